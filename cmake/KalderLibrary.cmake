@@ -1,0 +1,59 @@
+# kalder_library(<name>
+#     [SOURCES <files>...]      explicit sources (default: every src/*.cpp)
+#     [DEPS <targets>...]       libraries this one uses in its public headers
+#     [PRIVATE_DEPS <targets>...]
+#     [TEST_DEPS <targets>...]) extra libraries for the tests only
+#
+# Builds the folder's library from src/, publishes include/, and builds the
+# tests in tests/ (every *.cpp there) into <name>_tests, registered with CTest
+# one test case at a time.
+#
+# Framework libraries are static archives linked whole: classes register
+# themselves (serialization export keys, factories) from static initialisers,
+# and nothing may be dropped because no symbol of its object file is used.
+function(kalder_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  endif()
+  foreach(dep IN LISTS ARG_DEPS)
+    kalder_link_whole(${name} PUBLIC ${dep})
+  endforeach()
+  foreach(dep IN LISTS ARG_PRIVATE_DEPS)
+    kalder_link_whole(${name} PRIVATE ${dep})
+  endforeach()
+
+  if(KALDER_TESTS AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(test_sources)
+      add_executable(${name}_tests ${test_sources})
+      target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      kalder_link_whole(${name}_tests PRIVATE ${name})
+      target_link_libraries(${name}_tests PRIVATE ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
+      gtest_discover_tests(${name}_tests
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        DISCOVERY_TIMEOUT 120
+        PROPERTIES TIMEOUT 120)
+    endif()
+  endif()
+endfunction()
+
+# Links a framework library or a third-party target. Our own static archives
+# are linked whole (see above); imported and interface targets are linked as
+# they are.
+function(kalder_link_whole target scope dep)
+  if(TARGET ${dep})
+    get_target_property(type ${dep} TYPE)
+    get_target_property(imported ${dep} IMPORTED)
+    if(type STREQUAL "STATIC_LIBRARY" AND NOT imported)
+      target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+      return()
+    endif()
+  endif()
+  target_link_libraries(${target} ${scope} ${dep})
+endfunction()

@@ -1,0 +1,198 @@
+#include "Bus.h"
+
+#include "RobustMutex.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <semaphore.h>
+
+namespace trevo {
+
+namespace {
+
+constexpr std::chrono::milliseconds kConnectLockLimit {5000};
+
+bool validNetName(const char* name)
+{
+    if (name == nullptr || name[0] == '\0') {
+        return false;
+    }
+    return strnlen(name, TREVO_MAX_NAME_LENGTH + 1) <= TREVO_MAX_NAME_LENGTH;
+}
+
+}  // namespace
+
+Bus& Bus::instance()
+{
+    static Bus* bus = new Bus();
+    return *bus;
+}
+
+TrevoHandle Bus::connect(const char* netName)
+{
+    if (!validNetName(netName)) {
+        return TREVO_FAILURE;
+    }
+    std::lock_guard<std::mutex> session(m_sessionMutex);
+    if (!m_table) {
+        m_names = ObjectNames::fromEnvironment();
+        m_table = NetTable::open(m_names);
+        if (!m_table) {
+            return TREVO_FAILURE;
+        }
+    }
+    TrevoHandle handle = connectLocked(netName);
+    std::lock_guard<std::mutex> table(m_tableMutex);
+    if (m_connections.empty()) {
+        m_table.reset();
+    }
+    return handle;
+}
+
+TrevoHandle Bus::connectLocked(const char* netName)
+{
+    RobustLock connectLock(m_table->connectMutex(), kConnectLockLimit);
+    if (!connectLock.held()) {
+        return TREVO_FAILURE;
+    }
+    recoverStaleNets();
+    int slot = m_table->findSlot(netName);
+    std::shared_ptr<NetBlock> block;
+    bool fresh = slot < 0;
+    if (fresh) {
+        slot = m_table->claimFreeSlot(netName);
+        if (slot < 0) {
+            return TREVO_FAILURE;
+        }
+        block = NetBlock::create(m_names, slot);
+    } else {
+        block = NetBlock::openExisting(m_names, slot);
+    }
+    auto giveUp = [&] {
+        if (fresh) {
+            m_table->freeSlot(slot);
+            NetBlock::unlink(m_names, slot);
+        }
+        return TREVO_FAILURE;
+    };
+    if (!block) {
+        return giveUp();
+    }
+    std::uint16_t handle = nextHandle();
+    auto connection = std::make_shared<Connection>(handle, slot, block);
+    if (!connection->startReceiver()) {
+        return giveUp();
+    }
+    int queue = -1;
+    {
+        NetLock lock(*block);
+        if (lock.held()) {
+            queue = block->addConnection(handle, connection->receiverThreadId(), ownProcess());
+        }
+    }
+    if (queue < 0) {
+        connection->stopReceiver();
+        return giveUp();
+    }
+    connection->attachQueue(queue);
+    std::lock_guard<std::mutex> table(m_tableMutex);
+    m_connections[handle] = connection;
+    m_lastHandle = handle;
+    return handle;
+}
+
+void Bus::recoverStaleNets()
+{
+    for (int slot = 0; slot < TREVO_MAX_NETS; ++slot) {
+        if (!m_table->slotInUse(slot)) {
+            continue;
+        }
+        auto block = NetBlock::openExisting(m_names, slot);
+        int clients = 0;
+        if (block) {
+            NetLock lock(*block);
+            if (!lock.held()) {
+                continue;  // a live process holds the net: it is in use
+            }
+            block->removeEndedConnections();
+            clients = block->clients();
+        }
+        if (clients == 0) {
+            m_table->freeSlot(slot);
+            NetBlock::unlink(m_names, slot);
+        }
+    }
+}
+
+std::uint16_t Bus::nextHandle() const
+{
+    std::lock_guard<std::mutex> table(m_tableMutex);
+    std::uint16_t handle = m_lastHandle;
+    do {
+        handle = static_cast<std::uint16_t>(handle + 1);
+    } while (handle == 0 || handle == TREVO_FAILURE || m_connections.count(handle) != 0);
+    return handle;
+}
+
+std::shared_ptr<Connection> Bus::find(TrevoHandle handle) const
+{
+    if (handle <= 0 || handle >= TREVO_FAILURE) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> table(m_tableMutex);
+    auto it = m_connections.find(static_cast<std::uint16_t>(handle));
+    return it != m_connections.end() ? it->second : nullptr;
+}
+
+std::int32_t Bus::disconnect(TrevoHandle handle)
+{
+    std::lock_guard<std::mutex> session(m_sessionMutex);
+    std::shared_ptr<Connection> connection = find(handle);
+    if (!connection) {
+        releaseTimerSemaphore(m_table ? m_names : ObjectNames::fromEnvironment());
+        return TREVO_FAILURE;
+    }
+    {
+        std::lock_guard<std::mutex> table(m_tableMutex);
+        m_connections.erase(connection->handle());
+    }
+    connection->stopReceiver();
+    {
+        RobustLock connectLock(m_table->connectMutex(), kConnectLockLimit);
+        NetBlock& block = connection->block();
+        int clients = 1;
+        {
+            NetLock lock(block);
+            if (lock.held()) {
+                block.removeConnection(connection->queue());
+                clients = block.clients();
+            }
+        }
+        if (clients == 0 && connectLock.held()) {
+            m_table->freeSlot(connection->slot());
+            NetBlock::unlink(m_names, connection->slot());
+        }
+        releaseTimerSemaphore(m_names);
+    }
+    std::lock_guard<std::mutex> table(m_tableMutex);
+    if (m_connections.empty()) {
+        m_table.reset();
+    }
+    return 0;
+}
+
+void Bus::releaseTimerSemaphore(const ObjectNames& names) const
+{
+    sem_t* semaphore = sem_open(names.timerSemaphore().c_str(), 0);
+    if (semaphore == SEM_FAILED) {
+        std::fputs("Failed to open the Multi Media Timer Semaphore\n", stdout);
+        std::fflush(stdout);
+        return;
+    }
+    sem_post(semaphore);
+    sem_close(semaphore);
+}
+
+}  // namespace trevo

@@ -1,0 +1,42 @@
+// The bus as this process sees it: its connections and, while it has any,
+// the net-name table of its namespace.
+#pragma once
+
+#include "Connection.h"
+#include "NetTable.h"
+#include "ObjectNames.h"
+
+#include <trevo/Trevo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace trevo {
+
+class Bus {
+public:
+    static Bus& instance();
+
+    TrevoHandle connect(const char* netName);
+    std::int32_t disconnect(TrevoHandle handle);
+    std::shared_ptr<Connection> find(TrevoHandle handle) const;
+
+private:
+    Bus() = default;
+    TrevoHandle connectLocked(const char* netName);
+    // Frees the nets whose connections all belong to ended processes.
+    void recoverStaleNets();
+    std::uint16_t nextHandle() const;
+    void releaseTimerSemaphore(const ObjectNames& names) const;
+
+    std::mutex m_sessionMutex;  // serialises connects and disconnects of this process
+    mutable std::mutex m_tableMutex;
+    std::map<std::uint16_t, std::shared_ptr<Connection>> m_connections;
+    std::uint16_t m_lastHandle = 0;
+    ObjectNames m_names;
+    std::unique_ptr<NetTable> m_table;
+};
+
+}  // namespace trevo

@@ -1,0 +1,179 @@
+#include "Connection.h"
+
+#include "CpuRelax.h"
+
+#include <chrono>
+#include <system_error>
+#include <unistd.h>
+
+namespace trevo {
+
+namespace {
+
+constexpr std::size_t kBatch = 64;
+constexpr std::chrono::milliseconds kReceiverSleep {200};
+constexpr std::chrono::milliseconds kStopWait {2000};
+// Frames often come in quick succession (an answer, the rest of a burst): the
+// receiver looks for the next one this long before it sleeps.
+constexpr std::chrono::microseconds kSpinBeforeSleep {50};
+
+bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
+{
+    auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    do {
+        for (int i = 0; i < 64; ++i) {
+            if (block.hasFrames(queue) || stopping) {
+                return true;
+            }
+            cpuRelax();
+        }
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
+}  // namespace
+
+Connection::Connection(std::uint16_t handle, int slot, std::shared_ptr<NetBlock> block)
+    : m_handle(handle), m_slot(slot), m_block(std::move(block))
+{
+}
+
+bool Connection::startReceiver()
+{
+    auto self = shared_from_this();
+    try {
+        m_thread = std::thread([self] { self->receive(); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_threadUp; });
+    return true;
+}
+
+void Connection::init(TrevoReceiveCallback receive, void* clientData, TrevoErrorCallback error,
+                      std::uint8_t byteA, std::uint8_t byteB)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_receive = receive;
+    m_clientData = clientData;
+    m_error = error;
+    m_byteA = byteA;
+    m_byteB = byteB;
+    m_started = true;
+    m_changed.notify_all();
+}
+
+void* Connection::clientData() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_clientData;
+}
+
+std::int32_t Connection::send(const TrevoFrame& frame)
+{
+    NetLock lock(*m_block);
+    if (!lock.held()) {
+        reportError();
+        return TREVO_FAILURE;
+    }
+    m_block->send(frame, m_queue);
+    if (!lock.unlock()) {
+        reportError();
+    }
+    return 0;
+}
+
+std::uint32_t Connection::dropCount() const
+{
+    return m_queue >= 0 ? m_block->dropped(m_queue) : 0;
+}
+
+void Connection::reportError()
+{
+    TrevoErrorCallback error;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        error = m_error;
+    }
+    if (error != nullptr) {
+        error(TREVO_ERROR_LOCK);
+    }
+}
+
+void Connection::stopReceiver()
+{
+    {
+        std::lock_guard<std::mutex> queueLock(m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_changed.notify_all();
+    }
+    if (m_queue >= 0) {
+        m_block->wake(m_queue);
+    }
+    if (!m_thread.joinable()) {
+        return;
+    }
+    if (m_thread.get_id() == std::this_thread::get_id()) {
+        m_thread.detach();
+        return;
+    }
+    bool ended;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ended = m_changed.wait_for(lock, kStopWait, [this] { return m_threadEnded; });
+    }
+    if (ended) {
+        m_thread.join();
+    } else {
+        m_thread.detach();
+    }
+}
+
+void Connection::receive()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_threadId = static_cast<std::uint32_t>(::gettid());
+        m_threadUp = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_started || m_stopping; });
+    }
+    TrevoFrame frames[kBatch];
+    while (true) {
+        std::size_t count;
+        std::uint32_t ticket;
+        {
+            std::lock_guard<std::mutex> queueLock(m_queueMutex);
+            if (m_stopping) {
+                break;
+            }
+            ticket = m_block->wakeTicket(m_queue);
+            count = m_block->take(m_queue, frames, kBatch);
+        }
+        if (count == 0) {
+            if (!spinFor(*m_block, m_queue, m_stopping)) {
+                m_block->sleep(m_queue, ticket, kReceiverSleep);
+            }
+            continue;
+        }
+        for (std::size_t i = 0; i < count && !m_stopping; ++i) {
+            TrevoReceiveCallback receive;
+            void* clientData;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                receive = m_receive;
+                clientData = m_clientData;
+            }
+            if (receive != nullptr) {
+                receive(&frames[i], clientData);
+            }
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_threadEnded = true;
+    m_changed.notify_all();
+}
+
+}  // namespace trevo

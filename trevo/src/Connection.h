@@ -1,0 +1,74 @@
+// One connection of this process to a net, with its receiver thread.
+//
+// The receiver thread starts held and delivers frames once init() has given
+// it the callbacks. It calls the receive callback with no lock of the bus
+// held; after stop() no callback starts any more.
+#pragma once
+
+#include "NetBlock.h"
+
+#include <trevo/Trevo.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace trevo {
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(std::uint16_t handle, int slot, std::shared_ptr<NetBlock> block);
+
+    std::uint16_t handle() const { return m_handle; }
+    int slot() const { return m_slot; }
+    NetBlock& block() { return *m_block; }
+
+    // Starts the held receiver thread; false when it cannot be created.
+    bool startReceiver();
+    std::uint32_t receiverThreadId() const { return m_threadId; }
+    void attachQueue(int queue) { m_queue = queue; }
+    int queue() const { return m_queue; }
+
+    void init(TrevoReceiveCallback receive, void* clientData, TrevoErrorCallback error, std::uint8_t byteA,
+              std::uint8_t byteB);
+    void* clientData() const;
+    std::int32_t send(const TrevoFrame& frame);
+    std::uint32_t dropCount() const;
+
+    // Ends the receiver thread. Waits a bounded time for a callback that is
+    // running; a thread still in its callback then ends on its own when the
+    // callback returns. Called from the connection's own callback, it does
+    // not wait.
+    void stopReceiver();
+
+private:
+    void receive();
+    void reportError();
+
+    const std::uint16_t m_handle;
+    const int m_slot;
+    std::shared_ptr<NetBlock> m_block;
+    int m_queue = -1;
+    std::uint32_t m_threadId = 0;
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;  // guards everything below
+    std::condition_variable m_changed;
+    bool m_started = false;
+    bool m_threadUp = false;
+    bool m_threadEnded = false;
+    TrevoReceiveCallback m_receive = nullptr;
+    void* m_clientData = nullptr;
+    TrevoErrorCallback m_error = nullptr;
+    std::uint8_t m_byteA = 0;
+    std::uint8_t m_byteB = 0;
+    std::atomic<bool> m_stopping {false};
+    // Held while the receiver touches its queue, so that stopReceiver() can
+    // be sure it touches it no more.
+    std::mutex m_queueMutex;
+};
+
+}  // namespace trevo

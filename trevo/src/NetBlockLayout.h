@@ -1,0 +1,64 @@
+// Layout of the shared frame block "SharedFile%d" of one net.
+//
+// The first 184 bytes are the block every process of the bus knows: the last
+// frame sent, the number of connections, the number of queued frames that
+// receivers have still to take, and the dense arrays of the connections'
+// handles and receiver thread ids. Behind them lie the net mutex, and one
+// receive queue per connection at a fixed place (the dense arrays move, the
+// queues never do: a receiver sleeps on its queue's word).
+#pragma once
+
+#include <trevo/Trevo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <pthread.h>
+
+namespace trevo {
+
+// One connection's queue: written by the senders under the net mutex, read
+// by the connection's receiver thread without it.
+struct ReceiveQueue {
+    // Written under the net mutex.
+    alignas(64) std::uint32_t used;
+    std::int32_t pid;
+    std::uint64_t startTime;
+    std::uint32_t handle;
+    std::uint32_t head;         // frames put in, wrapping
+    std::uint32_t knownTail;    // the tail as the senders last read it
+    std::uint32_t dropped;      // frames dropped while the queue was full
+    std::uint32_t lastCheckMs;  // last liveness check of a full queue
+    // Written by the receiver for every batch it takes.
+    alignas(64) std::uint32_t tail;  // frames taken out, wrapping
+    // Written by the receiver when it goes to sleep, read by every send.
+    alignas(64) std::uint32_t sleeping;  // the receiver is about to sleep or sleeps
+    std::uint32_t wakeWord;              // the word the receiver sleeps on
+    alignas(64) TrevoFrame frames[TREVO_QUEUE_FRAMES];
+};
+
+struct NetBlockLayout {
+    std::uint32_t id;
+    std::uint16_t length;
+    std::uint8_t data[TREVO_MAX_DATA];
+    std::int32_t clients;
+    std::int32_t pending;
+    std::uint32_t handles[TREVO_MAX_CONNECTIONS];
+    std::uint32_t threadIds[TREVO_MAX_CONNECTIONS];
+    alignas(64) std::uint32_t magic;
+    std::uint32_t version;
+    std::int32_t queueOf[TREVO_MAX_CONNECTIONS];  // queue index of each dense entry
+    pthread_mutex_t mutex;
+    ReceiveQueue queues[TREVO_MAX_CONNECTIONS];
+};
+
+static_assert(sizeof(TrevoFrame) == 16, "a frame is 16 bytes");
+static_assert((TREVO_QUEUE_FRAMES & (TREVO_QUEUE_FRAMES - 1)) == 0, "queue size is a power of two");
+static_assert(offsetof(NetBlockLayout, length) == 4, "frame block layout");
+static_assert(offsetof(NetBlockLayout, data) == 6, "frame block layout");
+static_assert(offsetof(NetBlockLayout, clients) == 16, "frame block layout");
+static_assert(offsetof(NetBlockLayout, pending) == 20, "frame block layout");
+static_assert(offsetof(NetBlockLayout, handles) == 24, "frame block layout");
+static_assert(offsetof(NetBlockLayout, threadIds) == 104, "frame block layout");
+static_assert(offsetof(NetBlockLayout, magic) >= 184, "extension lies behind the 184 bytes");
+
+}  // namespace trevo
