@@ -1,0 +1,78 @@
+// A pool of N-byte blocks over Boost's simple segregated storage, guarded by
+// a locking policy.
+#ifndef ZELBASIC_BOOSTMEMORYPOOL_H
+#define ZELBASIC_BOOSTMEMORYPOOL_H
+
+#include <cstddef>
+#include <mutex>
+
+#include <boost/pool/pool.hpp>
+
+#include "ZelBasic/CriticalSection.h"
+#include "ZelBasic/IMemoryPool.h"
+
+namespace zel {
+namespace memory {
+
+// Every block is N bytes whatever size is asked for. The pool grows by
+// chunks: the first holds 32 blocks and each further one twice the blocks of
+// the one before. Freed blocks go back to the free list; chunks go back to
+// the heap only when the pool is destroyed. Blocks may be freed on another
+// thread than the one that took them.
+//
+// LockingPolicy: a copyable class with lock and unlock (recursive for its
+// owning thread), such as zel::thread::CriticalSection.
+template <std::size_t N, class LockingPolicy = zel::thread::CriticalSection>
+class BoostMemoryPool : public IMemoryPool {
+public:
+    static constexpr std::size_t kBlockSize = N;
+    static constexpr std::size_t kStartChunkBlocks = 32;
+
+    explicit BoostMemoryPool(const LockingPolicy& lock)
+        : m_pool(N, kStartChunkBlocks, 0), m_lock(lock)
+    {
+    }
+    BoostMemoryPool(const BoostMemoryPool&) = delete;
+    BoostMemoryPool& operator=(const BoostMemoryPool&) = delete;
+
+    // Pops a block off the free list, growing the pool by a chunk when the
+    // list is empty; null when the heap gives no chunk.
+    void* allocate(std::size_t /*size*/) override
+    {
+        std::lock_guard<LockingPolicy> guard(m_lock);
+        return m_pool.malloc();
+    }
+
+    // Pushes the block on the free list. The block must come from this pool.
+    void free(void* block) override
+    {
+        if (block == nullptr) {
+            return;
+        }
+        std::lock_guard<LockingPolicy> guard(m_lock);
+        m_pool.free(block);
+    }
+
+    // Number of blocks of the chunk the pool will allocate next.
+    std::size_t getNextChunkBlocks()
+    {
+        std::lock_guard<LockingPolicy> guard(m_lock);
+        return m_pool.get_next_size();
+    }
+
+    // Whether the block lies in one of this pool's chunks.
+    bool isFrom(void* block)
+    {
+        std::lock_guard<LockingPolicy> guard(m_lock);
+        return m_pool.is_from(block);
+    }
+
+private:
+    boost::pool<boost::default_user_allocator_new_delete> m_pool;
+    LockingPolicy m_lock;
+};
+
+} // namespace memory
+} // namespace zel
+
+#endif

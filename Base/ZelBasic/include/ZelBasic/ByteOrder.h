@@ -1,0 +1,74 @@
+#ifndef ZELBASIC_BYTEORDER_H
+#define ZELBASIC_BYTEORDER_H
+
+#include <cstdint>
+#include <cstring>
+
+// Little-endian stores and loads of the values in mails, database items and
+// module data. Buffers need not be aligned.
+namespace zel {
+namespace bytes {
+
+inline void store16(unsigned char* buffer, std::uint16_t value)
+{
+    buffer[0] = static_cast<unsigned char>(value);
+    buffer[1] = static_cast<unsigned char>(value >> 8);
+}
+
+inline void store32(unsigned char* buffer, std::uint32_t value)
+{
+    buffer[0] = static_cast<unsigned char>(value);
+    buffer[1] = static_cast<unsigned char>(value >> 8);
+    buffer[2] = static_cast<unsigned char>(value >> 16);
+    buffer[3] = static_cast<unsigned char>(value >> 24);
+}
+
+// store32, returning the top byte written.
+inline unsigned char store32TopByte(unsigned char* buffer, std::uint32_t value)
+{
+    store32(buffer, value);
+    return buffer[3];
+}
+
+inline std::uint16_t load16(const unsigned char* buffer)
+{
+    return static_cast<std::uint16_t>(buffer[0] | (buffer[1] << 8));
+}
+
+inline std::uint32_t load32(const unsigned char* buffer)
+{
+    return static_cast<std::uint32_t>(buffer[0]) | (static_cast<std::uint32_t>(buffer[1]) << 8) |
+           (static_cast<std::uint32_t>(buffer[2]) << 16) | (static_cast<std::uint32_t>(buffer[3]) << 24);
+}
+
+inline float loadFloat(const unsigned char* buffer)
+{
+    static_assert(sizeof(float) == 4, "float must be 4 bytes");
+    const std::uint32_t bits = load32(buffer);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+inline double loadDouble(const unsigned char* buffer)
+{
+    static_assert(sizeof(double) == 8, "double must be 8 bytes");
+    const std::uint64_t bits = static_cast<std::uint64_t>(load32(buffer)) |
+                               (static_cast<std::uint64_t>(load32(buffer + 4)) << 32);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A byte; any non-zero byte is true.
+inline bool loadBool(const unsigned char* buffer) { return buffer[0] != 0; }
+
+// Stores 0 or 1.
+inline void storeBool(unsigned char* buffer, bool value) { buffer[0] = value ? 1u : 0u; }
+
+inline void copy8(unsigned char* destination, const unsigned char* source) { std::memmove(destination, source, 8); }
+
+} // namespace bytes
+} // namespace zel
+
+#endif

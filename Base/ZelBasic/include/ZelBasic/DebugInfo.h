@@ -1,0 +1,114 @@
+// DebugInfo, the process-wide failed-check reporter.
+//
+// A failed-check report never throws: it prints
+//     "ASSERT: %s, line: %ld\n"
+// with the bare file name through printHook, and sends (file, line) to the
+// installed AssertSenderBase; reports made before a sender exists are queued
+// (the last 190, file text cut to 199 characters) and handed over oldest
+// first by setAssertSender. The caller goes on with a harmless result.
+//
+// Typical use:
+//     if (index < 0) { DebugInfo::reportAssert(__FILE__, __LINE__); return false; }
+//     ZEL_REPORT_ASSERT();  // the same
+#ifndef ZELBASIC_DEBUGINFO_H
+#define ZELBASIC_DEBUGINFO_H
+
+#include <cstdarg>
+#include <cstdint>
+
+#include "ZelBasic/AssertSenderBase.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelBasic/ZelMutexBase.h"
+
+// Time-tag function: (bare file, line) -> unsigned 32-bit time. The default
+// returns 0; start-up installs the OS tick count in milliseconds.
+typedef std::uint32_t (*TimeTagFunction)(const char* file, std::int32_t line);
+
+// One pending report: file text (at most 199 significant characters, always
+// NUL-terminated) and line.
+struct AssItem {
+    char file[200];
+    std::int32_t line;
+};
+
+class DebugInfo {
+public:
+    // The handler, created on first use under the singleton mutex (with a
+    // second look after locking).
+    static DebugInfo* instance();
+
+    // Reports a failed check; the file path is cut to its last component
+    // (after the last backslash; a slash also separates, for __FILE__ on
+    // Linux).
+    static void reportAssert(const char* file, std::int32_t line);
+    // Reports "%s(%ld)" of the bare file name and the value (at most 99
+    // characters) with the line.
+    static void reportAssertValue(const char* file, std::int32_t line, std::int32_t value);
+    // Formats the message (at most 299 characters) and reports "%s(%s)" of
+    // the bare file name and the message with the line.
+    static void reportAssertFormatted(const char* file, std::int32_t line, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
+    static void reportAssertFormattedV(const char* file, std::int32_t line, const char* format,
+                                       va_list args) __attribute__((format(printf, 3, 0)));
+
+    // Installs the sender and hands over the pending reports oldest first;
+    // the pending queue is deleted. A null sender uninstalls (reports queue
+    // again).
+    static void setAssertSender(AssertSenderBase* sender);
+    static AssertSenderBase* getAssertSender();
+
+    // Installs the global mutex (start-up: the ZelMutex "DebugInfoMutex").
+    // Installing a second time, or installing none, is a failed check; the
+    // new value is stored all the same. Not owned.
+    static void setMutex(ZelMutexBase* mutex);
+    static ZelMutexBase* getMutex();
+
+    // Replaces the time-tag function (null restores the default, which
+    // returns 0).
+    static void setTimeTagFunction(TimeTagFunction function);
+    // Prints "TIMETAG: %lu %s, line: %ld\n" through printHook.
+    static void timeTag(const char* file, std::int32_t line);
+    // Formats the message (at most 299 characters) and prints the TIMETAG
+    // line with "%s(%s)" of the bare file name and the message in place of
+    // the file name.
+    static void timeTagFormatted(const char* file, std::int32_t line, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
+
+    // The last path component of a file text (after the last '\' or '/');
+    // an empty text for null.
+    static const char* bareFileName(const char* file);
+
+    // Number of reports waiting for a sender (0 when no queue exists).
+    static long pendingCount();
+
+    // For tests only: uninstalls sender, mutex and time-tag function and
+    // deletes the pending queue. Not thread-safe.
+    static void resetForTesting();
+
+    DebugInfo(const DebugInfo&) = delete;
+    DebugInfo& operator=(const DebugInfo&) = delete;
+
+private:
+    DebugInfo();
+    ~DebugInfo();
+
+    // The core report: file already cut (or built), line.
+    void report(const char* file, std::int32_t line);
+    void lockGlobal(ZelMutexBase*& locked);
+    void unlockGlobal(ZelMutexBase* locked);
+
+    struct Impl;
+    Impl* m_impl;
+};
+
+// Shortcuts for the most common forms.
+#define ZEL_REPORT_ASSERT() ::DebugInfo::reportAssert(__FILE__, __LINE__)
+#define ZEL_REPORT_ASSERT_VALUE(value) \
+    ::DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(value))
+#define ZEL_REPORT_ASSERT_FORMATTED(...) ::DebugInfo::reportAssertFormatted(__FILE__, __LINE__, __VA_ARGS__)
+// Reports a failed check when the condition is false; evaluates to the
+// condition.
+#define ZEL_CHECK(cond) \
+    ((cond) ? true : (::DebugInfo::reportAssert(__FILE__, __LINE__), false))
+
+#endif

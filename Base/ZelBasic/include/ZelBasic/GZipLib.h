@@ -1,0 +1,34 @@
+// GZipLib: compresses a plain file into a gzip file and expands a gzip file
+// into a plain file, in blocks of 16 KB through zlib's gzip file functions.
+// The output is a standard gzip file (readable by gunzip).
+//
+// Paths are native paths of the process (opened with the C stream I/O).
+// Nothing throws: failures are failed-check reports (source GZipLib.cpp) and
+// a false result; a partly written destination is left in place.
+#ifndef ZELBASIC_GZIPLIB_H
+#define ZELBASIC_GZIPLIB_H
+
+#include <memory>
+
+class GZipLib {
+public:
+    // Size of the work buffer and of each copied block.
+    static constexpr int kBlockSize = 16384;
+
+    GZipLib();
+    ~GZipLib();
+
+    GZipLib(const GZipLib&) = delete;
+    GZipLib& operator=(const GZipLib&) = delete;
+
+    // Compresses source into destination at the level (clamped to 1..9).
+    // A missing source gives false without a report.
+    bool compressFile(const char* source, const char* destination, int level);
+    // Expands the gzip file source into destination.
+    bool decompressFile(const char* source, const char* destination);
+
+private:
+    std::unique_ptr<char[]> m_buffer;
+};
+
+#endif

@@ -1,0 +1,14 @@
+#include "ZelBasic/CriticalSection.h"
+
+namespace zel {
+namespace thread {
+
+CriticalSection::CriticalSection(const char* /*name*/)
+    : m_mutex(std::make_shared<std::recursive_mutex>())
+{
+}
+
+CriticalSection::~CriticalSection() = default;
+
+} // namespace thread
+} // namespace zel

@@ -1,0 +1,283 @@
+// DebugInfo, the process-wide failed-check reporter.
+#include "ZelBasic/DebugInfo.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "ZelBasic/Singleton.h"
+#include "ZelBasic/ZelQueue.h"
+
+namespace {
+
+// Capacity of the pending queue: the last 190 reports are kept.
+constexpr long kPendingCapacity = 190;
+
+std::uint32_t defaultTimeTag(const char* /*file*/, std::int32_t /*line*/)
+{
+    return 0;
+}
+
+std::atomic<DebugInfo*> g_instance{nullptr};
+
+// Guards the pending queue while no DebugInfo mutex is installed (the I/O
+// simulator installs none).
+std::recursive_mutex& fallbackMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+AssertSenderBase::~AssertSenderBase() = default;
+
+struct DebugInfo::Impl {
+    std::atomic<AssertSenderBase*> sender{nullptr};
+    ZelQueue<AssItem>* pending = nullptr;
+    // The print function is read through printHook at each use, so a later
+    // change of the hook takes effect.
+    PrintHookFunction& print = printHook;
+    std::atomic<TimeTagFunction> timeTag{&defaultTimeTag};
+    std::atomic<ZelMutexBase*> mutex{nullptr};
+};
+
+DebugInfo::DebugInfo() : m_impl(new Impl()) {}
+
+DebugInfo::~DebugInfo()
+{
+    delete m_impl->pending;
+    delete m_impl;
+}
+
+DebugInfo* DebugInfo::instance()
+{
+    DebugInfo* info = g_instance.load(std::memory_order_acquire);
+    if (info != nullptr) {
+        return info;
+    }
+    lockSingletonMutex();
+    info = g_instance.load(std::memory_order_acquire);
+    if (info == nullptr) {
+        try {
+            info = new DebugInfo();
+        } catch (...) {
+            unlockSingletonMutex();
+            throw;
+        }
+        g_instance.store(info, std::memory_order_release);
+    }
+    unlockSingletonMutex();
+    return info;
+}
+
+const char* DebugInfo::bareFileName(const char* file)
+{
+    if (file == nullptr) {
+        return "";
+    }
+    const char* bare = file;
+    for (const char* p = file; *p != '\0'; ++p) {
+        if (*p == '\\' || *p == '/') {
+            bare = p + 1;
+        }
+    }
+    return bare;
+}
+
+void DebugInfo::lockGlobal(ZelMutexBase*& locked)
+{
+    locked = m_impl->mutex.load();
+    if (locked != nullptr) {
+        locked->lock();
+    } else {
+        fallbackMutex().lock();
+    }
+}
+
+void DebugInfo::unlockGlobal(ZelMutexBase* locked)
+{
+    if (locked != nullptr) {
+        locked->unlock();
+    } else {
+        fallbackMutex().unlock();
+    }
+}
+
+void DebugInfo::report(const char* file, std::int32_t line)
+{
+    if (file == nullptr) {
+        file = "";
+    }
+    // A report never throws: a failing sender, allocation or print hook is
+    // swallowed.
+    try {
+        AssertSenderBase* sender = m_impl->sender.load();
+        if (sender != nullptr) {
+            sender->send(file, line);
+        } else {
+            AssItem item;
+            std::strncpy(item.file, file, sizeof(item.file) - 1);
+            item.file[sizeof(item.file) - 1] = '\0';
+            item.line = line;
+
+            ZelMutexBase* locked = nullptr;
+            lockGlobal(locked);
+            try {
+                sender = m_impl->sender.load();
+                if (sender != nullptr) {
+                    sender->send(file, line);
+                } else {
+                    if (m_impl->pending == nullptr) {
+                        m_impl->pending = new ZelQueue<AssItem>(kPendingCapacity, true);
+                    }
+                    m_impl->pending->push(item);
+                }
+            } catch (...) {
+            }
+            unlockGlobal(locked);
+        }
+    } catch (...) {
+    }
+    try {
+        PrintHookFunction print = m_impl->print;
+        if (print != nullptr) {
+            print("ASSERT: %s, line: %ld\n", file, static_cast<long>(line));
+        }
+    } catch (...) {
+    }
+}
+
+void DebugInfo::reportAssert(const char* file, std::int32_t line)
+{
+    instance()->report(bareFileName(file), line);
+}
+
+void DebugInfo::reportAssertValue(const char* file, std::int32_t line, std::int32_t value)
+{
+    char text[100];
+    std::snprintf(text, sizeof(text), "%s(%ld)", bareFileName(file), static_cast<long>(value));
+    text[sizeof(text) - 1] = '\0';
+    instance()->report(text, line);
+}
+
+void DebugInfo::reportAssertFormattedV(const char* file, std::int32_t line, const char* format, va_list args)
+{
+    char message[300];
+    message[0] = '\0';
+    if (format != nullptr) {
+        std::vsnprintf(message, sizeof(message), format, args);
+    }
+    message[sizeof(message) - 1] = '\0';
+    char text[600];
+    std::snprintf(text, sizeof(text), "%s(%s)", bareFileName(file), message);
+    text[sizeof(text) - 1] = '\0';
+    instance()->report(text, line);
+}
+
+void DebugInfo::reportAssertFormatted(const char* file, std::int32_t line, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    reportAssertFormattedV(file, line, format, args);
+    va_end(args);
+}
+
+void DebugInfo::setAssertSender(AssertSenderBase* sender)
+{
+    DebugInfo* self = instance();
+    ZelMutexBase* locked = nullptr;
+    self->lockGlobal(locked);
+    if (self->m_impl->pending != nullptr && sender != nullptr) {
+        AssItem item;
+        while (self->m_impl->pending->pop(item)) {
+            sender->send(item.file, item.line);
+        }
+        delete self->m_impl->pending;
+        self->m_impl->pending = nullptr;
+    }
+    self->m_impl->sender.exchange(sender);
+    self->unlockGlobal(locked);
+}
+
+AssertSenderBase* DebugInfo::getAssertSender()
+{
+    return instance()->m_impl->sender.load();
+}
+
+void DebugInfo::setMutex(ZelMutexBase* mutex)
+{
+    ZelMutexBase* previous = instance()->m_impl->mutex.exchange(mutex);
+    if (previous != nullptr || mutex == nullptr) {
+        reportAssert(__FILE__, __LINE__);
+    }
+}
+
+ZelMutexBase* DebugInfo::getMutex()
+{
+    return instance()->m_impl->mutex.load();
+}
+
+void DebugInfo::setTimeTagFunction(TimeTagFunction function)
+{
+    instance()->m_impl->timeTag.store(function != nullptr ? function : &defaultTimeTag);
+}
+
+void DebugInfo::timeTag(const char* file, std::int32_t line)
+{
+    DebugInfo* self = instance();
+    const char* bare = bareFileName(file);
+    TimeTagFunction function = self->m_impl->timeTag.load();
+    std::uint32_t time = function(bare, line);
+    PrintHookFunction print = self->m_impl->print;
+    if (print != nullptr) {
+        print("TIMETAG: %lu %s, line: %ld\n", static_cast<unsigned long>(time), bare,
+              static_cast<long>(line));
+    }
+}
+
+void DebugInfo::timeTagFormatted(const char* file, std::int32_t line, const char* format, ...)
+{
+    DebugInfo* self = instance();
+    const char* bare = bareFileName(file);
+    char message[300];
+    message[0] = '\0';
+    if (format != nullptr) {
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(message, sizeof(message), format, args);
+        va_end(args);
+    }
+    message[sizeof(message) - 1] = '\0';
+    char text[600];
+    std::snprintf(text, sizeof(text), "%s(%s)", bare, message);
+    text[sizeof(text) - 1] = '\0';
+    TimeTagFunction function = self->m_impl->timeTag.load();
+    std::uint32_t time = function(bare, line);
+    PrintHookFunction print = self->m_impl->print;
+    if (print != nullptr) {
+        print("TIMETAG: %lu %s, line: %ld\n", static_cast<unsigned long>(time), text,
+              static_cast<long>(line));
+    }
+}
+
+long DebugInfo::pendingCount()
+{
+    DebugInfo* self = instance();
+    ZelMutexBase* locked = nullptr;
+    self->lockGlobal(locked);
+    long n = self->m_impl->pending != nullptr ? self->m_impl->pending->count() : 0;
+    self->unlockGlobal(locked);
+    return n;
+}
+
+void DebugInfo::resetForTesting()
+{
+    DebugInfo* self = instance();
+    self->m_impl->sender.store(nullptr);
+    self->m_impl->mutex.store(nullptr);
+    self->m_impl->timeTag.store(&defaultTimeTag);
+    delete self->m_impl->pending;
+    self->m_impl->pending = nullptr;
+}

@@ -1,0 +1,61 @@
+// ModuleInfoProvider.
+#include "ZelBasic/ModuleInfoProvider.h"
+
+#include "ZelBasic/Singleton.h"
+
+namespace zel {
+IModuleInfo::~IModuleInfo() = default;
+} // namespace zel
+
+namespace {
+std::atomic<ModuleInfoProvider*> g_provider{nullptr};
+}
+
+ModuleInfoProvider::ModuleInfoProvider() : m_info(nullptr), m_default(new zel::DefaultModuleInfo()) {}
+
+ModuleInfoProvider::~ModuleInfoProvider()
+{
+    delete m_default;
+}
+
+ModuleInfoProvider* ModuleInfoProvider::instance()
+{
+    ModuleInfoProvider* provider = g_provider.load(std::memory_order_acquire);
+    if (provider != nullptr) {
+        return provider;
+    }
+    lockSingletonMutex();
+    provider = g_provider.load(std::memory_order_acquire);
+    if (provider == nullptr) {
+        try {
+            provider = new ModuleInfoProvider();
+        } catch (...) {
+            unlockSingletonMutex();
+            throw;
+        }
+        g_provider.store(provider, std::memory_order_release);
+    }
+    unlockSingletonMutex();
+    return provider;
+}
+
+zel::IModuleInfo* ModuleInfoProvider::getModuleInfo() const
+{
+    zel::IModuleInfo* info = m_info.load();
+    return info != nullptr ? info : m_default;
+}
+
+void ModuleInfoProvider::setModuleInfo(zel::IModuleInfo* info)
+{
+    m_info.store(info);
+}
+
+std::int32_t currentModuleNumber()
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+}
+
+std::int32_t currentModuleIndex()
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+}

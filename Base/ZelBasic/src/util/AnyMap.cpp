@@ -1,0 +1,120 @@
+#include "ZelBasic/util/AnyMap.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include <boost/archive/archive_exception.hpp>
+
+#include "ZelBasic/NoSuchElementException.h"
+#include "ZelBasic/serialization/BinaryInputArchive.h"
+#include "ZelBasic/serialization/BinaryOutputArchive.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::util::AnyMap)
+
+namespace zel {
+namespace util {
+
+namespace detail {
+
+void throwKeyNotFound()
+{
+    throw zel::exception::NoSuchElementException(__FILE__, __LINE__, "Key not found.");
+}
+
+} // namespace detail
+
+namespace {
+
+// Flags of the nested archive of one entry: with header.
+constexpr unsigned int kEntryArchiveFlags = 0;
+
+} // namespace
+
+AnyMap::AnyMap(const AnyMap& other)
+{
+    for (const detail::AnyPairBase* entry = other.m_head.get(); entry != nullptr; entry = entry->getNext()) {
+        pushFront(entry->clone());
+    }
+}
+
+AnyMap& AnyMap::operator=(const AnyMap& other)
+{
+    if (this != &other) {
+        AnyMap copy(other);
+        swap(copy);
+    }
+    return *this;
+}
+
+AnyMap::AnyMap(AnyMap&& other) noexcept : m_head(std::move(other.m_head)), m_count(other.m_count)
+{
+    other.m_count = 0;
+}
+
+AnyMap& AnyMap::operator=(AnyMap&& other) noexcept
+{
+    AnyMap moved(std::move(other));
+    swap(moved);
+    return *this;
+}
+
+void AnyMap::swap(AnyMap& other) noexcept
+{
+    m_head.swap(other.m_head);
+    std::swap(m_count, other.m_count);
+}
+
+void AnyMap::pushFront(boost::intrusive_ptr<detail::AnyPairBase> entry)
+{
+    entry->m_next = std::move(m_head);
+    m_head = std::move(entry);
+    ++m_count;
+}
+
+void AnyMap::save(zel::serialization::IOutputArchive& ar, const unsigned int /*version*/) const
+{
+    const unsigned int count = m_count;
+    ar << count;
+    std::ostringstream entryStream;
+    for (const detail::AnyPairBase* entry = m_head.get(); entry != nullptr; entry = entry->getNext()) {
+        entryStream.str(std::string());
+        {
+            zel::serialization::BinaryOutputArchive entryArchive(entryStream, kEntryArchiveFlags);
+            static_cast<zel::serialization::IOutputArchive&>(entryArchive) << entry;
+        }
+        ar << entryStream.str();
+    }
+}
+
+void AnyMap::load(zel::serialization::IInputArchive& ar, const unsigned int /*version*/)
+{
+    AnyMap loaded;
+    unsigned int count = 0;
+    ar >> count;
+    std::string entryBytes;
+    for (unsigned int i = 0; i < count; ++i) {
+        ar >> entryBytes;
+        std::istringstream entryStream(entryBytes);
+        std::unique_ptr<zel::serialization::BinaryInputArchive> entryArchive;
+        try {
+            entryArchive = std::make_unique<zel::serialization::BinaryInputArchive>(entryStream, kEntryArchiveFlags);
+            detail::AnyPairBase* entry = nullptr;
+            static_cast<zel::serialization::IInputArchive&>(*entryArchive) >> entry;
+            if (entry != nullptr) {
+                loaded.pushFront(boost::intrusive_ptr<detail::AnyPairBase>(entry));
+            }
+        } catch (const boost::archive::archive_exception&) {
+            // An entry of a class loaded but of another hierarchy is still
+            // held by its archive.
+            if (entryArchive) {
+                entryArchive->delete_created_pointers();
+            }
+        }
+    }
+    swap(loaded);
+}
+
+} // namespace util
+} // namespace zel

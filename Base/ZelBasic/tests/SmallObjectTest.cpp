@@ -1,0 +1,235 @@
+#include "ZelBasic/SmallObject.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ZelBasic/SmallObjectExceptions.h"
+#include "ZelBasic/StackTraceDecorator.h"
+
+using zel::memory::BoostMemoryPool;
+using zel::memory::IMemoryPool;
+using zel::memory::kBlockHeaderSize;
+using zel::memory::SmallObject;
+using zel::memory::detail::BadBlockSizeException;
+using zel::memory::detail::ooops;
+using zel::thread::CriticalSection;
+
+namespace {
+
+// A pool of 128-byte blocks that counts what passes through it and can be
+// made to refuse.
+class CountingPool : public IMemoryPool {
+public:
+    void* allocate(std::size_t size) override
+    {
+        ++allocations;
+        return refuse ? nullptr : m_inner.allocate(size);
+    }
+    void free(void* block) override
+    {
+        ++frees;
+        m_inner.free(block);
+    }
+
+    int allocations = 0;
+    int frees = 0;
+    bool refuse = false;
+
+private:
+    BoostMemoryPool<128> m_inner{CriticalSection("CountingPool")};
+};
+
+struct Trace : SmallObject<128> {
+    explicit Trace(int v = 0) : value(v) {}
+    int value;
+};
+
+struct Throwing : SmallObject<128> {
+    Throwing() { throw std::runtime_error("constructor fails"); }
+};
+
+template <std::size_t N>
+void expectLimit()
+{
+    SCOPED_TRACE(N);
+    void* fits = SmallObject<N>::operator new(N - kBlockHeaderSize);
+    ASSERT_NE(fits, nullptr);
+    std::memset(fits, 0xAB, N - kBlockHeaderSize);
+    SmallObject<N>::operator delete(fits);
+
+    const std::string expected = "SmallObject: Requested " + std::to_string(N + 1) +
+                                 " bytes, but max block size is " + std::to_string(N) +
+                                 " bytes. Stack trace = ";
+    try {
+        SmallObject<N>::operator new(N - kBlockHeaderSize + 1);
+        FAIL() << "no exception";
+    } catch (const zel::exception::StackTraceDecorator<BadBlockSizeException>& e) {
+        EXPECT_EQ(e.getRequestedSize(), N + 1);
+        EXPECT_EQ(e.getMaxBlockSize(), N);
+        EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
+        EXPECT_GT(e.getFrameCount(), 0u);
+        EXPECT_EQ(e.what(), e.what());
+    }
+}
+
+} // namespace
+
+TEST(SmallObjectTest, ObjectMayFillTheBlockBehindItsHeader)
+{
+    expectLimit<128>();
+    expectLimit<512>();
+    expectLimit<4096>();
+}
+
+TEST(SmallObjectTest, OversizedRequestIsABadAlloc)
+{
+    EXPECT_THROW(SmallObject<4096>::operator new(static_cast<std::size_t>(-1)), std::bad_alloc);
+    EXPECT_THROW(SmallObject<4096>::operator new(100000), BadBlockSizeException);
+}
+
+TEST(SmallObjectTest, ObjectsGoBackToThePoolThatGaveThem)
+{
+    CountingPool own;
+    Trace* mine = new (&own) Trace(7);
+    Trace* shared = new Trace(8);
+    EXPECT_EQ(own.allocations, 1);
+    delete shared;
+    EXPECT_EQ(own.frees, 0);
+    delete mine;
+    EXPECT_EQ(own.frees, 1);
+
+    Trace* byDefault = new (static_cast<IMemoryPool*>(nullptr)) Trace(9);
+    delete byDefault;
+    EXPECT_EQ(own.allocations, 1);
+    EXPECT_EQ(own.frees, 1);
+}
+
+TEST(SmallObjectTest, FailingConstructorReturnsTheBlock)
+{
+    CountingPool own;
+    EXPECT_THROW(new (&own) Throwing(), std::runtime_error);
+    EXPECT_EQ(own.allocations, 1);
+    EXPECT_EQ(own.frees, 1);
+}
+
+TEST(SmallObjectTest, PoolThatCannotGrowThrowsOoops)
+{
+    CountingPool own;
+    own.refuse = true;
+    try {
+        new (&own) Trace();
+        FAIL() << "no exception";
+    } catch (const zel::exception::StackTraceDecorator<ooops>& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("SmallObject: Failed allocate from pool. Stack trace = ", 0),
+                  0u);
+    }
+    EXPECT_EQ(own.frees, 0);
+}
+
+TEST(SmallObjectTest, ChunksDoubleFromThirtyTwoBlocks)
+{
+    BoostMemoryPool<128> pool{CriticalSection("test")};
+    EXPECT_EQ(pool.getNextChunkBlocks(), 32u);
+    std::vector<void*> blocks;
+    for (int i = 0; i < 32; ++i) {
+        blocks.push_back(pool.allocate(1));
+    }
+    EXPECT_EQ(pool.getNextChunkBlocks(), 64u);
+    blocks.push_back(pool.allocate(1));
+    EXPECT_EQ(pool.getNextChunkBlocks(), 128u);
+    for (void* b : blocks) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(pool.isFrom(b));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % alignof(void*), 0u);
+        pool.free(b);
+    }
+    // Freed blocks are reused before the pool grows again.
+    for (int i = 0; i < 33; ++i) {
+        blocks[i] = pool.allocate(1);
+    }
+    EXPECT_EQ(pool.getNextChunkBlocks(), 128u);
+    for (void* b : blocks) {
+        pool.free(b);
+    }
+}
+
+// The 256-byte class is used by this test alone.
+struct Record : SmallObject<256> {
+    int value = 0;
+};
+
+TEST(SmallObjectTest, BlocksCachedByAThreadGoBackToThePoolWhenItEnds)
+{
+    std::thread worker([] {
+        std::vector<Record*> records;
+        for (int i = 0; i < 10; ++i) {
+            records.push_back(new Record);
+        }
+        for (Record* r : records) {
+            delete r;
+        }
+        // Taken again from the thread's own cache.
+        delete new Record;
+    });
+    worker.join();
+    auto& pool = Record::defaultPool();
+    EXPECT_EQ(pool.getNextChunkBlocks(), 64u);
+    std::vector<void*> blocks;
+    for (int i = 0; i < 32; ++i) {
+        blocks.push_back(pool.allocate(1));
+    }
+    EXPECT_EQ(pool.getNextChunkBlocks(), 64u) << "blocks were left behind in the thread's cache";
+    for (void* b : blocks) {
+        pool.free(b);
+    }
+}
+
+TEST(SmallObjectTest, ObjectsFreedOnOtherThreadsKeepTheirContents)
+{
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 2000;
+    std::atomic<int> corrupted{0};
+    std::vector<std::thread> threads;
+    std::vector<std::vector<Trace*>> handedOver(kThreads);
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &corrupted, &handedOver] {
+            std::vector<Trace*> live;
+            for (int i = 0; i < kRounds; ++i) {
+                live.push_back(new Trace(t * kRounds + i));
+                if (i % 3 == 0) {
+                    Trace* old = live[live.size() / 2];
+                    live.erase(live.begin() + static_cast<long>(live.size() / 2));
+                    delete old;
+                }
+            }
+            for (std::size_t i = 0; i < live.size(); ++i) {
+                if (live[i]->value / kRounds != t) {
+                    ++corrupted;
+                }
+            }
+            handedOver[t] = live;
+        });
+    }
+    for (std::thread& th : threads) {
+        th.join();
+    }
+    threads.clear();
+    // Each thread deletes the objects another one made.
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &handedOver] {
+            for (Trace* p : handedOver[(t + 1) % kThreads]) {
+                delete p;
+            }
+        });
+    }
+    for (std::thread& th : threads) {
+        th.join();
+    }
+    EXPECT_EQ(corrupted.load(), 0);
+}

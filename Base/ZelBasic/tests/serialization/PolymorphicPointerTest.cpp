@@ -1,0 +1,146 @@
+// Polymorphic pointers and shared pointers through the archive interfaces:
+// the bytes of class information, object ids and references, the round trip
+// through an export key, and shared ownership after loading.
+#include <memory>
+#include <string>
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/serialization/shared_ptr.hpp>
+#include <boost/shared_ptr.hpp>
+#include <gtest/gtest.h>
+
+#include "ArchiveTestSupport.h"
+#include "PolymorphicTestClasses.h"
+#include "ZelBasic/serialization/ResetHelper.h"
+
+using archivetest::bytes;
+using archivetest::Circle;
+using archivetest::header;
+using archivetest::read;
+using archivetest::Shape;
+using archivetest::write;
+using zel::serialization::IInputArchive;
+using zel::serialization::IOutputArchive;
+
+namespace {
+
+const std::string kCircleKey = "test.Shape.Circle";
+
+// A first pointer to a new Circle: class id 0, the export key, tracking
+// flag 1 and version 0 of Circle, object id 0, then the Shape part (its
+// class information: untracked, version 0; no data) and Circle's fields.
+std::string firstCirclePointer(int radius, const std::string& label)
+{
+    return bytes({0, 0}) + bytes({static_cast<int>(kCircleKey.size()), 0, 0, 0}) + kCircleKey
+           + bytes({1, 0, 0, 0, 0}) + bytes({0, 0, 0, 0}) + bytes({0, 0, 0, 0, 0})
+           + bytes({radius, 0, 0, 0}) + bytes({static_cast<int>(label.size()), 0, 0, 0}) + label;
+}
+
+} // namespace
+
+TEST(PolymorphicPointer, NullPointerIsMinusOneClassIdAlone)
+{
+    const Shape* none = nullptr;
+    const std::string data = write([&](IOutputArchive& ar) { ar << none; });
+    EXPECT_EQ(bytes({0xFF, 0xFF}), data);
+
+    Shape* loaded = reinterpret_cast<Shape*>(&loaded);
+    read(data, [&](IInputArchive& ar) { ar >> loaded; });
+    EXPECT_EQ(nullptr, loaded);
+}
+
+TEST(PolymorphicPointer, WritesExportKeyOnceAndReferencesRepeatedObjects)
+{
+    const Circle first(2, "ab");
+    const Circle second(3, "c");
+    const Shape* a = &first;
+    const Shape* b = &second;
+    const std::string data = write([&](IOutputArchive& ar) { ar << a << b << a; });
+
+    const std::string expected = firstCirclePointer(2, "ab")
+                                 // class id reference 0, new object id 1, data
+                                 + bytes({0, 0}) + bytes({1, 0, 0, 0}) + bytes({3, 0, 0, 0, 1, 0, 0, 0}) + "c"
+                                 // class id reference 0, object reference 0
+                                 + bytes({0, 0}) + bytes({0, 0, 0, 0});
+    EXPECT_EQ(expected, data);
+}
+
+TEST(PolymorphicPointer, RoundTripThroughExportKeyRestoresTypeAndSharing)
+{
+    const Circle first(4, "disc");
+    const Shape* a = &first;
+    const std::string data = write([&](IOutputArchive& ar) { ar << a << a; }, 0);
+
+    std::unique_ptr<Shape> loaded;
+    read(
+        data,
+        [&](IInputArchive& ar) {
+            Shape* x = nullptr;
+            Shape* y = nullptr;
+            ar >> x >> y;
+            loaded.reset(x);
+            EXPECT_EQ(x, y);
+        },
+        0);
+    const auto* circle = dynamic_cast<const Circle*>(loaded.get());
+    ASSERT_NE(nullptr, circle);
+    EXPECT_EQ(4, circle->radius);
+    EXPECT_EQ("disc", circle->label);
+    EXPECT_EQ(48, loaded->area());
+}
+
+TEST(PolymorphicPointer, UnexportedDerivedClassCannotBeWritten)
+{
+    const archivetest::Unexported object;
+    const Shape* p = &object;
+    try {
+        write([&](IOutputArchive& ar) { ar << p; });
+        FAIL() << "no exception";
+    } catch (const boost::archive::archive_exception& e) {
+        EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("derived class not registered or exported"))
+            << e.what();
+    }
+}
+
+TEST(PolymorphicPointer, SharedPointersToOneObjectShareOneOwnerGroup)
+{
+    const boost::shared_ptr<Shape> original(new Circle(1, "s"));
+    const boost::shared_ptr<Shape> copy = original;
+    const boost::shared_ptr<Shape> empty;
+    const std::string data = write([&](IOutputArchive& ar) { ar << original << copy << empty; });
+
+    boost::shared_ptr<Shape> x;
+    boost::shared_ptr<Shape> y;
+    boost::shared_ptr<Shape> z(new Circle(9, "stale"));
+    read(data, [&](IInputArchive& ar) { ar >> x >> y >> z; });
+    ASSERT_NE(nullptr, x);
+    EXPECT_EQ(x, y);
+    EXPECT_EQ(2, x.use_count());
+    EXPECT_EQ(nullptr, z);
+    EXPECT_EQ(1, dynamic_cast<const Circle&>(*x).radius);
+}
+
+TEST(PolymorphicPointer, ResetHelperRebindsRawPointersIntoOneOwnerGroup)
+{
+    const Circle object(5, "raw");
+    const Shape* p = &object;
+    const Shape* none = nullptr;
+    const std::string data = write([&](IOutputArchive& ar) { ar << p << p << none; });
+
+    boost::shared_ptr<Shape> first;
+    boost::shared_ptr<Shape> second;
+    boost::shared_ptr<Shape> third(new Circle(1, "stale"));
+    read(data, [&](IInputArchive& ar) {
+        for (boost::shared_ptr<Shape>* target : {&first, &second, &third}) {
+            Shape* raw = nullptr;
+            ar >> raw;
+            zel::serialization::ResetHelper<Shape> helper(*target, raw);
+            ar.reset(helper);
+        }
+    });
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(2, first.use_count());
+    EXPECT_EQ(nullptr, third);
+}

@@ -1,0 +1,4 @@
+#include "PolymorphicTestClasses.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(archivetest::Circle)
+BOOST_CLASS_EXPORT_IMPLEMENT(archivetest::Unrelated)

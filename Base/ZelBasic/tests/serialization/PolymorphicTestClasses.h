@@ -1,0 +1,80 @@
+// Small polymorphic classes of the archive tests: an abstract base, a
+// derived class exported under "test.Shape.Circle", and a derived class that
+// is deliberately not exported, and an exported class unrelated to them.
+#ifndef ZELBASIC_TESTS_SERIALIZATION_POLYMORPHICTESTCLASSES_H
+#define ZELBASIC_TESTS_SERIALIZATION_POLYMORPHICTESTCLASSES_H
+
+#include <cstdint>
+#include <string>
+
+#include <boost/serialization/assume_abstract.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/export.hpp>
+#include <boost/serialization/string.hpp>
+
+#include "ZelBasic/serialization/IInputArchive.h"
+#include "ZelBasic/serialization/IOutputArchive.h"
+
+namespace archivetest {
+
+class Shape {
+public:
+    virtual ~Shape() = default;
+    virtual std::int32_t area() const = 0;
+
+    template <class Archive>
+    void serialize(Archive& /*ar*/, const unsigned int /*version*/)
+    {
+    }
+};
+
+class Circle : public Shape {
+public:
+    Circle() = default;
+    Circle(std::int32_t radius, std::string label) : radius(radius), label(std::move(label)) {}
+    std::int32_t area() const override { return 3 * radius * radius; }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<Shape>(*this);
+        ar & radius;
+        ar & label;
+    }
+
+    std::int32_t radius = 0;
+    std::string label;
+};
+
+class Unexported : public Shape {
+public:
+    std::int32_t area() const override { return 0; }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<Shape>(*this);
+    }
+};
+
+// Exported, but no Shape.
+class Unrelated {
+public:
+    virtual ~Unrelated() = default;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & value;
+    }
+
+    std::int32_t value = 0;
+};
+
+} // namespace archivetest
+
+BOOST_CLASS_EXPORT_KEY2(archivetest::Unrelated, "test.Unrelated")
+BOOST_SERIALIZATION_ASSUME_ABSTRACT(archivetest::Shape)
+BOOST_CLASS_EXPORT_KEY2(archivetest::Circle, "test.Shape.Circle")
+
+#endif
