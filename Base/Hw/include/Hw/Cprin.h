@@ -1,0 +1,64 @@
+// The console drawing layer: framed windows with a title, characters and
+// strings written at positions relative to a window's interior, the fixed
+// layout figures of the 25-row console, plain lines for the default printer
+// and three LED indicators in the right-hand column.
+//
+// Every write goes to one cell of a screen of 25 rows x 80 columns. When the
+// output is a terminal, each cell is drawn at once with ANSI cursor
+// positioning; otherwise the screen is kept in memory and Cprin_present
+// writes it as 25 plain lines. The code-page line-drawing characters 179,
+// 191, 192, 196, 217 and 218 are drawn as the Unicode box characters.
+#ifndef HW_CPRIN_H
+#define HW_CPRIN_H
+
+#include <cstdio>
+#include <string>
+
+constexpr int CPRIN_SCREEN_ROWS = 25;
+constexpr int CPRIN_SCREEN_COLUMNS = 80;
+constexpr int CPRIN_MAX_WINDOWS = 10;
+
+// Output on (for the rest of the process); hides the cursor and clears the
+// screen; forgets the windows.
+void Cprin_init();
+// Blanks the 25 x 75 positions of the screen (only while output is on).
+void Cprin_clearScreen();
+// Draws the frame and the title (from left + 2 on the top edge); the window
+// index, 0 while output is off or when 10 windows exist (a failed check).
+int Cprin_createWindow(int left, int top, int right, int bottom, const char* title);
+// Writes at (column, row) of the window's interior: (0, 0) is the first cell
+// inside the frame. While output is off the character goes to the standard
+// output instead.
+void Cprin_putChar(int window, int column, int row, char character);
+// count blanks from (column, row) to the right.
+void Cprin_clearArea(int window, int column, int row, int count);
+// The characters at consecutive columns; nothing while output is off.
+void Cprin_writeString(int window, int column, int row, const char* text);
+// The default printer: on a terminal, clears the screen and writes the text
+// at column 0 of the next plain-line row; otherwise writes it as a line.
+void Cprin_printLine(const char* text);
+
+int Cprin_getInfoRows();
+int Cprin_getWidth();
+int Cprin_getMessageRows();
+int Cprin_getLineLength();
+
+// LED 0 to 2 (others change nothing), drawn at column 79 on rows 3, 2 and 1
+// as '@' when on.
+void Cprin_setLed(int led, bool on);
+void Cprin_toggleLed(int led);
+
+// Ends an update: flushes a terminal; otherwise writes the screen as plain
+// lines when it changed since the last time.
+void Cprin_present();
+
+// The output: a stream and whether it is a terminal. Default: the standard
+// output, a terminal when it is one.
+void Cprin_setOutput(std::FILE* stream, bool terminal);
+// The row of the screen as text (UTF-8), trailing blanks removed.
+std::string Cprin_getScreenRow(int row);
+
+// For tests only: output off, no windows, a blank screen, LEDs off.
+void Cprin_resetForTesting();
+
+#endif

@@ -1,0 +1,56 @@
+// The NV-RAM file: the PC stand-in for battery-backed RAM. The file
+// "NVSRAM<application name>.DAT" in the working directory (1 MiB, created
+// with zeros, enlarged with zeros when shorter) is mapped into the process and
+// offered as two memory devices:
+//
+//     device 0  offset 0       786432 bytes  the NV-RAM, blocks of the
+//                                            configured size (default 131072)
+//     device 1  offset 786432  262144 bytes  the reserved area, one block
+//
+// Writes land in the mapping at once, so they survive the end of the process
+// however it ends; each write is also flushed to the file. Only one process
+// at a time may hold the file: a second one fails to open it.
+#ifndef HW_DDNVRAM_H
+#define HW_DDNVRAM_H
+
+#include <cstdint>
+#include <memory>
+
+#include "Hw/FlushingMemoryDevice.h"
+
+constexpr std::uint32_t DDNVRAM_FILE_SIZE = 1048576;
+constexpr std::uint32_t DDNVRAM_AREA0_SIZE = 786432;
+constexpr std::uint32_t DDNVRAM_AREA1_SIZE = 262144;
+constexpr std::uint32_t DDNVRAM_DEFAULT_BLOCK_SIZE = 131072;
+
+// Configures the block size of device 0 before the file is opened. Refused
+// with a failed check: after the open, a size of 0 or above 786432, any area
+// but 0. A size that does not divide 786432 leaves the rest unused.
+void DDNVRam_setBlockSize(std::int32_t area, std::uint32_t blockSize);
+
+class DDNVRam {
+public:
+    // The program's NV-RAM file, opened on first use under the singleton lock.
+    static DDNVRam* instance();
+
+    // Opens or creates the file and maps it. A failure is a failed check and
+    // leaves the object without devices.
+    DDNVRam();
+    ~DDNVRam();
+    DDNVRam(const DDNVRam&) = delete;
+    DDNVRam& operator=(const DDNVRam&) = delete;
+
+    // Device 0 or 1; null for another index or when the file is not mapped.
+    zel::memory::FlushingMemoryDevice* getDevice(int index) const;
+
+    // For tests only: forgets the opened flag and the configured block size.
+    // The instance, when one was made, is kept.
+    static void resetForTesting();
+
+private:
+    int m_file;
+    void* m_view;
+    std::unique_ptr<zel::memory::FlushingMemoryDevice> m_devices[2];
+};
+
+#endif

@@ -1,0 +1,63 @@
+// The memory through which the database and the persistent data reach the
+// main NV-RAM. Every area lives twice: in a RAM copy, which answers all reads
+// at once, and in the NV-RAM, which the updater task brings up to date in the
+// background after each write that changed the RAM copy. A write that does
+// not change the RAM content queues nothing.
+#ifndef HW_NVRAMPROXY_H
+#define HW_NVRAMPROXY_H
+
+#include <cstdint>
+#include <memory>
+
+#include "Hw/IMemory.h"
+#include "Hw/NvRamUpdater.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelMutexBase.h"
+
+namespace zel {
+namespace memory {
+
+class NvRamProxy : public IMemory {
+public:
+    // Over the NV-RAM and the RAM copy and with the updater (none owned);
+    // areaCapacity areas at most. Operations run under the mutex.
+    NvRamProxy(IMemory& nvRam, IMemory& ram, INvRamUpdater& updater, std::unique_ptr<ZelMutexBase> mutex,
+               long areaCapacity);
+
+    // Allocates in both memories; without initial data the RAM copy is then
+    // loaded with what the NV-RAM holds. Returns the RAM index; -1 when
+    // either memory or the area map refuses.
+    std::int32_t allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData) override;
+    // Throw AssertTrueFailure "item does not exist" for an area this proxy
+    // did not allocate.
+    bool write(std::int32_t area, const void* source) override;
+    bool writeElement(std::int32_t area, const void* source, std::int32_t element) override;
+
+    // Answered by the RAM copy.
+    bool read(std::int32_t area, void* destination) override;
+    bool readElement(std::int32_t area, void* destination, std::int32_t element) override;
+    bool equals(std::int32_t area, const void* data) override;
+    bool equalsElement(std::int32_t area, const void* data, std::int32_t element) override;
+    bool matches(std::int32_t area, std::int32_t elementSize, std::int32_t elementCount) override;
+    std::int32_t getSize(std::int32_t area) override;
+    std::int32_t getElementSize(std::int32_t area) override;
+    bool isElementZero(std::int32_t area, std::int32_t element) override;
+    bool isZero(std::int32_t area) override;
+
+    // Flushes the NV-RAM.
+    void flush() override;
+
+private:
+    std::int32_t nvRamAreaOf(std::int32_t area, std::int32_t line) const;
+
+    IMemory& m_nvRam;
+    IMemory& m_ram;
+    INvRamUpdater& m_updater;
+    std::unique_ptr<ZelMutexBase> m_mutex;
+    ZelMap<std::int32_t, std::int32_t> m_areas;
+};
+
+} // namespace memory
+} // namespace zel
+
+#endif

@@ -1,0 +1,68 @@
+// Mailboxes of the OS shell: bounded queues of fixed-size messages between
+// threads. Messages are copied in and out and taken first in, first out; an
+// urgent send puts its message in front of every waiting one (urgent mails
+// sent in a row are received newest first). Senders wait while the box is
+// full, receivers while it is empty.
+//
+// - At most OSH_MAX_MAILBOXES mailboxes exist; they are never removed.
+// - Unnamed boxes are named "NMB" followed by their table index.
+// - With the limit warning on, a send that finds more than 9/10 of the slots
+//   taken reports "Mailbox limit exceeded" (once until the box drains to the
+//   limit again, which reports "Mailbox is below limit"), and the high-water
+//   mark is kept; with it off (the default) the mark stays 0.
+// - A null handle or message is a failed-check report: sends and receives
+//   return false, the counts 0. A time-out is no report.
+#ifndef HW_OS_SHELL_MAILBOX_H
+#define HW_OS_SHELL_MAILBOX_H
+
+#include <cstdint>
+
+namespace zel {
+namespace os {
+class MailBox;
+} // namespace os
+} // namespace zel
+
+class ZelText;
+
+typedef zel::os::MailBox* OSH_Mailbox;
+
+constexpr std::int32_t OSH_MAX_MAILBOXES = 300;
+
+// Creates a box of slotCount slots of mailSize bytes; writes the handle to
+// the out argument and returns it (null with a full table or a size or count
+// below 1).
+OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
+                              const char* name);
+// With a second name, that one names the box; otherwise the first.
+OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
+                                   std::int32_t slotCount, const char* firstName,
+                                   const char* secondName);
+
+void OSH_sendMail(OSH_Mailbox box, const void* message);
+bool OSH_sendMailTimeout(OSH_Mailbox box, const void* message, std::uint32_t milliseconds);
+bool OSH_trySendMail(OSH_Mailbox box, const void* message);
+void OSH_sendUrgentMail(OSH_Mailbox box, const void* message);
+bool OSH_sendUrgentMailTimeout(OSH_Mailbox box, const void* message, std::uint32_t milliseconds);
+bool OSH_trySendUrgentMail(OSH_Mailbox box, const void* message);
+
+// The buffer holds at least the box's mail size.
+void OSH_receiveMail(OSH_Mailbox box, void* buffer);
+bool OSH_receiveMailTimeout(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds);
+bool OSH_tryReceiveMail(OSH_Mailbox box, void* buffer);
+
+std::int32_t OSH_getMailCount(OSH_Mailbox box);
+std::int32_t OSH_getMaxMailCount(OSH_Mailbox box);
+std::int32_t OSH_getMailboxSize(OSH_Mailbox box);
+std::int32_t OSH_getMailboxCount();
+
+// Appends one line "%30s : %-20s Max : %4d of %4d\n" (owner, name,
+// high-water mark, slots) per box while it fits below bufferSize; returns the
+// number of mailboxes.
+std::int32_t OSH_getMailboxInfo(char* buffer, std::int32_t bufferSize);
+// Writes the same line per box to the sink (its own "\n" and then the sink's
+// line end); returns the number of mailboxes. A null sink is reported.
+std::int32_t OSH_printMailboxInfo(ZelText* sink);
+void OSH_setMailboxLimitWarning(bool on);
+
+#endif

@@ -1,0 +1,60 @@
+// Process-wide services of the OS shell beside the tasks: memory figures,
+// console key input, starting and stopping external programs, and the ICMP
+// echo.
+#ifndef HW_OS_SHELL_SYSTEM_H
+#define HW_OS_SHELL_SYSTEM_H
+
+#include <cstdint>
+
+// Memory figures in bytes (each saturated at 0xFFFFFFFF), in this order.
+// "Virtual" is the commit space: physical memory plus swap.
+struct OSH_MemoryStatus {
+    std::uint32_t totalPhysical;
+    std::uint32_t availablePhysical;
+    std::uint32_t totalVirtual;
+    std::uint32_t availableVirtual;
+    std::uint32_t memoryLoad;  // percent of physical memory in use
+    std::uint32_t totalPhysicalAgain;
+    std::uint32_t availablePhysicalAgain;
+};
+
+// Fills the record and returns it (all 0 when the figures cannot be read).
+OSH_MemoryStatus& OSH_getMemoryStatus(OSH_MemoryStatus& status);
+
+// One console key event.
+struct OSH_ConsoleKey {
+    std::int32_t kind;      // 0: a character, 1: a virtual key code
+    std::int32_t released;  // 1 for a key release (never reported by a terminal)
+    std::uint16_t code;     // the character or the virtual key code
+};
+
+// Takes the standard input once (later calls keep it); a terminal is switched
+// to unbuffered input without echo until the program ends.
+void OSH_openConsoleInput();
+// Reads one key from the standard input (blocking). Cursor and editing keys
+// come as virtual key codes (up 38, down 40, left 37, right 39, home 36, end
+// 35, insert 45, delete 46, page up 33, page down 34); other bytes as
+// characters. False at the end of the input or on a failed read
+// ("error calling, ReadConsoleInput\n" is printed).
+bool OSH_readConsoleKey(OSH_ConsoleKey& key);
+
+// A started program.
+struct OSH_ProcessInfo {
+    std::int32_t processId;  // 0: none
+};
+
+// Starts the program (a path, not searched for) with the arguments of the
+// command line (separated by blanks; double quotes group). The hidden flag
+// has no meaning here: the program shares the console. False, with a
+// failed-check report and a cleared record, when it cannot be started.
+bool OSH_startProcess(OSH_ProcessInfo& info, const char* programPath, const char* commandLine,
+                      bool hidden);
+// Ends the program at once and collects it; true when it was ended.
+bool OSH_stopProcess(OSH_ProcessInfo& info);
+
+// One ICMP echo request (time to live 128) to the IPv4 address in host
+// order; the round-trip time in milliseconds, or -1 on time-out, an error
+// reply, or where the system does not allow unprivileged echo sockets.
+std::int32_t OSH_ping(std::uint32_t address, std::uint32_t timeoutMs);
+
+#endif

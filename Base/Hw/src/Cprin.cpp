@@ -1,0 +1,393 @@
+#include "Hw/Cprin.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+const char kSource[] = "Cprin_Nt";
+
+constexpr int kInfoRows = 11;
+constexpr int kWidth = 78;
+constexpr int kMessageRows = 7;
+constexpr int kLineLength = 75;
+constexpr int kLedColumn = 79;
+
+constexpr unsigned char kTopLeft = 218;
+constexpr unsigned char kTopRight = 191;
+constexpr unsigned char kBottomLeft = 192;
+constexpr unsigned char kBottomRight = 217;
+constexpr unsigned char kHorizontal = 196;
+constexpr unsigned char kVertical = 179;
+
+struct Window {
+    int left;
+    int top;
+};
+
+struct Console {
+    std::recursive_mutex mutex;
+    bool outputOn = false;
+    std::FILE* stream = stdout;
+    bool terminal = ::isatty(STDOUT_FILENO) != 0;
+    bool cursorHidden = false;
+    int cursorRow = -1;
+    int cursorColumn = -1;
+    Window windows[CPRIN_MAX_WINDOWS] = {};
+    int windowCount = 0;
+    int plainLine = 0;
+    unsigned char leds = 0;
+    bool changed = false;
+    unsigned char screen[CPRIN_SCREEN_ROWS][CPRIN_SCREEN_COLUMNS];
+
+    Console() { std::memset(screen, ' ', sizeof screen); }
+};
+
+Console& console()
+{
+    static Console s_console;
+    return s_console;
+}
+
+// The text a screen cell is drawn with.
+const char* glyph(unsigned char code, char (&single)[2])
+{
+    switch (code) {
+    case kTopLeft:
+        return "\u250C";
+    case kTopRight:
+        return "\u2510";
+    case kBottomLeft:
+        return "\u2514";
+    case kBottomRight:
+        return "\u2518";
+    case kHorizontal:
+        return "\u2500";
+    case kVertical:
+        return "\u2502";
+    default:
+        single[0] = (code >= 32 && code < 127) ? static_cast<char>(code) : '?';
+        single[1] = '\0';
+        return single;
+    }
+}
+
+// At the end of the program: the cursor shown again, below the screen.
+void restoreCursor()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (c.terminal) {
+        std::fprintf(c.stream, "\x1b[%d;1H\x1b[?25h", CPRIN_SCREEN_ROWS + 1);
+        std::fflush(c.stream);
+    }
+}
+
+void hideCursor(Console& c)
+{
+    static bool s_restoreRegistered = false;
+    if (c.terminal) {
+        std::fputs("\x1b[?25l", c.stream);
+        if (!s_restoreRegistered) {
+            s_restoreRegistered = true;
+            std::atexit(&restoreCursor);
+        }
+    }
+    c.cursorHidden = true;
+}
+
+// One character at one screen position.
+void writeCell(Console& c, int column, int row, unsigned char code)
+{
+    if (row >= 0 && row < CPRIN_SCREEN_ROWS && column >= 0 && column < CPRIN_SCREEN_COLUMNS &&
+        c.screen[row][column] != code) {
+        c.screen[row][column] = code;
+        c.changed = true;
+    }
+    if (!c.terminal || row < 0 || column < 0) {
+        return;
+    }
+    if (row != c.cursorRow || column != c.cursorColumn) {
+        std::fprintf(c.stream, "\x1b[%d;%dH", row + 1, column + 1);
+    }
+    char single[2];
+    std::fputs(glyph(code, single), c.stream);
+    c.cursorRow = row;
+    c.cursorColumn = column + 1 < CPRIN_SCREEN_COLUMNS ? column + 1 : -1;
+}
+
+void clearScreen(Console& c)
+{
+    if (!c.outputOn) {
+        return;
+    }
+    for (int row = 0; row < CPRIN_SCREEN_ROWS; ++row) {
+        for (int column = 0; column < kLineLength; ++column) {
+            writeCell(c, column, row, ' ');
+        }
+    }
+}
+
+void endUpdate(Console& c)
+{
+    if (c.terminal) {
+        std::fflush(c.stream);
+    }
+}
+
+bool windowOrigin(const Console& c, int window, int& left, int& top)
+{
+    if (window < 0 || window >= c.windowCount) {
+        return false;
+    }
+    left = c.windows[window].left + 1;
+    top = c.windows[window].top + 1;
+    return true;
+}
+
+void drawLeds(Console& c)
+{
+    if (!c.cursorHidden) {
+        hideCursor(c);
+    }
+    writeCell(c, kLedColumn, 1, (c.leds & 0x20) != 0 ? '@' : ' ');
+    writeCell(c, kLedColumn, 2, (c.leds & 0x40) != 0 ? '@' : ' ');
+    writeCell(c, kLedColumn, 3, (c.leds & 0x80) != 0 ? '@' : ' ');
+    endUpdate(c);
+}
+
+unsigned char ledBit(int led)
+{
+    static const unsigned char bits[3] = {0x80, 0x40, 0x20};
+    return led >= 0 && led < 3 ? bits[led] : 0;
+}
+
+} // namespace
+
+void Cprin_init()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    c.outputOn = true;
+    hideCursor(c);
+    clearScreen(c);
+    hideCursor(c);
+    c.windowCount = 0;
+    endUpdate(c);
+}
+
+void Cprin_clearScreen()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    clearScreen(c);
+    endUpdate(c);
+}
+
+int Cprin_createWindow(int left, int top, int right, int bottom, const char* title)
+{
+    Console& c = console();
+    std::unique_lock<std::recursive_mutex> lock(c.mutex);
+    if (!c.outputOn) {
+        return 0;
+    }
+    if (c.windowCount >= CPRIN_MAX_WINDOWS) {
+        // The report's text may come back here through the console.
+        lock.unlock();
+        DebugInfo::reportAssert(kSource, 106);
+        return 0;
+    }
+    const int index = c.windowCount;
+    c.windows[index] = Window{left, top};
+    writeCell(c, left, top, kTopLeft);
+    writeCell(c, left, bottom, kBottomLeft);
+    writeCell(c, right, bottom, kBottomRight);
+    writeCell(c, right, top, kTopRight);
+    for (int column = left + 1; column < right; ++column) {
+        writeCell(c, column, top, kHorizontal);
+        writeCell(c, column, bottom, kHorizontal);
+    }
+    for (int row = top + 1; row < bottom; ++row) {
+        writeCell(c, left, row, kVertical);
+        writeCell(c, right, row, kVertical);
+    }
+    const char* text = title != nullptr ? title : "";
+    for (int i = 0; text[i] != '\0'; ++i) {
+        writeCell(c, left + 2 + i, top, static_cast<unsigned char>(text[i]));
+    }
+    ++c.windowCount;
+    endUpdate(c);
+    return index;
+}
+
+void Cprin_putChar(int window, int column, int row, char character)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (!c.outputOn) {
+        std::printf("%c", character);
+        return;
+    }
+    int left = 0;
+    int top = 0;
+    if (windowOrigin(c, window, left, top)) {
+        writeCell(c, left + column, top + row, static_cast<unsigned char>(character));
+        endUpdate(c);
+    }
+}
+
+void Cprin_clearArea(int window, int column, int row, int count)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    int left = 0;
+    int top = 0;
+    if (!c.outputOn || !windowOrigin(c, window, left, top)) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        writeCell(c, left + column + i, top + row, ' ');
+    }
+    endUpdate(c);
+}
+
+void Cprin_writeString(int window, int column, int row, const char* text)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    int left = 0;
+    int top = 0;
+    if (!c.outputOn || text == nullptr || !windowOrigin(c, window, left, top)) {
+        return;
+    }
+    for (int i = 0; text[i] != '\0'; ++i) {
+        writeCell(c, left + column + i, top + row, static_cast<unsigned char>(text[i]));
+    }
+    endUpdate(c);
+}
+
+void Cprin_printLine(const char* text)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    const char* line = text != nullptr ? text : "";
+    if (!c.terminal) {
+        std::fprintf(c.stream, "%s\n", line);
+        return;
+    }
+    clearScreen(c);
+    for (int i = 0; line[i] != '\0'; ++i) {
+        writeCell(c, i, c.plainLine, static_cast<unsigned char>(line[i]));
+    }
+    ++c.plainLine;
+    endUpdate(c);
+}
+
+int Cprin_getInfoRows()
+{
+    return kInfoRows;
+}
+
+int Cprin_getWidth()
+{
+    return kWidth;
+}
+
+int Cprin_getMessageRows()
+{
+    return kMessageRows;
+}
+
+int Cprin_getLineLength()
+{
+    return kLineLength;
+}
+
+void Cprin_setLed(int led, bool on)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    const unsigned char bit = ledBit(led);
+    if (bit == 0) {
+        return;
+    }
+    c.leds = static_cast<unsigned char>(on ? (c.leds | bit) : (c.leds & ~bit));
+    drawLeds(c);
+}
+
+void Cprin_toggleLed(int led)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    const unsigned char bit = ledBit(led);
+    if (bit == 0) {
+        return;
+    }
+    c.leds = static_cast<unsigned char>(c.leds ^ bit);
+    drawLeds(c);
+}
+
+void Cprin_present()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    if (c.terminal) {
+        std::fflush(c.stream);
+        return;
+    }
+    if (!c.changed) {
+        return;
+    }
+    c.changed = false;
+    for (int row = 0; row < CPRIN_SCREEN_ROWS; ++row) {
+        std::fprintf(c.stream, "%s\n", Cprin_getScreenRow(row).c_str());
+    }
+    std::fflush(c.stream);
+}
+
+void Cprin_setOutput(std::FILE* stream, bool terminal)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    c.stream = stream != nullptr ? stream : stdout;
+    c.terminal = terminal;
+    c.cursorRow = -1;
+    c.cursorColumn = -1;
+}
+
+std::string Cprin_getScreenRow(int row)
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    std::string text;
+    if (row < 0 || row >= CPRIN_SCREEN_ROWS) {
+        return text;
+    }
+    int end = CPRIN_SCREEN_COLUMNS;
+    while (end > 0 && c.screen[row][end - 1] == ' ') {
+        --end;
+    }
+    for (int column = 0; column < end; ++column) {
+        char single[2];
+        text += glyph(c.screen[row][column], single);
+    }
+    return text;
+}
+
+void Cprin_resetForTesting()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    c.outputOn = false;
+    c.cursorHidden = false;
+    c.windowCount = 0;
+    c.plainLine = 0;
+    c.leds = 0;
+    c.changed = false;
+    std::memset(c.screen, ' ', sizeof c.screen);
+}

@@ -1,0 +1,117 @@
+#include "Hw/DDNVRam.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+
+#include "Hw/OshApplicationFolders.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
+
+namespace {
+
+const char kSource[] = "DDNVRam_NT";
+
+std::atomic<bool> s_opened{false};
+std::atomic<std::uint32_t> s_blockSize{DDNVRAM_DEFAULT_BLOCK_SIZE};
+
+// The open file descriptor of the file, locked against other processes and
+// at least DDNVRAM_FILE_SIZE long; -1 after a failed check.
+int openFile(const std::string& name)
+{
+    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) {
+        DebugInfo::reportAssert(kSource, 81);
+        return -1;
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        DebugInfo::reportAssert(kSource, 81);
+        ::close(file);
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(file, &status) != 0 ||
+        (status.st_size < static_cast<off_t>(DDNVRAM_FILE_SIZE) && ::ftruncate(file, DDNVRAM_FILE_SIZE) != 0)) {
+        DebugInfo::reportAssert(kSource, 90);
+        ::close(file);
+        return -1;
+    }
+    return file;
+}
+
+} // namespace
+
+void DDNVRam_setBlockSize(std::int32_t area, std::uint32_t blockSize)
+{
+    if (s_opened.load()) {
+        DebugInfo::reportAssert(kSource, 47);
+        return;
+    }
+    if (blockSize > DDNVRAM_AREA0_SIZE || blockSize == 0) {
+        DebugInfo::reportAssertValue(kSource, 53, static_cast<std::int32_t>(blockSize));
+        return;
+    }
+    if (area != 0) {
+        DebugInfo::reportAssertValue(kSource, 59, area);
+        return;
+    }
+    s_blockSize.store(blockSize);
+}
+
+DDNVRam* DDNVRam::instance()
+{
+    Singleton<DDNVRam> holder;
+    return holder.instance();
+}
+
+DDNVRam::DDNVRam() : m_file(-1), m_view(MAP_FAILED)
+{
+    s_opened.store(true);
+    m_file = openFile("NVSRAM" + std::string(OSH_getApplicationName()) + ".DAT");
+    if (m_file < 0) {
+        return;
+    }
+    m_view = ::mmap(nullptr, DDNVRAM_FILE_SIZE, PROT_READ | PROT_WRITE, MAP_SHARED, m_file, 0);
+    if (m_view == MAP_FAILED) {
+        DebugInfo::reportAssert(kSource, 94);
+        return;
+    }
+    std::uint8_t* start = static_cast<std::uint8_t*>(m_view);
+    const std::uint32_t blockSize = s_blockSize.load();
+    m_devices[0] = std::make_unique<zel::memory::FlushingMemoryDevice>(
+        static_cast<std::int32_t>(DDNVRAM_AREA0_SIZE / blockSize), blockSize, start);
+    m_devices[1] = std::make_unique<zel::memory::FlushingMemoryDevice>(1, DDNVRAM_AREA1_SIZE,
+                                                                       start + DDNVRAM_AREA0_SIZE);
+}
+
+DDNVRam::~DDNVRam()
+{
+    m_devices[0].reset();
+    m_devices[1].reset();
+    if (m_view != MAP_FAILED) {
+        ::msync(m_view, DDNVRAM_FILE_SIZE, MS_SYNC);
+        ::munmap(m_view, DDNVRAM_FILE_SIZE);
+    }
+    if (m_file >= 0) {
+        ::close(m_file);
+    }
+}
+
+zel::memory::FlushingMemoryDevice* DDNVRam::getDevice(int index) const
+{
+    if (index < 0 || index > 1) {
+        return nullptr;
+    }
+    return m_devices[index].get();
+}
+
+void DDNVRam::resetForTesting()
+{
+    s_opened.store(false);
+    s_blockSize.store(DDNVRAM_DEFAULT_BLOCK_SIZE);
+}

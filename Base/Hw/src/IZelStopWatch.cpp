@@ -1,0 +1,3 @@
+#include "Hw/IZelStopWatch.h"
+
+IZelStopWatch::~IZelStopWatch() {}

@@ -1,0 +1,243 @@
+#include "MailBox.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "Hw/os_shell_sync.h"
+#include "ShellChecks.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace os {
+
+namespace {
+std::atomic<bool> g_limitWarning{false};
+
+void report(std::int32_t line)
+{
+    DebugInfo::reportAssert(checks::kMailbox, line);
+}
+
+bool initMonotonicCondition(pthread_cond_t& condition)
+{
+    pthread_condattr_t attr;
+    if (pthread_condattr_init(&attr) != 0) {
+        return false;
+    }
+    const bool ok = pthread_condattr_setclock(&attr, CLOCK_MONOTONIC) == 0 &&
+                    pthread_cond_init(&condition, &attr) == 0;
+    pthread_condattr_destroy(&attr);
+    return ok;
+}
+
+// Holds the box lock for one scope.
+class Locked {
+public:
+    explicit Locked(pthread_mutex_t& lock) : m_lock(lock) { pthread_mutex_lock(&m_lock); }
+    ~Locked() { pthread_mutex_unlock(&m_lock); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    pthread_mutex_t& m_lock;
+};
+} // namespace
+
+MailBox::MailBox(std::int32_t mailSize, std::int32_t slotCount, std::int32_t tableIndex,
+                 const char* name)
+    : m_mailSize(mailSize),
+      m_slotCount(slotCount),
+      m_warningLimit(slotCount * 9 / 10)
+{
+    if (name != nullptr) {
+        m_name = name;
+    } else {
+        m_name.format("NMB%d", static_cast<int>(tableIndex));
+    }
+    m_slots = new (std::nothrow) unsigned char*[static_cast<std::size_t>(slotCount)]();
+    if (m_slots == nullptr) {
+        report(checks::kSlotArray);
+        return;
+    }
+    for (std::int32_t i = 0; i < slotCount; ++i) {
+        m_slots[i] = new (std::nothrow) unsigned char[static_cast<std::size_t>(mailSize)]();
+        if (m_slots[i] == nullptr) {
+            report(checks::kSlotArray);
+            return;
+        }
+    }
+    m_lockReady = pthread_mutex_init(&m_lock, nullptr) == 0;
+    if (m_lockReady && initMonotonicCondition(m_mailWaiting)) {
+        if (initMonotonicCondition(m_slotFree)) {
+            m_conditionsReady = true;
+        } else {
+            pthread_cond_destroy(&m_mailWaiting);
+        }
+    }
+    if (!m_conditionsReady) {
+        report(checks::kBoxSemaphore);
+        return;
+    }
+    m_ready = true;
+}
+
+MailBox::~MailBox()
+{
+    if (m_conditionsReady) {
+        pthread_cond_destroy(&m_slotFree);
+        pthread_cond_destroy(&m_mailWaiting);
+    }
+    if (m_lockReady) {
+        pthread_mutex_destroy(&m_lock);
+    }
+    if (m_slots != nullptr) {
+        for (std::int32_t i = 0; i < m_slotCount; ++i) {
+            delete[] m_slots[i];
+        }
+        delete[] m_slots;
+    }
+}
+
+void MailBox::setLimitWarning(bool on)
+{
+    g_limitWarning.store(on);
+}
+
+void MailBox::reportLimit(std::int32_t line, std::int32_t nameLine, std::int32_t ownerLine,
+                          const char* text)
+{
+    DebugInfo::reportAssertFormatted(checks::kMailbox, line, "%s", text);
+    DebugInfo::reportAssertFormatted(checks::kMailbox, nameLine, "%s", m_name.c_str());
+    DebugInfo::reportAssertFormatted(checks::kMailbox, ownerLine, "%s", m_owner.c_str());
+}
+
+WaitResult MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds)
+{
+    pthread_cond_t& condition = forMail ? m_mailWaiting : m_slotFree;
+    const auto reached = [this, forMail] { return forMail ? m_count > 0 : m_count < m_slotCount; };
+    if (reached()) {
+        return WaitResult::Obtained;
+    }
+    if (milliseconds == 0) {
+        return WaitResult::TimedOut;
+    }
+    const bool forever = milliseconds == OSH_INFINITE;
+    const timespec deadline = forever ? timespec{} : monotonicDeadline(milliseconds);
+    while (!reached()) {
+        const int rc = forever ? pthread_cond_wait(&condition, &m_lock)
+                               : pthread_cond_timedwait(&condition, &m_lock, &deadline);
+        if (rc == ETIMEDOUT) {
+            return reached() ? WaitResult::Obtained : WaitResult::TimedOut;
+        }
+        if (rc != 0) {
+            return WaitResult::Failed;
+        }
+    }
+    return WaitResult::Obtained;
+}
+
+bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
+{
+    if (message == nullptr) {
+        report(checks::kNullMessage);
+        return false;
+    }
+    {
+        Locked locked(m_lock);
+        const WaitResult waited = awaitLocked(false, milliseconds);
+        if (waited != WaitResult::Obtained) {
+            if (waited == WaitResult::Failed) {
+                report(checks::kSendWait);
+            }
+            return false;
+        }
+        const std::int32_t i = m_writeIndex;
+        m_writeIndex = (m_writeIndex + 1) % m_slotCount;
+        if (g_limitWarning.load(std::memory_order_relaxed)) {
+            if (!m_overLimit && m_count > m_warningLimit) {
+                m_overLimit = true;
+                reportLimit(checks::kLimitExceeded, checks::kLimitExceededName,
+                            checks::kLimitExceededOwner, "Mailbox limit exceeded");
+            }
+            if (m_count > m_maxCount) {
+                m_maxCount = m_count;
+            }
+        }
+        ++m_count;
+        unsigned char* p = m_slots[i];
+        if (urgent && i != m_readIndex) {
+            for (std::int32_t j = i; j != m_readIndex;) {
+                const std::int32_t previous = j == 0 ? m_slotCount - 1 : j - 1;
+                m_slots[j] = m_slots[previous];
+                j = previous;
+            }
+            m_slots[m_readIndex] = p;
+        }
+        std::memcpy(p, message, static_cast<std::size_t>(m_mailSize));
+    }
+    pthread_cond_signal(&m_mailWaiting);
+    return true;
+}
+
+bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
+{
+    if (buffer == nullptr) {
+        report(checks::kNullMessage);
+        return false;
+    }
+    {
+        Locked locked(m_lock);
+        const WaitResult waited = awaitLocked(true, milliseconds);
+        if (waited != WaitResult::Obtained) {
+            if (waited == WaitResult::Failed) {
+                report(checks::kReceiveWait);
+            }
+            return false;
+        }
+        const std::int32_t i = m_readIndex;
+        --m_count;
+        m_readIndex = (m_readIndex + 1) % m_slotCount;
+        if (g_limitWarning.load(std::memory_order_relaxed) && m_overLimit &&
+            m_count <= m_warningLimit) {
+            m_overLimit = false;
+            reportLimit(checks::kBelowLimit, checks::kBelowLimitName, checks::kBelowLimitOwner,
+                        "Mailbox is below limit");
+        }
+        std::memcpy(buffer, m_slots[i], static_cast<std::size_t>(m_mailSize));
+    }
+    if (pthread_cond_signal(&m_slotFree) != 0) {
+        report(checks::kReceiveSignal);
+    }
+    return true;
+}
+
+std::int32_t MailBox::getCount()
+{
+    Locked locked(m_lock);
+    return m_count;
+}
+
+std::int32_t MailBox::getMaxCount()
+{
+    Locked locked(m_lock);
+    return m_maxCount;
+}
+
+int MailBox::formatInfo(char* buffer, std::size_t size)
+{
+    Locked locked(m_lock);
+    const int length = std::snprintf(buffer, size, "%30s : %-20s Max : %4d of %4d\n",
+                                     m_owner.c_str(), m_name.c_str(), static_cast<int>(m_maxCount),
+                                     static_cast<int>(m_slotCount));
+    if (length < 0) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    return static_cast<std::size_t>(length) < size ? length : static_cast<int>(size) - 1;
+}
+
+} // namespace os
+} // namespace zel

@@ -1,0 +1,212 @@
+#include "Hw/ReservedNvRam.h"
+
+#include <atomic>
+
+#include "Hw/DDNVRam.h"
+#include "Hw/ZelMutex.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
+
+namespace zel {
+namespace memory {
+
+namespace {
+
+const char kSource[] = "ReservedNvRam";
+
+std::atomic<ReservedNvRamImple*> s_imple{nullptr};
+
+} // namespace
+
+ReservedNvRamImple::ReservedNvRamImple(FlushingMemoryDevice* device, std::unique_ptr<ZelMutexBase> mutex)
+    : m_device(device), m_mutex(std::move(mutex)), m_areaCount(0), m_bytesUsed(0), m_areas()
+{
+    if (m_device == nullptr) {
+        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Reserved NVRAM not supported");
+    }
+}
+
+ReservedNvRamImple* ReservedNvRamImple::instance()
+{
+    ReservedNvRamImple* imple = s_imple.load(std::memory_order_acquire);
+    if (imple != nullptr) {
+        return imple;
+    }
+    lockSingletonMutex();
+    imple = s_imple.load(std::memory_order_acquire);
+    if (imple == nullptr) {
+        imple = new ReservedNvRamImple(DDNVRam::instance()->getDevice(1),
+                                       std::make_unique<ZelMutex>("ReservedNvRamImple"));
+        s_imple.store(imple, std::memory_order_release);
+    }
+    unlockSingletonMutex();
+    return imple;
+}
+
+std::int32_t ReservedNvRamImple::allocate(std::int32_t elementSize, std::int32_t elementCount,
+                                          const void* initialData)
+{
+    MutexLock lock(m_mutex.get());
+    if (m_device == nullptr) {
+        DebugInfo::reportAssert(kSource, __LINE__);
+        return -1;
+    }
+    if (m_areaCount >= MAX_AREAS) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, m_areaCount);
+        return -1;
+    }
+    const std::int64_t bytes = static_cast<std::int64_t>(elementSize) * elementCount;
+    if (elementSize <= 0 || elementCount <= 0 || bytes > m_device->getSize() - m_bytesUsed) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(bytes > 0x7FFFFFFF ? -1 : bytes));
+        return -1;
+    }
+    const std::int32_t area = m_areaCount;
+    m_areas[area] = Area{elementCount, m_bytesUsed, elementSize};
+    m_bytesUsed += static_cast<std::int32_t>(bytes);
+    ++m_areaCount;
+    if (initialData != nullptr) {
+        m_device->write(0, m_areas[area].offset, initialData, static_cast<std::int32_t>(bytes));
+    }
+    return area;
+}
+
+bool ReservedNvRamImple::validArea(std::int32_t area) const
+{
+    return area >= 0 && area < m_areaCount;
+}
+
+void ReservedNvRamImple::throwUnlessArea(std::int32_t area, std::int32_t line) const
+{
+    if (!validArea(area)) {
+        throw zel::assert::AssertLessFailure<long>(kSource, line, "area", area, m_areaCount);
+    }
+}
+
+bool ReservedNvRamImple::transfer(std::int32_t area, std::int32_t element, bool whole, void* destination,
+                                  const void* source)
+{
+    if (!validArea(area)) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, area);
+        return false;
+    }
+    const Area& entry = m_areas[area];
+    if (!whole && (element < 0 || element >= entry.elementCount)) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, element);
+        return false;
+    }
+    const std::int32_t offset = entry.offset + (whole ? 0 : element * entry.elementSize);
+    const std::int32_t length = whole ? entry.elementCount * entry.elementSize : entry.elementSize;
+    if (destination != nullptr) {
+        m_device->read(0, offset, destination, length);
+    } else {
+        m_device->write(0, offset, source, length);
+    }
+    return true;
+}
+
+bool ReservedNvRamImple::read(std::int32_t area, void* destination)
+{
+    MutexLock lock(m_mutex.get());
+    return transfer(area, 0, true, destination, nullptr);
+}
+
+bool ReservedNvRamImple::write(std::int32_t area, const void* source)
+{
+    MutexLock lock(m_mutex.get());
+    return transfer(area, 0, true, nullptr, source);
+}
+
+bool ReservedNvRamImple::readElement(std::int32_t area, void* destination, std::int32_t element)
+{
+    MutexLock lock(m_mutex.get());
+    return transfer(area, element, false, destination, nullptr);
+}
+
+bool ReservedNvRamImple::writeElement(std::int32_t area, const void* source, std::int32_t element)
+{
+    MutexLock lock(m_mutex.get());
+    return transfer(area, element, false, nullptr, source);
+}
+
+bool ReservedNvRamImple::matches(std::int32_t area, std::int32_t elementSize, std::int32_t elementCount)
+{
+    MutexLock lock(m_mutex.get());
+    return validArea(area) && m_areas[area].elementSize == elementSize &&
+           m_areas[area].elementCount == elementCount;
+}
+
+std::int32_t ReservedNvRamImple::getSize(std::int32_t area)
+{
+    MutexLock lock(m_mutex.get());
+    throwUnlessArea(area, __LINE__);
+    return m_areas[area].elementCount * m_areas[area].elementSize;
+}
+
+std::int32_t ReservedNvRamImple::getElementSize(std::int32_t area)
+{
+    MutexLock lock(m_mutex.get());
+    throwUnlessArea(area, __LINE__);
+    return m_areas[area].elementSize;
+}
+
+void ReservedNvRamImple::flush()
+{
+    MutexLock lock(m_mutex.get());
+    if (m_device != nullptr) {
+        m_device->flush();
+    }
+}
+
+ReservedNvRam::ReservedNvRam(ReservedNvRamImple* imple)
+    : m_imple(imple != nullptr ? imple : ReservedNvRamImple::instance())
+{
+}
+
+bool ReservedNvRam::read(std::int32_t area, void* destination)
+{
+    return m_imple->read(area, destination);
+}
+
+bool ReservedNvRam::write(std::int32_t area, const void* source)
+{
+    return m_imple->write(area, source);
+}
+
+std::int32_t ReservedNvRam::allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData)
+{
+    return m_imple->allocate(elementSize, elementCount, initialData);
+}
+
+bool ReservedNvRam::matches(std::int32_t area, std::int32_t elementSize, std::int32_t elementCount)
+{
+    return m_imple->matches(area, elementSize, elementCount);
+}
+
+std::int32_t ReservedNvRam::getSize(std::int32_t area)
+{
+    return m_imple->getSize(area);
+}
+
+std::int32_t ReservedNvRam::getElementSize(std::int32_t area)
+{
+    return m_imple->getElementSize(area);
+}
+
+bool ReservedNvRam::readElement(std::int32_t area, void* destination, std::int32_t element)
+{
+    return m_imple->readElement(area, destination, element);
+}
+
+bool ReservedNvRam::writeElement(std::int32_t area, const void* source, std::int32_t element)
+{
+    return m_imple->writeElement(area, source, element);
+}
+
+void ReservedNvRam::flush()
+{
+    m_imple->flush();
+}
+
+} // namespace memory
+} // namespace zel

@@ -1,0 +1,31 @@
+// 32-bit sums of the stop watches that stop at the ends of the range
+// instead of overflowing.
+#ifndef HW_SATURATING_H
+#define HW_SATURATING_H
+
+#include <cstdint>
+#include <limits>
+
+namespace zel {
+namespace os {
+
+inline std::int32_t saturate32(std::int64_t value)
+{
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (value < std::numeric_limits<std::int32_t>::min()) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+inline std::int32_t saturatingAdd(std::int32_t a, std::int32_t b)
+{
+    return saturate32(static_cast<std::int64_t>(a) + b);
+}
+
+} // namespace os
+} // namespace zel
+
+#endif

@@ -1,0 +1,37 @@
+#include "Hw/ZelConsoleTask.h"
+
+#include "Hw/ZelConsole.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+
+namespace {
+constexpr std::uint32_t kEditModePollMs = 100;
+}
+
+ZelConsoleTask::ZelConsoleTask(ZelConsole& console, bool createThread)
+    : m_console(console), m_mailbox(nullptr), m_taskIndex(0)
+{
+    OSH_createMailbox(&m_mailbox, MAIL_SIZE, MAILBOX_SLOTS, "ZelConsoleTaskMbx");
+    if (createThread) {
+        m_taskIndex = OSH_createTask("ZelConsoleTask", &ZelConsoleTask::taskEntry, PRIORITY, STACK_SIZE, this);
+    }
+}
+
+void ZelConsoleTask::taskEntry(void* data)
+{
+    ZelConsoleTask* task = static_cast<ZelConsoleTask*>(data);
+    for (;;) {
+        task->serveNextLine();
+    }
+}
+
+void ZelConsoleTask::serveNextLine()
+{
+    char line[MAIL_SIZE];
+    OSH_receiveMail(m_mailbox, line);
+    line[MAIL_SIZE - 1] = '\0';
+    while (m_console.isEditMode()) {
+        OSH_sleep(kEditModePollMs);
+    }
+    m_console.storeLine(line);
+}

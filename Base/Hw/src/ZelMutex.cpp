@@ -1,0 +1,33 @@
+#include "Hw/ZelMutex.h"
+
+ZelMutex::ZelMutex()
+{
+    OSH_createMutex(&m_handle);
+}
+
+ZelMutex::ZelMutex(const char* name)
+{
+    OSH_createMutex(&m_handle, name);
+}
+
+ZelMutex::~ZelMutex()
+{
+    if (m_handle != nullptr) {
+        OSH_deleteMutex(m_handle);
+    }
+}
+
+void ZelMutex::lock()
+{
+    OSH_lockMutex(m_handle);
+}
+
+bool ZelMutex::lock(std::uint32_t timeoutMs)
+{
+    return OSH_lockMutexTimeout(m_handle, timeoutMs);
+}
+
+void ZelMutex::unlock()
+{
+    OSH_unlockMutex(m_handle);
+}

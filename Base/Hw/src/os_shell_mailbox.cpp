@@ -1,0 +1,210 @@
+#include "Hw/os_shell_mailbox.h"
+
+#include <atomic>
+#include <cstring>
+#include <new>
+
+#include "Hw/os_shell_sync.h"
+#include "MailBox.h"
+#include "ShellChecks.h"
+#include "ShellLock.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelText.h"
+
+using zel::os::MailBox;
+using zel::os::ShellLock;
+namespace checks = zel::os::checks;
+
+namespace {
+
+// Filled from index 0 under the shell lock; boxes are never removed.
+OSH_Mailbox g_boxes[OSH_MAX_MAILBOXES];
+std::atomic<std::int32_t> g_boxCount{0};
+
+void report(std::int32_t line)
+{
+    DebugInfo::reportAssert(checks::kShell, line);
+}
+
+OSH_Mailbox createBox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
+                      const char* name, std::int32_t fullTableLine)
+{
+    OSH_Mailbox box = nullptr;
+    {
+        ShellLock lock;
+        const std::int32_t index = g_boxCount.load();
+        if (index >= OSH_MAX_MAILBOXES) {
+            report(fullTableLine);
+        } else if (mailSize < 1 || slotCount < 1) {
+            ZEL_REPORT_ASSERT();
+        } else {
+            box = new (std::nothrow) MailBox(mailSize, slotCount, index, name);
+            if (box != nullptr && !box->ready()) {
+                delete box;
+                box = nullptr;
+            }
+            if (box != nullptr) {
+                g_boxes[index] = box;
+                g_boxCount.store(index + 1);
+            }
+        }
+    }
+    if (handle != nullptr) {
+        *handle = box;
+    }
+    return box;
+}
+
+bool send(OSH_Mailbox box, const void* message, bool urgent, std::uint32_t milliseconds,
+          std::int32_t nullLine)
+{
+    if (box == nullptr) {
+        report(nullLine);
+        return false;
+    }
+    return box->send(message, urgent, milliseconds);
+}
+
+bool receive(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds, std::int32_t nullLine)
+{
+    if (box == nullptr) {
+        report(nullLine);
+        return false;
+    }
+    return box->receive(buffer, milliseconds);
+}
+
+} // namespace
+
+OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
+                              const char* name)
+{
+    return createBox(handle, mailSize, slotCount, name, checks::kMailboxTableFull);
+}
+
+OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
+                                   std::int32_t slotCount, const char* firstName,
+                                   const char* secondName)
+{
+    if (secondName == nullptr) {
+        return OSH_createMailbox(handle, mailSize, slotCount, firstName);
+    }
+    return createBox(handle, mailSize, slotCount, secondName, checks::kNamedMailboxTableFull);
+}
+
+void OSH_sendMail(OSH_Mailbox box, const void* message)
+{
+    send(box, message, false, OSH_INFINITE, checks::kSendMailNull);
+}
+
+bool OSH_sendMailTimeout(OSH_Mailbox box, const void* message, std::uint32_t milliseconds)
+{
+    return send(box, message, false, milliseconds, checks::kSendMailTimeoutNull);
+}
+
+bool OSH_trySendMail(OSH_Mailbox box, const void* message)
+{
+    return send(box, message, false, 0, checks::kTrySendMailNull);
+}
+
+void OSH_sendUrgentMail(OSH_Mailbox box, const void* message)
+{
+    send(box, message, true, OSH_INFINITE, checks::kSendUrgentMailNull);
+}
+
+bool OSH_sendUrgentMailTimeout(OSH_Mailbox box, const void* message, std::uint32_t milliseconds)
+{
+    return send(box, message, true, milliseconds, checks::kSendUrgentMailTimeoutNull);
+}
+
+bool OSH_trySendUrgentMail(OSH_Mailbox box, const void* message)
+{
+    return send(box, message, true, 0, checks::kTrySendUrgentMailNull);
+}
+
+void OSH_receiveMail(OSH_Mailbox box, void* buffer)
+{
+    receive(box, buffer, OSH_INFINITE, checks::kReceiveMailNull);
+}
+
+bool OSH_receiveMailTimeout(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds)
+{
+    return receive(box, buffer, milliseconds, checks::kReceiveMailTimeoutNull);
+}
+
+bool OSH_tryReceiveMail(OSH_Mailbox box, void* buffer)
+{
+    return receive(box, buffer, 0, checks::kTryReceiveMailNull);
+}
+
+std::int32_t OSH_getMailCount(OSH_Mailbox box)
+{
+    if (box == nullptr) {
+        report(checks::kMailCountNull);
+        return 0;
+    }
+    return box->getCount();
+}
+
+std::int32_t OSH_getMaxMailCount(OSH_Mailbox box)
+{
+    if (box == nullptr) {
+        report(checks::kMaxMailCountNull);
+        return 0;
+    }
+    return box->getMaxCount();
+}
+
+std::int32_t OSH_getMailboxSize(OSH_Mailbox box)
+{
+    if (box == nullptr) {
+        report(checks::kMailboxSizeNull);
+        return 0;
+    }
+    return box->getSlotCount();
+}
+
+std::int32_t OSH_getMailboxCount()
+{
+    return g_boxCount.load();
+}
+
+std::int32_t OSH_getMailboxInfo(char* buffer, std::int32_t bufferSize)
+{
+    const std::int32_t count = g_boxCount.load();
+    if (buffer == nullptr || bufferSize < 1) {
+        ZEL_REPORT_ASSERT();
+        return count;
+    }
+    buffer[0] = '\0';
+    std::size_t length = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        char line[100];
+        const std::size_t lineLength = static_cast<std::size_t>(g_boxes[i]->formatInfo(line, sizeof line));
+        if (length + lineLength < static_cast<std::size_t>(bufferSize)) {
+            std::memcpy(buffer + length, line, lineLength + 1);
+            length += lineLength;
+        }
+    }
+    return count;
+}
+
+std::int32_t OSH_printMailboxInfo(ZelText* sink)
+{
+    const std::int32_t count = g_boxCount.load();
+    if (sink == nullptr) {
+        ZEL_REPORT_ASSERT();
+        return count;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        char line[100];
+        g_boxes[i]->formatInfo(line, sizeof line);
+        sink->writeLine(line, true);
+    }
+    return count;
+}
+
+void OSH_setMailboxLimitWarning(bool on)
+{
+    MailBox::setLimitWarning(on);
+}

@@ -1,0 +1,244 @@
+#include "Hw/os_shell_sync.h"
+
+#include <new>
+
+#include "CountingSemaphore.h"
+#include "ManualResetEvent.h"
+#include "RecursiveMutex.h"
+#include "ShellChecks.h"
+#include "ZelBasic/DebugInfo.h"
+
+using zel::os::CountingSemaphore;
+using zel::os::ManualResetEvent;
+using zel::os::RecursiveMutex;
+using zel::os::WaitResult;
+namespace checks = zel::os::checks;
+
+namespace {
+
+void report(std::int32_t line)
+{
+    DebugInfo::reportAssert(checks::kShell, line);
+}
+
+// A set-up object, or null when it could not be set up.
+template <class T, class... Args>
+T* makeReady(Args... args)
+{
+    T* object = new (std::nothrow) T();
+    if (object != nullptr && !object->init(args...)) {
+        delete object;
+        object = nullptr;
+    }
+    return object;
+}
+
+bool timedResult(WaitResult result, std::int32_t line)
+{
+    if (result == WaitResult::Failed) {
+        report(line);
+    }
+    return result == WaitResult::Obtained;
+}
+
+} // namespace
+
+void OSH_createCriticalSection(OSH_CriticalSection* handle)
+{
+    if (handle == nullptr) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    *handle = makeReady<RecursiveMutex>();
+    if (*handle == nullptr) {
+        ZEL_REPORT_ASSERT();
+    }
+}
+
+void OSH_deleteCriticalSection(OSH_CriticalSection* handle)
+{
+    if (handle == nullptr) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    delete *handle;
+    *handle = nullptr;
+}
+
+void OSH_enterCriticalSection(OSH_CriticalSection handle)
+{
+    if (handle == nullptr || !handle->lock()) {
+        ZEL_REPORT_ASSERT();
+    }
+}
+
+void OSH_leaveCriticalSection(OSH_CriticalSection handle)
+{
+    if (handle == nullptr || !handle->unlock()) {
+        ZEL_REPORT_ASSERT();
+    }
+}
+
+void OSH_createMutex(OSH_Mutex* handle, const char* /*name*/)
+{
+    if (handle == nullptr) {
+        report(checks::kCreateMutex);
+        return;
+    }
+    *handle = makeReady<RecursiveMutex>();
+    if (*handle == nullptr) {
+        report(checks::kCreateMutex);
+    }
+}
+
+void OSH_deleteMutex(OSH_Mutex handle)
+{
+    if (handle == nullptr) {
+        report(checks::kDeleteMutex);
+        return;
+    }
+    delete handle;
+}
+
+void OSH_lockMutex(OSH_Mutex handle)
+{
+    if (handle == nullptr || !handle->lock()) {
+        report(checks::kLockMutex);
+    }
+}
+
+bool OSH_lockMutexTimeout(OSH_Mutex handle, std::uint32_t milliseconds)
+{
+    if (handle == nullptr) {
+        report(checks::kLockMutexTimeout);
+        return false;
+    }
+    return timedResult(handle->lock(milliseconds), checks::kLockMutexTimeout);
+}
+
+void OSH_unlockMutex(OSH_Mutex handle)
+{
+    if (handle == nullptr || !handle->unlock()) {
+        report(checks::kUnlockMutex);
+    }
+}
+
+void OSH_createSemaphore(OSH_Semaphore* handle, std::int32_t initialCount)
+{
+    if (handle == nullptr) {
+        report(checks::kCreateSemaphore);
+        return;
+    }
+    if (initialCount < 0 || initialCount > OSH_MAX_SEMAPHORE_COUNT) {
+        report(checks::kSemaphoreCount);
+    }
+    *handle = makeReady<CountingSemaphore>(initialCount, OSH_MAX_SEMAPHORE_COUNT);
+    if (*handle == nullptr) {
+        report(checks::kCreateSemaphore);
+    }
+}
+
+void OSH_createNamedSemaphore(OSH_Semaphore* handle, std::int32_t initialCount,
+                              const char* /*name*/)
+{
+    OSH_createSemaphore(handle, initialCount);
+}
+
+void OSH_deleteSemaphore(OSH_Semaphore handle)
+{
+    if (handle == nullptr) {
+        report(checks::kDeleteSemaphore);
+        return;
+    }
+    delete handle;
+}
+
+void OSH_waitSemaphore(OSH_Semaphore handle)
+{
+    if (handle == nullptr || handle->wait(OSH_INFINITE) != WaitResult::Obtained) {
+        report(checks::kWaitSemaphore);
+    }
+}
+
+bool OSH_waitSemaphoreTimeout(OSH_Semaphore handle, std::uint32_t milliseconds)
+{
+    if (handle == nullptr) {
+        report(checks::kWaitSemaphoreTimeout);
+        return false;
+    }
+    return timedResult(handle->wait(milliseconds), checks::kWaitSemaphoreTimeout);
+}
+
+void OSH_signalSemaphore(OSH_Semaphore handle)
+{
+    if (handle == nullptr || !handle->signal()) {
+        report(checks::kSignalSemaphore);
+    }
+}
+
+void OSH_createEvent(OSH_Event* handle, const char* /*name*/)
+{
+    if (handle == nullptr) {
+        report(checks::kCreateEvent);
+        return;
+    }
+    *handle = makeReady<ManualResetEvent>();
+    if (*handle == nullptr) {
+        report(checks::kCreateEvent);
+    }
+}
+
+void OSH_deleteEvent(OSH_Event handle)
+{
+    if (handle == nullptr) {
+        report(checks::kDeleteEvent);
+        return;
+    }
+    delete handle;
+}
+
+void OSH_waitEvent(OSH_Event handle)
+{
+    if (handle == nullptr || handle->wait(OSH_INFINITE) != WaitResult::Obtained) {
+        report(checks::kWaitEvent);
+    }
+}
+
+bool OSH_waitEventTimeout(OSH_Event handle, std::uint32_t milliseconds)
+{
+    if (handle == nullptr) {
+        report(checks::kWaitEventTimeout);
+        return false;
+    }
+    return timedResult(handle->wait(milliseconds), checks::kWaitEventTimeout);
+}
+
+bool OSH_isEventSet(OSH_Event handle)
+{
+    if (handle == nullptr) {
+        report(checks::kIsEventSet);
+        return false;
+    }
+    return timedResult(handle->wait(0), checks::kIsEventSet);
+}
+
+void OSH_setEvent(OSH_Event handle)
+{
+    if (handle == nullptr || !handle->set()) {
+        report(checks::kSetEvent);
+    }
+}
+
+void OSH_resetEvent(OSH_Event handle)
+{
+    if (handle == nullptr || !handle->reset()) {
+        report(checks::kResetEvent);
+    }
+}
+
+void OSH_pulseEvent(OSH_Event handle)
+{
+    if (handle == nullptr || !handle->pulse()) {
+        report(checks::kPulseEvent);
+    }
+}

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_sync.h"
+#include "Hw/os_shell_tasks.h"
+#include "ShellTestSupport.h"
+#include "ZelBasic/PrintHooks.h"
+
+namespace {
+
+const char* const kShell = "os_shell_nt_shared";
+
+void noWork(void*) {}
+
+// Runs in a fresh process of its own, before anything initialised the shell.
+TEST(OsShellInitDeathTest, TaskBeforeInitAndSecondInitAreRefused)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            hwtest::ReportRecorder recorder;
+            bool ok = !OSH_isInitialised();
+            ok = ok && OSH_createTask("Early", noWork, 30, 0, nullptr) == 0;
+            ok = ok && recorder.has(kShell, 312) && OSH_getTaskCount() == 0;
+            ok = ok && OSH_init("HwTests", false) != 0 && OSH_isInitialised();
+            ok = ok && OSH_init("HwTests", false) == 0 && recorder.has(kShell, 217);
+            OSH_setQuiet(true);
+            ok = ok && OSH_createTask("AfterInit", noWork, 30, 0, nullptr) == 1;
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Fills the table in a process of its own: indices 1 to 299, then refusal.
+TEST(OsShellInitDeathTest, TableHoldsTwoHundredNinetyNineTasks)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            hwtest::ensureShell();
+            hwtest::ReportRecorder recorder;
+            bool ok = true;
+            for (std::int32_t expected = 1; expected < OSH_MAX_TASKS; ++expected) {
+                ok = ok && OSH_createTask("Filler", noWork, 30, 0, nullptr, true) == expected;
+            }
+            ok = ok && OSH_createTask("OneTooMany", noWork, 30, 0, nullptr) == 0;
+            ok = ok && recorder.has(kShell, 315) && OSH_getTaskCount() == 299;
+            ok = ok && std::string(OSH_getTaskName(299)) == "Filler";
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Shared by the tasks of one test: each appends its tag and signals.
+struct StartLog {
+    std::mutex lock;
+    std::vector<std::string> tags;
+    OSH_Semaphore done = nullptr;
+};
+
+struct TaskArg {
+    StartLog* log;
+    std::string tag;
+    std::string seenName;
+};
+
+void recordStart(void* data)
+{
+    TaskArg* arg = static_cast<TaskArg*>(data);
+    arg->seenName = OSH_getCurrentTaskName();
+    {
+        std::lock_guard<std::mutex> guard(arg->log->lock);
+        arg->log->tags.push_back(arg->tag);
+    }
+    OSH_signalSemaphore(arg->log->done);
+}
+
+class OsShellTasks : public ::testing::Test {
+protected:
+    void SetUp() override { hwtest::ensureShell(); }
+};
+
+TEST_F(OsShellTasks, TasksAreHeldUntilStartAndStartLaterOnesUntilResumed)
+{
+    StartLog log;
+    OSH_createSemaphore(&log.done, 0);
+    TaskArg a{&log, "a", ""};
+    TaskArg b{&log, "b", ""};
+    TaskArg later{&log, "later", ""};
+    const std::int32_t ia = OSH_createTask("HeldA", recordStart, 30, 0, &a);
+    const std::int32_t ib = OSH_createTask("HeldB", recordStart, 30, 1024, &b);
+    const std::int32_t il = OSH_createTask("HeldLater", recordStart, 30, 0, &later, true);
+    ASSERT_GT(ia, 0);
+    EXPECT_EQ(ib, ia + 1);
+    EXPECT_EQ(il, ia + 2);
+    {
+        std::lock_guard<std::mutex> guard(log.lock);
+        EXPECT_TRUE(log.tags.empty());
+    }
+
+    OSH_start();
+    ASSERT_TRUE(OSH_waitSemaphoreTimeout(log.done, 10000));
+    ASSERT_TRUE(OSH_waitSemaphoreTimeout(log.done, 10000));
+    {
+        std::lock_guard<std::mutex> guard(log.lock);
+        EXPECT_EQ(log.tags.size(), 2u);
+        EXPECT_EQ(std::count(log.tags.begin(), log.tags.end(), "later"), 0);
+    }
+    EXPECT_EQ(a.seenName, "HeldA");
+    EXPECT_EQ(b.seenName, "HeldB");
+
+    OSH_resumeTask(il);
+    ASSERT_TRUE(OSH_waitSemaphoreTimeout(log.done, 10000));
+    EXPECT_EQ(later.seenName, "HeldLater");
+    OSH_deleteSemaphore(log.done);
+}
+
+TEST_F(OsShellTasks, NamesAreKeptToSixtyFourCharacters)
+{
+    hwtest::ReportRecorder recorder;
+    const std::string exact(64, 'x');
+    const std::int32_t ie = OSH_createTask(exact.c_str(), noWork, 30, 0, nullptr, true);
+    EXPECT_EQ(OSH_getTaskName(ie), exact);
+    EXPECT_EQ(recorder.count(), 0u);
+
+    const std::string longer = std::string(64, 'y') + "z";
+    const std::int32_t il = OSH_createTask(longer.c_str(), noWork, 30, 0, nullptr, true);
+    EXPECT_EQ(OSH_getTaskName(il), std::string(64, 'y'));
+    EXPECT_TRUE(recorder.has("os_shell_nt_shared(Process name to long:)", 339));
+    EXPECT_TRUE(recorder.has("os_shell_nt_shared(" + longer + ")", 340));
+    OSH_resumeTask(ie);
+    OSH_resumeTask(il);
+}
+
+TEST_F(OsShellTasks, LookUpsOfNoTask)
+{
+    hwtest::ReportRecorder recorder;
+    EXPECT_STREQ(OSH_getTaskName(0), "NoName");
+    EXPECT_STREQ(OSH_getTaskName(OSH_getTaskCount() + 1), "NoName");
+    EXPECT_STREQ(OSH_getCurrentTaskName(), "main");
+    EXPECT_EQ(OSH_getTaskPriority(0), -1);
+    OSH_resumeTask(0);
+    OSH_resumeTask(OSH_getTaskCount() + 1);
+    EXPECT_EQ(recorder.count(), 2u);
+    EXPECT_TRUE(recorder.has(kShell, 294));
+    EXPECT_EQ(OSH_createTask("NoEntry", nullptr, 30, 0, nullptr), 0);
+}
+
+TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
+{
+    const struct {
+        std::int32_t priority;
+        OSH_PriorityBand band;
+    } cases[] = {
+        {0, OSH_BAND_LOWEST},          {9, OSH_BAND_LOWEST},
+        {10, OSH_BAND_BELOW_NORMAL},   {26, OSH_BAND_BELOW_NORMAL},
+        {27, OSH_BAND_NORMAL},         {38, OSH_BAND_NORMAL},
+        {39, OSH_BAND_ABOVE_NORMAL},   {48, OSH_BAND_ABOVE_NORMAL},
+        {49, OSH_BAND_TIME_CRITICAL},  {63, OSH_BAND_TIME_CRITICAL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OSH_getPriorityBand(c.priority), c.band) << c.priority;
+    }
+    EXPECT_GT(OSH_getBandNice(OSH_BAND_LOWEST), OSH_getBandNice(OSH_BAND_BELOW_NORMAL));
+    EXPECT_GT(OSH_getBandNice(OSH_BAND_NORMAL), OSH_getBandNice(OSH_BAND_TIME_CRITICAL));
+
+    hwtest::ReportRecorder recorder;
+    const std::int32_t index = OSH_createTask("Prio", noWork, 10, 0, nullptr, true);
+    OSH_setTaskPriority(index, 5);
+    OSH_setTaskPriorityByName("Prio", 60);
+    OSH_setTaskPriority(0, 5);
+    EXPECT_EQ(OSH_getTaskPriority(index), 10);
+    EXPECT_EQ(recorder.count(), 0u);
+    OSH_resumeTask(index);
+}
+
+TEST_F(OsShellTasks, ListingsShowEveryTask)
+{
+    const std::int32_t index = OSH_createTask("Listed", noWork, 42, 0, nullptr, true);
+    hwtest::LineSink tasks;
+    OSH_printTasks(&tasks, false);
+    ASSERT_EQ(tasks.lines.size(), static_cast<std::size_t>(OSH_getTaskCount()));
+    const std::string& line = tasks.lines[static_cast<std::size_t>(index - 1)];
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "%3d: Name: Listed Priority: 42 Id: 0X", index);
+    EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+
+    hwtest::LineSink stack;
+    OSH_printStackTable(&stack, true);
+    ASSERT_EQ(stack.lines.size(), static_cast<std::size_t>(OSH_getTaskCount() + 1));
+    EXPECT_EQ(stack.lines[0], "Index\tName\tStack_Size\tMin_Stack\n");
+    EXPECT_EQ(stack.lines[static_cast<std::size_t>(index)],
+              std::to_string(index) + "\tListed\t4294967295\t4294967295\n");
+
+    hwtest::ReportRecorder recorder;
+    OSH_printTasks(nullptr, true);
+    OSH_printStackTable(nullptr, false);
+    EXPECT_TRUE(recorder.has(kShell, 1051));
+    EXPECT_TRUE(recorder.has(kShell, 1155));
+    OSH_resumeTask(index);
+}
+
+TEST_F(OsShellTasks, StatisticsStopAtTheBufferSize)
+{
+    OSH_createTask("Statistics", noWork, 30, 0, nullptr, true);
+    const std::string header = "Name      MStack   TaskSw   CT%\n------------------------------\n";
+    char small[64 + 10];
+    OSH_getTaskStatistics(small, sizeof small);
+    EXPECT_EQ(std::string(small), header);
+
+    std::vector<char> large(64 + 40 * 300);
+    OSH_getTaskStatistics(large.data(), static_cast<std::int32_t>(large.size()));
+    const std::string text(large.data());
+    EXPECT_EQ(text.rfind(header + " X 2000 100000 59.1 \n", 0), 0u);
+    EXPECT_NE(text.find("Statistics X 2000 100000 59.1 \n"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+std::mutex g_printedLock;
+std::string g_printed;
+
+int capturePrint(const char* format, ...)
+{
+    char text[300];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> guard(g_printedLock);
+    g_printed += text;
+    return n;
+}
+
+std::string printed()
+{
+    std::lock_guard<std::mutex> guard(g_printedLock);
+    return g_printed;
+}
+
+// Routes printHook to the capture and makes the shell talk for one test.
+class OsShellMessages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hwtest::ensureShell();
+        g_printed.clear();
+        m_saved = printHook;
+        printHook = capturePrint;
+        OSH_setQuiet(false);
+    }
+    void TearDown() override
+    {
+        OSH_setQuiet(true);
+        printHook = m_saved;
+    }
+    PrintHookFunction m_saved = nullptr;
+};
+
+TEST_F(OsShellMessages, StartCountsAndTaskExitIsAnnounced)
+{
+    const std::int32_t index = OSH_createTask("Talker", noWork, 30, 0, nullptr, true);
+    OSH_start();
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "Processes = %d, mailboxes = %d",
+                  static_cast<int>(OSH_getTaskCount()), static_cast<int>(OSH_getMailboxCount()));
+    EXPECT_NE(printed().find(expected), std::string::npos) << printed();
+
+    OSH_resumeTask(index);
+    const std::string exit = "<<<<OSH>>>> Process:\"Talker\" exits\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (printed().find(exit) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_NE(printed().find(exit), std::string::npos) << printed();
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "SimulationSpace.h"
+
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::mutex printedMutex;
+std::string printed;
+
+int recordPrint(const char* format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> lock(printedMutex);
+    printed += text;
+    return length;
+}
+
+} // namespace
+
+SimulationSpace::SimulationSpace()
+{
+    static int serial = 0;
+    m_space = "kalder-hw-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
+    ::setenv("PELLAN_NAMESPACE", m_space.c_str(), 1);
+}
+
+SimulationSpace::~SimulationSpace()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(m_space + ".", 0) == 0 || name.rfind("sem." + m_space + ".", 0) == 0) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+    ::unsetenv("TREVO_NAMESPACE");
+    ::unsetenv("PELLAN_NAMESPACE");
+}
+
+std::string SimulationSpace::net(const std::string& base) const
+{
+    return base + std::to_string(::getpid() % 100000);
+}
+
+bool SimulationSpace::eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+PrintRecorder::PrintRecorder() : m_previous(printHook)
+{
+    std::lock_guard<std::mutex> lock(printedMutex);
+    printed.clear();
+    printHook = recordPrint;
+}
+
+PrintRecorder::~PrintRecorder()
+{
+    printHook = m_previous;
+}
+
+std::string PrintRecorder::text() const
+{
+    std::lock_guard<std::mutex> lock(printedMutex);
+    return printed;
+}

@@ -1,0 +1,250 @@
+#include "Hw/ZelConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConsoleScreen.h"
+#include "Hw/PrintList.h"
+#include "Hw/ZelConsoleTask.h"
+#include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ShellTestSupport.h"
+
+namespace {
+
+const std::string kVertical = "\u2502";
+
+// A console without its task: the test serves the posted lines itself.
+class ZelConsoleTest : public ::testing::Test {
+protected:
+    ZelConsoleTest() : console(false) {}
+    ~ZelConsoleTest() override { setConsoleMessageRows(0); }
+
+    // Prints the line and lets the task store it.
+    void show(const std::string& line)
+    {
+        console.printLine(line.c_str());
+        console.getTask().serveNextLine();
+    }
+
+    // The interior text of a row of a window whose interior starts at the
+    // screen row, trailing blanks removed.
+    static std::string interior(int screenRow)
+    {
+        std::string row = Cprin_getScreenRow(screenRow);
+        if (row.compare(0, kVertical.size(), kVertical) == 0) {
+            row.erase(0, kVertical.size());
+        }
+        const std::size_t end = row.find(kVertical);
+        if (end != std::string::npos) {
+            row.erase(end);
+        }
+        row.erase(row.find_last_not_of(' ') + 1);
+        return row;
+    }
+    // Row k of the Message window.
+    std::string message(int k) const { return interior(console.getInfoRows() + 3 + k); }
+    std::string commandLine() const { return interior(console.getInfoRows() + console.getMessageRows() + 5); }
+
+    ConsoleScreen screen;
+    ZelConsole console;
+};
+
+TEST_F(ZelConsoleTest, LayoutOfTheThreeWindowsInPlainLines)
+{
+    const std::vector<std::string> frame = screen.lastFrame();
+    ASSERT_EQ(frame.size(), 25u);
+    EXPECT_EQ(frame[0].find("\u250C\u2500Info\u2500"), 0u);
+    EXPECT_EQ(frame[12].find("\u2514\u2500"), 0u);
+    EXPECT_EQ(frame[13].find("\u250C\u2500Message : Press 'ctrl' + 'R' to enter\u2500"), 0u);
+    EXPECT_EQ(frame[21].find("\u2514"), 0u);
+    EXPECT_EQ(frame[22].find("\u250C\u2500Command : Press 'ctrl' + 'Q' to enter, use ESC to cancel\u2500"), 0u);
+    EXPECT_EQ(frame[23], kVertical + std::string(78, ' ') + kVertical);
+    EXPECT_EQ(frame[24].find("\u2514"), 0u);
+    EXPECT_EQ(frame[24].rfind("\u2518"), frame[24].size() - 3);
+
+    console.printAt(2, 1, "status");
+    EXPECT_EQ(interior(2), "  status");
+}
+
+TEST_F(ZelConsoleTest, LinesScrollUpThroughTheMessageWindow)
+{
+    for (int i = 1; i <= 9; ++i) {
+        show("line " + std::to_string(i));
+    }
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(message(k), "line " + std::to_string(k + 3)) << k;
+    }
+    show("");
+    EXPECT_EQ(message(6), "");
+    EXPECT_EQ(message(5), "line 9");
+}
+
+TEST_F(ZelConsoleTest, LongLinesTakeSeveralHistoryLines)
+{
+    show(std::string(75, 'a'));
+    show(std::string(75, 'b') + "c\nd");
+    EXPECT_EQ(message(4), std::string(75, 'a'));
+    EXPECT_EQ(message(5), std::string(75, 'b'));
+    EXPECT_EQ(message(6), "c d");
+
+    std::string longLine;
+    for (int i = 0; i < 400; ++i) {
+        longLine.push_back(static_cast<char>('A' + i % 26));
+    }
+    show(longLine);
+    EXPECT_EQ(message(0), std::string(75, 'b'));
+    EXPECT_EQ(message(1), "c d");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(message(2 + k), longLine.substr(static_cast<std::size_t>(75 * k), 75)) << k;
+    }
+    EXPECT_EQ(message(6), longLine.substr(300, 9));
+}
+
+TEST_F(ZelConsoleTest, NumberingRunsFrom1To999)
+{
+    console.setNumbering(true);
+    for (int i = 1; i < 999; ++i) {
+        console.printLine("x");
+        char drained[ZelConsoleTask::MAIL_SIZE];
+        ASSERT_TRUE(OSH_tryReceiveMail(console.getTask().getMailbox(), drained));
+    }
+    show("last");
+    show("first again");
+    EXPECT_EQ(message(5), "999:last");
+    EXPECT_EQ(message(6), "1:first again");
+}
+
+TEST_F(ZelConsoleTest, ScrollingInEditModeAndLinesHeldUntilItEnds)
+{
+    for (int i = 1; i <= 5; ++i) {
+        show("line " + std::to_string(i));
+    }
+    console.scrollUp();
+    EXPECT_EQ(message(6), "line 5");
+    for (int i = 6; i <= 9; ++i) {
+        show("line " + std::to_string(i));
+    }
+    console.enterEditMode();
+    EXPECT_TRUE(console.isEditMode());
+    EXPECT_EQ(commandLine(), "Message Window Edit Mode. Use Arrow Up/Down to scroll, leave with Esc");
+    console.scrollUp();
+    console.scrollUp();
+    console.scrollUp();
+    EXPECT_EQ(message(0), "line 1");
+    EXPECT_EQ(message(6), "line 7");
+    console.scrollDown();
+    EXPECT_EQ(message(6), "line 8");
+
+    console.printLine("held 1");
+    console.printLine("held 2");
+    EXPECT_EQ(OSH_getMailCount(console.getTask().getMailbox()), 2);
+    console.leaveEditMode();
+    EXPECT_EQ(message(6), "line 9");
+    EXPECT_EQ(commandLine(), "");
+    console.getTask().serveNextLine();
+    console.getTask().serveNextLine();
+    EXPECT_EQ(message(5), "held 1");
+    EXPECT_EQ(message(6), "held 2");
+}
+
+TEST_F(ZelConsoleTest, CommandLineEditing)
+{
+    console.putCommandChar(8);
+    EXPECT_EQ(commandLine(), "");
+    for (char c : std::string("dir")) {
+        console.putCommandChar(c);
+    }
+    console.putCommandChar(8);
+    console.putCommandChar('x');
+    EXPECT_EQ(commandLine(), "dix");
+    console.clearCommandLine();
+    EXPECT_EQ(commandLine(), "");
+    console.putCommandChar('y');
+    EXPECT_EQ(commandLine(), "y");
+}
+
+TEST_F(ZelConsoleTest, TextStreamSideWritesLinesAndReadsNothing)
+{
+    ZelText& text = console;
+    EXPECT_TRUE(text.writeLine("via text", false));
+    console.getTask().serveNextLine();
+    EXPECT_EQ(message(6), "via text");
+    char c = 0;
+    char buffer[8];
+    EXPECT_FALSE(text.readChar(c));
+    EXPECT_FALSE(text.writeChar('c'));
+    EXPECT_FALSE(text.readLine(buffer, 8, false));
+    EXPECT_FALSE(text.remove());
+}
+
+TEST(ZelConsoleTaskTest, TaskShowsPostedLines)
+{
+    hwtest::ensureShell();
+    ConsoleScreen screen;
+    // The task serves its console for the rest of the process; once the line
+    // is shown it waits on its empty mailbox for ever.
+    static ZelConsole* console = new ZelConsole(true);
+    const std::int32_t task = console->getTask().getTaskIndex();
+    ASSERT_NE(task, 0);
+    EXPECT_STREQ(OSH_getTaskName(task), "ZelConsoleTask");
+    EXPECT_EQ(OSH_getTaskPriority(task), 10);
+    console->printLine("from the task");
+    OSH_resumeTask(task);
+    const int row = console->getInfoRows() + 3 + console->getMessageRows() - 1;
+    for (int wait = 0; wait < 5000 && Cprin_getScreenRow(row).find("from the task") == std::string::npos; ++wait) {
+        OSH_sleep(1);
+    }
+    EXPECT_NE(Cprin_getScreenRow(row).find("from the task"), std::string::npos);
+}
+
+TEST(ZelConsoleLayoutTest, MessageRowOverride)
+{
+    const struct {
+        int rows;
+        int infoRows;
+        int messageRows;
+    } cases[] = {{0, 11, 7}, {18, 11, 7}, {-3, 11, 7}, {3, 15, 3}, {17, 1, 17}};
+    for (const auto& c : cases) {
+        ConsoleScreen screen;
+        setConsoleMessageRows(c.rows);
+        ZelConsole console(false);
+        EXPECT_EQ(console.getInfoRows(), c.infoRows) << c.rows;
+        EXPECT_EQ(console.getMessageRows(), c.messageRows) << c.rows;
+        EXPECT_EQ(Cprin_getScreenRow(24).find("\u2514"), 0u) << c.rows;
+    }
+    setConsoleMessageRows(0);
+}
+
+class Positions : public IXYPrinter {
+public:
+    void printAt(int column, int row, const char* text) override
+    {
+        texts.push_back(std::to_string(column) + "," + std::to_string(row) + ":" + text);
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(ZelConsoleTest, PrintListReachesEveryOutputInOrder)
+{
+    PrintList list(console);
+    hwtest::LineSink collector;
+    Positions positions;
+    list.addText(&collector);
+    list.addPrinter(&positions);
+    list.printLine("to all");
+    console.getTask().serveNextLine();
+    EXPECT_EQ(message(6), "to all");
+    ASSERT_EQ(collector.lines.size(), 1u);
+    EXPECT_EQ(collector.lines[0], "to all\n");
+    list.printAt(4, 2, "here");
+    EXPECT_EQ(interior(3), "    here");
+    ASSERT_EQ(positions.texts.size(), 1u);
+    EXPECT_EQ(positions.texts[0], "4,2:here");
+    EXPECT_EQ(list.getLineLength(), 75);
+}
+
+} // namespace
