@@ -10,7 +10,8 @@
 
 namespace zeltest {
 
-// Collects the failed-check reports made while it lives.
+// Collects the failed-check reports made while it lives. Reports still queued
+// from before it was installed are handed over on installation and dropped.
 class AssertCapture : public AssertSenderBase {
 public:
     struct Report {
@@ -18,7 +19,11 @@ public:
         std::int32_t line;
     };
 
-    AssertCapture() { DebugInfo::setAssertSender(this); }
+    AssertCapture()
+    {
+        DebugInfo::setAssertSender(this);
+        reports.clear();
+    }
     ~AssertCapture() override { DebugInfo::setAssertSender(nullptr); }
     AssertCapture(const AssertCapture&) = delete;
     AssertCapture& operator=(const AssertCapture&) = delete;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 
 
 using zel::memory::BufferMemoryDevice;
@@ -48,7 +48,7 @@ TEST(BufferMemoryDevice, BadBlockOrRangeIsReportedAndCopiesNothing)
     for (const Case& c : cases) {
         BufferMemoryDevice device(4, 16);
         std::uint8_t buffer[16] = {0x11, 0x11};
-        texttest::ReportCapture capture;
+        AssertCapture capture;
         device.read(c.block, c.offset, buffer, c.length);
         device.write(c.block, c.offset, buffer, c.length);
         device.clear(c.block, c.offset, c.length);
@@ -65,7 +65,7 @@ TEST(BufferMemoryDevice, BadBlockOrRangeIsReportedAndCopiesNothing)
 TEST(BufferMemoryDevice, ZeroLengthDoesNothingAndEndOfBlockIsValid)
 {
     BufferMemoryDevice device(4, 16);
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     std::uint8_t buffer[8] = {9};
     device.read(3, 8, buffer, 8);
     device.clear(0, 0, 0);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "FailedCheckRecorder.h"
+#include "AssertCapture.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 
@@ -36,7 +36,7 @@ TEST(CommandLineTest, MoreThanThirtyKeysAreRefused)
     for (int i = 0; i < 31; ++i) {
         text += "k" + std::to_string(i) + " v" + std::to_string(i) + " ";
     }
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     const ZelCommandLine line(text.c_str(), " ");
     EXPECT_EQ(line.getCount(), 30);
     EXPECT_EQ(capture.reports.size(), 1u);
@@ -82,7 +82,7 @@ TEST(CommandLineTest, ModuleNumberAndOptionsFromTheText)
     for (const auto& c : numbers) {
         EXPECT_EQ(parseModuleNumber(c.text), c.number) << c.text;
     }
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     EXPECT_EQ(parseModuleNumber("65536"), 0);
     EXPECT_EQ(parseModuleNumber("-3"), 0);
     EXPECT_EQ(parseModuleNumber("99999999999999999999"), 0);

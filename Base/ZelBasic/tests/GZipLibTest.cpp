@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 
 #include "TempFolder.h"
 
@@ -74,7 +74,7 @@ TEST_F(GZipLibTest, LevelsOutsideTheRangeAreClamped)
 
 TEST_F(GZipLibTest, MissingSourceReportsOnlyWhenDecompressing)
 {
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     EXPECT_FALSE(zip.compressFile(folder.file("none").c_str(), packed.c_str(), 6));
     EXPECT_TRUE(capture.reports.empty());
     EXPECT_FALSE(zip.decompressFile(folder.file("none").c_str(), restored.c_str()));
@@ -91,7 +91,7 @@ TEST_F(GZipLibTest, CorruptGzipDataFailsWithAReport)
         gz[i] = static_cast<char>(gz[i] ^ 0x5A);
     }
     TempFolder::writeFile(packed, gz);
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     EXPECT_FALSE(zip.decompressFile(packed.c_str(), restored.c_str()));
     EXPECT_FALSE(capture.reports.empty());
 }
@@ -100,7 +100,7 @@ TEST_F(GZipLibTest, UnwritableDestinationFailsWithAReport)
 {
     TempFolder::writeFile(plain, "x");
     ASSERT_TRUE(zip.compressFile(plain.c_str(), packed.c_str(), 6));
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     EXPECT_FALSE(zip.compressFile(plain.c_str(), folder.file("no/such/dir.gz").c_str(), 6));
     EXPECT_FALSE(zip.decompressFile(packed.c_str(), folder.file("no/such/dir").c_str()));
     ASSERT_EQ(capture.reports.size(), 2u);

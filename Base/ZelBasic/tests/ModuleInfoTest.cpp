@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "FailedCheckRecorder.h"
+#include "AssertCapture.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST(ModuleInfoTest, TheFirstModuleInfoIsTheNodesUntilItIsGone)
         EXPECT_EQ(currentModuleNumber(), 17);
         EXPECT_EQ(currentModuleIndex(), 1);
 
-        FailedCheckRecorder recorder;
+        AssertCapture recorder;
         {
             TestModuleInfo second;
             ASSERT_EQ(recorder.reports.size(), 1u);
@@ -84,7 +84,7 @@ TEST(ModuleInfoTest, TextListsAnswerByKeyAndByTextObject)
     EXPECT_TRUE(entries.find(1, text));
     EXPECT_EQ(text, kBoom);
 
-    FailedCheckRecorder recorder;
+    AssertCapture recorder;
     char copy[sizeof kMain];
     std::memcpy(copy, kMain, sizeof kMain);
     EXPECT_EQ(info.getKey(0, copy), -1);

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "FailedCheckRecorder.h"
+#include "AssertCapture.h"
 
 TEST(NonBlockingWriteManagerTest, WritesUseTheBuffersInTurn)
 {
@@ -68,7 +68,7 @@ TEST(NonBlockingWriteManagerTest, CounterWrapsAtTheLimit)
 
 TEST(NonBlockingWriteManagerTest, MisuseIsReported)
 {
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     NonBlockingWriteManager manager(4);
     manager.beginWrite();
     manager.beginWrite();

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 
 #include "TempFolder.h"
 
@@ -82,7 +82,7 @@ TEST_F(ZelCStdFileTest, CharactersFoldCrLfInTextMode)
 TEST_F(ZelCStdFileTest, MisuseIsReportedAndKeepsState)
 {
     ZelCStdFile file(path.c_str());
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     char c = 0;
     char buffer[8];
     EXPECT_EQ(file.write("x", 1, 1), 0);

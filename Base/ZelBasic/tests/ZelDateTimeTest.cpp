@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ManualClocks.h"
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 #include "StringText.h"
 #include "ZelBasic/ZelDateProvider.h"
 
@@ -84,7 +84,7 @@ TEST(ZelDateTime, SixByteFormInBufferAndStream)
     EXPECT_EQ(loaded.getDays(), 65535);
     EXPECT_EQ(loaded.getMilliseconds(), -1);
 
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     EXPECT_EQ(value.serialize(bytes, 5, true), 0);
     ASSERT_EQ(capture.reports.size(), 1u);
     EXPECT_EQ(capture.reports[0].line, 62);

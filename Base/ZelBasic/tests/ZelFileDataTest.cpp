@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 #include "StringText.h"
 
 namespace {
@@ -90,7 +90,7 @@ TEST(ZelFileData, StreamFormRoundTrips)
 TEST(ZelFileData, TooSmallBufferFailsCleanly)
 {
     ZelFileData data = sample();
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     // One byte short of name, NUL, 8 and 6 bytes; the guard byte stays.
     std::vector<unsigned char> buffer(28, 0xCC);
     EXPECT_EQ(data.serialize(buffer.data(), 26, true), 0);

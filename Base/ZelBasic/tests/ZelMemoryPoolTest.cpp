@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "FailedCheckRecorder.h"
+#include "AssertCapture.h"
 #include "ZelBasic/ZelPoolMutex.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(ZelMemoryPoolTest, FreedBlocksAreHandedOutAgainOldestFirst)
 TEST(ZelMemoryPoolTest, MisuseIsReportedAndHarmless)
 {
     ZelMemoryPool pool;
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     ZelMemoryPoolHandle handle;
     EXPECT_FALSE(pool.allocate(handle, (std::size_t{1} << 31) + 1));
     EXPECT_FALSE(handle.hasBuffer());
@@ -106,7 +106,7 @@ TEST(ZelMemoryPoolTest, HandleSerializesClassAndAddress)
     EXPECT_EQ(received.getBuffer(), handle.getBuffer());
     access.free(received);
 
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     EXPECT_EQ(handle.serialize(buffer, ZelMemoryPoolHandle::kSerializedSize - 1, true), 0);
     buffer[0] = 40;
     ZelMemoryPoolHandle bad;
@@ -117,7 +117,7 @@ TEST(ZelMemoryPoolTest, HandleSerializesClassAndAddress)
 
 TEST(ZelMemoryPoolTest, PoolLocksTheInstalledMutex)
 {
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     CountingMutex first, second;
     setPoolMutex(&first);
     EXPECT_TRUE(capture.reports.empty());

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FailedCheckRecorder.h"
+#include "AssertCapture.h"
 #include "StringText.h"
 #include "ZelBasic/ZelString.h"
 
@@ -65,7 +65,7 @@ TEST(ZelStringUCTest, NarrowingAndHexDump)
     EXPECT_TRUE(ZelStringUC(u"\u00E9").toLatin1(latin));
     EXPECT_EQ(static_cast<unsigned char>(latin[0]), 0xE9);
 
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     char buffer[3] = {'?', '?', '?'};
     EXPECT_TRUE(ab.narrow(buffer, 3));
     EXPECT_STREQ(buffer, "AB");
@@ -129,7 +129,7 @@ TEST(ZelStringUCTest, EditingAndSearching)
     EXPECT_TRUE(w.findChar(u'f', 2, index));
     EXPECT_EQ(index, 5);
 
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     w.erase(2, 10);
     w.erase(-1, 1);
     EXPECT_EQ(units(w), u"abcdef");
@@ -177,7 +177,7 @@ TEST(ZelStringUCTest, FormatsThrough16BitText)
     EXPECT_EQ(s.getLength(), 1023);
     EXPECT_EQ(s.getCapacity(), 1024);
 
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     s = u"kept";
     const std::u16string tooLong(1024, u'y');
     EXPECT_EQ(s.format(u"%s", tooLong.c_str()), -1);
@@ -221,7 +221,7 @@ TEST(ZelStringUCTest, StreamFormIsLengthAndLittleEndianUnits)
 
 TEST(ZelStringUCTest, DamagedStreamIsReported)
 {
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     StringText cut(std::string("\x05\x00\x00\x00" "a\x00" "b\x00", 8));
     ZelStringUC s;
     EXPECT_EQ(s.serialize(cut, false), 8);
@@ -259,7 +259,7 @@ TEST(ZelStringUCTest, BufferFormEndsWithAZeroUnit)
     EXPECT_EQ(back.serialize(const_cast<unsigned char*>(open), sizeof open, false), 4);
     EXPECT_EQ(units(back), u"AB");
 
-    FailedCheckRecorder capture;
+    AssertCapture capture;
     std::fill(std::begin(buffer), std::end(buffer), 0xEE);
     EXPECT_EQ(ZelStringUC(u"ABC").serialize(buffer, 5, true), 4);
     EXPECT_EQ(buffer[4], 0xEE);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 #include "StringText.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(ZelTextBufferTest, IdleBufferPassesStraightThrough)
 
 TEST_F(ZelTextBufferTest, MisuseIsReportedAndChangesNothing)
 {
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     buffer.beginRead();
     buffer.beginRead();
     buffer.beginWrite();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
@@ -28,7 +28,7 @@ public:
 TEST(ZelText, DataAndWideLineDefaultsReportAndAnswerZero)
 {
     MinimalText text;
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     char buffer[4] = {};
     char16_t wide[4] = {};
     EXPECT_EQ(text.rawWrite(buffer, 4), 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportCapture.h"
+#include "AssertCapture.h"
 
 #include "StringText.h"
 #include "TempFolder.h"
@@ -256,7 +256,7 @@ TEST(XMLDocument, UnknownEnumerationNameGivesMinusOneReportedOncePerRead)
     const std::string text = std::string(kHeader) +
                              "<operators><operator>\n<name>A</name>\n<level>chief</level>\n"
                              "<machines/>\n</operator></operators>\n";
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     ASSERT_TRUE(file.read(text));
     EXPECT_EQ(file.level, -1);
     ASSERT_TRUE(file.read(text));
@@ -383,7 +383,7 @@ TEST(XMLDocument, PrefixGoesToChildrenAndTheirDescendants)
 
 TEST(XMLDocument, MissingRootOrBindingsAreReported)
 {
-    texttest::ReportCapture capture;
+    AssertCapture capture;
     XMLDocument document(nullptr, 1);
     StringText stream;
     EXPECT_FALSE(document.write(stream));
