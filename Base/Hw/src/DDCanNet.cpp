@@ -1,0 +1,172 @@
+#include "Hw/DDCanNet.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/PrintHooks.h"
+
+namespace {
+
+// How long the receive callback waits for room before it looks again
+// whether the net is being disconnected.
+const std::uint32_t kRoomWaitMs = 100;
+const std::uint32_t kStatusSleepMs = 10000;
+
+static_assert(sizeof(DDCanFrame) == 16, "a frame is 16 bytes");
+static_assert(sizeof(TrevoFrame) == 16, "the bus frame is 16 bytes");
+static_assert(offsetof(DDCanFrame, length) == offsetof(TrevoFrame, length) &&
+                  offsetof(DDCanFrame, data) == offsetof(TrevoFrame, data),
+              "the frame has the layout of the bus frame");
+
+std::uint32_t wordOf(const DDCanConfiguration& configuration)
+{
+    return static_cast<std::uint32_t>(configuration.bytes[0]) |
+           static_cast<std::uint32_t>(configuration.bytes[1]) << 8 |
+           static_cast<std::uint32_t>(configuration.bytes[2]) << 16 |
+           static_cast<std::uint32_t>(configuration.bytes[3]) << 24;
+}
+
+// The window title of a terminal, when the output is one.
+void setConsoleTitle(const char* title)
+{
+    if (::isatty(STDOUT_FILENO) == 1) {
+        std::printf("\033]0;%s ProcessId=%lu\007", title, static_cast<unsigned long>(::getpid()));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+DDCanNet::DDCanNet(const char* netName, std::uint16_t netNumber, const char* consoleTitle,
+                   const DDCanConfiguration& configuration, TrevoBinding& bus, ProgramEnd programEnd)
+    : m_bus(bus),
+      m_programEnd(programEnd),
+      m_handle(TrevoBinding::kNoHandle),
+      m_mailbox(nullptr),
+      m_configuration(wordOf(configuration)),
+      m_disconnecting(false)
+{
+    if (consoleTitle != nullptr && consoleTitle[0] != '\0') {
+        setConsoleTitle(consoleTitle);
+    }
+    m_handle = m_bus.connect(netName);
+    if (m_handle == TrevoBinding::kNoHandle) {
+        failStart("Unable to connect to net = %s\n", netName);
+        return;
+    }
+    printHook("Connect to net = %s\n", netName);
+
+    char name[32];
+    std::snprintf(name, sizeof name, "DDCanMbx%d", static_cast<int>(netNumber));
+    OSH_createMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(DDCanFrame)), kMailboxFrames, name);
+
+    std::int32_t ok = 0;
+    if (m_mailbox != nullptr) {
+        const std::int32_t bitRate = configuration.bytes[0] == 1 ? 250 : 125;
+        m_bus.init(m_handle, bitRate, 255, 255, &DDCanNet::onFrame, this, &DDCanNet::onError, &ok);
+    }
+    if (ok == 0) {
+        failStart("Unable to init net = %s\n", netName);
+    }
+}
+
+DDCanNet::~DDCanNet()
+{
+    disconnect();
+}
+
+void DDCanNet::failStart(const char* format, const char* netName)
+{
+    printHook(format, netName);
+    m_programEnd(kStartFailureExitCode);
+}
+
+void DDCanNet::endProgram(int exitCode)
+{
+    if (::isatty(STDIN_FILENO) == 1) {
+        std::fgetc(stdin);
+    }
+    std::fflush(nullptr);
+    std::exit(exitCode);
+}
+
+std::int32_t DDCanNet::send(const DDCanFrame& frame)
+{
+    if (frame.length > kMaxData) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame.length);
+        return 0;
+    }
+    const std::uint16_t handle = m_handle.load();
+    if (handle != TrevoBinding::kNoHandle) {
+        TrevoFrame out{};
+        out.id = frame.id;
+        out.length = frame.length;
+        std::memcpy(out.data, frame.data, sizeof frame.data);
+        m_bus.send(handle, out);
+    }
+    return 0;
+}
+
+void DDCanNet::receive(DDCanFrame& frame)
+{
+    OSH_receiveMail(m_mailbox, &frame);
+}
+
+void DDCanNet::loopBack(const DDCanFrame& frame)
+{
+    if (frame.length > kMaxData) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame.length);
+        return;
+    }
+    OSH_sendMail(m_mailbox, &frame);
+}
+
+void DDCanNet::disconnect()
+{
+    m_disconnecting = true;
+    const std::uint16_t handle = m_handle.exchange(TrevoBinding::kNoHandle);
+    if (handle != TrevoBinding::kNoHandle) {
+        m_bus.disconnect(handle);
+    }
+}
+
+void DDCanNet::superviseStatus()
+{
+    for (;;) {
+        OSH_sleep(kStatusSleepMs);
+    }
+}
+
+void DDCanNet::onFrame(const TrevoFrame* frame, void* clientData)
+{
+    auto* net = static_cast<DDCanNet*>(clientData);
+    if (frame == nullptr || net == nullptr) {
+        return;
+    }
+    if (frame->length > kMaxData) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame->length);
+        return;
+    }
+    DDCanFrame in{};
+    in.id = frame->id;
+    in.length = frame->length;
+    std::memcpy(in.data, frame->data, sizeof in.data);
+    // Blocks while the mailbox is full, and with it the delivery of the
+    // net's frames to this process, until the CAN service takes a frame.
+    while (!net->m_disconnecting.load()) {
+        if (OSH_sendMailTimeout(net->m_mailbox, &in, kRoomWaitMs)) {
+            return;
+        }
+    }
+}
+
+void DDCanNet::onError(std::int32_t code)
+{
+    printHook("** Can Error MAIN NET %d **\n", static_cast<int>(code));
+}

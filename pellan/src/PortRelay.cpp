@@ -1,0 +1,217 @@
+#include "PortRelay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <thread>
+
+namespace pellan {
+
+namespace {
+
+const std::size_t kBufferSize = 4096;
+
+// An abstract local socket address; false when the name does not fit.
+bool makeAddress(const std::string& name, sockaddr_un& address, socklen_t& length)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (name.size() + 1 > sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return true;
+}
+
+// A socket bound to the name, -1 when the name is taken (or the call fails).
+int bindTo(const std::string& name)
+{
+    sockaddr_un address;
+    socklen_t length = 0;
+    if (!makeAddress(name, address, length)) {
+        return -1;
+    }
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+int connectTo(const std::string& name)
+{
+    sockaddr_un address;
+    socklen_t length = 0;
+    if (!makeAddress(name, address, length)) {
+        return -1;
+    }
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+// The connection to the other end: listens when it comes first, else
+// connects to the end that listens.
+int meet(const std::string& pairSocket)
+{
+    while (true) {
+        int listener = bindTo(pairSocket);
+        if (listener >= 0) {
+            int connection = ::listen(listener, 1) == 0 ? ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+            ::close(listener);
+            if (connection >= 0) {
+                return connection;
+            }
+        } else {
+            int connection = connectTo(pairSocket);
+            if (connection >= 0) {
+                return connection;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Bytes on their way from one descriptor to another.
+struct Flow {
+    int from;
+    int to;
+    char bytes[kBufferSize];
+    std::size_t begin = 0;
+    std::size_t end = 0;
+
+    bool empty() const { return begin == end; }
+
+    // False when the source has ended or failed.
+    bool fill()
+    {
+        ssize_t count = ::read(from, bytes, sizeof bytes);
+        if (count > 0) {
+            begin = 0;
+            end = static_cast<std::size_t>(count);
+            return true;
+        }
+        return count < 0 && (errno == EAGAIN || errno == EINTR);
+    }
+
+    bool drain()
+    {
+        ssize_t count = ::write(to, bytes + begin, end - begin);
+        if (count > 0) {
+            begin += static_cast<std::size_t>(count);
+            return true;
+        }
+        return count < 0 && (errno == EAGAIN || errno == EINTR);
+    }
+};
+
+void relay(int master, int connection)
+{
+    Flow out {master, connection, {}};
+    Flow in {connection, master, {}};
+    bool running = true;
+    while (running) {
+        pollfd fds[2] = {
+            {master, static_cast<short>((out.empty() ? POLLIN : 0) | (in.empty() ? 0 : POLLOUT)), 0},
+            {connection, static_cast<short>((in.empty() ? POLLIN : 0) | (out.empty() ? 0 : POLLOUT)), 0},
+        };
+        if (::poll(fds, 2, -1) < 0) {
+            running = errno == EINTR;
+            continue;
+        }
+        if ((fds[0].revents | fds[1].revents) & (POLLERR | POLLNVAL)) {
+            break;
+        }
+        if (fds[0].revents & POLLIN) {
+            running = out.fill() && running;
+        }
+        if (fds[1].revents & (POLLIN | POLLHUP)) {
+            running = in.empty() && in.fill() && running;
+        }
+        if (!out.empty() && (fds[1].revents & POLLOUT)) {
+            running = out.drain() && running;
+        }
+        if (!in.empty() && (fds[0].revents & POLLOUT)) {
+            running = in.drain() && running;
+        }
+    }
+}
+
+void run(int master, int slave, int endSocket, std::string pairSocket)
+{
+    int connection = meet(pairSocket);
+    int flags = ::fcntl(connection, F_GETFL);
+    ::fcntl(connection, F_SETFL, flags | O_NONBLOCK);
+    relay(master, connection);
+    // Closing the master hangs up the port for whoever has it open.
+    ::close(master);
+    ::close(slave);
+    ::close(connection);
+    ::close(endSocket);
+}
+
+// A raw pseudo terminal: the master (non-blocking) and its device name.
+int openTerminal(std::string& deviceName)
+{
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (master < 0) {
+        return -1;
+    }
+    char name[64];
+    termios settings;
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0 ||
+        ::tcgetattr(master, &settings) != 0) {
+        ::close(master);
+        return -1;
+    }
+    ::cfmakeraw(&settings);
+    ::tcsetattr(master, TCSANOW, &settings);
+    deviceName = name;
+    return master;
+}
+
+}  // namespace
+
+std::string PortRelay::start(const std::string& pairSocket, const std::string& endSocket, std::string& error)
+{
+    if (endSocket.size() + 1 >= sizeof(sockaddr_un::sun_path)) {
+        error = "the pair's name and PELLAN_NAMESPACE are too long";
+        return std::string();
+    }
+    int endFd = bindTo(endSocket);
+    if (endFd < 0) {
+        error = "the end is held by another program";
+        return std::string();
+    }
+    std::string deviceName;
+    int master = openTerminal(deviceName);
+    // The relay keeps the device open itself, so that the master stays
+    // usable while the program has not opened the port or has closed it.
+    int slave = master >= 0 ? ::open(deviceName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+    if (slave < 0) {
+        error = std::string("no pseudo terminal: ") + std::strerror(errno);
+        if (master >= 0) {
+            ::close(master);
+        }
+        ::close(endFd);
+        return std::string();
+    }
+    std::thread(run, master, slave, endFd, pairSocket).detach();
+    return deviceName;
+}
+
+}  // namespace pellan
