@@ -1,0 +1,15 @@
+#include "Hw/DDNetworkTypes.h"
+
+namespace zel {
+namespace network {
+
+void copyRoutes(const DDRouteList& from, DDRouteList& to)
+{
+    to.clear();
+    for (auto* node = from.getHead(); node != nullptr; node = node->next) {
+        to.addTail(node->value);
+    }
+}
+
+} // namespace network
+} // namespace zel

@@ -1,0 +1,215 @@
+// The file shell: directories and listings.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "FileShellPath.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelText.h"
+
+namespace {
+
+const char kSource[] = "file_shell_nt";
+constexpr std::size_t kMaxRemovePath = 1000;
+constexpr std::size_t kCurrentDirectorySize = 260;
+
+using zel::hw::fsh::Entry;
+
+bool withinMask(std::uint16_t attributes, std::uint16_t mask)
+{
+    return (attributes & FSH_ATTRIBUTE_MASK & ~mask) == 0;
+}
+
+ZelString nameLine(const Entry& entry, bool withDate, bool withTime)
+{
+    ZelString line(entry.name.c_str());
+    if (withDate || withTime) {
+        OSH_LocalTime time;
+        zel::hw::fsh::toLocalTime(entry.lastWriteSeconds, 0, time);
+        ZelString column;
+        if (withDate) {
+            column.format("\t%04d-%02d-%02d", time.year, time.month, time.day);
+            line += column;
+        }
+        if (withTime) {
+            column.format("\t%02d:%02d:%02d", time.hour, time.minute, time.second);
+            line += column;
+        }
+    }
+    return line;
+}
+
+ZelFileData fileData(const Entry& entry)
+{
+    ZelFileData data;
+    data.setWritable((entry.attributes & FSH_ATTRIBUTE_READONLY) == 0);
+    data.setAttributes(entry.attributes);
+    data.setName(ZelString(entry.name.c_str()));
+    data.setSize(static_cast<std::uint32_t>(entry.size));
+    OSH_LocalTime time;
+    zel::hw::fsh::toLocalTime(entry.lastWriteSeconds, 0, time);
+    ZelSystemTime written;
+    written.year = time.year;
+    written.month = time.month;
+    written.dayOfWeek = time.dayOfWeek;
+    written.day = time.day;
+    written.hour = time.hour;
+    written.minute = time.minute;
+    written.second = time.second;
+    written.milliseconds = time.milliseconds;
+    data.setTime(written);
+    return data;
+}
+
+// The matching entries; false when there are none.
+bool matching(const char* pattern, std::vector<Entry>& entries)
+{
+    return zel::hw::fsh::listEntries(pattern, entries) && !entries.empty();
+}
+
+bool isDotEntry(const std::string& name)
+{
+    return name == "." || name == "..";
+}
+
+} // namespace
+
+bool FSH_createDirectory(const char* path)
+{
+    std::string native = zel::hw::fsh::resolveForCreation(path);
+    if (::mkdir(native.c_str(), 0777) == 0) {
+        return true;
+    }
+    int error = errno;
+    struct stat status;
+    if (error == EEXIST && ::stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return true;
+    }
+    DebugInfo::reportAssertValue(kSource, 86, error);
+    return false;
+}
+
+bool FSH_removeDirectory(const char* path, bool recursive)
+{
+    std::string folder = zel::hw::fsh::resolve(path);
+    if (recursive) {
+        std::vector<Entry> entries;
+        zel::hw::fsh::listEntries((folder + "/*").c_str(), entries);
+        for (const Entry& entry : entries) {
+            if (isDotEntry(entry.name)) {
+                continue;
+            }
+            std::string full = folder + "/" + entry.name;
+            if (full.size() > kMaxRemovePath) {
+                DebugInfo::reportAssert(kSource, 127);
+                return false;
+            }
+            bool removed = (entry.attributes & FSH_ATTRIBUTE_DIRECTORY) != 0 ? FSH_removeDirectory(full.c_str(), true)
+                                                                             : FSH_deleteFile(full.c_str());
+            if (!removed) {
+                return false;
+            }
+        }
+    }
+    if (::rmdir(folder.c_str()) != 0) {
+        DebugInfo::reportAssertValue(kSource, 104, errno);
+        return false;
+    }
+    return true;
+}
+
+int FSH_setCurrentDirectory(const char* path)
+{
+    return ::chdir(zel::hw::fsh::resolve(path).c_str()) == 0 ? 0 : -1;
+}
+
+bool FSH_getCurrentDirectory(ZelString& directory)
+{
+    char buffer[kCurrentDirectorySize];
+    if (::getcwd(buffer, sizeof buffer) == nullptr) {
+        DebugInfo::reportAssert(kSource, 593);
+        return false;
+    }
+    directory = buffer;
+    return true;
+}
+
+bool FSH_listFileNames(ZelList<ZelString>& names, const char* pattern, bool withDate, bool withTime, bool sorted)
+{
+    std::vector<Entry> entries;
+    if (!matching(pattern, entries)) {
+        return false;
+    }
+    names.clear();
+    for (const Entry& entry : entries) {
+        ZelString line = nameLine(entry, withDate, withTime);
+        if (sorted) {
+            names.addSorted(line);
+        } else {
+            names.addTail(line);
+        }
+    }
+    return true;
+}
+
+bool FSH_printFileNames(ZelText& sink, const char* pattern, bool withDate, bool withTime)
+{
+    std::vector<Entry> entries;
+    if (!matching(pattern, entries)) {
+        return false;
+    }
+    for (const Entry& entry : entries) {
+        sink.writeLine(nameLine(entry, withDate, withTime), true);
+    }
+    return true;
+}
+
+bool FSH_listFileInfos(ZelList<ZelFileData>& list, const char* pattern, std::uint16_t mask)
+{
+    std::vector<Entry> entries;
+    if (!matching(pattern, entries)) {
+        return false;
+    }
+    list.clear();
+    for (const Entry& entry : entries) {
+        if (withinMask(entry.attributes, mask)) {
+            list.addTail(fileData(entry));
+        }
+    }
+    return true;
+}
+
+bool FSH_listDirectories(ZelList<ZelFileData>& list, const char* pattern, std::uint16_t mask)
+{
+    std::vector<Entry> entries;
+    if (!matching(pattern, entries)) {
+        return false;
+    }
+    list.clear();
+    bool listed = false;
+    for (const Entry& entry : entries) {
+        if ((entry.attributes & FSH_ATTRIBUTE_DIRECTORY) != 0 && !isDotEntry(entry.name) &&
+            withinMask(entry.attributes, mask)) {
+            list.addTail(fileData(entry));
+            listed = true;
+        }
+    }
+    return listed;
+}
+
+bool FSH_countFiles(std::int32_t& counter, const char* pattern, std::uint16_t mask)
+{
+    std::vector<Entry> entries;
+    if (!matching(pattern, entries)) {
+        return false;
+    }
+    for (const Entry& entry : entries) {
+        if ((entry.attributes & FSH_ATTRIBUTE_DIRECTORY) == 0 && withinMask(entry.attributes, mask)) {
+            ++counter;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,284 @@
+// The file shell: open files and files by name.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "FileShellPath.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+const char kSource[] = "file_shell_nt";
+
+struct OpenFile {
+    int descriptor;
+};
+
+int descriptorOf(FSH_Handle handle)
+{
+    return handle != nullptr ? static_cast<OpenFile*>(handle)->descriptor : -1;
+}
+
+std::int64_t microsecondsOf(const struct timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
+}
+
+void fillInformation(const struct stat& status, FSH_FileInformation& information)
+{
+    std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
+    information.sizeLow = static_cast<std::uint32_t>(size);
+    information.sizeHigh = static_cast<std::uint32_t>(size >> 32);
+    information.lastAccess = microsecondsOf(status.st_atim);
+    information.lastWrite = microsecondsOf(status.st_mtim);
+}
+
+} // namespace
+
+FSH_Handle FSH_open(const char* path, int mode)
+{
+    int flags = 0;
+    switch (mode) {
+    case 1:
+    case 5:
+        flags = O_RDONLY;
+        break;
+    case 2:
+    case 6:
+        flags = O_WRONLY | O_CREAT | O_TRUNC;
+        break;
+    case 3:
+    case 7:
+        flags = O_RDWR | O_CREAT;
+        break;
+    case 4:
+    case 8:
+        flags = O_WRONLY | O_CREAT | O_APPEND;
+        break;
+    default:
+        DebugInfo::reportAssert(kSource, 666);
+        return nullptr;
+    }
+    std::string native = (flags & O_CREAT) != 0 ? zel::hw::fsh::resolveForCreation(path) : zel::hw::fsh::resolve(path);
+    int descriptor = ::open(native.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return new OpenFile{descriptor};
+}
+
+bool FSH_close(FSH_Handle handle)
+{
+    if (handle == nullptr) {
+        return false;
+    }
+    OpenFile* file = static_cast<OpenFile*>(handle);
+    // The descriptor is gone after close whatever it answers; the error only
+    // tells that data may not have reached the disk.
+    bool closed = ::close(file->descriptor) == 0;
+    delete file;
+    return closed;
+}
+
+std::int32_t FSH_read(FSH_Handle handle, void* buffer, std::int32_t count)
+{
+    int descriptor = descriptorOf(handle);
+    if (descriptor < 0 || buffer == nullptr || count <= 0) {
+        return 0;
+    }
+    std::int32_t total = 0;
+    char* at = static_cast<char*>(buffer);
+    while (total < count) {
+        ssize_t n = ::read(descriptor, at + total, static_cast<std::size_t>(count - total));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        total += static_cast<std::int32_t>(n);
+    }
+    return total;
+}
+
+std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count)
+{
+    int descriptor = descriptorOf(handle);
+    if (descriptor < 0 || data == nullptr || count <= 0) {
+        return 0;
+    }
+    std::int32_t total = 0;
+    const char* at = static_cast<const char*>(data);
+    while (total < count) {
+        ssize_t n = ::write(descriptor, at + total, static_cast<std::size_t>(count - total));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        total += static_cast<std::int32_t>(n);
+    }
+    return total;
+}
+
+std::uint32_t FSH_getFileSize(FSH_Handle handle)
+{
+    struct stat status;
+    if (handle == nullptr || ::fstat(descriptorOf(handle), &status) != 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(status.st_size);
+}
+
+std::uint32_t FSH_getStreamSize(std::FILE* stream)
+{
+    struct stat status;
+    if (stream == nullptr) {
+        return 0;
+    }
+    std::fflush(stream);
+    if (::fstat(::fileno(stream), &status) != 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(status.st_size);
+}
+
+bool FSH_getFileTimes(FSH_Handle handle, OSH_LocalTime* creation, OSH_LocalTime* lastAccess,
+                      OSH_LocalTime* lastWrite)
+{
+    int descriptor = descriptorOf(handle);
+    struct statx status;
+    if (descriptor < 0 ||
+        ::statx(descriptor, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &status) != 0) {
+        return false;
+    }
+    if (creation != nullptr) {
+        const struct statx_timestamp& birth = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_ctime;
+        zel::hw::fsh::toLocalTime(birth.tv_sec, static_cast<std::int32_t>(birth.tv_nsec), *creation);
+    }
+    if (lastAccess != nullptr) {
+        zel::hw::fsh::toLocalTime(status.stx_atime.tv_sec, static_cast<std::int32_t>(status.stx_atime.tv_nsec),
+                                  *lastAccess);
+    }
+    if (lastWrite != nullptr) {
+        zel::hw::fsh::toLocalTime(status.stx_mtime.tv_sec, static_cast<std::int32_t>(status.stx_mtime.tv_nsec),
+                                  *lastWrite);
+    }
+    return true;
+}
+
+bool FSH_setFileTimes(FSH_Handle handle, const OSH_LocalTime*, const OSH_LocalTime* lastAccess,
+                      const OSH_LocalTime* lastWrite)
+{
+    int descriptor = descriptorOf(handle);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1] = times[0];
+    if ((lastAccess != nullptr && !zel::hw::fsh::fromLocalTime(*lastAccess, times[0])) ||
+        (lastWrite != nullptr && !zel::hw::fsh::fromLocalTime(*lastWrite, times[1]))) {
+        return false;
+    }
+    return ::futimens(descriptor, times) == 0;
+}
+
+bool FSH_getOpenFileInfo(FSH_Handle handle, FSH_FileInformation& information)
+{
+    struct stat status;
+    if (handle == nullptr || ::fstat(descriptorOf(handle), &status) != 0) {
+        return false;
+    }
+    fillInformation(status, information);
+    return true;
+}
+
+bool FSH_getFileInfo(const char* path, FSH_FileInformation& information)
+{
+    FSH_Handle handle = FSH_open(path, 5);
+    if (handle == nullptr) {
+        return false;
+    }
+    bool filled = FSH_getOpenFileInfo(handle, information);
+    FSH_close(handle);
+    return filled;
+}
+
+bool FSH_deleteFile(const char* path)
+{
+    return ::unlink(zel::hw::fsh::resolve(path).c_str()) == 0;
+}
+
+bool FSH_renameFile(const char* oldPath, const char* newPath)
+{
+    std::string from = zel::hw::fsh::resolve(oldPath);
+    std::string to = zel::hw::fsh::resolveForCreation(newPath);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // The file system cannot rename without replacing: a hard link fails on
+    // an existing target, and the old name goes after the new one is there.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    return ::unlink(from.c_str()) == 0;
+}
+
+std::uint16_t FSH_getAttributes(const char* path)
+{
+    std::string native = zel::hw::fsh::resolve(path);
+    struct stat status;
+    if (::stat(native.c_str(), &status) != 0) {
+        return FSH_ATTRIBUTE_MASK;
+    }
+    std::size_t slash = native.find_last_of('/');
+    return zel::hw::fsh::attributesOf(slash == std::string::npos ? native : native.substr(slash + 1), status);
+}
+
+bool FSH_setAttributes(const char* path, std::uint16_t attributes)
+{
+    std::string native = zel::hw::fsh::resolve(path);
+    struct stat status;
+    if (::stat(native.c_str(), &status) != 0) {
+        return false;
+    }
+    mode_t mode = status.st_mode & 07777;
+    if ((attributes & FSH_ATTRIBUTE_READONLY) != 0) {
+        mode &= static_cast<mode_t>(~(S_IWUSR | S_IWGRP | S_IWOTH));
+    } else {
+        mode |= S_IWUSR;
+    }
+    return ::chmod(native.c_str(), mode) == 0;
+}
+
+bool FSH_exists(const char* path)
+{
+    struct stat status;
+    return ::stat(zel::hw::fsh::resolve(path).c_str(), &status) == 0;
+}
+
+bool FSH_isDirectory(const char* path)
+{
+    struct stat status;
+    return ::stat(zel::hw::fsh::resolve(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::string FSH_getNativePath(const char* path)
+{
+    return zel::hw::fsh::resolve(path);
+}

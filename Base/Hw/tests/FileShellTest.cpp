@@ -1,0 +1,333 @@
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FileShellFolder.h"
+#include "Hw/FileShell.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/ZelText.h"
+
+namespace {
+
+std::vector<std::string> texts(const ZelList<ZelString>& list)
+{
+    std::vector<std::string> out;
+    for (const ZelString& s : list) {
+        out.emplace_back(s.c_str());
+    }
+    return out;
+}
+
+std::vector<std::string> names(const ZelList<ZelFileData>& list)
+{
+    std::vector<std::string> out;
+    for (const ZelFileData& d : list) {
+        out.emplace_back(d.getName().c_str());
+    }
+    return out;
+}
+
+class FileShellTest : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return folder.root() + name; }
+
+    FileShellFolder folder;
+    FileShellChecks checks;
+};
+
+TEST_F(FileShellTest, OpenModesReadCreateTruncateAndAppend)
+{
+    EXPECT_EQ(FSH_open(path("MISSING.TXT").c_str(), 1), nullptr);
+
+    FSH_Handle created = FSH_open(path("NEW.BIN").c_str(), 3);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(FSH_write(created, "abc", 3), 3);
+    EXPECT_TRUE(FSH_close(created));
+
+    FSH_Handle append = FSH_open(path("NEW.BIN").c_str(), 8);
+    ASSERT_NE(append, nullptr);
+    EXPECT_EQ(FSH_write(append, "de", 2), 2);
+    EXPECT_EQ(FSH_getFileSize(append), 5u);
+    EXPECT_TRUE(FSH_close(append));
+    EXPECT_EQ(folder.read("NEW.BIN"), "abcde");
+
+    FSH_Handle reader = FSH_open(path("NEW.BIN").c_str(), 5);
+    ASSERT_NE(reader, nullptr);
+    char buffer[8] = {};
+    EXPECT_EQ(FSH_read(reader, buffer, 8), 5);
+    EXPECT_EQ(FSH_write(reader, "x", 1), 0);
+    EXPECT_TRUE(FSH_close(reader));
+
+    FSH_Handle truncate = FSH_open(path("NEW.BIN").c_str(), 2);
+    ASSERT_NE(truncate, nullptr);
+    EXPECT_TRUE(FSH_close(truncate));
+    EXPECT_EQ(folder.read("NEW.BIN"), "");
+}
+
+TEST_F(FileShellTest, BadModeIsAFailedCheck)
+{
+    EXPECT_EQ(FSH_open(path("A.TXT").c_str(), 9), nullptr);
+    EXPECT_TRUE(checks.has("file_shell_nt", 666));
+    EXPECT_EQ(FSH_open(path("A.TXT").c_str(), 0), nullptr);
+    EXPECT_FALSE(folder.exists("A.TXT"));
+}
+
+TEST_F(FileShellTest, NamesAreTranslatedMatchedWithoutCaseAndCreatedUpperCase)
+{
+    folder.write("Logs/Events.txt", "x");
+    FSH_Handle found = FSH_open(path("LOGS\\EVENTS.TXT").c_str(), 1);
+    ASSERT_NE(found, nullptr);
+    FSH_close(found);
+    EXPECT_TRUE(FSH_exists(path("logs\\events.TXT").c_str()));
+
+    FSH_Handle created = FSH_open(path("logs\\new.txt").c_str(), 6);
+    ASSERT_NE(created, nullptr);
+    FSH_close(created);
+    EXPECT_TRUE(folder.exists("Logs/NEW.TXT"));
+    EXPECT_TRUE(FSH_createDirectory(path("logs\\old").c_str()));
+    EXPECT_TRUE(folder.exists("Logs/OLD"));
+
+    FSH_setUpperCaseNames(false);
+    FSH_Handle asGiven = FSH_open(path("logs\\mixed.Txt").c_str(), 6);
+    FSH_setUpperCaseNames(true);
+    ASSERT_NE(asGiven, nullptr);
+    FSH_close(asGiven);
+    EXPECT_TRUE(folder.exists("Logs/mixed.Txt"));
+}
+
+TEST_F(FileShellTest, WildcardsFollowTheListingRules)
+{
+    folder.write("README", "1");
+    folder.write("a.txt", "22");
+    folder.write("B.TXT", "333");
+    folder.write("c.bin", "4");
+
+    ZelList<ZelString> list;
+    ASSERT_TRUE(FSH_listFileNames(list, path("*.*").c_str(), false, false, false));
+    EXPECT_EQ(texts(list), (std::vector<std::string>{".", "..", "a.txt", "B.TXT", "c.bin", "README"}));
+
+    ASSERT_TRUE(FSH_listFileNames(list, path("*.TXT").c_str(), false, false, true));
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"B.TXT", "a.txt"}));
+
+    ASSERT_TRUE(FSH_listFileNames(list, path("?.bin").c_str(), true, true, false));
+    ASSERT_EQ(list.count(), 1);
+    std::string line = list.getHead()->value.c_str();
+    EXPECT_EQ(line.rfind("c.bin\t", 0), 0u);
+    EXPECT_EQ(line.size(), std::strlen("c.bin\t2026-01-01\t12:00:00"));
+
+    list.addTail(ZelString("kept"));
+    EXPECT_FALSE(FSH_listFileNames(list, path("*.XYZ").c_str(), false, false, false));
+    EXPECT_EQ(list.count(), 2);
+}
+
+// Collects the lines written to it.
+class LineSink : public ZelText {
+public:
+    bool remove() override { return false; }
+    bool readLine(ZelString&, bool) override { return false; }
+    bool readLine(char*, std::int32_t, bool) override { return false; }
+    bool readChar(char&) override { return false; }
+    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
+    bool writeLine(const char* text, bool newline) override
+    {
+        lines.push_back(std::string(text) + (newline ? "\n" : ""));
+        return true;
+    }
+    bool writeChar(char) override { return false; }
+    using ZelText::readLine;
+    using ZelText::writeLine;
+    std::vector<std::string> lines;
+};
+
+TEST_F(FileShellTest, PrintedNamesGoToTheSink)
+{
+    folder.write("one.log", "1");
+    folder.write("two.log", "2");
+    LineSink sink;
+    EXPECT_TRUE(FSH_printFileNames(sink, path("*.LOG").c_str(), false, false));
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{"one.log\n", "two.log\n"}));
+    EXPECT_FALSE(FSH_printFileNames(sink, path("*.none").c_str(), false, false));
+    EXPECT_EQ(sink.lines.size(), 2u);
+}
+
+TEST_F(FileShellTest, ListingsFilterByAttributeMask)
+{
+    folder.write("plain.txt", "12345");
+    folder.write("locked.txt", "1");
+    folder.write(".hidden", "1");
+    folder.write("sub/inner.txt", "1");
+    ASSERT_TRUE(FSH_setAttributes(path("locked.txt").c_str(), FSH_ATTRIBUTE_READONLY));
+
+    std::int32_t count = 0;
+    EXPECT_TRUE(FSH_countFiles(count, path("*.*").c_str(), FSH_ATTRIBUTE_ARCHIVE));
+    EXPECT_EQ(count, 1);
+    count = 10;
+    EXPECT_TRUE(FSH_countFiles(count, path("*.*").c_str(), 0x35));
+    EXPECT_EQ(count, 12);
+
+    ZelList<ZelFileData> entries;
+    ASSERT_TRUE(FSH_listFileInfos(entries, path("*.*").c_str(), 0x35));
+    EXPECT_EQ(names(entries), (std::vector<std::string>{".", "..", "locked.txt", "plain.txt", "sub"}));
+    for (const ZelFileData& entry : entries) {
+        if (entry.getName() == "locked.txt") {
+            EXPECT_FALSE(entry.isWritable());
+            EXPECT_EQ(entry.getAttributes(), FSH_ATTRIBUTE_READONLY);
+        }
+        if (entry.getName() == "plain.txt") {
+            EXPECT_TRUE(entry.isWritable());
+            EXPECT_EQ(entry.getSize(), 5u);
+            EXPECT_NE(entry.getTime().year, 0);
+        }
+    }
+
+    ASSERT_TRUE(FSH_listDirectories(entries, path("*.*").c_str(), 0x35));
+    EXPECT_EQ(names(entries), (std::vector<std::string>{"sub"}));
+    EXPECT_FALSE(FSH_listDirectories(entries, path("sub\\*.*").c_str(), 0x35));
+    EXPECT_TRUE(entries.isEmpty());
+    entries.addTail(ZelFileData());
+    EXPECT_FALSE(FSH_listDirectories(entries, path("nothing\\*.*").c_str(), 0x35));
+    EXPECT_EQ(entries.count(), 1);
+}
+
+TEST_F(FileShellTest, AttributesMapToTheWriteBits)
+{
+    folder.write("f.txt", "x");
+    EXPECT_EQ(FSH_getAttributes(path("f.txt").c_str()), 0);
+    EXPECT_TRUE(FSH_setAttributes(path("f.txt").c_str(), FSH_ATTRIBUTE_READONLY | FSH_ATTRIBUTE_ARCHIVE));
+    EXPECT_EQ(FSH_getAttributes(path("f.txt").c_str()), FSH_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(FSH_setAttributes(path("f.txt").c_str(), 0));
+    EXPECT_EQ(FSH_getAttributes(path("f.txt").c_str()), 0);
+    EXPECT_EQ(FSH_getAttributes(path("none.txt").c_str()), FSH_ATTRIBUTE_MASK);
+    EXPECT_TRUE(FSH_isDirectory(folder.root().c_str()));
+    EXPECT_FALSE(FSH_isDirectory(path("f.txt").c_str()));
+    EXPECT_EQ(FSH_getAttributes(folder.native().c_str()), FSH_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(FileShellTest, RenameNeverReplaces)
+{
+    folder.write("a.txt", "a");
+    folder.write("b.txt", "b");
+    EXPECT_FALSE(FSH_renameFile(path("a.txt").c_str(), path("b.txt").c_str()));
+    EXPECT_EQ(folder.read("b.txt"), "b");
+    EXPECT_TRUE(FSH_renameFile(path("a.txt").c_str(), path("C.TXT").c_str()));
+    EXPECT_FALSE(folder.exists("a.txt"));
+    EXPECT_EQ(folder.read("C.TXT"), "a");
+    EXPECT_TRUE(FSH_deleteFile(path("c.txt").c_str()));
+    EXPECT_FALSE(FSH_deleteFile(path("c.txt").c_str()));
+}
+
+TEST_F(FileShellTest, DirectoriesAreCreatedAndRemovedRecursively)
+{
+    EXPECT_TRUE(FSH_createDirectory(path("X").c_str()));
+    EXPECT_TRUE(FSH_createDirectory(path("X").c_str()));
+    EXPECT_FALSE(FSH_createDirectory(path("NO\\Y").c_str()));
+    EXPECT_TRUE(checks.has("file_shell_nt", 86));
+
+    folder.write("X/Y/Z/deep.txt", "1");
+    folder.write("X/top.txt", "1");
+    ASSERT_TRUE(FSH_setAttributes(path("X\\Y\\Z\\deep.txt").c_str(), FSH_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(FSH_removeDirectory(path("X").c_str(), false));
+    EXPECT_TRUE(checks.has("file_shell_nt", 104));
+    EXPECT_TRUE(FSH_removeDirectory(path("X").c_str(), true));
+    EXPECT_FALSE(folder.exists("X"));
+}
+
+TEST_F(FileShellTest, FileTimesAndInformation)
+{
+    folder.write("t.txt", "12345");
+    FSH_Handle handle = FSH_open(path("t.txt").c_str(), 8);
+    ASSERT_NE(handle, nullptr);
+    OSH_LocalTime written = {2021, 3, 0, 14, 15, 9, 26, 500};
+    EXPECT_TRUE(FSH_setFileTimes(handle, nullptr, nullptr, &written));
+    OSH_LocalTime creation = {};
+    OSH_LocalTime lastWrite = {};
+    EXPECT_TRUE(FSH_getFileTimes(handle, &creation, nullptr, &lastWrite));
+    EXPECT_NE(creation.year, 0);
+    EXPECT_EQ(lastWrite.year, 2021);
+    EXPECT_EQ(lastWrite.month, 3);
+    EXPECT_EQ(lastWrite.day, 14);
+    EXPECT_EQ(lastWrite.dayOfWeek, 0);
+    EXPECT_EQ(lastWrite.hour, 15);
+    EXPECT_EQ(lastWrite.second, 26);
+    EXPECT_EQ(lastWrite.milliseconds, 500);
+    FSH_FileInformation open = {};
+    EXPECT_TRUE(FSH_getOpenFileInfo(handle, open));
+    EXPECT_TRUE(FSH_close(handle));
+
+    FSH_FileInformation byName = {};
+    EXPECT_TRUE(FSH_getFileInfo(path("t.txt").c_str(), byName));
+    EXPECT_EQ(byName.sizeLow, 5u);
+    EXPECT_EQ(byName.sizeHigh, 0u);
+    EXPECT_EQ(byName.lastWrite, open.lastWrite);
+    EXPECT_EQ(byName.lastWrite % 1000000, 500000);
+    EXPECT_FALSE(FSH_getFileInfo(path("none").c_str(), byName));
+    EXPECT_FALSE(FSH_getOpenFileInfo(nullptr, byName));
+    EXPECT_FALSE(FSH_getFileTimes(nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST_F(FileShellTest, DiskFiguresRoundToAllocationBlocks)
+{
+    std::uint32_t block = FSH_getAllocatedSize(folder.root().c_str(), 1);
+    ASSERT_GT(block, 0u);
+    EXPECT_EQ(FSH_getAllocatedSize(folder.root().c_str(), 0), 0u);
+    EXPECT_EQ(FSH_getAllocatedSize(folder.root().c_str(), block), block);
+    EXPECT_EQ(FSH_getAllocatedSize(folder.root().c_str(), block + 1), 2 * block);
+    EXPECT_EQ(FSH_getAllocatedSize(path("none\\x").c_str(), 7), 7u);
+
+    double size = 0;
+    double free = 0;
+    EXPECT_TRUE(FSH_getDiskSizeMB(folder.root().c_str(), size));
+    EXPECT_TRUE(FSH_getDiskFreeMB(folder.root().c_str(), free));
+    EXPECT_GT(size, 0.0);
+    EXPECT_LE(free, size);
+    EXPECT_FALSE(FSH_getDiskSizeMB(path("none\\").c_str(), size));
+}
+
+TEST(FileShellState, DiskNamesSerialAndWriteProtection)
+{
+    ZelString name;
+    EXPECT_TRUE(FSH_getDiskName(2, name));
+    EXPECT_EQ(name, "Slot1Disk");
+    EXPECT_TRUE(FSH_setDiskName(4, ZelString("Data")));
+    EXPECT_TRUE(FSH_getDiskName(4, name));
+    EXPECT_EQ(name, "Data");
+    EXPECT_TRUE(FSH_setDiskName(4, ZelString("DataDisk")));
+    EXPECT_FALSE(FSH_getDiskName(5, name));
+    EXPECT_FALSE(FSH_setDiskName(-1, name));
+
+    EXPECT_TRUE(FSH_getDiskSerial(1, name));
+    EXPECT_EQ(name.getLength(), 20);
+
+    EXPECT_TRUE(FSH_isApplicationDiskWriteProtected());
+    FSH_setApplicationDiskWriteProtected(false);
+    EXPECT_FALSE(FSH_isApplicationDiskWriteProtected());
+    FSH_setApplicationDiskWriteProtected(true);
+
+    ZelString current;
+    EXPECT_TRUE(FSH_getCurrentDirectory(current));
+    EXPECT_FALSE(current.isEmpty());
+}
+
+class Progress : public zel::hw::IFormatProgress {
+public:
+    void setValue(int percent) override { values.push_back(percent); }
+    void update() override { ++updates; }
+    std::vector<int> values;
+    int updates = 0;
+};
+
+TEST(FileShellState, FormatReportsTenStepsAndTouchesNothing)
+{
+    EXPECT_EQ(FSH_formatDrive('D', nullptr), 2);
+    Progress progress;
+    EXPECT_EQ(zel::hw::FileShell::instance()->FSH_formatDrive('D', &progress), 2);
+    EXPECT_EQ(progress.values, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(progress.updates, 10);
+    EXPECT_EQ(zel::hw::FileShell::instance(), zel::hw::FileShell::instance());
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// PriorityEventQueue: events in the order they are to be handled: higher
+// priority first, equal priorities in arrival order. The queue holds one
+// reference to every queued event. Not locked.
+#ifndef ZELGENERAL_EVENT_PRIORITYEVENTQUEUE_H
+#define ZELGENERAL_EVENT_PRIORITYEVENTQUEUE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ZelGeneral/event/Event.h"
+
+namespace zel {
+namespace events {
+
+class PriorityEventQueue {
+public:
+    class Entry {
+    public:
+        Entry(const boost::intrusive_ptr<Event>& event, std::int64_t sequence) : m_event(event), m_sequence(sequence)
+        {
+        }
+
+        const boost::intrusive_ptr<Event>& getEvent() const { return m_event; }
+        std::int64_t getSequence() const { return m_sequence; }
+
+    private:
+        boost::intrusive_ptr<Event> m_event;
+        std::int64_t m_sequence;
+    };
+
+    // A null event throws zel::assert::AssertNotNullFailure ("event").
+    void push(const boost::intrusive_ptr<Event>& event);
+    // The entry to be handled next; on an empty queue throws
+    // zel::exception::NoSuchElementException "Queue is empty.".
+    const Entry& top() const;
+    // Removes the top entry and releases its event; nothing when empty.
+    void pop();
+    bool empty() const { return m_heap.empty(); }
+    std::size_t size() const { return m_heap.size(); }
+
+private:
+    std::vector<Entry> m_heap;
+    std::int64_t m_sequence = 0;
+};
+
+} // namespace events
+} // namespace zel
+
+#endif

@@ -1,0 +1,26 @@
+// SingleInheritanceLookupFilterPolicy<Ev, Base>: lookup returns the event as
+// an Ev when it is one or derives from one (inheritance distance 0 or more),
+// else null. Ev and Base are usually const: <const EvStop, const Event>.
+#ifndef ZELGENERAL_EVENT_SINGLEINHERITANCELOOKUPFILTERPOLICY_H
+#define ZELGENERAL_EVENT_SINGLEINHERITANCELOOKUPFILTERPOLICY_H
+
+#include <typeinfo>
+
+#include "ZelBasic/TypeInfo.h"
+
+namespace zel {
+namespace events {
+
+template <class Ev, class Base>
+struct SingleInheritanceLookupFilterPolicy {
+    static Ev* lookup(Base& event)
+    {
+        static const zel::util::TypeInfo type(typeid(Ev));
+        return event.inheritanceDistance(type) >= 0 ? static_cast<Ev*>(&event) : nullptr;
+    }
+};
+
+} // namespace events
+} // namespace zel
+
+#endif

@@ -1,0 +1,50 @@
+// EthernetInterface: an Ethernet port over its driver, which it owns. A
+// missing driver is a failed check at construction; the interface then
+// answers empty values.
+#ifndef ZELGENERAL_NETWORK_ETHERNETINTERFACE_H
+#define ZELGENERAL_NETWORK_ETHERNETINTERFACE_H
+
+#include <memory>
+
+#include "Hw/IDDEthernetInterface.h"
+#include "ZelGeneral/network/IEthernetInterface.h"
+
+namespace zel {
+namespace network {
+
+class EthernetInterfaceStatistics : public IEthernetInterfaceStatistics {
+public:
+    // The driver is not owned; a missing one is a failed check.
+    explicit EthernetInterfaceStatistics(IDDEthernetInterface* driver);
+    // All zero without a driver.
+    DDEthernetStatistics getStatistics() override;
+
+private:
+    IDDEthernetInterface* m_driver;
+};
+
+class EthernetInterface : public IEthernetInterface {
+public:
+    explicit EthernetInterface(std::unique_ptr<IDDEthernetInterface> driver);
+
+    void setIpConfiguration(const IpConfiguration& configuration) override;
+    void getIpConfiguration(IpConfiguration& configuration) override;
+    void setRoutes(const RouteList& routes) override;
+    void getRoutes(RouteList& routes) override;
+    const MACAddress& getMacAddress() override { return m_macAddress; }
+    ZelString getName() override;
+    std::int32_t getInstance() override;
+    std::int32_t getType() override;
+    std::int32_t getState() override;
+    IEthernetInterfaceStatistics& getStatistics() override { return *m_statistics; }
+
+private:
+    MACAddress m_macAddress;
+    std::unique_ptr<IDDEthernetInterface> m_driver;
+    std::unique_ptr<EthernetInterfaceStatistics> m_statistics;
+};
+
+} // namespace network
+} // namespace zel
+
+#endif

@@ -1,0 +1,60 @@
+// ZelTcpServer: a TCP server for one client at a time, built from a
+// listening socket and the socket of the connected client.
+//
+// Serving loop:
+//     ZelTcpServer server(4490);
+//     while (running) {
+//         if (!server.accept(-1)) continue;
+//         server.setReadTimeout(100);
+//         while (server.isConnected()) { n = server.receive(...); ... }
+//         server.disconnect();
+//     }
+// A receive that answers 0 because of the read time-out leaves the server
+// connected; one that answers 0 because the client closed (or fails because
+// the connection broke) clears the connected flag.
+#ifndef ZELGENERAL_NETWORK_ZELTCPSERVER_H
+#define ZELGENERAL_NETWORK_ZELTCPSERVER_H
+
+#include <cstdint>
+
+#include "ZelGeneral/network/ZelSocket.h"
+
+class ZelTcpServer {
+public:
+    // Listens on the port (0: a free one) of the address (by default the
+    // loopback address). A failed bind or listen is reported with the
+    // socket error code; the server then accepts nothing.
+    explicit ZelTcpServer(std::int32_t port, const char* address = zel::network::ZelSocket::kLoopbackAddress);
+    ZelTcpServer(const ZelTcpServer&) = delete;
+    ZelTcpServer& operator=(const ZelTcpServer&) = delete;
+
+    // -1 (the default): receive waits for data without limit.
+    void setReadTimeout(std::int32_t milliseconds) { m_readTimeout = milliseconds; }
+    // With 0 or more, waits that long for a client and answers false when
+    // none came; then accepts it. The result is the new connected flag.
+    bool accept(std::int32_t milliseconds);
+    // 0 without sending when the client does not take data within the write
+    // time-out (never set: the send is made directly).
+    std::int32_t send(const void* bytes, std::int32_t length);
+    // 0 when no data came within the read time-out (or for a size of 0).
+    std::int32_t receive(void* buffer, std::int32_t size);
+    // Ends the client's connection: shuts its sending direction down and
+    // closes it in any case, so that the next client can be accepted.
+    void disconnect();
+
+    bool isConnected() const { return m_connected; }
+    bool isListening() const { return m_listener.hasHandle(); }
+    const zel::network::SocketAddress& getClientAddress() const { return m_clientAddress; }
+    // The port listened on; 0 when not listening.
+    std::int32_t getPort() const { return m_listener.getLocalPort(); }
+
+private:
+    zel::network::ZelSocket m_client;
+    std::int32_t m_readTimeout;
+    std::int32_t m_writeTimeout;
+    bool m_connected;
+    zel::network::ZelSocket m_listener;
+    zel::network::SocketAddress m_clientAddress;
+};
+
+#endif

@@ -1,0 +1,51 @@
+#include "ZelGeneral/event/PriorityEventQueue.h"
+
+#include <algorithm>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/NoSuchElementException.h"
+
+namespace zel {
+namespace events {
+
+namespace {
+
+// Heap order: a is below b when b is to be handled first.
+bool handledLater(const PriorityEventQueue::Entry& a, const PriorityEventQueue::Entry& b)
+{
+    const std::int32_t pa = a.getEvent()->getPriority();
+    const std::int32_t pb = b.getEvent()->getPriority();
+    if (pa != pb) {
+        return pa < pb;
+    }
+    return a.getSequence() > b.getSequence();
+}
+
+} // namespace
+
+void PriorityEventQueue::push(const boost::intrusive_ptr<Event>& event)
+{
+    zel::assert::assertNotNull(event.get(), "event", __FILE__, __LINE__);
+    m_heap.emplace_back(event, ++m_sequence);
+    std::push_heap(m_heap.begin(), m_heap.end(), handledLater);
+}
+
+const PriorityEventQueue::Entry& PriorityEventQueue::top() const
+{
+    if (m_heap.empty()) {
+        throw zel::exception::NoSuchElementException(__FILE__, __LINE__, "Queue is empty.");
+    }
+    return m_heap.front();
+}
+
+void PriorityEventQueue::pop()
+{
+    if (m_heap.empty()) {
+        return;
+    }
+    std::pop_heap(m_heap.begin(), m_heap.end(), handledLater);
+    m_heap.pop_back();
+}
+
+} // namespace events
+} // namespace zel

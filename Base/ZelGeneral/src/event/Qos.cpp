@@ -1,0 +1,15 @@
+#include "ZelGeneral/event/Qos.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::Qos)
+
+namespace zel {
+namespace events {
+
+const Qos& defaultQos()
+{
+    static const Qos qos;
+    return qos;
+}
+
+} // namespace events
+} // namespace zel

@@ -1,0 +1,644 @@
+#include "ZelGeneral/file/IDisk.h"
+
+#include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/FileSelector.h"
+#include "ZelGeneral/file/RamDisk.h"
+
+namespace {
+
+const char kSource[] = "IDisk";
+// Read-only, system, directory and archive: hidden entries are left out.
+constexpr std::uint16_t kListingMask = 0x35;
+
+bool isDotName(const ZelString& name)
+{
+    return name == "." || name == "..";
+}
+
+void reportName(int line, const ZelFileInfo& info)
+{
+    DebugInfo::reportAssertFormatted(kSource, line, "%s", info.getName().c_str());
+}
+
+} // namespace
+
+IDisk::IDisk(zel::hw::IFileShell* fileShell, zel::hw::IOsShell* osShell)
+    : m_fileShell(fileShell != nullptr ? fileShell : zel::hw::FileShell::instance()),
+      m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance())
+{
+    RamDisk::instance();
+}
+
+IDisk::~IDisk() = default;
+
+ZelFileInfo IDisk::child(const ZelFileInfo& directory, const ZelString& name, bool upperCase)
+{
+    ZelFileInfo info(directory);
+    ZelString path(directory.getName());
+    long length = path.getLength();
+    if (length > 0 && path[length - 1] != '\\') {
+        path += "\\";
+    }
+    path += name;
+    info.setName(path, upperCase);
+    return info;
+}
+
+ZelString IDisk::listingPattern(const ZelFileInfo& directory)
+{
+    return child(directory, ZelString("*.*"), false).getFullPath(false);
+}
+
+bool IDisk::isPresent(DiskPath disk)
+{
+    switch (disk) {
+    case DISK_APPLICATION:
+        return true;
+    case DISK_SLOT1:
+        return m_osShell->OSH_isSlotMediumPresent(0);
+    case DISK_SLOT2:
+        return m_osShell->OSH_isSlotMediumPresent(1);
+    case DISK_DATA:
+        return m_osShell->OSH_hasDataDisk();
+    default:
+        return false;
+    }
+}
+
+bool IDisk::createDirectory(const ZelFileInfo& info, bool withParents)
+{
+    if (info.getFileType() != FILE_TYPE_DISK) {
+        reportName(603, info);
+        return false;
+    }
+    if (!isDiskAvailable(info.getDisk())) {
+        DebugInfo::reportAssert(kSource, 567);
+        return false;
+    }
+    if (isDirectory(info)) {
+        return true;
+    }
+    if (withParents) {
+        ZelFileInfo parent(info);
+        ZelString parentName;
+        if (info.getDirectory(parentName)) {
+            parent.setName(parentName, false);
+            if (!createDirectory(parent, true)) {
+                reportName(603, info);
+                return false;
+            }
+        }
+    }
+    ZelString path = info.getFullPath(false);
+    return !path.isEmpty() && m_fileShell->FSH_createDirectory(path);
+}
+
+bool IDisk::isDirectory(const ZelFileInfo& info)
+{
+    if (info.getFileType() != FILE_TYPE_DISK) {
+        DebugInfo::reportAssert(kSource, 810);
+        return false;
+    }
+    ZelString path = info.getFullPath(false);
+    return !path.isEmpty() && m_fileShell->FSH_isDirectory(path);
+}
+
+bool IDisk::listFileNames(const ZelFileInfo& info, ZelList<ZelString>& names, bool withDate, bool withTime,
+                          bool sorted)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK: {
+        ZelString pattern = info.getName().isEmpty() ? listingPattern(info) : info.getFullPath(false);
+        return !pattern.isEmpty() && m_fileShell->FSH_listFileNames(names, pattern, withDate, withTime, sorted);
+    }
+    case FILE_TYPE_RAM:
+        return RamDisk::instance()->listNames(names, false);
+    default:
+        DebugInfo::reportAssert(kSource, 108);
+        return false;
+    }
+}
+
+bool IDisk::listFileData(const ZelFileInfo& info, ZelList<ZelFileData>& entries)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK: {
+        ZelString pattern = info.getFullPath(false);
+        return !pattern.isEmpty() && m_fileShell->FSH_listFileInfos(entries, pattern, kListingMask);
+    }
+    case FILE_TYPE_RAM:
+        return RamDisk::instance()->listFileData(entries);
+    default:
+        DebugInfo::reportAssert(kSource, 426);
+        return false;
+    }
+}
+
+bool IDisk::isDiskPresent(const ZelFileInfo& info)
+{
+    if (info.getFileType() == FILE_TYPE_RAM) {
+        return true;
+    }
+    DiskPath disk = info.getDisk();
+    if (disk < DISK_APPLICATION || disk > DISK_DATA) {
+        DebugInfo::reportAssert(kSource, 407);
+        return false;
+    }
+    return isPresent(disk);
+}
+
+bool IDisk::setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive)
+{
+    if (directory.getFileType() != FILE_TYPE_DISK) {
+        DebugInfo::reportAssert(kSource, 1008);
+        return false;
+    }
+    ZelList<ZelString> names;
+    if (!listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false)) {
+        return true;
+    }
+    for (const ZelString& name : names) {
+        if (isDotName(name)) {
+            continue;
+        }
+        ZelFileInfo entry = child(directory, name, FSH_isUpperCaseNames());
+        if (isDirectory(entry)) {
+            if (recursive && !setReadOnlyTree(entry, readOnly, true)) {
+                return false;
+            }
+        } else if (isReadOnly(entry) != readOnly && !setReadOnly(entry, readOnly)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IDisk::countFiles(std::int32_t& count, const ZelFileInfo& directory, const ZelString& pattern)
+{
+    count = 0;
+    switch (directory.getFileType()) {
+    case FILE_TYPE_DISK:
+        break;
+    case FILE_TYPE_RAM:
+        count = RamDisk::instance()->getFileCount();
+        return true;
+    default:
+        DebugInfo::reportAssert(kSource, 369);
+        return false;
+    }
+    ZelString files = child(directory, pattern, false).getFullPath(false);
+    if (!files.isEmpty()) {
+        m_fileShell->FSH_countFiles(count, files, kListingMask);
+    }
+    ZelList<ZelFileData> folders;
+    ZelString listing = listingPattern(directory);
+    if (!listing.isEmpty() && m_fileShell->FSH_listDirectories(folders, listing, kListingMask)) {
+        for (const ZelFileData& folder : folders) {
+            std::int32_t below = 0;
+            countFiles(below, child(directory, folder.getName(), false), pattern);
+            count += below;
+        }
+    }
+    return true;
+}
+
+bool IDisk::getDirectorySize(const ZelFileInfo& directory, std::int32_t& total, std::int32_t& allocated,
+                             bool recursive)
+{
+    total = 0;
+    allocated = 0;
+    ZelFileInfo pattern = child(directory, ZelString("*.*"), false);
+    ZelList<ZelFileData> entries;
+    if (!(recursive ? listFileDataRecursive(pattern, entries) : listFileData(pattern, entries))) {
+        return false;
+    }
+    for (const ZelFileData& entry : entries) {
+        if ((entry.getAttributes() & ZelFileData::Directory) != 0) {
+            continue;
+        }
+        std::int32_t size = static_cast<std::int32_t>(entry.getSize());
+        total += size;
+        std::int32_t rounded = 0;
+        if (getAllocatedSize(directory, size, rounded)) {
+            allocated += rounded;
+        }
+    }
+    return true;
+}
+
+bool IDisk::listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString>& names, bool withDate,
+                                   bool withTime, bool sorted)
+{
+    switch (pattern.getFileType()) {
+    case FILE_TYPE_DISK:
+        break;
+    case FILE_TYPE_RAM:
+        return listFileNames(pattern, names, false, false, false);
+    default:
+        DebugInfo::reportAssert(kSource, 242);
+        return false;
+    }
+    names.clear();
+    ZelString filePattern;
+    if (!pattern.getFileName(filePattern)) {
+        return false;
+    }
+    ZelString directoryName;
+    pattern.getDirectory(directoryName);
+    ZelFileInfo start(pattern);
+    start.setName(directoryName, false);
+    ZelList<ZelFileInfo> directories;
+    listDirectories(start, directories);
+    for (const ZelFileInfo& directory : directories) {
+        ZelList<ZelString> found;
+        if (!listFileNames(child(directory, filePattern, false), found, withDate, withTime, sorted)) {
+            continue;
+        }
+        ZelString prefix(directory.getName());
+        while (!prefix.isEmpty() && prefix[0] == '\\') {
+            prefix.erase(0, 1);
+        }
+        for (const ZelString& name : found) {
+            if (isDotName(name)) {
+                continue;
+            }
+            ZelString full(prefix);
+            if (!full.isEmpty()) {
+                full += "\\";
+            }
+            full += name;
+            names.addTail(full);
+        }
+    }
+    return true;
+}
+
+bool IDisk::listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileInfo>& infos, bool withDate,
+                                   bool withTime, bool sorted)
+{
+    ZelList<ZelString> names;
+    listFileNamesRecursive(pattern, names, withDate, withTime, sorted);
+    infos.clear();
+    for (const ZelString& name : names) {
+        ZelFileInfo info(pattern);
+        info.setName(name, FSH_isUpperCaseNames());
+        infos.addTail(info);
+    }
+    return false;
+}
+
+bool IDisk::listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileData>& entries)
+{
+    switch (pattern.getFileType()) {
+    case FILE_TYPE_DISK:
+        break;
+    case FILE_TYPE_RAM:
+        return listFileData(pattern, entries);
+    default:
+        DebugInfo::reportAssert(kSource, 177);
+        return false;
+    }
+    entries.clear();
+    ZelString filePattern;
+    if (!pattern.getFileName(filePattern)) {
+        return false;
+    }
+    ZelString directoryName;
+    pattern.getDirectory(directoryName);
+    ZelFileInfo start(pattern);
+    start.setName(directoryName, false);
+    ZelList<ZelFileInfo> directories;
+    listDirectories(start, directories);
+    for (const ZelFileInfo& directory : directories) {
+        ZelList<ZelFileData> found;
+        if (!listFileData(child(directory, filePattern, false), found)) {
+            continue;
+        }
+        ZelString prefix(directory.getName());
+        while (!prefix.isEmpty() && prefix[0] == '\\') {
+            prefix.erase(0, 1);
+        }
+        for (ZelFileData& entry : found) {
+            if (isDotName(entry.getName())) {
+                continue;
+            }
+            if (!prefix.isEmpty()) {
+                entry.setName(prefix + ZelString("\\") + entry.getName());
+            }
+            entries.addTail(entry);
+        }
+    }
+    return true;
+}
+
+bool IDisk::listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& directories)
+{
+    switch (directory.getFileType()) {
+    case FILE_TYPE_DISK:
+        break;
+    case FILE_TYPE_RAM:
+        return false;
+    default:
+        DebugInfo::reportAssert(kSource, 321);
+        return false;
+    }
+    directories.clear();
+    if (!isDirectory(directory)) {
+        return false;
+    }
+    directories.addTail(directory);
+    ZelList<ZelString> names;
+    if (!listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false)) {
+        return true;
+    }
+    for (const ZelString& name : names) {
+        if (isDotName(name)) {
+            continue;
+        }
+        ZelFileInfo entry = child(directory, name, false);
+        if (!isDirectory(entry)) {
+            continue;
+        }
+        ZelList<ZelFileInfo> below;
+        listDirectories(entry, below);
+        for (const ZelFileInfo& info : below) {
+            directories.addTail(info);
+        }
+    }
+    return true;
+}
+
+bool IDisk::getTotalSpace(const ZelFileInfo& info, double& megabytes)
+{
+    megabytes = 0;
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK:
+        return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskSizeMB(info.getRootPath(), megabytes);
+    case FILE_TYPE_RAM:
+        return RamDisk::instance()->getTotalSpace(megabytes);
+    default:
+        DebugInfo::reportAssert(kSource, 465);
+        return false;
+    }
+}
+
+bool IDisk::getFreeSpace(const ZelFileInfo& info, double& megabytes)
+{
+    megabytes = 0;
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK:
+        return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskFreeMB(info.getRootPath(), megabytes);
+    case FILE_TYPE_RAM:
+        return RamDisk::instance()->getFreeSpace(megabytes);
+    default:
+        DebugInfo::reportAssert(kSource, 504);
+        return false;
+    }
+}
+
+bool IDisk::getAllocatedSize(const ZelFileInfo& info, std::int32_t size, std::int32_t& allocated)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK:
+        if (!isPresent(info.getDisk()) || size < 0) {
+            return false;
+        }
+        allocated = static_cast<std::int32_t>(
+            m_fileShell->FSH_getAllocatedSize(info.getRootPath(), static_cast<std::uint32_t>(size)));
+        return true;
+    case FILE_TYPE_RAM:
+        allocated = size;
+        return true;
+    default:
+        DebugInfo::reportAssert(kSource, 545);
+        return false;
+    }
+}
+
+bool IDisk::isApplicationDiskWriteProtected()
+{
+    return FSH_isApplicationDiskWriteProtected();
+}
+
+void IDisk::setApplicationDiskWriteProtected(bool on)
+{
+    FSH_setApplicationDiskWriteProtected(on);
+}
+
+bool IDisk::isDiskAvailable(DiskPath disk)
+{
+    switch (disk) {
+    case DISK_APPLICATION:
+        return !FSH_isApplicationDiskWriteProtected();
+    case DISK_SLOT1:
+    case DISK_SLOT2:
+        return true;
+    case DISK_DATA:
+        return m_osShell->OSH_hasDataDisk();
+    default:
+        return false;
+    }
+}
+
+bool IDisk::remove(const ZelFileInfo& info)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK: {
+        if (!isDiskAvailable(info.getDisk())) {
+            DebugInfo::reportAssert(kSource, 732);
+            return false;
+        }
+        ZelString path = info.getFullPath(false);
+        return !path.isEmpty() && m_fileShell->FSH_deleteFile(path);
+    }
+    case FILE_TYPE_RAM:
+        return RamDisk::instance()->remove(info.getName());
+    default:
+        DebugInfo::reportAssert(kSource, 741);
+        return false;
+    }
+}
+
+bool IDisk::rename(const ZelFileInfo& info, const ZelFileInfo& newInfo)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK: {
+        if (!isDiskAvailable(newInfo.getDisk())) {
+            DebugInfo::reportAssert(kSource, 711);
+            return false;
+        }
+        ZelString from = info.getFullPath(false);
+        ZelString to = newInfo.getFullPath(false);
+        return !from.isEmpty() && !to.isEmpty() && m_fileShell->FSH_renameFile(from, to);
+    }
+    case FILE_TYPE_RAM:
+        return false;
+    default:
+        DebugInfo::reportAssert(kSource, 721);
+        return false;
+    }
+}
+
+bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool clearReadOnly, bool keep)
+{
+    if (directory.getFileType() != FILE_TYPE_DISK) {
+        DebugInfo::reportAssert(kSource, 671);
+        return false;
+    }
+    if (!isDiskAvailable(directory.getDisk())) {
+        DebugInfo::reportAssert(kSource, 618);
+        return false;
+    }
+    if (recursive) {
+        ZelList<ZelString> names;
+        listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false);
+        for (const ZelString& name : names) {
+            if (isDotName(name)) {
+                continue;
+            }
+            ZelFileInfo entry = child(directory, name, false);
+            if (isDirectory(entry)) {
+                if (!removeDirectory(entry, true, clearReadOnly, false)) {
+                    return false;
+                }
+                continue;
+            }
+            if (clearReadOnly) {
+                setReadOnly(entry, false);
+            }
+            ZelString path = entry.getFullPath(false);
+            if (!path.isEmpty()) {
+                m_fileShell->FSH_deleteFile(path);
+            }
+        }
+    }
+    if (keep || !isDirectory(directory)) {
+        return true;
+    }
+    ZelString path = directory.getFullPath(false);
+    return !path.isEmpty() && m_fileShell->FSH_removeDirectory(path, false);
+}
+
+bool IDisk::isReadOnly(const ZelFileInfo& info)
+{
+    if (info.getFileType() != FILE_TYPE_DISK) {
+        DebugInfo::reportAssert(kSource, 685);
+        return false;
+    }
+    ZelString path = info.getFullPath(false);
+    return !path.isEmpty() && (m_fileShell->FSH_getAttributes(path) & FSH_ATTRIBUTE_READONLY) != 0;
+}
+
+bool IDisk::setReadOnly(const ZelFileInfo& info, bool readOnly)
+{
+    if (info.getFileType() != FILE_TYPE_DISK) {
+        DebugInfo::reportAssert(kSource, 699);
+        return false;
+    }
+    ZelString path = info.getFullPath(false);
+    return !path.isEmpty() && m_fileShell->FSH_setAttributes(path, readOnly ? FSH_ATTRIBUTE_READONLY : 0);
+}
+
+bool IDisk::getDiskSerial(const ZelFileInfo& info, ZelString& serial)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK:
+        return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskSerial(info.getDisk(), serial);
+    case FILE_TYPE_RAM:
+        return false;
+    default:
+        DebugInfo::reportAssert(kSource, 779);
+        return false;
+    }
+}
+
+bool IDisk::exists(const ZelFileInfo& info)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK: {
+        ZelString path = info.getFullPath(false);
+        return !path.isEmpty() && m_fileShell->FSH_exists(path);
+    }
+    case FILE_TYPE_RAM:
+        return RamDisk::instance()->exists(info.getName());
+    default:
+        DebugInfo::reportAssert(kSource, 796);
+        return false;
+    }
+}
+
+int IDisk::formatDrive(char letter, zel::hw::IFormatProgress* progress)
+{
+    if (letter >= 'a' && letter <= 'z') {
+        letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    if (letter < 'A' || letter > 'Z' || letter == 'C') {
+        return -1;
+    }
+    int result = m_fileShell->FSH_formatDrive(letter, progress);
+    return result >= 0 && result <= 5 ? result : -1;
+}
+
+int IDisk::formatDisk(DiskPath disk, zel::hw::IFormatProgress* progress)
+{
+    ZelString root(m_osShell->OSH_getDiskPath(disk));
+    return formatDrive(root.isEmpty() ? '\0' : root[0], progress);
+}
+
+bool IDisk::writeFileNames(const ZelFileInfo& info, ZelText& sink, bool withDate, bool withTime)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK: {
+        ZelString pattern = info.getFullPath(false);
+        return !pattern.isEmpty() && m_fileShell->FSH_printFileNames(sink, pattern, withDate, withTime);
+    }
+    case FILE_TYPE_RAM:
+        return RamDisk::instance()->writeNames(sink);
+    default:
+        DebugInfo::reportAssert(kSource, 386);
+        return false;
+    }
+}
+
+bool IDisk::copyDirectory(const ZelFileInfo& source, const ZelFileInfo& target)
+{
+    if (source.getFileType() != FILE_TYPE_DISK) {
+        DebugInfo::reportAssert(kSource, 821);
+        return false;
+    }
+    if (target.getFileType() != FILE_TYPE_DISK) {
+        DebugInfo::reportAssert(kSource, 826);
+        return false;
+    }
+    if (!isDiskAvailable(target.getDisk())) {
+        DebugInfo::reportAssert(kSource, 831);
+        return false;
+    }
+    if (!createDirectory(target, true)) {
+        DebugInfo::reportAssert(kSource, 837);
+        return false;
+    }
+    ZelList<ZelString> names;
+    listFileNames(child(source, ZelString("*.*"), false), names, false, false, false);
+    bool result = true;
+    for (const ZelString& name : names) {
+        if (isDotName(name)) {
+            continue;
+        }
+        ZelFileInfo from = child(source, name, false);
+        ZelFileInfo to = child(target, name, false);
+        if (!isDirectory(from)) {
+            FileSelector sourceSelector;
+            FileSelector targetSelector;
+            ZelFile& sourceFile = sourceSelector.select(from);
+            ZelFile& targetFile = targetSelector.select(to);
+            if (!targetFile.copyFrom(sourceFile, false)) {
+                result = false;
+            }
+        } else if (!copyDirectory(from, to)) {
+            result = false;
+        }
+    }
+    return result;
+}

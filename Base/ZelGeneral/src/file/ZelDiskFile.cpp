@@ -1,0 +1,455 @@
+#include "ZelGeneral/file/ZelDiskFile.h"
+
+#include <cstring>
+
+#include "FileTimes.h"
+#include "Hw/OsShell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneral/file/ZelArchive.h"
+
+namespace {
+
+const char kSource[] = "ZelDiskFile";
+constexpr std::int32_t kTextBufferSize = 4096;
+constexpr long kLineBufferLength = 1026;
+
+bool isWriteMode(int mode)
+{
+    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
+           mode == ZelText::BinaryAppend;
+}
+
+// Index of the first LF of the text, -1 without one.
+long lineEnd(const ZelString& text)
+{
+    const char* s = text.c_str();
+    const char* lf = std::strchr(s, '\n');
+    return lf != nullptr ? static_cast<long>(lf - s) : -1;
+}
+
+} // namespace
+
+ZelDiskFile::ZelDiskFile(const ZelFileInfo& info, std::shared_ptr<IDisk> disk)
+    : ZelFile(info, FILE_TYPE_DISK),
+      m_readChunk(),
+      m_disk(disk != nullptr ? std::move(disk) : std::make_shared<IDisk>()),
+      m_buffered(true),
+      m_textBuffer(this, kTextBufferSize),
+      m_handle(nullptr),
+      m_option(0),
+      m_lineWriteCounter(0),
+      m_pauseInterval(0),
+      m_fileShell(zel::hw::FileShell::instance())
+{
+    m_lineBuffer.setLength(kLineBufferLength);
+    m_lineBuffer.clear();
+}
+
+ZelDiskFile::~ZelDiskFile()
+{
+    close();
+}
+
+std::int32_t ZelDiskFile::rawWrite(const void* data, std::int32_t length)
+{
+    if (m_handle == nullptr) {
+        DebugInfo::reportAssert(kSource, 600);
+        return 0;
+    }
+    return m_fileShell->FSH_write(m_handle, data, length);
+}
+
+std::int32_t ZelDiskFile::rawRead(void* buffer, std::int32_t length)
+{
+    if (m_handle == nullptr) {
+        DebugInfo::reportAssert(kSource, 628);
+        return 0;
+    }
+    return m_fileShell->FSH_read(m_handle, buffer, length);
+}
+
+void ZelDiskFile::flush() {}
+
+std::int32_t ZelDiskFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
+{
+    if (!isOpen()) {
+        DebugInfo::reportAssert(kSource, 590);
+        return 0;
+    }
+    if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
+        DebugInfo::reportAssert(kSource, 585);
+        return 0;
+    }
+    return m_textBuffer.write(data, itemSize * itemCount);
+}
+
+std::int32_t ZelDiskFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
+{
+    if (!isOpen()) {
+        DebugInfo::reportAssert(kSource, 618);
+        return 0;
+    }
+    if (m_openMode != BinaryRead) {
+        DebugInfo::reportAssert(kSource, 613);
+        return 0;
+    }
+    return m_textBuffer.read(buffer, itemSize * itemCount);
+}
+
+bool ZelDiskFile::remove()
+{
+    ZelString path = m_fileInfo.getFullPath(false);
+    return !path.isEmpty() && m_fileShell->FSH_deleteFile(path);
+}
+
+bool ZelDiskFile::readChunk()
+{
+    std::int32_t n = m_textBuffer.read(m_readChunk, kChunk);
+    if (n <= 0) {
+        return false;
+    }
+    m_readChunk[n] = '\0';
+    m_lineBuffer.append(m_readChunk);
+    return true;
+}
+
+bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
+{
+    line.clear();
+    if (!isOpen()) {
+        DebugInfo::reportAssert(kSource, 354);
+        return false;
+    }
+    if (m_openMode != TextRead) {
+        DebugInfo::reportAssert(kSource, 362);
+        return false;
+    }
+    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.isEmpty()) {
+        return false;
+    }
+    long end = lineEnd(m_lineBuffer);
+    long length = end >= 0 ? end : m_lineBuffer.getLength();
+    long kept = length;
+    if (kept > 0 && m_lineBuffer[kept - 1] == '\r') {
+        --kept;
+    }
+    line = m_lineBuffer.left(kept);
+    if (keepNewline) {
+        line.appendChar('\n');
+    }
+    m_lineBuffer.erase(0, end >= 0 ? end + 1 : length);
+    return true;
+}
+
+bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
+{
+    if (!isOpen()) {
+        DebugInfo::reportAssert(kSource, 254);
+        return false;
+    }
+    if (m_openMode != TextRead) {
+        DebugInfo::reportAssert(kSource, 262);
+        return false;
+    }
+    long limit = keepNewline ? size - 2 : size - 1;
+    if (buffer == nullptr || limit <= 0) {
+        return false;
+    }
+    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.isEmpty()) {
+        return false;
+    }
+    long end = lineEnd(m_lineBuffer);
+    long length = end >= 0 ? end : m_lineBuffer.getLength();
+    long taken = length <= limit ? length : limit;
+    long kept = taken;
+    if (kept > 0 && m_lineBuffer[kept - 1] == '\r') {
+        --kept;
+    }
+    std::memcpy(buffer, m_lineBuffer.c_str(), static_cast<std::size_t>(kept));
+    if (keepNewline) {
+        buffer[kept++] = '\n';
+    }
+    buffer[kept] = '\0';
+    long removed = taken;
+    if (length <= limit) {
+        removed = end >= 0 ? end + 1 : length;
+    } else {
+        if (removed < m_lineBuffer.getLength() && m_lineBuffer[removed] == '\r') {
+            ++removed;
+        }
+        if (removed < m_lineBuffer.getLength() && m_lineBuffer[removed] == '\n') {
+            ++removed;
+        }
+    }
+    m_lineBuffer.erase(0, removed);
+    return true;
+}
+
+bool ZelDiskFile::readChar(char& c)
+{
+    if (!isOpen()) {
+        DebugInfo::reportAssert(kSource, 510);
+        return false;
+    }
+    if (m_openMode != TextRead && m_openMode != BinaryRead) {
+        DebugInfo::reportAssert(kSource, 502);
+        return false;
+    }
+    return m_textBuffer.read(&c, 1) == 1;
+}
+
+bool ZelDiskFile::writeLine(const ZelString& line, bool newline)
+{
+    if (!isOpen()) {
+        return false;
+    }
+    if (m_openMode != TextWrite && m_openMode != TextAppend) {
+        DebugInfo::reportAssert(kSource, 469);
+        return false;
+    }
+    std::int32_t length = static_cast<std::int32_t>(line.getLength());
+    bool written = m_textBuffer.write(line.c_str(), length) == length;
+    if (written && newline) {
+        written = m_textBuffer.write("\r\n", 2) == 2;
+    }
+    if (written) {
+        linePause();
+    }
+    return written;
+}
+
+bool ZelDiskFile::writeLine(const char* text, bool newline)
+{
+    if (!isOpen()) {
+        return false;
+    }
+    if (m_openMode != TextWrite && m_openMode != TextAppend) {
+        DebugInfo::reportAssert(kSource, 434);
+        return false;
+    }
+    std::int32_t length = text != nullptr ? static_cast<std::int32_t>(std::strlen(text)) : 0;
+    bool written = length == 0 || m_textBuffer.write(text, length) == length;
+    if (written && newline) {
+        written = m_textBuffer.write("\r\n", 2) == 2;
+    }
+    if (written) {
+        linePause();
+    }
+    return written;
+}
+
+bool ZelDiskFile::writeChar(char c)
+{
+    if (!isOpen()) {
+        DebugInfo::reportAssert(kSource, 532);
+        return false;
+    }
+    if (!isWriteMode(m_openMode)) {
+        DebugInfo::reportAssert(kSource, 526);
+        return false;
+    }
+    return m_textBuffer.write(&c, 1) == 1;
+}
+
+void ZelDiskFile::setOption(int value)
+{
+    m_option = value;
+}
+
+void ZelDiskFile::setPauseInterval(int n)
+{
+    m_pauseInterval = n;
+}
+
+void ZelDiskFile::linePause()
+{
+    if (m_pauseInterval <= 0) {
+        return;
+    }
+    if (++m_lineWriteCounter >= m_pauseInterval) {
+        m_lineWriteCounter = 0;
+        zel::hw::OsShell::instance()->OSH_sleep(1);
+    }
+}
+
+bool ZelDiskFile::open(int mode)
+{
+    if (isOpen()) {
+        DebugInfo::reportAssert(kSource, 204);
+        return false;
+    }
+    m_lineBuffer.clear();
+    bool available = m_disk->isDiskAvailable(m_fileInfo.getDisk());
+    if (mode < TextRead || mode > BinaryAppend) {
+        DebugInfo::reportAssert(kSource, 192);
+        return false;
+    }
+    if (mode == TextReadUpdate || mode == BinaryReadUpdate) {
+        DebugInfo::reportAssert(kSource, 189);
+        return false;
+    }
+    if (isWriteMode(mode) && !available) {
+        const int lines[] = {0, 0, 130, 0, 145, 0, 168, 0, 183};
+        DebugInfo::reportAssert(kSource, lines[mode]);
+        return false;
+    }
+    ZelString path = m_fileInfo.getFullPath(false);
+    if (path.isEmpty()) {
+        return false;
+    }
+    m_handle = m_fileShell->FSH_open(path, mode);
+    if (m_handle == nullptr) {
+        return false;
+    }
+    if (isWriteMode(mode)) {
+        m_textBuffer.beginWrite();
+    } else {
+        m_textBuffer.beginRead();
+    }
+    countFileIn();
+    m_openMode = mode;
+    return true;
+}
+
+void ZelDiskFile::closed()
+{
+    countFileOut();
+    m_handle = nullptr;
+    m_lineBuffer.clear();
+    m_openMode = 0;
+}
+
+void ZelDiskFile::close()
+{
+    if (m_handle == nullptr) {
+        return;
+    }
+    m_textBuffer.end();
+    if (!m_fileShell->FSH_close(m_handle)) {
+        DebugInfo::reportAssertFormatted(kSource, 215, "Could not close %s", m_fileInfo.getFullPath(false).c_str());
+    }
+    closed();
+}
+
+int ZelDiskFile::close(int& result)
+{
+    result = 0;
+    if (m_handle == nullptr) {
+        return result;
+    }
+    int error = 0;
+    if (m_textBuffer.endWithResult(error) != 0) {
+        result = -6;
+    }
+    if (!m_fileShell->FSH_close(m_handle)) {
+        DebugInfo::reportAssertFormatted(kSource, 237, "Could not close %s", m_fileInfo.getFullPath(false).c_str());
+        result = -7;
+    }
+    closed();
+    return result;
+}
+
+bool ZelDiskFile::openForCall(int mode, int reportLine, bool& opened)
+{
+    opened = false;
+    if (isOpen()) {
+        return true;
+    }
+    if (!open(mode)) {
+        ZelString name;
+        m_fileInfo.getFileName(name);
+        DebugInfo::reportAssertFormatted(kSource, reportLine, "%s", name.c_str());
+        return false;
+    }
+    opened = true;
+    return true;
+}
+
+std::uint32_t ZelDiskFile::getSize()
+{
+    bool opened = false;
+    if (!openForCall(BinaryRead, 545, opened)) {
+        return 0;
+    }
+    std::uint32_t size = m_fileShell->FSH_getFileSize(m_handle);
+    if (opened) {
+        close();
+    }
+    return size;
+}
+
+bool ZelDiskFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
+{
+    bool opened = false;
+    if (!openForCall(BinaryRead, 653, opened)) {
+        return false;
+    }
+    OSH_LocalTime times[3] = {};
+    bool read = m_fileShell->FSH_getFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
+                                              lastAccess != nullptr ? &times[1] : nullptr,
+                                              lastWrite != nullptr ? &times[2] : nullptr);
+    if (opened) {
+        close();
+    }
+    if (read) {
+        ZelSystemTime* outs[3] = {creation, lastAccess, lastWrite};
+        for (int i = 0; i < 3; ++i) {
+            if (outs[i] != nullptr) {
+                *outs[i] = zel::file::toSystemTime(times[i]);
+            }
+        }
+    }
+    return read;
+}
+
+bool ZelDiskFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
+                              const ZelSystemTime* lastWrite)
+{
+    bool opened = false;
+    if (!openForCall(BinaryAppend, 683, opened)) {
+        return false;
+    }
+    OSH_LocalTime times[3] = {};
+    const ZelSystemTime* ins[3] = {creation, lastAccess, lastWrite};
+    for (int i = 0; i < 3; ++i) {
+        if (ins[i] != nullptr) {
+            times[i] = zel::file::toLocalTime(*ins[i]);
+        }
+    }
+    // Held bytes go out first, or their write would move the time again.
+    if (m_textBuffer.isWriteMode()) {
+        m_textBuffer.flush();
+    }
+    bool set = m_fileShell->FSH_setFileTimes(m_handle, creation != nullptr ? &times[0] : nullptr,
+                                             lastAccess != nullptr ? &times[1] : nullptr,
+                                             lastWrite != nullptr ? &times[2] : nullptr);
+    if (opened) {
+        close();
+    }
+    return set;
+}
+
+bool ZelDiskFile::supportsCompression()
+{
+    return true;
+}
+
+bool ZelDiskFile::compress()
+{
+    return ZelArchive::compress(m_fileInfo, m_fileInfo);
+}
+
+bool ZelDiskFile::decompress()
+{
+    return ZelArchive::decompress(m_fileInfo, m_fileInfo);
+}
+
+void ZelDiskFile::setFileInfo(const ZelFileInfo& info)
+{
+    if (isOpen()) {
+        DebugInfo::reportAssert(kSource, 571);
+        return;
+    }
+    m_fileInfo = info;
+}

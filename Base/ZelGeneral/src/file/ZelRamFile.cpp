@@ -1,0 +1,263 @@
+#include "ZelGeneral/file/ZelRamFile.h"
+
+#include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/file/RamDisk.h"
+
+namespace {
+
+const char kSource[] = "ZelRamFile";
+
+bool isWriteMode(int mode)
+{
+    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
+           mode == ZelText::BinaryAppend;
+}
+
+} // namespace
+
+ZelRamFile::ZelRamFile(const ZelString& name) : ZelFile(ZelFileInfo(), FILE_TYPE_RAM), m_index(-1)
+{
+    RamDisk::instance();
+    setName(name);
+}
+
+ZelRamFile::~ZelRamFile()
+{
+    close();
+}
+
+void ZelRamFile::flush() {}
+
+std::int32_t ZelRamFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 248);
+        return 0;
+    }
+    if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
+        DebugInfo::reportAssert(kSource, 257);
+        return 0;
+    }
+    return RamDisk::instance()->write(m_index, data, itemSize, itemCount);
+}
+
+std::int32_t ZelRamFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 278);
+        return 0;
+    }
+    if (m_openMode != BinaryRead) {
+        DebugInfo::reportAssert(kSource, 286);
+        return 0;
+    }
+    return RamDisk::instance()->read(m_index, buffer, itemSize, itemCount);
+}
+
+bool ZelRamFile::remove()
+{
+    return RamDisk::instance()->remove(m_fileInfo.getName());
+}
+
+bool ZelRamFile::readLine(ZelString& line, bool keepNewline)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 92);
+        return false;
+    }
+    if (m_openMode != TextRead) {
+        DebugInfo::reportAssert(kSource, 100);
+        return false;
+    }
+    return RamDisk::instance()->readLine(m_index, line, keepNewline);
+}
+
+bool ZelRamFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 74);
+        return false;
+    }
+    if (m_openMode != TextRead) {
+        DebugInfo::reportAssert(kSource, 82);
+        return false;
+    }
+    return RamDisk::instance()->readLine(m_index, buffer, size, keepNewline);
+}
+
+bool ZelRamFile::readChar(char& c)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 151);
+        return false;
+    }
+    if (m_openMode != TextRead && m_openMode != BinaryRead) {
+        DebugInfo::reportAssert(kSource, 160);
+        return false;
+    }
+    int byte = RamDisk::instance()->readChar(m_index);
+    if (byte < 0) {
+        return false;
+    }
+    c = static_cast<char>(byte);
+    return true;
+}
+
+bool ZelRamFile::writeLine(const ZelString& line, bool newline)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 132);
+        return false;
+    }
+    if (m_openMode != TextWrite && m_openMode != TextAppend) {
+        DebugInfo::reportAssert(kSource, 141);
+        return false;
+    }
+    return RamDisk::instance()->writeString(m_index, line.c_str(), newline);
+}
+
+bool ZelRamFile::writeLine(const char* text, bool newline)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 113);
+        return false;
+    }
+    if (m_openMode != TextWrite && m_openMode != TextAppend) {
+        DebugInfo::reportAssert(kSource, 122);
+        return false;
+    }
+    return RamDisk::instance()->writeString(m_index, text, newline);
+}
+
+bool ZelRamFile::writeChar(char c)
+{
+    if (m_index == -1) {
+        DebugInfo::reportAssert(kSource, 171);
+        return false;
+    }
+    if (!isWriteMode(m_openMode)) {
+        DebugInfo::reportAssert(kSource, 182);
+        return false;
+    }
+    return RamDisk::instance()->writeChar(m_index, static_cast<unsigned char>(c));
+}
+
+bool ZelRamFile::open(int mode)
+{
+    if (mode == TextReadUpdate || mode == BinaryReadUpdate) {
+        DebugInfo::reportAssert(kSource, 40);
+        return false;
+    }
+    if (m_index != -1) {
+        DebugInfo::reportAssert(kSource, 36);
+        return false;
+    }
+    std::int32_t index = RamDisk::instance()->open(m_fileInfo.getName(), mode);
+    if (index == -1) {
+        return false;
+    }
+    m_index = index;
+    m_openMode = mode;
+    return true;
+}
+
+int ZelRamFile::close(int& result)
+{
+    close();
+    result = 0;
+    return result;
+}
+
+void ZelRamFile::close()
+{
+    if (m_index == -1) {
+        return;
+    }
+    RamDisk::instance()->close(m_index);
+    m_index = -1;
+    m_openMode = 0;
+}
+
+bool ZelRamFile::openForCall(int reportLine, bool& opened)
+{
+    opened = false;
+    if (m_index != -1) {
+        return true;
+    }
+    if (!open(TextRead)) {
+        DebugInfo::reportAssertFormatted(kSource, reportLine, "%s", m_fileInfo.getName().c_str());
+        return false;
+    }
+    opened = true;
+    return true;
+}
+
+std::uint32_t ZelRamFile::getSize()
+{
+    bool opened = false;
+    if (!openForCall(222, opened)) {
+        return 0;
+    }
+    std::uint32_t size = static_cast<std::uint32_t>(RamDisk::instance()->getSize(m_index));
+    if (opened) {
+        close();
+    }
+    return size;
+}
+
+bool ZelRamFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
+{
+    bool opened = false;
+    if (!openForCall(302, opened)) {
+        return false;
+    }
+    bool read = RamDisk::instance()->getTimes(m_index, creation, lastAccess, lastWrite);
+    if (opened) {
+        close();
+    }
+    return read;
+}
+
+bool ZelRamFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
+                             const ZelSystemTime* lastWrite)
+{
+    bool opened = false;
+    if (!openForCall(324, opened)) {
+        return false;
+    }
+    bool set = RamDisk::instance()->setTimes(m_index, creation, lastAccess, lastWrite);
+    if (opened) {
+        close();
+    }
+    return set;
+}
+
+bool ZelRamFile::supportsCompression()
+{
+    return false;
+}
+
+bool ZelRamFile::compress()
+{
+    return false;
+}
+
+bool ZelRamFile::decompress()
+{
+    return false;
+}
+
+void ZelRamFile::setName(const ZelString& name)
+{
+    if (m_index != -1) {
+        DebugInfo::reportAssert(kSource, 209);
+        return;
+    }
+    ZelString withDot(name);
+    long dot = 0;
+    if (withDot.isEmpty() || !withDot.findChar('.', 0, dot)) {
+        withDot += ".";
+    }
+    m_fileInfo.setName(withDot, FSH_isUpperCaseNames());
+}

@@ -1,0 +1,199 @@
+#include "ZelGeneral/datastorage/SQLiteStmt.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "ZelGeneral/datastorage/SQLite.h"
+#include "support/TempFolder.h"
+
+using zel::datastorage::ByteVector;
+using zel::datastorage::ISQLStmt;
+using zel::datastorage::sqlite::SQLite;
+using zel::datastorage::sqlite::SQLiteStmtFactory;
+
+namespace {
+
+class SQLiteStmtTest : public ::testing::Test {
+protected:
+    SQLiteStmtTest() : db(SQLite::kInMemoryPath, false, 0, false)
+    {
+        db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, small INTEGER, flag INTEGER, bytes BLOB, text TEXT,"
+                " big INTEGER, number INTEGER, real REAL)");
+    }
+
+    std::shared_ptr<ISQLStmt> prepared(const std::string& sql)
+    {
+        std::shared_ptr<ISQLStmt> statement = factory.create(db, sql);
+        EXPECT_EQ(ISQLStmt::kOk, statement->prepare()) << sql;
+        return statement;
+    }
+
+    std::shared_ptr<ISQLStmt> rowOf(std::int64_t id)
+    {
+        std::shared_ptr<ISQLStmt> select = prepared("SELECT small, flag, bytes, text, big, number, real FROM t WHERE id = ?");
+        select->bind(1, id);
+        EXPECT_EQ(ISQLStmt::kRow, select->step());
+        return select;
+    }
+
+    SQLite db;
+    SQLiteStmtFactory factory;
+};
+
+} // namespace
+
+TEST_F(SQLiteStmtTest, PlainValuesRoundTripAndStatementsRunAgainAfterReset)
+{
+    std::shared_ptr<ISQLStmt> insert = prepared("INSERT INTO t VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (std::int64_t id : {1, 2}) {
+        insert->bind(1, id);
+        insert->bind(2, static_cast<std::uint8_t>(200 + id));
+        insert->bind(3, id == 1);
+        insert->bind(4, ByteVector{1, 2, static_cast<std::uint8_t>(id)});
+        insert->bind(5, "row " + std::to_string(id));
+        insert->bind(6, std::int64_t{1} << 40);
+        insert->bind(7, static_cast<std::int32_t>(-id));
+        insert->bind(8, 0.25 * static_cast<double>(id));
+        EXPECT_EQ(ISQLStmt::kDone, insert->step());
+        EXPECT_EQ(0, insert->reset());
+    }
+
+    std::shared_ptr<ISQLStmt> row = rowOf(2);
+    std::uint8_t small = 0;
+    bool flag = true;
+    ByteVector bytes;
+    std::string text;
+    std::int64_t big = 0;
+    std::int32_t number = 0;
+    double real = 0;
+    row->get(0, small);
+    row->get(1, flag);
+    row->get(2, bytes);
+    row->get(3, text);
+    row->get(4, big);
+    row->get(5, number);
+    row->get(6, real);
+    EXPECT_EQ(202, small);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ((ByteVector{1, 2, 2}), bytes);
+    EXPECT_EQ("row 2", text);
+    EXPECT_EQ(std::int64_t{1} << 40, big);
+    EXPECT_EQ(-2, number);
+    EXPECT_DOUBLE_EQ(0.5, real);
+    EXPECT_EQ(ISQLStmt::kDone, row->step());
+}
+
+TEST_F(SQLiteStmtTest, EmptyOptionalsStoreNullAndReadBackEmpty)
+{
+    std::shared_ptr<ISQLStmt> insert = prepared("INSERT INTO t VALUES (1, ?, ?, ?, ?, ?, ?, NULL)");
+    insert->bind(1, std::optional<std::uint8_t>());
+    insert->bind(2, std::optional<bool>());
+    insert->bind(3, std::optional<ByteVector>());
+    insert->bind(4, std::optional<std::string>());
+    insert->bind(5, std::optional<std::int64_t>());
+    insert->bind(6, std::optional<std::int32_t>());
+    ASSERT_EQ(ISQLStmt::kDone, insert->step());
+
+    std::shared_ptr<ISQLStmt> row = rowOf(1);
+    std::optional<std::uint8_t> small = 1;
+    std::optional<bool> flag = true;
+    std::optional<ByteVector> bytes = ByteVector{1};
+    std::optional<std::string> text = "x";
+    std::optional<std::int64_t> big = 1;
+    std::optional<std::int32_t> number = 1;
+    row->get(0, small);
+    row->get(1, flag);
+    row->get(2, bytes);
+    row->get(3, text);
+    row->get(4, big);
+    row->get(5, number);
+    EXPECT_FALSE(small || flag || bytes || text || big || number);
+
+    std::int32_t plainNumber = 7;
+    std::string plainText = "x";
+    bool plainFlag = true;
+    row->get(5, plainNumber);
+    row->get(3, plainText);
+    row->get(1, plainFlag);
+    EXPECT_EQ(0, plainNumber);
+    EXPECT_EQ("", plainText);
+    EXPECT_FALSE(plainFlag);
+}
+
+TEST_F(SQLiteStmtTest, PresentOptionalsStoreTheirValues)
+{
+    std::shared_ptr<ISQLStmt> insert = prepared("INSERT INTO t VALUES (1, ?, ?, ?, ?, ?, ?, NULL)");
+    insert->bind(1, std::optional<std::uint8_t>(9));
+    insert->bind(2, std::optional<bool>(true));
+    insert->bind(3, std::optional<ByteVector>(ByteVector{}));
+    insert->bind(4, std::optional<std::string>(""));
+    insert->bind(5, std::optional<std::int64_t>(-5));
+    insert->bind(6, std::optional<std::int32_t>(6));
+    ASSERT_EQ(ISQLStmt::kDone, insert->step());
+
+    std::shared_ptr<ISQLStmt> row = rowOf(1);
+    std::optional<std::uint8_t> small;
+    std::optional<bool> flag;
+    std::optional<ByteVector> bytes;
+    std::optional<std::string> text;
+    std::optional<std::int64_t> big;
+    std::optional<std::int32_t> number;
+    row->get(0, small);
+    row->get(1, flag);
+    row->get(2, bytes);
+    row->get(3, text);
+    row->get(4, big);
+    row->get(5, number);
+    EXPECT_EQ(std::optional<std::uint8_t>(9), small);
+    EXPECT_EQ(std::optional<bool>(true), flag);
+    EXPECT_EQ(std::optional<ByteVector>(ByteVector{}), bytes);
+    EXPECT_EQ(std::optional<std::string>(""), text);
+    EXPECT_EQ(std::optional<std::int64_t>(-5), big);
+    EXPECT_EQ(std::optional<std::int32_t>(6), number);
+}
+
+TEST_F(SQLiteStmtTest, EightBitValuesAreCutAndColumnsFoundByExactName)
+{
+    db.exec("INSERT INTO t (id, small) VALUES (1, 300)");
+    std::shared_ptr<ISQLStmt> row = rowOf(1);
+    std::uint8_t small = 0;
+    std::optional<std::uint8_t> optionalSmall;
+    row->get(0, small);
+    row->get(0, optionalSmall);
+    EXPECT_EQ(44, small);
+    EXPECT_EQ(std::optional<std::uint8_t>(44), optionalSmall);
+
+    EXPECT_EQ(3, row->getColumnIndex("text"));
+    EXPECT_EQ(-1, row->getColumnIndex("TEXT"));
+    EXPECT_EQ(-1, row->getColumnIndex("unknown"));
+}
+
+TEST_F(SQLiteStmtTest, StepAndPrepareAnswerTheirCodes)
+{
+    EXPECT_EQ(ISQLStmt::kDone, prepared("SELECT id FROM t")->step());
+    EXPECT_EQ(ISQLStmt::kFailed, factory.create(db, "SELEKT nothing")->prepare());
+
+    std::shared_ptr<ISQLStmt> insert = prepared("INSERT INTO t (id) VALUES (?)");
+    insert->bind(1, std::int32_t{1});
+    EXPECT_EQ(ISQLStmt::kDone, insert->step());
+    insert->reset();
+    EXPECT_EQ(ISQLStmt::kFailed, insert->step());
+
+    std::shared_ptr<ISQLStmt> unprepared = factory.create(db, "SELECT 1");
+    EXPECT_EQ(ISQLStmt::kFailed, unprepared->step());
+    EXPECT_EQ(-1, unprepared->getColumnIndex("1"));
+}
+
+TEST(SQLiteStmtFileTest, ADamagedDatabaseFileAnswersCorrupt)
+{
+    TempFolder folder;
+    std::ofstream(folder.file("broken.db")) << std::string(4096, 'x');
+    SQLite db(folder.file("broken.db").c_str(), false, 0, false);
+    SQLiteStmtFactory factory;
+    std::shared_ptr<ISQLStmt> select = factory.create(db, "SELECT * FROM sqlite_master");
+    EXPECT_EQ(ISQLStmt::kCorrupt, select->prepare());
+
+    EXPECT_TRUE(db.reopen(true));
+    EXPECT_EQ(ISQLStmt::kOk, select->prepare());
+    EXPECT_EQ(ISQLStmt::kDone, select->step());
+}

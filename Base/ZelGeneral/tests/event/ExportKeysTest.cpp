@@ -1,0 +1,70 @@
+// The export keys registered at start-up resolve to their classes, exactly
+// as written.
+#include <cctype>
+#include <string>
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+#include "ZelBasic/NoSuchElementException.h"
+#include "ZelBasic/serialization/SerializationUtils.h"
+#include "ZelGeneral/event/Domain.h"
+#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/event/NullEventSubscriptionFilter.h"
+#include "ZelGeneral/event/Qos.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+using zel::serialization::SerializationUtils;
+
+namespace {
+
+struct Key {
+    const char* key;
+    const std::type_info& type;
+};
+
+const Key kKeys[] = {
+    {"{BCDE7B44-E50C-4899-8D79-28626ADFCA93}", typeid(zel::events::Event)},
+    {"{47a24546-e537-4784-9188-455e5d3a1ef4}", typeid(zel::events::NullEventSubscriptionFilter)},
+    {"{bda666d8-2a99-41d1-9f48-158a57f73cb5}", typeid(zel::events::NetGuidEntry)},
+    {"{84db318a-5216-4b97-8b74-aa84462a0b1f}", typeid(zel::events::TimeStampEntry)},
+    {"{29a4848d-ccda-4afb-93bd-55f627d6f4ce}", typeid(zel::events::QosEntry)},
+    {"zel::events::Domain", typeid(zel::events::Domain)},
+    {"zel::events::Qos", typeid(zel::events::Qos)},
+    {"ProcessIdent", typeid(ProcessIdent)},
+};
+
+std::string withCaseFlipped(const std::string& key)
+{
+    std::string flipped = key;
+    for (char& c : flipped) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        c = static_cast<char>(std::isupper(u) ? std::tolower(u) : std::toupper(u));
+    }
+    return flipped;
+}
+
+} // namespace
+
+TEST(ExportKeys, EveryRegisteredKeyResolvesToItsClass)
+{
+    for (const Key& k : kKeys) {
+        EXPECT_TRUE(SerializationUtils::lookupTypeInfo(k.key) == k.type) << k.key;
+    }
+}
+
+TEST(ExportKeys, KeysDifferingInLetterCaseDoNotResolve)
+{
+    for (const Key& k : kKeys) {
+        const std::string flipped = withCaseFlipped(k.key);
+        EXPECT_THROW(SerializationUtils::lookupTypeInfo(flipped.c_str()), zel::exception::NoSuchElementException)
+            << flipped;
+    }
+    try {
+        SerializationUtils::lookupTypeInfo("{bcde7b44-e50c-4899-8d79-28626adfca93}");
+        FAIL() << "no exception";
+    } catch (const zel::exception::NoSuchElementException& e) {
+        EXPECT_EQ("Unable to lookup typeinfo from key: {bcde7b44-e50c-4899-8d79-28626adfca93}", e.getText());
+    }
+}

@@ -1,0 +1,3 @@
+#include "event/TestEvents.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(eventtest::EvMeasured)

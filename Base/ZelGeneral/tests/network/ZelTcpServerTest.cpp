@@ -1,0 +1,164 @@
+#include "ZelGeneral/network/ZelTcpServer.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "support/FailedChecks.h"
+
+using zel::network::SocketAddress;
+using zel::network::ZelSocket;
+
+namespace {
+
+// Every wait of these tests is bounded; nothing here measures time.
+constexpr std::int32_t kWaitMs = 2000;
+
+class ZelTcpServerTest : public ::testing::Test {
+protected:
+    ZelTcpServerTest() : server(0) {}
+
+    // A client connected to the server, which has accepted it.
+    std::unique_ptr<ZelSocket> connectClient()
+    {
+        auto client = std::make_unique<ZelSocket>(ZelSocket::kTypeTcp);
+        EXPECT_TRUE(client->connect(server.getPort()));
+        EXPECT_TRUE(server.accept(kWaitMs));
+        return client;
+    }
+
+    std::string receiveText(std::int32_t size = 64)
+    {
+        std::string buffer(static_cast<std::size_t>(size), '\0');
+        const std::int32_t n = server.receive(buffer.data(), size);
+        return n > 0 ? buffer.substr(0, static_cast<std::size_t>(n)) : std::string();
+    }
+
+    ZelTcpServer server;
+};
+
+} // namespace
+
+TEST_F(ZelTcpServerTest, AcceptsOnLoopbackAndExchangesData)
+{
+    ASSERT_TRUE(server.isListening());
+    ASSERT_NE(0, server.getPort());
+    EXPECT_FALSE(server.accept(0));
+    EXPECT_FALSE(server.isConnected());
+
+    std::unique_ptr<ZelSocket> client = connectClient();
+    EXPECT_TRUE(server.isConnected());
+    EXPECT_STREQ("127.0.0.1", server.getClientAddress().address.c_str());
+    EXPECT_EQ(client->getLocalPort(), server.getClientAddress().port);
+
+    ASSERT_EQ(5, client->send("hello", 5));
+    server.setReadTimeout(kWaitMs);
+    EXPECT_EQ("hello", receiveText());
+    EXPECT_EQ(6, server.send("answer", 6));
+    char reply[16] = {};
+    ASSERT_TRUE(client->waitReadable(kWaitMs));
+    EXPECT_EQ(6, client->receive(reply, sizeof(reply)));
+    EXPECT_STREQ("answer", reply);
+}
+
+TEST_F(ZelTcpServerTest, ReadTimeOutAnswersZeroAndStaysConnected)
+{
+    std::unique_ptr<ZelSocket> client = connectClient();
+    server.setReadTimeout(100);
+    EXPECT_EQ("", receiveText());
+    EXPECT_TRUE(server.isConnected());
+    EXPECT_EQ(0, server.receive(nullptr, 0));
+    EXPECT_TRUE(server.isConnected());
+}
+
+TEST_F(ZelTcpServerTest, ClientCloseEndsTheConnectionAndTheNextClientIsServed)
+{
+    std::unique_ptr<ZelSocket> client = connectClient();
+    client.reset();
+    server.setReadTimeout(kWaitMs);
+    EXPECT_EQ("", receiveText());
+    EXPECT_FALSE(server.isConnected());
+    server.disconnect();
+
+    std::unique_ptr<ZelSocket> next = connectClient();
+    ASSERT_EQ(4, next->send("next", 4));
+    EXPECT_EQ("next", receiveText());
+}
+
+TEST_F(ZelTcpServerTest, ResetByThePeerStillFreesTheServerForTheNextClient)
+{
+    std::unique_ptr<ZelSocket> client = connectClient();
+    // Closing with unread data makes the client's side send a reset.
+    ASSERT_EQ(6, server.send("unread", 6));
+    ASSERT_TRUE(client->waitReadable(kWaitMs));
+    ASSERT_TRUE(client->close());
+    server.setReadTimeout(kWaitMs);
+    EXPECT_EQ(-1, server.receive(std::string(8, '\0').data(), 8));
+    EXPECT_FALSE(server.isConnected());
+    server.disconnect();
+
+    std::unique_ptr<ZelSocket> next = connectClient();
+    EXPECT_TRUE(server.isConnected());
+}
+
+TEST_F(ZelTcpServerTest, AcceptWhileAClientIsOpenTakesNoConnection)
+{
+    std::unique_ptr<ZelSocket> first = connectClient();
+    ZelSocket second(ZelSocket::kTypeTcp);
+    ASSERT_TRUE(second.connect(server.getPort()));
+    EXPECT_FALSE(server.accept(kWaitMs));
+    server.disconnect();
+    EXPECT_TRUE(server.accept(kWaitMs));
+    ASSERT_EQ(6, second.send("second", 6));
+    server.setReadTimeout(kWaitMs);
+    EXPECT_EQ("second", receiveText());
+}
+
+TEST_F(ZelTcpServerTest, APortInUseIsReportedAndNeverAccepts)
+{
+    FailedChecks checks;
+    ZelTcpServer other(server.getPort());
+    EXPECT_FALSE(other.isListening());
+    ASSERT_EQ(1u, checks.texts.size());
+    EXPECT_NE(std::string::npos, checks.texts[0].find("ZelTcpServer.cpp(98)")) << checks.texts[0];
+    EXPECT_FALSE(other.accept(0));
+    EXPECT_FALSE(other.accept(-1));
+}
+
+TEST(ZelSocketTest, AcceptIntoAnOpenSocketIsRefused)
+{
+    ZelSocket listener(ZelSocket::kTypeTcp);
+    ASSERT_TRUE(listener.bind(0));
+    ASSERT_TRUE(listener.listen());
+    ZelSocket client(ZelSocket::kTypeTcp);
+    ASSERT_TRUE(client.connect(listener.getLocalPort()));
+
+    ZelSocket occupied(ZelSocket::kTypeUdp);
+    SocketAddress peer;
+    EXPECT_FALSE(listener.accept(occupied, peer));
+    EXPECT_EQ(0, peer.port);
+    EXPECT_STREQ("0.0.0.0", peer.address.c_str());
+
+    ZelSocket target;
+    ASSERT_TRUE(listener.waitReadable(kWaitMs));
+    EXPECT_TRUE(listener.accept(target, peer));
+    EXPECT_TRUE(target.isConnected());
+    EXPECT_EQ(ZelSocket::kTypeTcp, target.getType());
+    EXPECT_TRUE(target.shutdown(DDSocket::kShutdownBoth));
+    EXPECT_FALSE(target.isConnected());
+    EXPECT_TRUE(target.close());
+    EXPECT_FALSE(target.hasHandle());
+    EXPECT_FALSE(target.close());
+}
+
+TEST(ZelSocketTest, BadPortsAndAddressesAreRefused)
+{
+    ZelSocket socket(ZelSocket::kTypeUdp);
+    EXPECT_FALSE(socket.bind(-1));
+    EXPECT_FALSE(socket.bind(65536));
+    EXPECT_FALSE(socket.bind(0, "not an address"));
+    EXPECT_FALSE(socket.bind(0, nullptr));
+    EXPECT_TRUE(socket.bind(0));
+    ZelSocket none(7);
+    EXPECT_FALSE(none.hasHandle());
+}
