@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -265,6 +266,45 @@ TEST_F(CoreObjectTest, SingletonConstructionFailureRethrowsAndRetries)
     EXPECT_THROW(Singleton<Throwing>(), int);
     EXPECT_EQ(Singleton<Throwing>::peekInstance(), nullptr);
     EXPECT_NE(Singleton<Throwing>().instance(), nullptr);
+}
+
+struct SlowToBuild {
+    static std::atomic<int> built;
+    SlowToBuild()
+    {
+        ++built;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+};
+std::atomic<int> SlowToBuild::built{0};
+
+TEST_F(CoreObjectTest, ThreadsBeforeTheSingletonMutexIsInstalledBuildOneInstance)
+{
+    ZelMutexBase* previous = getSingletonMutex();
+    setSingletonMutex(nullptr);
+    capture.clear();
+    std::vector<std::thread> threads;
+    std::vector<SlowToBuild*> seen(4, nullptr);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        threads.emplace_back([&seen, i] { seen[i] = Singleton<SlowToBuild>::getInstance(); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(SlowToBuild::built.load(), 1);
+    for (SlowToBuild* instance : seen) {
+        EXPECT_EQ(instance, seen[0]);
+    }
+    if (previous != nullptr) {
+        setSingletonMutex(previous);
+    }
+}
+
+TEST_F(CoreObjectTest, UnlockWithoutLockIsAFailedCheck)
+{
+    capture.clear();
+    unlockSingletonMutex();
+    EXPECT_EQ(capture.assertCount(), 1);
 }
 
 TEST_F(CoreObjectTest, SetSingletonMutexTwiceIsFailedCheck)

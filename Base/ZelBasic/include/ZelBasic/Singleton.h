@@ -17,7 +17,9 @@
 // a failed check; the value is stored all the same. Not owned.
 void setSingletonMutex(ZelMutexBase* mutex);
 ZelMutexBase* getSingletonMutex();
-// Lock and unlock the installed mutex; do nothing while none is installed.
+// Lock and unlock the installed mutex; while none is installed, a start-up
+// mutex of the process still keeps creations apart. An unlock without a lock
+// on this thread is a failed check.
 void lockSingletonMutex();
 void unlockSingletonMutex();
 
