@@ -1,0 +1,85 @@
+// zel::activecxt::detail::ACEventServiceImpl: the event service of an active
+// context. It queues events from any thread in its EventProcessor and
+// delivers them, on the context's thread, when the run loop calls
+// processEvents. A dispatch from another thread wakes the context with one
+// wake-up mail (InvocationMessage) through the context's post office, which
+// keeps at most one of them pending. Handler additions and removals from
+// other threads are queued as events of priority 5; a removal and
+// dispatchAndWait block their caller until the context has handled them.
+//
+// An exception that escapes a handler during processEvents is reported -
+// printed as "Uncaught exception '<type>': <what>", written to the error
+// datapoint "<thread name>/ACEventServiceImpl" and delivered at once to the
+// context's handlers as an UncaughtExceptionEvent - and then passed on to
+// the run loop. The event that failed is not offered again.
+#ifndef ZELGENERAL_ACTIVECXT_ACEVENTSERVICEIMPL_H
+#define ZELGENERAL_ACTIVECXT_ACEVENTSERVICEIMPL_H
+
+#include <atomic>
+#include <memory>
+
+#include "ZelGeneral/activecxt/EventProcessor.h"
+#include "ZelGeneral/activecxt/IACEventProcessor.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/InvocationMessage.h"
+#include "ZelGeneral/activecxt/StateLog.h"
+#include "ZelGeneral/thread/IThread.h"
+
+namespace zel {
+namespace thread {
+class IOsEventPool;
+}
+namespace mail {
+class IMailSenderOffice;
+}
+namespace activecxt {
+namespace detail {
+
+class ACEventServiceImpl : public zel::events::IEventService, public IACEventProcessor {
+public:
+    // None is owned and none may be null (AssertNotNullFailure naming
+    // "pThread", "pMailSenderOffice", "pOsEventPool", "pEventLogGroup").
+    ACEventServiceImpl(zel::thread::IThread* pThread, zel::mail::IMailSenderOffice* pMailSenderOffice,
+                       zel::thread::IOsEventPool* pOsEventPool, IStateLogGroup* pEventLogGroup);
+    ~ACEventServiceImpl() override;
+    ACEventServiceImpl(const ACEventServiceImpl&) = delete;
+    ACEventServiceImpl& operator=(const ACEventServiceImpl&) = delete;
+
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override;
+    zel::thread::IThread* getThread() const override { return m_thread; }
+    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override;
+    void addEventHandler(zel::events::IEventHandler* h) override;
+    void removeEventHandler(zel::events::IEventHandler* h) override;
+    void processEvents() override;
+
+    int getEventHandlerCount() const { return m_processor.getHandlerCount(); }
+    // Called once the context's thread has left its run loop for good: from
+    // then on the calling thread owns the service, so that the context's
+    // services can unregister while they are destroyed.
+    void takeOverFromStoppedThread() { m_ownerStopped.store(true); }
+    // The text of the last uncaught exception, as in the error datapoint.
+    const StateDatapoint& getErrorDatapoint() const { return m_errorDatapoint; }
+
+private:
+    class InternalEventHandler;
+
+    bool onOwnThread() const { return m_ownerStopped.load() || m_thread->isCurrentThread(); }
+    void wakeUp();
+    void report(const std::string& text);
+
+    zel::thread::IThread* m_thread;
+    EventProcessor m_processor;
+    zel::mail::IMailSenderOffice* m_office;
+    zel::thread::IOsEventPool* m_osEventPool;
+    IStateLogGroup* m_eventLogGroup;
+    InvocationMessage m_invocation;
+    std::unique_ptr<InternalEventHandler> m_internalHandler;
+    StateDatapoint m_errorDatapoint;
+    std::atomic<bool> m_ownerStopped;
+};
+
+} // namespace detail
+} // namespace activecxt
+} // namespace zel
+
+#endif

@@ -1,0 +1,43 @@
+// zel::events::IEventService: the event queue and handler registry of an
+// active context. Any thread may dispatch to it; handlers always run on the
+// context's own thread (getThread), which is also where handlers are added
+// and removed: a call from another thread is queued as an event.
+#ifndef ZELGENERAL_ACTIVECXT_IEVENTSERVICE_H
+#define ZELGENERAL_ACTIVECXT_IEVENTSERVICE_H
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ZelGeneral/event/IEventDispatcher.h"
+
+namespace zel {
+namespace thread {
+class IThread;
+}
+namespace events {
+
+class Event;
+class IEventHandler;
+
+class IEventService : public IEventDispatcher {
+public:
+    ~IEventService() override = default;
+    // Queues the event; from another thread also wakes the context.
+    void dispatch(const boost::intrusive_ptr<Event>& event) override = 0;
+    virtual zel::thread::IThread* getThread() const = 0;
+    // Returns once the event has been delivered. On the context's thread
+    // outside a handler it delivers everything queued; inside a handler it
+    // throws RtcException.
+    virtual void dispatchAndWait(const boost::intrusive_ptr<Event>& event) = 0;
+    // From another thread: returns at once, the handler takes part once the
+    // context has handled the request. A null handler throws
+    // AssertNotNullFailure ("h").
+    virtual void addEventHandler(IEventHandler* h) = 0;
+    // From another thread: returns once the context no longer knows the
+    // handler.
+    virtual void removeEventHandler(IEventHandler* h) = 0;
+};
+
+} // namespace events
+} // namespace zel
+
+#endif

@@ -1,0 +1,87 @@
+// The message interfaces of the active contexts (zel::messaging): messages
+// exchanged between contexts, one-way or as request and reply.
+//
+// IMessage: a message with its quality of service (default {1, 1}).
+// MessageInfo: the message id and, for a reply, the id of the request it
+// answers (0 for a message that is not a reply).
+// IMessageEndPoint: the address of a context; deliver hands a message to
+// the context (any thread, never waits), messageNotHandled tells it that a
+// message it sent found no taker.
+// IMessageHandler: takes messages on the receiving context's thread; true
+// when it handled the message.
+// IMessageService: a context's sending side and handler registry.
+#ifndef ZELGENERAL_ACTIVECXT_MESSAGING_H
+#define ZELGENERAL_ACTIVECXT_MESSAGING_H
+
+#include <cstdint>
+#include <memory>
+
+#include "ZelGeneral/event/Qos.h"
+
+namespace zel {
+namespace messaging {
+
+class IMessage {
+public:
+    virtual ~IMessage() = default;
+    const zel::events::Qos& getQos() const { return m_qos; }
+    void setQos(const zel::events::Qos& qos) { m_qos = qos; }
+
+private:
+    zel::events::Qos m_qos{1, 1};
+};
+
+class MessageInfo {
+public:
+    MessageInfo(std::int32_t messageId, std::int32_t replyToId) : m_messageId(messageId), m_replyToId(replyToId) {}
+
+    std::int32_t getMessageId() const { return m_messageId; }
+    std::int32_t getReplyToId() const { return m_replyToId; }
+    bool isReply() const { return m_replyToId != 0; }
+
+private:
+    std::int32_t m_messageId;
+    std::int32_t m_replyToId;
+};
+
+class IMessageEndPoint {
+public:
+    virtual void deliver(const std::shared_ptr<IMessage>& message, const std::shared_ptr<MessageInfo>& info,
+                         const std::shared_ptr<IMessageEndPoint>& sender) = 0;
+    virtual void messageNotHandled(const std::shared_ptr<MessageInfo>& info,
+                                   const std::shared_ptr<IMessageEndPoint>& receiver) = 0;
+    virtual ~IMessageEndPoint() = default;
+};
+
+class IMessageHandler {
+public:
+    virtual ~IMessageHandler() = default;
+    virtual bool handle(IMessage& message, const MessageInfo& info,
+                        const std::shared_ptr<IMessageEndPoint>& sender) = 0;
+};
+
+class IMessageSender {
+public:
+    // Only on the service's own thread, else NotSupportedOperationException.
+    // The reply handler (may be null, not owned) gets the reply from the
+    // destination, unless the request expires first.
+    virtual std::shared_ptr<MessageInfo> send(const std::shared_ptr<IMessage>& message,
+                                              const std::shared_ptr<IMessageEndPoint>& destination,
+                                              IMessageHandler* replyHandler) = 0;
+    virtual std::shared_ptr<MessageInfo> reply(const std::shared_ptr<IMessage>& message, const MessageInfo& request,
+                                               const std::shared_ptr<IMessageEndPoint>& destination) = 0;
+    virtual ~IMessageSender() = default;
+};
+
+class IMessageService : public IMessageSender {
+public:
+    virtual std::shared_ptr<IMessageEndPoint> getEndPoint() const = 0;
+    // Not owned; used on the service's own thread or before the context runs.
+    virtual void addMessageHandler(IMessageHandler* handler) = 0;
+    virtual void removeMessageHandler(IMessageHandler* handler) = 0;
+};
+
+} // namespace messaging
+} // namespace zel
+
+#endif

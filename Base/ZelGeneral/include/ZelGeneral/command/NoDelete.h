@@ -1,0 +1,19 @@
+// zel::memory::NoDelete: the deleter of a shared pointer that does not own
+// what it points to.
+#ifndef ZELGENERAL_COMMAND_NODELETE_H
+#define ZELGENERAL_COMMAND_NODELETE_H
+
+namespace zel {
+namespace memory {
+
+struct NoDelete {
+    template <class T>
+    void operator()(T* /*pointer*/) const
+    {
+    }
+};
+
+} // namespace memory
+} // namespace zel
+
+#endif

@@ -1,0 +1,26 @@
+// IExceptionHandler: what a thread body calls when an exception escapes the
+// thread's work and the thread's configuration says to catch it.
+#ifndef ZELGENERAL_EXCEPTION_IEXCEPTIONHANDLER_H
+#define ZELGENERAL_EXCEPTION_IEXCEPTIONHANDLER_H
+
+#include <exception>
+
+#include "ZelGeneral/exception/ThreadInfo.h"
+
+namespace zel {
+namespace exception {
+
+class IExceptionHandler {
+public:
+    virtual void handle(const ThreadInfo& thread, const std::exception& exception) = 0;
+    // An exception of unknown type.
+    virtual void handle(const ThreadInfo& thread) = 0;
+
+protected:
+    ~IExceptionHandler() = default;
+};
+
+} // namespace exception
+} // namespace zel
+
+#endif

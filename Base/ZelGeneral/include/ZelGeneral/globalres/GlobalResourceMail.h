@@ -1,0 +1,57 @@
+// GlobalResourceData and GlobalResourceMail (message id -23): the requests
+// and answers between the allocation processes and the manager of the
+// global resources. Byte form: resource id, then kind, 4 bytes each,
+// little-endian.
+//
+// Kinds: 1 request (allocation process to manager), 2 granted (manager to
+// the new holder), 3 release (holder to manager), 4 release done (manager to
+// the releasing process).
+#ifndef ZELGENERAL_GLOBALRES_GLOBALRESOURCEMAIL_H
+#define ZELGENERAL_GLOBALRES_GLOBALRESOURCEMAIL_H
+
+#include <cstdint>
+
+#include "ZelBasic/ZelObject.h"
+#include "ZelGeneral/mail/Message.h"
+
+class GlobalResourceData : public ZelObject {
+public:
+    static constexpr std::int32_t kRequest = 1;
+    static constexpr std::int32_t kGranted = 2;
+    static constexpr std::int32_t kRelease = 3;
+    static constexpr std::int32_t kReleaseDone = 4;
+
+    GlobalResourceData() = default;
+    GlobalResourceData(std::int32_t kind, std::int32_t resourceId) : m_kind(kind), m_resourceId(resourceId) {}
+
+    using ZelObject::serialize;
+    long serialize(unsigned char* buffer, long size, bool toBuffer) override;
+
+    std::int32_t getKind() const { return m_kind; }
+    std::int32_t getResourceId() const { return m_resourceId; }
+
+private:
+    std::int32_t m_kind = 0;
+    std::int32_t m_resourceId = -1;
+};
+
+class GlobalResourceMail : public Message {
+public:
+    static constexpr std::int32_t kMessageId = -23;
+
+    GlobalResourceMail() : Message(kMessageId) {}
+    GlobalResourceMail(std::int32_t kind, std::int32_t resourceId)
+        : Message(kMessageId), m_data(kind, resourceId)
+    {
+    }
+
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+
+    const GlobalResourceData& getData() const { return m_data; }
+
+private:
+    GlobalResourceData m_data;
+};
+
+#endif

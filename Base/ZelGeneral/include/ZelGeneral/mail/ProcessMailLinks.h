@@ -1,0 +1,38 @@
+// ProcessMailLinks: what the process mail forwarding tasks work with: the
+// CAN service, the unit alive supervision, the process map, the mail server
+// and the clock of their late-frame reports, plus the waits (milliseconds).
+// The base start-up hands in the program's objects; the module information
+// is the program's (ModuleInfoProvider).
+#ifndef ZELGENERAL_MAIL_PROCESSMAILLINKS_H
+#define ZELGENERAL_MAIL_PROCESSMAILLINKS_H
+
+#include <cstdint>
+
+#include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_time.h"
+
+class ICan;
+class IUnitStatusCollection;
+class IfaceProcessMap;
+class IMailServer;
+
+struct ProcessMailTimeouts {
+    // Sender: longest wait for an acknowledge, and the wait beyond which it
+    // is reported as late.
+    std::uint32_t ackWait = 60000;
+    std::int32_t ackLate = 3000;
+    // Receiver: longest wait for the next data frame, and the late mark.
+    std::uint32_t dataWait = 10000;
+    std::int32_t dataLate = 2000;
+};
+
+struct ProcessMailLinks {
+    ICan& can;
+    IUnitStatusCollection& units;
+    const IfaceProcessMap& processMap;
+    IMailServer& mailServer;
+    ProcessMailTimeouts timeouts = ProcessMailTimeouts();
+    ZelStopWatch::TickSource ticks = &OSH_getTickCount;
+};
+
+#endif

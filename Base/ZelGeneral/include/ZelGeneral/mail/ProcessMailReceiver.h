@@ -1,0 +1,61 @@
+// ProcessMailReceiver: the task "ProcessMailReceiver" (priority 53) that
+// takes the process mails one other module sends over CAN net 0, puts them
+// together again and delivers them to the local receiver process.
+//
+// Its frame mailbox "ProcessMailReceiverMbx" (500 frames) is subscribed to
+// the source module's start frames; after a start frame for a process of
+// this module, also to its data frames. Each transfer is answered with the
+// start acknowledge, then the final acknowledge; a data frame of the wrong
+// kind, sequence or length gets the error acknowledge and ends the
+// transfer, as does a start frame that announces more than a mail holds. A
+// start frame for another module's process is ignored without an answer.
+#ifndef ZELGENERAL_MAIL_PROCESSMAILRECEIVER_H
+#define ZELGENERAL_MAIL_PROCESSMAILRECEIVER_H
+
+#include <cstdint>
+
+#include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/mail/ProcessMailLinks.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/task/Task.h"
+
+struct ProcessMailAck;
+
+class ProcessMailReceiver : public Task {
+public:
+    static constexpr std::int32_t kMailboxFrames = 500;
+    static constexpr std::int32_t kPriority = 53;
+    static constexpr std::uint32_t kStackSize = 0x4000;
+
+    // Serves the sender of module sourceModule. Creates the frame mailbox,
+    // subscribes it to the start frames and, with withTask, creates the task
+    // (resumed with all processes at system start).
+    ProcessMailReceiver(const ProcessMailLinks& links, std::int32_t sourceModule, bool withTask = true);
+
+    // For ever: serveNext without a time limit.
+    void run() override;
+
+    // Waits at most waitMs for the next frame and, for a start frame, runs
+    // that transfer to its end; false when no frame came.
+    bool serveNext(std::uint32_t waitMs);
+
+    std::int32_t getSourceModule() const { return m_sourceModule; }
+    OSH_Mailbox getFrameMailbox() const { return m_frames; }
+
+private:
+    void transfer(const CanMail& start);
+    bool receiveData(std::int32_t payloadSize);
+    void reply(const ProcessMailAck& ack);
+    void deliver();
+
+    ProcessMailLinks m_links;
+    std::int32_t m_sourceModule;
+    OSH_Mailbox m_frames;
+    std::int32_t m_highWater;
+    CanMailKey m_startKey;
+    CanMailKey m_dataKey;
+    ZelMail m_current;
+};
+
+#endif

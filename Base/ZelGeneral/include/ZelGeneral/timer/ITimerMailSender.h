@@ -1,0 +1,25 @@
+// ITimerMailSender: how the timer scheduler hands an expired timer to its
+// receiver. The program's sender mails a timer mail (message id -1, the
+// timer id as its one payload word) through the mail server; tests put a
+// recorder in its place.
+#ifndef ZELGENERAL_TIMER_ITIMERMAILSENDER_H
+#define ZELGENERAL_TIMER_ITIMERMAILSENDER_H
+
+#include <cstdint>
+
+class ProcessIdent;
+
+namespace zel {
+namespace thread {
+
+class ITimerMailSender {
+public:
+    virtual ~ITimerMailSender() = default;
+    // Delivers the expiry; may wait until the receiver's mailbox takes it.
+    virtual void sendTimerMail(const ProcessIdent& receiver, std::int32_t timerId) = 0;
+};
+
+} // namespace thread
+} // namespace zel
+
+#endif

@@ -1,0 +1,26 @@
+// The process-wide timer scheduler and timer factory, created on first use
+// under the singleton mutex and kept until the process ends. The scheduler's
+// task starts with the OS shell (OSH_start); timer mails go through the
+// program's mail server.
+#ifndef ZELGENERAL_TIMER_TIMERSCHEDULERACCESS_H
+#define ZELGENERAL_TIMER_TIMERSCHEDULERACCESS_H
+
+namespace zel {
+namespace thread {
+
+class TimerScheduler;
+class TimerSchedulerTask;
+class IZelTimerFactory;
+
+struct TimerSchedulerPair {
+    TimerScheduler* scheduler;
+    TimerSchedulerTask* task;
+};
+
+TimerSchedulerPair getTimerScheduler();
+IZelTimerFactory* getTimerFactory();
+
+} // namespace thread
+} // namespace zel
+
+#endif

@@ -1,0 +1,166 @@
+#include "ZelGeneral/activecxt/ACTimerService.h"
+
+#include <algorithm>
+
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneral/timer/IZelTimer.h"
+#include "ZelGeneral/timer/IZelTimerFactory.h"
+
+namespace zel {
+namespace activecxt {
+namespace detail {
+
+using zel::events::Event;
+
+ACTimerService::ACTimerService(zel::mail::IMailService* mailService, zel::events::IEventService* eventService,
+                               zel::time::ITimeStampProvider* timeStampProvider, zel::memory::IMemoryPool* eventPool,
+                               zel::thread::IZelTimerFactory* timerFactory, const ProcessIdent& receiver)
+    : m_mailService(mailService),
+      m_eventService(eventService),
+      m_timeStampProvider(timeStampProvider),
+      m_eventPool(eventPool),
+      m_timerFactory(timerFactory),
+      m_receiver(receiver),
+      m_timers(),
+      m_handlerFilters(),
+      m_nextTimerNumber(kFirstTimerNumber),
+      m_timerMailHandler(*this)
+{
+    zel::assert::assertNotNull(mailService, "mailService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventService, "eventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(timerFactory, "timerFactory", __FILE__, __LINE__);
+    m_mailService->addMailHandler(&m_timerMailHandler);
+    m_eventService->addEventHandler(this);
+}
+
+ACTimerService::~ACTimerService()
+{
+    try {
+        m_mailService->removeMailHandler(&m_timerMailHandler);
+        m_eventService->removeEventHandler(this);
+        for (const auto& filter : m_handlerFilters) {
+            m_eventService->removeEventHandler(filter.get());
+        }
+        m_handlerFilters.clear();
+        for (const TimerEntry& entry : m_timers) {
+            entry.timer->stop();
+        }
+        m_timers.clear();
+    } catch (...) {
+    }
+}
+
+bool ACTimerService::onContextThread() const
+{
+    return m_eventService->getThread()->isCurrentThread();
+}
+
+template <class Request>
+void ACTimerService::route(const Request& request, bool wait)
+{
+    if (onContextThread()) {
+        handle(request);
+        return;
+    }
+    const boost::intrusive_ptr<Event> queued(new (m_eventPool) Request(request));
+    if (wait) {
+        m_eventService->dispatchAndWait(queued);
+    } else {
+        m_eventService->dispatch(queued);
+    }
+}
+
+void ACTimerService::scheduleTimer(const boost::intrusive_ptr<Event>& event, std::int32_t milliseconds)
+{
+    zel::assert::assertNotNull(event.get(), "event", __FILE__, __LINE__);
+    route(ScheduleTimerEvent(event, milliseconds, false), false);
+}
+
+void ACTimerService::scheduleCyclicTimer(const boost::intrusive_ptr<Event>& event, std::int32_t milliseconds)
+{
+    zel::assert::assertNotNull(event.get(), "event", __FILE__, __LINE__);
+    route(ScheduleTimerEvent(event, milliseconds, true), false);
+}
+
+void ACTimerService::cancelTimer(const boost::intrusive_ptr<Event>& event)
+{
+    route(CancelTimerEvent(event), false);
+}
+
+void ACTimerService::addTimeHandler(zel::time::ITimeEventHandler* handler)
+{
+    route(AddTimeHandlerEvent(handler), false);
+}
+
+void ACTimerService::removeTimeHandler(zel::time::ITimeEventHandler* handler)
+{
+    route(RemoveTimeHandlerEvent(handler), true);
+}
+
+std::int32_t ACTimerService::nextTimerNumber()
+{
+    if (m_nextTimerNumber == kTimerNumberLimit) {
+        m_nextTimerNumber = kFirstTimerNumber;
+    }
+    return m_nextTimerNumber++;
+}
+
+void ACTimerService::handle(const ScheduleTimerEvent& event)
+{
+    const std::int32_t number = nextTimerNumber();
+    std::shared_ptr<zel::thread::IZelTimer> timer = m_timerFactory->create(m_receiver, event.isCyclic(), number);
+    timer->setPeriod(static_cast<std::uint32_t>(std::max<std::int32_t>(event.getTime(), 0)));
+    m_timers.push_back(TimerEntry{event.getEvent(), timer});
+    timer->start();
+}
+
+void ACTimerService::handle(const CancelTimerEvent& event)
+{
+    const auto found = std::find_if(m_timers.begin(), m_timers.end(),
+                                    [&](const TimerEntry& entry) { return entry.event == event.getEvent(); });
+    if (found == m_timers.end()) {
+        return;
+    }
+    found->timer->stop();
+    m_timers.erase(found);
+}
+
+void ACTimerService::handle(const AddTimeHandlerEvent& event)
+{
+    auto filter = std::make_shared<TimeHandlerFilter>(event.getHandler());
+    m_handlerFilters.push_back(filter);
+    m_eventService->addEventHandler(filter.get());
+}
+
+void ACTimerService::handle(const RemoveTimeHandlerEvent& event)
+{
+    const auto found =
+        std::find_if(m_handlerFilters.begin(), m_handlerFilters.end(),
+                     [&](const std::shared_ptr<TimeHandlerFilter>& f) { return f->getTarget() == event.getHandler(); });
+    if (found == m_handlerFilters.end()) {
+        return;
+    }
+    m_eventService->removeEventHandler(found->get());
+    m_handlerFilters.erase(found);
+}
+
+void ACTimerService::expire(const TimerMailEvent& event)
+{
+    const std::int32_t number = static_cast<std::int32_t>(event.getMessage().getTimerId());
+    const auto found = std::find_if(m_timers.begin(), m_timers.end(),
+                                    [&](const TimerEntry& entry) { return entry.timer->getId() == number; });
+    if (found == m_timers.end()) {
+        return;
+    }
+    const boost::intrusive_ptr<Event> expired = found->event;
+    if (!found->timer->isContinuous()) {
+        m_timers.erase(found);
+    }
+    m_eventService->dispatch(expired);
+}
+
+} // namespace detail
+} // namespace activecxt
+} // namespace zel

@@ -1,0 +1,66 @@
+#include "ZelGeneral/activecxt/ActiveContext.h"
+
+#include "activecxt/ActiveContextImpl.h"
+
+namespace zel {
+namespace activecxt {
+
+ActiveContext::ActiveContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
+                             IStateLogGroup* eventLogGroup, bool startsWithSystem)
+    : ActiveContext(name, ident, priority, kDefaultStackSize, kDefaultMailboxSize, eventLogGroup, startsWithSystem)
+{
+}
+
+ActiveContext::ActiveContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
+                             std::int32_t stackSize, std::int32_t mailboxSize, IStateLogGroup* eventLogGroup,
+                             bool startsWithSystem, zel::thread::IZelTimerFactory* timerFactory)
+    : m_impl(new detail::ActiveContextImpl(name, ident, priority, stackSize, mailboxSize, eventLogGroup,
+                                           startsWithSystem, timerFactory))
+{
+}
+
+ActiveContext::~ActiveContext()
+{
+    try {
+        m_impl.reset();
+    } catch (...) {
+    }
+}
+
+zel::thread::IThread* ActiveContext::getThread() const
+{
+    return m_impl->getThread();
+}
+
+zel::events::IEventService* ActiveContext::getEventService() const
+{
+    return m_impl->getEventService();
+}
+
+zel::time::ITimerService* ActiveContext::getTimerService() const
+{
+    return m_impl->getTimerService();
+}
+
+zel::mail::IMailService* ActiveContext::getMailService() const
+{
+    return m_impl->getMailService();
+}
+
+zel::messaging::IMessageService* ActiveContext::getMessageService() const
+{
+    return m_impl->getMessageService();
+}
+
+void ActiveContext::start()
+{
+    m_impl->start();
+}
+
+std::string ActiveContext::getStateText() const
+{
+    return m_impl->getStateText();
+}
+
+} // namespace activecxt
+} // namespace zel

@@ -1,0 +1,78 @@
+#include "ZelGeneral/exception/DefaultExceptionHandler.h"
+
+#include <atomic>
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/crashdump/CrashDumpMarker.h"
+#include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/exception/DeadThreadEvent.h"
+#include "ZelGeneral/exception/DeadThreadMail.h"
+#include "ZelGeneral/exception/SafetyActuationSettings.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ZelProcessBase.h"
+
+namespace zel {
+namespace exception {
+
+namespace {
+
+constexpr std::uint32_t kDisableOutputTimeout = 500;
+constexpr std::int32_t kDeadThreadConfiguration = 12;
+
+std::atomic<zel::events::IEventDispatcher*> g_localDispatcher{nullptr};
+
+} // namespace
+
+DefaultExceptionHandler& DefaultExceptionHandler::instance()
+{
+    static DefaultExceptionHandler* const handler = new DefaultExceptionHandler();
+    return *handler;
+}
+
+void DefaultExceptionHandler::setLocalDispatcher(zel::events::IEventDispatcher* dispatcher)
+{
+    g_localDispatcher.store(dispatcher);
+}
+
+void DefaultExceptionHandler::reportDeadThread(const ThreadInfo& thread)
+{
+    CrashDumpMarker::write();
+
+    ProcessIdent owner;
+    if (SafetyActuationSettings::instance()->getOutputOwner(owner)) {
+        ZelMail mail;
+        DisableOutputMail().toMail(mail);
+        MailServer::instance()->sendTimeout(owner, mail, kDisableOutputTimeout);
+    }
+
+    if (zel::events::IEventDispatcher* dispatcher = g_localDispatcher.load()) {
+        dispatcher->dispatch(boost::intrusive_ptr<zel::events::Event>(new DeadThreadEvent(thread)));
+    }
+
+    const ProcessIdent& ident = thread.getIdent();
+    const DeadThreadMail mail(ident.getModuleIndex(), ident.getInstance(), ident.getProcessId(), thread.getName());
+    ZelProcessBase::sendToSubscribers(ident, mail);
+
+    Configuration::setCfgId(kDeadThreadConfiguration);
+}
+
+void DefaultExceptionHandler::handle(const ThreadInfo& thread, const std::exception& exception)
+{
+    reportDeadThread(thread);
+    DebugInfo::reportAssertFormatted("DefaultExceptionHandler", 45, "StdE: %s ", exception.what());
+    DebugInfo::reportAssertFormatted("DefaultExceptionHandler", 46, "Name: %s", thread.getName().c_str());
+    DebugInfo::reportAssertFormatted("DefaultExceptionHandler", 47, "PID: %s", thread.toText().c_str());
+}
+
+void DefaultExceptionHandler::handle(const ThreadInfo& thread)
+{
+    reportDeadThread(thread);
+    DebugInfo::reportAssertFormatted("DefaultExceptionHandler", 56, "%s", "Unknown exception: ");
+    DebugInfo::reportAssertFormatted("DefaultExceptionHandler", 57, "Name: %s", thread.getName().c_str());
+    DebugInfo::reportAssertFormatted("DefaultExceptionHandler", 58, "PID: %s", thread.toText().c_str());
+}
+
+} // namespace exception
+} // namespace zel

@@ -1,0 +1,23 @@
+#include "ZelGeneral/exception/SafetyActuationConfiguration.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace exception {
+
+ISafetyActuationConfiguration::~ISafetyActuationConfiguration() = default;
+
+SafetyActuationConfiguration::SafetyActuationConfiguration(bool firstFlag, bool secondFlag)
+    : m_firstFlag(firstFlag), m_secondFlag(secondFlag)
+{
+    if (m_firstFlag && !m_secondFlag) {
+        m_secondFlag = true;
+        DebugInfo::reportAssert("SafetyActuationConfiguration", __LINE__);
+        throw zel::assert::AssertEqualFailure<bool>("SafetyActuationConfiguration", __LINE__,
+                                                    "Not allowed combination", secondFlag, true);
+    }
+}
+
+} // namespace exception
+} // namespace zel

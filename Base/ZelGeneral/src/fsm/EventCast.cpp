@@ -1,0 +1,16 @@
+#include "ZelGeneral/fsm/detail/EventCast.h"
+
+#include "ZelBasic/Exceptions.h"
+
+namespace zel {
+namespace fsm {
+namespace detail {
+
+void throwEventTypeMismatch()
+{
+    throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Event is not of the transition's event type.");
+}
+
+} // namespace detail
+} // namespace fsm
+} // namespace zel

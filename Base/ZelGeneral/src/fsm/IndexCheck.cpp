@@ -1,0 +1,16 @@
+#include "ZelGeneral/fsm/detail/IndexCheck.h"
+
+#include "ZelBasic/AssertionFailure.h"
+
+namespace zel {
+namespace fsm {
+namespace detail {
+
+void throwIndexOutOfBounds(const char* file, int line, unsigned int i, unsigned int count)
+{
+    throw zel::assert::AssertIndexWithinBoundsFailure<unsigned int>(file, line, "i", i, 0U, count);
+}
+
+} // namespace detail
+} // namespace fsm
+} // namespace zel

@@ -1,0 +1,97 @@
+#include "ZelGeneral/globalres/GlobalResourceManager.h"
+
+#include <algorithm>
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/globalres/GlobalResourceMail.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace {
+
+const char kSource[] = "GlobalResourceManager";
+
+} // namespace
+
+GlobalResourceManager::GlobalResourceManager()
+    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "GLOBAL_RES_MGR", nullptr, false),
+      m_items(kMaxResources)
+{
+}
+
+void GlobalResourceManager::run()
+{
+    ZelMail mail;
+    for (;;) {
+        receive(mail);
+        handle(mail);
+    }
+}
+
+void GlobalResourceManager::handle(ZelMail& mail)
+{
+    if (mail.getMsgId() != GlobalResourceMail::kMessageId) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, mail.getMsgId());
+        return;
+    }
+    GlobalResourceMail message;
+    message.fromMail(mail);
+    const std::int32_t resourceId = message.getData().getResourceId();
+    const std::int32_t kind = message.getData().getKind();
+    if (kind != GlobalResourceData::kRequest && kind != GlobalResourceData::kRelease) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, kind);
+        return;
+    }
+    if (!m_items.contains(resourceId) && m_items.getCount() >= kMaxResources) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+        return;
+    }
+    Item& item = m_items[resourceId];
+    if (kind == GlobalResourceData::kRequest) {
+        request(item, mail.getSender(), resourceId);
+    } else {
+        release(item, mail.getSender(), resourceId);
+    }
+}
+
+void GlobalResourceManager::request(Item& item, const ProcessIdent& sender, std::int32_t resourceId)
+{
+    if (!item.taken) {
+        item.taken = true;
+        item.holder = sender;
+        send(sender, GlobalResourceMail(GlobalResourceData::kGranted, resourceId));
+        return;
+    }
+    if (item.holder == sender || std::find(item.waiting.begin(), item.waiting.end(), sender) != item.waiting.end()) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getProcessId());
+        return;
+    }
+    item.waiting.push_back(sender);
+}
+
+void GlobalResourceManager::release(Item& item, const ProcessIdent& sender, std::int32_t resourceId)
+{
+    if (!item.taken || item.holder != sender) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getProcessId());
+        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getInstance());
+        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getModuleIndex());
+        return;
+    }
+    send(sender, GlobalResourceMail(GlobalResourceData::kReleaseDone, resourceId));
+    if (item.waiting.empty()) {
+        item.taken = false;
+        return;
+    }
+    item.holder = item.waiting.front();
+    item.waiting.pop_front();
+    send(item.holder, GlobalResourceMail(GlobalResourceData::kGranted, resourceId));
+}
+
+bool GlobalResourceManager::getHolder(std::int32_t resourceId, ProcessIdent& holder) const
+{
+    const Item* item = m_items.findValue(resourceId);
+    if (item == nullptr || !item->taken) {
+        return false;
+    }
+    holder = item->holder;
+    return true;
+}

@@ -1,0 +1,11 @@
+#include "ZelGeneral/mail/IPostOffice.h"
+
+namespace zel {
+namespace mail {
+
+IMailSenderOffice::~IMailSenderOffice() = default;
+
+IMailReceiverOffice::~IMailReceiverOffice() = default;
+
+} // namespace mail
+} // namespace zel

@@ -1,0 +1,135 @@
+#include "ZelGeneral/mail/ProcessMailSender.h"
+
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/IUnitStatusCollection.h"
+#include "ZelGeneral/exception/SafetyActuationSettings.h"
+#include "ZelGeneral/mail/ProcessMailFrames.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+namespace {
+
+const char kSource[] = "ProcessMailSender";
+
+ZelString moduleName(std::int32_t moduleNumber)
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleName(moduleNumber);
+}
+
+} // namespace
+
+ProcessMailSender::ProcessMailSender(const ProcessMailLinks& links, bool withTask)
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      m_links(links),
+      m_ownModule(currentModuleNumber()),
+      m_mailbox(kMailboxMails, "ProcessMailSenderMbx"),
+      m_ackMailbox(nullptr)
+{
+    OSH_createMailbox(&m_ackMailbox, sizeof(CanMail), kAckFrames, "ProcessMailSenderMbx2");
+    m_links.mailServer.setRemoteMailbox(m_mailbox.getHandle());
+    m_links.can.subscribe(m_ackMailbox, ProcessMailFrames::key(ProcessMailFrames::kAckCode, m_ownModule));
+    if (withTask) {
+        registerTask(OSH_createTask("ProcessMailSender", &Task::taskEntry, kPriority, kStackSize, this, false));
+    }
+}
+
+void ProcessMailSender::run()
+{
+    ZelMail mail;
+    for (;;) {
+        m_mailbox.receive(mail);
+        forward(mail);
+    }
+}
+
+bool ProcessMailSender::forward(const ZelMail& mail)
+{
+    m_current = mail;
+    const ProcessIdent receiver = m_current.getReceiver();
+    const std::int32_t payloadSize = m_current.getPayloadSize();
+    if (payloadSize < 0 || payloadSize > ZelMail::kPayloadSize) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, payloadSize);
+        return false;
+    }
+    const std::int32_t moduleNumber = m_links.processMap.getModuleNumber(receiver);
+    const std::uint32_t unitKey = IUnitStatusCollection::moduleUnitKey(moduleNumber);
+    if (!m_links.units.isAlive(unitKey)) {
+        reportDead(moduleNumber, 106);
+        return false;
+    }
+
+    dropStaleAcks();
+    m_links.can.send(ProcessMailFrames::makeStart(m_current, m_ownModule));
+    if (!waitForAck(0, true)) {
+        reportAckFailure(receiver, moduleNumber, 100);
+        return false;
+    }
+
+    std::int32_t position = 0;
+    std::uint8_t sequence = 0;
+    while (position < payloadSize) {
+        m_links.can.send(ProcessMailFrames::makeData(m_current, position, sequence, m_ownModule));
+        ++sequence;
+    }
+
+    if (!waitForAck(0, false)) {
+        reportAckFailure(receiver, moduleNumber, 89);
+        if (!m_links.units.isAlive(unitKey)) {
+            reportDead(moduleNumber, 93);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool ProcessMailSender::waitForAck(std::uint8_t sequence, bool start)
+{
+    ZelStopWatch watch(m_links.ticks);
+    watch.start(true);
+    CanMail frame;
+    if (!OSH_receiveMailTimeout(m_ackMailbox, &frame, m_links.timeouts.ackWait)) {
+        DebugInfo::reportAssertFormatted(kSource, 135, "FATAL Error: Timeout");
+        return false;
+    }
+    const std::int32_t elapsed = watch.getTime();
+    if (elapsed > m_links.timeouts.ackLate) {
+        DebugInfo::reportAssertValue(kSource, 120, elapsed);
+    }
+    if (frame.length != 1) {
+        DebugInfo::reportAssertFormatted(kSource, 135, "Acknowledge of length %d", static_cast<int>(frame.length));
+        return false;
+    }
+    const ProcessMailAck ack = ProcessMailAck::fromByte(frame.data[0]);
+    if (ack.start != start) {
+        return ack.ok;
+    }
+    if (ack.sequence != sequence) {
+        DebugInfo::reportAssertFormatted(kSource, 135, "FATAL Error: Timeout");
+        return false;
+    }
+    return ack.ok;
+}
+
+void ProcessMailSender::dropStaleAcks()
+{
+    CanMail stale;
+    while (OSH_tryReceiveMail(m_ackMailbox, &stale)) {
+    }
+}
+
+void ProcessMailSender::reportDead(std::int32_t moduleNumber, std::int32_t line)
+{
+    printHook("Process mail sending failed, receiver:%s is dead\n", moduleName(moduleNumber).c_str());
+    DebugInfo::reportAssertValue(kSource, line, moduleNumber);
+}
+
+void ProcessMailSender::reportAckFailure(const ProcessIdent& receiver, std::int32_t moduleNumber, std::int32_t line)
+{
+    printHook("Ack timeout from process:%s in module:%s\n", m_links.processMap.getProcessName(receiver).c_str(),
+              moduleName(moduleNumber).c_str());
+    DebugInfo::reportAssertValue(kSource, line, receiver.getProcessId());
+}

@@ -1,0 +1,37 @@
+#include "ZelGeneral/thread/LightWeightThread.h"
+
+#include "LightWeightThreadImpl.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace thread {
+
+LightWeightThread::LightWeightThread(const char* name, std::int32_t priority, std::uint32_t stackSize,
+                                     std::int32_t mailboxCapacity, bool startLater)
+    : m_impl(new detail::LightWeightThreadImpl(name, priority, stackSize, mailboxCapacity, startLater))
+{
+}
+
+LightWeightThread::~LightWeightThread()
+{
+    if (m_impl->isCurrentThread()) {
+        // Waiting for the own loop would never end; the loop keeps its state.
+        ZEL_REPORT_ASSERT();
+        m_impl.release();
+    }
+}
+
+const ZelString& LightWeightThread::getName() const { return m_impl->getName(); }
+bool LightWeightThread::isCurrentThread() const { return m_impl->isCurrentThread(); }
+void LightWeightThread::setPriority(std::int32_t priority) { m_impl->setPriority(priority); }
+std::int32_t LightWeightThread::getPriority() const { return m_impl->getPriority(); }
+void LightWeightThread::start() { m_impl->start(); }
+bool LightWeightThread::isBusy() const { return m_impl->isBusy(); }
+bool LightWeightThread::waitUntilIdle() { return m_impl->waitUntilIdle(); }
+void LightWeightThread::execute(IRunnable* r) { m_impl->execute(r); }
+void LightWeightThread::postMessage(const ZelMail& mail) { m_impl->postMessage(mail); }
+bool LightWeightThread::readMessage(ZelMail& mail, std::int32_t timeout) { return m_impl->readMessage(mail, timeout); }
+const char* LightWeightThread::getLockName() const { return m_impl->getLockName(); }
+
+} // namespace thread
+} // namespace zel

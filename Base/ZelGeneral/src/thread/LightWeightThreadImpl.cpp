@@ -1,0 +1,182 @@
+#include "LightWeightThreadImpl.h"
+
+#include <exception>
+#include <mutex>
+
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/thread/IRunnable.h"
+
+namespace zel {
+namespace thread {
+namespace detail {
+
+namespace {
+
+typedef std::lock_guard<CriticalSection> Guard;
+
+const char* textOrEmpty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+std::string lockNameFor(const char* name)
+{
+    const std::string given = textOrEmpty(name);
+    return given.empty() ? std::string("LightWeightThreadImpl") : given;
+}
+
+} // namespace
+
+LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
+                                             std::int32_t mailboxCapacity, bool startLater)
+    : m_mailbox(nullptr),
+      m_name(textOrEmpty(name)),
+      m_priority(priority),
+      m_threadId(0),
+      m_busy(0),
+      m_lockName(lockNameFor(name)),
+      m_lock(m_lockName.c_str()),
+      m_invoke(nullptr),
+      m_executed(nullptr),
+      m_ended(nullptr),
+      m_runnable(nullptr),
+      m_stopping(false),
+      m_taskId(0)
+{
+    OSH_createEvent(&m_invoke);
+    OSH_createEvent(&m_executed);
+    OSH_createEvent(&m_ended);
+    OSH_createMailbox(&m_mailbox, ZelMail::kMailSize, mailboxCapacity, m_name.c_str());
+    OSH_resetEvent(m_invoke);
+    OSH_resetEvent(m_executed);
+    m_taskId = OSH_createTask(m_name.c_str(), &LightWeightThreadImpl::taskEntry, priority, stackSize, this,
+                              startLater);
+}
+
+LightWeightThreadImpl::~LightWeightThreadImpl()
+{
+    if (m_taskId != 0) {
+        m_stopping.store(true);
+        OSH_setEvent(m_invoke);
+        OSH_resumeTask(m_taskId);
+        OSH_waitEvent(m_ended);
+    }
+    OSH_deleteEvent(m_ended);
+    OSH_deleteEvent(m_executed);
+    OSH_deleteEvent(m_invoke);
+}
+
+bool LightWeightThreadImpl::isCurrentThread() const
+{
+    const std::uint32_t id = m_threadId.load();
+    return id != 0 && id == OSH_getCurrentThreadId();
+}
+
+void LightWeightThreadImpl::setPriority(std::int32_t priority)
+{
+    m_priority.store(priority);
+    OSH_setTaskPriority(m_taskId, priority);
+}
+
+void LightWeightThreadImpl::start()
+{
+    OSH_resumeTask(m_taskId);
+}
+
+bool LightWeightThreadImpl::waitUntilIdle()
+{
+    if (isCurrentThread()) {
+        return false;
+    }
+    while (m_busy.load() == -1) {
+        OSH_waitEvent(m_executed);
+        OSH_resetEvent(m_executed);
+    }
+    return true;
+}
+
+void LightWeightThreadImpl::execute(IRunnable* r)
+{
+    zel::assert::assertNotNull(r, "r", __FILE__, __LINE__);
+    {
+        Guard guard(m_lock);
+        if (m_busy.load() == -1) {
+            throw zel::exception::IllegalStateException(__FILE__, __LINE__, "I'm busy");
+        }
+        m_runnable.exchange(r);
+        m_busy.exchange(-1);
+    }
+    OSH_setEvent(m_invoke);
+}
+
+void LightWeightThreadImpl::postMessage(const ZelMail& mail)
+{
+    OSH_sendMail(m_mailbox, mail.data());
+}
+
+bool LightWeightThreadImpl::readMessage(ZelMail& mail, std::int32_t timeout)
+{
+    if (!isCurrentThread()) {
+        throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Only this thread may read messages.");
+    }
+    bool taken = false;
+    if (timeout == 0) {
+        taken = OSH_tryReceiveMail(m_mailbox, mail.data());
+    } else if (timeout == -1) {
+        OSH_receiveMail(m_mailbox, mail.data());
+        taken = m_mailbox != nullptr;
+    } else {
+        taken = OSH_receiveMailTimeout(m_mailbox, mail.data(), static_cast<std::uint32_t>(timeout));
+    }
+    if (taken) {
+        mail.rewind();
+    }
+    return taken;
+}
+
+void LightWeightThreadImpl::taskEntry(void* data)
+{
+    static_cast<LightWeightThreadImpl*>(data)->run();
+}
+
+void LightWeightThreadImpl::run()
+{
+    m_threadId.store(OSH_getCurrentThreadId());
+    for (;;) {
+        OSH_waitEvent(m_invoke);
+        OSH_resetEvent(m_invoke);
+        if (m_busy.load() == -1) {
+            runJob(m_runnable.load());
+            {
+                Guard guard(m_lock);
+                m_busy.exchange(0);
+                m_runnable.exchange(nullptr);
+            }
+            OSH_setEvent(m_executed);
+        }
+        if (m_stopping.load()) {
+            break;
+        }
+    }
+    // The last touch of this object: the destructor may go on at once.
+    OSH_setEvent(m_ended);
+}
+
+void LightWeightThreadImpl::runJob(IRunnable* runnable)
+{
+    try {
+        runnable->run();
+    } catch (const std::exception& exception) {
+        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw: %s", m_name.c_str(), exception.what());
+    } catch (...) {
+        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw an unknown exception", m_name.c_str());
+    }
+}
+
+} // namespace detail
+} // namespace thread
+} // namespace zel

@@ -1,0 +1,67 @@
+// The state and the loop of a LightWeightThread.
+#ifndef ZELGENERAL_SRC_THREAD_LIGHTWEIGHTTHREADIMPL_H
+#define ZELGENERAL_SRC_THREAD_LIGHTWEIGHTTHREADIMPL_H
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_sync.h"
+#include "ZelBasic/CriticalSection.h"
+#include "ZelBasic/ZelString.h"
+
+class ZelMail;
+
+namespace zel {
+namespace thread {
+
+class IRunnable;
+
+namespace detail {
+
+class LightWeightThreadImpl {
+public:
+    LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
+                          std::int32_t mailboxCapacity, bool startLater);
+    ~LightWeightThreadImpl();
+    LightWeightThreadImpl(const LightWeightThreadImpl&) = delete;
+    LightWeightThreadImpl& operator=(const LightWeightThreadImpl&) = delete;
+
+    const ZelString& getName() const { return m_name; }
+    bool isCurrentThread() const;
+    void setPriority(std::int32_t priority);
+    std::int32_t getPriority() const { return m_priority.load(); }
+    void start();
+    bool isBusy() const { return m_busy.load() == -1; }
+    bool waitUntilIdle();
+    void execute(IRunnable* r);
+    void postMessage(const ZelMail& mail);
+    bool readMessage(ZelMail& mail, std::int32_t timeout);
+    const char* getLockName() const { return m_lockName.c_str(); }
+
+private:
+    static void taskEntry(void* data);
+    void run();
+    void runJob(IRunnable* runnable);
+
+    OSH_Mailbox m_mailbox;
+    ZelString m_name;
+    std::atomic<std::int32_t> m_priority;
+    std::atomic<std::uint32_t> m_threadId;
+    std::atomic<std::int32_t> m_busy;
+    std::string m_lockName;
+    CriticalSection m_lock;
+    OSH_Event m_invoke;
+    OSH_Event m_executed;
+    OSH_Event m_ended;
+    std::atomic<IRunnable*> m_runnable;
+    std::atomic<bool> m_stopping;
+    std::int32_t m_taskId;
+};
+
+} // namespace detail
+} // namespace thread
+} // namespace zel
+
+#endif

@@ -1,0 +1,19 @@
+#include "ZelGeneral/thread/MailBox.h"
+
+namespace zel {
+namespace mail {
+namespace detail {
+
+bool MailBox::tryReceive(ZelMail& mail)
+{
+    if (m_mails.empty()) {
+        return false;
+    }
+    mail = m_mails.front();
+    m_mails.pop_front();
+    return true;
+}
+
+} // namespace detail
+} // namespace mail
+} // namespace zel

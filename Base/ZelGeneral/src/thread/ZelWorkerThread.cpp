@@ -1,0 +1,49 @@
+#include "ZelGeneral/thread/ZelWorkerThread.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelWorkerThreadImpl.h"
+
+namespace zel {
+namespace thread {
+
+ZelWorkerThread::ZelWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority,
+                                 std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
+                                 bool startLater)
+    : m_impl(new detail::ZelWorkerThreadImpl(processId, instance, priority, stackSize, mailboxSize, name,
+                                             startLater))
+{
+}
+
+ZelWorkerThread::ZelWorkerThread(std::int32_t priority, std::uint32_t stackSize, const char* name,
+                                 bool startLater)
+    : m_impl(new detail::ZelWorkerThreadImpl(ProcessIdent::kNoProcess, 0, priority, stackSize, 0, name,
+                                             startLater))
+{
+}
+
+ZelWorkerThread::~ZelWorkerThread()
+{
+    if (m_impl->isCurrentThread()) {
+        // Waiting for the own loop would never end; the loop keeps its state.
+        ZEL_REPORT_ASSERT();
+        m_impl.release();
+    }
+}
+
+const ZelString& ZelWorkerThread::getName() const { return m_impl->getName(); }
+bool ZelWorkerThread::isCurrentThread() const { return m_impl->isCurrentThread(); }
+void ZelWorkerThread::setPriority(std::int32_t priority) { m_impl->setPriority(priority); }
+std::int32_t ZelWorkerThread::getPriority() const { return m_impl->getPriority(); }
+void ZelWorkerThread::start() { m_impl->start(); }
+bool ZelWorkerThread::isBusy() const { return m_impl->isBusy(); }
+
+void ZelWorkerThread::execute(IRunnable* r, zel::events::IEventDispatcher* completionDispatcher)
+{
+    m_impl->execute(r, completionDispatcher);
+}
+
+const ProcessIdent& ZelWorkerThread::getProcessIdent() const { return m_impl->getProcessIdent(); }
+OSH_Mailbox ZelWorkerThread::getMailbox() const { return m_impl->getMailbox(); }
+
+} // namespace thread
+} // namespace zel

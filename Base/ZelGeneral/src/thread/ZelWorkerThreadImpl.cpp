@@ -1,0 +1,171 @@
+#include "ZelWorkerThreadImpl.h"
+
+#include <exception>
+#include <mutex>
+
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/thread/CompletionEvent.h"
+#include "ZelGeneral/thread/IRunnable.h"
+
+namespace zel {
+namespace thread {
+namespace detail {
+
+namespace {
+
+const char* nameOrDefault(const char* name)
+{
+    return name != nullptr ? name : "NoName";
+}
+
+const char* lockName(const char* name)
+{
+    return name != nullptr ? name : "ZelWorkerThreadImpl.m_i...Lock";
+}
+
+ProcessIdent identity(std::int32_t processId, std::int32_t instance)
+{
+    ProcessIdent ident(processId);
+    ident.setInstance(instance);
+    return ident;
+}
+
+} // namespace
+
+ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
+                                         std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
+                                         bool startLater)
+    : m_name(nameOrDefault(name)),
+      m_mailbox(processId == ProcessIdent::kNoProcess ? 0 : mailboxSize, nameOrDefault(name)),
+      m_defaultReceiver(identity(processId, instance)),
+      m_threadId(0),
+      m_busy(0),
+      m_priority(priority),
+      m_lock(lockName(name)),
+      m_wakeUp(nullptr),
+      m_ended(nullptr),
+      m_runnable(nullptr),
+      m_dispatcher(nullptr),
+      m_stopping(false),
+      m_taskIndex(0)
+{
+    OSH_createEvent(&m_wakeUp, name != nullptr ? name : "ZelWorkerThreadImpl.m_...Event");
+    OSH_createEvent(&m_ended);
+    if (processId != ProcessIdent::kNoProcess) {
+        MailServer::instance()->registerProcess(m_defaultReceiver, m_mailbox.getHandle());
+    }
+    m_taskIndex = OSH_createTask(m_name.c_str(), &ZelWorkerThreadImpl::taskEntry, priority, stackSize, this,
+                                 startLater);
+}
+
+ZelWorkerThreadImpl::~ZelWorkerThreadImpl()
+{
+    if (m_taskIndex != 0) {
+        m_stopping.store(true);
+        OSH_setEvent(m_wakeUp);
+        OSH_resumeTask(m_taskIndex);
+        OSH_waitEvent(m_ended);
+    }
+    OSH_deleteEvent(m_ended);
+    OSH_deleteEvent(m_wakeUp);
+}
+
+bool ZelWorkerThreadImpl::isCurrentThread() const
+{
+    const std::uint32_t id = m_threadId.load();
+    return id != 0 && id == OSH_getCurrentThreadId();
+}
+
+void ZelWorkerThreadImpl::setPriority(std::int32_t priority)
+{
+    m_priority.store(priority);
+    OSH_setTaskPriority(m_taskIndex, priority);
+}
+
+void ZelWorkerThreadImpl::start()
+{
+    OSH_resumeTask(m_taskIndex);
+}
+
+void ZelWorkerThreadImpl::execute(IRunnable* r, zel::events::IEventDispatcher* completionDispatcher)
+{
+    zel::assert::assertNotNull(r, "r", __FILE__, __LINE__);
+    {
+        std::lock_guard<CriticalSection> guard(m_lock);
+        if (m_busy.load() == -1) {
+            throw zel::exception::IllegalStateException(__FILE__, __LINE__, "I'm busy");
+        }
+        m_runnable = r;
+        m_dispatcher = completionDispatcher;
+        m_busy.exchange(-1);
+    }
+    OSH_setEvent(m_wakeUp);
+}
+
+void ZelWorkerThreadImpl::taskEntry(void* data)
+{
+    static_cast<ZelWorkerThreadImpl*>(data)->run();
+}
+
+void ZelWorkerThreadImpl::run()
+{
+    m_threadId.store(OSH_getCurrentThreadId());
+    for (;;) {
+        OSH_waitEvent(m_wakeUp);
+        OSH_resetEvent(m_wakeUp);
+        // Written before the event was set, and not again while busy.
+        IRunnable* const runnable = m_runnable;
+        zel::events::IEventDispatcher* const dispatcher = m_dispatcher;
+        if (runnable != nullptr) {
+            runJob(runnable);
+            m_runnable = nullptr;
+            m_dispatcher = nullptr;
+            m_busy.exchange(0);
+            complete(runnable, dispatcher);
+        } else if (!m_stopping.load()) {
+            ZEL_REPORT_ASSERT();
+            m_busy.exchange(0);
+        }
+        if (m_stopping.load()) {
+            break;
+        }
+    }
+    // The last touch of this object: the destructor may go on at once.
+    OSH_setEvent(m_ended);
+}
+
+void ZelWorkerThreadImpl::runJob(IRunnable* runnable)
+{
+    try {
+        runnable->run();
+    } catch (const std::exception& exception) {
+        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw: %s", m_name.c_str(), exception.what());
+    } catch (...) {
+        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw an unknown exception", m_name.c_str());
+    }
+}
+
+void ZelWorkerThreadImpl::complete(IRunnable* runnable, zel::events::IEventDispatcher* dispatcher)
+{
+    if (dispatcher == nullptr) {
+        return;
+    }
+    try {
+        const boost::intrusive_ptr<zel::events::Event> event(new zel::events::CompletionEvent(2, 0, runnable));
+        dispatcher->dispatch(event);
+    } catch (const std::exception& exception) {
+        ZEL_REPORT_ASSERT_FORMATTED("Completion of %s failed: %s", m_name.c_str(), exception.what());
+    } catch (...) {
+        ZEL_REPORT_ASSERT_FORMATTED("Completion of %s failed", m_name.c_str());
+    }
+}
+
+} // namespace detail
+} // namespace thread
+} // namespace zel

@@ -1,0 +1,70 @@
+// The state and the loop of a ZelWorkerThread.
+#ifndef ZELGENERAL_SRC_THREAD_ZELWORKERTHREADIMPL_H
+#define ZELGENERAL_SRC_THREAD_ZELWORKERTHREADIMPL_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "Hw/os_shell_sync.h"
+#include "ZelBasic/CriticalSection.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/process/ProcessMailbox.h"
+
+namespace zel {
+namespace events {
+class IEventDispatcher;
+}
+namespace thread {
+
+class IRunnable;
+
+namespace detail {
+
+class ZelWorkerThreadImpl {
+public:
+    // With a process id: a mailbox of mailboxSize mails registered under the
+    // identity; with kNoProcess: neither.
+    ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
+                        std::uint32_t stackSize, std::int32_t mailboxSize, const char* name, bool startLater);
+    ~ZelWorkerThreadImpl();
+    ZelWorkerThreadImpl(const ZelWorkerThreadImpl&) = delete;
+    ZelWorkerThreadImpl& operator=(const ZelWorkerThreadImpl&) = delete;
+
+    const ZelString& getName() const { return m_name; }
+    bool isCurrentThread() const;
+    void setPriority(std::int32_t priority);
+    std::int32_t getPriority() const { return m_priority.load(); }
+    void start();
+    bool isBusy() const { return m_busy.load() == -1; }
+    void execute(IRunnable* r, zel::events::IEventDispatcher* completionDispatcher);
+
+    const ProcessIdent& getProcessIdent() const { return m_defaultReceiver; }
+    OSH_Mailbox getMailbox() const { return m_mailbox.getHandle(); }
+
+private:
+    static void taskEntry(void* data);
+    void run();
+    void runJob(IRunnable* runnable);
+    void complete(IRunnable* runnable, zel::events::IEventDispatcher* dispatcher);
+
+    ZelString m_name;
+    ProcessMailbox m_mailbox;
+    ProcessIdent m_defaultReceiver;
+    std::atomic<std::uint32_t> m_threadId;
+    std::atomic<std::int32_t> m_busy;
+    std::atomic<std::int32_t> m_priority;
+    CriticalSection m_lock;
+    OSH_Event m_wakeUp;
+    OSH_Event m_ended;
+    IRunnable* m_runnable;
+    zel::events::IEventDispatcher* m_dispatcher;
+    std::atomic<bool> m_stopping;
+    std::int32_t m_taskIndex;
+};
+
+} // namespace detail
+} // namespace thread
+} // namespace zel
+
+#endif

@@ -1,0 +1,146 @@
+#include "ZelGeneral/timer/ZelTimer.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelList.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelBasic/ZelText.h"
+#include "ZelGeneral/exception/SafetyActuationSettings.h"
+
+namespace {
+
+struct TimerList {
+    ZelMutex mutex{"ZelTimer.List"};
+    ZelList<ZelTimer*> timers;
+};
+
+// Never destroyed: timers live to the end of the program.
+TimerList& timerList()
+{
+    static TimerList* const list = new TimerList();
+    return *list;
+}
+
+class Lock {
+public:
+    explicit Lock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
+    ~Lock() { m_mutex.unlock(); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    ZelMutex& m_mutex;
+};
+
+} // namespace
+
+ZelTimer::ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t timerId)
+    : ZelProcessBase(63, 8192, "TimerProcess", nullptr, false, SafetyActuationSettings::getConfiguration()),
+      m_runLock("ZelTimer"),
+      m_criticalRegion("ZelTimer.m_criticalRegion"),
+      m_startCount(0),
+      m_stopCount(0),
+      m_timerEvent(nullptr),
+      m_receiver(receiver),
+      m_startEvent(nullptr),
+      m_period(kDefaultPeriod),
+      m_active(false),
+      m_stopEvent(nullptr),
+      m_timerId(timerId),
+      m_continuous(continuous),
+      m_mail()
+{
+    OSH_createEvent(&m_timerEvent, "ZelTimer.m_timer");
+    OSH_createEvent(&m_startEvent, "ZelTimer.m_startEvent");
+    OSH_createEvent(&m_stopEvent, "ZelTimer.m_stopEvent");
+    Lock lock(timerList().mutex);
+    timerList().timers.addTail(this);
+}
+
+// Like every process, a timer is never destroyed while the program runs;
+// its thread and events are left alone.
+ZelTimer::~ZelTimer() = default;
+
+void ZelTimer::setPeriod(std::int32_t milliseconds)
+{
+    if (milliseconds <= 0) {
+        DebugInfo::reportAssert("ZelTimer", 88);
+        return;
+    }
+    m_period.store(milliseconds);
+}
+
+void ZelTimer::start()
+{
+    Lock region(m_criticalRegion);
+    if (m_active.load()) {
+        stop();
+    }
+    Lock run(m_runLock);
+    m_startCount.fetch_add(1);
+    m_active.store(true);
+    OSH_setEvent(m_startEvent);
+}
+
+void ZelTimer::stop()
+{
+    Lock region(m_criticalRegion);
+    bool wasRunning = false;
+    {
+        Lock run(m_runLock);
+        if (m_active.load()) {
+            m_active.store(false);
+            OSH_resetEvent(m_stopEvent);
+            OSH_setEvent(m_timerEvent);
+            wasRunning = true;
+        }
+    }
+    m_stopCount.fetch_add(1);
+    if (wasRunning) {
+        OSH_waitEvent(m_stopEvent);
+        OSH_resetEvent(m_stopEvent);
+    }
+}
+
+void ZelTimer::run()
+{
+    for (;;) {
+        OSH_waitEvent(m_startEvent);
+        OSH_resetEvent(m_startEvent);
+        bool running = true;
+        while (running) {
+            OSH_waitEventTimeout(m_timerEvent, static_cast<std::uint32_t>(m_period.load()));
+            Lock run(m_runLock);
+            if (m_active.load()) {
+                m_mail.setTimerId(m_timerId);
+                send(m_receiver, m_mail);
+                if (!m_continuous) {
+                    m_active.store(false);
+                    running = false;
+                }
+            } else {
+                OSH_resetEvent(m_timerEvent);
+                OSH_setEvent(m_stopEvent);
+                running = false;
+            }
+        }
+    }
+}
+
+void ZelTimer::dump(ZelText& text) const
+{
+    ZelString line;
+    line.format("%ld[parent]\t%ld[ms]\t%s\t%ld[id]\t%s\t%ld[start]\t%ld[stop]",
+                static_cast<long>(m_receiver.getProcessId()), static_cast<long>(m_period.load()),
+                m_active.load() ? "Active" : "Deactive", static_cast<long>(m_timerId),
+                m_continuous ? "Cont" : "Single", static_cast<long>(m_startCount.load()),
+                static_cast<long>(m_stopCount.load()));
+    text.writeLine(line, true);
+}
+
+void ZelTimer::dumpAll(ZelText& text)
+{
+    Lock lock(timerList().mutex);
+    for (ZelTimer* timer : timerList().timers) {
+        timer->dump(text);
+    }
+}

@@ -1,0 +1,120 @@
+#include "ZelGeneral/activecxt/ACMailService.h"
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/activecxt/ACTimerService.h"
+#include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/mail/SingleMailHandler.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneral/thread/ZelWorkerThread.h"
+#include "activecxt/ContextFixture.h"
+
+namespace {
+
+using namespace actxtest;
+using zel::activecxt::detail::TimerMailEvent;
+
+class TimerMailRecorder : public zel::mail::SingleMailHandler<TimerMailEvent> {
+public:
+    explicit TimerMailRecorder(zel::thread::IThread& thread) : m_thread(thread) {}
+    void handle(const TimerMailEvent& event) override
+    {
+        ids.add(m_thread.isCurrentThread() ? static_cast<int>(event.getMessage().getTimerId()) : -1);
+    }
+    Recorder<int> ids;
+
+private:
+    zel::thread::IThread& m_thread;
+};
+
+class ACMailServiceTest : public ::testing::Test {
+protected:
+    ACMailServiceTest() : context(makeContext("ActxMailContext", group)) { context->start(); }
+
+    void mailTimerId(int id)
+    {
+        ZelTimerMail message;
+        message.setTimerId(static_cast<std::uint32_t>(id));
+        ZelMail mail;
+        message.toMail(mail);
+        const ProcessIdent receiver =
+            dynamic_cast<zel::thread::ZelWorkerThread&>(*context->getThread()).getProcessIdent();
+        MailServer::instance()->send(receiver, mail);
+    }
+
+    RecordingLogGroup group;
+    std::unique_ptr<zel::activecxt::ActiveContext> context;
+};
+
+TEST_F(ACMailServiceTest, MailsReachTheHandlersOnTheContextThreadInOrder)
+{
+    TimerMailRecorder recorder(*context->getThread());
+    context->getMailService()->addMailHandler(&recorder);
+    settle(*context);
+    std::thread sender([&] {
+        for (int id = 1; id <= 5; ++id) {
+            mailTimerId(id);
+        }
+    });
+    sender.join();
+    ASSERT_TRUE(recorder.ids.waitFor(5));
+    EXPECT_EQ(recorder.ids.values(), (std::vector<int>{1, 2, 3, 4, 5}));
+    context->getMailService()->removeMailHandler(&recorder);
+    settle(*context);
+}
+
+TEST_F(ACMailServiceTest, HandlerAddedTwiceIsOfferedEachMailTwiceUntilOneRemoval)
+{
+    TimerMailRecorder recorder(*context->getThread());
+    context->getMailService()->addMailHandler(&recorder);
+    context->getMailService()->addMailHandler(&recorder);
+    settle(*context);
+    mailTimerId(7);
+    ASSERT_TRUE(recorder.ids.waitFor(2));
+    context->getMailService()->removeMailHandler(&recorder);
+    settle(*context);
+    mailTimerId(8);
+    settle(*context);
+    settle(*context);
+    EXPECT_EQ(recorder.ids.values(), (std::vector<int>{7, 7, 8}));
+    context->getMailService()->removeMailHandler(&recorder);
+    settle(*context);
+}
+
+TEST_F(ACMailServiceTest, NonMailEventsNeverReachMailHandlers)
+{
+    Recorder<int> calls;
+    class AnyEventMailHandler : public zel::events::IEventHandler {
+    public:
+        explicit AnyEventMailHandler(Recorder<int>& calls) : m_calls(calls) {}
+        bool handle(const zel::events::Event&) override
+        {
+            m_calls.add(1);
+            return true;
+        }
+
+    private:
+        Recorder<int>& m_calls;
+    } handler(calls);
+    context->getMailService()->addMailHandler(&handler);
+    settle(*context);
+    context->getEventService()->dispatch(number(1));
+    settle(*context);
+    EXPECT_TRUE(calls.values().empty());
+    context->getMailService()->removeMailHandler(&handler);
+    settle(*context);
+}
+
+TEST_F(ACMailServiceTest, NullMailHandlerIsRefused)
+{
+    EXPECT_THROW(context->getMailService()->addMailHandler(nullptr), zel::assert::AssertNotNullFailure);
+}
+
+} // namespace

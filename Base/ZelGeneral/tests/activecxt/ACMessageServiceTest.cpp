@@ -1,0 +1,281 @@
+#include "ZelGeneral/activecxt/ACMessageService.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZelBasic/Exceptions.h"
+#include "ZelBasic/ITimeStampProvider.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/activecxt/ACMessageEndPoint.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/MessageEvents.h"
+#include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/thread/IThread.h"
+#include "activecxt/ContextFixture.h"
+
+namespace {
+
+using namespace zel::messaging;
+using zel::activecxt::detail::ACMessageEndPoint;
+using zel::activecxt::detail::ACMessageService;
+using zel::events::Event;
+
+class TextMessage : public IMessage {
+public:
+    explicit TextMessage(const std::string& text) : text(text) {}
+    std::string text;
+};
+
+std::shared_ptr<IMessage> text(const std::string& value)
+{
+    return std::make_shared<TextMessage>(value);
+}
+
+class FakeThread : public zel::thread::IThread {
+public:
+    const ZelString& getName() const override { return m_name; }
+    bool isCurrentThread() const override { return current; }
+    void setPriority(std::int32_t) override {}
+    std::int32_t getPriority() const override { return 0; }
+    void start() override {}
+    bool current = true;
+
+private:
+    ZelString m_name{"FakeThread"};
+};
+
+// Keeps what is dispatched; the test hands carrier events to the service.
+class QueueingEventService : public zel::events::IEventService {
+public:
+    explicit QueueingEventService(FakeThread& thread) : m_thread(thread) {}
+    void dispatch(const boost::intrusive_ptr<Event>& event) override { events.push_back(event); }
+    zel::thread::IThread* getThread() const override { return &m_thread; }
+    void dispatchAndWait(const boost::intrusive_ptr<Event>& event) override { dispatch(event); }
+    void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
+    void removeEventHandler(zel::events::IEventHandler*) override {}
+
+    std::vector<boost::intrusive_ptr<Event>> events;
+    std::vector<zel::events::IEventHandler*> handlers;
+
+private:
+    FakeThread& m_thread;
+};
+
+class ManualTime : public zel::time::ITimeStampProvider {
+public:
+    zel::time::TimeStamp now() override { return zel::time::TimeStamp(ms, 1000, 0); }
+    std::uint64_t ms = 5000;
+};
+
+class NamedHandler : public IMessageHandler {
+public:
+    NamedHandler(const std::string& name, std::vector<std::string>& log, bool answer)
+        : m_name(name), m_log(log), m_answer(answer)
+    {
+    }
+    bool handle(IMessage& message, const MessageInfo& info, const std::shared_ptr<IMessageEndPoint>&) override
+    {
+        m_log.push_back(m_name + ":" + static_cast<TextMessage&>(message).text + ":" +
+                        std::to_string(info.getMessageId()) + "/" + std::to_string(info.getReplyToId()));
+        return m_answer;
+    }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_log;
+    bool m_answer;
+};
+
+// Two services A and B on stub event services; deliveries are handed over
+// explicitly, as a context's thread would.
+class ACMessageServiceTest : public ::testing::Test {
+protected:
+    ACMessageServiceTest()
+        : queueA(thread),
+          queueB(thread),
+          serviceA(&thread, &queueA, std::make_shared<ACMessageEndPoint>(&queueA), &time, 1000),
+          serviceB(&thread, &queueB, std::make_shared<ACMessageEndPoint>(&queueB), &time, 1000)
+    {
+    }
+
+    // Hands every queued carrier of the stub to its service; returns the
+    // other events.
+    std::vector<boost::intrusive_ptr<Event>> drain(QueueingEventService& queue, ACMessageService& service)
+    {
+        std::vector<boost::intrusive_ptr<Event>> others;
+        std::vector<boost::intrusive_ptr<Event>> events;
+        events.swap(queue.events);
+        for (const auto& event : events) {
+            if (!service.handle(*event)) {
+                others.push_back(event);
+            }
+        }
+        return others;
+    }
+
+    FakeThread thread;
+    ManualTime time;
+    QueueingEventService queueA;
+    QueueingEventService queueB;
+    ACMessageService serviceA;
+    ACMessageService serviceB;
+    std::vector<std::string> log;
+};
+
+TEST_F(ACMessageServiceTest, RequestAndReplyAreNumberedAndTheReplyReachesItsHandler)
+{
+    NamedHandler server("server", log, true);
+    NamedHandler replies("replies", log, true);
+    NamedHandler general("general", log, true);
+    serviceB.addMessageHandler(&server);
+    serviceA.addMessageHandler(&general);
+    ASSERT_EQ(queueA.handlers, std::vector<zel::events::IEventHandler*>{&serviceA});
+
+    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), &replies);
+    EXPECT_EQ(request->getMessageId(), 1);
+    EXPECT_FALSE(request->isReply());
+    ASSERT_EQ(queueB.events.size(), 1u);
+    EXPECT_EQ(queueB.events[0]->getMetaData().get<zel::events::QosEntry>(zel::events::QosKey),
+              zel::events::Qos(1, 1));
+    drain(queueB, serviceB);
+
+    serviceB.reply(text("pong"), *request, serviceA.getEndPoint());
+    serviceB.reply(text("pong again"), *request, serviceA.getEndPoint());
+    drain(queueA, serviceA);
+    EXPECT_EQ(log, (std::vector<std::string>{"server:ping:1/0", "replies:pong:1/1", "general:pong again:2/1"}));
+    EXPECT_EQ(serviceA.getPendingCount(), 0u);
+    EXPECT_EQ(serviceA.send(text("next"), serviceB.getEndPoint(), nullptr)->getMessageId(), 2);
+}
+
+TEST_F(ACMessageServiceTest, ReplyFromAnotherEndPointDoesNotReachTheReplyHandler)
+{
+    NamedHandler replies("replies", log, true);
+    NamedHandler general("general", log, true);
+    serviceA.addMessageHandler(&general);
+    QueueingEventService queueC(thread);
+    ACMessageService intruder(&thread, &queueC, std::make_shared<ACMessageEndPoint>(&queueC), &time, 1000);
+
+    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), &replies);
+    intruder.reply(text("forged"), *request, serviceA.getEndPoint());
+    drain(queueA, serviceA);
+    EXPECT_EQ(serviceA.getPendingCount(), 1u);
+    serviceB.reply(text("pong"), *request, serviceA.getEndPoint());
+    drain(queueA, serviceA);
+    EXPECT_EQ(log, (std::vector<std::string>{"general:forged:1/1", "replies:pong:1/1"}));
+}
+
+TEST_F(ACMessageServiceTest, UnansweredRequestExpires)
+{
+    NamedHandler replies("replies", log, true);
+    NamedHandler general("general", log, true);
+    serviceA.addMessageHandler(&general);
+    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), &replies);
+    time.ms += 999;
+    serviceA.send(text("other"), serviceB.getEndPoint(), nullptr);
+    EXPECT_EQ(serviceA.getPendingCount(), 1u);
+    time.ms += 1;
+    serviceB.reply(text("late"), *request, serviceA.getEndPoint());
+    drain(queueA, serviceA);
+    EXPECT_EQ(serviceA.getPendingCount(), 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{"general:late:1/1"}));
+}
+
+TEST_F(ACMessageServiceTest, EveryHandlerIsOfferedTheMessageAndNoTakerIsReportedOnce)
+{
+    NamedHandler first("first", log, true);
+    NamedHandler second("second", log, true);
+    serviceB.addMessageHandler(&first);
+    serviceB.addMessageHandler(&second);
+    serviceA.send(text("both"), serviceB.getEndPoint(), nullptr);
+    drain(queueB, serviceB);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:both:1/0", "second:both:1/0"}));
+    EXPECT_TRUE(queueA.events.empty());
+
+    serviceB.removeMessageHandler(&first);
+    serviceB.removeMessageHandler(&second);
+    const auto info = serviceA.send(text("nobody"), serviceB.getEndPoint(), nullptr);
+    drain(queueB, serviceB);
+    const auto notHandled = drain(queueA, serviceA);
+    ASSERT_EQ(notHandled.size(), 1u);
+    const auto* event = dynamic_cast<const MessageNotHandledEvent*>(notHandled[0].get());
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->getInfo()->getMessageId(), info->getMessageId());
+    EXPECT_EQ(event->getReceiver(), serviceB.getEndPoint());
+}
+
+TEST_F(ACMessageServiceTest, ForeignThreadMaySendNothing)
+{
+    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), nullptr);
+    thread.current = false;
+    EXPECT_THROW(serviceA.send(text("x"), serviceB.getEndPoint(), nullptr),
+                 zel::exception::NotSupportedOperationException);
+    try {
+        serviceA.reply(text("x"), *request, serviceB.getEndPoint());
+        FAIL() << "reply from a foreign thread was accepted";
+    } catch (const zel::exception::NotSupportedOperationException& e) {
+        EXPECT_STREQ(e.what(),
+                     "ACMessageService(77): ACMessageService::reply only allowed to be invoked from owning thread.");
+    }
+    thread.current = true;
+    EXPECT_EQ(queueB.events.size(), 1u);
+    EXPECT_EQ(serviceA.send(text("y"), serviceB.getEndPoint(), nullptr)->getMessageId(), 2);
+}
+
+// Request and reply between two real contexts, each on its own thread.
+TEST(ACMessageServiceContextTest, ContextsExchangeRequestAndReply)
+{
+    actxtest::RecordingLogGroup group;
+    auto client = actxtest::makeContext("ActxClient", group);
+    auto server = actxtest::makeContext("ActxServer", group);
+
+    class Echo : public IMessageHandler {
+    public:
+        explicit Echo(IMessageService& service) : m_service(service) {}
+        bool handle(IMessage& message, const MessageInfo& info, const std::shared_ptr<IMessageEndPoint>& sender) override
+        {
+            m_service.reply(text(static_cast<TextMessage&>(message).text + "!"), info, sender);
+            return true;
+        }
+
+    private:
+        IMessageService& m_service;
+    } echo(*server->getMessageService());
+
+    class Collect : public IMessageHandler {
+    public:
+        explicit Collect(zel::thread::IThread& thread) : m_thread(thread) {}
+        bool handle(IMessage& message, const MessageInfo&, const std::shared_ptr<IMessageEndPoint>&) override
+        {
+            answers.add(m_thread.isCurrentThread() ? static_cast<TextMessage&>(message).text : "wrong thread");
+            return true;
+        }
+        actxtest::Recorder<std::string> answers;
+
+    private:
+        zel::thread::IThread& m_thread;
+    } collect(*client->getThread());
+
+    server->getMessageService()->addMessageHandler(&echo);
+    actxtest::FunctionHandler trigger([&](const Event& event) {
+        if (dynamic_cast<const actxtest::NumberEvent*>(&event) == nullptr) {
+            return false;
+        }
+        client->getMessageService()->send(text("hello"), server->getMessageService()->getEndPoint(), &collect);
+        return true;
+    });
+    client->getEventService()->addEventHandler(&trigger);
+    client->start();
+    server->start();
+    client->getEventService()->dispatch(actxtest::number(1));
+    ASSERT_TRUE(collect.answers.waitFor(1));
+    EXPECT_EQ(collect.answers.values(), std::vector<std::string>{"hello!"});
+    EXPECT_THROW(client->getMessageService()->send(text("x"), server->getMessageService()->getEndPoint(), nullptr),
+                 zel::exception::NotSupportedOperationException);
+    client->getEventService()->removeEventHandler(&trigger);
+}
+
+} // namespace

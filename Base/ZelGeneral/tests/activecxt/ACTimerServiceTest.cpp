@@ -1,0 +1,197 @@
+#include "ZelGeneral/activecxt/ACTimerService.h"
+
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneral/timer/MailServerTimerMailSender.h"
+#include "ZelGeneral/timer/TimerScheduler.h"
+#include "ZelGeneral/timer/ZelTimerFactory.h"
+#include "activecxt/ContextFixture.h"
+#include "timer/TimerTestSupport.h"
+
+namespace {
+
+using namespace actxtest;
+using zel::events::Event;
+
+class TickEvent : public zel::time::TimeEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(TickEvent, zel::time::TimeEvent)
+public:
+    explicit TickEvent(int tag) : TimeEvent(2, 0), m_tag(tag) {}
+    TickEvent(const TickEvent& other) = default;
+    int getTag() const { return m_tag; }
+
+private:
+    int m_tag;
+};
+
+class TimeRecorder : public zel::time::ITimeEventHandler {
+public:
+    explicit TimeRecorder(zel::thread::IThread& thread) : m_thread(thread) {}
+    bool handle(const Event& event) override
+    {
+        const auto* tick = dynamic_cast<const TickEvent*>(&event);
+        tags.add(tick != nullptr && m_thread.isCurrentThread() ? tick->getTag() : -1);
+        return true;
+    }
+    Recorder<int> tags;
+
+private:
+    zel::thread::IThread& m_thread;
+};
+
+// A context whose timers run on a scheduler with a manual clock, stepped by
+// the test.
+class ACTimerServiceTest : public ::testing::Test {
+protected:
+    explicit ACTimerServiceTest(std::uint32_t startTick = 1000)
+        : clock(startTick),
+          scheduler(clock, mailSender),
+          factory(scheduler),
+          context(makeContext("ActxTimerContext", group, &factory)),
+          timers(*context->getTimerService()),
+          recorder(*context->getThread())
+    {
+        context->start();
+        timers.addTimeHandler(&recorder);
+    }
+
+    ~ACTimerServiceTest() override { timers.removeTimeHandler(&recorder); }
+
+    boost::intrusive_ptr<Event> tick(int tag) { return boost::intrusive_ptr<Event>(new TickEvent(tag)); }
+
+    // Lets the context carry out its requests, the scheduler take them and
+    // expire what is due at the clock's time, and the context handle the
+    // timer mails.
+    void run(std::uint32_t advanceMs)
+    {
+        settle(*context);
+        for (int i = 0; i < 8; ++i) {
+            scheduler.step(0);
+        }
+        clock.advance(advanceMs);
+        for (int i = 0; i < 8; ++i) {
+            scheduler.step(0);
+        }
+        settle(*context);
+    }
+
+    timertest::Shell shell;
+    timertest::ManualClock clock;
+    zel::thread::MailServerTimerMailSender mailSender;
+    zel::thread::TimerScheduler scheduler;
+    zel::thread::ZelTimerFactory factory;
+    RecordingLogGroup group;
+    std::unique_ptr<zel::activecxt::ActiveContext> context;
+    zel::time::ITimerService& timers;
+    TimeRecorder recorder;
+};
+
+TEST_F(ACTimerServiceTest, SingleShotDispatchesItsEventOnceOnTheContextThread)
+{
+    timers.scheduleTimer(tick(1), 100);
+    run(99);
+    EXPECT_TRUE(recorder.tags.values().empty());
+    run(1);
+    ASSERT_TRUE(recorder.tags.waitFor(1));
+    run(1000);
+    EXPECT_EQ(recorder.tags.values(), std::vector<int>{1});
+}
+
+TEST_F(ACTimerServiceTest, CyclicTimerRepeatsTheSameEventUntilCancelled)
+{
+    Recorder<const Event*> objects;
+    FunctionHandler identity([&](const Event& event) {
+        if (dynamic_cast<const TickEvent*>(&event) == nullptr) {
+            return false;
+        }
+        objects.add(&event);
+        return true;
+    });
+    context->getEventService()->addEventHandler(&identity);
+    const boost::intrusive_ptr<Event> event = tick(2);
+    timers.scheduleCyclicTimer(event, 50);
+    run(50);
+    run(50);
+    run(50);
+    ASSERT_TRUE(recorder.tags.waitFor(3));
+    timers.cancelTimer(event);
+    run(50);
+    run(50);
+    EXPECT_EQ(recorder.tags.values(), (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(objects.values(), (std::vector<const Event*>{event.get(), event.get(), event.get()}));
+    context->getEventService()->removeEventHandler(&identity);
+}
+
+TEST_F(ACTimerServiceTest, CancelledTimerDispatchesNothingAndTwiceScheduledKeepsOne)
+{
+    const boost::intrusive_ptr<Event> cancelled = tick(3);
+    const boost::intrusive_ptr<Event> twice = tick(4);
+    timers.scheduleTimer(cancelled, 100);
+    timers.scheduleTimer(twice, 100);
+    timers.scheduleTimer(twice, 200);
+    timers.cancelTimer(cancelled);
+    timers.cancelTimer(twice);
+    run(100);
+    EXPECT_TRUE(recorder.tags.values().empty());
+    run(100);
+    EXPECT_EQ(recorder.tags.values(), std::vector<int>{4});
+    timers.cancelTimer(twice);
+    run(0);
+}
+
+TEST_F(ACTimerServiceTest, PlainScheduledEventReachesTheContextButNoTimeHandler)
+{
+    Recorder<int> plain;
+    FunctionHandler handler([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered != nullptr && numbered->getNumber() == 42) {
+            plain.add(42);
+        }
+        return numbered != nullptr;
+    });
+    context->getEventService()->addEventHandler(&handler);
+    timers.scheduleTimer(number(42), 10);
+    run(10);
+    ASSERT_TRUE(plain.waitFor(1));
+    EXPECT_TRUE(recorder.tags.values().empty());
+    context->getEventService()->removeEventHandler(&handler);
+}
+
+TEST_F(ACTimerServiceTest, ForeignRemovalOfATimeHandlerReturnsOnceItIsGone)
+{
+    TimeRecorder other(*context->getThread());
+    timers.addTimeHandler(&other);
+    timers.scheduleTimer(tick(5), 10);
+    run(10);
+    ASSERT_TRUE(other.tags.waitFor(1));
+    timers.removeTimeHandler(&other);
+    timers.scheduleTimer(tick(6), 10);
+    run(10);
+    ASSERT_TRUE(recorder.tags.waitFor(2));
+    EXPECT_EQ(other.tags.values(), std::vector<int>{5});
+}
+
+class ACTimerServiceWrapTest : public ACTimerServiceTest {
+protected:
+    ACTimerServiceWrapTest() : ACTimerServiceTest(0xFFFFFFF0u) {}
+};
+
+TEST_F(ACTimerServiceWrapTest, TimerRunsAcrossTheTickWrap)
+{
+    timers.scheduleTimer(tick(7), 40);
+    run(39);
+    EXPECT_TRUE(recorder.tags.values().empty());
+    run(1);
+    ASSERT_TRUE(recorder.tags.waitFor(1));
+    EXPECT_EQ(recorder.tags.values(), std::vector<int>{7});
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "ZelGeneral/activecxt/ActiveContext.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Hw/os_shell_mailbox.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/activecxt/ACEventServiceEvents.h"
+#include "ZelGeneral/activecxt/ActiveContextEvents.h"
+#include "ZelGeneral/activecxt/RtcException.h"
+#include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneral/thread/ZelWorkerThread.h"
+#include "activecxt/ContextFixture.h"
+
+namespace {
+
+using namespace actxtest;
+using zel::events::Event;
+
+class ActiveContextTest : public ::testing::Test {
+protected:
+    ActiveContextTest() : context(makeContext("ActxTestContext", group)) {}
+
+    OSH_Mailbox mailbox() const
+    {
+        return dynamic_cast<zel::thread::ZelWorkerThread&>(*context->getThread()).getMailbox();
+    }
+
+    RecordingLogGroup group;
+    std::unique_ptr<zel::activecxt::ActiveContext> context;
+};
+
+TEST_F(ActiveContextTest, StartedEventIsHandledOnTheContextThread)
+{
+    Recorder<bool> onContextThread;
+    FunctionHandler handler([&](const Event& event) {
+        if (dynamic_cast<const zel::activecxt::ThisActiveContextStartedEvent*>(&event) == nullptr) {
+            return false;
+        }
+        onContextThread.add(context->getThread()->isCurrentThread());
+        return true;
+    });
+    context->getEventService()->addEventHandler(&handler);
+    EXPECT_EQ(context->getStateText(), "");
+    context->start();
+
+    ASSERT_TRUE(onContextThread.waitFor(1));
+    EXPECT_EQ(onContextThread.values(), std::vector<bool>{true});
+    EXPECT_EQ(context->getStateText(), "Started");
+    EXPECT_EQ(group.names(), (std::vector<std::string>{"ActxTestContext/ACEventServiceImpl", "ActxTestContext"}));
+    EXPECT_THROW(context->start(), zel::exception::IllegalStateException);
+    context->getEventService()->removeEventHandler(&handler);
+}
+
+TEST_F(ActiveContextTest, BurstFromForeignThreadCostsOneWakeUpAndKeepsOrder)
+{
+    Recorder<int> numbers;
+    FunctionHandler handler([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered == nullptr) {
+            return false;
+        }
+        numbers.add(context->getThread()->isCurrentThread() ? numbered->getNumber() : -1000);
+        return true;
+    });
+    context->getEventService()->addEventHandler(&handler);
+    std::thread producer([&] {
+        for (int i = 0; i < 50; ++i) {
+            context->getEventService()->dispatch(number(i));
+        }
+    });
+    producer.join();
+    EXPECT_EQ(OSH_getMailCount(mailbox()), 1);
+
+    context->start();
+    ASSERT_TRUE(numbers.waitFor(50));
+    std::vector<int> expected;
+    for (int i = 0; i < 50; ++i) {
+        expected.push_back(i);
+    }
+    EXPECT_EQ(numbers.values(), expected);
+    context->getEventService()->removeEventHandler(&handler);
+}
+
+TEST_F(ActiveContextTest, DispatchAndWaitReturnsAfterDeliveryAndIsRefusedInsideAHandler)
+{
+    bool handled = false;
+    Recorder<std::string> refusals;
+    FunctionHandler handler([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered == nullptr) {
+            return false;
+        }
+        if (numbered->getNumber() == 1) {
+            handled = true;
+        } else if (numbered->getNumber() == 2) {
+            try {
+                context->getEventService()->dispatchAndWait(number(3));
+            } catch (const zel::events::RtcException& e) {
+                refusals.add(e.what());
+            }
+        }
+        return true;
+    });
+    context->getEventService()->addEventHandler(&handler);
+    context->start();
+
+    context->getEventService()->dispatchAndWait(number(1));
+    EXPECT_TRUE(handled);
+    context->getEventService()->dispatch(number(2));
+    ASSERT_TRUE(refusals.waitFor(1));
+    EXPECT_NE(refusals.values()[0].find("NumberEvent."), std::string::npos);
+    context->getEventService()->removeEventHandler(&handler);
+}
+
+TEST_F(ActiveContextTest, ForeignRemovalReturnsOnlyOnceTheHandlerIsGone)
+{
+    std::atomic<int> calls{0};
+    auto handler = std::make_unique<FunctionHandler>([&](const Event& event) {
+        if (dynamic_cast<const NumberEvent*>(&event) == nullptr) {
+            return false;
+        }
+        ++calls;
+        return true;
+    });
+    context->getEventService()->addEventHandler(handler.get());
+    context->start();
+    settle(*context);
+    const int before = calls.load();
+    std::thread flood([&] {
+        for (int i = 0; i < 200; ++i) {
+            context->getEventService()->dispatch(number(i));
+        }
+    });
+    context->getEventService()->removeEventHandler(handler.get());
+    const int atRemoval = calls.load();
+    handler.reset();
+    flood.join();
+    settle(*context);
+    EXPECT_GE(atRemoval, before);
+    EXPECT_EQ(calls.load(), atRemoval);
+}
+
+TEST_F(ActiveContextTest, HandlerExceptionIsReportedAndTheContextGoesOn)
+{
+    Recorder<std::string> reports;
+    Recorder<int> numbers;
+    FunctionHandler thrower([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered != nullptr && numbered->getNumber() == 1) {
+            throw std::runtime_error("boom");
+        }
+        if (numbered != nullptr) {
+            numbers.add(numbered->getNumber());
+        }
+        return numbered != nullptr;
+    });
+    FunctionHandler reporter([&](const Event& event) {
+        const auto* uncaught = dynamic_cast<const zel::events::UncaughtExceptionEvent*>(&event);
+        if (uncaught != nullptr) {
+            reports.add(uncaught->getText());
+        }
+        return uncaught != nullptr;
+    });
+    context->getEventService()->addEventHandler(&thrower);
+    context->getEventService()->addEventHandler(&reporter);
+    context->start();
+
+    context->getEventService()->dispatch(number(1));
+    context->getEventService()->dispatch(number(2));
+    ASSERT_TRUE(reports.waitFor(1));
+    ASSERT_TRUE(numbers.waitFor(1));
+    EXPECT_EQ(reports.values()[0], "Uncaught exception 'std::runtime_error': boom");
+    EXPECT_EQ(numbers.values(), std::vector<int>{2});
+    context->getEventService()->removeEventHandler(&thrower);
+    context->getEventService()->removeEventHandler(&reporter);
+}
+
+TEST(ActiveContextLifeTest, ContextNeverStartedOrStartedIsDestroyedWithoutHanging)
+{
+    RecordingLogGroup group;
+    makeContext("ActxIdle", group).reset();
+    auto started = makeContext("ActxBusy", group);
+    started->start();
+    for (int i = 0; i < 20; ++i) {
+        started->getEventService()->dispatch(number(i));
+    }
+    started.reset();
+    EXPECT_TRUE(group.names().empty());
+}
+
+} // namespace

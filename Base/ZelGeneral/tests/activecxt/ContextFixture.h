@@ -1,0 +1,49 @@
+// A fixture with one started-later active context on a fresh process id,
+// and handlers built from functions.
+#ifndef ZELGENERAL_TESTS_ACTIVECXT_CONTEXTFIXTURE_H
+#define ZELGENERAL_TESTS_ACTIVECXT_CONTEXTFIXTURE_H
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "activecxt/ContextTestSupport.h"
+
+namespace actxtest {
+
+class FunctionHandler : public zel::events::IEventHandler {
+public:
+    explicit FunctionHandler(std::function<bool(const zel::events::Event&)> function) : m_function(function) {}
+    bool handle(const zel::events::Event& event) override { return m_function(event); }
+
+private:
+    std::function<bool(const zel::events::Event&)> m_function;
+};
+
+inline std::unique_ptr<zel::activecxt::ActiveContext> makeContext(const std::string& name,
+                                                                  zel::activecxt::IStateLogGroup& group,
+                                                                  zel::thread::IZelTimerFactory* timers = nullptr)
+{
+    return std::make_unique<zel::activecxt::ActiveContext>(name.c_str(), ProcessIdent(freshProcessId()), 20,
+                                                           zel::activecxt::ActiveContext::kDefaultStackSize,
+                                                           zel::activecxt::ActiveContext::kDefaultMailboxSize, &group,
+                                                           false, timers);
+}
+
+// Returns once every event queued before, and everything the mails taken
+// with them produced, has been handled on the context's thread.
+inline void settle(zel::activecxt::ActiveContext& context)
+{
+    context.getEventService()->dispatchAndWait(number(-1));
+    context.getEventService()->dispatchAndWait(number(-1));
+}
+
+} // namespace actxtest
+
+#endif

@@ -1,0 +1,114 @@
+// Test double of the CAN service: one in-process net on which every sent
+// frame is recorded and copied into each mailbox subscribed under a
+// matching key. A hook may change or drop a frame before it goes out.
+#ifndef ZELGENERAL_TESTS_CAN_LOOPBACKCAN_H
+#define ZELGENERAL_TESTS_CAN_LOOPBACKCAN_H
+
+#include <functional>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/IUnitStatusCollection.h"
+
+class LoopbackCan : public ICan {
+public:
+    // Answers false to drop the frame.
+    typedef std::function<bool(CanMail&)> Hook;
+
+    void send(const CanMail& mail) override
+    {
+        CanMail frame = mail;
+        std::vector<OSH_Mailbox> targets;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_hook && !m_hook(frame)) {
+                return;
+            }
+            m_sent.push_back(frame);
+            for (const auto& subscription : m_subscriptions) {
+                if (subscription.second.matches(frame)) {
+                    targets.push_back(subscription.first);
+                }
+            }
+        }
+        for (OSH_Mailbox box : targets) {
+            OSH_sendMailTimeout(box, &frame, 1000);
+        }
+    }
+
+    void subscribe(OSH_Mailbox mailbox, const CanMailKey& key) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& subscription : m_subscriptions) {
+            if (subscription.second == key) {
+                subscription.first = mailbox;
+                return;
+            }
+        }
+        m_subscriptions.emplace_back(mailbox, key);
+    }
+
+    void unsubscribe(const CanMailKey& key) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_subscriptions.begin(); it != m_subscriptions.end(); ++it) {
+            if (it->second == key) {
+                m_subscriptions.erase(it);
+                return;
+            }
+        }
+    }
+
+    void setHook(Hook hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hook = std::move(hook);
+    }
+
+    // The frames sent so far with that function code.
+    std::vector<CanMail> sent(std::uint16_t functionCode) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<CanMail> frames;
+        for (const CanMail& frame : m_sent) {
+            if (frame.functionCode == functionCode) {
+                frames.push_back(frame);
+            }
+        }
+        return frames;
+    }
+
+    void clearSent()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sent.clear();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<OSH_Mailbox, CanMailKey>> m_subscriptions;
+    std::vector<CanMail> m_sent;
+    Hook m_hook;
+};
+
+// Every unit alive or every unit dead; the keys asked are recorded.
+class TestUnitStatus : public IUnitStatusCollection {
+public:
+    bool isAlive(std::uint32_t unitKey) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        asked.push_back(unitKey);
+        return alive;
+    }
+
+    bool alive = true;
+    std::vector<std::uint32_t> asked;
+
+private:
+    std::mutex m_mutex;
+};
+
+#endif

@@ -1,0 +1,182 @@
+// Events, states and transitions of the state machine tests. Hooks, actions
+// and guards write what they do into a shared log.
+#ifndef ZELGENERAL_TESTS_FSM_FSMTESTSUPPORT_H
+#define ZELGENERAL_TESTS_FSM_FSMTESTSUPPORT_H
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ZelBasic/ITimeStampProvider.h"
+#include "ZelBasic/StringBuilder.h"
+#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/IFsm.h"
+#include "ZelGeneral/fsm/IGuard.h"
+#include "ZelGeneral/fsm/InternalTransition.h"
+#include "ZelGeneral/fsm/State.h"
+
+namespace fsmtest {
+
+using zel::events::Event;
+using Log = std::vector<std::string>;
+
+class EvA : public Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvA, Event)
+    EvA() : Event(2, 0) {}
+    EvA(std::int32_t priority, std::int32_t id) : Event(priority, id) {}
+};
+
+class EvB : public EvA {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvB, EvA)
+    EvB() = default;
+    EvB(std::int32_t priority, std::int32_t id) : EvA(priority, id) {}
+};
+
+class EvC : public EvB {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvC, EvB)
+    EvC() = default;
+};
+
+class EvOther : public Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvOther, Event)
+    EvOther() : Event(2, 0) {}
+};
+
+// An event with a description.
+class EvDescribed : public Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvDescribed, Event)
+    EvDescribed() : Event(2, 0) {}
+
+protected:
+    void describe(StringBuilder& text) const override { text.append("depth 12"); }
+};
+
+inline boost::intrusive_ptr<Event> ev(Event* event)
+{
+    return boost::intrusive_ptr<Event>(event);
+}
+
+// A state whose hooks log "enter X" and "exit X" and may throw.
+class LoggingState : public zel::fsm::State<zel::fsm::IFsm> {
+public:
+    LoggingState(const char* name, Log& log) : State(name, nullptr), m_log(log) {}
+
+    std::function<void()> onEntryHook;
+    bool throwOnExit = false;
+
+protected:
+    void onEntry(const Event& /*event*/) override
+    {
+        m_log.push_back(std::string("enter ") + getName().c_str());
+        if (onEntryHook) {
+            onEntryHook();
+        }
+    }
+    void onExit(const Event& /*event*/) override
+    {
+        m_log.push_back(std::string("exit ") + getName().c_str());
+        if (throwOnExit) {
+            throw std::runtime_error("exit failed");
+        }
+    }
+
+private:
+    Log& m_log;
+};
+
+// An external transition on Ev that logs "action <name>" and runs a hook.
+template <class Ev>
+class LoggingTransition : public zel::fsm::ExternalTransition<Ev> {
+public:
+    LoggingTransition(const char* name, zel::fsm::IState* pTarget, Log& log)
+        : zel::fsm::ExternalTransition<Ev>(name, pTarget, nullptr), m_log(log)
+    {
+    }
+
+    std::function<void()> actionHook;
+
+protected:
+    void action(const Ev& /*event*/) override
+    {
+        m_log.push_back(std::string("action ") + this->getName().c_str());
+        if (actionHook) {
+            actionHook();
+        }
+    }
+
+private:
+    Log& m_log;
+};
+
+template <class Ev>
+class LoggingInternalTransition : public zel::fsm::InternalTransition<Ev> {
+public:
+    LoggingInternalTransition(const char* name, Log& log) : zel::fsm::InternalTransition<Ev>(name, nullptr), m_log(log)
+    {
+    }
+
+    std::function<void()> actionHook;
+
+protected:
+    void action(const Ev& /*event*/) override
+    {
+        m_log.push_back(std::string("action ") + this->getName().c_str());
+        if (actionHook) {
+            actionHook();
+        }
+    }
+
+private:
+    Log& m_log;
+};
+
+// A guard with a settable result that logs "guard <name>".
+class LoggingGuard : public zel::fsm::IGuard {
+public:
+    LoggingGuard(const char* name, Log& log, bool result = true) : m_name(name), m_log(log), m_result(result) {}
+    const ZelString& getName() const override { return m_name; }
+    bool evaluate(const Event& /*event*/) override
+    {
+        m_log.push_back(std::string("guard ") + m_name.c_str());
+        return m_result;
+    }
+
+private:
+    ZelString m_name;
+    Log& m_log;
+    bool m_result;
+};
+
+// Time stamps numbered 0, 1, 2, ...
+class CountingClock : public zel::time::ITimeStampProvider {
+public:
+    zel::time::TimeStamp now() override { return zel::time::TimeStamp(m_ticks++, 1000, 0); }
+
+private:
+    std::uint64_t m_ticks = 0;
+};
+
+// Time stamps that mark their place in a log: each now() appends "#" to the
+// log, so a trace event with tick k stands at the k-th "#" of the log.
+class LogClock : public zel::time::ITimeStampProvider {
+public:
+    explicit LogClock(Log& log) : m_log(log) {}
+    zel::time::TimeStamp now() override
+    {
+        m_log.push_back("#");
+        return zel::time::TimeStamp(m_ticks++, 1000, 0);
+    }
+
+private:
+    Log& m_log;
+    std::uint64_t m_ticks = 0;
+};
+
+} // namespace fsmtest
+
+#endif

@@ -1,0 +1,130 @@
+#include "ZelGeneral/thread/LightWeightThread.h"
+
+#include <gtest/gtest.h>
+
+#include "ThreadTestSupport.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "support/FailedChecks.h"
+
+using threadtest::Gate;
+using threadtest::Job;
+using threadtest::waitFor;
+using zel::thread::LightWeightThread;
+
+namespace {
+
+class LightWeightThreadTest : public ::testing::Test {
+protected:
+    LightWeightThreadTest() : thread("LwTest", 10, 0x8000, 5, true) { thread.start(); }
+
+    threadtest::Shell shell;
+    LightWeightThread thread;
+};
+
+TEST_F(LightWeightThreadTest, RunsJobsOneAtATime)
+{
+    Gate gate;
+    std::atomic<bool> onThread{false};
+    Job blocked([&] {
+        onThread = thread.isCurrentThread();
+        gate.pass();
+    });
+    thread.execute(&blocked);
+    EXPECT_TRUE(thread.isBusy());
+    Job next;
+    try {
+        thread.execute(&next);
+        ADD_FAILURE() << "a busy thread took a second job";
+    } catch (const zel::exception::IllegalStateException& e) {
+        EXPECT_EQ("I'm busy", e.getText());
+    }
+    gate.open();
+    EXPECT_TRUE(thread.waitUntilIdle());
+    EXPECT_FALSE(thread.isBusy());
+    EXPECT_EQ(1, blocked.runs);
+    EXPECT_TRUE(onThread);
+    EXPECT_FALSE(thread.isCurrentThread());
+
+    thread.execute(&next);
+    EXPECT_TRUE(thread.waitUntilIdle());
+    EXPECT_EQ(1, next.runs);
+    EXPECT_TRUE(thread.waitUntilIdle());
+    EXPECT_THROW(thread.execute(nullptr), zel::assert::AssertNotNullFailure);
+}
+
+TEST_F(LightWeightThreadTest, WaitUntilIdleOnTheThreadItselfAnswersFalse)
+{
+    std::atomic<int> answer{-1};
+    Job job([&] { answer = thread.waitUntilIdle() ? 1 : 0; });
+    thread.execute(&job);
+    EXPECT_TRUE(thread.waitUntilIdle());
+    EXPECT_EQ(0, answer);
+}
+
+TEST_F(LightWeightThreadTest, ThrowingJobIsReportedAndTheThreadGoesOn)
+{
+    FailedChecks checks;
+    Job throwing([] { throw zel::exception::IllegalStateException(__FILE__, __LINE__, "broken"); });
+    thread.execute(&throwing);
+    EXPECT_TRUE(thread.waitUntilIdle());
+    EXPECT_EQ(1u, checks.texts.size());
+    Job after;
+    thread.execute(&after);
+    EXPECT_TRUE(thread.waitUntilIdle());
+    EXPECT_EQ(1, after.runs);
+}
+
+TEST_F(LightWeightThreadTest, OnlyTheThreadReadsItsMailbox)
+{
+    ZelMail mail;
+    try {
+        thread.readMessage(mail, 0);
+        ADD_FAILURE() << "another thread read the mailbox";
+    } catch (const zel::exception::IllegalStateException& e) {
+        EXPECT_EQ("Only this thread may read messages.", e.getText());
+    }
+
+    std::vector<std::int32_t> read;
+    std::atomic<bool> emptyAtOnce{false};
+    Job reader([&] {
+        ZelMail taken;
+        emptyAtOnce = !thread.readMessage(taken, 0);
+        for (std::int32_t timeout : {-1, 5000}) {
+            if (thread.readMessage(taken, timeout)) {
+                read.push_back(taken.getLong());
+            }
+        }
+    });
+    thread.execute(&reader);
+    ASSERT_TRUE(waitFor([&] { return emptyAtOnce.load(); }));
+    for (std::int32_t value : {11, 12}) {
+        ZelMail posted;
+        posted.putLong(value);
+        thread.postMessage(posted);
+    }
+    EXPECT_TRUE(thread.waitUntilIdle());
+    EXPECT_EQ((std::vector<std::int32_t>{11, 12}), read);
+}
+
+TEST(LightWeightThreadLifeTest, LockNameAndHeldThreadIsJoinedWhenDestroyed)
+{
+    threadtest::ensureShell();
+    Job job;
+    {
+        LightWeightThread held("", 10, 0x8000, 2, true);
+        EXPECT_STREQ("LightWeightThreadImpl", held.getLockName());
+        EXPECT_FALSE(held.isCurrentThread());
+        held.setPriority(12);
+        EXPECT_EQ(12, held.getPriority());
+        held.execute(&job);
+    }
+    EXPECT_EQ(1, job.runs);
+    LightWeightThread named("Named", 10, 0x8000, 2, true);
+    EXPECT_STREQ("Named", named.getLockName());
+    EXPECT_STREQ("Named", named.getName().c_str());
+}
+
+} // namespace

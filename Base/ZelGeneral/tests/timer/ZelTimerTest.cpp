@@ -1,0 +1,149 @@
+#include "ZelGeneral/timer/ZelTimer.h"
+
+#include <gtest/gtest.h>
+
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ZelProcess.h"
+#include "process/LineSink.h"
+#include "process/ProcessTestSupport.h"
+#include "support/FailedChecks.h"
+
+using proctest::localId;
+using proctest::waitFor;
+
+namespace {
+
+constexpr std::int32_t kPeriod = 20;
+
+// Never started; the tests read its mailbox. Lives to the end of the program.
+class Receiver : public ZelProcess {
+public:
+    explicit Receiver(std::int32_t processId) : ZelProcess(localId(processId), 27, 16384, 50, "TimerReceiver", nullptr, true)
+    {
+    }
+    void run() override {}
+
+    // Timer mails of the id now waiting (the others are dropped).
+    int takeTicks(std::uint32_t timerId)
+    {
+        int count = 0;
+        ZelMail mail;
+        while (tryReceive(mail)) {
+            ZelTimerMail tick;
+            if (mail.getMsgId() == ZelTimerMail::kMessageId) {
+                tick.fromMail(mail);
+                count += tick.getTimerId() == timerId;
+            }
+        }
+        return count;
+    }
+};
+
+ZelTimer* makeTimer(Receiver& receiver, bool continuous, std::uint32_t id)
+{
+    ZelTimer* timer = new ZelTimer(receiver.getProcessIdent(), continuous, id);
+    timer->setPeriod(kPeriod);
+    timer->resume();
+    return timer;
+}
+
+// Several periods, to see that nothing more comes.
+void quietPeriods() { OSH_sleep(5 * kPeriod); }
+
+class ZelTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override { proctest::ensureShell(); }
+};
+
+} // namespace
+
+TEST_F(ZelTimerTest, SingleShotSendsOneMailPerStart)
+{
+    Receiver* receiver = new Receiver(760);
+    ZelTimer* timer = makeTimer(*receiver, false, 7);
+    quietPeriods();
+    EXPECT_EQ(0, receiver->takeTicks(7)) << "nothing before start";
+
+    int ticks = 0;
+    for (int round = 1; round <= 2; ++round) {
+        timer->start();
+        ASSERT_TRUE(waitFor([&] { return (ticks += receiver->takeTicks(7)) >= round; }));
+        quietPeriods();
+        ticks += receiver->takeTicks(7);
+        EXPECT_EQ(round, ticks);
+        EXPECT_FALSE(timer->isActive());
+    }
+    EXPECT_EQ(ProcessIdent(-2, 0, -1), timer->getProcessIdent());
+    EXPECT_STREQ("TimerProcess", timer->getName().c_str());
+}
+
+TEST_F(ZelTimerTest, ContinuousTimerTicksUntilStopped)
+{
+    Receiver* receiver = new Receiver(761);
+    ZelTimer* timer = makeTimer(*receiver, true, 8);
+    timer->start();
+    int ticks = 0;
+    ASSERT_TRUE(waitFor([&] { return (ticks += receiver->takeTicks(8)) >= 3; }));
+    timer->stop();
+    EXPECT_FALSE(timer->isActive());
+    receiver->takeTicks(8);
+    quietPeriods();
+    EXPECT_EQ(0, receiver->takeTicks(8)) << "no mail after stop returned";
+}
+
+TEST_F(ZelTimerTest, StartStopRacesNeverLeaveTheTimerRunning)
+{
+    Receiver* receiver = new Receiver(762);
+    ZelTimer* timer = makeTimer(*receiver, true, 9);
+    for (int i = 0; i < 20; ++i) {
+        timer->start();
+        timer->start();
+        timer->stop();
+    }
+    receiver->takeTicks(9);
+    quietPeriods();
+    EXPECT_EQ(0, receiver->takeTicks(9));
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(ZelTimerTest, StopOnAStoppedTimerOnlyCounts)
+{
+    Receiver* receiver = new Receiver(763);
+    ZelTimer* timer = makeTimer(*receiver, true, 3);
+    timer->stop();
+    timer->stop();
+    LineSink text;
+    timer->dump(text);
+    ASSERT_EQ(1u, text.lines.size());
+    EXPECT_EQ("763[parent]\t20[ms]\tDeactive\t3[id]\tCont\t0[start]\t2[stop]", text.lines[0]);
+}
+
+TEST_F(ZelTimerTest, DumpOfARunningTimerAndOfAll)
+{
+    Receiver* receiver = new Receiver(17);
+    ZelTimer* timer = makeTimer(*receiver, true, 3);
+    timer->setPeriod(100);
+    timer->start();
+    LineSink text;
+    timer->dump(text);
+    ASSERT_EQ(1u, text.lines.size());
+    EXPECT_EQ("17[parent]\t100[ms]\tActive\t3[id]\tCont\t1[start]\t0[stop]", text.lines[0]);
+
+    LineSink all;
+    ZelTimer::dumpAll(all);
+    EXPECT_FALSE(all.lines.empty());
+    EXPECT_EQ(text.lines[0], all.lines.back());
+    timer->stop();
+}
+
+TEST_F(ZelTimerTest, NonPositivePeriodIsRefused)
+{
+    FailedChecks checks;
+    Receiver* receiver = new Receiver(764);
+    ZelTimer* timer = new ZelTimer(receiver->getProcessIdent(), false, 1);
+    EXPECT_EQ(ZelTimer::kDefaultPeriod, timer->getPeriod());
+    timer->setPeriod(0);
+    timer->setPeriod(-5);
+    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(ZelTimer::kDefaultPeriod, timer->getPeriod());
+}
