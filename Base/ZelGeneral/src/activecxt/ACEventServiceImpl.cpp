@@ -15,6 +15,7 @@
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/activecxt/RtcException.h"
+#include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/thread/IThread.h"
@@ -27,11 +28,13 @@ using zel::events::Event;
 using zel::events::IEventHandler;
 
 class ACEventServiceImpl::InternalEventHandler
-    : public zel::events::EventHandler<boost::mpl::vector<DispatchAndWaitEvent, AddEventHandler, RemoveEventHandler>> {
+    : public zel::events::EventHandler<
+          boost::mpl::vector<zel::events::CommandEvent, DispatchAndWaitEvent, AddEventHandler, RemoveEventHandler>> {
 public:
     explicit InternalEventHandler(EventProcessor& processor) : m_processor(processor) {}
 
     using EventHandler::handle;
+    void handle(const zel::events::CommandEvent& event) override { event.executeCommand(); }
     void handle(const DispatchAndWaitEvent& event) override { event.getOsEvent().set(); }
     void handle(const AddEventHandler& event) override { m_processor.addHandler(event.getHandler()); }
     void handle(const RemoveEventHandler& event) override { m_processor.removeHandler(event.getHandler()); }
@@ -65,7 +68,8 @@ ACEventServiceImpl::ACEventServiceImpl(zel::thread::IThread* pThread, zel::mail:
       m_invocation(),
       m_internalHandler(),
       m_errorDatapoint(errorDatapointName(pThread)),
-      m_ownerStopped(false)
+      m_ownerStopped(false),
+      m_boundThread(std::thread::id())
 {
     zel::assert::assertNotNull(pThread, "pThread", __FILE__, __LINE__);
     zel::assert::assertNotNull(pMailSenderOffice, "pMailSenderOffice", __FILE__, __LINE__);

@@ -148,6 +148,7 @@ void ActiveContextImpl::runPass()
 
 void ActiveContextImpl::run()
 {
+    m_eventServiceImpl->bindToCurrentThread();
     while (!m_stopping.load()) {
         runPass();
     }

@@ -96,7 +96,11 @@ void HandlerTable::remove(IEventHandler* h)
 
 TypeHandlerEntry& HandlerTable::entryOf(const Event& event)
 {
-    const std::type_index type(typeid(event));
+    const std::type_info& dynamicType = typeid(event);
+    if (m_lastType == &dynamicType) {
+        return *m_lastEntry;
+    }
+    const std::type_index type(dynamicType);
     auto found = m_entries.find(type);
     if (found == m_entries.end()) {
         TypeHandlerEntry entry;
@@ -105,6 +109,8 @@ TypeHandlerEntry& HandlerTable::entryOf(const Event& event)
         }
         found = m_entries.emplace(type, std::move(entry)).first;
     }
+    m_lastType = &dynamicType;
+    m_lastEntry = &found->second;
     return found->second;
 }
 

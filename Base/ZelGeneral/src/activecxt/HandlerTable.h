@@ -6,6 +6,7 @@
 
 #include <list>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +71,9 @@ private:
     HandlerList m_handlers;
     // Node-based: entries keep their address while others are added.
     std::unordered_map<std::type_index, TypeHandlerEntry> m_entries;
+    // The class delivered last and its entry, for runs of one class.
+    const std::type_info* m_lastType = nullptr;
+    TypeHandlerEntry* m_lastEntry = nullptr;
 };
 
 } // namespace detail

@@ -81,7 +81,7 @@ TEST_F(ACMailServiceTest, HandlerAddedTwiceIsOfferedEachMailTwiceUntilOneRemoval
     context->getMailService()->removeMailHandler(&recorder);
     settle(*context);
     mailTimerId(8);
-    settle(*context);
+    ASSERT_TRUE(recorder.ids.waitFor(3));
     settle(*context);
     EXPECT_EQ(recorder.ids.values(), (std::vector<int>{7, 7, 8}));
     context->getMailService()->removeMailHandler(&recorder);

@@ -142,6 +142,7 @@ TEST_F(ACTimerServiceTest, CancelledTimerDispatchesNothingAndTwiceScheduledKeeps
     run(100);
     EXPECT_TRUE(recorder.tags.values().empty());
     run(100);
+    ASSERT_TRUE(recorder.tags.waitFor(1));
     EXPECT_EQ(recorder.tags.values(), std::vector<int>{4});
     timers.cancelTimer(twice);
     run(0);

@@ -13,6 +13,9 @@
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/activecxt/RtcException.h"
+#include "ZelGeneral/command/CommandEvent.h"
+#include "ZelGeneral/command/ICommand.h"
+#include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "activecxt/ContextFixture.h"
@@ -179,6 +182,37 @@ TEST_F(ActiveContextTest, HandlerExceptionIsReportedAndTheContextGoesOn)
     EXPECT_EQ(numbers.values(), std::vector<int>{2});
     context->getEventService()->removeEventHandler(&thrower);
     context->getEventService()->removeEventHandler(&reporter);
+}
+
+TEST_F(ActiveContextTest, CommandRunsOnTheContextThreadAndReportsItsCompletion)
+{
+    class Command : public zel::events::ICommand {
+    public:
+        explicit Command(zel::thread::IThread& thread) : m_thread(thread) {}
+        bool isEnabled() const override { return true; }
+        void execute() override { ranOnContext.add(m_thread.isCurrentThread()); }
+        std::intptr_t getResult() const override { return 17; }
+        Recorder<bool> ranOnContext;
+
+    private:
+        zel::thread::IThread& m_thread;
+    };
+    class Completions : public zel::events::IEventDispatcher {
+    public:
+        void dispatch(const boost::intrusive_ptr<Event>& event) override
+        {
+            const auto* completion = dynamic_cast<const zel::events::CompletionEvent*>(event.get());
+            tokens.add(completion != nullptr ? reinterpret_cast<std::intptr_t>(completion->getToken()) : -1);
+        }
+        Recorder<std::intptr_t> tokens;
+    } completions;
+    const auto command = std::make_shared<Command>(*context->getThread());
+    context->start();
+    context->getEventService()->dispatch(
+        boost::intrusive_ptr<Event>(new zel::events::CommandEvent(command, &completions)));
+    ASSERT_TRUE(completions.tokens.waitFor(1));
+    EXPECT_EQ(command->ranOnContext.values(), std::vector<bool>{true});
+    EXPECT_EQ(completions.tokens.values(), std::vector<std::intptr_t>{17});
 }
 
 TEST(ActiveContextLifeTest, ContextNeverStartedOrStartedIsDestroyedWithoutHanging)

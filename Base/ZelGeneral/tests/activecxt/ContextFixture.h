@@ -36,12 +36,15 @@ inline std::unique_ptr<zel::activecxt::ActiveContext> makeContext(const std::str
                                                            false, timers);
 }
 
-// Returns once every event queued before, and everything the mails taken
-// with them produced, has been handled on the context's thread.
+// Returns once every event queued before, the mails already waiting and
+// the events that their handlers dispatch in turn (a timer mail's event)
+// have been handled on the context's thread: each barrier lets the context
+// go one step further.
 inline void settle(zel::activecxt::ActiveContext& context)
 {
-    context.getEventService()->dispatchAndWait(number(-1));
-    context.getEventService()->dispatchAndWait(number(-1));
+    for (int i = 0; i < 3; ++i) {
+        context.getEventService()->dispatchAndWait(number(-1));
+    }
 }
 
 } // namespace actxtest

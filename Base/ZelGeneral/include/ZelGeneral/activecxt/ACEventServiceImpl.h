@@ -6,6 +6,7 @@
 // keeps at most one of them pending. Handler additions and removals from
 // other threads are queued as events of priority 5; a removal and
 // dispatchAndWait block their caller until the context has handled them.
+// A CommandEvent runs its command on the context's thread.
 //
 // An exception that escapes a handler during processEvents is reported -
 // printed as "Uncaught exception '<type>': <what>", written to the error
@@ -17,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 #include "ZelGeneral/activecxt/EventProcessor.h"
 #include "ZelGeneral/activecxt/IACEventProcessor.h"
@@ -52,18 +54,26 @@ public:
     void removeEventHandler(zel::events::IEventHandler* h) override;
     void processEvents() override;
 
-    int getEventHandlerCount() const { return m_processor.getHandlerCount(); }
     // Called once the context's thread has left its run loop for good: from
     // then on the calling thread owns the service, so that the context's
     // services can unregister while they are destroyed.
     void takeOverFromStoppedThread() { m_ownerStopped.store(true); }
-    // The text of the last uncaught exception, as in the error datapoint.
-    const StateDatapoint& getErrorDatapoint() const { return m_errorDatapoint; }
+    // Called by the run loop on the context's thread before it handles
+    // anything: the own-thread test then compares thread ids instead of
+    // asking the thread.
+    void bindToCurrentThread() { m_boundThread.store(std::this_thread::get_id()); }
 
 private:
     class InternalEventHandler;
 
-    bool onOwnThread() const { return m_ownerStopped.load() || m_thread->isCurrentThread(); }
+    bool onOwnThread() const
+    {
+        if (m_ownerStopped.load()) {
+            return true;
+        }
+        const std::thread::id bound = m_boundThread.load();
+        return bound != std::thread::id() ? bound == std::this_thread::get_id() : m_thread->isCurrentThread();
+    }
     void wakeUp();
     void report(const std::string& text);
 
@@ -76,6 +86,7 @@ private:
     std::unique_ptr<InternalEventHandler> m_internalHandler;
     StateDatapoint m_errorDatapoint;
     std::atomic<bool> m_ownerStopped;
+    std::atomic<std::thread::id> m_boundThread;
 };
 
 } // namespace detail

@@ -26,8 +26,6 @@ public:
     void addEventHandler(zel::events::IEventHandler* h) override;
     void removeEventHandler(zel::events::IEventHandler* h) override;
 
-    ACEventServiceImpl& getService() const { return *m_service; }
-
 private:
     ACEventServiceImpl* m_service;
 };

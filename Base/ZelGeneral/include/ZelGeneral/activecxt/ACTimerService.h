@@ -79,10 +79,6 @@ public:
     void handle(const AddTimeHandlerEvent& event) override;
     void handle(const RemoveTimeHandlerEvent& event) override;
 
-    // Timers scheduled and not yet expired (one-shot) or cancelled; read
-    // it on the context's thread.
-    std::size_t getTimerCount() const { return m_timers.size(); }
-
 private:
     using TimeHandlerFilter = zel::events::EventHandlerFilter<zel::time::ITimeEventHandler, zel::time::TimeEvent>;
 

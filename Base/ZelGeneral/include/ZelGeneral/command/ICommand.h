@@ -1,4 +1,4 @@
-// zel::events::ICommand: a piece of work that a CommandEvent carries to the
+// zel::events::ICommand: work that a CommandEvent carries to the
 // thread of an event service. It runs there only when isEnabled answers
 // true; getResult is handed to the completion event afterwards.
 #ifndef ZELGENERAL_COMMAND_ICOMMAND_H

@@ -1,0 +1,21 @@
+// zel::thread::ISyncThread: a thread that works in step with a sync group.
+#ifndef ZELGENERAL_THREAD_ISYNCTHREAD_H
+#define ZELGENERAL_THREAD_ISYNCTHREAD_H
+
+#include <cstdint>
+
+#include "ZelGeneral/thread/IThread.h"
+
+namespace zel {
+namespace thread {
+
+class ISyncThread : public IThread {
+public:
+    // The cycle time in milliseconds of the thread's own sync group.
+    virtual std::int32_t getCycleTime() const = 0;
+};
+
+} // namespace thread
+} // namespace zel
+
+#endif

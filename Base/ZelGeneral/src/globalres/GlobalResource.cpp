@@ -1,0 +1,30 @@
+#include "ZelGeneral/globalres/GlobalResource.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/globalres/GlobalResourceAllocate.h"
+
+void GlobalResource::lock()
+{
+    GlobalResourceAllocate* allocate = GlobalResourceAllocate::getInstance();
+    if (allocate == nullptr) {
+        DebugInfo::reportAssert("GlobalResource", __LINE__);
+        return;
+    }
+    allocate->lock(m_resourceId);
+}
+
+bool GlobalResource::lock(std::uint32_t /*timeoutMs*/)
+{
+    DebugInfo::reportAssert("GlobalResource", __LINE__);
+    return false;
+}
+
+void GlobalResource::unlock()
+{
+    GlobalResourceAllocate* allocate = GlobalResourceAllocate::getInstance();
+    if (allocate == nullptr) {
+        DebugInfo::reportAssert("GlobalResource", __LINE__);
+        return;
+    }
+    allocate->unlock(m_resourceId);
+}

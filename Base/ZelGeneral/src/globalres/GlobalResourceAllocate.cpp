@@ -1,0 +1,105 @@
+#include "ZelGeneral/globalres/GlobalResourceAllocate.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/globalres/GlobalResourceMail.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace {
+
+const char kSource[] = "GlobalResourceAllocate";
+
+} // namespace
+
+std::atomic<GlobalResourceAllocate*> GlobalResourceAllocate::s_instance{nullptr};
+
+ProcessIdent GlobalResourceAllocate::managerIdent()
+{
+    return ProcessIdent(-85, 0, 0);
+}
+
+GlobalResourceAllocate* GlobalResourceAllocate::getInstance()
+{
+    return s_instance.load();
+}
+
+GlobalResourceAllocate::GlobalResourceAllocate(std::int32_t processId, const ProcessIdent& manager)
+    : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "GLOBAL_RES_ALLOC", nullptr, false),
+      m_manager(manager),
+      m_mutex("GlobalResourceAllocate"),
+      m_resources(kMaxResources)
+{
+    GlobalResourceAllocate* expected = nullptr;
+    if (!s_instance.compare_exchange_strong(expected, this)) {
+        DebugInfo::reportAssert(kSource, __LINE__);
+    }
+}
+
+GlobalResourceAllocate::Resource* GlobalResourceAllocate::resource(std::int32_t resourceId)
+{
+    MutexLock guard(m_mutex);
+    Resource* found = m_resources.findValue(resourceId);
+    if (found != nullptr) {
+        return found;
+    }
+    if (m_resources.getCount() >= kMaxResources) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+        return nullptr;
+    }
+    Resource created;
+    created.mutex = new ZelMutex("GlobalResourceAllocate,MtxMap");
+    OSH_createNamedSemaphore(&created.granted, 0, "GlobalResourceAllocate,ReqRdyM");
+    OSH_createNamedSemaphore(&created.released, 0, "GlobalResourceAllocate,RelRdyM");
+    m_resources.insert(resourceId, created);
+    return m_resources.findValue(resourceId);
+}
+
+void GlobalResourceAllocate::lock(std::int32_t resourceId)
+{
+    Resource* objects = resource(resourceId);
+    if (objects == nullptr) {
+        return;
+    }
+    objects->mutex->lock();
+    send(m_manager, GlobalResourceMail(GlobalResourceData::kRequest, resourceId));
+    OSH_waitSemaphore(objects->granted);
+}
+
+void GlobalResourceAllocate::unlock(std::int32_t resourceId)
+{
+    Resource* objects = resource(resourceId);
+    if (objects == nullptr) {
+        return;
+    }
+    send(m_manager, GlobalResourceMail(GlobalResourceData::kRelease, resourceId));
+    OSH_waitSemaphore(objects->released);
+    objects->mutex->unlock();
+}
+
+void GlobalResourceAllocate::run()
+{
+    ZelMail mail;
+    for (;;) {
+        receive(mail);
+        handle(mail);
+    }
+}
+
+void GlobalResourceAllocate::handle(ZelMail& mail)
+{
+    if (mail.getMsgId() != GlobalResourceMail::kMessageId) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, mail.getMsgId());
+        return;
+    }
+    GlobalResourceMail message;
+    message.fromMail(mail);
+    const std::int32_t kind = message.getData().getKind();
+    if (kind != GlobalResourceData::kGranted && kind != GlobalResourceData::kReleaseDone) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, kind);
+        return;
+    }
+    Resource* objects = resource(message.getData().getResourceId());
+    if (objects == nullptr) {
+        return;
+    }
+    OSH_signalSemaphore(kind == GlobalResourceData::kGranted ? objects->granted : objects->released);
+}

@@ -1,0 +1,58 @@
+// The sync process, the post office and the machine of a
+// ZelSyncWorkerThread.
+#ifndef ZELGENERAL_SRC_THREAD_ZELSYNCWORKERTHREADIMPL_H
+#define ZELGENERAL_SRC_THREAD_ZELSYNCWORKERTHREADIMPL_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
+#include "ZelGeneral/sync/SyncProcess.h"
+#include "ZelGeneral/thread/SyncRunnableFsm.h"
+
+namespace zel {
+namespace thread {
+
+class ISyncRunnable;
+
+namespace detail {
+
+class ZelSyncWorkerThreadImpl : public SyncProcess {
+public:
+    ZelSyncWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
+                            std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
+                            std::int32_t syncGroup, bool startLater);
+
+    bool isCurrentThread() const;
+    void setPriority(std::int32_t priority);
+    std::int32_t getPriority() const { return m_priority.load(); }
+    std::int32_t getCycleTime() const;
+    bool isBusy() const { return m_busy.load() == -1; }
+    void execute(ISyncRunnable* r);
+    void cancel();
+    zel::mail::IPostOffice* getPostOffice() { return &m_postOffice; }
+
+protected:
+    void onRegistered() override;
+    void onWaitForStart() override;
+    void onStart() override;
+    void onSync() override;
+    void onPostRunSync() override;
+
+private:
+    std::atomic<std::uint32_t> m_threadId;
+    std::atomic<std::int32_t> m_busy;
+    std::atomic<std::int32_t> m_priority;
+    // Guards every use of the machine; recursive, so a callback may hand
+    // over or cancel on the sync thread.
+    CriticalSection m_lock;
+    SyncRunnableFsm m_fsm;
+    zel::activecxt::detail::WorkerThreadPostOffice m_postOffice;
+};
+
+} // namespace detail
+} // namespace thread
+} // namespace zel
+
+#endif

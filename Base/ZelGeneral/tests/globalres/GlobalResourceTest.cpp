@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/globalres/GlobalCanSynchEvent.h"
+#include "ZelGeneral/globalres/GlobalResource.h"
+#include "ZelGeneral/globalres/GlobalResourceAllocate.h"
+#include "ZelGeneral/globalres/GlobalResourceMail.h"
+#include "ZelGeneral/globalres/GlobalResourceManager.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "process/ProcessTestSupport.h"
+#include "process/TestModuleInfo.h"
+#include "support/ConcurrentFailedChecks.h"
+
+// The manager and the allocation process exist once per program: they are
+// made once for all tests, which use resource ids of their own. Processes
+// 601 and 602 stand for the allocation processes of two other modules.
+namespace {
+
+constexpr std::int32_t kFirst = 601;
+constexpr std::int32_t kSecond = 602;
+
+struct Shared {
+    Shared()
+    {
+        proctest::ensureShell();
+        for (std::int32_t id : {kFirst, kSecond}) {
+            OSH_Mailbox box = nullptr;
+            OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "GlobalResTest");
+            MailServer::instance()->registerProcess(ProcessIdent(proctest::localId(id)), box);
+            (id == kFirst ? first : second) = box;
+        }
+        proctest::localId(GlobalResourceManager::kProcessId);
+        manager = new GlobalResourceManager;
+        allocate = new GlobalResourceAllocate(proctest::localId(610), GlobalResourceAllocate::managerIdent());
+    }
+
+    OSH_Mailbox first = nullptr;
+    OSH_Mailbox second = nullptr;
+    GlobalResourceManager* manager = nullptr;
+    GlobalResourceAllocate* allocate = nullptr;
+};
+
+class GlobalResourceTest : public ::testing::Test {
+protected:
+    GlobalResourceTest()
+    {
+        static Shared* shared = new Shared;
+        s = shared;
+    }
+
+    // A mail of kind for the resource from process id, handled by the
+    // manager on this thread.
+    void toManager(std::int32_t senderId, std::int32_t kind, std::int32_t resourceId)
+    {
+        ZelMail mail(senderId, 0);
+        GlobalResourceMail(kind, resourceId).toMail(mail);
+        mail.setReceiver(GlobalResourceManager::kProcessId, 0, 0);
+        s->manager->handle(mail);
+    }
+
+    // The kind of the next answer in the box; 0 when none waits.
+    static std::int32_t answer(OSH_Mailbox box, std::int32_t resourceId)
+    {
+        ZelMail mail;
+        if (!OSH_tryReceiveMail(box, mail.data())) {
+            return 0;
+        }
+        GlobalResourceMail message;
+        message.fromMail(mail);
+        EXPECT_EQ(GlobalResourceMail::kMessageId, mail.getMsgId());
+        EXPECT_EQ(resourceId, message.getData().getResourceId());
+        return message.getData().getKind();
+    }
+
+    TestModuleInfo module{1, 0};
+    Shared* s = nullptr;
+};
+
+} // namespace
+
+TEST_F(GlobalResourceTest, MailCarriesResourceIdThenKind)
+{
+    ZelMail mail(1, 0);
+    GlobalResourceMail(GlobalResourceData::kRelease, 0x01020304).toMail(mail);
+    mail.setReceiver(2, 0, 0);
+    ASSERT_EQ(8, mail.getPayloadSize());
+    const unsigned char expected[8] = {4, 3, 2, 1, 3, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(expected[i], mail.payload()[i]) << i;
+    }
+    GlobalResourceMail read;
+    read.fromMail(mail);
+    EXPECT_EQ(3, read.getData().getKind());
+    EXPECT_EQ(0x01020304, read.getData().getResourceId());
+}
+
+TEST_F(GlobalResourceTest, ManagerGrantsInOrderOfArrival)
+{
+    const std::int32_t id = 101;
+    toManager(kFirst, GlobalResourceData::kRequest, id);
+    EXPECT_EQ(GlobalResourceData::kGranted, answer(s->first, id));
+    toManager(kSecond, GlobalResourceData::kRequest, id);
+    EXPECT_EQ(0, answer(s->second, id));
+
+    toManager(kFirst, GlobalResourceData::kRelease, id);
+    EXPECT_EQ(GlobalResourceData::kReleaseDone, answer(s->first, id));
+    EXPECT_EQ(GlobalResourceData::kGranted, answer(s->second, id));
+    ProcessIdent holder;
+    ASSERT_TRUE(s->manager->getHolder(id, holder));
+    EXPECT_EQ(kSecond, holder.getProcessId());
+
+    toManager(kSecond, GlobalResourceData::kRelease, id);
+    EXPECT_EQ(GlobalResourceData::kReleaseDone, answer(s->second, id));
+    EXPECT_FALSE(s->manager->getHolder(id, holder));
+}
+
+TEST_F(GlobalResourceTest, ManagerRefusesWhatNoHolderMaySend)
+{
+    const std::int32_t id = 102;
+    ConcurrentFailedChecks checks;
+    toManager(kFirst, GlobalResourceData::kRelease, id);
+    EXPECT_EQ(0, answer(s->first, id));
+
+    toManager(kFirst, GlobalResourceData::kRequest, id);
+    EXPECT_EQ(GlobalResourceData::kGranted, answer(s->first, id));
+    toManager(kSecond, GlobalResourceData::kRelease, id);
+    toManager(kFirst, GlobalResourceData::kRequest, id);
+    toManager(kFirst, GlobalResourceData::kGranted, id);
+    EXPECT_EQ(0, answer(s->first, id));
+    EXPECT_EQ(0, answer(s->second, id));
+    EXPECT_TRUE(checks.contains("GlobalResourceManager(602)"));
+    EXPECT_TRUE(checks.contains("GlobalResourceManager(601)"));
+    EXPECT_TRUE(checks.contains("GlobalResourceManager(2)"));
+
+    ZelMail other(kFirst, 0);
+    other.setMessageId(-24);
+    other.setReceiver(GlobalResourceManager::kProcessId, 0, 0);
+    s->manager->handle(other);
+    EXPECT_TRUE(checks.contains("GlobalResourceManager(-24)"));
+
+    toManager(kFirst, GlobalResourceData::kRelease, id);
+    EXPECT_EQ(GlobalResourceData::kReleaseDone, answer(s->first, id));
+}
+
+TEST_F(GlobalResourceTest, ThreadsOfTheProgramHoldTheResourceOneAtATime)
+{
+    s->manager->resume();
+    s->allocate->resume();
+    ASSERT_EQ(s->allocate, GlobalResourceAllocate::getInstance());
+
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<int> finished{0};
+    for (int t = 0; t < 2; ++t) {
+        std::thread([&inside, &overlaps, &finished] {
+            GlobalResource resource(7);
+            GlobalResource other(8);
+            for (int round = 0; round < 5; ++round) {
+                resource.lock();
+                other.lock();
+                if (inside.fetch_add(1) != 0) {
+                    ++overlaps;
+                }
+                OSH_sleep(1);
+                inside.fetch_sub(1);
+                other.unlock();
+                resource.unlock();
+            }
+            ++finished;
+        }).detach();
+    }
+    EXPECT_TRUE(proctest::waitFor([&finished] { return finished.load() == 2; }, 10000));
+    EXPECT_EQ(0, overlaps.load());
+}
+
+TEST_F(GlobalResourceTest, TimedLockIsRefused)
+{
+    ConcurrentFailedChecks checks;
+    GlobalResource resource(9);
+    EXPECT_FALSE(resource.lock(100));
+    EXPECT_FALSE(checks.empty());
+}
+
+TEST_F(GlobalResourceTest, CanSynchEventIsOneForTheProgram)
+{
+    OSH_Event event = getGlobalCanSynchEvent();
+    ASSERT_NE(nullptr, event);
+    EXPECT_EQ(event, getGlobalCanSynchEvent());
+}
