@@ -11,6 +11,16 @@ const char kSource[] = "IDisk";
 // Read-only, system, directory and archive: hidden entries are left out.
 constexpr std::uint16_t kListingMask = 0x35;
 
+// A directory's name relative to the disk root, without leading separators.
+ZelString relativeName(const ZelFileInfo& directory)
+{
+    ZelString name(directory.getName());
+    while (!name.isEmpty() && name[0] == '\\') {
+        name.erase(0, 1);
+    }
+    return name;
+}
+
 bool isDotName(const ZelString& name)
 {
     return name == "." || name == "..";
@@ -227,6 +237,20 @@ bool IDisk::getDirectorySize(const ZelFileInfo& directory, std::int32_t& total, 
     return true;
 }
 
+bool IDisk::listDirectoriesBelow(const ZelFileInfo& pattern, ZelString& filePattern,
+                                 ZelList<ZelFileInfo>& directories)
+{
+    if (!pattern.getFileName(filePattern)) {
+        return false;
+    }
+    ZelString directoryName;
+    pattern.getDirectory(directoryName);
+    ZelFileInfo start(pattern);
+    start.setName(directoryName, false);
+    listDirectories(start, directories);
+    return true;
+}
+
 bool IDisk::listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString>& names, bool withDate,
                                    bool withTime, bool sorted)
 {
@@ -241,24 +265,16 @@ bool IDisk::listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString
     }
     names.clear();
     ZelString filePattern;
-    if (!pattern.getFileName(filePattern)) {
+    ZelList<ZelFileInfo> directories;
+    if (!listDirectoriesBelow(pattern, filePattern, directories)) {
         return false;
     }
-    ZelString directoryName;
-    pattern.getDirectory(directoryName);
-    ZelFileInfo start(pattern);
-    start.setName(directoryName, false);
-    ZelList<ZelFileInfo> directories;
-    listDirectories(start, directories);
     for (const ZelFileInfo& directory : directories) {
         ZelList<ZelString> found;
         if (!listFileNames(child(directory, filePattern, false), found, withDate, withTime, sorted)) {
             continue;
         }
-        ZelString prefix(directory.getName());
-        while (!prefix.isEmpty() && prefix[0] == '\\') {
-            prefix.erase(0, 1);
-        }
+        const ZelString prefix = relativeName(directory);
         for (const ZelString& name : found) {
             if (isDotName(name)) {
                 continue;
@@ -278,14 +294,14 @@ bool IDisk::listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileIn
                                    bool withTime, bool sorted)
 {
     ZelList<ZelString> names;
-    listFileNamesRecursive(pattern, names, withDate, withTime, sorted);
+    const bool listed = listFileNamesRecursive(pattern, names, withDate, withTime, sorted);
     infos.clear();
     for (const ZelString& name : names) {
         ZelFileInfo info(pattern);
         info.setName(name, FSH_isUpperCaseNames());
         infos.addTail(info);
     }
-    return false;
+    return listed;
 }
 
 bool IDisk::listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileData>& entries)
@@ -301,24 +317,16 @@ bool IDisk::listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileDat
     }
     entries.clear();
     ZelString filePattern;
-    if (!pattern.getFileName(filePattern)) {
+    ZelList<ZelFileInfo> directories;
+    if (!listDirectoriesBelow(pattern, filePattern, directories)) {
         return false;
     }
-    ZelString directoryName;
-    pattern.getDirectory(directoryName);
-    ZelFileInfo start(pattern);
-    start.setName(directoryName, false);
-    ZelList<ZelFileInfo> directories;
-    listDirectories(start, directories);
     for (const ZelFileInfo& directory : directories) {
         ZelList<ZelFileData> found;
         if (!listFileData(child(directory, filePattern, false), found)) {
             continue;
         }
-        ZelString prefix(directory.getName());
-        while (!prefix.isEmpty() && prefix[0] == '\\') {
-            prefix.erase(0, 1);
-        }
+        const ZelString prefix = relativeName(directory);
         for (ZelFileData& entry : found) {
             if (isDotName(entry.getName())) {
                 continue;

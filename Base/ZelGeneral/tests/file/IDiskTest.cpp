@@ -90,7 +90,7 @@ TEST_F(IDiskTest, RecursiveListingsAndCounts)
     EXPECT_FALSE(disk.listFileNamesRecursive(slot("LOGS\\"), names, false, false, false));
 
     ZelList<ZelFileInfo> infos;
-    EXPECT_FALSE(disk.listFileInfosRecursive(slot("LOGS\\*.TXT"), infos, false, false, false));
+    EXPECT_TRUE(disk.listFileInfosRecursive(slot("LOGS\\*.TXT"), infos, false, false, false));
     ASSERT_EQ(infos.count(), 2);
     EXPECT_EQ(infos.getTail()->value.getName(), "LOGS\\OLD\\B.TXT");
     EXPECT_EQ(infos.getTail()->value.getDisk(), DISK_SLOT1);
@@ -98,6 +98,7 @@ TEST_F(IDiskTest, RecursiveListingsAndCounts)
     ZelList<ZelFileInfo> directories;
     ASSERT_TRUE(disk.listDirectories(slot("LOGS"), directories));
     ASSERT_EQ(directories.count(), 2);
+    EXPECT_FALSE(disk.listFileInfosRecursive(slot("LOGS\\"), infos, false, false, false));
     EXPECT_EQ(directories.getTail()->value.getName(), "LOGS\\OLD");
 
     std::int32_t count = 0;

@@ -83,7 +83,8 @@ public:
     // and ".." left out).
     bool listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString>& names, bool withDate, bool withTime,
                                 bool sorted) override;
-    // One copy of the pattern info per name; the result is always false.
+    // One copy of the pattern info per name; false when the names could not be
+    // listed.
     bool listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileInfo>& infos, bool withDate,
                                 bool withTime, bool sorted) override;
     bool listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileData>& entries) override;
@@ -121,6 +122,9 @@ private:
     bool isPresent(DiskPath disk);
     // dir\name with the upper-case switch.
     static ZelFileInfo child(const ZelFileInfo& directory, const ZelString& name, bool upperCase);
+    // The file-name pattern of a recursive listing and every directory below
+    // the pattern's folder; false when the pattern names no file.
+    bool listDirectoriesBelow(const ZelFileInfo& pattern, ZelString& filePattern, ZelList<ZelFileInfo>& directories);
     // The directory's listing pattern: its full path, '\' and "*.*".
     static ZelString listingPattern(const ZelFileInfo& directory);
 
