@@ -93,14 +93,18 @@ void InvocationMessageFilter::receive(ZelMail& mail)
 bool InvocationMessageFilter::receiveTimeout(ZelMail& mail, std::uint32_t milliseconds)
 {
     const bool received = m_inner->receiveTimeout(mail, milliseconds);
-    afterReceive(mail);
+    if (received) {
+        afterReceive(mail);
+    }
     return received;
 }
 
 bool InvocationMessageFilter::tryReceive(ZelMail& mail)
 {
     const bool received = m_inner->tryReceive(mail);
-    afterReceive(mail);
+    if (received) {
+        afterReceive(mail);
+    }
     return received;
 }
 

@@ -129,3 +129,22 @@ TEST(InvocationMessageFilterTest, OtherMailsAndReceiversPassThrough)
     EXPECT_TRUE(filter.trySendUrgent(InvocationMessage()));
     EXPECT_EQ(1u, inner.queue.size());
 }
+
+TEST(InvocationMessageFilterTest, FailedReceiveLeavesAWaitingWakeUpCounted)
+{
+    QueueOffice inner;
+    InvocationMessageFilter filter(inner);
+    ZelMail mail;
+    InvocationMessage wakeUp;
+
+    ASSERT_TRUE(filter.trySendUrgent(wakeUp));
+    ASSERT_TRUE(filter.tryReceive(mail));
+    ASSERT_TRUE(filter.trySendUrgent(wakeUp));
+    inner.queue.clear();
+    // The mail buffer still holds the wake-up taken before; a receive that
+    // found nothing must not count the waiting one as taken.
+    EXPECT_FALSE(filter.tryReceive(mail));
+    EXPECT_FALSE(filter.receiveTimeout(mail, 1));
+    EXPECT_TRUE(filter.trySendUrgent(wakeUp));
+    EXPECT_TRUE(inner.queue.empty());
+}
