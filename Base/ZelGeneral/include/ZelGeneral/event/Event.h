@@ -125,6 +125,22 @@ private:
     zel::util::AnyMap m_metaData;
 };
 
+// Intrusive-pointer hooks for events: the count sits in a base that is not
+// the first one, so an event is deleted through its own type.
+inline void intrusive_ptr_add_ref(const Event* event)
+{
+    if (event != nullptr) {
+        event->addRef();
+    }
+}
+
+inline void intrusive_ptr_release(const Event* event)
+{
+    if (event != nullptr && event->dropRef() == 0) {
+        delete event;
+    }
+}
+
 } // namespace events
 } // namespace zel
 
