@@ -1,38 +1,18 @@
 #include "activecxt/ActiveContextImpl.h"
 
-#include <exception>
-
 #include "Hw/OsEventPool.h"
-#include "ZelBasic/BoostMemoryPool.h"
-#include "ZelBasic/CriticalSection.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PerformanceCounter.h"
 #include "ZelBasic/Singleton.h"
-#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
+#include "activecxt/ContextParts.h"
 
 namespace zel {
 namespace activecxt {
 namespace detail {
-
-namespace {
-
-constexpr std::size_t kPoolBlockSize = 4096;
-
-zel::mail::IMailEventFactory* mailEventFactory()
-{
-    zel::mail::SingletonMailEventFactory* factory = zel::mail::SingletonMailEventFactory::instance();
-    // The first creator registered for an id stays; later ones are dropped.
-    factory->registerCreator(std::make_shared<TimerMailEvent::Creator>(zel::events::kDefaultEventPriority));
-    return factory;
-}
-
-} // namespace
 
 ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
                                      std::int32_t stackSize, std::int32_t mailboxSize,
@@ -41,15 +21,14 @@ ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident
     : m_thread(std::make_shared<zel::thread::ZelWorkerThread>(ident.getProcessId(), ident.getInstance(), priority,
                                                               static_cast<std::uint32_t>(stackSize), mailboxSize,
                                                               name, !startsWithSystem)),
-      m_memoryPool(std::make_shared<zel::memory::BoostMemoryPool<kPoolBlockSize>>(
-          zel::thread::CriticalSection("BoostMemoryPool"))),
+      m_memoryPool(makeContextPool()),
       m_threadOffice(new WorkerThreadPostOffice(m_thread->getMailbox(), m_thread->getProcessIdent())),
       m_filter(std::make_shared<InvocationMessageFilter>(*m_threadOffice)),
       m_eventServiceImpl(new ACEventServiceImpl(m_thread.get(), m_filter.get(),
                                                 Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
                                                 eventLogGroup)),
       m_eventService(std::make_shared<ACEventServiceProxy>(m_eventServiceImpl.get())),
-      m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), mailEventFactory(),
+      m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
                                                     m_memoryPool.get())),
       m_timerService(),
       m_timeStampProvider(&zel::time::PerformanceCounter::instance()),
@@ -115,27 +94,6 @@ void ActiveContextImpl::start()
     m_stateDatapoint.setValue("Started");
     m_eventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new ThisActiveContextStartedEvent()));
 }
-
-namespace {
-
-// Runs the step; an exception is reported as a failed check (the event
-// service has printed and delivered handler exceptions already) and the
-// answer is false.
-template <class Step>
-bool survive(const ZelString& name, Step step)
-{
-    try {
-        step();
-        return true;
-    } catch (const std::exception& e) {
-        ZEL_REPORT_ASSERT_FORMATTED("Active context %s: %s", name.c_str(), e.what());
-    } catch (...) {
-        ZEL_REPORT_ASSERT_FORMATTED("Active context %s: unknown exception", name.c_str());
-    }
-    return false;
-}
-
-} // namespace
 
 void ActiveContextImpl::runPass()
 {

@@ -1,0 +1,68 @@
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+
+#include "activecxt/ActiveSyncContextImpl.h"
+
+namespace zel {
+namespace activecxt {
+
+ActiveSyncContext::ActiveSyncContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
+                                     IStateLogGroup* eventLogGroup, bool startsWithSystem)
+    : ActiveSyncContext(name, ident, priority, kDefaultStackSize, kDefaultMailboxSize, eventLogGroup,
+                        startsWithSystem)
+{
+}
+
+ActiveSyncContext::ActiveSyncContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
+                                     std::int32_t stackSize, std::int32_t mailboxSize,
+                                     IStateLogGroup* eventLogGroup, bool startsWithSystem,
+                                     zel::thread::IZelTimerFactory* timerFactory)
+    : m_impl(new detail::ActiveSyncContextImpl(name, ident, priority, stackSize, mailboxSize, eventLogGroup,
+                                               startsWithSystem, timerFactory))
+{
+}
+
+ActiveSyncContext::~ActiveSyncContext()
+{
+    try {
+        m_impl.reset();
+    } catch (...) {
+    }
+}
+
+zel::thread::IThread* ActiveSyncContext::getThread() const
+{
+    return m_impl->getThread();
+}
+
+zel::events::IEventService* ActiveSyncContext::getEventService() const
+{
+    return m_impl->getEventService();
+}
+
+zel::time::ITimerService* ActiveSyncContext::getTimerService() const
+{
+    return m_impl->getTimerService();
+}
+
+zel::mail::IMailService* ActiveSyncContext::getMailService() const
+{
+    return m_impl->getMailService();
+}
+
+zel::messaging::IMessageService* ActiveSyncContext::getMessageService() const
+{
+    return m_impl->getMessageService();
+}
+
+void ActiveSyncContext::start()
+{
+    m_impl->start();
+}
+
+std::string ActiveSyncContext::getStateText() const
+{
+    return m_impl->getStateText();
+}
+
+} // namespace activecxt
+} // namespace zel

@@ -1,0 +1,118 @@
+#include "activecxt/ActiveSyncContextImpl.h"
+
+#include "Hw/OsEventPool.h"
+#include "ZelBasic/PerformanceCounter.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/activecxt/ACMessageEndPoint.h"
+#include "ZelGeneral/activecxt/ActiveContextEvents.h"
+#include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/timer/TimerSchedulerAccess.h"
+#include "activecxt/ContextParts.h"
+
+namespace zel {
+namespace activecxt {
+namespace detail {
+
+namespace {
+
+constexpr std::int32_t kSyncGroup = 0;
+
+} // namespace
+
+ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
+                                             std::int32_t stackSize, std::int32_t mailboxSize,
+                                             IStateLogGroup* eventLogGroup, bool startsWithSystem,
+                                             zel::thread::IZelTimerFactory* timerFactory)
+    : m_ident(ident),
+      m_thread(std::make_shared<zel::thread::ZelSyncWorkerThread>(
+          ident.getProcessId(), ident.getInstance(), priority, static_cast<std::uint32_t>(stackSize), mailboxSize,
+          name, kSyncGroup, !startsWithSystem)),
+      m_memoryPool(makeContextPool()),
+      m_filter(std::make_shared<InvocationMessageFilter>(*m_thread->getPostOffice())),
+      m_eventServiceImpl(new ACEventServiceImpl(m_thread.get(), m_filter.get(),
+                                                Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
+                                                eventLogGroup)),
+      m_eventService(std::make_shared<ACEventServiceProxy>(m_eventServiceImpl.get())),
+      m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
+                                                    m_memoryPool.get())),
+      m_timerService(),
+      m_timeStampProvider(&zel::time::PerformanceCounter::instance()),
+      m_messageService(),
+      m_eventLogGroup(eventLogGroup),
+      m_stateDatapoint(m_thread->getName().c_str()),
+      m_startsWithSystem(startsWithSystem)
+{
+    m_messageService = std::make_shared<ACMessageService>(
+        m_thread.get(), m_eventService.get(), std::make_shared<ACMessageEndPoint>(m_eventService.get()),
+        m_timeStampProvider);
+    m_timerService = std::make_shared<ACTimerService>(
+        m_mailService.get(), m_eventService.get(), m_timeStampProvider, m_memoryPool.get(),
+        timerFactory != nullptr ? timerFactory : zel::thread::getTimerFactory(), m_ident);
+    m_eventLogGroup->add(m_stateDatapoint);
+}
+
+ActiveSyncContextImpl::~ActiveSyncContextImpl()
+{
+    // Returns only once no phase runs; none follows.
+    m_thread->cancel();
+    m_eventServiceImpl->takeOverFromStoppedThread();
+    m_eventLogGroup->remove(m_stateDatapoint);
+    m_messageService.reset();
+    m_timerService.reset();
+    m_mailService.reset();
+    m_eventService.reset();
+    m_eventServiceImpl.reset();
+    m_filter.reset();
+    m_memoryPool.reset();
+    m_thread.reset();
+}
+
+void ActiveSyncContextImpl::start()
+{
+    if (!m_startsWithSystem) {
+        m_thread->start();
+    }
+    m_thread->execute(this);
+    m_stateDatapoint.setValue("Started");
+    m_eventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new ThisActiveContextStartedEvent()));
+}
+
+void ActiveSyncContextImpl::step(const boost::intrusive_ptr<zel::events::Event>& phase)
+{
+    const ZelString& name = m_thread->getName();
+    survive(name, [&] { m_eventService->dispatch(phase); });
+    survive(name, [this] { m_mailService->processWaitingMails(); });
+    // The events behind one whose handler threw are delivered in this
+    // phase too.
+    while (!survive(name, [this] { m_eventService->processEvents(); })) {
+    }
+}
+
+void ActiveSyncContextImpl::initEntry()
+{
+    step(InitEntryEvent::prototype());
+}
+
+void ActiveSyncContextImpl::initExecute()
+{
+    step(InitExecuteEvent::prototype());
+}
+
+void ActiveSyncContextImpl::runEntry()
+{
+    step(RunEntryEvent::prototype());
+}
+
+void ActiveSyncContextImpl::runExecute()
+{
+    step(RunExecuteEvent::prototype());
+}
+
+void ActiveSyncContextImpl::postRunExecute()
+{
+    step(PostRunExecuteEvent::prototype());
+}
+
+} // namespace detail
+} // namespace activecxt
+} // namespace zel

@@ -1,0 +1,74 @@
+// The state of a sync-driven active context: its sync thread, its services
+// and the step it takes on every phase of the sync cycle.
+#ifndef ZELGENERAL_SRC_ACTIVECXT_ACTIVESYNCCONTEXTIMPL_H
+#define ZELGENERAL_SRC_ACTIVECXT_ACTIVESYNCCONTEXTIMPL_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ZelBasic/IMemoryPool.h"
+#include "ZelGeneral/activecxt/ACEventServiceImpl.h"
+#include "ZelGeneral/activecxt/ACEventServiceProxy.h"
+#include "ZelGeneral/activecxt/ACMailService.h"
+#include "ZelGeneral/activecxt/ACMessageService.h"
+#include "ZelGeneral/activecxt/ACTimerService.h"
+#include "ZelGeneral/activecxt/InvocationMessageFilter.h"
+#include "ZelGeneral/activecxt/StateLog.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/thread/ISyncRunnable.h"
+#include "ZelGeneral/thread/ZelSyncWorkerThread.h"
+
+namespace zel {
+namespace activecxt {
+namespace detail {
+
+class ActiveSyncContextImpl : public zel::thread::ISyncRunnable {
+public:
+    ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
+                          std::int32_t stackSize, std::int32_t mailboxSize, IStateLogGroup* eventLogGroup,
+                          bool startsWithSystem, zel::thread::IZelTimerFactory* timerFactory);
+    ~ActiveSyncContextImpl() override;
+    ActiveSyncContextImpl(const ActiveSyncContextImpl&) = delete;
+    ActiveSyncContextImpl& operator=(const ActiveSyncContextImpl&) = delete;
+
+    // The phases, on the sync thread: each dispatches its phase event, takes
+    // the waiting mails and delivers all queued events.
+    void initEntry() override;
+    void initExecute() override;
+    void runEntry() override;
+    void runExecute() override;
+    void postRunExecute() override;
+
+    void start();
+
+    zel::thread::ZelSyncWorkerThread* getThread() const { return m_thread.get(); }
+    ACEventServiceProxy* getEventService() const { return m_eventService.get(); }
+    ACMailService* getMailService() const { return m_mailService.get(); }
+    ACTimerService* getTimerService() const { return m_timerService.get(); }
+    ACMessageService* getMessageService() const { return m_messageService.get(); }
+    std::string getStateText() const { return m_stateDatapoint.getValue(); }
+
+private:
+    void step(const boost::intrusive_ptr<zel::events::Event>& phase);
+
+    ProcessIdent m_ident;
+    std::shared_ptr<zel::thread::ZelSyncWorkerThread> m_thread;
+    std::shared_ptr<zel::memory::IMemoryPool> m_memoryPool;
+    std::shared_ptr<InvocationMessageFilter> m_filter;
+    std::unique_ptr<ACEventServiceImpl> m_eventServiceImpl;
+    std::shared_ptr<ACEventServiceProxy> m_eventService;
+    std::shared_ptr<ACMailService> m_mailService;
+    std::shared_ptr<ACTimerService> m_timerService;
+    zel::time::ITimeStampProvider* m_timeStampProvider;
+    std::shared_ptr<ACMessageService> m_messageService;
+    IStateLogGroup* m_eventLogGroup;
+    StateDatapoint m_stateDatapoint;
+    bool m_startsWithSystem;
+};
+
+} // namespace detail
+} // namespace activecxt
+} // namespace zel
+
+#endif
