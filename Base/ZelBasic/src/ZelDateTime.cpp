@@ -1,4 +1,5 @@
 #include "ZelBasic/ZelDateTime.h"
+#include "DecimalToken.h"
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Tokenizer.h"
@@ -17,20 +18,6 @@ std::int32_t referenceSeconds()
     return static_cast<std::int32_t>(start.toTime());
 }
 
-// A token of decimal digits only.
-bool toNumber(const ZelString& token, long& value)
-{
-    const char* text = token.c_str();
-    if (*text == '\0') {
-        return false;
-    }
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p < '0' || *p > '9') {
-            return false;
-        }
-    }
-    return token.toLong(&value, 10);
-}
 
 } // namespace
 
@@ -81,7 +68,7 @@ bool ZelDateTime::parse(const ZelString& text)
     int count = 0;
     ZelString token;
     for (bool more = tokens.firstToken(token); more; more = tokens.nextToken(token)) {
-        if (count == 6 || !toNumber(token, numbers[count])) {
+        if (count == 6 || !zel::detail::readDecimalToken(token, numbers[count])) {
             return false;
         }
         ++count;

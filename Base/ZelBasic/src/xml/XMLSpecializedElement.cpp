@@ -1,4 +1,5 @@
 #include "ZelBasic/xml/XMLSpecializedElement.h"
+#include "DecimalToken.h"
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Tokenizer.h"
@@ -9,20 +10,6 @@ namespace {
 
 const char* const kSource = "XMLSpecializedElement.cpp";
 
-// A token of decimal digits only.
-bool toNumber(const ZelString& token, long& value)
-{
-    const char* text = token.c_str();
-    if (*text == '\0') {
-        return false;
-    }
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p < '0' || *p > '9') {
-            return false;
-        }
-    }
-    return token.toLong(&value, 10);
-}
 
 } // namespace
 
@@ -188,7 +175,7 @@ bool XMLDateElement::readContent(ZelText& stream, ZelString& pending)
     int count = 0;
     ZelString token;
     for (bool more = tokens.firstToken(token); more; more = tokens.nextToken(token)) {
-        if (count == 3 || !toNumber(token, numbers[count])) {
+        if (count == 3 || !zel::detail::readDecimalToken(token, numbers[count])) {
             count = -1;
             break;
         }
