@@ -1,10 +1,10 @@
-// The pooled event: an OS-shell manual-reset event named "OsEventAdapter",
-// not signalled at creation; every operation forwards to it.
+// The pooled event: an OsEvent named "OsEventAdapter", not signalled at
+// creation; every operation forwards to it.
 #ifndef HW_OSEVENTADAPTER_H
 #define HW_OSEVENTADAPTER_H
 
+#include "Hw/OsEvent.h"
 #include "Hw/OsEventPool.h"
-#include "Hw/os_shell_sync.h"
 
 namespace zel {
 namespace thread {
@@ -12,20 +12,19 @@ namespace detail {
 
 class OsEventAdapter : public IOsEvent {
 public:
-    OsEventAdapter();
-    ~OsEventAdapter() override;
+    OsEventAdapter() : m_event("OsEventAdapter") {}
     OsEventAdapter(const OsEventAdapter&) = delete;
     OsEventAdapter& operator=(const OsEventAdapter&) = delete;
 
-    void set() override;
-    void reset() override;
-    void pulse() override;
-    void wait() override;
-    bool wait(std::uint32_t milliseconds) override;
-    bool isSet() override;
+    void set() override { m_event.set(); }
+    void reset() override { m_event.reset(); }
+    void pulse() override { m_event.pulse(); }
+    void wait() override { m_event.wait(); }
+    bool wait(std::uint32_t milliseconds) override { return m_event.waitTimeout(milliseconds); }
+    bool isSet() override { return m_event.isSet(); }
 
 private:
-    OSH_Event m_event = nullptr;
+    OsEvent m_event;
 };
 
 } // namespace detail
