@@ -1,19 +1,23 @@
 #include "ZelGeneral/remote/RemoteObject.h"
 
-#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/remote/RemoteAidProcess.h"
 
-RemoteObject::RemoteObject(std::int32_t objectId) : m_objectId(objectId) {}
-
-RemoteObject::~RemoteObject() = default;
-
-ProxyAidMail RemoteObject::handleRequest(ZelMail& mail)
+RemoteObject::RemoteObject(std::int32_t objectId, ZelObject* request, ZelObject* reply)
+    : ObjectBase(objectId, request, reply), m_process(RemoteAidProcess::instance())
 {
-    if (ProxyAidMail::objectIdOf(mail) != m_objectId) {
-        DebugInfo::reportAssertValue("RemoteObject", __LINE__, ProxyAidMail::objectIdOf(mail));
-        return ProxyAidMail(m_objectId, replyObject());
-    }
-    ProxyAidMail(m_objectId, requestObject()).fromMail(mail);
+    m_process->registerObject(this);
+}
+
+RemoteObject::~RemoteObject()
+{
+    m_process->unregisterObject(this);
+}
+
+void RemoteObject::onRequest(const ZelMail& mail)
+{
+    ZelMail received(mail);
+    m_requestMail.fromMail(received);
     execute();
-    return ProxyAidMail(m_objectId, replyObject());
+    m_process->send(mail.getSender(), m_replyMail);
 }

@@ -4,11 +4,15 @@
 
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
 #include "ZelBasic/xml/XmlFileCheckSum.h"
 
-XMLCheckSumRemote::XMLCheckSumRemote() : RemoteObject(kObjectId)
+XMLCheckSumRemote* XMLCheckSumRemote::instance()
 {
+    return Singleton<XMLCheckSumRemote>::getInstance();
 }
+
+XMLCheckSumRemote::XMLCheckSumRemote() : RemoteObject(kObjectId, &m_request, &m_reply) {}
 
 void XMLCheckSumRemote::execute()
 {

@@ -2,33 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/remote/ProxyAidMail.h"
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ZelBasic/xml/XmlFileCheckSum.h"
+#include "ZelGeneral/xml/XMLCheckSumProxy.h"
+#include "remote/AidTestSupport.h"
+#include "support/ConcurrentFailedChecks.h"
 #include "support/FailedChecks.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-// The request as a proxy of object id objectId would mail it.
-ZelMail requestMail(XMLCheckSumRequest request, std::int32_t objectId = XMLCheckSumRemote::kObjectId)
-{
-    ZelMail mail(5, 0);
-    ProxyAidMail(objectId, request).toMail(mail);
-    mail.setReceiver(6, 0, 0);
-    return mail;
-}
-
-std::int32_t resultOf(const ProxyAidMail& reply)
-{
-    ZelMail mail(6, 0);
-    reply.toMail(mail);
-    mail.setReceiver(5, 0, 0);
-    XMLCheckSumReply read;
-    ProxyAidMail(XMLCheckSumRemote::kObjectId, read).fromMail(mail);
-    EXPECT_EQ(XMLCheckSumRemote::kObjectId, ProxyAidMail::objectIdOf(mail));
-    return read.getResult();
-}
-
-} // namespace
+using aidtest::Aids;
 
 TEST(XMLCheckSumRemoteTest, RequestByteForm)
 {
@@ -58,34 +46,82 @@ TEST(XMLCheckSumRemoteTest, RequestByteForm)
     EXPECT_FALSE(checks.texts.empty());
 }
 
-TEST(XMLCheckSumRemoteTest, FileThatCannotBeOpenedAnswersMinusOne)
+// The program's remote object and proxy over the started aid processes, in
+// a working directory of its own: before the disks are set up, the
+// application disk is the working directory.
+class XMLCheckSumServiceTest : public ::testing::Test {
+protected:
+    XMLCheckSumServiceTest() : m_previous(std::filesystem::current_path())
+    {
+        Aids::get();
+        XMLCheckSumRemote::instance();
+        XMLCheckSumProxy::instance();
+        std::filesystem::current_path(m_folder.path());
+    }
+    ~XMLCheckSumServiceTest() override { std::filesystem::current_path(m_previous); }
+
+    // A file whose CRC element holds its right checksum in decimal.
+    static void writeSealed(const std::string& name)
+    {
+        {
+            std::ofstream out(name, std::ios::binary);
+            out << "<Config>\r\n  <Value>12</Value>\r\n  <CRC></CRC>\r\n</Config>\r\n";
+        }
+        XmlFileCheckSum check("CRC", true);
+        std::uint32_t crc = 0;
+        ASSERT_TRUE(check.computeChecksum(name.c_str(), crc));
+        std::ofstream out(name, std::ios::binary);
+        out << "<Config>\r\n  <Value>12</Value>\r\n  <CRC>" << crc << "</CRC>\r\n</Config>\r\n";
+    }
+
+    static std::int32_t verify(const char* element, const char* name)
+    {
+        const ZelFileInfo file(FILE_TYPE_DISK, DISK_APPLICATION, name, FORMAT_STANDARD, false);
+        std::int32_t result = 99;
+        EXPECT_TRUE(XMLCheckSumProxy::instance()->verify(Aids::ownModuleNumber(), element, true, file, 2000, result));
+        return result;
+    }
+
+private:
+    TempFolder m_folder;
+    std::filesystem::path m_previous;
+};
+
+TEST_F(XMLCheckSumServiceTest, ProxyGetsTheResultOfTheCheckOnTheRemoteModule)
 {
-    XMLCheckSumRemote remote;
-    FailedChecks checks;
-    ZelMail mail = requestMail(XMLCheckSumRequest(1, "CRC", false, ZelFileInfo()));
-    EXPECT_EQ(-1, resultOf(remote.handleRequest(mail)));
+    writeSealed("SEALED.XML");
+    EXPECT_EQ(XmlFileCheckSum::Valid, verify("CRC", "SEALED.XML"));
+    EXPECT_EQ(XmlFileCheckSum::MissingOrNotANumber, verify("CHECKSUM", "SEALED.XML"));
+    EXPECT_EQ(XmlFileCheckSum::CannotOpen, verify("CRC", "MISSING.XML"));
+    {
+        std::ofstream out("SEALED.XML", std::ios::binary | std::ios::app);
+        out << "<!-- changed -->\r\n";
+    }
+    EXPECT_EQ(XmlFileCheckSum::Mismatch, verify("CRC", "SEALED.XML"));
 }
 
-TEST(XMLCheckSumRemoteTest, UnknownCommandKeepsThePreviousResult)
+TEST_F(XMLCheckSumServiceTest, NameOutsideTheDiskIsNotOpened)
 {
-    XMLCheckSumRemote remote;
-    FailedChecks checks;
-    ZelMail first = requestMail(XMLCheckSumRequest(1, "CRC", false, ZelFileInfo()));
-    remote.handleRequest(first);
-    checks.texts.clear();
+    ConcurrentFailedChecks checks;
+    EXPECT_EQ(XmlFileCheckSum::CannotOpen, verify("CRC", "..\\SEALED.XML"));
+    EXPECT_FALSE(checks.empty());
+}
 
-    ZelMail second = requestMail(XMLCheckSumRequest(2, "CRC", false, ZelFileInfo()));
-    EXPECT_EQ(-1, resultOf(remote.handleRequest(second)));
+TEST_F(XMLCheckSumServiceTest, UnknownCommandIsAFailedCheckAndKeepsThePreviousResult)
+{
+    EXPECT_EQ(XmlFileCheckSum::CannotOpen, verify("CRC", "MISSING.XML"));
+
+    ConcurrentFailedChecks checks;
+    XMLCheckSumRequest request(2, "CRC", false, ZelFileInfo());
+    ZelMail mail = aidtest::aidMail(Aids::kFirstClient, XMLCheckSumRemote::kObjectId, &request);
+    MailServer::instance()->send(Aids::remoteAid(), mail);
+    XMLCheckSumReply reply;
+    std::int32_t objectId = 0;
+    ASSERT_TRUE(aidtest::receiveAid(Aids::get().first, objectId, &reply));
+    EXPECT_EQ(XMLCheckSumRemote::kObjectId, objectId);
+    EXPECT_EQ(XmlFileCheckSum::CannotOpen, reply.getResult());
     EXPECT_TRUE(checks.contains("XMLCheckSumProxy@97"));
-    EXPECT_EQ(2, remote.getRequest().getCommand());
+    EXPECT_EQ(2, XMLCheckSumRemote::instance()->getRequest().getCommand());
 }
 
-TEST(XMLCheckSumRemoteTest, RequestForAnotherObjectIsRefused)
-{
-    XMLCheckSumRemote remote;
-    FailedChecks checks;
-    ZelMail mail = requestMail(XMLCheckSumRequest(2, "CRC", false, ZelFileInfo()), -3);
-    EXPECT_EQ(0, resultOf(remote.handleRequest(mail)));
-    EXPECT_TRUE(checks.contains("RemoteObject(-3)"));
-    EXPECT_EQ(0, remote.getRequest().getCommand());
-}
+} // namespace

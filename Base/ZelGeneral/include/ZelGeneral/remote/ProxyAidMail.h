@@ -1,7 +1,8 @@
 // ProxyAidMail (message id -15): carries the request or the reply object of
 // a remote object between modules. Payload: the object id (4 bytes,
-// little-endian), then the carried object's byte form in the room left.
-// Reading takes the object id and lets the carried object read itself.
+// little-endian), then, when the mail has an object, the object's byte form
+// in the room left. Reading takes the object id and lets the object, if
+// any, read itself.
 #ifndef ZELGENERAL_REMOTE_PROXYAIDMAIL_H
 #define ZELGENERAL_REMOTE_PROXYAIDMAIL_H
 
@@ -15,9 +16,9 @@ class ProxyAidMail : public Message {
 public:
     static constexpr std::int32_t kMessageId = -15;
 
-    // The object is not owned.
-    ProxyAidMail(std::int32_t objectId, ZelObject& object)
-        : Message(kMessageId), m_objectId(objectId), m_object(&object)
+    // The object is not owned; null carries the object id alone.
+    explicit ProxyAidMail(std::int32_t objectId = 0, ZelObject* object = nullptr)
+        : Message(kMessageId), m_objectId(objectId), m_object(object)
     {
     }
 
@@ -25,9 +26,9 @@ public:
     void read(ZelMail& mail) override;
 
     std::int32_t getObjectId() const { return m_objectId; }
-    // The object id of a ProxyAidMail without reading the object; -1 for any
-    // other mail.
-    static std::int32_t objectIdOf(const ZelMail& mail);
+    void setObjectId(std::int32_t objectId) { m_objectId = objectId; }
+    ZelObject* getObject() const { return m_object; }
+    void setObject(ZelObject* object) { m_object = object; }
 
 private:
     std::int32_t m_objectId;

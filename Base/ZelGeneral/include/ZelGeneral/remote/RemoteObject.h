@@ -1,40 +1,36 @@
-// RemoteObject: the answering side of a service that other modules reach
-// by object id. The module's aid process hands it each request mail that
-// carries its object id; the object fills its request object from the mail,
-// runs execute and answers with its reply object, which the aid process
-// sends back to the sender of the request.
+// RemoteObject: the answering side of a service that other modules reach by
+// object id. It registers with the program's RemoteAidProcess, which hands
+// it each request mail for its id on the aid process's thread: the request
+// object is filled from the mail, execute computes the reply object, and
+// the reply goes back from the aid process to the sender of the request.
 #ifndef ZELGENERAL_REMOTE_REMOTEOBJECT_H
 #define ZELGENERAL_REMOTE_REMOTEOBJECT_H
 
 #include <cstdint>
 
-#include "ZelGeneral/remote/ProxyAidMail.h"
+#include "ZelGeneral/remote/ObjectBase.h"
 
+class RemoteAidProcess;
 class ZelMail;
-class ZelObject;
 
-class RemoteObject {
+class RemoteObject : public ObjectBase {
 public:
-    explicit RemoteObject(std::int32_t objectId);
+    // The objects belong to the derived class. Registers with the remote
+    // aid process, creating it when needed.
+    RemoteObject(std::int32_t objectId, ZelObject* request, ZelObject* reply);
+    // Unregisters.
     virtual ~RemoteObject();
     RemoteObject(const RemoteObject&) = delete;
     RemoteObject& operator=(const RemoteObject&) = delete;
 
-    std::int32_t getObjectId() const { return m_objectId; }
-
-    // Fills the request from the mail, runs execute and answers the reply
-    // mail to send back. A mail for another object id is a failed check and
-    // is answered with the reply as it was, without execute.
-    ProxyAidMail handleRequest(ZelMail& mail);
-
-protected:
-    // The derived class's request and reply objects.
-    virtual ZelObject& requestObject() = 0;
-    virtual ZelObject& replyObject() = 0;
+    // Computes the reply object from the request object.
     virtual void execute() = 0;
+    // Reads the request, executes, answers the mail's sender (waiting for
+    // room in its mailbox as the mail server's send does).
+    virtual void onRequest(const ZelMail& mail);
 
 private:
-    std::int32_t m_objectId;
+    RemoteAidProcess* m_process;
 };
 
 #endif

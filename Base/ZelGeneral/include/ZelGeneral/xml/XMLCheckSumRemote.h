@@ -3,7 +3,8 @@
 // self-checksum (XmlFileCheckSum with the request's element name and
 // decimal flag) and answers the result code; any other command is a failed
 // check and the reply keeps the previous result. Runs on the thread of the
-// module's remote aid process, one request after the other.
+// module's remote aid process, one request after the other. The program
+// makes one at start-up (instance), before the proxy.
 #ifndef ZELGENERAL_XML_XMLCHECKSUMREMOTE_H
 #define ZELGENERAL_XML_XMLCHECKSUMREMOTE_H
 
@@ -16,15 +17,16 @@ class XMLCheckSumRemote : public RemoteObject {
 public:
     static constexpr std::int32_t kObjectId = -2;
 
+    // The program's remote object, created on first use under the singleton
+    // lock.
+    static XMLCheckSumRemote* instance();
+
     XMLCheckSumRemote();
+
+    void execute() override;
 
     const XMLCheckSumRequest& getRequest() const { return m_request; }
     const XMLCheckSumReply& getReply() const { return m_reply; }
-
-protected:
-    ZelObject& requestObject() override { return m_request; }
-    ZelObject& replyObject() override { return m_reply; }
-    void execute() override;
 
 private:
     XMLCheckSumRequest m_request;
