@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <string>
 #include <vector>
 
 #include "Hw/HwModulePerformance.h"
 #include "Hw/OshApplicationFolders.h"
+#include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
+#include "ZelGeneral/process/ZelProcess.h"
+#include "process/ProcessTestSupport.h"
 #include "support/FailedChecks.h"
 #include "support/TempFolder.h"
 
@@ -137,13 +142,11 @@ TEST(CrashDumpMarkerTest, NameAndNoDataDisk)
 
 namespace {
 
-// In a child program: a working directory whose application folder has a
-// data disk, the marker written, and exit code 0 when exactly one marker
-// file with its name as content is there.
-void writeMarkerOnDataDisk()
+// In a child program: the working directory becomes the folder, whose
+// application folder "App" gets a data disk.
+void setUpDataDisk(const std::string& folder)
 {
-    TempFolder folder;
-    std::filesystem::current_path(folder.path());
+    std::filesystem::current_path(folder);
     std::filesystem::create_directory("App");
     {
         std::ofstream performance("App/MOD_PERF.TXT", std::ios::binary);
@@ -152,21 +155,74 @@ void writeMarkerOnDataDisk()
     HwModulePerformance::resetForTesting();
     OSH_resetDisksForTesting();
     OSH_initDisks("App", true);
-    const bool hasDataDisk = OSH_hasDataDisk();
-    CrashDumpMarker::write();
-    int markers = 0;
-    bool contentRight = false;
+}
+
+// The number of marker files below the folder whose content is their own
+// name, and of any others.
+struct Markers {
+    int right = 0;
+    int wrong = 0;
+};
+
+Markers markersIn(const std::string& folder)
+{
+    Markers markers;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("App/DataDisk/CRASHDUMP", error)) {
-        ++markers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/App/DataDisk/CRASHDUMP", error)) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         const std::string stem = entry.path().stem().string();
-        contentRight = entry.path().extension() == ".txt" && content == "CRASHDUMP\\" + stem + "\n\r";
+        const bool right = entry.path().extension() == ".txt" && content == "CRASHDUMP\\" + stem + "\n\r";
+        ++(right ? markers.right : markers.wrong);
     }
+    return markers;
+}
+
+// In a child program: the marker written directly; exit code 0 when
+// exactly one right marker file is there.
+void writeMarkerOnDataDisk(const std::string& folder)
+{
+    setUpDataDisk(folder);
+    const bool hasDataDisk = OSH_hasDataDisk();
+    CrashDumpMarker::write();
+    const Markers markers = markersIn(folder);
+    // std::exit skips the folder's destructor.
     std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(folder.path(), error);
-    std::exit(hasDataDisk && markers == 1 && contentRight ? 0 : 1);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::exit(hasDataDisk && markers.right == 1 && markers.wrong == 0 ? 0 : 1);
+}
+
+// A process whose work ends in a processor fault.
+class FaultingProcess : public ZelProcess {
+public:
+    FaultingProcess() : ZelProcess(proctest::localId(650), 20, 65536, 4, "Faulting", nullptr, false) {}
+    void run() override { std::raise(SIGSEGV); }
+};
+
+// In a child program: a process that faults while the data disk exists;
+// the fault ends the program.
+void faultInAProcess(const std::string& folder)
+{
+    setUpDataDisk(folder);
+    proctest::ensureShell();
+    (new FaultingProcess)->resume();
+    OSH_sleep(10000);
+    std::exit(3);
+}
+
+// The death test's child runs the test body again in a program of its own:
+// the parent's folder reaches it through the environment.
+constexpr const char kFolderVariable[] = "KALDER_CRASHDUMP_TEST_FOLDER";
+
+std::string folderOfTheParent(std::optional<TempFolder>& own)
+{
+    if (const char* inherited = std::getenv(kFolderVariable)) {
+        return inherited;
+    }
+    own.emplace();
+    ::setenv(kFolderVariable, own->path().c_str(), 1);
+    return own->path();
 }
 
 } // namespace
@@ -174,5 +230,18 @@ void writeMarkerOnDataDisk()
 TEST(CrashDumpMarkerTest, MarkerFileOnTheDataDisk)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(writeMarkerOnDataDisk(), ::testing::ExitedWithCode(0), "");
+    TempFolder folder;
+    EXPECT_EXIT(writeMarkerOnDataDisk(folder.path()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(CrashDumpMarkerTest, ProcessorFaultInAProcessLeavesTheMarker)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::optional<TempFolder> own;
+    const std::string folder = folderOfTheParent(own);
+    EXPECT_EXIT(faultInAProcess(folder), ::testing::KilledBySignal(SIGSEGV), "Fault: AccViolation");
+    ::unsetenv(kFolderVariable);
+    const Markers markers = markersIn(folder);
+    EXPECT_EQ(1, markers.right);
+    EXPECT_EQ(0, markers.wrong);
 }
