@@ -1,10 +1,12 @@
 #include "ZelGeneral/process/ZelProcessBase.h"
 
 #include <exception>
+#include <vector>
 
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
@@ -229,29 +231,35 @@ ZelProcessBase* ZelProcessBase::findProcess(const ProcessIdent& ident)
     return process != nullptr ? *process : nullptr;
 }
 
-void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Message& message)
+void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Message& message,
+                                       std::uint32_t maxWaitMs)
 {
-    ListLock lock;
-    const ProcessList* list = processList();
-    if (list == nullptr) {
-        return;
-    }
-    for (;;) {
-        bool allDelivered = true;
+    std::vector<ProcessIdent> pending;
+    {
+        ListLock lock;
+        const ProcessList* list = processList();
+        if (list == nullptr) {
+            return;
+        }
         for (long i = 0; i < list->getCount(); ++i) {
             const ProcessIdent& ident = list->getKeyAt(i);
             const ZelProcessBase* process = list->getValueAt(i);
-            if (ident == excluded || process == nullptr || !process->isSubscribed(message.getMessageId())) {
-                continue;
-            }
-            ZelMail mail(process->m_ident.getProcessId(), process->m_ident.getInstance());
-            if (!MailServer::instance()->trySendUrgent(ident, message.toMail(mail))) {
-                allDelivered = false;
+            if (ident != excluded && process != nullptr && process->isSubscribed(message.getMessageId())) {
+                pending.push_back(ident);
             }
         }
-        if (allDelivered) {
-            return;
+    }
+    for (std::uint32_t waited = 0;; waited += kRetryPause) {
+        for (auto it = pending.begin(); it != pending.end();) {
+            ZelMail mail(it->getProcessId(), it->getInstance());
+            it = MailServer::instance()->trySendUrgent(*it, message.toMail(mail)) ? pending.erase(it) : it + 1;
+        }
+        if (pending.empty() || waited >= maxWaitMs) {
+            break;
         }
         OSH_sleep(kRetryPause);
+    }
+    for (const ProcessIdent& ident : pending) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
     }
 }

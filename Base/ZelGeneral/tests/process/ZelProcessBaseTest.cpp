@@ -194,7 +194,7 @@ TEST_F(ZelProcessBaseTest, WithoutCatchingAnEscapedExceptionEndsTheProgram)
         "work failed");
 }
 
-TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesUntilAFullMailboxHasRoom)
+TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesOnlyRefusedDeliveriesOutsideTheListLock)
 {
     IdleProcess* full = new IdleProcess(localId(711), 0, 1);
     IdleProcess* other = new IdleProcess(localId(712), 0, 8);
@@ -210,8 +210,12 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesUntilAFullMailboxHasRoom)
         ZelProcessBase::sendToSubscribers(excluded->getProcessIdent(), SyncRegisterMail());
         done.store(true);
     });
-    EXPECT_TRUE(waitFor([&] { return OSH_getMailCount(other->getMailbox()) >= 2; }));
+    EXPECT_TRUE(waitFor([&] { return OSH_getMailCount(other->getMailbox()) >= 1; }));
+    OSH_sleep(350);
     EXPECT_FALSE(done.load());
+    // A process can be made while the broadcaster waits: it holds no lock.
+    IdleProcess* later = new IdleProcess(localId(715), 0, 8);
+    EXPECT_NE(nullptr, ZelProcessBase::findProcess(later->getProcessIdent()));
 
     ZelMail mail;
     ASSERT_TRUE(full->tryReceive(mail));
@@ -221,7 +225,22 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesUntilAFullMailboxHasRoom)
     ProcessIdent sender;
     EXPECT_EQ(1, countMails(full->getMailbox(), -6, &sender));
     EXPECT_EQ(full->getProcessIdent(), sender) << "sent in the subscriber's own name";
-    EXPECT_GE(countMails(other->getMailbox(), -6), 2);
+    EXPECT_EQ(1, countMails(other->getMailbox(), -6));
     EXPECT_EQ(0, countMails(excluded->getMailbox(), -6));
     EXPECT_EQ(0, countMails(notSubscribed->getMailbox(), -6));
+}
+
+TEST_F(ZelProcessBaseTest, SendToSubscribersGivesUpOnAMailboxThatStaysFull)
+{
+    IdleProcess* full = new IdleProcess(localId(716), 0, 1);
+    IdleProcess* other = new IdleProcess(localId(717), 0, 8);
+    full->subscribe(-7);
+    other->subscribe(-7);
+    ASSERT_TRUE(other->trySend(full->getProcessIdent(), SyncReadyMail()));
+
+    FailedChecks checks;
+    ZelProcessBase::sendToSubscribers(ProcessIdent(), PostRunReadyMail(), 300);
+    EXPECT_TRUE(checks.contains("ZelProcessBase.cpp(716)"));
+    EXPECT_EQ(1, countMails(other->getMailbox(), -7));
+    EXPECT_EQ(0, countMails(full->getMailbox(), -7));
 }

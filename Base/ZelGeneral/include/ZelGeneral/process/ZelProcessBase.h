@@ -91,11 +91,18 @@ public:
     void subscribe(std::int32_t messageId);
     bool isSubscribed(std::int32_t messageId) const;
 
+    // Longest time sendToSubscribers keeps trying a refused delivery: the
+    // mail server's own send time-out.
+    static constexpr std::uint32_t kSubscriberWaitMs = 10000;
+
     // Delivers the message, without waiting, to every listed process that
-    // subscribed to its id, except the excluded one. While any delivery is
-    // refused, sleeps 100 ms and makes the whole pass again (delivering
-    // again to all), holding the process-list lock throughout.
-    static void sendToSubscribers(const ProcessIdent& excluded, const Message& message);
+    // subscribed to its id, except the excluded one; each mail goes in the
+    // subscriber's own name. Deliveries that were refused are tried again
+    // every 100 ms, those alone, for at most maxWaitMs; a subscriber still
+    // refusing then is a failed check with its process id. The process-list
+    // lock is held only while the subscribers are collected.
+    static void sendToSubscribers(const ProcessIdent& excluded, const Message& message,
+                                  std::uint32_t maxWaitMs = kSubscriberWaitMs);
     // The listed process of an ident; null when none.
     static ZelProcessBase* findProcess(const ProcessIdent& ident);
 
