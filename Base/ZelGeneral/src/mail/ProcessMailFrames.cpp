@@ -52,6 +52,19 @@ CanMailKey ProcessMailFrames::key(std::uint16_t functionCode, std::int32_t sende
     return key;
 }
 
+bool ProcessMailFrames::fitsStartFrame(const ZelMail& mail)
+{
+    const auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) {
+        return value >= low && value <= high;
+    };
+    const auto fits = [&](const ProcessIdent& ident) {
+        return within(ident.getProcessId(), -2048, 2047) && within(ident.getInstance(), 0, 15) &&
+               within(ident.getModuleIndex(), 0, 15);
+    };
+    return fits(mail.getSender()) && fits(mail.getReceiver()) && within(mail.getMsgId(), -32768, 32767) &&
+           within(mail.getPayloadSize(), 0, ZelMail::kPayloadSize);
+}
+
 CanMail ProcessMailFrames::makeStart(const ZelMail& mail, std::int32_t senderModule)
 {
     const ProcessIdent sender = mail.getSender();

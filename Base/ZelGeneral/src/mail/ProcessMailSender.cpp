@@ -8,6 +8,7 @@
 #include "ZelGeneral/can/IUnitStatusCollection.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/mail/ProcessMailFrames.h"
+#include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
@@ -53,6 +54,16 @@ bool ProcessMailSender::forward(const ZelMail& mail)
     const std::int32_t payloadSize = m_current.getPayloadSize();
     if (payloadSize < 0 || payloadSize > ZelMail::kPayloadSize) {
         DebugInfo::reportAssertValue(kSource, __LINE__, payloadSize);
+        return false;
+    }
+    // A pool address means nothing on another module.
+    if (m_current.getMsgId() == zel::mail::ZelMemoryPoolHandleMail::kMessageId) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, m_current.getMsgId());
+        return false;
+    }
+    // A header that does not fit the start frame would reach another process.
+    if (!ProcessMailFrames::fitsStartFrame(m_current)) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, receiver.getProcessId());
         return false;
     }
     const std::int32_t moduleNumber = m_links.processMap.getModuleNumber(receiver);

@@ -9,6 +9,7 @@
 #include "ZelGeneral/mail/ProcessMailReceiver.h"
 #include "ZelGeneral/mail/ProcessMailSender.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "can/LoopbackCan.h"
@@ -174,6 +175,26 @@ TEST_F(ProcessMailForwardingTest, MailForADeadModuleIsDroppedBeforeAnyFrame)
     EXPECT_EQ(0xFFFF000Au, f->units.asked[0]);
     EXPECT_TRUE(printed.contains("Process mail sending failed, receiver:"));
     EXPECT_TRUE(checks.contains("ProcessMailSender(10)@106"));
+}
+
+TEST_F(ProcessMailForwardingTest, MailsThatCannotCrossIntactAreNotForwarded)
+{
+    ZelMail wideReceiver = mailTo(kLocal, 4);
+    wideReceiver.setReceiver(kLocal + 4096, 0, 0);
+    ZelMail wideInstance = mailTo(kLocal, 4);
+    wideInstance.setReceiver(kLocal, 16, 0);
+    ZelMail wideMessage = mailTo(kLocal, 4);
+    wideMessage.setMessageId(40000);
+    ZelMail poolAddress = mailTo(kLocal, 4);
+    poolAddress.setMessageId(zel::mail::ZelMemoryPoolHandleMail::kMessageId);
+    for (const ZelMail* mail : {&wideReceiver, &wideInstance, &wideMessage, &poolAddress}) {
+        ConcurrentFailedChecks checks;
+        EXPECT_FALSE(f->sender.forward(*mail)) << mail->getMsgId();
+        EXPECT_FALSE(checks.empty());
+    }
+    EXPECT_TRUE(f->can.sent(ProcessMailFrames::kStartCode).empty());
+    ZelMail delivered;
+    EXPECT_FALSE(takeDelivered(delivered));
 }
 
 TEST_F(ProcessMailForwardingTest, StartFrameForAnotherModulesProcessGetsNoAnswer)

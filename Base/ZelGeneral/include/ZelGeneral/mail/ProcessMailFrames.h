@@ -14,7 +14,8 @@
 // 0-7 of the sender and receiver process ids; 4 sender instance (low
 // nibble) and module index (high nibble); 5 the same for the receiver; 6 and
 // 7 message id bits 8-15 and 0-7. Unpacking sign-extends the 12-bit process
-// ids and the 16-bit message id; wider values arrive cut to their fields.
+// ids and the 16-bit message id. makeStart cuts wider values to their
+// fields; the sender forwards only mails whose header fits (fitsStartFrame).
 //
 // Acknowledge byte: bit 0 ok, bit 1 start acknowledge, bits 2-7 sequence.
 #ifndef ZELGENERAL_MAIL_PROCESSMAILFRAMES_H
@@ -52,6 +53,9 @@ public:
     // The subscription key of frames of one kind from the sending module.
     static CanMailKey key(std::uint16_t functionCode, std::int32_t senderModule);
 
+    // Process ids -2048..2047, instances and module indexes 0..15, message
+    // id -32768..32767, payload size 0..200.
+    static bool fitsStartFrame(const ZelMail& mail);
     static CanMail makeStart(const ZelMail& mail, std::int32_t senderModule);
     // What a start frame announces, read without unpacking it: the receiver
     // (process id, instance, module index) and the payload size.
