@@ -1,14 +1,14 @@
 #include "ZelGeneral/globalres/GlobalResource.h"
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/IllegalStateException.h"
 #include "ZelGeneral/globalres/GlobalResourceAllocate.h"
 
 void GlobalResource::lock()
 {
     GlobalResourceAllocate* allocate = GlobalResourceAllocate::getInstance();
     if (allocate == nullptr) {
-        DebugInfo::reportAssert("GlobalResource", __LINE__);
-        return;
+        throw zel::exception::IllegalStateException(__FILE__, __LINE__, "No global resource allocation process");
     }
     allocate->lock(m_resourceId);
 }

@@ -22,9 +22,11 @@ GlobalResourceAllocate* GlobalResourceAllocate::getInstance()
     return s_instance.load();
 }
 
-GlobalResourceAllocate::GlobalResourceAllocate(std::int32_t processId, const ProcessIdent& manager)
+GlobalResourceAllocate::GlobalResourceAllocate(std::int32_t processId, const ProcessIdent& manager,
+                                               std::uint32_t answerTimeoutMs)
     : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "GLOBAL_RES_ALLOC", nullptr, false),
       m_manager(manager),
+      m_answerTimeoutMs(answerTimeoutMs),
       m_mutex("GlobalResourceAllocate"),
       m_resources(kMaxResources)
 {
@@ -61,7 +63,9 @@ void GlobalResourceAllocate::lock(std::int32_t resourceId)
     }
     objects->mutex->lock();
     send(m_manager, GlobalResourceMail(GlobalResourceData::kRequest, resourceId));
-    OSH_waitSemaphore(objects->granted);
+    while (!OSH_waitSemaphoreTimeout(objects->granted, m_answerTimeoutMs)) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+    }
 }
 
 void GlobalResourceAllocate::unlock(std::int32_t resourceId)
@@ -71,7 +75,9 @@ void GlobalResourceAllocate::unlock(std::int32_t resourceId)
         return;
     }
     send(m_manager, GlobalResourceMail(GlobalResourceData::kRelease, resourceId));
-    OSH_waitSemaphore(objects->released);
+    if (!OSH_waitSemaphoreTimeout(objects->released, m_answerTimeoutMs)) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+    }
     objects->mutex->unlock();
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelBasic/IllegalStateException.h"
 #include "ZelGeneral/globalres/GlobalCanSynchEvent.h"
 #include "ZelGeneral/globalres/GlobalResource.h"
 #include "ZelGeneral/globalres/GlobalResourceAllocate.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr std::int32_t kFirst = 601;
 constexpr std::int32_t kSecond = 602;
+constexpr std::uint32_t kAnswerTimeout = 200;
 
 struct Shared {
     Shared()
@@ -35,13 +37,25 @@ struct Shared {
         }
         proctest::localId(GlobalResourceManager::kProcessId);
         manager = new GlobalResourceManager;
-        allocate = new GlobalResourceAllocate(proctest::localId(610), GlobalResourceAllocate::managerIdent());
+        allocate = new GlobalResourceAllocate(proctest::localId(610), GlobalResourceAllocate::managerIdent(),
+                                              kAnswerTimeout);
+    }
+
+    // Both processes running, from the first call on.
+    void start()
+    {
+        if (!started) {
+            manager->resume();
+            allocate->resume();
+            started = true;
+        }
     }
 
     OSH_Mailbox first = nullptr;
     OSH_Mailbox second = nullptr;
     GlobalResourceManager* manager = nullptr;
     GlobalResourceAllocate* allocate = nullptr;
+    bool started = false;
 };
 
 class GlobalResourceTest : public ::testing::Test {
@@ -60,6 +74,14 @@ protected:
         GlobalResourceMail(kind, resourceId).toMail(mail);
         mail.setReceiver(GlobalResourceManager::kProcessId, 0, 0);
         s->manager->handle(mail);
+    }
+
+    // The same through the running manager's mailbox.
+    static void mailManager(std::int32_t senderId, std::int32_t kind, std::int32_t resourceId)
+    {
+        ZelMail mail(senderId, 0);
+        GlobalResourceMail(kind, resourceId).toMail(mail);
+        MailServer::instance()->send(GlobalResourceAllocate::managerIdent(), mail);
     }
 
     // The kind of the next answer in the box; 0 when none waits.
@@ -148,8 +170,7 @@ TEST_F(GlobalResourceTest, ManagerRefusesWhatNoHolderMaySend)
 
 TEST_F(GlobalResourceTest, ThreadsOfTheProgramHoldTheResourceOneAtATime)
 {
-    s->manager->resume();
-    s->allocate->resume();
+    s->start();
     ASSERT_EQ(s->allocate, GlobalResourceAllocate::getInstance());
 
     std::atomic<int> inside{0};
@@ -175,6 +196,52 @@ TEST_F(GlobalResourceTest, ThreadsOfTheProgramHoldTheResourceOneAtATime)
     }
     EXPECT_TRUE(proctest::waitFor([&finished] { return finished.load() == 2; }, 10000));
     EXPECT_EQ(0, overlaps.load());
+}
+
+TEST_F(GlobalResourceTest, LockWaitsOutAHolderOnAnotherModuleAndReportsTheWait)
+{
+    s->start();
+    const std::int32_t id = 103;
+    mailManager(kFirst, GlobalResourceData::kRequest, id);
+    ASSERT_TRUE(proctest::waitFor([this, id] { return answer(s->first, id) == GlobalResourceData::kGranted; }));
+
+    ConcurrentFailedChecks checks;
+    std::atomic<bool> locked{false};
+    std::thread locker([&locked, id] {
+        GlobalResource resource(id);
+        resource.lock();
+        locked.store(true);
+        resource.unlock();
+    });
+    OSH_sleep(3 * kAnswerTimeout);
+    EXPECT_FALSE(locked.load());
+    EXPECT_TRUE(checks.contains("GlobalResourceAllocate(103)"));
+
+    mailManager(kFirst, GlobalResourceData::kRelease, id);
+    EXPECT_TRUE(proctest::waitFor([&locked] { return locked.load(); }));
+    locker.join();
+}
+
+TEST_F(GlobalResourceTest, UnlockWithoutLockGivesUpAfterTheAnswerTimeOut)
+{
+    s->start();
+    ConcurrentFailedChecks checks;
+    GlobalResource resource(104);
+    resource.unlock();
+    EXPECT_TRUE(checks.contains("GlobalResourceManager(610)"));
+    EXPECT_TRUE(checks.contains("GlobalResourceAllocate(104)"));
+}
+
+TEST(GlobalResourceWithoutAllocationTest, LockThrowsAndUnlockIsAFailedCheck)
+{
+    if (GlobalResourceAllocate::getInstance() != nullptr) {
+        GTEST_SKIP() << "an allocation process exists in this program already";
+    }
+    ConcurrentFailedChecks checks;
+    GlobalResource resource(105);
+    EXPECT_THROW(resource.lock(), zel::exception::IllegalStateException);
+    resource.unlock();
+    EXPECT_TRUE(checks.contains("GlobalResource@"));
 }
 
 TEST_F(GlobalResourceTest, TimedLockIsRefused)

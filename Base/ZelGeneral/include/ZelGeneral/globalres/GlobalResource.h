@@ -6,9 +6,11 @@
 //     ...
 //     sdoLock.unlock();
 //
-// It locks through the program's allocation process (GlobalResourceAllocate);
-// without one, lock and unlock are failed checks and do nothing. Locking
-// with a time-out is not supported: a failed check and false.
+// It locks through the program's allocation process (GlobalResourceAllocate).
+// Without one, lock throws IllegalStateException (the caller must not go on
+// as if it held the resource) and unlock is a failed check that does
+// nothing. Locking with a time-out is not supported: a failed check and
+// false.
 #ifndef ZELGENERAL_GLOBALRES_GLOBALRESOURCE_H
 #define ZELGENERAL_GLOBALRES_GLOBALRESOURCE_H
 

@@ -6,8 +6,11 @@
 //
 // lock(id): the resource's local mutex first, so that one thread of this
 // program at a time competes for it; then a request to the manager and a
-// wait, without limit, until the grant arrives. unlock(id): a release to the
-// manager, a wait for its confirmation, then the local mutex is unlocked.
+// wait until the grant arrives. Another module may hold the resource for
+// long, so lock never gives up; each answer time-out it waits longer is a
+// failed check with the resource id. unlock(id): a release to the manager
+// and a wait of at most the answer time-out for its confirmation (none: a
+// failed check), then the local mutex is unlocked.
 // The grant and the confirmation come through this process's mailbox and
 // are handed to the waiting thread by a semaphore per resource. At most 20
 // resource ids are known.
@@ -38,7 +41,10 @@ public:
     // The program's allocation process; null before one is made.
     static GlobalResourceAllocate* getInstance();
 
-    GlobalResourceAllocate(std::int32_t processId, const ProcessIdent& manager);
+    static constexpr std::uint32_t kAnswerTimeoutMs = 10000;
+
+    GlobalResourceAllocate(std::int32_t processId, const ProcessIdent& manager,
+                           std::uint32_t answerTimeoutMs = kAnswerTimeoutMs);
 
     void lock(std::int32_t resourceId);
     void unlock(std::int32_t resourceId);
@@ -60,6 +66,7 @@ private:
     Resource* resource(std::int32_t resourceId);
 
     ProcessIdent m_manager;
+    std::uint32_t m_answerTimeoutMs;
     ZelMutex m_mutex;
     ZelMap<std::int32_t, Resource> m_resources;
 
