@@ -60,6 +60,22 @@ void show(IConsoleCommandDisplay& display, const char* text)
     }
 }
 
+// What the key editor would have let through: at most 199 characters, each
+// printable or a tab.
+bool isEditorLine(const std::string& line)
+{
+    if (line.size() > ConsoleLineEditor::kMaxInput) {
+        return false;
+    }
+    for (char c : line) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u < 32 || u > 126) && c != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The common part of both executions; the caller holds the mutex.
 bool executeLocked(const std::string& line)
 {
@@ -143,6 +159,14 @@ bool ConsoleCommander::executeLine(const char* line, bool echo)
     const std::string text = line != nullptr ? line : "";
     CommandLineState& s = state();
     Locked lock(s.mutex);
+    if (!isEditorLine(text)) {
+        DebugInfo::reportAssertFormatted("ConsoleCommander", __LINE__, "Command line refused (%u characters)",
+                                         static_cast<unsigned>(text.size()));
+        if (echo) {
+            s.out().printLine("CMD Error:");
+        }
+        return false;
+    }
     if (echo) {
         s.out().printLine(("CMD: " + text).c_str());
     }

@@ -135,6 +135,26 @@ TEST_F(ConsoleCommanderTest, EchoPrintsTheLineAndTheError)
     EXPECT_EQ("a b", echoed.rest);
 }
 
+TEST_F(ConsoleCommanderTest, LinesTheEditorWouldNotTakeAreRefused)
+{
+    static RecordingCommand guarded(49, "guarded");
+    const std::string longest = "guarded " + std::string(ConsoleLineEditor::kMaxInput - 8, 'x');
+    EXPECT_TRUE(ConsoleCommander::executeLine(longest.c_str(), false));
+    EXPECT_TRUE(ConsoleCommander::executeLine("guarded\t1", false));
+    EXPECT_EQ(2, guarded.calls);
+
+    FailedChecks checks;
+    const std::string refused[] = {longest + "x", "guarded \x1b[2J", "guarded \n", "guarded \x7f"};
+    for (const std::string& line : refused) {
+        EXPECT_FALSE(ConsoleCommander::executeLine(line.c_str(), true)) << line.size();
+    }
+    EXPECT_EQ(2, guarded.calls);
+    EXPECT_TRUE(checks.contains("ConsoleCommander"));
+    for (const std::string& printed : display.lines) {
+        EXPECT_EQ("CMD Error:", printed);
+    }
+}
+
 TEST_F(ConsoleCommanderTest, ListPacksNamesIntoLines)
 {
     static RecordingCommand a(48, "listname_aaaaaaaaaaaaaaaaaaaa");

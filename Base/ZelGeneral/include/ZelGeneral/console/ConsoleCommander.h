@@ -44,7 +44,9 @@ public:
     // executed and "OK" or "????" shown; true after Enter or Escape.
     static bool handleKeyAndExecute(std::int32_t code);
     // With echo, prints "CMD: <line>" first and "CMD Error:" after a failed
-    // execution.
+    // execution. A line the key editor could not have produced (more than
+    // 199 characters, or a character that is neither printable nor a tab)
+    // is a failed check and is neither executed, echoed nor remembered.
     static bool executeLine(const char* line, bool echo);
     // The registered names, each followed by a blank, packed into lines of
     // about the console's line length less 15.
