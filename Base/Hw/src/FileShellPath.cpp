@@ -160,6 +160,25 @@ bool matchWildcard(const char* pattern, const char* name)
     return false;
 }
 
+bool statNoFollow(const char* native, struct stat& status)
+{
+    struct stat link;
+    if (::lstat(native, &link) != 0) {
+        return false;
+    }
+    if (!S_ISLNK(link.st_mode)) {
+        status = link;
+        return true;
+    }
+    // A link shows its target's size and times but is never a folder, so
+    // that no walk leaves the tree through it; a dangling one shows itself.
+    if (::stat(native, &status) != 0) {
+        status = link;
+    }
+    status.st_mode = (status.st_mode & ~static_cast<mode_t>(S_IFMT)) | S_IFREG;
+    return true;
+}
+
 std::uint16_t attributesOf(const std::string& name, const struct stat& status)
 {
     std::uint16_t attributes = 0;
@@ -192,7 +211,7 @@ bool listEntries(const char* pattern, std::vector<Entry>& entries)
             continue;
         }
         struct stat status;
-        if (::stat((folder + "/" + entry->d_name).c_str(), &status) != 0) {
+        if (!statNoFollow((folder + "/" + entry->d_name).c_str(), status)) {
             continue;
         }
         entries.push_back(Entry{entry->d_name, attributesOf(entry->d_name, status),

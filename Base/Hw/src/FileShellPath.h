@@ -43,9 +43,15 @@ struct Entry {
 };
 
 // The entries of the folder that match the pattern (which may carry a
-// folder), "." and ".." first, then in name order. False when the folder
-// cannot be read; the list may then be empty.
+// folder), "." and ".." first, then in name order; symbolic links are
+// listed as files (statNoFollow). False when the folder cannot be read; the
+// list may then be empty.
 bool listEntries(const char* pattern, std::vector<Entry>& entries);
+
+// The status of a native path without following a final symbolic link
+// into a folder: a link reports its target's size and times as a plain
+// file (its own status when dangling). False when the path does not exist.
+bool statNoFollow(const char* native, struct stat& status);
 
 // Attribute bits of an entry from its status.
 std::uint16_t attributesOf(const std::string& name, const struct stat& status);

@@ -1,4 +1,5 @@
 // The file shell: directories and listings.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,50 @@ bool isDotEntry(const std::string& name)
     return name == "." || name == "..";
 }
 
+bool removeEmptyFolder(const std::string& native)
+{
+    if (::rmdir(native.c_str()) != 0) {
+        DebugInfo::reportAssertValue(kSource, 104, errno);
+        return false;
+    }
+    return true;
+}
+
+// Removes the folder with everything in it, on native names throughout: an
+// entry's name is never read as a framework path again, and symbolic links
+// are removed, not followed.
+bool removeTree(const std::string& native)
+{
+    DIR* directory = ::opendir(native.c_str());
+    if (directory == nullptr) {
+        return removeEmptyFolder(native);
+    }
+    bool removed = true;
+    while (struct dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (isDotEntry(name)) {
+            continue;
+        }
+        const std::string full = native + "/" + name;
+        if (full.size() > kMaxRemovePath) {
+            DebugInfo::reportAssert(kSource, 127);
+            removed = false;
+            break;
+        }
+        struct stat status;
+        if (::lstat(full.c_str(), &status) != 0) {
+            removed = false;
+            break;
+        }
+        removed = S_ISDIR(status.st_mode) ? removeTree(full) : ::unlink(full.c_str()) == 0;
+        if (!removed) {
+            break;
+        }
+    }
+    ::closedir(directory);
+    return removed && removeEmptyFolder(native);
+}
+
 } // namespace
 
 bool FSH_createDirectory(const char* path)
@@ -95,30 +140,16 @@ bool FSH_createDirectory(const char* path)
 bool FSH_removeDirectory(const char* path, bool recursive)
 {
     std::string folder = zel::hw::fsh::resolve(path);
-    if (recursive) {
-        std::vector<Entry> entries;
-        zel::hw::fsh::listEntries((folder + "/*").c_str(), entries);
-        for (const Entry& entry : entries) {
-            if (isDotEntry(entry.name)) {
-                continue;
-            }
-            std::string full = folder + "/" + entry.name;
-            if (full.size() > kMaxRemovePath) {
-                DebugInfo::reportAssert(kSource, 127);
-                return false;
-            }
-            bool removed = (entry.attributes & FSH_ATTRIBUTE_DIRECTORY) != 0 ? FSH_removeDirectory(full.c_str(), true)
-                                                                             : FSH_deleteFile(full.c_str());
-            if (!removed) {
-                return false;
-            }
-        }
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
     }
-    if (::rmdir(folder.c_str()) != 0) {
-        DebugInfo::reportAssertValue(kSource, 104, errno);
+    struct stat status;
+    if (recursive && ::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        // Emptying a link would empty the folder it points to.
+        DebugInfo::reportAssertValue(kSource, 104, ENOTDIR);
         return false;
     }
-    return true;
+    return recursive ? removeTree(folder) : removeEmptyFolder(folder);
 }
 
 int FSH_setCurrentDirectory(const char* path)

@@ -274,8 +274,14 @@ bool FSH_exists(const char* path)
 
 bool FSH_isDirectory(const char* path)
 {
+    const std::string native = zel::hw::fsh::resolve(path);
     struct stat status;
-    return ::stat(zel::hw::fsh::resolve(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    // A path that ends with a separator names a folder and is followed; a
+    // symbolic link met by name is not a folder (walks never leave the tree).
+    if (!native.empty() && native.back() == '/') {
+        return ::stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    }
+    return zel::hw::fsh::statNoFollow(native.c_str(), status) && S_ISDIR(status.st_mode);
 }
 
 std::string FSH_getNativePath(const char* path)

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -234,6 +235,28 @@ TEST_F(FileShellTest, DirectoriesAreCreatedAndRemovedRecursively)
     EXPECT_TRUE(checks.has("file_shell_nt", 104));
     EXPECT_TRUE(FSH_removeDirectory(path("X").c_str(), true));
     EXPECT_FALSE(folder.exists("X"));
+}
+
+TEST_F(FileShellTest, RecursiveWorkNeverLeavesTheTree)
+{
+    folder.write("OUTSIDE/kept.txt", "1");
+    folder.write("kept.txt", "1");
+    folder.write("X/..\\kept.txt", "1");
+    ASSERT_EQ(0, ::symlink((folder.native() + "/OUTSIDE").c_str(), (folder.native() + "/X/link").c_str()));
+    ASSERT_EQ(0, ::symlink((folder.native() + "/OUTSIDE").c_str(), (folder.native() + "/LINK").c_str()));
+
+    EXPECT_FALSE(FSH_isDirectory(path("X\\link").c_str()));
+    EXPECT_TRUE(FSH_isDirectory(path("LINK\\").c_str()));
+    ZelList<ZelFileData> folders;
+    EXPECT_FALSE(FSH_listDirectories(folders, path("X\\*.*").c_str(), 0xFFFF));
+
+    EXPECT_FALSE(FSH_removeDirectory(path("LINK").c_str(), true));
+    EXPECT_TRUE(folder.exists("OUTSIDE/kept.txt"));
+
+    EXPECT_TRUE(FSH_removeDirectory(path("X").c_str(), true));
+    EXPECT_FALSE(folder.exists("X"));
+    EXPECT_TRUE(folder.exists("OUTSIDE/kept.txt"));
+    EXPECT_TRUE(folder.exists("kept.txt"));
 }
 
 TEST_F(FileShellTest, FileTimesAndInformation)

@@ -1,5 +1,7 @@
 #include "ZelGeneral/file/MultiFileHandler.h"
 
+#include <algorithm>
+
 #include "ZelBasic/DebugInfo.h"
 
 namespace zel {
@@ -23,7 +25,7 @@ std::int32_t atLeastOne(std::int32_t value)
 MultiFileHandler::MultiFileHandler(IZelFileFactory& factory, const ZelFileInfo& directory,
                                    std::int32_t totalRecords, std::int32_t fileCount, std::int32_t recordSize,
                                    std::int32_t identifier)
-    : m_indexHandler(factory, directory, atLeastOne(fileCount), identifier, FORMAT_STANDARD),
+    : m_indexHandler(factory, directory, std::max<std::int32_t>(fileCount, 1), identifier, FORMAT_STANDARD),
       m_recordsPerFile(totalRecords / atLeastOne(fileCount) + 1),
       m_recordsInCurrent(0),
       m_recordSize(atLeastOne(recordSize)),

@@ -149,19 +149,10 @@ bool RamDisk::listFileData(ZelList<ZelFileData>& entries)
     return !entries.isEmpty();
 }
 
-std::int64_t RamDisk::clustersHeld()
-{
-    std::int64_t held = 0;
-    for (std::int32_t i = 0; i < kSlots; ++i) {
-        held += m_files[i].getClusterCount();
-    }
-    return held;
-}
-
 bool RamDisk::getTotalSpace(double& megabytes)
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
-    megabytes = static_cast<double>(m_pool.spareCount() + clustersHeld()) * RamDiskCluster::kSize / kBytesPerMB;
+    megabytes = static_cast<double>(m_pool.madeCount()) * RamDiskCluster::kSize / kBytesPerMB;
     return true;
 }
 

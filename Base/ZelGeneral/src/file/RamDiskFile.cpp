@@ -38,6 +38,7 @@ void RamDiskClusterPool::takeInto(std::list<RamDiskCluster>& chain)
     std::lock_guard<ZelMutex> guard(m_lock->mutex);
     if (m_spare.empty()) {
         chain.emplace_back();
+        ++m_made;
     } else {
         chain.splice(chain.end(), m_spare, m_spare.begin());
     }
@@ -53,6 +54,12 @@ std::int64_t RamDiskClusterPool::spareCount()
 {
     std::lock_guard<ZelMutex> guard(m_lock->mutex);
     return static_cast<std::int64_t>(m_spare.size());
+}
+
+std::int64_t RamDiskClusterPool::madeCount()
+{
+    std::lock_guard<ZelMutex> guard(m_lock->mutex);
+    return m_made;
 }
 
 RamDiskFile::RamDiskFile()

@@ -43,7 +43,7 @@ void StorageMail::merge(const StorageMail& other)
 {
     std::int32_t count = other.m_data.getLength();
     if (count > kMaxMerge) {
-        DebugInfo::reportAssertValue("StorageMail", __LINE__, count);
+        DebugInfo::reportAssertValue("StorageMail", 55, count);
         count = kMaxMerge;
     }
     m_data.set(kMaxData, other.m_data.getData(), count);

@@ -141,7 +141,8 @@ TEST(MailClassesTest, StorageMailMergeRebuildsTheWholeCarriedPayload)
     StorageMail other;
     other.setData(second, 40);
     mail.merge(other);
-    EXPECT_EQ(1u, checks.texts.size());
+    ASSERT_EQ(1u, checks.texts.size());
+    EXPECT_EQ("StorageMail(40)@55", checks.texts[0]);
     EXPECT_EQ(0, mail.getPart());
     ASSERT_EQ(200, mail.getData().getLength());
     EXPECT_EQ(1, mail.getData().getData()[170]);
@@ -162,7 +163,8 @@ TEST(MailClassesTest, StorageDataBufferBytes)
     const unsigned char data[] = {1, 2, 3, 4, 5};
     buffer.set(0, data, 5);
     EXPECT_EQ(0, buffer.serialize(bytes, sizeof bytes, true));
-    EXPECT_EQ(1u, checks.texts.size());
+    ASSERT_EQ(1u, checks.texts.size());
+    EXPECT_EQ("StorageMail(5)@196", checks.texts[0]);
 }
 
 TEST(MailClassesTest, StorageDataBufferRefusesBadLengths)

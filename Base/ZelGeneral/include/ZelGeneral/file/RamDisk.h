@@ -68,7 +68,6 @@ public:
 private:
     // The slot in use with the name; -1 when none.
     std::int32_t find(const ZelString& name);
-    std::int64_t clustersHeld();
 
     std::unique_ptr<ZelMutex> m_mutex;
     RamDiskClusterPool m_pool;

@@ -32,11 +32,15 @@ public:
     // Moves every node of the chain into the pool.
     void giveBack(std::list<RamDiskCluster>& chain);
     std::int64_t spareCount();
+    // Every cluster the pool has made: the spare ones and those the files
+    // hold.
+    std::int64_t madeCount();
 
 private:
     struct Lock;
     Lock* m_lock;
     std::list<RamDiskCluster> m_spare;
+    std::int64_t m_made = 0;
 };
 
 class RamDiskFile {
@@ -73,7 +77,6 @@ public:
     int getMode() const { return m_mode; }
     const ZelString& getName() const { return m_name; }
     std::int32_t getByteCount() const { return m_byteCount; }
-    std::int64_t getClusterCount() const { return static_cast<std::int64_t>(m_clusters.size()); }
 
     ZelSystemTime creationTime;
     ZelSystemTime lastAccessTime;
