@@ -1,5 +1,6 @@
 // The file shell: open files and files by name.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,20 @@ void fillInformation(const struct stat& status, FSH_FileInformation& information
     information.lastWrite = microsecondsOf(status.st_mtim);
 }
 
+// True while the file is open through the file shell (in any program): it
+// may then be neither deleted nor renamed. Links and files that cannot be
+// opened for reading are never held.
+bool isHeldOpen(const std::string& native)
+{
+    const int descriptor = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    ::close(descriptor);
+    return held;
+}
+
 } // namespace
 
 FSH_Handle FSH_open(const char* path, int mode)
@@ -64,12 +79,17 @@ FSH_Handle FSH_open(const char* path, int mode)
         return nullptr;
     }
     std::string native = (flags & O_CREAT) != 0 ? zel::hw::fsh::resolveForCreation(path) : zel::hw::fsh::resolve(path);
-    int descriptor = ::open(native.c_str(), flags | O_CLOEXEC, 0666);
+    // Truncation waits until the file is ours: a file someone holds open is
+    // refused untouched.
+    const bool truncate = (flags & O_TRUNC) != 0;
+    int descriptor = ::open(native.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         return nullptr;
     }
     struct stat status;
-    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    const int sharing = flags == O_RDONLY ? LOCK_SH : LOCK_EX;
+    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) || ::flock(descriptor, sharing | LOCK_NB) != 0 ||
+        (truncate && S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0)) {
         ::close(descriptor);
         return nullptr;
     }
@@ -218,13 +238,17 @@ bool FSH_getFileInfo(const char* path, FSH_FileInformation& information)
 
 bool FSH_deleteFile(const char* path)
 {
-    return ::unlink(zel::hw::fsh::resolve(path).c_str()) == 0;
+    const std::string native = zel::hw::fsh::resolve(path);
+    return !isHeldOpen(native) && ::unlink(native.c_str()) == 0;
 }
 
 bool FSH_renameFile(const char* oldPath, const char* newPath)
 {
     std::string from = zel::hw::fsh::resolve(oldPath);
     std::string to = zel::hw::fsh::resolveForCreation(newPath);
+    if (isHeldOpen(from)) {
+        return false;
+    }
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }

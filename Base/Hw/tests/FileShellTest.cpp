@@ -237,6 +237,33 @@ TEST_F(FileShellTest, DirectoriesAreCreatedAndRemovedRecursively)
     EXPECT_FALSE(folder.exists("X"));
 }
 
+TEST_F(FileShellTest, SharingOfOpenFiles)
+{
+    folder.write("S.TXT", "content");
+    FSH_Handle reader = FSH_open(path("S.TXT").c_str(), 1);
+    ASSERT_NE(reader, nullptr);
+    FSH_Handle second = FSH_open(path("S.TXT").c_str(), 5);
+    EXPECT_NE(second, nullptr);
+    FSH_close(second);
+    for (int writing : {2, 3, 4}) {
+        EXPECT_EQ(FSH_open(path("S.TXT").c_str(), writing), nullptr) << writing;
+    }
+    EXPECT_FALSE(FSH_deleteFile(path("S.TXT").c_str()));
+    EXPECT_FALSE(FSH_renameFile(path("S.TXT").c_str(), path("T.TXT").c_str()));
+    EXPECT_EQ(folder.read("S.TXT"), "content");
+    FSH_close(reader);
+
+    FSH_Handle writer = FSH_open(path("S.TXT").c_str(), 4);
+    ASSERT_NE(writer, nullptr);
+    EXPECT_EQ(FSH_open(path("S.TXT").c_str(), 1), nullptr);
+    EXPECT_EQ(FSH_open(path("S.TXT").c_str(), 2), nullptr);
+    EXPECT_EQ(folder.read("S.TXT"), "content");
+    FSH_close(writer);
+
+    EXPECT_TRUE(FSH_renameFile(path("S.TXT").c_str(), path("T.TXT").c_str()));
+    EXPECT_TRUE(FSH_deleteFile(path("T.TXT").c_str()));
+}
+
 TEST_F(FileShellTest, RecursiveWorkNeverLeavesTheTree)
 {
     folder.write("OUTSIDE/kept.txt", "1");

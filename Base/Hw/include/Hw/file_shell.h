@@ -72,6 +72,11 @@ public:
 // Modes 1 and 5 read an existing file; 2 and 6 create or truncate for
 // writing; 3 and 7 open or create for reading and writing; 4 and 8 open or
 // create for writing at the end. Another mode: failed check (line 666), null.
+// Sharing, across all programs that use the file shell: while a file is open
+// for reading others may only read it; while it is open in a writing mode
+// nobody else may open it. An open that the sharing refuses gives null and
+// leaves the file as it was; a file that is open cannot be deleted or
+// renamed.
 FSH_Handle FSH_open(const char* path, int mode);
 // The handle is gone afterwards in every case; false when the file system
 // reported an error on closing (written data may be lost).
