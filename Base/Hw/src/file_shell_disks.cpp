@@ -55,7 +55,7 @@ bool FSH_getDiskFreeMB(const char* rootPath, double& freeMB)
     if (!fileSystemOf(rootPath, status)) {
         return false;
     }
-    freeMB = static_cast<double>(status.f_bavail) * static_cast<double>(blockSize(status)) / kBytesPerMB;
+    freeMB = static_cast<double>(status.f_bfree) * static_cast<double>(blockSize(status)) / kBytesPerMB;
     return true;
 }
 

@@ -39,11 +39,17 @@ IFileInfoStrings* GlobalFileInfoStringsProvider::getStrings()
 
 void GlobalFileInfoStringsProvider::setStrings(IFileInfoStrings* strings)
 {
+    // Under the lock of getStrings' first use, so that one of the two
+    // tables wins and the other is refused, never lost unseen.
+    lockSingletonMutex();
     IFileInfoStrings* held = m_pFileInfoStrings.load(std::memory_order_acquire);
+    if (held == nullptr) {
+        m_pFileInfoStrings.store(strings, std::memory_order_release);
+    }
+    unlockSingletonMutex();
     if (held != nullptr) {
         throw zel::assert::AssertNullFailure("GlobalFileInfoStringsProvider", 43, "m_pFileInfoStrings", held);
     }
-    m_pFileInfoStrings.store(strings, std::memory_order_release);
 }
 
 } // namespace file
