@@ -145,6 +145,9 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
         report(checks::kNullMessage);
         return false;
     }
+    // The limit report prints, and printing may post into this very box: it
+    // is made once the box is unlocked.
+    bool exceeded = false;
     {
         Locked locked(m_lock);
         const WaitResult waited = awaitLocked(false, milliseconds);
@@ -159,8 +162,7 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
         if (g_limitWarning.load(std::memory_order_relaxed)) {
             if (!m_overLimit && m_count > m_warningLimit) {
                 m_overLimit = true;
-                reportLimit(checks::kLimitExceeded, checks::kLimitExceededName,
-                            checks::kLimitExceededOwner, "Mailbox limit exceeded");
+                exceeded = true;
             }
             if (m_count > m_maxCount) {
                 m_maxCount = m_count;
@@ -179,6 +181,10 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
         std::memcpy(p, message, static_cast<std::size_t>(m_mailSize));
     }
     pthread_cond_signal(&m_mailWaiting);
+    if (exceeded) {
+        reportLimit(checks::kLimitExceeded, checks::kLimitExceededName, checks::kLimitExceededOwner,
+                    "Mailbox limit exceeded");
+    }
     return true;
 }
 
@@ -188,6 +194,7 @@ bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
         report(checks::kNullMessage);
         return false;
     }
+    bool below = false;
     {
         Locked locked(m_lock);
         const WaitResult waited = awaitLocked(true, milliseconds);
@@ -203,13 +210,16 @@ bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
         if (g_limitWarning.load(std::memory_order_relaxed) && m_overLimit &&
             m_count <= m_warningLimit) {
             m_overLimit = false;
-            reportLimit(checks::kBelowLimit, checks::kBelowLimitName, checks::kBelowLimitOwner,
-                        "Mailbox is below limit");
+            below = true;
         }
         std::memcpy(buffer, m_slots[i], static_cast<std::size_t>(m_mailSize));
     }
     if (pthread_cond_signal(&m_slotFree) != 0) {
         report(checks::kReceiveSignal);
+    }
+    if (below) {
+        reportLimit(checks::kBelowLimit, checks::kBelowLimitName, checks::kBelowLimitOwner,
+                    "Mailbox is below limit");
     }
     return true;
 }

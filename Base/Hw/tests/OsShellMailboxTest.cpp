@@ -183,6 +183,47 @@ TEST(OsShellMailbox, LimitWarningReportsAndHighWaterMark)
     drain(ten);
 }
 
+// Reports go into the box they are about, as console output does when the
+// console's own box crosses its limit.
+class PostingReports : public AssertSenderBase {
+public:
+    explicit PostingReports(OSH_Mailbox box) : m_box(box) { DebugInfo::setAssertSender(this); }
+    ~PostingReports() override { DebugInfo::setAssertSender(nullptr); }
+    void send(const char*, std::int32_t) override
+    {
+        const Mail line = mail(-1);
+        posted += OSH_trySendMail(m_box, &line) ? 1 : 0;
+    }
+    int posted = 0;
+
+private:
+    OSH_Mailbox m_box;
+};
+
+TEST(OsShellMailbox, LimitReportMayPostIntoTheSameBox)
+{
+    OSH_Mailbox box = makeBox(100, "Console");
+    OSH_setMailboxLimitWarning(true);
+    {
+        PostingReports reports(box);
+        const Mail m = mail(0);
+        for (int i = 0; i < 92; ++i) {
+            OSH_sendMail(box, &m);
+        }
+        EXPECT_EQ(reports.posted, 3);
+        EXPECT_EQ(OSH_getMailCount(box), 95);
+        Mail r{};
+        for (int i = 0; i < 5; ++i) {
+            OSH_receiveMail(box, &r);
+        }
+        // Below the limit again: three lines, which take the box over it
+        // once more: three more.
+        EXPECT_EQ(reports.posted, 9);
+        OSH_setMailboxLimitWarning(false);
+    }
+    drain(box);
+}
+
 TEST(OsShellMailbox, NamesAndInfoLines)
 {
     OSH_Mailbox unnamed = makeBox(2);
