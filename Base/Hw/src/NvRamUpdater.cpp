@@ -1,6 +1,7 @@
 #include "Hw/NvRamUpdater.h"
 
 #include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace zel {
@@ -35,9 +36,20 @@ void NvRamUpdater::taskEntry(void* data)
     }
 }
 
+namespace {
+
+constexpr std::uint32_t kFailedWaitPause = 100;
+
+} // namespace
+
 void NvRamUpdater::processNext()
 {
-    const NvRamUpdaterMail order = m_queue.pop();
+    NvRamUpdaterMail order{};
+    if (!m_queue.pop(order)) {
+        // A queue without its semaphore: reported there; no busy loop here.
+        OSH_sleep(kFailedWaitPause);
+        return;
+    }
     const bool whole = order.wholeArea != 0;
     const std::int32_t size = whole ? m_nvRam.getSize(order.nvRamArea) : m_nvRam.getElementSize(order.nvRamArea);
     void* buffer = m_pool->allocate(static_cast<std::size_t>(size > 0 ? size : 1));

@@ -1,10 +1,13 @@
 // A first-in first-out queue between threads, guarded by an OS-shell critical
 // section and a counting semaphore that counts the queued elements: push
 // appends and signals, pop waits until an element is there and takes the
-// first.
+// first. The semaphore counts up to OSH_MAX_SEMAPHORE_COUNT; elements beyond
+// that are counted in as the ones before them are taken, so none is left
+// behind however long the queue grows.
 #ifndef HW_PROTECTEDQUEUE_H
 #define HW_PROTECTEDQUEUE_H
 
+#include <cstddef>
 #include <deque>
 
 #include "Hw/os_shell_sync.h"
@@ -34,22 +37,38 @@ public:
     {
         OSH_enterCriticalSection(m_lock);
         m_elements.push_back(element);
+        const bool counted = m_elements.size() <= kMaxCounted;
         OSH_leaveCriticalSection(m_lock);
-        OSH_signalSemaphore(m_semaphore);
+        if (counted) {
+            OSH_signalSemaphore(m_semaphore);
+        }
     }
 
-    // Waits without limit for the first element.
-    T pop()
+    // Waits for the first element; false (after the semaphore's own report)
+    // when the wait failed, the element then untouched.
+    bool pop(T& element)
     {
-        OSH_waitSemaphore(m_semaphore);
+        if (!OSH_waitSemaphoreTimeout(m_semaphore, OSH_INFINITE)) {
+            return false;
+        }
         OSH_enterCriticalSection(m_lock);
-        T element = m_elements.front();
+        if (m_elements.empty()) {
+            OSH_leaveCriticalSection(m_lock);
+            return false;
+        }
+        element = m_elements.front();
         m_elements.pop_front();
+        const bool uncounted = m_elements.size() >= kMaxCounted;
         OSH_leaveCriticalSection(m_lock);
-        return element;
+        if (uncounted) {
+            OSH_signalSemaphore(m_semaphore);
+        }
+        return true;
     }
 
 private:
+    static constexpr std::size_t kMaxCounted = static_cast<std::size_t>(OSH_MAX_SEMAPHORE_COUNT);
+
     OSH_CriticalSection m_lock;
     OSH_Semaphore m_semaphore;
     std::deque<T> m_elements;
