@@ -4,7 +4,6 @@
 #include "Saturating.h"
 
 using zel::os::saturate32;
-using zel::os::saturatingAdd;
 
 ZelStopWatch::ZelStopWatch() : ZelStopWatch(OSH_getTickCount) {}
 
@@ -12,9 +11,11 @@ ZelStopWatch::ZelStopWatch(TickSource ticks) : m_ticks(ticks) {}
 
 ZelStopWatch::~ZelStopWatch() {}
 
-std::int32_t ZelStopWatch::runningInterval() const
+std::int64_t ZelStopWatch::runningInterval() const
 {
-    return OSH_tickDiff(m_ticks(), m_startTick);
+    // The unsigned difference is right across a wrap of the tick count and
+    // for any interval up to 49.7 days.
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(m_ticks() - m_startTick));
 }
 
 bool ZelStopWatch::setTime(std::int32_t value)
@@ -55,7 +56,7 @@ void ZelStopWatch::startWithTimeout(std::int32_t timeout, bool reset)
 
 std::int32_t ZelStopWatch::getTime()
 {
-    return m_running != 0 ? saturatingAdd(m_accumulated, runningInterval()) : m_accumulated;
+    return m_running != 0 ? saturate32(m_accumulated + runningInterval()) : m_accumulated;
 }
 
 std::int32_t ZelStopWatch::getLapTime()
@@ -72,7 +73,7 @@ std::int32_t ZelStopWatch::getLapTime()
 std::int32_t ZelStopWatch::stop()
 {
     if (m_running != 0) {
-        m_accumulated = saturatingAdd(m_accumulated, runningInterval());
+        m_accumulated = saturate32(m_accumulated + runningInterval());
         m_running = 0;
     }
     return m_accumulated;

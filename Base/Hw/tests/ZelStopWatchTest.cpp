@@ -57,6 +57,19 @@ TEST_F(ZelStopWatchTest, CountsAcrossTheTickWrap)
     EXPECT_EQ(watch.stop(), 32);
 }
 
+TEST_F(ZelStopWatchTest, RunsLongerThanHalfTheTickRange)
+{
+    watch.startWithTimeout(1000, false);
+    g_ticks += 0x80000010u;
+    EXPECT_EQ(watch.getTime(), INT32_MAX);
+    EXPECT_TRUE(watch.isExpired());
+    watch.reset();
+    ASSERT_TRUE(watch.setTime(0x7FFFFF00));
+    watch.start(false);
+    g_ticks += 0x200u;
+    EXPECT_EQ(watch.stop(), INT32_MAX);
+}
+
 TEST_F(ZelStopWatchTest, SetTimeOnlyWhenStopped)
 {
     EXPECT_TRUE(watch.setTime(500));

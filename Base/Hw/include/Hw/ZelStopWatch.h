@@ -1,7 +1,7 @@
 // ZelStopWatch: the millisecond stop watch (see IZelStopWatch) on the OS
-// tick count, or on an injected tick source. Intervals are 32-bit tick
-// differences, right across a wrap of the tick count; the accumulated time
-// saturates at the largest 32-bit value. Expired: getTime() > time-out.
+// tick count, or on an injected tick source. Intervals are unsigned 32-bit
+// tick differences, right across a wrap of the tick count and for up to 49.7
+// days; the accumulated time saturates at the largest 32-bit value. Expired: getTime() > time-out.
 // Belongs to one user; not guarded.
 #ifndef HW_ZELSTOPWATCH_H
 #define HW_ZELSTOPWATCH_H
@@ -29,7 +29,7 @@ public:
     std::int32_t reset() override;
 
 private:
-    std::int32_t runningInterval() const;
+    std::int64_t runningInterval() const;
 
     TickSource m_ticks;
     std::int32_t m_timeout = 0;
