@@ -103,16 +103,19 @@ bool append(const char* fileName, const ChecksumForm& form)
         if (!reader.isOpen()) {
             return false;
         }
+        // The last line is fed as it will read back once it is ended.
         std::string line;
+        std::string last;
         while (reader.readLine(line, kLineBuffer)) {
-            feedLine(crc, line);
+            feedLine(crc, last);
+            last = line;
         }
         endLastLine = !reader.endsWithLineFeed();
+        feedLine(crc, endLastLine ? last + "\n" : last);
     }
     std::string text;
     if (endLastLine) {
         text = "\r\n";
-        crc.update(text.data(), static_cast<unsigned>(text.size()));
     }
     char checksumLine[64];
     std::snprintf(checksumLine, sizeof checksumLine, form.lineFormat, crc.getCrc());

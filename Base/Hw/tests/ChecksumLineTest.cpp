@@ -69,6 +69,10 @@ TEST_F(ChecksumLineTest, LastLineWithoutLineEndIsEndedBeforeTheSeal)
     const std::string sealed = sealB("alpha\r\nomega");
     EXPECT_NE(sealed.find("omega\r\nCHECKSUM "), std::string::npos);
     EXPECT_TRUE(verifyChecksumB("CFG.TXT"));
+    for (const char* content : {"a=1\r\nb=2\r", "a=1\nb=2\n", "a=1\r", "\r", ""}) {
+        sealB(content);
+        EXPECT_TRUE(verifyChecksumB("CFG.TXT")) << content;
+    }
 }
 
 TEST_F(ChecksumLineTest, UnsealedMissingAndMalformedFilesFail)
