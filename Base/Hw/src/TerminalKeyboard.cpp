@@ -72,10 +72,16 @@ TerminalKeyboard::TerminalKeyboard(int fd) : m_fd(fd), m_raw(false)
 
 TerminalKeyboard::~TerminalKeyboard()
 {
+    restore();
+}
+
+void TerminalKeyboard::restore()
+{
     if (m_raw) {
         restoreTerminal();
         removeSignalRestore();
         s_savedFd = -1;
+        m_raw = false;
     }
 }
 
@@ -89,6 +95,7 @@ bool TerminalKeyboard::readKey(OSH_ConsoleKey& key)
             continue;
         }
         if (count <= 0) {
+            m_failed = count < 0;
             m_decoder.flush(decoded);
             m_keys.insert(m_keys.end(), decoded.begin(), decoded.end());
             if (m_keys.empty()) {

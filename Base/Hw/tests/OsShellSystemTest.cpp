@@ -47,13 +47,13 @@ private:
 
 TEST(OsShellSystem, ConsoleKeysAndVirtualKeyCodes)
 {
-    FedStandardInput input(std::string("a\x1b[A\x1b[6~\x1b", 10));
+    FedStandardInput input(std::string("a\x1b[A\x1b[6~\r\x7f\x11\x1b[15~\x1b"));
     OSH_openConsoleInput();
     struct Expected {
         std::int32_t kind;
         std::uint16_t code;
     };
-    const std::vector<Expected> expected = {{0, 'a'}, {1, 38}, {1, 34}, {0, 27}};
+    const std::vector<Expected> expected = {{0, 'a'}, {1, 38}, {1, 34}, {0, 13}, {0, 8}, {0, 17}, {1, 116}, {0, 27}};
     for (const auto& e : expected) {
         OSH_ConsoleKey key{};
         ASSERT_TRUE(OSH_readConsoleKey(key));

@@ -20,14 +20,19 @@ public:
     TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
     bool isRaw() const { return m_raw; }
+    // Gives the terminal its settings back (also done by the destructor and
+    // on SIGINT and SIGTERM); the keyboard reads on unchanged.
+    void restore();
 
     // Waits for the next key; false at the end of the input or on a read
-    // error.
+    // error (hasFailed tells which).
     bool readKey(OSH_ConsoleKey& key);
+    bool hasFailed() const { return m_failed; }
 
 private:
     int m_fd;
     bool m_raw;
+    bool m_failed = false;
     ConsoleKeyDecoder m_decoder;
     std::deque<OSH_ConsoleKey> m_keys;
 };

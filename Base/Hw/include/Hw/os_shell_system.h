@@ -29,13 +29,15 @@ struct OSH_ConsoleKey {
 };
 
 // Takes the standard input once (later calls keep it); a terminal is switched
-// to unbuffered input without echo until the program ends.
+// to raw input (no echo, no line editing, no flow control; Ctrl-C still
+// interrupts) until the program ends.
 void OSH_openConsoleInput();
-// Reads one key from the standard input (blocking). Cursor and editing keys
-// come as virtual key codes (up 38, down 40, left 37, right 39, home 36, end
-// 35, insert 45, delete 46, page up 33, page down 34); other bytes as
-// characters. False at the end of the input or on a failed read
-// ("error calling, ReadConsoleInput\n" is printed).
+// Reads one key from the standard input (blocking), decoded as
+// ConsoleKeyDecoder describes: cursor, editing and function keys come as
+// virtual key codes (up 38, down 40, left 37, right 39, home 36, end 35,
+// insert 45, delete 46, page up 33, page down 34, F1 to F12 112 to 123);
+// other keys as characters (Enter 13, backspace 8). False at the end of the
+// input or on a failed read ("error calling, ReadConsoleInput\n" is printed).
 bool OSH_readConsoleKey(OSH_ConsoleKey& key);
 
 // A started program.
