@@ -6,6 +6,7 @@
 
 namespace {
 constexpr std::uint32_t kEditModePollMs = 100;
+constexpr std::uint32_t kNoMailboxPauseMs = 1000;
 }
 
 ZelConsoleTask::ZelConsoleTask(ZelConsole& console, bool createThread)
@@ -28,7 +29,12 @@ void ZelConsoleTask::taskEntry(void* data)
 void ZelConsoleTask::serveNextLine()
 {
     char line[MAIL_SIZE];
-    OSH_receiveMail(m_mailbox, line);
+    if (!OSH_receiveMailTimeout(m_mailbox, line, OSH_INFINITE)) {
+        // No mailbox (the shell's table was full): reported there; nothing to
+        // serve, and no busy loop.
+        OSH_sleep(kNoMailboxPauseMs);
+        return;
+    }
     line[MAIL_SIZE - 1] = '\0';
     while (m_console.isEditMode()) {
         OSH_sleep(kEditModePollMs);

@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 #include "Hw/os_shell_system.h"
 
@@ -56,7 +58,8 @@ std::int32_t OSH_ping(std::uint32_t address, std::uint32_t timeoutMs)
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         pollfd input{sock.fd(), POLLIN, 0};
-        if (left.count() < 0 || poll(&input, 1, static_cast<int>(left.count())) != 1) {
+        const auto wait = std::min<std::chrono::milliseconds::rep>(left.count(), std::numeric_limits<int>::max());
+        if (left.count() < 0 || poll(&input, 1, static_cast<int>(wait)) != 1) {
             return -1;
         }
         unsigned char reply[256];
