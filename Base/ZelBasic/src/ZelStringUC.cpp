@@ -538,11 +538,17 @@ long ZelStringUC::serialize(ZelText& stream, bool store)
         const std::int32_t want = length - read < kChunk ? length - read : kChunk;
         const std::int32_t got = stream.read(bytes, 1, 2 * want);
         const std::int32_t units = got > 0 ? got / 2 : 0;
-        reserve(read + units);
+        // The text read so far is kept when the buffer grows; growing by
+        // doubling (up to the length) keeps the copying linear.
+        if (m_capacity < read + units + 1) {
+            const std::int32_t doubled = read < length - read ? 2 * read : length;
+            reserve(doubled > read + units ? doubled : read + units);
+        }
         for (std::int32_t i = 0; i < units; ++i) {
             m_text[read + i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
         }
         read += units;
+        m_length = read;
         m_text[read] = 0;
         if (units < want) {
             report(__LINE__);

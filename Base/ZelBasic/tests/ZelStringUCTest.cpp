@@ -219,6 +219,24 @@ TEST(ZelStringUCTest, StreamFormIsLengthAndLittleEndianUnits)
     EXPECT_EQ(small.getCapacity(), 64);
 }
 
+TEST(ZelStringUCTest, LongTextsRoundTripThroughTheStream)
+{
+    // Around and beyond the 4096 units read at a time.
+    for (const std::size_t length : {4095u, 4096u, 4097u, 5000u, 8193u, 20000u}) {
+        std::u16string text(length, u'a');
+        for (std::size_t i = 0; i < length; ++i) {
+            text[i] = static_cast<char16_t>(u'A' + i % 26 + (i % 7 == 0 ? 0x400 : 0));
+        }
+        StringText stream;
+        ZelStringUC(text.c_str()).serialize(stream, true);
+        stream.input = stream.output;
+        ZelStringUC back(u"old");
+        EXPECT_EQ(back.serialize(stream, false), static_cast<long>(2 * length + 4)) << length;
+        EXPECT_EQ(units(back), text) << length;
+        EXPECT_EQ(back.getLength(), static_cast<long>(length));
+    }
+}
+
 TEST(ZelStringUCTest, DamagedStreamIsReported)
 {
     AssertCapture capture;
