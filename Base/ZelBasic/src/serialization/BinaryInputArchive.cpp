@@ -15,6 +15,7 @@
 #include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/shared_ptr_helper.hpp>
 #include <boost/serialization/throw_exception.hpp>
+#include <boost/serialization/void_cast.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
@@ -262,13 +263,34 @@ void BinaryInputArchive::load_binary(void* t, std::size_t size) { readBytes(t, s
 void BinaryInputArchive::load_object(void* t, const boost::archive::detail::basic_iserializer& bis)
 {
     noteClass(bis);
+    if (!m_pointerFrames.empty()) {
+        // The first load of the class just named for a pointer is that of its
+        // new object, constructed but not read yet: the moment to refuse a
+        // class outside the hierarchy asked for, before it costs anything.
+        PointerFrame& frame = m_pointerFrames.back();
+        if (!frame.baseChecked && frame.classId >= 0 && static_cast<std::size_t>(frame.classId) < m_classes.size()
+            && m_classes[static_cast<std::size_t>(frame.classId)] == &bis) {
+            frame.baseChecked = true;
+            const boost::serialization::extended_type_info* base = nullptr;
+            if (frame.declared != nullptr) {
+                base = &frame.declared->get_basic_serializer().get_eti();
+            } else if (m_pointerFrames.size() == 1) {
+                base = m_pointerBase;
+            }
+            if (base != nullptr && boost::serialization::void_upcast(bis.get_eti(), *base, t) == nullptr) {
+                throwArchiveError(archive_exception::unregistered_cast, bis.get_debug_info());
+            }
+        }
+    }
+    const auto index = static_cast<std::size_t>(std::find(m_classes.begin(), m_classes.end(), &bis) - m_classes.begin());
+    m_pending = PendingObject{true, index, false};
     basic_iarchive::load_object(t, bis);
 }
 
 const boost::archive::detail::basic_pointer_iserializer* BinaryInputArchive::load_pointer(
     void*& t, const boost::archive::detail::basic_pointer_iserializer* bpis, PointerSerializerFinder finder)
 {
-    m_pointerFrames.push_back(PointerFrame{bpis, finder, -1});
+    m_pointerFrames.push_back(PointerFrame{bpis, finder, -1, -1, false});
     t = nullptr;
     try {
         const boost::archive::detail::basic_pointer_iserializer* loaded =
@@ -284,9 +306,17 @@ const boost::archive::detail::basic_pointer_iserializer* BinaryInputArchive::loa
             && m_classes[static_cast<std::size_t>(frame.classId)] != nullptr) {
             m_classes[static_cast<std::size_t>(frame.classId)]->destroy(t);
             t = nullptr;
+            if (frame.objectId >= 0 && static_cast<std::size_t>(frame.objectId) < m_objects.size()) {
+                m_objects[static_cast<std::size_t>(frame.objectId)].destroyed = true;
+            }
         }
         throw;
     }
+}
+
+void BinaryInputArchive::requirePointerBase(const boost::serialization::extended_type_info& base)
+{
+    m_pointerBase = &base;
 }
 
 boost::archive::detail::helper_collection& BinaryInputArchive::get_helper_collection()
@@ -313,12 +343,35 @@ void BinaryInputArchive::vload(boost::archive::version_type& t)
 
 void BinaryInputArchive::vload(boost::archive::object_id_type& t)
 {
-    t = boost::archive::object_id_type(readFixed<std::uint32_t>());
+    const std::uint32_t id = readFixed<std::uint32_t>();
+    const PendingObject pending = m_pending;
+    m_pending.known = false;
+    if (!pending.known) {
+        throwInputError("object id out of place");
+    }
+    if (id < m_objects.size()) {
+        // Boost hands out the earlier object as it is: it must be one of the
+        // class just read, and a pointer may only share an object that was
+        // created for a pointer.
+        const TrackedObject& earlier = m_objects[id];
+        if (earlier.destroyed || earlier.classIndex != pending.classIndex
+            || earlier.createdForPointer != pending.forPointer) {
+            throwInputError("object id names no earlier object of its class");
+        }
+    } else {
+        // Boost takes any later id for the next object.
+        m_objects.push_back(TrackedObject{pending.classIndex, pending.forPointer, false});
+        if (pending.forPointer && !m_pointerFrames.empty()) {
+            m_pointerFrames.back().objectId = static_cast<std::int64_t>(m_objects.size() - 1);
+        }
+    }
+    t = boost::archive::object_id_type(id);
 }
 
 void BinaryInputArchive::vload(boost::archive::class_id_type& t)
 {
     const int id = readFixed<std::int16_t>();
+    m_pending.known = false;
     if (id == -1) {
         t = boost::archive::class_id_type(id);
         return;
@@ -343,6 +396,7 @@ void BinaryInputArchive::vload(boost::archive::class_id_type& t)
         // Named by the class name that follows.
         m_classes.push_back(nullptr);
     }
+    m_pending = PendingObject{true, index, true};
     t = boost::archive::class_id_type(id);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <boost/archive/archive_exception.hpp>
+#include <boost/serialization/type_info_implementation.hpp>
 
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/serialization/BinaryInputArchive.h"
@@ -100,14 +101,18 @@ void AnyMap::load(zel::serialization::IInputArchive& ar, const unsigned int /*ve
         std::unique_ptr<zel::serialization::BinaryInputArchive> entryArchive;
         try {
             entryArchive = std::make_unique<zel::serialization::BinaryInputArchive>(entryStream, kEntryArchiveFlags);
+            // An entry is an AnyPair and nothing else (never another map): a
+            // class of another hierarchy is refused before its data are read.
+            entryArchive->requirePointerBase(
+                boost::serialization::type_info_implementation<detail::AnyPairBase>::type::get_const_instance());
             detail::AnyPairBase* entry = nullptr;
             static_cast<zel::serialization::IInputArchive&>(*entryArchive) >> entry;
             if (entry != nullptr) {
                 loaded.pushFront(boost::intrusive_ptr<detail::AnyPairBase>(entry));
             }
         } catch (const boost::archive::archive_exception&) {
-            // An entry of a class loaded but of another hierarchy is still
-            // held by its archive.
+            // What the archive created for a refused entry is still held by
+            // it.
             if (entryArchive) {
                 entryArchive->delete_created_pointers();
             }

@@ -211,3 +211,43 @@ TEST(AnyMap, EntryOfUnexportedClassFailsTheWholeSave)
         EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
     }
 }
+
+TEST(AnyMap, EntryOfAnotherClassIsRefusedBeforeItsDataAreRead)
+{
+    // An entry that names the map class itself, holding one entry that names
+    // the map again, so deep that reading it level by level would exhaust
+    // the stack long before its end. Built from the inside out, each level's
+    // prefix carrying the length of everything after it.
+    const std::string key = "zel::util::AnyMap";
+    const std::string core = intEntryArchive(0, 7);
+    std::vector<std::string> prefixes;
+    std::size_t after = core.size();
+    for (int level = 0; level < 50000; ++level) {
+        const std::uint32_t n = static_cast<std::uint32_t>(after);
+        std::string prefix = header() + bytes({0, 0}) + lengthOf(key) + key + bytes({1, 0, 0, 0, 0, 0, 0, 0, 0})
+                             + bytes({1, 0, 0, 0})
+                             + bytes({static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF),
+                                      static_cast<int>((n >> 16) & 0xFF), static_cast<int>(n >> 24)});
+        after += prefix.size();
+        prefixes.push_back(std::move(prefix));
+    }
+    std::string data = bytes({2, 0, 0, 0});
+    std::string nested;
+    nested.reserve(after);
+    for (auto it = prefixes.rbegin(); it != prefixes.rend(); ++it) {
+        nested += *it;
+    }
+    nested += core;
+    // The outer map's first entry: the nested maps (its length word first);
+    // its second a good entry.
+    const std::uint32_t n = static_cast<std::uint32_t>(nested.size());
+    data += bytes({static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF),
+                   static_cast<int>(n >> 24)})
+            + nested;
+    const std::string good = intEntryArchive(1, 9);
+    data += lengthOf(good) + good;
+
+    const AnyMap map = loaded(data);
+    EXPECT_EQ(1u, map.getCount());
+    EXPECT_EQ(9, map.get<IntEntry>(SecondKey));
+}

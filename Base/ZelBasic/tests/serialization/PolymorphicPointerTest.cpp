@@ -144,3 +144,61 @@ TEST(PolymorphicPointer, ResetHelperRebindsRawPointersIntoOneOwnerGroup)
     EXPECT_EQ(2, first.use_count());
     EXPECT_EQ(nullptr, third);
 }
+
+TEST(PolymorphicPointer, BackReferenceMustNameAnEarlierPointerObjectOfItsClass)
+{
+    const Circle circle(2, "ring");
+    const Shape* shape = &circle;
+    const archivetest::Unrelated other;
+    const archivetest::Unrelated* unrelated = &other;
+    // A circle by pointer (object id 0), then an Unrelated by pointer whose
+    // object id is set by each case.
+    const std::string data = write([&](IOutputArchive& ar) { ar << shape << unrelated; });
+    // The Unrelated, of its declared class, goes without its key: class id
+    // 2 (after Circle and Shape), tracking 1, version 0, object id, value.
+    const std::string circlePart = firstCirclePointer(2, "ring");
+    ASSERT_EQ(circlePart + bytes({2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}), data);
+    const std::size_t objectId = circlePart.size() + 7;
+
+    struct Case {
+        const char* what;
+        char objectId;
+        bool refused;
+    };
+    for (const Case& c : {Case{"its own new id", 1, false}, Case{"the circle's id", 0, true}}) {
+        std::string forged = data;
+        forged[objectId] = c.objectId;
+        std::unique_ptr<Shape> first;
+        std::unique_ptr<archivetest::Unrelated> second;
+        const auto load = [&] {
+            read(forged, [&](IInputArchive& ar) {
+                Shape* x = nullptr;
+                archivetest::Unrelated* y = nullptr;
+                ar >> x;
+                first.reset(x);
+                ar >> y;
+                second.reset(y);
+            });
+        };
+        if (c.refused) {
+            EXPECT_THROW(load(), boost::archive::archive_exception) << c.what;
+            EXPECT_EQ(nullptr, second) << c.what;
+        } else {
+            EXPECT_NO_THROW(load()) << c.what;
+            EXPECT_NE(nullptr, second) << c.what;
+        }
+        EXPECT_NE(nullptr, first) << c.what;
+    }
+}
+
+TEST(PolymorphicPointer, PointerCannotShareAnObjectLoadedByValue)
+{
+    const Circle circle(3, "cap");
+    const Shape* shape = &circle;
+    // Boost writes the pointer as a reference back to the value written first.
+    const std::string data = write([&](IOutputArchive& ar) { ar << circle << shape; });
+    Circle value;
+    Shape* pointer = nullptr;
+    EXPECT_THROW(read(data, [&](IInputArchive& ar) { ar >> value >> pointer; }), boost::archive::archive_exception);
+    EXPECT_EQ(nullptr, pointer);
+}

@@ -197,3 +197,16 @@ TEST(EventSerialization, DerivedEventWritesItsKeyThenItsBasesFirst)
                                  word(9);
     EXPECT_EQ(hex(expected), hex(saved(event.get())));
 }
+
+TEST(EventSerialization, MetaDataEntryHoldingAnEventWithADomainIsDropped)
+{
+    // An entry that is no AnyPair but a whole event (its export key, then
+    // the event part with its own domain).
+    const std::string forged =
+        header() + bytes({0, 0}) + text("zel::events::Event") + plainEventBytes(7, 8, 0).substr(2);
+    const std::string data = plainEventBytes(1, 2, 1) + text(forged);
+
+    const boost::intrusive_ptr<Event> back = loaded(data);
+    EXPECT_EQ(0u, back->getMetaData().getCount());
+    EXPECT_EQ(*zel::events::nullDomain(), *back->getDomain());
+}

@@ -16,7 +16,13 @@
 //   exported class outside the declared hierarchy is read completely before
 //   Boost refuses it ("unregistered class"); it stays with the archive, and
 //   delete_created_pointers() frees it (with every other object the archive
-//   created for a pointer), as AnyMap does for a refused entry.
+//   created for a pointer), as AnyMap does for a refused entry. Where the
+//   base is known (a declared class that is not abstract, or the base given
+//   to requirePointerBase), such an object is refused as "unregistered cast"
+//   once constructed, before any of its data are read;
+// - an object id that refers back to an earlier object must name an object
+//   of the class just read that was created for a pointer (and not
+//   destroyed again); any other back reference is an "input stream error".
 //
 // Bytes left are known for seekable streams (string and file streams, array
 // devices); for other streams only the buffered bytes count.
@@ -31,6 +37,7 @@
 #include <vector>
 
 #include <boost/archive/detail/basic_iarchive.hpp>
+#include <boost/serialization/extended_type_info.hpp>
 
 #include "ZelBasic/serialization/IInputArchive.h"
 
@@ -82,6 +89,10 @@ public:
         PointerSerializerFinder finder) override;
     boost::archive::detail::helper_collection& get_helper_collection() override;
 
+    // The objects created for the outermost pointers loaded from now on must
+    // be of class base or of a class derived from it.
+    void requirePointerBase(const boost::serialization::extended_type_info& base);
+
 private:
     // One pointer being loaded: what is needed to check its class id and
     // class name, and to destroy its object when its data fail to load.
@@ -89,6 +100,25 @@ private:
         const boost::archive::detail::basic_pointer_iserializer* declared;
         PointerSerializerFinder finder;
         int classId;
+        // The object id of the object created for it, -1 before.
+        std::int64_t objectId;
+        // Whether the class of its object has been checked against the base.
+        bool baseChecked;
+    };
+
+    // One object the archive has tracked, numbered by object id as Boost
+    // numbers them.
+    struct TrackedObject {
+        std::size_t classIndex;
+        bool createdForPointer;
+        bool destroyed;
+    };
+
+    // The class and kind of the object whose object id is read next.
+    struct PendingObject {
+        bool known;
+        std::size_t classIndex;
+        bool forPointer;
     };
 
     void vload(boost::archive::version_type& t) override;
@@ -117,6 +147,9 @@ private:
     boost::serialization::library_version_type m_libraryVersion;
     std::vector<const boost::archive::detail::basic_iserializer*> m_classes;
     std::vector<PointerFrame> m_pointerFrames;
+    std::vector<TrackedObject> m_objects;
+    PendingObject m_pending{false, 0, false};
+    const boost::serialization::extended_type_info* m_pointerBase = nullptr;
 };
 
 } // namespace serialization
