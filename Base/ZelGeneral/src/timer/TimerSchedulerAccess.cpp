@@ -13,7 +13,11 @@ namespace {
 
 // Never destroyed: timers may be started and mailed until the very end.
 struct ProcessTimers {
-    ProcessTimers() : sender(), scheduler(sender), task(scheduler), factory(scheduler) {}
+    // The task is released at once, as the worker thread pool does with its
+    // threads: the first user may come after the OS shell has started, and
+    // a task held then would never run (and its full mailbox would block
+    // every later caller of schedule and cancel).
+    ProcessTimers() : sender(), scheduler(sender), task(scheduler), factory(scheduler) { task.start(); }
 
     MailServerTimerMailSender sender;
     TimerScheduler scheduler;

@@ -10,6 +10,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/thread/IThread.h"
+#include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
@@ -193,6 +194,24 @@ TEST_F(ACTimerServiceWrapTest, TimerRunsAcrossTheTickWrap)
     run(1);
     ASSERT_TRUE(recorder.tags.waitFor(1));
     EXPECT_EQ(recorder.tags.values(), std::vector<int>{7});
+}
+
+// The process's own timers, first used by a context made once the OS shell
+// runs: the scheduler's task must not wait for a start that has passed.
+TEST(ACTimerServiceProcessTimersTest, TimersFireForTheFirstContextMadeAfterTheShellStarted)
+{
+    timertest::ensureShell();
+    OSH_start();
+    RecordingLogGroup group;
+    const auto context = makeContext("ActxLateContext", group);
+    TimeRecorder recorder(*context->getThread());
+    zel::time::ITimerService& timers = *context->getTimerService();
+    context->start();
+    timers.addTimeHandler(&recorder);
+    timers.scheduleTimer(boost::intrusive_ptr<Event>(new TickEvent(8)), 1);
+    ASSERT_TRUE(recorder.tags.waitFor(1));
+    EXPECT_EQ(recorder.tags.values(), std::vector<int>{8});
+    timers.removeTimeHandler(&recorder);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The process-wide timer scheduler and timer factory, created on first use
 // under the singleton mutex and kept until the process ends. The scheduler's
-// task starts with the OS shell (OSH_start); timer mails go through the
-// program's mail server.
+// task runs from the first use on, whether that comes before or after the OS
+// shell has started (OSH_start); timer mails go through the program's mail
+// server.
 #ifndef ZELGENERAL_TIMER_TIMERSCHEDULERACCESS_H
 #define ZELGENERAL_TIMER_TIMERSCHEDULERACCESS_H
 
