@@ -31,16 +31,42 @@ class ACEventServiceImpl::InternalEventHandler
     : public zel::events::EventHandler<
           boost::mpl::vector<zel::events::CommandEvent, DispatchAndWaitEvent, AddEventHandler, RemoveEventHandler>> {
 public:
-    explicit InternalEventHandler(EventProcessor& processor) : m_processor(processor) {}
+    InternalEventHandler(ACEventServiceImpl& service, EventProcessor& processor)
+        : m_service(service), m_processor(processor)
+    {
+    }
 
     using EventHandler::handle;
     void handle(const zel::events::CommandEvent& event) override { event.executeCommand(); }
-    void handle(const DispatchAndWaitEvent& event) override { event.getOsEvent().set(); }
+    void handle(const DispatchAndWaitEvent& event) override { m_service.markDelivered(event.getOsEvent()); }
     void handle(const AddEventHandler& event) override { m_processor.addHandler(event.getHandler()); }
     void handle(const RemoveEventHandler& event) override { m_processor.removeHandler(event.getHandler()); }
 
 private:
+    ACEventServiceImpl& m_service;
     EventProcessor& m_processor;
+};
+
+// Keeps a waiter in the list while its caller waits, and tells the thread
+// that releases the waiters when it has gone.
+class ACEventServiceImpl::WaiterRegistration {
+public:
+    WaiterRegistration(ACEventServiceImpl& service, Waiter& waiter) : m_service(service), m_waiter(waiter)
+    {
+        m_service.m_waiters.push_back(&m_waiter);
+    }
+    ~WaiterRegistration()
+    {
+        std::lock_guard<std::mutex> lock(m_service.m_waitersMutex);
+        m_service.m_waiters.remove(&m_waiter);
+        m_service.m_waitersGone.notify_all();
+    }
+    WaiterRegistration(const WaiterRegistration&) = delete;
+    WaiterRegistration& operator=(const WaiterRegistration&) = delete;
+
+private:
+    ACEventServiceImpl& m_service;
+    Waiter& m_waiter;
 };
 
 namespace {
@@ -69,24 +95,63 @@ ACEventServiceImpl::ACEventServiceImpl(zel::thread::IThread* pThread, zel::mail:
       m_internalHandler(),
       m_errorDatapoint(errorDatapointName(pThread)),
       m_ownerStopped(false),
-      m_boundThread(std::thread::id())
+      m_boundThread(std::thread::id()),
+      m_waitersMutex(),
+      m_waitersGone(),
+      m_waiters(),
+      m_waitersReleased(false)
 {
     zel::assert::assertNotNull(pThread, "pThread", __FILE__, __LINE__);
     zel::assert::assertNotNull(pMailSenderOffice, "pMailSenderOffice", __FILE__, __LINE__);
     zel::assert::assertNotNull(pOsEventPool, "pOsEventPool", __FILE__, __LINE__);
     zel::assert::assertNotNull(pEventLogGroup, "pEventLogGroup", __FILE__, __LINE__);
-    m_internalHandler.reset(new InternalEventHandler(m_processor));
+    m_internalHandler.reset(new InternalEventHandler(*this, m_processor));
     m_eventLogGroup->add(m_errorDatapoint);
     m_processor.addHandler(m_internalHandler.get());
 }
 
 ACEventServiceImpl::~ACEventServiceImpl()
 {
+    // A context that never ran its loop has not handed the service over;
+    // its waiters are released here, before the queue with their markers
+    // goes.
+    releaseWaiters();
     try {
         m_processor.removeHandler(m_internalHandler.get());
         m_eventLogGroup->remove(m_errorDatapoint);
     } catch (...) {
     }
+}
+
+void ACEventServiceImpl::takeOverFromStoppedThread()
+{
+    m_ownerStopped.store(true);
+    releaseWaiters();
+}
+
+void ACEventServiceImpl::releaseWaiters()
+{
+    std::unique_lock<std::mutex> lock(m_waitersMutex);
+    m_waitersReleased = true;
+    for (Waiter* waiter : m_waiters) {
+        if (!waiter->delivered) {
+            waiter->released = true;
+            waiter->osEvent->set();
+        }
+    }
+    // The waiters still use the list and its lock on their way out.
+    m_waitersGone.wait(lock, [this] { return m_waiters.empty(); });
+}
+
+void ACEventServiceImpl::markDelivered(zel::thread::IOsEvent& osEvent)
+{
+    std::lock_guard<std::mutex> lock(m_waitersMutex);
+    for (Waiter* waiter : m_waiters) {
+        if (waiter->osEvent == &osEvent) {
+            waiter->delivered = true;
+        }
+    }
+    osEvent.set();
 }
 
 void ACEventServiceImpl::wakeUp()
@@ -146,15 +211,36 @@ void ACEventServiceImpl::dispatchAndWait(const boost::intrusive_ptr<Event>& even
         processEvents();
         return;
     }
+    if (!awaitDelivery(event)) {
+        // The context stopped before it came to the event: it never will.
+        throw zel::events::RtcException(__FILE__, __LINE__, event);
+    }
+}
+
+bool ACEventServiceImpl::awaitDelivery(const boost::intrusive_ptr<Event>& event)
+{
+    std::unique_lock<std::mutex> lock(m_waitersMutex);
+    if (m_waitersReleased) {
+        return false;
+    }
+    // Taken and registered under one hold of the lock: a release that comes
+    // meanwhile finds the waiter, and waits for it to leave.
     zel::thread::IOsEventPool* const pool = m_osEventPool;
     const std::shared_ptr<zel::thread::IOsEvent> osEvent(pool->checkOut(),
                                                          [pool](zel::thread::IOsEvent* e) { pool->checkIn(e); });
     osEvent->reset();
+    Waiter waiter{osEvent.get(), false, false};
+    const WaiterRegistration registration(*this, waiter);
+    lock.unlock();
     boost::intrusive_ptr<Event> marker(new DispatchAndWaitEvent(event->getPriority(), osEvent));
     m_processor.push(event, marker);
     marker.reset();
     wakeUp();
     osEvent->wait();
+    lock.lock();
+    const bool delivered = waiter.delivered || !waiter.released;
+    lock.unlock();
+    return delivered;
 }
 
 void ACEventServiceImpl::addEventHandler(IEventHandler* h)
@@ -173,7 +259,9 @@ void ACEventServiceImpl::removeEventHandler(IEventHandler* h)
         m_processor.removeHandler(h);
         return;
     }
-    dispatchAndWait(boost::intrusive_ptr<Event>(new RemoveEventHandler(h)));
+    // Released without delivery, the context has stopped and never hands
+    // the handler anything again: that is removal enough.
+    awaitDelivery(boost::intrusive_ptr<Event>(new RemoveEventHandler(h)));
 }
 
 } // namespace detail

@@ -4,6 +4,7 @@
 
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/activecxt/RtcException.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/timer/IZelTimer.h"
 #include "ZelGeneral/timer/IZelTimerFactory.h"
@@ -64,12 +65,13 @@ void ACTimerService::route(const Request& request, bool wait)
         handle(request);
         return;
     }
-    const boost::intrusive_ptr<Event> queued(new (m_eventPool) Request(request));
     if (wait) {
-        m_eventService->dispatchAndWait(queued);
-    } else {
-        m_eventService->dispatch(queued);
+        // Not from the context's pool: a caller released when the context
+        // ends lets its event go after the pool may have gone.
+        m_eventService->dispatchAndWait(boost::intrusive_ptr<Event>(new Request(request)));
+        return;
     }
+    m_eventService->dispatch(boost::intrusive_ptr<Event>(new (m_eventPool) Request(request)));
 }
 
 void ACTimerService::scheduleTimer(const boost::intrusive_ptr<Event>& event, std::int32_t milliseconds)
@@ -96,7 +98,12 @@ void ACTimerService::addTimeHandler(zel::time::ITimeEventHandler* handler)
 
 void ACTimerService::removeTimeHandler(zel::time::ITimeEventHandler* handler)
 {
-    route(RemoveTimeHandlerEvent(handler), true);
+    try {
+        route(RemoveTimeHandlerEvent(handler), true);
+    } catch (const zel::events::RtcException&) {
+        // Only from another thread, when the context stopped before it came
+        // to the removal: it never hands the handler a time event again.
+    }
 }
 
 std::int32_t ACTimerService::nextTimerNumber()

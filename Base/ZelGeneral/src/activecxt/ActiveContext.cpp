@@ -1,5 +1,6 @@
 #include "ZelGeneral/activecxt/ActiveContext.h"
 
+#include "ZelBasic/DebugInfo.h"
 #include "activecxt/ActiveContextImpl.h"
 
 namespace zel {
@@ -21,6 +22,15 @@ ActiveContext::ActiveContext(const char* name, const ProcessIdent& ident, std::i
 
 ActiveContext::~ActiveContext()
 {
+    if (m_impl->getThread()->isCurrentThread()) {
+        // Destroyed by one of its own handlers: waiting for the own loop
+        // would never end, and the services must not go while it runs. The
+        // loop ends after the pass that runs and keeps what it uses.
+        ZEL_REPORT_ASSERT_FORMATTED("%s", "Active context destroyed on its own thread; left to its loop.");
+        m_impl->stopFromOwnThread();
+        m_impl.release();
+        return;
+    }
     try {
         m_impl.reset();
     } catch (...) {

@@ -40,6 +40,10 @@ public:
     // The run loop, on the context's thread.
     void run() override;
     void start();
+    // On the context's thread: the loop ends after the pass that runs,
+    // without anyone waiting for it; the caller then leaves this object to
+    // the thread.
+    void stopFromOwnThread() { m_stopping.store(true); }
 
     zel::thread::ZelWorkerThread* getThread() const { return m_thread.get(); }
     ACEventServiceProxy* getEventService() const { return m_eventService.get(); }

@@ -8,17 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#include "Hw/OsEventPool.h"
 #include "Hw/os_shell_mailbox.h"
+#include "ZelBasic/Singleton.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/RtcException.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/command/ICommand.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "activecxt/ContextFixture.h"
+#include "support/FailedChecks.h"
 
 namespace {
 
@@ -226,6 +231,85 @@ TEST(ActiveContextLifeTest, ContextNeverStartedOrStartedIsDestroyedWithoutHangin
     }
     started.reset();
     EXPECT_TRUE(group.names().empty());
+}
+
+class IgnoringTimeHandler : public zel::time::ITimeEventHandler {
+public:
+    bool handle(const Event&) override { return false; }
+};
+
+// A context that never ran its loop leaves its queue unhandled; the callers
+// of other threads waiting for it must come back once it ends.
+TEST(ActiveContextLifeTest, CallersWaitingOnOtherThreadsAreReleasedWhenTheContextEnds)
+{
+    RecordingLogGroup group;
+    auto context = makeContext("ActxEnding", group);
+    FunctionHandler handler([](const Event&) { return false; });
+    IgnoringTimeHandler timeHandler;
+    zel::thread::IOsEventPool* const pool = Singleton<zel::thread::SingletonOsEventPool>::getInstance();
+    const unsigned before = pool->getCheckedOutCount();
+
+    Recorder<std::string> outcomes;
+    std::vector<std::thread> callers;
+    callers.emplace_back([&] {
+        try {
+            context->getEventService()->dispatchAndWait(number(1));
+            outcomes.add("delivered");
+        } catch (const zel::events::RtcException& e) {
+            outcomes.add(e.getEvent() != nullptr ? "refused" : "refused without event");
+        }
+    });
+    callers.emplace_back([&] {
+        context->getEventService()->removeEventHandler(&handler);
+        outcomes.add("handler removed");
+    });
+    callers.emplace_back([&] {
+        context->getTimerService()->removeTimeHandler(&timeHandler);
+        outcomes.add("time handler removed");
+    });
+    // Each caller holds an OS event of the pool while it waits.
+    const bool waiting = proctest::waitFor([&] { return pool->getCheckedOutCount() >= before + 3; });
+    EXPECT_TRUE(waiting);
+    context.reset();
+
+    const bool released = outcomes.waitFor(3);
+    EXPECT_TRUE(released);
+    for (std::thread& caller : callers) {
+        if (released) {
+            caller.join();
+        } else {
+            caller.detach();
+        }
+    }
+    std::vector<std::string> values = outcomes.values();
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<std::string>{"handler removed", "refused", "time handler removed"}));
+}
+
+// Destroying the context from one of its own handlers must neither hang nor
+// pull the services from under the loop that runs the handler.
+TEST(ActiveContextLifeTest, DestroyingTheContextOnItsOwnThreadIsAFailedCheckAndDoesNotHang)
+{
+    RecordingLogGroup group;
+    FailedChecks checks;
+    zel::activecxt::ActiveContext* context = makeContext("ActxSelfEnd", group).release();
+    Recorder<bool> destroyed;
+    FunctionHandler handler([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered == nullptr) {
+            return false;
+        }
+        if (numbered->getNumber() == 1) {
+            delete context;
+            destroyed.add(true);
+        }
+        return true;
+    });
+    context->getEventService()->addEventHandler(&handler);
+    context->start();
+    context->getEventService()->dispatch(number(1));
+    ASSERT_TRUE(destroyed.waitFor(1));
+    EXPECT_TRUE(checks.contains("ActiveContext.cpp"));
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 // keeps at most one of them pending. Handler additions and removals from
 // other threads are queued as events of priority 5; a removal and
 // dispatchAndWait block their caller until the context has handled them.
+// When the context stops for good (takeOverFromStoppedThread, or the
+// service's end) every caller still waiting is released: a removal returns,
+// as the context never delivers to the handler again, and dispatchAndWait
+// throws RtcException, as its event was never delivered; so do later
+// dispatchAndWait calls from other threads.
 // A CommandEvent runs its command on the context's thread.
 //
 // An exception that escapes a handler during processEvents is reported -
@@ -17,7 +22,10 @@
 #define ZELGENERAL_ACTIVECXT_ACEVENTSERVICEIMPL_H
 
 #include <atomic>
+#include <condition_variable>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "ZelGeneral/activecxt/EventProcessor.h"
@@ -29,6 +37,7 @@
 
 namespace zel {
 namespace thread {
+class IOsEvent;
 class IOsEventPool;
 }
 namespace mail {
@@ -56,8 +65,10 @@ public:
 
     // Called once the context's thread has left its run loop for good: from
     // then on the calling thread owns the service, so that the context's
-    // services can unregister while they are destroyed.
-    void takeOverFromStoppedThread() { m_ownerStopped.store(true); }
+    // services can unregister while they are destroyed. The callers of
+    // other threads still waiting are released, and it returns once they
+    // have left the service.
+    void takeOverFromStoppedThread();
     // Called by the run loop on the context's thread before it handles
     // anything: the own-thread test then compares thread ids instead of
     // asking the thread.
@@ -65,6 +76,14 @@ public:
 
 private:
     class InternalEventHandler;
+    class WaiterRegistration;
+
+    // A caller of another thread that waits for its marker.
+    struct Waiter {
+        zel::thread::IOsEvent* osEvent;
+        bool delivered;
+        bool released;
+    };
 
     bool onOwnThread() const
     {
@@ -76,6 +95,13 @@ private:
     }
     void wakeUp();
     void report(const std::string& text);
+    // From another thread: queues the event with its marker and waits. True
+    // once the marker has been handled; false when the context stopped
+    // before.
+    bool awaitDelivery(const boost::intrusive_ptr<zel::events::Event>& event);
+    // On the context's thread, for the marker with this OS event.
+    void markDelivered(zel::thread::IOsEvent& osEvent);
+    void releaseWaiters();
 
     zel::thread::IThread* m_thread;
     EventProcessor m_processor;
@@ -87,6 +113,10 @@ private:
     StateDatapoint m_errorDatapoint;
     std::atomic<bool> m_ownerStopped;
     std::atomic<std::thread::id> m_boundThread;
+    std::mutex m_waitersMutex;
+    std::condition_variable m_waitersGone;
+    std::list<Waiter*> m_waiters;
+    bool m_waitersReleased;
 };
 
 } // namespace detail

@@ -14,7 +14,11 @@
 // process-wide one unless one is given.
 //
 // Destroying the context ends its loop (after the pass that runs) and waits
-// until the thread has left it, then releases the services.
+// until the thread has left it, then releases the services. Callers of other
+// threads still waiting in dispatchAndWait or a handler removal are released
+// then (see ACEventServiceImpl). Destroying it on its own thread (from one of
+// its handlers) is a failed check: the loop ends after its pass, and the
+// services are left to it instead of being released under it.
 #ifndef ZELGENERAL_ACTIVECXT_ACTIVECONTEXT_H
 #define ZELGENERAL_ACTIVECXT_ACTIVECONTEXT_H
 
