@@ -12,6 +12,7 @@
 #include "JobSpoolerEvents.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Exceptions.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -61,6 +62,63 @@ bool startsLater(const JobPtr& a, const JobPtr& b)
     return a->priority != b->priority ? a->priority < b->priority : a->sequence > b->sequence;
 }
 
+// The answer to a cancel. A step that never runs - its context stopped, or
+// the spooler went, before it came to it - lets its last copy go unset; the
+// caller then hears IllegalStateException instead of waiting for ever.
+struct CancelAnswer {
+    CancelAnswer() = default;
+    CancelAnswer(const CancelAnswer&) = delete;
+    CancelAnswer& operator=(const CancelAnswer&) = delete;
+    ~CancelAnswer()
+    {
+        if (!answered) {
+            promise.set_exception(std::make_exception_ptr(zel::exception::IllegalStateException(
+                __FILE__, __LINE__, "The spooler's context stopped before the cancel was carried out.")));
+        }
+    }
+
+    void set(bool value)
+    {
+        answered = true;
+        promise.set_value(value);
+    }
+
+    std::promise<bool> promise;
+    bool answered = false;
+};
+
+// Hands the completions of a spooler's jobs to its context and counts those
+// still on their way: a worker thread is no longer busy before it dispatches
+// the completion, so only this count says when the context's event service
+// is out of its hands.
+class CompletionRelay : public zel::events::IEventDispatcher {
+public:
+    explicit CompletionRelay(zel::events::IEventService* target) : m_target(target), m_undelivered(0) {}
+    CompletionRelay(const CompletionRelay&) = delete;
+    CompletionRelay& operator=(const CompletionRelay&) = delete;
+
+    // Before a job is handed to its thread.
+    void expect() { m_undelivered.fetch_add(1); }
+    // When the thread refused the job.
+    void forget() { m_undelivered.fetch_sub(1); }
+    bool isIdle() const { return m_undelivered.load() == 0; }
+
+    // On the worker thread. The count drops as the very last touch of this
+    // object, also when the dispatch fails.
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        struct Delivered {
+            std::atomic<std::int32_t>& count;
+            ~Delivered() { count.fetch_sub(1); }
+        } delivered{m_undelivered};
+        m_target->dispatch(event);
+    }
+
+private:
+    zel::events::IEventService* const m_target;
+    std::atomic<std::int32_t> m_undelivered;
+};
+
 class DontCareListener : public IJobListener {
 public:
     void jobCompleted(std::int32_t) override {}
@@ -86,7 +144,8 @@ public:
           m_defaultPriority(defaultPriority),
           m_sequence(0),
           m_pendingCount(0),
-          m_runningCount(0)
+          m_runningCount(0),
+          m_completions(eventService)
     {
         m_eventService->addEventHandler(this);
         m_threadPool->addListener(this);
@@ -101,11 +160,16 @@ public:
             ZEL_REPORT_ASSERT();
         }
         m_pending.clear();
-        // A running job is still in use by its thread.
+        // A running job is still in use by its thread, and a finished one's
+        // completion may still be on its way into the context's event
+        // service, which may go right after the spooler.
         for (const JobPtr& job : m_running) {
             while (job->worker->isBusy()) {
                 OSH_sleep(kRunningPoll);
             }
+        }
+        while (!m_completions.isIdle()) {
+            OSH_sleep(kRunningPoll);
         }
         m_running.clear();
     }
@@ -129,9 +193,14 @@ public:
 
     bool cancel(std::int32_t jobId)
     {
-        std::promise<bool> result;
-        std::future<bool> answer = result.get_future();
-        invoke([this, jobId, &result] { cancelStep(jobId, result); });
+        std::future<bool> answer;
+        {
+            // Only the step holds the answer: when it goes unrun, so does
+            // the answer.
+            const std::shared_ptr<CancelAnswer> result = std::make_shared<CancelAnswer>();
+            answer = result->promise.get_future();
+            invoke([this, jobId, result] { cancelStep(jobId, *result); });
+        }
         return answer.get();
     }
 
@@ -256,7 +325,13 @@ private:
         m_runningCount.store(static_cast<std::int32_t>(m_running.size()));
         job->worker = worker;
         worker->setPriority(job->priority);
-        worker->execute(job.get(), m_eventService);
+        m_completions.expect();
+        try {
+            worker->execute(job.get(), &m_completions);
+        } catch (...) {
+            m_completions.forget();
+            throw;
+        }
     }
 
     // A checked-out thread that goes back to the pool with its last owner;
@@ -279,16 +354,16 @@ private:
         });
     }
 
-    void cancelStep(std::int32_t jobId, std::promise<bool>& result)
+    void cancelStep(std::int32_t jobId, CancelAnswer& result)
     {
         const auto pending = findPending(jobId);
         if (pending == m_pending.end()) {
-            result.set_value(false);
+            result.set(false);
             return;
         }
         const JobPtr job = *pending;
         removePending(pending);
-        result.set_value(true);
+        result.set(true);
         job->listener->jobCancelled(jobId);
     }
 
@@ -324,6 +399,7 @@ private:
     std::atomic<std::int32_t> m_runningCount;
     Jobs m_pending;
     Jobs m_running;
+    CompletionRelay m_completions;
 };
 
 namespace {

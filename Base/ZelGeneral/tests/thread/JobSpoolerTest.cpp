@@ -4,18 +4,22 @@
 
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ThreadTestSupport.h"
+#include "activecxt/ContextTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/WorkerThreadPool.h"
 
@@ -338,6 +342,76 @@ TEST_F(JobSpoolerTest, MissingArgumentsAreRefused)
     EXPECT_THROW(JobSpooler(&events, &timers, &pool, nullptr, 1, 0), zel::assert::AssertNotNullFailure);
     EXPECT_THROW(spooler.submit(nullptr, 0, listener), zel::assert::AssertNotNullFailure);
     EXPECT_THROW(spooler.submit(named("x"), 0, nullptr), zel::assert::AssertNotNullFailure);
+}
+
+// A context that has stopped: what is dispatched to it is let go unhandled.
+class StoppedEventService : public zel::events::IEventService {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    zel::thread::IThread* getThread() const override { return const_cast<PumpThread*>(&m_thread); }
+    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    void addEventHandler(zel::events::IEventHandler*) override {}
+    void removeEventHandler(zel::events::IEventHandler*) override {}
+
+private:
+    PumpThread m_thread;
+};
+
+TEST_F(JobSpoolerTest, CancelReturnsWithIllegalStateWhenTheContextDropsTheStep)
+{
+    StoppedEventService stopped;
+    JobSpooler orphan(&stopped, &timers, &pool, &ids, 1, 0);
+    const auto answer = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> outcome = answer->get_future();
+    std::thread caller([&orphan, answer] {
+        try {
+            answer->set_value(orphan.cancel(1) ? "true" : "false");
+        } catch (const zel::exception::IllegalStateException&) {
+            answer->set_value("illegal state");
+        }
+    });
+    const bool answered = outcome.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    ASSERT_TRUE(answered) << "cancel still waits";
+    caller.join();
+    EXPECT_EQ("illegal state", outcome.get());
+}
+
+// Holds the completions of the jobs on their way into the context until the
+// test lets them go.
+class HeldCompletionService : public PumpEventService {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        if (dynamic_cast<const zel::events::CompletionEvent*>(event.get()) != nullptr) {
+            entered.add(1);
+            held.pass();
+            order.add("completion dispatched");
+        }
+        PumpEventService::dispatch(event);
+    }
+
+    Gate held;
+    actxtest::Recorder<int> entered;
+    actxtest::Recorder<std::string> order;
+};
+
+TEST_F(JobSpoolerTest, DestroyingTheSpoolerWaitsUntilTheCompletionIsInTheContext)
+{
+    HeldCompletionService service;
+    auto own = std::make_unique<JobSpooler>(&service, &timers, &pool, &ids, 1, 0);
+    own->submit(named("job"), 0, listener);
+    ASSERT_TRUE(service.entered.waitFor(1));
+    std::thread destroyer([&] {
+        own.reset();
+        service.order.add("spooler destroyed");
+    });
+    // Gives a destroyer that does not wait the chance to show it.
+    for (int i = 0; i < 200 && service.order.values().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    service.held.open();
+    destroyer.join();
+    EXPECT_EQ((std::vector<std::string>{"completion dispatched", "spooler destroyed"}), service.order.values());
 }
 
 TEST(SystemJobIdGeneratorTest, HandsOutConsecutiveIdsFromZero)

@@ -36,7 +36,8 @@ public:
                                 const std::shared_ptr<IJobListener>& spListener) = 0;
     // Removes a job that still waits (true, and the listener hears of it);
     // a running, finished or unknown job: false. Waits for the context's
-    // thread, unless called on it.
+    // thread, unless called on it; when the context stops (or the spooler
+    // goes) before it carries the cancel out, throws IllegalStateException.
     virtual bool cancel(std::int32_t jobId) = 0;
     virtual ~IJobSpooler() = default;
 };

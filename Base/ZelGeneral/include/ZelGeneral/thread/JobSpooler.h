@@ -13,8 +13,9 @@
 //
 // The services, the pool and the generator must outlive the spooler.
 // Destroying it drops the waiting jobs without telling their listeners, and
-// waits until the jobs that run have finished (their threads go back to the
-// pool only then).
+// waits until the jobs that run have finished and their completions have
+// been handed to the context's event service (their threads go back to the
+// pool only then), so that the context may go right after the spooler.
 #ifndef ZELGENERAL_THREAD_JOBSPOOLER_H
 #define ZELGENERAL_THREAD_JOBSPOOLER_H
 
