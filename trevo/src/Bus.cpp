@@ -109,9 +109,20 @@ void Bus::recoverStaleNets()
         if (!m_table->slotInUse(slot)) {
             continue;
         }
-        auto block = NetBlock::openExisting(m_names, slot);
-        int clients = 0;
-        if (block) {
+        NetBlock::Absence absence = NetBlock::Absence::Unusable;
+        auto block = NetBlock::openExisting(m_names, slot, &absence);
+        if (!block) {
+            // Only a net that no process can use is freed: a block that
+            // cannot be mapped now (no descriptor, no memory) or that is of
+            // another layout may carry a live net.
+            if (absence != NetBlock::Absence::Unusable) {
+                m_table->freeSlot(slot);
+                NetBlock::unlink(m_names, slot);
+            }
+            continue;
+        }
+        int clients = -1;
+        {
             NetLock lock(*block);
             if (!lock.held()) {
                 continue;  // a live process holds the net: it is in use
@@ -148,39 +159,59 @@ std::shared_ptr<Connection> Bus::find(TrevoHandle handle) const
 
 std::int32_t Bus::disconnect(TrevoHandle handle)
 {
-    std::lock_guard<std::mutex> session(m_sessionMutex);
-    std::shared_ptr<Connection> connection = find(handle);
-    if (!connection) {
-        releaseTimerSemaphore(m_table ? m_names : ObjectNames::fromEnvironment());
-        return TREVO_FAILURE;
-    }
+    std::shared_ptr<Connection> connection;
+    bool removed = false;
+    bool locked = false;
     {
-        std::lock_guard<std::mutex> table(m_tableMutex);
-        m_connections.erase(connection->handle());
-    }
-    connection->stopReceiver();
-    {
-        RobustLock connectLock(m_table->connectMutex(), kConnectLockLimit);
-        NetBlock& block = connection->block();
-        int clients = 1;
+        std::lock_guard<std::mutex> session(m_sessionMutex);
+        connection = find(handle);
+        if (!connection) {
+            releaseTimerSemaphore(m_table ? m_names : ObjectNames::fromEnvironment());
+            return TREVO_FAILURE;
+        }
         {
-            NetLock lock(block);
-            if (lock.held()) {
-                block.removeConnection(connection->queue());
-                clients = block.clients();
+            std::lock_guard<std::mutex> table(m_tableMutex);
+            m_connections.erase(connection->handle());
+        }
+        connection->stopReceiver();
+        {
+            RobustLock connectLock(m_table->connectMutex(), kConnectLockLimit);
+            NetBlock& block = connection->block();
+            int clients = -1;
+            {
+                NetLock lock(block);
+                locked = lock.held();
+                if (locked) {
+                    removed = block.removeConnection(connection->queue());
+                    clients = block.clients();
+                }
             }
+            if (!removed) {
+                // Left on the net: marked as ended, the clean-up at the
+                // next connect (of any process) or the next sender that
+                // finds its queue full takes it off.
+                block.abandon(connection->queue(), ownProcess());
+            }
+            // The slot is freed only while it still holds this net: when
+            // the net was recovered meanwhile, the slot may be another's.
+            if (removed && clients == 0 && connectLock.held() && block.isBlockOf(m_names, connection->slot())) {
+                m_table->freeSlot(connection->slot());
+                NetBlock::unlink(m_names, connection->slot());
+            }
+            releaseTimerSemaphore(m_names);
         }
-        if (clients == 0 && connectLock.held()) {
-            m_table->freeSlot(connection->slot());
-            NetBlock::unlink(m_names, connection->slot());
+        std::lock_guard<std::mutex> table(m_tableMutex);
+        if (m_connections.empty()) {
+            m_table.reset();
         }
-        releaseTimerSemaphore(m_names);
     }
-    std::lock_guard<std::mutex> table(m_tableMutex);
-    if (m_connections.empty()) {
-        m_table.reset();
+    if (removed) {
+        return 0;
     }
-    return 0;
+    if (!locked) {
+        connection->reportError();  // without the session mutex: the callback may call the bus
+    }
+    return TREVO_FAILURE;
 }
 
 void Bus::releaseTimerSemaphore(const ObjectNames& names) const

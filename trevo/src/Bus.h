@@ -26,7 +26,9 @@ public:
 private:
     Bus() = default;
     TrevoHandle connectLocked(const char* netName);
-    // Frees the nets whose connections all belong to ended processes.
+    // Frees the nets whose connections all belong to ended processes, and
+    // the slots whose block is missing or was never finished; a block that
+    // cannot be opened for another reason is left alone.
     void recoverStaleNets();
     std::uint16_t nextHandle() const;
     void releaseTimerSemaphore(const ObjectNames& names) const;

@@ -77,11 +77,11 @@ std::int32_t Connection::send(const TrevoFrame& frame)
         reportError();
         return TREVO_FAILURE;
     }
-    m_block->send(frame, m_queue);
+    bool queued = m_block->send(frame, m_queue);
     if (!lock.unlock()) {
         reportError();
     }
-    return 0;
+    return queued ? 0 : TREVO_FAILURE;
 }
 
 std::uint32_t Connection::dropCount() const

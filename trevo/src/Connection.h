@@ -37,6 +37,8 @@ public:
     void* clientData() const;
     std::int32_t send(const TrevoFrame& frame);
     std::uint32_t dropCount() const;
+    // Tells the error callback that a lock of the bus failed.
+    void reportError();
 
     // Ends the receiver thread. Waits a bounded time for a callback that is
     // running; a thread still in its callback then ends on its own when the
@@ -46,7 +48,6 @@ public:
 
 private:
     void receive();
-    void reportError();
 
     const std::uint16_t m_handle;
     const int m_slot;

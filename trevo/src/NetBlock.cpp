@@ -39,6 +39,14 @@ std::uint32_t queued(const ReceiveQueue& queue)
     return load(queue.head, __ATOMIC_RELAXED) - load(queue.tail, __ATOMIC_ACQUIRE);
 }
 
+// The frames a queue holds for the pending count. A queue never holds more
+// than its size; more means that its head or tail was overwritten, and is
+// counted as a full queue.
+std::int32_t pendingOf(const ReceiveQueue& queue)
+{
+    return static_cast<std::int32_t>(std::min<std::uint32_t>(queued(queue), TREVO_QUEUE_FRAMES));
+}
+
 }  // namespace
 
 std::shared_ptr<NetBlock> NetBlock::create(const ObjectNames& names, int slot)
@@ -57,14 +65,34 @@ std::shared_ptr<NetBlock> NetBlock::create(const ObjectNames& names, int slot)
     return std::shared_ptr<NetBlock>(new NetBlock(std::move(memory)));
 }
 
-std::shared_ptr<NetBlock> NetBlock::openExisting(const ObjectNames& names, int slot)
+std::shared_ptr<NetBlock> NetBlock::openExisting(const ObjectNames& names, int slot, Absence* absence)
 {
-    auto memory = SharedMemory::open(names.netBlock(slot), sizeof(NetBlockLayout), SharedMemory::Mode::OpenExisting);
+    auto tell = [absence](Absence value) {
+        if (absence != nullptr) {
+            *absence = value;
+        }
+    };
+    tell(Absence::Unusable);
+    SharedMemory::Failure failure = SharedMemory::Failure::None;
+    auto memory = SharedMemory::open(names.netBlock(slot), sizeof(NetBlockLayout), SharedMemory::Mode::OpenExisting,
+                                     &failure);
     if (!memory) {
+        if (failure == SharedMemory::Failure::Missing) {
+            tell(Absence::Missing);
+        } else if (failure == SharedMemory::Failure::Empty) {
+            tell(Absence::Unfinished);
+        }
         return nullptr;
     }
     auto* layout = static_cast<NetBlockLayout*>(memory->data());
-    if (load(layout->magic) != kBlockMagic || layout->version != kBlockVersion) {
+    std::uint32_t magic = load(layout->magic);
+    std::uint32_t version = load(layout->version);
+    if (magic != kBlockMagic || version != kBlockVersion) {
+        // create() gives the block its size, then its version and last its
+        // magic; a block still without both was left by a creator that ended.
+        if (magic == 0 && version == 0) {
+            tell(Absence::Unfinished);
+        }
         return nullptr;
     }
     return std::shared_ptr<NetBlock>(new NetBlock(std::move(memory)));
@@ -80,10 +108,16 @@ NetBlock::NetBlock(std::unique_ptr<SharedMemory> memory)
 {
 }
 
+bool NetBlock::isBlockOf(const ObjectNames& names, int slot) const
+{
+    return m_memory->isNamed(names.netBlock(slot));
+}
+
 int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const ProcessIdentity& process)
 {
     NetBlockLayout& b = *m_layout;
-    if (b.clients < 0 || b.clients >= TREVO_MAX_CONNECTIONS) {
+    int count = clients();
+    if (count < 0 || count >= TREVO_MAX_CONNECTIONS) {
         return -1;
     }
     for (int q = 0; q < TREVO_MAX_CONNECTIONS; ++q) {
@@ -101,53 +135,71 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
         queue.lastCheckMs = 0;
         store(queue.sleeping, 0);
         queue.used = 1;
-        b.handles[b.clients] = handle;
-        b.threadIds[b.clients] = threadId;
-        b.queueOf[b.clients] = q;
-        ++b.clients;
+        b.handles[count] = handle;
+        b.threadIds[count] = threadId;
+        b.queueOf[count] = q;
+        b.clients = count + 1;
         return q;
     }
     return -1;
 }
 
-void NetBlock::removeAt(int entry)
+int NetBlock::queueOf(int entry) const
+{
+    // Read once: the value that is checked is the value that is used.
+    std::int32_t q = __atomic_load_n(&m_layout->queueOf[entry], __ATOMIC_RELAXED);
+    return q >= 0 && q < TREVO_MAX_CONNECTIONS ? q : -1;
+}
+
+bool NetBlock::removeAt(int entry, int queue)
 {
     NetBlockLayout& b = *m_layout;
-    ReceiveQueue& queue = b.queues[b.queueOf[entry]];
-    __atomic_fetch_sub(&b.pending, static_cast<std::int32_t>(queued(queue)), __ATOMIC_SEQ_CST);
-    queue.used = 0;
-    int last = b.clients - 1;
+    int count = clients();
+    if (entry >= count) {
+        return false;
+    }
+    ReceiveQueue& removed = b.queues[queue];
+    __atomic_fetch_sub(&b.pending, pendingOf(removed), __ATOMIC_SEQ_CST);
+    removed.used = 0;
+    int last = count - 1;
     b.handles[entry] = b.handles[last];
     b.threadIds[entry] = b.threadIds[last];
     b.queueOf[entry] = b.queueOf[last];
     b.clients = last;
+    return true;
 }
 
-void NetBlock::removeConnection(int queue)
+bool NetBlock::removeConnection(int queue)
 {
-    for (int k = 0; k < clients(); ++k) {
-        if (m_layout->queueOf[k] == queue) {
-            removeAt(k);
-            return;
+    int count = clients();
+    for (int k = 0; k < count; ++k) {
+        if (queueOf(k) == queue) {
+            return removeAt(k, queue);
         }
     }
+    return false;
 }
 
 void NetBlock::removeEndedConnections()
 {
-    for (int k = 0; k < clients();) {
-        ReceiveQueue& queue = m_layout->queues[m_layout->queueOf[k]];
-        if (!isAlive(ProcessIdentity {queue.pid, queue.startTime})) {
-            removeAt(k);
-        } else {
-            ++k;
+    int count = clients();
+    for (int k = 0; k < count;) {
+        int q = queueOf(k);
+        if (q >= 0) {
+            const ReceiveQueue& queue = m_layout->queues[q];
+            if (!isAlive(ProcessIdentity {queue.pid, queue.startTime}) && removeAt(k, q)) {
+                --count;
+                continue;
+            }
         }
+        ++k;
     }
 }
 
 int NetBlock::clients() const
 {
-    return m_layout->clients;
+    std::int32_t count = __atomic_load_n(&m_layout->clients, __ATOMIC_RELAXED);
+    return count >= 0 && count <= TREVO_MAX_CONNECTIONS ? count : -1;
 }
 
 bool NetBlock::queueOwnerEnded(ReceiveQueue& queue)
@@ -160,15 +212,25 @@ bool NetBlock::queueOwnerEnded(ReceiveQueue& queue)
     return !isAlive(ProcessIdentity {queue.pid, queue.startTime});
 }
 
-void NetBlock::send(const TrevoFrame& frame, int senderQueue)
+bool NetBlock::send(const TrevoFrame& frame, int senderQueue)
 {
     NetBlockLayout& b = *m_layout;
+    int count = clients();
+    if (count < 0) {
+        return false;
+    }
     b.id = frame.id;
     b.length = frame.length;
     std::memcpy(b.data, frame.data, frame.length);
+    bool complete = true;
     std::int32_t added = 0;
-    for (int k = 0; k < b.clients;) {
-        int q = b.queueOf[k];
+    for (int k = 0; k < count;) {
+        int q = queueOf(k);
+        if (q < 0) {
+            complete = false;
+            ++k;
+            continue;
+        }
         ReceiveQueue& queue = b.queues[q];
         if (q == senderQueue) {
             ++k;
@@ -179,8 +241,8 @@ void NetBlock::send(const TrevoFrame& frame, int senderQueue)
             queue.knownTail = load(queue.tail, __ATOMIC_ACQUIRE);
         }
         if (head - queue.knownTail >= TREVO_QUEUE_FRAMES) {
-            if (queueOwnerEnded(queue)) {
-                removeAt(k);
+            if (queueOwnerEnded(queue) && removeAt(k, q)) {
+                --count;
                 continue;
             }
             __atomic_fetch_add(&queue.dropped, 1U, __ATOMIC_RELAXED);
@@ -196,36 +258,48 @@ void NetBlock::send(const TrevoFrame& frame, int senderQueue)
         ++k;
     }
     __atomic_fetch_add(&b.pending, added, __ATOMIC_SEQ_CST);
+    return complete;
 }
 
 void NetBlock::repair()
 {
     NetBlockLayout& b = *m_layout;
-    b.clients = std::clamp(b.clients, 0, TREVO_MAX_CONNECTIONS);
+    int count = std::clamp(__atomic_load_n(&b.clients, __ATOMIC_RELAXED), 0, TREVO_MAX_CONNECTIONS);
     bool referenced[TREVO_MAX_CONNECTIONS] = {};
-    for (int k = 0; k < b.clients;) {
-        int q = b.queueOf[k];
-        bool valid = q >= 0 && q < TREVO_MAX_CONNECTIONS && b.queues[q].used != 0 && !referenced[q];
+    for (int k = 0; k < count;) {
+        int q = queueOf(k);
+        bool valid = q >= 0 && b.queues[q].used != 0 && !referenced[q];
         if (!valid) {
-            int last = b.clients - 1;
+            int last = count - 1;
             b.handles[k] = b.handles[last];
             b.threadIds[k] = b.threadIds[last];
             b.queueOf[k] = b.queueOf[last];
-            b.clients = last;
+            count = last;
             continue;
         }
         referenced[q] = true;
         ++k;
     }
+    b.clients = count;
+    // At most TREVO_MAX_CONNECTIONS * TREVO_QUEUE_FRAMES: the sum fits.
     std::int32_t pending = 0;
     for (int q = 0; q < TREVO_MAX_CONNECTIONS; ++q) {
         if (!referenced[q]) {
             b.queues[q].used = 0;
         } else {
-            pending += static_cast<std::int32_t>(queued(b.queues[q]));
+            pending += pendingOf(b.queues[q]);
         }
     }
     __atomic_store_n(&b.pending, pending, __ATOMIC_SEQ_CST);
+}
+
+void NetBlock::abandon(int queueIndex, const ProcessIdentity& owner)
+{
+    // An owner that is no process: the clean-up takes it for ended. Only
+    // while the queue is still this process's.
+    std::int32_t expected = owner.pid;
+    __atomic_compare_exchange_n(&m_layout->queues[queueIndex].pid, &expected, 0, false, __ATOMIC_SEQ_CST,
+                                __ATOMIC_SEQ_CST);
 }
 
 std::size_t NetBlock::take(int queueIndex, TrevoFrame* out, std::size_t max)
@@ -234,14 +308,22 @@ std::size_t NetBlock::take(int queueIndex, TrevoFrame* out, std::size_t max)
     std::uint32_t tail = load(queue.tail, __ATOMIC_RELAXED);
     std::uint32_t available = load(queue.head, __ATOMIC_ACQUIRE) - tail;
     std::size_t count = std::min<std::size_t>({available, max, TREVO_QUEUE_FRAMES});
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        out[i] = queue.frames[(tail + i) & kQueueMask];
+        // The copy is checked: the queue itself may be written meanwhile.
+        out[kept] = queue.frames[(tail + i) & kQueueMask];
+        if (out[kept].length <= TREVO_MAX_DATA) {
+            ++kept;
+        }
     }
     if (count > 0) {
         store(queue.tail, tail + static_cast<std::uint32_t>(count), __ATOMIC_RELEASE);
         __atomic_fetch_sub(&m_layout->pending, static_cast<std::int32_t>(count), __ATOMIC_SEQ_CST);
     }
-    return count;
+    if (kept < count) {
+        __atomic_fetch_add(&queue.dropped, static_cast<std::uint32_t>(count - kept), __ATOMIC_RELAXED);
+    }
+    return kept;
 }
 
 bool NetBlock::hasFrames(int queueIndex) const

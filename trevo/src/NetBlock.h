@@ -4,6 +4,12 @@
 // under the net mutex; each receiver thread takes its frames out without it.
 // A full queue drops the frame for that receiver and counts the drop; a full
 // queue whose process has ended is removed from the net.
+//
+// Every process of the bus can write into the block, so the number of
+// connections and the queue index of each entry are checked before they are
+// used: a count out of range makes the net unusable (nothing is sent on it,
+// nothing is removed from it), an entry whose queue index is out of range is
+// passed over.
 #pragma once
 
 #include "NetBlockLayout.h"
@@ -21,26 +27,48 @@ namespace trevo {
 
 class NetBlock {
 public:
+    // Why openExisting gave no block.
+    enum class Absence {
+        Unusable,    // the system refused or the block is not of this layout: it may be in use
+        Missing,     // there is no block: no process can join the net
+        Unfinished,  // its creator ended before it had made the block
+    };
+
     // A new, empty block for a net slot, replacing any leftover of the slot.
     static std::shared_ptr<NetBlock> create(const ObjectNames& names, int slot);
-    // The block of a net slot in use; null when it is missing or not valid.
-    static std::shared_ptr<NetBlock> openExisting(const ObjectNames& names, int slot);
+    // The block of a net slot in use; null when it is missing or not valid,
+    // with the reason in *absence when given. Unfinished is told only to a
+    // holder of the connect mutex, under which every block is made.
+    static std::shared_ptr<NetBlock> openExisting(const ObjectNames& names, int slot, Absence* absence = nullptr);
     static void unlink(const ObjectNames& names, int slot);
 
     NetBlockLayout& layout() { return *m_layout; }
+    // True while the slot's block name still stands for this block.
+    bool isBlockOf(const ObjectNames& names, int slot) const;
 
     // Under the net mutex (NetLock):
     // The queue index of the new connection, or -1 when the net is full.
     int addConnection(std::uint16_t handle, std::uint32_t threadId, const ProcessIdentity& process);
-    // Removes the connection of this queue and its frames still pending.
-    void removeConnection(int queue);
+    // Removes the connection of this queue and its frames still pending;
+    // false when it is not on the net or the net's count is out of range.
+    bool removeConnection(int queue);
     void removeEndedConnections();
+    // The number of connections; -1 when the shared count is out of range.
     int clients() const;
-    void send(const TrevoFrame& frame, int senderQueue);
+    // False when the frame could not be queued for every other connection
+    // because the block's entries are out of range.
+    bool send(const TrevoFrame& frame, int senderQueue);
     // Makes the block consistent again after a holder of the mutex died.
     void repair();
 
+    // Without the net mutex: marks the connection of this queue, which this
+    // process owns, as ended, so that the next clean-up of ended connections
+    // removes it.
+    void abandon(int queue, const ProcessIdentity& owner);
+
     // Receiver side, without the mutex:
+    // Takes up to max frames; a frame longer than the data area is dropped
+    // and counted with the drops. The number of frames put into out.
     std::size_t take(int queue, TrevoFrame* out, std::size_t max);
     bool hasFrames(int queue) const;
     // The wake ticket to take before looking at the queue.
@@ -53,7 +81,11 @@ public:
 
 private:
     explicit NetBlock(std::unique_ptr<SharedMemory> memory);
-    void removeAt(int entry);
+    // The queue index of a dense entry; -1 when it is out of range.
+    int queueOf(int entry) const;
+    // Removes a dense entry whose queue index was read as queue; false when
+    // the net's count is out of range or does not cover the entry.
+    bool removeAt(int entry, int queue);
     bool queueOwnerEnded(ReceiveQueue& queue);
 
     std::unique_ptr<SharedMemory> m_memory;

@@ -1,30 +1,51 @@
 #include "SharedMemory.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace trevo {
 
 namespace {
 
+// As long as the other waits of the bus: a process that stopped (or hangs)
+// while it holds the lock fails the open instead of holding up this one.
+constexpr std::chrono::milliseconds kFileLockLimit {2000};
+constexpr std::chrono::milliseconds kFileLockRetry {1};
+
 bool lockWhole(int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    auto deadline = std::chrono::steady_clock::now() + kFileLockLimit;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
+        std::this_thread::sleep_for(kFileLockRetry);
     }
     return true;
 }
 
+void setFailure(SharedMemory::Failure* failure, SharedMemory::Failure value)
+{
+    if (failure != nullptr) {
+        *failure = value;
+    }
+}
+
 }  // namespace
 
-std::unique_ptr<SharedMemory> SharedMemory::open(const std::string& name, std::size_t size, Mode mode)
+std::unique_ptr<SharedMemory> SharedMemory::open(const std::string& name, std::size_t size, Mode mode,
+                                                 Failure* failure)
 {
+    setFailure(failure, Failure::Other);
     int flags = O_RDWR | O_CLOEXEC;
     if (mode == Mode::OpenOrCreate) {
         flags |= O_CREAT;
@@ -33,12 +54,18 @@ std::unique_ptr<SharedMemory> SharedMemory::open(const std::string& name, std::s
     }
     int fd = ::shm_open(name.c_str(), flags, 0666);
     if (fd < 0) {
+        if (errno == ENOENT) {
+            setFailure(failure, Failure::Missing);
+        }
         return nullptr;
     }
     bool ok = mode != Mode::OpenOrCreate || lockWhole(fd);
     struct stat st {};
     ok = ok && ::fstat(fd, &st) == 0;
     if (ok && static_cast<std::size_t>(st.st_size) < size) {
+        if (mode == Mode::OpenExisting && st.st_size == 0) {
+            setFailure(failure, Failure::Empty);
+        }
         ok = mode != Mode::OpenExisting && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
     }
     void* data = ok ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
@@ -46,6 +73,7 @@ std::unique_ptr<SharedMemory> SharedMemory::open(const std::string& name, std::s
         ::close(fd);
         return nullptr;
     }
+    setFailure(failure, Failure::None);
     return std::unique_ptr<SharedMemory>(new SharedMemory(fd, data, size));
 }
 
@@ -65,6 +93,20 @@ SharedMemory::~SharedMemory()
 void SharedMemory::unlockFile()
 {
     ::flock(m_fd, LOCK_UN);
+}
+
+bool SharedMemory::isNamed(const std::string& name) const
+{
+    int fd = ::shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat named {};
+    struct stat mapped {};
+    bool same = ::fstat(fd, &named) == 0 && ::fstat(m_fd, &mapped) == 0 && named.st_dev == mapped.st_dev &&
+                named.st_ino == mapped.st_ino;
+    ::close(fd);
+    return same;
 }
 
 }  // namespace trevo

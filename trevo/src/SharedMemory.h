@@ -15,10 +15,20 @@ public:
         OpenExisting,  // fails when it is missing or smaller than the size
     };
 
-    // The mapping, or null. With OpenOrCreate the file is locked (flock)
-    // until unlockFile() or the mapping's end, so that its creator can
-    // initialise it alone.
-    static std::unique_ptr<SharedMemory> open(const std::string& name, std::size_t size, Mode mode);
+    // Why open() gave no mapping.
+    enum class Failure {
+        None,
+        Missing,  // there is no object of the name
+        Empty,    // OpenExisting: the object was made but never given a size
+        Other,    // the system refused, the object is too small or its lock stayed taken
+    };
+
+    // The mapping, or null (with the reason in *failure when given). With
+    // OpenOrCreate the file is locked (flock) until unlockFile() or the
+    // mapping's end, so that its creator can initialise it alone; a lock
+    // that another process keeps longer than the lock limit fails the open.
+    static std::unique_ptr<SharedMemory> open(const std::string& name, std::size_t size, Mode mode,
+                                              Failure* failure = nullptr);
     static void unlink(const std::string& name);
 
     ~SharedMemory();
@@ -27,6 +37,9 @@ public:
 
     void* data() const { return m_data; }
     void unlockFile();
+    // True while the name still stands for this mapping's object (it was
+    // neither unlinked nor replaced by an object of the same name).
+    bool isNamed(const std::string& name) const;
 
 private:
     SharedMemory(int fd, void* data, std::size_t size);

@@ -21,6 +21,7 @@ void BusFixture::SetUp()
 
 void BusFixture::TearDown()
 {
+    m_mapped.clear();
     SharedMemory::unlink(m_names.netTable());
     for (int slot = 0; slot < TREVO_MAX_NETS; ++slot) {
         SharedMemory::unlink(m_names.netBlock(slot));
@@ -66,6 +67,17 @@ int BusFixture::pending(int slot) const
     auto memory =
         SharedMemory::open(m_names.netBlock(slot), sizeof(NetBlockLayout), SharedMemory::Mode::OpenExisting);
     return memory ? __atomic_load_n(&static_cast<NetBlockLayout*>(memory->data())->pending, __ATOMIC_SEQ_CST) : -1;
+}
+
+NetBlockLayout* BusFixture::mapBlock(int slot)
+{
+    auto memory =
+        SharedMemory::open(m_names.netBlock(slot), sizeof(NetBlockLayout), SharedMemory::Mode::OpenExisting);
+    if (!memory) {
+        return nullptr;
+    }
+    m_mapped.push_back(std::move(memory));
+    return static_cast<NetBlockLayout*>(m_mapped.back()->data());
 }
 
 bool BusFixture::eventually(const std::function<bool()>& condition)

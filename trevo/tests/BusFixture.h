@@ -6,6 +6,7 @@
 #include "NetTable.h"
 #include "ObjectNames.h"
 #include "PeerProcess.h"
+#include "SharedMemory.h"
 
 #include <trevo/Trevo.h>
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -34,12 +36,16 @@ protected:
     // Fields of a net's frame block; -1 when the block is missing.
     int clients(int slot) const;
     int pending(int slot) const;
+    // A net's frame block, mapped for the test to write into until it ends;
+    // null when the block is missing.
+    NetBlockLayout* mapBlock(int slot);
 
     // Waits until the condition holds, at most ten seconds.
     static bool eventually(const std::function<bool()>& condition);
 
     std::string m_space;
     ObjectNames m_names;
+    std::vector<std::unique_ptr<SharedMemory>> m_mapped;
 };
 
 // Frames received by an in-process connection.

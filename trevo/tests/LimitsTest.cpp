@@ -1,5 +1,6 @@
 // The limits of the shared layouts and the failure values, in one process.
 #include "BusFixture.h"
+#include "RobustMutex.h"
 
 #include <cstring>
 
@@ -103,6 +104,47 @@ TEST_F(LimitsTest, FrameLongerThanTheDataAreaIsRefusedAndNotDelivered)
     EXPECT_EQ(got[0].id, 0x301U);
     EXPECT_EQ(got[0].length, TREVO_MAX_DATA);
     EXPECT_EQ(std::memcmp(got[0].data, full.data, TREVO_MAX_DATA), 0);
+    TrevoDisconnect(sender);
+    TrevoDisconnect(receiver);
+}
+
+TEST_F(LimitsTest, FrameInAQueueLongerThanTheDataAreaIsDroppedAndCounted)
+{
+    TrevoHandle sender = TrevoConnect("queued");
+    TrevoHandle receiver = TrevoConnect("queued");
+    int slot = slotOf("queued");
+    NetBlockLayout* block = mapBlock(slot);
+    ASSERT_NE(block, nullptr);
+    // Put into the receiver's queue as a process that does not check the
+    // length would; each frame's identifier is its length.
+    const std::uint16_t lengths[] = {0, TREVO_MAX_DATA, TREVO_MAX_DATA + 1, 16, 0xFFFF};
+    {
+        RobustLock lock(&block->mutex, std::chrono::seconds(2));
+        ASSERT_TRUE(lock.held());
+        ReceiveQueue& queue = block->queues[block->queueOf[1]];
+        for (std::uint16_t length : lengths) {
+            TrevoFrame frame = makeFrame(length, {});
+            frame.length = length;
+            std::uint32_t head = __atomic_load_n(&queue.head, __ATOMIC_SEQ_CST);
+            queue.frames[head % TREVO_QUEUE_FRAMES] = frame;
+            __atomic_store_n(&queue.head, head + 1, __ATOMIC_SEQ_CST);
+            __atomic_fetch_add(&block->pending, 1, __ATOMIC_SEQ_CST);
+        }
+    }
+    TrevoFrame last = makeFrame(0x3FF, {1, 2, 3});
+    EXPECT_EQ(TrevoSend(sender, &last), 0);
+
+    FrameSink sink;
+    int32_t ok = 0;
+    TrevoInit(receiver, 125, 255, 255, FrameSink::receive, &sink, nullptr, &ok);
+    ASSERT_TRUE(sink.waitForCount(3));
+    std::vector<TrevoFrame> got = sink.frames();
+    ASSERT_EQ(got.size(), 3U);
+    EXPECT_EQ(got[0].id, 0U);
+    EXPECT_EQ(got[1].id, static_cast<std::uint32_t>(TREVO_MAX_DATA));
+    EXPECT_EQ(got[2].id, 0x3FFU);
+    EXPECT_EQ(TrevoGetDropCount(receiver), 3U);
+    EXPECT_TRUE(eventually([&] { return pending(slot) == 0; }));
     TrevoDisconnect(sender);
     TrevoDisconnect(receiver);
 }

@@ -1,11 +1,25 @@
 // Processes that die on the bus: the others go on, and what the dead left
-// behind is recovered.
+// behind is recovered. What the living still use is left to them.
 #include "BusFixture.h"
+
+#include <atomic>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace trevo::test {
 namespace {
 
 using RecoveryTest = BusFixture;
+
+std::atomic<int32_t> lastError {0};
+
+void recordError(int32_t code)
+{
+    lastError = code;
+}
 
 int countOf(PeerProcess& peer, int handle)
 {
@@ -123,6 +137,190 @@ TEST_F(RecoveryTest, SendGivesUpOnANetMutexThatALiveProcessKeeps)
     holder.kill();
     EXPECT_EQ(a.send(ha, 0x78, "78"), "sent 0");
     EXPECT_EQ(b.waitFor("rx "), rxLine(hb, 0x78, "78"));
+}
+
+TEST_F(RecoveryTest, DisconnectFailsWhileALiveProcessKeepsTheNetLockedAndTheNetIsFreedLater)
+{
+    PeerProcess holder;
+    ASSERT_TRUE(holder.ready());
+    std::string name = net("stuck");
+    TrevoHandle handle = TrevoConnect(name.c_str());
+    ASSERT_NE(handle, TREVO_FAILURE);
+    int32_t ok = 0;
+    lastError = 0;
+    TrevoInit(handle, 125, 255, 255, nullptr, nullptr, recordError, &ok);
+    int slot = slotOf(name);
+    holder.tell("lock-net " + std::to_string(slot));
+    ASSERT_EQ(holder.waitFor("locked"), "locked");
+
+    EXPECT_EQ(TrevoDisconnect(handle), TREVO_FAILURE);
+    EXPECT_EQ(lastError.load(), TREVO_ERROR_LOCK);
+    TrevoInit(handle, 125, 255, 255, nullptr, nullptr, recordError, &ok);
+    EXPECT_EQ(ok, 0) << "the handle is gone";
+    EXPECT_EQ(clients(slot), 1);
+    holder.kill();
+
+    // The next connect cleans up: the connection left behind was the net's
+    // last, so the net goes.
+    std::string laterName = net("later");
+    TrevoHandle later = TrevoConnect(laterName.c_str());
+    ASSERT_NE(later, TREVO_FAILURE);
+    EXPECT_EQ(slotOf(name), -1);
+    EXPECT_EQ(clients(slotOf(laterName)), 1);
+    EXPECT_EQ(TrevoDisconnect(later), 0);
+}
+
+TEST_F(RecoveryTest, ConnectGivesUpWhileALiveProcessKeepsTheNetTableLocked)
+{
+    PeerProcess holder;
+    ASSERT_TRUE(holder.ready());
+    holder.tell("lock-table");
+    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    std::string name = net("table");
+    auto attempt = std::async(std::launch::async, [&] { return TrevoConnect(name.c_str()); });
+    bool ended = attempt.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    holder.kill();
+    EXPECT_TRUE(ended) << "the connect waited for the table without limit";
+    TrevoHandle refused = attempt.get();
+    EXPECT_EQ(refused, TREVO_FAILURE);
+    if (refused != TREVO_FAILURE) {
+        TrevoDisconnect(refused);
+    }
+
+    TrevoHandle handle = TrevoConnect(name.c_str());
+    EXPECT_NE(handle, TREVO_FAILURE);
+    EXPECT_EQ(TrevoDisconnect(handle), 0);
+}
+
+TEST_F(RecoveryTest, ANetWhoseBlockCannotBeOpenedAtAConnectIsLeftToItsConnections)
+{
+    struct Case {
+        const char* what;
+        bool starved;  // else the block is of another layout version for a moment
+    };
+    const Case cases[] = {{"no file descriptor left", true}, {"another layout version", false}};
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PeerProcess peer;
+        ASSERT_TRUE(peer.ready());
+        std::string name = net("live" + std::to_string(++serial) + "-");
+        TrevoHandle local = TrevoConnect(name.c_str());
+        FrameSink sink;
+        int32_t ok = 0;
+        TrevoInit(local, 125, 255, 255, FrameSink::receive, &sink, nullptr, &ok);
+        int remote = peer.join(name);
+        int slot = slotOf(name);
+        NetBlockLayout* block = mapBlock(slot);
+        ASSERT_NE(block, nullptr);
+
+        // The peer connects elsewhere, and cleans up every net as it does.
+        if (c.starved) {
+            EXPECT_EQ(peer.ask("connect-starved " + net("elsewhere"), "handle"), "handle 65535");
+        } else {
+            std::uint32_t version = block->version;
+            block->version = version + 1;
+            EXPECT_NE(peer.join(net("elsewhere")), 0xFFFF);
+            block->version = version;
+        }
+
+        EXPECT_EQ(slotName(slot), name);
+        EXPECT_EQ(clients(slot), 2);
+        EXPECT_EQ(peer.send(remote, 0x31, "31"), "sent 0");
+        ASSERT_TRUE(sink.waitForCount(1));
+        EXPECT_EQ(sink.frames()[0].id, 0x31U);
+        TrevoHandle late = TrevoConnect(name.c_str());
+        EXPECT_EQ(clients(slot), 3) << "a new connection joins the same block";
+        EXPECT_EQ(TrevoDisconnect(late), 0);
+        EXPECT_EQ(TrevoDisconnect(local), 0);
+    }
+}
+
+TEST_F(RecoveryTest, ASlotWhoseCreatorEndedBeforeItsBlockWasMadeIsFreed)
+{
+    enum class Left { Nothing, EmptyObject, BlockWithoutMagic };
+    const std::pair<const char*, Left> cases[] = {
+        {"no block", Left::Nothing}, {"an object never given a size", Left::EmptyObject},
+        {"a block never initialised", Left::BlockWithoutMagic}};
+    TrevoHandle seed = TrevoConnect("seed");  // slot 0, and the table
+    ASSERT_NE(seed, TREVO_FAILURE);
+    auto table = SharedMemory::open(m_names.netTable(), sizeof(NetTableLayout), SharedMemory::Mode::OpenExisting);
+    ASSERT_TRUE(table);
+    auto* names = static_cast<NetTableLayout*>(table->data());
+    const int slot = 1;
+    for (const auto& [what, left] : cases) {
+        SCOPED_TRACE(what);
+        // As a creator leaves it that ends between claiming the slot and
+        // finishing the block.
+        std::strcpy(names->names[slot], "ghost");
+        const std::string blockName = m_names.netBlock(slot);
+        if (left == Left::EmptyObject) {
+            int fd = ::shm_open(blockName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+        } else if (left == Left::BlockWithoutMagic) {
+            ASSERT_TRUE(SharedMemory::open(blockName, sizeof(NetBlockLayout), SharedMemory::Mode::CreateNew));
+        }
+
+        TrevoHandle handle = TrevoConnect("ghost");
+        ASSERT_NE(handle, TREVO_FAILURE);
+        EXPECT_EQ(slotName(slot), "ghost");
+        EXPECT_EQ(clients(slot), 1) << "the net has a new block";
+        EXPECT_EQ(TrevoDisconnect(handle), 0);
+        EXPECT_EQ(slotName(slot), "");
+    }
+    EXPECT_EQ(TrevoDisconnect(seed), 0);
+}
+
+TEST_F(RecoveryTest, LastDisconnectOfARecoveredNetLeavesItsSlotToTheNetThatTookIt)
+{
+    PeerProcess peer;
+    ASSERT_TRUE(peer.ready());
+    std::string orphanName = net("orphan");
+    std::string heirName = net("heir");
+    TrevoHandle orphan = TrevoConnect(orphanName.c_str());
+    ASSERT_NE(orphan, TREVO_FAILURE);
+    int slot = slotOf(orphanName);
+    // Without its block nobody can join the net any more: the next connect
+    // frees its slot, and the peer's net takes it.
+    SharedMemory::unlink(m_names.netBlock(slot));
+    ASSERT_NE(peer.join(heirName), 0xFFFF);
+    ASSERT_EQ(slotOf(heirName), slot);
+
+    EXPECT_EQ(TrevoDisconnect(orphan), 0);
+    EXPECT_EQ(slotName(slot), heirName);
+    EXPECT_EQ(clients(slot), 1);
+}
+
+TEST_F(RecoveryTest, RepairAfterADeadHolderKeepsThePendingCountInRangeWhateverTheQueuesSay)
+{
+    PeerProcess holder;
+    ASSERT_TRUE(holder.ready());
+    std::string name = net("repair");
+    // The two receivers are never initialised: they take nothing out.
+    TrevoHandle sender = TrevoConnect(name.c_str());
+    TrevoHandle first = TrevoConnect(name.c_str());
+    TrevoHandle second = TrevoConnect(name.c_str());
+    int slot = slotOf(name);
+    NetBlockLayout* block = mapBlock(slot);
+    ASSERT_NE(block, nullptr);
+    holder.tell("lock-net " + std::to_string(slot));
+    ASSERT_EQ(holder.waitFor("locked"), "locked");
+    // The holder dies while the receivers' queues claim 2^31 - 1 frames each.
+    for (int entry : {1, 2}) {
+        ReceiveQueue& queue = block->queues[block->queueOf[entry]];
+        __atomic_store_n(&queue.tail, 0U, __ATOMIC_SEQ_CST);
+        __atomic_store_n(&queue.head, 0x7FFFFFFFU, __ATOMIC_SEQ_CST);
+    }
+    holder.kill();
+
+    TrevoFrame frame = makeFrame(0x40, {4});
+    EXPECT_EQ(TrevoSend(sender, &frame), 0);
+    EXPECT_EQ(pending(slot), 2 * TREVO_QUEUE_FRAMES) << "each queue counts as a full one";
+    EXPECT_EQ(TrevoDisconnect(first), 0);
+    EXPECT_EQ(TrevoDisconnect(second), 0);
+    EXPECT_EQ(pending(slot), 0);
+    EXPECT_EQ(TrevoDisconnect(sender), 0);
 }
 
 }  // namespace

@@ -65,10 +65,15 @@ typedef void (*TrevoErrorTextCallback)(const char* text);
 
 /* Connects to the net of this name: the handle, or TREVO_FAILURE for an
  * empty or too long name, a 21st net, a 21st connection of the net or a bus
- * that cannot be opened. */
+ * that cannot be opened (among others: its net-name table is kept locked by
+ * another process for two seconds). */
 TREVO_API TrevoHandle TrevoConnect(const char* netName);
 
-/* Ends the connection: 0, or TREVO_FAILURE for an unknown handle. After it
+/* Ends the connection: 0, or TREVO_FAILURE for an unknown handle or a
+ * connection that could not be taken off its net (a lock of the net that
+ * failed, also reported to the error callback, or a net whose shared block
+ * is damaged). The handle is unknown afterwards either way; a connection left
+ * on its net is taken off by the next clean-up of ended connections. After it
  * returns the receive callback of the connection is not called again. */
 TREVO_API int32_t TrevoDisconnect(TrevoHandle handle);
 
@@ -84,15 +89,16 @@ TREVO_API void TrevoInit(TrevoHandle handle, int32_t bitRate, uint8_t byteA, uin
 
 /* Queues the frame for every other connection of the net: 0, or
  * TREVO_FAILURE for an unknown handle, no frame, more than TREVO_MAX_DATA
- * bytes or a lock of the net that failed (also reported to the error
- * callback). */
+ * bytes, a lock of the net that failed (also reported to the error
+ * callback) or a net whose shared block is damaged (a number of connections
+ * or a queue index out of range, which is never used). */
 TREVO_API int32_t TrevoSend(TrevoHandle handle, const TrevoFrame* frame);
 
 /* Does nothing. */
 TREVO_API void TrevoSetErrorTextCallback(TrevoErrorTextCallback callback);
 
-/* Frames dropped for this connection because its queue was full; 0 for an
- * unknown handle. */
+/* Frames dropped for this connection because its queue was full or because
+ * they were longer than TREVO_MAX_DATA; 0 for an unknown handle. */
 TREVO_API uint32_t TrevoGetDropCount(TrevoHandle handle);
 
 /* Version of the library (major << 16 | minor) and of its shared layout. */

@@ -11,6 +11,8 @@
 //   disconnect <h>                    -> disconnected <result>
 //   release                           -> released     (lets a held callback go)
 //   lock-connect | lock-net <slot>    -> locked       (holds a bus mutex, to be killed)
+//   lock-table                        -> locked       (holds the file lock of the net table, to be killed)
+//   connect-starved <name>            -> handle <h>   (connects with every file descriptor taken)
 // Received frames are printed as "rx <h> <id> <len> <hex bytes>"; an echoing
 // connection sends every frame back with the identifier plus one.
 #include "NetBlock.h"
@@ -20,19 +22,26 @@
 
 #include <trevo/Trevo.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -153,6 +162,53 @@ void holdForever(pthread_mutex_t* mutex)
     }
 }
 
+// Holds the file lock that guards the making of the net table, for ever.
+void holdTableLock()
+{
+    std::string name = trevo::ObjectNames::fromEnvironment().netTable();
+    int fd = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    say(fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? "locked" : "lock-failed");
+    while (true) {
+        ::pause();
+    }
+}
+
+int highestDescriptor()
+{
+    int highest = 2;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) {
+        return highest;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        highest = std::max(highest, std::atoi(entry->d_name));
+    }
+    ::closedir(folder);
+    return highest;
+}
+
+// Connects while the process has no file descriptor left, then gives the
+// descriptors back.
+TrevoHandle connectStarved(const std::string& name)
+{
+    rlimit saved {};
+    ::getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(highestDescriptor() + 1);
+    std::vector<int> taken;
+    taken.reserve(4096);
+    ::setrlimit(RLIMIT_NOFILE, &tight);
+    for (int fd; taken.size() < taken.capacity() && (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        taken.push_back(fd);
+    }
+    TrevoHandle handle = api.connect(name.c_str());
+    for (int fd : taken) {
+        ::close(fd);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    return handle;
+}
+
 void run(const std::string& command, std::istringstream& in)
 {
     TrevoHandle handle = 0;
@@ -205,6 +261,12 @@ void run(const std::string& command, std::istringstream& in)
         }
         holdChanged.notify_all();
         say("released");
+    } else if (command == "connect-starved") {
+        std::string name;
+        in >> name;
+        say("handle " + std::to_string(connectStarved(name)));
+    } else if (command == "lock-table") {
+        holdTableLock();
     } else if (command == "lock-connect") {
         auto table = trevo::NetTable::open(trevo::ObjectNames::fromEnvironment());
         holdForever(table->connectMutex());
