@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -17,7 +18,7 @@ struct Library {
     std::mutex mutex;
     pellan::ConnectionFile file;
     // Ports handed out, by namespace, pair and end.
-    std::map<std::string, std::string> ports;
+    std::map<std::string, std::shared_ptr<pellan::PortRelay>> ports;
 };
 
 Library& library()
@@ -74,15 +75,18 @@ PELLAN_API int32_t Pellan_getPort(PellanPortRequest* request)
             }
             std::string pairSocket = "pellan." + currentNamespace() + "/" + pair.name;
             std::string endSocket = pairSocket + "/" + std::to_string(end);
-            std::string& port = state.ports[endSocket];
-            if (port.empty()) {
+            std::shared_ptr<pellan::PortRelay>& relay = state.ports[endSocket];
+            // A relay that has ended has closed its terminal, whose name may
+            // belong to another terminal by now: the end gets a new port.
+            if (!relay || !relay->running()) {
                 std::string error;
-                port = pellan::PortRelay::start(pairSocket, endSocket, error);
-                if (port.empty()) {
+                relay = pellan::PortRelay::start(pairSocket, endSocket, error);
+                if (!relay) {
                     complain("pair \"" + pair.name + "\", end " + std::to_string(end + 1) + ": " + error);
                     return 0;
                 }
             }
+            const std::string& port = relay->deviceName();
             if (port.size() >= PELLAN_PORT_NAME_SIZE) {
                 complain("the port name " + port + " is too long");
                 return 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <termios.h>
@@ -12,13 +13,20 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace pellan {
 
 namespace {
 
 const std::size_t kBufferSize = 4096;
+// After the other end has gone: how long the relay goes on writing to the
+// port while the program takes nothing from it.
+const std::chrono::milliseconds kDeliveryLimit {2000};
+const int kDeliveryStepMs = 5;
 
 // An abstract local socket address; false when the name does not fit.
 bool makeAddress(const std::string& name, sockaddr_un& address, socklen_t& length)
@@ -64,6 +72,35 @@ int connectTo(const std::string& name)
     return fd;
 }
 
+// True when the process at the other end of the connection runs as this
+// program's user: the pair's socket name is open to every local process.
+bool ownUser(int connection)
+{
+    ucred peer {};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+// The first connection from a process of this user; the others are refused
+// and the listener goes on waiting. -1 when the listener fails.
+int acceptOwnUser(int listener)
+{
+    while (true) {
+        int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            return -1;
+        }
+        if (ownUser(connection)) {
+            return connection;
+        }
+        ::close(connection);
+    }
+}
+
 // The connection to the other end: listens when it comes first, else
 // connects to the end that listens.
 int meet(const std::string& pairSocket)
@@ -71,15 +108,18 @@ int meet(const std::string& pairSocket)
     while (true) {
         int listener = bindTo(pairSocket);
         if (listener >= 0) {
-            int connection = ::listen(listener, 1) == 0 ? ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+            int connection = ::listen(listener, 1) == 0 ? acceptOwnUser(listener) : -1;
             ::close(listener);
             if (connection >= 0) {
                 return connection;
             }
         } else {
             int connection = connectTo(pairSocket);
-            if (connection >= 0) {
+            if (connection >= 0 && ownUser(connection)) {
                 return connection;
+            }
+            if (connection >= 0) {
+                ::close(connection);  // the name is held by another user's process
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -119,7 +159,60 @@ struct Flow {
     }
 };
 
-void relay(int master, int connection)
+// The other end has gone: what it still sent is written to the port before
+// the port is hung up, since hanging up discards what the program has not
+// read. The relay gives up when the program takes nothing for a while.
+void deliverRest(Flow& in, int slave)
+{
+    auto deadline = std::chrono::steady_clock::now() + kDeliveryLimit;
+    bool sourceOpen = true;
+    int unreadBefore = -1;
+    int quietChecks = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (in.empty() && sourceOpen) {
+            sourceOpen = in.fill();
+            if (in.empty() && sourceOpen) {
+                pollfd fd {in.from, POLLIN, 0};
+                ::poll(&fd, 1, kDeliveryStepMs);
+            }
+            continue;
+        }
+        if (!in.empty()) {
+            std::size_t begin = in.begin;
+            if (!in.drain()) {
+                return;  // the port has failed
+            }
+            if (in.begin != begin) {
+                deadline = std::chrono::steady_clock::now() + kDeliveryLimit;
+            } else {
+                pollfd fd {in.to, POLLOUT, 0};
+                ::poll(&fd, 1, kDeliveryStepMs);
+            }
+            continue;
+        }
+        // All is written: wait until the program has read it. The terminal
+        // passes written bytes on to its reading side a moment later, so
+        // only a second look that finds nothing unread ends the wait.
+        int unread = 0;
+        if (::ioctl(slave, FIONREAD, &unread) != 0) {
+            return;
+        }
+        if (unread == 0) {
+            if (++quietChecks >= 2) {
+                return;
+            }
+        } else {
+            quietChecks = 0;
+            if (unreadBefore < 0 || unread < unreadBefore) {
+                deadline = std::chrono::steady_clock::now() + kDeliveryLimit;
+            }
+        }
+        unreadBefore = unread;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kDeliveryStepMs));
+    }
+}
+
+void relay(int master, int slave, int connection)
 {
     Flow out {master, connection, {}};
     Flow in {connection, master, {}};
@@ -140,6 +233,8 @@ void relay(int master, int connection)
             running = out.fill() && running;
         }
         if (fds[1].revents & (POLLIN | POLLHUP)) {
+            // Hung up with bytes still buffered for the port: they go out
+            // below.
             running = in.empty() && in.fill() && running;
         }
         if (!out.empty() && (fds[1].revents & POLLOUT)) {
@@ -149,19 +244,7 @@ void relay(int master, int connection)
             running = in.drain() && running;
         }
     }
-}
-
-void run(int master, int slave, int endSocket, std::string pairSocket)
-{
-    int connection = meet(pairSocket);
-    int flags = ::fcntl(connection, F_GETFL);
-    ::fcntl(connection, F_SETFL, flags | O_NONBLOCK);
-    relay(master, connection);
-    // Closing the master hangs up the port for whoever has it open.
-    ::close(master);
-    ::close(slave);
-    ::close(connection);
-    ::close(endSocket);
+    deliverRest(in, slave);
 }
 
 // A raw pseudo terminal: the master (non-blocking) and its device name.
@@ -186,16 +269,17 @@ int openTerminal(std::string& deviceName)
 
 }  // namespace
 
-std::string PortRelay::start(const std::string& pairSocket, const std::string& endSocket, std::string& error)
+std::shared_ptr<PortRelay> PortRelay::start(const std::string& pairSocket, const std::string& endSocket,
+                                            std::string& error)
 {
     if (endSocket.size() + 1 >= sizeof(sockaddr_un::sun_path)) {
         error = "the pair's name and PELLAN_NAMESPACE are too long";
-        return std::string();
+        return nullptr;
     }
     int endFd = bindTo(endSocket);
     if (endFd < 0) {
         error = "the end is held by another program";
-        return std::string();
+        return nullptr;
     }
     std::string deviceName;
     int master = openTerminal(deviceName);
@@ -208,10 +292,52 @@ std::string PortRelay::start(const std::string& pairSocket, const std::string& e
             ::close(master);
         }
         ::close(endFd);
-        return std::string();
+        return nullptr;
     }
-    std::thread(run, master, slave, endFd, pairSocket).detach();
-    return deviceName;
+    std::shared_ptr<PortRelay> relay(new PortRelay(pairSocket, deviceName, master, slave, endFd));
+    try {
+        std::thread([relay] { relay->run(); }).detach();
+    } catch (const std::exception& failure) {
+        error = std::string("no relay thread: ") + failure.what();
+        relay->finish();
+        return nullptr;
+    }
+    return relay;
+}
+
+PortRelay::PortRelay(std::string pairSocket, std::string deviceName, int master, int slave, int endSocket)
+    : m_pairSocket(std::move(pairSocket)),
+      m_deviceName(std::move(deviceName)),
+      m_master(master),
+      m_slave(slave),
+      m_endSocket(endSocket)
+{
+}
+
+bool PortRelay::running() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_ended;
+}
+
+void PortRelay::run()
+{
+    int connection = meet(m_pairSocket);
+    int flags = ::fcntl(connection, F_GETFL);
+    ::fcntl(connection, F_SETFL, flags | O_NONBLOCK);
+    relay(m_master, m_slave, connection);
+    ::close(connection);
+    finish();
+}
+
+void PortRelay::finish()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Closing the master hangs up the port for whoever has it open.
+    ::close(m_master);
+    ::close(m_slave);
+    ::close(m_endSocket);
+    m_ended = true;
 }
 
 }  // namespace pellan

@@ -7,8 +7,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
+#include "Hw/os_shell_sync.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -71,11 +74,21 @@ tcflag_t parityFlags(std::int32_t parityCode)
     }
 }
 
-// Milliseconds left until the deadline tick (0 when it has passed).
-int millisecondsLeft(std::uint32_t deadline)
+// The wait for poll that is left of a time-out begun at the start tick: 0
+// once it has passed, -1 for OSH_INFINITE. The ticks gone by are counted
+// from the start, so that every time-out below OSH_INFINITE holds in full,
+// also those of 2^31 ms and more; a wait longer than poll can take is made
+// in steps.
+int millisecondsLeft(std::uint32_t start, std::uint32_t timeout)
 {
-    const std::int32_t left = OSH_tickDiff(deadline, OSH_getTickCount());
-    return left > 0 ? left : 0;
+    if (timeout == OSH_INFINITE) {
+        return -1;
+    }
+    const std::uint32_t elapsed = OSH_getTickCount() - start;
+    if (elapsed >= timeout) {
+        return 0;
+    }
+    return static_cast<int>(std::min<std::uint32_t>(timeout - elapsed, INT_MAX));
 }
 
 } // namespace
@@ -110,6 +123,9 @@ DDSCom::DDSCom(std::int32_t lineIndex, std::int32_t baudRate, std::int32_t parit
 DDSCom::~DDSCom()
 {
     if (m_port >= 0) {
+        // The relay of the library keeps the device open, so the exclusive
+        // mode would outlast this line and refuse the next one for the port.
+        ::ioctl(m_port, TIOCNXCL);
         ::close(m_port);
     }
 }
@@ -165,16 +181,19 @@ void DDSCom::configure(std::int32_t baudRate, std::int32_t parityCode, std::int3
 std::int32_t DDSCom::readSome(void* buffer, std::int32_t count)
 {
     auto* bytes = static_cast<unsigned char*>(buffer);
-    const std::uint32_t deadline = OSH_getTickCount() + m_readTimeoutMs;
+    const std::uint32_t start = OSH_getTickCount();
     std::int32_t got = 0;
     while (got < count) {
         pollfd fd{m_port, POLLIN, 0};
-        const int ready = ::poll(&fd, 1, millisecondsLeft(deadline));
+        const int ready = ::poll(&fd, 1, millisecondsLeft(start, m_readTimeoutMs));
         if (ready < 0 && errno == EINTR) {
             continue;
         }
-        if (ready <= 0) {
+        if (ready < 0 || (ready == 0 && millisecondsLeft(start, m_readTimeoutMs) == 0)) {
             break;
+        }
+        if (ready == 0) {
+            continue;  // one step of a longer wait
         }
         const ssize_t n = ::read(m_port, bytes + got, static_cast<std::size_t>(count - got));
         if (n > 0) {
@@ -192,7 +211,7 @@ std::int32_t DDSCom::readSome(void* buffer, std::int32_t count)
 std::int32_t DDSCom::writeSome(const void* bytes, std::int32_t count)
 {
     const auto* data = static_cast<const unsigned char*>(bytes);
-    const std::uint32_t deadline = OSH_getTickCount() + m_writeTimeoutMs;
+    const std::uint32_t start = OSH_getTickCount();
     std::int32_t sent = 0;
     while (sent < count) {
         const ssize_t n = ::write(m_port, data + sent, static_cast<std::size_t>(count - sent));
@@ -203,7 +222,7 @@ std::int32_t DDSCom::writeSome(const void* bytes, std::int32_t count)
         if (n < 0 && errno != EAGAIN && errno != EINTR) {
             return sent > 0 ? sent : -1;
         }
-        const int wait = m_writeTimeoutMs == 0 ? -1 : millisecondsLeft(deadline);
+        const int wait = m_writeTimeoutMs == 0 ? -1 : millisecondsLeft(start, m_writeTimeoutMs);
         if (wait == 0) {
             break;
         }

@@ -6,6 +6,9 @@
 //   send <id> <hex bytes>   -> sent ok
 //   burst <id> <count> <first> -> sent ok     (frames of 4 bytes: the sequence numbers from first on)
 //   serial <line>           -> serial <open>  (19200 baud, no parity, stop-bit code 1, 8 bits)
+//   serial-nothreads <line> -> serial-nothreads <open> <descriptors left over> <open>
+//                              (first while the program may start no thread, then as serial;
+//                              run as nobody from then on when started as the superuser)
 //   write <hex bytes>       -> written ok
 //   read <count> <ms>       -> read <n> <hex bytes>
 //   load <file name>        -> loaded <0|1>
@@ -13,7 +16,12 @@
 // Received frames are printed as "rx <id> <length> <hex bytes>".
 #include "Hw/DDCanNet.h"
 #include "Hw/DDSCom.h"
+#include "Hw/PellanBinding.h"
 #include "Hw/ProgramLibrary.h"
+
+#include <dirent.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +88,49 @@ void printFrames(DDCanNet* net)
 DDCanNet* net = nullptr;
 DDSCom* line = nullptr;
 
+// The number of open file descriptors; -1 when they cannot be listed.
+int openDescriptors()
+{
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) {
+        return -1;
+    }
+    int count = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        count += entry->d_name[0] != '.' ? 1 : 0;
+    }
+    ::closedir(folder);
+    return count;
+}
+
+// Opens the line first while the program may start no thread (no relay for
+// the port), then with threads allowed again.
+std::string openWithoutThreads(std::int32_t index)
+{
+    // The connection file is read while the program is still its own user.
+    PellanBinding::instance().initialize("RS232Connections.xml");
+    // The superuser starts threads beyond any limit.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        return "no-user";
+    }
+    rlimit allowed{};
+    ::getrlimit(RLIMIT_NPROC, &allowed);
+    rlimit none = allowed;
+    none.rlim_cur = 0;
+    const int before = openDescriptors();
+    ::setrlimit(RLIMIT_NPROC, &none);
+    bool first = false;
+    {
+        DDSCom attempt(index, 19200, 0, 1, 8);
+        first = attempt.isOpen();
+    }
+    ::setrlimit(RLIMIT_NPROC, &allowed);
+    const int after = openDescriptors();
+    line = new DDSCom(index, 19200, 0, 1, 8);
+    return std::to_string(first ? 1 : 0) + " " + std::to_string(before < 0 || after < 0 ? -1 : after - before) + " " +
+           std::to_string(line->isOpen() ? 1 : 0);
+}
+
 void run(const std::string& command, std::istringstream& in)
 {
     const DDCanConfiguration configuration{{3, 9, 4, 3}};
@@ -119,6 +170,10 @@ void run(const std::string& command, std::istringstream& in)
         in >> index;
         line = new DDSCom(index, 19200, 0, 1, 8);
         say("serial " + std::to_string(line->isOpen() ? 1 : 0));
+    } else if (command == "serial-nothreads") {
+        std::int32_t index = 0;
+        in >> index;
+        say("serial-nothreads " + openWithoutThreads(index));
     } else if (command == "write" && line != nullptr) {
         std::string bytes;
         in >> bytes;

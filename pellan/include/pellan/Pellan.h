@@ -6,7 +6,9 @@
  * of its ends and opens the port it gets as a serial device (a pseudo
  * terminal); bytes written to one end of a pair come out of the other end,
  * whichever programs hold the two ends. When the program holding one end
- * ends, the port of the other end is hung up.
+ * ends, the port of the other end is hung up once the bytes that program had
+ * sent are read (or not taken for two seconds). The two ends meet only with
+ * a program of the same user.
  *
  * The library is loaded at run time by file name ("libPellan.so"); the entry
  * types below let a binding resolve the entries with dlsym.
@@ -47,7 +49,10 @@ PELLAN_API int32_t Pellan_initialize(const char* connectionFile);
 /* Assigns the port of the end (moduleIndex, moduleType, lineIndex) and
  * writes its name into the request: 1, or 0 when the end is in no pair, is
  * held by another program, or no port can be made. Asking again for an end
- * of this program gives the same port. */
+ * of this program gives the same port while the pair is joined or waits for
+ * its other end; once the other end has gone and the port was hung up, its
+ * name is not given again as such: the end gets a new port, as at the first
+ * request (the new name may be the same). */
 PELLAN_API int32_t Pellan_getPort(PellanPortRequest* request);
 
 /* Number of pairs of the connection file read last. */

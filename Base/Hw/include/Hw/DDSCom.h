@@ -14,7 +14,11 @@
 // Time-outs: reads return at once with what is there until readTimeout sets
 // a read time-out; writes wait without limit until writeTimeout sets a
 // write time-out (readTimeout clears it again). A read time-out is the
-// longest time a whole read may take.
+// longest time a whole read may take. Every time-out up to 0xFFFFFFFE ms is
+// kept in full; OSH_INFINITE (0xFFFFFFFF) waits without limit.
+//
+// The port is opened exclusively (TIOCEXCL) and given back (TIOCNXCL) when
+// the line is destroyed, so that a line made again for it can open it.
 //
 // A closed line reads nothing: readTimeout and writeTimeout give -1,
 // readAvailable 0 and write does nothing. When the other end of the port
