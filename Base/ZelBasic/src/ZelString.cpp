@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "ZelBasic/DebugInfo.h"
@@ -763,25 +764,46 @@ long ZelString::serialize(ZelText& stream, bool store)
     if (ZelObject::serialize(&n, stream, false) == 0 || n < 0) {
         n = 0;
     }
-    if (m_capacity < n + 1) {
-        if (!reallocate(n)) {
+    std::int32_t got = 0;
+    if (n < m_capacity) {
+        // The buffer holds the text already: one read straight into it.
+        got = n > 0 ? stream.read(m_text, 1, n) : 0;
+        if (got < 0) {
+            got = 0;
+        }
+        if (got > n) {
+            got = n;
+        }
+    } else {
+        // Read in chunks, so that a damaged length cannot claim more memory
+        // than the stream delivers; the buffer is allocated once at the end.
+        constexpr std::int32_t kChunk = 4096;
+        char chunk[kChunk];
+        std::string text;
+        while (got < n) {
+            const std::int32_t want = n - got < kChunk ? n - got : kChunk;
+            std::int32_t delivered = stream.read(chunk, 1, want);
+            if (delivered <= 0) {
+                break;
+            }
+            if (delivered > want) {
+                delivered = want;
+            }
+            text.append(chunk, static_cast<std::size_t>(delivered));
+            got += delivered;
+            if (delivered < want) {
+                break;
+            }
+        }
+        if (!reallocate(got)) {
             return 4;
         }
+        std::memcpy(m_text, text.data(), static_cast<std::size_t>(got));
     }
-    std::int32_t got = n > 0 ? stream.read(m_text, 1, n) : 0;
-    if (got < 0) {
-        got = 0;
-    }
-    if (got > n) {
-        got = n;
-    }
-    // A short read leaves the rest zeroed.
-    if (got < n) {
-        std::memset(m_text + got, 0, static_cast<std::size_t>(n - got));
-    }
-    m_text[n] = '\0';
+    // A short read ends the text where the stream ended.
+    m_text[got] = '\0';
     m_length = static_cast<std::int32_t>(std::strlen(m_text));
-    return static_cast<long>(m_length) + 4;
+    return static_cast<long>(got) + 4;
 }
 
 long ZelString::serialize(unsigned char* buffer, long size, bool toBuffer)

@@ -87,6 +87,22 @@ TEST(ZelFileData, StreamFormRoundTrips)
     EXPECT_EQ(read.serialize(cut, false), 0);
 }
 
+TEST(ZelFileData, StreamFormCountsANameCutByANul)
+{
+    // The name ends at the NUL; the answer still counts every byte taken.
+    ZelFileData written = sample();
+    texttest::StringText stream;
+    const long used = written.serialize(stream, true);
+    stream.input = stream.output;
+    stream.input[4 + 3] = '\0';
+    ZelFileData read;
+    EXPECT_EQ(read.serialize(stream, false), used);
+    EXPECT_EQ(stream.position, static_cast<std::size_t>(used));
+    EXPECT_EQ(read.getName(), "LOG");
+    EXPECT_EQ(read.getSize(), written.getSize());
+    EXPECT_EQ(read.getTime().second, written.getTime().second);
+}
+
 TEST(ZelFileData, TooSmallBufferFailsCleanly)
 {
     ZelFileData data = sample();

@@ -458,6 +458,59 @@ TEST_F(ZelStringTest, StreamRoundTrip)
     EXPECT_STREQ(back3, "");
 }
 
+TEST_F(ZelStringTest, StreamLoadCostsNoMoreThanTheStreamHolds)
+{
+    // Length field, then what follows it; the answer counts the bytes taken.
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        long used;
+        const char* text;
+    } cases[] = {
+        {"cut short", {5, 0, 0, 0, 'a', 'b'}, 6, "ab"},
+        {"huge length", {0, 0, 0, 0x40, 'z'}, 5, "z"},
+        {"largest length", {0xFF, 0xFF, 0xFF, 0x7F, 'y', 'x'}, 6, "yx"},
+        {"negative length", {0xFF, 0xFF, 0xFF, 0xFF, 'q'}, 4, ""},
+        {"NUL inside", {5, 0, 0, 0, 'a', 0, 'b', 'c', 'd', 'e'}, 9, "a"},
+    };
+    for (const auto& c : cases) {
+        for (const bool presized : {false, true}) {
+            MemoryText text;
+            text.bytes = c.bytes;
+            ZelString s;
+            if (presized) {
+                s = "some text held before";
+            }
+            EXPECT_EQ(s.serialize(text, false), c.used) << c.name;
+            EXPECT_STREQ(s, c.text) << c.name;
+            EXPECT_LE(s.getCapacity(), 64) << c.name;
+            EXPECT_EQ(text.position, static_cast<std::int32_t>(c.used)) << c.name;
+        }
+    }
+    EXPECT_EQ(capture.assertCount(), 0);
+}
+
+TEST_F(ZelStringTest, LongStreamTextsLoadWhole)
+{
+    // Around the size read at a time, into strings with and without room.
+    for (const std::size_t length : {4095u, 4096u, 4097u, 10000u}) {
+        std::string expected(length, ' ');
+        for (std::size_t i = 0; i < length; ++i) {
+            expected[i] = static_cast<char>('a' + i % 26);
+        }
+        MemoryText text;
+        ZelString(expected.c_str()).serialize(text, true);
+        for (const long room : {0L, 20000L}) {
+            text.position = 0;
+            ZelString back;
+            back.setLength(room);
+            EXPECT_EQ(back.serialize(text, false), static_cast<long>(length + 4)) << length;
+            EXPECT_EQ(std::string(back.c_str()), expected) << length;
+            EXPECT_EQ(back.getCapacity(), room > 0 ? ZelString::capacityFor(room) : ZelString::capacityFor(length));
+        }
+    }
+}
+
 TEST_F(ZelStringTest, BufferForm)
 {
     unsigned char buffer[8];

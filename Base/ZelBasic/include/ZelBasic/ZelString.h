@@ -113,7 +113,9 @@ public:
     bool toDouble(double* value) const;
 
     // Stream form: 4-byte little-endian length, then the characters without
-    // NUL; returns length + 4.
+    // NUL; returns the bytes written or read, length + 4. A loaded text ends
+    // at its first NUL character, the characters after it still count; a
+    // stream that ends early gives the characters it held.
     long serialize(ZelText& stream, bool store) override;
     // Buffer form: the text with its NUL.
     long serialize(unsigned char* buffer, long size, bool toBuffer) override;
