@@ -1,12 +1,19 @@
 // Malformed input to the binary input archive: every case is an archive
 // exception with a clear code, never a crash, a huge allocation or a leak.
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <boost/archive/archive_exception.hpp>
+#include <boost/serialization/deque.hpp>
+#include <boost/serialization/level.hpp>
+#include <boost/serialization/list.hpp>
+#include <boost/serialization/tracking.hpp>
 #include <boost/serialization/vector.hpp>
 #include <gtest/gtest.h>
 
@@ -55,7 +62,30 @@ std::string classEntry(int classId, const std::string& key)
     return bytes({classId, 0, static_cast<int>(key.size()), 0, 0, 0}) + key;
 }
 
+// An element far larger in memory than in the archive (one bool byte), which
+// counts how many of it were made.
+struct Wide {
+    Wide() { ++made; }
+    Wide(const Wide& other) : flag(other.flag) { ++made; }
+    Wide& operator=(const Wide&) = default;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & flag;
+    }
+
+    static long made;
+    bool flag = false;
+    char room[256] = {};
+};
+
+long Wide::made = 0;
+
 } // namespace
+
+BOOST_CLASS_IMPLEMENTATION(Wide, boost::serialization::object_serializable)
+BOOST_CLASS_TRACKING(Wide, boost::serialization::track_never)
 
 TEST(BinaryInputArchiveErrors, BadHeaderNamesWhatIsWrong)
 {
@@ -172,5 +202,82 @@ TEST(BinaryInputArchiveErrors, ObjectWhoseDataRunOutIsNotLeaked)
     for (std::size_t cut = 1; cut < data.size(); ++cut) {
         EXPECT_EQ(archive_exception::input_stream_error, readFailure(data.substr(0, cut), loadShape).code)
             << "cut at " << cut;
+    }
+}
+
+TEST(BinaryInputArchiveErrors, CollectionCountTheInputDoesNotHoldMakesNoElementsAhead)
+{
+    // The count fits the bytes left, but the third element is no bool: only
+    // the elements read are made, and the vector reserves a few at most.
+    // (The collection's class information, count, item version, elements.)
+    const std::uint32_t count = 100000;
+    const std::string data = bytes({0, 0, 0, 0, 0, static_cast<int>(count & 0xFF), static_cast<int>((count >> 8) & 0xFF),
+                                    static_cast<int>(count >> 16), 0, 0, 0, 0, 0, 1, 0})
+                             + std::string(count, '\xFF');
+    std::vector<Wide> vector;
+    std::list<Wide> list;
+    std::deque<Wide> deque;
+    const struct {
+        const char* name;
+        std::function<void(IInputArchive&)> reader;
+        std::function<std::size_t()> size;
+    } cases[] = {
+        {"vector", [&](IInputArchive& ar) { ar >> vector; }, [&] { return vector.size(); }},
+        {"list", [&](IInputArchive& ar) { ar >> list; }, [&] { return list.size(); }},
+        {"deque", [&](IInputArchive& ar) { ar >> deque; }, [&] { return deque.size(); }},
+    };
+    for (const auto& c : cases) {
+        Wide::made = 0;
+        EXPECT_EQ(archive_exception::input_stream_error, readFailure(data, c.reader).code) << c.name;
+        EXPECT_LE(Wide::made, 8) << c.name;
+        EXPECT_EQ(3u, c.size()) << c.name;
+    }
+    EXPECT_LE(vector.capacity() * sizeof(Wide), 2 * zel::serialization::detail::kCollectionReadAhead);
+}
+
+TEST(BinaryInputArchiveErrors, CollectionsLoadAsBeforeWhateverTheTargetHeld)
+{
+    // Beyond the elements reserved ahead, into targets longer and shorter
+    // than what is read.
+    std::vector<Wide> written(40);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        written[i].flag = i % 3 == 0;
+    }
+    const std::list<Wide> writtenList(written.begin(), written.begin() + 5);
+    const std::vector<std::string> texts{"", "one", std::string(300, 'x')};
+    const std::vector<bool> bits{true, false, true};
+    const std::deque<std::string> textDeque(texts.begin(), texts.end());
+    const std::string data = write([&](IOutputArchive& ar) {
+        ar << written;
+        ar << writtenList;
+        ar << texts;
+        ar << bits;
+        ar << textDeque;
+    });
+    const auto flags = [](auto begin, auto end) {
+        std::vector<bool> out;
+        for (; begin != end; ++begin) {
+            out.push_back(begin->flag);
+        }
+        return out;
+    };
+    for (const std::size_t held : {0u, 3u, 60u}) {
+        std::vector<Wide> vector(held);
+        std::list<Wide> list(held);
+        std::vector<std::string> strings(held, "old");
+        std::vector<bool> loadedBits(held, false);
+        std::deque<std::string> deque(held, "old");
+        read(data, [&](IInputArchive& ar) {
+            ar >> vector;
+            ar >> list;
+            ar >> strings;
+            ar >> loadedBits;
+            ar >> deque;
+        });
+        EXPECT_EQ(flags(written.begin(), written.end()), flags(vector.begin(), vector.end())) << held;
+        EXPECT_EQ(flags(writtenList.begin(), writtenList.end()), flags(list.begin(), list.end())) << held;
+        EXPECT_EQ(texts, strings) << held;
+        EXPECT_EQ(bits, loadedBits) << held;
+        EXPECT_EQ(textDeque, deque) << held;
     }
 }

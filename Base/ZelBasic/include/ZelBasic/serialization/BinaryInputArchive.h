@@ -7,7 +7,9 @@
 //   "incompatible native format" naming "size of int", "size of long",
 //   "size of float", "size of double" or "endian setting";
 // - a string length or collection count beyond the bytes left in the stream
-//   is an "input stream error", never an allocation;
+//   is an "input stream error", never an allocation; a vector, list or deque
+//   makes its elements as they are read (IInputArchive.h), so that a count
+//   the input does not hold costs no more than the elements it does hold;
 // - a class id out of sequence, a class name that names no class exported
 //   for the archive interfaces, or a bool byte other than 0 or 1 is an
 //   archive error, not a crash;

@@ -8,12 +8,21 @@
 #ifndef ZELBASIC_SERIALIZATION_IINPUTARCHIVE_H
 #define ZELBASIC_SERIALIZATION_IINPUTARCHIVE_H
 
+#include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <list>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include <boost/archive/detail/interface_iarchive.hpp>
 #include <boost/archive/detail/register_archive.hpp>
+#include <boost/move/utility_core.hpp>
 #include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/detail/is_default_constructible.hpp>
+#include <boost/serialization/detail/stack_constructor.hpp>
+#include <boost/serialization/item_version_type.hpp>
 #include <boost/serialization/library_version_type.hpp>
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/string.hpp>
@@ -66,7 +75,7 @@ public:
     virtual void load(char& t) = 0;
     virtual void load(bool& t) = 0;
     // Element counts of collections; a count beyond the bytes left in the
-    // input is an archive error.
+    // input (at one byte per element) is an archive error.
     virtual void load(boost::serialization::collection_size_type& t) = 0;
 
     virtual void load_start(const char* name) = 0;
@@ -108,7 +117,99 @@ namespace detail {
 // The interface of one concrete input archive; a cheap type check for the
 // framework's binary archive, a cross-cast else.
 IInputArchive& interfaceOf(boost::archive::detail::basic_iarchive& ar);
+
+// Bytes of elements a vector reserves before any of them is read.
+constexpr std::size_t kCollectionReadAhead = 4096;
+
+template <class Collection>
+void reserveAhead(Collection& /*t*/, std::size_t /*count*/)
+{
+}
+
+template <class U, class Allocator>
+void reserveAhead(std::vector<U, Allocator>& t, std::size_t count)
+{
+    t.reserve(std::min(count, std::max<std::size_t>(1, kCollectionReadAhead / sizeof(U))));
+}
+
+// Elements that can be made empty: the ones already there are read over in
+// place, as a resize to the count keeps them, the others are added one at a
+// time as they are read.
+template <class Collection>
+void loadItems(IInputArchive& ar, Collection& t, std::size_t count,
+               boost::serialization::item_version_type /*itemVersion*/, std::true_type)
+{
+    if (t.size() > count) {
+        t.resize(count);
+    }
+    for (auto& item : t) {
+        ar >> boost::serialization::make_nvp("item", item);
+    }
+    while (t.size() < count) {
+        t.emplace_back();
+        ar >> boost::serialization::make_nvp("item", t.back());
+    }
+}
+
+// Elements that are constructed from the archive: one on the stack at a
+// time, moved in once read.
+template <class Collection>
+void loadItems(IInputArchive& ar, Collection& t, std::size_t count,
+               boost::serialization::item_version_type itemVersion, std::false_type)
+{
+    t.clear();
+    for (; count > 0; --count) {
+        boost::serialization::detail::stack_construct<IInputArchive, typename Collection::value_type> u(
+            ar, itemVersion);
+        ar >> boost::serialization::make_nvp("item", u.reference());
+        t.push_back(boost::move(u.reference()));
+        ar.reset_object_address(&t.back(), u.address());
+    }
+}
+
+// A vector, list or deque in the layout Boost writes (count, item version
+// from library version 4 on, the items). The count is checked against the
+// bytes left at one byte per element only; the elements are therefore made
+// as they are read, never all ahead, so that a count the input does not hold
+// fails at the first element missing, having cost no more than the elements
+// before it.
+template <class Collection>
+void loadSequence(IInputArchive& ar, Collection& t)
+{
+    using Value = typename Collection::value_type;
+    boost::serialization::collection_size_type count;
+    ar >> boost::serialization::make_nvp("count", count);
+    boost::serialization::item_version_type itemVersion(0);
+    if (boost::serialization::library_version_type(3) < ar.get_library_version()) {
+        ar >> boost::serialization::make_nvp("item_version", itemVersion);
+    }
+    reserveAhead(t, count);
+    loadItems(ar, t, count, itemVersion,
+              std::integral_constant<bool, boost::serialization::detail::is_default_constructible<Value>::value>());
+}
 } // namespace detail
+
+// Boost's loaders of these collections, for this interface: found through
+// the archive's namespace and preferred, being more specialised. A vector of
+// bool keeps Boost's loader (its elements are bits).
+template <class U, class Allocator>
+typename std::enable_if<!std::is_same<U, bool>::value>::type load(IInputArchive& ar, std::vector<U, Allocator>& t,
+                                                                   const unsigned int /*version*/)
+{
+    detail::loadSequence(ar, t);
+}
+
+template <class U, class Allocator>
+void load(IInputArchive& ar, std::list<U, Allocator>& t, const unsigned int /*version*/)
+{
+    detail::loadSequence(ar, t);
+}
+
+template <class U, class Allocator>
+void load(IInputArchive& ar, std::deque<U, Allocator>& t, const unsigned int /*version*/)
+{
+    detail::loadSequence(ar, t);
+}
 
 } // namespace serialization
 } // namespace zel
