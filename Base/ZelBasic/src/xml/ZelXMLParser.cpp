@@ -1,6 +1,7 @@
 #include "ZelBasic/xml/ZelXMLParser.h"
 
 #include <cstring>
+#include <string>
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelText.h"
@@ -45,16 +46,21 @@ ZelXMLParser::~ZelXMLParser() = default;
 
 bool ZelXMLParser::readPhysicalLine(ZelText& stream, ZelString& line)
 {
+    // The pieces are gathered apart and handed over once: appended to the
+    // string one by one, every piece would copy the whole line again.
     line.clear();
+    std::string text;
     ZelString piece;
     bool any = false;
     while (stream.readLine(piece, true)) {
         any = true;
-        line += piece;
-        const long length = line.getLength();
-        if (length > 0 && line[length - 1] == '\n') {
+        text.append(piece.c_str(), static_cast<std::size_t>(piece.getLength()));
+        if (!text.empty() && text.back() == '\n') {
             break;
         }
+    }
+    if (!text.empty()) {
+        line = text.c_str();
     }
     line.trimRight("\r\n");
     return any;
@@ -121,18 +127,22 @@ bool ZelXMLParser::readDeclaration(ZelText& stream, ZelString& pending)
     if (open < 0) {
         return false;
     }
-    ZelString declaration = tail(line, open + 2);
-    long close = indexOf(declaration, "?>");
-    while (close < 0) {
+    // Gathered apart, so that a declaration over many lines is copied once
+    // per line, not once per line for every line before it.
+    std::string text(line.c_str() + open + 2);
+    std::size_t close = text.find("?>");
+    while (close == std::string::npos) {
         if (!nextLine(stream, pending, line)) {
             return false;
         }
-        declaration += " ";
-        declaration += line;
-        close = indexOf(declaration, "?>");
+        const std::size_t searched = text.size() < 1 ? 0 : text.size() - 1;
+        text += ' ';
+        text.append(line.c_str(), static_cast<std::size_t>(line.getLength()));
+        close = text.find("?>", searched);
     }
-    pending = tail(declaration, close + 2);
-    ZelTokenizer tokens(declaration.left(close).c_str(), " =\"", '\0');
+    const ZelString declaration(text.c_str());
+    pending = text.c_str() + close + 2;
+    ZelTokenizer tokens(declaration.left(static_cast<long>(close)).c_str(), " =\"", '\0');
     ZelString token;
     if (!tokens.firstToken(token) || token != "xml") {
         return false;
@@ -232,29 +242,38 @@ bool ZelXMLParser::checkStartTagEnd(ZelString& pending, bool& empty)
 
 bool ZelXMLParser::readAttributeText(ZelText& stream, ZelString& pending, ZelString& attributes)
 {
+    // The lines are gathered apart and handed over once (see
+    // readPhysicalLine).
     ZelString line = pending;
     attributes.clear();
     pending.clear();
+    std::string text;
     for (;;) {
         long end = indexOf(line, ">");
         if (end >= 0) {
             if (end > 0 && line[end - 1] == '/') {
                 --end;
             }
-            if (!attributes.isEmpty()) {
-                attributes += " ";
+            if (!text.empty()) {
+                text += ' ';
             }
-            attributes += line.left(end);
+            text.append(line.c_str(), static_cast<std::size_t>(end));
+            if (!text.empty()) {
+                attributes = text.c_str();
+            }
             pending = tail(line, end);
             return true;
         }
         if (!isBlank(line)) {
-            if (!attributes.isEmpty()) {
-                attributes += " ";
+            if (!text.empty()) {
+                text += ' ';
             }
-            attributes += line;
+            text.append(line.c_str(), static_cast<std::size_t>(line.getLength()));
         }
         if (!nextLine(stream, pending, line)) {
+            if (!text.empty()) {
+                attributes = text.c_str();
+            }
             return false;
         }
     }

@@ -105,6 +105,33 @@ TEST_F(ZelXMLParserTest, TextValuesMustEndOnTheirLineButMayBeLong)
     EXPECT_FALSE(parser.readTextValue(stream, value, pending));
 }
 
+TEST_F(ZelXMLParserTest, ValuesOfSeveralMegabytesOnOneLineAreReadWhole)
+{
+    std::string big(4 * 1024 * 1024, ' ');
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<char>('a' + i % 26);
+    }
+    ZelString name;
+    ZelString value;
+    bool empty = false;
+
+    StringText text("<n>" + big + "</n>\r\n");
+    ASSERT_TRUE(parser.peekStartTag(text, name, pending));
+    ASSERT_TRUE(parser.checkStartTagEnd(pending, empty));
+    ASSERT_TRUE(parser.readTextValue(text, value, pending));
+    EXPECT_TRUE(std::string(value.c_str()) == big);
+    EXPECT_TRUE(parser.readEndTag("n", text, pending));
+
+    StringText attribute("<m big=\"" + big + "\"\n id=\"7\"/>\n");
+    ASSERT_TRUE(parser.peekStartTag(attribute, name, pending));
+    ZelString attributes;
+    ASSERT_TRUE(parser.readAttributeText(attribute, pending, attributes));
+    ASSERT_TRUE(ZelXMLParser::findAttribute(attributes, "big", value));
+    EXPECT_TRUE(std::string(value.c_str()) == big);
+    ASSERT_TRUE(ZelXMLParser::findAttribute(attributes, "id", value));
+    EXPECT_EQ(value, "7");
+}
+
 TEST_F(ZelXMLParserTest, TextValuesAreDecodedAndKeepTheirBlanks)
 {
     StringText stream("<n>  a&amp;b </n>\n");
