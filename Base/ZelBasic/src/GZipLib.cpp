@@ -65,6 +65,13 @@ bool GZipLib::decompressFile(const char* source, const char* destination)
         DebugInfo::reportAssert(kSource, 101);
         return false;
     }
+    // zlib copies a file without gzip header as it is (an empty one too):
+    // that is no packed file, and nothing is written for it.
+    if (gzdirect(in) != 0) {
+        DebugInfo::reportAssert(kSource, 104);
+        gzclose(in);
+        return false;
+    }
     std::FILE* out = std::fopen(destination, "wb");
     if (out == nullptr) {
         DebugInfo::reportAssert(kSource, 107);

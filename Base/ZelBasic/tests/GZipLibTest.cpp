@@ -96,6 +96,38 @@ TEST_F(GZipLibTest, CorruptGzipDataFailsWithAReport)
     EXPECT_FALSE(capture.reports.empty());
 }
 
+TEST_F(GZipLibTest, InputThatIsNoWholeGzipStreamFailsWithAReport)
+{
+    const std::string data = patterned(50000);
+    TempFolder::writeFile(plain, data);
+    ASSERT_TRUE(zip.compressFile(plain.c_str(), packed.c_str(), 6));
+    const std::string gz = TempFolder::readFile(packed);
+    std::string badCrc = gz;
+    badCrc[gz.size() - 8] = static_cast<char>(badCrc[gz.size() - 8] ^ 1);
+    std::string badLength = gz;
+    badLength[gz.size() - 4] = static_cast<char>(badLength[gz.size() - 4] ^ 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"plain file", data},
+        {"empty file", ""},
+        {"text", "not packed at all\n"},
+        {"cut in the data", gz.substr(0, gz.size() / 2)},
+        {"cut in the trailer", gz.substr(0, gz.size() - 3)},
+        {"header only", gz.substr(0, 10)},
+        {"wrong checksum", badCrc},
+        {"wrong length", badLength},
+    };
+    const std::string damaged = folder.file("damaged.gz");
+    for (const auto& c : cases) {
+        TempFolder::writeFile(damaged, c.bytes);
+        AssertCapture capture;
+        EXPECT_FALSE(zip.decompressFile(damaged.c_str(), restored.c_str())) << c.name;
+        EXPECT_FALSE(capture.reports.empty()) << c.name;
+    }
+}
+
 TEST_F(GZipLibTest, UnwritableDestinationFailsWithAReport)
 {
     TempFolder::writeFile(plain, "x");

@@ -24,7 +24,9 @@ public:
     // Compresses source into destination at the level (clamped to 1..9).
     // A missing source gives false without a report.
     bool compressFile(const char* source, const char* destination, int level);
-    // Expands the gzip file source into destination.
+    // Expands the gzip file source into destination. A source that is no
+    // gzip file (an empty one too; destination is then left alone) or whose
+    // stream is damaged or cut gives false with a report.
     bool decompressFile(const char* source, const char* destination);
 
 private:
