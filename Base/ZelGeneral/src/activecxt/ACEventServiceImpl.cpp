@@ -1,6 +1,7 @@
 #include "ZelGeneral/activecxt/ACEventServiceImpl.h"
 
 #include <exception>
+#include <mutex>
 #include <string>
 
 #include <boost/mpl/vector.hpp>
@@ -80,6 +81,30 @@ const zel::exception::BaseException& unknownException()
 {
     static const zel::exception::BaseException exception(__FILE__, __LINE__, "Unknown exception in processEvents().");
     return exception;
+}
+
+// One event may be dispatched to several contexts from several threads at
+// once; its first dispatch writes the time stamp under this lock, before
+// any context can see the event. Never destroyed: contexts may dispatch
+// until the very end.
+std::mutex& stampMutex()
+{
+    static std::mutex* const mutex = new std::mutex();
+    return *mutex;
+}
+
+// A shared instance goes to every context at once and is never written.
+void stampFirstDispatch(Event& event)
+{
+    if (event.isSharedInstance()) {
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(stampMutex());
+    zel::util::AnyMap& metaData = event.getMetaData();
+    if (!metaData.contains<zel::events::TimeStampEntry>(zel::events::TimeStampKey)) {
+        metaData.set<zel::events::TimeStampEntry>(zel::events::TimeStampKey,
+                                                  zel::time::PerformanceCounter::instance().now());
+    }
 }
 
 } // namespace
@@ -162,11 +187,7 @@ void ACEventServiceImpl::wakeUp()
 void ACEventServiceImpl::dispatch(const boost::intrusive_ptr<Event>& event)
 {
     zel::assert::assertNotNull(event.get(), "event", __FILE__, __LINE__);
-    zel::util::AnyMap& metaData = event->getMetaData();
-    if (!metaData.contains<zel::events::TimeStampEntry>(zel::events::TimeStampKey)) {
-        metaData.set<zel::events::TimeStampEntry>(zel::events::TimeStampKey,
-                                                  zel::time::PerformanceCounter::instance().now());
-    }
+    stampFirstDispatch(*event);
     m_processor.push(event);
     if (!onOwnThread()) {
         wakeUp();

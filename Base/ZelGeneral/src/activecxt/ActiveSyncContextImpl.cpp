@@ -17,6 +17,15 @@ namespace {
 
 constexpr std::int32_t kSyncGroup = 0;
 
+// The phase event of one step, an object of this context's own: the sync
+// pulse runs the steps of every context of the group at once, and the
+// dispatch stamps the event it is given.
+template <class Phase>
+boost::intrusive_ptr<zel::events::Event> phaseEvent()
+{
+    return boost::intrusive_ptr<zel::events::Event>(new Phase());
+}
+
 } // namespace
 
 ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
@@ -90,27 +99,27 @@ void ActiveSyncContextImpl::step(const boost::intrusive_ptr<zel::events::Event>&
 
 void ActiveSyncContextImpl::initEntry()
 {
-    step(InitEntryEvent::prototype());
+    step(phaseEvent<InitEntryEvent>());
 }
 
 void ActiveSyncContextImpl::initExecute()
 {
-    step(InitExecuteEvent::prototype());
+    step(phaseEvent<InitExecuteEvent>());
 }
 
 void ActiveSyncContextImpl::runEntry()
 {
-    step(RunEntryEvent::prototype());
+    step(phaseEvent<RunEntryEvent>());
 }
 
 void ActiveSyncContextImpl::runExecute()
 {
-    step(RunExecuteEvent::prototype());
+    step(phaseEvent<RunExecuteEvent>());
 }
 
 void ActiveSyncContextImpl::postRunExecute()
 {
-    step(PostRunExecuteEvent::prototype());
+    step(phaseEvent<PostRunExecuteEvent>());
 }
 
 } // namespace detail

@@ -58,6 +58,7 @@ public:
 
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override;
     zel::thread::IThread* getThread() const override { return m_thread; }
+    bool isOwnThread() const override { return onOwnThread(); }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override;
     void addEventHandler(zel::events::IEventHandler* h) override;
     void removeEventHandler(zel::events::IEventHandler* h) override;

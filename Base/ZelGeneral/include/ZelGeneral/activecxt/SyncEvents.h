@@ -1,9 +1,10 @@
 // The phase events of a sync-driven active context: on each phase of the
 // system's sync cycle the context dispatches one of the five leaf events on
 // its own event service. A handler registered for RunEvent receives the
-// three run phases, one for SyncEvent all five. The leaves carry no data:
-// each has one shared instance (prototype()), dispatched in every context
-// and every sync, which handlers must neither keep nor change.
+// three run phases, one for SyncEvent all five. The leaves carry no data;
+// each has one shared instance (prototype()), which handlers must neither
+// keep nor change, but a context dispatches a phase event of its own in
+// every step, as the contexts of one sync group run their steps at once.
 #ifndef ZELGENERAL_ACTIVECXT_SYNCEVENTS_H
 #define ZELGENERAL_ACTIVECXT_SYNCEVENTS_H
 

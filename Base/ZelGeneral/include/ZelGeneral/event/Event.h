@@ -83,6 +83,10 @@ public:
     // A copy of the dynamic class from the pool (the default pool of the
     // size class for null), with count 1.
     virtual boost::intrusive_ptr<Event> clone(zel::memory::IMemoryPool* pool = nullptr) const;
+    // True only for the one shared instance of a class without data members
+    // (SharedEventPrototype.h): it may be dispatched in several places at
+    // once, so nobody writes to it.
+    virtual bool isSharedInstance() const { return false; }
     // Visits through a Visitor<const Event, void> / Visitor<Event, void>;
     // any other visitor is ignored.
     void acceptConst(zel::behavior::IVisitor& visitor) const override;

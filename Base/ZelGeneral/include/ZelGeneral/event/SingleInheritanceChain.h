@@ -10,7 +10,8 @@
 //
 // IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Class, Parent): the same for a
 // class without data members, whose one shared instance is
-// Class::prototype(); clone returns that instance (one reference more).
+// Class::prototype(); clone returns that instance (one reference more), and
+// isSharedInstance tells it from other objects of the class.
 #ifndef ZELGENERAL_EVENT_SINGLEINHERITANCECHAIN_H
 #define ZELGENERAL_EVENT_SINGLEINHERITANCECHAIN_H
 
@@ -73,6 +74,7 @@ public:                                                                         
         const override                                                                                    \
     {                                                                                                     \
         return ::boost::intrusive_ptr<::zel::events::Event>(prototype());                                 \
-    }
+    }                                                                                                     \
+    bool isSharedInstance() const override { return this == prototype().get(); }
 
 #endif

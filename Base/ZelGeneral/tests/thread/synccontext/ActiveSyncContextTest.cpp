@@ -18,6 +18,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/mail/SingleMailHandler.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -31,7 +32,7 @@ using namespace actxtest;
 using namespace zel::activecxt;
 using zel::activecxt::detail::TimerMailEvent;
 
-// The callback name of a phase event, with "!" appended when it is not the
+// The callback name of a phase event, with "!" appended when it is the
 // shared instance of its class; empty for any other event.
 std::string phaseName(const zel::events::Event& event)
 {
@@ -46,7 +47,7 @@ std::string phaseName(const zel::events::Event& event)
                             {PostRunExecuteEvent::prototype().get(), "postRunExecute"}};
     for (const Phase& phase : phases) {
         if (typeid(event) == typeid(*phase.instance)) {
-            return std::string(phase.name) + (&event == phase.instance ? "" : "!");
+            return std::string(phase.name) + (&event == phase.instance ? "!" : "");
         }
     }
     return "";
@@ -137,7 +138,7 @@ protected:
     SyncRecorder recorder;
 };
 
-TEST_F(ActiveSyncContextTest, EachPhaseDeliversItsSharedEventOnTheContextThreadInCycleOrder)
+TEST_F(ActiveSyncContextTest, EachPhaseDeliversAnEventOfItsOwnOnTheContextThreadInCycleOrder)
 {
     EXPECT_EQ(group.names(), (std::vector<std::string>{"ActxSyncContext/ACEventServiceImpl", "ActxSyncContext"}));
     context->start();
@@ -148,6 +149,62 @@ TEST_F(ActiveSyncContextTest, EachPhaseDeliversItsSharedEventOnTheContextThreadI
     EXPECT_EQ(phases, synctest::runningCycle(9));
     ASSERT_TRUE(recorder.startedOnThread.waitFor(1));
     EXPECT_EQ(recorder.startedOnThread.values(), std::vector<bool>{true});
+}
+
+// Keeps, on the context's thread, every phase event that reaches it.
+class PhaseKeeper {
+public:
+    explicit PhaseKeeper(zel::thread::IThread& thread)
+        : handler([this, &thread](const zel::events::Event& event) {
+              if (dynamic_cast<const SyncEvent*>(&event) == nullptr) {
+                  return false;
+              }
+              using Kept = boost::intrusive_ptr<const zel::events::Event>;
+              events.add(thread.isCurrentThread() ? Kept(&event) : Kept());
+              return true;
+          })
+    {
+    }
+
+    Recorder<boost::intrusive_ptr<const zel::events::Event>> events;
+    FunctionHandler handler;
+};
+
+TEST_F(ActiveSyncContextTest, ContextsPulsedTogetherEachGetStampedPhaseEventsAndLeaveTheSharedOnesAlone)
+{
+    const ProcessIdent otherIdent(nextId());
+    auto other = std::make_unique<ActiveSyncContext>("ActxSyncOther", otherIdent, 20, &group, false);
+    PhaseKeeper first(*context->getThread());
+    PhaseKeeper second(*other->getThread());
+    context->getEventService()->addEventHandler(&first.handler);
+    other->getEventService()->addEventHandler(&second.handler);
+    context->start();
+    other->start();
+    ASSERT_TRUE(sync.pulseUntil([&] { return first.events.values().size() >= 6 && second.events.values().size() >= 6; }));
+    other.reset();
+    context.reset();
+
+    // Every kept event is alive, so an object seen twice was dispatched twice.
+    std::vector<const zel::events::Event*> seen;
+    for (PhaseKeeper* keeper : {&first, &second}) {
+        for (const auto& event : keeper->events.values()) {
+            ASSERT_NE(event, nullptr) << "phase event seen on another thread";
+            EXPECT_FALSE(event->isSharedInstance()) << phaseName(*event);
+            EXPECT_TRUE(event->getMetaData().contains<zel::events::TimeStampEntry>(zel::events::TimeStampKey))
+                << phaseName(*event);
+            seen.push_back(event.get());
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    for (const zel::events::Event* shared :
+         {static_cast<const zel::events::Event*>(InitEntryEvent::prototype().get()),
+          static_cast<const zel::events::Event*>(InitExecuteEvent::prototype().get()),
+          static_cast<const zel::events::Event*>(RunEntryEvent::prototype().get()),
+          static_cast<const zel::events::Event*>(RunExecuteEvent::prototype().get()),
+          static_cast<const zel::events::Event*>(PostRunExecuteEvent::prototype().get())}) {
+        EXPECT_EQ(shared->getMetaData().getCount(), 0u) << phaseName(*shared);
+    }
 }
 
 TEST_F(ActiveSyncContextTest, AMailIsHandledOnTheContextThreadRightAfterThePhaseEventOfItsStep)
