@@ -27,6 +27,11 @@ zel::thread::IThread* ACEventServiceProxy::getThread() const
     return m_service->getThread();
 }
 
+bool ACEventServiceProxy::isOwnThread() const
+{
+    return m_service->isOwnThread();
+}
+
 void ACEventServiceProxy::dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event)
 {
     m_service->dispatchAndWait(event);

@@ -108,7 +108,9 @@ void ACMailService::addMailHandler(zel::mail::IMailHandler* h)
 
 void ACMailService::removeMailHandler(zel::mail::IMailHandler* h)
 {
-    if (m_eventService->getThread()->isCurrentThread()) {
+    // Once the context has stopped, its owner removes at once: a queued
+    // removal would never be handled, and the filter would keep the handler.
+    if (m_eventService->isOwnThread()) {
         handle(RemoveMailHandlerEvent(h));
         return;
     }

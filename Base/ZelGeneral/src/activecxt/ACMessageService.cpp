@@ -107,6 +107,15 @@ void ACMessageService::removeMessageHandler(IMessageHandler* handler)
     if (found != m_handlers.end()) {
         m_handlers.erase(found);
     }
+    // A handler on its way out is no reply handler any more either: a reply
+    // that came later would reach a deleted object.
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->second.handler == handler) {
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void ACMessageService::handle(const MessageCarrierEvent& event)
@@ -125,9 +134,15 @@ void ACMessageService::handle(const MessageCarrierEvent& event)
             }
         }
     }
+    // A handler may add or remove handlers, itself or others included:
+    // the ones added wait for the next message, the ones removed are not
+    // offered this one any more.
     const std::vector<IMessageHandler*> handlers = m_handlers;
     bool handled = false;
     for (IMessageHandler* handler : handlers) {
+        if (std::find(m_handlers.begin(), m_handlers.end(), handler) == m_handlers.end()) {
+            continue;
+        }
         if (handler->handle(message, info, sender)) {
             handled = true;
         }

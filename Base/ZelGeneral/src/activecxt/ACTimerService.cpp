@@ -8,6 +8,7 @@
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/timer/IZelTimer.h"
 #include "ZelGeneral/timer/IZelTimerFactory.h"
+#include "ZelGeneral/timer/LostTimerExpiries.h"
 
 namespace zel {
 namespace activecxt {
@@ -32,6 +33,7 @@ ACTimerService::ACTimerService(zel::mail::IMailService* mailService, zel::events
     zel::assert::assertNotNull(mailService, "mailService", __FILE__, __LINE__);
     zel::assert::assertNotNull(eventService, "eventService", __FILE__, __LINE__);
     zel::assert::assertNotNull(timerFactory, "timerFactory", __FILE__, __LINE__);
+    zel::thread::LostTimerExpiries::instance().watch(m_receiver);
     m_mailService->addMailHandler(&m_timerMailHandler);
     m_eventService->addEventHandler(this);
 }
@@ -49,13 +51,14 @@ ACTimerService::~ACTimerService()
             entry.timer->stop();
         }
         m_timers.clear();
+        zel::thread::LostTimerExpiries::instance().unwatch(m_receiver);
     } catch (...) {
     }
 }
 
 bool ACTimerService::onContextThread() const
 {
-    return m_eventService->getThread()->isCurrentThread();
+    return m_eventService->isOwnThread();
 }
 
 template <class Request>
@@ -114,8 +117,22 @@ std::int32_t ACTimerService::nextTimerNumber()
     return m_nextTimerNumber++;
 }
 
+void ACTimerService::forgetLostSingleShots()
+{
+    for (const std::int32_t number : zel::thread::LostTimerExpiries::instance().take(m_receiver)) {
+        // A cyclic timer comes again; a single-shot one never would.
+        const auto found = std::find_if(m_timers.begin(), m_timers.end(), [&](const TimerEntry& entry) {
+            return entry.timer->getId() == number && !entry.timer->isContinuous();
+        });
+        if (found != m_timers.end()) {
+            m_timers.erase(found);
+        }
+    }
+}
+
 void ACTimerService::handle(const ScheduleTimerEvent& event)
 {
+    forgetLostSingleShots();
     const std::int32_t number = nextTimerNumber();
     std::shared_ptr<zel::thread::IZelTimer> timer = m_timerFactory->create(m_receiver, event.isCyclic(), number);
     timer->setPeriod(static_cast<std::uint32_t>(std::max<std::int32_t>(event.getTime(), 0)));
@@ -155,6 +172,7 @@ void ACTimerService::handle(const RemoveTimeHandlerEvent& event)
 
 void ACTimerService::expire(const TimerMailEvent& event)
 {
+    forgetLostSingleShots();
     const std::int32_t number = static_cast<std::int32_t>(event.getMessage().getTimerId());
     const auto found = std::find_if(m_timers.begin(), m_timers.end(),
                                     [&](const TimerEntry& entry) { return entry.timer->getId() == number; });

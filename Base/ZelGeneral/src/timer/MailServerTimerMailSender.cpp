@@ -1,7 +1,9 @@
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/timer/LostTimerExpiries.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 
 namespace zel {
@@ -16,7 +18,14 @@ void MailServerTimerMailSender::sendTimerMail(const ProcessIdent& receiver, std:
     ZelTimerMail message;
     message.setTimerId(static_cast<std::uint32_t>(timerId));
     ZelMail mail;
-    m_mailServer.send(receiver, message.toMail(mail));
+    // Every timer of the process waits while this thread does: a mailbox
+    // without room loses the expiry instead.
+    if (m_mailServer.trySend(receiver, message.toMail(mail))) {
+        return;
+    }
+    ZEL_REPORT_ASSERT_FORMATTED("Timer %ld of process %ld: expiry lost", static_cast<long>(timerId),
+                                static_cast<long>(receiver.getProcessId()));
+    LostTimerExpiries::instance().record(receiver, timerId);
 }
 
 } // namespace thread

@@ -6,9 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Hw/OsEventPool.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/activecxt/ACEventServiceImpl.h"
+#include "ZelGeneral/activecxt/ACEventServiceProxy.h"
 #include "ZelGeneral/activecxt/ACTimerService.h"
 #include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/activecxt/MailHandlerEvents.h"
+#include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/mail/SingleMailHandler.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -115,6 +122,48 @@ TEST_F(ACMailServiceTest, NonMailEventsNeverReachMailHandlers)
 TEST_F(ACMailServiceTest, NullMailHandlerIsRefused)
 {
     EXPECT_THROW(context->getMailService()->addMailHandler(nullptr), zel::assert::AssertNotNullFailure);
+}
+
+// A context thread that never runs: the test thread is never it.
+class ElsewhereThread : public zel::thread::IThread {
+public:
+    const ZelString& getName() const override { return m_name; }
+    bool isCurrentThread() const override { return false; }
+    void setPriority(std::int32_t) override {}
+    std::int32_t getPriority() const override { return 0; }
+    void start() override {}
+
+private:
+    ZelString m_name{"ActxStopped"};
+};
+
+// The services of a context whose loop has stopped for good, taken over by
+// the test thread as the context's end does before its services go.
+TEST(ACMailServiceStoppedContextTest, RemovalByTheThreadThatTookOverIsDoneAtOnce)
+{
+    using namespace zel::activecxt::detail;
+    ElsewhereThread thread;
+    WorkerThreadPostOffice office(nullptr, ProcessIdent());
+    RecordingLogGroup group;
+    ACEventServiceImpl events(&thread, &office, Singleton<zel::thread::SingletonOsEventPool>::getInstance(), &group);
+    events.takeOverFromStoppedThread();
+    ACEventServiceProxy proxy(&events);
+    EXPECT_TRUE(proxy.isOwnThread());
+    ACMailService mails(&proxy, &office, zel::mail::SingletonMailEventFactory::instance(), nullptr);
+    TimerMailRecorder recorder(thread);
+    mails.addMailHandler(&recorder);
+    events.processEvents();
+
+    // A mail already queued, and served before any request: a removal
+    // queued behind it would let it reach the handler.
+    ZelTimerMail message;
+    message.setTimerId(9);
+    ZelMail mail;
+    message.toMail(mail);
+    proxy.dispatch(boost::intrusive_ptr<zel::events::Event>(new TimerMailEvent(kServiceAdministrationPriority + 1, mail)));
+    mails.removeMailHandler(&recorder);
+    events.processEvents();
+    EXPECT_TRUE(recorder.ids.values().empty());
 }
 
 } // namespace

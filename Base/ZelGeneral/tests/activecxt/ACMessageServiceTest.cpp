@@ -207,6 +207,68 @@ TEST_F(ACMessageServiceTest, EveryHandlerIsOfferedTheMessageAndNoTakerIsReported
     EXPECT_EQ(event->getReceiver(), serviceB.getEndPoint());
 }
 
+TEST_F(ACMessageServiceTest, RemovedReplyHandlerIsWithdrawnFromItsPendingRequests)
+{
+    NamedHandler general("general", log, true);
+    serviceA.addMessageHandler(&general);
+    // Either way it was known to the service, its removal withdraws it.
+    for (const bool registered : {false, true}) {
+        log.clear();
+        auto replies = std::make_unique<NamedHandler>("replies", log, true);
+        if (registered) {
+            serviceA.addMessageHandler(replies.get());
+        }
+        const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), replies.get());
+        const auto other = serviceA.send(text("other"), serviceB.getEndPoint(), &general);
+        serviceA.removeMessageHandler(replies.get());
+        replies.reset();
+        EXPECT_EQ(serviceA.getPendingCount(), 1u) << registered;
+        serviceB.reply(text("pong"), *request, serviceA.getEndPoint());
+        serviceB.reply(text("pong other"), *other, serviceA.getEndPoint());
+        drain(queueA, serviceA);
+        // B numbers its replies as A numbers its requests.
+        const std::string requestIds = std::to_string(request->getMessageId()) + "/" +
+                                       std::to_string(request->getMessageId());
+        const std::string otherIds = std::to_string(other->getMessageId()) + "/" + std::to_string(other->getMessageId());
+        EXPECT_EQ(log, (std::vector<std::string>{"general:pong:" + requestIds, "general:pong other:" + otherIds}))
+            << registered;
+        EXPECT_EQ(serviceA.getPendingCount(), 0u) << registered;
+    }
+}
+
+// Removes (and deletes) the handler named, then answers as told.
+class RemovingHandler : public IMessageHandler {
+public:
+    RemovingHandler(ACMessageService& service, std::vector<std::string>& log) : m_service(service), m_log(log) {}
+    bool handle(IMessage&, const MessageInfo&, const std::shared_ptr<IMessageEndPoint>&) override
+    {
+        m_log.push_back("remover");
+        m_service.removeMessageHandler(victim.get());
+        victim.reset();
+        return false;
+    }
+    std::unique_ptr<NamedHandler> victim;
+
+private:
+    ACMessageService& m_service;
+    std::vector<std::string>& m_log;
+};
+
+TEST_F(ACMessageServiceTest, HandlerRemovedByAnEarlierOneIsNotOfferedTheMessage)
+{
+    RemovingHandler remover(serviceB, log);
+    remover.victim = std::make_unique<NamedHandler>("victim", log, true);
+    NamedHandler last("last", log, false);
+    serviceB.addMessageHandler(&remover);
+    serviceB.addMessageHandler(remover.victim.get());
+    serviceB.addMessageHandler(&last);
+    serviceA.send(text("first"), serviceB.getEndPoint(), nullptr);
+    drain(queueB, serviceB);
+    EXPECT_EQ(log, (std::vector<std::string>{"remover", "last:first:1/0"}));
+    // Nobody took it: the sender hears so.
+    ASSERT_EQ(drain(queueA, serviceA).size(), 1u);
+}
+
 TEST_F(ACMessageServiceTest, ForeignThreadMaySendNothing)
 {
     const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), nullptr);

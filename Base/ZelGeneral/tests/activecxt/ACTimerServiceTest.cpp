@@ -1,6 +1,9 @@
 #include "ZelGeneral/activecxt/ACTimerService.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -11,10 +14,14 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
 #include "activecxt/ContextFixture.h"
+#include "support/ConcurrentFailedChecks.h"
 #include "timer/TimerTestSupport.h"
 
 namespace {
@@ -179,6 +186,72 @@ TEST_F(ACTimerServiceTest, ForeignRemovalOfATimeHandlerReturnsOnceItIsGone)
     run(10);
     ASSERT_TRUE(recorder.tags.waitFor(2));
     EXPECT_EQ(other.tags.values(), std::vector<int>{5});
+}
+
+// A tick whose end the test sees: a timer keeps its event while it waits.
+class WatchedTick : public TickEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WatchedTick, TickEvent)
+public:
+    WatchedTick(int tag, std::atomic<bool>& gone) : TickEvent(tag), m_gone(gone) {}
+    WatchedTick(const WatchedTick& other) = default;
+    ~WatchedTick() override { m_gone.store(true); }
+
+private:
+    std::atomic<bool>& m_gone;
+};
+
+TEST_F(ACTimerServiceTest, SingleShotWhoseExpiryAFullMailboxLostIsForgotten)
+{
+    std::atomic<bool> gone{false};
+    timers.scheduleTimer(boost::intrusive_ptr<Event>(new WatchedTick(9, gone)), 100);
+    run(0);
+
+    // Holds the context's thread in a handler while its mailbox fills up
+    // with mails of no timer of the context.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    Recorder<int> holding;
+    FunctionHandler holder([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered == nullptr || numbered->getNumber() != 43) {
+            return false;
+        }
+        holding.add(1);
+        released.wait_for(std::chrono::seconds(30));
+        return true;
+    });
+    context->getEventService()->addEventHandler(&holder);
+    context->getEventService()->dispatch(number(43));
+    const bool held = holding.waitFor(1);
+    const ProcessIdent receiver =
+        dynamic_cast<zel::thread::ZelWorkerThread&>(*context->getThread()).getProcessIdent();
+    ZelTimerMail message;
+    message.setTimerId(5);
+    ZelMail mail;
+    message.toMail(mail);
+    int filled = 0;
+    while (filled < 1000 && MailServer::instance()->trySend(receiver, mail)) {
+        ++filled;
+    }
+    bool reported = false;
+    {
+        ConcurrentFailedChecks checks;
+        clock.advance(100);
+        for (int i = 0; i < 8; ++i) {
+            scheduler.step(0);
+        }
+        reported = checks.contains("expiry lost");
+    }
+    release.set_value();
+    context->getEventService()->removeEventHandler(&holder);
+
+    ASSERT_TRUE(held);
+    EXPECT_LT(filled, 1000);
+    EXPECT_TRUE(reported);
+    // The mails that waited tell the service of the lost expiry.
+    EXPECT_TRUE(proctest::waitFor([&] { return gone.load(); }));
+    settle(*context);
+    EXPECT_TRUE(recorder.tags.values().empty());
 }
 
 class ACTimerServiceWrapTest : public ACTimerServiceTest {

@@ -1,10 +1,19 @@
 #include "ZelGeneral/timer/ZelSharedTimer.h"
 
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "Hw/os_shell_mailbox.h"
 #include "TimerTestSupport.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/timer/LostTimerExpiries.h"
+#include "process/ProcessTestSupport.h"
+#include "support/ConcurrentFailedChecks.h"
+#include "support/FailedChecks.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
@@ -104,35 +113,97 @@ class RecordingMailServer : public IMailServer {
 public:
     void dump() const override {}
     bool isRegistered(const ProcessIdent&) const override { return true; }
-    bool trySend(const ProcessIdent&, ZelMail&) override { return false; }
-    bool trySendUrgent(const ProcessIdent&, ZelMail&) override { return false; }
-    void sendUrgent(const ProcessIdent&, ZelMail&) override {}
-    bool sendTimeout(const ProcessIdent&, ZelMail&, std::uint32_t) override { return false; }
-    void send(const ProcessIdent& ident, ZelMail& mail) override
+    bool trySend(const ProcessIdent& ident, ZelMail& mail) override
     {
         receiver = ident;
         sent = mail;
-        ++blockingSends;
+        ++trySends;
+        return accepts;
     }
+    bool trySendUrgent(const ProcessIdent&, ZelMail&) override { return false; }
+    void sendUrgent(const ProcessIdent&, ZelMail&) override {}
+    bool sendTimeout(const ProcessIdent&, ZelMail&, std::uint32_t) override { return false; }
+    void send(const ProcessIdent&, ZelMail&) override { ++blockingSends; }
     bool sendUrgentTimeout(const ProcessIdent&, ZelMail&, std::uint32_t) override { return false; }
     void registerProcess(ProcessIdent, OSH_Mailbox) override {}
     void setRemoteMailbox(OSH_Mailbox) override {}
 
+    bool accepts = true;
     ProcessIdent receiver;
     ZelMail sent;
+    int trySends = 0;
     int blockingSends = 0;
 };
 
-TEST(MailServerTimerMailSenderTest, SendsATimerMailWithTheIdThroughTheBlockingSend)
+TEST(MailServerTimerMailSenderTest, SendsWithoutWaitingAndKeepsALostExpiryForAWatchingReceiver)
 {
-    RecordingMailServer server;
+    struct Case {
+        bool accepted;
+        bool watched;
+        std::vector<std::int32_t> kept;
+    };
+    const Case cases[] = {{true, true, {}}, {false, true, {0x1234567}}, {false, false, {}}};
+    zel::thread::LostTimerExpiries& lost = zel::thread::LostTimerExpiries::instance();
+    const ProcessIdent receiver(60, 2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "accepted " << c.accepted << ", watched " << c.watched);
+        RecordingMailServer server;
+        server.accepts = c.accepted;
+        if (c.watched) {
+            lost.watch(receiver);
+        }
+        FailedChecks checks;
+        zel::thread::MailServerTimerMailSender sender(server);
+        sender.sendTimerMail(receiver, 0x1234567);
+        sender.sendTimerMail(receiver, 0x1234567);
+        EXPECT_EQ(2, server.trySends);
+        EXPECT_EQ(0, server.blockingSends);
+        EXPECT_EQ(receiver, server.receiver);
+        EXPECT_EQ(-1, server.sent.getMsgId());
+        server.sent.rewind();
+        EXPECT_EQ(0x1234567, server.sent.getLong());
+        EXPECT_EQ(checks.contains("expiry lost"), !c.accepted);
+        EXPECT_EQ(lost.take(receiver), c.kept);
+        EXPECT_TRUE(lost.take(receiver).empty());
+        lost.unwatch(receiver);
+    }
+}
+
+// Two receivers of the program's node with mailboxes of their own, one of
+// them full, on a mail server of the test's own.
+TEST(MailServerTimerMailSenderTest, AFullMailboxHoldsUpNoOtherTimer)
+{
+    timertest::ensureShell();
+    MailServer server(*ProcessMap::instance());
+    const ProcessIdent full(proctest::localId(3960));
+    const ProcessIdent roomy(proctest::localId(3961));
+    OSH_Mailbox fullBox = nullptr;
+    OSH_Mailbox freeBox = nullptr;
+    OSH_createMailbox(&fullBox, ZelMail::kMailSize, 1, "TimerTestFull");
+    OSH_createMailbox(&freeBox, ZelMail::kMailSize, 4, "TimerTestFree");
+    server.registerProcess(full, fullBox);
+    server.registerProcess(roomy, freeBox);
+    ZelMail filler;
+    ASSERT_TRUE(server.trySend(full, filler));
+
+    timertest::ManualClock clock(500);
     zel::thread::MailServerTimerMailSender sender(server);
-    sender.sendTimerMail(ProcessIdent(60, 2, 3), 0x1234567);
-    EXPECT_EQ(1, server.blockingSends);
-    EXPECT_EQ(ProcessIdent(60, 2, 3), server.receiver);
-    EXPECT_EQ(-1, server.sent.getMsgId());
-    server.sent.rewind();
-    EXPECT_EQ(0x1234567, server.sent.getLong());
+    TimerScheduler scheduler(clock, sender);
+    scheduler.schedule(full, 10, true, 1);
+    scheduler.schedule(roomy, 20, true, 2);
+    scheduler.step(0);
+    scheduler.step(0);
+    clock.set(600);
+    ConcurrentFailedChecks checks;
+    std::thread stepping([&] { scheduler.expire(true); });
+    ZelMail received;
+    const bool delivered = OSH_receiveMailTimeout(freeBox, received.data(), 5000);
+    stepping.join();
+    ASSERT_TRUE(delivered) << "the full mailbox held the scheduler up";
+    received.rewind();
+    EXPECT_EQ(2, received.getLong());
+    EXPECT_TRUE(checks.contains("expiry lost"));
+    EXPECT_EQ(0, scheduler.getTimerCount());
 }
 
 } // namespace

@@ -22,6 +22,7 @@ public:
     void processEvents() override;
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override;
     zel::thread::IThread* getThread() const override;
+    bool isOwnThread() const override;
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override;
     void addEventHandler(zel::events::IEventHandler* h) override;
     void removeEventHandler(zel::events::IEventHandler* h) override;

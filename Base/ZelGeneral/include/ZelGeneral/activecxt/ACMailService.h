@@ -6,7 +6,9 @@
 // EventHandlerFilter that lets only mail events through. Sending is
 // forwarded to the context's post office. Wake-up mails
 // (message id 1000000) are taken and dropped. Handlers are added and
-// removed on the context's thread by events (priority 3).
+// removed on the context's thread by events (priority 3); a removal on the
+// service's own thread (IEventService::isOwnThread: after the context has
+// stopped, the thread that took it over) is done at once.
 #ifndef ZELGENERAL_ACTIVECXT_ACMAILSERVICE_H
 #define ZELGENERAL_ACTIVECXT_ACMAILSERVICE_H
 

@@ -11,6 +11,11 @@
 // an ordinary message and leaves the request waiting. A request that gets
 // no reply within the pending time-out is forgotten (its handler is not
 // called); a reply that comes later goes to the message handlers.
+//
+// Removing a handler also withdraws it as the reply handler of the requests
+// still waiting, so its owner removes it before deleting it, whether it was
+// added as a message handler or not. A handler removed while a message is
+// being offered is not offered that message any more.
 #ifndef ZELGENERAL_ACTIVECXT_ACMESSAGESERVICE_H
 #define ZELGENERAL_ACTIVECXT_ACMESSAGESERVICE_H
 

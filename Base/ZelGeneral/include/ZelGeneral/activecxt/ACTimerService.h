@@ -10,7 +10,9 @@
 // Timer numbers run from -2147483648 up to -100001 and start again; a timer
 // whose mail arrives after it was cancelled dispatches nothing. A negative
 // time is taken as 0 (due at once). Destroying the service stops its
-// timers.
+// timers. A single-shot timer whose expiry was lost (the context's mailbox
+// was full) dispatches nothing; it is forgotten at the service's next timer
+// mail or scheduled timer (LostTimerExpiries).
 #ifndef ZELGENERAL_ACTIVECXT_ACTIMERSERVICE_H
 #define ZELGENERAL_ACTIVECXT_ACTIMERSERVICE_H
 
@@ -102,6 +104,9 @@ private:
     template <class Request>
     void route(const Request& request, bool wait);
     void expire(const TimerMailEvent& event);
+    // Drops the single-shot timers whose expiry no mailbox took; their mail
+    // never comes.
+    void forgetLostSingleShots();
     std::int32_t nextTimerNumber();
 
     zel::mail::IMailService* m_mailService;

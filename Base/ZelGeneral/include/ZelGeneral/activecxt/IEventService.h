@@ -8,11 +8,9 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/thread/IThread.h"
 
 namespace zel {
-namespace thread {
-class IThread;
-}
 namespace events {
 
 class Event;
@@ -24,6 +22,10 @@ public:
     // Queues the event; from another thread also wakes the context.
     void dispatch(const boost::intrusive_ptr<Event>& event) override = 0;
     virtual zel::thread::IThread* getThread() const = 0;
+    // True on the thread that owns the service: the context's thread, or,
+    // once the context has stopped for good, the thread that took the
+    // service over. What the context's services do there, they do at once.
+    virtual bool isOwnThread() const { return getThread()->isCurrentThread(); }
     // Returns once the event has been delivered. On the context's thread
     // outside a handler it delivers everything queued; inside a handler it
     // throws RtcException.

@@ -78,6 +78,8 @@ public:
     virtual std::shared_ptr<IMessageEndPoint> getEndPoint() const = 0;
     // Not owned; used on the service's own thread or before the context runs.
     virtual void addMessageHandler(IMessageHandler* handler) = 0;
+    // Also withdraws the handler from the replies it still waits for; its
+    // owner calls it before the handler goes.
     virtual void removeMessageHandler(IMessageHandler* handler) = 0;
 };
 

@@ -15,7 +15,8 @@ namespace thread {
 class ITimerMailSender {
 public:
     virtual ~ITimerMailSender() = default;
-    // Delivers the expiry; may wait until the receiver's mailbox takes it.
+    // Delivers the expiry without waiting for the receiver: the scheduler's
+    // one thread serves every timer of the process.
     virtual void sendTimerMail(const ProcessIdent& receiver, std::int32_t timerId) = 0;
 };
 

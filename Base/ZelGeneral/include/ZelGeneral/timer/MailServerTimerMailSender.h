@@ -1,6 +1,8 @@
 // MailServerTimerMailSender: delivers timer expiries as ZelTimerMails
-// (message id -1, payload: the timer id) through a mail server's blocking
-// send. The sender of the mail is no process.
+// (message id -1, payload: the timer id) through a mail server's try-send,
+// never waiting for room: an expiry that the receiver's mailbox does not
+// take at once is lost, a failed check, and kept in LostTimerExpiries for a
+// receiver that watches them. The sender of the mail is no process.
 #ifndef ZELGENERAL_TIMER_MAILSERVERTIMERMAILSENDER_H
 #define ZELGENERAL_TIMER_MAILSERVERTIMERMAILSENDER_H
 
