@@ -40,7 +40,11 @@ public:
     void* allocate(std::size_t /*size*/) override
     {
         std::lock_guard<LockingPolicy> guard(m_lock);
-        return m_pool.malloc();
+        void* block = m_pool.malloc();
+        if (block != nullptr) {
+            ++m_blocksInUse;
+        }
+        return block;
     }
 
     // Pushes the block on the free list. The block must come from this pool.
@@ -49,8 +53,38 @@ public:
         if (block == nullptr) {
             return;
         }
+        bool last = false;
+        {
+            std::lock_guard<LockingPolicy> guard(m_lock);
+            m_pool.free(block);
+            --m_blocksInUse;
+            last = m_released && m_blocksInUse == 0;
+        }
+        if (last) {
+            delete this;
+        }
+    }
+
+    // Blocks handed out and not freed yet.
+    std::size_t getBlocksInUse()
+    {
         std::lock_guard<LockingPolicy> guard(m_lock);
-        m_pool.free(block);
+        return m_blocksInUse;
+    }
+
+    // Gives up a pool made with new: it deletes itself at once when no block
+    // is out, else when the last one comes back.
+    void release()
+    {
+        bool now = false;
+        {
+            std::lock_guard<LockingPolicy> guard(m_lock);
+            m_released = true;
+            now = m_blocksInUse == 0;
+        }
+        if (now) {
+            delete this;
+        }
     }
 
     // Number of blocks of the chunk the pool will allocate next.
@@ -70,6 +104,8 @@ public:
 private:
     boost::pool<boost::default_user_allocator_new_delete> m_pool;
     LockingPolicy m_lock;
+    std::size_t m_blocksInUse = 0;
+    bool m_released = false;
 };
 
 } // namespace memory

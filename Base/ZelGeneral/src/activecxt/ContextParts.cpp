@@ -17,8 +17,13 @@ constexpr std::size_t kPoolBlockSize = 4096;
 
 std::shared_ptr<zel::memory::IMemoryPool> makeContextPool()
 {
-    return std::make_shared<zel::memory::BoostMemoryPool<kPoolBlockSize>>(
-        zel::thread::CriticalSection("BoostMemoryPool"));
+    using Pool = zel::memory::BoostMemoryPool<kPoolBlockSize>;
+    // Events made from the pool may be held beyond the context (a state
+    // machine's trace, a deferred event, another context it was handed to):
+    // the pool goes only once the last of them has been released.
+    return std::shared_ptr<zel::memory::IMemoryPool>(
+        new Pool(zel::thread::CriticalSection("BoostMemoryPool")),
+        [](zel::memory::IMemoryPool* pool) { static_cast<Pool*>(pool)->release(); });
 }
 
 zel::mail::IMailEventFactory* contextMailEventFactory()

@@ -41,6 +41,18 @@ private:
     zel::thread::IThread& m_thread;
 };
 
+// Keeps the last mail event it was offered.
+class KeepingHandler : public zel::mail::SingleMailHandler<TimerMailEvent> {
+public:
+    void handle(const TimerMailEvent& event) override
+    {
+        kept = boost::intrusive_ptr<const zel::events::Event>(&event);
+        offered.add(1);
+    }
+    boost::intrusive_ptr<const zel::events::Event> kept;
+    Recorder<int> offered;
+};
+
 class ACMailServiceTest : public ::testing::Test {
 protected:
     ACMailServiceTest() : context(makeContext("ActxMailContext", group)) { context->start(); }
@@ -75,6 +87,20 @@ TEST_F(ACMailServiceTest, MailsReachTheHandlersOnTheContextThreadInOrder)
     EXPECT_EQ(recorder.ids.values(), (std::vector<int>{1, 2, 3, 4, 5}));
     context->getMailService()->removeMailHandler(&recorder);
     settle(*context);
+}
+
+TEST_F(ACMailServiceTest, MailEventKeptBeyondItsContextIsReleasedSafely)
+{
+    KeepingHandler keeper;
+    context->getMailService()->addMailHandler(&keeper);
+    settle(*context);
+    mailTimerId(9);
+    ASSERT_TRUE(keeper.offered.waitFor(1));
+    context->getMailService()->removeMailHandler(&keeper);
+    settle(*context);
+    context.reset();
+    ASSERT_TRUE(keeper.kept);
+    keeper.kept.reset();
 }
 
 TEST_F(ACMailServiceTest, HandlerAddedTwiceIsOfferedEachMailTwiceUntilOneRemoval)
