@@ -11,7 +11,8 @@
 //
 // The ring handed out by getBuffer keeps the pool alive, so a reader may hold
 // it as long as it likes; a trace event itself must not be kept beyond the
-// ring that held it.
+// ring that held it. The events name the machine's states, transitions and
+// guards by pointer: their texts may be read only while the machine lives.
 #ifndef ZELGENERAL_FSM_DETAIL_MUTABLETRACE_H
 #define ZELGENERAL_FSM_DETAIL_MUTABLETRACE_H
 
