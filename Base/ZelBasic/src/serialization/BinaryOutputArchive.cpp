@@ -9,6 +9,7 @@
 #include <boost/archive/basic_archive.hpp>
 #include <boost/serialization/throw_exception.hpp>
 
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/serialization/BinaryArchiveFormat.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -77,7 +78,10 @@ BinaryOutputArchive::BinaryOutputArchive(std::ostream& stream, unsigned int flag
 
 BinaryOutputArchive::~BinaryOutputArchive()
 {
-    m_buffer.pubsync();
+    // The last bytes reach the stream here; a failure can only be reported.
+    if (m_buffer.pubsync() != 0) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+    }
 }
 
 void BinaryOutputArchive::writeHeader()

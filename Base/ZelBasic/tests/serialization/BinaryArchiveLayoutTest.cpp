@@ -1,6 +1,7 @@
 // The byte layout of the binary archives: header, primitive widths, strings
 // and collection counts, and the round trip of every primitive.
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveTestSupport.h"
+#include "AssertCapture.h"
 
 using archivetest::bytes;
 using archivetest::header;
@@ -169,4 +171,16 @@ TEST(BinaryArchiveLayout, OutputStreamThatRefusesBytesIsAnError)
     } catch (const boost::archive::archive_exception& e) {
         EXPECT_EQ(boost::archive::archive_exception::output_stream_error, e.code);
     }
+}
+
+TEST(BinaryArchiveLayout, LostFinalFlushIsReported)
+{
+    std::ofstream full("/dev/full", std::ios::binary);
+    ASSERT_TRUE(full.is_open());
+    AssertCapture checks;
+    {
+        zel::serialization::BinaryOutputArchive ar(full, 3);
+        static_cast<IOutputArchive&>(ar) << std::string(100, 'x');
+    }
+    EXPECT_FALSE(checks.reports.empty());
 }
