@@ -8,14 +8,23 @@ ProxyObject::ProxyObject(std::int32_t objectId, ZelObject* request, ZelObject* r
     : ObjectBase(objectId, request, reply),
       m_replyEvent("ProxyObject"),
       m_process(ProxyAidProcess::instance()),
-      m_replyLock("ProxyObject")
+      m_replyLock("ProxyObject"),
+      m_registered(true)
 {
     m_process->registerObject(this);
 }
 
 ProxyObject::~ProxyObject()
 {
-    m_process->unregisterObject(this);
+    withdraw();
+}
+
+void ProxyObject::withdraw()
+{
+    if (m_registered) {
+        m_registered = false;
+        m_process->unregisterObject(this);
+    }
 }
 
 void ProxyObject::onReply(const ZelMail& mail)

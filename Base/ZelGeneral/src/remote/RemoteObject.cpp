@@ -4,14 +4,22 @@
 #include "ZelGeneral/remote/RemoteAidProcess.h"
 
 RemoteObject::RemoteObject(std::int32_t objectId, ZelObject* request, ZelObject* reply)
-    : ObjectBase(objectId, request, reply), m_process(RemoteAidProcess::instance())
+    : ObjectBase(objectId, request, reply), m_process(RemoteAidProcess::instance()), m_registered(true)
 {
     m_process->registerObject(this);
 }
 
 RemoteObject::~RemoteObject()
 {
-    m_process->unregisterObject(this);
+    withdraw();
+}
+
+void RemoteObject::withdraw()
+{
+    if (m_registered) {
+        m_registered = false;
+        m_process->unregisterObject(this);
+    }
 }
 
 void RemoteObject::onRequest(const ZelMail& mail)

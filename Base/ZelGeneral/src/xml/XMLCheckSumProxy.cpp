@@ -14,6 +14,11 @@ XMLCheckSumProxy::XMLCheckSumProxy() : ProxyObject(kObjectId, &m_request, &m_rep
 {
 }
 
+XMLCheckSumProxy::~XMLCheckSumProxy()
+{
+    withdraw();
+}
+
 bool XMLCheckSumProxy::verify(std::int32_t moduleNumber, const ZelString& elementName, bool decimal,
                               const ZelFileInfo& file, std::uint32_t milliseconds, std::int32_t& result)
 {

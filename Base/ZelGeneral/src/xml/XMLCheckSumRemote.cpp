@@ -14,6 +14,11 @@ XMLCheckSumRemote* XMLCheckSumRemote::instance()
 
 XMLCheckSumRemote::XMLCheckSumRemote() : RemoteObject(kObjectId, &m_request, &m_reply) {}
 
+XMLCheckSumRemote::~XMLCheckSumRemote()
+{
+    withdraw();
+}
+
 void XMLCheckSumRemote::execute()
 {
     if (m_request.getCommand() != XMLCheckSumRequest::kCheckFile) {

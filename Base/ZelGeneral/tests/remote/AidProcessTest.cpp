@@ -20,6 +20,7 @@ public:
         : RemoteObject(objectId, &m_request, &m_reply), m_factor(factor)
     {
     }
+    ~Multiplier() override { withdraw(); }
     void execute() override
     {
         ++executed;
@@ -36,6 +37,7 @@ private:
 class NumberProxy : public ProxyObject {
 public:
     explicit NumberProxy(std::int32_t objectId) : ProxyObject(objectId, &m_request, &m_reply) {}
+    ~NumberProxy() override { withdraw(); }
 
     bool ask(std::int32_t value, std::int32_t& answer, std::uint32_t milliseconds = 2000)
     {

@@ -27,7 +27,7 @@ public:
     // The objects belong to the derived class. Registers with the proxy aid
     // process, creating it when needed.
     ProxyObject(std::int32_t objectId, ZelObject* request, ZelObject* reply);
-    // Unregisters.
+    // Withdraws (when the derived class has not).
     virtual ~ProxyObject();
     ProxyObject(const ProxyObject&) = delete;
     ProxyObject& operator=(const ProxyObject&) = delete;
@@ -41,6 +41,11 @@ public:
     bool isReplySet() { return m_replyEvent.isSet(); }
 
 protected:
+    // Unregisters from the aid process, waiting for a reply being handed to
+    // this object; no reply reaches it afterwards. A derived class whose
+    // request or reply objects are its own members calls it first in its
+    // destructor, before they go. Calling it again does nothing.
+    void withdraw();
     // Clears the reply event, sends the request object to the remote aid
     // process and waits up to the time-out for the reply; true when it came.
     bool request(const ProcessIdent& remoteAidProcess, std::uint32_t milliseconds);
@@ -52,6 +57,7 @@ private:
     OsEvent m_replyEvent;
     ProxyAidProcess* m_process;
     zel::thread::CriticalSection m_replyLock;
+    bool m_registered;
 };
 
 #endif

@@ -18,7 +18,7 @@ public:
     // The objects belong to the derived class. Registers with the remote
     // aid process, creating it when needed.
     RemoteObject(std::int32_t objectId, ZelObject* request, ZelObject* reply);
-    // Unregisters.
+    // Withdraws (when the derived class has not).
     virtual ~RemoteObject();
     RemoteObject(const RemoteObject&) = delete;
     RemoteObject& operator=(const RemoteObject&) = delete;
@@ -29,8 +29,16 @@ public:
     // room in its mailbox as the mail server's send does).
     virtual void onRequest(const ZelMail& mail);
 
+protected:
+    // Unregisters from the aid process, waiting for a request being handled
+    // by this object; no request reaches it afterwards. A derived class
+    // whose request or reply objects are its own members calls it first in
+    // its destructor, before they go. Calling it again does nothing.
+    void withdraw();
+
 private:
     RemoteAidProcess* m_process;
+    bool m_registered;
 };
 
 #endif

@@ -24,6 +24,7 @@ public:
     static XMLCheckSumProxy* instance();
 
     XMLCheckSumProxy();
+    ~XMLCheckSumProxy() override;
 
     // Has the module with that number check the file's self-checksum; true
     // with the result code of XmlFileCheckSum::verify when the answer came

@@ -22,6 +22,7 @@ public:
     static XMLCheckSumRemote* instance();
 
     XMLCheckSumRemote();
+    ~XMLCheckSumRemote() override;
 
     void execute() override;
 
