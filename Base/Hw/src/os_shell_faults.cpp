@@ -17,6 +17,7 @@ std::atomic<bool> g_handlersInstalled{false};
 std::atomic<bool> g_faulted{false};
 
 const int kFaultSignals[] = {SIGSEGV, SIGFPE, SIGBUS, SIGILL};
+constexpr unsigned kHookSeconds = 5;
 
 // Room for the handler when the thread's own stack has overflowed.
 class AlternateStack {
@@ -69,6 +70,10 @@ void onFault(int signalNumber, siginfo_t* info, void*)
     if (!g_faulted.exchange(true)) {
         const OSH_CrashDumpHook hook = g_hook.load();
         if (hook != nullptr) {
+            // The hook may need a lock the faulting thread held (a fault in
+            // the allocator): should it hang, the alarm still ends the
+            // program.
+            alarm(kHookSeconds);
             hook(signalNumber, text);
         }
     }

@@ -48,4 +48,24 @@ TEST(OsShellFaultsDeathTest, FaultCallsTheHookAndEndsTheProgram)
         ::testing::KilledBySignal(SIGSEGV), "Fault: AccViolation\n(.|\n)*crash dump hook: AccViolation");
 }
 
+// Stands for a hook that waits for a lock the faulting thread holds.
+void hangingHook(int, const char*)
+{
+    for (;;) {
+        pause();
+    }
+}
+
+TEST(OsShellFaultsDeathTest, HookThatHangsIsCutShortAndTheProgramEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            OSH_installExceptionTranslator();
+            OSH_setCrashDumpHook(hangingHook);
+            raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGALRM), "Fault: AccViolation");
+}
+
 } // namespace

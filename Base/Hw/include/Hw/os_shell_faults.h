@@ -8,7 +8,9 @@
 #define HW_OS_SHELL_FAULTS_H
 
 // Called on the faulting thread, once, before the program ends. It should do
-// as little as it can (the process state is not trustworthy).
+// as little as it can (the process state is not trustworthy); a hook that has
+// not returned after 5 seconds is cut short by SIGALRM, which ends the
+// program.
 typedef void (*OSH_CrashDumpHook)(int signalNumber, const char* faultText);
 
 // Installs the handlers (once per process) and an alternate signal stack for
