@@ -139,7 +139,10 @@ bool ConsoleCommander::handleKey(std::int32_t code)
 bool ConsoleCommander::handleKeyAndExecute(std::int32_t code)
 {
     CommandLineState& s = state();
-    s.editor.clearEscape();
+    {
+        Locked lock(s.mutex);
+        s.editor.clearEscape();
+    }
     if (!handleKey(code)) {
         return false;
     }

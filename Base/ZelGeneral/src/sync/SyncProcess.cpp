@@ -14,6 +14,9 @@ constexpr std::uint32_t kSetUpPoll = 500;
 constexpr std::uint32_t kStartPoll = 100;
 
 struct SyncGroup {
+    // Taken by the one set-up that goes ahead; setUp is stored once the
+    // events exist.
+    std::atomic<std::int32_t> claimed{0};
     std::atomic<std::int32_t> setUp{0};
     std::atomic<std::int32_t> started{0};
     std::atomic<std::int32_t> cycleTime{0};
@@ -89,7 +92,7 @@ void SyncProcess::setupSyncGroup(const ProcessIdent& master, std::int32_t index)
         return;
     }
     SyncGroup& g = group(index);
-    if (g.setUp.load() != 0) {
+    if (g.claimed.exchange(1) != 0) {
         DebugInfo::reportAssert("SyncProcess", 243);
         return;
     }
