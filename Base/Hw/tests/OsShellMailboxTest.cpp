@@ -216,9 +216,9 @@ TEST(OsShellMailbox, LimitReportMayPostIntoTheSameBox)
         for (int i = 0; i < 5; ++i) {
             OSH_receiveMail(box, &r);
         }
-        // Below the limit again: three lines, which take the box over it
-        // once more: three more.
-        EXPECT_EQ(reports.posted, 9);
+        // Below the limit again: three lines. They take the box over it once
+        // more, but a report made inside a report's delivery is only printed.
+        EXPECT_EQ(reports.posted, 6);
         OSH_setMailboxLimitWarning(false);
     }
     drain(box);

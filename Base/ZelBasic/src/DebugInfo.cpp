@@ -22,11 +22,35 @@ std::uint32_t defaultTimeTag(const char* /*file*/, std::int32_t /*line*/)
 std::atomic<DebugInfo*> g_instance{nullptr};
 
 // Guards the pending queue while no DebugInfo mutex is installed (the I/O
-// simulator installs none).
+// simulator installs none). It is taken before the installed mutex as well, so
+// that a thread that locked before the mutex was installed and one that locks
+// after both keep to the same lock.
 std::recursive_mutex& fallbackMutex()
 {
     static std::recursive_mutex mutex;
     return mutex;
+}
+
+// Set while this thread is inside a sender's send: a report made from there
+// is printed only, so that it neither recurses into the sender nor refills
+// the queue being handed over.
+thread_local bool t_inSend = false;
+
+class SendScope {
+public:
+    SendScope() : m_previous(t_inSend) { t_inSend = true; }
+    ~SendScope() { t_inSend = m_previous; }
+    SendScope(const SendScope&) = delete;
+    SendScope& operator=(const SendScope&) = delete;
+
+private:
+    bool m_previous;
+};
+
+void sendGuarded(AssertSenderBase* sender, const char* file, std::int32_t line)
+{
+    SendScope scope;
+    sender->send(file, line);
 }
 
 } // namespace
@@ -88,11 +112,15 @@ const char* DebugInfo::bareFileName(const char* file)
 
 void DebugInfo::lockGlobal(ZelMutexBase*& locked)
 {
+    fallbackMutex().lock();
     locked = m_impl->mutex.load();
     if (locked != nullptr) {
-        locked->lock();
-    } else {
-        fallbackMutex().lock();
+        try {
+            locked->lock();
+        } catch (...) {
+            fallbackMutex().unlock();
+            throw;
+        }
     }
 }
 
@@ -100,10 +128,22 @@ void DebugInfo::unlockGlobal(ZelMutexBase* locked)
 {
     if (locked != nullptr) {
         locked->unlock();
-    } else {
-        fallbackMutex().unlock();
     }
+    fallbackMutex().unlock();
 }
+
+// Holds the global lock for a scope; releases what lockGlobal took.
+class DebugInfo::GlobalLock {
+public:
+    explicit GlobalLock(DebugInfo* info) : m_info(info), m_locked(nullptr) { m_info->lockGlobal(m_locked); }
+    ~GlobalLock() { m_info->unlockGlobal(m_locked); }
+    GlobalLock(const GlobalLock&) = delete;
+    GlobalLock& operator=(const GlobalLock&) = delete;
+
+private:
+    DebugInfo* m_info;
+    ZelMutexBase* m_locked;
+};
 
 void DebugInfo::report(const char* file, std::int32_t line)
 {
@@ -111,32 +151,30 @@ void DebugInfo::report(const char* file, std::int32_t line)
         file = "";
     }
     // A report never throws: a failing sender, allocation or print hook is
-    // swallowed.
+    // swallowed. A report made from inside a sender's send on this thread is
+    // only printed.
     try {
-        AssertSenderBase* sender = m_impl->sender.load();
-        if (sender != nullptr) {
-            sender->send(file, line);
-        } else {
-            AssItem item;
-            std::strncpy(item.file, file, sizeof(item.file) - 1);
-            item.file[sizeof(item.file) - 1] = '\0';
-            item.line = line;
+        if (!t_inSend) {
+            AssertSenderBase* sender = m_impl->sender.load();
+            if (sender != nullptr) {
+                sendGuarded(sender, file, line);
+            } else {
+                AssItem item;
+                std::strncpy(item.file, file, sizeof(item.file) - 1);
+                item.file[sizeof(item.file) - 1] = '\0';
+                item.line = line;
 
-            ZelMutexBase* locked = nullptr;
-            lockGlobal(locked);
-            try {
+                GlobalLock lock(this);
                 sender = m_impl->sender.load();
                 if (sender != nullptr) {
-                    sender->send(file, line);
+                    sendGuarded(sender, file, line);
                 } else {
                     if (m_impl->pending == nullptr) {
                         m_impl->pending = new ZelQueue<AssItem>(kPendingCapacity, true);
                     }
                     m_impl->pending->push(item);
                 }
-            } catch (...) {
             }
-            unlockGlobal(locked);
         }
     } catch (...) {
     }
@@ -187,18 +225,21 @@ void DebugInfo::reportAssertFormatted(const char* file, std::int32_t line, const
 void DebugInfo::setAssertSender(AssertSenderBase* sender)
 {
     DebugInfo* self = instance();
-    ZelMutexBase* locked = nullptr;
-    self->lockGlobal(locked);
+    GlobalLock lock(self);
     if (self->m_impl->pending != nullptr && sender != nullptr) {
+        // A send that throws loses its own report only; reports made from
+        // inside a send are printed, never queued, so the queue runs dry.
         AssItem item;
         while (self->m_impl->pending->pop(item)) {
-            sender->send(item.file, item.line);
+            try {
+                sendGuarded(sender, item.file, item.line);
+            } catch (...) {
+            }
         }
         delete self->m_impl->pending;
         self->m_impl->pending = nullptr;
     }
     self->m_impl->sender.exchange(sender);
-    self->unlockGlobal(locked);
 }
 
 AssertSenderBase* DebugInfo::getAssertSender()
@@ -265,11 +306,8 @@ void DebugInfo::timeTagFormatted(const char* file, std::int32_t line, const char
 long DebugInfo::pendingCount()
 {
     DebugInfo* self = instance();
-    ZelMutexBase* locked = nullptr;
-    self->lockGlobal(locked);
-    long n = self->m_impl->pending != nullptr ? self->m_impl->pending->count() : 0;
-    self->unlockGlobal(locked);
-    return n;
+    GlobalLock lock(self);
+    return self->m_impl->pending != nullptr ? self->m_impl->pending->count() : 0;
 }
 
 void DebugInfo::resetForTesting()

@@ -266,6 +266,157 @@ TEST_F(DebugInfoTest, ReportsNeverThrowEvenWhenTheSenderDoes)
     EXPECT_EQ(capture.assertCount(), 3);
 }
 
+namespace {
+// A sender that throws on one line, or that reports a failed check of its own
+// from every send (a limited number of times, so that a sender recursing into
+// itself still comes to an end).
+class MisbehavingSender : public AssertSenderBase {
+public:
+    enum class Mode { ThrowOnLine2, ReportFromSend };
+    explicit MisbehavingSender(Mode mode) : m_mode(mode) {}
+    void send(const char* file, std::int32_t line) override
+    {
+        sent.push_back(Sent{file, line});
+        if (m_mode == Mode::ThrowOnLine2 && line == 2) {
+            throw 7;
+        }
+        if (m_mode == Mode::ReportFromSend && m_budget > 0) {
+            --m_budget;
+            DebugInfo::reportAssert("Inner.cpp", 900);
+        }
+    }
+    std::vector<Sent> sent;
+
+private:
+    Mode m_mode;
+    int m_budget = 20;
+};
+
+std::vector<std::int32_t> linesOf(const std::vector<Sent>& sent)
+{
+    std::vector<std::int32_t> lines;
+    for (const Sent& s : sent) {
+        lines.push_back(s.line);
+    }
+    return lines;
+}
+} // namespace
+
+TEST_F(DebugInfoTest, MisbehavingSenderIsInstalledAndLeavesTheLockFree)
+{
+    const struct {
+        MisbehavingSender::Mode mode;
+        const char* name;
+        // Lines printed in all once the queue was handed over and one more
+        // report made: a report from inside a send is printed, never sent.
+        int printed;
+    } cases[] = {
+        {MisbehavingSender::Mode::ThrowOnLine2, "throws", 1},
+        {MisbehavingSender::Mode::ReportFromSend, "reports", 5},
+    };
+    for (const auto& c : cases) {
+        DebugInfo::resetForTesting();
+        CountingMutex mutex;
+        DebugInfo::setMutex(&mutex);
+        for (std::int32_t line = 1; line <= 3; ++line) {
+            DebugInfo::reportAssert("Q.cpp", line);
+        }
+        capture.clear();
+
+        MisbehavingSender sender(c.mode);
+        EXPECT_NO_THROW(DebugInfo::setAssertSender(&sender)) << c.name;
+        EXPECT_EQ(DebugInfo::getAssertSender(), &sender) << c.name;
+        EXPECT_EQ(DebugInfo::pendingCount(), 0) << c.name;
+        EXPECT_EQ(mutex.locks.load(), mutex.unlocks.load()) << c.name;
+        EXPECT_EQ(linesOf(sender.sent), (std::vector<std::int32_t>{1, 2, 3})) << c.name;
+
+        DebugInfo::reportAssert("Later.cpp", 4);
+        EXPECT_EQ(linesOf(sender.sent), (std::vector<std::int32_t>{1, 2, 3, 4})) << c.name;
+        EXPECT_EQ(capture.assertCount(), c.printed) << c.name << ": " << capture.text();
+        EXPECT_EQ(mutex.locks.load(), mutex.unlocks.load()) << c.name;
+        DebugInfo::resetForTesting();
+    }
+}
+
+namespace {
+// Notes whether anyone locks it while the hand-over it was installed in is
+// still running.
+class ProbeMutex : public ZelMutexBase {
+public:
+    void lock() override
+    {
+        if (handOverRunning.load()) {
+            lockedDuringHandOver.store(true);
+        }
+        m_mutex.lock();
+    }
+    bool lock(std::uint32_t) override
+    {
+        lock();
+        return true;
+    }
+    void unlock() override { m_mutex.unlock(); }
+    std::recursive_mutex m_mutex;
+    std::atomic<bool> handOverRunning{false};
+    std::atomic<bool> lockedDuringHandOver{false};
+};
+
+// On its first send installs the probe as the global mutex and lets another
+// thread report while the hand-over goes on.
+class InstallingSender : public AssertSenderBase {
+public:
+    explicit InstallingSender(ProbeMutex& probe) : m_probe(probe) {}
+    void send(const char* file, std::int32_t line) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            sent.push_back(Sent{file, line});
+        }
+        if (m_installed.exchange(true)) {
+            return;
+        }
+        m_probe.handOverRunning.store(true);
+        DebugInfo::setMutex(&m_probe);
+        std::atomic<bool> started{false};
+        reporter = std::thread([&started] {
+            started.store(true);
+            DebugInfo::reportAssert("B.cpp", 2);
+        });
+        while (!started.load()) {
+            std::this_thread::yield();
+        }
+        // Give the reporter a fair chance to reach the lock; it must wait.
+        for (int i = 0; i < 20000 && !m_probe.lockedDuringHandOver.load(); ++i) {
+            std::this_thread::yield();
+        }
+        m_probe.handOverRunning.store(false);
+    }
+    std::vector<Sent> sent;
+    std::thread reporter;
+
+private:
+    ProbeMutex& m_probe;
+    std::mutex m_mutex;
+    std::atomic<bool> m_installed{false};
+};
+} // namespace
+
+TEST_F(DebugInfoTest, MutexInstalledWhileTheQueueIsLockedKeepsOthersOut)
+{
+    DebugInfo::reportAssert("A.cpp", 1);
+    ProbeMutex probe;
+    InstallingSender sender(probe);
+    DebugInfo::setAssertSender(&sender);
+    ASSERT_TRUE(sender.reporter.joinable());
+    sender.reporter.join();
+    EXPECT_FALSE(probe.lockedDuringHandOver.load());
+    ASSERT_EQ(sender.sent.size(), 2u);
+    EXPECT_EQ(sender.sent[0].file, "A.cpp");
+    EXPECT_EQ(sender.sent[1].file, "B.cpp");
+    EXPECT_EQ(DebugInfo::pendingCount(), 0);
+    DebugInfo::resetForTesting();
+}
+
 TEST_F(DebugInfoTest, TimeTagPrintsDefaultZero)
 {
     DebugInfo::timeTag("d\\Time.cpp", 77);

@@ -53,7 +53,8 @@ public:
 
     // Installs the sender and hands over the pending reports oldest first;
     // the pending queue is deleted. A null sender uninstalls (reports queue
-    // again).
+    // again). A report whose send throws is dropped; a report made from
+    // inside a send (on the same thread) is printed only, never sent.
     static void setAssertSender(AssertSenderBase* sender);
     static AssertSenderBase* getAssertSender();
 
@@ -94,8 +95,11 @@ private:
 
     // The core report: file already cut (or built), line.
     void report(const char* file, std::int32_t line);
+    // The start-up lock, then the installed mutex if any; locked receives
+    // the mutex taken, for the matching unlock.
     void lockGlobal(ZelMutexBase*& locked);
     void unlockGlobal(ZelMutexBase* locked);
+    class GlobalLock;
 
     struct Impl;
     Impl* m_impl;
