@@ -360,11 +360,15 @@ ZelString ZelString::mid(long start, long count) const
         count = 0;
     }
     long length = m_length;
-    if (start + count > length) {
+    ZelString result;
+    if (start > length) {
+        return result;
+    }
+    // Compared as a remainder, so that a huge count cannot overflow.
+    if (count > length - start) {
         count = length - start;
     }
-    ZelString result;
-    if (start <= length && count > 0 && m_text != nullptr) {
+    if (count > 0 && m_text != nullptr) {
         if (result.reallocate(count)) {
             std::memcpy(result.m_text, m_text + start, static_cast<std::size_t>(count));
             result.m_text[count] = '\0';
@@ -398,7 +402,7 @@ ZelString ZelString::right(long n) const
 
 void ZelString::erase(long pos, long count)
 {
-    if (pos < 0 || count < 0 || m_text == nullptr || pos + count > m_length) {
+    if (pos < 0 || count < 0 || m_text == nullptr || pos > m_length - count) {
         DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }

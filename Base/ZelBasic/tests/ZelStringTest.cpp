@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -216,6 +217,36 @@ TEST_F(ZelStringTest, Erase)
     ZelString none;
     none.erase(0, 0);
     EXPECT_EQ(capture.assertCount(), 3);
+}
+
+TEST_F(ZelStringTest, HugeCountsAreRangeCheckedWithoutOverflow)
+{
+    const long huge = std::numeric_limits<long>::max();
+    const struct {
+        long pos;
+        long count;
+    } refused[] = {{2, huge}, {1, huge - 1}, {huge, 1}, {huge, huge}};
+    for (const auto& c : refused) {
+        capture.clear();
+        ZelString s("abcdef");
+        s.erase(c.pos, c.count);
+        EXPECT_STREQ(s, "abcdef") << c.pos << " " << c.count;
+        EXPECT_EQ(s.getLength(), 6);
+        EXPECT_EQ(capture.assertCount(), 1) << c.pos << " " << c.count;
+    }
+
+    const struct {
+        long start;
+        long count;
+        const char* expected;
+    } slices[] = {{2, huge, "cdef"}, {0, huge, "abcdef"}, {-5, huge, "abcdef"},
+                  {6, huge, ""},     {huge, 1, ""},       {huge, huge, ""}};
+    capture.clear();
+    const ZelString s("abcdef");
+    for (const auto& c : slices) {
+        EXPECT_STREQ(s.mid(c.start, c.count), c.expected) << c.start << " " << c.count;
+    }
+    EXPECT_EQ(capture.assertCount(), 0);
 }
 
 TEST_F(ZelStringTest, Trim)
