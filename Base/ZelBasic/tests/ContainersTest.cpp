@@ -261,6 +261,27 @@ TEST_F(ContainersTest, MapReserveEmpties)
     EXPECT_EQ(copy.getCount(), 5);
 }
 
+TEST_F(ContainersTest, MapReserveAfterAssignmentFromASmallerMap)
+{
+    ZelMap<long, int> small(2);
+    small[1] = 1;
+    for (long target : {2L, 5L, 8L}) {
+        ZelMap<long, int> map(5);
+        map = small;
+        EXPECT_EQ(map.getCapacity(), 2);
+        EXPECT_EQ(map[1], 1);
+        map.reserve(target);
+        EXPECT_EQ(map.getCapacity(), target);
+        EXPECT_EQ(map.getCount(), 0);
+        for (long k = 0; k < target; ++k) {
+            map.insert(k, static_cast<int>(10 * k));
+        }
+        EXPECT_EQ(map.getCount(), target);
+        EXPECT_EQ(map[target - 1], static_cast<int>(10 * (target - 1)));
+        EXPECT_EQ(capture.assertCount(), 0) << target << ": " << capture.text();
+    }
+}
+
 TEST_F(ContainersTest, MapStringAndCompositeKeys)
 {
     ZelMap<ZelString, long> names(4);
@@ -328,6 +349,25 @@ TEST_F(ContainersTest, QueueRefusesWhenFull)
     }
     EXPECT_TRUE(q.isBounded());
     EXPECT_EQ(q.getCapacity(), 190);
+}
+
+TEST_F(ContainersTest, QueueWithoutCapacityHoldsNothing)
+{
+    const struct {
+        long capacity;
+        bool dropOldest;
+    } cases[] = {{0, true}, {0, false}, {-3, true}, {-3, false}};
+    for (const auto& c : cases) {
+        ZelQueue<int> q(c.capacity, c.dropOldest);
+        EXPECT_FALSE(q.push(1)) << c.capacity << " " << c.dropOldest;
+        EXPECT_FALSE(q.push(2));
+        EXPECT_EQ(q.count(), 0);
+        EXPECT_TRUE(q.isEmpty());
+        int v = 0;
+        EXPECT_FALSE(q.pop(v));
+        EXPECT_EQ(q.peek(), nullptr);
+    }
+    EXPECT_EQ(capture.assertCount(), 0);
 }
 
 TEST_F(ContainersTest, QueueUnboundedThroughInterface)

@@ -124,14 +124,18 @@ public:
         return false;
     }
 
-    // When the capacity grows, both arrays are reallocated (old contents not
-    // kept); the map is emptied in every case.
+    // When the capacity grows beyond the allocated arrays, both are
+    // reallocated (old contents not kept); within them (after an assignment
+    // from a smaller map) the size grows back. The capacity never shrinks; the
+    // map is emptied in every case.
     void reserve(long capacity)
     {
         if (capacity > this->m_capacity) {
             ZelVector<V>::setSize(capacity);
             delete[] m_index;
             m_index = new Entry[capacity]();
+        } else if (capacity > this->m_size) {
+            ZelVector<V>::setSize(capacity);
         }
         m_count = 0;
     }

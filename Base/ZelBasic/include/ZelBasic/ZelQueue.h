@@ -13,7 +13,8 @@ class ZelQueue : public zel::util::IQueue<T> {
 public:
     // Unbounded.
     ZelQueue() : m_capacity(0), m_dropOldest(false), m_bounded(false) {}
-    // Bounded.
+    // Bounded. A capacity of 0 or less holds nothing: push refuses (false)
+    // whether dropping or not.
     ZelQueue(long capacity, bool dropOldest)
         : m_capacity(static_cast<std::int32_t>(capacity)), m_dropOldest(dropOldest), m_bounded(true)
     {
@@ -25,7 +26,7 @@ public:
     bool push(const T& item) override
     {
         if (m_bounded && m_list.count() >= m_capacity) {
-            if (!m_dropOldest) {
+            if (!m_dropOldest || m_capacity <= 0) {
                 return false;
             }
             m_list.removeHead();
