@@ -4,6 +4,9 @@
 
 namespace {
 constexpr std::int32_t kCounterRange = (1 << 30) - 1;
+// The counter must hold at least two full rounds of the buffers (a wrap limit
+// of 4n or more), or a reader lapped once could not be told.
+constexpr std::int32_t kLargestCount = kCounterRange / 4;
 
 std::int32_t usableCount(std::int32_t n)
 {
@@ -12,7 +15,10 @@ std::int32_t usableCount(std::int32_t n)
     } else if (n > 32) {
         DebugInfo::reportAssertValue("NonBlockingWriteManager", 31, n);
     }
-    return n < 1 ? 1 : n;
+    if (n < 1) {
+        return 1;
+    }
+    return n > kLargestCount ? kLargestCount : n;
 }
 } // namespace
 

@@ -79,16 +79,30 @@ TEST(NonBlockingWriteManagerTest, MisuseIsReported)
         std::int32_t count;
         std::int32_t line;
         std::int32_t used;
-    } cases[] = {{1, 27, 1}, {0, 27, 1}, {-5, 27, 1}, {33, 31, 33}};
+    } cases[] = {{1, 27, 1},
+                 {0, 27, 1},
+                 {-5, 27, 1},
+                 {33, 31, 33},
+                 // Counts the counter cannot hold two rounds of are cut.
+                 {(1 << 28) - 1, 31, (1 << 28) - 1},
+                 {1 << 28, 31, (1 << 28) - 1},
+                 {1 << 29, 31, (1 << 28) - 1},
+                 {(1 << 30) + 1, 31, (1 << 28) - 1},
+                 {INT32_MAX, 31, (1 << 28) - 1}};
     for (const auto& c : cases) {
         capture.reports.clear();
         NonBlockingWriteManager odd(c.count);
         ASSERT_EQ(capture.reports.size(), 1u) << c.count;
         EXPECT_EQ(capture.reports[0].line, c.line);
         EXPECT_EQ(odd.getBufferCount(), c.used);
+        EXPECT_GE(odd.getWrapLimit(), 4 * static_cast<std::int64_t>(c.used)) << c.count;
+        EXPECT_EQ(odd.getWrapLimit() % (2 * static_cast<std::int64_t>(c.used)), 0) << c.count;
+        // Before any write the newest buffer is the last one of the round.
+        EXPECT_EQ(odd.newestBuffer(odd.snapshot()), c.used - 1) << c.count;
         odd.beginWrite();
         odd.endWrite();
         EXPECT_EQ(odd.newestBuffer(odd.snapshot()), 0);
+        EXPECT_TRUE(odd.isStillValid(odd.snapshot()));
     }
 }
 

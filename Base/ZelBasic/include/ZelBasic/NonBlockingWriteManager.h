@@ -19,7 +19,8 @@ class NonBlockingWriteManager {
 public:
     // n buffers, 2..32. A count outside that range is a failed check; the
     // manager works with it all the same, except that a count below 1 is
-    // taken as 1 (there is always at least one buffer to name).
+    // taken as 1 (there is always at least one buffer to name) and a count
+    // above 2^28 - 1 as 2^28 - 1 (the counter holds two rounds at least).
     explicit NonBlockingWriteManager(std::int32_t bufferCount);
     // The same, continuing a sequence from the given counter (even, below
     // the wrap limit; anything else is a failed check and starts at 0).
