@@ -5,7 +5,9 @@
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/serialization/export.hpp>
+#include <boost/serialization/throw_exception.hpp>
 
 namespace zel {
 namespace time {
@@ -17,6 +19,14 @@ TimeStamp::TimeStamp(std::uint64_t ticks, std::uint32_t ticksPerSecond, std::int
         throw zel::assert::AssertNotEqualFailure<std::uint32_t>(__FILE__, __LINE__, "ticksPerSecond", ticksPerSecond,
                                                                 0u);
     }
+}
+
+void TimeStamp::refuseLoadedZeroRate()
+{
+    m_ticksPerSecond = 1;
+    boost::serialization::throw_exception(
+        boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                                          "ticksPerSecond of 0"));
 }
 
 TimeStamp operator-(const TimeStamp& t1, const TimeStamp& t2)

@@ -8,6 +8,7 @@
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -86,6 +87,33 @@ TEST(TimeStampTest, ArchiveRoundTripKeepsAllFields)
     EXPECT_EQ(original.getTicks(), loaded.getTicks());
     EXPECT_EQ(original.getTicksPerSecond(), loaded.getTicksPerSecond());
     EXPECT_EQ(original.getBase(), loaded.getBase());
+}
+
+TEST(TimeStampTest, LoadingARateOfZeroIsAnArchiveError)
+{
+    std::ostringstream bytes;
+    {
+        zel::serialization::BinaryOutputArchive out(bytes, 3);
+        zel::serialization::IOutputArchive& archive = out;
+        archive << TimeStamp(1500, 1000, 7);
+    }
+    std::string written = bytes.str();
+    ASSERT_GE(written.size(), 16u);
+    // The rate is the 32-bit field before the base, the last field.
+    written.replace(written.size() - 8, 4, std::string(4, '\0'));
+
+    std::istringstream input(written);
+    TimeStamp loaded;
+    try {
+        zel::serialization::BinaryInputArchive in(input, 3);
+        zel::serialization::IInputArchive& archive = in;
+        archive >> loaded;
+        FAIL() << "a loaded rate of 0 must be refused";
+    } catch (const boost::archive::archive_exception& e) {
+        EXPECT_EQ(boost::archive::archive_exception::input_stream_error, e.code) << e.what();
+    }
+    // The refused time stamp keeps a rate that can be divided by.
+    EXPECT_NE(0u, loaded.getTicksPerSecond());
 }
 
 TEST(DurationTest, ConversionAndText)

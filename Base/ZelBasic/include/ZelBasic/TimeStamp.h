@@ -20,7 +20,8 @@ namespace time {
 //
 // Serialized through the framework's archive interfaces as ticks (64 bits),
 // ticksPerSecond (32 bits) and base (32 bits), in this order, and exported
-// under the key "zel::time::TimeStamp".
+// under the key "zel::time::TimeStamp". Loading a ticksPerSecond of 0 throws
+// boost::archive::archive_exception (input_stream_error).
 class TimeStamp {
 public:
     TimeStamp() = default;
@@ -46,7 +47,14 @@ private:
         archive & m_ticks;
         archive & m_ticksPerSecond;
         archive & m_base;
+        if (Archive::is_loading::value && m_ticksPerSecond == 0) {
+            refuseLoadedZeroRate();
+        }
     }
+
+    // A loaded rate of 0 passes no constructor check: the time stamp is left
+    // at rate 1 and the archive error input_stream_error is thrown.
+    [[noreturn]] void refuseLoadedZeroRate();
 
     std::uint64_t m_ticks = 0;
     std::uint32_t m_ticksPerSecond = 1;
