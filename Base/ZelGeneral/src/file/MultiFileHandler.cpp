@@ -59,11 +59,20 @@ std::int32_t MultiFileHandler::recordsIn(ZelFile& file)
 
 bool MultiFileHandler::writeRecord(const void* data)
 {
-    if (m_recordsInCurrent >= m_recordsPerFile) {
-        rotate();
+    if (m_recordsInCurrent >= m_recordsPerFile && !rotate()) {
+        return false;
     }
     if (!m_writeFile->open(ZelText::BinaryAppend)) {
         return false;
+    }
+    // A write that failed half-way leaves the bytes that did arrive; they go
+    // before the next record does, or every later record would be shifted.
+    std::uint32_t size = m_writeFile->getSize();
+    if (size % static_cast<std::uint32_t>(m_recordSize) != 0) {
+        m_writeFile->close();
+        if (!dropPartialRecord(*m_writeFile, size) || !m_writeFile->open(ZelText::BinaryAppend)) {
+            return false;
+        }
     }
     std::int32_t written = m_writeFile->write(data, 1, m_recordSize);
     int result = 0;
@@ -76,13 +85,51 @@ bool MultiFileHandler::writeRecord(const void* data)
     return true;
 }
 
-void MultiFileHandler::rotate()
+bool MultiFileHandler::dropPartialRecord(ZelFile& file, std::uint32_t size)
 {
-    m_recordsInCurrent = 0;
+    std::uint32_t whole = size - size % static_cast<std::uint32_t>(m_recordSize);
+    std::unique_ptr<unsigned char[]> kept(new unsigned char[whole + 1]);
+    if (whole > 0) {
+        if (!file.open(ZelText::BinaryRead)) {
+            return false;
+        }
+        std::int32_t got = file.read(kept.get(), 1, static_cast<std::int32_t>(whole));
+        file.close();
+        if (got != static_cast<std::int32_t>(whole)) {
+            return false;
+        }
+    }
+    if (!file.open(ZelText::BinaryWrite)) {
+        return false;
+    }
+    std::int32_t written = whole > 0 ? file.write(kept.get(), 1, static_cast<std::int32_t>(whole)) : 0;
+    int result = 0;
+    file.close(result);
+    return written == static_cast<std::int32_t>(whole) && result == 0;
+}
+
+bool MultiFileHandler::rotate()
+{
     std::int32_t next = (m_indexHandler.getCurrent() + 1) % m_indexHandler.getFileCount();
-    m_totalRecords -= recordsIn(*m_indexHandler.getFile(next));
-    m_indexHandler.advance();
+    std::shared_ptr<ZelFile> reused = m_indexHandler.getFile(next);
+    // The file a read pass holds open can neither be counted nor emptied,
+    // and what it held is gone once it is reused: the pass ends here, the
+    // next read starts again at the oldest record.
+    if (m_reading && m_readFile == reused) {
+        m_readFile->close();
+        m_reading = false;
+    }
+    m_recordsInCurrent = 0;
+    m_totalRecords -= recordsIn(*reused);
+    bool advanced = m_indexHandler.advance();
     m_writeFile = m_indexHandler.getCurrentFile();
+    if (!advanced) {
+        // Whatever the file still holds stays counted.
+        DebugInfo::reportAssert(kSource, 96);
+        m_recordsInCurrent = recordsIn(*m_writeFile);
+        m_totalRecords += m_recordsInCurrent;
+    }
+    return advanced;
 }
 
 void MultiFileHandler::clear()
@@ -119,7 +166,8 @@ bool MultiFileHandler::readRecord(void* buffer)
         m_reading = true;
     }
     for (;;) {
-        if (m_readFile->read(buffer, 1, m_recordSize) > 0) {
+        // A piece shorter than a record is no record.
+        if (m_readFile->read(buffer, 1, m_recordSize) == m_recordSize) {
             return true;
         }
         m_readFile->close();

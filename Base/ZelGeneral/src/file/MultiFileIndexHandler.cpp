@@ -222,8 +222,9 @@ bool MultiFileIndexHandler::advance()
     if (m_current.value == m_oldest.value) {
         m_oldest.advance();
     }
-    emptyFile(m_current.value);
-    return writeIndex();
+    bool emptied = emptyFile(m_current.value);
+    bool written = writeIndex();
+    return emptied && written;
 }
 
 std::shared_ptr<ZelFile> MultiFileIndexHandler::getCurrentFile()

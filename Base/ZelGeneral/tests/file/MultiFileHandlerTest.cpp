@@ -1,4 +1,5 @@
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "FileTestSupport.h"
 #include "ZelGeneral/file/MultiFileHandler.h"
+#include "ZelGeneral/file/MultiFileIndexHandler.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
 
 namespace {
@@ -140,6 +142,71 @@ TEST_F(MultiFileHandlerTest, ClearLinesAndExport)
     EXPECT_FALSE(ring.writeLine(line));
     EXPECT_FALSE(ring.readLine(line));
     EXPECT_TRUE(checks.mentions("ERROR: Is a binary file"));
+}
+
+TEST_F(MultiFileHandlerTest, WritingOntoTheFileBeingReadEndsTheReadPass)
+{
+    // Three files of three records, full with 0..8; a read pass stops after
+    // some records and writing goes on until the ring reaches its file.
+    struct Case {
+        int read;
+        int written;
+        int first;
+        int last;
+    };
+    const Case cases[] = {{1, 3, 3, 11}, {3, 3, 3, 11}, {4, 6, 6, 14}};
+    int identifier = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        MultiFileHandler ring(factory, directory(), 4, 2, 8, identifier++);
+        ASSERT_EQ(ring.getRecordsPerFile(), 3);
+        fill(ring, 0, 9);
+        char record[9] = {};
+        for (int i = 0; i < c.read; ++i) {
+            ASSERT_TRUE(ring.readRecord(record));
+        }
+        fill(ring, 9, c.written);
+        EXPECT_EQ(ring.getRecordCount(), 9);
+        EXPECT_EQ(readAll(ring), range(c.first, c.last));
+    }
+    EXPECT_EQ(checks.count(), 0u);
+}
+
+TEST_F(MultiFileHandlerTest, AFileThatCannotBeEmptiedIsReported)
+{
+    zel::file::MultiFileIndexHandler ring(factory, directory(), 2, 9, FORMAT_STANDARD);
+    std::shared_ptr<ZelFile> next = ring.getFile(1);
+    ZelFileInfo info(next->getFileInfo());
+    ZelDiskFile holder(info, nullptr);
+    ASSERT_TRUE(holder.open(ZelText::BinaryWrite));
+    EXPECT_FALSE(ring.advance());
+    holder.close();
+    EXPECT_TRUE(ring.advance());
+}
+
+TEST_F(MultiFileHandlerTest, RecordsStayWholeAfterATornWrite)
+{
+    // The bytes of a record that reached the file only in part.
+    struct Case {
+        int before;
+        int after;
+    };
+    const Case cases[] = {{2, 0}, {2, 2}, {0, 1}, {0, 0}};
+    int identifier = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before * 10 + c.after);
+        MultiFileHandler ring(factory, directory(), 20, 2, 8, identifier++);
+        fill(ring, 0, c.before);
+        {
+            std::ofstream torn(disks.native(2, "LOG/RING/0.BIN"), std::ios::binary | std::ios::app);
+            torn << "123";
+        }
+        fill(ring, c.before, c.after);
+        EXPECT_EQ(readAll(ring), c.before + c.after > 0 ? range(0, c.before + c.after - 1) : std::vector<int>());
+        if (c.after > 0) {
+            EXPECT_EQ(disks.read(2, "LOG/RING/0.BIN").size(), 8u * static_cast<unsigned>(c.before + c.after));
+        }
+    }
 }
 
 } // namespace

@@ -36,12 +36,15 @@ public:
                      std::int32_t fileCount, std::int32_t recordSize, std::int32_t identifier);
     ~MultiFileHandler() override;
 
-    // Appends recordSize bytes; false when the file cannot be written.
+    // Appends recordSize bytes; false when the file cannot be written. Bytes
+    // of a record that did not reach the file whole are dropped first.
     bool writeRecord(const void* data) override;
     void clear() override;
     std::int32_t getRecordCount() override { return m_totalRecords; }
     // The records from the oldest to the newest, one per call; false after
-    // the last one, and the next call starts again at the oldest.
+    // the last one, and the next call starts again at the oldest. A piece
+    // shorter than a record is not read. Writing onto the file a read pass
+    // is in ends that pass.
     bool readRecord(void* buffer) override;
     // Binary records only: "ERROR: Is a binary file", false.
     bool writeLine(const ZelStringUC& line) override;
@@ -55,7 +58,11 @@ public:
     MultiFileIndexHandler& getIndexHandler() { return m_indexHandler; }
 
 private:
-    void rotate();
+    // The next file of the ring becomes current; false (a failed check) when
+    // it could not be emptied or the index not written.
+    bool rotate();
+    // Cuts the file of the given size back to its last whole record.
+    bool dropPartialRecord(ZelFile& file, std::uint32_t size);
     std::int32_t recordsIn(ZelFile& file);
     bool openNextReadFile();
 

@@ -53,7 +53,8 @@ public:
     // Both counters to 0, every data file removed, file 0 emptied.
     bool reset() override;
     // The next file becomes current (and emptied); the oldest moves on when
-    // reached. False when the index cannot be written.
+    // reached. False when the file cannot be emptied (it is open elsewhere)
+    // or the index cannot be written.
     bool advance() override;
     std::shared_ptr<ZelFile> getCurrentFile() override;
     std::shared_ptr<ZelFile> getFile(std::int32_t index) override;
