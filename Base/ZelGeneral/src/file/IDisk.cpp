@@ -1,5 +1,8 @@
 #include "ZelGeneral/file/IDisk.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/file/FileSelector.h"
@@ -29,6 +32,26 @@ bool isDotName(const ZelString& name)
 void reportName(int line, const ZelFileInfo& info)
 {
     DebugInfo::reportAssertFormatted(kSource, line, "%s", info.getName().c_str());
+}
+
+// A listed name holding a '\' is a native name that no framework path can
+// reach: built into a path it would name another entry. Such an entry is
+// left alone (failed check).
+bool isUnreachable(const ZelString& name)
+{
+    long at = 0;
+    if (!name.findChar('\\', 0, at)) {
+        return false;
+    }
+    DebugInfo::reportAssertFormatted(kSource, 1020, "%s", name.c_str());
+    return true;
+}
+
+// The figure, or the largest 32-bit value when it does not fit.
+std::int32_t saturated(std::uint64_t value)
+{
+    constexpr std::uint64_t largest = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(value < largest ? value : largest);
 }
 
 } // namespace
@@ -169,7 +192,7 @@ bool IDisk::setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool re
         return true;
     }
     for (const ZelString& name : names) {
-        if (isDotName(name)) {
+        if (isDotName(name) || isUnreachable(name)) {
             continue;
         }
         ZelFileInfo entry = child(directory, name, FSH_isUpperCaseNames());
@@ -223,17 +246,30 @@ bool IDisk::getDirectorySize(const ZelFileInfo& directory, std::int32_t& total, 
     if (!(recursive ? listFileDataRecursive(pattern, entries) : listFileData(pattern, entries))) {
         return false;
     }
+    // Summed in 64 bits; a figure beyond 32 bits is answered as the largest
+    // 32-bit value.
+    std::uint64_t totalSum = 0;
+    std::uint64_t allocatedSum = 0;
     for (const ZelFileData& entry : entries) {
         if ((entry.getAttributes() & ZelFileData::Directory) != 0) {
             continue;
         }
-        std::int32_t size = static_cast<std::int32_t>(entry.getSize());
-        total += size;
+        const std::uint32_t size = entry.getSize();
+        totalSum += size;
+        if (size > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+            // Beyond what a rounding can be asked for; the sum is past the
+            // limit anyway.
+            allocatedSum += size;
+            continue;
+        }
         std::int32_t rounded = 0;
-        if (getAllocatedSize(directory, size, rounded)) {
-            allocated += rounded;
+        if (getAllocatedSize(directory, static_cast<std::int32_t>(size), rounded)) {
+            // The rounding of a size just below 2 GiB may pass 2 GiB.
+            allocatedSum += static_cast<std::uint32_t>(rounded);
         }
     }
+    total = saturated(totalSum);
+    allocated = saturated(allocatedSum);
     return true;
 }
 
@@ -361,7 +397,7 @@ bool IDisk::listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& 
         return true;
     }
     for (const ZelString& name : names) {
-        if (isDotName(name)) {
+        if (isDotName(name) || isUnreachable(name)) {
             continue;
         }
         ZelFileInfo entry = child(directory, name, false);
@@ -498,11 +534,21 @@ bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool c
         DebugInfo::reportAssert(kSource, 618);
         return false;
     }
+    if (recursive && !keep) {
+        // The file shell removes the tree on native names: every entry goes
+        // as itself, links are removed and not followed. Read-only files
+        // need no clearing to be deleted here.
+        if (!isDirectory(directory)) {
+            return true;
+        }
+        ZelString path = directory.getFullPath(false);
+        return !path.isEmpty() && m_fileShell->FSH_removeDirectory(path, true);
+    }
     if (recursive) {
         ZelList<ZelString> names;
         listFileNames(child(directory, ZelString("*.*"), false), names, false, false, false);
         for (const ZelString& name : names) {
-            if (isDotName(name)) {
+            if (isDotName(name) || isUnreachable(name)) {
                 continue;
             }
             ZelFileInfo entry = child(directory, name, false);
@@ -632,6 +678,10 @@ bool IDisk::copyDirectory(const ZelFileInfo& source, const ZelFileInfo& target)
     bool result = true;
     for (const ZelString& name : names) {
         if (isDotName(name)) {
+            continue;
+        }
+        if (isUnreachable(name)) {
+            result = false;
             continue;
         }
         ZelFileInfo from = child(source, name, false);

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,73 @@ TEST_F(IDiskTest, RamFilesGoToTheRamDisk)
     ZelFileInfo other(FILE_TYPE_UNKNOWN, DISK_NONE, ZelString("X"), FORMAT_STANDARD, false);
     EXPECT_FALSE(disk.isDirectory(other));
     EXPECT_TRUE(checks.has("IDisk", 810));
+}
+
+TEST_F(IDiskTest, DirectorySizesBeyondThirtyTwoBitsAreCapped)
+{
+    // Sparse files: the sizes cost no disk space.
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::uintmax_t kGiB = 1024u * 1024u * 1024u;
+    struct Case {
+        const char* folder;
+        std::vector<std::uintmax_t> sizes;
+        bool capped;
+    };
+    const std::vector<Case> cases = {
+        {"SMALL", {10, 20}, false},
+        {"ONEBIG", {3 * kGiB}, true},
+        {"TWOHALVES", {kGiB + kGiB / 2, kGiB + kGiB / 2}, true},
+        {"JUSTBELOW", {static_cast<std::uintmax_t>(kLargest) - 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::uint64_t expected = 0;
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            std::string name = std::string(c.folder) + "/F" + std::to_string(i) + ".BIN";
+            disks.write(2, name, "");
+            std::filesystem::resize_file(disks.native(2, name), c.sizes[i]);
+            expected += c.sizes[i];
+        }
+        std::int32_t total = -1;
+        std::int32_t allocated = -1;
+        ASSERT_TRUE(disk.getDirectorySize(slot(c.folder), total, allocated, true));
+        if (c.capped) {
+            EXPECT_EQ(total, kLargest);
+            EXPECT_EQ(allocated, kLargest);
+        } else {
+            EXPECT_EQ(static_cast<std::uint64_t>(total), expected);
+            EXPECT_GE(allocated, total);
+        }
+    }
+}
+
+TEST_F(IDiskTest, NativeNamesWithABackslashAreNeverMisread)
+{
+    // "A\B" is one native file next to a real folder A holding B.
+    disks.write(2, "TREE/A\\B", "native");
+    disks.write(2, "TREE/A/B", "real");
+    disks.write(2, "TREE/SUB/C.TXT", "c");
+
+    ZelList<ZelFileInfo> directories;
+    ASSERT_TRUE(disk.listDirectories(slot("TREE"), directories));
+    EXPECT_EQ(directories.count(), 3);
+    ASSERT_TRUE(disk.setReadOnlyTree(slot("TREE"), true, true));
+    EXPECT_TRUE(disk.isReadOnly(slot("TREE\\SUB\\C.TXT")));
+    ASSERT_TRUE(disk.setReadOnlyTree(slot("TREE"), false, true));
+
+    ZelFileInfo copy(FILE_TYPE_DISK, DISK_SLOT2, ZelString("COPY"), FORMAT_STANDARD, false, &disks);
+    EXPECT_FALSE(disk.copyDirectory(slot("TREE"), copy));
+    EXPECT_EQ(disks.read(3, "COPY/A/B"), "real");
+    EXPECT_TRUE(checks.has("IDisk", 1020));
+
+    // Emptying keeps the folder and touches neither file by the wrong name.
+    EXPECT_TRUE(disk.removeDirectory(slot("TREE"), true, false, true));
+    EXPECT_EQ(disks.read(2, "TREE/A\\B"), "native");
+    EXPECT_FALSE(disks.exists(2, "TREE/A"));
+
+    disks.write(2, "TREE/A/B", "real");
+    EXPECT_TRUE(disk.removeDirectory(slot("TREE"), true, true, false));
+    EXPECT_FALSE(disks.exists(2, "TREE"));
 }
 
 } // namespace

@@ -75,7 +75,8 @@ public:
     bool setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive) override;
     // Files matching the pattern in the directory and every folder below.
     bool countFiles(std::int32_t& count, const ZelFileInfo& directory, const ZelString& pattern) override;
-    // Bytes of the files, and bytes rounded to allocation blocks.
+    // Bytes of the files, and bytes rounded to allocation blocks; a figure
+    // beyond 32 bits is answered as the largest 32-bit value.
     bool getDirectorySize(const ZelFileInfo& directory, std::int32_t& total, std::int32_t& allocated,
                           bool recursive) override;
     // The names matching the pattern's file-name part in the pattern's
@@ -100,7 +101,10 @@ public:
     // Never replaces an existing file. RAM files: false.
     bool rename(const ZelFileInfo& info, const ZelFileInfo& newInfo) override;
     // With recursive the contents first (read-only files made writable with
-    // clearReadOnly); with keep the emptied directory stays.
+    // clearReadOnly); with keep the emptied directory stays. Without keep the
+    // file shell removes the whole tree on native names. Walks over listed
+    // names (keep, read-only trees, directory listings and copies) leave out
+    // an entry whose native name holds a '\' (failed check, line 1020).
     bool removeDirectory(const ZelFileInfo& directory, bool recursive, bool clearReadOnly, bool keep) override;
 
     bool isReadOnly(const ZelFileInfo& info);
