@@ -52,7 +52,17 @@ void SQLite::close()
     if (m_connection == nullptr) {
         return;
     }
-    const int result = sqlite3_close(m_connection);
+    // Statements still alive end their work (no transaction or lock stays
+    // with them); the connection goes with the last of them, so the file is
+    // never dropped while a connection still holds it.
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(m_connection, nullptr); statement != nullptr;
+         statement = sqlite3_next_stmt(m_connection, statement)) {
+        sqlite3_reset(statement);
+    }
+    if (sqlite3_get_autocommit(m_connection) == 0) {
+        exec("ROLLBACK");
+    }
+    const int result = sqlite3_close_v2(m_connection);
     if (result != SQLITE_OK) {
         DebugInfo::reportAssertValue(kSource, 345, result);
     }

@@ -165,6 +165,7 @@ bool RamDisk::getFreeSpace(double& megabytes)
 
 bool RamDisk::readLine(std::int32_t index, char* buffer, std::int32_t size, bool keepNewline)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 131);
         return false;
@@ -174,6 +175,7 @@ bool RamDisk::readLine(std::int32_t index, char* buffer, std::int32_t size, bool
 
 bool RamDisk::readLine(std::int32_t index, ZelString& line, bool keepNewline)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 141);
         return false;
@@ -183,11 +185,13 @@ bool RamDisk::readLine(std::int32_t index, ZelString& line, bool keepNewline)
 
 bool RamDisk::writeString(std::int32_t index, const char* text, bool newline)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     return index != -1 && m_files[index].writeString(text, newline);
 }
 
 int RamDisk::readChar(std::int32_t index)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 160);
         return -1;
@@ -197,6 +201,7 @@ int RamDisk::readChar(std::int32_t index)
 
 bool RamDisk::writeChar(std::int32_t index, unsigned char byte)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 170);
         return false;
@@ -206,6 +211,7 @@ bool RamDisk::writeChar(std::int32_t index, unsigned char byte)
 
 std::int32_t RamDisk::getSize(std::int32_t index)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1 || !m_files[index].isInUse()) {
         DebugInfo::reportAssert(kSource, 270);
         return 0;
@@ -215,6 +221,7 @@ std::int32_t RamDisk::getSize(std::int32_t index)
 
 bool RamDisk::isEndReached(std::int32_t index)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1 || !m_files[index].isInUse()) {
         DebugInfo::reportAssert(kSource, 283);
         return true;
@@ -225,6 +232,7 @@ bool RamDisk::isEndReached(std::int32_t index)
 
 std::int32_t RamDisk::write(std::int32_t index, const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 317);
         return 0;
@@ -234,6 +242,7 @@ std::int32_t RamDisk::write(std::int32_t index, const void* data, std::int32_t i
 
 std::int32_t RamDisk::read(std::int32_t index, void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 327);
         return 0;
@@ -244,6 +253,7 @@ std::int32_t RamDisk::read(std::int32_t index, void* buffer, std::int32_t itemSi
 bool RamDisk::getTimes(std::int32_t index, ZelSystemTime* creation, ZelSystemTime* lastAccess,
                        ZelSystemTime* lastWrite)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 355);
         return false;
@@ -264,6 +274,7 @@ bool RamDisk::getTimes(std::int32_t index, ZelSystemTime* creation, ZelSystemTim
 bool RamDisk::setTimes(std::int32_t index, const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
                        const ZelSystemTime* lastWrite)
 {
+    std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
         DebugInfo::reportAssert(kSource, 365);
         return false;

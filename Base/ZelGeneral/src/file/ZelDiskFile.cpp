@@ -1,6 +1,7 @@
 #include "ZelGeneral/file/ZelDiskFile.h"
 
 #include <cstring>
+#include <string>
 
 #include "FileTimes.h"
 #include "Hw/OsShell.h"
@@ -20,12 +21,11 @@ bool isWriteMode(int mode)
            mode == ZelText::BinaryAppend;
 }
 
-// Index of the first LF of the text, -1 without one.
-long lineEnd(const ZelString& text)
+// Index of the first LF of the bytes, -1 without one.
+long lineEnd(const std::string& text)
 {
-    const char* s = text.c_str();
-    const char* lf = std::strchr(s, '\n');
-    return lf != nullptr ? static_cast<long>(lf - s) : -1;
+    std::string::size_type lf = text.find('\n');
+    return lf != std::string::npos ? static_cast<long>(lf) : -1;
 }
 
 } // namespace
@@ -42,8 +42,7 @@ ZelDiskFile::ZelDiskFile(const ZelFileInfo& info, std::shared_ptr<IDisk> disk)
       m_pauseInterval(0),
       m_fileShell(zel::hw::FileShell::instance())
 {
-    m_lineBuffer.setLength(kLineBufferLength);
-    m_lineBuffer.clear();
+    m_lineBuffer.reserve(static_cast<std::size_t>(kLineBufferLength));
 }
 
 ZelDiskFile::~ZelDiskFile()
@@ -109,8 +108,8 @@ bool ZelDiskFile::readChunk()
     if (n <= 0) {
         return false;
     }
-    m_readChunk[n] = '\0';
-    m_lineBuffer.append(m_readChunk);
+    // Every byte counts, a NUL among them too.
+    m_lineBuffer.append(m_readChunk, static_cast<std::size_t>(n));
     return true;
 }
 
@@ -125,20 +124,20 @@ bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
         DebugInfo::reportAssert(kSource, 362);
         return false;
     }
-    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.isEmpty()) {
+    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.empty()) {
         return false;
     }
     long end = lineEnd(m_lineBuffer);
-    long length = end >= 0 ? end : m_lineBuffer.getLength();
+    long length = end >= 0 ? end : static_cast<long>(m_lineBuffer.size());
     long kept = length;
-    if (kept > 0 && m_lineBuffer[kept - 1] == '\r') {
+    if (kept > 0 && m_lineBuffer[static_cast<std::size_t>(kept - 1)] == '\r') {
         --kept;
     }
-    line = m_lineBuffer.left(kept);
+    line = m_lineBuffer.substr(0, static_cast<std::size_t>(kept)).c_str();
     if (keepNewline) {
         line.appendChar('\n');
     }
-    m_lineBuffer.erase(0, end >= 0 ? end + 1 : length);
+    m_lineBuffer.erase(0, static_cast<std::size_t>(end >= 0 ? end + 1 : length));
     return true;
 }
 
@@ -156,17 +155,17 @@ bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
     if (buffer == nullptr || limit <= 0) {
         return false;
     }
-    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.isEmpty()) {
+    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.empty()) {
         return false;
     }
     long end = lineEnd(m_lineBuffer);
-    long length = end >= 0 ? end : m_lineBuffer.getLength();
+    long length = end >= 0 ? end : static_cast<long>(m_lineBuffer.size());
     long taken = length <= limit ? length : limit;
     long kept = taken;
-    if (kept > 0 && m_lineBuffer[kept - 1] == '\r') {
+    if (kept > 0 && m_lineBuffer[static_cast<std::size_t>(kept - 1)] == '\r') {
         --kept;
     }
-    std::memcpy(buffer, m_lineBuffer.c_str(), static_cast<std::size_t>(kept));
+    std::memcpy(buffer, m_lineBuffer.data(), static_cast<std::size_t>(kept));
     if (keepNewline) {
         buffer[kept++] = '\n';
     }
@@ -175,14 +174,15 @@ bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
     if (length <= limit) {
         removed = end >= 0 ? end + 1 : length;
     } else {
-        if (removed < m_lineBuffer.getLength() && m_lineBuffer[removed] == '\r') {
+        const long buffered = static_cast<long>(m_lineBuffer.size());
+        if (removed < buffered && m_lineBuffer[static_cast<std::size_t>(removed)] == '\r') {
             ++removed;
         }
-        if (removed < m_lineBuffer.getLength() && m_lineBuffer[removed] == '\n') {
+        if (removed < buffered && m_lineBuffer[static_cast<std::size_t>(removed)] == '\n') {
             ++removed;
         }
     }
-    m_lineBuffer.erase(0, removed);
+    m_lineBuffer.erase(0, static_cast<std::size_t>(removed));
     return true;
 }
 

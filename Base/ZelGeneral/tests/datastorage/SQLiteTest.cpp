@@ -180,6 +180,36 @@ TEST_F(SQLiteDataDiskTest, FileDatabaseIsCreatedInTheDatabaseFolderAndReopened)
     EXPECT_EQ("0", queryText(*again, "SELECT count(*) FROM sqlite_master"));
 }
 
+TEST_F(SQLiteDataDiskTest, ReopenReleasesAConnectionWithLiveStatements)
+{
+    // A statement still stepping, and one merely prepared, while the file is
+    // moved aside or deleted.
+    for (const bool keepBackup : {true, false}) {
+        SCOPED_TRACE(keepBackup);
+        FailedChecks checks;
+        std::unique_ptr<ISQL> db(DbFactory::instance()->create("live.db", false, 0, false));
+        ASSERT_EQ(SQLITE_OK, db->exec("CREATE TABLE t (v); INSERT INTO t VALUES (1), (2)"));
+        sqlite3_stmt* stepping = nullptr;
+        sqlite3_stmt* prepared = nullptr;
+        ASSERT_EQ(SQLITE_OK, db->prepare("SELECT v FROM t", &stepping));
+        ASSERT_EQ(SQLITE_OK, db->prepare("SELECT count(*) FROM t", &prepared));
+        ASSERT_EQ(SQLITE_ROW, db->step(stepping));
+
+        EXPECT_TRUE(db->reopen(keepBackup));
+        EXPECT_FALSE(checks.contains("SQLite(5)@345"));
+        EXPECT_EQ(SQLITE_OK, db->exec("CREATE TABLE u (v)"));
+        EXPECT_EQ("0", queryText(*db, "SELECT count(*) FROM u"));
+        db->finalize(stepping);
+        db->finalize(prepared);
+        if (keepBackup) {
+            const std::string backupPath = FSH_getNativePath(databaseFile("live.db.backup").c_str());
+            SQLite backup(backupPath.c_str(), false, 0, false);
+            EXPECT_EQ("2", queryText(backup, "SELECT count(*) FROM t"));
+        }
+        db.reset();
+    }
+}
+
 TEST_F(SQLiteDataDiskTest, DbFactoryThrowsWithoutDataDiskOrFolder)
 {
     SQLiteFolders::setDataDiskRoot("");

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,37 @@ TEST(RamDisk, ListedDataCarryTheCurrentTime)
     EXPECT_EQ(entry.getSize(), 3u);
     EXPECT_GT(entry.getTime().year, 2001);
     EXPECT_EQ(entry.getTime().milliseconds, 0);
+}
+
+TEST(RamDisk, ListingWhileWritingSeesWholeWrites)
+{
+    // Sizes listed while another thread writes 10-byte blocks are whole
+    // multiples of the block and never shrink.
+    RamDisk disk;
+    std::int32_t index = disk.open(ZelString("W.BIN"), 6);
+    ASSERT_GE(index, 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            disk.write(index, "0123456789", 1, 10);
+        }
+        done = true;
+    });
+    std::uint32_t last = 0;
+    bool ordered = true;
+    while (!done) {
+        ZelList<ZelFileData> entries;
+        if (disk.listFileData(entries)) {
+            std::uint32_t size = entries.getHead()->value.getSize();
+            ordered = ordered && size >= last && size % 10 == 0;
+            last = size;
+        }
+        EXPECT_EQ(disk.getFileCount(), 1);
+    }
+    writer.join();
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(disk.getSize(index), 20000);
+    EXPECT_TRUE(disk.close(index));
 }
 
 TEST(ZelRamFile, NamesModesAndTimes)

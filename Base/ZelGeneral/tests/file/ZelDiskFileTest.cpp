@@ -88,6 +88,24 @@ TEST_F(ZelDiskFileTest, LinesDropTheCarriageReturn)
     EXPECT_TRUE(checks.has("ZelDiskFile", 354));
 }
 
+TEST_F(ZelDiskFileTest, BytesAfterANulAreRead)
+{
+    disks.write(2, "N.TXT", std::string("ab\0cd\r\nef\n", 10));
+    auto f = file("N.TXT");
+    ASSERT_TRUE(f->open(1));
+    EXPECT_EQ(lines(*f, false), (std::vector<std::string>{"ab", "ef"}));
+    f->close();
+
+    ASSERT_TRUE(f->open(1));
+    char buffer[16] = {};
+    ASSERT_TRUE(f->readLine(buffer, sizeof buffer, false));
+    EXPECT_EQ(std::string(buffer, 5), std::string("ab\0cd", 5));
+    ASSERT_TRUE(f->readLine(buffer, sizeof buffer, false));
+    EXPECT_STREQ(buffer, "ef");
+    EXPECT_FALSE(f->readLine(buffer, sizeof buffer, false));
+    f->close();
+}
+
 TEST_F(ZelDiskFileTest, LongLinesAreSplit)
 {
     disks.write(2, "LONG.TXT", std::string(1000, 'x'));

@@ -3,9 +3,9 @@
 // when it is opened and by its slot index afterwards. Nothing is ever
 // written to a real disk; the contents live until the process ends.
 //
-// Opening, closing, removing, listing and the space figures take the
-// "RamDisk" mutex; reading and writing by index do not (a slot belongs to
-// the one file object that opened it). Misuse is a failed check (source
+// Every call takes the "RamDisk" mutex, reading and writing by index too:
+// a slot belongs to the one file object that opened it, but listings read
+// its byte count while it is written. Misuse is a failed check (source
 // RamDisk) with a false, 0 or -1 answer; nothing throws.
 #ifndef ZELGENERAL_FILE_RAMDISK_H
 #define ZELGENERAL_FILE_RAMDISK_H

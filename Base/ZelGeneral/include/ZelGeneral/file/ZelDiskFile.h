@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Hw/FileShell.h"
 #include "ZelBasic/ZelTextBuffer.h"
@@ -37,7 +38,8 @@ public:
     bool remove() override;
 
     // Mode 1. A line longer than what is buffered plus 512 bytes is split
-    // over several calls.
+    // over several calls. A NUL ends the text of a ZelString line (the char
+    // buffer gets every byte); the bytes after it are never lost.
     bool readLine(ZelString& line, bool keepNewline) override;
     bool readLine(char* buffer, std::int32_t size, bool keepNewline) override;
     // Modes 1 and 5.
@@ -85,7 +87,8 @@ private:
     bool openForCall(int mode, int reportLine, bool& opened);
 
     char m_readChunk[kChunk + 1];
-    ZelString m_lineBuffer;
+    // The bytes read ahead of the lines, NULs included.
+    std::string m_lineBuffer;
     std::shared_ptr<IDisk> m_disk;
     bool m_buffered;
     ZelTextBuffer m_textBuffer;
