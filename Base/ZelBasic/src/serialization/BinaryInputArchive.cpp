@@ -262,7 +262,7 @@ void BinaryInputArchive::load_binary(void* t, std::size_t size) { readBytes(t, s
 
 void BinaryInputArchive::load_object(void* t, const boost::archive::detail::basic_iserializer& bis)
 {
-    noteClass(bis);
+    const std::size_t index = noteClass(bis);
     if (!m_pointerFrames.empty()) {
         // The first load of the class just named for a pointer is that of its
         // new object, constructed but not read yet: the moment to refuse a
@@ -282,7 +282,6 @@ void BinaryInputArchive::load_object(void* t, const boost::archive::detail::basi
             }
         }
     }
-    const auto index = static_cast<std::size_t>(std::find(m_classes.begin(), m_classes.end(), &bis) - m_classes.begin());
     m_pending = PendingObject{true, index, false};
     basic_iarchive::load_object(t, bis);
 }
@@ -329,11 +328,14 @@ bool BinaryInputArchive::knowsClass(const boost::archive::detail::basic_iseriali
     return std::find(m_classes.begin(), m_classes.end(), &bis) != m_classes.end();
 }
 
-void BinaryInputArchive::noteClass(const boost::archive::detail::basic_iserializer& bis)
+std::size_t BinaryInputArchive::noteClass(const boost::archive::detail::basic_iserializer& bis)
 {
-    if (!knowsClass(bis)) {
-        m_classes.push_back(&bis);
+    const auto known = std::find(m_classes.begin(), m_classes.end(), &bis);
+    if (known != m_classes.end()) {
+        return static_cast<std::size_t>(known - m_classes.begin());
     }
+    m_classes.push_back(&bis);
+    return m_classes.size() - 1;
 }
 
 void BinaryInputArchive::vload(boost::archive::version_type& t)

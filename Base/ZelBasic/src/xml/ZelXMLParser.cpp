@@ -140,9 +140,8 @@ bool ZelXMLParser::readDeclaration(ZelText& stream, ZelString& pending)
         text.append(line.c_str(), static_cast<std::size_t>(line.getLength()));
         close = text.find("?>", searched);
     }
-    const ZelString declaration(text.c_str());
     pending = text.c_str() + close + 2;
-    ZelTokenizer tokens(declaration.left(static_cast<long>(close)).c_str(), " =\"", '\0');
+    ZelTokenizer tokens(text.substr(0, close).c_str(), " =\"", '\0');
     ZelString token;
     if (!tokens.firstToken(token) || token != "xml") {
         return false;

@@ -68,13 +68,12 @@ void ACTimerService::route(const Request& request, bool wait)
         handle(request);
         return;
     }
+    const boost::intrusive_ptr<Event> queued(new (m_eventPool) Request(request));
     if (wait) {
-        // Not from the context's pool: a caller released when the context
-        // ends lets its event go after the pool may have gone.
-        m_eventService->dispatchAndWait(boost::intrusive_ptr<Event>(new Request(request)));
-        return;
+        m_eventService->dispatchAndWait(queued);
+    } else {
+        m_eventService->dispatch(queued);
     }
-    m_eventService->dispatch(boost::intrusive_ptr<Event>(new (m_eventPool) Request(request)));
 }
 
 void ACTimerService::scheduleTimer(const boost::intrusive_ptr<Event>& event, std::int32_t milliseconds)

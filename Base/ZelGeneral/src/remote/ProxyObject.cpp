@@ -8,8 +8,7 @@ ProxyObject::ProxyObject(std::int32_t objectId, ZelObject* request, ZelObject* r
     : ObjectBase(objectId, request, reply),
       m_replyEvent("ProxyObject"),
       m_process(ProxyAidProcess::instance()),
-      m_replyLock("ProxyObject"),
-      m_registered(true)
+      m_replyLock("ProxyObject")
 {
     m_process->registerObject(this);
 }
@@ -21,10 +20,7 @@ ProxyObject::~ProxyObject()
 
 void ProxyObject::withdraw()
 {
-    if (m_registered) {
-        m_registered = false;
-        m_process->unregisterObject(this);
-    }
+    m_process->unregisterObject(this);
 }
 
 void ProxyObject::onReply(const ZelMail& mail)

@@ -4,7 +4,7 @@
 #include "ZelGeneral/remote/RemoteAidProcess.h"
 
 RemoteObject::RemoteObject(std::int32_t objectId, ZelObject* request, ZelObject* reply)
-    : ObjectBase(objectId, request, reply), m_process(RemoteAidProcess::instance()), m_registered(true)
+    : ObjectBase(objectId, request, reply), m_process(RemoteAidProcess::instance())
 {
     m_process->registerObject(this);
 }
@@ -16,10 +16,7 @@ RemoteObject::~RemoteObject()
 
 void RemoteObject::withdraw()
 {
-    if (m_registered) {
-        m_registered = false;
-        m_process->unregisterObject(this);
-    }
+    m_process->unregisterObject(this);
 }
 
 void RemoteObject::onRequest(const ZelMail& mail)

@@ -140,8 +140,9 @@ private:
     std::size_t bytesLeft();
 
     // The class table as Boost numbers it, kept to reject class ids out of
-    // sequence before Boost indexes its own table with them.
-    void noteClass(const boost::archive::detail::basic_iserializer& bis);
+    // sequence before Boost indexes its own table with them. noteClass
+    // answers the class's index, entering it when new.
+    std::size_t noteClass(const boost::archive::detail::basic_iserializer& bis);
     bool knowsClass(const boost::archive::detail::basic_iserializer& bis) const;
 
     std::streambuf& m_buffer;

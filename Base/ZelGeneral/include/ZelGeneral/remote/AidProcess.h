@@ -28,6 +28,7 @@ public:
     // Appended at the end: of two objects with one id the first stays the
     // one that receives.
     void registerObject(Object* object);
+    // An object that is not registered (any more) is left as it is.
     void unregisterObject(Object* object);
 
     // Waits for mails for ever and routes each.

@@ -57,7 +57,6 @@ private:
     OsEvent m_replyEvent;
     ProxyAidProcess* m_process;
     zel::thread::CriticalSection m_replyLock;
-    bool m_registered;
 };
 
 #endif

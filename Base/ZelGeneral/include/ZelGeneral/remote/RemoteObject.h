@@ -38,7 +38,6 @@ protected:
 
 private:
     RemoteAidProcess* m_process;
-    bool m_registered;
 };
 
 #endif
