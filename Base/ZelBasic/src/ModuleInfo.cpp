@@ -11,7 +11,7 @@ constexpr const char* kSource = "ModuleInfo";
 } // namespace
 
 ModuleInfo::ModuleInfo()
-    : m_moduleNumber(-1), m_moduleType(0), m_moduleIndex(-1), m_textLists(kTextLists)
+    : m_moduleNumber(-1), m_moduleType(0), m_moduleIndex(-1), m_nodeLists(kNets)
 {
     ModuleInfo* none = nullptr;
     if (!g_registered.compare_exchange_strong(none, this)) {
@@ -41,46 +41,46 @@ void ModuleInfo::setModule(std::int32_t type, std::int32_t number, std::int32_t 
     m_moduleIndex = index;
 }
 
-void ModuleInfo::addText(std::int32_t listNo, std::int32_t key, const char* text)
+void ModuleInfo::addNode(std::int32_t net, std::int32_t moduleNumber, std::int32_t nodeNumber)
 {
-    TextEntry entry;
-    entry.key = key;
-    entry.text = text;
-    if (listNo < 0 || listNo >= kTextLists) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, listNo);
+    if (net < 0 || net >= kNets) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, net);
         return;
     }
-    m_textLists[listNo].addTail(entry);
+    CanPrioData entry;
+    entry.moduleNumber = moduleNumber;
+    entry.nodeNumber = nodeNumber;
+    m_nodeLists[net].addTail(entry);
 }
 
-const char* ModuleInfo::getText(std::int32_t listNo, std::int32_t key) const
+std::int32_t ModuleInfo::getNodeNumber(std::int32_t net, std::int32_t moduleNumber) const
 {
-    for (const TextEntry& entry : m_textLists[listNo]) {
-        if (entry.key == key) {
-            return entry.text;
+    for (const CanPrioData& entry : m_nodeLists[net]) {
+        if (entry.moduleNumber == moduleNumber) {
+            return entry.nodeNumber;
         }
     }
-    DebugInfo::reportAssertValue(kSource, 119, key);
-    return nullptr;
+    DebugInfo::reportAssertValue(kSource, 119, moduleNumber);
+    return 0;
 }
 
-std::int32_t ModuleInfo::getKey(std::int32_t listNo, const char* text) const
+std::int32_t ModuleInfo::getModuleNumberByNode(std::int32_t net, std::int32_t nodeNumber) const
 {
-    for (const TextEntry& entry : m_textLists[listNo]) {
-        if (entry.text == text) {
-            return entry.key;
+    for (const CanPrioData& entry : m_nodeLists[net]) {
+        if (entry.nodeNumber == nodeNumber) {
+            return entry.moduleNumber;
         }
     }
-    DebugInfo::reportAssert(kSource, 134);
+    DebugInfo::reportAssertValue(kSource, 134, nodeNumber);
     return -1;
 }
 
-bool ModuleInfo::getEntries(std::int32_t listNo, ZelMap<std::int32_t, const char*>& map) const
+bool ModuleInfo::getNodeNumbers(std::int32_t net, ZelMap<std::int32_t, std::int32_t>& map) const
 {
-    const ZelList<TextEntry>& list = m_textLists[listNo];
+    const ZelList<CanPrioData>& list = m_nodeLists[net];
     map.reserve(list.count());
-    for (const TextEntry& entry : list) {
-        map.insert(entry.key, entry.text);
+    for (const CanPrioData& entry : list) {
+        map.insert(entry.moduleNumber, entry.nodeNumber);
     }
     return !list.isEmpty();
 }

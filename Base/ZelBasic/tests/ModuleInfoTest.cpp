@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "AssertCapture.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
-
-const char kMain[] = "MAIN";
-const char kBoom[] = "BOOM";
 
 // The operations ModuleInfo leaves to a program, answered plainly.
 class TestModuleInfo : public ModuleInfo {
@@ -18,9 +13,10 @@ public:
     TestModuleInfo()
     {
         setModule(2, 17, 1);
-        addText(0, 1, kMain);
-        addText(0, 2, kBoom);
-        addText(0, 1, kBoom);
+        addNode(0, 30, 8);
+        addNode(0, 31, 9);
+        addNode(0, 30, 10);
+        addNode(0, 32, 9);
     }
 
     ZelString getModuleName(std::int32_t) const override { return ZelString(); }
@@ -32,9 +28,9 @@ public:
     std::int32_t getModuleTypeOf(std::int32_t) const override { return -1; }
     ZelString getOwnText() const override { return ZelString(); }
     ZelString getSecondText(std::int32_t number) const override { return ZelString(number == 17 ? "own" : "other"); }
-    ZelString getMachineVariantText() const override { return ZelString(); }
-    ZelString getMachineVariantText(std::int32_t) const override { return ZelString(); }
-    ZelString getOwnMachineVariantText() const override { return ZelString(); }
+    ZelString getMainNetName() const override { return ZelString(); }
+    ZelString getNetName(std::int32_t) const override { return ZelString(); }
+    ZelString getCurrentNetName() const override { return ZelString(); }
     std::int32_t getModuleNumberByName(const ZelString&) const override { return -1; }
     ZelString getSecondMapText(std::int32_t) const override { return ZelString(); }
     void setSecondMapText(std::int32_t, const ZelString&) override {}
@@ -69,34 +65,32 @@ TEST(ModuleInfoTest, TheFirstModuleInfoIsTheNodesUntilItIsGone)
     EXPECT_EQ(getModuleInfo()->getModuleType(), 0);
 }
 
-TEST(ModuleInfoTest, TextListsAnswerByKeyAndByTextObject)
+TEST(ModuleInfoTest, NodeListsAnswerTheFirstEntryOfAModuleOrNode)
 {
     TestModuleInfo info;
-    EXPECT_EQ(info.getText(0, 1), kMain);
-    EXPECT_EQ(info.getText(0, 2), kBoom);
-    EXPECT_EQ(info.getKey(0, kBoom), 2);
+    EXPECT_EQ(info.getNodeNumber(0, 30), 8);
+    EXPECT_EQ(info.getNodeNumber(0, 31), 9);
+    EXPECT_EQ(info.getModuleNumberByNode(0, 9), 31);
     EXPECT_EQ(ZelString(info.getOwnSecondText()), "own");
 
-    ZelMap<std::int32_t, const char*> entries(1);
-    EXPECT_TRUE(info.getEntries(0, entries));
-    EXPECT_EQ(entries.getCount(), 2);
-    const char* text = nullptr;
-    EXPECT_TRUE(entries.find(1, text));
-    EXPECT_EQ(text, kBoom);
+    ZelMap<std::int32_t, std::int32_t> nodes(1);
+    EXPECT_TRUE(info.getNodeNumbers(0, nodes));
+    EXPECT_EQ(nodes.getCount(), 3);
+    std::int32_t node = 0;
+    EXPECT_TRUE(nodes.find(32, node));
+    EXPECT_EQ(node, 9);
 
     AssertCapture recorder;
-    char copy[sizeof kMain];
-    std::memcpy(copy, kMain, sizeof kMain);
-    EXPECT_EQ(info.getKey(0, copy), -1);
-    EXPECT_EQ(info.getText(1, 1), nullptr);
-    ZelMap<std::int32_t, const char*> none;
-    EXPECT_FALSE(info.getEntries(1, none));
+    EXPECT_EQ(info.getModuleNumberByNode(0, 11), -1);
+    EXPECT_EQ(info.getNodeNumber(1, 30), 0);
+    ZelMap<std::int32_t, std::int32_t> none;
+    EXPECT_FALSE(info.getNodeNumbers(1, none));
     EXPECT_EQ(none.getCount(), 0);
     ASSERT_EQ(recorder.reports.size(), 2u);
     EXPECT_EQ(recorder.reports[0].line, 134);
     EXPECT_EQ(recorder.reports[1].line, 119);
 
-    EXPECT_EQ(info.getText(2, 1), nullptr);
-    EXPECT_EQ(info.getKey(-1, kMain), -1);
+    EXPECT_EQ(info.getNodeNumber(2, 30), 0);
+    EXPECT_EQ(info.getModuleNumberByNode(-1, 8), -1);
     EXPECT_GE(recorder.reports.size(), 4u);
 }

@@ -443,7 +443,7 @@ TEST_F(CoreObjectTest, ModuleInfoProviderDefaultsAndInstalled)
     EXPECT_EQ(currentModuleNumber(), -1);
     EXPECT_EQ(currentModuleIndex(), -1);
     EXPECT_EQ(provider->getModuleInfo()->getModuleType(), 0);
-    EXPECT_EQ(provider->getModuleInfo()->getText(0, 1), nullptr);
+    EXPECT_EQ(provider->getModuleInfo()->getNodeNumber(0, 1), 0);
     FixedModuleInfo info;
     provider->setModuleInfo(&info);
     EXPECT_EQ(currentModuleNumber(), 7);

@@ -22,8 +22,8 @@ public:
     virtual std::int32_t getModuleType() const = 0;
     // 3. The own module's index within its type.
     virtual std::int32_t getModuleIndex() const = 0;
-    // 4. The text of a key in text list 0 or 1 (null: no text).
-    virtual const char* getText(std::int32_t listNo, std::int32_t key) const = 0;
+    // 4. CAN node number of a module on net 0 or 1 (0 when unknown).
+    virtual std::int32_t getNodeNumber(std::int32_t net, std::int32_t moduleNumber) const = 0;
     // 5. The own module number.
     virtual std::int32_t getModuleNumber() const = 0;
     // 6. Index within its type of a module number, -1 when unknown.
@@ -44,20 +44,20 @@ public:
     virtual ZelString getOwnText() const = 0;
     // 14. A second text of a module, given its module number.
     virtual ZelString getSecondText(std::int32_t moduleNumber) const = 0;
-    // 15. A text of the machine variant.
-    virtual ZelString getMachineVariantText() const = 0;
-    // 16. A text of the machine variant by kind ("UNKNOWN" for an unknown
-    // kind, with a failed check).
-    virtual ZelString getMachineVariantText(std::int32_t kind) const = 0;
-    // 17. Operation 16 with the own module number as the kind.
-    virtual ZelString getOwnMachineVariantText() const = 0;
+    // 15. Name of the main CAN net (net 0) on the simulated bus.
+    virtual ZelString getMainNetName() const = 0;
+    // 16. Name of the own CAN net of a control-unit module ("UNKNOWN" for
+    // another module, with a failed check).
+    virtual ZelString getNetName(std::int32_t moduleNumber) const = 0;
+    // 17. Operation 16 for the own module number: the name of net 1.
+    virtual ZelString getCurrentNetName() const = 0;
     // 18. Module number of a module name; unknown: failed check, -1.
     virtual std::int32_t getModuleNumberByName(const ZelString& name) const = 0;
-    // 19. The key of a text (the pointer is compared), -1 when none.
-    virtual std::int32_t getKey(std::int32_t listNo, const char* text) const = 0;
-    // 20. Copies a text list into a map from key to text; true when the list
-    // had an entry.
-    virtual bool getEntries(std::int32_t listNo, ZelMap<std::int32_t, const char*>& map) const = 0;
+    // 19. Module number of a CAN node on net 0 or 1, -1 when none.
+    virtual std::int32_t getModuleNumberByNode(std::int32_t net, std::int32_t nodeNumber) const = 0;
+    // 20. Fills a map from module number to node number for net 0 or 1;
+    // true when the net has a node.
+    virtual bool getNodeNumbers(std::int32_t net, ZelMap<std::int32_t, std::int32_t>& map) const = 0;
     // 21. Text of the second text map under a key.
     virtual ZelString getSecondMapText(std::int32_t key) const = 0;
     // 22. Sets the text of the second text map under a key.

@@ -1,10 +1,11 @@
 // ModuleInfo: the common base of the concrete module informations of the
-// programs. It keeps the node's module type, number and index, two text
-// lists and two text maps, and installs itself as the node's module
+// programs. It keeps the node's module type, number and index, the CAN
+// node lists of the two nets (module number and node number, in the order
+// added) and two text maps, and installs itself as the node's module
 // information, so that getModuleInfo answers it from then on.
 //
 //     class BaseModuleInfo : public ModuleInfo {
-//         BaseModuleInfo() { setModule(type, number, index); addText(0, 1, "MAIN"); ... }
+//         BaseModuleInfo() { setModule(type, number, index); addNode(0, 30, 8); ... }
 //         ...the operations ModuleInfo leaves to the program...
 //     };
 #ifndef ZELBASIC_MODULEINFO_H
@@ -20,15 +21,17 @@
 
 class ModuleInfo : public zel::IModuleInfo {
 public:
-    // One entry of a text list; the text is owned elsewhere and outlives
-    // the list.
-    struct TextEntry {
-        std::int32_t key = 0;
-        const char* text = nullptr;
-        bool operator==(const TextEntry& other) const { return key == other.key && text == other.text; }
+    // One entry of a net's node list.
+    struct CanPrioData {
+        std::int32_t moduleNumber = 0;
+        std::int32_t nodeNumber = 0;
+        bool operator==(const CanPrioData& other) const
+        {
+            return moduleNumber == other.moduleNumber && nodeNumber == other.nodeNumber;
+        }
     };
 
-    static constexpr std::int32_t kTextLists = 2;
+    static constexpr std::int32_t kNets = 2;
 
     // Registers this object as the program's module information. When one
     // is registered already, that is a failed check and this one is not
@@ -45,16 +48,15 @@ public:
     std::int32_t getModuleType() const override { return m_moduleType; }
     std::int32_t getModuleIndex() const override { return m_moduleIndex; }
     std::int32_t getModuleNumber() const override { return m_moduleNumber; }
-    // The text of the first entry with the key in list 0 or 1; a missing key
-    // is a failed check and answers null.
-    const char* getText(std::int32_t listNo, std::int32_t key) const override;
-    // The key of the first entry holding that very text object (the pointer
-    // is compared, not the characters); none is a failed check and answers
-    // -1.
-    std::int32_t getKey(std::int32_t listNo, const char* text) const override;
-    // Sizes the map for the list and enters every (key, text); true when the
-    // list had an entry.
-    bool getEntries(std::int32_t listNo, ZelMap<std::int32_t, const char*>& map) const override;
+    // The node of the first entry of the module on net 0 or 1; a module
+    // without one is a failed check and answers 0.
+    std::int32_t getNodeNumber(std::int32_t net, std::int32_t moduleNumber) const override;
+    // The module of the first entry with the node on net 0 or 1; none is a
+    // failed check and answers -1.
+    std::int32_t getModuleNumberByNode(std::int32_t net, std::int32_t nodeNumber) const override;
+    // Sizes the map for the net's list and enters every (module, node); true
+    // when the list had an entry.
+    bool getNodeNumbers(std::int32_t net, ZelMap<std::int32_t, std::int32_t>& map) const override;
     // getSecondText of the own module number.
     ZelString getOwnSecondText() const override;
 
@@ -62,8 +64,9 @@ public:
     bool isRegistered() const;
 
 protected:
-    // Appends an entry to list 0 or 1 (another number is a failed check).
-    void addText(std::int32_t listNo, std::int32_t key, const char* text);
+    // Appends an entry to the node list of net 0 or 1 (another net is a
+    // failed check).
+    void addNode(std::int32_t net, std::int32_t moduleNumber, std::int32_t nodeNumber);
 
     // The first and the second text map, filled and read by the program's
     // module information.
@@ -74,11 +77,11 @@ private:
     std::int32_t m_moduleNumber;
     std::int32_t m_moduleType;
     std::int32_t m_moduleIndex;
-    ZelVector<ZelList<TextEntry>> m_textLists;
+    ZelVector<ZelList<CanPrioData>> m_nodeLists;
 };
 
 // The node's module information: the registered one, else the default one
-// (module type 0, index -1, number -1, empty texts).
+// (module type 0, index -1, number -1, no nodes, empty texts).
 zel::IModuleInfo* getModuleInfo();
 
 #endif

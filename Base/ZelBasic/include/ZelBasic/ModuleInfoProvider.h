@@ -17,7 +17,7 @@ public:
     ZelString getModuleName(std::int32_t) const override { return ZelString(); }
     std::int32_t getModuleType() const override { return 0; }
     std::int32_t getModuleIndex() const override { return -1; }
-    const char* getText(std::int32_t, std::int32_t) const override { return nullptr; }
+    std::int32_t getNodeNumber(std::int32_t, std::int32_t) const override { return 0; }
     std::int32_t getModuleNumber() const override { return -1; }
     std::int32_t getModuleIndexOf(std::int32_t) const override { return -1; }
     ZelString getFirstMapText(std::int32_t, std::int32_t) const override { return ZelString(); }
@@ -28,12 +28,12 @@ public:
     std::int32_t getModuleTypeOf(std::int32_t) const override { return 0; }
     ZelString getOwnText() const override { return ZelString(); }
     ZelString getSecondText(std::int32_t) const override { return ZelString(); }
-    ZelString getMachineVariantText() const override { return ZelString(); }
-    ZelString getMachineVariantText(std::int32_t) const override { return ZelString(); }
-    ZelString getOwnMachineVariantText() const override { return ZelString(); }
+    ZelString getMainNetName() const override { return ZelString(); }
+    ZelString getNetName(std::int32_t) const override { return ZelString(); }
+    ZelString getCurrentNetName() const override { return ZelString(); }
     std::int32_t getModuleNumberByName(const ZelString&) const override { return -1; }
-    std::int32_t getKey(std::int32_t, const char*) const override { return -1; }
-    bool getEntries(std::int32_t, ZelMap<std::int32_t, const char*>&) const override { return false; }
+    std::int32_t getModuleNumberByNode(std::int32_t, std::int32_t) const override { return -1; }
+    bool getNodeNumbers(std::int32_t, ZelMap<std::int32_t, std::int32_t>&) const override { return false; }
     ZelString getSecondMapText(std::int32_t) const override { return ZelString(); }
     void setSecondMapText(std::int32_t, const ZelString&) override {}
     void setFirstMapText(std::int32_t, std::int32_t, const ZelString&) override {}
