@@ -136,6 +136,21 @@ std::string resolveForCreation(const char* path)
     return resolved;
 }
 
+std::string sameFolderName(const std::string& native, const char* path)
+{
+    std::string name = translate(path);
+    std::size_t nameSlash = name.find_last_of('/');
+    if (nameSlash != std::string::npos) {
+        name.erase(0, nameSlash + 1);
+    }
+    if (FSH_isUpperCaseNames()) {
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    }
+    std::size_t slash = native.find_last_of('/');
+    return slash == std::string::npos ? name : native.substr(0, slash + 1) + name;
+}
+
 void splitPattern(const std::string& pattern, std::string& folder, std::string& namePattern)
 {
     std::size_t slash = pattern.find_last_of('/');

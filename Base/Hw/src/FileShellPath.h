@@ -25,6 +25,11 @@ std::string resolve(const char* path);
 // the last part is upper-cased unless an entry of that name already exists.
 std::string resolveForCreation(const char* path);
 
+// The native path beside an existing entry under the last part of a
+// framework name as written (upper-cased with the switch on): the target of
+// a rename that only changes the letter case.
+std::string sameFolderName(const std::string& native, const char* path);
+
 // Splits a native pattern at its last '/': folder ("." when none) and the
 // name pattern.
 void splitPattern(const std::string& pattern, std::string& folder, std::string& namePattern);

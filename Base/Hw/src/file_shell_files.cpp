@@ -249,6 +249,14 @@ bool FSH_renameFile(const char* oldPath, const char* newPath)
     if (isHeldOpen(from)) {
         return false;
     }
+    if (to == from) {
+        // The new name matches the old one but for the letter case: the
+        // entry takes the new name as written.
+        to = zel::hw::fsh::sameFolderName(from, newPath);
+        if (to == from) {
+            return FSH_exists(oldPath);
+        }
+    }
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }

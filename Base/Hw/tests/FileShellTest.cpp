@@ -221,6 +221,17 @@ TEST_F(FileShellTest, RenameNeverReplaces)
     EXPECT_FALSE(FSH_deleteFile(path("c.txt").c_str()));
 }
 
+TEST_F(FileShellTest, RenameMayChangeOnlyTheLetterCase)
+{
+    folder.write("a.txt", "a");
+    EXPECT_TRUE(FSH_renameFile(path("a.txt").c_str(), path("A.TXT").c_str()));
+    EXPECT_FALSE(folder.exists("a.txt"));
+    EXPECT_EQ(folder.read("A.TXT"), "a");
+    EXPECT_TRUE(FSH_renameFile(path("A.TXT").c_str(), path("A.TXT").c_str()));
+    EXPECT_EQ(folder.read("A.TXT"), "a");
+    EXPECT_FALSE(FSH_renameFile(path("none.txt").c_str(), path("NONE.TXT").c_str()));
+}
+
 TEST_F(FileShellTest, DirectoriesAreCreatedAndRemovedRecursively)
 {
     EXPECT_TRUE(FSH_createDirectory(path("X").c_str()));
