@@ -1,5 +1,6 @@
 #include "ZelGeneral/activecxt/ActiveSyncContext.h"
 
+#include "ZelBasic/DebugInfo.h"
 #include "activecxt/ActiveSyncContextImpl.h"
 
 namespace zel {
@@ -23,6 +24,15 @@ ActiveSyncContext::ActiveSyncContext(const char* name, const ProcessIdent& ident
 
 ActiveSyncContext::~ActiveSyncContext()
 {
+    if (m_impl->getThread()->isCurrentThread()) {
+        // Destroyed from one of its own phases: the sync thread runs that
+        // phase on the services, so they stay. The cancel is taken after the
+        // phase; no later phase reaches them.
+        ZEL_REPORT_ASSERT_FORMATTED("%s", "Active sync context destroyed on its own thread; left to its sync thread.");
+        m_impl->getThread()->cancel();
+        m_impl.release();
+        return;
+    }
     try {
         m_impl.reset();
     } catch (...) {

@@ -24,6 +24,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "activecxt/ContextFixture.h"
+#include "support/ConcurrentFailedChecks.h"
 #include "thread/SyncTestSupport.h"
 
 namespace {
@@ -239,6 +240,31 @@ TEST_F(ActiveSyncContextTest, DestroyingWhileTheGroupPulsesEndsThePhasesAndDrops
     roundsAfter.store(0);
     pulser.join();
     EXPECT_EQ(recorder.sequence.values().size(), seen);
+}
+
+// Destroying the context from one of its own phases must neither hang nor
+// crash the sync thread, and no later phase may reach the context.
+TEST_F(ActiveSyncContextTest, DestroyingTheContextFromItsOwnPhaseIsAFailedCheckAndEndsThePhases)
+{
+    ConcurrentFailedChecks checks;
+    ActiveSyncContext* own = context.release();
+    Recorder<bool> destroyed;
+    FunctionHandler ender([&](const zel::events::Event& event) {
+        if (phaseName(event).rfind("runExecute", 0) != 0 || destroyed.values().size() > 0) {
+            return false;
+        }
+        delete own;
+        destroyed.add(true);
+        return false;
+    });
+    own->getEventService()->addEventHandler(&ender);
+    own->start();
+    ASSERT_TRUE(sync.pulseUntil([&] { return destroyed.values().size() == 1; }));
+    const std::size_t seen = recorder.sequence.values().size();
+    int rounds = 0;
+    sync.pulseUntil([&] { return ++rounds >= 6; });
+    EXPECT_EQ(recorder.sequence.values().size(), seen);
+    EXPECT_TRUE(checks.contains("ActiveSyncContext.cpp"));
 }
 
 } // namespace
