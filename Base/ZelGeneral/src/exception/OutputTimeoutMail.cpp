@@ -7,16 +7,16 @@ namespace exception {
 
 void OutputTimeoutMail::write(ZelMail& mail) const
 {
-    mail.putLong(m_ident.getItemId());
-    mail.putLong(m_ident.getQualifier());
-    mail.putLong(m_ident.getIndex());
+    mail.putLong(m_ident.id);
+    mail.putLong(m_ident.index);
+    mail.putLong(m_ident.unit);
 }
 
 void OutputTimeoutMail::read(ZelMail& mail)
 {
-    m_ident.setItemId(mail.getLong());
-    m_ident.setQualifier(mail.getLong());
-    m_ident.setIndex(mail.getLong());
+    m_ident.id = mail.getLong();
+    m_ident.index = mail.getLong();
+    m_ident.unit = mail.getLong();
 }
 
 } // namespace exception

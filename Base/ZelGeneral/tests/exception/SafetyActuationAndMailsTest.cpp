@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/exception/OutputTimeoutMail.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
@@ -76,25 +78,26 @@ TEST(DeadThreadMailTest, ThreadInfoText)
     EXPECT_STREQ("PId=17 HwU=3 Inst=2", info.toText().c_str());
 }
 
-TEST(OutputTimeoutMailTest, ItemQualifierAndIndexTravel)
+TEST(OutputTimeoutMailTest, ItemIndexAndUnitTravel)
 {
     zel::exception::OutputTimeoutMail fresh;
-    EXPECT_EQ(-1, fresh.getIdent().getItemId());
-    EXPECT_EQ(-3, fresh.getIdent().getIndex());
+    EXPECT_EQ(-1, fresh.getIdent().id);
+    EXPECT_EQ(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOrZero(), fresh.getIdent().unit)
+        << "unit -3 becomes the own unit";
 
     DataBaseIdent ident(1200, 4, 7);
-    ident.setModule(3);
+    ident.allUnits = true;
     zel::exception::OutputTimeoutMail written;
     written.set(ident);
     ZelMail mail;
     written.toMail(mail);
     EXPECT_EQ(12, mail.getCursor());
-    EXPECT_EQ(7, mail.payload()[4]) << "qualifier before index";
+    EXPECT_EQ(7, mail.payload()[4]) << "index before unit";
 
     zel::exception::OutputTimeoutMail read;
     read.fromMail(mail);
-    EXPECT_EQ(1200, read.getIdent().getItemId());
-    EXPECT_EQ(7, read.getIdent().getQualifier());
-    EXPECT_EQ(4, read.getIdent().getIndex());
-    EXPECT_EQ(-1, read.getIdent().getModule()) << "the module does not travel";
+    EXPECT_EQ(1200, read.getIdent().id);
+    EXPECT_EQ(4, read.getIdent().unit);
+    EXPECT_EQ(7, read.getIdent().index);
+    EXPECT_FALSE(read.getIdent().allUnits) << "allUnits does not travel";
 }

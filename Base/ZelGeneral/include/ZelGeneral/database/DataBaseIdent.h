@@ -1,44 +1,72 @@
-// DataBaseIdent: the key of a database item element: item id, index,
-// qualifier, whole-item flag, module and table.
+// DataBaseIdent: the key of one element of one database item on one
+// hardware unit, copied by value.
+//
+//     DataBaseIdent key(itemId, -3, 0);   // element 0 of the own unit's copy
+//
+// unit -1 stands for the own module's index and is resolved by the database
+// at each call; unit -3 is resolved once, at construction, to the own
+// module's database index (0 on module types 1 and 6, else the index within
+// the type).
+//
+// Equality takes id and index, and the units unless the left key stands for
+// every unit (allUnits), so it is not symmetric then. Ordering is by id,
+// unit and index, and the hash covers the same three; the pointers take no
+// part in any of them.
+//
+// The value kinds of items: 0 long, 1 float, 2 bool, 3 8-bit text, 4 16-bit
+// text, 5 word, 6 dword, 7 double; -1 marks an unset row or an unknown id.
 #ifndef ZELGENERAL_DATABASE_DATABASEIDENT_H
 #define ZELGENERAL_DATABASE_DATABASEIDENT_H
 
+#include <cstddef>
 #include <cstdint>
 
-class DataBaseIdent {
-public:
-    DataBaseIdent() = default;
-    DataBaseIdent(std::int32_t itemId, std::int32_t index, std::int32_t qualifier = 0)
-        : m_itemId(itemId), m_index(index), m_qualifier(qualifier)
-    {
-    }
+namespace zel {
+class IModuleInfo;
+}
+class IDataBaseTable;
 
-    std::int32_t getItemId() const { return m_itemId; }
-    std::int32_t getIndex() const { return m_index; }
-    std::int32_t getQualifier() const { return m_qualifier; }
-    bool isWholeItem() const { return m_wholeItem; }
-    std::int32_t getModule() const { return m_module; }
-    std::int32_t getTable() const { return m_table; }
-    void setItemId(std::int32_t itemId) { m_itemId = itemId; }
-    void setIndex(std::int32_t index) { m_index = index; }
-    void setQualifier(std::int32_t qualifier) { m_qualifier = qualifier; }
-    void setWholeItem(bool wholeItem) { m_wholeItem = wholeItem; }
-    void setModule(std::int32_t module) { m_module = module; }
-    void setTable(std::int32_t table) { m_table = table; }
+enum DataBaseValueKind : std::int32_t {
+    DB_KIND_NONE = -1,
+    DB_KIND_LONG = 0,
+    DB_KIND_FLOAT = 1,
+    DB_KIND_BOOL = 2,
+    DB_KIND_STRING = 3,
+    DB_KIND_STRING_UC = 4,
+    DB_KIND_WORD = 5,
+    DB_KIND_DWORD = 6,
+    DB_KIND_DOUBLE = 7
+};
+
+struct DataBaseIdent {
+    static constexpr std::int32_t kNoId = -1;
+    static constexpr std::int32_t kOwnUnit = -1;
+    static constexpr std::int32_t kOwnUnitAtConstruction = -3;
+
+    // A null module information takes the installed one (or the default).
+    // Neither pointer is owned.
+    DataBaseIdent(std::int32_t id, std::int32_t unit, std::int32_t index,
+                  const zel::IModuleInfo* moduleInfo = nullptr, IDataBaseTable* table = nullptr);
 
     bool operator==(const DataBaseIdent& other) const
     {
-        return m_itemId == other.m_itemId && m_index == other.m_index && m_qualifier == other.m_qualifier &&
-               m_wholeItem == other.m_wholeItem && m_module == other.m_module && m_table == other.m_table;
+        return id == other.id && index == other.index && (allUnits || unit == other.unit);
     }
+    bool operator<(const DataBaseIdent& other) const;
 
-private:
-    std::int32_t m_itemId = -1;
-    std::int32_t m_index = -3;
-    std::int32_t m_qualifier = 0;
-    bool m_wholeItem = false;
-    std::int32_t m_module = -1;
-    std::int32_t m_table = 0;
+    // The framework's byte hash chained over the little-endian bytes of id
+    // (seed 0), unit and index.
+    std::uint32_t getHash() const;
+
+    std::int32_t id;
+    std::int32_t unit;
+    std::int32_t index;
+    bool allUnits;
+    const zel::IModuleInfo* moduleInfo;
+    IDataBaseTable* table;
 };
+
+// The hash hook of the Boost hash containers.
+inline std::size_t hash_value(const DataBaseIdent& key) { return key.getHash(); }
 
 #endif

@@ -1,5 +1,5 @@
 // zel::exception::OutputTimeoutMail (-28): a database output whose write
-// timed out. Payload: item id, qualifier, index (4 bytes each).
+// timed out. Payload: item id, element index, unit (4 bytes each).
 #ifndef ZELGENERAL_EXCEPTION_OUTPUTTIMEOUTMAIL_H
 #define ZELGENERAL_EXCEPTION_OUTPUTTIMEOUTMAIL_H
 
@@ -15,7 +15,7 @@ class OutputTimeoutMail : public Message {
 public:
     static constexpr std::int32_t kMessageId = -28;
 
-    OutputTimeoutMail() : Message(kMessageId), m_ident() {}
+    OutputTimeoutMail() : Message(kMessageId), m_ident(-1, -3, 0) {}
 
     void set(const DataBaseIdent& ident) { m_ident = ident; }
     const DataBaseIdent& getIdent() const { return m_ident; }
