@@ -119,8 +119,12 @@ std::int32_t parseCommandLineOption(const char* argumentText, const char* name)
     const ZelCommandLine options(at, ": ");
     ZelString value;
     long number = 0;
-    if (!options.getValue(name, value) || !value.toLong(&number, 10) || number < INT32_MIN ||
-        number > INT32_MAX) {
+    if (!options.getValue(name, value)) {
+        return 0;
+    }
+    const bool hexadecimal = value.getLength() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
+    if (!(hexadecimal ? ZelString(value.c_str() + 2).toLong(&number, 16) : value.toLong(&number, 10)) ||
+        number < INT32_MIN || number > INT32_MAX) {
         return 0;
     }
     return static_cast<std::int32_t>(number);

@@ -93,4 +93,8 @@ TEST(CommandLineTest, ModuleNumberAndOptionsFromTheText)
     EXPECT_EQ(parseCommandLineOption("3 -cannet", "-cannet"), 0);
     EXPECT_EQ(parseCommandLineOption("3 -cannet: x", "-cannet"), 0);
     EXPECT_EQ(parseCommandLineOption("3 -cannet: 99999999999", "-cannet"), 0);
+    EXPECT_EQ(parseCommandLineOption("3 -cannet 0x3", "-cannet"), 3);
+    EXPECT_EQ(parseCommandLineOption("3 -cannet 0x1F", "-cannet"), 31);
+    EXPECT_EQ(parseCommandLineOption("3 -cannet 0x", "-cannet"), 0);
+    EXPECT_EQ(parseCommandLineOption("3 -cannet 0xg", "-cannet"), 0);
 }

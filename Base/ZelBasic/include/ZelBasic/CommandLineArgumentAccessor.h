@@ -38,8 +38,9 @@ std::uint16_t parseModuleNumber(const char* argumentText);
 
 // The value of a numeric option: when the name occurs in the text, the text
 // from there is read as pairs of names and values separated by colons and
-// blanks, and the value of the name is converted as a decimal number. 0 when
-// the name or its value is missing or not a number.
+// blanks, and the value of the name is converted as a decimal number, or a
+// hexadecimal one after "0x". 0 when the name or its value is missing or not
+// a number.
 std::int32_t parseCommandLineOption(const char* argumentText, const char* name);
 
 // The module number of the stored command line, read at the first call

@@ -1,0 +1,88 @@
+# Writes the C++ hardware module table from its data file.
+#
+#     cmake -DINPUT=<HwModuleTable.csv> -DOUTPUT=<HwModuleTableData.cpp> -P GenerateHwModuleTable.cmake
+#
+# Every line of the data file is one record, in table order, with 15 fields
+# separated by commas (no quoting, no header line, no empty line):
+#
+#     module number, name, alias, code, class, module type, index,
+#     CAN node number, the designations at the positions -1, 0, 1, 2, 3 and 7,
+#     description
+#
+# Numbers are decimal; texts are spelled out ("UNKN", "UNKNOWN" where none)
+# and hold no double quotes, backslashes, semicolons or square brackets, and
+# no blanks at their ends. The generated table ends with the terminator record (module
+# number -1). A malformed line stops the build with its line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT)
+  message(FATAL_ERROR "GenerateHwModuleTable: INPUT and OUTPUT must be given")
+endif()
+
+file(READ "${INPUT}" content)
+# CMake lists are separated by semicolons and grouped by square brackets, so
+# neither may appear in a field.
+if(content MATCHES "[][;]")
+  message(FATAL_ERROR "${INPUT}: the table must not contain semicolons or square brackets")
+endif()
+string(REPLACE "\r" "" content "${content}")
+string(REGEX REPLACE "\n$" "" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
+
+set(number_fields 0 5 6 7)
+set(records "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  if(line STREQUAL "")
+    message(FATAL_ERROR "${where}: empty line")
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 15)
+    message(FATAL_ERROR "${where}: ${count} fields, 15 expected")
+  endif()
+  set(field_index 0)
+  set(values "")
+  foreach(field IN LISTS fields)
+    string(STRIP "${field}" stripped)
+    if(field STREQUAL "" OR NOT stripped STREQUAL field)
+      message(FATAL_ERROR "${where}: field ${field_index} is empty or has blanks at its ends")
+    endif()
+    if(field_index IN_LIST number_fields)
+      if(NOT field MATCHES "^-?[0-9]+$")
+        message(FATAL_ERROR "${where}: field ${field_index} is not a number: ${field}")
+      endif()
+      list(APPEND values "${field}")
+    else()
+      if(field MATCHES "[\"\\\\]")
+        message(FATAL_ERROR "${where}: field ${field_index} holds a quote or a backslash")
+      endif()
+      list(APPEND values "\"${field}\"")
+    endif()
+    math(EXPR field_index "${field_index} + 1")
+  endforeach()
+  list(SUBLIST values 0 8 head)
+  list(SUBLIST values 8 6 designations)
+  list(GET values 14 description)
+  list(JOIN head ", " head)
+  list(JOIN designations ", " designations)
+  string(APPEND records "    {${head}, {${designations}}, ${description}},\n")
+endforeach()
+
+if(line_number EQUAL 0)
+  message(FATAL_ERROR "${INPUT}: the table holds no record")
+endif()
+
+set(text "// Generated at build time from HwModuleTable.csv; edit the data file.\n")
+string(APPEND text "#include \"Base/HwModuleTable.h\"\n\n")
+string(APPEND text "namespace {\n\n")
+string(APPEND text "const HwModuleRecord kRecords[] = {\n")
+string(APPEND text "${records}")
+string(APPEND text "    {-1, \"\", \"\", \"\", \"\", -1, -1, 0, {\"\", \"\", \"\", \"\", \"\", \"\"}, \"\"},\n")
+string(APPEND text "};\n\n")
+string(APPEND text "} // namespace\n\n")
+string(APPEND text "const HwModuleRecord* getHwModuleTable()\n{\n    return kRecords;\n}\n")
+file(WRITE "${OUTPUT}" "${text}")

@@ -1,0 +1,3 @@
+#include "Base/IModuleIdentitySource.h"
+
+IModuleIdentitySource::~IModuleIdentitySource() = default;
