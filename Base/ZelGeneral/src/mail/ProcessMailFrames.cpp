@@ -24,8 +24,8 @@ CanMail frame(std::uint16_t functionCode, std::int32_t senderModule, std::uint16
     CanMail mail;
     mail.net = ProcessMailFrames::kNet;
     mail.functionCode = functionCode;
-    mail.flag = 0;
-    mail.node = senderModule;
+    mail.broadcast = 0;
+    mail.module = senderModule;
     mail.length = length;
     return mail;
 }
@@ -42,14 +42,9 @@ ProcessMailAck ProcessMailAck::fromByte(std::uint8_t byte)
     return ProcessMailAck{(byte & 1u) != 0, (byte & 2u) != 0, static_cast<std::uint8_t>(byte >> 2)};
 }
 
-CanMailKey ProcessMailFrames::key(std::uint16_t functionCode, std::int32_t senderModule)
+CanMailHeader ProcessMailFrames::key(std::uint16_t functionCode, std::int32_t senderModule)
 {
-    CanMailKey key;
-    key.net = kNet;
-    key.functionCode = functionCode;
-    key.flag = 0;
-    key.node = senderModule;
-    return key;
+    return CanMailHeader(kNet, functionCode, false, senderModule);
 }
 
 bool ProcessMailFrames::fitsStartFrame(const ZelMail& mail)

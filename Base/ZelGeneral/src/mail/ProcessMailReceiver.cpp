@@ -3,7 +3,7 @@
 #include "Hw/os_shell_sync.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/mail/ProcessMailFrames.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -19,13 +19,12 @@ ProcessMailReceiver::ProcessMailReceiver(const ProcessMailLinks& links, std::int
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_links(links),
       m_sourceModule(sourceModule),
-      m_frames(nullptr),
+      m_frames(kMailboxFrames, "ProcessMailReceiverMbx"),
       m_highWater(kMailboxFrames * 8 / 10),
       m_startKey(ProcessMailFrames::key(ProcessMailFrames::kStartCode, sourceModule)),
       m_dataKey(ProcessMailFrames::key(ProcessMailFrames::kDataCode, sourceModule))
 {
-    OSH_createMailbox(&m_frames, sizeof(CanMail), kMailboxFrames, "ProcessMailReceiverMbx");
-    m_links.can.subscribe(m_frames, m_startKey);
+    m_links.can.canRegisterReceiver(m_frames.getHandle(), m_startKey);
     if (withTask) {
         registerTask(OSH_createTask("ProcessMailReceiver", &Task::taskEntry, kPriority, kStackSize, this, false));
     }
@@ -41,10 +40,10 @@ void ProcessMailReceiver::run()
 bool ProcessMailReceiver::serveNext(std::uint32_t waitMs)
 {
     CanMail frame;
-    if (!OSH_receiveMailTimeout(m_frames, &frame, waitMs)) {
+    if (!m_frames.receiveTimeout(frame, waitMs)) {
         return false;
     }
-    const std::int32_t held = OSH_getMailCount(m_frames);
+    const std::int32_t held = OSH_getMailCount(m_frames.getHandle());
     if (held > m_highWater) {
         DebugInfo::reportAssertValue(kSource, 72, held);
     }
@@ -56,7 +55,7 @@ bool ProcessMailReceiver::serveNext(std::uint32_t waitMs)
 
 void ProcessMailReceiver::transfer(const CanMail& start)
 {
-    m_links.can.unsubscribe(m_dataKey);
+    m_links.can.canUnregisterReceiver(m_dataKey);
     if (start.length != ProcessMailFrames::kStartLength) {
         DebugInfo::reportAssertFormatted(kSource, __LINE__, "Start frame of length %d", static_cast<int>(start.length));
         return;
@@ -73,7 +72,7 @@ void ProcessMailReceiver::transfer(const CanMail& start)
         return;
     }
     ProcessMailFrames::unpackStart(start, m_current);
-    m_links.can.subscribe(m_frames, m_dataKey);
+    m_links.can.canRegisterReceiver(m_frames.getHandle(), m_dataKey);
     reply(ProcessMailAck::startAck());
     if (!receiveData(payloadSize)) {
         return;
@@ -90,7 +89,7 @@ bool ProcessMailReceiver::receiveData(std::int32_t payloadSize)
         ZelStopWatch watch(m_links.ticks);
         watch.start(true);
         CanMail frame;
-        if (!OSH_receiveMailTimeout(m_frames, &frame, m_links.timeouts.dataWait)) {
+        if (!m_frames.receiveTimeout(frame, m_links.timeouts.dataWait)) {
             DebugInfo::reportAssertFormatted(kSource, 88, "FATAL Error: Timeout");
             return false;
         }
@@ -124,7 +123,7 @@ bool ProcessMailReceiver::receiveData(std::int32_t payloadSize)
 
 void ProcessMailReceiver::reply(const ProcessMailAck& ack)
 {
-    m_links.can.send(ProcessMailFrames::makeAck(ack, m_sourceModule));
+    m_links.can.canSend(ProcessMailFrames::makeAck(ack, m_sourceModule));
 }
 
 void ProcessMailReceiver::deliver()

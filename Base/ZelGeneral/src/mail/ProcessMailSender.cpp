@@ -4,7 +4,8 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
-#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/can/IUnitStatusCollection.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/mail/ProcessMailFrames.h"
@@ -28,11 +29,11 @@ ProcessMailSender::ProcessMailSender(const ProcessMailLinks& links, bool withTas
       m_links(links),
       m_ownModule(currentModuleNumber()),
       m_mailbox(kMailboxMails, "ProcessMailSenderMbx"),
-      m_ackMailbox(nullptr)
+      m_ackMailbox(kAckFrames, "ProcessMailSenderMbx2")
 {
-    OSH_createMailbox(&m_ackMailbox, sizeof(CanMail), kAckFrames, "ProcessMailSenderMbx2");
     m_links.mailServer.setRemoteMailbox(m_mailbox.getHandle());
-    m_links.can.subscribe(m_ackMailbox, ProcessMailFrames::key(ProcessMailFrames::kAckCode, m_ownModule));
+    m_links.can.canRegisterReceiver(m_ackMailbox.getHandle(),
+                                    ProcessMailFrames::key(ProcessMailFrames::kAckCode, m_ownModule));
     if (withTask) {
         registerTask(OSH_createTask("ProcessMailSender", &Task::taskEntry, kPriority, kStackSize, this, false));
     }
@@ -74,7 +75,7 @@ bool ProcessMailSender::forward(const ZelMail& mail)
     }
 
     dropStaleAcks();
-    m_links.can.send(ProcessMailFrames::makeStart(m_current, m_ownModule));
+    m_links.can.canSend(ProcessMailFrames::makeStart(m_current, m_ownModule));
     if (!waitForAck(0, true)) {
         reportAckFailure(receiver, moduleNumber, 100);
         return false;
@@ -83,7 +84,7 @@ bool ProcessMailSender::forward(const ZelMail& mail)
     std::int32_t position = 0;
     std::uint8_t sequence = 0;
     while (position < payloadSize) {
-        m_links.can.send(ProcessMailFrames::makeData(m_current, position, sequence, m_ownModule));
+        m_links.can.canSend(ProcessMailFrames::makeData(m_current, position, sequence, m_ownModule));
         ++sequence;
     }
 
@@ -102,7 +103,7 @@ bool ProcessMailSender::waitForAck(std::uint8_t sequence, bool start)
     ZelStopWatch watch(m_links.ticks);
     watch.start(true);
     CanMail frame;
-    if (!OSH_receiveMailTimeout(m_ackMailbox, &frame, m_links.timeouts.ackWait)) {
+    if (!m_ackMailbox.receiveTimeout(frame, m_links.timeouts.ackWait)) {
         DebugInfo::reportAssertFormatted(kSource, 135, "FATAL Error: Timeout");
         return false;
     }
@@ -128,7 +129,7 @@ bool ProcessMailSender::waitForAck(std::uint8_t sequence, bool start)
 void ProcessMailSender::dropStaleAcks()
 {
     CanMail stale;
-    while (OSH_tryReceiveMail(m_ackMailbox, &stale)) {
+    while (m_ackMailbox.tryReceive(stale)) {
     }
 }
 

@@ -1,6 +1,7 @@
-// Test double of the CAN service: one in-process net on which every sent
-// frame is recorded and copied into each mailbox subscribed under a
-// matching key. A hook may change or drop a frame before it goes out.
+// Test double of the CAN functions: one in-process net on which every sent
+// frame is recorded and copied into the mailbox registered for an equal
+// header (a second registration of an equal header keeps the first, as on
+// a real net). A hook may change or drop a frame before it goes out.
 #ifndef ZELGENERAL_TESTS_CAN_LOOPBACKCAN_H
 #define ZELGENERAL_TESTS_CAN_LOOPBACKCAN_H
 
@@ -10,15 +11,17 @@
 #include <vector>
 
 #include "Hw/os_shell_mailbox.h"
-#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/can/IUnitStatusCollection.h"
 
-class LoopbackCan : public ICan {
+class LoopbackCan : public ICanAccess {
 public:
     // Answers false to drop the frame.
     typedef std::function<bool(CanMail&)> Hook;
 
-    void send(const CanMail& mail) override
+    void canSend(const CanMail& mail) override
     {
         CanMail frame = mail;
         std::vector<OSH_Mailbox> targets;
@@ -28,35 +31,34 @@ public:
                 return;
             }
             m_sent.push_back(frame);
-            for (const auto& subscription : m_subscriptions) {
-                if (subscription.second.matches(frame)) {
-                    targets.push_back(subscription.first);
+            for (const auto& registration : m_registrations) {
+                if (registration.second == frame.getHeader()) {
+                    targets.push_back(registration.first);
                 }
             }
         }
         for (OSH_Mailbox box : targets) {
-            OSH_sendMailTimeout(box, &frame, 1000);
+            CanMailbox::sendTimeout(box, frame, 1000);
         }
     }
 
-    void subscribe(OSH_Mailbox mailbox, const CanMailKey& key) override
+    void canRegisterReceiver(OSH_Mailbox mailbox, const CanMailHeader& header) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto& subscription : m_subscriptions) {
-            if (subscription.second == key) {
-                subscription.first = mailbox;
+        for (const auto& registration : m_registrations) {
+            if (registration.second == header) {
                 return;
             }
         }
-        m_subscriptions.emplace_back(mailbox, key);
+        m_registrations.emplace_back(mailbox, header);
     }
 
-    void unsubscribe(const CanMailKey& key) override
+    void canUnregisterReceiver(const CanMailHeader& header) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto it = m_subscriptions.begin(); it != m_subscriptions.end(); ++it) {
-            if (it->second == key) {
-                m_subscriptions.erase(it);
+        for (auto it = m_registrations.begin(); it != m_registrations.end(); ++it) {
+            if (it->second == header) {
+                m_registrations.erase(it);
                 return;
             }
         }
@@ -89,7 +91,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<std::pair<OSH_Mailbox, CanMailKey>> m_subscriptions;
+    std::vector<std::pair<OSH_Mailbox, CanMailHeader>> m_registrations;
     std::vector<CanMail> m_sent;
     Hook m_hook;
 };

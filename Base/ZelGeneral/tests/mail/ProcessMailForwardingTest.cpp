@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/mail/ProcessMailFrames.h"
 #include "ZelGeneral/mail/ProcessMailReceiver.h"
 #include "ZelGeneral/mail/ProcessMailSender.h"
@@ -19,7 +20,7 @@
 #include "support/PrintCapture.h"
 
 // One module (type 1, index 0, number 10) forwarding to itself over the
-// in-process net: the sender's frames carry node 10 and the receiver serves
+// in-process net: the sender's frames carry module 10 and the receiver serves
 // source module 10. Process 20 is a local process with a mailbox, 21 a
 // local one without, 30 runs on module type 2.
 namespace {
@@ -78,18 +79,23 @@ protected:
         f->can.setHook(nullptr);
         f->units.alive = true;
         g_step = 0;
-        drain(f->target, ZelMail::getMailSize());
-        drain(f->sender.getAckMailbox(), sizeof(CanMail));
-        drain(f->receiver.getFrameMailbox(), sizeof(CanMail));
+        drainMails(f->target);
+        drain(f->sender.getAckMailbox());
+        drain(f->receiver.getFrameMailbox());
         f->can.clearSent();
     }
 
-    static void drain(OSH_Mailbox box, std::size_t size)
+    static void drainMails(OSH_Mailbox box)
     {
-        unsigned char buffer[ZelMail::kMailSize];
-        if (size <= sizeof buffer) {
-            while (OSH_tryReceiveMail(box, buffer)) {
-            }
+        ZelMail mail;
+        while (OSH_tryReceiveMail(box, mail.data())) {
+        }
+    }
+
+    static void drain(OSH_Mailbox frames)
+    {
+        CanMail frame;
+        while (CanMailbox::tryReceive(frames, frame)) {
         }
     }
 
@@ -139,7 +145,7 @@ TEST_F(ProcessMailForwardingTest, PayloadsOfEverySizeArriveWhole)
         ASSERT_EQ(c.dataFrames, data.size()) << c.payloadSize;
         for (std::size_t i = 0; i < data.size(); ++i) {
             EXPECT_EQ(static_cast<std::uint8_t>(i), data[i].data[0]);
-            EXPECT_EQ(kModule, data[i].node);
+            EXPECT_EQ(kModule, data[i].module);
         }
         if (!data.empty()) {
             EXPECT_EQ(c.lastLength, data.back().length);
@@ -258,13 +264,13 @@ TEST_F(ProcessMailForwardingTest, MalformedFramesAreRefusedWithAReport)
     EXPECT_FALSE(forwardServed(mailTo(kLocal, 12)));
     EXPECT_TRUE(checks.contains("ProcessMailReceiver(Data frame of length 5, 8 bytes expected)"));
     f->can.setHook(nullptr);
-    drain(f->receiver.getFrameMailbox(), sizeof(CanMail));
+    drain(f->receiver.getFrameMailbox());
 
     // A start frame announcing more payload than a mail holds.
     f->can.clearSent();
     CanMail oversized = ProcessMailFrames::makeStart(mailTo(kLocal, 0), kModule);
     oversized.data[0] = 250;
-    f->can.send(oversized);
+    f->can.canSend(oversized);
     EXPECT_TRUE(f->receiver.serveNext(1000));
     ASSERT_EQ(1u, f->can.sent(ProcessMailFrames::kAckCode).size());
     EXPECT_EQ(0, f->can.sent(ProcessMailFrames::kAckCode)[0].data[0]);
@@ -275,7 +281,7 @@ TEST_F(ProcessMailForwardingTest, MalformedFramesAreRefusedWithAReport)
     f->can.clearSent();
     CanMail truncated = ProcessMailFrames::makeStart(mailTo(kLocal, 0), kModule);
     truncated.length = 3;
-    f->can.send(truncated);
+    f->can.canSend(truncated);
     EXPECT_TRUE(f->receiver.serveNext(1000));
     EXPECT_TRUE(f->can.sent(ProcessMailFrames::kAckCode).empty());
     EXPECT_TRUE(checks.contains("ProcessMailReceiver(Start frame of length 3)"));
@@ -326,7 +332,7 @@ TEST_F(ProcessMailForwardingTest, LateFramesAreReportedAndTheTransferGoesOn)
 TEST_F(ProcessMailForwardingTest, LeftOverAcknowledgeDoesNotPassForTheNextTransfer)
 {
     const CanMail stale = ProcessMailFrames::makeAck(ProcessMailAck::finalAck(), kModule);
-    ASSERT_TRUE(OSH_trySendMail(f->sender.getAckMailbox(), &stale));
+    ASSERT_TRUE(CanMailbox::trySend(f->sender.getAckMailbox(), stale));
     ConcurrentFailedChecks checks;
     EXPECT_FALSE(forwardServed(mailTo(kForeign, 0)));
     EXPECT_TRUE(checks.contains("ProcessMailSender(30)@100"));
@@ -336,7 +342,7 @@ TEST_F(ProcessMailForwardingTest, CrowdedFrameMailboxIsReported)
 {
     CanMail other = ProcessMailFrames::makeAck(ProcessMailAck::finalAck(), kModule);
     for (int i = 0; i < 402; ++i) {
-        ASSERT_TRUE(OSH_trySendMail(f->receiver.getFrameMailbox(), &other));
+        ASSERT_TRUE(CanMailbox::trySend(f->receiver.getFrameMailbox(), other));
     }
     ConcurrentFailedChecks checks;
     EXPECT_TRUE(f->receiver.serveNext(100));

@@ -24,8 +24,8 @@ TEST(ProcessMailFramesTest, StartFrameLayout)
     const CanMail start = ProcessMailFrames::makeStart(mail, 12);
     EXPECT_EQ(0, start.net);
     EXPECT_EQ(8, start.functionCode);
-    EXPECT_EQ(0, start.flag);
-    EXPECT_EQ(12, start.node);
+    EXPECT_EQ(0, start.broadcast);
+    EXPECT_EQ(12, start.module);
     ASSERT_EQ(8, start.length);
     const std::uint8_t expected[8] = {200, 0x41, 0x23, 0x56, 0x54, 0x76, 0x78, 0x9A};
     for (int i = 0; i < 8; ++i) {
@@ -98,7 +98,7 @@ TEST(ProcessMailFramesTest, DataFramesCarrySevenBytesAndTheRest)
     std::int32_t position = 0;
     const CanMail first = ProcessMailFrames::makeData(mail, position, 0, 4);
     EXPECT_EQ(9, first.functionCode);
-    EXPECT_EQ(4, first.node);
+    EXPECT_EQ(4, first.module);
     EXPECT_EQ(8, first.length);
     EXPECT_EQ(0, first.data[0]);
     EXPECT_EQ(0xA0, first.data[1]);
@@ -126,7 +126,7 @@ TEST(ProcessMailFramesTest, AcknowledgeBytes)
 
     const CanMail reply = ProcessMailFrames::makeAck(ProcessMailAck::startAck(), 7);
     EXPECT_EQ(10, reply.functionCode);
-    EXPECT_EQ(7, reply.node);
+    EXPECT_EQ(7, reply.module);
     EXPECT_EQ(1, reply.length);
     EXPECT_EQ(3, reply.data[0]);
 }

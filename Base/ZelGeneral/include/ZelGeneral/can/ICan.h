@@ -1,20 +1,79 @@
-// ICan: what processes use of the CAN service: sending a frame on the net
-// its header names, and copying the frames that match a key into a mailbox
-// (slots of sizeof(CanMail) bytes) from subscribe until unsubscribe.
-// Nothing happens on a net that is not set up.
+// The CAN functions: how every part of the program sends CAN mails and
+// registers for received frames, on net 0 (the main net) or net 1 (the
+// second net). Each function reaches the Can of the net by its number in
+// the program's net table (CanNetTable); a net without a Can makes every
+// function do nothing (and answer false, 0 or nothing).
+//
+// Start-up runs canInit once; the nets' tasks start with all other tasks.
+//
+//     canInit(true, true);
+//     CanMail mail;                        // net 0, broadcast 0, module -1
+//     mail.functionCode = 4; mail.module = 30; mail.length = 2;
+//     canSend(mail, false);                // identifier 4 * 128 + node of module 30
+//     canRegisterReceiver(box, CanMailHeader(0, 3, false, 30));
+//
+// A registered mailbox receives the frames of the header's identifier as
+// CanMails (CanMailbox slots), the module of each being the registered one
+// (-2 for a broadcast registration). A registration with module -1 receives
+// the raw DDCanFrames (16-byte slots) of the function code's node-0
+// identifier instead. The mailbox's slots must fit what it receives.
 #ifndef ZELGENERAL_CAN_ICAN_H
 #define ZELGENERAL_CAN_ICAN_H
 
-#include "Hw/os_shell_mailbox.h"
-#include "ZelGeneral/can/CanMail.h"
+#include <cstdint>
 
-class ICan {
-public:
-    virtual ~ICan();
-    virtual void send(const CanMail& mail) = 0;
-    // A second subscription under an equal key replaces the first.
-    virtual void subscribe(OSH_Mailbox mailbox, const CanMailKey& key) = 0;
-    virtual void unsubscribe(const CanMailKey& key) = 0;
-};
+#include "Hw/os_shell_mailbox.h"
+
+class CanMail;
+struct CanMailHeader;
+
+// Bit-rate codes: 1 is 250 kbit/s, 3 is 125 kbit/s (the program's default).
+constexpr std::uint8_t kCanBitRate250 = 1;
+constexpr std::uint8_t kCanBitRate125 = 3;
+constexpr std::uint8_t kCanDefaultBitRate = kCanBitRate125;
+
+// Creates the Can of net 0 and of net 1 as asked, in the installed net
+// table (without one, in the program's own, which lives to the end). Net 0
+// joins the main net of the module information with the given console title
+// (or, when none is given, the own module's text); net 1 joins the module's
+// own net with no title. A net that has its Can already is left alone: a
+// failed check "Use reInit instead" (source "ICan").
+void canInit(bool createMainNet, bool createSecondNet, const char* mainConsoleTitle = nullptr,
+             std::uint8_t mainBitRateCode = kCanDefaultBitRate,
+             std::uint8_t secondBitRateCode = kCanDefaultBitRate);
+
+// Sends the mail on its net; with local, this program's receivers get it
+// as well, as if it had come from the bus.
+void canSend(const CanMail& mail, bool local);
+// Makes the mailbox the receiver of the header's identifier; an identifier
+// that has a receiver keeps it (failed check and two "CAN ERROR" lines).
+void canRegisterReceiver(OSH_Mailbox mailbox, const CanMailHeader& header);
+void canUnregisterReceiver(const CanMailHeader& header);
+// Registers the mailbox for the function code of every module of the net's
+// module map.
+void canRegisterReceiverForAllModules(OSH_Mailbox mailbox, std::uint16_t net, std::uint16_t functionCode);
+
+// The module's CAN node id on the net, from the module information.
+std::int32_t getModuleNodeNumber(std::int32_t moduleNumber, std::uint16_t net);
+// Whether the net uses 29-bit identifiers: never.
+bool canIs29Bit(std::uint16_t net);
+
+// While on, mails whose identifier AND mask equals code AND mask are not
+// sent (neither on the bus nor locally).
+void canSetSendFilter(std::uint16_t net, std::uint32_t code, std::uint32_t mask);
+void canClearSendFilter(std::uint16_t net);
+
+// While the switch is on, canSend hands nothing to any bus (local delivery
+// still works). Off at start.
+void canSetBusSendOff(bool off);
+
+// The bus load of a net: the bits of the frames sent and received while
+// measuring, in percent of the bit rate over the time since the start or
+// the previous reading.
+void canStartBusLoad(std::uint16_t net);
+void canStopBusLoad(std::uint16_t net);
+// False when the measurement is not running; else the load since the start
+// or the previous reading, and the measurement restarts from now.
+bool canReadBusLoad(std::uint16_t net, std::int32_t& percent);
 
 #endif

@@ -1,6 +1,6 @@
 // ProcessMailFrames: the CAN frames that carry a process mail from one
-// module to another, all on net 0. The node field always holds the number
-// of the module that sends the mail, in both directions.
+// module to another, all on net 0. The module field always holds the
+// number of the module that sends the mail, in both directions.
 //
 //     function code 8, length 8      start frame: the mail header squeezed
 //                                    into 8 bytes (below)
@@ -50,8 +50,8 @@ public:
     static constexpr std::uint16_t kStartLength = 8;
     static constexpr std::int32_t kDataBytesPerFrame = 7;
 
-    // The subscription key of frames of one kind from the sending module.
-    static CanMailKey key(std::uint16_t functionCode, std::int32_t senderModule);
+    // The header of frames of one kind from the sending module.
+    static CanMailHeader key(std::uint16_t functionCode, std::int32_t senderModule);
 
     // Process ids -2048..2047, instances and module indexes 0..15, message
     // id -32768..32767, payload size 0..200.

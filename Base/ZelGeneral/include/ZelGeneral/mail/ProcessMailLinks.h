@@ -1,6 +1,7 @@
 // ProcessMailLinks: what the process mail forwarding tasks work with: the
-// CAN service, the unit alive supervision, the process map, the mail server
-// and the clock of their late-frame reports, plus the waits (milliseconds).
+// CAN functions (CanAccess in the program), the unit alive supervision, the
+// process map, the mail server and the clock of their late-frame reports,
+// plus the waits (milliseconds).
 // The base start-up hands in the program's objects; the module information
 // is the program's (ModuleInfoProvider).
 #ifndef ZELGENERAL_MAIL_PROCESSMAILLINKS_H
@@ -11,7 +12,7 @@
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
 
-class ICan;
+class ICanAccess;
 class IUnitStatusCollection;
 class IfaceProcessMap;
 class IMailServer;
@@ -27,7 +28,7 @@ struct ProcessMailTimeouts {
 };
 
 struct ProcessMailLinks {
-    ICan& can;
+    ICanAccess& can;
     IUnitStatusCollection& units;
     const IfaceProcessMap& processMap;
     IMailServer& mailServer;

@@ -2,9 +2,9 @@
 // takes the process mails one other module sends over CAN net 0, puts them
 // together again and delivers them to the local receiver process.
 //
-// Its frame mailbox "ProcessMailReceiverMbx" (500 frames) is subscribed to
+// Its frame mailbox "ProcessMailReceiverMbx" (500 frames) is registered for
 // the source module's start frames; after a start frame for a process of
-// this module, also to its data frames. Each transfer is answered with the
+// this module, also for its data frames. Each transfer is answered with the
 // start acknowledge, then the final acknowledge; a data frame of the wrong
 // kind, sequence or length gets the error acknowledge and ends the
 // transfer, as does a start frame that announces more than a mail holds. A
@@ -16,6 +16,8 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanMailHeader.h"
+#include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/mail/ProcessMailLinks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/task/Task.h"
@@ -29,7 +31,7 @@ public:
     static constexpr std::uint32_t kStackSize = 0x4000;
 
     // Serves the sender of module sourceModule. Creates the frame mailbox,
-    // subscribes it to the start frames and, with withTask, creates the task
+    // registers it for the start frames and, with withTask, creates the task
     // (resumed with all processes at system start).
     ProcessMailReceiver(const ProcessMailLinks& links, std::int32_t sourceModule, bool withTask = true);
 
@@ -41,7 +43,7 @@ public:
     bool serveNext(std::uint32_t waitMs);
 
     std::int32_t getSourceModule() const { return m_sourceModule; }
-    OSH_Mailbox getFrameMailbox() const { return m_frames; }
+    OSH_Mailbox getFrameMailbox() const { return m_frames.getHandle(); }
 
 private:
     void transfer(const CanMail& start);
@@ -51,10 +53,10 @@ private:
 
     ProcessMailLinks m_links;
     std::int32_t m_sourceModule;
-    OSH_Mailbox m_frames;
+    CanMailbox m_frames;
     std::int32_t m_highWater;
-    CanMailKey m_startKey;
-    CanMailKey m_dataKey;
+    CanMailHeader m_startKey;
+    CanMailHeader m_dataKey;
     ZelMail m_current;
 };
 

@@ -9,7 +9,7 @@
 // dropped, never retried; one transfer is on the way at a time.
 //
 // Acknowledges come into "ProcessMailSenderMbx2" (10 frames) through a
-// subscription to function code 10 with the own module number as node.
+// registration for function code 10 with the own module number as module.
 // Acknowledges left over from an abandoned transfer are dropped before the
 // next start frame goes out, so they cannot pass for that transfer's.
 #ifndef ZELGENERAL_MAIL_PROCESSMAILSENDER_H
@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/mail/ProcessMailLinks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMailbox.h"
@@ -43,7 +44,7 @@ public:
     bool forward(const ZelMail& mail);
 
     OSH_Mailbox getProcessMailbox() const { return m_mailbox.getHandle(); }
-    OSH_Mailbox getAckMailbox() const { return m_ackMailbox; }
+    OSH_Mailbox getAckMailbox() const { return m_ackMailbox.getHandle(); }
 
 private:
     bool waitForAck(std::uint8_t sequence, bool start);
@@ -54,7 +55,7 @@ private:
     ProcessMailLinks m_links;
     std::int32_t m_ownModule;
     ProcessMailbox m_mailbox;
-    OSH_Mailbox m_ackMailbox;
+    CanMailbox m_ackMailbox;
     ZelMail m_current;
 };
 

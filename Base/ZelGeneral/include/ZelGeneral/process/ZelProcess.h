@@ -1,10 +1,14 @@
 // ZelProcess: the usual base of the application's processes, a
-// ZelProcessBase built with the program's safety-actuation configuration.
+// ZelProcessBase built with the program's safety-actuation configuration,
+// with two CAN conveniences.
 #ifndef ZELGENERAL_PROCESS_ZELPROCESS_H
 #define ZELGENERAL_PROCESS_ZELPROCESS_H
 
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
+
+class CanMail;
+struct CanMailHeader;
 
 class ZelProcess : public ZelProcessBase {
 public:
@@ -26,6 +30,13 @@ public:
         : ZelProcessBase(priority, stackSize, name, handler, startLater, SafetyActuationSettings::getConfiguration())
     {
     }
+
+    // Subscribes the process, by its process id, to the CAN mails of the
+    // header through the program's CanToProcessMapper; they come as
+    // ZelCanMails. Without a mapper: a failed check, nothing registered.
+    void registerCanReceiver(const CanMailHeader& header);
+    // Sends the frame on its net (canSend, not locally).
+    void sendCanMail(const CanMail& mail);
 };
 
 #endif

@@ -1,0 +1,133 @@
+// Can: one CAN net of the program. It owns the net's bus driver
+// (DDCanNet), turns CanMails into 11-bit frames and back, keeps the table
+// of which mailbox receives which identifier, and measures the bus load.
+// Everything else reaches it through the CAN functions (ICan.h).
+//
+// Identifier of a header: function code * 128 + node, where node is 0 for a
+// broadcast header and for module -1, else the module's CAN node id from the
+// net's module map (filled at construction from the module information),
+// low 7 bits. A function code above 15, or another module that the map does
+// not hold, has no identifier: a failed check, and nothing is sent or
+// registered.
+//
+// Received frames: the task "Can_" + net name (priority 57 + net number,
+// created held and started with all other tasks) takes each frame from the
+// driver's mailbox and delivers it, without waiting, to the mailbox
+// registered for its identifier: as a CanMail (net, function code =
+// identifier / 128, broadcast when identifier % 128 is 0, module = the
+// registered one) into a CanMailbox, or, for a registration with module -1,
+// as the raw DDCanFrame. A full mailbox loses the frame with a failed check;
+// the task never blocks on a receiver.
+//
+// Threads and locks: send runs on the caller's thread, the receive loop on
+// the net's task; one OS mutex guards the receiver table, the send filter
+// and the bus-load fields, and no driver call or delivery is made under it.
+//
+// Destruction stops the task: the driver is disconnected (no more frames
+// from the bus), the task is woken (and released if it was still held), and
+// the destructor waits until the receive loop has ended. Nobody may send or
+// register on the net meanwhile.
+#ifndef ZELGENERAL_CAN_CAN_H
+#define ZELGENERAL_CAN_CAN_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "Hw/DDCanNet.h"
+#include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_sync.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/can/CanStatus.h"
+
+class CanMail;
+struct CanMailHeader;
+
+class Can {
+public:
+    static constexpr std::int32_t kIdentifiers = 2048;
+    static constexpr std::uint16_t kMaxFunctionCode = 15;
+    static constexpr std::int32_t kBasePriority = 57;
+    static constexpr std::uint32_t kStackSize = 8192;
+    // Bits a frame takes on the bus besides its data bytes.
+    static constexpr std::uint32_t kFrameOverheadBits = 44;
+
+    // Joins the named net of the simulated bus (the driver ends the program
+    // when it cannot) with the bit-rate code (1: 250 kbit/s, else 125) and
+    // the console title (set when not empty). The bus-load time comes from
+    // the tick source.
+    Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode,
+        ZelStopWatch::TickSource ticks = &OSH_getTickCount);
+    ~Can();
+    Can(const Can&) = delete;
+    Can& operator=(const Can&) = delete;
+
+    std::uint16_t getNetNumber() const { return m_netNumber; }
+    const ZelString& getNetName() const { return m_netName; }
+    std::uint8_t getBitRateCode() const { return m_bitRateCode; }
+    // The index of the net's task; 0 when it could not be created.
+    std::int32_t getTaskIndex() const { return m_taskIndex; }
+    bool is29Bit() const { return false; }
+
+    // Without identifier or when the send filter holds the frame back,
+    // nothing happens. Otherwise the frame goes to the bus unless busSendOff;
+    // with local it goes into the own receive mailbox as well, else its bits
+    // count for the bus load (when it went to the bus).
+    void send(const CanMail& mail, bool local, bool busSendOff);
+    void registerReceiver(OSH_Mailbox mailbox, const CanMailHeader& header);
+    // The identifier's entry becomes (no mailbox, module -1).
+    void unregisterReceiver(const CanMailHeader& header);
+    void registerReceiverForAllModules(OSH_Mailbox mailbox, std::uint16_t functionCode);
+
+    // Filter code = code AND mask; frames with identifier AND mask equal to
+    // it are not sent.
+    void setSendFilter(std::uint32_t code, std::uint32_t mask);
+    void clearSendFilter();
+
+    // Clears the bit total and notes the time, unless already measuring.
+    void startBusLoad();
+    void stopBusLoad();
+    // percent = round(bits * 100 / (elapsed ms * 250)) at code 1, * 125 at
+    // code 3 (elapsed at least 1 ms); the measurement restarts from now.
+    // False when not measuring, and, after a failed check, for any other
+    // bit-rate code.
+    bool readBusLoad(std::int32_t& percent);
+
+    // The identifier of a header (see above); false after the failed check.
+    bool identifierOf(const CanMailHeader& header, std::uint32_t& identifier) const;
+
+private:
+    struct Receiver {
+        OSH_Mailbox mailbox = nullptr;
+        std::int32_t module = -1;
+    };
+
+    static void taskEntry(void* data);
+    void receiveLoop();
+    void deliver(const DDCanFrame& frame);
+    // With the mutex held.
+    void countBits(std::uint16_t length);
+
+    const std::uint16_t m_netNumber;
+    const ZelString m_netName;
+    const std::uint8_t m_bitRateCode;
+    const ZelStopWatch::TickSource m_ticks;
+    DDCanNet m_driver;
+    ZelMap<std::int32_t, std::int32_t> m_moduleMap;
+    OSH_Mutex m_mutex;
+    Receiver m_receivers[kIdentifiers];
+    bool m_filterOn;
+    std::uint32_t m_filterCode;
+    std::uint32_t m_filterMask;
+    bool m_measuring;
+    std::uint32_t m_loadStart;
+    std::uint32_t m_loadBits;
+    std::atomic<bool> m_stopping;
+    std::atomic<bool> m_ended;
+    std::int32_t m_taskIndex;
+    CanStatus m_status;
+};
+
+#endif

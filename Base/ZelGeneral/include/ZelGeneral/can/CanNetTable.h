@@ -1,0 +1,59 @@
+// CanNetTable: the owner of the program's Cans, one per net number (0 and
+// 1), through which the CAN functions (ICan.h) reach a net. It also holds
+// the bus send switch.
+//
+// A Can is created once per net and never replaced while its table lives.
+// The table that the CAN functions use is the installed one:
+// - in the program, canInit finds none and creates the program's own
+//   table, which lives to the end of the program;
+// - a test constructs a table first (it installs itself) and destroys it at
+//   the end: that stops and destroys its Cans, net 1 first, and uninstalls
+//   it. Nothing may use the CAN functions while a table is being destroyed.
+// Only one table is installed at a time; constructing a second one while one
+// is installed is a failed check, and that one is not installed.
+#ifndef ZELGENERAL_CAN_CANNETTABLE_H
+#define ZELGENERAL_CAN_CANNETTABLE_H
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_time.h"
+
+class Can;
+
+class CanNetTable {
+public:
+    static constexpr std::uint16_t kNets = 2;
+
+    // The Cans it creates take their bus-load time from the tick source.
+    explicit CanNetTable(ZelStopWatch::TickSource ticks = &OSH_getTickCount);
+    ~CanNetTable();
+    CanNetTable(const CanNetTable&) = delete;
+    CanNetTable& operator=(const CanNetTable&) = delete;
+
+    // The installed table; null when none.
+    static CanNetTable* installed();
+    // The installed table, else the program's own, created now.
+    static CanNetTable& installedOrProgram();
+
+    bool isInstalled() const { return installed() == this; }
+
+    // The Can of a net; null when it has none.
+    Can* find(std::uint16_t net) const;
+    // Creates the Can of the net; false (and nothing created) when the net
+    // has one already or its number is not 0 or 1.
+    bool create(std::uint16_t net, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode);
+
+    void setBusSendOff(bool off) { m_busSendOff = off; }
+    bool isBusSendOff() const { return m_busSendOff.load(); }
+
+private:
+    const ZelStopWatch::TickSource m_ticks;
+    std::unique_ptr<Can> m_owned[kNets];
+    std::atomic<Can*> m_nets[kNets];
+    std::atomic<bool> m_busSendOff;
+};
+
+#endif

@@ -1,0 +1,28 @@
+// zel::can::GlobalCanServiceFactory: the process-wide ICanServiceFactory,
+// created on first use under the singleton mutex. Each service it makes has
+// a mailbox of its own, of 200 CAN mails, named with the given name, and
+// lives as long as its shared pointers.
+#ifndef ZELGENERAL_CAN_GLOBALCANSERVICEFACTORY_H
+#define ZELGENERAL_CAN_GLOBALCANSERVICEFACTORY_H
+
+#include <cstdint>
+#include <memory>
+
+#include "ZelGeneral/can/ICanServiceFactory.h"
+
+namespace zel {
+namespace can {
+
+class GlobalCanServiceFactory : public ICanServiceFactory {
+public:
+    static constexpr std::int32_t kMailboxMails = 200;
+
+    static GlobalCanServiceFactory* instance();
+
+    std::shared_ptr<CanService> create(const char* name) override;
+};
+
+} // namespace can
+} // namespace zel
+
+#endif

@@ -1,0 +1,308 @@
+#include "ZelGeneral/can/Can.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfo.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/ICan.h"
+
+namespace {
+
+const char kSource[] = "Can";
+constexpr std::int32_t kRegisterClashLine = 125;
+constexpr std::int32_t kIdentifierRangeLine = 470;
+constexpr std::int32_t kRawFullLine = 488;
+constexpr std::int32_t kMailFullLine = 500;
+constexpr std::int32_t kBitRateLine = 802;
+
+constexpr std::uint32_t kNodesPerFunction = 128;
+constexpr std::uint32_t kEndPollMs = 1;
+
+// The rest of the driver's configuration record after the bit-rate code.
+DDCanConfiguration configurationOf(std::uint8_t bitRateCode)
+{
+    return DDCanConfiguration{{bitRateCode, 9, 4, 3}};
+}
+
+std::string taskNameOf(const char* netName)
+{
+    return std::string("Can_") + (netName != nullptr ? netName : "");
+}
+
+class NetLock {
+public:
+    explicit NetLock(OSH_Mutex mutex) : m_mutex(mutex) { OSH_lockMutex(m_mutex); }
+    ~NetLock() { OSH_unlockMutex(m_mutex); }
+    NetLock(const NetLock&) = delete;
+    NetLock& operator=(const NetLock&) = delete;
+
+private:
+    OSH_Mutex m_mutex;
+};
+
+ZelMap<std::int32_t, std::int32_t> moduleMapOf(std::uint16_t netNumber)
+{
+    ZelMap<std::int32_t, std::int32_t> map;
+    getModuleInfo()->getNodeNumbers(netNumber, map);
+    return map;
+}
+
+OSH_Mutex newMutex()
+{
+    OSH_Mutex mutex = nullptr;
+    OSH_createMutex(&mutex);
+    return mutex;
+}
+
+std::uint32_t bitsOf(std::uint16_t length)
+{
+    return static_cast<std::uint32_t>(length) * 8u + Can::kFrameOverheadBits;
+}
+
+} // namespace
+
+Can::Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode,
+         ZelStopWatch::TickSource ticks)
+    : m_netNumber(netNumber),
+      m_netName(netName),
+      m_bitRateCode(bitRateCode),
+      m_ticks(ticks),
+      m_driver(netName, netNumber, consoleTitle, configurationOf(bitRateCode)),
+      m_moduleMap(moduleMapOf(netNumber)),
+      m_mutex(newMutex()),
+      m_receivers(),
+      m_filterOn(false),
+      m_filterCode(0),
+      m_filterMask(0),
+      m_measuring(false),
+      m_loadStart(0),
+      m_loadBits(0),
+      m_stopping(false),
+      m_ended(false),
+      m_taskIndex(OSH_createTask(taskNameOf(netName).c_str(), &Can::taskEntry, kBasePriority + netNumber,
+                                 kStackSize, this, false)),
+      m_status(netNumber)
+{
+}
+
+Can::~Can()
+{
+    m_stopping = true;
+    m_driver.disconnect();
+    if (m_taskIndex != 0) {
+        OSH_resumeTask(m_taskIndex);
+        m_driver.loopBack(DDCanFrame{});
+        while (!m_ended.load()) {
+            OSH_sleep(kEndPollMs);
+        }
+    }
+    OSH_deleteMutex(m_mutex);
+}
+
+void Can::taskEntry(void* data)
+{
+    Can* can = static_cast<Can*>(data);
+    can->receiveLoop();
+    // The last touch of the object: the destructor may go on from here.
+    can->m_ended = true;
+}
+
+void Can::receiveLoop()
+{
+    DDCanFrame frame{};
+    for (;;) {
+        m_driver.receive(frame);
+        if (m_stopping.load()) {
+            return;
+        }
+        deliver(frame);
+    }
+}
+
+void Can::deliver(const DDCanFrame& frame)
+{
+    Receiver receiver;
+    {
+        NetLock lock(m_mutex);
+        countBits(frame.length);
+        if (frame.id >= static_cast<std::uint32_t>(kIdentifiers)) {
+            DebugInfo::reportAssert(kSource, kIdentifierRangeLine);
+            return;
+        }
+        receiver = m_receivers[frame.id];
+    }
+    if (receiver.mailbox == nullptr) {
+        return;
+    }
+    const std::int32_t lostValue = static_cast<std::int32_t>(m_netNumber) * 10000 + static_cast<std::int32_t>(frame.id);
+    if (receiver.module == CanMailHeader::kNoModule) {
+        if (!OSH_trySendMail(receiver.mailbox, &frame)) {
+            DebugInfo::reportAssertValue(kSource, kRawFullLine, lostValue);
+        }
+        return;
+    }
+    CanMail mail;
+    mail.net = m_netNumber;
+    mail.functionCode = static_cast<std::uint16_t>(frame.id / kNodesPerFunction);
+    mail.broadcast = frame.id % kNodesPerFunction == 0 ? 1 : 0;
+    mail.module = receiver.module;
+    mail.length = frame.length;
+    std::memcpy(mail.data, frame.data, sizeof mail.data);
+    if (!CanMailbox::trySend(receiver.mailbox, mail)) {
+        DebugInfo::reportAssertValue(kSource, kMailFullLine, lostValue);
+    }
+}
+
+void Can::countBits(std::uint16_t length)
+{
+    if (m_measuring) {
+        m_loadBits += bitsOf(length);
+    }
+}
+
+bool Can::identifierOf(const CanMailHeader& header, std::uint32_t& identifier) const
+{
+    if (header.functionCode > kMaxFunctionCode) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, header.functionCode);
+        return false;
+    }
+    std::int32_t node = 0;
+    if (!header.isBroadcast() && header.module != CanMailHeader::kNoModule) {
+        const std::int32_t* mapped = m_moduleMap.findValue(header.module);
+        if (mapped == nullptr) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, header.module);
+            return false;
+        }
+        node = *mapped;
+    }
+    identifier = static_cast<std::uint32_t>(header.functionCode) * kNodesPerFunction +
+                 (static_cast<std::uint32_t>(node) % kNodesPerFunction);
+    return true;
+}
+
+void Can::send(const CanMail& mail, bool local, bool busSendOff)
+{
+    DDCanFrame frame{};
+    if (!identifierOf(mail, frame.id)) {
+        return;
+    }
+    frame.length = mail.length;
+    std::memcpy(frame.data, mail.data, sizeof frame.data);
+    {
+        NetLock lock(m_mutex);
+        if (m_filterOn && (frame.id & m_filterMask) == m_filterCode) {
+            return;
+        }
+    }
+    if (!busSendOff) {
+        m_driver.send(frame);
+    }
+    if (local) {
+        m_driver.loopBack(frame);
+        return;
+    }
+    if (!busSendOff) {
+        NetLock lock(m_mutex);
+        countBits(frame.length);
+    }
+}
+
+void Can::registerReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)
+{
+    std::uint32_t identifier = 0;
+    if (!identifierOf(header, identifier)) {
+        return;
+    }
+    {
+        NetLock lock(m_mutex);
+        Receiver& entry = m_receivers[identifier];
+        if (entry.mailbox == nullptr) {
+            entry.mailbox = mailbox;
+            entry.module = header.isBroadcast() ? CanMailHeader::kBroadcastModule : header.module;
+            return;
+        }
+    }
+    DebugInfo::reportAssert(kSource, kRegisterClashLine);
+    printHook("CAN ERROR: Can not register: cfc = %d, module = %d, net = %d\n", static_cast<int>(header.functionCode),
+              static_cast<int>(header.module), static_cast<int>(header.net));
+    printHook("           ID = %d, broadcast = %s\n", static_cast<int>(identifier),
+              header.isBroadcast() ? "true" : "false");
+}
+
+void Can::unregisterReceiver(const CanMailHeader& header)
+{
+    std::uint32_t identifier = 0;
+    if (!identifierOf(header, identifier)) {
+        return;
+    }
+    NetLock lock(m_mutex);
+    m_receivers[identifier] = Receiver();
+}
+
+void Can::registerReceiverForAllModules(OSH_Mailbox mailbox, std::uint16_t functionCode)
+{
+    for (long i = 0; i < m_moduleMap.getCount(); ++i) {
+        registerReceiver(mailbox, CanMailHeader(m_netNumber, functionCode, false, m_moduleMap.getKeyAt(i)));
+    }
+}
+
+void Can::setSendFilter(std::uint32_t code, std::uint32_t mask)
+{
+    NetLock lock(m_mutex);
+    m_filterCode = code & mask;
+    m_filterMask = mask;
+    m_filterOn = true;
+}
+
+void Can::clearSendFilter()
+{
+    NetLock lock(m_mutex);
+    m_filterOn = false;
+}
+
+void Can::startBusLoad()
+{
+    NetLock lock(m_mutex);
+    if (!m_measuring) {
+        m_loadBits = 0;
+        m_loadStart = m_ticks();
+        m_measuring = true;
+    }
+}
+
+void Can::stopBusLoad()
+{
+    NetLock lock(m_mutex);
+    m_measuring = false;
+}
+
+bool Can::readBusLoad(std::int32_t& percent)
+{
+    NetLock lock(m_mutex);
+    if (!m_measuring) {
+        return false;
+    }
+    double bitsPerMs = 0.0;
+    if (m_bitRateCode == kCanBitRate250) {
+        bitsPerMs = 250.0;
+    } else if (m_bitRateCode == kCanBitRate125) {
+        bitsPerMs = 125.0;
+    } else {
+        DebugInfo::reportAssert(kSource, kBitRateLine);
+        return false;
+    }
+    const std::uint32_t now = m_ticks();
+    // A reading in the same millisecond as the start counts as one.
+    const std::uint32_t elapsed = now - m_loadStart > 0 ? now - m_loadStart : 1u;
+    percent = static_cast<std::int32_t>(std::lround(static_cast<double>(m_loadBits) * 100.0 /
+                                                    (static_cast<double>(elapsed) * bitsPerMs)));
+    m_loadBits = 0;
+    m_loadStart = now;
+    return true;
+}

@@ -1,0 +1,35 @@
+#include "ZelGeneral/can/CanMailSubscriberProcess.h"
+
+#include <memory>
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanToProcessMapper.h"
+
+namespace {
+
+const char kSource[] = "CanMailSubscriberProcess";
+constexpr std::int32_t kNoMapperLine = 43;
+
+} // namespace
+
+CanMailSubscriberProcess::CanMailSubscriberProcess()
+    : ZelProcess(kPriority, kStackSize, "CanMailSubscriberProcess", nullptr, false),
+      m_canMailbox(kMailboxMails, "CanMailSubscriberMbx")
+{
+    CanToProcessMapper::install(std::make_shared<CanToProcessMapper>(m_canMailbox.getHandle()));
+}
+
+void CanMailSubscriberProcess::run()
+{
+    CanMail mail;
+    for (;;) {
+        m_canMailbox.receive(mail);
+        const std::shared_ptr<CanToProcessMapper> mapper = CanToProcessMapper::instance();
+        if (mapper == nullptr) {
+            DebugInfo::reportAssert(kSource, kNoMapperLine);
+            continue;
+        }
+        mapper->distribute(*this, mail);
+    }
+}

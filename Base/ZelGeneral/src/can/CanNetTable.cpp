@@ -1,0 +1,70 @@
+#include "ZelGeneral/can/CanNetTable.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/can/Can.h"
+
+namespace {
+
+const char kSource[] = "CanNetTable";
+
+std::atomic<CanNetTable*> g_installed{nullptr};
+
+} // namespace
+
+CanNetTable::CanNetTable(ZelStopWatch::TickSource ticks) : m_ticks(ticks), m_owned(), m_nets(), m_busSendOff(false)
+{
+    for (std::atomic<Can*>& net : m_nets) {
+        net = nullptr;
+    }
+    CanNetTable* none = nullptr;
+    if (!g_installed.compare_exchange_strong(none, this)) {
+        DebugInfo::reportAssert(kSource, __LINE__);
+    }
+}
+
+CanNetTable::~CanNetTable()
+{
+    for (std::uint16_t net = kNets; net-- > 0;) {
+        m_nets[net] = nullptr;
+        m_owned[net].reset();
+    }
+    CanNetTable* self = this;
+    g_installed.compare_exchange_strong(self, nullptr);
+}
+
+CanNetTable* CanNetTable::installed()
+{
+    return g_installed.load();
+}
+
+CanNetTable& CanNetTable::installedOrProgram()
+{
+    CanNetTable* table = installed();
+    if (table != nullptr) {
+        return *table;
+    }
+    lockSingletonMutex();
+    if (installed() == nullptr) {
+        // The program's own table: installed for good, never destroyed.
+        new CanNetTable();
+    }
+    table = installed();
+    unlockSingletonMutex();
+    return *table;
+}
+
+Can* CanNetTable::find(std::uint16_t net) const
+{
+    return net < kNets ? m_nets[net].load() : nullptr;
+}
+
+bool CanNetTable::create(std::uint16_t net, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode)
+{
+    if (net >= kNets || m_owned[net] != nullptr) {
+        return false;
+    }
+    m_owned[net] = std::make_unique<Can>(net, netName, consoleTitle, bitRateCode, m_ticks);
+    m_nets[net] = m_owned[net].get();
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "ZelGeneral/can/GlobalCanServiceFactory.h"
+
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/can/CanService.h"
+
+namespace zel {
+namespace can {
+
+GlobalCanServiceFactory* GlobalCanServiceFactory::instance()
+{
+    return Singleton<GlobalCanServiceFactory>::getInstance();
+}
+
+std::shared_ptr<CanService> GlobalCanServiceFactory::create(const char* name)
+{
+    return std::make_shared<CanService>(kMailboxMails, name);
+}
+
+} // namespace can
+} // namespace zel

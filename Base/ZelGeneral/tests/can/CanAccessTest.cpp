@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ZelGeneral/can/CanAccess.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/ICan.h"
+#include "can/CanTestSupport.h"
+
+TEST(CanAccessTest, ForwardsToTheCanFunctionsAndSendsOnTheBusOnly)
+{
+    proctest::ensureShell();
+    cantest::BusSpace::ensure();
+    const std::string name = cantest::uniqueNetName();
+    cantest::CanModuleInfo info(name);
+    info.addNode(0, 10, 8);
+    CanNetTable table;
+    cantest::Peer peer(name);
+    canInit(true, false);
+    cantest::startTask(0);
+
+    CanAccess access;
+    CanMailbox box(4, "AccessFrames");
+    const CanMailHeader header(0, 10, false, 10);
+    access.canRegisterReceiver(box.getHandle(), header);
+    peer.send(10 * 128 + 8, {4});
+    CanMail mail;
+    ASSERT_TRUE(box.receiveTimeout(mail, 5000));
+    EXPECT_EQ(4, mail.data[0]);
+
+    CanMail out(header);
+    out.length = 1;
+    out.data[0] = 5;
+    access.canSend(out);
+    DDCanFrame frame{};
+    ASSERT_TRUE(peer.next(frame));
+    EXPECT_EQ(10u * 128u + 8u, frame.id);
+    // Not delivered locally.
+    EXPECT_FALSE(box.receiveTimeout(mail, 100));
+
+    access.canUnregisterReceiver(header);
+    peer.send(10 * 128 + 8, {6});
+    EXPECT_FALSE(box.receiveTimeout(mail, 200));
+}

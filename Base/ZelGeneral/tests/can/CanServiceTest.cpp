@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/CanService.h"
+#include "ZelGeneral/can/GlobalCanServiceFactory.h"
+#include "ZelGeneral/can/ICan.h"
+#include "can/CanTestSupport.h"
+#include "support/ConcurrentFailedChecks.h"
+
+using zel::can::CanService;
+using zel::can::GlobalCanServiceFactory;
+
+namespace {
+
+class CanServiceTest : public ::testing::Test {
+protected:
+    CanServiceTest()
+    {
+        m_info.addNode(0, 5, 0x21);
+        m_info.addNode(0, 6, 0x22);
+        canInit(true, false);
+        cantest::startTask(0);
+    }
+
+    cantest::Ready m_ready;
+    std::string m_name = cantest::uniqueNetName();
+    cantest::CanModuleInfo m_info{m_name};
+    CanNetTable m_table;
+    cantest::Peer m_peer{m_name};
+};
+
+} // namespace
+
+TEST_F(CanServiceTest, AServiceWithoutMailboxReportsEveryUseAndNeverBlocks)
+{
+    CanService service(0, "NoMailbox");
+    ConcurrentFailedChecks checks;
+    CanMail mail;
+    service.registerReceiver(CanMailHeader(0, 3, false, 5));
+    service.unregisterReceiver(CanMailHeader(0, 3, false, 5));
+    service.receive(mail);
+    EXPECT_FALSE(service.receiveTimeout(mail, 10000));
+    EXPECT_FALSE(service.tryReceive(mail));
+    for (const char* check : {"CanService@41", "CanService@53", "CanService@70", "CanService@82", "CanService@95"}) {
+        EXPECT_TRUE(checks.contains(check)) << check;
+    }
+    // Nothing was registered: the identifier is free.
+    CanService other(4, "Other");
+    other.registerReceiver(CanMailHeader(0, 3, false, 5));
+    m_peer.send(0x1A1);
+    EXPECT_TRUE(other.receiveTimeout(mail, 5000));
+}
+
+TEST_F(CanServiceTest, ReceiveWithTimeOutWaitsForTheNextMail)
+{
+    CanService service(4, "TimedService");
+    service.registerReceiver(CanMailHeader(0, 3, false, 5));
+    CanMail mail;
+    const std::uint32_t before = OSH_getTickCount();
+    EXPECT_FALSE(service.receiveTimeout(mail, 100));
+    EXPECT_GE(static_cast<std::int32_t>(OSH_getTickCount() - before), 100);
+
+    m_peer.send(0x1A1, {0x31});
+    ASSERT_TRUE(service.receiveTimeout(mail, 5000));
+    EXPECT_EQ(5, mail.module);
+    EXPECT_EQ(0x31, mail.data[0]);
+
+    // Sending locally reaches the own registration.
+    CanMail own(CanMailHeader(0, 3, false, 5));
+    own.length = 1;
+    own.data[0] = 0x32;
+    service.send(own, true);
+    service.receive(mail);
+    EXPECT_EQ(0x32, mail.data[0]);
+    EXPECT_FALSE(service.is29Bit(0));
+
+    service.unregisterReceiver(CanMailHeader(0, 3, false, 5));
+    m_peer.send(0x1A1);
+    EXPECT_FALSE(service.receiveTimeout(mail, 100));
+}
+
+TEST_F(CanServiceTest, TheFactoryMakesServicesWithMailboxesOfTheirOwn)
+{
+    GlobalCanServiceFactory* factory = GlobalCanServiceFactory::instance();
+    EXPECT_EQ(factory, GlobalCanServiceFactory::instance());
+    const std::shared_ptr<CanService> first = factory->create("FirstService");
+    const std::shared_ptr<CanService> second = factory->create("SecondService");
+    ASSERT_NE(first->getMailbox(), second->getMailbox());
+    EXPECT_EQ(200, OSH_getMailboxSize(first->getMailbox()));
+    EXPECT_EQ(200, OSH_getMailboxSize(second->getMailbox()));
+
+    first->registerReceiver(CanMailHeader(0, 3, false, 5));
+    second->registerReceiver(CanMailHeader(0, 3, false, 6));
+    m_peer.send(0x1A2);
+    m_peer.send(0x1A1);
+    CanMail mail;
+    ASSERT_TRUE(first->receiveTimeout(mail, 5000));
+    EXPECT_EQ(5, mail.module);
+    ASSERT_TRUE(second->receiveTimeout(mail, 5000));
+    EXPECT_EQ(6, mail.module);
+    EXPECT_FALSE(first->tryReceive(mail));
+}

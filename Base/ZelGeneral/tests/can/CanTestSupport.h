@@ -1,0 +1,156 @@
+// Test helpers of the CAN service: the simulated bus in a namespace of this
+// test program, unique net names, a module information with CAN nodes, a
+// raw connection to a net (a second party on the bus) and the start of a
+// net's task.
+#ifndef ZELGENERAL_TESTS_CAN_CANTESTSUPPORT_H
+#define ZELGENERAL_TESTS_CAN_CANTESTSUPPORT_H
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Hw/DDCanNet.h"
+#include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelGeneral/can/Can.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "process/ProcessTestSupport.h"
+
+namespace cantest {
+
+// The bus objects of this program live in a namespace of their own, removed
+// when the program ends.
+class BusSpace {
+public:
+    static void ensure()
+    {
+        static BusSpace space;
+    }
+
+private:
+    BusSpace() : m_space("kalder-zg-" + std::to_string(OSH_getCurrentThreadId()))
+    {
+        ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
+    }
+    ~BusSpace()
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(m_space + ".", 0) == 0 || name.rfind("sem." + m_space + ".", 0) == 0) {
+                std::filesystem::remove(entry.path(), error);
+            }
+        }
+    }
+
+    std::string m_space;
+};
+
+// The first member of a fixture: the OS shell and the bus namespace are
+// ready before the members after it are made.
+struct Ready {
+    Ready()
+    {
+        proctest::ensureShell();
+        BusSpace::ensure();
+    }
+};
+
+// A net name not used before in this program (at most 19 characters).
+inline std::string uniqueNetName()
+{
+    static std::atomic<int> serial{0};
+    return "ZgNet" + std::to_string(++serial);
+}
+
+// Module 10 is this program's module (type 1, index 0). Both nets have the
+// given name, so that the Cans of net 0 and net 1 see each other's frames.
+class CanModuleInfo : public zel::DefaultModuleInfo {
+public:
+    explicit CanModuleInfo(const std::string& netName, const std::string& ownText = "CanTests")
+        : m_netName(netName), m_ownText(ownText)
+    {
+        ModuleInfoProvider::instance()->setModuleInfo(this);
+    }
+    ~CanModuleInfo() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+    CanModuleInfo(const CanModuleInfo&) = delete;
+    CanModuleInfo& operator=(const CanModuleInfo&) = delete;
+
+    // Before the Cans are made: they take their module maps at construction.
+    void addNode(std::int32_t net, std::int32_t module, std::int32_t node) { m_nodes[net][module] = node; }
+
+    std::int32_t getModuleType() const override { return 1; }
+    std::int32_t getModuleIndex() const override { return 0; }
+    std::int32_t getModuleNumber() const override { return 10; }
+    std::int32_t getNodeNumber(std::int32_t net, std::int32_t module) const override
+    {
+        const auto nodes = m_nodes.find(net);
+        if (nodes == m_nodes.end() || nodes->second.count(module) == 0) {
+            return 0;
+        }
+        return nodes->second.at(module);
+    }
+    bool getNodeNumbers(std::int32_t net, ZelMap<std::int32_t, std::int32_t>& map) const override
+    {
+        const auto nodes = m_nodes.find(net);
+        if (nodes == m_nodes.end()) {
+            return false;
+        }
+        map.reserve(static_cast<long>(nodes->second.size()));
+        for (const auto& entry : nodes->second) {
+            map.insert(entry.first, entry.second);
+        }
+        return !nodes->second.empty();
+    }
+    ZelString getMainNetName() const override { return m_netName.c_str(); }
+    ZelString getCurrentNetName() const override { return m_netName.c_str(); }
+    ZelString getOwnText() const override { return m_ownText.c_str(); }
+
+private:
+    std::string m_netName;
+    std::string m_ownText;
+    std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> m_nodes;
+};
+
+// A second party on a net: a raw driver connection whose mailbox holds what
+// the others send (net number 9 names its mailbox).
+class Peer {
+public:
+    explicit Peer(const std::string& netName) : m_net(netName.c_str(), 9, "", DDCanConfiguration{{3, 9, 4, 3}}) {}
+
+    void send(std::uint32_t id, std::vector<std::uint8_t> bytes = {})
+    {
+        DDCanFrame frame{};
+        frame.id = id;
+        frame.length = static_cast<std::uint16_t>(bytes.size());
+        for (std::size_t i = 0; i < bytes.size() && i < sizeof frame.data; ++i) {
+            frame.data[i] = bytes[i];
+        }
+        m_net.send(frame);
+    }
+    // The next frame within the wait; false when none came.
+    bool next(DDCanFrame& frame, std::uint32_t waitMs = 5000)
+    {
+        return OSH_receiveMailTimeout(m_net.mailbox(), &frame, waitMs);
+    }
+    std::int32_t waiting() { return OSH_getMailCount(m_net.mailbox()); }
+
+private:
+    DDCanNet m_net;
+};
+
+// Lets the net's task run (the program starts it with all other tasks).
+inline void startTask(std::uint16_t net)
+{
+    OSH_resumeTask(CanNetTable::installed()->find(net)->getTaskIndex());
+}
+
+} // namespace cantest
+
+#endif

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/CanToProcessMapper.h"
+#include "ZelGeneral/can/ICan.h"
+#include "can/CanProcessSupport.h"
+#include "can/CanTestSupport.h"
+#include "support/ConcurrentFailedChecks.h"
+#include "support/PrintCapture.h"
+
+namespace {
+
+// One net (net 0: module 5 on node 0x21) with the peer, and a mapper of its
+// own (not installed) on a CanMail mailbox.
+class CanToProcessMapperTest : public ::testing::Test {
+protected:
+    CanToProcessMapperTest()
+    {
+        m_info.addNode(0, 5, 0x21);
+        canInit(true, false);
+        cantest::startTask(0);
+    }
+
+    CanMail mailFor(const CanMailHeader& header, std::uint8_t byte)
+    {
+        CanMail mail(header);
+        mail.length = 1;
+        mail.data[0] = byte;
+        return mail;
+    }
+
+    cantest::Ready m_ready;
+    std::string m_name = cantest::uniqueNetName();
+    cantest::CanModuleInfo m_info{m_name};
+    CanNetTable m_table;
+    cantest::Peer m_peer{m_name};
+    CanMailbox m_mailbox{8, "MapperTestMbx"};
+    CanToProcessMapper m_mapper{m_mailbox.getHandle()};
+};
+
+} // namespace
+
+TEST_F(CanToProcessMapperTest, EverySubscriberGetsEachMailAndTheHeaderIsRegisteredOnce)
+{
+    cantest::IdleProcess& first = cantest::IdleProcess::withId(401);
+    cantest::IdleProcess& second = cantest::IdleProcess::withId(402);
+    cantest::IdleProcess& sender = cantest::IdleProcess::withId(403);
+    const CanMailHeader header(0, 3, false, 5);
+    ConcurrentFailedChecks checks;
+    PrintCapture printed;
+    m_mapper.subscribe(401, header);
+    m_mapper.subscribe(402, header);
+    EXPECT_TRUE(checks.empty());
+    EXPECT_FALSE(printed.contains("CAN ERROR"));
+
+    m_peer.send(0x1A1, {0x66});
+    CanMail arrived;
+    ASSERT_TRUE(m_mailbox.receiveTimeout(arrived, 5000));
+    EXPECT_FALSE(m_mailbox.receiveTimeout(arrived, 100));
+    m_mapper.distribute(sender, arrived);
+
+    for (cantest::IdleProcess* process : {&first, &second}) {
+        CanMail mail;
+        ASSERT_TRUE(process->nextCanMail(mail)) << process->getProcessIdent().getProcessId();
+        EXPECT_EQ(3, mail.functionCode);
+        EXPECT_EQ(5, mail.module);
+        EXPECT_EQ(0x66, mail.data[0]);
+    }
+    CanMail none;
+    EXPECT_FALSE(sender.nextCanMail(none, 0));
+    EXPECT_TRUE(checks.empty());
+}
+
+TEST_F(CanToProcessMapperTest, ARefusedSendIsReportedAndTheOthersStillGetTheMail)
+{
+    cantest::IdleProcess& subscriber = cantest::IdleProcess::withId(411);
+    cantest::IdleProcess& sender = cantest::IdleProcess::withId(412);
+    const CanMailHeader header(0, 3, true, -1);
+    m_mapper.subscribe(411, header);
+    m_mapper.subscribe(419, header);  // no such process
+
+    ConcurrentFailedChecks checks;
+    m_mapper.distribute(sender, mailFor(header, 1));
+    EXPECT_TRUE(checks.contains("CanToProcessMapper(419)@74"));
+    CanMail mail;
+    ASSERT_TRUE(subscriber.nextCanMail(mail));
+    EXPECT_EQ(1, mail.data[0]);
+
+    // A header nobody subscribed reaches nobody.
+    ConcurrentFailedChecks quiet;
+    m_mapper.distribute(sender, mailFor(CanMailHeader(0, 4, true, -1), 2));
+    EXPECT_FALSE(subscriber.nextCanMail(mail, 50));
+    EXPECT_TRUE(quiet.empty());
+}
+
+TEST_F(CanToProcessMapperTest, AHeaderBeyondTheFiftiethIsNeitherSubscribedNorRegistered)
+{
+    // Net 7 has no Can: these only fill the map.
+    for (std::int32_t module = 0; module < CanToProcessMapper::kHeaders; ++module) {
+        m_mapper.subscribe(421, CanMailHeader(7, 3, false, module));
+    }
+    ConcurrentFailedChecks checks;
+    m_mapper.subscribe(421, CanMailHeader(0, 3, false, 5));
+    EXPECT_TRUE(checks.contains("ZelMap.h@140"));
+    m_peer.send(0x1A1);
+    CanMail mail;
+    EXPECT_FALSE(m_mailbox.receiveTimeout(mail, 200));
+}
+
+TEST(CanToProcessMapperInstallTest, InstallAnswersThePreviousMapper)
+{
+    proctest::ensureShell();
+    const std::shared_ptr<CanToProcessMapper> before = CanToProcessMapper::install(nullptr);
+    EXPECT_EQ(nullptr, CanToProcessMapper::instance());
+    const auto mapper = std::make_shared<CanToProcessMapper>(nullptr);
+    EXPECT_EQ(nullptr, CanToProcessMapper::install(mapper));
+    EXPECT_EQ(mapper, CanToProcessMapper::instance());
+    EXPECT_EQ(mapper, CanToProcessMapper::install(before));
+}
