@@ -4,6 +4,7 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {
 
@@ -27,6 +28,15 @@ DataBaseIdent::DataBaseIdent(std::int32_t id, std::int32_t unit, std::int32_t in
 {
     if (this->unit == kOwnUnitAtConstruction) {
         this->unit = this->moduleInfo->getModuleIndexOrZero();
+    }
+    if (this->moduleInfo->isModuleType1Or6()) {
+        if (this->table == nullptr) {
+            this->table = DataBaseTable::instance();
+        }
+        if (this->table->isModuleLocalItem(*this)) {
+            this->unit = 0;
+            allUnits = true;
+        }
     }
 }
 

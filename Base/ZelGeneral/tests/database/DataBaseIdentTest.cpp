@@ -6,6 +6,7 @@
 
 #include "ZelBasic/ByteHash.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/database/DataBaseTable.h"
 #include "database/KeyModuleInfo.h"
 
 TEST(DataBaseIdentTest, UnitMinusThreeBecomesTheOwnDatabaseIndex)
@@ -24,7 +25,7 @@ TEST(DataBaseIdentTest, UnitMinusThreeBecomesTheOwnDatabaseIndex)
         EXPECT_EQ(5, key.index);
         EXPECT_FALSE(key.allUnits);
         EXPECT_EQ(&info, key.moduleInfo);
-        EXPECT_EQ(nullptr, key.table);
+        EXPECT_EQ(info.isModuleType1Or6() ? DataBaseTable::instance() : nullptr, key.table);
     }
 }
 
@@ -43,6 +44,45 @@ TEST(DataBaseIdentTest, NullModuleInformationTakesTheInstalledOne)
     const DataBaseIdent key(10, -3, 0);
     EXPECT_EQ(3, key.unit);
     EXPECT_EQ(&info, key.moduleInfo);
+}
+
+TEST(DataBaseIdentTest, ModuleLocalItemsOfDisplayAndCciStandForEveryUnit)
+{
+    DataBaseTable table;
+    table.addModuleLocalPlace(1);
+    table.addModuleLocalPlace(6);
+    table.addItem(DataBaseTableItem(-70, "DBI_DISPLAY", 0, 1, 1, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(-71, "DBI_CCI", 0, 1, 6, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(-72, "DBI_BOOM", 0, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+    struct Case {
+        std::int32_t type;
+        std::int32_t id;
+        std::int32_t unit;
+        std::int32_t expectedUnit;
+        bool allUnits;
+    };
+    const Case cases[] = {
+        {1, -70, 3, 0, true}, {1, -71, -3, 0, true}, {6, -70, -1, 0, true}, {1, -72, 3, 3, false},
+        {6, -72, -3, 0, false}, {0, -70, 3, 3, false}, {7, -71, -3, 1, false},
+    };
+    for (const Case& c : cases) {
+        const KeyModuleInfo info(c.type, 1);
+        const DataBaseIdent key(c.id, c.unit, 2, &info, &table);
+        EXPECT_EQ(c.expectedUnit, key.unit) << "type " << c.type << " id " << c.id;
+        EXPECT_EQ(c.allUnits, key.allUnits) << "type " << c.type << " id " << c.id;
+        EXPECT_EQ(2, key.index);
+        EXPECT_EQ(&table, key.table);
+    }
+}
+
+TEST(DataBaseIdentTest, KeysOfDisplayAndCciTakeTheProgramTableWhenGivenNone)
+{
+    const KeyModuleInfo display(1, 0);
+    EXPECT_EQ(DataBaseTable::instance(), DataBaseIdent(-73, 0, 0, &display).table);
+    const KeyModuleInfo cci(6, 0);
+    EXPECT_EQ(DataBaseTable::instance(), DataBaseIdent(-73, 0, 0, &cci).table);
+    const KeyModuleInfo boom(0, 0);
+    EXPECT_EQ(nullptr, DataBaseIdent(-73, 0, 0, &boom).table) << "a boom module needs no table";
 }
 
 TEST(DataBaseIdentTest, AllUnitsOnTheLeftMatchesEveryUnitButNotInReverse)

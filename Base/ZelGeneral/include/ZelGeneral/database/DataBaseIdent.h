@@ -6,7 +6,10 @@
 // unit -1 stands for the own module's index and is resolved by the database
 // at each call; unit -3 is resolved once, at construction, to the own
 // module's database index (0 on module types 1 and 6, else the index within
-// the type).
+// the type). On a module of type 1 or 6 a key of a module-local item (one
+// the table marked so, DataBaseTable) stands for unit 0 and every unit:
+// unit 0, allUnits set. The table asked is the key's own, or the program's
+// DataBaseTable, which the key then keeps.
 //
 // Equality takes id and index, and the units unless the left key stands for
 // every unit (allUnits), so it is not symmetric then. Ordering is by id,
@@ -43,8 +46,9 @@ struct DataBaseIdent {
     static constexpr std::int32_t kOwnUnit = -1;
     static constexpr std::int32_t kOwnUnitAtConstruction = -3;
 
-    // A null module information takes the installed one (or the default).
-    // Neither pointer is owned.
+    // A null module information takes the installed one (or the default); a
+    // null table is filled with the program's table when the module type
+    // needs one. Neither pointer is owned.
     DataBaseIdent(std::int32_t id, std::int32_t unit, std::int32_t index,
                   const zel::IModuleInfo* moduleInfo = nullptr, IDataBaseTable* table = nullptr);
 

@@ -1,0 +1,164 @@
+// Test helpers of the item instances: a CAN service that keeps the database
+// messages sent, a mail server that keeps the change mails, a clock, and a
+// fixture that builds instances over them.
+#ifndef ZELGENERAL_TESTS_DATABASE_ITEMTESTSUPPORT_H
+#define ZELGENERAL_TESTS_DATABASE_ITEMTESTSUPPORT_H
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Hw/OsShell.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/ICanService.h"
+#include "ZelGeneral/database/DbItemImpl.h"
+#include "ZelGeneral/database/DbMessage.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/database/Ram.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "database/KeyModuleInfo.h"
+
+class SentFrames : public zel::can::ICanService {
+public:
+    void registerReceiver(const CanMailHeader&) override {}
+    void unregisterReceiver(const CanMailHeader&) override {}
+    void send(const CanMail& mail, bool local) override
+    {
+        mails.push_back(mail);
+        locals.push_back(local);
+    }
+    void receive(CanMail&) override {}
+    bool receiveTimeout(CanMail&, std::uint32_t) override { return false; }
+    bool tryReceive(CanMail&) override { return false; }
+    bool is29Bit(std::uint16_t) override { return false; }
+
+    // The frames sent as database messages.
+    std::vector<DbMessage> messages() const
+    {
+        std::vector<DbMessage> result;
+        for (const CanMail& mail : mails) {
+            CanMail copy(mail);
+            DbMessage message;
+            message.serialize(copy.data, copy.length, false);
+            result.push_back(message);
+        }
+        return result;
+    }
+    std::vector<std::int32_t> types() const
+    {
+        std::vector<std::int32_t> result;
+        for (const DbMessage& message : messages()) {
+            result.push_back(message.type);
+        }
+        return result;
+    }
+    void clear()
+    {
+        mails.clear();
+        locals.clear();
+    }
+
+    std::vector<CanMail> mails;
+    std::vector<bool> locals;
+};
+
+class SentMails : public IMailServer {
+public:
+    struct Sent {
+        ProcessIdent receiver;
+        DbParamOrder order;
+        std::int32_t messageId;
+    };
+
+    void dump() const override {}
+    bool isRegistered(const ProcessIdent&) const override { return true; }
+    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
+    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
+    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
+    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override { return keep(ident, mail); }
+    void send(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
+    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override
+    {
+        return keep(ident, mail);
+    }
+    void registerProcess(ProcessIdent, OSH_Mailbox) override {}
+    void setRemoteMailbox(OSH_Mailbox) override {}
+
+    std::vector<Sent> sent;
+
+private:
+    bool keep(const ProcessIdent& ident, ZelMail& mail)
+    {
+        Sent entry{ident, DbParamOrder(), mail.getMsgId()};
+        entry.order.fromMail(mail);
+        sent.push_back(entry);
+        return true;
+    }
+};
+
+// Ticks as the test sets them; sleeps are counted, not slept.
+class ItemClock : public zel::hw::OsShell {
+public:
+    std::uint32_t OSH_getTickCount() override { return now; }
+    void OSH_sleep(std::uint32_t milliseconds) override { sleeps.push_back(milliseconds); }
+
+    std::uint32_t now = 1000;
+    std::vector<std::uint32_t> sleeps;
+};
+
+// Instances on a boom module (module number 2, unit 2) over a Ram.
+class ItemFixture {
+public:
+    ItemFixture() : info(0, 2), installed(info) {}
+
+    std::unique_ptr<DbItemImpl> make(const DataBaseTableItem& row, bool isLocal = true, std::int32_t unit = 2,
+                                     bool initFromDefaults = false, bool isSingle = false)
+    {
+        return std::make_unique<DbItemImpl>(row, unit, initFromDefaults, isLocal, isSingle, &memory, &clock, &frames,
+                                            &mails);
+    }
+
+    // A numeric row in RAM.
+    static DataBaseTableItem numeric(std::int32_t type, std::int32_t count, double minValue, double defaultValue,
+                                     double maxValue, std::int32_t id = 500)
+    {
+        return DataBaseTableItem(id, "DBI_TEST", type, 1, 0, count, minValue, defaultValue, maxValue, 0, nullptr, -1);
+    }
+
+    // A message from another module about the item.
+    static DbMessage message(std::int32_t type, std::int32_t index, std::vector<unsigned char> data = {},
+                             std::int32_t id = 500, std::int32_t unit = 2)
+    {
+        DbMessage m;
+        m.type = type;
+        m.index = index;
+        m.id = id;
+        m.unit = unit;
+        m.length = static_cast<std::int32_t>(data.size());
+        for (std::size_t i = 0; i < data.size() && i < 4; ++i) {
+            m.data[i] = data[i];
+        }
+        return m;
+    }
+
+    class BoomInfo : public KeyModuleInfo {
+    public:
+        BoomInfo(std::int32_t type, std::int32_t index) : KeyModuleInfo(type, index) {}
+        std::int32_t getModuleNumber() const override { return 2; }
+        std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
+        {
+            return type * 100 + index;
+        }
+    };
+
+    BoomInfo info;
+    InstalledModuleInfo installed;
+    zel::memory::Ram memory;
+    ItemClock clock;
+    SentFrames frames;
+    SentMails mails;
+};
+
+#endif
