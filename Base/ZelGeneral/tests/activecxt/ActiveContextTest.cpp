@@ -21,6 +21,7 @@
 #include "ZelGeneral/command/ICommand.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneral/thread/IWorkerThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "activecxt/ContextFixture.h"
 #include "support/FailedChecks.h"
@@ -305,10 +306,15 @@ TEST(ActiveContextLifeTest, DestroyingTheContextOnItsOwnThreadIsAFailedCheckAndD
         }
         return true;
     });
+    // The context's parts stay for its loop, so the thread may be watched
+    // after the context is gone: the program must not end under the pass.
+    const auto* worker = dynamic_cast<const zel::thread::IWorkerThread*>(context->getThread());
+    ASSERT_NE(worker, nullptr);
     context->getEventService()->addEventHandler(&handler);
     context->start();
     context->getEventService()->dispatch(number(1));
     ASSERT_TRUE(destroyed.waitFor(1));
+    EXPECT_TRUE(proctest::waitFor([&] { return !worker->isBusy(); }));
     EXPECT_TRUE(checks.contains("ActiveContext.cpp"));
 }
 
