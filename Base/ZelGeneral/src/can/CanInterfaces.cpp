@@ -2,13 +2,10 @@
 #include "ZelGeneral/can/IConsoleKeySink.h"
 #include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/can/ICanServiceFactory.h"
-#include "ZelGeneral/can/IUnitStatusCollection.h"
 
 ICanAccess::~ICanAccess() = default;
 
 IConsoleKeySink::~IConsoleKeySink() = default;
-
-IUnitStatusCollection::~IUnitStatusCollection() = default;
 
 namespace zel {
 namespace can {

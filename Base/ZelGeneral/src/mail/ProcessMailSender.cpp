@@ -6,7 +6,7 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICanAccess.h"
-#include "ZelGeneral/can/IUnitStatusCollection.h"
+#include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/mail/ProcessMailFrames.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
@@ -68,8 +68,8 @@ bool ProcessMailSender::forward(const ZelMail& mail)
         return false;
     }
     const std::int32_t moduleNumber = m_links.processMap.getModuleNumber(receiver);
-    const std::uint32_t unitKey = IUnitStatusCollection::moduleUnitKey(moduleNumber);
-    if (!m_links.units.isAlive(unitKey)) {
+    const std::int32_t unitId = makeUnitId(moduleNumber);
+    if (!m_links.units.isAlive(unitId)) {
         reportDead(moduleNumber, 106);
         return false;
     }
@@ -90,7 +90,7 @@ bool ProcessMailSender::forward(const ZelMail& mail)
 
     if (!waitForAck(0, false)) {
         reportAckFailure(receiver, moduleNumber, 89);
-        if (!m_links.units.isAlive(unitKey)) {
+        if (!m_links.units.isAlive(unitId)) {
             reportDead(moduleNumber, 93);
         }
         return false;

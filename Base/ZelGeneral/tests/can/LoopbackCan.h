@@ -14,7 +14,6 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ICanAccess.h"
-#include "ZelGeneral/can/IUnitStatusCollection.h"
 
 class LoopbackCan : public ICanAccess {
 public:
@@ -94,23 +93,6 @@ private:
     std::vector<std::pair<OSH_Mailbox, CanMailHeader>> m_registrations;
     std::vector<CanMail> m_sent;
     Hook m_hook;
-};
-
-// Every unit alive or every unit dead; the keys asked are recorded.
-class TestUnitStatus : public IUnitStatusCollection {
-public:
-    bool isAlive(std::uint32_t unitKey) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        asked.push_back(unitKey);
-        return alive;
-    }
-
-    bool alive = true;
-    std::vector<std::uint32_t> asked;
-
-private:
-    std::mutex m_mutex;
 };
 
 #endif

@@ -13,7 +13,8 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanAccess.h"
 #include "ZelGeneral/can/ICan.h"
-#include "ZelGeneral/can/IUnitStatusCollection.h"
+#include "ZelGeneral/can/UnitStatusClient.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/mail/ProcessMailReceiver.h"
 #include "ZelGeneral/mail/ProcessMailSender.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -74,10 +75,11 @@ private:
 };
 
 // Every module is alive: the alive supervision is not what these tests try.
-class AllAlive : public IUnitStatusCollection {
-public:
-    bool isAlive(std::uint32_t) override { return true; }
-};
+// The watchdogs' clock stands still, so no unit's first window ever ends.
+inline double stoppedClock()
+{
+    return 0.0;
+}
 
 // The processes of both modules.
 class Processes : public ProcessMap {
@@ -109,7 +111,7 @@ public:
     Modules modules;
     NetUp net;
     CanAccess can;
-    AllAlive units;
+    UnitStatusCollection units{&stoppedClock, 1.0};
     Processes map;
     MailServer server;
     ProcessMailSender sender;
@@ -123,7 +125,7 @@ private:
         ProcessMailTimeouts timeouts;
         timeouts.ackWait = 1000;
         timeouts.dataWait = 2000;
-        return ProcessMailLinks{can, units, map, server, timeouts};
+        return ProcessMailLinks{can, UnitStatusClient(units), map, server, timeouts};
     }
 };
 

@@ -6,6 +6,9 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/can/UnitStatusClient.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/mail/ProcessMailFrames.h"
 #include "ZelGeneral/mail/ProcessMailReceiver.h"
 #include "ZelGeneral/mail/ProcessMailSender.h"
@@ -14,6 +17,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "can/LoopbackCan.h"
+#include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
 #include "support/ConcurrentFailedChecks.h"
@@ -22,13 +26,16 @@
 // One module (type 1, index 0, number 10) forwarding to itself over the
 // in-process net: the sender's frames carry module 10 and the receiver serves
 // source module 10. Process 20 is a local process with a mailbox, 21 a
-// local one without, 30 runs on module type 2.
+// local one without, 30 runs on module type 2 (module 20, which never
+// answers). Modules 10 and 20 are the only units that have sent a heartbeat
+// lately.
 namespace {
 
 constexpr std::int32_t kModule = 10;
 constexpr std::int32_t kLocal = 20;
 constexpr std::int32_t kUnregistered = 21;
 constexpr std::int32_t kForeign = 30;
+constexpr std::int32_t kForeignModule = 20;
 
 // A manual clock that moves on by the step at every reading; with step 0 it
 // stands still.
@@ -57,11 +64,11 @@ struct Forwarding {
         ProcessMailTimeouts timeouts;
         timeouts.ackWait = 300;
         timeouts.dataWait = 300;
-        return ProcessMailLinks{can, units, map, server, timeouts, &testTicks};
+        return ProcessMailLinks{can, UnitStatusClient(units), map, server, timeouts, &testTicks};
     }
 
     LoopbackCan can;
-    TestUnitStatus units;
+    UnitStatusCollection units{&cantest::ManualMicros::counter, cantest::ManualMicros::kFrequency};
     ProcessMap map;
     MailServer server{map};
     OSH_Mailbox target = nullptr;
@@ -77,7 +84,10 @@ protected:
         static Forwarding* shared = new Forwarding;
         f = shared;
         f->can.setHook(nullptr);
-        f->units.alive = true;
+        // Past every earlier heartbeat and the units' first window.
+        cantest::ManualMicros::passMs(10000);
+        f->units.setAlive(makeUnitId(kModule), 5);
+        f->units.setAlive(makeUnitId(kForeignModule), 5);
         g_step = 0;
         drainMails(f->target);
         drain(f->sender.getAckMailbox());
@@ -172,13 +182,11 @@ TEST_F(ProcessMailForwardingTest, MailForADeadModuleIsDroppedBeforeAnyFrame)
 {
     ConcurrentFailedChecks checks;
     PrintCapture printed;
-    f->units.alive = false;
-    f->units.asked.clear();
+    // Module 10's last heartbeat is a whole time-out old now.
+    cantest::ManualMicros::passMs(UnitWatchdog::kDefaultTimeoutMs);
 
     EXPECT_FALSE(f->sender.forward(mailTo(kLocal, 4)));
     EXPECT_TRUE(f->can.sent(ProcessMailFrames::kStartCode).empty());
-    ASSERT_EQ(1u, f->units.asked.size());
-    EXPECT_EQ(0xFFFF000Au, f->units.asked[0]);
     EXPECT_TRUE(printed.contains("Process mail sending failed, receiver:"));
     EXPECT_TRUE(checks.contains("ProcessMailSender(10)@106"));
 }

@@ -1,7 +1,7 @@
 // ProcessMailLinks: what the process mail forwarding tasks work with: the
-// CAN functions (CanAccess in the program), the unit alive supervision, the
-// process map, the mail server and the clock of their late-frame reports,
-// plus the waits (milliseconds).
+// CAN functions (CanAccess in the program), the unit status (whether the
+// receiver's module is alive), the process map, the mail server and the
+// clock of their late-frame reports, plus the waits (milliseconds).
 // The base start-up hands in the program's objects; the module information
 // is the program's (ModuleInfoProvider).
 #ifndef ZELGENERAL_MAIL_PROCESSMAILLINKS_H
@@ -11,9 +11,9 @@
 
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/UnitStatusClient.h"
 
 class ICanAccess;
-class IUnitStatusCollection;
 class IfaceProcessMap;
 class IMailServer;
 
@@ -29,7 +29,7 @@ struct ProcessMailTimeouts {
 
 struct ProcessMailLinks {
     ICanAccess& can;
-    IUnitStatusCollection& units;
+    UnitStatusClient units;
     const IfaceProcessMap& processMap;
     IMailServer& mailServer;
     ProcessMailTimeouts timeouts = ProcessMailTimeouts();

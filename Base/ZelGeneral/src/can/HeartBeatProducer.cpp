@@ -1,0 +1,90 @@
+#include "ZelGeneral/can/HeartBeatProducer.h"
+
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/database/Configuration.h"
+
+namespace {
+
+constexpr std::uint32_t kEndPollMs = 1;
+constexpr std::int32_t kFirstLetterId = 1;
+constexpr std::int32_t kLastLetterId = 10;
+constexpr std::int32_t kOperationalId = 11;
+constexpr std::int32_t kShutDownId = 12;
+
+} // namespace
+
+HeartBeatProducer::HeartBeatProducer(const HeartBeatTiming& timing)
+    : m_timing(timing),
+      m_module(currentModuleNumber()),
+      m_state(0),
+      m_periodMs(timing.periodMs),
+      m_stop(nullptr),
+      m_ended(false),
+      m_taskIndex(0)
+{
+    OSH_createEvent(&m_stop);
+    m_taskIndex = OSH_createTask("HeartBeatProducer", &HeartBeatProducer::taskEntry, kPriority, kStackSize, this, false);
+}
+
+HeartBeatProducer::~HeartBeatProducer()
+{
+    OSH_setEvent(m_stop);
+    if (m_taskIndex != 0) {
+        OSH_resumeTask(m_taskIndex);
+        while (!m_ended.load()) {
+            OSH_sleep(kEndPollMs);
+        }
+    }
+    OSH_deleteEvent(m_stop);
+}
+
+void HeartBeatProducer::taskEntry(void* data)
+{
+    HeartBeatProducer* producer = static_cast<HeartBeatProducer*>(data);
+    producer->run();
+    // The last touch of the object: the destructor may go on from here.
+    producer->m_ended = true;
+}
+
+void HeartBeatProducer::run()
+{
+    if (wait(m_timing.startDelayMs)) {
+        return;
+    }
+    for (;;) {
+        send();
+        if (wait(m_periodMs.load())) {
+            return;
+        }
+        followConfiguration(Configuration::getCfgId());
+    }
+}
+
+void HeartBeatProducer::send() const
+{
+    CanMail heartbeat(CanMailHeader(kNet, kHeartbeatCode, false, m_module));
+    heartbeat.length = 1;
+    heartbeat.data[0] = m_state.load();
+    canSend(heartbeat, true);
+}
+
+bool HeartBeatProducer::wait(std::uint32_t milliseconds) const
+{
+    return OSH_waitEventTimeout(m_stop, milliseconds);
+}
+
+void HeartBeatProducer::followConfiguration(std::int32_t configurationId)
+{
+    if (configurationId == 0 || configurationId == kShutDownId) {
+        m_state = kPreOperational;
+    } else if (configurationId >= kFirstLetterId && configurationId <= kLastLetterId) {
+        m_state = static_cast<std::uint8_t>('A' + (configurationId - kFirstLetterId));
+    } else if (configurationId == kOperationalId) {
+        m_state = kOperational;
+        m_periodMs = m_timing.operationalPeriodMs;
+    }
+}
