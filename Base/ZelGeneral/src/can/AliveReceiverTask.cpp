@@ -1,7 +1,5 @@
 #include "ZelGeneral/can/AliveReceiverTask.h"
 
-#include "Hw/os_shell_tasks.h"
-#include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICan.h"
@@ -12,7 +10,6 @@ namespace {
 
 const char kSource[] = "AliveReceiverTask";
 constexpr std::int32_t kLengthLine = 53;
-constexpr std::uint32_t kEndPollMs = 1;
 constexpr std::uint8_t kToggleBitOff = 0x7F;
 
 } // namespace
@@ -22,44 +19,26 @@ AliveReceiverTask::AliveReceiverTask() : AliveReceiverTask(UnitStatusCollection:
 AliveReceiverTask::AliveReceiverTask(UnitStatusCollection& collection)
     : m_collection(collection),
       m_mailbox(kMailboxMails, "AliveReceiverMbx"),
-      m_stopping(false),
-      m_ended(false),
-      m_taskIndex(OSH_createTask("AliveReceiverTask", &AliveReceiverTask::taskEntry, kPriority, kStackSize, this,
-                                 false))
+      m_task("AliveReceiverTask", kPriority, kStackSize, [this] { run(); })
 {
 }
 
 AliveReceiverTask::~AliveReceiverTask()
 {
-    m_stopping = true;
-    if (m_taskIndex != 0) {
-        OSH_resumeTask(m_taskIndex);
-        // A full mailbox wakes the task by itself.
-        m_mailbox.trySend(CanMail());
-        while (!m_ended.load()) {
-            OSH_sleep(kEndPollMs);
-        }
-    }
-}
-
-void AliveReceiverTask::taskEntry(void* data)
-{
-    AliveReceiverTask* task = static_cast<AliveReceiverTask*>(data);
-    task->run();
-    // The last touch of the object: the destructor may go on from here.
-    task->m_ended = true;
+    // A full mailbox wakes the task by itself.
+    m_task.stop([this] { m_mailbox.trySend(CanMail()); });
 }
 
 void AliveReceiverTask::run()
 {
-    if (m_stopping.load()) {
+    if (m_task.isStopping()) {
         return;
     }
     canRegisterReceiverForAllModules(m_mailbox.getHandle(), kNet, kHeartbeatCode);
     CanMail mail;
     for (;;) {
         m_mailbox.receive(mail);
-        if (m_stopping.load()) {
+        if (m_task.isStopping()) {
             return;
         }
         take(mail);

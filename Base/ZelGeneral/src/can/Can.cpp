@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelBasic/PrintHooks.h"
@@ -22,7 +21,6 @@ constexpr std::int32_t kMailFullLine = 500;
 constexpr std::int32_t kBitRateLine = 802;
 
 constexpr std::uint32_t kNodesPerFunction = 128;
-constexpr std::uint32_t kEndPollMs = 1;
 
 // The rest of the driver's configuration record after the bit-rate code.
 DDCanConfiguration configurationOf(std::uint8_t bitRateCode)
@@ -83,34 +81,16 @@ Can::Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle,
       m_measuring(false),
       m_loadStart(0),
       m_loadBits(0),
-      m_stopping(false),
-      m_ended(false),
-      m_taskIndex(OSH_createTask(taskNameOf(netName).c_str(), &Can::taskEntry, kBasePriority + netNumber,
-                                 kStackSize, this, false)),
+      m_task(taskNameOf(netName).c_str(), kBasePriority + netNumber, kStackSize, [this] { receiveLoop(); }),
       m_status(netNumber)
 {
 }
 
 Can::~Can()
 {
-    m_stopping = true;
     m_driver.disconnect();
-    if (m_taskIndex != 0) {
-        OSH_resumeTask(m_taskIndex);
-        m_driver.loopBack(DDCanFrame{});
-        while (!m_ended.load()) {
-            OSH_sleep(kEndPollMs);
-        }
-    }
+    m_task.stop([this] { m_driver.loopBack(DDCanFrame{}); });
     OSH_deleteMutex(m_mutex);
-}
-
-void Can::taskEntry(void* data)
-{
-    Can* can = static_cast<Can*>(data);
-    can->receiveLoop();
-    // The last touch of the object: the destructor may go on from here.
-    can->m_ended = true;
 }
 
 void Can::receiveLoop()
@@ -118,7 +98,7 @@ void Can::receiveLoop()
     DDCanFrame frame{};
     for (;;) {
         m_driver.receive(frame);
-        if (m_stopping.load()) {
+        if (m_task.isStopping()) {
             return;
         }
         deliver(frame);

@@ -1,6 +1,5 @@
 #include "ZelGeneral/can/HeartBeatProducer.h"
 
-#include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -9,7 +8,13 @@
 
 namespace {
 
-constexpr std::uint32_t kEndPollMs = 1;
+OSH_Event newStopEvent()
+{
+    OSH_Event event = nullptr;
+    OSH_createEvent(&event);
+    return event;
+}
+
 constexpr std::int32_t kFirstLetterId = 1;
 constexpr std::int32_t kLastLetterId = 10;
 constexpr std::int32_t kOperationalId = 11;
@@ -22,32 +27,15 @@ HeartBeatProducer::HeartBeatProducer(const HeartBeatTiming& timing)
       m_module(currentModuleNumber()),
       m_state(0),
       m_periodMs(timing.periodMs),
-      m_stop(nullptr),
-      m_ended(false),
-      m_taskIndex(0)
+      m_stop(newStopEvent()),
+      m_task("HeartBeatProducer", kPriority, kStackSize, [this] { run(); })
 {
-    OSH_createEvent(&m_stop);
-    m_taskIndex = OSH_createTask("HeartBeatProducer", &HeartBeatProducer::taskEntry, kPriority, kStackSize, this, false);
 }
 
 HeartBeatProducer::~HeartBeatProducer()
 {
-    OSH_setEvent(m_stop);
-    if (m_taskIndex != 0) {
-        OSH_resumeTask(m_taskIndex);
-        while (!m_ended.load()) {
-            OSH_sleep(kEndPollMs);
-        }
-    }
+    m_task.stop([this] { OSH_setEvent(m_stop); });
     OSH_deleteEvent(m_stop);
-}
-
-void HeartBeatProducer::taskEntry(void* data)
-{
-    HeartBeatProducer* producer = static_cast<HeartBeatProducer*>(data);
-    producer->run();
-    // The last touch of the object: the destructor may go on from here.
-    producer->m_ended = true;
 }
 
 void HeartBeatProducer::run()

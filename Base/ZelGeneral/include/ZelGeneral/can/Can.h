@@ -30,7 +30,6 @@
 #ifndef ZELGENERAL_CAN_CAN_H
 #define ZELGENERAL_CAN_CAN_H
 
-#include <atomic>
 #include <cstdint>
 
 #include "Hw/DDCanNet.h"
@@ -41,6 +40,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/can/CanStatus.h"
+#include "ZelGeneral/task/StoppableTask.h"
 
 class CanMail;
 struct CanMailHeader;
@@ -68,7 +68,7 @@ public:
     const ZelString& getNetName() const { return m_netName; }
     std::uint8_t getBitRateCode() const { return m_bitRateCode; }
     // The index of the net's task; 0 when it could not be created.
-    std::int32_t getTaskIndex() const { return m_taskIndex; }
+    std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
     bool is29Bit() const { return false; }
 
     // Without identifier or when the send filter holds the frame back,
@@ -104,7 +104,6 @@ private:
         std::int32_t module = -1;
     };
 
-    static void taskEntry(void* data);
     void receiveLoop();
     void deliver(const DDCanFrame& frame);
     // With the mutex held.
@@ -124,9 +123,7 @@ private:
     bool m_measuring;
     std::uint32_t m_loadStart;
     std::uint32_t m_loadBits;
-    std::atomic<bool> m_stopping;
-    std::atomic<bool> m_ended;
-    std::int32_t m_taskIndex;
+    StoppableTask m_task;
     CanStatus m_status;
 };
 

@@ -14,11 +14,11 @@
 #ifndef ZELGENERAL_CAN_EMERGENCYRECEIVER_H
 #define ZELGENERAL_CAN_EMERGENCYRECEIVER_H
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/task/StoppableTask.h"
 
 class CanMail;
 class UnitStatusCollection;
@@ -41,18 +41,15 @@ public:
 
     OSH_Mailbox getMailbox() const { return m_mailbox.getHandle(); }
     // 0 when the task could not be created.
-    std::int32_t getTaskIndex() const { return m_taskIndex; }
+    std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
 
 private:
-    static void taskEntry(void* data);
     void run();
     void take(CanMail& mail);
 
     UnitStatusCollection& m_collection;
     CanMailbox m_mailbox;
-    std::atomic<bool> m_stopping;
-    std::atomic<bool> m_ended;
-    std::int32_t m_taskIndex;
+    StoppableTask m_task;
 };
 
 #endif

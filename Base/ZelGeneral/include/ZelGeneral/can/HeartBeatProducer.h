@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "Hw/os_shell_sync.h"
+#include "ZelGeneral/task/StoppableTask.h"
 
 struct HeartBeatTiming {
     std::uint32_t startDelayMs = 2000;
@@ -51,10 +52,9 @@ public:
     std::uint8_t getStateByte() const { return m_state.load(); }
     std::uint32_t getPeriod() const { return m_periodMs.load(); }
     // 0 when the task could not be created.
-    std::int32_t getTaskIndex() const { return m_taskIndex; }
+    std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
 
 private:
-    static void taskEntry(void* data);
     void run();
     void send() const;
     // True when the wait was ended by the destructor.
@@ -65,8 +65,7 @@ private:
     std::atomic<std::uint8_t> m_state;
     std::atomic<std::uint32_t> m_periodMs;
     OSH_Event m_stop;
-    std::atomic<bool> m_ended;
-    std::int32_t m_taskIndex;
+    StoppableTask m_task;
 };
 
 #endif
