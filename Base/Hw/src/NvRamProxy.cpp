@@ -146,5 +146,11 @@ void NvRamProxy::flush()
     m_nvRam.flush();
 }
 
+void NvRamProxy::clear()
+{
+    MutexLock lock(m_mutex.get());
+    m_nvRam.clear();
+}
+
 } // namespace memory
 } // namespace zel

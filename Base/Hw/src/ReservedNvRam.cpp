@@ -158,6 +158,14 @@ void ReservedNvRamImple::flush()
     }
 }
 
+void ReservedNvRamImple::clear()
+{
+    MutexLock lock(m_mutex.get());
+    if (m_device != nullptr) {
+        m_device->clear(0, 0, m_device->getSize());
+    }
+}
+
 ReservedNvRam::ReservedNvRam(ReservedNvRamImple* imple)
     : m_imple(imple != nullptr ? imple : ReservedNvRamImple::instance())
 {
@@ -206,6 +214,11 @@ bool ReservedNvRam::writeElement(std::int32_t area, const void* source, std::int
 void ReservedNvRam::flush()
 {
     m_imple->flush();
+}
+
+void ReservedNvRam::clear()
+{
+    m_imple->clear();
 }
 
 } // namespace memory

@@ -88,6 +88,16 @@ TEST_F(NvRamProxyTest, OnlyChangingWritesQueueOrders)
     EXPECT_EQ(proxy.getSize(area), 6);
 }
 
+TEST_F(NvRamProxyTest, ClearReachesTheNvRamOnly)
+{
+    const std::int32_t area = proxy.allocate(2, 2, "abcd");
+    proxy.clear();
+    EXPECT_EQ(nvRam.clears(), 1);
+    EXPECT_EQ(ram.clears(), 0);
+    EXPECT_TRUE(nvRam.isZero(area));
+    EXPECT_TRUE(proxy.equals(area, "abcd"));
+}
+
 TEST_F(NvRamProxyTest, WritesToUnknownAreasThrow)
 {
     EXPECT_THROW(proxy.write(0, "x"), zel::assert::AssertTrueFailure);

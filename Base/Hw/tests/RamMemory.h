@@ -82,6 +82,14 @@ public:
         return true;
     }
     void flush() override {}
+    void clear() override
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (Area& area : m_areas) {
+            std::fill(area.bytes.begin(), area.bytes.end(), 0);
+        }
+        ++m_clears;
+    }
 
     // The next area allocated without data starts with these bytes, as if
     // they were kept from an earlier run.
@@ -95,6 +103,11 @@ public:
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         return m_writes;
+    }
+    int clears()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        return m_clears;
     }
 
 private:
@@ -119,6 +132,7 @@ private:
     std::recursive_mutex m_lock;
     std::vector<Area> m_areas;
     int m_writes = 0;
+    int m_clears = 0;
     std::string m_preset;
 };
 

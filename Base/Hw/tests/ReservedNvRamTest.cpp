@@ -105,6 +105,19 @@ TEST_F(ReservedNvRamTest, ElementAccessAndComparisons)
     EXPECT_THROW(memory->getElementSize(-1), zel::assert::AssertLessFailure<long>);
 }
 
+TEST_F(ReservedNvRamTest, ClearZeroesTheDeviceAndKeepsTheAreas)
+{
+    const std::int32_t first = memory->allocate(4, 2, "abcdefgh");
+    const std::int32_t second = memory->allocate(1, 3, "xyz");
+    memory->clear();
+    EXPECT_TRUE(memory->isZero(first));
+    EXPECT_TRUE(memory->isZero(second));
+    EXPECT_EQ(deviceBytes(0, 11), std::string(11, '\0'));
+    EXPECT_EQ(memory->allocate(1, 1, nullptr), 2);
+    EXPECT_TRUE(memory->write(second, "uvw"));
+    EXPECT_EQ(deviceBytes(8, 3), "uvw");
+}
+
 TEST_F(ReservedNvRamTest, WithoutDeviceNothingIsAllocated)
 {
     ReservedNvRamImple none(nullptr, std::make_unique<ZelStdMutex>());
@@ -113,6 +126,7 @@ TEST_F(ReservedNvRamTest, WithoutDeviceNothingIsAllocated)
     char byte = 0;
     EXPECT_FALSE(none.read(0, &byte));
     none.flush();
+    none.clear();
 }
 
 } // namespace

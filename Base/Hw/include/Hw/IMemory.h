@@ -33,6 +33,10 @@ public:
     virtual bool writeElement(std::int32_t area, const void* source, std::int32_t element) = 0;
     // Makes everything written durable.
     virtual void flush() = 0;
+    // Sets the stored content to zero; the areas stay allocated. Each
+    // memory tells what it keeps, and memories that keep nothing across a
+    // restart do nothing.
+    virtual void clear() = 0;
     // True when every byte of the element (or area) is 0.
     virtual bool isElementZero(std::int32_t area, std::int32_t element) = 0;
     virtual bool isZero(std::int32_t area) = 0;

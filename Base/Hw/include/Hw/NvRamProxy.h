@@ -19,6 +19,13 @@ namespace memory {
 
 class NvRamProxy : public IMemory {
 public:
+    // The program's proxy in front of NvRam::instance(), assembled on first
+    // use under the singleton lock: a RAM mirror, the updater task with a
+    // pool of 32 size classes, the mutex "NvRamProxy" and room for
+    // NvRam::getMaxItems() areas. Never destroyed. Defined by the database
+    // layer, which owns the RAM memory of the mirror.
+    static NvRamProxy* instance();
+
     // Over the NV-RAM and the RAM copy and with the updater (none owned);
     // areaCapacity areas at most. Operations run under the mutex.
     NvRamProxy(IMemory& nvRam, IMemory& ram, INvRamUpdater& updater, std::unique_ptr<ZelMutexBase> mutex,
@@ -46,6 +53,8 @@ public:
 
     // Flushes the NV-RAM.
     void flush() override;
+    // Clears the NV-RAM; the RAM copy keeps what it holds.
+    void clear() override;
 
 private:
     std::int32_t nvRamAreaOf(std::int32_t area, std::int32_t line) const;

@@ -43,6 +43,8 @@ public:
     bool readElement(std::int32_t area, void* destination, std::int32_t element) override;
     bool writeElement(std::int32_t area, const void* source, std::int32_t element) override;
     void flush() override;
+    // Zeroes the whole device; the areas stay allocated.
+    void clear() override;
 
     std::int32_t getAreaCount() const { return m_areaCount; }
 
@@ -79,6 +81,7 @@ public:
     bool readElement(std::int32_t area, void* destination, std::int32_t element) override;
     bool writeElement(std::int32_t area, const void* source, std::int32_t element) override;
     void flush() override;
+    void clear() override;
 
 private:
     ReservedNvRamImple* m_imple;

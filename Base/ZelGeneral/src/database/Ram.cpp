@@ -170,6 +170,8 @@ bool Ram::writeElement(std::int32_t index, const void* data, std::int32_t elemen
 
 void Ram::flush() {}
 
+void Ram::clear() {}
+
 bool Ram::isElementZero(std::int32_t index, std::int32_t element)
 {
     std::int32_t size = 0;

@@ -59,6 +59,7 @@ public:
     bool readElement(std::int32_t, void*, std::int32_t) override { return true; }
     bool writeElement(std::int32_t, const void*, std::int32_t) override { return true; }
     void flush() override {}
+    void clear() override {}
     bool isElementZero(std::int32_t, std::int32_t) override { return false; }
     bool isZero(std::int32_t) override { return false; }
 };

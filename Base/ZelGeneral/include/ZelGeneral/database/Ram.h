@@ -52,6 +52,8 @@ public:
     bool writeElement(std::int32_t index, const void* data, std::int32_t element) override;
     // Nothing to make durable.
     void flush() override;
+    // Does nothing: the content does not outlive the Ram anyway.
+    void clear() override;
     bool isElementZero(std::int32_t index, std::int32_t element) override;
     bool isZero(std::int32_t index) override;
 

@@ -1,0 +1,311 @@
+#include "Hw/NvRam.h"
+
+#include <atomic>
+#include <vector>
+
+#include "Hw/DDNVRam.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
+
+namespace {
+
+const char kSource[] = "NvRam";
+const char kAllocationFailed[] = "Allocation failed!";
+
+std::atomic<std::int32_t> s_maxItems{NvRam::kDefaultMaxItems};
+std::atomic<NvRam*> s_instance{nullptr};
+
+// The journal header as words: element count, bank, offset, length,
+// checksum, state.
+struct JournalHeader {
+    std::uint32_t words[6];
+
+    void load(const unsigned char* bytes)
+    {
+        for (int i = 0; i < 6; ++i) {
+            words[i] = zel::bytes::load32(bytes + 4 * i);
+        }
+    }
+    void store(unsigned char* bytes) const
+    {
+        for (int i = 0; i < 6; ++i) {
+            zel::bytes::store32(bytes + 4 * i, words[i]);
+        }
+    }
+    std::uint32_t length() const { return words[3]; }
+    std::uint32_t& checksum() { return words[4]; }
+    std::uint32_t& state() { return words[5]; }
+};
+
+std::uint32_t journalChecksum(const JournalHeader& header, const unsigned char* data, std::uint32_t length)
+{
+    std::uint32_t sum = header.words[0] + header.words[1] + header.words[2] + header.words[3] + NvRam::kChecksumSeed;
+    for (std::uint32_t i = 0; i < length; ++i) {
+        sum += data[i];
+    }
+    return sum;
+}
+
+} // namespace
+
+NvRam* NvRam::instance()
+{
+    NvRam* nvRam = s_instance.load(std::memory_order_acquire);
+    if (nvRam != nullptr) {
+        return nvRam;
+    }
+    lockSingletonMutex();
+    nvRam = s_instance.load(std::memory_order_acquire);
+    if (nvRam == nullptr) {
+        nvRam = new NvRam(DDNVRam::instance()->getDevice(0));
+        s_instance.store(nvRam, std::memory_order_release);
+    }
+    unlockSingletonMutex();
+    return nvRam;
+}
+
+void NvRam::setMaxItems(std::int32_t count)
+{
+    if (count < 0) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, count);
+        return;
+    }
+    s_maxItems.store(count);
+}
+
+std::int32_t NvRam::getMaxItems() { return s_maxItems.load(); }
+
+std::int32_t NvRam::getReservedSize()
+{
+    const zel::memory::IMemoryDevice* reserved = DDNVRam::instance()->getDevice(1);
+    return reserved != nullptr ? static_cast<std::int32_t>(reserved->getBlockSize()) : 0;
+}
+
+NvRam::NvRam(zel::memory::IMemoryDevice* device)
+    : m_mutex("NvRam"),
+      m_device(device),
+      m_bankSize(0),
+      m_bankCount(0),
+      m_maxItems(0),
+      m_items(),
+      m_itemCount(0),
+      m_fillLevels()
+{
+    if (m_device == nullptr) {
+        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Default NVRAM not supported");
+        return;
+    }
+    m_bankSize = static_cast<std::int32_t>(m_device->getBlockSize());
+    m_bankCount = m_device->getBlockCount();
+    m_maxItems = getMaxItems();
+    m_items.reset(new Item[static_cast<std::size_t>(m_maxItems)]());
+    m_fillLevels.reset(new std::int32_t[static_cast<std::size_t>(m_bankCount > 0 ? m_bankCount : 0)]());
+    replayJournal();
+}
+
+NvRam::~NvRam() = default;
+
+std::int32_t NvRam::itemBanks() const { return m_bankCount > 1 ? m_bankCount - 1 : 0; }
+
+void NvRam::replayJournal()
+{
+    if (m_bankCount < 1 || m_bankSize < kJournalHeaderBytes) {
+        return;
+    }
+    const std::int32_t journal = m_bankCount - 1;
+    unsigned char bytes[kJournalHeaderBytes];
+    m_device->read(journal, 0, bytes, kJournalHeaderBytes);
+    JournalHeader header;
+    header.load(bytes);
+    const std::uint32_t room = static_cast<std::uint32_t>(m_bankSize - kJournalHeaderBytes);
+    if (header.state() != kStateComplete || header.length() > room) {
+        return;
+    }
+    std::vector<unsigned char> data(header.length());
+    const std::int32_t length = static_cast<std::int32_t>(header.length());
+    m_device->read(journal, kJournalHeaderBytes, data.data(), length);
+    if (journalChecksum(header, data.data(), header.length()) != header.checksum()) {
+        return;
+    }
+    m_device->write(static_cast<std::int32_t>(header.words[1]), static_cast<std::int32_t>(header.words[2]),
+                    data.data(), length);
+    header.state() = kStateDone;
+    header.store(bytes);
+    m_device->write(journal, 0, bytes, kJournalHeaderBytes);
+}
+
+std::int32_t NvRam::allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData)
+{
+    std::int32_t index = -1;
+    {
+        MutexLock lock(m_mutex);
+        const std::int64_t size = static_cast<std::int64_t>(elementSize) * elementCount;
+        if (m_itemCount.load() >= m_maxItems) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, m_itemCount.load());
+            DebugInfo::reportAssertFormatted(kSource, __LINE__, kAllocationFailed);
+            return -1;
+        }
+        if (elementSize < 0 || elementCount < 0 || size > m_bankSize - kJournalHeaderBytes) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(size > 0x7FFFFFFF ? -1 : size));
+            DebugInfo::reportAssertFormatted(kSource, __LINE__, kAllocationFailed);
+            return -1;
+        }
+        std::int32_t bank = 0;
+        while (bank < itemBanks() && m_bankSize - m_fillLevels[bank] < size) {
+            ++bank;
+        }
+        if (bank >= itemBanks()) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(size));
+            DebugInfo::reportAssertFormatted(kSource, __LINE__, kAllocationFailed);
+            return -1;
+        }
+        index = m_itemCount.load();
+        m_items[index] = Item{elementCount, bank, m_fillLevels[bank], elementSize};
+        m_fillLevels[bank] += static_cast<std::int32_t>(size);
+        m_itemCount.store(index + 1, std::memory_order_release);
+    }
+    if (initialData != nullptr) {
+        write(index, initialData);
+    }
+    return index;
+}
+
+bool NvRam::validIndex(std::int32_t index) const
+{
+    return index >= 0 && index < m_itemCount.load(std::memory_order_acquire);
+}
+
+bool NvRam::locate(std::int32_t index, std::int32_t element, bool whole, std::int32_t& offset, std::int32_t& length,
+                   int line) const
+{
+    if (!validIndex(index)) {
+        DebugInfo::reportAssertValue(kSource, line, index);
+        return false;
+    }
+    const Item& item = m_items[index];
+    if (!whole && (element < 0 || element >= item.elementCount)) {
+        DebugInfo::reportAssertValue(kSource, line, element);
+        return false;
+    }
+    offset = item.offset + (whole ? 0 : element * item.elementSize);
+    length = whole ? item.elementCount * item.elementSize : item.elementSize;
+    return true;
+}
+
+bool NvRam::journalledWrite(std::int32_t index, std::int32_t element, bool whole, const void* data, int line)
+{
+    MutexLock lock(m_mutex);
+    std::int32_t offset = 0;
+    std::int32_t length = 0;
+    if (!locate(index, element, whole, offset, length, line)) {
+        return false;
+    }
+    const Item& item = m_items[index];
+    const std::int32_t journal = m_bankCount - 1;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    unsigned char raw[kJournalHeaderBytes];
+    m_device->read(journal, 0, raw, kJournalHeaderBytes);
+    JournalHeader header;
+    header.load(raw);
+    header.words[0] = static_cast<std::uint32_t>(item.elementCount);
+    header.words[1] = static_cast<std::uint32_t>(item.bank);
+    header.words[2] = static_cast<std::uint32_t>(offset);
+    header.words[3] = static_cast<std::uint32_t>(length);
+    header.state() = kStatePreparing;
+    header.store(raw);
+    m_device->write(journal, 0, raw, kJournalHeaderBytes);
+    m_device->write(journal, kJournalHeaderBytes, bytes, length);
+    header.checksum() = journalChecksum(header, bytes, static_cast<std::uint32_t>(length));
+    header.state() = kStateComplete;
+    header.store(raw);
+    m_device->write(journal, 0, raw, kJournalHeaderBytes);
+    m_device->write(item.bank, offset, bytes, length);
+    header.state() = kStateDone;
+    header.store(raw);
+    m_device->write(journal, 0, raw, kJournalHeaderBytes);
+    return true;
+}
+
+bool NvRam::copyOut(std::int32_t index, std::int32_t element, bool whole, void* buffer, int line)
+{
+    MutexLock lock(m_mutex);
+    std::int32_t offset = 0;
+    std::int32_t length = 0;
+    if (!locate(index, element, whole, offset, length, line)) {
+        return false;
+    }
+    m_device->read(m_items[index].bank, offset, buffer, length);
+    return true;
+}
+
+bool NvRam::read(std::int32_t index, void* buffer) { return copyOut(index, 0, true, buffer, __LINE__); }
+
+bool NvRam::write(std::int32_t index, const void* data) { return journalledWrite(index, 0, true, data, __LINE__); }
+
+bool NvRam::readElement(std::int32_t index, void* buffer, std::int32_t element)
+{
+    return copyOut(index, element, false, buffer, __LINE__);
+}
+
+bool NvRam::writeElement(std::int32_t index, const void* data, std::int32_t element)
+{
+    return journalledWrite(index, element, false, data, __LINE__);
+}
+
+bool NvRam::matches(std::int32_t index, std::int32_t elementSize, std::int32_t elementCount)
+{
+    MutexLock lock(m_mutex);
+    return validIndex(index) && m_items[index].elementSize == elementSize &&
+           m_items[index].elementCount == elementCount;
+}
+
+const NvRam::Item& NvRam::sized(std::int32_t index, int line) const
+{
+    if (!validIndex(index)) {
+        throw zel::assert::AssertLessFailure<long>(kSource, line, "index", index, m_itemCount.load());
+    }
+    return m_items[index];
+}
+
+std::int32_t NvRam::getSize(std::int32_t index)
+{
+    const Item& item = sized(index, __LINE__);
+    return item.elementCount * item.elementSize;
+}
+
+std::int32_t NvRam::getElementSize(std::int32_t index) { return sized(index, __LINE__).elementSize; }
+
+void NvRam::flush() {}
+
+void NvRam::clear()
+{
+    MutexLock lock(m_mutex);
+    for (std::int32_t bank = 0; bank < m_bankCount; ++bank) {
+        if (bank > 0) {
+            m_device->clear(bank, 0, m_bankSize);
+        } else if (m_bankSize > kPersistentRegionBytes) {
+            m_device->clear(0, kPersistentRegionBytes, m_bankSize - kPersistentRegionBytes);
+        }
+    }
+}
+
+bool NvRam::printInfo(ZelList<ZelString>& lines, std::int32_t width)
+{
+    MutexLock lock(m_mutex);
+    ZelString line("NvInfo:");
+    for (std::int32_t bank = 0; bank < itemBanks(); ++bank) {
+        ZelString free;
+        free.format("(%ld)", static_cast<long>(m_bankSize - m_fillLevels[bank]));
+        line += free;
+        if (line.getLength() > width - 10) {
+            lines.addTail(line);
+            line.clear();
+        }
+    }
+    if (line.getLength() > 0) {
+        lines.addTail(line);
+    }
+    return true;
+}

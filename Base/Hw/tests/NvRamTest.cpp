@@ -1,0 +1,298 @@
+#include "Hw/NvRam.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AssertRecorder.h"
+#include "Hw/DDNVRam.h"
+#include "Hw/OshApplicationFolders.h"
+#include "TempDirectory.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/ByteOrder.h"
+
+namespace {
+
+using zel::memory::BufferMemoryDevice;
+using zel::memory::IMemoryDevice;
+
+constexpr std::int32_t kBanks = 24;
+constexpr std::uint32_t kBankSize = 32768;
+constexpr std::int32_t kJournal = kBanks - 1;
+
+// A device over the same bytes as the NV-RAM of one "program run" that loses
+// power after a number of writes: later writes are dropped.
+class PowerCutDevice : public IMemoryDevice {
+public:
+    PowerCutDevice(IMemoryDevice& bytes, int writesBeforeCut) : m_bytes(bytes), m_writesLeft(writesBeforeCut) {}
+
+    std::int32_t getBlockCount() const override { return m_bytes.getBlockCount(); }
+    std::uint32_t getBlockSize() const override { return m_bytes.getBlockSize(); }
+    void read(std::int32_t block, std::int32_t offset, void* destination, std::int32_t length) override
+    {
+        m_bytes.read(block, offset, destination, length);
+    }
+    void write(std::int32_t block, std::int32_t offset, const void* source, std::int32_t length) override
+    {
+        if (m_writesLeft-- > 0) {
+            m_bytes.write(block, offset, source, length);
+        }
+    }
+    void clear(std::int32_t block, std::int32_t offset, std::int32_t length) override
+    {
+        m_bytes.clear(block, offset, length);
+    }
+    std::int32_t getSize() const override { return m_bytes.getSize(); }
+
+private:
+    IMemoryDevice& m_bytes;
+    int m_writesLeft;
+};
+
+class NvRamTest : public ::testing::Test {
+protected:
+    NvRamTest() { NvRam::setMaxItems(2500); }
+    ~NvRamTest() override { NvRam::setMaxItems(NvRam::kDefaultMaxItems); }
+
+    std::string bytesAt(std::int32_t bank, std::int32_t offset, std::int32_t length)
+    {
+        std::string bytes(static_cast<std::size_t>(length), '\0');
+        device.read(bank, offset, &bytes[0], length);
+        return bytes;
+    }
+    std::uint32_t journalState()
+    {
+        unsigned char word[4];
+        device.read(kJournal, 20, word, 4);
+        return zel::bytes::load32(word);
+    }
+
+    AssertRecorder asserts;
+    BufferMemoryDevice device{kBanks, kBankSize};
+};
+
+TEST_F(NvRamTest, ItemsFitIntoTheJournalAndArePlacedFirstFit)
+{
+    NvRam nvRam(&device);
+    EXPECT_EQ(nvRam.allocate(1, 32745, nullptr), -1);
+    EXPECT_TRUE(asserts.hasText("NvRam(Allocation failed!)"));
+    EXPECT_EQ(nvRam.allocate(4, 8186, nullptr), 0) << "32744 bytes: a bank but the journal header";
+
+    EXPECT_EQ(nvRam.allocate(5, 5, "a larger item of 25 bytes"), 1);
+    EXPECT_EQ(bytesAt(1, 0, 25), "a larger item of 25 bytes") << "bank 0 has 24 bytes left";
+    EXPECT_EQ(nvRam.allocate(24, 1, "a small one fits bank 0."), 2);
+    EXPECT_EQ(bytesAt(0, 32744, 24), "a small one fits bank 0.");
+    EXPECT_TRUE(nvRam.matches(2, 24, 1));
+    EXPECT_FALSE(nvRam.matches(2, 12, 2));
+    EXPECT_FALSE(nvRam.matches(3, 24, 1));
+
+    EXPECT_EQ(nvRam.allocate(-4, 2, nullptr), -1);
+    EXPECT_EQ(nvRam.allocate(0x10000, 0x10000, nullptr), -1);
+    EXPECT_EQ(nvRam.allocate(1, 1, nullptr), 3);
+}
+
+TEST_F(NvRamTest, NoBankWithRoomAndAFullTableFailAllocation)
+{
+    NvRam::setMaxItems(30);
+    NvRam nvRam(&device);
+    for (int bank = 0; bank < kBanks - 1; ++bank) {
+        ASSERT_EQ(nvRam.allocate(32744, 1, nullptr), bank);
+    }
+    EXPECT_EQ(nvRam.allocate(25, 1, nullptr), -1) << "the journal bank holds no items";
+    for (int i = 23; i < 30; ++i) {
+        ASSERT_EQ(nvRam.allocate(1, 1, nullptr), i);
+    }
+    asserts.clear();
+    EXPECT_EQ(nvRam.allocate(1, 1, nullptr), -1);
+    EXPECT_TRUE(asserts.hasText("NvRam(Allocation failed!)"));
+}
+
+TEST_F(NvRamTest, WritesGoThroughTheJournalAndReadsCheckTheirIndex)
+{
+    NvRam nvRam(&device);
+    const std::int32_t item = nvRam.allocate(4, 3, "aaaabbbbcccc");
+    EXPECT_TRUE(nvRam.equals(item, "aaaabbbbcccc"));
+    EXPECT_TRUE(nvRam.writeElement(item, "XYZW", 1));
+    char all[13] = {};
+    EXPECT_TRUE(nvRam.read(item, all));
+    EXPECT_STREQ(all, "aaaaXYZWcccc");
+    char element[5] = {};
+    EXPECT_TRUE(nvRam.readElement(item, element, 2));
+    EXPECT_STREQ(element, "cccc");
+    EXPECT_EQ(journalState(), NvRam::kStateDone);
+    EXPECT_EQ(bytesAt(kJournal, 24, 4), "XYZW");
+    EXPECT_EQ(nvRam.getSize(item), 12);
+    EXPECT_EQ(nvRam.getElementSize(item), 4);
+
+    const std::int32_t zero = nvRam.allocate(2, 2, nullptr);
+    EXPECT_TRUE(nvRam.isZero(zero));
+
+    asserts.clear();
+    EXPECT_FALSE(nvRam.readElement(item, element, 3));
+    EXPECT_FALSE(nvRam.writeElement(item, "0000", -1));
+    EXPECT_FALSE(nvRam.write(2, all));
+    EXPECT_FALSE(nvRam.read(-1, all));
+    EXPECT_EQ(asserts.count(), 4u);
+    EXPECT_STREQ(all, "aaaaXYZWcccc");
+    EXPECT_THROW(nvRam.getSize(2), zel::assert::AssertLessFailure<long>);
+    EXPECT_THROW(nvRam.getElementSize(-1), zel::assert::AssertLessFailure<long>);
+}
+
+// The device writes of one journalled write: header "preparing", data into
+// the journal, header "complete", the target, header "done".
+TEST_F(NvRamTest, AWriteCutOffAfterTheCompleteEntryIsReplayedAtTheNextStart)
+{
+    for (const int writes : {3, 4}) {
+        BufferMemoryDevice bytes(kBanks, kBankSize);
+        {
+            NvRam first(&bytes);
+            first.allocate(1, 4, "old!");
+            PowerCutDevice cut(bytes, writes);
+            NvRam run(&cut);
+            ASSERT_EQ(run.allocate(1, 4, nullptr), 0);
+            run.write(0, "new!");
+        }
+        NvRam next(&bytes);
+        ASSERT_EQ(next.allocate(1, 4, nullptr), 0);
+        EXPECT_TRUE(next.equals(0, "new!")) << writes;
+        unsigned char state[4];
+        bytes.read(kJournal, 20, state, 4);
+        EXPECT_EQ(zel::bytes::load32(state), NvRam::kStateDone) << writes;
+    }
+}
+
+TEST_F(NvRamTest, AWriteCutOffBeforeTheEntryIsCompleteLeavesTheOldContent)
+{
+    for (const int writes : {1, 2}) {
+        BufferMemoryDevice bytes(kBanks, kBankSize);
+        {
+            NvRam first(&bytes);
+            first.allocate(1, 4, "old!");
+            PowerCutDevice cut(bytes, writes);
+            NvRam run(&cut);
+            run.allocate(1, 4, nullptr);
+            run.write(0, "new!");
+        }
+        NvRam next(&bytes);
+        next.allocate(1, 4, nullptr);
+        EXPECT_TRUE(next.equals(0, "old!")) << writes;
+        unsigned char state[4];
+        bytes.read(kJournal, 20, state, 4);
+        EXPECT_EQ(zel::bytes::load32(state), NvRam::kStatePreparing) << writes;
+    }
+}
+
+TEST_F(NvRamTest, AnElementWriteIsReplayedIntoItsElementOnly)
+{
+    {
+        NvRam first(&device);
+        first.allocate(2, 1, "pd");
+        first.allocate(4, 10, "0000111122223333444455556666777788889999");
+        PowerCutDevice cut(device, 3);
+        NvRam run(&cut);
+        run.allocate(2, 1, nullptr);
+        run.allocate(4, 10, nullptr);
+        run.writeElement(1, "ABCD", 3);
+        EXPECT_EQ(bytesAt(0, 2 + 12, 4), "3333") << "cut off before the target";
+    }
+    NvRam next(&device);
+    EXPECT_EQ(bytesAt(0, 0, 42), "pd000011112222ABCD444455556666777788889999");
+}
+
+TEST_F(NvRamTest, ADamagedOrOversizedJournalIsIgnored)
+{
+    {
+        NvRam first(&device);
+        first.allocate(1, 4, "old!");
+        PowerCutDevice cut(device, 4);
+        NvRam run(&cut);
+        run.allocate(1, 4, nullptr);
+        run.write(0, "new!");
+    }
+    device.write(0, 0, "old!", 4);
+    device.write(kJournal, 24, "nex!", 4);
+    NvRam damaged(&device);
+    EXPECT_EQ(bytesAt(0, 0, 4), "old!");
+    EXPECT_EQ(journalState(), NvRam::kStateComplete);
+
+    unsigned char length[4];
+    zel::bytes::store32(length, kBankSize - 23);
+    device.write(kJournal, 12, length, 4);
+    NvRam oversized(&device);
+    EXPECT_EQ(bytesAt(0, 0, 4), "old!");
+    EXPECT_EQ(asserts.count(), 0u);
+}
+
+TEST_F(NvRamTest, ClearKeepsThePersistentDataRegion)
+{
+    NvRam nvRam(&device);
+    const std::string persistent(251, 'p');
+    for (const std::int32_t size : {100, 14, 100, 4, 33}) {
+        ASSERT_GE(nvRam.allocate(size, 1, std::string(static_cast<std::size_t>(size), 'p').c_str()), 0);
+    }
+    const std::int32_t item = nvRam.allocate(4, 2, "database");
+    const std::int32_t far = nvRam.allocate(32744, 1, std::string(32744, 'z').c_str());
+    nvRam.clear();
+    EXPECT_EQ(bytesAt(0, 0, 251), persistent);
+    EXPECT_TRUE(nvRam.isZero(item));
+    EXPECT_TRUE(nvRam.isZero(far));
+    EXPECT_EQ(bytesAt(kJournal, 0, 32), std::string(32, '\0'));
+    EXPECT_TRUE(nvRam.matches(item, 4, 2)) << "the allocation stays";
+    EXPECT_EQ(nvRam.allocate(1, 1, nullptr), 7);
+}
+
+TEST_F(NvRamTest, PrintInfoBreaksLinesAfterTheBankThatPassesTheWidth)
+{
+    NvRam nvRam(&device);
+    nvRam.allocate(100, 1, nullptr);
+    ZelList<ZelString> lines;
+    EXPECT_TRUE(nvRam.printInfo(lines, 40));
+    std::vector<std::string> texts;
+    for (const ZelString& line : lines) {
+        texts.push_back(line.c_str());
+    }
+    const std::string full = "(32768)";
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "NvInfo:(32668)" + full + full + full);
+    EXPECT_EQ(texts[1], full + full + full + full + full);
+    EXPECT_EQ(texts[4], full + full + full + full);
+}
+
+TEST_F(NvRamTest, WithoutDeviceNothingCanBeAllocated)
+{
+    NvRam none(nullptr);
+    EXPECT_TRUE(asserts.hasText("NvRam(Default NVRAM not supported)"));
+    EXPECT_EQ(none.allocate(1, 1, nullptr), -1);
+    char byte = 0;
+    EXPECT_FALSE(none.read(0, &byte));
+    EXPECT_FALSE(none.matches(0, 1, 1));
+    none.clear();
+}
+
+TEST_F(NvRamTest, ContentSurvivesInTheNvRamFile)
+{
+    TempDirectory dir;
+    OSH_resetDisksForTesting();
+    OSH_initDisks("NvMain", false);
+    DDNVRam::resetForTesting();
+    DDNVRam_setBlockSize(0, kBankSize);
+    {
+        DDNVRam file;
+        NvRam nvRam(file.getDevice(0));
+        nvRam.allocate(4, 1, "keep");
+    }
+    {
+        DDNVRam file;
+        NvRam nvRam(file.getDevice(0));
+        ASSERT_EQ(nvRam.allocate(4, 1, nullptr), 0);
+        EXPECT_TRUE(nvRam.equals(0, "keep"));
+    }
+    DDNVRam::resetForTesting();
+    OSH_resetDisksForTesting();
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+# Writes the C++ table of the local database bridge items from its data file.
+#
+#     cmake -DINPUT=<LocalDbBridgeItems.csv> -DOUTPUT=<LocalDbBridgeItemsData.cpp> -P GenerateLocalDbBridgeItems.cmake
+#
+# Every line of the data file is one item, in table order, with 8 fields
+# separated by commas (no quoting, no header line, no empty line):
+#
+#     id, name, kind, memory type, count, minimum, default, maximum
+#
+# kind is long, bool or string. For long and bool items count is the number
+# of elements; for string items it is the maximum length, and minimum,
+# default and maximum are "-" (the default text is empty). Numbers are
+# decimal integers. A malformed line stops the build with its line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT)
+  message(FATAL_ERROR "GenerateLocalDbBridgeItems: INPUT and OUTPUT must be given")
+endif()
+
+file(READ "${INPUT}" content)
+if(content MATCHES "[][;\"\\\\]")
+  message(FATAL_ERROR "${INPUT}: the table must not contain semicolons, square brackets, quotes or backslashes")
+endif()
+string(REPLACE "\r" "" content "${content}")
+string(REGEX REPLACE "\n$" "" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
+
+set(records "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  if(line STREQUAL "")
+    message(FATAL_ERROR "${where}: empty line")
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 8)
+    message(FATAL_ERROR "${where}: ${count} fields, 8 expected")
+  endif()
+  list(GET fields 0 id)
+  list(GET fields 1 name)
+  list(GET fields 2 kind)
+  list(GET fields 3 mem_type)
+  list(GET fields 4 elements)
+  list(GET fields 5 minimum)
+  list(GET fields 6 default)
+  list(GET fields 7 maximum)
+  foreach(number IN ITEMS "${id}" "${mem_type}" "${elements}")
+    if(NOT number MATCHES "^-?[0-9]+$")
+      message(FATAL_ERROR "${where}: not a number: '${number}'")
+    endif()
+  endforeach()
+  if(NOT name MATCHES "^LDBRG_[A-Z0-9_]+$")
+    message(FATAL_ERROR "${where}: bad item name '${name}'")
+  endif()
+  if(kind STREQUAL "string")
+    set(type 3)
+    if(NOT minimum STREQUAL "-" OR NOT default STREQUAL "-" OR NOT maximum STREQUAL "-")
+      message(FATAL_ERROR "${where}: a string item has '-' as minimum, default and maximum")
+    endif()
+    set(minimum 0)
+    set(default 0)
+    set(maximum 0)
+  elseif(kind STREQUAL "long" OR kind STREQUAL "bool")
+    if(kind STREQUAL "long")
+      set(type 0)
+    else()
+      set(type 2)
+    endif()
+    foreach(number IN ITEMS "${minimum}" "${default}" "${maximum}")
+      if(NOT number MATCHES "^-?[0-9]+$")
+        message(FATAL_ERROR "${where}: not a number: '${number}'")
+      endif()
+    endforeach()
+  else()
+    message(FATAL_ERROR "${where}: unknown kind '${kind}'")
+  endif()
+  string(APPEND records "    {${id}, \"${name}\", ${type}, ${mem_type}, ${elements}, ${minimum}.0, ${default}.0, ${maximum}.0},\n")
+endforeach()
+
+if(line_number EQUAL 0)
+  message(FATAL_ERROR "${INPUT}: the table holds no item")
+endif()
+
+set(text "// Generated at build time from LocalDbBridgeItems.csv; edit the data file.\n")
+string(APPEND text "#include \"ZelGeneral/canopen/LocalDbBridgeItems.h\"\n\n")
+string(APPEND text "namespace zel {\nnamespace can_open {\n\n")
+string(APPEND text "namespace {\n\n")
+string(APPEND text "const LocalDbBridgeItemRow kRows[] = {\n${records}};\n\n")
+string(APPEND text "} // namespace\n\n")
+string(APPEND text "const LocalDbBridgeItemRow* getLocalDbBridgeItems(std::size_t& count)\n{\n")
+string(APPEND text "    count = sizeof kRows / sizeof kRows[0];\n    return kRows;\n}\n\n")
+string(APPEND text "} // namespace can_open\n} // namespace zel\n")
+file(WRITE "${OUTPUT}" "${text}")

@@ -1,0 +1,55 @@
+// ZelDataBaseImage: a copy of the database's non-volatile parameter values,
+// one entry per element of every table row with a kind, memType 0 and
+// storage place 0, on every configured boom unit, keyed (id, unit, index)
+// and kept in key order. The entries are made when the image is filled and
+// stay; the databases copy the item values into them (saveImage) and back
+// (loadImage):
+//
+//     ZelDataBaseImage image(DataBaseTable::instance(), configuredUnits);
+//     database->saveImage(image);
+#ifndef ZELGENERAL_DATABASE_ZELDATABASEIMAGE_H
+#define ZELGENERAL_DATABASE_ZELDATABASEIMAGE_H
+
+#include <cstdint>
+
+#include "ZelBasic/ZelList.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/database/DataBaseValue.h"
+#include "ZelGeneral/database/IDataBaseTable.h"
+#include "ZelGeneral/database/ZelDataBase.h"
+
+class ZelDataBaseImage {
+public:
+    // Empty. A null table throws AssertNotNullFailure naming "m_pDbTable";
+    // the table is not owned.
+    explicit ZelDataBaseImage(IDataBaseTable* table);
+    // Filled for the units: prints "DataBaseImage: table size = %ld" with
+    // the table's NV element count times the number of units, and enters
+    // every element of the rows described above with its kind and value
+    // zero.
+    ZelDataBaseImage(IDataBaseTable* table, const ZelList<HwUnitNo>& configuredUnits);
+
+    // False when the image has no entry for the key.
+    bool getValue(const DataBaseIdent& key, DataBaseValue& out) const;
+    // Replaces the entry's kind and value; false (and nothing added) when
+    // the image has no entry for the key.
+    bool setValue(const DataBaseIdent& key, const DataBaseValue& value);
+
+    long getCount() const { return m_values.getCount(); }
+
+private:
+    // The order of DataBaseIdent: id, unit, index.
+    struct Key {
+        std::int32_t id = 0;
+        std::int32_t unit = 0;
+        std::int32_t index = 0;
+        bool operator<(const Key& other) const;
+    };
+    static Key keyOf(const DataBaseIdent& key) { return Key{key.id, key.unit, key.index}; }
+
+    IDataBaseTable* m_pDbTable;
+    ZelMap<Key, DataBaseValue> m_values;
+};
+
+#endif

@@ -1,0 +1,48 @@
+// The program's NV-RAM proxy: its RAM mirror is the database's Ram, which is
+// why it is assembled here and not beside the proxy.
+#include <atomic>
+#include <memory>
+
+#include "Hw/MultiSizeMemoryPool.h"
+#include "Hw/NvRam.h"
+#include "Hw/NvRamProxy.h"
+#include "Hw/NvRamUpdater.h"
+#include "Hw/ZelMutex.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/database/Ram.h"
+
+namespace zel {
+namespace memory {
+
+namespace {
+
+constexpr int kPoolSizeClasses = 32;
+
+std::atomic<NvRamProxy*> s_proxy{nullptr};
+
+} // namespace
+
+NvRamProxy* NvRamProxy::instance()
+{
+    NvRamProxy* proxy = s_proxy.load(std::memory_order_acquire);
+    if (proxy != nullptr) {
+        return proxy;
+    }
+    lockSingletonMutex();
+    proxy = s_proxy.load(std::memory_order_acquire);
+    if (proxy == nullptr) {
+        NvRam* nvRam = NvRam::instance();
+        Ram* mirror = new Ram();
+        NvRamUpdater* updater = new NvRamUpdater(
+            *nvRam, *mirror,
+            std::make_unique<MultiSizeMemoryPool>(std::make_unique<ZelMutex>("MultiSizeMemoryPool"), kPoolSizeClasses));
+        proxy = new NvRamProxy(*nvRam, *mirror, *updater, std::make_unique<ZelMutex>("NvRamProxy"),
+                               NvRam::getMaxItems());
+        s_proxy.store(proxy, std::memory_order_release);
+    }
+    unlockSingletonMutex();
+    return proxy;
+}
+
+} // namespace memory
+} // namespace zel
