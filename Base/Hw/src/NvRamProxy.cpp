@@ -1,5 +1,8 @@
 #include "Hw/NvRamProxy.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -150,6 +153,17 @@ void NvRamProxy::clear()
 {
     MutexLock lock(m_mutex.get());
     m_nvRam.clear();
+    // The copy follows what the NV-RAM kept (its persistent data) and what
+    // it zeroed; a stale copy would pass a later write of the old value for
+    // unchanged and leave the NV-RAM at zero.
+    std::vector<unsigned char> buffer;
+    for (long i = 0; i < m_areas.getCount(); ++i) {
+        const std::int32_t ramArea = m_areas.getKeyAt(i);
+        buffer.assign(static_cast<std::size_t>(std::max<std::int32_t>(m_ram.getSize(ramArea), 0)), 0);
+        if (!buffer.empty() && m_nvRam.read(m_areas.getValueAt(i), buffer.data())) {
+            m_ram.write(ramArea, buffer.data());
+        }
+    }
 }
 
 } // namespace memory

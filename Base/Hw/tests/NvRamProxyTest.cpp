@@ -88,14 +88,17 @@ TEST_F(NvRamProxyTest, OnlyChangingWritesQueueOrders)
     EXPECT_EQ(proxy.getSize(area), 6);
 }
 
-TEST_F(NvRamProxyTest, ClearReachesTheNvRamOnly)
+TEST_F(NvRamProxyTest, ClearZeroesTheNvRamAndTheCopyFollows)
 {
     const std::int32_t area = proxy.allocate(2, 2, "abcd");
     proxy.clear();
     EXPECT_EQ(nvRam.clears(), 1);
-    EXPECT_EQ(ram.clears(), 0);
     EXPECT_TRUE(nvRam.isZero(area));
-    EXPECT_TRUE(proxy.equals(area, "abcd"));
+    EXPECT_TRUE(proxy.isZero(area));
+    // The old value written again is a change that reaches the NV-RAM.
+    EXPECT_TRUE(proxy.write(area, "abcd"));
+    ASSERT_EQ(updater.orders.size(), 1u);
+    EXPECT_EQ(updater.orders[0].wholeArea, 1);
 }
 
 TEST_F(NvRamProxyTest, WritesToUnknownAreasThrow)

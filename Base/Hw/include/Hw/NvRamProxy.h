@@ -53,7 +53,8 @@ public:
 
     // Flushes the NV-RAM.
     void flush() override;
-    // Clears the NV-RAM; the RAM copy keeps what it holds.
+    // Clears the NV-RAM, then loads the RAM copy of every area from it again
+    // (zero, or what the NV-RAM keeps of its persistent data).
     void clear() override;
 
 private:
