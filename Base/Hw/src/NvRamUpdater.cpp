@@ -7,9 +7,11 @@
 namespace zel {
 namespace memory {
 
-NvRamUpdater::NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSizeMemoryPool> pool)
+NvRamUpdater::NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSizeMemoryPool> pool,
+                           ZelMutexBase* ramLock)
     : m_nvRam(nvRam),
       m_ram(ram),
+      m_ramLock(ramLock),
       m_pool(std::move(pool)),
       m_queue("ProtectedQueueLock", "ProtectedQueueSem"),
       m_taskIndex(OSH_createTask("NvRamUpdater", &NvRamUpdater::taskEntry, PRIORITY, STACK_SIZE, this))
@@ -57,12 +59,15 @@ void NvRamUpdater::processNext()
         ZEL_REPORT_ASSERT_VALUE(size);
         return;
     }
-    if (whole) {
-        if (m_ram.read(order.ramArea, buffer)) {
+    MutexLock copying(m_ramLock);
+    const bool read = whole ? m_ram.read(order.ramArea, buffer) : m_ram.readElement(order.ramArea, buffer, order.element);
+    copying.unlock();
+    if (read) {
+        if (whole) {
             m_nvRam.write(order.nvRamArea, buffer);
+        } else {
+            m_nvRam.writeElement(order.nvRamArea, buffer, order.element);
         }
-    } else if (m_ram.readElement(order.ramArea, buffer, order.element)) {
-        m_nvRam.writeElement(order.nvRamArea, buffer, order.element);
     }
     m_pool->free(buffer);
 }

@@ -12,6 +12,7 @@
 #include "Hw/IMemory.h"
 #include "Hw/MultiSizeMemoryPool.h"
 #include "Hw/ProtectedQueue.h"
+#include "ZelBasic/ZelMutexBase.h"
 
 namespace zel {
 namespace memory {
@@ -41,8 +42,10 @@ public:
     static constexpr std::uint32_t STACK_SIZE = 16384;
 
     // Over the memories (not owned). Creates the task, held until the OS
-    // shell starts or resumes it.
-    NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSizeMemoryPool> pool);
+    // shell starts or resumes it. The RAM copy is read under ramLock (the
+    // lock its writers hold, the proxy's; none: not locked).
+    NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSizeMemoryPool> pool,
+                 ZelMutexBase* ramLock = nullptr);
     // The task is never ended: the updater must live as long as the program.
     ~NvRamUpdater() override;
     NvRamUpdater(const NvRamUpdater&) = delete;
@@ -62,6 +65,7 @@ private:
 
     IMemory& m_nvRam;
     IMemory& m_ram;
+    ZelMutexBase* m_ramLock;
     std::unique_ptr<MultiSizeMemoryPool> m_pool;
     zel::util::ProtectedQueue<NvRamUpdaterMail> m_queue;
     std::int32_t m_taskIndex;

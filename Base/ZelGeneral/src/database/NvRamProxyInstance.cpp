@@ -33,11 +33,12 @@ NvRamProxy* NvRamProxy::instance()
     if (proxy == nullptr) {
         NvRam* nvRam = NvRam::instance();
         Ram* mirror = new Ram();
+        auto proxyMutex = std::make_unique<ZelMutex>("NvRamProxy");
         NvRamUpdater* updater = new NvRamUpdater(
             *nvRam, *mirror,
-            std::make_unique<MultiSizeMemoryPool>(std::make_unique<ZelMutex>("MultiSizeMemoryPool"), kPoolSizeClasses));
-        proxy = new NvRamProxy(*nvRam, *mirror, *updater, std::make_unique<ZelMutex>("NvRamProxy"),
-                               NvRam::getMaxItems());
+            std::make_unique<MultiSizeMemoryPool>(std::make_unique<ZelMutex>("MultiSizeMemoryPool"), kPoolSizeClasses),
+            proxyMutex.get());
+        proxy = new NvRamProxy(*nvRam, *mirror, *updater, std::move(proxyMutex), NvRam::getMaxItems());
         s_proxy.store(proxy, std::memory_order_release);
     }
     unlockSingletonMutex();
