@@ -77,7 +77,8 @@ foreach(line IN LISTS lines)
   else()
     message(FATAL_ERROR "${where}: unknown kind '${kind}'")
   endif()
-  string(APPEND records "    {${id}, \"${name}\", ${type}, ${mem_type}, ${elements}, ${minimum}.0, ${default}.0, ${maximum}.0},\n")
+  string(APPEND records "    {${id}, \"${name}\", ${type}, ${mem_type}, ${elements}, "
+                        "${minimum}.0, ${default}.0, ${maximum}.0},\n")
 endforeach()
 
 if(line_number EQUAL 0)

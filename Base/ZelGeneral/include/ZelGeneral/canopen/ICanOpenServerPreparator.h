@@ -1,0 +1,22 @@
+// zel::can_open::ICanOpenServerPreparator: readies the value of a server
+// entry before the server task answers an upload request for it.
+#ifndef ZELGENERAL_CANOPEN_ICANOPENSERVERPREPARATOR_H
+#define ZELGENERAL_CANOPEN_ICANOPENSERVERPREPARATOR_H
+
+namespace zel {
+namespace can_open {
+
+class CanOpenServerDictionaryItem;
+
+class ICanOpenServerPreparator {
+public:
+    virtual void prepare(const CanOpenServerDictionaryItem& entry) = 0;
+
+protected:
+    ~ICanOpenServerPreparator() = default;
+};
+
+} // namespace can_open
+} // namespace zel
+
+#endif

@@ -1,0 +1,140 @@
+#include "ZelGeneral/canopen/CanOpenClientDictionary.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "canopen/CanOpenItemKey.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "CanOpenClientDictionary";
+constexpr std::int32_t kUploadDuplicateLine = 61;
+constexpr std::int32_t kDownloadDuplicateLine = 74;
+constexpr std::int32_t kBroadcastDuplicateLine = 89;
+
+// Sizes the map for the list and inserts the entries in list order.
+template <class Item>
+void build(ZelList<Item>& list, ZelMap<std::int32_t, Item*>& map, std::int32_t (CanOpenDictionaryItem::*key)() const,
+           std::int32_t duplicateLine)
+{
+    map.reserve(list.count());
+    for (Item& entry : list) {
+        const std::int32_t id = (entry.*key)();
+        if (map.contains(id)) {
+            DebugInfo::reportAssert(kSource, duplicateLine);
+            continue;
+        }
+        map.insert(id, &entry);
+    }
+}
+
+template <class Item>
+Item* lookUp(const ZelMap<std::int32_t, Item*>& map, std::int32_t itemId)
+{
+    Item* entry = nullptr;
+    return map.find(itemId, entry) ? entry : nullptr;
+}
+
+template <class Item>
+void subscribeKeys(const ZelMap<std::int32_t, Item*>& map, DataBaseAccess& database, const ProcessIdent& process)
+{
+    for (long i = 0; i < map.getCount(); ++i) {
+        database.subscribe(itemKey(map.getKeyAt(i)), process, true, true);
+    }
+}
+
+} // namespace
+
+CanOpenClientDictionary::CanOpenClientDictionary() : m_mutex("CanOpenClientDictionary") {}
+
+void CanOpenClientDictionary::addBroadcastEntry(const CanOpenBroadcastDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    m_broadcastList.addTail(entry);
+}
+
+bool CanOpenClientDictionary::findBroadcastEntry(std::int32_t itemId, CanOpenBroadcastDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    const CanOpenBroadcastDictionaryItem* found = lookUp(m_broadcastMap, itemId);
+    if (found == nullptr) {
+        return false;
+    }
+    entry = *found;
+    return true;
+}
+
+void CanOpenClientDictionary::subscribe(DataBaseAccess& database, const ProcessIdent& process)
+{
+    MutexLock lock(m_mutex);
+    subscribeKeys(m_uploadMap, database, process);
+    subscribeKeys(m_downloadMap, database, process);
+    subscribeKeys(m_broadcastMap, database, process);
+}
+
+bool CanOpenClientDictionary::findUploadEntry(std::int32_t itemId, CanOpenClientDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    const CanOpenClientDictionaryItem* found = lookUp(m_uploadMap, itemId);
+    if (found == nullptr) {
+        return false;
+    }
+    entry = *found;
+    return true;
+}
+
+bool CanOpenClientDictionary::findDownloadEntry(std::int32_t itemId, CanOpenClientDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    const CanOpenClientDictionaryItem* found = lookUp(m_downloadMap, itemId);
+    if (found == nullptr) {
+        return false;
+    }
+    entry = *found;
+    return true;
+}
+
+void CanOpenClientDictionary::addUploadEntry(const CanOpenClientDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    m_uploadList.addTail(entry);
+}
+
+void CanOpenClientDictionary::buildMaps()
+{
+    MutexLock lock(m_mutex);
+    build(m_uploadList, m_uploadMap, &CanOpenClientDictionaryItem::getControlItemId, kUploadDuplicateLine);
+    build(m_downloadList, m_downloadMap, &CanOpenClientDictionaryItem::getDataItemId, kDownloadDuplicateLine);
+    build(m_broadcastList, m_broadcastMap, &CanOpenBroadcastDictionaryItem::getDataItemId,
+          kBroadcastDuplicateLine);
+}
+
+void CanOpenClientDictionary::addDownloadEntry(const CanOpenClientDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    m_downloadList.addTail(entry);
+}
+
+CanOpenClientDictionaryItem* CanOpenClientDictionary::getUploadEntry(std::int32_t itemId)
+{
+    MutexLock lock(m_mutex);
+    return lookUp(m_uploadMap, itemId);
+}
+
+CanOpenClientDictionaryItem* CanOpenClientDictionary::getDownloadEntry(std::int32_t itemId)
+{
+    MutexLock lock(m_mutex);
+    return lookUp(m_downloadMap, itemId);
+}
+
+CanOpenBroadcastDictionaryItem* CanOpenClientDictionary::getBroadcastEntry(std::int32_t itemId)
+{
+    MutexLock lock(m_mutex);
+    return lookUp(m_broadcastMap, itemId);
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,367 @@
+#include "ZelGeneral/canopen/CanOpenSDOClientDownload.h"
+
+#include <cstring>
+
+#include "Hw/OsShell.h"
+#include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/Crc16.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanService.h"
+#include "ZelGeneral/can/GlobalCanServiceFactory.h"
+#include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DbLinearScaling.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/file/FileSelector.h"
+#include "canopen/SdoBlockTransfer.h"
+#include "canopen/SdoClientSession.h"
+#include "canopen/SdoFileSupport.h"
+#include "canopen/SdoItemValue.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "CanOpenSDOClientDownload";
+constexpr std::int32_t kBlockTimeoutLine = 416;
+constexpr std::int32_t kNotStringLine = 473;
+constexpr std::int32_t kCompressLine = 484;
+constexpr std::int32_t kFileTimeoutLine = 566;
+constexpr std::int32_t kAcknowledgeFailLine = 685;
+constexpr std::int32_t kEndAbortLine = 730;
+constexpr std::int32_t kEndCommandLine = 732;
+constexpr std::int32_t kEndFailLine = 734;
+constexpr std::int32_t kResendLine = 749;
+constexpr std::int32_t kAcknowledgeLine = 758;
+
+constexpr std::uint8_t kExpedited = 0x23;
+constexpr std::uint8_t kSegmentedInitiate = 0x21;
+constexpr std::uint8_t kInitiateAnswer = 0x60;
+constexpr std::uint8_t kSegmentAnswer = 0x20;
+constexpr std::uint8_t kToggle = 0x10;
+constexpr std::uint8_t kBlockInitiate = 0xC0;
+constexpr std::uint8_t kSizeGiven = 0x02;
+constexpr std::uint8_t kCrcBit = 0x04;
+constexpr std::uint8_t kCommandMask = 0xE0;
+constexpr std::uint8_t kBlockInitiateAnswer = 0xA0;
+constexpr std::uint8_t kEnd = 0xC1;
+constexpr std::uint8_t kEndAnswer = 0xA1;
+constexpr std::int32_t kFileAttempts = 2;
+constexpr std::uint32_t kBytesPerExtraMs = 100;
+
+const SdoBlockSenderReports kSenderReports = {kSource, kResendLine, {kAcknowledgeLine, kAcknowledgeFailLine, 0}};
+
+bool isBlockInitiateAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex)
+{
+    return (answer.data[0] & kCommandMask) == kBlockInitiateAnswer && sdo::isObject(answer, index, subIndex);
+}
+
+std::uint8_t blockInitiateCommand(const std::uint32_t* size, bool crcWanted)
+{
+    std::uint8_t command = kBlockInitiate;
+    if (size != nullptr) {
+        command |= kSizeGiven;
+    }
+    if (crcWanted) {
+        command |= kCrcBit;
+    }
+    return command;
+}
+
+} // namespace
+
+CanOpenSDOClientDownload::CanOpenSDOClientDownload(ISDOMutexProvider& mutexProvider, ZelDataBase* database,
+                                                   zel::hw::IOsShell* osShell)
+    : m_mutexProvider(mutexProvider),
+      m_database(database),
+      m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance()),
+      m_transferMutex("CanOpenSDOClientDownload"),
+      m_service(zel::can::GlobalCanServiceFactory::instance()->create("CanOpenSDOClientDownload"))
+{
+}
+
+bool CanOpenSDOClientDownload::downloadValue(const DbParamOrder& order, const CanOpenClientDictionaryItem& entry)
+{
+    unsigned char bytes[4] = {};
+    std::int32_t count = 4;
+    switch (order.getType()) {
+    case DB_KIND_LONG:
+        zel::bytes::store32(bytes, static_cast<std::uint32_t>(order.getLong()));
+        break;
+    case DB_KIND_FLOAT:
+        storeFloat(bytes, order.getFloat());
+        break;
+    case DB_KIND_BOOL:
+        zel::bytes::storeBool(bytes, order.getBool());
+        count = 1;
+        break;
+    case DB_KIND_WORD:
+        zel::bytes::store16(bytes, order.getWord());
+        count = 2;
+        break;
+    case DB_KIND_DWORD:
+        zel::bytes::store32(bytes, order.getDWord());
+        break;
+    default:
+        DebugInfo::reportAssertValue(kSource, __LINE__, order.getType());
+        return false;
+    }
+    DataBaseAccess database(m_database);
+    return expeditedDownload(entry.getNet(), entry.getServerModule(database), entry.getIndex(),
+                             entry.getSubIndex(), bytes, count);
+}
+
+bool CanOpenSDOClientDownload::expeditedDownload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                                 std::uint8_t subIndex, const unsigned char* bytes,
+                                                 std::int32_t count)
+{
+    if (module == -1 || bytes == nullptr || count < 1 || count > 4) {
+        return false;
+    }
+    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
+    SdoLink& link = session.link();
+    unsigned char field[4] = {};
+    std::memcpy(field, bytes, static_cast<std::size_t>(count));
+    link.clearData();
+    link.sendObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
+                    zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count));
+    CanMail answer;
+    return link.receive(answer, CanOpenSdoTimeouts::getClientDownload()) && answer.data[0] == kInitiateAnswer &&
+           sdo::isObject(answer, index, subIndex);
+}
+
+bool CanOpenSDOClientDownload::segmentedDownloadItem(const DbParamOrder& order,
+                                                     const CanOpenClientDictionaryItem& entry)
+{
+    DataBaseAccess database(m_database);
+    const DataBaseIdent key = order.getDataBaseIdent();
+    unsigned char buffer[sdo::kSegmentedRoom];
+    std::int32_t count = 0;
+    if (!readSegmentedValue(database, key, database.getType(key), true, buffer, sdo::kSegmentedRoom, count)) {
+        return false;
+    }
+    return segmentedDownload(entry.getNet(), entry.getServerModule(database), entry.getIndex(),
+                             entry.getSubIndex(), buffer, count);
+}
+
+bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                                 std::uint8_t subIndex, const unsigned char* bytes,
+                                                 std::int32_t count)
+{
+    if (count < 0 || count > sdo::kSegmentedRoom || (count > 0 && bytes == nullptr)) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, count);
+        return false;
+    }
+    if (module == -1) {
+        return false;
+    }
+    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
+    SdoLink& link = session.link();
+    const std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
+    link.clearData();
+    link.sendObject(kSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count), CanMail::kMaxData);
+    CanMail answer;
+    if (!link.receive(answer, timeout) || answer.data[0] != kInitiateAnswer ||
+        !sdo::isObject(answer, index, subIndex)) {
+        return false;
+    }
+    std::uint8_t toggle = 0;
+    for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
+        const std::int32_t bytesLeft = count - offset;
+        const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
+        unsigned char* frame = link.data();
+        frame[0] = toggle;
+        if (offset + pieceBytes >= count) {
+            frame[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
+        }
+        std::memcpy(frame + 1, bytes + offset, static_cast<std::size_t>(pieceBytes));
+        link.send(CanMail::kMaxData);
+        if (!link.receive(answer, timeout) || answer.data[0] != (toggle | kSegmentAnswer)) {
+            return false;
+        }
+        toggle ^= kToggle;
+    }
+    return true;
+}
+
+bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const CanOpenClientDictionaryItem& entry)
+{
+    DataBaseAccess database(m_database);
+    const DataBaseIdent key = order.getDataBaseIdent();
+    if (database.getType(key) != DB_KIND_STRING) {
+        DebugInfo::reportAssert(kSource, kNotStringLine);
+        return false;
+    }
+    bool ok = false;
+    ZelString text;
+    database.getString(key, ok, text);
+    ZelFileInfo named;
+    if (!ok || !parseFileInfo(text, m_osShell, named)) {
+        return false;
+    }
+    const std::int32_t module = entry.getServerModule(database);
+    if (module == -1) {
+        return false;
+    }
+    FileSelector selector;
+    ZelFileInfo sent(named);
+    if (entry.isCompressed()) {
+        if (!selector.select(named).compress()) {
+            DebugInfo::reportAssert(kSource, kCompressLine);
+            return false;
+        }
+        sent = gzipCompanion(named);
+    }
+    const std::uint32_t size = selector.select(sent).getSize();
+    std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
+    if (entry.isCompressed()) {
+        timeout += size / kBytesPerExtraMs;
+    }
+    if (entry.isViaRamFile()) {
+        timeout += size / kBytesPerExtraMs;
+    }
+    const bool result = sendFile(entry, module, sent, timeout);
+    if (entry.isCompressed()) {
+        selector.select(sent).remove();
+    }
+    return result;
+}
+
+bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry, std::int32_t module,
+                                        const ZelFileInfo& file, std::uint32_t timeout)
+{
+    const std::uint16_t index = entry.getIndex();
+    const std::uint8_t subIndex = entry.getSubIndex();
+    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, entry.getNet(), module);
+    SdoLink& link = session.link();
+    FileSelector selector;
+    ZelFile& source = selector.select(file);
+    for (std::int32_t attempt = 1;; ++attempt) {
+        if (!source.open(ZelText::BinaryRead)) {
+            return false;
+        }
+        const std::uint32_t size = source.getSize();
+        DbLinearScaling scaling(nullptr, m_database);
+        IDbLinearScaling* progress = nullptr;
+        if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem && size > 0) {
+            scaling.setIdent(DataBaseIdent(entry.getProgressItemId(), DataBaseIdent::kOwnUnitAtConstruction, 0));
+            scaling.setRange(0.0, static_cast<double>(size), 0.0);
+            progress = &scaling;
+        }
+        link.drain();
+        link.clearData();
+        link.sendObject(blockInitiateCommand(entry.isSizeIndicated() ? &size : nullptr, entry.isUseCrc()), index,
+                        subIndex, entry.isSizeIndicated() ? size : 0, CanMail::kMaxData);
+        CanMail answer;
+        if (link.receive(answer, timeout)) {
+            bool result = false;
+            if (isBlockInitiateAnswer(answer, index, subIndex)) {
+                Crc16 crc;
+                result = runBlocks(link, answer, source, progress, crc, timeout);
+            }
+            source.close();
+            return result;
+        }
+        DebugInfo::reportAssertFormatted(kSource, kFileTimeoutLine, "Timeout");
+        link.sendAbort(index, subIndex, sdo::kAbortTimeout);
+        m_osShell->OSH_sleep(CanOpenSdoTimeouts::getBlockRetryPause());
+        source.close();
+        if (attempt >= kFileAttempts) {
+            return false;
+        }
+    }
+}
+
+bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                             std::uint8_t subIndex, ZelText& source, const std::uint32_t* size)
+{
+    Crc16 crc;
+    return blockDownload(net, module, index, subIndex, source, nullptr, size, false, crc);
+}
+
+bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                             std::uint8_t subIndex, ZelText& source, IDbLinearScaling* progress,
+                                             const std::uint32_t* size, bool crcWanted, Crc16& crc)
+{
+    if (module == -1) {
+        return false;
+    }
+    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
+    SdoLink& link = session.link();
+    const std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
+    link.clearData();
+    link.sendObject(blockInitiateCommand(size, crcWanted), index, subIndex, size != nullptr ? *size : 0,
+                    CanMail::kMaxData);
+    CanMail answer;
+    if (!link.receive(answer, timeout)) {
+        DebugInfo::reportAssertFormatted(kSource, kBlockTimeoutLine, "Timeout");
+        link.sendAbort(index, subIndex, sdo::kAbortTimeout);
+        return false;
+    }
+    if (!isBlockInitiateAnswer(answer, index, subIndex)) {
+        return false;
+    }
+    return runBlocks(link, answer, source, progress, crc, timeout);
+}
+
+bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateAnswer, ZelText& source,
+                                         IDbLinearScaling* progress, Crc16& crc, std::uint32_t timeout)
+{
+    const bool crcInUse = (initiateAnswer.data[0] & kCrcBit) != 0;
+    const std::uint8_t blockSize = initiateAnswer.data[4];
+    if (blockSize < 1 || blockSize > sdo::kMaxBlockSegments) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, blockSize);
+        return false;
+    }
+    if (progress != nullptr) {
+        progress->write(0.0);
+    }
+    SdoBlockSender sender(link, *m_osShell, crc, progress, kSenderReports);
+    if (!sender.send(source, blockSize, timeout)) {
+        return false;
+    }
+    link.clearData();
+    unsigned char* frame = link.data();
+    frame[0] = static_cast<std::uint8_t>(kEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
+    zel::bytes::store16(frame + 1, crcInUse ? crc.getCrc() : 0);
+    link.send(CanMail::kMaxData);
+    CanMail answer;
+    bool result = false;
+    if (link.receive(answer, timeout)) {
+        const std::uint8_t command = answer.data[0];
+        const std::uint32_t code = zel::bytes::load32(answer.data + 4);
+        if (command == kEndAnswer) {
+            result = true;
+        } else if (command == sdo::kAbort && code == sdo::kAbortCrc) {
+            return false;
+        } else {
+            if (command == sdo::kAbort) {
+                DebugInfo::reportAssertValue(kSource, kEndAbortLine, static_cast<std::int32_t>(code));
+            }
+            DebugInfo::reportAssertValue(kSource, kEndCommandLine, command);
+        }
+    }
+    if (!result) {
+        DebugInfo::reportAssert(kSource, kEndFailLine);
+        return false;
+    }
+    if (progress != nullptr) {
+        progress->write(static_cast<double>(sender.getTotal()));
+    }
+    return true;
+}
+
+void CanOpenSDOClientDownload::setDownloadTimeout(std::uint32_t milliseconds)
+{
+    CanOpenSdoTimeouts::setClientDownload(milliseconds);
+}
+
+void CanOpenSDOClientDownload::resetDownloadTimeout()
+{
+    CanOpenSdoTimeouts::setClientDownload(CanOpenSdoTimeouts::kClientDownload);
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,203 @@
+#include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/GeneralStatusMail.h"
+#include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/canopen/ICanOpenClientDictionary.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientBroadcastLoad.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "canopen/CanOpenItemKey.h"
+#include "canopen/SdoItemValue.h"
+#include "canopen/SdoLink.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "CanOpenSDOClientProcess";
+constexpr std::int32_t kNotOrderLine = 93;
+constexpr std::int32_t kDownloadExpeditedLine = 117;
+constexpr std::int32_t kDownloadSegmentedLine = 132;
+constexpr std::int32_t kDownloadBlockLine = 144;
+constexpr std::int32_t kDownloadTypeLine = 148;
+constexpr std::int32_t kUploadExpeditedLine = 176;
+constexpr std::int32_t kUploadSegmentedLine = 195;
+constexpr std::int32_t kUploadBlockLine = 207;
+constexpr std::int32_t kUploadTypeLine = 211;
+constexpr std::int32_t kBroadcastKindLine = 325;
+constexpr std::int32_t kBroadcastTypeLine = 329;
+
+constexpr std::int32_t kResultDone = 1;
+constexpr std::int32_t kResultFailed = 2;
+
+std::int32_t resultOf(bool done)
+{
+    return done ? kResultDone : kResultFailed;
+}
+
+} // namespace
+
+CanOpenSDOClientProcess::CanOpenSDOClientProcess(ICanOpenClientDictionary& dictionary,
+                                                 ICanOpenSDOClientDownload& download,
+                                                 ICanOpenSDOClientUpload& upload,
+                                                 ICanOpenSDOClientBroadcastLoad* broadcast, ZelDataBase* database)
+    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxMails, "CANOpenSDOClient", nullptr, true),
+      m_dictionary(dictionary),
+      m_download(download),
+      m_upload(upload),
+      m_broadcast(broadcast),
+      m_database(database)
+{
+}
+
+void CanOpenSDOClientProcess::run()
+{
+    m_dictionary.buildMaps();
+    DataBaseAccess database(m_database);
+    m_dictionary.subscribe(database, getProcessIdent());
+    ZelMail mail;
+    for (;;) {
+        receive(mail);
+        if (mail.getMsgId() != DbParamOrder::kMessageId) {
+            DebugInfo::reportAssert(kSource, kNotOrderLine);
+            continue;
+        }
+        DbParamOrder order;
+        order.fromMail(mail);
+        handle(order);
+    }
+}
+
+void CanOpenSDOClientProcess::handle(const DbParamOrder& order)
+{
+    const std::int32_t itemId = order.getDataBaseIdent().id;
+    if (CanOpenClientDictionaryItem* entry = m_dictionary.getDownloadEntry(itemId)) {
+        if (!entry->testAndClearSkipFirstChange()) {
+            download(order, *entry);
+        }
+        return;
+    }
+    if (CanOpenClientDictionaryItem* entry = m_dictionary.getUploadEntry(itemId)) {
+        if (!entry->testAndClearSkipFirstChange()) {
+            upload(*entry);
+        }
+        return;
+    }
+    if (CanOpenBroadcastDictionaryItem* entry = m_dictionary.getBroadcastEntry(itemId)) {
+        if (!entry->testAndClearSkipFirstChange()) {
+            broadcast(order, *entry);
+        }
+    }
+}
+
+void CanOpenSDOClientProcess::download(const DbParamOrder& order, const CanOpenClientDictionaryItem& entry)
+{
+    const std::int32_t kind = order.getType();
+    bool done = false;
+    switch (entry.getTransferType()) {
+    case kSdoExpedited:
+        if (!isExpeditedKind(kind)) {
+            DebugInfo::reportAssert(kSource, kDownloadExpeditedLine);
+            return;
+        }
+        done = m_download.downloadValue(order, entry);
+        break;
+    case kSdoSegmented:
+        if (!isSegmentedKind(kind, true)) {
+            DebugInfo::reportAssert(kSource, kDownloadSegmentedLine);
+            return;
+        }
+        done = m_download.segmentedDownloadItem(order, entry);
+        break;
+    case kSdoBlock:
+        if (kind != DB_KIND_STRING) {
+            DebugInfo::reportAssert(kSource, kDownloadBlockLine);
+            return;
+        }
+        done = m_download.downloadFile(order, entry);
+        break;
+    default:
+        DebugInfo::reportAssert(kSource, kDownloadTypeLine);
+        return;
+    }
+    DataBaseAccess database(m_database);
+    database.setLong(itemKey(entry.getControlItemId()), resultOf(done));
+}
+
+void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
+{
+    DataBaseAccess database(m_database);
+    const DataBaseIdent dataKey = itemKey(entry.getDataItemId());
+    switch (entry.getTransferType()) {
+    case kSdoExpedited: {
+        const std::int32_t kind = database.getType(dataKey);
+        if (!isExpeditedKind(kind)) {
+            DebugInfo::reportAssert(kSource, kUploadExpeditedLine);
+            return;
+        }
+        unsigned char value[4] = {};
+        std::int32_t count = 0;
+        if (!m_upload.uploadValue(entry, value, count)) {
+            reportUploadFailure();
+            return;
+        }
+        writeExpeditedValue(database, dataKey, kind, value);
+        return;
+    }
+    case kSdoSegmented: {
+        const std::int32_t kind = database.getType(dataKey);
+        if (!isSegmentedKind(kind, false)) {
+            DebugInfo::reportAssert(kSource, kUploadSegmentedLine);
+            return;
+        }
+        unsigned char buffer[sdo::kSegmentedRoom] = {};
+        std::int32_t count = 0;
+        if (!m_upload.segmentedUploadItem(entry, buffer, sdo::kSegmentedRoom, count)) {
+            reportUploadFailure();
+            return;
+        }
+        writeSegmentedValue(database, dataKey, kind, false, buffer, count);
+        return;
+    }
+    case kSdoBlock:
+        if (database.getType(itemKey(entry.getControlItemId())) != DB_KIND_STRING) {
+            DebugInfo::reportAssert(kSource, kUploadBlockLine);
+            return;
+        }
+        database.setLong(dataKey, resultOf(m_upload.uploadFile(entry)));
+        return;
+    default:
+        DebugInfo::reportAssert(kSource, kUploadTypeLine);
+        return;
+    }
+}
+
+void CanOpenSDOClientProcess::broadcast(const DbParamOrder& order, const CanOpenBroadcastDictionaryItem& entry)
+{
+    if (entry.getTransferType() != kSdoBroadcast || m_broadcast == nullptr) {
+        DebugInfo::reportAssert(kSource, kBroadcastTypeLine);
+        return;
+    }
+    if (order.getType() != DB_KIND_STRING) {
+        DebugInfo::reportAssert(kSource, kBroadcastKindLine);
+        return;
+    }
+    const bool done = m_broadcast->broadcastFile(order, entry);
+    DataBaseAccess database(m_database);
+    database.setLong(itemKey(entry.getControlItemId()), resultOf(done));
+}
+
+void CanOpenSDOClientProcess::reportUploadFailure()
+{
+    GeneralStatusMail status;
+    status.setStatus(kUploadFailedStatus);
+    send(ProcessIdent(kProxyProcessId), status);
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,258 @@
+#include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
+
+#include <cstring>
+
+#include "Hw/OsShell.h"
+#include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/Crc16.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanService.h"
+#include "ZelGeneral/can/GlobalCanServiceFactory.h"
+#include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DbLinearScaling.h"
+#include "ZelGeneral/file/FileSelector.h"
+#include "canopen/CanOpenItemKey.h"
+#include "canopen/SdoBlockTransfer.h"
+#include "canopen/SdoClientSession.h"
+#include "canopen/SdoFileSupport.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "CanOpenSDOClientUpload";
+constexpr std::int32_t kNotStringLine = 341;
+
+constexpr std::uint8_t kUploadInitiate = 0x40;
+constexpr std::uint16_t kUploadInitiateLength = 4;
+constexpr std::uint8_t kExpeditedMask = 0xF3;
+constexpr std::uint8_t kExpeditedAnswer = 0x43;
+constexpr std::uint8_t kSegmentedAnswer = 0x41;
+constexpr std::uint8_t kSegmentRequest = 0x60;
+constexpr std::uint8_t kToggle = 0x10;
+constexpr std::uint8_t kToggleMask = 0xF0;
+constexpr std::uint8_t kBlockInitiate = 0xA0;
+constexpr std::uint8_t kCrcBit = 0x04;
+constexpr std::uint8_t kCommandMask = 0xE0;
+constexpr std::uint8_t kBlockInitiateAnswer = 0xC0;
+constexpr std::uint8_t kStart = 0xA3;
+constexpr std::uint8_t kEndAnswer = 0xA1;
+
+} // namespace
+
+CanOpenSDOClientUpload::CanOpenSDOClientUpload(ISDOMutexProvider& mutexProvider, ZelDataBase* database,
+                                               zel::hw::IOsShell* osShell)
+    : m_mutexProvider(mutexProvider),
+      m_database(database),
+      m_osShell(osShell),
+      m_transferMutex("CanOpenSDOClientUpload"),
+      m_service(zel::can::GlobalCanServiceFactory::instance()->create("CanOpenSDOClientUpload"))
+{
+}
+
+bool CanOpenSDOClientUpload::uploadValue(const CanOpenClientDictionaryItem& entry, unsigned char* buffer,
+                                         std::int32_t& count)
+{
+    DataBaseAccess database(m_database);
+    return expeditedUpload(entry.getNet(), entry.getServerModule(database), entry.getIndex(), entry.getSubIndex(),
+                           buffer, count);
+}
+
+bool CanOpenSDOClientUpload::expeditedUpload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                             std::uint8_t subIndex, unsigned char* buffer, std::int32_t& count)
+{
+    count = 0;
+    if (module == -1 || buffer == nullptr) {
+        return false;
+    }
+    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
+    SdoLink& link = session.link();
+    link.clearData();
+    link.sendObject(kUploadInitiate, index, subIndex, 0, kUploadInitiateLength);
+    CanMail answer;
+    if (!link.receive(answer, CanOpenSdoTimeouts::getClientUpload()) ||
+        (answer.data[0] & kExpeditedMask) != kExpeditedAnswer || !sdo::isObject(answer, index, subIndex)) {
+        return false;
+    }
+    const std::int32_t bytes = sdo::lengthOf(answer) - 4;
+    if (bytes < 1) {
+        return false;
+    }
+    std::memcpy(buffer, answer.data + 4, static_cast<std::size_t>(bytes));
+    count = bytes;
+    return true;
+}
+
+bool CanOpenSDOClientUpload::segmentedUploadItem(const CanOpenClientDictionaryItem& entry, unsigned char* buffer,
+                                                 std::int32_t room, std::int32_t& count)
+{
+    DataBaseAccess database(m_database);
+    return segmentedUpload(entry.getNet(), entry.getServerModule(database), entry.getIndex(), entry.getSubIndex(),
+                           buffer, room, count);
+}
+
+bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                             std::uint8_t subIndex, unsigned char* buffer, std::int32_t room,
+                                             std::int32_t& size)
+{
+    size = 0;
+    if (module == -1 || buffer == nullptr || room < 1) {
+        return false;
+    }
+    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
+    SdoLink& link = session.link();
+    const std::uint32_t timeout = CanOpenSdoTimeouts::getClientUpload();
+    link.clearData();
+    link.sendObject(kUploadInitiate, index, subIndex, 0, kUploadInitiateLength);
+    CanMail answer;
+    if (!link.receive(answer, timeout) || answer.data[0] != kSegmentedAnswer ||
+        !sdo::isObject(answer, index, subIndex)) {
+        return false;
+    }
+    const std::uint32_t announced = zel::bytes::load32(answer.data + 4);
+    if (announced < 1) {
+        return false;
+    }
+    if (announced > static_cast<std::uint32_t>(room)) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(announced));
+        link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
+        return false;
+    }
+    std::uint8_t toggle = 0;
+    std::int32_t received = 0;
+    for (;;) {
+        link.data()[0] = static_cast<std::uint8_t>(kSegmentRequest | toggle);
+        link.send(1);
+        if (!link.receive(answer, timeout) || (answer.data[0] & kToggleMask) != toggle) {
+            return false;
+        }
+        const std::int32_t bytes = sdo::kSegmentBytes - ((answer.data[0] >> 1) & 7);
+        if (received + bytes > room) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, received + bytes);
+            link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
+            return false;
+        }
+        std::memcpy(buffer + received, answer.data + 1, static_cast<std::size_t>(bytes));
+        received += bytes;
+        toggle ^= kToggle;
+        if ((answer.data[0] & 1) != 0) {
+            size = received;
+            return true;
+        }
+    }
+}
+
+bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry)
+{
+    DataBaseAccess database(m_database);
+    const DataBaseIdent key = itemKey(entry.getControlItemId());
+    if (database.getType(key) != DB_KIND_STRING) {
+        DebugInfo::reportAssert(kSource, kNotStringLine);
+        return false;
+    }
+    bool ok = false;
+    ZelString text;
+    database.getString(key, ok, text);
+    ZelFileInfo named;
+    if (!ok || !parseFileInfo(text, m_osShell, named)) {
+        return false;
+    }
+    const std::int32_t module = entry.getServerModule(database);
+    if (module == -1) {
+        return false;
+    }
+    const bool compressed = entry.isCompressed();
+    const ZelFileInfo received = compressed ? gzipCompanion(named) : named;
+    const std::uint32_t timeout =
+        compressed ? CanOpenSdoTimeouts::getCompressedUpload() : CanOpenSdoTimeouts::getClientUpload();
+
+    DbLinearScaling scaling(nullptr, m_database);
+    IDbLinearScaling* progress = nullptr;
+    if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem &&
+        entry.getTotalItemId() != CanOpenDictionaryItem::kNoItem) {
+        const std::int32_t total = database.getLong(itemKey(entry.getTotalItemId()), ok);
+        if (ok && total > 0) {
+            scaling.setIdent(itemKey(entry.getProgressItemId()));
+            scaling.setRange(0.0, static_cast<double>(total), 0.0);
+            progress = &scaling;
+        }
+    }
+
+    FileSelector selector;
+    ZelFile& target = selector.select(received);
+    if (!target.open(ZelText::BinaryWrite)) {
+        return false;
+    }
+    Crc16 crc;
+    std::uint32_t size = 0;
+    bool result = receiveBlocks(entry.getNet(), module, entry.getIndex(), entry.getSubIndex(), target, progress,
+                                size, entry.isUseCrc(), crc, timeout);
+    target.close();
+    if (compressed) {
+        if (result && !selector.select(named).decompress()) {
+            result = false;
+        }
+        selector.select(received).remove();
+    }
+    return result;
+}
+
+bool CanOpenSDOClientUpload::blockUpload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                         std::uint8_t subIndex, ZelText& target, std::uint32_t& size)
+{
+    Crc16 crc;
+    return blockUpload(net, module, index, subIndex, target, nullptr, size, false, crc);
+}
+
+bool CanOpenSDOClientUpload::blockUpload(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                         std::uint8_t subIndex, ZelText& target, IDbLinearScaling* progress,
+                                         std::uint32_t& size, bool crcWanted, Crc16& crc)
+{
+    return receiveBlocks(net, module, index, subIndex, target, progress, size, crcWanted, crc,
+                         CanOpenSdoTimeouts::getClientUpload());
+}
+
+bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t module, std::uint16_t index,
+                                           std::uint8_t subIndex, ZelText& target, IDbLinearScaling* progress,
+                                           std::uint32_t& size, bool crcWanted, Crc16& crc, std::uint32_t timeout)
+{
+    size = 0;
+    if (module == -1) {
+        return false;
+    }
+    SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
+    SdoLink& link = session.link();
+    link.clearData();
+    link.sendObject(static_cast<std::uint8_t>(kBlockInitiate | (crcWanted ? kCrcBit : 0)), index, subIndex,
+                    sdo::kReceiveBlockSize, CanMail::kMaxData);
+    CanMail answer;
+    if (!link.receive(answer, timeout) || (answer.data[0] & kCommandMask) != kBlockInitiateAnswer ||
+        !sdo::isObject(answer, index, subIndex)) {
+        return false;
+    }
+    const bool crcInUse = crcWanted && (answer.data[0] & kCrcBit) != 0;
+    link.sendCommand(kStart);
+    if (progress != nullptr) {
+        progress->write(0.0);
+    }
+    SdoBlockReceiver receiver(link, crc, progress, nullptr, 0);
+    if (!receiver.receive(target, timeout)) {
+        return false;
+    }
+    size = receiver.getTotal();
+    if (crcInUse && receiver.getSenderCrc() != crc.getCrc()) {
+        link.sendAbort(index, subIndex, sdo::kAbortCrc);
+        return false;
+    }
+    link.sendCommand(kEndAnswer);
+    if (progress != nullptr) {
+        progress->write(static_cast<double>(size));
+    }
+    return true;
+}
+
+} // namespace can_open
+} // namespace zel

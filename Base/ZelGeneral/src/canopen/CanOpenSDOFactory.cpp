@@ -1,0 +1,118 @@
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+
+#include <atomic>
+
+#include "ZelBasic/IllegalStateException.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/canopen/CanOpenSDOClientDownload.h"
+#include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
+#include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
+#include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "CanOpenSDOFactory";
+constexpr std::int32_t kAlreadyDefinedLine = 47;
+constexpr std::int32_t kNotDefinedLine = 65;
+
+std::atomic<ISDOMutexProvider*> g_provider{nullptr};
+
+ISDOMutexProvider* definedProvider(ISDOMutexProvider* provider)
+{
+    if (provider == nullptr) {
+        throw zel::exception::IllegalStateException(kSource, kNotDefinedLine,
+                                                    std::string("The SDO Mutex Provider is not defined"));
+    }
+    return provider;
+}
+
+} // namespace
+
+void setSdoMutexProvider(ISDOMutexProvider* provider)
+{
+    ISDOMutexProvider* none = nullptr;
+    if (!g_provider.compare_exchange_strong(none, provider)) {
+        throw zel::exception::IllegalStateException(kSource, kAlreadyDefinedLine,
+                                                    std::string("The SDO Mutex Provider is already defined"));
+    }
+}
+
+ISDOMutexProvider* getSdoMutexProvider()
+{
+    return g_provider.load();
+}
+
+CanOpenSDOFactory* CanOpenSDOFactory::instance()
+{
+    return Singleton<CanOpenSDOFactory>::getInstance();
+}
+
+CanOpenSDOFactory::CanOpenSDOFactory() : CanOpenSDOFactory(getSdoMutexProvider(), nullptr, nullptr) {}
+
+CanOpenSDOFactory::CanOpenSDOFactory(ISDOMutexProvider* provider, ZelDataBase* database,
+                                     zel::hw::IOsShell* osShell)
+    : m_provider(definedProvider(provider)),
+      m_database(database),
+      m_osShell(osShell),
+      m_mutex("CanOpenSDOFactory"),
+      m_clientProcessStarted(false),
+      m_clientProcess(nullptr)
+{
+}
+
+CanOpenSDOFactory::~CanOpenSDOFactory() = default;
+
+void CanOpenSDOFactory::createEngines()
+{
+    MutexLock lock(m_mutex);
+    if (m_download == nullptr) {
+        m_download = std::make_unique<CanOpenSDOClientDownload>(*m_provider, m_database, m_osShell);
+        m_upload = std::make_unique<CanOpenSDOClientUpload>(*m_provider, m_database, m_osShell);
+    }
+}
+
+ICanOpenSDOClientDownload& CanOpenSDOFactory::getDownloadEngine()
+{
+    createEngines();
+    return *m_download;
+}
+
+ICanOpenSDOClientUpload& CanOpenSDOFactory::getUploadEngine()
+{
+    createEngines();
+    return *m_upload;
+}
+
+void CanOpenSDOFactory::startClientProcess()
+{
+    createEngines();
+    MutexLock lock(m_mutex);
+    if (m_clientProcessStarted) {
+        return;
+    }
+    m_clientProcessStarted = true;
+    m_clientProcess = new CanOpenSDOClientProcess(m_clientDictionary, *m_download, *m_upload, nullptr, m_database);
+}
+
+void CanOpenSDOFactory::startServer(std::uint16_t net)
+{
+    MutexLock lock(m_mutex);
+    if (net >= kNets || m_servers[net] != nullptr) {
+        return;
+    }
+    const std::int32_t ownModule = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    m_servers[net] =
+        std::make_unique<CanOpenSDOServerTask>(net, ownModule, m_serverDictionary, m_database, m_osShell);
+}
+
+CanOpenSDOServerTask* CanOpenSDOFactory::getServerTask(std::uint16_t net) const
+{
+    return net < kNets ? m_servers[net].get() : nullptr;
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,234 @@
+#include "ZelGeneral/canopen/CanOpenSDOServerUpLoad.h"
+
+#include <cstring>
+
+#include "Hw/OsShell.h"
+#include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/canopen/CanOpenSdoTimeouts.h"
+#include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
+#include "ZelGeneral/canopen/ICanOpenServerActor.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "canopen/CanOpenItemKey.h"
+#include "canopen/SdoBlockTransfer.h"
+#include "canopen/SdoFileSupport.h"
+#include "canopen/SdoItemValue.h"
+#include "canopen/SdoLink.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "CanOpenSDOServerUpLoad";
+constexpr std::int32_t kExpeditedKindLine = 132;
+constexpr std::int32_t kSegmentedKindLine = 177;
+constexpr std::int32_t kNotStringLine = 288;
+constexpr std::int32_t kCompressLine = 299;
+constexpr std::int32_t kOpenLine = 310;
+constexpr std::int32_t kEndFailedLine = 421;
+constexpr std::int32_t kEndAnswerLine = 516;
+constexpr std::int32_t kResendLine = 531;
+
+constexpr std::uint8_t kExpedited4 = 0x43;
+constexpr std::uint8_t kExpedited2 = 0x4B;
+constexpr std::uint8_t kExpedited1 = 0x4F;
+constexpr std::uint8_t kSegmentedInitiate = 0x41;
+constexpr std::uint8_t kSegmentRequest = 0x60;
+constexpr std::uint8_t kToggle = 0x10;
+constexpr std::uint8_t kBlockInitiateAnswer = 0xC0;
+constexpr std::uint8_t kSizeGiven = 0x02;
+constexpr std::uint8_t kCrcBit = 0x04;
+constexpr std::uint8_t kStart = 0xA3;
+constexpr std::uint8_t kEnd = 0xC1;
+constexpr std::uint8_t kEndAnswer = 0xA1;
+constexpr std::int32_t kResultDone = 1;
+
+const SdoBlockSenderReports kSenderReports = {kSource, kResendLine, {540, 473, 405}};
+
+} // namespace
+
+CanOpenSDOServerUpLoad::CanOpenSDOServerUpLoad(zel::can::ICanService& service, std::uint16_t net,
+                                               std::int32_t ownModule, ZelDataBase* database,
+                                               zel::hw::IOsShell* osShell)
+    : m_answer(new SdoLink(service, CanMailHeader(net, sdo::kAnswerCode, false, ownModule))),
+      m_database(database),
+      m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance())
+{
+}
+
+CanOpenSDOServerUpLoad::~CanOpenSDOServerUpLoad() = default;
+
+void CanOpenSDOServerUpLoad::uploadInitiate(const CanMail& /*request*/, const CanOpenServerDictionaryItem& entry)
+{
+    if (entry.getTransferType() == kSdoExpedited) {
+        expedited(entry);
+    } else {
+        segmented(entry);
+    }
+}
+
+void CanOpenSDOServerUpLoad::expedited(const CanOpenServerDictionaryItem& entry)
+{
+    unsigned char bytes[4] = {};
+    std::int32_t count = 4;
+    if (entry.hasActor()) {
+        count = entry.getActor()->readValue(entry, bytes, 4);
+    } else {
+        DataBaseAccess database(m_database);
+        const DataBaseIdent key = itemKey(entry.getDataItemId());
+        if (!readExpeditedValue(database, key, database.getType(key), bytes, count)) {
+            DebugInfo::reportAssert(kSource, kExpeditedKindLine);
+            return;
+        }
+    }
+    std::uint8_t command = kExpedited4;
+    std::uint16_t length = CanMail::kMaxData;
+    if (count == 1) {
+        command = kExpedited1;
+        length = 5;
+    } else if (count == 2) {
+        command = kExpedited2;
+        length = 6;
+    }
+    m_answer->clearData();
+    m_answer->sendObject(command, entry.getIndex(), entry.getSubIndex(), zel::bytes::load32(bytes), length);
+}
+
+void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
+{
+    unsigned char buffer[sdo::kSegmentedRoom] = {};
+    std::int32_t count = 0;
+    if (entry.hasActor()) {
+        count = entry.getActor()->readValue(entry, buffer, sdo::kSegmentedRoom);
+        if (count < 0 || count > sdo::kSegmentedRoom) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, count);
+            return;
+        }
+    } else {
+        DataBaseAccess database(m_database);
+        const DataBaseIdent key = itemKey(entry.getDataItemId());
+        const std::int32_t kind = database.getType(key);
+        if (!isSegmentedKind(kind, false) ||
+            !readSegmentedValue(database, key, kind, false, buffer, sdo::kSegmentedRoom, count)) {
+            DebugInfo::reportAssert(kSource, kSegmentedKindLine);
+            return;
+        }
+    }
+    const std::uint16_t index = entry.getIndex();
+    const std::uint8_t subIndex = entry.getSubIndex();
+    m_answer->clearData();
+    m_answer->sendObject(kSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count),
+                         CanMail::kMaxData);
+    std::uint8_t toggle = 0;
+    for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
+        CanMail segmentRequest;
+        if (!m_answer->receive(segmentRequest, CanOpenSdoTimeouts::getServer()) ||
+            segmentRequest.data[0] != (kSegmentRequest | toggle)) {
+            return;
+        }
+        const std::int32_t bytesLeft = count - offset;
+        const std::int32_t pieceBytes = bytesLeft < sdo::kSegmentBytes ? bytesLeft : sdo::kSegmentBytes;
+        unsigned char* frame = m_answer->data();
+        frame[0] = toggle;
+        if (offset + pieceBytes >= count) {
+            frame[0] |= static_cast<std::uint8_t>(((sdo::kSegmentBytes - pieceBytes) << 1) | 1);
+        }
+        std::memcpy(frame + 1, buffer + offset, static_cast<std::size_t>(pieceBytes));
+        m_answer->send(CanMail::kMaxData);
+        toggle ^= kToggle;
+    }
+}
+
+bool CanOpenSDOServerUpLoad::blockUpload(const CanMail& request, const CanOpenServerDictionaryItem& entry)
+{
+    if (!entry.hasActor()) {
+        return blockUploadFromFile(request, entry);
+    }
+    std::uint32_t size = 0;
+    ZelText* source = entry.getActor()->getBlockText(entry, size);
+    return source != nullptr && sendBlocks(request, entry, *source, size);
+}
+
+bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const CanOpenServerDictionaryItem& entry)
+{
+    DataBaseAccess database(m_database);
+    const DataBaseIdent key = itemKey(entry.getDataItemId());
+    if (database.getType(key) != DB_KIND_STRING) {
+        DebugInfo::reportAssert(kSource, kNotStringLine);
+        return false;
+    }
+    bool ok = false;
+    ZelString text;
+    database.getString(key, ok, text);
+    ZelFileInfo named;
+    if (!ok || !parseFileInfo(text, m_osShell, named)) {
+        return false;
+    }
+    const bool compressed = entry.isCompressed();
+    if (compressed && !m_fileSelector.select(named).compress()) {
+        DebugInfo::reportAssert(kSource, kCompressLine);
+        return false;
+    }
+    const ZelFileInfo sent = compressed ? gzipCompanion(named) : named;
+    ZelFile& source = m_fileSelector.select(sent);
+    bool result = false;
+    if (!source.open(ZelText::BinaryRead)) {
+        DebugInfo::reportAssertFormatted(kSource, kOpenLine, "%s", sent.getName().c_str());
+    } else {
+        result = sendBlocks(request, entry, source, source.getSize());
+        source.close();
+    }
+    if (result && entry.getControlItemId() != CanOpenDictionaryItem::kNoItem) {
+        database.setLong(itemKey(entry.getControlItemId()), kResultDone);
+    }
+    if (compressed) {
+        source.remove();
+    }
+    return result;
+}
+
+bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenServerDictionaryItem& entry,
+                                        ZelText& source, std::uint32_t size)
+{
+    const std::uint8_t blockSize = request.data[4];
+    if (blockSize < 1 || blockSize > sdo::kMaxBlockSegments) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, blockSize);
+        return false;
+    }
+    const bool crcInUse = entry.isUseCrc() && (request.data[0] & kCrcBit) != 0;
+    std::uint8_t command = kBlockInitiateAnswer;
+    if (entry.isSizeIndicated()) {
+        command |= kSizeGiven;
+    }
+    if (crcInUse) {
+        command |= kCrcBit;
+    }
+    const std::uint32_t timeout = CanOpenSdoTimeouts::getServer();
+    m_answer->clearData();
+    m_answer->sendObject(command, entry.getIndex(), entry.getSubIndex(), entry.isSizeIndicated() ? size : 0,
+                         CanMail::kMaxData);
+    CanMail start;
+    if (!m_answer->receive(start, timeout) || start.data[0] != kStart) {
+        return false;
+    }
+    SdoBlockSender sender(*m_answer, *m_osShell, m_crc, nullptr, kSenderReports);
+    if (!sender.send(source, blockSize, timeout)) {
+        return false;
+    }
+    m_answer->clearData();
+    unsigned char* frame = m_answer->data();
+    frame[0] = static_cast<std::uint8_t>(kEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
+    zel::bytes::store16(frame + 1, crcInUse ? m_crc.getCrc() : 0);
+    m_answer->send(CanMail::kMaxData);
+    CanMail answer;
+    if (!m_answer->receive(answer, timeout) || answer.data[0] != kEndAnswer) {
+        DebugInfo::reportAssert(kSource, kEndAnswerLine);
+        DebugInfo::reportAssert(kSource, kEndFailedLine);
+        return false;
+    }
+    return true;
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,74 @@
+#include "ZelGeneral/canopen/CanOpenServerDictionary.h"
+
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "CanOpenServerDictionary";
+constexpr std::int32_t kUploadDuplicateLine = 55;
+constexpr std::int32_t kDownloadDuplicateLine = 69;
+
+void build(const ZelList<CanOpenServerDictionaryItem>& list,
+           ZelMap<std::uint32_t, const CanOpenServerDictionaryItem*>& map, std::int32_t duplicateLine)
+{
+    map.reserve(list.count());
+    for (const CanOpenServerDictionaryItem& entry : list) {
+        if (map.contains(entry.getKey())) {
+            DebugInfo::reportAssert(kSource, duplicateLine);
+            continue;
+        }
+        map.insert(entry.getKey(), &entry);
+    }
+}
+
+bool copyOut(const ZelMap<std::uint32_t, const CanOpenServerDictionaryItem*>& map, std::uint32_t key,
+             CanOpenServerDictionaryItem& entry)
+{
+    const CanOpenServerDictionaryItem* found = nullptr;
+    if (!map.find(key, found)) {
+        return false;
+    }
+    entry = *found;
+    return true;
+}
+
+} // namespace
+
+CanOpenServerDictionary::CanOpenServerDictionary() : m_mutex("CanOpenServerDictionary") {}
+
+bool CanOpenServerDictionary::findUploadEntry(std::uint32_t key, CanOpenServerDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    return copyOut(m_uploadMap, key, entry);
+}
+
+bool CanOpenServerDictionary::findDownloadEntry(std::uint32_t key, CanOpenServerDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    return copyOut(m_downloadMap, key, entry);
+}
+
+void CanOpenServerDictionary::addDownloadEntry(const CanOpenServerDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    m_downloadList.addTail(entry);
+}
+
+void CanOpenServerDictionary::addUploadEntry(const CanOpenServerDictionaryItem& entry)
+{
+    MutexLock lock(m_mutex);
+    m_uploadList.addTail(entry);
+}
+
+void CanOpenServerDictionary::buildMaps()
+{
+    MutexLock lock(m_mutex);
+    build(m_uploadList, m_uploadMap, kUploadDuplicateLine);
+    build(m_downloadList, m_downloadMap, kDownloadDuplicateLine);
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,24 @@
+// File helpers of the SDO transfers: the file description in the text of a
+// string item, the ".gz" companion of a compressed transfer, and the
+// progress scaling of a file transfer.
+#ifndef ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
+#define ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
+
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+
+namespace zel {
+namespace can_open {
+
+// Reads the text form of a file description; false when it cannot be
+// parsed. The description names the disk folders through the OS shell
+// (null: the process-wide one).
+bool parseFileInfo(const ZelString& text, zel::hw::IOsShell* osShell, ZelFileInfo& info);
+
+// The description with ".gz" appended to its name.
+ZelFileInfo gzipCompanion(const ZelFileInfo& info);
+
+} // namespace can_open
+} // namespace zel
+
+#endif

@@ -1,0 +1,220 @@
+#include "canopen/SdoItemValue.h"
+
+#include <cstring>
+
+#include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "SdoItemValue";
+constexpr std::int32_t kDoubleBytes = 8;
+
+} // namespace
+
+void storeFloat(unsigned char* buffer, float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    zel::bytes::store32(buffer, bits);
+}
+
+void storeDouble(unsigned char* buffer, double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    zel::bytes::store32(buffer, static_cast<std::uint32_t>(bits));
+    zel::bytes::store32(buffer + 4, static_cast<std::uint32_t>(bits >> 32));
+}
+
+bool isExpeditedKind(std::int32_t kind)
+{
+    return kind == DB_KIND_LONG || kind == DB_KIND_FLOAT || kind == DB_KIND_BOOL || kind == DB_KIND_WORD ||
+           kind == DB_KIND_DWORD;
+}
+
+bool isSegmentedKind(std::int32_t kind, bool withDWordVector)
+{
+    return kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC || kind == DB_KIND_DOUBLE ||
+           (withDWordVector && kind == DB_KIND_DWORD);
+}
+
+bool readExpeditedValue(DataBaseAccess& database, const DataBaseIdent& key, std::int32_t kind,
+                        unsigned char* bytes, std::int32_t& count)
+{
+    bool ok = false;
+    int error = 0;
+    std::memset(bytes, 0, 4);
+    switch (kind) {
+    case DB_KIND_LONG:
+        zel::bytes::store32(bytes, static_cast<std::uint32_t>(database.getLong(key, ok)));
+        count = 4;
+        return ok;
+    case DB_KIND_FLOAT:
+        storeFloat(bytes, database.getFloat(key, ok));
+        count = 4;
+        return ok;
+    case DB_KIND_BOOL:
+        zel::bytes::storeBool(bytes, database.getBool(key, ok));
+        count = 1;
+        return ok;
+    case DB_KIND_WORD:
+        zel::bytes::store16(bytes, database.getWord(key, ok));
+        count = 2;
+        return ok;
+    case DB_KIND_DWORD: {
+        std::uint32_t value = 0;
+        ok = database.getDWord(key, value, error);
+        zel::bytes::store32(bytes, value);
+        count = 4;
+        return ok;
+    }
+    default:
+        return false;
+    }
+}
+
+bool writeExpeditedValue(DataBaseAccess& database, const DataBaseIdent& key, std::int32_t kind,
+                         const unsigned char* bytes)
+{
+    switch (kind) {
+    case DB_KIND_LONG:
+        database.setLong(key, static_cast<std::int32_t>(zel::bytes::load32(bytes)));
+        return true;
+    case DB_KIND_FLOAT:
+        database.setFloat(key, zel::bytes::loadFloat(bytes));
+        return true;
+    case DB_KIND_BOOL:
+        database.setBool(key, zel::bytes::loadBool(bytes));
+        return true;
+    case DB_KIND_WORD:
+        database.setWord(key, zel::bytes::load16(bytes));
+        return true;
+    case DB_KIND_DWORD:
+        database.setDWord(key, zel::bytes::load32(bytes));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std::int32_t kind,
+                        bool withDWordVector, unsigned char* buffer, std::int32_t room, std::int32_t& count)
+{
+    bool ok = false;
+    int error = 0;
+    count = 0;
+    switch (kind) {
+    case DB_KIND_STRING: {
+        ZelString text;
+        database.getString(key, ok, text);
+        const std::int32_t length = static_cast<std::int32_t>(text.getLength());
+        if (!ok || length + 1 > room) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, length);
+            return false;
+        }
+        std::memcpy(buffer, text.c_str(), static_cast<std::size_t>(length));
+        buffer[length] = 0;
+        count = length + 1;
+        return true;
+    }
+    case DB_KIND_STRING_UC: {
+        ZelStringUC text;
+        database.getStringUC(key, ok, text);
+        const std::int32_t units = static_cast<std::int32_t>(text.getLength());
+        if (!ok || (units + 1) * 2 > room) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, units);
+            return false;
+        }
+        for (std::int32_t i = 0; i < units; ++i) {
+            zel::bytes::store16(buffer + 2 * i, static_cast<std::uint16_t>(text[i]));
+        }
+        zel::bytes::store16(buffer + 2 * units, 0);
+        count = (units + 1) * 2;
+        return true;
+    }
+    case DB_KIND_DWORD: {
+        const std::int32_t elements = database.getNumberOfItems(key);
+        if (!withDWordVector || elements < 1 || elements * 4 > room) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, elements);
+            return false;
+        }
+        ZelVector<std::uint32_t> values(elements);
+        if (!database.getDWordVector(key, values, error)) {
+            return false;
+        }
+        for (std::int32_t i = 0; i < elements; ++i) {
+            zel::bytes::store32(buffer + 4 * i, values[i]);
+        }
+        count = elements * 4;
+        return true;
+    }
+    case DB_KIND_DOUBLE: {
+        double value = 0.0;
+        if (room < kDoubleBytes || !database.getDouble(key, value, error)) {
+            return false;
+        }
+        storeDouble(buffer, value);
+        count = kDoubleBytes;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool writeSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std::int32_t kind,
+                         bool withDWordVector, const unsigned char* bytes, std::int32_t size)
+{
+    switch (kind) {
+    case DB_KIND_STRING: {
+        ZelString text("");
+        for (std::int32_t i = 0; i < size && bytes[i] != 0; ++i) {
+            text.appendChar(static_cast<char>(bytes[i]));
+        }
+        database.setString(key, text);
+        return true;
+    }
+    case DB_KIND_STRING_UC: {
+        ZelStringUC text(u"");
+        for (std::int32_t i = 0; i + 1 < size; i += 2) {
+            const std::uint16_t unit = zel::bytes::load16(bytes + i);
+            if (unit == 0) {
+                break;
+            }
+            text.appendChar(static_cast<char16_t>(unit));
+        }
+        database.setStringUC(key, text);
+        return true;
+    }
+    case DB_KIND_DWORD: {
+        const std::int32_t elements = database.getNumberOfItems(key);
+        if (!withDWordVector || elements < 1 || elements * 4 > size) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, elements);
+            return false;
+        }
+        ZelVector<std::uint32_t> values(elements);
+        for (std::int32_t i = 0; i < elements; ++i) {
+            values[i] = zel::bytes::load32(bytes + 4 * i);
+        }
+        database.setDWordVector(key, values, true, true);
+        return true;
+    }
+    case DB_KIND_DOUBLE:
+        if (size < kDoubleBytes) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, size);
+            return false;
+        }
+        database.setDouble(key, zel::bytes::loadDouble(bytes));
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,91 @@
+#include "canopen/SdoLink.h"
+
+#include <cstring>
+
+#include "ZelBasic/ByteOrder.h"
+#include "ZelGeneral/can/ICanService.h"
+
+namespace zel {
+namespace can_open {
+
+namespace sdo {
+
+std::uint16_t indexOf(const CanMail& mail)
+{
+    return zel::bytes::load16(mail.data + 1);
+}
+
+std::uint8_t subIndexOf(const CanMail& mail)
+{
+    return mail.data[3];
+}
+
+bool isObject(const CanMail& mail, std::uint16_t index, std::uint8_t subIndex)
+{
+    return indexOf(mail) == index && subIndexOf(mail) == subIndex;
+}
+
+std::uint16_t lengthOf(const CanMail& mail)
+{
+    return mail.length > CanMail::kMaxData ? CanMail::kMaxData : mail.length;
+}
+
+} // namespace sdo
+
+SdoLink::SdoLink(zel::can::ICanService& service, const CanMailHeader& sendHeader)
+    : m_service(service), m_mail(sendHeader)
+{
+}
+
+void SdoLink::setHeader(const CanMailHeader& header)
+{
+    static_cast<CanMailHeader&>(m_mail) = header;
+}
+
+void SdoLink::clearData()
+{
+    std::memset(m_mail.data, 0, sizeof m_mail.data);
+}
+
+void SdoLink::send(std::uint16_t length)
+{
+    m_mail.length = length;
+    m_service.send(m_mail, false);
+}
+
+void SdoLink::sendObject(std::uint8_t command, std::uint16_t index, std::uint8_t subIndex, std::uint32_t value,
+                         std::uint16_t length)
+{
+    m_mail.data[0] = command;
+    zel::bytes::store16(m_mail.data + 1, index);
+    m_mail.data[3] = subIndex;
+    zel::bytes::store32(m_mail.data + 4, value);
+    send(length);
+}
+
+void SdoLink::sendCommand(std::uint8_t command)
+{
+    clearData();
+    m_mail.data[0] = command;
+    send(CanMail::kMaxData);
+}
+
+void SdoLink::sendAbort(std::uint16_t index, std::uint8_t subIndex, std::uint32_t code)
+{
+    sendObject(sdo::kAbort, index, subIndex, code, CanMail::kMaxData);
+}
+
+bool SdoLink::receive(CanMail& mail, std::uint32_t milliseconds)
+{
+    return m_service.receiveTimeout(mail, milliseconds);
+}
+
+void SdoLink::drain()
+{
+    CanMail dropped;
+    while (m_service.tryReceive(dropped)) {
+    }
+}
+
+} // namespace can_open
+} // namespace zel

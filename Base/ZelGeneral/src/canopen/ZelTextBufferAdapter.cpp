@@ -1,0 +1,112 @@
+#include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
+
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace can_open {
+
+namespace {
+
+const char kSource[] = "ZelTextBufferAdapter";
+constexpr std::int32_t kRemoveLine = 29;
+constexpr std::int32_t kReadCharLine = 35;
+constexpr std::int32_t kWriteCharLine = 41;
+constexpr std::int32_t kReadLineSizedLine = 48;
+constexpr std::int32_t kReadLineLine = 54;
+constexpr std::int32_t kWriteLineTextLine = 60;
+constexpr std::int32_t kWriteLineLine = 66;
+constexpr std::int32_t kNoTargetLine = 140;
+
+bool refuse(std::int32_t line)
+{
+    DebugInfo::reportAssert(kSource, line);
+    return false;
+}
+
+} // namespace
+
+bool ZelTextBufferAdapter::remove()
+{
+    return refuse(kRemoveLine);
+}
+
+bool ZelTextBufferAdapter::readLine(ZelString& /*line*/, bool /*keepNewline*/)
+{
+    return refuse(kReadLineLine);
+}
+
+bool ZelTextBufferAdapter::readLine(char* /*buffer*/, std::int32_t /*size*/, bool /*keepNewline*/)
+{
+    return refuse(kReadLineSizedLine);
+}
+
+bool ZelTextBufferAdapter::readChar(char& /*c*/)
+{
+    return refuse(kReadCharLine);
+}
+
+bool ZelTextBufferAdapter::writeLine(const ZelString& /*line*/, bool /*newline*/)
+{
+    return refuse(kWriteLineLine);
+}
+
+bool ZelTextBufferAdapter::writeLine(const char* /*text*/, bool /*newline*/)
+{
+    return refuse(kWriteLineTextLine);
+}
+
+bool ZelTextBufferAdapter::writeChar(char /*c*/)
+{
+    return refuse(kWriteCharLine);
+}
+
+ZelTextBufferPutCharAdapter::ZelTextBufferPutCharAdapter(char* buffer, std::int32_t size)
+    : m_buffer(buffer), m_size(buffer == nullptr ? 0 : size), m_length(0)
+{
+}
+
+bool ZelTextBufferPutCharAdapter::writeChar(char c)
+{
+    if (m_length >= m_size) {
+        return false;
+    }
+    m_buffer[m_length] = c;
+    ++m_length;
+    return true;
+}
+
+ZelTextBufferGetCharAdapter::ZelTextBufferGetCharAdapter(const char* buffer, std::int32_t size)
+    : m_buffer(buffer), m_size(buffer == nullptr ? 0 : size), m_position(0)
+{
+}
+
+bool ZelTextBufferGetCharAdapter::readChar(char& c)
+{
+    if (m_position >= m_size) {
+        return false;
+    }
+    c = m_buffer[m_position];
+    ++m_position;
+    return true;
+}
+
+ZelTextBufferPutCharCounterAdapter::ZelTextBufferPutCharCounterAdapter() : m_target(nullptr), m_count(0) {}
+
+void ZelTextBufferPutCharCounterAdapter::init(ZelText* target)
+{
+    m_target = target;
+    m_count = 0;
+}
+
+bool ZelTextBufferPutCharCounterAdapter::writeChar(char c)
+{
+    if (m_target == nullptr) {
+        DebugInfo::reportAssertFormatted(kSource, kNoTargetLine, "m_pBuffer");
+        return false;
+    }
+    ++m_count;
+    return m_target->writeChar(c);
+}
+
+} // namespace can_open
+} // namespace zel

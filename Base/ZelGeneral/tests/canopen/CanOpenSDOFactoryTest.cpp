@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ZelBasic/IllegalStateException.h"
+#include "ZelGeneral/can/GeneralStatusMail.h"
+#include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
+#include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "can/CanProcessSupport.h"
+#include "canopen/SdoTestSupport.h"
+#include "support/ConcurrentFailedChecks.h"
+
+using namespace zel::can_open;
+
+TEST(SDOSingleModuleMutexProviderTest, OneMutexForNetZeroAndOneForEveryOtherNet)
+{
+    SDOSingleModuleMutexProvider provider;
+    ZelMutexBase* central = provider.getMutex(0, 5);
+    ZelMutexBase* local = provider.getMutex(1, 5);
+    EXPECT_NE(central, local);
+    EXPECT_EQ(central, provider.getMutex(0, 99));
+    EXPECT_EQ(local, provider.getMutex(3, -1));
+    EXPECT_EQ(SDOSingleModuleMutexProvider::instance(), SDOSingleModuleMutexProvider::instance());
+}
+
+TEST(CanOpenSDOFactoryTest, TheProviderIsInstalledOnceAndNeeded)
+{
+    try {
+        setSdoMutexProvider(SDOSingleModuleMutexProvider::instance());
+    } catch (const zel::exception::IllegalStateException&) {
+        // Installed by another test of this program.
+    }
+    ASSERT_NE(nullptr, getSdoMutexProvider());
+    SDOSingleModuleMutexProvider other;
+    try {
+        setSdoMutexProvider(&other);
+        FAIL() << "a second provider was accepted";
+    } catch (const zel::exception::IllegalStateException& e) {
+        EXPECT_EQ("The SDO Mutex Provider is already defined", e.getText());
+        EXPECT_EQ(47, e.getLine());
+    }
+    EXPECT_NE(&other, getSdoMutexProvider());
+
+    try {
+        CanOpenSDOFactory factory(nullptr, nullptr, nullptr);
+        FAIL() << "a factory without provider was made";
+    } catch (const zel::exception::IllegalStateException& e) {
+        EXPECT_EQ("The SDO Mutex Provider is not defined", e.getText());
+        EXPECT_EQ(65, e.getLine());
+    }
+}
+
+TEST(CanOpenSDOFactoryTest, ServersStartOncePerNetBelowSix)
+{
+    proctest::ensureShell();
+    sdotest::SdoModuleInfo info("NoNet");
+    sdotest::TestDataBase database;
+    SDOSingleModuleMutexProvider provider;
+    CanOpenSDOFactory factory(&provider, &database, nullptr);
+    EXPECT_EQ(&factory.getDownloadEngine(), &factory.getDownloadEngine());
+    factory.startServer(6);
+    EXPECT_EQ(nullptr, factory.getServerTask(6));
+    factory.startServer(0);
+    CanOpenSDOServerTask* first = factory.getServerTask(0);
+    ASSERT_NE(nullptr, first);
+    EXPECT_NE(0, first->getTaskIndex());
+    factory.startServer(0);
+    EXPECT_EQ(first, factory.getServerTask(0));
+    EXPECT_EQ(nullptr, factory.getServerTask(1));
+}
+
+namespace {
+
+enum Item : std::int32_t {
+    kLong = -501,
+    kLongResult = -502,
+    kServerLong = -503,
+    kText = -504,
+    kTextResult = -505,
+    kUploadTrigger = -506,
+    kUploadWord = -507,
+    kServerWord = -508,
+    kMissingTrigger = -509,
+    kMissingValue = -510
+};
+
+// The client process lives to the end of the program, and so does what it
+// is given.
+struct ClientWorld {
+    ClientWorld() : factory(&provider, &database, &disks)
+    {
+        database.addNumber(kLong, DB_KIND_LONG, 0);
+        database.addNumber(kLongResult, DB_KIND_LONG, 0);
+        database.addNumber(kServerLong, DB_KIND_LONG, 0);
+        database.addText(kText, "");
+        database.addNumber(kTextResult, DB_KIND_LONG, 0);
+        database.addNumber(kUploadTrigger, DB_KIND_LONG, 0);
+        database.addNumber(kUploadWord, DB_KIND_WORD, 0);
+        database.addNumber(kServerWord, DB_KIND_WORD, 0x4321);
+        database.addNumber(kMissingTrigger, DB_KIND_LONG, 0);
+        database.addNumber(kMissingValue, DB_KIND_LONG, 0);
+
+        ICanOpenClientDictionary& client = factory.getClientDictionary();
+        client.addDownloadEntry(entry(kSdoExpedited, 0x2100, 0, kLong, kLongResult));
+        client.addDownloadEntry(entry(kSdoExpedited, 0x2100, 1, kText, kTextResult));
+        client.addUploadEntry(entry(kSdoExpedited, 0x2100, 2, kUploadWord, kUploadTrigger));
+        client.addUploadEntry(entry(kSdoExpedited, 0x2100, 9, kMissingValue, kMissingTrigger));
+        ICanOpenServerDictionary& server = factory.getServerDictionary();
+        server.addDownloadEntry(
+            CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2100, 0, ZelString(""), kServerLong, -1));
+        server.addUploadEntry(
+            CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2100, 2, ZelString(""), kServerWord, -1));
+    }
+
+    static CanOpenClientDictionaryItem entry(std::uint32_t type, std::uint16_t index, std::uint8_t subIndex,
+                                             std::int32_t dataItemId, std::int32_t controlItemId)
+    {
+        CanOpenClientDictionaryItem item(type, 0, index, subIndex, -1, ZelString(""), dataItemId, controlItemId);
+        item.setModule(sdotest::kServerModule);
+        return item;
+    }
+
+    TestDisks disks;
+    sdotest::TestDataBase database;
+    SDOSingleModuleMutexProvider provider;
+    CanOpenSDOFactory factory;
+};
+
+} // namespace
+
+TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
+{
+    sdotest::SdoBus bus;
+    ConcurrentFailedChecks checks;
+    static ClientWorld* world = new ClientWorld();
+    static cantest::IdleProcess& proxy = cantest::IdleProcess::withId(CanOpenSDOClientProcess::kProxyProcessId);
+    proctest::localId(CanOpenSDOClientProcess::kProcessId);
+    sdotest::TestDataBase& database = world->database;
+    world->factory.startServer(1);
+    world->factory.startClientProcess();
+    world->factory.startClientProcess();
+    CanOpenSDOClientProcess* process = world->factory.getClientProcess();
+    ASSERT_NE(nullptr, process);
+    EXPECT_STREQ("CANOpenSDOClient", process->getName().c_str());
+    sdotest::resume(world->factory.getServerTask(1)->getTaskIndex());
+    process->resume();
+
+    // The process subscribes to the four keys; each first change mail is
+    // skipped. A mail of another kind after them shows they were handled.
+    ASSERT_TRUE(proctest::waitFor([&] { return database.subscriptionCount() == 4; }));
+    ZelMail stray;
+    GeneralStatusMail().toMail(stray);
+    MailServer::instance()->send(process->getProcessIdent(), stray);
+    ASSERT_TRUE(proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@93"); }));
+    EXPECT_EQ(0, database.writeCount(kLongResult));
+    EXPECT_EQ(0, database.writeCount(kServerLong));
+
+    database.writeNumber(kLong, 77);
+    EXPECT_TRUE(proctest::waitFor([&] { return database.number(kLongResult) == 1; }));
+    EXPECT_EQ(77, database.number(kServerLong));
+
+    database.writeNumber(kUploadTrigger, 1);
+    EXPECT_TRUE(proctest::waitFor([&] { return database.number(kUploadWord) == 0x4321; }));
+
+    // A text cannot travel expedited: reported, and no result is written.
+    database.writeText(kText, "abc");
+    EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@117"); }));
+    EXPECT_EQ(0, database.writeCount(kTextResult));
+
+    // A failed value upload tells the CANopen proxy process.
+    database.writeNumber(kMissingTrigger, 1);
+    ZelMail mail;
+    ASSERT_TRUE(proxy.receiveTimeout(mail, 5000));
+    EXPECT_EQ(GeneralStatusMail::kMessageId, mail.getMsgId());
+    GeneralStatusMail status;
+    status.fromMail(mail);
+    EXPECT_EQ(2, status.getStatus());
+    EXPECT_EQ(0, database.writeCount(kMissingValue));
+}

@@ -1,0 +1,188 @@
+// The frames of the SDO server task, with a raw peer on the bus playing
+// the client.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ZelBasic/Crc16.h"
+#include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
+#include "ZelGeneral/canopen/CanOpenServerDictionary.h"
+#include "ZelGeneral/canopen/CanOpenServerObserver.h"
+#include "canopen/SdoTestSupport.h"
+#include "support/ConcurrentFailedChecks.h"
+#include "support/PrintCapture.h"
+
+using namespace zel::can_open;
+using Bytes = std::vector<std::uint8_t>;
+using sdotest::kAnswerId;
+using sdotest::kRequestId;
+
+namespace {
+
+enum Item : std::int32_t { kText = -401, kFileName = -402, kControl = -403, kWord = -404 };
+
+class Outcomes : public CanOpenServerObserver {
+public:
+    void transferDone(const CanOpenServerDictionaryItem&) override { ++done; }
+    void transferFailed(const CanOpenServerDictionaryItem&) override { ++failed; }
+    std::atomic<int> done{0};
+    std::atomic<int> failed{0};
+};
+
+class SdoServerFramesTest : public ::testing::Test {
+protected:
+    SdoServerFramesTest()
+    {
+        m_database.addText(kText, "");
+        m_database.addText(kFileName, "DT/S1D/ST/LOAD\\FILE.BIN");
+        m_database.addNumber(kControl, DB_KIND_LONG, 0);
+        m_database.addNumber(kWord, DB_KIND_WORD, 0);
+        add(CanOpenServerDictionaryItem(kSdoSegmented, 0, 0x2000, 1, ZelString(""), kText, -1));
+        add(CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2000, 2, ZelString(""), kWord, -1));
+        CanOpenServerDictionaryItem file(kSdoBlock, 0, 0x2000, 0, ZelString(""), kFileName, kControl);
+        file.setUseCrc(true);
+        add(file);
+        add(CanOpenServerDictionaryItem(kSdoBroadcast, 0, 0x2000, 5, ZelString(""), kFileName, kControl));
+        m_server = std::make_unique<CanOpenSDOServerTask>(1, sdotest::kOwnModule, m_dictionary, &m_database,
+                                                          &m_disks);
+        sdotest::resume(m_server->getTaskIndex());
+    }
+
+    void add(CanOpenServerDictionaryItem entry)
+    {
+        entry.addObserver(&m_outcomes);
+        m_dictionary.addDownloadEntry(entry);
+        m_dictionary.addUploadEntry(entry);
+    }
+    void send(const Bytes& bytes) { m_bus.peer.send(kRequestId, bytes); }
+    void sendData(const Bytes& bytes) { m_bus.peer.send(0x580 + sdotest::kBroadcastClientNode, bytes); }
+    Bytes answer()
+    {
+        DDCanFrame frame{};
+        if (!m_bus.nextWithId(kAnswerId, frame)) {
+            return Bytes{0xDE, 0xAD};
+        }
+        return sdotest::bytesOf(frame);
+    }
+    bool silent(std::uint32_t waitMs = 200)
+    {
+        DDCanFrame frame{};
+        return !m_bus.nextWithId(kAnswerId, frame, waitMs);
+    }
+    static Bytes segment(std::uint8_t command, const std::string& data)
+    {
+        Bytes frame(8, 0);
+        frame[0] = command;
+        for (std::size_t i = 0; i < data.size() && i < 7; ++i) {
+            frame[i + 1] = static_cast<std::uint8_t>(data[i]);
+        }
+        return frame;
+    }
+
+    ConcurrentFailedChecks m_checks;
+    sdotest::SdoBus m_bus;
+    TestDisks m_disks;
+    sdotest::TestDataBase m_database;
+    Outcomes m_outcomes;
+    CanOpenServerDictionary m_dictionary;
+    std::unique_ptr<CanOpenSDOServerTask> m_server;
+};
+
+} // namespace
+
+TEST_F(SdoServerFramesTest, AnInitiateWithoutBothExpeditedBitsIsSegmented)
+{
+    send({0x22, 0x00, 0x20, 0x01, 3, 0, 0, 0});
+    EXPECT_EQ((Bytes{0x60, 0x00, 0x20, 0x01}), answer());
+    send(segment(0x09, std::string("hi\0", 3)));
+    EXPECT_EQ((Bytes{0x20, 0x00, 0x20, 0x01}), answer());
+    EXPECT_TRUE(proctest::waitFor([&] { return m_database.text(kText) == "hi"; }));
+
+    // An expedited 0x23 into a word item keeps the low 16 bits.
+    send({0x23, 0x00, 0x20, 0x02, 0x78, 0x56, 0x34, 0x12});
+    EXPECT_EQ((Bytes{0x60, 0x00, 0x20, 0x02}), answer());
+    EXPECT_TRUE(proctest::waitFor([&] { return m_database.number(kWord) == 0x5678; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.done.load() == 2; }));
+}
+
+TEST_F(SdoServerFramesTest, UnknownObjectsAndStrayFramesGetNoAnswer)
+{
+    send({0x40, 0x00, 0x20, 0x09, 0, 0, 0, 0});
+    EXPECT_TRUE(silent());
+    send({0x00, 1, 2, 3, 4, 5, 6, 7});
+    send({0x60, 0, 0, 0, 0, 0, 0, 0});
+    send({0xA2, 0x00, 0x20, 0x00, 0, 0, 0, 0});
+    send({0x80, 0x00, 0x20, 0x01, 0, 0, 0, 0});
+    EXPECT_TRUE(silent());
+    EXPECT_TRUE(m_checks.contains("CanOpenSDOServerTask(0)@138"));
+    EXPECT_TRUE(m_checks.contains("CanOpenSDOServerTask(3)@138"));
+    EXPECT_TRUE(m_checks.contains("CanOpenSDOServerTask(5)@138"));
+
+    // A segmented value above 256 bytes is refused.
+    send({0x21, 0x00, 0x20, 0x01, 0x2C, 0x01, 0, 0});
+    EXPECT_EQ((Bytes{0x80, 0x00, 0x20, 0x01, 0x05, 0x00, 0x04, 0x05}), answer());
+    EXPECT_EQ(0, m_outcomes.failed.load());
+}
+
+TEST_F(SdoServerFramesTest, ABlockDownloadWithAWrongCrcIsAbortedAndItsFileRemoved)
+{
+    PrintCapture print;
+    send({0xC4, 0x00, 0x20, 0x00, 0, 0, 0, 0});
+    EXPECT_EQ((Bytes{0xA4, 0x00, 0x20, 0x00, 8, 0, 0, 0}), answer());
+    EXPECT_TRUE(m_disks.exists(2, "LOAD/FILE.BIN"));
+    send(segment(0x81, "abc"));
+    EXPECT_EQ((Bytes{0xA2, 1, 8, 0, 0, 0, 0, 0}), answer());
+    send({0xC1 | (4 << 2), 0x00, 0x00, 0, 0, 0, 0, 0});
+    EXPECT_EQ((Bytes{0x80, 0x00, 0x20, 0x00, 0x04, 0x00, 0x04, 0x05}), answer());
+    EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.failed.load() == 1; }));
+    EXPECT_FALSE(m_disks.exists(2, "LOAD/FILE.BIN"));
+    const std::uint16_t crc = Crc16::crc16("abc", 3);
+    EXPECT_TRUE(print.contains("CRC error: m_downloadedCrc16 = 0 m_crc16.getCrc() = " + std::to_string(crc)));
+
+    // The same with the right CRC.
+    send({0xC4, 0x00, 0x20, 0x00, 0, 0, 0, 0});
+    answer();
+    send(segment(0x81, "abc"));
+    answer();
+    send({0xC1 | (4 << 2), static_cast<std::uint8_t>(crc), static_cast<std::uint8_t>(crc >> 8), 0, 0, 0, 0, 0});
+    EXPECT_EQ((Bytes{0xA1, 0, 0, 0, 0, 0, 0, 0}), answer());
+    EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.done.load() == 1; }));
+    EXPECT_EQ("abc", m_disks.read(2, "LOAD/FILE.BIN"));
+}
+
+TEST_F(SdoServerFramesTest, ABroadcastLoadIsAcknowledgedEveryIntervalAndConfirmed)
+{
+    PrintCapture print;
+    send({0xE0, 0x00, 0x20, 0x05, sdotest::kBroadcastClientNode, 2, 0, 0});
+    EXPECT_EQ((Bytes{0xE0, 0x00, 0x20, 0x05, 0, 0, 0, 0}), answer());
+    EXPECT_TRUE(print.contains("CliModule = 30 Prio = 48"));
+    sendData(segment(0x01, "0123456"));
+    sendData(segment(0x02, "789abcd"));
+    EXPECT_EQ((Bytes{0xA2, 2, 8, 0, 0, 0, 0, 0}), answer());
+    sendData(segment(0x83, "ef"));
+    send({0xE1 | (5 << 2), 0, 0, 0, 3, 0, 0, 0});
+    EXPECT_EQ((Bytes{0xE1, 1, 0, 0, 0, 0, 0, 0}), answer());
+    send({0xE3, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ((Bytes{0xE3, 0, 0, 0, 0, 0, 0, 0}), answer());
+    EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.done.load() == 1; }));
+    EXPECT_EQ("0123456789abcdef", m_disks.read(2, "LOAD/FILE.BIN"));
+}
+
+TEST_F(SdoServerFramesTest, ABroadcastFrameOutOfOrderFailsTheLoadAtItsEnd)
+{
+    send({0xE0, 0x00, 0x20, 0x05, sdotest::kBroadcastClientNode, 16, 0, 0});
+    answer();
+    sendData(segment(0x01, "0123456"));
+    sendData(segment(0x02, "0123456"));
+    sendData(segment(0x04, "0123456"));
+    sendData(segment(0x83, "0123456"));
+    send({0xE1, 0, 0, 0, 4, 0, 0, 0});
+    EXPECT_EQ((Bytes{0xE1, 0, 0, 0, 0, 0, 0, 0}), answer());
+    EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.failed.load() == 1; }));
+    EXPECT_TRUE(m_checks.contains("CanOpenSDOServerDownLoad(4)@777"));
+    EXPECT_TRUE(m_checks.contains("CanOpenSDOServerDownLoad@581"));
+    EXPECT_FALSE(m_disks.exists(2, "LOAD/FILE.BIN"));
+}
