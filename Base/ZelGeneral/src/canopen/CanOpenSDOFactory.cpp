@@ -5,6 +5,7 @@
 #include "ZelBasic/IllegalStateException.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/Singleton.h"
+#include "ZelGeneral/canopen/CanOpenSDOClientBroadcastLoad.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientDownload.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
@@ -72,6 +73,7 @@ void CanOpenSDOFactory::createEngines()
     if (m_download == nullptr) {
         m_download = std::make_unique<CanOpenSDOClientDownload>(*m_provider, m_database, m_osShell);
         m_upload = std::make_unique<CanOpenSDOClientUpload>(*m_provider, m_database, m_osShell);
+        m_broadcast = std::make_unique<CanOpenSDOClientBroadcastLoad>(*m_provider, m_database, m_osShell);
     }
 }
 
@@ -87,6 +89,12 @@ ICanOpenSDOClientUpload& CanOpenSDOFactory::getUploadEngine()
     return *m_upload;
 }
 
+ICanOpenSDOClientBroadcastLoad& CanOpenSDOFactory::getBroadcastEngine()
+{
+    createEngines();
+    return *m_broadcast;
+}
+
 void CanOpenSDOFactory::startClientProcess()
 {
     createEngines();
@@ -95,7 +103,8 @@ void CanOpenSDOFactory::startClientProcess()
         return;
     }
     m_clientProcessStarted = true;
-    m_clientProcess = new CanOpenSDOClientProcess(m_clientDictionary, *m_download, *m_upload, nullptr, m_database);
+    m_clientProcess = new CanOpenSDOClientProcess(m_clientDictionary, *m_download, *m_upload, m_broadcast.get(),
+                                                  m_database);
 }
 
 void CanOpenSDOFactory::startServer(std::uint16_t net)

@@ -15,8 +15,7 @@
 // end of the program; a factory of its own (tests) stops its server tasks
 // when it is destroyed, and must outlive a client process it started.
 //
-// The broadcast engine and the remote file server of each served net are
-// not made here yet: the client process runs without a broadcast engine.
+// The remote file server of each served net is not made here yet.
 #ifndef ZELGENERAL_CANOPEN_CANOPENSDOFACTORY_H
 #define ZELGENERAL_CANOPEN_CANOPENSDOFACTORY_H
 
@@ -36,10 +35,12 @@ class IOsShell;
 
 namespace can_open {
 
+class CanOpenSDOClientBroadcastLoad;
 class CanOpenSDOClientDownload;
 class CanOpenSDOClientProcess;
 class CanOpenSDOClientUpload;
 class CanOpenSDOServerTask;
+class ICanOpenSDOClientBroadcastLoad;
 class ICanOpenSDOClientDownload;
 class ICanOpenSDOClientUpload;
 class ISDOMutexProvider;
@@ -75,6 +76,7 @@ public:
 
     ICanOpenSDOClientDownload& getDownloadEngine();
     ICanOpenSDOClientUpload& getUploadEngine();
+    ICanOpenSDOClientBroadcastLoad& getBroadcastEngine();
 
     // Creates the client process once (held, like every process).
     void startClientProcess();
@@ -100,6 +102,7 @@ private:
     CanOpenServerDictionary m_serverDictionary;
     std::unique_ptr<CanOpenSDOClientDownload> m_download;
     std::unique_ptr<CanOpenSDOClientUpload> m_upload;
+    std::unique_ptr<CanOpenSDOClientBroadcastLoad> m_broadcast;
     CanOpenSDOClientProcess* m_clientProcess;
     std::unique_ptr<CanOpenSDOServerTask> m_servers[kNets];
 };

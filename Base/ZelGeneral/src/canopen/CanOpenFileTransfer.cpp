@@ -1,0 +1,106 @@
+#include "ZelGeneral/canopen/CanOpenFileTransfer.h"
+
+#include <atomic>
+#include <string>
+
+#include "Hw/OsShell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/canopen/ICanOpenClientDictionary.h"
+#include "ZelGeneral/canopen/ICanOpenProxy.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/file/FileSelector.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+#include "canopen/CanOpenItemKey.h"
+
+namespace zel {
+namespace can_open {
+namespace {
+
+std::atomic<ICanOpenProxy*> g_proxy{nullptr};
+
+// The tick-count name, then the same followed by 0, 1 and 2.
+constexpr int kNameVariants = 4;
+
+} // namespace
+
+void setCanOpenProxy(ICanOpenProxy* proxy)
+{
+    g_proxy.store(proxy);
+}
+
+ICanOpenProxy* getCanOpenProxy()
+{
+    return g_proxy.load();
+}
+
+CanOpenFileTransfer::CanOpenFileTransfer(const CanOpenFileTransferParts& parts)
+    : m_dictionary(parts.dictionary != nullptr ? parts.dictionary
+                                               : &CanOpenSDOFactory::instance()->getClientDictionary()),
+      m_proxy(parts.proxy != nullptr ? parts.proxy : getCanOpenProxy()),
+      m_database(parts.database),
+      m_osShell(parts.osShell != nullptr ? parts.osShell : zel::hw::OsShell::instance())
+{
+}
+
+ICanOpenProxy* CanOpenFileTransfer::proxy(const char* source, int line) const
+{
+    if (m_proxy == nullptr) {
+        DebugInfo::reportAssert(source, line);
+    }
+    return m_proxy;
+}
+
+CanOpenClientDictionaryItem* CanOpenFileTransfer::lookUpDownload(std::int32_t itemId, const char* source,
+                                                                 int line) const
+{
+    CanOpenClientDictionaryItem* entry = m_dictionary->getDownloadEntry(itemId);
+    if (entry == nullptr) {
+        DebugInfo::reportAssertValue(source, line, itemId);
+    }
+    return entry;
+}
+
+CanOpenClientDictionaryItem* CanOpenFileTransfer::lookUpUpload(std::int32_t itemId, const char* source,
+                                                               int line) const
+{
+    CanOpenClientDictionaryItem* entry = m_dictionary->getUploadEntry(itemId);
+    if (entry == nullptr) {
+        DebugInfo::reportAssertValue(source, line, itemId);
+    }
+    return entry;
+}
+
+CanOpenBroadcastDictionaryItem* CanOpenFileTransfer::lookUpBroadcast(std::int32_t itemId, const char* source,
+                                                                     int line) const
+{
+    CanOpenBroadcastDictionaryItem* entry = m_dictionary->getBroadcastEntry(itemId);
+    if (entry == nullptr) {
+        DebugInfo::reportAssertValue(source, line, itemId);
+    }
+    return entry;
+}
+
+bool CanOpenFileTransfer::isStringItem(std::int32_t itemId) const
+{
+    DataBaseAccess database(m_database);
+    return database.getType(itemKey(itemId)) == DB_KIND_STRING;
+}
+
+bool CanOpenFileTransfer::freeTemporaryFile(const char* suffix, ZelFileInfo& file) const
+{
+    const std::string base = std::to_string(m_osShell->OSH_getTickCount()) + suffix;
+    FileSelector selector;
+    for (int variant = 0; variant < kNameVariants; ++variant) {
+        const std::string name = variant == 0 ? base : base + std::to_string(variant - 1);
+        ZelFileInfo candidate(FILE_TYPE_RAM, DISK_NONE, ZelString(name.c_str()), FORMAT_STANDARD, false, m_osShell);
+        if (!selector.select(candidate).isReadable()) {
+            file = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace can_open
+} // namespace zel

@@ -1,0 +1,101 @@
+#include "ZelGeneral/canopen/ICanOpenDownloadFile.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/canopen/ICanOpenProxy.h"
+#include "ZelGeneral/file/FileSelector.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+
+namespace zel {
+namespace can_open {
+namespace {
+
+const char* const kSource = "ICanOpenDownloadFile";
+constexpr int kLookUpLine = 43;
+constexpr int kFirstLookUpLine = 56;
+constexpr int kSecondLookUpLine = 60;
+constexpr int kNoSecondLine = 93;
+constexpr int kNoFirstLine = 98;
+constexpr int kFirstNotStringLine = 105;
+constexpr int kSecondNotStringLine = 106;
+constexpr int kNoEntryLine = 151;
+constexpr int kNoNameLine = 169;
+constexpr int kDataNotStringLine = 184;
+constexpr int kNoProxyLine = 190;
+
+} // namespace
+
+ICanOpenDownloadFile::ICanOpenDownloadFile(std::int32_t itemId, const CanOpenFileTransferParts& parts)
+    : CanOpenFileTransfer(parts), m_first(lookUpDownload(itemId, kSource, kLookUpLine)), m_second(nullptr)
+{
+}
+
+ICanOpenDownloadFile::ICanOpenDownloadFile(std::int32_t firstItemId, std::int32_t secondItemId,
+                                           const CanOpenFileTransferParts& parts)
+    : CanOpenFileTransfer(parts),
+      m_first(lookUpDownload(firstItemId, kSource, kFirstLookUpLine)),
+      m_second(lookUpDownload(secondItemId, kSource, kSecondLookUpLine))
+{
+}
+
+bool ICanOpenDownloadFile::download(const ZelString& destinationFile, std::int32_t module,
+                                    const ZelString& sourceFile, std::int32_t timeoutMs)
+{
+    if (m_second == nullptr) {
+        DebugInfo::reportAssert(kSource, kNoSecondLine);
+        return false;
+    }
+    if (m_first == nullptr) {
+        DebugInfo::reportAssert(kSource, kNoFirstLine);
+        return false;
+    }
+    if (!isStringItem(m_first->getDataItemId())) {
+        DebugInfo::reportAssertValue(kSource, kFirstNotStringLine, m_first->getDataItemId());
+        return false;
+    }
+    if (!isStringItem(m_second->getDataItemId())) {
+        DebugInfo::reportAssertValue(kSource, kSecondNotStringLine, m_second->getDataItemId());
+        return false;
+    }
+    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    return runner != nullptr &&
+           runner->downloadFile(*m_first, *m_second, module, destinationFile, sourceFile, timeoutMs);
+}
+
+bool ICanOpenDownloadFile::downloadData(const std::uint8_t* bytes, std::uint32_t count, std::int32_t module,
+                                        std::int32_t timeoutMs)
+{
+    if (m_first == nullptr) {
+        DebugInfo::reportAssert(kSource, kNoEntryLine);
+        return false;
+    }
+    if (!isStringItem(m_first->getDataItemId())) {
+        DebugInfo::reportAssertValue(kSource, kDataNotStringLine, m_first->getDataItemId());
+        return false;
+    }
+    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    if (runner == nullptr) {
+        return false;
+    }
+    ZelFileInfo staged;
+    if (!freeTemporaryFile(".SDODL", staged)) {
+        DebugInfo::reportAssert(kSource, kNoNameLine);
+        return false;
+    }
+    FileSelector selector;
+    ZelFile& file = selector.select(staged);
+    if (!file.open(ZelText::BinaryWrite)) {
+        return false;
+    }
+    const std::int32_t written = count == 0 ? 0 : file.write(bytes, 1, static_cast<std::int32_t>(count));
+    file.close();
+    bool result = false;
+    if (written == static_cast<std::int32_t>(count)) {
+        result = runner->downloadLocalFile(*m_first, module, staged, timeoutMs);
+    }
+    file.remove();
+    return result;
+}
+
+} // namespace can_open
+} // namespace zel

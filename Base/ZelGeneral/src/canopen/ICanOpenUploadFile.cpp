@@ -1,0 +1,107 @@
+#include "ZelGeneral/canopen/ICanOpenUploadFile.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+#include "ZelGeneral/canopen/ICanOpenProxy.h"
+#include "ZelGeneral/file/FileSelector.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+
+namespace zel {
+namespace can_open {
+namespace {
+
+const char* const kSource = "ICanOpenUploadFile";
+constexpr int kLookUpLine = 40;
+constexpr int kUploadLookUpLine = 44;
+constexpr int kDownloadLookUpLine = 55;
+constexpr int kNoDownloadLine = 63;
+constexpr int kControlNotStringLine = 72;
+constexpr int kDataNotStringLine = 73;
+constexpr int kNoUploadLine = 96;
+constexpr int kNoNameLine = 114;
+constexpr int kProxyFailedLine = 121;
+constexpr int kTooLargeLine = 130;
+constexpr int kNotOpenLine = 136;
+constexpr int kDataControlNotStringLine = 144;
+constexpr int kNoProxyLine = 150;
+
+} // namespace
+
+ICanOpenUploadFile::ICanOpenUploadFile(std::int32_t uploadItemId, const CanOpenFileTransferParts& parts)
+    : CanOpenFileTransfer(parts), m_upload(lookUpUpload(uploadItemId, kSource, kLookUpLine)), m_download(nullptr)
+{
+}
+
+ICanOpenUploadFile::ICanOpenUploadFile(std::int32_t uploadItemId, std::int32_t downloadItemId,
+                                       const CanOpenFileTransferParts& parts)
+    : CanOpenFileTransfer(parts),
+      m_upload(lookUpUpload(uploadItemId, kSource, kUploadLookUpLine)),
+      m_download(lookUpDownload(downloadItemId, kSource, kDownloadLookUpLine))
+{
+}
+
+bool ICanOpenUploadFile::upload(const ZelString& destinationFile, std::int32_t module, const ZelString& sourceFile)
+{
+    if (m_download == nullptr) {
+        DebugInfo::reportAssert(kSource, kNoDownloadLine);
+        return false;
+    }
+    if (m_upload == nullptr) {
+        return false;
+    }
+    if (!isStringItem(m_upload->getControlItemId())) {
+        DebugInfo::reportAssertValue(kSource, kControlNotStringLine, m_upload->getControlItemId());
+        return false;
+    }
+    if (!isStringItem(m_download->getDataItemId())) {
+        DebugInfo::reportAssertValue(kSource, kDataNotStringLine, m_download->getDataItemId());
+        return false;
+    }
+    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    return runner != nullptr && runner->uploadFile(*m_upload, *m_download, module, destinationFile, sourceFile);
+}
+
+std::int32_t ICanOpenUploadFile::uploadData(std::uint8_t* buffer, std::uint32_t room, std::int32_t module)
+{
+    if (m_upload == nullptr) {
+        DebugInfo::reportAssert(kSource, kNoUploadLine);
+        return -1;
+    }
+    if (!isStringItem(m_upload->getControlItemId())) {
+        DebugInfo::reportAssertValue(kSource, kDataControlNotStringLine, m_upload->getControlItemId());
+        return -1;
+    }
+    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    if (runner == nullptr) {
+        return -1;
+    }
+    ZelFileInfo staged;
+    if (!freeTemporaryFile(".SDOUL", staged)) {
+        DebugInfo::reportAssert(kSource, kNoNameLine);
+        return -1;
+    }
+    FileSelector selector;
+    ZelFile& file = selector.select(staged);
+    if (!runner->uploadLocalFile(*m_upload, module, staged)) {
+        DebugInfo::reportAssert(kSource, kProxyFailedLine);
+        file.remove();
+        return -1;
+    }
+    const std::uint32_t size = file.getSize();
+    if (size > room) {
+        DebugInfo::reportAssertValue(kSource, kTooLargeLine, static_cast<std::int32_t>(size));
+        file.remove();
+        return -1;
+    }
+    if (!file.open(ZelText::BinaryRead)) {
+        DebugInfo::reportAssert(kSource, kNotOpenLine);
+        return -1;
+    }
+    const std::int32_t read = size == 0 ? 0 : file.read(buffer, 1, static_cast<std::int32_t>(size));
+    file.close();
+    file.remove();
+    return read == static_cast<std::int32_t>(size) ? read : -1;
+}
+
+} // namespace can_open
+} // namespace zel
