@@ -1,0 +1,20 @@
+#ifndef ZELGENERAL_CANFTP_FILECOMPRESSOR_H
+#define ZELGENERAL_CANFTP_FILECOMPRESSOR_H
+
+class ZelFileInfo;
+
+// Compresses a file into another and expands it back; each operation answers
+// whether it succeeded. The gzip compressor of remote file access implements
+// it.
+class FileCompressor {
+public:
+    static constexpr int kDefaultLevel = 6;
+
+    virtual ~FileCompressor() = default;
+    // Compresses with the default level.
+    virtual bool compress(const ZelFileInfo& source, const ZelFileInfo& target) = 0;
+    virtual bool compress(const ZelFileInfo& source, const ZelFileInfo& target, int level) = 0;
+    virtual bool expand(const ZelFileInfo& source, const ZelFileInfo& target) = 0;
+};
+
+#endif

@@ -1,0 +1,354 @@
+#include "ZelGeneral/canftp/CanFtpClient.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/can/UnitStatusClient.h"
+#include "ZelGeneral/canftp/CanFtpReplyMail.h"
+#include "ZelGeneral/canftp/CanFtpDictionaryEntries.h"
+#include "ZelGeneral/canftp/CanFtpResult.h"
+#include "ZelGeneral/canftp/CanFtpFileMover.h"
+#include "ZelGeneral/canftp/CanFtpServerMail.h"
+#include "ZelGeneral/canftp/CanFtpServerReplyMail.h"
+#include "ZelGeneral/canftp/CanFtpSettings.h"
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/file/IDisk.h"
+
+namespace {
+
+constexpr const char* kSource = "CanFtpClient";
+
+std::int32_t doneOrFailed(bool done)
+{
+    return done ? CanFtpResult::kDone : CanFtpResult::kFailed;
+}
+
+// The installed mover; none is a failed check.
+CanFtpFileMover* mover()
+{
+    CanFtpFileMover* installed = CanFtpFileMover::installed();
+    if (installed == nullptr) {
+        DebugInfo::reportAssert(kSource, __LINE__);
+    }
+    return installed;
+}
+
+ZelString moduleName(std::int32_t module)
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleName(module);
+}
+
+} // namespace
+
+CanFtpClient::CanFtpClient() : CanFtpWorker(CanFtpProcesses::kClient, "CANFtpClient", CanFtpClientMail::kMessageId)
+{
+    CanFtpDictionaryEntries::addClientEntries(zel::can_open::CanOpenSDOFactory::instance()->getClientDictionary());
+}
+
+void CanFtpClient::run()
+{
+    for (;;) {
+        ZelMail mail;
+        nextMail(mail);
+        if (mail.getMsgId() == CanFtpServerReplyMail::kMessageId) {
+            DebugInfo::reportAssert(kSource, 280);
+            continue;
+        }
+        if (mail.getMsgId() != CanFtpClientMail::kMessageId) {
+            DebugInfo::reportAssertValue(kSource, 283, mail.getMsgId());
+            continue;
+        }
+        CanFtpClientMail request;
+        request.fromMail(mail);
+        std::int32_t result = CanFtpResult::kFailed;
+        if (execute(request, result)) {
+            send(mail.getSender(), CanFtpReplyMail(result));
+        }
+    }
+}
+
+bool CanFtpClient::isLocal(const CanFtpClientMail& request) const
+{
+    return request.getTargetModule() == ownModule();
+}
+
+bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result)
+{
+    const bool local = isLocal(request);
+    const ZelFileInfo& file = request.getFirstFile();
+    switch (request.getCommand()) {
+    case CanFtpCommand::kList:
+        result = list(request);
+        return true;
+    case CanFtpCommand::kDownload:
+        result = sendFile(request);
+        return true;
+    case CanFtpCommand::kUpload:
+        result = fetchFile(request);
+        return true;
+    case CanFtpCommand::kPutWithSave:
+        result = putWithSave(request);
+        return true;
+    case CanFtpCommand::kGetWithLoad:
+        result = getWithLoad(request);
+        return true;
+    case CanFtpCommand::kOwnerStep:
+        result = ownerStep(request);
+        return true;
+    case CanFtpCommand::kDiskCheck:
+        result = local ? m_files.checkDisk(file) : askServer(request, CanFtpCommand::kDiskCheck);
+        return true;
+    case CanFtpCommand::kCreateDirectory:
+        result = local ? m_files.createDirectory(file) : askServer(request, CanFtpCommand::kCreateDirectory);
+        return true;
+    case CanFtpCommand::kRemoveDirectory:
+        result = local ? m_files.removeDirectory(file) : askServer(request, CanFtpCommand::kRemoveDirectory);
+        return true;
+    case CanFtpCommand::kDeleteFile:
+        result = local ? m_files.deleteFile(file) : askServer(request, CanFtpCommand::kDeleteFile);
+        return true;
+    case CanFtpCommand::kSetReadOnly:
+    case CanFtpCommand::kClearReadOnly:
+        result = local ? m_files.setReadOnly(file, request.getCommand() == CanFtpCommand::kSetReadOnly)
+                       : askServer(request, request.getCommand());
+        return true;
+    case CanFtpCommand::kQueryReadOnly:
+        result = local ? m_files.queryReadOnly(file) : askServer(request, CanFtpCommand::kQueryReadOnly);
+        return true;
+    case CanFtpCommand::kRename:
+        if (local) {
+            result = m_files.rename(file, request.getSecondFile());
+        } else {
+            DebugInfo::reportAssert(kSource, 705);
+            result = CanFtpResult::kFailed;
+        }
+        return true;
+    case CanFtpCommand::kDownloadReleasingDisk:
+        result = local ? downloadReleasingDisk(request) : sendFile(request);
+        return true;
+    case CanFtpCommand::kBroadcast: {
+        CanFtpFileMover* files = mover();
+        result =
+            doneOrFailed(files != nullptr && files->broadcast(file, request.getModules(), request.getSecondFile()));
+        return true;
+    }
+    default:
+        DebugInfo::reportAssertValue(kSource, 276, request.getCommand());
+        return false;
+    }
+}
+
+std::int32_t CanFtpClient::list(const CanFtpClientMail& request)
+{
+    const bool withDate = request.getOptionA() != 0;
+    const bool withTime = request.getOptionB() != 0;
+    if (isLocal(request)) {
+        return m_files.list(request.getFirstFile(), request.getSecondFile(), withDate, withTime);
+    }
+    const std::int32_t result = askServer(request, CanFtpCommand::kList);
+    if (result != CanFtpResult::kDone) {
+        return result;
+    }
+    const ZelFileInfo serverListing(FILE_TYPE_RAM, DISK_NONE, ZelString("dirlist"), FORMAT_STANDARD, false);
+    CanFtpFileMover* files = mover();
+    return doneOrFailed(files != nullptr &&
+                        files->fetch(serverListing, request.getTargetModule(), request.getSecondFile()));
+}
+
+std::int32_t CanFtpClient::sendFile(const CanFtpClientMail& request)
+{
+    if (isLocal(request)) {
+        return m_files.copy(request.getFirstFile(), request.getSecondFile());
+    }
+    CanFtpFileMover* files = mover();
+    return doneOrFailed(files != nullptr &&
+                        files->send(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
+}
+
+std::int32_t CanFtpClient::fetchFile(const CanFtpClientMail& request)
+{
+    if (isLocal(request)) {
+        return m_files.copy(request.getFirstFile(), request.getSecondFile());
+    }
+    CanFtpFileMover* files = mover();
+    return doneOrFailed(files != nullptr &&
+                        files->fetch(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
+}
+
+std::int32_t CanFtpClient::downloadReleasingDisk(const CanFtpClientMail& request)
+{
+    IDisk disk;
+    const bool release =
+        request.getSecondFile().getDisk() == DISK_APPLICATION && disk.isApplicationDiskWriteProtected();
+    if (release) {
+        disk.setApplicationDiskWriteProtected(false);
+    }
+    const std::int32_t result = m_files.copy(request.getFirstFile(), request.getSecondFile());
+    if (release) {
+        disk.setApplicationDiskWriteProtected(true);
+    }
+    return result;
+}
+
+bool CanFtpClient::ownerAnswer(const CanFtpClientMail& request, std::int32_t mode, std::int32_t& answer)
+{
+    LoadSaveReplyMail reply;
+    if (!askOwner(request.getOwner().getIdent(), mode, request.getParameter(), request.getFirstFile(), reply,
+                  kSource, 422)) {
+        return false;
+    }
+    if (reply.getResult() == 1 && isLocal(request)) {
+        const ProcessIdent named = reply.getProcess();
+        if (!askOwner(named, mode, request.getParameter(), request.getFirstFile(), reply, kSource, 422)) {
+            return false;
+        }
+    }
+    answer = reply.getResult();
+    return true;
+}
+
+std::int32_t CanFtpClient::ownerSend(const CanFtpClientMail& request)
+{
+    return isLocal(request) ? CanFtpResult::kDone : sendFile(request);
+}
+
+std::int32_t CanFtpClient::ownerFetch(const CanFtpClientMail& request)
+{
+    return isLocal(request) ? CanFtpResult::kDone : fetchFile(request);
+}
+
+std::int32_t CanFtpClient::putWithSave(const CanFtpClientMail& request)
+{
+    std::int32_t answer = 0;
+    if (!ownerAnswer(request, 0, answer)) {
+        return CanFtpResult::kNoOwner;
+    }
+    std::int32_t result = CanFtpResult::kFailed;
+    switch (answer) {
+    case 1:
+        if (!isLocal(request)) {
+            const std::int32_t reply = askServer(request, CanFtpCommand::kPutWithSave);
+            if (reply != CanFtpResult::kDone) {
+                printHook("Error from process:%d in module:%d\n",
+                          static_cast<int>(request.getOwner().getIdent().getProcessId()),
+                          static_cast<int>(request.getTargetModule()));
+                return reply;
+            }
+        }
+        result = ownerSend(request);
+        break;
+    case 2:
+        result = ownerSend(request);
+        break;
+    case 3:
+        result = ownerFetch(request);
+        break;
+    default:
+        return CanFtpResult::fromOwnerAnswer(answer);
+    }
+    tellOwner(request.getOwner().getIdent(), 2, request.getParameter(), request.getFirstFile(), kSource, 422);
+    return result;
+}
+
+std::int32_t CanFtpClient::getWithLoad(const CanFtpClientMail& request)
+{
+    const ProcessIdent owner = request.getOwner().getIdent();
+    std::int32_t answer = 0;
+    if (!ownerAnswer(request, 1, answer)) {
+        return CanFtpResult::kNoOwner;
+    }
+    std::int32_t result = CanFtpResult::kFailed;
+    switch (answer) {
+    case 1:
+        if (!isLocal(request)) {
+            const std::int32_t reply = askServer(request, CanFtpCommand::kGetWithLoad);
+            if (reply != CanFtpResult::kDone) {
+                printHook("Error from process:%d in module:%d\n", static_cast<int>(owner.getProcessId()),
+                          static_cast<int>(request.getTargetModule()));
+                if (reply == CanFtpResult::kNoOwner) {
+                    tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kSource, 422);
+                }
+                return reply;
+            }
+        }
+        result = ownerFetch(request);
+        break;
+    case 2:
+        result = ownerSend(request);
+        break;
+    case 3:
+        result = ownerFetch(request);
+        break;
+    case 4:
+    case 7:
+        tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kSource, 422);
+        return CanFtpResult::fromOwnerAnswer(answer);
+    default:
+        return CanFtpResult::fromOwnerAnswer(answer);
+    }
+    tellOwner(owner, 3, request.getParameter(), request.getFirstFile(), kSource, 422);
+    return result;
+}
+
+std::int32_t CanFtpClient::ownerStep(const CanFtpClientMail& request)
+{
+    std::int32_t answer = 0;
+    if (!ownerAnswer(request, 4, answer)) {
+        return CanFtpResult::kNoOwner;
+    }
+    if (answer != 1) {
+        return CanFtpResult::fromOwnerAnswer(answer);
+    }
+    return askServer(request, CanFtpCommand::kOwnerStep);
+}
+
+std::int32_t CanFtpClient::askServer(const CanFtpClientMail& request, std::int32_t command)
+{
+    CanFtpServerMail mail;
+    mail.setCommand(command);
+    mail.setClientModule(ownModule());
+    mail.setOwnerProcess(request.getOwner().getIdent().getProcessId());
+    mail.setParameters(request.getParameter(), -1);
+    mail.setOptions(request.getOptionA(), request.getOptionB());
+    mail.setFile(request.getFirstFile());
+    return askServer(request.getTargetModule(), mail);
+}
+
+std::int32_t CanFtpClient::askServer(std::int32_t module, const CanFtpServerMail& command)
+{
+    send(processOf(CanFtpProcesses::kServer, module), command);
+    return getServerReplyMail(module);
+}
+
+std::int32_t CanFtpClient::getServerReplyMail(std::int32_t module)
+{
+    const UnitStatusClient units;
+    std::int32_t silentWaits = 0;
+    for (;;) {
+        ZelMail mail;
+        if (receiveTimeout(mail, CanFtpSettings::getReplyWaitMs())) {
+            if (mail.getMsgId() == CanFtpServerReplyMail::kMessageId) {
+                CanFtpServerReplyMail reply;
+                reply.fromMail(mail);
+                return reply.getResult();
+            }
+            if (mail.getMsgId() == CanFtpClientMail::kMessageId) {
+                putAside(mail);
+            } else {
+                DebugInfo::reportAssertValue(kSource, 422, mail.getMsgId());
+            }
+            continue;
+        }
+        if (!units.isAlive(makeUnitId(module))) {
+            printHook("CanFtpClient::getServerReplyMail ERROR: Server Module %s is dead\n",
+                      moduleName(module).c_str());
+            return CanFtpResult::kFailed;
+        }
+        if (++silentWaits > CanFtpSettings::getReplyRetries()) {
+            printHook("CanFtpClient::getServerReplyMail ERROR: Timeout No reply from %s\n",
+                      moduleName(module).c_str());
+            return CanFtpResult::kFailed;
+        }
+    }
+}

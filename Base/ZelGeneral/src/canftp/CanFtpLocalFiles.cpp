@@ -1,0 +1,83 @@
+#include "ZelGeneral/canftp/CanFtpLocalFiles.h"
+
+#include <memory>
+
+#include "ZelGeneral/canftp/CanFtpResult.h"
+#include "ZelGeneral/file/ZelFileFactory.h"
+
+namespace {
+
+std::int32_t doneOrFailed(bool done)
+{
+    return done ? CanFtpResult::kDone : CanFtpResult::kFailed;
+}
+
+} // namespace
+
+std::int32_t CanFtpLocalFiles::checkDisk(const ZelFileInfo& file)
+{
+    if (file.getFileType() == FILE_TYPE_RAM || m_disk.isDiskAvailable(file.getDisk())) {
+        return CanFtpResult::kDone;
+    }
+    return CanFtpResult::kDiskNotAvailable;
+}
+
+std::int32_t CanFtpLocalFiles::list(const ZelFileInfo& directory, const ZelFileInfo& output, bool withDate,
+                                    bool withTime)
+{
+    if (checkDisk(output) != CanFtpResult::kDone) {
+        return CanFtpResult::kDiskNotAvailable;
+    }
+    ZelFileFactory factory;
+    std::shared_ptr<ZelFile> file = factory.create(output);
+    if (!file || !file->open(2)) {
+        return CanFtpResult::kFileError;
+    }
+    const bool listed = m_disk.writeFileNames(directory, *file, withDate, withTime);
+    file->close();
+    return listed ? CanFtpResult::kDone : CanFtpResult::kListFailed;
+}
+
+std::int32_t CanFtpLocalFiles::copy(const ZelFileInfo& source, const ZelFileInfo& target)
+{
+    if (checkDisk(source) != CanFtpResult::kDone || checkDisk(target) != CanFtpResult::kDone) {
+        return CanFtpResult::kDiskNotAvailable;
+    }
+    ZelFileFactory factory;
+    std::shared_ptr<ZelFile> from = factory.create(source);
+    std::shared_ptr<ZelFile> to = factory.create(target);
+    if (!from || !to || !to->copyFrom(*from, true)) {
+        return CanFtpResult::kFileError;
+    }
+    return CanFtpResult::kDone;
+}
+
+std::int32_t CanFtpLocalFiles::createDirectory(const ZelFileInfo& directory)
+{
+    return doneOrFailed(m_disk.createDirectory(directory, false));
+}
+
+std::int32_t CanFtpLocalFiles::removeDirectory(const ZelFileInfo& directory)
+{
+    return doneOrFailed(m_disk.isDirectory(directory) && m_disk.removeDirectory(directory, false, false, false));
+}
+
+std::int32_t CanFtpLocalFiles::deleteFile(const ZelFileInfo& file)
+{
+    return doneOrFailed(m_disk.remove(file));
+}
+
+std::int32_t CanFtpLocalFiles::setReadOnly(const ZelFileInfo& file, bool readOnly)
+{
+    return doneOrFailed(m_disk.exists(file) && m_disk.setReadOnly(file, readOnly));
+}
+
+std::int32_t CanFtpLocalFiles::queryReadOnly(const ZelFileInfo& file)
+{
+    return m_disk.isReadOnly(file) ? CanFtpResult::kReadOnly : CanFtpResult::kNotReadOnly;
+}
+
+std::int32_t CanFtpLocalFiles::rename(const ZelFileInfo& file, const ZelFileInfo& newName)
+{
+    return doneOrFailed(m_disk.rename(file, newName));
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/can/UnitStatusClient.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/canftp/CanFtpClientAccess.h"
+#include "ZelGeneral/canftp/CanFtpClientProxy.h"
+#include "canftp/CanFtpTestSupport.h"
+#include "support/ConcurrentFailedChecks.h"
+#include "support/PrintCapture.h"
+
+using canftptest::kOtherModule;
+using canftptest::kOwnModule;
+using canftptest::readFile;
+using canftptest::slotFile;
+using canftptest::writeFile;
+
+namespace {
+
+bool exists(const ZelFileInfo& file)
+{
+    return std::filesystem::exists(canftptest::nativeOf(file));
+}
+
+} // namespace
+
+TEST(CanFtpClientAccess, DownloadToOwnModuleIsALocalCopy)
+{
+    canftptest::workFolder();
+    CanFtpClientAccess access;
+    const ZelFileInfo source = slotFile("SRC.TXT");
+    const ZelFileInfo target = slotFile("DST.TXT");
+    writeFile(source, "contents of the source");
+    EXPECT_EQ(0, access.download(source, target, kOwnModule));
+    EXPECT_EQ("contents of the source", readFile(target));
+    EXPECT_EQ(0, access.upload(target, kOwnModule, slotFile("BACK.TXT")));
+    EXPECT_EQ("contents of the source", readFile(slotFile("BACK.TXT")));
+    EXPECT_EQ(2, access.download(slotFile("MISSING.TXT"), slotFile("NEVER.TXT"), kOwnModule));
+    EXPECT_FALSE(exists(slotFile("NEVER.TXT")));
+}
+
+TEST(CanFtpClientAccess, DirectoriesAndFilesOfTheOwnModule)
+{
+    canftptest::workFolder();
+    CanFtpClientAccess access;
+    const ZelFileInfo folder = slotFile("NEWDIR");
+    EXPECT_EQ(0, access.createDirectory(folder, kOwnModule));
+    EXPECT_TRUE(std::filesystem::is_directory(canftptest::nativeOf(folder)));
+
+    const ZelFileInfo inside = slotFile("NEWDIR\\INSIDE.TXT");
+    writeFile(inside, "x");
+    EXPECT_EQ(1, access.removeDirectory(folder, kOwnModule)) << "not recursive";
+    EXPECT_EQ(0, access.deleteFile(inside, kOwnModule));
+    EXPECT_FALSE(exists(inside));
+    EXPECT_EQ(1, access.deleteFile(inside, kOwnModule));
+    EXPECT_EQ(0, access.removeDirectory(folder, kOwnModule));
+    EXPECT_FALSE(exists(folder));
+    EXPECT_EQ(1, access.removeDirectory(folder, kOwnModule));
+}
+
+TEST(CanFtpClientAccess, ReadOnlyQueryAndRename)
+{
+    canftptest::workFolder();
+    CanFtpClientAccess access;
+    const ZelFileInfo file = slotFile("RO.TXT");
+    writeFile(file, "read only");
+    EXPECT_EQ(5, access.queryReadOnly(file, kOwnModule));
+    EXPECT_EQ(0, access.setReadOnly(file, kOwnModule, true));
+    EXPECT_EQ(4, access.queryReadOnly(file, kOwnModule));
+    EXPECT_EQ(0, access.setReadOnly(file, kOwnModule, false));
+    EXPECT_EQ(5, access.queryReadOnly(file, kOwnModule));
+    EXPECT_EQ(1, access.setReadOnly(slotFile("NONE.TXT"), kOwnModule, true));
+
+    const ZelFileInfo renamed = slotFile("RENAMED.TXT");
+    EXPECT_EQ(0, access.rename(file, kOwnModule, renamed));
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ("read only", readFile(renamed));
+    EXPECT_EQ(1, access.rename(file, kOwnModule, slotFile("AGAIN.TXT")));
+}
+
+TEST(CanFtpClientAccess, ListingIntoLinesOfTheOwnModule)
+{
+    canftptest::workFolder();
+    CanFtpClientAccess access;
+    writeFile(slotFile("LIST\\A.TXT"), "a");
+    writeFile(slotFile("LIST\\B.TXT"), "bb");
+    writeFile(slotFile("LIST\\C.BIN"), "c");
+    ZelList<ZelString> lines;
+    EXPECT_EQ(0, access.listDirectory(slotFile("LIST\\*.TXT"), kOwnModule, lines, 0, 0));
+    std::string all;
+    for (auto* node = lines.getHead(); node != nullptr; node = node->next) {
+        all += std::string(node->value.c_str()) + "|";
+    }
+    EXPECT_EQ(2, lines.count()) << all;
+    EXPECT_NE(std::string::npos, all.find("A.TXT")) << all;
+    EXPECT_NE(std::string::npos, all.find("B.TXT")) << all;
+    EXPECT_EQ(std::string::npos, all.find("C.BIN")) << all;
+}
+
+TEST(CanFtpClientAccess, RemoteRequestEndsOnADeadOrSilentModule)
+{
+    canftptest::workFolder();
+    CanFtpClientAccess access;
+    ConcurrentFailedChecks checks;
+    UnitStatusCollection& units = UnitStatusCollection::instance();
+    units.setAliveTimeout(makeUnitId(kOtherModule), 10);
+    units.setAlive(makeUnitId(kOtherModule), 5);
+    OSH_sleep(60);
+    ASSERT_FALSE(UnitStatusClient().isAlive(makeUnitId(kOtherModule)));
+    {
+        PrintCapture prints;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(1, access.deleteFile(slotFile("REMOTE.TXT"), kOtherModule));
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(prints.contains("CanFtpClient::getServerReplyMail ERROR: Server Module "));
+        EXPECT_TRUE(prints.contains(" is dead"));
+        EXPECT_LT(waited, std::chrono::milliseconds(2 * CanFtpSettings::getReplyWaitMs()));
+    }
+    {
+        PrintCapture prints;
+        const std::int32_t alive = kOtherModule + 1;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(1, access.queryReadOnly(slotFile("REMOTE.TXT"), alive));
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(prints.contains("CanFtpClient::getServerReplyMail ERROR: Timeout No reply from "));
+        const auto all = std::chrono::milliseconds(CanFtpSettings::getReplyWaitMs() *
+                                                   static_cast<std::uint32_t>(CanFtpSettings::getReplyRetries() + 1));
+        EXPECT_GE(waited, all);
+    }
+}

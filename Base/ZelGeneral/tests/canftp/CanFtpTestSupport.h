@@ -1,0 +1,157 @@
+// Test helpers of the file transfer over CAN: one program-wide set-up (the
+// OS shell, a module information of module 12, the process map entries of
+// the three processes, short reply waits and a temporary working folder that
+// holds the disk folders), and an owner process that answers load/save
+// steps from a script.
+#ifndef ZELGENERAL_TESTS_CANFTP_CANFTPTESTSUPPORT_H
+#define ZELGENERAL_TESTS_CANFTP_CANFTPTESTSUPPORT_H
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Hw/OshApplicationFolders.h"
+#include "ZelGeneral/canftp/CanFtpResult.h"
+#include "ZelGeneral/canftp/CanFtpSettings.h"
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ZelProcess.h"
+#include "process/ProcessTestSupport.h"
+#include "process/TestModuleInfo.h"
+#include "support/TempFolder.h"
+
+namespace canftptest {
+
+constexpr std::int32_t kModuleType = 1;
+constexpr std::int32_t kOwnModule = 12;
+constexpr std::int32_t kOtherModule = 13;
+
+// The working folder of the test program; the disks are folders below it.
+inline const std::string& workFolder()
+{
+    static TempFolder* folder = [] {
+        proctest::ensureShell();
+        zel::can_open::setSdoMutexProvider(zel::can_open::SDOSingleModuleMutexProvider::instance());
+        static TestModuleInfo info(kModuleType, 2);
+        ProcessMap* map = ProcessMap::instance();
+        const std::int32_t ids[] = {140, 141, 142};
+        const std::int32_t logical[] = {CanFtpProcesses::kProxy, CanFtpProcesses::kClient, CanFtpProcesses::kServer};
+        for (int i = 0; i < 3; ++i) {
+            if (!map->isKnownProcess(ids[i], 0)) {
+                map->add(ProcessMapEntry(ids[i], kModuleType, "CanFtpTest", logical[i]));
+            }
+        }
+        CanFtpSettings::setReplyWaitMs(100);
+        CanFtpSettings::setReplyRetries(2);
+        auto* made = new TempFolder();
+        std::filesystem::current_path(made->path());
+        OSH_initDisks("App", true);
+        return made;
+    }();
+    return folder->path();
+}
+
+inline std::string nativeOf(const ZelFileInfo& file)
+{
+    std::string path = file.getFullPath(false).c_str();
+    for (char& c : path) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return path;
+}
+
+inline ZelFileInfo slotFile(const char* name)
+{
+    workFolder();
+    return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false);
+}
+
+inline void writeFile(const ZelFileInfo& file, const std::string& content)
+{
+    std::filesystem::path path(nativeOf(file));
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+inline std::string readFile(const ZelFileInfo& file)
+{
+    std::ifstream in(nativeOf(file), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// An owner process: each LoadSaveMail is answered with the next scripted
+// answer (4 when the script is empty) and its mode recorded.
+class ScriptedOwner : public ZelProcess {
+public:
+    // Made once per id and kept (processes are never destroyed).
+    static ScriptedOwner& withId(std::int32_t processId)
+    {
+        auto* owner = new ScriptedOwner(proctest::localId(processId));
+        owner->resume();
+        return *owner;
+    }
+
+    void script(const std::vector<std::int32_t>& answers)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_answers.assign(answers.begin(), answers.end());
+        m_modes.clear();
+    }
+    std::vector<std::int32_t> modes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_modes;
+    }
+
+    void run() override
+    {
+        for (;;) {
+            ZelMail mail;
+            receive(mail);
+            if (mail.getMsgId() != LoadSaveMail::kMessageId) {
+                continue;
+            }
+            LoadSaveMail order;
+            order.fromMail(mail);
+            std::int32_t answer = LoadSaveReplyMail::kNoResult;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_modes.push_back(order.getCommand());
+                if (!m_answers.empty()) {
+                    answer = m_answers.front();
+                    m_answers.pop_front();
+                }
+            }
+            LoadSaveReplyMail reply;
+            reply.setReply(answer, ZelFileInfo(), ZelFileInfo(), getProcessIdent(), order.getNumber());
+            send(mail.getSender(), reply);
+        }
+    }
+
+private:
+    explicit ScriptedOwner(std::int32_t processId)
+        : ZelProcess(processId, 20, 16384, 16, "ScriptedOwner", nullptr, true)
+    {
+    }
+
+    std::mutex m_lock;
+    std::deque<std::int32_t> m_answers;
+    std::vector<std::int32_t> m_modes;
+};
+
+} // namespace canftptest
+
+#endif
