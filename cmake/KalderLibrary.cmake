@@ -57,3 +57,19 @@ function(kalder_link_whole target scope dep)
   endif()
   target_link_libraries(${target} ${scope} ${dep})
 endfunction()
+
+# kalder_generated_table(<target> DATA <csv> SCRIPT <generator> OUTPUT <cpp> COMMENT <text>)
+#
+# Adds to the target the C++ file that the generator script writes from the
+# data table at build time (the script includes cmake/DataTable.cmake).
+function(kalder_generated_table target)
+  cmake_parse_arguments(ARG "" "DATA;SCRIPT;OUTPUT;COMMENT" "" ${ARGN})
+  set(helpers ${PROJECT_SOURCE_DIR}/cmake/DataTable.cmake)
+  add_custom_command(
+    OUTPUT ${ARG_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${ARG_DATA} -DOUTPUT=${ARG_OUTPUT} -DHELPERS=${helpers} -P ${ARG_SCRIPT}
+    DEPENDS ${ARG_DATA} ${ARG_SCRIPT} ${helpers}
+    COMMENT "${ARG_COMMENT}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${ARG_OUTPUT})
+endfunction()

@@ -1,6 +1,7 @@
 # Writes the C++ hardware module table from its data file.
 #
-#     cmake -DINPUT=<HwModuleTable.csv> -DOUTPUT=<HwModuleTableData.cpp> -P GenerateHwModuleTable.cmake
+#     cmake -DINPUT=<HwModuleTable.csv> -DOUTPUT=<HwModuleTableData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateHwModuleTable.cmake
 #
 # Every line of the data file is one record, in table order, with 15 fields
 # separated by commas (no quoting, no header line, no empty line):
@@ -16,19 +17,12 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT)
-  message(FATAL_ERROR "GenerateHwModuleTable: INPUT and OUTPUT must be given")
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateHwModuleTable: INPUT, OUTPUT and HELPERS must be given")
 endif()
+include("${HELPERS}")
 
-file(READ "${INPUT}" content)
-# CMake lists are separated by semicolons and grouped by square brackets, so
-# neither may appear in a field.
-if(content MATCHES "[][;]")
-  message(FATAL_ERROR "${INPUT}: the table must not contain semicolons or square brackets")
-endif()
-string(REPLACE "\r" "" content "${content}")
-string(REGEX REPLACE "\n$" "" content "${content}")
-string(REPLACE "\n" ";" lines "${content}")
+kalder_table_lines("${INPUT}" lines)
 
 set(number_fields 0 5 6 7)
 set(records "")
@@ -36,14 +30,7 @@ set(line_number 0)
 foreach(line IN LISTS lines)
   math(EXPR line_number "${line_number} + 1")
   set(where "${INPUT}:${line_number}")
-  if(line STREQUAL "")
-    message(FATAL_ERROR "${where}: empty line")
-  endif()
-  string(REPLACE "," ";" fields "${line}")
-  list(LENGTH fields count)
-  if(NOT count EQUAL 15)
-    message(FATAL_ERROR "${where}: ${count} fields, 15 expected")
-  endif()
+  kalder_table_fields("${line}" "${where}" 15 fields)
   set(field_index 0)
   set(values "")
   foreach(field IN LISTS fields)
@@ -71,10 +58,6 @@ foreach(line IN LISTS lines)
   list(JOIN designations ", " designations)
   string(APPEND records "    {${head}, {${designations}}, ${description}},\n")
 endforeach()
-
-if(line_number EQUAL 0)
-  message(FATAL_ERROR "${INPUT}: the table holds no record")
-endif()
 
 set(text "// Generated at build time from HwModuleTable.csv; edit the data file.\n")
 string(APPEND text "#include \"Base/HwModuleTable.h\"\n\n")

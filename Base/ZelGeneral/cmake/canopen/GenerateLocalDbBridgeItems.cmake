@@ -1,6 +1,7 @@
 # Writes the C++ table of the local database bridge items from its data file.
 #
-#     cmake -DINPUT=<LocalDbBridgeItems.csv> -DOUTPUT=<LocalDbBridgeItemsData.cpp> -P GenerateLocalDbBridgeItems.cmake
+#     cmake -DINPUT=<LocalDbBridgeItems.csv> -DOUTPUT=<LocalDbBridgeItemsData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateLocalDbBridgeItems.cmake
 #
 # Every line of the data file is one item, in table order, with 8 fields
 # separated by commas (no quoting, no header line, no empty line):
@@ -14,31 +15,22 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT)
-  message(FATAL_ERROR "GenerateLocalDbBridgeItems: INPUT and OUTPUT must be given")
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateLocalDbBridgeItems: INPUT, OUTPUT and HELPERS must be given")
 endif()
+include("${HELPERS}")
 
-file(READ "${INPUT}" content)
-if(content MATCHES "[][;\"\\\\]")
-  message(FATAL_ERROR "${INPUT}: the table must not contain semicolons, square brackets, quotes or backslashes")
+kalder_table_lines("${INPUT}" lines)
+if(lines MATCHES "[\"\\\\]")
+  message(FATAL_ERROR "${INPUT}: the table must not contain quotes or backslashes")
 endif()
-string(REPLACE "\r" "" content "${content}")
-string(REGEX REPLACE "\n$" "" content "${content}")
-string(REPLACE "\n" ";" lines "${content}")
 
 set(records "")
 set(line_number 0)
 foreach(line IN LISTS lines)
   math(EXPR line_number "${line_number} + 1")
   set(where "${INPUT}:${line_number}")
-  if(line STREQUAL "")
-    message(FATAL_ERROR "${where}: empty line")
-  endif()
-  string(REPLACE "," ";" fields "${line}")
-  list(LENGTH fields count)
-  if(NOT count EQUAL 8)
-    message(FATAL_ERROR "${where}: ${count} fields, 8 expected")
-  endif()
+  kalder_table_fields("${line}" "${where}" 8 fields)
   list(GET fields 0 id)
   list(GET fields 1 name)
   list(GET fields 2 kind)
@@ -80,10 +72,6 @@ foreach(line IN LISTS lines)
   string(APPEND records "    {${id}, \"${name}\", ${type}, ${mem_type}, ${elements}, "
                         "${minimum}.0, ${default}.0, ${maximum}.0},\n")
 endforeach()
-
-if(line_number EQUAL 0)
-  message(FATAL_ERROR "${INPUT}: the table holds no item")
-endif()
 
 set(text "// Generated at build time from LocalDbBridgeItems.csv; edit the data file.\n")
 string(APPEND text "#include \"ZelGeneral/canopen/LocalDbBridgeItems.h\"\n\n")

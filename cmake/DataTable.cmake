@@ -1,0 +1,33 @@
+# Helpers of the generators that turn a checked-in data table (one record a
+# line, fields separated by commas, no quoting, no header line) into C++ at
+# build time. The generators run in script mode and include this file.
+
+# The lines of the table file. Stops the build on characters that CMake
+# lists cannot carry (semicolons, square brackets) and on an empty table.
+function(kalder_table_lines input out)
+  file(READ "${input}" content)
+  if(content MATCHES "[][;]")
+    message(FATAL_ERROR "${input}: the table must not contain semicolons or square brackets")
+  endif()
+  string(REPLACE "\r" "" content "${content}")
+  string(REGEX REPLACE "\n$" "" content "${content}")
+  if(content STREQUAL "")
+    message(FATAL_ERROR "${input}: the table holds no record")
+  endif()
+  string(REPLACE "\n" ";" lines "${content}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The fields of one line; where names the file and line for the messages.
+# Stops the build on an empty line or another number of fields.
+function(kalder_table_fields line where expected out)
+  if(line STREQUAL "")
+    message(FATAL_ERROR "${where}: empty line")
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL expected)
+    message(FATAL_ERROR "${where}: ${count} fields, ${expected} expected")
+  endif()
+  set(${out} "${fields}" PARENT_SCOPE)
+endfunction()
