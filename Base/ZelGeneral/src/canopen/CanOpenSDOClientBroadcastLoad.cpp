@@ -105,11 +105,8 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
         DebugInfo::reportAssert(kSource, __LINE__);
         return false;
     }
-    bool ok = false;
-    ZelString text;
-    database.getString(key, ok, text);
     ZelFileInfo named;
-    if (!ok || !parseFileInfo(text, m_osShell, named)) {
+    if (!readFileItem(database, key, m_osShell, named)) {
         return false;
     }
     FileSelector selector;

@@ -194,11 +194,8 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
         DebugInfo::reportAssert(kSource, kNotStringLine);
         return false;
     }
-    bool ok = false;
-    ZelString text;
-    database.getString(key, ok, text);
     ZelFileInfo named;
-    if (!ok || !parseFileInfo(text, m_osShell, named)) {
+    if (!readFileItem(database, key, m_osShell, named)) {
         return false;
     }
     const std::int32_t module = entry.getServerModule(database);

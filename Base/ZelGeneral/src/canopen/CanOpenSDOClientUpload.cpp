@@ -153,11 +153,8 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
         DebugInfo::reportAssert(kSource, kNotStringLine);
         return false;
     }
-    bool ok = false;
-    ZelString text;
-    database.getString(key, ok, text);
     ZelFileInfo named;
-    if (!ok || !parseFileInfo(text, m_osShell, named)) {
+    if (!readFileItem(database, key, m_osShell, named)) {
         return false;
     }
     const std::int32_t module = entry.getServerModule(database);
@@ -173,6 +170,7 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
     IDbLinearScaling* progress = nullptr;
     if (entry.getProgressItemId() != CanOpenDictionaryItem::kNoItem &&
         entry.getTotalItemId() != CanOpenDictionaryItem::kNoItem) {
+        bool ok = false;
         const std::int32_t total = database.getLong(itemKey(entry.getTotalItemId()), ok);
         if (ok && total > 0) {
             scaling.setIdent(itemKey(entry.getProgressItemId()));

@@ -217,10 +217,7 @@ bool CanOpenSDOServerDownLoad::namedFile(const CanOpenServerDictionaryItem& entr
         DebugInfo::reportAssert(kSource, reportLine);
         return false;
     }
-    bool ok = false;
-    ZelString text;
-    database.getString(key, ok, text);
-    return ok && parseFileInfo(text, m_osShell, named);
+    return readFileItem(database, key, m_osShell, named);
 }
 
 bool CanOpenSDOServerDownLoad::makeDirectory(const ZelFileInfo& file, std::int32_t reportLine)

@@ -158,11 +158,8 @@ bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const C
         DebugInfo::reportAssert(kSource, kNotStringLine);
         return false;
     }
-    bool ok = false;
-    ZelString text;
-    database.getString(key, ok, text);
     ZelFileInfo named;
-    if (!ok || !parseFileInfo(text, m_osShell, named)) {
+    if (!readFileItem(database, key, m_osShell, named)) {
         return false;
     }
     const bool compressed = entry.isCompressed();

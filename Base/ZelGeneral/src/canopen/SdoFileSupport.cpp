@@ -18,6 +18,15 @@ bool parseFileInfo(const ZelString& text, zel::hw::IOsShell* osShell, ZelFileInf
     return true;
 }
 
+bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::IOsShell* osShell,
+                  ZelFileInfo& info)
+{
+    bool ok = false;
+    ZelString text;
+    database.getString(key, ok, text);
+    return ok && parseFileInfo(text, osShell, info);
+}
+
 ZelFileInfo gzipCompanion(const ZelFileInfo& info)
 {
     ZelFileInfo companion(info);

@@ -1,10 +1,12 @@
 // File helpers of the SDO transfers: the file description in the text of a
-// string item, the ".gz" companion of a compressed transfer, and the
+// string item (and read from one), the ".gz" companion of a compressed transfer, and the
 // progress scaling of a file transfer.
 #ifndef ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
 #define ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
 
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
 namespace zel {
@@ -14,6 +16,11 @@ namespace can_open {
 // parsed. The description names the disk folders through the OS shell
 // (null: the process-wide one).
 bool parseFileInfo(const ZelString& text, zel::hw::IOsShell* osShell, ZelFileInfo& info);
+
+// The file description that a string item holds in text form; false when
+// the item cannot be read or its text not parsed.
+bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::IOsShell* osShell,
+                  ZelFileInfo& info);
 
 // The description with ".gz" appended to its name.
 ZelFileInfo gzipCompanion(const ZelFileInfo& info);
