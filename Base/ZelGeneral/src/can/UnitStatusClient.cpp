@@ -14,6 +14,11 @@ bool UnitStatusClient::getNmtState(std::int32_t unitId, std::uint8_t& nmtState) 
     return m_collection->getNmtState(unitId, nmtState);
 }
 
+void UnitStatusClient::setEmergencyError(std::int32_t unitId, const EmergencyError& error) const
+{
+    m_collection->setEmergencyError(unitId, error);
+}
+
 bool UnitStatusClient::hasEmergencyError(std::int32_t unitId) const
 {
     return m_collection->hasEmergencyError(unitId);

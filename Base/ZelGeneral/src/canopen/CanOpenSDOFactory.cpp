@@ -10,6 +10,7 @@
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
+#include "ZelGeneral/canopen/CanRemoteFileServerActor.h"
 
 namespace zel {
 namespace can_open {
@@ -77,25 +78,25 @@ void CanOpenSDOFactory::createEngines()
     }
 }
 
-ICanOpenSDOClientDownload& CanOpenSDOFactory::getDownloadEngine()
+ICanOpenSDOClientDownload& CanOpenSDOFactory::getDownloadClient()
 {
     createEngines();
     return *m_download;
 }
 
-ICanOpenSDOClientUpload& CanOpenSDOFactory::getUploadEngine()
+ICanOpenSDOClientUpload& CanOpenSDOFactory::getUploadClient()
 {
     createEngines();
     return *m_upload;
 }
 
-ICanOpenSDOClientBroadcastLoad& CanOpenSDOFactory::getBroadcastEngine()
+ICanOpenSDOClientBroadcastLoad& CanOpenSDOFactory::getBroadcastLoadClient()
 {
     createEngines();
     return *m_broadcast;
 }
 
-void CanOpenSDOFactory::startClientProcess()
+void CanOpenSDOFactory::startClient()
 {
     createEngines();
     MutexLock lock(m_mutex);
@@ -114,6 +115,7 @@ void CanOpenSDOFactory::startServer(std::uint16_t net)
         return;
     }
     const std::int32_t ownModule = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    m_fileServers[net] = std::make_unique<zel::remotefile::CanRemoteFileServerActor>(m_serverDictionary, net, m_osShell);
     m_servers[net] =
         std::make_unique<CanOpenSDOServerTask>(net, ownModule, m_serverDictionary, m_database, m_osShell);
 }
@@ -121,6 +123,11 @@ void CanOpenSDOFactory::startServer(std::uint16_t net)
 CanOpenSDOServerTask* CanOpenSDOFactory::getServerTask(std::uint16_t net) const
 {
     return net < kNets ? m_servers[net].get() : nullptr;
+}
+
+zel::remotefile::CanRemoteFileServerActor* CanOpenSDOFactory::getFileServer(std::uint16_t net) const
+{
+    return net < kNets ? m_fileServers[net].get() : nullptr;
 }
 
 } // namespace can_open

@@ -61,7 +61,7 @@ TEST(CanOpenSDOFactoryTest, ServersStartOncePerNetBelowSix)
     sdotest::TestDataBase database;
     SDOSingleModuleMutexProvider provider;
     CanOpenSDOFactory factory(&provider, &database, nullptr);
-    EXPECT_EQ(&factory.getDownloadEngine(), &factory.getDownloadEngine());
+    EXPECT_EQ(&factory.getDownloadClient(), &factory.getDownloadClient());
     factory.startServer(6);
     EXPECT_EQ(nullptr, factory.getServerTask(6));
     factory.startServer(0);
@@ -141,8 +141,8 @@ TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
     proctest::localId(CanOpenSDOClientProcess::kProcessId);
     sdotest::TestDataBase& database = world->database;
     world->factory.startServer(1);
-    world->factory.startClientProcess();
-    world->factory.startClientProcess();
+    world->factory.startClient();
+    world->factory.startClient();
     CanOpenSDOClientProcess* process = world->factory.getClientProcess();
     ASSERT_NE(nullptr, process);
     EXPECT_STREQ("CANOpenSDOClient", process->getName().c_str());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class EmergencyError;
 class UnitStatusCollection;
 
 class UnitStatusClient {
@@ -16,6 +17,8 @@ public:
 
     bool isAlive(std::int32_t unitId) const;
     bool getNmtState(std::int32_t unitId, std::uint8_t& nmtState) const;
+    // An active error joins the unit's list, a cleared one leaves it.
+    void setEmergencyError(std::int32_t unitId, const EmergencyError& error) const;
     bool hasEmergencyError(std::int32_t unitId) const;
     void setAliveTimeout(std::int32_t unitId, std::int32_t milliseconds) const;
 

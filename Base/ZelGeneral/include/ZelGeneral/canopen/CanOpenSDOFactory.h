@@ -1,6 +1,7 @@
 // zel::can_open::CanOpenSDOFactory: creates and owns the two SDO
-// dictionaries, the client engines, the client process and, per net, the
-// SDO server task. The program's factory is made on first use under the
+// dictionaries, the three SDO clients (download, upload, broadcast load),
+// the client process and, per net, the SDO server task with its remote
+// file server. The program's factory is made on first use under the
 // singleton mutex, after the base system has installed the SDO mutex
 // provider:
 //
@@ -8,14 +9,13 @@
 //     CanOpenSDOFactory* sdo = CanOpenSDOFactory::instance();
 //     addIoFunctionBlockClientEntries(sdo->getClientDictionary());
 //     sdo->startServer(0);
-//     sdo->startClientProcess();
+//     sdo->startClient();
 //
-// The engines are created together when the first of them is asked for.
-// The program's factory, its engines, process and server tasks live to the
+// The clients are created together when the first of them is asked for, so
+// every getter and the client process see the same three. The program's
+// factory, its clients, process, server tasks and file servers live to the
 // end of the program; a factory of its own (tests) stops its server tasks
 // when it is destroyed, and must outlive a client process it started.
-//
-// The remote file server of each served net is not made here yet.
 #ifndef ZELGENERAL_CANOPEN_CANOPENSDOFACTORY_H
 #define ZELGENERAL_CANOPEN_CANOPENSDOFACTORY_H
 
@@ -31,6 +31,9 @@ class ZelDataBase;
 namespace zel {
 namespace hw {
 class IOsShell;
+}
+namespace remotefile {
+class CanRemoteFileServerActor;
 }
 
 namespace can_open {
@@ -74,21 +77,23 @@ public:
     CanOpenClientDictionary& getClientDictionary() { return m_clientDictionary; }
     CanOpenServerDictionary& getServerDictionary() { return m_serverDictionary; }
 
-    ICanOpenSDOClientDownload& getDownloadEngine();
-    ICanOpenSDOClientUpload& getUploadEngine();
-    ICanOpenSDOClientBroadcastLoad& getBroadcastEngine();
+    ICanOpenSDOClientDownload& getDownloadClient();
+    ICanOpenSDOClientUpload& getUploadClient();
+    ICanOpenSDOClientBroadcastLoad& getBroadcastLoadClient();
 
     // Creates the client process once (held, like every process).
-    void startClientProcess();
+    void startClient();
     bool isClientProcessStarted() const { return m_clientProcessStarted; }
     // The process, once started; null before.
     CanOpenSDOClientProcess* getClientProcess() const { return m_clientProcess; }
 
-    // For a net below 6 that has none: creates its server task with the own
-    // module number. Other calls do nothing.
+    // For a net below 6 that has none: creates its remote file server in the
+    // server dictionary, then its server task with the own module number.
+    // Other calls do nothing.
     void startServer(std::uint16_t net);
-    // The net's server task; null when not started.
+    // The net's server task and remote file server; null when not started.
     CanOpenSDOServerTask* getServerTask(std::uint16_t net) const;
+    zel::remotefile::CanRemoteFileServerActor* getFileServer(std::uint16_t net) const;
 
 private:
     void createEngines();
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<CanOpenSDOClientUpload> m_upload;
     std::unique_ptr<CanOpenSDOClientBroadcastLoad> m_broadcast;
     CanOpenSDOClientProcess* m_clientProcess;
+    std::unique_ptr<zel::remotefile::CanRemoteFileServerActor> m_fileServers[kNets];
     std::unique_ptr<CanOpenSDOServerTask> m_servers[kNets];
 };
 

@@ -1,0 +1,47 @@
+#include "ZelGeneral/can/DDCanMailWithTime.h"
+
+#include <cstring>
+
+#include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace can {
+
+namespace {
+
+constexpr long kTimeAt = 0;
+constexpr long kIdentifierAt = 4;
+constexpr long kLengthAt = 8;
+constexpr long kStatusAt = 10;
+constexpr long kDataAt = 14;
+
+static_assert(kDataAt + sizeof(DDCanFrame::data) == DDCanMailWithTime::kSerializedSize,
+              "the data bytes end the serialized form");
+
+} // namespace
+
+long DDCanMailWithTime::serialize(unsigned char* buffer, long size, bool toBuffer)
+{
+    if (buffer == nullptr || size < kSerializedSize) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return 0;
+    }
+    if (toBuffer) {
+        zel::bytes::store32(buffer + kTimeAt, static_cast<std::uint32_t>(m_time));
+        zel::bytes::store32(buffer + kIdentifierAt, id);
+        zel::bytes::store16(buffer + kLengthAt, length);
+        zel::bytes::store32(buffer + kStatusAt, static_cast<std::uint32_t>(m_status));
+        std::memcpy(buffer + kDataAt, data, sizeof data);
+    } else {
+        m_time = static_cast<std::int32_t>(zel::bytes::load32(buffer + kTimeAt));
+        id = zel::bytes::load32(buffer + kIdentifierAt);
+        length = zel::bytes::load16(buffer + kLengthAt);
+        m_status = static_cast<std::int32_t>(zel::bytes::load32(buffer + kStatusAt));
+        std::memcpy(data, buffer + kDataAt, sizeof data);
+    }
+    return kSerializedSize;
+}
+
+} // namespace can
+} // namespace zel

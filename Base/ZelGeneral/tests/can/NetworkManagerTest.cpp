@@ -1,0 +1,145 @@
+// The network-management commands and the time frame as they reach the
+// simulated bus; a raw connection (the peer) plays the I/O modules.
+#include "ZelGeneral/can/NetworkManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Hw/DDCanNet.h"
+#include "ZelBasic/ZelDateTime.h"
+#include "ZelBasic/ZelSystemTime.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/CanTimeFrame.h"
+#include "ZelGeneral/can/ICan.h"
+#include "can/CanTestSupport.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+ZelSystemTime localTime(int year, int month, int day, int hour, int minute, int second)
+{
+    ZelSystemTime time;
+    time.year = static_cast<std::uint16_t>(year);
+    time.month = static_cast<std::uint16_t>(month);
+    time.day = static_cast<std::uint16_t>(day);
+    time.hour = static_cast<std::uint16_t>(hour);
+    time.minute = static_cast<std::uint16_t>(minute);
+    time.second = static_cast<std::uint16_t>(second);
+    return time;
+}
+
+std::vector<std::uint8_t> bytesOf(const DDCanFrame& frame)
+{
+    return std::vector<std::uint8_t>(frame.data, frame.data + (frame.length <= 8 ? frame.length : 8));
+}
+
+// Module 5 is node 0x21 on net 0 and node 0x22 on net 1.
+class NetworkManagerTest : public ::testing::Test {
+protected:
+    NetworkManagerTest()
+    {
+        m_info.addNode(0, 5, 0x21);
+        m_info.addNode(1, 5, 0x22);
+        canInit(true, true);
+        cantest::startTask(0);
+        cantest::startTask(1);
+    }
+
+    // The peer's next frame is the marker: nothing was sent before it.
+    void expectNothingBeforeMarker()
+    {
+        CanMail marker(CanMailHeader(0, 14, true, -1));
+        canSend(marker, false);
+        DDCanFrame frame{};
+        ASSERT_TRUE(m_peer.next(frame));
+        EXPECT_EQ(14u * 128u, frame.id);
+    }
+
+    cantest::Ready m_ready;
+    std::string m_name = cantest::uniqueNetName();
+    cantest::CanModuleInfo m_info{m_name};
+    CanNetTable m_table;
+    cantest::Peer m_peer{m_name};
+};
+
+} // namespace
+
+TEST_F(NetworkManagerTest, CommandsGoToIdentifierZeroWithTheCommandAndTheNode)
+{
+    struct Case {
+        void (*send)(std::uint16_t, std::int32_t);
+        std::uint16_t net;
+        std::int32_t module;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {&startNode, 0, kNmtAllModules, {1, 0}},
+        {&stopNode, 0, 5, {2, 0x21}},
+        {&startNode, 1, 5, {1, 0x22}},
+        {&stopNode, 1, kNmtAllModules, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        c.send(c.net, c.module);
+        DDCanFrame frame{};
+        ASSERT_TRUE(m_peer.next(frame)) << c.net << " " << c.module;
+        EXPECT_EQ(0u, frame.id);
+        EXPECT_EQ(c.bytes, bytesOf(frame));
+    }
+}
+
+TEST_F(NetworkManagerTest, CommandsReachThisProgramsReceiversToo)
+{
+    CanMailbox own(4, "NmtOwn");
+    canRegisterReceiver(own.getHandle(), CanMailHeader(0, kNmtFunctionCode, true, -1));
+    sendNmtCommand(0, 5, kNmtStopNode);
+    CanMail mail;
+    ASSERT_TRUE(own.receiveTimeout(mail, 5000));
+    EXPECT_EQ(2, mail.length);
+    EXPECT_EQ(kNmtStopNode, mail.data[0]);
+    EXPECT_EQ(0x21, mail.data[1]);
+}
+
+TEST_F(NetworkManagerTest, ANetAboveOneIsAFailedCheckAndSendsNothing)
+{
+    FailedChecks checks;
+    stopNode(2, 5);
+    startNode(0xFFFF, kNmtAllModules);
+    ASSERT_EQ(2u, checks.texts.size());
+    EXPECT_TRUE(checks.contains("NetworkManager.cpp(2)"));
+    EXPECT_TRUE(checks.contains("NetworkManager.cpp(65535)"));
+    expectNothingBeforeMarker();
+}
+
+TEST_F(NetworkManagerTest, TheTimeFrameCarriesMillisecondsOfTheDayThenDays)
+{
+    CanMailbox own(4, "TimeOwn");
+    CanMailHeader filter;
+    initTimeFrameFilter(filter);
+    canRegisterReceiver(own.getHandle(), filter);
+
+    struct Case {
+        ZelSystemTime time;
+        std::vector<std::uint8_t> bytes;
+        std::int32_t days;
+    };
+    const Case cases[] = {
+        {localTime(1984, 1, 2, 0, 0, 10), {0x10, 0x27, 0, 0, 1, 0}, 1},
+        {localTime(1983, 12, 31, 23, 0, 0), {0, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        ZelDateTime sent(77, 77);
+        broadcastDateTime(sent, c.time);
+        EXPECT_EQ(c.days, sent.getDays());
+        DDCanFrame frame{};
+        ASSERT_TRUE(m_peer.next(frame));
+        EXPECT_EQ(kTimeFunctionCode * 128u, frame.id);
+        EXPECT_EQ(c.bytes, bytesOf(frame));
+    }
+    // Not sent locally.
+    CanMail mail;
+    EXPECT_FALSE(own.tryReceive(mail));
+}
