@@ -72,6 +72,10 @@ public:
 
     void setModuleConnected(HwUnitNo unit, bool connected);
 
+    // The database the handle works on (for the typed variables,
+    // TypedDataBaseVariable.h).
+    ZelDataBase* getDataBase() const { return m_pDataBase; }
+
 private:
     ZelDataBase* m_pDataBase;
 };

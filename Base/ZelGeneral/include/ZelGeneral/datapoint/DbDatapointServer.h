@@ -1,0 +1,101 @@
+// zel::datapoint::DbDatapointServer: the datapoint server over the
+// parameter database for one active context (its owner process). It hands
+// out the database datapoints (detail/DbDatapoint.h, DbVectorDatapoint.h)
+// for DbDatapointConfig requests, one per item, unit and index, made at the
+// first request and kept for the server's life:
+//
+//     DbDatapointServer server(nullptr, context.ident(), context.getMailService());
+//     LongDatapoint& rpm = server.getLongDatapoint(DbDatapointConfig(DataBaseIdent(id, -3, 0)));
+//
+// Requests of another configuration class throw NotSupportedConfigException;
+// groups are not served (getGroup throws NotSupportedOperationException
+// "Groups are currently not supported by this server"). A vector request
+// takes the item id and unit of its configuration (index -1, no name).
+//
+// It is also the handler of the database's change mails (DbParamOrder,
+// -20) of its context: registered with the context's mail service at
+// construction (when there is one) and removed at destruction, it notifies
+// the subscribers of the element a mail names, on the context's thread;
+// the value in the mail is not used. A mail of an unknown value kind is
+// ignored; one for an item the database cannot bind is reported as a failed
+// check. Without a mail service the server serves but never notifies.
+//
+// A null database handle means the program's database, taken at the first
+// request. Requests may come from any thread: finding and making datapoints
+// holds the server's critical section "DbDatapointServer", which a change
+// mail holds too while it looks its datapoint up (not while the subscribers
+// run).
+#ifndef ZELGENERAL_DATAPOINT_DBDATAPOINTSERVER_H
+#define ZELGENERAL_DATAPOINT_DBDATAPOINTSERVER_H
+
+#include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DbParamOrderMailHandler.h"
+#include "ZelGeneral/datapoint/IDatapointServer.h"
+#include "ZelGeneral/datapoint/NotSupportedVectorDatapoint.h"
+#include "ZelGeneral/datapoint/detail/DbDatapointProvider.h"
+#include "ZelGeneral/datapoint/detail/LazyDataBaseAccess.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace zel {
+namespace datapoint {
+
+class DbDatapointServer : public IDatapointServer, public DbParamOrderMailHandler {
+public:
+    // Neither the handle nor the mail service is owned.
+    DbDatapointServer(DataBaseAccess* access, const ProcessIdent& owner, zel::mail::IMailService* mailService);
+    DbDatapointServer(const DbDatapointServer&) = delete;
+    DbDatapointServer& operator=(const DbDatapointServer&) = delete;
+    ~DbDatapointServer() override;
+
+    bool supports(const GroupConfig& config) const override;
+    bool supports(const DatapointConfig& config) const override;
+
+    LongDatapoint& getLongDatapoint(const DatapointConfig& config) override;
+    FloatDatapoint& getFloatDatapoint(const DatapointConfig& config) override;
+    BoolDatapoint& getBoolDatapoint(const DatapointConfig& config) override;
+    StringDatapoint& getStringDatapoint(const DatapointConfig& config) override;
+    StringUCDatapoint& getStringUCDatapoint(const DatapointConfig& config) override;
+    WordDatapoint& getWordDatapoint(const DatapointConfig& config) override;
+    DWordDatapoint& getDWordDatapoint(const DatapointConfig& config) override;
+    DoubleDatapoint& getDoubleDatapoint(const DatapointConfig& config) override;
+
+    LongVectorDatapoint& getLongVectorDatapoint(const VectorDatapointConfig& config) override;
+    FloatVectorDatapoint& getFloatVectorDatapoint(const VectorDatapointConfig& config) override;
+    BoolVectorDatapoint& getBoolVectorDatapoint(const VectorDatapointConfig& config) override;
+    WordVectorDatapoint& getWordVectorDatapoint(const VectorDatapointConfig& config) override;
+    DWordVectorDatapoint& getDWordVectorDatapoint(const VectorDatapointConfig& config) override;
+    DoubleVectorDatapoint& getDoubleVectorDatapoint(const VectorDatapointConfig& config) override;
+
+    IGroup* getGroup(const GroupConfig& config) override;
+
+    using DbParamOrderMailHandler::handle;
+    // Notifies the subscribers of the element the change mail names.
+    void handle(const DbParamOrderMailEvent& event) override;
+
+private:
+    // The configuration as a database configuration; another class throws
+    // NotSupportedConfigException.
+    const DbDatapointConfig& checked(const DatapointConfig& config) const;
+    // The temporary whole-item configuration of a vector request.
+    DbVectorDatapointConfig vectorConfig(const VectorDatapointConfig& config) const;
+
+    zel::thread::CriticalSection m_lock;
+    detail::LazyDataBaseAccess m_access;
+    detail::DbDatapointProvider<LongDatapoint, LongVectorDatapoint> m_longProvider;
+    detail::DbDatapointProvider<FloatDatapoint, FloatVectorDatapoint> m_floatProvider;
+    detail::DbDatapointProvider<DoubleDatapoint, DoubleVectorDatapoint> m_doubleProvider;
+    detail::DbDatapointProvider<BoolDatapoint, BoolVectorDatapoint> m_boolProvider;
+    detail::DbDatapointProvider<WordDatapoint, WordVectorDatapoint> m_wordProvider;
+    detail::DbDatapointProvider<DWordDatapoint, DWordVectorDatapoint> m_dwordProvider;
+    detail::DbDatapointProvider<StringDatapoint, NotSupportedVectorDatapoint> m_stringProvider;
+    detail::DbDatapointProvider<StringUCDatapoint, NotSupportedVectorDatapoint> m_stringUCProvider;
+    ProcessIdent m_owner;
+    zel::mail::IMailService* m_pMailService;
+};
+
+} // namespace datapoint
+} // namespace zel
+
+#endif

@@ -1,0 +1,25 @@
+#include "ZelGeneral/datapoint/Datapoint.h"
+
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/IGroup.h"
+#include "ZelGeneral/datapoint/detail/DatapointProxy.h"
+
+namespace zel {
+namespace datapoint {
+
+Datapoint::~Datapoint() = default;
+
+VectorDatapoint::~VectorDatapoint() = default;
+
+IDatapointSubscriber::~IDatapointSubscriber() = default;
+
+IGroup::~IGroup() = default;
+
+namespace detail {
+
+DatapointProxy::~DatapointProxy() = default;
+
+} // namespace detail
+
+} // namespace datapoint
+} // namespace zel

@@ -1,0 +1,16 @@
+#include "ZelGeneral/datapoint/GroupConfig.h"
+
+namespace zel {
+namespace datapoint {
+
+GroupConfig::GroupConfig(const ZelString& name) : m_name(name) {}
+
+GroupConfig::~GroupConfig() = default;
+
+GroupConfig* GroupConfig::clone() const
+{
+    return new GroupConfig(*this);
+}
+
+} // namespace datapoint
+} // namespace zel

@@ -1,0 +1,178 @@
+#include "ZelGeneral/datapoint/MultiDatapointServer.h"
+
+#include <algorithm>
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/LockingPolicy.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/datapoint/NotSupportedConfigException.h"
+
+namespace zel {
+namespace datapoint {
+
+IDatapointServer::~IDatapointServer() = default;
+
+MultiDatapointServer::MultiDatapointServer() : m_servers(), m_lock("MultiDatapointServer") {}
+
+MultiDatapointServer::~MultiDatapointServer() = default;
+
+void MultiDatapointServer::addServer(IDatapointServer* server)
+{
+    if (server == nullptr) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    PolicyLock lock(m_lock);
+    if (std::find(m_servers.begin(), m_servers.end(), server) == m_servers.end()) {
+        m_servers.push_back(server);
+    }
+}
+
+void MultiDatapointServer::removeServer(IDatapointServer* server)
+{
+    PolicyLock lock(m_lock);
+    const auto found = std::find(m_servers.begin(), m_servers.end(), server);
+    if (found != m_servers.end()) {
+        m_servers.erase(found);
+    }
+}
+
+MultiDatapointServer::ServerList MultiDatapointServer::snapshot() const
+{
+    PolicyLock lock(m_lock);
+    return m_servers;
+}
+
+bool MultiDatapointServer::supports(const GroupConfig& config) const
+{
+    for (IDatapointServer* server : snapshot()) {
+        if (server->supports(config)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MultiDatapointServer::supports(const DatapointConfig& config) const
+{
+    for (IDatapointServer* server : snapshot()) {
+        if (server->supports(config)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+IDatapointServer& MultiDatapointServer::findServer(const DatapointConfig& config) const
+{
+    const ServerList servers = snapshot();
+    IDatapointServer* chosen = nullptr;
+    for (auto it = servers.rbegin(); it != servers.rend(); ++it) {
+        if ((*it)->supports(config)) {
+            chosen = *it;
+        }
+    }
+    if (chosen == nullptr) {
+        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+    }
+    return *chosen;
+}
+
+template <class K, class Config>
+K& MultiDatapointServer::forward(const Config& config)
+{
+    return getDatapointOf<K>(findServer(config), config);
+}
+
+LongDatapoint& MultiDatapointServer::getLongDatapoint(const DatapointConfig& config)
+{
+    return forward<LongDatapoint>(config);
+}
+
+FloatDatapoint& MultiDatapointServer::getFloatDatapoint(const DatapointConfig& config)
+{
+    return forward<FloatDatapoint>(config);
+}
+
+BoolDatapoint& MultiDatapointServer::getBoolDatapoint(const DatapointConfig& config)
+{
+    return forward<BoolDatapoint>(config);
+}
+
+StringDatapoint& MultiDatapointServer::getStringDatapoint(const DatapointConfig& config)
+{
+    return forward<StringDatapoint>(config);
+}
+
+StringUCDatapoint& MultiDatapointServer::getStringUCDatapoint(const DatapointConfig& config)
+{
+    return forward<StringUCDatapoint>(config);
+}
+
+WordDatapoint& MultiDatapointServer::getWordDatapoint(const DatapointConfig& config)
+{
+    return forward<WordDatapoint>(config);
+}
+
+DWordDatapoint& MultiDatapointServer::getDWordDatapoint(const DatapointConfig& config)
+{
+    return forward<DWordDatapoint>(config);
+}
+
+DoubleDatapoint& MultiDatapointServer::getDoubleDatapoint(const DatapointConfig& config)
+{
+    return forward<DoubleDatapoint>(config);
+}
+
+LongVectorDatapoint& MultiDatapointServer::getLongVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return forward<LongVectorDatapoint>(config);
+}
+
+FloatVectorDatapoint& MultiDatapointServer::getFloatVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return forward<FloatVectorDatapoint>(config);
+}
+
+BoolVectorDatapoint& MultiDatapointServer::getBoolVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return forward<BoolVectorDatapoint>(config);
+}
+
+WordVectorDatapoint& MultiDatapointServer::getWordVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return forward<WordVectorDatapoint>(config);
+}
+
+DWordVectorDatapoint& MultiDatapointServer::getDWordVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return forward<DWordVectorDatapoint>(config);
+}
+
+DoubleVectorDatapoint& MultiDatapointServer::getDoubleVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return forward<DoubleVectorDatapoint>(config);
+}
+
+IGroup* MultiDatapointServer::getGroup(const GroupConfig& config)
+{
+    const ServerList servers = snapshot();
+    IGroup* group = nullptr;
+    for (auto it = servers.rbegin(); it != servers.rend(); ++it) {
+        if ((*it)->supports(config)) {
+            group = (*it)->getGroup(config);
+        }
+    }
+    if (group == nullptr) {
+        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+    }
+    return group;
+}
+
+SingletonMultiDatapointServer* SingletonMultiDatapointServer::instance()
+{
+    return Singleton<SingletonMultiDatapointServer>::getInstance();
+}
+
+} // namespace datapoint
+} // namespace zel
