@@ -1,0 +1,88 @@
+#include "ZelGeneral/log/detail/AbstractCyclicLogGroup.h"
+
+#include <memory>
+#include <mutex>
+
+#include "ZelGeneral/log/detail/CyclicGroupIterator.h"
+
+namespace zel {
+namespace log {
+namespace detail {
+
+AbstractCyclicLogGroup::AbstractCyclicLogGroup(const LogGroupConfig& config, std::int32_t size,
+                                               const char* recordingLockName)
+    : AbstractLogGroup(config), m_size(size), m_timeStamps(size, zel::thread::CriticalSection("CircularBuffer")),
+      m_recordingLock(recordingLockName)
+{
+}
+
+AbstractCyclicLogGroup::~AbstractCyclicLogGroup() = default;
+
+boost::shared_ptr<ITimeValuePairIterator> AbstractCyclicLogGroup::createSnapshotIterator()
+{
+    std::lock_guard<zel::thread::CriticalSection> guard(m_recordingLock);
+    return boost::shared_ptr<ITimeValuePairIterator>(new CyclicGroupSnapshotIterator(cyclicSamplers()));
+}
+
+boost::shared_ptr<ITimeValuePairIterator> AbstractCyclicLogGroup::createStreamIterator()
+{
+    std::lock_guard<zel::thread::CriticalSection> guard(m_recordingLock);
+    return boost::shared_ptr<ITimeValuePairIterator>(new CyclicGroupStreamIterator(cyclicSamplers()));
+}
+
+void AbstractCyclicLogGroup::recordStep(const zel::time::TimeStamp& timeStamp)
+{
+    std::lock_guard<zel::thread::CriticalSection> guard(m_recordingLock);
+    m_timeStamps.push(timeStamp);
+    for (const auto& entry : m_samplerMap) {
+        entry.second->sample();
+    }
+}
+
+void AbstractCyclicLogGroup::onDatapointAdded(zel::datapoint::Datapoint* datapoint)
+{
+    zel::datapoint::DatapointVisitor<AbstractCyclicLogGroup> visitor(this);
+    datapoint->accept(visitor);
+}
+
+template <class K>
+void AbstractCyclicLogGroup::addDatapoint(K& datapoint)
+{
+    std::unique_ptr<ICyclicSampler> sampler(new CyclicSampler<K>(datapoint, m_timeStamps, m_size, m_recordingLock));
+    addSampler(sampler.get());
+    ICyclicSampler* const added = sampler.release();
+    std::lock_guard<zel::thread::CriticalSection> guard(m_recordingLock);
+    m_samplerMap[&datapoint] = added;
+}
+
+void AbstractCyclicLogGroup::onDatapointRemoved(zel::datapoint::Datapoint* datapoint)
+{
+    ICyclicSampler* sampler = nullptr;
+    {
+        std::lock_guard<zel::thread::CriticalSection> guard(m_recordingLock);
+        const auto found = m_samplerMap.find(datapoint);
+        if (found == m_samplerMap.end()) {
+            return;
+        }
+        sampler = found->second;
+        m_samplerMap.erase(found);
+        sampler->stop();
+    }
+    removeSampler(sampler);
+    delete sampler;
+}
+
+// Every sampler of the group is a cyclic one.
+std::vector<ICyclicSampler*> AbstractCyclicLogGroup::cyclicSamplers() const
+{
+    std::vector<ICyclicSampler*> samplers;
+    samplers.reserve(getSamplers().size());
+    for (ISampler* sampler : getSamplers()) {
+        samplers.push_back(static_cast<ICyclicSampler*>(sampler));
+    }
+    return samplers;
+}
+
+} // namespace detail
+} // namespace log
+} // namespace zel
