@@ -5,6 +5,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
+#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
@@ -27,7 +28,8 @@ ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident
       m_eventServiceImpl(new ACEventServiceImpl(m_thread.get(), m_filter.get(),
                                                 Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
                                                 eventLogGroup)),
-      m_eventService(std::make_shared<ACEventServiceProxy>(m_eventServiceImpl.get())),
+      m_eventService(std::make_shared<ACEventServiceProxy>(
+          m_eventServiceImpl.get(), zel::events::detail::SystemEventDispatcherProxyFactory::instance())),
       m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
                                                     m_memoryPool.get())),
       m_timerService(),

@@ -5,6 +5,7 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
+#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
 #include "activecxt/ContextParts.h"
@@ -41,7 +42,8 @@ ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIden
       m_eventServiceImpl(new ACEventServiceImpl(m_thread.get(), m_filter.get(),
                                                 Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
                                                 eventLogGroup)),
-      m_eventService(std::make_shared<ACEventServiceProxy>(m_eventServiceImpl.get())),
+      m_eventService(std::make_shared<ACEventServiceProxy>(
+          m_eventServiceImpl.get(), zel::events::detail::SystemEventDispatcherProxyFactory::instance())),
       m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
                                                     m_memoryPool.get())),
       m_timerService(),

@@ -1,11 +1,13 @@
 #include "ZelGeneral/exception/DefaultExceptionHandler.h"
 
-#include <atomic>
+#include <exception>
 
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/exception/DeadThreadEvent.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
@@ -21,7 +23,23 @@ namespace {
 constexpr std::uint32_t kDisableOutputTimeout = 500;
 constexpr std::int32_t kDeadThreadConfiguration = 12;
 
-std::atomic<zel::events::IEventDispatcher*> g_localDispatcher{nullptr};
+// The dying thread must get through its report: a registry that cannot be
+// had, or a dispatch that fails, is reported and the report goes on.
+void publishDeadThread(const ThreadInfo& thread)
+{
+    try {
+        zel::events::IEventDispatcher* dispatcher = zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
+        if (dispatcher != nullptr) {
+            dispatcher->dispatch(boost::intrusive_ptr<zel::events::Event>(new DeadThreadEvent(thread)));
+        }
+    } catch (const std::exception& exception) {
+        DebugInfo::reportAssertFormatted("DefaultExceptionHandler", __LINE__, "No DeadThreadEvent: %s",
+                                         exception.what());
+    } catch (...) {
+        DebugInfo::reportAssertFormatted("DefaultExceptionHandler", __LINE__, "%s",
+                                         "No DeadThreadEvent: unknown exception");
+    }
+}
 
 } // namespace
 
@@ -29,11 +47,6 @@ DefaultExceptionHandler& DefaultExceptionHandler::instance()
 {
     static DefaultExceptionHandler* const handler = new DefaultExceptionHandler();
     return *handler;
-}
-
-void DefaultExceptionHandler::setLocalDispatcher(zel::events::IEventDispatcher* dispatcher)
-{
-    g_localDispatcher.store(dispatcher);
 }
 
 void DefaultExceptionHandler::reportDeadThread(const ThreadInfo& thread)
@@ -47,9 +60,7 @@ void DefaultExceptionHandler::reportDeadThread(const ThreadInfo& thread)
         MailServer::instance()->sendTimeout(owner, mail, kDisableOutputTimeout);
     }
 
-    if (zel::events::IEventDispatcher* dispatcher = g_localDispatcher.load()) {
-        dispatcher->dispatch(boost::intrusive_ptr<zel::events::Event>(new DeadThreadEvent(thread)));
-    }
+    publishDeadThread(thread);
 
     const ProcessIdent& ident = thread.getIdent();
     const DeadThreadMail mail(ident.getModuleIndex(), ident.getInstance(), ident.getProcessId(), thread.getName());

@@ -15,6 +15,7 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/activecxt/MailHandlerEvents.h"
 #include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
+#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/mail/SingleMailHandler.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -173,7 +174,7 @@ TEST(ACMailServiceStoppedContextTest, RemovalByTheThreadThatTookOverIsDoneAtOnce
     RecordingLogGroup group;
     ACEventServiceImpl events(&thread, &office, Singleton<zel::thread::SingletonOsEventPool>::getInstance(), &group);
     events.takeOverFromStoppedThread();
-    ACEventServiceProxy proxy(&events);
+    ACEventServiceProxy proxy(&events, zel::events::detail::SystemEventDispatcherProxyFactory::instance());
     EXPECT_TRUE(proxy.isOwnThread());
     ACMailService mails(&proxy, &office, zel::mail::SingletonMailEventFactory::instance(), nullptr);
     TimerMailRecorder recorder(thread);

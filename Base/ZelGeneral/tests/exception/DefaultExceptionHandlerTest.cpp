@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/IEventRegistryFactory.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/exception/DeadThreadEvent.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
@@ -57,6 +64,39 @@ public:
     std::vector<std::string> names;
 };
 
+// A registry whose local dispatcher is the recording one; the program's
+// registry is made from it.
+class LocalOnlyRegistry : public zel::events::IEventRegistry {
+public:
+    explicit LocalOnlyRegistry(zel::events::IEventDispatcher* local) : m_local(local) {}
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&, zel::events::IEventDispatcher*) override
+    {
+    }
+    void subscribe(zel::events::IEventSubscription*, zel::events::IEventDispatcher*) override {}
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
+    void unsubscribe(zel::events::IEventSubscription*) override {}
+    zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
+    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
+    {
+        return nullptr;
+    }
+    zel::events::IEventDispatcher* getNodeDispatcher(std::int32_t) override { return nullptr; }
+    zel::events::IEventDispatcher* getLocalDispatcher() override { return m_local; }
+    void addRepublishFilter(zel::events::IRepublishFilter*) override {}
+
+private:
+    zel::events::IEventDispatcher* m_local;
+};
+
+class LocalOnlyFactory : public zel::events::IEventRegistryFactory {
+public:
+    explicit LocalOnlyFactory(zel::events::IEventDispatcher* local) : m_local(local) {}
+    zel::events::IEventRegistry* create() override { return new LocalOnlyRegistry(m_local); }
+
+private:
+    zel::events::IEventDispatcher* m_local;
+};
+
 const zel::exception::SafetyActuationConfiguration kCatching(true, true);
 
 class FailingProcess : public ZelProcessBase {
@@ -79,14 +119,18 @@ public:
     void run() override {}
 };
 
-} // namespace
 
-TEST(DefaultExceptionHandlerTest, DeadThreadIsAnnouncedAndReported)
+// In a process of its own (the system event registry is set up once per
+// process): a thread dies; with the registry initialized or not. Answers
+// the number of the first check that failed.
+int deadThreadScenario(bool withRegistry)
 {
     proctest::ensureShell();
     SharedChecks checks;
     RecordingDispatcher dispatcher;
-    zel::exception::DefaultExceptionHandler::setLocalDispatcher(&dispatcher);
+    if (withRegistry) {
+        zel::events::SystemEventRegistry::initialize(boost::make_shared<LocalOnlyFactory>(&dispatcher));
+    }
     Configuration::setCfgId(0);
 
     Watcher* watcher = new Watcher(proctest::localId(720));
@@ -94,21 +138,60 @@ TEST(DefaultExceptionHandlerTest, DeadThreadIsAnnouncedAndReported)
     failing->resume();
 
     ZelMail mail;
-    ASSERT_TRUE(watcher->receiveTimeout(mail, 5000));
-    EXPECT_EQ(zel::exception::DeadThreadMail::kMessageId, mail.getMsgId());
+    if (!watcher->receiveTimeout(mail, 5000) || mail.getMsgId() != zel::exception::DeadThreadMail::kMessageId) {
+        return 1;
+    }
     zel::exception::DeadThreadMail dead;
     dead.fromMail(mail);
-    EXPECT_EQ(failing->getProcessIdent(), dead.getIdent());
-    EXPECT_STREQ("Failing", dead.getName().c_str());
-
-    EXPECT_TRUE(proctest::waitFor([&] { return checks.texts().size() >= 3; }));
-    zel::exception::DefaultExceptionHandler::setLocalDispatcher(nullptr);
+    if (!(failing->getProcessIdent() == dead.getIdent()) || std::string("Failing") != dead.getName().c_str()) {
+        return 2;
+    }
+    std::vector<std::string> expected = {"DefaultExceptionHandler(StdE: broken gear )@45",
+                                         "DefaultExceptionHandler(Name: Failing)@46",
+                                         "DefaultExceptionHandler(PID: PId=721 HwU=-1 Inst=0)@47"};
+    if (!withRegistry) {
+        // Reported, and the report goes on.
+        expected.insert(expected.begin(), "");
+    }
+    if (!proctest::waitFor([&] { return checks.texts().size() >= expected.size(); })) {
+        return 3;
+    }
     const std::vector<std::string> texts = checks.texts();
-    ASSERT_EQ(3u, texts.size());
-    EXPECT_EQ("DefaultExceptionHandler(StdE: broken gear )@45", texts[0]);
-    EXPECT_EQ("DefaultExceptionHandler(Name: Failing)@46", texts[1]);
-    EXPECT_EQ("DefaultExceptionHandler(PID: PId=721 HwU=-1 Inst=0)@47", texts[2]);
-    EXPECT_EQ(12, Configuration::getCfgId());
+    if (texts.size() != expected.size()) {
+        return 4;
+    }
+    if (!withRegistry) {
+        if (texts[0].find("No DeadThreadEvent: ") == std::string::npos ||
+            texts[0].find("Not initialized") == std::string::npos) {
+            std::fprintf(stderr, "first report: %s\n", texts[0].c_str());
+            return 5;
+        }
+        expected[0] = texts[0];
+    }
+    if (texts != expected) {
+        for (const std::string& text : texts) {
+            std::fprintf(stderr, "report: %s\n", text.c_str());
+        }
+        return 6;
+    }
+    if (Configuration::getCfgId() != 12) {
+        return 7;
+    }
     std::lock_guard<std::mutex> lock(dispatcher.mutex);
-    EXPECT_EQ(std::vector<std::string>{"Failing"}, dispatcher.names);
+    const std::vector<std::string> raised = {"Failing"};
+    return dispatcher.names == (withRegistry ? raised : std::vector<std::string>()) ? 0 : 8;
 }
+
+TEST(DefaultExceptionHandlerTest, DeadThreadIsPublishedThroughTheSystemRegistryAndReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(deadThreadScenario(true)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DefaultExceptionHandlerTest, RegistryNotInitializedIsReportedAndTheReportGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(deadThreadScenario(false)), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace

@@ -2,12 +2,19 @@
 // active context. Any thread may dispatch to it; handlers always run on the
 // context's own thread (getThread), which is also where handlers are added
 // and removed: a call from another thread is queued as an event.
+//
+// Subscriptions and publications go to the service's event registry (the
+// process-wide one, SystemEventRegistry::instance, unless getEventRegistry
+// names another); a subscription names the service itself as the
+// dispatcher that receives the matching events.
 #ifndef ZELGENERAL_ACTIVECXT_IEVENTSERVICE_H
 #define ZELGENERAL_ACTIVECXT_IEVENTSERVICE_H
 
 #include <boost/intrusive_ptr.hpp>
+#include <boost/shared_ptr.hpp>
 
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/IEventPublisher.h"
 #include "ZelGeneral/thread/IThread.h"
 
 namespace zel {
@@ -15,8 +22,10 @@ namespace events {
 
 class Event;
 class IEventHandler;
+class IEventRegistry;
+class IEventSubscription;
 
-class IEventService : public IEventDispatcher {
+class IEventService : public IEventDispatcher, public IEventPublisher {
 public:
     ~IEventService() override = default;
     // Queues the event; from another thread also wakes the context.
@@ -37,6 +46,18 @@ public:
     // From another thread: returns once the context no longer knows the
     // handler.
     virtual void removeEventHandler(IEventHandler* h) = 0;
+
+    // The registry's subscribe with this service as the receiver; takes
+    // effect once the registry has handled it.
+    virtual void subscribe(const boost::shared_ptr<IEventSubscription>& subscription);
+    // The subscription is not owned: its owner keeps it until unsubscribed.
+    virtual void subscribe(IEventSubscription* subscription);
+    // Returns once the registry has handled the cancellation.
+    virtual void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription);
+    virtual void unsubscribe(IEventSubscription* subscription);
+    // To the registry's local dispatcher.
+    void publish(const boost::intrusive_ptr<Event>& event) override;
+    virtual IEventRegistry* getEventRegistry() const;
 };
 
 } // namespace events

@@ -3,8 +3,10 @@
 //   1. writes the crash-dump marker,
 //   2. sends a DisableOutputMail (500 ms) to the output owner, when one is
 //      named,
-//   3. dispatches a DeadThreadEvent through the local event dispatcher, when
-//      one is installed,
+//   3. publishes a DeadThreadEvent through the local dispatcher of the
+//      system event registry; a registry that cannot be had (not yet
+//      initialized, or failing to build) is reported as a failed check
+//      and the report goes on,
 //   4. delivers a DeadThreadMail to every subscriber of -26 but the dead
 //      thread (retrying every 100 ms until all took it),
 //   5. sets the configuration id to 12,
@@ -16,21 +18,12 @@
 #include "ZelGeneral/exception/IExceptionHandler.h"
 
 namespace zel {
-namespace events {
-class IEventDispatcher;
-}
-
 namespace exception {
 
 class DefaultExceptionHandler : public IExceptionHandler {
 public:
     // The program's handler; it has no data and lives to the end.
     static DefaultExceptionHandler& instance();
-
-    // The dispatcher of this program's events (the event registry's local
-    // dispatcher, installed by the base system at start-up; not owned).
-    // Null: no DeadThreadEvent is raised.
-    static void setLocalDispatcher(zel::events::IEventDispatcher* dispatcher);
 
     void handle(const ThreadInfo& thread, const std::exception& exception) override;
     void handle(const ThreadInfo& thread) override;

@@ -1,0 +1,83 @@
+// zel::events::detail::RemoteEventDispatcherProvider: the dispatchers of
+// other nodes' processes and registries, and this node's end of the
+// dispatcher protocol. It runs on the event service of the registry's
+// active context ("EventRegistryContext").
+//
+// getNodeDispatcher (address): a RemoteEventDispatcherProxy from the proxy
+//   factory, made once per address (equal addresses by the address
+//   comparator share it) and kept while the provider lives.
+// getProcessDispatcher (address, process): asked of that node once, by an
+//   EventDispatcherRequestEvent through the synchronous call to the node's
+//   dispatcher, and kept; null (and nothing kept, so the next call asks
+//   again) when no reply came within the call's time-out. Two callers that
+//   ask for the same process at the same time both ask; the later one to
+//   get its answer fails with AssertEqualFailure<bool>
+//   ("m_processDispatchers.insert()") and the first answer stays.
+// Both may be called from any thread but that of the event service, on
+//   which a request cannot see its reply.
+//
+// On the event service's thread it
+//   - hands every DistributedDispatchEvent made on this node (by the
+//     dispatcher proxies) to the remote event manager for its address;
+//   - answers an EventDispatcherRequestEvent of another node with a local
+//     proxy of the process's dispatcher from the event dispatcher registry
+//     (a process that is not registered gets no answer: the registry's
+//     exception leaves the handler);
+//   - dispatches the event of every EvDistributedEventReceived to the local
+//     dispatcher of its interface id; an id the factory does not know drops
+//     the event.
+//
+// Construction checks every argument (AssertNotNullFailure naming
+// "pEventRegistry", "pProxyFactory", "pEventService", "spSyncCall",
+// "spRemoteEventManager", "pEDRegistry"), then adds the handler to the
+// event service, the event service as listener to the remote event manager
+// and subscribes the three event classes with the registry for the event
+// service. Destruction undoes the three in this order; an exception ends
+// the undoing and is dropped.
+#ifndef ZELGENERAL_EVENT_REMOTEEVENTDISPATCHERPROVIDER_H
+#define ZELGENERAL_EVENT_REMOTEEVENTDISPATCHERPROVIDER_H
+
+#include <memory>
+
+#include <boost/shared_ptr.hpp>
+
+#include "ZelGeneral/event/EventDispatcherCall.h"
+#include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
+
+namespace zel {
+namespace events {
+
+class IEventRegistry;
+class IEventService;
+
+namespace detail {
+
+class EventDispatcherRegistry;
+class IEventDispatcherProxyFactory;
+class IRemoteEventManager;
+class RemoteEventDispatcherProviderImpl;
+
+class RemoteEventDispatcherProvider : public IRemoteEventDispatcherProvider {
+public:
+    RemoteEventDispatcherProvider(IEventRegistry* pEventRegistry, IEventDispatcherProxyFactory* pProxyFactory,
+                                  IEventService* pEventService,
+                                  const boost::shared_ptr<IEventDispatcherCall>& spSyncCall,
+                                  const boost::shared_ptr<IRemoteEventManager>& spRemoteEventManager,
+                                  EventDispatcherRegistry* pEDRegistry);
+    ~RemoteEventDispatcherProvider() override;
+    RemoteEventDispatcherProvider(const RemoteEventDispatcherProvider&) = delete;
+    RemoteEventDispatcherProvider& operator=(const RemoteEventDispatcherProvider&) = delete;
+
+    IEventDispatcher* getProcessDispatcher(const zel::quornet::service::AddressPtr& node,
+                                           const ProcessIdent& process) override;
+    IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
+
+private:
+    std::unique_ptr<RemoteEventDispatcherProviderImpl> m_impl;
+};
+
+} // namespace detail
+} // namespace events
+} // namespace zel
+
+#endif

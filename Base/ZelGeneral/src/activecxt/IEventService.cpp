@@ -1,0 +1,40 @@
+#include "ZelGeneral/activecxt/IEventService.h"
+
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+
+namespace zel {
+namespace events {
+
+void IEventService::subscribe(const boost::shared_ptr<IEventSubscription>& subscription)
+{
+    getEventRegistry()->subscribe(subscription, this);
+}
+
+void IEventService::subscribe(IEventSubscription* subscription)
+{
+    getEventRegistry()->subscribe(subscription, this);
+}
+
+void IEventService::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription)
+{
+    getEventRegistry()->unsubscribe(subscription);
+}
+
+void IEventService::unsubscribe(IEventSubscription* subscription)
+{
+    getEventRegistry()->unsubscribe(subscription);
+}
+
+void IEventService::publish(const boost::intrusive_ptr<Event>& event)
+{
+    getEventRegistry()->getLocalDispatcher()->dispatch(event);
+}
+
+IEventRegistry* IEventService::getEventRegistry() const
+{
+    return SystemEventRegistry::instance();
+}
+
+} // namespace events
+} // namespace zel

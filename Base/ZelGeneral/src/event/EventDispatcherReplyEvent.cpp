@@ -1,0 +1,20 @@
+#include "ZelGeneral/event/EventDispatcherReplyEvent.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::EventDispatcherReplyEvent)
+
+namespace zel {
+namespace events {
+namespace detail {
+
+EventDispatcherReplyEvent::EventDispatcherReplyEvent() : Event(kDefaultEventPriority, 0) {}
+
+EventDispatcherReplyEvent::EventDispatcherReplyEvent(const boost::shared_ptr<IEventDispatcher>& dispatcher)
+    : Event(kDefaultEventPriority, 0), m_dispatcher(dispatcher)
+{
+}
+
+EventDispatcherReplyEvent::~EventDispatcherReplyEvent() = default;
+
+} // namespace detail
+} // namespace events
+} // namespace zel

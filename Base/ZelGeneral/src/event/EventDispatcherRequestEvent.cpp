@@ -1,0 +1,27 @@
+#include "ZelGeneral/event/EventDispatcherRequestEvent.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::EventDispatcherRequestEvent)
+
+namespace zel {
+namespace events {
+namespace detail {
+
+namespace {
+constexpr std::int32_t kUnsetProcess = -3;
+}
+
+EventDispatcherRequestEvent::EventDispatcherRequestEvent()
+    : Event(kDefaultEventPriority, 0), m_processIdent(kUnsetProcess)
+{
+}
+
+EventDispatcherRequestEvent::EventDispatcherRequestEvent(const ProcessIdent& processIdent)
+    : Event(kDefaultEventPriority, 0), m_processIdent(processIdent)
+{
+}
+
+EventDispatcherRequestEvent::~EventDispatcherRequestEvent() = default;
+
+} // namespace detail
+} // namespace events
+} // namespace zel

@@ -1,0 +1,13 @@
+#include "ZelGeneral/event/NullEventDispatcher.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::events::detail::NullEventDispatcher)
+
+namespace zel {
+namespace events {
+namespace detail {
+
+void NullEventDispatcher::dispatch(const boost::intrusive_ptr<Event>& /*event*/) {}
+
+} // namespace detail
+} // namespace events
+} // namespace zel

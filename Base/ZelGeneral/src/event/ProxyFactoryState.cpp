@@ -1,0 +1,94 @@
+#include "ZelGeneral/event/detail/ProxyFactoryState.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/event/detail/EventDispatcherProxyFactory.h"
+#include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
+#include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
+#include "ZelGeneral/quornet/service/NetGuidFactory.h"
+
+namespace zel {
+namespace events {
+namespace detail {
+
+namespace {
+
+// Holds the singleton mutex for one scope.
+class SingletonLock {
+public:
+    SingletonLock() { lockSingletonMutex(); }
+    ~SingletonLock() { unlockSingletonMutex(); }
+    SingletonLock(const SingletonLock&) = delete;
+    SingletonLock& operator=(const SingletonLock&) = delete;
+};
+
+} // namespace
+
+boost::shared_ptr<IEventDispatcher> StandinFactory::createLocalProxy(IEventDispatcher* dispatcher)
+{
+    return m_state.real().createLocalProxy(dispatcher);
+}
+
+boost::shared_ptr<IEventDispatcher> StandinFactory::createRemoteProxy(const zel::quornet::service::AddressPtr& address)
+{
+    return m_state.real().createRemoteProxy(address);
+}
+
+IEventDispatcher* StandinFactory::getDispatcher(std::int32_t interfaceId)
+{
+    return m_state.real().getDispatcher(interfaceId);
+}
+
+void StandinFactory::setDefaultDispatcher(IEventDispatcher* dispatcher)
+{
+    m_state.real().setDefaultDispatcher(dispatcher);
+}
+
+void StandinFactory::withdrawDispatcher(IEventDispatcher* dispatcher)
+{
+    if (IEventDispatcherProxyFactory* real = m_state.peekReal()) {
+        real->withdrawDispatcher(dispatcher);
+    }
+}
+
+ProxyFactoryState::ProxyFactoryState() : m_initialized(false), m_standin(*this), m_current(&m_standin) {}
+
+ProxyFactoryState::~ProxyFactoryState() = default;
+
+void ProxyFactoryState::initialize(IEventDispatcher* pDistributedDispatcher,
+                                   zel::quornet::node::IQuorNodeManager* pQuorNodeManager)
+{
+    if (m_initialized.load()) {
+        throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Already initialized");
+    }
+    zel::assert::assertNotNull(pDistributedDispatcher, "pDistributedDispatcher", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pQuorNodeManager, "pQuorNodeManager", __FILE__, __LINE__);
+    RemoteEventDispatcherProxy::configure(pDistributedDispatcher);
+    LocalEventDispatcherProxy::configure(pDistributedDispatcher, pQuorNodeManager);
+    m_initialized.store(true);
+}
+
+IEventDispatcherProxyFactory& ProxyFactoryState::real()
+{
+    SingletonLock lock;
+    if (!m_real) {
+        if (!m_initialized.load()) {
+            throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Not initialized yet");
+        }
+        m_real.reset(new EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>(
+            zel::quornet::service::getLocalNodeGuid(), 0));
+        m_current.store(m_real.get());
+    }
+    return *m_real;
+}
+
+IEventDispatcherProxyFactory* ProxyFactoryState::peekReal() const
+{
+    SingletonLock lock;
+    return m_real.get();
+}
+
+} // namespace detail
+} // namespace events
+} // namespace zel

@@ -1,0 +1,41 @@
+#include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
+
+#include <atomic>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/event/DistributedDispatchEvent.h"
+
+namespace zel {
+namespace events {
+namespace detail {
+
+namespace {
+std::atomic<IEventDispatcher*> g_distributedDispatcher{nullptr};
+}
+
+void RemoteEventDispatcherProxy::configure(IEventDispatcher* distributedDispatcher)
+{
+    g_distributedDispatcher.store(distributedDispatcher);
+}
+
+RemoteEventDispatcherProxy::RemoteEventDispatcherProxy(const zel::quornet::service::AddressPtr& spRemoteAddress)
+    : m_remoteAddress(spRemoteAddress)
+{
+    zel::assert::assertNotNull(spRemoteAddress.get(), "spRemoteAddress", __FILE__, __LINE__);
+    if (g_distributedDispatcher.load() == nullptr) {
+        throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Distributed dispatcher not set");
+    }
+}
+
+RemoteEventDispatcherProxy::~RemoteEventDispatcherProxy() = default;
+
+void RemoteEventDispatcherProxy::dispatch(const boost::intrusive_ptr<Event>& event)
+{
+    const boost::intrusive_ptr<Event> envelope(new DistributedDispatchEvent(event, m_remoteAddress, 0));
+    g_distributedDispatcher.load()->dispatch(envelope);
+}
+
+} // namespace detail
+} // namespace events
+} // namespace zel

@@ -1,0 +1,81 @@
+#include "ZelGeneral/quornet/service/NetGuidFactory.h"
+
+#include <atomic>
+#include <cstddef>
+#include <random>
+
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/Singleton.h"
+
+namespace zel {
+namespace quornet {
+namespace service {
+
+namespace detail {
+
+class NetGuidFactoryImpl {
+public:
+    explicit NetGuidFactoryImpl(std::uint32_t seed) { m_engine.seed(seed); }
+
+    NetGuid create()
+    {
+        NetGuid guid;
+        for (std::size_t group = 0; group < 4; ++group) {
+            const std::uint32_t value = static_cast<std::uint32_t>(m_engine());
+            for (std::size_t byte = 0; byte < 4; ++byte) {
+                guid.data[group * 4 + byte] = static_cast<std::uint8_t>(value >> (8 * byte));
+            }
+        }
+        guid.data[8] = static_cast<std::uint8_t>((guid.data[8] & 0x3Fu) | 0x80u);
+        guid.data[6] = static_cast<std::uint8_t>((guid.data[6] & 0x0Fu) | 0x40u);
+        return guid;
+    }
+
+private:
+    std::mt19937 m_engine;
+};
+
+} // namespace detail
+
+namespace {
+
+std::uint32_t performanceCounterSeed()
+{
+    const auto ticks = static_cast<std::uint64_t>(OSH_getPerformanceCounter());
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+class ProcessNetGuidFactory : public NetGuidFactory {
+public:
+    ProcessNetGuidFactory() : NetGuidFactory(performanceCounterSeed()) {}
+};
+
+struct LocalNodeGuid {
+    LocalNodeGuid() : guid(NetGuidFactory::instance()->create()) {}
+    const NetGuid guid;
+};
+
+} // namespace
+
+NetGuidFactory* NetGuidFactory::instance()
+{
+    return Singleton<ProcessNetGuidFactory>::getInstance();
+}
+
+NetGuidFactory::NetGuidFactory(std::uint32_t seed) : m_impl(new detail::NetGuidFactoryImpl(seed)) {}
+
+NetGuidFactory::~NetGuidFactory() = default;
+
+NetGuid NetGuidFactory::create()
+{
+    return m_impl->create();
+}
+
+const NetGuid& getLocalNodeGuid()
+{
+    return Singleton<LocalNodeGuid>::getInstance()->guid;
+}
+
+} // namespace service
+} // namespace quornet
+} // namespace zel

@@ -1,0 +1,3 @@
+#include "event/detail/RegistryTestSupport.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(registrytest::TestSubscription)
