@@ -23,9 +23,12 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/activecxt/StateLog.h"
+#include "ZelGeneral/datapoint/GroupConfig.h"
+#include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/detail/GroupImpl.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
@@ -85,10 +88,11 @@ private:
     std::int64_t m_lastLatency = 0;
 };
 
-class NullLogGroup : public zel::activecxt::IStateLogGroup {
+// The event log group of the measured contexts, which log through the
+// process's log datapoint server.
+class BenchLogGroup : public zel::datapoint::detail::GroupImpl<zel::datapoint::IGroup> {
 public:
-    void add(zel::activecxt::StateDatapoint&) override {}
-    void remove(zel::activecxt::StateDatapoint&) override {}
+    BenchLogGroup() : GroupImpl(zel::datapoint::GroupConfig(ZelString("ActxBenchLog"))) {}
 };
 
 // The baseline: a thread that takes events off a locked queue and hands
@@ -151,9 +155,13 @@ public:
         if (!OSH_isInitialised()) {
             OSH_init("ActxBench", false);
         }
-        const std::int32_t processId = nextId++;
-        ProcessMap::instance()->add(ProcessMapEntry(
-            processId, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "ActxBench"));
+        const std::int32_t processId = localProcess(nextId++);
+        static std::once_flag logServer;
+        std::call_once(logServer, [] {
+            zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(localProcess(3998)),
+                                                                    ProcessIdent(localProcess(3999)));
+            zel::log::SingletonLogDatapointServer::instance();
+        });
         m_context.reset(new zel::activecxt::ActiveContext("ActxBench", ProcessIdent(processId), 20, 0x4000, 100,
                                                           &m_group, false));
         m_context->getEventService()->addEventHandler(&handler);
@@ -166,7 +174,14 @@ public:
     CountingHandler handler;
 
 private:
-    NullLogGroup m_group;
+    static std::int32_t localProcess(std::int32_t processId)
+    {
+        ProcessMap::instance()->add(ProcessMapEntry(
+            processId, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "ActxBench"));
+        return processId;
+    }
+
+    BenchLogGroup m_group;
     std::unique_ptr<zel::activecxt::ActiveContext> m_context;
 };
 

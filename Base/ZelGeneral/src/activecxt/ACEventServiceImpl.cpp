@@ -17,8 +17,12 @@
 #include "ZelGeneral/mail/IPostOffice.h"
 #include "ZelGeneral/activecxt/RtcException.h"
 #include "ZelGeneral/command/CommandEvent.h"
+#include "ZelGeneral/datapoint/IDatapointServer.h"
+#include "ZelGeneral/datapoint/IGroup.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/log/LogDatapointConfig.h"
 #include "ZelGeneral/thread/IThread.h"
 
 namespace zel {
@@ -72,9 +76,11 @@ private:
 
 namespace {
 
-std::string errorDatapointName(zel::thread::IThread* thread)
+ZelString errorDatapointName(const zel::thread::IThread& thread)
 {
-    return std::string(thread != nullptr ? thread->getName().c_str() : "") + "/ACEventServiceImpl";
+    ZelString name(thread.getName());
+    name += "/ACEventServiceImpl";
+    return name;
 }
 
 const zel::exception::BaseException& unknownException()
@@ -110,15 +116,19 @@ void stampFirstDispatch(Event& event)
 } // namespace
 
 ACEventServiceImpl::ACEventServiceImpl(zel::thread::IThread* pThread, zel::mail::IMailSenderOffice* pMailSenderOffice,
-                                       zel::thread::IOsEventPool* pOsEventPool, IStateLogGroup* pEventLogGroup)
+                                       zel::thread::IOsEventPool* pOsEventPool,
+                                       zel::datapoint::IDatapointServer* pDpServer,
+                                       zel::events::IEventRegistry* pEventRegistry,
+                                       zel::datapoint::IGroup* pEventLogGroup)
     : m_thread(pThread),
       m_processor(),
       m_office(pMailSenderOffice),
       m_osEventPool(pOsEventPool),
+      m_eventRegistry(pEventRegistry != nullptr ? pEventRegistry : zel::events::SystemEventRegistry::instance()),
       m_eventLogGroup(pEventLogGroup),
       m_invocation(),
       m_internalHandler(),
-      m_errorDatapoint(errorDatapointName(pThread)),
+      m_errorDatapoint(nullptr),
       m_ownerStopped(false),
       m_boundThread(std::thread::id()),
       m_waitersMutex(),
@@ -127,9 +137,11 @@ ACEventServiceImpl::ACEventServiceImpl(zel::thread::IThread* pThread, zel::mail:
       m_waitersReleased(false)
 {
     zel::assert::assertNotNull(pThread, "pThread", __FILE__, __LINE__);
-    zel::assert::assertNotNull(pMailSenderOffice, "pMailSenderOffice", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pMailSenderOffice, "pMailSendeOffice", __FILE__, __LINE__);
     zel::assert::assertNotNull(pOsEventPool, "pOsEventPool", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pDpServer, "pDpServer", __FILE__, __LINE__);
     zel::assert::assertNotNull(pEventLogGroup, "pEventLogGroup", __FILE__, __LINE__);
+    m_errorDatapoint = &pDpServer->getStringDatapoint(zel::log::LogDatapointConfig(errorDatapointName(*pThread)));
     m_internalHandler.reset(new InternalEventHandler(*this, m_processor));
     m_eventLogGroup->add(m_errorDatapoint);
     m_processor.addHandler(m_internalHandler.get());
@@ -216,7 +228,7 @@ void ACEventServiceImpl::processEvents()
 void ACEventServiceImpl::report(const std::string& text)
 {
     printHook("%s", text.c_str());
-    m_errorDatapoint.setValue(text);
+    m_errorDatapoint->set(ZelString(text.c_str()));
     const boost::intrusive_ptr<Event> event(new zel::events::UncaughtExceptionEvent(text));
     m_processor.processNow(*event);
 }

@@ -7,13 +7,13 @@ namespace zel {
 namespace activecxt {
 
 ActiveContext::ActiveContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                             IStateLogGroup* eventLogGroup, bool startsWithSystem)
+                             zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem)
     : ActiveContext(name, ident, priority, kDefaultStackSize, kDefaultMailboxSize, eventLogGroup, startsWithSystem)
 {
 }
 
 ActiveContext::ActiveContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                             std::int32_t stackSize, std::int32_t mailboxSize, IStateLogGroup* eventLogGroup,
+                             std::int32_t stackSize, std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup,
                              bool startsWithSystem, zel::thread::IZelTimerFactory* timerFactory)
     : m_impl(new detail::ActiveContextImpl(name, ident, priority, stackSize, mailboxSize, eventLogGroup,
                                            startsWithSystem, timerFactory))
@@ -50,6 +50,11 @@ zel::events::IEventService* ActiveContext::getEventService() const
 zel::time::ITimerService* ActiveContext::getTimerService() const
 {
     return m_impl->getTimerService();
+}
+
+zel::datapoint::IDatapointServer* ActiveContext::getDatapointServer() const
+{
+    return m_impl->getDatapointServer();
 }
 
 zel::mail::IMailService* ActiveContext::getMailService() const

@@ -1,15 +1,13 @@
 #include "activecxt/ActiveContextImpl.h"
 
-#include "Hw/OsEventPool.h"
 #include "ZelBasic/PerformanceCounter.h"
-#include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
-#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
+#include "ZelGeneral/datapoint/MultiDatapointServer.h"
+#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
-#include "activecxt/ContextParts.h"
 
 namespace zel {
 namespace activecxt {
@@ -17,7 +15,7 @@ namespace detail {
 
 ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
                                      std::int32_t stackSize, std::int32_t mailboxSize,
-                                     IStateLogGroup* eventLogGroup, bool startsWithSystem,
+                                     zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                      zel::thread::IZelTimerFactory* timerFactory)
     : m_thread(std::make_shared<zel::thread::ZelWorkerThread>(ident.getProcessId(), ident.getInstance(), priority,
                                                               static_cast<std::uint32_t>(stackSize), mailboxSize,
@@ -25,18 +23,18 @@ ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident
       m_memoryPool(makeContextPool()),
       m_threadOffice(new WorkerThreadPostOffice(m_thread->getMailbox(), m_thread->getProcessIdent())),
       m_filter(std::make_shared<InvocationMessageFilter>(*m_threadOffice)),
-      m_eventServiceImpl(new ACEventServiceImpl(m_thread.get(), m_filter.get(),
-                                                Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
-                                                eventLogGroup)),
+      m_eventServiceImpl(makeEventService(m_thread.get(), m_filter.get(), eventLogGroup)),
       m_eventService(std::make_shared<ACEventServiceProxy>(
           m_eventServiceImpl.get(), zel::events::detail::SystemEventDispatcherProxyFactory::instance())),
+      m_registration(m_eventService.get(), m_thread->getProcessIdent()),
       m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
                                                     m_memoryPool.get())),
       m_timerService(),
       m_timeStampProvider(&zel::time::PerformanceCounter::instance()),
       m_messageService(),
+      m_datapointServer(),
       m_eventLogGroup(eventLogGroup),
-      m_stateDatapoint(m_thread->getName().c_str()),
+      m_stateDatapoint(nullptr),
       m_startsWithSystem(startsWithSystem),
       m_stopping(false),
       m_loopMutex(),
@@ -50,14 +48,19 @@ ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident
     m_timerService = std::make_shared<ACTimerService>(
         m_mailService.get(), m_eventService.get(), m_timeStampProvider, m_memoryPool.get(),
         timerFactory != nullptr ? timerFactory : zel::thread::getTimerFactory(), m_thread->getProcessIdent());
-    m_eventLogGroup->add(m_stateDatapoint);
+    m_datapointServer = std::make_shared<zel::datapoint::ACDatapointServer>(
+        zel::datapoint::SingletonMultiDatapointServer::instance(), m_eventService.get(), m_mailService.get(),
+        m_thread->getProcessIdent());
+    m_stateDatapoint = &addStateDatapoint(*m_datapointServer, m_thread->getName(), *m_eventLogGroup);
 }
 
 ActiveContextImpl::~ActiveContextImpl()
 {
     stopLoop();
     m_eventServiceImpl->takeOverFromStoppedThread();
+    m_registration.withdraw();
     m_eventLogGroup->remove(m_stateDatapoint);
+    m_datapointServer.reset();
     m_messageService.reset();
     m_timerService.reset();
     m_mailService.reset();
@@ -93,8 +96,15 @@ void ActiveContextImpl::start()
         m_thread->execute(this, nullptr);
         m_handedOver = true;
     }
-    m_stateDatapoint.setValue("Started");
+    m_stateDatapoint->set(ZelString("Started"));
     m_eventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new ThisActiveContextStartedEvent()));
+}
+
+std::string ActiveContextImpl::getStateText() const
+{
+    ZelString text;
+    m_stateDatapoint->get(text);
+    return text.c_str();
 }
 
 void ActiveContextImpl::runPass()

@@ -17,10 +17,12 @@
 #include "ZelGeneral/activecxt/ACMessageService.h"
 #include "ZelGeneral/activecxt/ACTimerService.h"
 #include "ZelGeneral/activecxt/InvocationMessageFilter.h"
-#include "ZelGeneral/activecxt/StateLog.h"
 #include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
+#include "ZelGeneral/datapoint/ACDatapointServer.h"
+#include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/thread/IRunnable.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
+#include "activecxt/ContextParts.h"
 
 class ProcessIdent;
 
@@ -31,7 +33,7 @@ namespace detail {
 class ActiveContextImpl : public zel::thread::IRunnable {
 public:
     ActiveContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority, std::int32_t stackSize,
-                      std::int32_t mailboxSize, IStateLogGroup* eventLogGroup, bool startsWithSystem,
+                      std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                       zel::thread::IZelTimerFactory* timerFactory);
     ~ActiveContextImpl() override;
     ActiveContextImpl(const ActiveContextImpl&) = delete;
@@ -50,7 +52,8 @@ public:
     ACMailService* getMailService() const { return m_mailService.get(); }
     ACTimerService* getTimerService() const { return m_timerService.get(); }
     ACMessageService* getMessageService() const { return m_messageService.get(); }
-    std::string getStateText() const { return m_stateDatapoint.getValue(); }
+    zel::datapoint::ACDatapointServer* getDatapointServer() const { return m_datapointServer.get(); }
+    std::string getStateText() const;
 
 private:
     void runPass();
@@ -62,12 +65,14 @@ private:
     std::shared_ptr<InvocationMessageFilter> m_filter;
     std::unique_ptr<ACEventServiceImpl> m_eventServiceImpl;
     std::shared_ptr<ACEventServiceProxy> m_eventService;
+    DispatcherRegistration m_registration;
     std::shared_ptr<ACMailService> m_mailService;
     std::shared_ptr<ACTimerService> m_timerService;
     zel::time::ITimeStampProvider* m_timeStampProvider;
     std::shared_ptr<ACMessageService> m_messageService;
-    IStateLogGroup* m_eventLogGroup;
-    StateDatapoint m_stateDatapoint;
+    std::shared_ptr<zel::datapoint::ACDatapointServer> m_datapointServer;
+    zel::datapoint::IGroup* m_eventLogGroup;
+    zel::datapoint::StringDatapoint* m_stateDatapoint;
     bool m_startsWithSystem;
 
     std::atomic<bool> m_stopping;

@@ -7,7 +7,7 @@ namespace zel {
 namespace activecxt {
 
 ActiveSyncContext::ActiveSyncContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                                     IStateLogGroup* eventLogGroup, bool startsWithSystem)
+                                     zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem)
     : ActiveSyncContext(name, ident, priority, kDefaultStackSize, kDefaultMailboxSize, eventLogGroup,
                         startsWithSystem)
 {
@@ -15,7 +15,7 @@ ActiveSyncContext::ActiveSyncContext(const char* name, const ProcessIdent& ident
 
 ActiveSyncContext::ActiveSyncContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
                                      std::int32_t stackSize, std::int32_t mailboxSize,
-                                     IStateLogGroup* eventLogGroup, bool startsWithSystem,
+                                     zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                      zel::thread::IZelTimerFactory* timerFactory)
     : m_impl(new detail::ActiveSyncContextImpl(name, ident, priority, stackSize, mailboxSize, eventLogGroup,
                                                startsWithSystem, timerFactory))
@@ -52,6 +52,11 @@ zel::events::IEventService* ActiveSyncContext::getEventService() const
 zel::time::ITimerService* ActiveSyncContext::getTimerService() const
 {
     return m_impl->getTimerService();
+}
+
+zel::datapoint::IDatapointServer* ActiveSyncContext::getDatapointServer() const
+{
+    return m_impl->getDatapointServer();
 }
 
 zel::mail::IMailService* ActiveSyncContext::getMailService() const

@@ -1,14 +1,12 @@
 #include "activecxt/ActiveSyncContextImpl.h"
 
-#include "Hw/OsEventPool.h"
 #include "ZelBasic/PerformanceCounter.h"
-#include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
-#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/datapoint/MultiDatapointServer.h"
+#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
-#include "activecxt/ContextParts.h"
 
 namespace zel {
 namespace activecxt {
@@ -31,7 +29,7 @@ boost::intrusive_ptr<zel::events::Event> phaseEvent()
 
 ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
                                              std::int32_t stackSize, std::int32_t mailboxSize,
-                                             IStateLogGroup* eventLogGroup, bool startsWithSystem,
+                                             zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                              zel::thread::IZelTimerFactory* timerFactory)
     : m_ident(ident),
       m_thread(std::make_shared<zel::thread::ZelSyncWorkerThread>(
@@ -39,18 +37,18 @@ ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIden
           name, kSyncGroup, !startsWithSystem)),
       m_memoryPool(makeContextPool()),
       m_filter(std::make_shared<InvocationMessageFilter>(*m_thread->getPostOffice())),
-      m_eventServiceImpl(new ACEventServiceImpl(m_thread.get(), m_filter.get(),
-                                                Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
-                                                eventLogGroup)),
+      m_eventServiceImpl(makeEventService(m_thread.get(), m_filter.get(), eventLogGroup)),
       m_eventService(std::make_shared<ACEventServiceProxy>(
           m_eventServiceImpl.get(), zel::events::detail::SystemEventDispatcherProxyFactory::instance())),
+      m_registration(m_eventService.get(), m_ident),
       m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
                                                     m_memoryPool.get())),
       m_timerService(),
       m_timeStampProvider(&zel::time::PerformanceCounter::instance()),
       m_messageService(),
+      m_datapointServer(),
       m_eventLogGroup(eventLogGroup),
-      m_stateDatapoint(m_thread->getName().c_str()),
+      m_stateDatapoint(nullptr),
       m_startsWithSystem(startsWithSystem)
 {
     m_messageService = std::make_shared<ACMessageService>(
@@ -59,7 +57,10 @@ ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIden
     m_timerService = std::make_shared<ACTimerService>(
         m_mailService.get(), m_eventService.get(), m_timeStampProvider, m_memoryPool.get(),
         timerFactory != nullptr ? timerFactory : zel::thread::getTimerFactory(), m_ident);
-    m_eventLogGroup->add(m_stateDatapoint);
+    m_datapointServer = std::make_shared<zel::datapoint::ACDatapointServer>(
+        zel::datapoint::SingletonMultiDatapointServer::instance(), m_eventService.get(), m_mailService.get(),
+        m_ident);
+    m_stateDatapoint = &addStateDatapoint(*m_datapointServer, m_thread->getName(), *m_eventLogGroup);
 }
 
 ActiveSyncContextImpl::~ActiveSyncContextImpl()
@@ -67,7 +68,9 @@ ActiveSyncContextImpl::~ActiveSyncContextImpl()
     // Returns only once no phase runs; none follows.
     m_thread->cancel();
     m_eventServiceImpl->takeOverFromStoppedThread();
+    m_registration.withdraw();
     m_eventLogGroup->remove(m_stateDatapoint);
+    m_datapointServer.reset();
     m_messageService.reset();
     m_timerService.reset();
     m_mailService.reset();
@@ -84,8 +87,15 @@ void ActiveSyncContextImpl::start()
         m_thread->start();
     }
     m_thread->execute(this);
-    m_stateDatapoint.setValue("Started");
+    m_stateDatapoint->set(ZelString("Started"));
     m_eventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new ThisActiveContextStartedEvent()));
+}
+
+std::string ActiveSyncContextImpl::getStateText() const
+{
+    ZelString text;
+    m_stateDatapoint->get(text);
+    return text.c_str();
 }
 
 void ActiveSyncContextImpl::step(const boost::intrusive_ptr<zel::events::Event>& phase)

@@ -1,8 +1,17 @@
 #include "activecxt/ContextParts.h"
 
+#include "Hw/OsEventPool.h"
 #include "ZelBasic/BoostMemoryPool.h"
 #include "ZelBasic/CriticalSection.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/activecxt/ACEventServiceImpl.h"
 #include "ZelGeneral/activecxt/ACTimerService.h"
+#include "ZelGeneral/database/DbParamOrderMailHandler.h"
+#include "ZelGeneral/datapoint/IGroup.h"
+#include "ZelGeneral/datapoint/MultiDatapointServer.h"
+#include "ZelGeneral/event/EventDispatcherRegistry.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/log/LogDatapointConfig.h"
 #include "ZelGeneral/mail/MailEventFactory.h"
 
 namespace zel {
@@ -31,7 +40,46 @@ zel::mail::IMailEventFactory* contextMailEventFactory()
     zel::mail::SingletonMailEventFactory* factory = zel::mail::SingletonMailEventFactory::instance();
     // The first creator registered for an id stays; later ones are dropped.
     factory->registerCreator(std::make_shared<TimerMailEvent::Creator>(zel::events::kDefaultEventPriority));
+    // The database's change mails, for the context's database datapoints.
+    factory->registerCreator(std::make_shared<DbParamOrderMailEvent::Creator>(zel::events::kDefaultEventPriority));
     return factory;
+}
+
+std::unique_ptr<ACEventServiceImpl> makeEventService(zel::thread::IThread* thread,
+                                                     zel::mail::IMailSenderOffice* office,
+                                                     zel::datapoint::IGroup* eventLogGroup)
+{
+    return std::unique_ptr<ACEventServiceImpl>(new ACEventServiceImpl(
+        thread, office, Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
+        zel::datapoint::SingletonMultiDatapointServer::instance(), zel::events::SystemEventRegistry::instance(),
+        eventLogGroup));
+}
+
+zel::datapoint::StringDatapoint& addStateDatapoint(zel::datapoint::IDatapointServer& server,
+                                                   const ZelString& name, zel::datapoint::IGroup& group)
+{
+    zel::datapoint::StringDatapoint& state = server.getStringDatapoint(zel::log::LogDatapointConfig(name));
+    group.add(&state);
+    return state;
+}
+
+DispatcherRegistration::DispatcherRegistration(zel::events::IEventDispatcher* dispatcher, const ProcessIdent& ident)
+    : m_dispatcher(dispatcher), m_ident(ident)
+{
+    zel::events::detail::EventDispatcherRegistry::instance()->registerDispatcher(m_dispatcher, m_ident);
+}
+
+DispatcherRegistration::~DispatcherRegistration()
+{
+    withdraw();
+}
+
+void DispatcherRegistration::withdraw()
+{
+    if (m_dispatcher != nullptr) {
+        zel::events::detail::EventDispatcherRegistry::instance()->unregisterDispatcher(m_dispatcher, m_ident);
+        m_dispatcher = nullptr;
+    }
 }
 
 } // namespace detail

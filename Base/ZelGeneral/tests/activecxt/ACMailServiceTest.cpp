@@ -15,6 +15,7 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/activecxt/MailHandlerEvents.h"
 #include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
+#include "ZelGeneral/datapoint/MultiDatapointServer.h"
 #include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/mail/SingleMailHandler.h"
@@ -172,7 +173,8 @@ TEST(ACMailServiceStoppedContextTest, RemovalByTheThreadThatTookOverIsDoneAtOnce
     ElsewhereThread thread;
     WorkerThreadPostOffice office(nullptr, ProcessIdent());
     RecordingLogGroup group;
-    ACEventServiceImpl events(&thread, &office, Singleton<zel::thread::SingletonOsEventPool>::getInstance(), &group);
+    ACEventServiceImpl events(&thread, &office, Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
+                              zel::datapoint::SingletonMultiDatapointServer::instance(), nullptr, &group);
     events.takeOverFromStoppedThread();
     ACEventServiceProxy proxy(&events, zel::events::detail::SystemEventDispatcherProxyFactory::instance());
     EXPECT_TRUE(proxy.isOwnThread());

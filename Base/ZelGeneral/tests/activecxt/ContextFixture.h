@@ -27,7 +27,7 @@ private:
 };
 
 inline std::unique_ptr<zel::activecxt::ActiveContext> makeContext(const std::string& name,
-                                                                  zel::activecxt::IStateLogGroup& group,
+                                                                  zel::datapoint::IGroup& group,
                                                                   zel::thread::IZelTimerFactory* timers = nullptr)
 {
     return std::make_unique<zel::activecxt::ActiveContext>(name.c_str(), ProcessIdent(freshProcessId()), 20,

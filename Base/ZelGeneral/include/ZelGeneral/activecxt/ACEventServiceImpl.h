@@ -15,9 +15,15 @@
 //
 // An exception that escapes a handler during processEvents is reported -
 // printed as "Uncaught exception '<type>': <what>", written to the error
-// datapoint "<thread name>/ACEventServiceImpl" and delivered at once to the
-// context's handlers as an UncaughtExceptionEvent - and then passed on to
-// the run loop. The event that failed is not offered again.
+// datapoint and delivered at once to the context's handlers as an
+// UncaughtExceptionEvent - and then passed on to the run loop. The event
+// that failed is not offered again. The error datapoint is a string log
+// datapoint "<thread name>/ACEventServiceImpl" that the service asks of the
+// datapoint server it is given (the process-wide one) and adds to the
+// event log group while it lives.
+//
+// Subscriptions and publications go to the event registry the service is
+// given (the process-wide one).
 #ifndef ZELGENERAL_ACTIVECXT_ACEVENTSERVICEIMPL_H
 #define ZELGENERAL_ACTIVECXT_ACEVENTSERVICEIMPL_H
 
@@ -32,7 +38,6 @@
 #include "ZelGeneral/activecxt/IACEventProcessor.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
-#include "ZelGeneral/activecxt/StateLog.h"
 #include "ZelGeneral/thread/IThread.h"
 
 namespace zel {
@@ -43,15 +48,23 @@ class IOsEventPool;
 namespace mail {
 class IMailSenderOffice;
 }
+namespace datapoint {
+class IDatapointServer;
+class IGroup;
+class StringDatapoint;
+} // namespace datapoint
 namespace activecxt {
 namespace detail {
 
 class ACEventServiceImpl : public zel::events::IEventService, public IACEventProcessor {
 public:
-    // None is owned and none may be null (AssertNotNullFailure naming
-    // "pThread", "pMailSenderOffice", "pOsEventPool", "pEventLogGroup").
+    // None is owned. A null registry stands for the process-wide one; none
+    // of the others may be null (AssertNotNullFailure naming "pThread",
+    // "pMailSendeOffice", "pOsEventPool", "pDpServer", "pEventLogGroup").
+    // The datapoint server must serve string log datapoints.
     ACEventServiceImpl(zel::thread::IThread* pThread, zel::mail::IMailSenderOffice* pMailSenderOffice,
-                       zel::thread::IOsEventPool* pOsEventPool, IStateLogGroup* pEventLogGroup);
+                       zel::thread::IOsEventPool* pOsEventPool, zel::datapoint::IDatapointServer* pDpServer,
+                       zel::events::IEventRegistry* pEventRegistry, zel::datapoint::IGroup* pEventLogGroup);
     ~ACEventServiceImpl() override;
     ACEventServiceImpl(const ACEventServiceImpl&) = delete;
     ACEventServiceImpl& operator=(const ACEventServiceImpl&) = delete;
@@ -63,6 +76,7 @@ public:
     void addEventHandler(zel::events::IEventHandler* h) override;
     void removeEventHandler(zel::events::IEventHandler* h) override;
     void processEvents() override;
+    zel::events::IEventRegistry* getEventRegistry() const override { return m_eventRegistry; }
 
     // Called once the context's thread has left its run loop for good: from
     // then on the calling thread owns the service, so that the context's
@@ -108,10 +122,11 @@ private:
     EventProcessor m_processor;
     zel::mail::IMailSenderOffice* m_office;
     zel::thread::IOsEventPool* m_osEventPool;
-    IStateLogGroup* m_eventLogGroup;
+    zel::events::IEventRegistry* m_eventRegistry;
+    zel::datapoint::IGroup* m_eventLogGroup;
     InvocationMessage m_invocation;
     std::unique_ptr<InternalEventHandler> m_internalHandler;
-    StateDatapoint m_errorDatapoint;
+    zel::datapoint::StringDatapoint* m_errorDatapoint;
     std::atomic<bool> m_ownerStopped;
     std::atomic<std::thread::id> m_boundThread;
     std::mutex m_waitersMutex;

@@ -8,9 +8,11 @@
 //     context.getEventService()->addEventHandler(&runExecuteHandler);
 //     context.start();
 //
-// The parameters mean what they mean for ActiveContext. Destroying the
-// context cancels its job on the sync thread (waiting for a phase that
-// runs) and releases the services; the sync process itself stays.
+// The parameters and the services mean what they mean for ActiveContext.
+// Destroying the context cancels its job on the sync thread (waiting for a
+// phase that runs), takes its datapoints out of the event log group,
+// withdraws its registration and releases the services; the sync process
+// itself stays.
 #ifndef ZELGENERAL_ACTIVECXT_ACTIVESYNCCONTEXT_H
 #define ZELGENERAL_ACTIVECXT_ACTIVESYNCCONTEXT_H
 
@@ -26,9 +28,10 @@ namespace zel {
 namespace thread {
 class IZelTimerFactory;
 }
+namespace datapoint {
+class IGroup;
+}
 namespace activecxt {
-
-class IStateLogGroup;
 
 namespace detail {
 class ActiveSyncContextImpl;
@@ -40,9 +43,9 @@ public:
     static constexpr std::int32_t kDefaultMailboxSize = 100;
 
     ActiveSyncContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                      IStateLogGroup* eventLogGroup, bool startsWithSystem);
+                      zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem);
     ActiveSyncContext(const char* name, const ProcessIdent& ident, std::int32_t priority, std::int32_t stackSize,
-                      std::int32_t mailboxSize, IStateLogGroup* eventLogGroup, bool startsWithSystem,
+                      std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                       zel::thread::IZelTimerFactory* timerFactory = nullptr);
     ~ActiveSyncContext() override;
     ActiveSyncContext(const ActiveSyncContext&) = delete;
@@ -51,6 +54,7 @@ public:
     zel::thread::IThread* getThread() const override;
     zel::events::IEventService* getEventService() const override;
     zel::time::ITimerService* getTimerService() const override;
+    zel::datapoint::IDatapointServer* getDatapointServer() const override;
     zel::mail::IMailService* getMailService() const override;
     zel::messaging::IMessageService* getMessageService() const override;
 

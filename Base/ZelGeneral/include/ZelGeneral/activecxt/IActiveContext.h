@@ -1,7 +1,8 @@
 // zel::activecxt::IActiveContext: one worker thread and the services that
-// code running on it uses. Everything that reaches the context from other
-// threads (events, mails, timer expiries, messages) is queued and executed
-// on the context's own thread. The getters return non-owning pointers that
+// code running on it uses: events, timers, datapoints, mails and messages.
+// Everything that reaches the context from other threads (events, mails,
+// timer expiries, messages) is queued and executed on the context's own
+// thread. The getters return non-owning pointers that
 // stay valid for the life of the context.
 #ifndef ZELGENERAL_ACTIVECXT_IACTIVECONTEXT_H
 #define ZELGENERAL_ACTIVECXT_IACTIVECONTEXT_H
@@ -15,6 +16,9 @@ class IEventService;
 }
 namespace time {
 class ITimerService;
+}
+namespace datapoint {
+class IDatapointServer;
 }
 namespace mail {
 class IMailService;
@@ -30,6 +34,7 @@ public:
     virtual zel::thread::IThread* getThread() const = 0;
     virtual zel::events::IEventService* getEventService() const = 0;
     virtual zel::time::ITimerService* getTimerService() const = 0;
+    virtual zel::datapoint::IDatapointServer* getDatapointServer() const = 0;
     virtual zel::mail::IMailService* getMailService() const = 0;
     virtual zel::messaging::IMessageService* getMessageService() const = 0;
 };

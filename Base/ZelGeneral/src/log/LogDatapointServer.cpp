@@ -1,0 +1,182 @@
+#include "ZelGeneral/log/detail/LogDatapointServer.h"
+
+#include <mutex>
+#include <typeinfo>
+
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/datapoint/NotSupportedConfigException.h"
+#include "ZelGeneral/log/LogDatapointConfig.h"
+#include "ZelGeneral/log/detail/CyclicLogGroup.h"
+#include "ZelGeneral/log/detail/EventLogGroup.h"
+#include "ZelGeneral/log/detail/LogDatapoint.h"
+#include "ZelGeneral/log/detail/LogGroupConfig.h"
+#include "ZelGeneral/log/detail/PostMortemLogGroup.h"
+#include "ZelGeneral/log/detail/SyncLogGroup.h"
+
+namespace zel {
+namespace log {
+
+ILogDatapointServer::~ILogDatapointServer() = default;
+
+namespace detail {
+
+using namespace zel::datapoint;
+
+namespace {
+
+// The configuration as the class the request needs; another log class
+// throws std::bad_cast.
+template <class Config, class Given>
+const Config& as(const Given& config)
+{
+    return dynamic_cast<const Config&>(config);
+}
+
+} // namespace
+
+LogDatapointServer::LogDatapointServer(zel::activecxt::ActiveContext* timingContext,
+                                       zel::activecxt::ActiveSyncContext* syncContext)
+    : m_pTimingContext(timingContext), m_pSyncContext(syncContext), m_datapoints(), m_groups(),
+      m_lock("LogDatapointServer")
+{
+}
+
+LogDatapointServer::~LogDatapointServer() = default;
+
+bool LogDatapointServer::supports(const GroupConfig& config) const
+{
+    return dynamic_cast<const LogGroupConfig*>(&config) != nullptr;
+}
+
+bool LogDatapointServer::supports(const DatapointConfig& config) const
+{
+    return dynamic_cast<const LogDatapointConfig*>(&config) != nullptr ||
+           dynamic_cast<const LogVectorDatapointConfig*>(&config) != nullptr;
+}
+
+void LogDatapointServer::keep(const std::shared_ptr<Datapoint>& datapoint)
+{
+    std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
+    m_datapoints.push_back(datapoint);
+}
+
+template <class K>
+K& LogDatapointServer::makeDatapoint(const DatapointConfig& config)
+{
+    if (!supports(config)) {
+        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+    }
+    const std::shared_ptr<const LogDatapointConfig> copy(as<LogDatapointConfig>(config).clone());
+    auto datapoint = std::make_shared<LogDatapoint<K>>(copy);
+    keep(datapoint);
+    return *datapoint;
+}
+
+template <class V>
+V& LogDatapointServer::makeVectorDatapoint(const VectorDatapointConfig& config)
+{
+    if (!supports(static_cast<const DatapointConfig&>(config))) {
+        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+    }
+    const std::shared_ptr<const LogVectorDatapointConfig> copy(as<LogVectorDatapointConfig>(config).clone());
+    auto datapoint = std::make_shared<LogVectorDatapoint<V>>(copy);
+    keep(datapoint);
+    return *datapoint;
+}
+
+LongDatapoint& LogDatapointServer::getLongDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<LongDatapoint>(config);
+}
+
+FloatDatapoint& LogDatapointServer::getFloatDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<FloatDatapoint>(config);
+}
+
+BoolDatapoint& LogDatapointServer::getBoolDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<BoolDatapoint>(config);
+}
+
+StringDatapoint& LogDatapointServer::getStringDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<StringDatapoint>(config);
+}
+
+StringUCDatapoint& LogDatapointServer::getStringUCDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<StringUCDatapoint>(config);
+}
+
+WordDatapoint& LogDatapointServer::getWordDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<WordDatapoint>(config);
+}
+
+DWordDatapoint& LogDatapointServer::getDWordDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<DWordDatapoint>(config);
+}
+
+DoubleDatapoint& LogDatapointServer::getDoubleDatapoint(const DatapointConfig& config)
+{
+    return makeDatapoint<DoubleDatapoint>(config);
+}
+
+LongVectorDatapoint& LogDatapointServer::getLongVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return makeVectorDatapoint<LongVectorDatapoint>(config);
+}
+
+FloatVectorDatapoint& LogDatapointServer::getFloatVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return makeVectorDatapoint<FloatVectorDatapoint>(config);
+}
+
+BoolVectorDatapoint& LogDatapointServer::getBoolVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return makeVectorDatapoint<BoolVectorDatapoint>(config);
+}
+
+WordVectorDatapoint& LogDatapointServer::getWordVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return makeVectorDatapoint<WordVectorDatapoint>(config);
+}
+
+DWordVectorDatapoint& LogDatapointServer::getDWordVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return makeVectorDatapoint<DWordVectorDatapoint>(config);
+}
+
+DoubleVectorDatapoint& LogDatapointServer::getDoubleVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return makeVectorDatapoint<DoubleVectorDatapoint>(config);
+}
+
+IGroup* LogDatapointServer::getGroup(const GroupConfig& config)
+{
+    zel::time::ITimerService* timers = m_pTimingContext->getTimerService();
+    std::shared_ptr<ILogGroup> group;
+    if (const auto* cyclic = dynamic_cast<const CyclicLogGroupConfig*>(&config)) {
+        group = std::make_shared<CyclicLogGroup>(*cyclic, timers);
+    } else if (const auto* event = dynamic_cast<const EventLogGroupConfig*>(&config)) {
+        group = std::make_shared<EventLogGroup>(*event, timers->getTimeStampProvider());
+    } else if (const auto* postMortem = dynamic_cast<const PostMortemLogGroupConfig*>(&config)) {
+        group = std::make_shared<PostMortemLogGroup>(*postMortem, timers->getTimeStampProvider());
+    } else if (const auto* sync = dynamic_cast<const SyncLogGroupConfig*>(&config)) {
+        group = std::make_shared<SyncLogGroup>(*sync, m_pSyncContext->getEventService(),
+                                               timers->getTimeStampProvider());
+    } else {
+        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+    }
+    std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
+    m_groups.push_back(group);
+    return group.get();
+}
+
+} // namespace detail
+} // namespace log
+} // namespace zel

@@ -1,0 +1,235 @@
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+
+#include <mutex>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+#include "ZelGeneral/datapoint/MultiDatapointServer.h"
+#include "ZelGeneral/log/LazyDatapointServer.h"
+#include "ZelGeneral/log/ProxyGroup.h"
+#include "ZelGeneral/log/detail/GroupImpl.h"
+#include "ZelGeneral/log/detail/LogDatapointServer.h"
+#include "ZelGeneral/log/detail/LogGroupConfig.h"
+
+namespace zel {
+namespace log {
+
+using namespace zel::datapoint;
+
+namespace {
+
+constexpr std::int32_t kTimingPriority = 50;
+constexpr std::int32_t kSyncPriority = 38;
+constexpr std::int32_t kEventLogSize = 1000;
+constexpr std::int32_t kNotSetProcessId = -3;
+
+struct Idents {
+    std::mutex mutex;
+    ProcessIdent timing{kNotSetProcessId, -1, -2};
+    ProcessIdent sync{kNotSetProcessId, -1, -2};
+};
+
+Idents& idents()
+{
+    static Idents* const stored = new Idents();
+    return *stored;
+}
+
+bool isSet(const ProcessIdent& ident)
+{
+    return ident.getProcessId() != kNotSetProcessId;
+}
+
+} // namespace
+
+void SingletonLogDatapointServer::setProcessIdents(const ProcessIdent& timingIdent, const ProcessIdent& syncIdent)
+{
+    Idents& stored = idents();
+    std::lock_guard<std::mutex> lock(stored.mutex);
+    if (isSet(stored.timing) || isSet(stored.sync)) {
+        throw zel::exception::IllegalStateException(__FILE__, __LINE__,
+                                                    "The process idents of this log server were already set.");
+    }
+    stored.timing = timingIdent;
+    stored.sync = syncIdent;
+}
+
+SingletonLogDatapointServer* SingletonLogDatapointServer::instance()
+{
+    return Singleton<SingletonLogDatapointServer>::getInstance();
+}
+
+SingletonLogDatapointServer::SingletonLogDatapointServer()
+    : m_pLazyDatapointServer(new LazyDatapointServer()),
+      m_pCollectingGroup(),
+      m_pEventLogGroup(),
+      m_pTimingContext(),
+      m_pSyncContext(),
+      m_pLogDatapointServer()
+{
+    SingletonMultiDatapointServer* global = SingletonMultiDatapointServer::instance();
+    try {
+        build();
+    } catch (...) {
+        // Nothing of a failed build stays reachable: the process-wide server
+        // forgets the stand-in, and the contexts that go with the members
+        // take their datapoints out of the collecting group.
+        global->removeServer(m_pLazyDatapointServer.get());
+        global->removeServer(this);
+        if (m_pEventLogGroup != nullptr) {
+            m_pEventLogGroup->setGroup(m_pCollectingGroup.get());
+        }
+        throw;
+    }
+}
+
+void SingletonLogDatapointServer::build()
+{
+    ProcessIdent timingIdent;
+    ProcessIdent syncIdent;
+    {
+        Idents& stored = idents();
+        std::lock_guard<std::mutex> lock(stored.mutex);
+        timingIdent = stored.timing;
+        syncIdent = stored.sync;
+    }
+    if (!isSet(timingIdent) || !isSet(syncIdent)) {
+        throw zel::exception::IllegalStateException(
+            __FILE__, __LINE__,
+            "This class can not be instantiated without specifiedprocess idents. Use "
+            "SingletonLogDatapointServer::setProcessIdents before calling SingletonLogDatapointServer::instance().");
+    }
+    SingletonMultiDatapointServer* global = SingletonMultiDatapointServer::instance();
+    global->addServer(m_pLazyDatapointServer.get());
+
+    const detail::EventLogGroupConfig config(ZelString("System event log"), kEventLogSize);
+    m_pCollectingGroup.reset(new zel::datapoint::detail::GroupImpl<IGroup>(config));
+    m_pEventLogGroup.reset(new ProxyGroup(m_pCollectingGroup.get()));
+    m_pTimingContext.reset(new zel::activecxt::ActiveContext("Timing context", timingIdent, kTimingPriority,
+                                                             m_pEventLogGroup.get(), true));
+    m_pSyncContext.reset(new zel::activecxt::ActiveSyncContext("LogDatapointSyncContext", syncIdent, kSyncPriority,
+                                                               m_pEventLogGroup.get(), true));
+    m_pLogDatapointServer.reset(new detail::LogDatapointServer(m_pTimingContext.get(), m_pSyncContext.get()));
+
+    IGroup* eventGroup = m_pLogDatapointServer->getGroup(config);
+    zel::assert::assertNotNull(eventGroup, "pGroup", __FILE__, __LINE__);
+    for (std::int32_t i = 0; i < m_pCollectingGroup->size(); ++i) {
+        eventGroup->add(m_pCollectingGroup->getElement(i));
+    }
+    m_pEventLogGroup->setGroup(eventGroup);
+
+    global->removeServer(m_pLazyDatapointServer.get());
+    global->addServer(this);
+}
+
+SingletonLogDatapointServer::~SingletonLogDatapointServer()
+{
+    SingletonMultiDatapointServer::instance()->removeServer(this);
+    // The contexts outlive the groups: the datapoints they take out of
+    // their event log group on the way go to the collecting group then.
+    m_pEventLogGroup->setGroup(m_pCollectingGroup.get());
+    m_pLogDatapointServer.reset();
+    m_pSyncContext.reset();
+    m_pTimingContext.reset();
+}
+
+void SingletonLogDatapointServer::start()
+{
+    m_pSyncContext->start();
+    m_pTimingContext->start();
+}
+
+IGroup* SingletonLogDatapointServer::getEventLogGroup() const
+{
+    return m_pEventLogGroup.get();
+}
+
+bool SingletonLogDatapointServer::supports(const GroupConfig& config) const
+{
+    return m_pLogDatapointServer->supports(config);
+}
+
+bool SingletonLogDatapointServer::supports(const DatapointConfig& config) const
+{
+    return m_pLogDatapointServer->supports(config);
+}
+
+LongDatapoint& SingletonLogDatapointServer::getLongDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getLongDatapoint(config);
+}
+
+FloatDatapoint& SingletonLogDatapointServer::getFloatDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getFloatDatapoint(config);
+}
+
+BoolDatapoint& SingletonLogDatapointServer::getBoolDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getBoolDatapoint(config);
+}
+
+StringDatapoint& SingletonLogDatapointServer::getStringDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getStringDatapoint(config);
+}
+
+StringUCDatapoint& SingletonLogDatapointServer::getStringUCDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getStringUCDatapoint(config);
+}
+
+WordDatapoint& SingletonLogDatapointServer::getWordDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getWordDatapoint(config);
+}
+
+DWordDatapoint& SingletonLogDatapointServer::getDWordDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getDWordDatapoint(config);
+}
+
+DoubleDatapoint& SingletonLogDatapointServer::getDoubleDatapoint(const DatapointConfig& config)
+{
+    return m_pLogDatapointServer->getDoubleDatapoint(config);
+}
+
+LongVectorDatapoint& SingletonLogDatapointServer::getLongVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return m_pLogDatapointServer->getLongVectorDatapoint(config);
+}
+
+FloatVectorDatapoint& SingletonLogDatapointServer::getFloatVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return m_pLogDatapointServer->getFloatVectorDatapoint(config);
+}
+
+BoolVectorDatapoint& SingletonLogDatapointServer::getBoolVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return m_pLogDatapointServer->getBoolVectorDatapoint(config);
+}
+
+WordVectorDatapoint& SingletonLogDatapointServer::getWordVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return m_pLogDatapointServer->getWordVectorDatapoint(config);
+}
+
+DWordVectorDatapoint& SingletonLogDatapointServer::getDWordVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return m_pLogDatapointServer->getDWordVectorDatapoint(config);
+}
+
+DoubleVectorDatapoint& SingletonLogDatapointServer::getDoubleVectorDatapoint(const VectorDatapointConfig& config)
+{
+    return m_pLogDatapointServer->getDoubleVectorDatapoint(config);
+}
+
+IGroup* SingletonLogDatapointServer::getGroup(const GroupConfig& config)
+{
+    return m_pLogDatapointServer->getGroup(config);
+}
+
+} // namespace log
+} // namespace zel
