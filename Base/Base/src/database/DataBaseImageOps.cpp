@@ -1,0 +1,310 @@
+// The global database: saving and loading the NV items through a database
+// image, and the re-broadcast of the mirrored items at start-up.
+#include "Base/database/DataBase.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Base/database/ISystemConfiguration.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/database/DataBaseValue.h"
+#include "ZelGeneral/database/ZelDataBaseImage.h"
+
+namespace {
+
+// The image key of an element; the key's unit is taken as it is.
+DataBaseIdent imageKey(std::int32_t id, HwUnitNo unit, std::int32_t index)
+{
+    DataBaseIdent key(id, DataBaseIdent::kOwnUnit, index);
+    key.unit = unit;
+    return key;
+}
+
+} // namespace
+
+void DataBase::loadPause()
+{
+    const std::int32_t pause = m_loadPause.load();
+    if (pause > 0) {
+        m_services.osShell().OSH_sleep(static_cast<std::uint32_t>(pause));
+    }
+}
+
+bool DataBase::saveImage(ZelDataBaseImage& image)
+{
+    MutexLock fileLock(m_fileMutex);
+    for (const HwUnitNo unit : m_units) {
+        for (const DataBaseTableItem& row : m_pTable->getItems()) {
+            DbTableItem* const* found = m_items.findValue(row.id);
+            if (found == nullptr || (*found)->type == DB_KIND_NONE || (*found)->single) {
+                continue;
+            }
+            DbTableItem& record = **found;
+            DbItemImpl* instance = nullptr;
+            {
+                MutexLock lock(m_mutex);
+                instance = getInstance(record, unit);
+            }
+            if (instance == nullptr || !instance->isNonVolatile()) {
+                continue;
+            }
+            for (std::int32_t index = 0; index < record.numberOfItems; ++index) {
+                DataBaseValue value;
+                value.type = record.type;
+                bool read = false;
+                const std::int32_t attempts = std::max(m_readRetries.load(), 0) + 1;
+                for (std::int32_t attempt = 0; attempt < attempts && !read; ++attempt) {
+                    {
+                        MutexLock lock(m_mutex);
+                        read = instance->getRaw(value.value, index);
+                    }
+                    m_services.osShell().OSH_sleep(1);
+                }
+                if (!read) {
+                    disconnectModule(instance->getOwnerModuleNumber());
+                    printHook("Lost id = %ld", static_cast<long>(row.id));
+                    continue;
+                }
+                image.setValue(imageKey(row.id, unit, index), value);
+            }
+        }
+    }
+    return true;
+}
+
+bool DataBase::loadImage(ZelDataBaseImage& image)
+{
+    {
+        MutexLock fileLock(m_fileMutex);
+        for (const DataBaseTableItem& row : m_pTable->getItems()) {
+            DbTableItem* const* found = m_items.findValue(row.id);
+            if (found == nullptr || (*found)->type == DB_KIND_NONE || (*found)->single || (*found)->memType != 0) {
+                continue;
+            }
+            if (m_blockLoad.load()) {
+                loadBlockWise(**found, row, image);
+            } else {
+                loadElementWise(**found, row, image);
+            }
+        }
+    }
+    ZelList<HwUnitNo> active;
+    m_services.systemConfiguration().getActiveBoomUnits(active);
+    for (const HwUnitNo unit : active) {
+        setBool(true, imageKey(kParamLoadedItem, unit, 0));
+    }
+    return true;
+}
+
+void DataBase::loadElementWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image)
+{
+    if (record.mirrored) {
+        DbItemImpl* instance = nullptr;
+        {
+            MutexLock lock(m_mutex);
+            instance = getInstance(record, 0);
+        }
+        if (instance == nullptr) {
+            return;
+        }
+        for (std::int32_t index = record.numberOfItems - 1; index >= 0; --index) {
+            DataBaseValue value;
+            if (!image.getValue(imageKey(row.id, 0, index), value)) {
+                continue;
+            }
+            for (const HwUnitNo unit : m_units) {
+                {
+                    MutexLock lock(m_mutex);
+                    instance->setRaw(value.value, index, unit == 0);
+                }
+                loadPause();
+            }
+        }
+        return;
+    }
+    for (const HwUnitNo unit : m_units) {
+        DbItemImpl* instance = nullptr;
+        {
+            MutexLock lock(m_mutex);
+            instance = getInstance(record, unit);
+        }
+        if (instance == nullptr) {
+            continue;
+        }
+        for (std::int32_t index = record.numberOfItems - 1; index >= 0; --index) {
+            DataBaseValue value;
+            if (!image.getValue(imageKey(row.id, unit, index), value)) {
+                continue;
+            }
+            {
+                MutexLock lock(m_mutex);
+                instance->setRaw(value.value, index, true);
+            }
+            loadPause();
+        }
+    }
+}
+
+void DataBase::loadBlockWise(DbTableItem& record, const DataBaseTableItem& row, ZelDataBaseImage& image)
+{
+    const std::int32_t count = record.numberOfItems;
+    // The cells of every element of one unit; false when one is missing.
+    auto gather = [&](HwUnitNo unit, std::vector<unsigned char>& cells) {
+        cells.assign(static_cast<std::size_t>(count > 0 ? count : 0) * DataBaseValue::kValueBytes, 0);
+        for (std::int32_t index = 0; index < count; ++index) {
+            DataBaseValue value;
+            if (!image.getValue(imageKey(row.id, unit, index), value)) {
+                return false;
+            }
+            std::memcpy(&cells[static_cast<std::size_t>(index) * DataBaseValue::kValueBytes], value.value,
+                        DataBaseValue::kValueBytes);
+        }
+        return true;
+    };
+    std::vector<unsigned char> cells;
+    if (record.mirrored) {
+        DbItemImpl* instance = nullptr;
+        {
+            MutexLock lock(m_mutex);
+            instance = getInstance(record, 0);
+        }
+        if (instance == nullptr) {
+            return;
+        }
+        if (count == 1) {
+            DataBaseValue value;
+            if (image.getValue(imageKey(row.id, 0, 0), value)) {
+                {
+                    MutexLock lock(m_mutex);
+                    instance->setRaw(value.value, 0, true);
+                }
+                loadPause();
+            }
+            return;
+        }
+        if (!gather(0, cells)) {
+            return;
+        }
+        for (const HwUnitNo unit : m_units) {
+            {
+                MutexLock lock(m_mutex);
+                instance->setRawElements(cells.data(), count, unit == 0);
+            }
+            loadPause();
+        }
+        return;
+    }
+    for (const HwUnitNo unit : m_units) {
+        DbItemImpl* instance = nullptr;
+        {
+            MutexLock lock(m_mutex);
+            instance = getInstance(record, unit);
+        }
+        if (instance == nullptr) {
+            continue;
+        }
+        if (count == 1) {
+            DataBaseValue value;
+            if (image.getValue(imageKey(row.id, unit, 0), value)) {
+                {
+                    MutexLock lock(m_mutex);
+                    instance->setRaw(value.value, 0, true);
+                }
+                loadPause();
+            }
+            continue;
+        }
+        if (!gather(unit, cells)) {
+            continue;
+        }
+        {
+            MutexLock lock(m_mutex);
+            instance->setRawElements(cells.data(), count, true);
+        }
+        loadPause();
+    }
+}
+
+void DataBase::rebroadcastMirrored()
+{
+    if (m_units.count() <= 1) {
+        return;
+    }
+    for (long i = 0; i < m_items.getCount(); ++i) {
+        const std::int32_t id = m_items.getKeyAt(i);
+        DbTableItem& record = *m_items.getValueAt(i);
+        if (!record.mirrored || (record.memType != 0 && record.memType != 2)) {
+            continue;
+        }
+        const bool text = record.type == DB_KIND_STRING || record.type == DB_KIND_STRING_UC;
+        const std::int32_t elements = text ? 1 : record.numberOfItems;
+        for (std::int32_t index = 0; index < elements; ++index) {
+            const DataBaseIdent key(id, m_ownIndex, index);
+            int error = 0;
+            switch (record.type) {
+            case DB_KIND_LONG: {
+                std::int32_t value = 0;
+                if (getLong(value, key, error)) {
+                    setLong(value, key);
+                }
+                break;
+            }
+            case DB_KIND_FLOAT: {
+                float value = 0.0f;
+                if (getFloat(value, key, error)) {
+                    setFloat(value, key);
+                }
+                break;
+            }
+            case DB_KIND_BOOL: {
+                bool value = false;
+                if (getBool(value, key, error)) {
+                    setBool(value, key);
+                }
+                break;
+            }
+            case DB_KIND_STRING: {
+                ZelString value;
+                if (getString(value, key, error)) {
+                    setString(value, key);
+                }
+                break;
+            }
+            case DB_KIND_STRING_UC: {
+                ZelStringUC value;
+                if (getStringUC(value, key, error)) {
+                    setStringUC(value, key);
+                }
+                break;
+            }
+            case DB_KIND_WORD: {
+                std::uint16_t value = 0;
+                if (getWord(value, key, error)) {
+                    setWord(value, key);
+                }
+                break;
+            }
+            case DB_KIND_DWORD: {
+                std::uint32_t value = 0;
+                if (getDWord(value, key, error)) {
+                    setDWord(value, key);
+                }
+                break;
+            }
+            case DB_KIND_DOUBLE: {
+                double value = 0.0;
+                if (getDouble(value, key, error)) {
+                    setDouble(value, key);
+                }
+                break;
+            }
+            default:
+                DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
+                return;
+            }
+            m_services.osShell().OSH_sleep(1);
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "Base/database/ISystemConfiguration.h"
+
+ISystemConfiguration::~ISystemConfiguration() = default;

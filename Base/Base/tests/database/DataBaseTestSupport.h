@@ -1,0 +1,388 @@
+// Test helpers of the global database: a boom module information, a unit
+// layout whose alive modules the test chooses, services that keep the CAN
+// frames sent, the receiver registrations, the mails and the log lines and
+// hand out the mails the test queues, a manual clock, and a fixture that
+// runs "program starts" over an NV-RAM in memory that keeps its content.
+#ifndef BASE_TESTS_DATABASE_DATABASETESTSUPPORT_H
+#define BASE_TESTS_DATABASE_DATABASETESTSUPPORT_H
+
+#include <cstdarg>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Base/database/DataBase.h"
+#include "Base/database/SystemUnitLayout.h"
+#include "Hw/NvRam.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DbStatusMail.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace dbtest {
+
+enum ItemId : std::int32_t {
+    kParamLoaded = -89, // bool, RAM, per unit
+    kPerUnit = 100,     // long, NV, 2 elements 0..100, default 5
+    kMirrored = 101,    // long, NV, mirrored, default 1
+    kSingle = 102,      // long, RAM, one instance on the own boom, default 3
+    kDisplayOnly = 103, // long, storage place 1: no record on a boom
+    kText = 104,        // text, NV, at most 7 characters, default "ab"
+    kReadOnly = 105,    // long, RAM, the boom may read but not write
+    kVector = 106,      // float, NV, 3 elements -10..10, default 0.5
+    kUnknown = 999
+};
+
+inline void fillTable(IDataBaseTable& table, double perUnitDefault = 5.0)
+{
+    table.addItem(DataBaseTableItem(kParamLoaded, "DBI_DB_IS_PARAM_LOADED", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kPerUnit, "DBI_PER_UNIT", 0, 0, 0, 2, 0.0, perUnitDefault, 100.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kMirrored, "DBI_MIRRORED", 0, 0, 0, 1, 0.0, 1.0, 100.0, 1, nullptr, -1));
+    table.addItem(DataBaseTableItem(kSingle, "DBI_SINGLE", 0, 1, 0, 1, 0.0, 3.0, 100.0, 2, nullptr, -1));
+    table.addItem(DataBaseTableItem(kDisplayOnly, "DBI_DISPLAY", 0, 1, 1, 1, 0.0, 0.0, 100.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kText, "DBI_TEXT", 0, 0, 7, ZelString("ab"), 0, -1));
+    table.addItem(DataBaseTableItem(kReadOnly, "DBI_READ_ONLY", 0, 1, 0, 1, 0.0, 4.0, 100.0, 0, nullptr, 0x1));
+    table.addItem(DataBaseTableItem(kVector, "DBI_VECTOR", 1, 0, 0, 3, -10.0, 0.5, 10.0, 0, nullptr, -1));
+}
+
+// Module type and index as chosen; module numbers 0..3 for the booms and
+// 10..13 for the displays, named "App1".. and "Disp1"..
+class TestModuleInfo : public zel::DefaultModuleInfo {
+public:
+    TestModuleInfo(std::int32_t type, std::int32_t index) : m_type(type), m_index(index) {}
+
+    std::int32_t getModuleType() const override { return m_type; }
+    std::int32_t getModuleIndex() const override { return m_index; }
+    std::int32_t getModuleNumber() const override { return getModuleNumberOf(m_type, m_index); }
+    bool isModuleType1Or6() const override { return m_type == 1 || m_type == 6; }
+    std::int32_t getModuleIndexOrZero() const override { return isModuleType1Or6() ? 0 : m_index; }
+    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
+    {
+        return type == 0 ? index : type == 1 ? 10 + index : type == 6 ? 7 : -1;
+    }
+    std::int32_t getModuleIndexOf(std::int32_t number) const override
+    {
+        return number >= 0 && number < 4 ? number : number >= 10 && number < 14 ? number - 10 : -1;
+    }
+    std::int32_t getModuleTypeOf(std::int32_t number) const override
+    {
+        return number >= 0 && number < 4 ? 0 : number >= 10 && number < 14 ? 1 : number == 7 ? 6 : -1;
+    }
+    ZelString getModuleName(std::int32_t number) const override
+    {
+        ZelString name;
+        if (number < 10) {
+            name.format("App%d", static_cast<int>(number + 1));
+        } else {
+            name.format("Disp%d", static_cast<int>(number - 9));
+        }
+        return name;
+    }
+    ZelString getOwnText() const override
+    {
+        ZelString text;
+        text.format("BOOM %d", static_cast<int>(m_index + 1));
+        return text;
+    }
+
+private:
+    std::int32_t m_type;
+    std::int32_t m_index;
+};
+
+class InstalledModuleInfo {
+public:
+    explicit InstalledModuleInfo(zel::IModuleInfo& info) { ModuleInfoProvider::instance()->setModuleInfo(&info); }
+    ~InstalledModuleInfo() { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+    InstalledModuleInfo(const InstalledModuleInfo&) = delete;
+    InstalledModuleInfo& operator=(const InstalledModuleInfo&) = delete;
+};
+
+// The control-unit entries with the alive modules the test names.
+class TestLayout : public SystemUnitLayout {
+public:
+    TestLayout() : SystemUnitLayout(UnitStatusClient(unusedStatus())) {}
+    bool isModuleAlive(std::int32_t moduleNumber) const override { return alive.count(moduleNumber) != 0; }
+
+    std::set<std::int32_t> alive;
+
+private:
+    static UnitStatusCollection& unusedStatus()
+    {
+        static UnitStatusCollection* const collection = new UnitStatusCollection();
+        return *collection;
+    }
+};
+
+class ManualClock : public zel::hw::OsShell {
+public:
+    std::uint32_t OSH_getTickCount() override { return now; }
+    void OSH_sleep(std::uint32_t milliseconds) override { sleeps.push_back(milliseconds); }
+
+    std::uint32_t now = 5000;
+    std::vector<std::uint32_t> sleeps;
+};
+
+class SentFrames : public zel::can::ICanService {
+public:
+    void registerReceiver(const CanMailHeader&) override {}
+    void unregisterReceiver(const CanMailHeader&) override {}
+    void send(const CanMail& mail, bool) override { mails.push_back(mail); }
+    void receive(CanMail&) override {}
+    bool receiveTimeout(CanMail&, std::uint32_t) override { return false; }
+    bool tryReceive(CanMail&) override { return false; }
+    bool is29Bit(std::uint16_t) override { return false; }
+
+    std::vector<DbMessage> messages() const
+    {
+        std::vector<DbMessage> result;
+        for (const CanMail& mail : mails) {
+            CanMail copy(mail);
+            DbMessage message;
+            message.serialize(copy.data, copy.length, false);
+            result.push_back(message);
+        }
+        return result;
+    }
+    std::vector<std::int32_t> types() const
+    {
+        std::vector<std::int32_t> result;
+        for (const DbMessage& message : messages()) {
+            result.push_back(message.type);
+        }
+        return result;
+    }
+
+    std::vector<CanMail> mails;
+};
+
+class KeptMails : public IMailServer {
+public:
+    struct Sent {
+        ProcessIdent receiver;
+        std::int32_t messageId;
+        DbStatusMail status;
+    };
+
+    void dump() const override {}
+    bool isRegistered(const ProcessIdent&) const override { return true; }
+    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
+    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
+    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
+    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override { return keep(ident, mail); }
+    void send(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
+    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override
+    {
+        return keep(ident, mail);
+    }
+    void registerProcess(ProcessIdent, OSH_Mailbox) override {}
+    void setRemoteMailbox(OSH_Mailbox) override {}
+
+    std::vector<Sent> sent;
+
+private:
+    bool keep(const ProcessIdent& ident, ZelMail& mail)
+    {
+        Sent entry{ident, mail.getMsgId(), DbStatusMail()};
+        if (entry.messageId == DbStatusMail::kMessageId) {
+            entry.status.fromMail(mail);
+        }
+        sent.push_back(entry);
+        return true;
+    }
+};
+
+// A closed text file that keeps its lines and whether it is open.
+class LogText : public ZelText {
+public:
+    using ZelText::readLine;
+    using ZelText::writeLine;
+
+    bool open(int) override
+    {
+        isOpen = true;
+        ++opens;
+        return true;
+    }
+    void close() override { isOpen = false; }
+    bool remove() override { return false; }
+    bool readLine(ZelString&, bool) override { return false; }
+    bool readLine(char*, std::int32_t, bool) override { return false; }
+    bool readChar(char&) override { return false; }
+    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
+    bool writeLine(const char* text, bool) override
+    {
+        lines->push_back(text);
+        return true;
+    }
+    bool writeChar(char) override { return false; }
+
+    std::vector<std::string>* lines = nullptr;
+    bool isOpen = false;
+    int opens = 0;
+};
+
+class TestServices : public IDataBaseServices {
+public:
+    zel::hw::IOsShell& osShell() override { return clock; }
+    IMailServer& mailServer() override { return mails; }
+    zel::memory::IMemory& nvMemory() override { return *nvRam; }
+    ISystemConfiguration& systemConfiguration() override { return layout; }
+    std::shared_ptr<zel::can::ICanService> createCanService() override
+    {
+        return std::shared_ptr<zel::can::ICanService>(&frames, [](zel::can::ICanService*) {});
+    }
+    void createTask(Task&) override { ++tasks; }
+    void registerReceiver(const CanMailHeader& header) override { receivers.push_back(header.module); }
+    bool receive(CanMail& mail, std::uint32_t timeoutMs) override
+    {
+        waits.push_back(timeoutMs);
+        if (queued.empty()) {
+            return false;
+        }
+        mail = queued.front();
+        queued.pop_front();
+        return true;
+    }
+    std::unique_ptr<ZelText> createLogFile(const ZelString& name) override
+    {
+        logName = name.c_str();
+        auto file = std::make_unique<LogText>();
+        file->lines = &logLines;
+        log = file.get();
+        return file;
+    }
+
+    // Queues a database message from the module.
+    void queue(std::int32_t sender, std::int32_t type, std::int32_t unit = 0, std::int32_t id = -1,
+               std::int32_t index = 0, std::vector<unsigned char> data = {})
+    {
+        DbMessage message;
+        message.type = type;
+        message.unit = unit;
+        message.id = id;
+        message.index = index;
+        message.length = static_cast<std::int32_t>(data.size());
+        for (std::size_t i = 0; i < data.size() && i < 4; ++i) {
+            message.data[i] = data[i];
+        }
+        CanMail mail(CanMailHeader(0, 7, false, sender));
+        mail.length = static_cast<std::uint16_t>(message.serialize(mail.data, CanMail::kMaxData, true));
+        queued.push_back(mail);
+    }
+
+    ManualClock clock;
+    KeptMails mails;
+    NvRam* nvRam = nullptr;
+    TestLayout layout;
+    SentFrames frames;
+    int tasks = 0;
+    std::vector<std::int32_t> receivers;
+    std::deque<CanMail> queued;
+    std::vector<std::uint32_t> waits;
+    std::string logName;
+    std::vector<std::string> logLines;
+    LogText* log = nullptr;
+};
+
+// Captures the lines printed through printHook while it lives.
+class Prints {
+public:
+    Prints() : m_previous(printHook)
+    {
+        lines().clear();
+        printHook = &Prints::capture;
+    }
+    ~Prints() { printHook = m_previous; }
+    Prints(const Prints&) = delete;
+    Prints& operator=(const Prints&) = delete;
+
+    bool contains(const std::string& text) const
+    {
+        for (const std::string& line : lines()) {
+            if (line == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::vector<std::string>& lines()
+    {
+        static std::vector<std::string> kept;
+        return kept;
+    }
+
+private:
+    __attribute__((format(printf, 1, 2))) static int capture(const char* format, ...)
+    {
+        char buffer[512];
+        va_list args;
+        va_start(args, format);
+        const int result = std::vsnprintf(buffer, sizeof buffer, format, args);
+        va_end(args);
+        lines().push_back(buffer);
+        return result;
+    }
+
+    PrintHookFunction m_previous;
+};
+
+// A database on boom module `index` (module number = index) over the test
+// services; start() is a program start over the kept NV-RAM bytes.
+class DataBaseFixture {
+public:
+    explicit DataBaseFixture(std::int32_t type = 0, std::int32_t index = 0) : info(type, index), installed(info)
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("BaseDbTests", false);
+        }
+        fillTable(table);
+    }
+    ~DataBaseFixture() { db.reset(); }
+
+    DataBase& start(IDataBaseTable* over = nullptr)
+    {
+        db.reset();
+        services = std::make_unique<TestServices>();
+        for (HwUnitNo unit = 0; unit < 4; ++unit) {
+            services->layout.setBoom(unit, booms[unit]);
+        }
+        services->layout.setDisplay(0, display);
+        services->layout.alive = alive;
+        nvRam = std::make_unique<NvRam>(&device);
+        services->nvRam = nvRam.get();
+        db = std::make_unique<DataBase>(over != nullptr ? over : &table, *services);
+        db->setLoadPause(0);
+        return *db;
+    }
+
+    static DataBaseIdent key(std::int32_t id, std::int32_t unit = -1, std::int32_t index = 0)
+    {
+        DataBaseIdent k(id, -1, index);
+        k.unit = unit;
+        return k;
+    }
+
+    TestModuleInfo info;
+    InstalledModuleInfo installed;
+    DataBaseTable table;
+    std::int32_t booms[4] = {1, 0, 0, 0};
+    std::int32_t display = 0;
+    std::set<std::int32_t> alive;
+    zel::memory::BufferMemoryDevice device{6, 32768};
+    std::unique_ptr<NvRam> nvRam;
+    std::unique_ptr<TestServices> services;
+    std::unique_ptr<DataBase> db;
+};
+
+} // namespace dbtest
+
+#endif
