@@ -67,18 +67,26 @@ DDCanNet::DDCanNet(const char* netName, std::uint16_t netNumber, const char* con
     OSH_createMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(DDCanFrame)), kMailboxFrames, name);
 
     std::int32_t ok = 0;
-    if (m_mailbox != nullptr) {
+    if (m_mailbox == nullptr) {
+        printHook("No mailbox for net = %s (%d mailboxes exist)\n", netName, static_cast<int>(OSH_getMailboxCount()));
+    } else {
         const std::int32_t bitRate = configuration.bytes[0] == 1 ? 250 : 125;
         m_bus.init(m_handle, bitRate, 255, 255, &DDCanNet::onFrame, this, &DDCanNet::onError, &ok);
     }
     if (ok == 0) {
+        // Nothing is delivered on a connection that was not initialised.
+        disconnect();
         failStart("Unable to init net = %s\n", netName);
     }
 }
 
 DDCanNet::~DDCanNet()
 {
+    // Once the connection has ended the receive callback is not called
+    // again, and the owner has stopped the task that receives: nobody uses
+    // the mailbox any more.
     disconnect();
+    OSH_deleteMailbox(&m_mailbox);
 }
 
 void DDCanNet::failStart(const char* format, const char* netName)
@@ -92,8 +100,10 @@ void DDCanNet::endProgram(int exitCode)
     if (::isatty(STDIN_FILENO) == 1) {
         std::fgetc(stdin);
     }
+    // Other threads run already (bus receivers, held tasks): the program
+    // ends without running the destructors of static objects under them.
     std::fflush(nullptr);
-    std::exit(exitCode);
+    std::_Exit(exitCode);
 }
 
 std::int32_t DDCanNet::send(const DDCanFrame& frame)

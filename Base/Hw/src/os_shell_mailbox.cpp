@@ -17,7 +17,8 @@ namespace checks = zel::os::checks;
 
 namespace {
 
-// Filled from index 0 under the shell lock; boxes are never removed.
+// Filled from index 0 under the shell lock in creation order; a deleted box
+// leaves no gap (the later ones move down).
 OSH_Mailbox g_boxes[OSH_MAX_MAILBOXES];
 std::atomic<std::int32_t> g_boxCount{0};
 
@@ -90,6 +91,31 @@ OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
         return OSH_createMailbox(handle, mailSize, slotCount, firstName);
     }
     return createBox(handle, mailSize, slotCount, secondName, checks::kNamedMailboxTableFull);
+}
+
+void OSH_deleteMailbox(OSH_Mailbox* handle)
+{
+    if (handle == nullptr || *handle == nullptr) {
+        return;
+    }
+    OSH_Mailbox box = *handle;
+    *handle = nullptr;
+    ShellLock lock;
+    const std::int32_t count = g_boxCount.load();
+    std::int32_t index = 0;
+    while (index < count && g_boxes[index] != box) {
+        ++index;
+    }
+    if (index == count) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    for (std::int32_t i = index + 1; i < count; ++i) {
+        g_boxes[i - 1] = g_boxes[i];
+    }
+    g_boxes[count - 1] = nullptr;
+    g_boxCount.store(count - 1);
+    delete box;
 }
 
 void OSH_sendMail(OSH_Mailbox box, const void* message)
@@ -171,6 +197,7 @@ std::int32_t OSH_getMailboxCount()
 
 std::int32_t OSH_getMailboxInfo(char* buffer, std::int32_t bufferSize)
 {
+    ShellLock lock;
     const std::int32_t count = g_boxCount.load();
     if (buffer == nullptr || bufferSize < 1) {
         ZEL_REPORT_ASSERT();
@@ -191,6 +218,7 @@ std::int32_t OSH_getMailboxInfo(char* buffer, std::int32_t bufferSize)
 
 std::int32_t OSH_printMailboxInfo(ZelText* sink)
 {
+    ShellLock lock;
     const std::int32_t count = g_boxCount.load();
     if (sink == nullptr) {
         ZEL_REPORT_ASSERT();

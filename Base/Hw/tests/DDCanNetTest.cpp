@@ -251,6 +251,46 @@ TEST_F(DDCanNetFakeBusTest, StartFailuresNameTheNetAndEndTheProgram)
     EXPECT_EQ(endedWith, DDCanNet::kStartFailureExitCode);
 }
 
+// Without a free mailbox the net says so, ends its connection and is never
+// initialised; a net that goes gives its mailbox back.
+TEST_F(DDCanNetFakeBusTest, ANetWithoutMailboxFailsItsStartAndANetThatGoesGivesItsMailboxBack)
+{
+    TrevoBinding bus(FakeBus::entries());
+    const std::int32_t before = OSH_getMailboxCount();
+    {
+        DDCanNet net("N", 0, "", kMachineConfiguration, bus, recordEnd);
+        EXPECT_EQ(OSH_getMailboxCount(), before + 1);
+    }
+    EXPECT_EQ(OSH_getMailboxCount(), before);
+    EXPECT_EQ(FakeBus::disconnects, 1);
+
+    FakeBus::reset();
+    std::vector<OSH_Mailbox> fillers;
+    OSH_Mailbox box = nullptr;
+    while (OSH_getMailboxCount() < OSH_MAX_MAILBOXES && OSH_createMailbox(&box, 4, 1, "Filler") != nullptr) {
+        fillers.push_back(box);
+    }
+    {
+        AssertRecorder reports;
+        PrintRecorder printed;
+        DDCanNet net("N", 0, "", kMachineConfiguration, bus, recordEnd);
+        EXPECT_EQ(printed.text(), "Connect to net = N\nASSERT: os_shell_nt_shared, line: 756\n"
+                                  "No mailbox for net = N (300 mailboxes exist)\nUnable to init net = N\n");
+        EXPECT_EQ(endedWith, DDCanNet::kStartFailureExitCode);
+        EXPECT_EQ(reports.count(), 1U);
+        EXPECT_EQ(net.mailbox(), nullptr);
+        EXPECT_EQ(net.handle(), TrevoBinding::kNoHandle);
+        EXPECT_EQ(FakeBus::receive, nullptr);
+        EXPECT_EQ(FakeBus::disconnects, 1);
+    }
+    EXPECT_EQ(FakeBus::disconnects, 1);
+    for (OSH_Mailbox& filler : fillers) {
+        OSH_deleteMailbox(&filler);
+        EXPECT_EQ(filler, nullptr);
+    }
+    EXPECT_EQ(OSH_getMailboxCount(), before);
+}
+
 TEST_F(DDCanNetFakeBusTest, TheBitRateCodeChoosesTheRateGivenToTheLibrary)
 {
     const std::vector<std::pair<DDCanConfiguration, std::int32_t>> cases = {

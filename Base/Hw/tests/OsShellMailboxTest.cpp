@@ -257,6 +257,39 @@ TEST(OsShellMailbox, NamesAndInfoLines)
     EXPECT_NE(longBox, nullptr);
 }
 
+TEST(OsShellMailbox, ADeletedBoxLeavesTheTableAndTheOthersMoveUp)
+{
+    const std::int32_t before = OSH_getMailboxCount();
+    OSH_Mailbox first = makeBox(1, "DelFirst");
+    OSH_Mailbox gone = makeBox(1, "DelGone");
+    OSH_Mailbox last = makeBox(1, "DelLast");
+    ASSERT_NE(gone, nullptr);
+    OSH_Mailbox copy = gone;
+    OSH_deleteMailbox(&gone);
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(OSH_getMailboxCount(), before + 2);
+
+    hwtest::LineSink sink;
+    EXPECT_EQ(OSH_printMailboxInfo(&sink), before + 2);
+    ASSERT_EQ(sink.lines.size(), static_cast<std::size_t>(before + 2));
+    EXPECT_NE(sink.lines[static_cast<std::size_t>(before)].find(" DelFirst "), std::string::npos);
+    EXPECT_NE(sink.lines[static_cast<std::size_t>(before + 1)].find(" DelLast "), std::string::npos);
+
+    // A null handle or box does nothing; a box the table does not hold is a
+    // failed check and is not freed again.
+    hwtest::ReportRecorder recorder;
+    OSH_deleteMailbox(nullptr);
+    OSH_deleteMailbox(&gone);
+    EXPECT_EQ(recorder.count(), 0u);
+    OSH_deleteMailbox(&copy);
+    EXPECT_EQ(recorder.count(), 1u);
+    EXPECT_EQ(OSH_getMailboxCount(), before + 2);
+
+    OSH_deleteMailbox(&first);
+    OSH_deleteMailbox(&last);
+    EXPECT_EQ(OSH_getMailboxCount(), before);
+}
+
 TEST(OsShellMailbox, NullHandlesAndBadArgumentsAreReported)
 {
     hwtest::ReportRecorder recorder;

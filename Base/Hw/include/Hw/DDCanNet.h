@@ -8,10 +8,17 @@
 // with receive on its own task and sends with send.
 //
 // A net that cannot be joined ends the program: "Unable to connect to net =
-// %s\n" or "Unable to init net = %s\n" is printed through printHook, a key
-// is awaited when the standard input is a terminal, and the program exits
-// with DDCanNet::kStartFailureExitCode. The way the program ends can be
+// %s\n" or "Unable to init net = %s\n" is printed through printHook (the
+// latter after "No mailbox for net = %s (%d mailboxes exist)\n" when the OS
+// shell had no mailbox left, and with the connection ended again), a key is
+// awaited when the standard input is a terminal, and the program exits with
+// DDCanNet::kStartFailureExitCode at once, without the destructors of static
+// objects (other threads run already). The way the program ends can be
 // replaced (tests).
+//
+// The mailbox is the net's own: the destructor ends the connection and then
+// gives the mailbox back to the OS shell, so the owner must have stopped the
+// task that receives from it first.
 //
 // Frames with more than DDCanNet::kMaxData data bytes are refused with a
 // failed-check report, both on sending and on receiving.
@@ -51,7 +58,7 @@ public:
     DDCanNet(const char* netName, std::uint16_t netNumber, const char* consoleTitle,
              const DDCanConfiguration& configuration, TrevoBinding& bus = TrevoBinding::instance(),
              ProgramEnd programEnd = &DDCanNet::endProgram);
-    // Disconnects when still connected.
+    // Disconnects when still connected and deletes the mailbox.
     ~DDCanNet();
 
     DDCanNet(const DDCanNet&) = delete;

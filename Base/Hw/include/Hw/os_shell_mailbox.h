@@ -4,7 +4,13 @@
 // sent in a row are received newest first). Senders wait while the box is
 // full, receivers while it is empty.
 //
-// - At most OSH_MAX_MAILBOXES mailboxes exist; they are never removed.
+// - At most OSH_MAX_MAILBOXES mailboxes exist. A box lives to the end of
+//   the program unless its owner deletes it (OSH_deleteMailbox), which only
+//   an owner may do that keeps the handle to itself and knows that no thread
+//   waits in the box or will use the handle again (a CAN net's driver, once
+//   its connection and its task have ended). Handles that were handed out
+//   (registered with the CAN functions or the mail server) stay valid for
+//   good, so such boxes are never deleted.
 // - Unnamed boxes are named "NMB" followed by their table index.
 // - With the limit warning on, a send that finds more than 9/10 of the slots
 //   taken reports "Mailbox limit exceeded" (once until the box drains to the
@@ -38,6 +44,11 @@ OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::i
 OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
                                    std::int32_t slotCount, const char* firstName,
                                    const char* secondName);
+
+// Frees the box and its table place and clears the handle; a null handle or
+// box does nothing, a box that the table does not hold is a failed check.
+// The info listings take the shell lock, so they never see a freed box.
+void OSH_deleteMailbox(OSH_Mailbox* handle);
 
 void OSH_sendMail(OSH_Mailbox box, const void* message);
 bool OSH_sendMailTimeout(OSH_Mailbox box, const void* message, std::uint32_t milliseconds);

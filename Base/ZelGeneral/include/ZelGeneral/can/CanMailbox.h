@@ -6,8 +6,8 @@
 //
 // The static forms work on any mailbox handle whose slots are CanMail slots
 // (the Can delivers to registered mailboxes through them); a mailbox of
-// another slot size must not be handed to them. Mailboxes are never removed,
-// so a handle stays valid after its CanMailbox is gone.
+// another slot size must not be handed to them. A CanMailbox never deletes
+// its box, so a handle stays valid after its CanMailbox is gone.
 #ifndef ZELGENERAL_CAN_CANMAILBOX_H
 #define ZELGENERAL_CAN_CANMAILBOX_H
 
