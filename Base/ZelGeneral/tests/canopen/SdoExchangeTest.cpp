@@ -330,7 +330,7 @@ TEST_F(SdoExchangeTest, CompressedAndStagedFilesArriveWhole)
             ASSERT_TRUE(m_upload.uploadFile(get));
             EXPECT_EQ(content, m_disks.read(2, "UNPACKED.TXT"));
             EXPECT_FALSE(m_disks.exists(2, "UNPACKED.TXT.gz"));
-            EXPECT_FALSE(m_disks.exists(2, "COPY.TXT.gz"));
+            EXPECT_TRUE(sdotest::eventually([this] { return !m_disks.exists(2, "COPY.TXT.gz"); }));
         }
     }
 }

@@ -12,9 +12,11 @@
 #define ZELGENERAL_TESTS_CANOPEN_SDOTESTSUPPORT_H
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,21 @@ struct SdoBus {
 inline void resume(std::int32_t taskIndex)
 {
     OSH_resumeTask(taskIndex);
+}
+
+// Waits, at most waitMs, for what another task does after the last frame
+// (a server removes its staging file once the client's final answer came).
+template <class Condition>
+bool eventually(Condition condition, std::uint32_t waitMs = 3000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 inline std::vector<std::uint8_t> bytesOf(const DDCanFrame& frame)
