@@ -38,10 +38,16 @@ std::shared_ptr<zel::memory::IMemoryPool> makeContextPool()
 zel::mail::IMailEventFactory* contextMailEventFactory()
 {
     zel::mail::SingletonMailEventFactory* factory = zel::mail::SingletonMailEventFactory::instance();
-    // The first creator registered for an id stays; later ones are dropped.
-    factory->registerCreator(std::make_shared<TimerMailEvent::Creator>(zel::events::kDefaultEventPriority));
-    // The database's change mails, for the context's database datapoints.
-    factory->registerCreator(std::make_shared<DbParamOrderMailEvent::Creator>(zel::events::kDefaultEventPriority));
+    // The creators every context needs, registered by the first context of
+    // the program (the first creator registered for an id stays): the timer
+    // mails, and the database's change mails for its database datapoints.
+    static const bool registered = [factory] {
+        factory->registerCreator(std::make_shared<TimerMailEvent::Creator>(zel::events::kDefaultEventPriority));
+        factory->registerCreator(
+            std::make_shared<DbParamOrderMailEvent::Creator>(zel::events::kDefaultEventPriority));
+        return true;
+    }();
+    static_cast<void>(registered);
     return factory;
 }
 
