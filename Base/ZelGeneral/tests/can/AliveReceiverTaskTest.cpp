@@ -36,10 +36,14 @@ protected:
         m_task = std::make_unique<AliveReceiverTask>(m_units);
         OSH_resumeTask(m_task->getTaskIndex());
         // The task registers when it starts: heartbeats count from then on.
+        // Heartbeats sent before one got through may still be queued; the
+        // last one is sent after them, so once it is seen none is left.
         EXPECT_TRUE(proctest::waitFor([this] {
-            m_peer.send(kHeartbeatId + 0x21, {0x7F});
-            return state(makeUnitId(5)) == 0x7F;
+            m_peer.send(kHeartbeatId + 0x21, {0x7E});
+            return state(makeUnitId(5)) == 0x7E;
         }));
+        m_peer.send(kHeartbeatId + 0x21, {0x7F});
+        EXPECT_TRUE(proctest::waitFor([this] { return state(makeUnitId(5)) == 0x7F; }));
     }
 
     std::uint8_t state(std::int32_t unit)
