@@ -141,6 +141,18 @@ public:
 
     std::uint32_t getMaxSize() const { return m_maxSize; }
 
+    // The items handed out and not yet returned, and those ready to hand out.
+    std::uint32_t getCheckedOutCount()
+    {
+        PolicyLock lock(m_locking);
+        return static_cast<std::uint32_t>(m_usedItems.size());
+    }
+    std::uint32_t getAvailableCount()
+    {
+        PolicyLock lock(m_locking);
+        return static_cast<std::uint32_t>(m_freeItems.size());
+    }
+
 private:
     using Items = std::list<boost::shared_ptr<T>>;
 

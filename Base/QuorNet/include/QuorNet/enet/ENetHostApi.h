@@ -1,0 +1,49 @@
+// zel::enet::IENetHostApi: the ENet host operations that the transport uses.
+// ENetHostApi forwards each unchanged (enet_host_create, enet_host_destroy,
+// enet_host_connect, enet_host_service) and sets the host's datagram
+// intercept; instance is the process-wide object.
+#ifndef QUORNET_ENET_ENETHOSTAPI_H
+#define QUORNET_ENET_ENETHOSTAPI_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "QuorNet/enet/ENetTypes.h"
+
+namespace zel {
+namespace enet {
+
+class IENetHostApi {
+public:
+    // Null when the socket cannot be created or bound.
+    virtual ENetHost* create(const ENetAddress* address, std::size_t peerCount, std::size_t channelLimit,
+                             std::uint32_t incomingBandwidth, std::uint32_t outgoingBandwidth) = 0;
+    virtual void destroy(ENetHost* host) = 0;
+    // Null when the host has no free peer.
+    virtual ENetPeer* connect(ENetHost* host, const ENetAddress* address, std::size_t channelCount,
+                              std::uint32_t data) = 0;
+    // 1 with an event, 0 when none came within the time-out, negative on
+    // failure.
+    virtual int service(ENetHost* host, ENetEvent* event, std::uint32_t timeoutMs) = 0;
+    // Null removes the intercept.
+    virtual void setIntercept(ENetHost* host, ENetDatagramIntercept intercept) = 0;
+    virtual ~IENetHostApi() = default;
+};
+
+class ENetHostApi : public IENetHostApi {
+public:
+    static ENetHostApi* instance();
+
+    ENetHost* create(const ENetAddress* address, std::size_t peerCount, std::size_t channelLimit,
+                     std::uint32_t incomingBandwidth, std::uint32_t outgoingBandwidth) override;
+    void destroy(ENetHost* host) override;
+    ENetPeer* connect(ENetHost* host, const ENetAddress* address, std::size_t channelCount,
+                      std::uint32_t data) override;
+    int service(ENetHost* host, ENetEvent* event, std::uint32_t timeoutMs) override;
+    void setIntercept(ENetHost* host, ENetDatagramIntercept intercept) override;
+};
+
+} // namespace enet
+} // namespace zel
+
+#endif

@@ -1,0 +1,65 @@
+// zel::quornet::service::detail::ENetEventProcessor: the last step of each
+// pass of the network worker loop. process services the ENet host (which
+// also puts the packets handed to ENet on the wire) and routes every event
+// that arrived: connect to the registry's onConnect, disconnect to the
+// registry's onDisconnect and then the transmission manager's cancel,
+// receive to the registry's onReceive. The first service call waits up to
+// the service time-out (5 ms); the calls that drain further pending events
+// do not wait, so a pass ends as soon as nothing more is pending. A failed
+// service call (negative result) is told to the net listeners
+// (serviceError) and ends the pass.
+#ifndef QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
+#define QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
+
+#include <cstdint>
+#include <memory>
+
+#include "QuorNet/enet/ENetHostApi.h"
+#include "QuorNet/quornet/service/detail/NetListenerContainer.h"
+#include "QuorNet/quornet/service/detail/ServicePeerRegistry.h"
+#include "QuorNet/quornet/service/detail/TransmissionCommand.h"
+
+namespace zel {
+namespace quornet {
+namespace service {
+namespace detail {
+
+class IENetEventProcessor {
+public:
+    virtual void process() = 0;
+    virtual ~IENetEventProcessor() = default;
+};
+
+class ENetEventProcessorImpl;
+
+class ENetEventProcessor : public IENetEventProcessor {
+public:
+    struct Config {
+        std::shared_ptr<ENetHost> spENetHost;
+        zel::enet::IENetHostApi* pHostApi = nullptr;
+        std::shared_ptr<INetListenerContainer> spListeners;
+        std::shared_ptr<IServicePeerRegistry> spPeerRegistry;
+        std::shared_ptr<ITransmissionManager> spTransmissionManager;
+        std::uint32_t serviceTimeoutMs = 5;
+    };
+
+    // A null pointer throws AssertNotNullFailure ("config.spENetHost",
+    // "config.pHostApi", "config.spListeners", "config.spPeerRegistry",
+    // "config.spTransmissionManager").
+    explicit ENetEventProcessor(const Config& config);
+    ~ENetEventProcessor() override;
+    ENetEventProcessor(const ENetEventProcessor&) = delete;
+    ENetEventProcessor& operator=(const ENetEventProcessor&) = delete;
+
+    void process() override;
+
+private:
+    std::unique_ptr<ENetEventProcessorImpl> m_impl;
+};
+
+} // namespace detail
+} // namespace service
+} // namespace quornet
+} // namespace zel
+
+#endif

@@ -1,0 +1,68 @@
+// The one door from other threads into the network worker thread: a
+// bounded, locked queue of lightweight events (commands, EvCommand).
+//
+//   dispatch (any thread): appends the event; while 300 (the capacity) are
+//     queued the caller sleeps 10 ms through the OS shell and tries again,
+//     so nothing is dropped. On the worker thread itself, which alone
+//     empties the queue, a full queue is exceeded instead of waited on.
+//   isEventThread: whether the caller is the worker thread.
+//   processEvents (worker thread): takes the events off the queue in order
+//     until it is empty (also those dispatched meanwhile) and executes the
+//     commands (event number 10000); other events are discarded. An
+//     exception from a command leaves processEvents; the rest stay queued.
+#ifndef QUORNET_QUORNET_SERVICE_DETAIL_SERVICEEVENTPROCESSOR_H
+#define QUORNET_QUORNET_SERVICE_DETAIL_SERVICEEVENTPROCESSOR_H
+
+#include <cstdint>
+#include <memory>
+
+#include "Hw/OsShell.h"
+#include "QuorNet/quornet/service/detail/EvCommand.h"
+#include "QuorNet/quornet/service/detail/NetListenerContainer.h"
+#include "ZelGeneral/thread/IThread.h"
+
+namespace zel {
+namespace quornet {
+namespace service {
+namespace detail {
+
+class IServiceEventProcessor {
+public:
+    virtual void dispatch(const LEventPtr& event) = 0;
+    virtual bool isEventThread() const = 0;
+    virtual void processEvents() = 0;
+    virtual ~IServiceEventProcessor() = default;
+};
+
+class ServiceEventProcessorImpl;
+
+class ServiceEventProcessor : public IServiceEventProcessor {
+public:
+    struct Config {
+        std::shared_ptr<INetListenerContainer> spNetListeners;
+        zel::hw::IOsShell* pOsShell = nullptr;
+        zel::thread::IThread* pEventThread = nullptr;
+        std::uint32_t capacity = 300;
+    };
+
+    // A null pointer throws AssertNotNullFailure ("config.spNetListeners",
+    // "config.pOsShell", "config.pEventThread").
+    explicit ServiceEventProcessor(const Config& config);
+    ~ServiceEventProcessor() override;
+    ServiceEventProcessor(const ServiceEventProcessor&) = delete;
+    ServiceEventProcessor& operator=(const ServiceEventProcessor&) = delete;
+
+    void dispatch(const LEventPtr& event) override;
+    bool isEventThread() const override;
+    void processEvents() override;
+
+private:
+    std::unique_ptr<ServiceEventProcessorImpl> m_impl;
+};
+
+} // namespace detail
+} // namespace service
+} // namespace quornet
+} // namespace zel
+
+#endif

@@ -1,0 +1,75 @@
+#include "QuorNet/quornet/service/detail/ENetEventProcessor.h"
+
+#include <enet/enet.h>
+
+#include "ZelBasic/AssertionFailure.h"
+
+namespace zel {
+namespace quornet {
+namespace service {
+namespace detail {
+
+class ENetEventProcessorImpl {
+public:
+    explicit ENetEventProcessorImpl(const ENetEventProcessor::Config& config) : m_config(config)
+    {
+        zel::assert::assertNotNull(config.spENetHost.get(), "config.spENetHost", "ENetEventProcessor", __LINE__);
+        zel::assert::assertNotNull(config.pHostApi, "config.pHostApi", "ENetEventProcessor", __LINE__);
+        zel::assert::assertNotNull(config.spListeners.get(), "config.spListeners", "ENetEventProcessor", __LINE__);
+        zel::assert::assertNotNull(config.spPeerRegistry.get(), "config.spPeerRegistry", "ENetEventProcessor",
+                                   __LINE__);
+        zel::assert::assertNotNull(config.spTransmissionManager.get(), "config.spTransmissionManager",
+                                   "ENetEventProcessor", __LINE__);
+    }
+
+    void process()
+    {
+        std::uint32_t wait = m_config.serviceTimeoutMs;
+        for (;;) {
+            ENetEvent event{};
+            const int result = m_config.pHostApi->service(m_config.spENetHost.get(), &event, wait);
+            if (result == 0) {
+                return;
+            }
+            if (result < 0) {
+                m_config.spListeners->notifyServiceError(result);
+                return;
+            }
+            wait = 0;
+            switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                m_config.spPeerRegistry->onConnect(event.peer);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                m_config.spPeerRegistry->onDisconnect(event.peer);
+                m_config.spTransmissionManager->cancel(event.peer);
+                break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                m_config.spPeerRegistry->onReceive(event);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+private:
+    ENetEventProcessor::Config m_config;
+};
+
+ENetEventProcessor::ENetEventProcessor(const Config& config)
+    : m_impl(std::make_unique<ENetEventProcessorImpl>(config))
+{
+}
+
+ENetEventProcessor::~ENetEventProcessor() = default;
+
+void ENetEventProcessor::process()
+{
+    m_impl->process();
+}
+
+} // namespace detail
+} // namespace service
+} // namespace quornet
+} // namespace zel

@@ -1,0 +1,182 @@
+// The worker's command queue and the net listener container: the bound of
+// 300, commands posted from commands, other events discarded, and the
+// change listeners told once.
+#include "QuorNet/quornet/service/detail/ServiceEventProcessor.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "TransportFakes.h"
+#include "ZelBasic/AssertionFailure.h"
+
+namespace {
+
+using namespace zel::quornet::service;
+using namespace zel::quornet::service::detail;
+
+// An OS shell whose sleep tells the test that a dispatcher waits.
+class SleepSignal : public zel::hw::OsShell {
+public:
+    void OSH_sleep(std::uint32_t milliseconds) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            ++sleeps;
+            lastSleep = milliseconds;
+        }
+        m_changed.notify_all();
+        std::this_thread::yield();
+    }
+
+    void waitForSleep()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return sleeps > 0; });
+    }
+
+    int sleeps = 0;
+    std::uint32_t lastSleep = 0;
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+};
+
+class ServiceEventProcessorTest : public ::testing::Test {
+protected:
+    ServiceEventProcessorTest()
+    {
+        ServiceEventProcessor::Config config;
+        config.spNetListeners = std::make_shared<NetListenerContainer>();
+        config.pOsShell = &shell;
+        config.pEventThread = &thread;
+        processor = std::make_unique<ServiceEventProcessor>(config);
+    }
+
+    LEventPtr counting() { return new EvFunctorCommand([this] { ++executed; }); }
+
+    SleepSignal shell;
+    quornettest::FakeThread thread;
+    std::unique_ptr<ServiceEventProcessor> processor;
+    std::atomic<int> executed{0};
+};
+
+TEST_F(ServiceEventProcessorTest, TheDispatchBeyondTheCapacityWaitsForTheWorker)
+{
+    for (int i = 0; i < 300; ++i) {
+        processor->dispatch(counting());
+    }
+    std::atomic<bool> returned{false};
+    std::thread sender([&] {
+        processor->dispatch(counting());
+        returned = true;
+    });
+    shell.waitForSleep();
+    EXPECT_FALSE(returned.load());
+    EXPECT_EQ(shell.lastSleep, 10u);
+    while (!returned.load()) {
+        processor->processEvents();
+    }
+    sender.join();
+    processor->processEvents();
+    EXPECT_EQ(executed.load(), 301);
+}
+
+TEST_F(ServiceEventProcessorTest, OnTheWorkerAFullQueueIsExceededInsteadOfWaitedOn)
+{
+    thread.current = true;
+    EXPECT_TRUE(processor->isEventThread());
+    for (int i = 0; i < 302; ++i) {
+        processor->dispatch(counting());
+    }
+    EXPECT_EQ(shell.sleeps, 0);
+    processor->processEvents();
+    EXPECT_EQ(executed.load(), 302);
+}
+
+TEST_F(ServiceEventProcessorTest, CommandsPostedByCommandsRunInTheSameCallAndOtherEventsAreDropped)
+{
+    processor->dispatch(new EvFunctorCommand([this] { processor->dispatch(counting()); }));
+    processor->dispatch(new zel::lfsm::LEvent(9999));
+    processor->dispatch(counting());
+    processor->processEvents();
+    EXPECT_EQ(executed.load(), 2);
+}
+
+TEST_F(ServiceEventProcessorTest, ACommandThatThrowsLeavesTheRestQueued)
+{
+    processor->dispatch(new EvFunctorCommand([] { throw std::runtime_error("broken"); }));
+    processor->dispatch(counting());
+    EXPECT_THROW(processor->processEvents(), std::runtime_error);
+    EXPECT_EQ(executed.load(), 0);
+    processor->processEvents();
+    EXPECT_EQ(executed.load(), 1);
+}
+
+class Listener : public INetListener {
+public:
+    void peerConnected(const std::shared_ptr<IServicePeer>&) override { log.push_back("connected"); }
+    void peerDisconnected(const std::shared_ptr<IServicePeer>&) override { log.push_back("disconnected"); }
+    void serviceError(int result) override { log.push_back("error " + std::to_string(result)); }
+    void packetListenerRemoved(IPacketListener*) override { log.push_back("removed"); }
+    std::vector<std::string> log;
+};
+
+class ChangeListener : public INetListenerContainer::IChangeListener {
+public:
+    void listenerAdded(INetListenerContainer&, INetListener*) override { ++added; }
+    void listenerRemoved(INetListenerContainer&, INetListener*) override { ++removed; }
+    int added = 0;
+    int removed = 0;
+};
+
+TEST(NetListenerContainerTest, ListsEachListenerOnceAndTellsTheChangeListeners)
+{
+    NetListenerContainer container;
+    ChangeListener change;
+    container.addChangeListener(&change);
+    container.addChangeListener(&change);
+    Listener first;
+    Listener second;
+    container.addListener(&first);
+    container.addListener(&first);
+    container.addListener(&second);
+    EXPECT_EQ(container.getListenerCount(), 2u);
+    EXPECT_EQ(change.added, 2);
+
+    container.notifyServiceError(-1);
+    container.notifyPeerConnected(nullptr);
+    EXPECT_EQ(first.log, (std::vector<std::string>{"error -1", "connected"}));
+    EXPECT_EQ(second.log, first.log);
+
+    Listener stranger;
+    container.removeListener(&stranger);
+    EXPECT_EQ(change.removed, 0);
+    container.removeListener(&first);
+    EXPECT_EQ(change.removed, 1);
+    container.notifyPacketListenerRemoved(nullptr);
+    EXPECT_EQ(first.log.size(), 2u);
+    EXPECT_EQ(second.log.back(), "removed");
+
+    EXPECT_THROW(container.addListener(nullptr), zel::assert::AssertNotNullFailure);
+    EXPECT_THROW(container.addChangeListener(nullptr), zel::assert::AssertNotNullFailure);
+}
+
+TEST(ServiceEventProcessorConfigTest, MissingCollaboratorsAreNamed)
+{
+    ServiceEventProcessor::Config config;
+    config.spNetListeners = std::make_shared<NetListenerContainer>();
+    config.pOsShell = zel::hw::OsShell::instance();
+    try {
+        ServiceEventProcessor processor(config);
+        FAIL();
+    } catch (const zel::assert::AssertNotNullFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("config.pEventThread"), std::string::npos);
+    }
+}
+
+} // namespace

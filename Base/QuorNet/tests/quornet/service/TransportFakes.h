@@ -1,0 +1,128 @@
+// Test helpers of the transport: ENet host and peer operations that record
+// their calls and answer as scripted, a thread whose identity the test
+// sets, and a manual clock.
+#ifndef QUORNET_TESTS_TRANSPORTFAKES_H
+#define QUORNET_TESTS_TRANSPORTFAKES_H
+
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "QuorNet/enet/ENetHostApi.h"
+#include "QuorNet/enet/ENetPeerApi.h"
+#include "ZelBasic/ITimeStampProvider.h"
+#include "ZelBasic/TimeStamp.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/thread/IThread.h"
+
+namespace quornettest {
+
+// Records sends; a taken packet is destroyed as ENet would after sending.
+class FakePeerApi : public zel::enet::IENetPeerApi {
+public:
+    struct Send {
+        ENetPeer* peer;
+        std::uint8_t channel;
+        std::uint32_t packetId;
+        std::uint32_t transmissionId;
+        std::uint32_t flags;
+    };
+
+    int send(ENetPeer* peer, std::uint8_t channelId, ENetPacket* packet) override
+    {
+        const std::uint8_t* data = packet->data;
+        auto word = [data](int at) {
+            return std::uint32_t{data[at]} | std::uint32_t{data[at + 1]} << 8 | std::uint32_t{data[at + 2]} << 16 |
+                   std::uint32_t{data[at + 3]} << 24;
+        };
+        sends.push_back({peer, channelId, word(0), word(4), packet->flags});
+        if (result >= 0) {
+            enet_packet_destroy(packet);
+        }
+        return result;
+    }
+    void reset(ENetPeer* peer) override { resets.push_back(peer); }
+    void disconnect(ENetPeer* peer, std::uint32_t /*data*/) override { disconnects.push_back(peer); }
+
+    int result = 0;
+    std::vector<Send> sends;
+    std::vector<ENetPeer*> resets;
+    std::vector<ENetPeer*> disconnects;
+};
+
+// Hands out the scripted peers and events; service answers 0 when the
+// script is empty.
+class FakeHostApi : public zel::enet::IENetHostApi {
+public:
+    ENetHost* create(const ENetAddress*, std::size_t, std::size_t, std::uint32_t, std::uint32_t) override
+    {
+        return nullptr;
+    }
+    void destroy(ENetHost*) override {}
+    ENetPeer* connect(ENetHost* /*host*/, const ENetAddress* address, std::size_t channelCount,
+                      std::uint32_t /*data*/) override
+    {
+        connects.push_back({address->host, address->port});
+        channelCounts.push_back(channelCount);
+        if (connectPeers.empty()) {
+            return nullptr;
+        }
+        ENetPeer* peer = connectPeers.front();
+        connectPeers.pop_front();
+        return peer;
+    }
+    int service(ENetHost* /*host*/, ENetEvent* event, std::uint32_t timeoutMs) override
+    {
+        waits.push_back(timeoutMs);
+        if (script.empty()) {
+            return 0;
+        }
+        const auto [result, scripted] = script.front();
+        script.pop_front();
+        *event = scripted;
+        return result;
+    }
+    void setIntercept(ENetHost*, ENetDatagramIntercept) override {}
+
+    std::deque<ENetPeer*> connectPeers;
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> connects;
+    std::vector<std::size_t> channelCounts;
+    std::deque<std::pair<int, ENetEvent>> script;
+    std::vector<std::uint32_t> waits;
+};
+
+class FakeThread : public zel::thread::IThread {
+public:
+    const ZelString& getName() const override { return name; }
+    bool isCurrentThread() const override { return current; }
+    void setPriority(std::int32_t) override {}
+    std::int32_t getPriority() const override { return 0; }
+    void start() override {}
+
+    ZelString name;
+    bool current = false;
+};
+
+class ManualClock : public zel::time::ITimeStampProvider {
+public:
+    zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
+    void advanceMs(std::uint64_t ms) { micros += ms * 1000; }
+    std::uint64_t micros = 0;
+};
+
+// An ENet peer record with the address of 127.0.0.1:port.
+inline ENetPeer makePeer(std::uint16_t port)
+{
+    ENetPeer peer{};
+    peer.address.host = 0x0100007Fu;
+    peer.address.port = port;
+    return peer;
+}
+
+} // namespace quornettest
+
+#endif
