@@ -1,0 +1,96 @@
+#include "Base/quornet/service/AddressResolverFactory.h"
+
+#include "Base/init/ProgramOptions.h"
+#include "Base/quornet/service/AddressTranslatorBuilder.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/file/ZelFileFactory.h"
+
+namespace zel {
+namespace quornet {
+namespace service {
+
+namespace {
+
+const char kAddressFile[] = "quoraddress.txt";
+
+std::shared_ptr<IAddressTranslator> fileTranslator(zel::hw::IOsShell* osShell)
+{
+    AddressTranslatorBuilder builder(osShell);
+    builder.set("FileName", std::string(kAddressFile));
+    return std::shared_ptr<IAddressTranslator>(builder.build());
+}
+
+bool addressFileExists(zel::hw::IOsShell* osShell)
+{
+    const ZelFileInfo info(FILE_TYPE_DISK, DISK_APPLICATION, ZelString(kAddressFile), FORMAT_STANDARD,
+                           FSH_isUpperCaseNames(), osShell);
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(info);
+    if (!file || !file->open(ZelText::BinaryRead)) {
+        return false;
+    }
+    file->close();
+    return true;
+}
+
+class SystemResolver {
+public:
+    SystemResolver() : resolver(AddressResolverFactory(kSimulatedPlatform).create()) {}
+    std::shared_ptr<AddressResolverBase> resolver;
+};
+
+} // namespace
+
+std::shared_ptr<AddressResolverBase> AddressResolverFactory::create() const
+{
+    if (m_simulated) {
+        std::shared_ptr<IAddressTranslator> translator = fileTranslator(m_osShell);
+        return std::make_shared<AddressResolverSim>(translator, getPortOption());
+    }
+    std::shared_ptr<IAddressTranslator> translator =
+        addressFileExists(m_osShell) ? fileTranslator(m_osShell) : std::make_shared<detail::NoTranslator>();
+    return std::make_shared<AddressResolverTgt>(currentModuleNumber(), new EndPointIp4(127, 0, 0, 1, 19000),
+                                                translator);
+}
+
+AddressResolverBase& getSystemAddressResolver()
+{
+    return *Singleton<SystemResolver>::getInstance()->resolver;
+}
+
+AddressPtr getAddressOfModule(std::int32_t moduleNumber)
+{
+    return getSystemAddressResolver().getAddress(moduleNumber);
+}
+
+EndPointIp4 getLocalEndPoint(std::int32_t moduleNumber)
+{
+    std::uint16_t port = 19000;
+    const AddressPtr address = AddressResolverFactory(kSimulatedPlatform).create()->getAddress(moduleNumber);
+    if (const auto* endPoint = dynamic_cast<const EndPointIp4*>(address.get())) {
+        port = endPoint->getPort();
+    }
+    return EndPointIp4(getBindOption(), port);
+}
+
+EndPointIp4 getLocalEndPoint()
+{
+    return getLocalEndPoint(currentModuleNumber());
+}
+
+std::vector<EndPointIp4> getAcceptedPeers()
+{
+    AddressResolverBase& resolver = getSystemAddressResolver();
+    std::vector<EndPointIp4> accepted;
+    for (std::int32_t module : resolver.getModuleNumbers()) {
+        if (const auto* endPoint = dynamic_cast<const EndPointIp4*>(resolver.getAddress(module).get())) {
+            accepted.push_back(*endPoint);
+        }
+    }
+    return accepted;
+}
+
+} // namespace service
+} // namespace quornet
+} // namespace zel

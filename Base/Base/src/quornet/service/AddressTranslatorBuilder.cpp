@@ -1,0 +1,54 @@
+#include "Base/quornet/service/AddressTranslatorBuilder.h"
+
+#include <string>
+
+#include "Base/quornet/service/detail/AddressTranslatorParser.h"
+#include "Hw/file_shell.h"
+#include "ZelGeneral/file/ZelFileFactory.h"
+
+namespace zel {
+namespace quornet {
+namespace service {
+
+namespace {
+
+// The open file, one byte at a time.
+class FileCharSource : public detail::ICharSource {
+public:
+    explicit FileCharSource(ZelFile& file) : m_file(file) {}
+    int next() override
+    {
+        char c = 0;
+        return m_file.readChar(c) ? static_cast<unsigned char>(c) : -1;
+    }
+
+private:
+    ZelFile& m_file;
+};
+
+} // namespace
+
+std::unique_ptr<AddressTranslator> AddressTranslatorBuilder::build()
+{
+    const std::string& name = get<std::string>("FileName");
+    const ZelFileInfo info(FILE_TYPE_DISK, DISK_APPLICATION, ZelString(name.c_str()), FORMAT_STANDARD,
+                           FSH_isUpperCaseNames(), m_osShell);
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(info);
+    if (!file || !file->open(ZelText::BinaryRead)) {
+        return std::make_unique<AddressTranslator>();
+    }
+    AddressTable table;
+    try {
+        FileCharSource source(*file);
+        detail::AddressTranslatorParser(source, table).parse();
+    } catch (...) {
+        file->close();
+        throw;
+    }
+    file->close();
+    return std::make_unique<AddressTranslator>(table);
+}
+
+} // namespace service
+} // namespace quornet
+} // namespace zel
