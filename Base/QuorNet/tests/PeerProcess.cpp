@@ -1,0 +1,169 @@
+#include "PeerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "Hw/ProgramLibrary.h"
+
+extern char** environ;
+
+PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+{
+    start(arguments, workingDirectory);
+}
+
+void PeerProcess::start(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+{
+    // A peer that ended must not end the test through its closed stdin.
+    ::signal(SIGPIPE, SIG_IGN);
+    int toPeer[2];
+    int fromPeer[2];
+    if (::pipe2(toPeer, O_CLOEXEC) != 0) {
+        return;
+    }
+    if (::pipe2(fromPeer, O_CLOEXEC) != 0) {
+        ::close(toPeer[0]);
+        ::close(toPeer[1]);
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toPeer[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromPeer[1], 1);
+    if (!workingDirectory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    }
+    std::string program = ProgramLibrary::programFolder() + "/quornet_peer";
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const int rc = ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toPeer[0]);
+    ::close(fromPeer[1]);
+    m_in = toPeer[1];
+    m_out = fromPeer[0];
+    if (rc != 0) {
+        m_pid = -1;
+        return;
+    }
+    const std::string ready = waitFor("ready ");
+    m_ready = !ready.empty();
+    if (m_ready) {
+        m_endPoint = ready.substr(6);
+    }
+}
+
+PeerProcess::~PeerProcess()
+{
+    if (m_pid > 0) {
+        tell("exit");
+        waitForExit();
+    }
+    if (m_in >= 0) {
+        ::close(m_in);
+    }
+    if (m_out >= 0) {
+        ::close(m_out);
+    }
+}
+
+void PeerProcess::kill()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+}
+
+int PeerProcess::waitForExit(std::chrono::milliseconds limit)
+{
+    if (m_pid <= 0) {
+        return -1;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(m_pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill();
+            return -1;
+        }
+        ::usleep(2000);
+    }
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void PeerProcess::tell(const std::string& command)
+{
+    if (m_in < 0) {
+        return;
+    }
+    const std::string text = command + "\n";
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(m_in, text.data() + done, text.size() - done);
+        if (written <= 0) {
+            return;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+bool PeerProcess::readMore(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || m_out < 0) {
+        return false;
+    }
+    pollfd fd{m_out, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
+        return false;
+    }
+    char buffer[4096];
+    const ssize_t count = ::read(m_out, buffer, sizeof buffer);
+    if (count <= 0) {
+        return false;
+    }
+    m_partial.append(buffer, static_cast<std::size_t>(count));
+    std::size_t end;
+    while ((end = m_partial.find('\n')) != std::string::npos) {
+        m_lines.push_back(m_partial.substr(0, end));
+        m_partial.erase(0, end + 1);
+    }
+    return true;
+}
+
+std::string PeerProcess::waitFor(const std::string& prefix, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::size_t checked = 0;
+    do {
+        for (; checked < m_lines.size(); ++checked) {
+            if (m_lines[checked].compare(0, prefix.size(), prefix) == 0) {
+                std::string line = m_lines[checked];
+                m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(checked));
+                return line;
+            }
+        }
+    } while (readMore(deadline));
+    return std::string();
+}
+
+std::string PeerProcess::ask(const std::string& command, const std::string& answer)
+{
+    tell(command);
+    return waitFor(answer + " ");
+}

@@ -1,0 +1,55 @@
+// Test helper: a quornet_peer process started from the test program's
+// folder with its arguments, driven through its stdin and stdout. Every
+// wait is bounded.
+#ifndef QUORNET_TESTS_PEERPROCESS_H
+#define QUORNET_TESTS_PEERPROCESS_H
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+class PeerProcess {
+public:
+    // Starts quornet_peer with the arguments in the working directory ("":
+    // the test's) and waits for its "ready" line.
+    explicit PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory = "");
+    // Tells it to exit; kills it when it does not end in time.
+    ~PeerProcess();
+    PeerProcess(const PeerProcess&) = delete;
+    PeerProcess& operator=(const PeerProcess&) = delete;
+
+    bool ready() const { return m_ready; }
+    // The rest of the ready line: the end point it listens on.
+    const std::string& endPoint() const { return m_endPoint; }
+
+    void tell(const std::string& command);
+    // Sends the command and returns the answer line that starts with the
+    // word and a blank ("" when none came in time).
+    std::string ask(const std::string& command, const std::string& answer);
+    // Takes the next line that starts with the prefix ("" when none came in
+    // time).
+    std::string waitFor(const std::string& prefix, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+    // Waits for the program to end: its exit code, or -1 when it did not
+    // end in time (it is killed then) or ended by a signal.
+    int waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    void kill();
+
+private:
+    void start(const std::vector<std::string>& arguments, const std::string& workingDirectory);
+    bool readMore(std::chrono::steady_clock::time_point deadline);
+
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    bool m_ready = false;
+    std::string m_endPoint;
+    std::string m_partial;
+    std::deque<std::string> m_lines;
+};
+
+#endif

@@ -1,0 +1,296 @@
+// Two and three real programs on 127.0.0.1 (quornet_peer), each with the
+// network service of its module: connection, packets on reliable and
+// unsequenced channels, a removed packet listener, a peer killed and one
+// started again, an unconfigured end point refused, and bad packets from
+// an accepted one. Every test has a base port of its own, so that they may
+// run in parallel.
+#include <enet/enet.h>
+
+#include <chrono>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "PeerProcess.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> peerArguments(int module, int basePort)
+{
+    return {std::to_string(module), "-port=" + std::to_string(basePort)};
+}
+
+std::string loopback(int port)
+{
+    return "127.0.0.1:" + std::to_string(port);
+}
+
+// The numbers of a "stats" answer: received, bad, out of order.
+struct Stats {
+    int received = -1;
+    int bad = -1;
+    int disorder = -1;
+};
+
+Stats stats(PeerProcess& peer, int channel)
+{
+    std::istringstream in(peer.ask("stats " + std::to_string(channel), "stats"));
+    std::string word;
+    int number = 0;
+    Stats result;
+    in >> word >> number >> result.received >> result.bad >> result.disorder;
+    return result;
+}
+
+// Asks until the channel has the count (or the time is up).
+Stats waitForPackets(PeerProcess& peer, int channel, int count, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    Stats result = stats(peer, channel);
+    while (result.received < count && std::chrono::steady_clock::now() < deadline) {
+        peer.waitFor("never", 50ms);
+        result = stats(peer, channel);
+    }
+    return result;
+}
+
+std::uint64_t drops(PeerProcess& peer)
+{
+    std::istringstream in(peer.ask("drops", "drops"));
+    std::string word;
+    std::uint64_t count = 0;
+    in >> word >> count;
+    return count;
+}
+
+std::uint64_t shortPackets(PeerProcess& peer)
+{
+    std::istringstream in(peer.ask("drops", "drops"));
+    std::string word;
+    std::uint64_t count = 0;
+    std::uint64_t shorter = 0;
+    in >> word >> count >> shorter;
+    return shorter;
+}
+
+// Starts module 3 and module 10 and connects 3 to 10.
+class ConnectedPair {
+public:
+    explicit ConnectedPair(int basePort)
+        : base(basePort), low(peerArguments(3, basePort)), high(peerArguments(10, basePort))
+    {
+    }
+
+    bool connect()
+    {
+        low.tell("connect 10");
+        return !high.waitFor("connected " + loopback(base + 3)).empty() &&
+               !low.waitFor("connected " + loopback(base + 10)).empty();
+    }
+
+    int base;
+    PeerProcess low;
+    PeerProcess high;
+};
+
+TEST(NetworkServiceProcessTest, TwoProgramsConnectAndExchangeTenThousandReliablePacketsIntactAndInOrder)
+{
+    ConnectedPair pair(21000);
+    ASSERT_TRUE(pair.low.ready());
+    ASSERT_TRUE(pair.high.ready());
+    EXPECT_EQ(pair.low.endPoint(), loopback(21003));
+    EXPECT_EQ(pair.high.endPoint(), loopback(21010));
+    ASSERT_TRUE(pair.connect());
+
+    pair.high.ask("expect 7 1400", "expecting");
+    EXPECT_EQ(pair.low.ask("send 10 7 5 10000 1400", "sent").rfind("sent 10000 ", 0), 0u);
+    const Stats reliable = waitForPackets(pair.high, 7, 10000, 60s);
+    EXPECT_EQ(reliable.received, 10000);
+    EXPECT_EQ(reliable.bad, 0);
+    EXPECT_EQ(reliable.disorder, 0);
+
+    // And back, on the last channel.
+    pair.low.ask("expect 31 100", "expecting");
+    pair.high.ask("send 3 31 1 200 100", "sent");
+    const Stats back = waitForPackets(pair.low, 31, 200, 30s);
+    EXPECT_EQ(back.received, 200);
+    EXPECT_EQ(back.bad, 0);
+}
+
+TEST(NetworkServiceProcessTest, UnsequencedPacketsArriveAndARemovedPacketListenerHearsNoMore)
+{
+    ConnectedPair pair(21200);
+    ASSERT_TRUE(pair.connect());
+    pair.high.ask("expect 2 200", "expecting");
+    pair.low.ask("send 10 2 10 50 200", "sent");
+    const Stats unsequenced = waitForPackets(pair.high, 2, 50, 10s);
+    EXPECT_GT(unsequenced.received, 0);
+    EXPECT_EQ(unsequenced.bad, 0);
+
+    pair.high.tell("unlisten 3");
+    EXPECT_FALSE(pair.high.waitFor("listener-removed").empty());
+    pair.high.ask("expect 4 10", "expecting");
+    pair.low.ask("send 10 4 1 20 10", "sent");
+    // A reliable packet sent after it, on a peer that still listens, shows
+    // that everything before has arrived.
+    pair.low.ask("expect 5 10", "expecting");
+    pair.high.ask("send 3 5 1 1 10", "sent");
+    EXPECT_EQ(waitForPackets(pair.low, 5, 1, 10s).received, 1);
+    pair.high.waitFor("never", 200ms);
+    EXPECT_EQ(stats(pair.high, 4).received, 0);
+}
+
+TEST(NetworkServiceProcessTest, AKilledPeerIsReportedDisconnectedAndItsSendsAreNoLongerQueued)
+{
+    ConnectedPair pair(21400);
+    ASSERT_TRUE(pair.connect());
+    pair.low.kill();
+    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21403), 35s).empty());
+    EXPECT_EQ(pair.high.ask("send 3 0 5 10 10", "sent"), "sent 0 4294967295");
+
+    // Started again, it is a new connection.
+    PeerProcess again(peerArguments(3, 21400));
+    ASSERT_TRUE(again.ready());
+    again.tell("connect 10");
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21403)).empty());
+    EXPECT_FALSE(again.waitFor("connected " + loopback(21410)).empty());
+}
+
+TEST(NetworkServiceProcessTest, AModuleStartedAgainBeforeItsTimeOutIsReportedDisconnectedAndConnectedAnew)
+{
+    ConnectedPair pair(21600);
+    ASSERT_TRUE(pair.connect());
+    pair.low.kill();
+    PeerProcess again(peerArguments(3, 21600));
+    ASSERT_TRUE(again.ready());
+    again.tell("connect 10");
+    EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21603)).empty());
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21603)).empty());
+    EXPECT_FALSE(again.waitFor("connected " + loopback(21610)).empty());
+
+    pair.high.ask("expect 1 50", "expecting");
+    again.ask("send 10 1 5 100 50", "sent");
+    const Stats received = waitForPackets(pair.high, 1, 100, 10s);
+    EXPECT_EQ(received.received, 100);
+    EXPECT_EQ(received.bad, 0);
+}
+
+// A raw ENet host of the test program itself on an end point of its own.
+class RawClient {
+public:
+    explicit RawClient(int port)
+    {
+        enet_initialize();
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(port);
+        host = enet_host_create(&address, 4, 32, 0, 0);
+    }
+    ~RawClient()
+    {
+        if (host != nullptr) {
+            enet_host_destroy(host);
+        }
+        enet_deinitialize();
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    // Connects and services until connected or the time is up.
+    ENetPeer* connect(int port, std::chrono::milliseconds limit)
+    {
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(port);
+        ENetPeer* peer = enet_host_connect(host, &address, 32, 0);
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        ENetEvent event;
+        while (peer != nullptr && std::chrono::steady_clock::now() < deadline) {
+            if (enet_host_service(host, &event, 20) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) {
+                // The acknowledgement that completes the connection on the
+                // other side.
+                enet_host_flush(host);
+                return peer;
+            }
+        }
+        return nullptr;
+    }
+
+    void service(std::chrono::milliseconds during)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + during;
+        ENetEvent event;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (enet_host_service(host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
+    ENetHost* host = nullptr;
+};
+
+TEST(NetworkServiceProcessTest, AnEndPointOutsideTheTableIsNeverServedAndItsDatagramsAreCounted)
+{
+    ConnectedPair pair(21800);
+    ASSERT_TRUE(pair.connect());
+    EXPECT_EQ(drops(pair.high), 0u);
+
+    RawClient stranger(21800 + 50);
+    ASSERT_NE(stranger.host, nullptr);
+    EXPECT_EQ(stranger.connect(21810, 1500ms), nullptr);
+    EXPECT_GT(drops(pair.high), 0u);
+    EXPECT_TRUE(pair.high.waitFor("connected", 100ms).empty());
+
+    // An outgoing connection to it is refused too.
+    pair.high.tell("connectto " + loopback(21850));
+    EXPECT_FALSE(pair.high.waitFor("QuorNetService: refused connection to " + loopback(21850)).empty());
+
+    pair.high.ask("expect 3 20", "expecting");
+    pair.low.ask("send 10 3 5 30 20", "sent");
+    EXPECT_EQ(waitForPackets(pair.high, 3, 30, 10s).received, 30);
+}
+
+TEST(NetworkServiceProcessTest, BadPacketsFromAnAcceptedEndPointLeaveTheGoodPeerServed)
+{
+    ConnectedPair pair(22000);
+    ASSERT_TRUE(pair.connect());
+
+    // Module 4's end point, from the table, but no network service.
+    RawClient raw(22004);
+    ASSERT_NE(raw.host, nullptr);
+    ENetPeer* peer = raw.connect(22010, 3000ms);
+    ASSERT_NE(peer, nullptr);
+    EXPECT_FALSE(pair.high.waitFor("connected " + loopback(22004)).empty());
+
+    std::mt19937 random(24);
+    std::vector<std::uint8_t> bytes(70000);
+    for (auto& byte : bytes) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    for (int channel = 0; channel < 32; ++channel) {
+        for (std::size_t length = 0; length < 12; ++length) {
+            enet_peer_send(peer, static_cast<enet_uint8>(channel),
+                           enet_packet_create(bytes.data(), length, ENET_PACKET_FLAG_RELIABLE));
+        }
+        const std::size_t randomLength = 12 + random() % 2000;
+        enet_peer_send(peer, static_cast<enet_uint8>(channel),
+                       enet_packet_create(bytes.data() + channel, randomLength, ENET_PACKET_FLAG_UNSEQUENCED));
+    }
+    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    raw.service(1500ms);
+    EXPECT_EQ(shortPackets(pair.high), 32u * 12u);
+
+    pair.high.ask("expect 6 300", "expecting");
+    pair.low.ask("send 10 6 5 100 300", "sent");
+    const Stats good = waitForPackets(pair.high, 6, 100, 10s);
+    EXPECT_EQ(good.received, 100);
+    EXPECT_EQ(good.bad, 0);
+    EXPECT_EQ(good.disorder, 0);
+}
+
+} // namespace
