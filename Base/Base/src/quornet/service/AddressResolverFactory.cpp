@@ -6,6 +6,11 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
+#include "ZelGeneral/quornet/service/AddressComparator.h"
+#include "ZelGeneral/quornet/service/IConstAddressVisitor.h"
+#include "ZelGeneral/quornet/service/ModuleAddress.h"
+
+#include <mutex>
 
 namespace zel {
 namespace quornet {
@@ -39,6 +44,47 @@ public:
     SystemResolver() : resolver(AddressResolverFactory(kSimulatedPlatform).create()) {}
     std::shared_ptr<AddressResolverBase> resolver;
 };
+
+// Module addresses become their modules' addresses; others stay.
+class ModuleToNetwork : public ConstAddressVisitorAdapter {
+public:
+    ModuleToNetwork(const IAddressResolver& resolver, AddressPtr address)
+        : m_resolver(resolver), result(std::move(address))
+    {
+    }
+    void visit(const ModuleAddress& address) override { result = m_resolver.getAddress(address.getModuleNumber()); }
+
+private:
+    const IAddressResolver& m_resolver;
+
+public:
+    AddressPtr result;
+};
+
+class SystemInternetAddressFactoryImpl : public IInternetAddressFactory {
+public:
+    SystemInternetAddressFactoryImpl() : m_resolver(AddressResolverFactory(kSimulatedPlatform).create()) {}
+
+    AddressPtr create(const AddressPtr& address) override
+    {
+        ModuleToNetwork visitor(*m_resolver, address);
+        address->accept(visitor);
+        return visitor.result;
+    }
+
+private:
+    std::shared_ptr<AddressResolverBase> m_resolver;
+};
+
+int compareModuleWithEndPoint(const ModuleAddress& module, const EndPointIp4& endPoint)
+{
+    return GlobalAddressComparator::instance()->compare(*getAddressOfModule(module.getModuleNumber()), endPoint);
+}
+
+int compareEndPointWithModule(const EndPointIp4& endPoint, const ModuleAddress& module)
+{
+    return -compareModuleWithEndPoint(module, endPoint);
+}
 
 } // namespace
 
@@ -89,6 +135,21 @@ std::vector<EndPointIp4> getAcceptedPeers()
         }
     }
     return accepted;
+}
+
+IInternetAddressFactory* getSystemInternetAddressFactory()
+{
+    return Singleton<SystemInternetAddressFactoryImpl>::getInstance();
+}
+
+void registerModuleAddressComparisons()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& dispatcher = GlobalAddressComparator::instance()->getDispatcher();
+        dispatcher.add<ModuleAddress, EndPointIp4>(&compareModuleWithEndPoint);
+        dispatcher.add<EndPointIp4, ModuleAddress>(&compareEndPointWithModule);
+    });
 }
 
 } // namespace service

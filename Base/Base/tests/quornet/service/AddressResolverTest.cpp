@@ -9,6 +9,7 @@
 #include "FileTestSupport.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/FileParseException.h"
+#include "ZelGeneral/quornet/service/ModuleAddress.h"
 
 namespace {
 
@@ -102,6 +103,27 @@ TEST(AddressResolverFactoryTest, TheLocalEndPointIsTheLoopbackAtTheOwnModulesPor
     ASSERT_EQ(accepted.size(), 12u);
     EXPECT_EQ(accepted.front().toString(), "127.0.0.1:19000");
     EXPECT_EQ(accepted.back().toString(), "127.0.0.1:19121");
+}
+
+} // namespace
+
+namespace {
+
+using namespace zel::quornet::service;
+
+TEST(SystemAddressesTest, ModuleAddressesStandForTheirModulesEndPoints)
+{
+    const AddressPtr module(ModuleAddress::create(3));
+    EXPECT_EQ(getSystemInternetAddressFactory()->create(module)->toString(), "127.0.0.1:19003");
+    const AddressPtr endPoint(new EndPointIp4(10, 0, 0, 1, 5));
+    EXPECT_EQ(getSystemInternetAddressFactory()->create(endPoint), endPoint);
+
+    registerModuleAddressComparisons();
+    registerModuleAddressComparisons();
+    EXPECT_TRUE(*module == EndPointIp4(127, 0, 0, 1, 19003));
+    EXPECT_TRUE(EndPointIp4(127, 0, 0, 1, 19003) == *module);
+    EXPECT_TRUE(*module < EndPointIp4(127, 0, 0, 1, 19004));
+    EXPECT_FALSE(EndPointIp4(127, 0, 0, 1, 19004) < *module);
 }
 
 } // namespace

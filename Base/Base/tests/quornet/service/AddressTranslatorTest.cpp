@@ -2,6 +2,8 @@
 // their exact descriptions, lines and columns, and the two translations.
 #include "Base/quornet/service/detail/AddressTranslatorParser.h"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "Base/quornet/service/AddressTranslatorBuilder.h"
@@ -82,6 +84,39 @@ TEST(AddressTranslatorParserTest, ReportsWhatItExpectedWhere)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(failure(c.text), c.description) << c.text;
+    }
+}
+
+TEST(AddressTranslatorParserTest, MutatedFilesGiveEntriesOrAParseErrorAndNothingElse)
+{
+    const std::string seed = "# modules\r\n192.168.100.10:19000 127.0.0.1:19010\n10.0.0.1 : 5000 10.0.0.2:6000 # x\n";
+    std::mt19937 random(30105);
+    const char alphabet[] = "0123456789.: #\t\r\nx";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        const int edits = 1 + static_cast<int>(random() % 6);
+        for (int edit = 0; edit < edits; ++edit) {
+            const std::size_t at = random() % (text.size() + 1);
+            switch (random() % 3) {
+            case 0:
+                text.insert(at, 1, alphabet[random() % (sizeof alphabet - 1)]);
+                break;
+            case 1:
+                if (at < text.size()) {
+                    text.erase(at, 1);
+                }
+                break;
+            default:
+                if (at < text.size()) {
+                    text[at] = static_cast<char>(random());
+                }
+                break;
+            }
+        }
+        try {
+            parse(text);
+        } catch (const zel::exception::FileParseException&) {
+        }
     }
 }
 

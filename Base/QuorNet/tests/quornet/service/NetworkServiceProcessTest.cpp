@@ -121,6 +121,35 @@ TEST(NetworkServiceProcessTest, TwoProgramsConnectAndExchangeTenThousandReliable
     EXPECT_EQ(back.bad, 0);
 }
 
+TEST(NetworkServiceProcessTest, ThreeProgramsConnectEachToEachAndKeepTheirPacketsApart)
+{
+    const int base = 22400;
+    PeerProcess first(peerArguments(0, base));
+    PeerProcess second(peerArguments(7, base));
+    PeerProcess third(peerArguments(12, base));
+    ASSERT_TRUE(first.ready() && second.ready() && third.ready());
+    first.tell("connect 7");
+    first.tell("connect 12");
+    second.tell("connect 12");
+    EXPECT_FALSE(first.waitFor("connected " + loopback(base + 7)).empty());
+    EXPECT_FALSE(first.waitFor("connected " + loopback(base + 12)).empty());
+    EXPECT_FALSE(second.waitFor("connected " + loopback(base + 0)).empty());
+    EXPECT_FALSE(second.waitFor("connected " + loopback(base + 12)).empty());
+    EXPECT_FALSE(third.waitFor("connected " + loopback(base + 0)).empty());
+    EXPECT_FALSE(third.waitFor("connected " + loopback(base + 7)).empty());
+
+    third.ask("expect 8 500", "expecting");
+    third.ask("expect 9 500", "expecting");
+    first.ask("send 12 8 5 300 500", "sent");
+    second.ask("send 12 9 5 200 500", "sent");
+    const Stats fromFirst = waitForPackets(third, 8, 300, 20s);
+    const Stats fromSecond = waitForPackets(third, 9, 200, 20s);
+    EXPECT_EQ(fromFirst.received, 300);
+    EXPECT_EQ(fromFirst.bad + fromFirst.disorder, 0);
+    EXPECT_EQ(fromSecond.received, 200);
+    EXPECT_EQ(fromSecond.bad + fromSecond.disorder, 0);
+}
+
 TEST(NetworkServiceProcessTest, UnsequencedPacketsArriveAndARemovedPacketListenerHearsNoMore)
 {
     ConnectedPair pair(21200);

@@ -21,6 +21,12 @@
 // address file's port); 19000 when that address is not an end point.
 // getAcceptedPeers: the end points of every module of the table as the
 // system resolver gives them: the only ones the network service talks to.
+// getSystemInternetAddressFactory: the process-wide factory (made on first
+// use under the singleton mutex, with a resolver of its own) that turns
+// module addresses into their modules' network addresses.
+// registerModuleAddressComparisons: teaches the global address comparator
+// to compare a module address with an end point (by the system resolver's
+// address of the module), once per process; the start-up calls it.
 #ifndef BASE_QUORNET_SERVICE_ADDRESSRESOLVERFACTORY_H
 #define BASE_QUORNET_SERVICE_ADDRESSRESOLVERFACTORY_H
 
@@ -29,6 +35,7 @@
 
 #include "Base/quornet/service/AddressResolvers.h"
 #include "Hw/OsShell.h"
+#include "QuorNet/quornet/service/IInternetAddressFactory.h"
 
 namespace zel {
 namespace quornet {
@@ -55,6 +62,8 @@ AddressPtr getAddressOfModule(std::int32_t moduleNumber);
 EndPointIp4 getLocalEndPoint();
 EndPointIp4 getLocalEndPoint(std::int32_t moduleNumber);
 std::vector<EndPointIp4> getAcceptedPeers();
+IInternetAddressFactory* getSystemInternetAddressFactory();
+void registerModuleAddressComparisons();
 
 } // namespace service
 } // namespace quornet

@@ -29,7 +29,8 @@ public:
 
     ~QuorNetServiceImpl() override
     {
-        if (m_running.exchange(0) != 0 && !m_config.spThread->isCurrentThread()) {
+        m_running.exchange(0);
+        if (!m_config.spThread->isCurrentThread()) {
             m_config.spThread->waitUntilIdle();
         }
     }

@@ -1,0 +1,23 @@
+// zel::quornet::service::IInternetAddressFactory: the network address that
+// stands for an address: a module address becomes the end point of its
+// module, a network address comes back unchanged.
+#ifndef QUORNET_QUORNET_SERVICE_IINTERNETADDRESSFACTORY_H
+#define QUORNET_QUORNET_SERVICE_IINTERNETADDRESSFACTORY_H
+
+#include "ZelGeneral/quornet/service/Address.h"
+
+namespace zel {
+namespace quornet {
+namespace service {
+
+class IInternetAddressFactory {
+public:
+    virtual AddressPtr create(const AddressPtr& address) = 0;
+    virtual ~IInternetAddressFactory() = default;
+};
+
+} // namespace service
+} // namespace quornet
+} // namespace zel
+
+#endif

@@ -1,0 +1,197 @@
+// The network service and its builder on 127.0.0.1 within this program:
+// requests posted before start, a pass that throws, the named missing
+// collaborators, a taken port and a builder property missing after the
+// host was made.
+#include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "Hw/os_shell_tasks.h"
+#include "PrintCapture.h"
+#include "QuorNet/enet/ENetGlobalApi.h"
+#include "TransportFakes.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/thread/LightWeightThread.h"
+
+namespace {
+
+using namespace zel::quornet::service;
+using namespace zel::quornet::service::detail;
+using namespace std::chrono_literals;
+
+class QuorNetServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("QuorNetTests", false);
+        }
+        zel::enet::ENetGlobalApi::instance()->initialize();
+    }
+
+    static std::unique_ptr<QuorNetService> build(std::uint16_t port, std::vector<EndPointIp4> accepted)
+    {
+        QuorNetServiceBuilder builder;
+        builder.set("EndPoint", EndPointIp4(127, 0, 0, 1, port));
+        builder.set("MaxPeerCount", std::uint32_t{8});
+        builder.set("ThreadPrio", std::int32_t{27});
+        builder.set("AcceptedPeers", accepted);
+        return builder.build();
+    }
+
+    // Polls for at most ten seconds.
+    static bool eventually(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+};
+
+class Listener : public INetListener {
+public:
+    void peerConnected(const std::shared_ptr<IServicePeer>& peer) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        connected.push_back(peer->getRemoteAddress()->toString());
+    }
+    void peerDisconnected(const std::shared_ptr<IServicePeer>&) override {}
+    void serviceError(int) override {}
+    void packetListenerRemoved(IPacketListener*) override {}
+
+    std::vector<std::string> seen()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return connected;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> connected;
+};
+
+TEST_F(QuorNetServiceTest, RequestsPostedBeforeStartAreCarriedOutOnceItRuns)
+{
+    const EndPointIp4 first(127, 0, 0, 1, 22203);
+    const EndPointIp4 second(127, 0, 0, 1, 22210);
+    auto a = build(22203, {second});
+    auto b = build(22210, {first});
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+    Listener aListener;
+    Listener bListener;
+    a->addNetListener(&aListener);
+    a->requestConnection(new EndPointIp4(second));
+    b->addNetListener(&bListener);
+    EXPECT_THROW(a->addNetListener(nullptr), zel::assert::AssertNotNullFailure);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(aListener.seen().empty());
+
+    a->start();
+    b->start();
+    EXPECT_TRUE(eventually([&] { return !aListener.seen().empty() && !bListener.seen().empty(); }));
+    EXPECT_EQ(aListener.seen(), (std::vector<std::string>{"127.0.0.1:22210"}));
+    EXPECT_EQ(bListener.seen(), (std::vector<std::string>{"127.0.0.1:22203"}));
+    EXPECT_EQ(a->getDropCount(), 0u);
+    a->removeNetListener(&aListener);
+    b->removeNetListener(&bListener);
+}
+
+TEST_F(QuorNetServiceTest, ATakenPortBuildsNothingAndAFailedBuildFreesItsPort)
+{
+    auto first = build(22220, {});
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(build(22220, {}));
+
+    QuorNetServiceBuilder incomplete;
+    incomplete.set("EndPoint", EndPointIp4(127, 0, 0, 1, 22221));
+    incomplete.set("MaxPeerCount", std::uint32_t{8});
+    incomplete.set("AcceptedPeers", std::vector<EndPointIp4>{});
+    try {
+        incomplete.build();
+        FAIL();
+    } catch (const NoSuchPropertyException& e) {
+        EXPECT_NE(std::string(e.what()).find("Property 'ThreadPrio' does not exist."), std::string::npos);
+    }
+    EXPECT_TRUE(build(22221, {}));
+}
+
+// A pass collaborator that fails once, then counts its calls.
+class FailingOnce : public IENetEventProcessor {
+public:
+    void process() override
+    {
+        if (calls.fetch_add(1) == 0) {
+            throw std::runtime_error("boom");
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    std::atomic<int> calls{0};
+};
+
+class IdleTransmissions : public ITransmissionManager {
+public:
+    void process() override {}
+    void add(const TransmissionCommandPtr&) override {}
+    void cancel(ENetPeer*) override {}
+};
+
+class IdleRegistry : public IServicePeerRegistry {
+public:
+    void onConnect(ENetPeer*) override {}
+    void onDisconnect(ENetPeer*) override {}
+    bool onReceive(ENetEvent&) override { return false; }
+    void connect(const AddressPtr&) override {}
+};
+
+TEST_F(QuorNetServiceTest, APassThatThrowsIsReportedAndTheLoopGoesOn)
+{
+    PrintCapture printed;
+    auto thread = std::make_shared<zel::thread::LightWeightThread>("ENetWorkerThread", 27, 0x8000, 300, true);
+    auto listeners = std::make_shared<NetListenerContainer>();
+    ServiceEventProcessor::Config processorConfig;
+    processorConfig.spNetListeners = listeners;
+    processorConfig.pOsShell = zel::hw::OsShell::instance();
+    processorConfig.pEventThread = thread.get();
+    auto failing = std::make_shared<FailingOnce>();
+
+    QuorNetServiceConfig config;
+    config.spServiceEventProcessor = std::make_shared<ServiceEventProcessor>(processorConfig);
+    config.spENetEventProcessor = failing;
+    config.spTransmissionManager = std::make_shared<IdleTransmissions>();
+    config.spNetListeners = listeners;
+    config.spPeerRegistry = std::make_shared<IdleRegistry>();
+    {
+        QuorNetServiceConfig withoutThread = config;
+        try {
+            QuorNetService service(withoutThread);
+            FAIL();
+        } catch (const zel::assert::AssertNotNullFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("'config.spThread' must not be null."), std::string::npos);
+        }
+    }
+    config.spThread = thread;
+    QuorNetService service(config);
+    service.start();
+    EXPECT_TRUE(eventually([&] { return failing->calls.load() > 3; }));
+    const auto lines = printed.all();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("QuorNetService: Crash ... boom") != std::string::npos;
+                            }),
+              1);
+    EXPECT_THROW(service.start(), zel::exception::BaseException);
+}
+
+} // namespace
