@@ -35,7 +35,8 @@ long CommandLineOptions::find(const std::string& name, const std::string& separa
     return -1;
 }
 
-std::uint16_t CommandLineOptions::getUInt16(const std::string& name, long position) const
+template <>
+std::uint16_t CommandLineOptions::getValue<std::uint16_t>(const std::string& name, long position) const
 {
     try {
         std::istringstream in(m_text.substr(static_cast<std::size_t>(position)));

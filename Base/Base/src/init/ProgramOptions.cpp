@@ -90,7 +90,7 @@ const CommandLineOptions& getCommandLineOptions()
 std::uint16_t getPortOption(const CommandLineOptions& options)
 {
     const long at = options.find("-port", "=", 0);
-    return at < 0 ? 19000 : options.getUInt16("-port", at);
+    return at < 0 ? 19000 : options.getValue<std::uint16_t>("-port", at);
 }
 
 std::uint16_t getPortOption()

@@ -9,8 +9,8 @@
 // find gives the position where the value begins (-1 when the option is
 // absent). Only the first occurrence that starts a token counts: when it is
 // not followed by the separator the option is absent, so a value on the
-// command line wins over one from options.txt that follows it. getUInt16
-// reads an unsigned decimal number there as a stream does (leading blanks
+// command line wins over one from options.txt that follows it.
+// getValue<std::uint16_t> reads an unsigned decimal number there as a stream does (leading blanks
 // skipped, the number ends at the first non-digit); a value that is no
 // number from 0 to 65535 throws zel::exception::NoSuchArgumentException
 // whose argument text begins with the option name.
@@ -30,7 +30,8 @@ public:
     const std::string& getText() const { return m_text; }
 
     long find(const std::string& name, const std::string& separator, long start) const;
-    std::uint16_t getUInt16(const std::string& name, long position) const;
+    template <class T>
+    T getValue(const std::string& name, long position) const;
     // The word that begins at the position (up to a blank, tab or line
     // feed, leading ones skipped).
     std::string getWord(long position) const;
@@ -39,5 +40,8 @@ private:
     std::string m_text;
     char m_tokenSeparator;
 };
+
+template <>
+std::uint16_t CommandLineOptions::getValue<std::uint16_t>(const std::string& name, long position) const;
 
 #endif
