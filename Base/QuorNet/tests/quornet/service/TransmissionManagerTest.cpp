@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QuorNet/quornet/service/detail/Channel.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
@@ -98,6 +99,42 @@ TEST_F(TransmissionManagerTest, ARefusedSendLeavesThePacketToItsOwner)
     // build finds a leak or a double free otherwise).
     refused.reset();
     manager.process();
+}
+
+// A channel that only knows its ENet peer.
+class PeerOnlyChannel : public IInternalChannel {
+public:
+    ChannelId getId() const override { return CHANNEL_2; }
+    std::uint32_t getFlags() const override { return 0; }
+    std::uint32_t getPriority() const override { return 0; }
+    std::uint32_t send(const PacketPtr&, std::uint32_t) override { return 0; }
+    void setFlags(std::uint32_t) override {}
+    void setPriority(std::uint32_t) override {}
+    void setPeer(ENetPeer* enetPeer) override { attached = enetPeer; }
+    void clearPeer() override { attached = nullptr; }
+    ENetPeer* getPeer() const override { return attached; }
+    ENetPeer* attached = nullptr;
+};
+
+TEST_F(TransmissionManagerTest, ASendPostedBeforeItsChannelLostThePeerIsDropped)
+{
+    PeerOnlyChannel channel;
+    ENetPeer other = quornettest::makePeer(19002);
+    auto onChannel = [&](std::uint32_t id) {
+        return TransmissionCommandPtr(
+            new TransmissionCommand(PacketPtr(new Packet(id, 0)), id, &peer, 2, 1, watches.create(100), &channel));
+    };
+    channel.setPeer(&peer);
+    manager.add(onChannel(1));
+    manager.process();
+    // Detached, or attached to another ENet peer since: not sent.
+    manager.add(onChannel(2));
+    channel.clearPeer();
+    manager.process();
+    manager.add(onChannel(3));
+    channel.setPeer(&other);
+    manager.process();
+    EXPECT_EQ(sentIds(), (std::vector<std::uint32_t>{1}));
 }
 
 TEST_F(TransmissionManagerTest, NeedsThePeerOperations)

@@ -34,7 +34,7 @@ public:
         zel::assert::assertNotNull(config.spStopWatchFactory.get(), "config.spStopWatchFactory", "Channel", __LINE__);
     }
 
-    std::uint32_t send(const PacketPtr& packet, std::uint32_t timeoutMs)
+    std::uint32_t send(const IInternalChannel& self, const PacketPtr& packet, std::uint32_t timeoutMs)
     {
         zel::assert::assertNotNull(packet.get(), "packet", "Channel", __LINE__);
         ENetPeer* const peer = getPeer();
@@ -47,7 +47,7 @@ public:
         auto watch = m_config.spStopWatchFactory->create(timeoutMs == 0 ? kUnlimitedSendTimeoutMs : timeoutMs);
         packet->addENetFlags(m_enetFlags.load());
         TransmissionCommandPtr command(
-            new TransmissionCommand(packet, id, peer, m_config.id, m_priority.load(), std::move(watch)));
+            new TransmissionCommand(packet, id, peer, m_config.id, m_priority.load(), std::move(watch), &self));
         ITransmissionManager* const manager = m_config.pTransmissionManager;
         m_config.pServiceEventProcessor->dispatch(new EvFunctorCommand([manager, command] { manager->add(command); }));
         return id;
@@ -94,7 +94,7 @@ std::uint32_t Channel::getPriority() const
 
 std::uint32_t Channel::send(const PacketPtr& packet, std::uint32_t timeoutMs)
 {
-    return m_impl->send(packet, timeoutMs);
+    return m_impl->send(*this, packet, timeoutMs);
 }
 
 void Channel::setFlags(std::uint32_t flags)

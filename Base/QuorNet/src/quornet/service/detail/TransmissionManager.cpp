@@ -3,6 +3,7 @@
 #include <queue>
 #include <vector>
 
+#include "QuorNet/quornet/service/detail/Channel.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/util/PooledList.h"
 
@@ -28,7 +29,8 @@ struct SendsLater {
 
 bool isDue(const TransmissionCommand& command)
 {
-    return command.active && !command.stopWatch->isExpired();
+    return command.active && !command.stopWatch->isExpired() &&
+           (command.channel == nullptr || command.channel->getPeer() == command.peer);
 }
 
 } // namespace

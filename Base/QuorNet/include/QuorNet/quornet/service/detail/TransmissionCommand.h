@@ -4,7 +4,11 @@
 // transmission id, the ENet peer and channel to send on, the channel's
 // priority at the time of the send, a running stop watch that expires at
 // the send's time-out, and the active flag (cleared once sent or
-// cancelled). Commands are made by IChannel::send only.
+// cancelled). Commands are made by IChannel::send only. The sending
+// channel goes with them: a command is sent only while that channel is
+// still attached to the same ENet peer, so a send posted just before a
+// disconnection never reaches another service that ENet has given the
+// freed peer to meanwhile.
 //
 // ITransmissionManager runs on the network worker thread only:
 //   process: sends every queued command in priority order, dropping the
@@ -30,13 +34,16 @@ namespace quornet {
 namespace service {
 namespace detail {
 
+class IInternalChannel;
+
 class TransmissionCommand : public zel::util::RefCountingObject<zel::util::MultiThread>,
                             public zel::memory::SmallObject<512> {
 public:
     TransmissionCommand(const PacketPtr& packet, std::uint32_t transmissionId, ENetPeer* peer,
-                        std::uint32_t channelId, std::uint32_t priority, std::shared_ptr<zel::time::StopWatch> stopWatch)
+                        std::uint32_t channelId, std::uint32_t priority, std::shared_ptr<zel::time::StopWatch> stopWatch,
+                        const IInternalChannel* channel = nullptr)
         : packet(packet), transmissionId(transmissionId), peer(peer), channelId(channelId), priority(priority),
-          stopWatch(std::move(stopWatch)), active(true)
+          stopWatch(std::move(stopWatch)), active(true), channel(channel)
     {
     }
 
@@ -47,6 +54,8 @@ public:
     std::uint32_t priority;
     std::shared_ptr<zel::time::StopWatch> stopWatch;
     bool active;
+    // Null: sent whatever the channel's state.
+    const IInternalChannel* channel;
 };
 
 using TransmissionCommandPtr = boost::intrusive_ptr<TransmissionCommand>;

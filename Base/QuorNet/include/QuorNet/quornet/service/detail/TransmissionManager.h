@@ -7,9 +7,10 @@
 //   2. drains the send queue, smallest priority first and among equal
 //      priorities smallest transmission id first (both compared as signed
 //      32-bit numbers, so an id of 0x80000000 or more goes before 0): an
-//      active, unexpired command hands its ENet packet to ENet (which then
-//      owns it; a refused send leaves it with the Packet), the others are
-//      dropped unsent.
+//      active, unexpired command whose channel is still attached to its
+//      ENet peer hands its ENet packet to ENet (which then owns it; a
+//      refused send leaves it with the Packet), the others are dropped
+//      unsent.
 // cancel (ENet peer): marks that peer's pending commands inactive.
 #ifndef QUORNET_QUORNET_SERVICE_DETAIL_TRANSMISSIONMANAGER_H
 #define QUORNET_QUORNET_SERVICE_DETAIL_TRANSMISSIONMANAGER_H
