@@ -90,7 +90,7 @@ TEST(AddressTranslatorParserTest, ReportsWhatItExpectedWhere)
 TEST(AddressTranslatorParserTest, MutatedFilesGiveEntriesOrAParseErrorAndNothingElse)
 {
     const std::string seed = "# modules\r\n192.168.100.10:19000 127.0.0.1:19010\n10.0.0.1 : 5000 10.0.0.2:6000 # x\n";
-    std::mt19937 random(30105);
+    std::mt19937 random(7);
     const char alphabet[] = "0123456789.: #\t\r\nx";
     for (int round = 0; round < 3000; ++round) {
         std::string text = seed;

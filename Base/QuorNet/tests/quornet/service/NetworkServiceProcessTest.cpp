@@ -296,7 +296,7 @@ TEST(NetworkServiceProcessTest, BadPacketsFromAnAcceptedEndPointLeaveTheGoodPeer
     ASSERT_NE(peer, nullptr);
     EXPECT_FALSE(pair.high.waitFor("connected " + loopback(22004)).empty());
 
-    std::mt19937 random(24);
+    std::mt19937 random(5);
     std::vector<std::uint8_t> bytes(70000);
     for (auto& byte : bytes) {
         byte = static_cast<std::uint8_t>(random());
