@@ -25,6 +25,13 @@ const ProcessIdent& storedIdent()
     return *ident;
 }
 
+// The context, built once the ident is known to be there.
+zel::activecxt::ActiveContext* makeContext()
+{
+    const ProcessIdent& ident = storedIdent();
+    return new zel::activecxt::ActiveContext("FunctionBlockContext", ident, 20, getSystemLog(), true);
+}
+
 } // namespace
 
 IFunctionBlockDiagramService::~IFunctionBlockDiagramService() = default;
@@ -43,7 +50,7 @@ GlobalFunctionBlockDiagramService* GlobalFunctionBlockDiagramService::instance()
 }
 
 GlobalFunctionBlockDiagramService::GlobalFunctionBlockDiagramService()
-    : m_context(new zel::activecxt::ActiveContext("FunctionBlockContext", storedIdent(), 20, getSystemLog(), true)),
+    : m_context(makeContext()),
       m_events(nullptr),
       m_downloadHandler(),
       m_uploadAdapter(),
