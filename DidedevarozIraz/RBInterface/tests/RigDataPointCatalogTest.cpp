@@ -190,6 +190,11 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     EXPECT_EQ(50.0, rows.at("DBI_LEV_ZZ_Y").defaultValues[0]);
     EXPECT_EQ(2147483648.0, rows.at("DBI_MWD_BIN_FILE_CHECKSUM").maxValue);
     EXPECT_EQ(101.0, rows.at("DBI_M_LOG_HYD_TEMP_LIM_HIGH").maxValue);
+    // Limits and defaults that the items' owners give.
+    EXPECT_EQ(9999.0, rows.at("DBI_MACHINE_CAP_END_AREA").maxValue);
+    EXPECT_FLOAT_EQ(2027.7, rows.at("DBI_MACHINE_CAP_END_AREA").defaultValues[0]);
+    EXPECT_EQ(10.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").defaultValues[0]);
+    EXPECT_EQ(100.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").maxValue);
     EXPECT_EQ(16, rows.at("DBI_LEVER_R_X").numberOfItems);
     EXPECT_EQ(21, rows.at("DBI_COMP_TABLE_UPWARDS_POS_VALUES").numberOfItems);
     EXPECT_EQ(2, rows.at("DBI_OVERRIDE_VF_TEMP_WIND1").memType);
@@ -224,5 +229,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(697, open);
+    EXPECT_EQ(670, open);
 }
