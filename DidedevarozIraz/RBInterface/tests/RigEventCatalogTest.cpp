@@ -149,6 +149,35 @@ TEST(RigEventCatalogTest, SampleRows)
     EXPECT_EQ(0u, items.count(118));
 }
 
+namespace {
+
+// Counts the adds of every id.
+class CountingMap : public zel::eventreport::IEventMap {
+public:
+    bool getAllItems(ZelList<EventMapItem>&) const override { return false; }
+    std::int32_t getCapacity() const override { return 700; }
+    std::int32_t getCount() const override { return static_cast<std::int32_t>(adds.size()); }
+    bool findByName(const ZelString&, EventMapItem&) const override { return false; }
+    EventMapItem getItem(std::int32_t) override { return EventMapItem(); }
+    void lookup(std::int32_t, EventMapItem&) override {}
+    void addItem(const EventMapItem& item) override { ++adds[item.id]; }
+    std::map<std::int32_t, int> adds;
+};
+
+} // namespace
+
+TEST(RigEventCatalogTest, EveryIdIsAddedOncePerRun)
+{
+    for (bool flag : {false, true}) {
+        CountingMap map;
+        RigEventCatalog(map, flag, true, flag, flag, flag, flag, flag, 100866);
+        for (const auto& entry : map.adds) {
+            EXPECT_EQ(1, entry.second) << entry.first;
+        }
+        EXPECT_EQ(1, map.adds.count(117));
+    }
+}
+
 TEST(RigEventCatalogTest, ARepeatedRunReplacesItsRows)
 {
     EventMap map(700);
