@@ -195,6 +195,8 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     EXPECT_FLOAT_EQ(2027.7, rows.at("DBI_MACHINE_CAP_END_AREA").defaultValues[0]);
     EXPECT_EQ(10.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").defaultValues[0]);
     EXPECT_EQ(100.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").maxValue);
+    EXPECT_EQ(250.0, rows.at("DBI_CURRENT_LIMIT").defaultValues[0]);
+    EXPECT_EQ(999.0, rows.at("DBI_DRI_NUMBERS_OF_PIPES").maxValue);
     EXPECT_EQ(16, rows.at("DBI_LEVER_R_X").numberOfItems);
     EXPECT_EQ(21, rows.at("DBI_COMP_TABLE_UPWARDS_POS_VALUES").numberOfItems);
     EXPECT_EQ(2, rows.at("DBI_OVERRIDE_VF_TEMP_WIND1").memType);
@@ -229,5 +231,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(670, open);
+    EXPECT_EQ(651, open);
 }
