@@ -1,0 +1,51 @@
+# Writes the C++ connector-name table of the I/O table from its data file.
+#
+#     cmake -DINPUT=<IoConnectorNames.csv> -DOUTPUT=<IoConnectorNamesData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateIoConnectorNames.cmake
+#
+# Every line of the data file is one connector, in ascending number order,
+# with 2 fields separated by a comma (no quoting, no header line):
+#
+#     connector number, connector name
+#
+# Names hold letters, digits and underscores only. A malformed line, or a
+# number that does not rise, stops the build with its line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateIoConnectorNames: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(records "")
+set(line_number 0)
+set(previous -1)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 2 fields)
+  list(GET fields 0 number)
+  list(GET fields 1 name)
+  if(NOT number MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${where}: field 0 is not a connector number: ${number}")
+  endif()
+  if(NOT number GREATER previous)
+    message(FATAL_ERROR "${where}: connector ${number} does not follow ${previous}")
+  endif()
+  if(NOT name MATCHES "^[A-Za-z0-9_]+$")
+    message(FATAL_ERROR "${where}: field 1 is not a connector name: ${name}")
+  endif()
+  set(previous ${number})
+  string(APPEND records "    {${number}, \"${name}\"},\n")
+endforeach()
+
+set(text "// Generated at build time from IoConnectorNames.csv; edit the data file.\n")
+string(APPEND text "#include \"iotable/IoConnectorNames.h\"\n\n")
+string(APPEND text "namespace zel {\nnamespace io {\nnamespace detail {\n\n")
+string(APPEND text "namespace {\n\nconst IoConnectorName kNames[] = {\n${records}    {-1, \"\"},\n};\n\n} // namespace\n\n")
+string(APPEND text "const IoConnectorName* getIoConnectorNames()\n{\n    return kNames;\n}\n\n")
+string(APPEND text "} // namespace detail\n} // namespace io\n} // namespace zel\n")
+file(WRITE "${OUTPUT}" "${text}")

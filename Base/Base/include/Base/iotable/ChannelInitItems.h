@@ -1,0 +1,116 @@
+// The init records of the power, PWM and MMI I/O modules: modes, times,
+// options and per-channel values. The getters give a channel's value and
+// second value for the channel's mode (which the module derives from the
+// channel types of the table), with the defaults for unset (negative)
+// entries. A channel outside the record's range throws
+// zel::assert::AssertLessFailure<unsigned int> for "Wrong channel".
+#ifndef BASE_IOTABLE_CHANNELINITITEMS_H
+#define BASE_IOTABLE_CHANNELINITITEMS_H
+
+#include <cstdint>
+
+#include "ZelBasic/ZelVector.h"
+
+namespace zel {
+namespace io {
+
+class PowIoInitItem {
+public:
+    PowIoInitItem();
+    PowIoInitItem(std::int32_t net, std::int32_t module);
+
+    // Group-1 outputs 0..7: mode 3 the entry (100 when unset), else 0.
+    std::int32_t getOutputValue(std::uint32_t channel, std::int32_t mode) const;
+    // Group-2 channels 0..3: mode 3 the entry (140 when unset), modes 4..6
+    // the entry (480 when unset), else 0.
+    std::int32_t getChannelValue(std::uint32_t channel, std::int32_t mode) const;
+    // Group-2 channels 0..3: modes 3..6 the second value (10 when the value
+    // entry is unset), else 0.
+    std::int32_t getChannelParam(std::uint32_t channel, std::int32_t mode) const;
+
+    std::int32_t m_lNet;
+    std::int32_t m_lModule;
+    std::int32_t m_lModeA;
+    std::int32_t m_lModeB;
+    ZelVector<std::int32_t> m_outputValues;
+    ZelVector<std::int32_t> m_groupValues;
+    ZelVector<std::int32_t> m_groupParams;
+    std::int32_t m_lTime1;
+    std::int32_t m_lTime2;
+    std::int32_t m_lTime3;
+    std::int32_t m_lTime4;
+    std::int32_t m_lOption1;
+    std::int32_t m_lOption2;
+    std::int32_t m_lOption3;
+    std::int32_t m_lOption4;
+    std::int32_t m_lOption5;
+};
+
+class PwmIoInitItem {
+public:
+    PwmIoInitItem();
+    PwmIoInitItem(std::int32_t net, std::int32_t module);
+
+    // Channels 0..15: mode 3 the entry (140 when unset), mode 4 the entry
+    // (480 when unset), else 0.
+    std::int32_t getChannelValue(std::uint32_t channel, std::int32_t mode) const;
+    // Channels 0..15: modes 3 and 4 the second value (10 when the value
+    // entry is unset), else 0.
+    std::int32_t getChannelParam(std::uint32_t channel, std::int32_t mode) const;
+
+    std::int32_t m_lNet;
+    std::int32_t m_lModule;
+    std::int32_t m_lModeA;
+    std::int32_t m_lModeB;
+    std::int32_t m_lModeC;
+    ZelVector<std::int32_t> m_channelValues;
+    ZelVector<std::int32_t> m_channelParams;
+    std::int32_t m_lTime1;
+    std::int32_t m_lTime2;
+    std::int32_t m_lTime3;
+    std::int32_t m_lTime4;
+    std::int32_t m_lTime5;
+    std::int32_t m_lOption1;
+    std::int32_t m_lOption2;
+    std::int32_t m_lOption3;
+    std::int32_t m_lOption4;
+    std::int32_t m_lOption5;
+    std::int32_t m_lOption6;
+    std::int32_t m_lOption7;
+};
+
+// As PwmIoInitItem with four channels and an init flag after the modes.
+class MmiIoInitItem {
+public:
+    MmiIoInitItem();
+    MmiIoInitItem(std::int32_t net, std::int32_t module);
+
+    std::int32_t getChannelValue(std::uint32_t channel, std::int32_t mode) const;
+    std::int32_t getChannelParam(std::uint32_t channel, std::int32_t mode) const;
+
+    std::int32_t m_lNet;
+    std::int32_t m_lModule;
+    std::int32_t m_lModeA;
+    std::int32_t m_lModeB;
+    std::int32_t m_lModeC;
+    bool m_bInitFlag;
+    ZelVector<std::int32_t> m_channelValues;
+    ZelVector<std::int32_t> m_channelParams;
+    std::int32_t m_lTime1;
+    std::int32_t m_lTime2;
+    std::int32_t m_lTime3;
+    std::int32_t m_lTime4;
+    std::int32_t m_lTime5;
+    std::int32_t m_lOption1;
+    std::int32_t m_lOption2;
+    std::int32_t m_lOption3;
+    std::int32_t m_lOption4;
+    std::int32_t m_lOption5;
+    std::int32_t m_lOption6;
+    std::int32_t m_lOption7;
+};
+
+} // namespace io
+} // namespace zel
+
+#endif

@@ -1,0 +1,245 @@
+// IIoTable: the I/O table, the process-wide registry that binds the
+// machine's database items to the channels of its I/O modules.
+//
+// Filled once at start-up by the machine's table builder (unit 0's
+// configuration set, the machine type, one add per point, record, init record
+// and I/O object, then buildItemIndex), read afterwards without a lock by the
+// I/O module objects, the event-report module monitors and the console's
+// dump. A module object looks its channels up like this:
+//
+//     IoSignalParent parent;
+//     table.setParentUnit(ownModuleIndex, parent);
+//     table.makeParent(net, moduleNumber, parent);
+//     AnalogInputDbTableItem record;
+//     if (table.findAnalogInput(VoIoT2AnalogIn12Bit, connector, record, parent)) { ... }
+//
+// A point exists on unit u when its machine types meet the table's, its unit
+// set holds u's bit (units 0..3 only) and its configuration set meets u's or
+// is ALL. Look-ups whose parent has no unit in 0..6 throw
+// AssertIndexWithinBoundsFailure<HwUnitNo> ("An IO Signal must have a
+// parent"); operations taking a unit or module instance outside 0..6 throw it
+// with "Wrong unit no". Record look-ups that miss leave the caller's record
+// untouched.
+#ifndef BASE_IOTABLE_IIOTABLE_H
+#define BASE_IOTABLE_IIOTABLE_H
+
+#include <cstdint>
+
+#include "Base/iotable/ChannelInitItems.h"
+#include "Base/iotable/InputDbTableItems.h"
+#include "Base/iotable/IoTableItem.h"
+#include "Base/iotable/IoTypes.h"
+#include "Base/iotable/LeverAxisDbTableItem.h"
+#include "Base/iotable/ModuleInitItems.h"
+#include "Base/iotable/OutputDbTableItems.h"
+#include "Base/iotable/SComTableItem.h"
+#include "ZelBasic/BitMask128.h"
+#include "ZelBasic/ZelList.h"
+#include "ZelBasic/ZelText.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/database/ZelDataBase.h"
+
+class IOBase;
+class IDbLinearScaling;
+
+namespace zel {
+namespace io {
+
+class IIoTable {
+public:
+    // parent.unit = unit for 0..6 and -1; another value is a failed check
+    // and leaves the parent as it was.
+    virtual IoSignalParent& setParentUnit(std::int32_t unit, IoSignalParent& parent) = 0;
+    // makeParent, then setParentUnit with the module index of
+    // unitModuleNumber.
+    virtual IoSignalParent& makeParentForUnitModule(std::int32_t net, std::int32_t moduleNumber,
+                                                    std::int32_t unitModuleNumber, IoSignalParent& parent) = 0;
+    // parent.net and parent.moduleIndex (from the module information) of a
+    // module; the unit stays.
+    virtual IoSignalParent& makeParent(std::int32_t net, std::int32_t moduleNumber, IoSignalParent& parent) = 0;
+    // Lever axes with the full and the standard argument lists of
+    // LeverAxisDbTableItem.
+    virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                              std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                              std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
+                              std::int32_t linkedObject, std::int32_t factorItem, std::int32_t deadZone,
+                              std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
+                              std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
+                              std::int32_t qualifier, std::int32_t calibQualifier, std::int32_t factorQualifier,
+                              bool oneSided, std::int32_t lowerReached, std::int32_t upperReached,
+                              std::int32_t minDeflection) = 0;
+    virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                              std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                              std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
+                              std::int32_t resolveId, std::int32_t deadZone, std::int32_t deadZoneQualifier,
+                              std::int32_t calibMode, std::int32_t calibrated, std::int32_t upperLimit,
+                              std::int32_t lowerLimit, std::int32_t status, std::int32_t qualifier,
+                              std::int32_t calibQualifier, bool oneSided, std::int32_t lowerReached,
+                              std::int32_t upperReached, std::int32_t minDeflection) = 0;
+    // The encoder link of a point: value = the link's fourth value, info the
+    // rest; false without a point or link, and (failed check) for a
+    // connector or link key the encoder maps lack.
+    virtual bool findLinkA(IoType type, std::int32_t connector, std::int32_t& value, IoLinkInfo& info,
+                           const IoSignalParent& parent) = 0;
+    // Attributes of the first point with a table id on a unit; -1 when none.
+    virtual std::int32_t getAttribute1ByIdent(DataBaseIdent ident) = 0;
+    virtual std::int32_t getAttribute1(std::int32_t tableId, HwUnitNo unit) = 0;
+    virtual std::int32_t getAttribute2ByIdent(DataBaseIdent ident) = 0;
+    virtual std::int32_t getAttribute2(std::int32_t tableId, HwUnitNo unit) = 0;
+    // Appends every point of a module (net, instance, module type); true
+    // when any. Channel types without a module type are reported and left.
+    virtual bool collectModulePoints(std::int32_t net, std::int32_t moduleInstance, std::int32_t moduleType,
+                                     ZelList<IoTableItem*>& out) = 0;
+    // The module type code of a channel type; -1 (failed check) for 24, 25
+    // and values outside 0..64.
+    virtual std::int32_t getModuleTypeOfChannel(IoType type) = 0;
+    // Writes the dump to "IoTableImpl.txt" on disk 2; false when the file
+    // cannot be opened.
+    virtual bool save(bool aligned) = 0;
+    virtual bool print(ZelText& out, bool aligned) = 0;
+    virtual bool dump(ZelText& out, bool aligned) = 0;
+    // The PWM links of a point (see findLinkA).
+    virtual bool findLinkBValue(IoType type, std::int32_t connector, std::int32_t& value,
+                                const IoSignalParent& parent) = 0;
+    virtual bool findLinkB(IoType type, std::int32_t connector, std::int32_t& value, IoLinkInfo& info,
+                           const IoSignalParent& parent) = 0;
+    virtual bool findLinkBAltValue(IoType type, std::int32_t connector, std::int32_t& value,
+                                   const IoSignalParent& parent) = 0;
+    virtual bool findLinkBAlt(IoType type, std::int32_t connector, std::int32_t& value, IoLinkInfo& info,
+                              const IoSignalParent& parent) = 0;
+    // The point of a channel type and connector on the parent's module and
+    // unit; the first added wins. Outputs untouched when none.
+    virtual bool findPoint(IoType type, std::int32_t connector, std::int32_t& tableId, IoPointLink*& linkA,
+                           IoPointLink*& linkB, const IoSignalParent& parent) = 0;
+
+    virtual void addDecoderInit(const DecoderInitItem& item) = 0;
+    virtual void addDecT2Init(const DecT2InitItem& item) = 0;
+    virtual void addIoT2Init(const IoT2InitItem& item) = 0;
+    virtual void addIoDccmInit(const IoDccmInitItem& item) = 0;
+    virtual void addResolverInit(const ResolverInitItem& item) = 0;
+    virtual void addMuInit(const MuInitItem& item) = 0;
+    virtual void addDecT3Init(const DecT3InitItem& item) = 0;
+    virtual void addPowIoInit(const PowIoInitItem& item) = 0;
+    virtual void addPwmIoInit(const PwmIoInitItem& item) = 0;
+    virtual void addMmiIoInit(const MmiIoInitItem& item) = 0;
+    virtual void addCommonInit(const CommonInitItem& item) = 0;
+    // The first init record of a module (net, module number); false and the
+    // out record untouched when none.
+    virtual bool findDecoderInit(std::int32_t net, std::int32_t module, DecoderInitItem& out) = 0;
+    virtual bool findDecT2Init(std::int32_t net, std::int32_t module, DecT2InitItem& out) = 0;
+    virtual bool findIoT2Init(std::int32_t net, std::int32_t module, IoT2InitItem& out) = 0;
+    virtual bool findIoDccmInit(std::int32_t net, std::int32_t module, IoDccmInitItem& out) = 0;
+    virtual bool findResolverInit(std::int32_t net, std::int32_t module, ResolverInitItem& out,
+                                  std::int32_t channel) = 0;
+    virtual bool findMuInit(std::int32_t net, std::int32_t module, MuInitItem& out) = 0;
+    virtual bool findDecT3Init(std::int32_t net, std::int32_t module, DecT3InitItem& out) = 0;
+    virtual bool findPowIoInit(std::int32_t net, std::int32_t module, PowIoInitItem& out) = 0;
+    virtual bool findPwmIoInit(std::int32_t net, std::int32_t module, PwmIoInitItem& out) = 0;
+    virtual bool findMmiIoInit(std::int32_t net, std::int32_t module, MmiIoInitItem& out) = 0;
+    virtual bool findCommonInit(std::int32_t net, std::int32_t module, CommonInitItem& out) = 0;
+
+    // The option set of a channel; with parent.unit -1 the unit set is not
+    // tested and unit 0's configuration applies.
+    virtual bool getChannelOptions(IoType type, std::int32_t connector, BitMask128& out,
+                                   const IoSignalParent& parent) = 0;
+    // The n-th (from 0) I/O object on a net; null (failed check) when none.
+    virtual IOBase* getIoObject(std::int32_t net, std::int32_t n) = 0;
+    virtual IOBase* getIoObjectB(std::int32_t net, std::int32_t n) = 0;
+    virtual std::int32_t countIoObjects(std::int32_t net) = 0;
+    virtual std::int32_t countIoObjectsB(std::int32_t net) = 0;
+    // Keeps an I/O object (not owned) when it exists on this node.
+    virtual void addIoObject(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs) = 0;
+    virtual void addIoObjectB(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs) = 0;
+    virtual void addAnalogInput(const AnalogInputDbTableItem& item) = 0;
+    virtual void addAnalogInput(std::int32_t tableId, std::int32_t raw, std::int32_t gain, std::int32_t offset,
+                                std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier) = 0;
+    virtual void addAnalogInput(std::int32_t tableId, std::int32_t raw, IDbLinearScaling* scaling,
+                                std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier) = 0;
+    virtual void addLeverAxis(const LeverAxisDbTableItem& item) = 0;
+    // A lever axis with the short argument list of LeverAxisDbTableItem.
+    virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                              std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                              std::int32_t deflection, std::int32_t zero, std::int32_t deadZone,
+                              std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
+                              std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
+                              std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
+                              std::int32_t lowerReached, std::int32_t upperReached,
+                              std::int32_t minDeflection) = 0;
+    // A serial channel on port number portNumber (counted from 1).
+    virtual void addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
+                                  std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs) = 0;
+    // The configuration set of a unit 0..6; another unit throws ("Wrong
+    // index").
+    virtual void setUnitConfiguration(BitMask128 configs, std::int32_t unit) = 0;
+    virtual const char* getModuleNameByIdent(DataBaseIdent ident) = 0;
+    virtual const char* getConnectorNameByIdent(DataBaseIdent ident) = 0;
+    // The connector name of a number; "" for a number without one.
+    virtual const char* getConnectorName(std::int32_t connector) = 0;
+    virtual const char* getConnectorNameOfPoint(std::int32_t tableId, HwUnitNo unit) = 0;
+    // The index from (item id, qualifier) to table id over the input,
+    // output and lever records as they stand; a later record wins a key.
+    virtual void buildItemIndex() = 0;
+    virtual const char* getMarkingOfPoint(std::int32_t tableId, HwUnitNo unit) = 0;
+    virtual const char* getMarkingByIdent(DataBaseIdent ident) = 0;
+    virtual const char* getMarkingAt(std::int32_t connector, std::int32_t moduleInstance) = 0;
+    // The channel type of the first point on a connector and module
+    // instance; 65 when none.
+    virtual IoType getChannelTypeAt(std::int32_t connector, std::int32_t moduleInstance) = 0;
+    // The mode parameter and analog mode of an IoT2 analog input (0 when
+    // none).
+    virtual std::int32_t getModeParameter(std::int32_t analogMode, std::int32_t connector,
+                                          const IoSignalParent& parent) = 0;
+    virtual std::int32_t getAnalogMode(std::int32_t connector, const IoSignalParent& parent) = 0;
+    // NONE is refused (failed check) and the machine type stays.
+    virtual void setMachineType(BitMask128 machineType) = 0;
+    virtual bool hasPoint(IoType type, std::int32_t connector, const IoSignalParent& parent) = 0;
+    // The database-side record of the point of a channel.
+    virtual bool findOutput(IoType type, std::int32_t connector, OutputDbTableItem& out,
+                            const IoSignalParent& parent) = 0;
+    virtual bool findAnalogOutput(IoType type, std::int32_t connector, OutputAnalogDbTableItem& out,
+                                  const IoSignalParent& parent) = 0;
+    virtual bool findAnalogInput(IoType type, std::int32_t connector, AnalogInputDbTableItem& out,
+                                 const IoSignalParent& parent) = 0;
+    virtual bool findDigitalInput(IoType type, std::int32_t connector, DigitalInputDbTableItem& out,
+                                  const IoSignalParent& parent) = 0;
+    virtual bool findLeverAxis(IoType type, std::int32_t connector, LeverAxisDbTableItem& out,
+                               const IoSignalParent& parent) = 0;
+    virtual bool findSerialChannel(IoType type, std::int32_t connector, SComTableItem& out,
+                                   const IoSignalParent& parent) = 0;
+    // A point with the builder's argument order (IoTableItem).
+    virtual void addPoint(IoType channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
+                          std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask,
+                          BitMask128 configMask, const char* marking, std::int32_t analogMode,
+                          std::int32_t modeParameter, BitMask128 channelOptions, const IoPointLink* linkA,
+                          const IoPointLink* linkB, std::int32_t attribute1, std::int32_t attribute2,
+                          std::int32_t attribute3) = 0;
+    virtual void addDigitalInput(const DigitalInputDbTableItem& item) = 0;
+    virtual void addDigitalInput(std::int32_t tableId, std::int32_t raw, std::int32_t invert, std::int32_t value,
+                                 std::int32_t ok, std::int32_t qualifier) = 0;
+    // The stored record, with the table's supervision default and output
+    // max age.
+    virtual OutputDbTableItem* addOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
+                                         std::int32_t qualifier, std::int32_t force) = 0;
+    virtual OutputAnalogDbTableItem* addAnalogOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
+                                                     std::int32_t rampUpTime, std::int32_t rampDownTime,
+                                                     std::int32_t rampedValue, std::int32_t qualifier,
+                                                     std::int32_t force) = 0;
+    virtual bool findTableId(IoType type, std::int32_t connector, std::int32_t& tableId,
+                             const IoSignalParent& parent) = 0;
+    // The first point with a table id on a unit, or null.
+    virtual IoTableItem* getPoint(std::int32_t tableId, HwUnitNo unit) = 0;
+    // The max age of output records added afterwards.
+    virtual void setOutputMaxAge(std::int32_t ms) = 0;
+    virtual void setCommonInitFlag() = 0;
+    virtual bool isCommonInitFlag() = 0;
+    // The unit test, without checking the unit.
+    virtual bool isPointOnUnit(const IoTableItem& point, HwUnitNo unit) = 0;
+
+protected:
+    ~IIoTable() = default;
+};
+
+} // namespace io
+} // namespace zel
+
+#endif

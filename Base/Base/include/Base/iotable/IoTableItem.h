@@ -1,0 +1,61 @@
+// IoTableItem: one I/O point of the I/O table, the channel side of a
+// connected channel (channel type, net, module instance, connector,
+// marking), the sets of machine types, units and configurations for which it
+// exists, and its table id, the key of its database-side record.
+//
+// IoPointLink is the optional link record a point may carry (a key the
+// table translates through its connector maps, two flag bytes and four
+// values); a point owns copies of its links.
+//
+// IoTriggerItem is a record type the table keeps a list of; nothing fills
+// or reads it.
+#ifndef BASE_IOTABLE_IOTABLEITEM_H
+#define BASE_IOTABLE_IOTABLEITEM_H
+
+#include <cstdint>
+
+#include "ZelBasic/BitMask128.h"
+
+struct IoPointLink {
+    std::int32_t key = 0;
+    std::uint8_t flags[2] = {0, 0};
+    std::int32_t values[4] = {0, 0, 0, 0};
+};
+
+struct IoTriggerItem {
+};
+
+struct IoTableItem {
+    // Table id -2, no links, channel type 65, every set empty.
+    IoTableItem();
+    // The builder's argument order; non-null links are copied.
+    IoTableItem(std::int32_t channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
+                std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask, BitMask128 configMask,
+                const char* marking, std::int32_t analogMode, std::int32_t modeParameter,
+                BitMask128 channelOptions, const IoPointLink* linkA, const IoPointLink* linkB,
+                std::int32_t attribute1, std::int32_t attribute2, std::int32_t attribute3);
+    IoTableItem(const IoTableItem& other);
+    IoTableItem& operator=(const IoTableItem& other);
+    ~IoTableItem();
+
+    std::int32_t m_lAttribute3;
+    std::int32_t m_lAttribute2;
+    std::int32_t m_lAttribute1;
+    IoPointLink* m_pLinkB;
+    IoPointLink* m_pLinkA;
+    BitMask128 m_channelOptions;
+    // Static text, not copied.
+    const char* m_pszMarking;
+    BitMask128 m_unitMask;
+    std::int32_t m_lModeParameter;
+    BitMask128 m_configMask;
+    BitMask128 m_machineTypeMask;
+    std::int32_t m_lConnector;
+    std::int32_t m_lModuleInstance;
+    std::int32_t m_lNet;
+    std::int32_t m_lChannelType;
+    std::int32_t m_lAnalogMode;
+    std::int32_t m_lTableId;
+};
+
+#endif

@@ -1,0 +1,112 @@
+// The shared value types of the I/O table: the channel type of a point
+// (IoType), the module address a point look-up is made for
+// (IoSignalParent), the result of a link look-up (IoLinkInfo) and the module
+// type codes of the I/O module classes.
+#ifndef BASE_IOTABLE_IOTYPES_H
+#define BASE_IOTABLE_IOTYPES_H
+
+#include <cstdint>
+
+// Channel types 0..64: which module type and which kind of channel a point
+// is. IO_TYPE_NONE (65) is the "none" answer of operations that return one.
+enum IoType : std::int32_t {
+    VoReResolver = 0,
+    VoReEncoder = 1,
+    VoReAnalogIn = 2,
+    VoDecT2AnalogIn = 3,
+    VoDecT2DigitalIn = 4,
+    VoDecT2CounterIn = 5,
+    VoDecT2DigitalOut = 6,
+    VoDecT2Timer = 7,
+    VoDecT2Encoder = 8,
+    VoDecT2Freq = 9,
+    VoDecT2PWM = 10,
+    VoIoT2AnalogIn10Bit = 11,
+    VoIoT2AnalogIn12Bit = 12,
+    VoIoT2Encoder = 13,
+    VoIoT2DigitalInLowSideSensor = 14,
+    VoIoT2DigitalOutSinking = 15,
+    VoIoT2DigitalIn = 16,
+    VoIoT2DigitalOut = 17,
+    VoIoT2DigOutAsAnalog = 18,
+    VoIoT2PWMDouble = 19,
+    VoIoT2TruePWMDouble = 20,
+    VoIoT2PWMSingle = 21,
+    VoIoT2TruePWMSingle = 22,
+    VoDecT2LeverAxis = 23,
+    VoDecT2SComType = 24,
+    CustomIo = 25,
+    VoIoDccmDigitalInPNP = 26,
+    VoIoDccmDigitalInNPN = 27,
+    VoIoDccmAnalogIn = 28,
+    VoIoDccmDigitalOut = 29,
+    VoIoT2Counter = 30,
+    VoIoT2FreqInput = 31,
+    VoIoT2RegRefPWMDouble = 32,
+    VoIoT2RegRefTruePWMDouble = 33,
+    VoDecT3AnalogIn = 34,
+    VoDecT3DigitalIn = 35,
+    VoDecT3DigitalOut = 36,
+    VoDecT3Encoder = 37,
+    VoDecT3LeverAxis = 38,
+    VoDecT3AnalogOut = 39,
+    VoPowIoCurrentPWM_1 = 40,
+    VoPowIoCurrentPWM_2 = 41,
+    VoPowIoCurrentPWM_3 = 42,
+    VoPowIoPowerPWM = 43,
+    VoPowIoTruePWM = 44,
+    VoPowIoHBridge_1_4_A = 45,
+    VoPowIoHBridge_2_7_A = 46,
+    VoPowIoHBridge_4_0_A = 47,
+    VoPowIoDigitalOut = 48,
+    VoPowIoDigitalIn = 49,
+    VoPwmIoPWMAsDigitalIn = 50,
+    VoPwmIoDigitalOut = 51,
+    VoPwmIoTruePWM = 52,
+    VoPwmIoCurrentPWM = 53,
+    VoPwmIoCurrentAnalogIn = 54,
+    VoPwmIoVoltageAnalogIn = 55,
+    VoPwmIoAnalogInAsDigitalIn = 56,
+    VoMmiIoDigitalIn = 57,
+    VoMmiIoDigitalOut = 58,
+    VoMmiIoCurrentAnalogIn = 59,
+    VoMmiIoVoltageAnalogIn = 60,
+    VoMmiIoTruePWM = 61,
+    VoMmiIoCurrentPWM = 62,
+    VoMmiIoCounter = 63,
+    VoMmiIoEncoder = 64,
+    IO_TYPE_NONE = 65
+};
+
+// The type codes of the I/O module classes.
+enum IoModuleTypeCode : std::int32_t {
+    IO_MODULE_IODCCM = 0,
+    IO_MODULE_RESOLVER = 3,
+    IO_MODULE_DECT2 = 11,
+    IO_MODULE_IOT2 = 12,
+    IO_MODULE_DECT3 = 21,
+    IO_MODULE_POWIO = 30,
+    IO_MODULE_PWMIO = 31,
+    IO_MODULE_MMIIO = 32
+};
+
+// The module a point hangs on, as a look-up asks for it: its CAN net (0 or
+// 1), the unit whose view is asked (-1 none) and the module's index within
+// its type. Built with the table's makeParent and setParentUnit.
+struct IoSignalParent {
+    std::int32_t net = 0;
+    std::int32_t unit = -1;
+    std::int32_t moduleIndex = -1;
+};
+
+// The result of a link look-up: the first three values of the point's link
+// record, the channel numbers of the point's own connector and of the link's
+// key, and the link's two flag bytes.
+struct IoLinkInfo {
+    std::int32_t values[3] = {0, 0, 0};
+    std::int32_t ownChannel = 0;
+    std::int32_t linkChannel = 0;
+    std::uint8_t flags[2] = {0, 0};
+};
+
+#endif

@@ -1,0 +1,397 @@
+#include "Base/iotable/IoTableImpl.h"
+
+#include <atomic>
+
+#include "Hw/DDScomFactory.h"
+#include "IoTableChecks.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelGeneral/exception/SafetyActuationConfiguration.h"
+
+namespace zel {
+namespace io {
+
+using detail::checkUnit;
+using detail::meets;
+using detail::unitBit;
+
+namespace {
+
+std::atomic<IoTableImpl::IoObjectNetReader> g_netReader{nullptr};
+
+template <class T>
+bool findInit(const ZelList<T>& list, std::int32_t net, std::int32_t module, T& out)
+{
+    for (const T& item : list) {
+        if (item.m_lNet == net && item.m_lModule == module) {
+            out = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void IoTableImpl::setIoObjectNetReader(IoObjectNetReader reader) { g_netReader.store(reader); }
+
+IoTableImpl::IoTableImpl(zel::IModuleInfo* moduleInfo, const zel::exception::ISafetyActuationConfiguration& safety)
+    : m_encoderMapA(10),
+      m_encoderMapB(10),
+      m_pwmMapA(10),
+      m_pwmLinkMap(10),
+      m_pwmMapB(20),
+      m_connectorNames(340),
+      m_itemIndex(),
+      m_unitConfig(),
+      m_machineType(BitMask128::ALL),
+      m_pModuleInfo(moduleInfo),
+      m_bSupervisedDefault(safety.getSecondFlag()),
+      m_bCommonInitFlag(false),
+      m_lOutputMaxAgeMs(250)
+{
+    static const std::int32_t encoder[][2] = {{106, 1}, {107, 2}, {6, 3}, {7, 4},
+                                              {116, 5}, {117, 6}, {122, 7}, {123, 8}};
+    for (const auto& entry : encoder) {
+        m_encoderMapA.insert(entry[0], entry[1]);
+        m_encoderMapB.insert(entry[0], entry[1]);
+    }
+    static const std::int32_t pwmA[][2] = {{14, 6}, {15, 8}, {16, 10}, {17, 12}, {18, 14}, {19, 17}};
+    for (const auto& entry : pwmA) {
+        m_pwmMapA.insert(entry[0], entry[1]);
+    }
+    static const std::int32_t pwmLink[][2] = {{6, 1}, {7, 0}, {8, 3}, {9, 2}, {10, 5}, {11, 4}};
+    for (const auto& entry : pwmLink) {
+        m_pwmLinkMap.insert(entry[0], entry[1]);
+    }
+    static const std::int32_t pwmB[][2] = {{14, 7},  {15, 9},  {16, 11}, {17, 13}, {18, 15},
+                                           {19, 18}, {20, 16}, {21, 18}, {22, 17}, {23, 1},
+                                           {24, 0},  {25, 3},  {26, 2},  {27, 5},  {28, 4}};
+    for (const auto& entry : pwmB) {
+        m_pwmMapB.insert(entry[0], entry[1]);
+    }
+    buildConnectorNames();
+}
+
+IoTableImpl::~IoTableImpl()
+{
+    for (OutputDbTableItem* item : m_outputs) {
+        delete item;
+    }
+    for (OutputAnalogDbTableItem* item : m_analogOutputs) {
+        delete item;
+    }
+    for (IoTableItem* point : m_points) {
+        delete point;
+    }
+}
+
+void IoTableImpl::setHeaderTexts(const ZelString& serialNumber, const ZelString& version)
+{
+    m_serialNumberText = serialNumber;
+    m_versionText = version;
+}
+
+IoSignalParent& IoTableImpl::setParentUnit(std::int32_t unit, IoSignalParent& parent)
+{
+    // Only the units a look-up accepts (0..6) and "none" are stored: a unit
+    // that every later look-up would refuse is reported here instead.
+    if ((unit >= 0 && unit < 7) || unit == -1) {
+        parent.unit = unit;
+    } else {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+    }
+    return parent;
+}
+
+IoSignalParent& IoTableImpl::makeParentForUnitModule(std::int32_t net, std::int32_t moduleNumber,
+                                                     std::int32_t unitModuleNumber, IoSignalParent& parent)
+{
+    makeParent(net, moduleNumber, parent);
+    return setParentUnit(m_pModuleInfo->getModuleIndexOf(unitModuleNumber), parent);
+}
+
+IoSignalParent& IoTableImpl::makeParent(std::int32_t net, std::int32_t moduleNumber, IoSignalParent& parent)
+{
+    parent.net = net;
+    parent.moduleIndex = m_pModuleInfo->getModuleIndexOf(moduleNumber);
+    return parent;
+}
+
+void IoTableImpl::addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                               std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
+                               std::int32_t linkedObject, std::int32_t factorItem, std::int32_t deadZone,
+                               std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
+                               std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
+                               std::int32_t qualifier, std::int32_t calibQualifier, std::int32_t factorQualifier,
+                               bool oneSided, std::int32_t lowerReached, std::int32_t upperReached,
+                               std::int32_t minDeflection)
+{
+    m_leverAxes.addTail(LeverAxisDbTableItem::makeFull(
+        tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, linkedObject,
+        factorItem, deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier,
+        calibQualifier, factorQualifier, oneSided, lowerReached, upperReached, minDeflection));
+}
+
+void IoTableImpl::addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                               std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
+                               std::int32_t resolveId, std::int32_t deadZone, std::int32_t deadZoneQualifier,
+                               std::int32_t calibMode, std::int32_t calibrated, std::int32_t upperLimit,
+                               std::int32_t lowerLimit, std::int32_t status, std::int32_t qualifier,
+                               std::int32_t calibQualifier, bool oneSided, std::int32_t lowerReached,
+                               std::int32_t upperReached, std::int32_t minDeflection)
+{
+    m_leverAxes.addTail(LeverAxisDbTableItem::makeStandard(
+        tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, resolveId, deadZone,
+        deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier,
+        oneSided, lowerReached, upperReached, minDeflection));
+}
+
+void IoTableImpl::addLeverAxis(const LeverAxisDbTableItem& item) { m_leverAxes.addTail(item); }
+
+void IoTableImpl::addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                               std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                               std::int32_t deflection, std::int32_t zero, std::int32_t deadZone,
+                               std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
+                               std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
+                               std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
+                               std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection)
+{
+    m_leverAxes.addTail(LeverAxisDbTableItem::makeShort(
+        tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, deadZone, deadZoneQualifier,
+        calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier, oneSided, lowerReached,
+        upperReached, minDeflection));
+}
+
+void IoTableImpl::addDecoderInit(const DecoderInitItem& item) { m_decoderInits.addTail(item); }
+void IoTableImpl::addDecT2Init(const DecT2InitItem& item) { m_decT2Inits.addTail(item); }
+void IoTableImpl::addIoT2Init(const IoT2InitItem& item) { m_ioT2Inits.addTail(item); }
+void IoTableImpl::addIoDccmInit(const IoDccmInitItem& item) { m_ioDccmInits.addTail(item); }
+void IoTableImpl::addResolverInit(const ResolverInitItem& item) { m_resolverInits.addTail(item); }
+void IoTableImpl::addMuInit(const MuInitItem& item) { m_muInits.addTail(item); }
+void IoTableImpl::addDecT3Init(const DecT3InitItem& item) { m_decT3Inits.addTail(item); }
+void IoTableImpl::addPowIoInit(const PowIoInitItem& item) { m_powIoInits.addTail(item); }
+void IoTableImpl::addPwmIoInit(const PwmIoInitItem& item) { m_pwmIoInits.addTail(item); }
+void IoTableImpl::addMmiIoInit(const MmiIoInitItem& item) { m_mmiIoInits.addTail(item); }
+void IoTableImpl::addCommonInit(const CommonInitItem& item) { m_commonInits.addTail(item); }
+
+bool IoTableImpl::findDecoderInit(std::int32_t net, std::int32_t module, DecoderInitItem& out)
+{
+    return findInit(m_decoderInits, net, module, out);
+}
+bool IoTableImpl::findDecT2Init(std::int32_t net, std::int32_t module, DecT2InitItem& out)
+{
+    return findInit(m_decT2Inits, net, module, out);
+}
+bool IoTableImpl::findIoT2Init(std::int32_t net, std::int32_t module, IoT2InitItem& out)
+{
+    return findInit(m_ioT2Inits, net, module, out);
+}
+bool IoTableImpl::findIoDccmInit(std::int32_t net, std::int32_t module, IoDccmInitItem& out)
+{
+    return findInit(m_ioDccmInits, net, module, out);
+}
+bool IoTableImpl::findResolverInit(std::int32_t net, std::int32_t module, ResolverInitItem& out,
+                                   std::int32_t channel)
+{
+    for (const ResolverInitItem& item : m_resolverInits) {
+        if (item.m_lNet == net && item.m_lModule == module && item.m_lChannel == channel) {
+            out = item;
+            return true;
+        }
+    }
+    return false;
+}
+bool IoTableImpl::findMuInit(std::int32_t net, std::int32_t module, MuInitItem& out)
+{
+    return findInit(m_muInits, net, module, out);
+}
+bool IoTableImpl::findDecT3Init(std::int32_t net, std::int32_t module, DecT3InitItem& out)
+{
+    return findInit(m_decT3Inits, net, module, out);
+}
+bool IoTableImpl::findPowIoInit(std::int32_t net, std::int32_t module, PowIoInitItem& out)
+{
+    return findInit(m_powIoInits, net, module, out);
+}
+bool IoTableImpl::findPwmIoInit(std::int32_t net, std::int32_t module, PwmIoInitItem& out)
+{
+    return findInit(m_pwmIoInits, net, module, out);
+}
+bool IoTableImpl::findMmiIoInit(std::int32_t net, std::int32_t module, MmiIoInitItem& out)
+{
+    return findInit(m_mmiIoInits, net, module, out);
+}
+bool IoTableImpl::findCommonInit(std::int32_t net, std::int32_t module, CommonInitItem& out)
+{
+    return findInit(m_commonInits, net, module, out);
+}
+
+bool IoTableImpl::existsOnNode(BitMask128 machineTypes, BitMask128 units, BitMask128 configs) const
+{
+    const HwUnitNo unit = m_pModuleInfo->getModuleIndex();
+    const BitMask128 unitConfig = (unit >= 0 && unit < 8) ? m_unitConfig[unit] : BitMask128::NONE;
+    return meets(machineTypes, m_machineType) && meets(units, unitBit(unit)) &&
+           (meets(configs, unitConfig) || configs == BitMask128::ALL);
+}
+
+std::int32_t IoTableImpl::countOnNet(const ZelList<IOBase*>& objects, std::int32_t net) const
+{
+    const IoObjectNetReader reader = g_netReader.load();
+    std::int32_t count = 0;
+    for (IOBase* object : objects) {
+        if ((reader != nullptr ? reader(*object) : 0) == net) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+IOBase* IoTableImpl::objectOnNet(const ZelList<IOBase*>& objects, std::int32_t net, std::int32_t n,
+                                 std::int32_t line) const
+{
+    const IoObjectNetReader reader = g_netReader.load();
+    std::int32_t seen = 0;
+    for (IOBase* object : objects) {
+        if ((reader != nullptr ? reader(*object) : 0) == net) {
+            if (seen == n) {
+                return object;
+            }
+            ++seen;
+        }
+    }
+    DebugInfo::reportAssertValue(__FILE__, line, n);
+    return nullptr;
+}
+
+IOBase* IoTableImpl::getIoObject(std::int32_t net, std::int32_t n)
+{
+    return objectOnNet(m_ioObjects, net, n, __LINE__);
+}
+IOBase* IoTableImpl::getIoObjectB(std::int32_t net, std::int32_t n)
+{
+    return objectOnNet(m_ioObjectsB, net, n, __LINE__);
+}
+std::int32_t IoTableImpl::countIoObjects(std::int32_t net) { return countOnNet(m_ioObjects, net); }
+std::int32_t IoTableImpl::countIoObjectsB(std::int32_t net) { return countOnNet(m_ioObjectsB, net); }
+
+void IoTableImpl::addIoObject(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs)
+{
+    if (existsOnNode(machineTypes, units, configs)) {
+        m_ioObjects.addTail(object);
+    }
+}
+
+void IoTableImpl::addIoObjectB(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs)
+{
+    if (existsOnNode(machineTypes, units, configs)) {
+        m_ioObjectsB.addTail(object);
+    }
+}
+
+void IoTableImpl::addAnalogInput(const AnalogInputDbTableItem& item) { m_analogInputs.addTail(item); }
+
+void IoTableImpl::addAnalogInput(std::int32_t tableId, std::int32_t raw, std::int32_t gain, std::int32_t offset,
+                                 std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier)
+{
+    m_analogInputs.addTail(AnalogInputDbTableItem(tableId, raw, gain, offset, value, ok, filter, qualifier));
+}
+
+void IoTableImpl::addAnalogInput(std::int32_t tableId, std::int32_t raw, IDbLinearScaling* scaling,
+                                 std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier)
+{
+    m_analogInputs.addTail(AnalogInputDbTableItem(tableId, raw, scaling, value, ok, filter, qualifier));
+}
+
+void IoTableImpl::addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
+                                   std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs)
+{
+    const std::int32_t port = portNumber - 1;
+    DDScomFactory* factory = DDScomFactory::instance();
+    IDDSCom* serialPort = nullptr;
+    try {
+        serialPort = factory->getPort(port);
+    } catch (const zel::assert::AssertNotNullFailure&) {
+        // No port object yet: the factory creates the forwarding lines; a
+        // platform line must have been entered by its owner.
+        if (port > DDScomFactory::kLastPlatformPort) {
+            factory->createPort(port);
+            serialPort = factory->getPort(port);
+        } else {
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, portNumber);
+        }
+    }
+    m_serialChannels.addTail(SComTableItem(tableId, port, baudRate, stopBits, format, timeoutMs, serialPort));
+}
+
+void IoTableImpl::setUnitConfiguration(BitMask128 configs, std::int32_t unit)
+{
+    checkUnit(unit, "Wrong index", __FILE__, __LINE__);
+    m_unitConfig[unit] = configs;
+}
+
+void IoTableImpl::setMachineType(BitMask128 machineType)
+{
+    if (machineType.isZero()) {
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Zero is not a legal machine type");
+        return;
+    }
+    m_machineType = machineType;
+}
+
+void IoTableImpl::addPoint(IoType channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
+                           std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask,
+                           BitMask128 configMask, const char* marking, std::int32_t analogMode,
+                           std::int32_t modeParameter, BitMask128 channelOptions, const IoPointLink* linkA,
+                           const IoPointLink* linkB, std::int32_t attribute1, std::int32_t attribute2,
+                           std::int32_t attribute3)
+{
+    m_points.addTail(new IoTableItem(channelType, tableId, net, moduleInstance, connector, machineTypeMask,
+                                     unitMask, configMask, marking, analogMode, modeParameter, channelOptions,
+                                     linkA, linkB, attribute1, attribute2, attribute3));
+}
+
+void IoTableImpl::addDigitalInput(const DigitalInputDbTableItem& item) { m_digitalInputs.addTail(item); }
+
+void IoTableImpl::addDigitalInput(std::int32_t tableId, std::int32_t raw, std::int32_t invert, std::int32_t value,
+                                  std::int32_t ok, std::int32_t qualifier)
+{
+    m_digitalInputs.addTail(DigitalInputDbTableItem(tableId, raw, invert, value, ok, qualifier));
+}
+
+OutputDbTableItem* IoTableImpl::addOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
+                                          std::int32_t qualifier, std::int32_t force)
+{
+    OutputDbTableItem* item =
+        new OutputDbTableItem(tableId, request, ok, qualifier, m_bSupervisedDefault, m_lOutputMaxAgeMs, force);
+    m_outputs.addTail(item);
+    return item;
+}
+
+OutputAnalogDbTableItem* IoTableImpl::addAnalogOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
+                                                      std::int32_t rampUpTime, std::int32_t rampDownTime,
+                                                      std::int32_t rampedValue, std::int32_t qualifier,
+                                                      std::int32_t force)
+{
+    OutputAnalogDbTableItem* item =
+        new OutputAnalogDbTableItem(tableId, request, ok, rampUpTime, rampDownTime, rampedValue, qualifier,
+                                    m_bSupervisedDefault, m_lOutputMaxAgeMs, force);
+    m_analogOutputs.addTail(item);
+    return item;
+}
+
+void IoTableImpl::setOutputMaxAge(std::int32_t ms) { m_lOutputMaxAgeMs = ms; }
+void IoTableImpl::setCommonInitFlag() { m_bCommonInitFlag = true; }
+bool IoTableImpl::isCommonInitFlag() { return m_bCommonInitFlag; }
+
+bool IoTableImpl::isPointOnUnit(const IoTableItem& point, HwUnitNo unit)
+{
+    const BitMask128 unitConfig = (unit >= 0 && unit < 8) ? m_unitConfig[unit] : BitMask128::NONE;
+    return meets(point.m_machineTypeMask, m_machineType) && meets(point.m_unitMask, unitBit(unit)) &&
+           (meets(point.m_configMask, unitConfig) || point.m_configMask == BitMask128::ALL);
+}
+
+} // namespace io
+} // namespace zel

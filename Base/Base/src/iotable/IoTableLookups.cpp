@@ -1,0 +1,382 @@
+// The point, record, link, option and attribute look-ups of the I/O table
+// and its item index.
+#include "Base/iotable/IoTableImpl.h"
+
+#include "IoTableChecks.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace io {
+
+using detail::checkUnit;
+using detail::kNoParent;
+using detail::kWrongUnit;
+using detail::meets;
+
+namespace {
+
+// The record of a table id; out untouched when none.
+template <class T>
+bool findRecord(const ZelList<T>& list, std::int32_t tableId, T& out)
+{
+    for (const T& item : list) {
+        if (item.m_lTableId == tableId) {
+            out = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+bool findRecord(const ZelList<T*>& list, std::int32_t tableId, T& out)
+{
+    for (const T* item : list) {
+        if (item->m_lTableId == tableId) {
+            out = *item;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& index, const ZelList<T>& list,
+                  std::int32_t T::*itemId)
+{
+    for (const T& item : list) {
+        index.insert(IoTableImpl::DataBaseIdWithIndex{item.*itemId, item.m_lQualifier}, item.m_lTableId);
+    }
+}
+
+template <class T>
+void indexRecords(ZelMapRL<IoTableImpl::DataBaseIdWithIndex, std::int32_t>& index, const ZelList<T*>& list,
+                  std::int32_t T::*itemId)
+{
+    for (const T* item : list) {
+        index.insert(IoTableImpl::DataBaseIdWithIndex{item->*itemId, item->m_lQualifier}, item->m_lTableId);
+    }
+}
+
+} // namespace
+
+bool IoTableImpl::isCandidate(const IoTableItem& point, IoType type, std::int32_t connector,
+                              const IoSignalParent& parent)
+{
+    return point.m_lChannelType == type && point.m_lNet == parent.net &&
+           point.m_lModuleInstance == parent.moduleIndex && point.m_lConnector == connector &&
+           isPointOnUnit(point, parent.unit);
+}
+
+bool IoTableImpl::findPoint(IoType type, std::int32_t connector, std::int32_t& tableId, IoPointLink*& linkA,
+                            IoPointLink*& linkB, const IoSignalParent& parent)
+{
+    checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
+    const IoTableItem* first = nullptr;
+    for (const IoTableItem* point : m_points) {
+        if (!isCandidate(*point, type, connector, parent)) {
+            continue;
+        }
+        if (first == nullptr) {
+            first = point;
+        } else if (parent.net == 1) {
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, first->m_lTableId);
+        } else if (point->m_lTableId == 0) {
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Multiple table ID matches");
+        }
+    }
+    if (first == nullptr) {
+        return false;
+    }
+    tableId = first->m_lTableId;
+    linkA = first->m_pLinkA;
+    linkB = first->m_pLinkB;
+    return true;
+}
+
+bool IoTableImpl::findTableId(IoType type, std::int32_t connector, std::int32_t& tableId,
+                              const IoSignalParent& parent)
+{
+    IoPointLink* linkA = nullptr;
+    IoPointLink* linkB = nullptr;
+    return findPoint(type, connector, tableId, linkA, linkB, parent);
+}
+
+bool IoTableImpl::hasPoint(IoType type, std::int32_t connector, const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent);
+}
+
+bool IoTableImpl::findOutput(IoType type, std::int32_t connector, OutputDbTableItem& out,
+                             const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(m_outputs, tableId, out);
+}
+
+bool IoTableImpl::findAnalogOutput(IoType type, std::int32_t connector, OutputAnalogDbTableItem& out,
+                                   const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(m_analogOutputs, tableId, out);
+}
+
+bool IoTableImpl::findAnalogInput(IoType type, std::int32_t connector, AnalogInputDbTableItem& out,
+                                  const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(m_analogInputs, tableId, out);
+}
+
+bool IoTableImpl::findDigitalInput(IoType type, std::int32_t connector, DigitalInputDbTableItem& out,
+                                   const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(m_digitalInputs, tableId, out);
+}
+
+bool IoTableImpl::findLeverAxis(IoType type, std::int32_t connector, LeverAxisDbTableItem& out,
+                                const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(m_leverAxes, tableId, out);
+}
+
+bool IoTableImpl::findSerialChannel(IoType type, std::int32_t connector, SComTableItem& out,
+                                    const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(m_serialChannels, tableId, out);
+}
+
+bool IoTableImpl::findLink(IoPointLink* IoTableItem::*link, const ZelMap<std::int32_t, std::int32_t>& ownMap,
+                           const ZelMap<std::int32_t, std::int32_t>& linkMap, IoType type, std::int32_t connector,
+                           std::int32_t& value, IoLinkInfo& info, const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    IoPointLink* links[2] = {nullptr, nullptr};
+    if (!findPoint(type, connector, tableId, links[0], links[1], parent)) {
+        return false;
+    }
+    const IoPointLink* found = (link == &IoTableItem::m_pLinkA) ? links[0] : links[1];
+    if (found == nullptr) {
+        return false;
+    }
+    std::int32_t ownChannel = 0;
+    if (!ownMap.find(connector, ownChannel)) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, connector);
+        return false;
+    }
+    std::int32_t linkChannel = 0;
+    if (!linkMap.find(found->key, linkChannel)) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, found->key);
+        return false;
+    }
+    info.ownChannel = ownChannel;
+    info.linkChannel = linkChannel;
+    for (int i = 0; i < 3; ++i) {
+        info.values[i] = found->values[i];
+    }
+    info.flags[0] = found->flags[0];
+    info.flags[1] = found->flags[1];
+    value = found->values[3];
+    return true;
+}
+
+bool IoTableImpl::findLinkA(IoType type, std::int32_t connector, std::int32_t& value, IoLinkInfo& info,
+                            const IoSignalParent& parent)
+{
+    return findLink(&IoTableItem::m_pLinkA, m_encoderMapA, m_encoderMapB, type, connector, value, info, parent);
+}
+
+bool IoTableImpl::findLinkB(IoType type, std::int32_t connector, std::int32_t& value, IoLinkInfo& info,
+                            const IoSignalParent& parent)
+{
+    return findLink(&IoTableItem::m_pLinkB, m_pwmMapA, m_pwmLinkMap, type, connector, value, info, parent);
+}
+
+bool IoTableImpl::findLinkBAlt(IoType type, std::int32_t connector, std::int32_t& value, IoLinkInfo& info,
+                               const IoSignalParent& parent)
+{
+    return findLink(&IoTableItem::m_pLinkB, m_pwmMapB, m_pwmLinkMap, type, connector, value, info, parent);
+}
+
+bool IoTableImpl::findLinkBValue(IoType type, std::int32_t connector, std::int32_t& value,
+                                 const IoSignalParent& parent)
+{
+    IoLinkInfo scratch;
+    return findLinkB(type, connector, value, scratch, parent);
+}
+
+bool IoTableImpl::findLinkBAltValue(IoType type, std::int32_t connector, std::int32_t& value,
+                                    const IoSignalParent& parent)
+{
+    IoLinkInfo scratch;
+    return findLinkBAlt(type, connector, value, scratch, parent);
+}
+
+bool IoTableImpl::getChannelOptions(IoType type, std::int32_t connector, BitMask128& out,
+                                    const IoSignalParent& parent)
+{
+    if (parent.unit != -1) {
+        checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
+    }
+    for (const IoTableItem* point : m_points) {
+        bool candidate = false;
+        if (parent.unit == -1) {
+            candidate = point->m_lChannelType == type && point->m_lNet == parent.net &&
+                        point->m_lModuleInstance == parent.moduleIndex && point->m_lConnector == connector &&
+                        meets(point->m_machineTypeMask, m_machineType) &&
+                        (meets(point->m_configMask, m_unitConfig[0]) || point->m_configMask == BitMask128::ALL);
+        } else {
+            candidate = isCandidate(*point, type, connector, parent);
+        }
+        if (candidate) {
+            out = point->m_channelOptions;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t IoTableImpl::getAnalogMode(std::int32_t connector, const IoSignalParent& parent)
+{
+    checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
+    for (const IoTableItem* point : m_points) {
+        if ((isCandidate(*point, VoIoT2AnalogIn10Bit, connector, parent) ||
+             isCandidate(*point, VoIoT2AnalogIn12Bit, connector, parent))) {
+            return point->m_lAnalogMode;
+        }
+    }
+    return 0;
+}
+
+std::int32_t IoTableImpl::getModeParameter(std::int32_t analogMode, std::int32_t connector,
+                                           const IoSignalParent& parent)
+{
+    checkUnit(parent.unit, kNoParent, __FILE__, __LINE__);
+    for (const IoTableItem* point : m_points) {
+        if ((isCandidate(*point, VoIoT2AnalogIn10Bit, connector, parent) ||
+             isCandidate(*point, VoIoT2AnalogIn12Bit, connector, parent))) {
+            return point->m_lAnalogMode == analogMode ? point->m_lModeParameter : 0;
+        }
+    }
+    return 0;
+}
+
+IoTableItem* IoTableImpl::firstPointOnUnit(std::int32_t tableId, HwUnitNo unit, std::int32_t line)
+{
+    checkUnit(unit, kWrongUnit, __FILE__, line);
+    for (IoTableItem* point : m_points) {
+        if (point->m_lTableId == tableId && isPointOnUnit(*point, unit)) {
+            return point;
+        }
+    }
+    return nullptr;
+}
+
+IoTableItem* IoTableImpl::getPoint(std::int32_t tableId, HwUnitNo unit)
+{
+    return firstPointOnUnit(tableId, unit, __LINE__);
+}
+
+std::int32_t IoTableImpl::getAttribute1(std::int32_t tableId, HwUnitNo unit)
+{
+    const IoTableItem* point = firstPointOnUnit(tableId, unit, __LINE__);
+    return point != nullptr ? point->m_lAttribute1 : -1;
+}
+
+std::int32_t IoTableImpl::getAttribute2(std::int32_t tableId, HwUnitNo unit)
+{
+    const IoTableItem* point = firstPointOnUnit(tableId, unit, __LINE__);
+    return point != nullptr ? point->m_lAttribute2 : -1;
+}
+
+bool IoTableImpl::tableIdOf(const DataBaseIdent& ident, std::int32_t& tableId) const
+{
+    return m_itemIndex.find(DataBaseIdWithIndex{ident.id, ident.index}, tableId);
+}
+
+std::int32_t IoTableImpl::getAttribute1ByIdent(DataBaseIdent ident)
+{
+    std::int32_t tableId = 0;
+    return tableIdOf(ident, tableId) ? getAttribute1(tableId, ident.unit) : -1;
+}
+
+std::int32_t IoTableImpl::getAttribute2ByIdent(DataBaseIdent ident)
+{
+    std::int32_t tableId = 0;
+    return tableIdOf(ident, tableId) ? getAttribute2(tableId, ident.unit) : -1;
+}
+
+void IoTableImpl::buildItemIndex()
+{
+    m_itemIndex.reserve(m_analogInputs.count() + m_digitalInputs.count() + m_outputs.count() +
+                        m_analogOutputs.count() + m_leverAxes.count());
+    indexRecords(m_itemIndex, m_analogInputs, &AnalogInputDbTableItem::m_lValueItemId);
+    indexRecords(m_itemIndex, m_digitalInputs, &DigitalInputDbTableItem::m_lValueItemId);
+    indexRecords(m_itemIndex, m_outputs, &OutputDbTableItem::m_lRequestItemId);
+    indexRecords(m_itemIndex, m_analogOutputs, &OutputAnalogDbTableItem::m_lRequestItemId);
+    indexRecords(m_itemIndex, m_leverAxes, &LeverAxisDbTableItem::m_lValueItemId);
+}
+
+bool IoTableImpl::itemOfTableId(std::int32_t tableId, std::int32_t& itemId) const
+{
+    for (long i = 0; i < m_itemIndex.getCount(); ++i) {
+        if (m_itemIndex.getValueAt(i) == tableId) {
+            itemId = m_itemIndex.getKeyAt(i).itemId;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t IoTableImpl::getModuleTypeOfChannel(IoType type)
+{
+    if (type >= 0 && type <= 2) {
+        return IO_MODULE_RESOLVER;
+    }
+    if ((type >= 3 && type <= 10) || type == 23) {
+        return IO_MODULE_DECT2;
+    }
+    if ((type >= 11 && type <= 22) || (type >= 30 && type <= 33)) {
+        return IO_MODULE_IOT2;
+    }
+    if (type >= 26 && type <= 29) {
+        return IO_MODULE_IODCCM;
+    }
+    if (type >= 34 && type <= 39) {
+        return IO_MODULE_DECT3;
+    }
+    if (type >= 40 && type <= 49) {
+        return IO_MODULE_POWIO;
+    }
+    if (type >= 50 && type <= 56) {
+        return IO_MODULE_PWMIO;
+    }
+    if (type >= 57 && type <= 64) {
+        return IO_MODULE_MMIIO;
+    }
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
+    return -1;
+}
+
+bool IoTableImpl::collectModulePoints(std::int32_t net, std::int32_t moduleInstance, std::int32_t moduleType,
+                                      ZelList<IoTableItem*>& out)
+{
+    bool any = false;
+    for (IoTableItem* point : m_points) {
+        if (point->m_lNet != net || point->m_lModuleInstance != moduleInstance) {
+            continue;
+        }
+        if (getModuleTypeOfChannel(static_cast<IoType>(point->m_lChannelType)) == moduleType) {
+            out.addTail(point);
+            any = true;
+        }
+    }
+    return any;
+}
+
+} // namespace io
+} // namespace zel

@@ -1,0 +1,118 @@
+// The connector names of the I/O table and the name, marking and channel
+// type look-ups of its points.
+#include "Base/iotable/IoTableImpl.h"
+
+#include "IoTableChecks.h"
+#include "ZelBasic/IModuleInfo.h"
+#include "iotable/IoConnectorNames.h"
+
+namespace zel {
+namespace io {
+
+using detail::checkUnit;
+using detail::kWrongUnit;
+
+namespace {
+
+// The module number of a point by the fixed numbering of the module types;
+// -1 for a channel type or instance outside it.
+std::int32_t fixedModuleNumber(std::int32_t type, std::int32_t instance)
+{
+    struct Range {
+        std::int32_t firstType;
+        std::int32_t lastType;
+        std::int32_t base;
+        std::int32_t instances;
+    };
+    static const Range ranges[] = {{0, 2, 30, 4},    {3, 10, 160, 8},  {23, 24, 160, 8}, {11, 22, 170, 8},
+                                   {30, 33, 170, 8}, {26, 29, 0, 4},   {34, 39, 190, 8}, {40, 49, 220, 8},
+                                   {50, 56, 230, 8}, {57, 64, 240, 8}};
+    for (const Range& range : ranges) {
+        if (type >= range.firstType && type <= range.lastType) {
+            return (instance >= 0 && instance < range.instances) ? range.base + instance : -1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void IoTableImpl::buildConnectorNames()
+{
+    for (const detail::IoConnectorName* entry = detail::getIoConnectorNames(); entry->number != -1; ++entry) {
+        m_connectorNames.insert(entry->number, entry->name);
+    }
+}
+
+const char* IoTableImpl::getConnectorName(std::int32_t connector)
+{
+    const char* name = "";
+    return m_connectorNames.find(connector, name) ? name : "";
+}
+
+const char* IoTableImpl::getConnectorNameOfPoint(std::int32_t tableId, HwUnitNo unit)
+{
+    const IoTableItem* point = firstPointOnUnit(tableId, unit, __LINE__);
+    return point != nullptr ? getConnectorName(point->m_lConnector) : "";
+}
+
+const char* IoTableImpl::getConnectorNameByIdent(DataBaseIdent ident)
+{
+    std::int32_t tableId = 0;
+    return tableIdOf(ident, tableId) ? getConnectorNameOfPoint(tableId, ident.unit) : "";
+}
+
+const char* IoTableImpl::getMarkingOfPoint(std::int32_t tableId, HwUnitNo unit)
+{
+    const IoTableItem* point = firstPointOnUnit(tableId, unit, __LINE__);
+    return point != nullptr ? point->m_pszMarking : "";
+}
+
+const char* IoTableImpl::getMarkingByIdent(DataBaseIdent ident)
+{
+    std::int32_t tableId = 0;
+    return tableIdOf(ident, tableId) ? getMarkingOfPoint(tableId, ident.unit) : "";
+}
+
+const IoTableItem* IoTableImpl::firstPointAt(std::int32_t connector, std::int32_t moduleInstance,
+                                             std::int32_t line)
+{
+    checkUnit(moduleInstance, kWrongUnit, __FILE__, line);
+    for (const IoTableItem* point : m_points) {
+        if (point->m_lConnector == connector && point->m_lModuleInstance == moduleInstance) {
+            return point;
+        }
+    }
+    return nullptr;
+}
+
+const char* IoTableImpl::getMarkingAt(std::int32_t connector, std::int32_t moduleInstance)
+{
+    const IoTableItem* point = firstPointAt(connector, moduleInstance, __LINE__);
+    return point != nullptr ? point->m_pszMarking : "";
+}
+
+IoType IoTableImpl::getChannelTypeAt(std::int32_t connector, std::int32_t moduleInstance)
+{
+    const IoTableItem* point = firstPointAt(connector, moduleInstance, __LINE__);
+    return point != nullptr ? static_cast<IoType>(point->m_lChannelType) : IO_TYPE_NONE;
+}
+
+const char* IoTableImpl::getModuleNameByIdent(DataBaseIdent ident)
+{
+    std::int32_t tableId = 0;
+    if (!tableIdOf(ident, tableId)) {
+        return "";
+    }
+    const IoTableItem* point = firstPointOnUnit(tableId, ident.unit, __LINE__);
+    if (point == nullptr) {
+        return "";
+    }
+    const std::int32_t unitIndex = point->m_lNet == 1 ? ident.unit : -1;
+    m_moduleName = m_pModuleInfo->getFirstMapText(fixedModuleNumber(point->m_lChannelType, point->m_lModuleInstance),
+                                                  unitIndex);
+    return m_moduleName.c_str();
+}
+
+} // namespace io
+} // namespace zel

@@ -1,0 +1,104 @@
+// Test helpers of the I/O table: a module information with the module
+// numbering of the I/O modules (30 + i resolvers, 160 + i DecT2, 170 + i
+// IoT2, 190 + i DecT3, 220 + i, 230 + i, 240 + i the power, PWM and MMI
+// modules, below 30 the DCCM instance itself) and module names "M<n>/<u>",
+// a stand-in I/O object that knows its net, and the sets of the tests.
+#ifndef BASE_TESTS_IOTABLE_IOTABLETESTSUPPORT_H
+#define BASE_TESTS_IOTABLE_IOTABLETESTSUPPORT_H
+
+#include <cstdint>
+
+#include "Base/iotable/IoTableImpl.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/exception/SafetyActuationConfiguration.h"
+
+// The I/O module objects come with their own library; the table only keeps
+// pointers and asks their net through the installed reader.
+class IOBase {
+public:
+    explicit IOBase(std::int32_t net) : m_net(net) {}
+    std::int32_t m_net;
+};
+
+namespace iotest {
+
+class IoModuleInfo : public zel::DefaultModuleInfo {
+public:
+    explicit IoModuleInfo(std::int32_t ownIndex = 0) : m_ownIndex(ownIndex) {}
+
+    std::int32_t getModuleIndex() const override { return m_ownIndex; }
+    std::int32_t getModuleIndexOf(std::int32_t number) const override
+    {
+        if (number >= 160) {
+            return number % 10;
+        }
+        if (number >= 30 && number < 40) {
+            return number - 30;
+        }
+        return number >= 0 && number < 30 ? number : -1;
+    }
+    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
+    {
+        switch (type) {
+        case 3: return 30 + index;
+        case 11: return 160 + index;
+        case 12: return 170 + index;
+        case 21: return 190 + index;
+        case 30: return 220 + index;
+        case 31: return 230 + index;
+        case 32: return 240 + index;
+        case 0: return index;
+        default: return -1;
+        }
+    }
+    ZelString getFirstMapText(std::int32_t number, std::int32_t unit) const override
+    {
+        ZelString text;
+        text.format("M%d/%d", static_cast<int>(number), static_cast<int>(unit));
+        return text;
+    }
+
+    std::int32_t m_ownIndex;
+};
+
+inline std::int32_t netOf(const IOBase& object) { return object.m_net; }
+
+// Units 0..3 (bits 1, 2, 4, 8) and configuration bits of the tests.
+inline BitMask128 units(std::uint64_t bits) { return BitMask128(bits); }
+inline const BitMask128 kAll = BitMask128::ALL;
+
+// A table over the module information, supervision default from the
+// configuration's second flag.
+class TableFixture {
+public:
+    explicit TableFixture(bool supervised = false)
+        : safety(false, supervised), table(&info, safety)
+    {
+        zel::io::IoTableImpl::setIoObjectNetReader(&netOf);
+    }
+
+    IoSignalParent parent(std::int32_t net, std::int32_t moduleNumber, std::int32_t unit)
+    {
+        IoSignalParent p;
+        table.setParentUnit(unit, p);
+        return table.makeParent(net, moduleNumber, p);
+    }
+
+    // A point with the machine's constant columns.
+    void point(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance, std::int32_t connector,
+               BitMask128 unitMask = BitMask128::ALL, BitMask128 configMask = BitMask128::ALL,
+               const char* marking = "B1", BitMask128 machineTypes = BitMask128::ALL)
+    {
+        table.addPoint(type, tableId, net, instance, connector, machineTypes, unitMask, configMask, marking, 0, 0,
+                       BitMask128(), nullptr, nullptr, -1, -1, 1081);
+    }
+
+    IoModuleInfo info;
+    zel::exception::SafetyActuationConfiguration safety;
+    zel::io::IoTableImpl table;
+};
+
+} // namespace iotest
+
+#endif

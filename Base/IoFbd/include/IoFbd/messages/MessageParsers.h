@@ -1,0 +1,138 @@
+// The parsers of the FBD upload messages and the message factory that reads
+// the next message of a stream: the type byte selects the parser registered
+// for it, which reads the payload that follows.
+//
+//     GlobalMsgFactory factory;                      // or globalMsgFactory()
+//     std::unique_ptr<FbdMessage> msg = factory.create(stream);   // null at the end
+//
+// An unknown type throws detail::RegistryException<FbdMsgType>; a payload cut
+// short by the end of the stream throws ParseException ("Parse failed due to
+// end of stream. Requested 18 bytes, but got <n> bytes."). The bytes read
+// stay consumed.
+#ifndef IOFBD_MESSAGES_MESSAGEPARSERS_H
+#define IOFBD_MESSAGES_MESSAGEPARSERS_H
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include <boost/core/demangle.hpp>
+
+#include "IoFbd/messages/FbdExceptions.h"
+#include "IoFbd/messages/FbdInStream.h"
+#include "IoFbd/messages/FbdMessage.h"
+
+namespace zel {
+namespace iofbd {
+
+class IMessageParser {
+public:
+    virtual std::unique_ptr<FbdMessage> parse(FbdInStream& stream) = 0;
+    virtual ~IMessageParser();
+};
+
+class IMessageParserRegistry {
+public:
+    // The parser of a type; throws RegistryException when none.
+    virtual IMessageParser* get(FbdMsgType type) = 0;
+    // False, keeping the first, when the type has one.
+    virtual bool add(FbdMsgType type, IMessageParser* parser) = 0;
+    virtual ~IMessageParserRegistry();
+};
+
+class IMessageFactory {
+public:
+    // The next message, or null at the end of the stream.
+    virtual std::unique_ptr<FbdMessage> create(FbdInStream& stream) = 0;
+    virtual ~IMessageFactory();
+};
+
+namespace detail {
+
+// A registry over an ordered map; it owns nothing it holds. Its name in a
+// failure is "class " and the qualified class name of the registry object.
+template <class I, class KEY, class VALUE>
+class Registry : public I {
+public:
+    VALUE get(KEY key) override
+    {
+        const auto found = m_map.find(key);
+        if (found == m_map.end()) {
+            const std::string name = "class " + boost::core::demangle(typeid(*this).name());
+            throw RegistryException<KEY>(__FILE__, __LINE__, name.c_str(), key);
+        }
+        return found->second;
+    }
+    bool add(KEY key, VALUE value) override { return m_map.emplace(key, value).second; }
+
+private:
+    std::map<KEY, VALUE> m_map;
+};
+
+} // namespace detail
+
+// Reads SIZE payload bytes into a new T.
+template <class T, std::size_t SIZE>
+class MsgParser : public IMessageParser {
+public:
+    std::unique_ptr<FbdMessage> parse(FbdInStream& stream) override
+    {
+        std::uint8_t buffer[SIZE];
+        const std::size_t got = stream.read(buffer, SIZE);
+        if (got != SIZE) {
+            throw ParseException(__FILE__, __LINE__,
+                                 "Parse failed due to end of stream. Requested " + std::to_string(SIZE) +
+                                     " bytes, but got " + std::to_string(got) + " bytes.");
+        }
+        return std::unique_ptr<FbdMessage>(new T(buffer, SIZE));
+    }
+};
+
+// Holds the parsers of types 7 and 8 for the process.
+class GlobalMsgParserRegistry : public detail::Registry<IMessageParserRegistry, FbdMsgType, IMessageParser*> {
+public:
+    GlobalMsgParserRegistry();
+    GlobalMsgParserRegistry(const GlobalMsgParserRegistry&) = delete;
+    GlobalMsgParserRegistry& operator=(const GlobalMsgParserRegistry&) = delete;
+    ~GlobalMsgParserRegistry() override;
+
+private:
+    std::unique_ptr<IMessageParser> m_time;
+    std::unique_ptr<IMessageParser> m_memory;
+};
+
+// The type byte, then the registered parser; a null registry throws
+// AssertNotNullFailure ("pParserRegistry").
+class MsgMultiParser {
+public:
+    explicit MsgMultiParser(IMessageParserRegistry* pParserRegistry);
+    std::unique_ptr<FbdMessage> parse(FbdInStream& stream);
+
+private:
+    IMessageParserRegistry* m_pParserRegistry;
+};
+
+class MsgFactory : public IMessageFactory {
+public:
+    explicit MsgFactory(IMessageParserRegistry* registry) : m_parser(registry) {}
+    std::unique_ptr<FbdMessage> create(FbdInStream& stream) override { return m_parser.parse(stream); }
+
+private:
+    MsgMultiParser m_parser;
+};
+
+class GlobalMsgFactory : public MsgFactory {
+public:
+    GlobalMsgFactory();
+};
+
+// The process-wide objects, created on first use under the singleton mutex.
+GlobalMsgParserRegistry* globalMsgParserRegistry();
+GlobalMsgFactory* globalMsgFactory();
+
+} // namespace iofbd
+} // namespace zel
+
+#endif

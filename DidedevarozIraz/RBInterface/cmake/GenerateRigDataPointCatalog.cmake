@@ -1,0 +1,150 @@
+# Writes the rig data-point catalog's builder, or its header of item ids,
+# from the data file.
+#
+#     cmake -DINPUT=<RigDataPointCatalog.csv> -DOUTPUT=<file> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateRigDataPointCatalog.cmake
+#
+# A header (OUTPUT ending in .h) gets the id constants; any other file the
+# builder. Every line of the data file is one row, in the order of addition,
+# with 13 fields separated by commas (no quoting, no header line):
+#
+#     section, flag, id, name, type, memory type, element count, minimum,
+#     default, maximum, configuration flags, access mask, open
+#
+# flag: "always" or the builder's flags that select the section, joined by
+# "&". Type codes: 0 long, 1 float, 2 bool, 3 text, 4 16-bit text, 6 dword,
+# 7 double. Element count: a number, or LEVER for the operator-lever rows
+# (4, or 8 with a second display). Text rows: the element count is the
+# maximum length, the default the initial text ("-" for none). A default of
+# values joined by "|" is the element defaults of the row. open: 1 where
+# no owner fixed the limits and default (the type's full range and 0 stand
+# in), 0 otherwise. A malformed line stops the build with its line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateRigDataPointCatalog: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(flags useAutoThreading useAutoDrilling usePipeLoader useVfDrive useRemoteControl useRodRack useCrane
+          useOilLeakDetection useThirdTorqueCalibrationSet useTorqueSensorCalibration)
+set(number "^-?[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?$")
+set(body "")
+set(ids "")
+set(vectors "")
+set(current_section "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 13 fields)
+  list(GET fields 0 section)
+  list(GET fields 1 flag)
+  list(GET fields 2 id)
+  list(GET fields 3 name)
+  list(GET fields 4 type)
+  list(GET fields 5 mem)
+  list(GET fields 6 count)
+  list(GET fields 7 min)
+  list(GET fields 8 default)
+  list(GET fields 9 max)
+  list(GET fields 10 config)
+  list(GET fields 11 access)
+  list(GET fields 12 open)
+  foreach(field section id type mem config open)
+    if(NOT ${field} MATCHES "^-?[0-9]+$")
+      message(FATAL_ERROR "${where}: ${field} is not a number: ${${field}}")
+    endif()
+  endforeach()
+  if(NOT name MATCHES "^DBI_[A-Z0-9_]+$")
+    message(FATAL_ERROR "${where}: not an item name: ${name}")
+  endif()
+  if(NOT access MATCHES "^0x[0-9A-Fa-f]+$")
+    message(FATAL_ERROR "${where}: not an access mask: ${access}")
+  endif()
+  if(NOT count MATCHES "^[0-9]+$" AND NOT count STREQUAL "LEVER")
+    message(FATAL_ERROR "${where}: not an element count: ${count}")
+  endif()
+  if(count STREQUAL "LEVER")
+    set(count "lever")
+  endif()
+
+  if(NOT section STREQUAL current_section)
+    if(NOT current_section STREQUAL "")
+      string(APPEND body "    }\n")
+    endif()
+    if(flag STREQUAL "always")
+      set(test "true")
+    else()
+      string(REPLACE "&" ";" terms "${flag}")
+      foreach(term IN LISTS terms)
+        if(NOT term IN_LIST flags)
+          message(FATAL_ERROR "${where}: unknown builder flag: ${term}")
+        endif()
+      endforeach()
+      list(JOIN terms " && " test)
+    endif()
+    string(APPEND body "    // Section ${section} (${flag}).\n    if (${test}) {\n")
+    set(current_section "${section}")
+  endif()
+
+  set(mask "static_cast<std::int32_t>(${access}u)")
+  if(type STREQUAL "3" OR type STREQUAL "4")
+    if(default STREQUAL "-")
+      set(default "")
+    elseif(NOT default MATCHES "^[A-Za-z0-9 _.]*$")
+      message(FATAL_ERROR "${where}: the initial text holds other characters: ${default}")
+    endif()
+    if(type STREQUAL "3")
+      set(text "ZelString(\"${default}\")")
+    else()
+      set(text "ZelStringUC(u\"${default}\")")
+    endif()
+    string(APPEND body "        table.addItem(DataBaseTableItem(${id}, \"${name}\", ${mem}, 0, ${count}, ${text}, ${config}, ${mask}));\n")
+  else()
+    foreach(field min max)
+      if(NOT ${field} MATCHES "${number}")
+        message(FATAL_ERROR "${where}: ${field} is not a number: ${${field}}")
+      endif()
+    endforeach()
+    set(vector "nullptr")
+    if(default MATCHES "\\|")
+      string(REPLACE "|" ", " elements "${default}")
+      string(APPEND vectors "    const double elements${id}[] = {${elements}};\n")
+      string(APPEND vectors "    ZelVector<double> defaults${id}(static_cast<long>(sizeof elements${id} / sizeof elements${id}[0]));\n")
+      string(APPEND vectors "    for (long i = 0; i < defaults${id}.getSize(); ++i) {\n        defaults${id}.set(i, elements${id}[i]);\n    }\n")
+      set(vector "&defaults${id}")
+      string(REGEX REPLACE "\\|.*$" "" default "${default}")
+    elseif(NOT default MATCHES "${number}")
+      message(FATAL_ERROR "${where}: default is not a number: ${default}")
+    endif()
+    string(APPEND body "        table.addItem(DataBaseTableItem(${id}, \"${name}\", ${type}, ${mem}, 0, ${count}, ${min}, ${default}, ${max}, ${config}, ${vector}, ${mask}));\n")
+  endif()
+  string(APPEND ids "inline constexpr std::int32_t ${name} = ${id};\n")
+endforeach()
+string(APPEND body "    }\n")
+
+get_filename_component(out_name "${OUTPUT}" NAME)
+if(out_name MATCHES "\\.h$")
+  set(text "// Generated at build time from RigDataPointCatalog.csv; edit the data file.\n")
+  string(APPEND text "// The ids of the rig data points.\n")
+  string(APPEND text "#ifndef RBINTERFACE_RIGDATAPOINTIDS_H\n#define RBINTERFACE_RIGDATAPOINTIDS_H\n\n#include <cstdint>\n\n")
+  string(APPEND text "${ids}")
+  string(APPEND text "\n#endif\n")
+else()
+  set(text "// Generated at build time from RigDataPointCatalog.csv; edit the data file.\n")
+  string(APPEND text "#include \"RBInterface/RigDataPointCatalog.h\"\n\n")
+  string(APPEND text "#include \"ZelBasic/ZelString.h\"\n#include \"ZelBasic/ZelStringUC.h\"\n#include \"ZelBasic/ZelVector.h\"\n")
+  string(APPEND text "#include \"ZelGeneral/database/DataBaseTableItem.h\"\n#include \"ZelGeneral/database/IDataBaseTable.h\"\n\n")
+  string(APPEND text "void RigDataPointCatalog::build(IDataBaseTable& table, std::int32_t lever, bool useAutoThreading,\n")
+  string(APPEND text "                                bool useAutoDrilling, bool usePipeLoader, bool useVfDrive, bool useRemoteControl,\n")
+  string(APPEND text "                                bool useRodRack, bool useCrane, bool useOilLeakDetection,\n")
+  string(APPEND text "                                bool useThirdTorqueCalibrationSet, bool useTorqueSensorCalibration)\n{\n")
+  string(APPEND text "${vectors}")
+  string(APPEND text "${body}")
+  string(APPEND text "}\n")
+endif()
+file(WRITE "${OUTPUT}" "${text}")

@@ -1,0 +1,235 @@
+#include "RBInterface/RigDataPointCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AssertCounter.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+
+namespace {
+
+struct Flags {
+    bool autoThreading = false;
+    bool autoDrilling = false;
+    bool pipeLoader = false;
+    bool vfDrive = false;
+    bool remoteControl = false;
+    bool rodRack = false;
+    bool crane = false;
+    bool oilLeak = false;
+    bool thirdSet = false;
+    bool torqueSensor = false;
+};
+
+Flags allSet()
+{
+    Flags f;
+    f.autoThreading = f.autoDrilling = f.pipeLoader = f.vfDrive = f.remoteControl = f.rodRack = f.crane = f.oilLeak =
+        f.thirdSet = f.torqueSensor = true;
+    return f;
+}
+
+std::vector<DataBaseTableItem> build(const Flags& f, bool secondDisplay = false)
+{
+    DataBaseTable table;
+    RigDataPointCatalog(table, secondDisplay, f.autoThreading, f.autoDrilling, f.pipeLoader, f.vfDrive,
+                        f.remoteControl, f.rodRack, f.crane, f.oilLeak, f.thirdSet, f.torqueSensor);
+    std::vector<DataBaseTableItem> rows;
+    for (const DataBaseTableItem& row : table.getItems()) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::map<std::string, DataBaseTableItem> byName(const std::vector<DataBaseTableItem>& rows)
+{
+    std::map<std::string, DataBaseTableItem> out;
+    for (const DataBaseTableItem& row : rows) {
+        out.emplace(row.name.c_str(), row);
+    }
+    return out;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+} // namespace
+
+TEST(RigDataPointCatalogTest, TheFlagsSwitchWholeSections)
+{
+    struct Case {
+        const char* what;
+        Flags flags;
+        std::size_t rows;
+    };
+    Flags startUp;
+    startUp.pipeLoader = true;
+    Flags options = startUp;
+    options.autoThreading = options.autoDrilling = options.oilLeak = true;
+    Flags thirdAlone;
+    thirdAlone.thirdSet = true;
+    Flags torque;
+    torque.torqueSensor = true;
+    Flags torqueThree = torque;
+    torqueThree.thirdSet = true;
+    const std::vector<Case> cases = {
+        {"every flag", allSet(), 1661},       {"no flag", Flags(), 1031},
+        {"start-up", startUp, 1100},          {"start-up with its options", options, 1410},
+        {"third set alone", thirdAlone, 1031}, {"torque sensor", torque, 1042},
+        {"torque sensor, three sets", torqueThree, 1044},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.rows, build(c.flags).size()) << c.what;
+    }
+}
+
+TEST(RigDataPointCatalogTest, RowsAreUniqueAndBuiltWithoutAReport)
+{
+    AssertCounter asserts;
+    const std::vector<DataBaseTableItem> rows = build(allSet());
+    EXPECT_EQ(0, asserts.count()) << "every row lies inside the constructors' limits";
+    std::set<std::int32_t> ids;
+    std::set<std::string> names;
+    std::map<std::int32_t, int> types;
+    std::map<std::int32_t, int> memTypes;
+    int configured = 0;
+    for (const DataBaseTableItem& row : rows) {
+        EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+        EXPECT_TRUE(names.insert(row.name.c_str()).second) << row.name.c_str();
+        EXPECT_TRUE(startsWith(row.name.c_str(), "DBI_")) << row.name.c_str();
+        EXPECT_EQ(0, row.storagePlace) << row.name.c_str();
+        ++types[row.type];
+        ++memTypes[row.memType];
+        configured += row.configFlags == 1 ? 1 : 0;
+        EXPECT_EQ(std::string(row.name.c_str()) == "DBI_PIPELOADER_FORCED_OUTPUT" ? 0x1133 : -1, row.accessControl)
+            << row.name.c_str();
+    }
+    EXPECT_EQ(41, *ids.begin());
+    EXPECT_EQ(2202, *ids.rbegin());
+    EXPECT_EQ((std::map<std::int32_t, int>{{0, 404}, {1, 530}, {2, 696}, {3, 2}, {4, 24}, {6, 1}, {7, 4}}), types);
+    EXPECT_EQ((std::map<std::int32_t, int>{{0, 793}, {1, 863}, {2, 5}}), memTypes);
+    EXPECT_EQ(68, configured);
+    EXPECT_EQ(41, DBI_INP_R_USED_CURRENT);
+    EXPECT_EQ(2202, *ids.rbegin());
+}
+
+TEST(RigDataPointCatalogTest, SignalFamiliesFollowTheirRules)
+{
+    const std::map<std::string, DataBaseTableItem> rows = byName(build(allSet()));
+    int analogFamilies = 0;
+    int digitalFamilies = 0;
+    for (const auto& entry : rows) {
+        const std::string& name = entry.first;
+        const DataBaseTableItem& row = entry.second;
+        const bool input = startsWith(name, "DBI_INP_");
+        const bool output = startsWith(name, "DBI_OUT_") && (startsWith(name, "DBI_OUT_R_") || startsWith(name, "DBI_OUT_OK_"));
+        if (!input && !output) {
+            continue;
+        }
+        EXPECT_EQ(0, row.configFlags) << name;
+        if (startsWith(name, "DBI_INP_OK_") || startsWith(name, "DBI_OUT_OK_")) {
+            EXPECT_EQ(2, row.type) << name;
+            EXPECT_EQ(1, row.memType) << name;
+            EXPECT_EQ(0.0, row.minValue) << name;
+            EXPECT_EQ(1.0, row.maxValue) << name;
+            EXPECT_EQ(0.0, row.defaultValues[0]) << name;
+        } else if (startsWith(name, "DBI_INP_K_")) {
+            ++analogFamilies;
+            EXPECT_EQ(1, row.type) << name;
+            EXPECT_EQ(0, row.memType) << name;
+            const std::string base = name.substr(10);
+            for (const char* member : {"DBI_INP_R_", "DBI_INP_V_"}) {
+                EXPECT_EQ(1u, rows.count(member + base)) << member << base;
+            }
+        } else if (startsWith(name, "DBI_INP_I_")) {
+            ++digitalFamilies;
+            EXPECT_EQ(2, row.type) << name;
+            EXPECT_EQ(1u, rows.count("DBI_INP_R_" + name.substr(10))) << name;
+        } else if (startsWith(name, "DBI_INP_R_")) {
+            EXPECT_EQ(1, row.memType) << name;
+        }
+    }
+    EXPECT_EQ(45, analogFamilies);
+    EXPECT_EQ(69, digitalFamilies);
+}
+
+TEST(RigDataPointCatalogTest, EdgeRows)
+{
+    for (bool secondDisplay : {false, true}) {
+        const std::map<std::string, DataBaseTableItem> rows = byName(build(allSet(), secondDisplay));
+        int levers = 0;
+        for (const auto& entry : rows) {
+            const std::string& name = entry.first;
+            if ((startsWith(name, "DBI_LEV_") && !startsWith(name, "DBI_LEV_OP_")) || startsWith(name, "DBI_DIGLEV_")) {
+                ++levers;
+                EXPECT_EQ(secondDisplay ? 8 : 4, entry.second.numberOfItems) << name;
+            }
+        }
+        EXPECT_EQ(75, levers);
+    }
+
+    const std::map<std::string, DataBaseTableItem> rows = byName(build(allSet()));
+    const DataBaseTableItem& level = rows.at("DBI_INP_L_THRUST_OIL_LEVEL");
+    EXPECT_EQ(0, level.type);
+    EXPECT_EQ(14.5, level.defaultValues[0]);
+    const DataBaseTableItem& table = rows.at("DBI_DRI_PEN_RATE_FLOW_CALIB_TABLE");
+    ASSERT_EQ(5, table.numberOfItems);
+    EXPECT_EQ((std::vector<double>{1.0, 2.5, 7.0, 11.0, 59.0}),
+              (std::vector<double>{table.defaultValues[0], table.defaultValues[1], table.defaultValues[2],
+                                   table.defaultValues[3], table.defaultValues[4]}));
+    EXPECT_EQ(100.0, table.maxValue);
+    EXPECT_EQ(0.04, rows.at("DBI_LEV_UL_X").minValue);
+    EXPECT_EQ(0.04, rows.at("DBI_LEV_UL_X").defaultValues[0]);
+    EXPECT_EQ(0.0, rows.at("DBI_LEV_LL_X").minValue);
+    EXPECT_EQ(0.0, rows.at("DBI_LEV_MP_I__X").maxValue);
+    EXPECT_EQ(50.0, rows.at("DBI_LEV_ZZ_Y").defaultValues[0]);
+    EXPECT_EQ(2147483648.0, rows.at("DBI_MWD_BIN_FILE_CHECKSUM").maxValue);
+    EXPECT_EQ(101.0, rows.at("DBI_M_LOG_HYD_TEMP_LIM_HIGH").maxValue);
+    // Limits and defaults that the items' owners give.
+    EXPECT_EQ(9999.0, rows.at("DBI_MACHINE_CAP_END_AREA").maxValue);
+    EXPECT_FLOAT_EQ(2027.7, rows.at("DBI_MACHINE_CAP_END_AREA").defaultValues[0]);
+    EXPECT_EQ(10.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").defaultValues[0]);
+    EXPECT_EQ(100.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").maxValue);
+    EXPECT_EQ(250.0, rows.at("DBI_CURRENT_LIMIT").defaultValues[0]);
+    EXPECT_EQ(999.0, rows.at("DBI_DRI_NUMBERS_OF_PIPES").maxValue);
+    EXPECT_EQ(16, rows.at("DBI_LEVER_R_X").numberOfItems);
+    EXPECT_EQ(21, rows.at("DBI_COMP_TABLE_UPWARDS_POS_VALUES").numberOfItems);
+    EXPECT_EQ(2, rows.at("DBI_OVERRIDE_VF_TEMP_WIND1").memType);
+    EXPECT_EQ(1, rows.count("DBI_USER_CHOISE"));
+    EXPECT_EQ(1, rows.count("DBI_INP_V_GREASE_LEVEL__IN_CONTAINER"));
+    EXPECT_EQ(1, rows.count("DBI_OUT_R_PIPELOADER_TILTR"));
+    EXPECT_EQ(1, rows.count("DBI_OUT_OK_PIPELOADER_TILT"));
+
+    const DataBaseTableItem& serial = rows.at("DBI_VARDEN_SERIAL_NUMBER");
+    EXPECT_EQ(3, serial.type);
+    EXPECT_EQ(6, serial.numberOfItems) << "(20 + 1) / 4 rounded up";
+    EXPECT_EQ("0000", std::string(serial.defaultText.c_str()));
+    const DataBaseTableItem& choice = rows.at("DBI_USER_CHOISE");
+    EXPECT_EQ(4, choice.type);
+    EXPECT_EQ(13, choice.numberOfItems) << "(25 + 1) / 2";
+
+    const std::map<std::string, DataBaseTableItem> withoutRemote = byName(build(Flags()));
+    EXPECT_EQ(1u, withoutRemote.count("DBI_REMOTE_OUT_FK11"));
+    EXPECT_EQ(0u, withoutRemote.count("DBI_REMOTE_OUT_FK10"));
+    EXPECT_EQ(0u, withoutRemote.count("DBI_REMOTE_OUT_FK12"));
+}
+
+TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
+{
+    std::ifstream data(RIG_DATA_POINT_CATALOG_CSV);
+    ASSERT_TRUE(data.is_open());
+    std::string line;
+    int open = 0;
+    int rows = 0;
+    while (std::getline(data, line)) {
+        ++rows;
+        open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
+    }
+    EXPECT_EQ(1661, rows);
+    EXPECT_EQ(651, open);
+}
