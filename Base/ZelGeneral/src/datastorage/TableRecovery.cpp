@@ -16,6 +16,11 @@ void TableRecovery::print(const std::string& operation, const DatabaseException&
     printHook("%s::%s: %s\n", m_className.c_str(), operation.c_str(), e.what());
 }
 
+void TableRecovery::printWithPrefix(const std::string& prefix, const DatabaseException& e) const
+{
+    printHook("%s: %s\n", prefix.c_str(), e.what());
+}
+
 void TableRecovery::reportCorrupt() const
 {
     DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s database corrupt", m_logWord.c_str());

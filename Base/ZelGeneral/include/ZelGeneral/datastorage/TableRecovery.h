@@ -51,14 +51,23 @@ public:
     template <class Table, class Operation>
     bool guard(Table& table, const char* operation, Operation&& run)
     {
+        const std::string text = m_className + "::" + operation;
+        return guard(table, text, text, run);
+    }
+
+    // The same with the printed prefixes given whole: one for a damaged
+    // database, one for any other failure.
+    template <class Table, class Operation>
+    bool guard(Table& table, const std::string& corruptText, const std::string& otherText, Operation&& run)
+    {
         try {
             run();
             return true;
         } catch (const CorruptDatabaseException& e) {
-            print(operation, e);
+            printWithPrefix(corruptText, e);
             recreate(table);
         } catch (const DatabaseException& e) {
-            print(operation, e);
+            printWithPrefix(otherText, e);
             reportFailure();
         }
         return false;
@@ -78,6 +87,7 @@ private:
     }
 
     void print(const std::string& operation, const DatabaseException& e) const;
+    void printWithPrefix(const std::string& prefix, const DatabaseException& e) const;
     void reportCorrupt() const;
     void reportFatal() const;
     void reportFailure() const;
