@@ -7,13 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-const std::int32_t kPinAConnectors[] = {108, 110, 112, 114, 118, 8, 120, 10};
-const std::int32_t kPinBConnectors[] = {109, 111, 113, 115, 119, 9, 121, 11};
-const std::int32_t kOutputConnectors[] = {128, 0, 129, 1, 3, 130, 4, 131};
-const std::int32_t kGroupCConnectors[] = {106, 6, 116, 122, 124};
-const std::int32_t kGroupDConnectors[] = {107, 7, 117, 123, 125};
-const std::int32_t kGroupEConnectors[] = {21, 29};
-const std::int32_t kGroupFConnectors[] = {22, 30};
 
 const StatusItem kStatusPart1{-91, -93};
 const StatusItem kStatusPart2{-92, -94};

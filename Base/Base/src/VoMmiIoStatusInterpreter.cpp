@@ -7,10 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-const std::int32_t kTwoBitConnectors[] = {315, 312, 339, 336};
-const std::int32_t kOneBitConnectors[] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
-                                          306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
-const std::int32_t kLastConnectors[] = {298, 293};
 
 const StatusItem kStatusPart1{-71, -72};
 const StatusItem kStatusPart2{-73, -74};

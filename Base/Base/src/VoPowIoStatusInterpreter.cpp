@@ -7,8 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-const std::int32_t kFirstConnectors[] = {290, 301, 295, 296, 307, 313, 308, 302};
-const std::int32_t kSecondConnectors[] = {287, 289, 284, 292};
 constexpr std::int32_t kBit24Connector = 286;
 
 const StatusItem kStatus{-65, -66};

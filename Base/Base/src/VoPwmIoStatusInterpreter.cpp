@@ -7,7 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-const std::int32_t kConnectors[] = {285, 287, 286, 291, 299, 284, 307, 292, 319, 300, 327, 312, 320, 335, 328, 336};
 
 const StatusItem kStatusPart1{-67, -68};
 const StatusItem kStatusPart2{-69, -70};

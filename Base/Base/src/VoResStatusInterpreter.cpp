@@ -7,7 +7,6 @@ using namespace modulestatus;
 
 namespace {
 
-const std::int32_t kConnectors[] = {31, 32, 33, 34, 35};
 const StatusItem kStatusPart1{-57, -55};
 const StatusItem kStatusPart2{-58, -56};
 constexpr std::int32_t kChannelLine = 49;

@@ -22,6 +22,14 @@
 
 class VoIoT2StatusInterpreter {
 public:
+    // The connector ids of the channels, in channel order.
+    static constexpr std::int32_t kPinAConnectors[8] = {108, 110, 112, 114, 118, 8, 120, 10};
+    static constexpr std::int32_t kPinBConnectors[8] = {109, 111, 113, 115, 119, 9, 121, 11};
+    static constexpr std::int32_t kOutputConnectors[8] = {128, 0, 129, 1, 3, 130, 4, 131};
+    static constexpr std::int32_t kGroupCConnectors[5] = {106, 6, 116, 122, 124};
+    static constexpr std::int32_t kGroupDConnectors[5] = {107, 7, 117, 123, 125};
+    static constexpr std::int32_t kGroupEConnectors[2] = {21, 29};
+    static constexpr std::int32_t kGroupFConnectors[2] = {22, 30};
     static constexpr long kPinChannels = 8;
     static constexpr long kGroupCdChannels = 5;
     static constexpr long kGroupEfChannels = 2;

@@ -17,6 +17,9 @@
 
 class VoPowIoStatusInterpreter {
 public:
+    // The connector ids of the channels, in channel order.
+    static constexpr std::int32_t kFirstConnectors[8] = {290, 301, 295, 296, 307, 313, 308, 302};
+    static constexpr std::int32_t kSecondConnectors[4] = {287, 289, 284, 292};
     static constexpr long kFirstChannels = 8;
     static constexpr long kSecondChannels = 4;
 

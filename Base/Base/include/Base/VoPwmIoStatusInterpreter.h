@@ -15,6 +15,8 @@
 
 class VoPwmIoStatusInterpreter {
 public:
+    // The connector ids of the channels, in channel order.
+    static constexpr std::int32_t kConnectors[16] = {285, 287, 286, 291, 299, 284, 307, 292, 319, 300, 327, 312, 320, 335, 328, 336};
     static constexpr long kChannels = 16;
 
     VoPwmIoStatusInterpreter();

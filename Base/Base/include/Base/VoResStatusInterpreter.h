@@ -18,6 +18,8 @@
 
 class VoResStatusInterpreter {
 public:
+    // The connector ids of the channels, in channel order.
+    static constexpr std::int32_t kConnectors[5] = {31, 32, 33, 34, 35};
     static constexpr long kChannels = 5;
 
     // Every channel supervised from the start, so that an interpreter
