@@ -7,7 +7,7 @@
 namespace zel {
 namespace eventreport {
 
-EventStatus::EventStatus(const IEventMapLookup& eventMap, DataBaseAccess dataBase)
+EventStatus::EventStatus(const IEventMapLookup& eventMap, ZelDataBase* dataBase)
     : m_stringId(-1), m_text{}, m_useStringId(false), m_eventMap(&eventMap), m_dataBase(dataBase)
 {
 }
@@ -36,21 +36,22 @@ void EventStatus::setFromItem(std::int32_t eventId, std::int32_t boomNo)
     }
     DataBaseIdent key = info.statusItem;
     key.unit = boomNo >= 1 && boomNo <= 3 ? boomNo : 0;
+    DataBaseAccess db(m_dataBase);
     bool ok = false;
-    switch (m_dataBase.getType(key)) {
+    switch (db.getType(key)) {
     case DB_KIND_LONG:
         m_useStringId = true;
-        m_stringId = m_dataBase.getLong(key, ok);
+        m_stringId = db.getLong(key, ok);
         break;
     case DB_KIND_STRING: {
         ZelString text;
-        m_dataBase.getString(key, ok, text);
+        db.getString(key, ok, text);
         set(ZelStringUC(text), m_stringId, false);
         break;
     }
     case DB_KIND_STRING_UC: {
         ZelStringUC text;
-        m_dataBase.getStringUC(key, ok, text);
+        db.getStringUC(key, ok, text);
         set(text, m_stringId, false);
         break;
     }

@@ -48,7 +48,7 @@ void runCases(std::int32_t ownUnit, const std::vector<StatusCase>& cases)
     TestEventMap eventMap;
     for (const StatusCase& c : cases) {
         AssertRecorder checks;
-        EventStatus status(eventMap, DataBaseAccess(&db));
+        EventStatus status(eventMap, &db);
         status.setFromItem(c.eventId, c.boomNo);
         EXPECT_EQ(status.getUseStringId(), c.useStringId) << c.eventId << "/" << c.boomNo;
         EXPECT_EQ(status.getStringId(), c.stringId) << c.eventId << "/" << c.boomNo;

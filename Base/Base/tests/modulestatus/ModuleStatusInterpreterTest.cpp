@@ -25,7 +25,11 @@ namespace {
 // Records the failed checks as "text@line".
 class LineRecorder : public AssertSenderBase {
 public:
-    LineRecorder() { DebugInfo::setAssertSender(this); }
+    LineRecorder()
+    {
+        DebugInfo::setAssertSender(this);
+        texts.clear(); // reports queued before were handed over
+    }
     ~LineRecorder() override { DebugInfo::setAssertSender(nullptr); }
     LineRecorder(const LineRecorder&) = delete;
     LineRecorder& operator=(const LineRecorder&) = delete;

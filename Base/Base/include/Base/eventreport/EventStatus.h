@@ -27,9 +27,10 @@ public:
     static constexpr long kSerializedSize = 27;
 
     // String id -1, empty text, use-string-id false; the event map and the
-    // database that setFromItem reads (neither owned).
+    // database that setFromItem reads (neither owned; a null database is the
+    // program's, looked up when setFromItem runs).
     explicit EventStatus(const IEventMapLookup& eventMap = IEventMapLookup::installed(),
-                         DataBaseAccess dataBase = DataBaseAccess());
+                         ZelDataBase* dataBase = nullptr);
     EventStatus(const EventStatus& other) = default;
     EventStatus& operator=(const EventStatus& other) = default;
     ~EventStatus() override;
@@ -54,7 +55,7 @@ private:
     char16_t m_text[kTextUnits];
     bool m_useStringId;
     const IEventMapLookup* m_eventMap;
-    DataBaseAccess m_dataBase;
+    ZelDataBase* m_dataBase;
 };
 
 } // namespace eventreport

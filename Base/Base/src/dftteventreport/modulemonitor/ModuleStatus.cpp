@@ -43,7 +43,7 @@ double byte1(std::uint32_t word)
 IModuleStatus::~IModuleStatus() = default;
 
 ModuleStatusBase::ModuleStatusBase(long unitNo, long parentUnitNo, bool local, UnitStatusClient unitStatus,
-                                   DataBaseAccess db)
+                                   ZelDataBase* db)
     : m_unitNo(unitNo), m_unitIndex(indexOf(unitNo)), m_parentUnitNo(parentUnitNo),
       m_parentIndex(parentUnitNo >= 0 ? indexOf(parentUnitNo) : -1), m_local(local),
       m_unitId(static_cast<std::int32_t>(static_cast<std::uint32_t>(unitNo) +
@@ -79,7 +79,7 @@ long ModuleStatusBase::getNmtState()
 
 double ModuleStatusMmiIo::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     const double voltage = byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
     printHook("ModuleStatusMmiIo::getSupplyVoltage=%f", voltage);
     return voltage;
@@ -87,20 +87,20 @@ double ModuleStatusMmiIo::getSupplyVoltage()
 
 bool ModuleStatusMmiIo::isStatusFlagA()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return m_interpreter.isPart2Bit4Set();
 }
 
 bool ModuleStatusMmiIo::isStatusFlagB()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return m_interpreter.isPart2Bit5Set();
 }
 
 bool ModuleStatusMmiIo::hasChannelFault(long connectorId)
 {
     using I = VoMmiIoStatusInterpreter;
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     if (const long channel = channelOf(I::kTwoBitConnectors, connectorId)) {
         return m_interpreter.getTwoBitState(channel) != 0;
     }
@@ -115,45 +115,45 @@ bool ModuleStatusMmiIo::hasChannelFault(long connectorId)
 
 double ModuleStatusPwmIo::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
 }
 
 bool ModuleStatusPwmIo::isStatusFlagA()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return m_interpreter.isPart2Bit4Set();
 }
 
 bool ModuleStatusPwmIo::isStatusFlagB()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return m_interpreter.isPart2Bit5Set();
 }
 
 bool ModuleStatusPwmIo::hasChannelFault(long connectorId)
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     const long channel = channelOf(VoPwmIoStatusInterpreter::kConnectors, connectorId);
     return channel != 0 && m_interpreter.getTwoBitState(channel) != 0;
 }
 
 double ModuleStatusPowIo::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
 }
 
 bool ModuleStatusPowIo::isStatusFlagB()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return m_interpreter.isBit29Set();
 }
 
 bool ModuleStatusPowIo::hasChannelFault(long connectorId)
 {
     using I = VoPowIoStatusInterpreter;
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     if (const long channel = channelOf(I::kFirstConnectors, connectorId)) {
         return m_interpreter.getTwoBitState(channel) != 0;
     }
@@ -165,26 +165,26 @@ bool ModuleStatusPowIo::hasChannelFault(long connectorId)
 
 double ModuleStatusIo::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return byte1(m_interpreter.m_moduleStatusPart1) * 0.5;
 }
 
 bool ModuleStatusIo::isStatusFlagA()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return m_interpreter.isPart1Bit21Set();
 }
 
 bool ModuleStatusIo::isStatusFlagB()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return m_interpreter.isPart1Bit20Set();
 }
 
 bool ModuleStatusIo::hasChannelFault(long connectorId)
 {
     using I = VoIoT2StatusInterpreter;
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     if (const long channel = channelOf(I::kPinAConnectors, connectorId)) {
         return m_interpreter.getPinABit(channel, false) != 0;
     }
@@ -208,19 +208,19 @@ bool ModuleStatusIo::hasChannelFault(long connectorId)
 
 double ModuleStatusDec::getSupplyVoltage()
 {
-    m_word.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_word.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return static_cast<double>(m_word.getByte1()) * 0.2;
 }
 
 double ModuleStatusMu::getSupplyVoltage()
 {
-    m_status.update(m_unitIndex, m_db);
+    m_status.update(m_unitIndex, DataBaseAccess(m_db));
     return byte1(m_status.m_status) * 0.2;
 }
 
 double ModuleStatusRes::getSupplyVoltage()
 {
-    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, m_db);
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
     return static_cast<double>(m_interpreter.getSupplyRaw());
 }
 

@@ -52,9 +52,10 @@ public:
 class ModuleStatusBase : public IModuleStatus {
 public:
     // The unit id is unit number + parent unit number x 65536 (in 32-bit
-    // arithmetic; the parent -1 gives the unit as a whole).
+    // arithmetic; the parent -1 gives the unit as a whole). A null database
+    // is the program's, looked up at each read.
     ModuleStatusBase(long unitNo, long parentUnitNo, bool local, UnitStatusClient unitStatus = UnitStatusClient(),
-                     DataBaseAccess db = DataBaseAccess());
+                     ZelDataBase* db = nullptr);
     ~ModuleStatusBase() override;
 
     bool isAlive() override;
@@ -76,7 +77,7 @@ protected:
     bool m_local;
     std::int32_t m_unitId;
     UnitStatusClient m_unitStatus;
-    DataBaseAccess m_db;
+    ZelDataBase* m_db;
 };
 
 class ModuleStatusMmiIo : public ModuleStatusBase {
