@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "ZelBasic/Singleton.h"
+
 namespace zel {
 namespace datastorage {
 
@@ -229,6 +231,11 @@ void SQLiteStmt::get(int column, std::optional<std::int32_t>& out)
 void SQLiteStmt::get(int column, std::int32_t& out)
 {
     out = m_connection->columnInt(m_statement, column);
+}
+
+SQLiteStmtFactory* SQLiteStmtFactory::instance()
+{
+    return Singleton<SQLiteStmtFactory>::getInstance();
 }
 
 std::shared_ptr<ISQLStmt> SQLiteStmtFactory::create(ISQL& connection, const std::string& sql)

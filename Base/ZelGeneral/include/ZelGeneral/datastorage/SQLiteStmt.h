@@ -70,6 +70,10 @@ private:
 
 class SQLiteStmtFactory : public ISQLStmtFactory {
 public:
+    // The process-wide factory, created on first use under the singleton
+    // mutex.
+    static SQLiteStmtFactory* instance();
+
     std::shared_ptr<ISQLStmt> create(ISQL& connection, const std::string& sql) override;
 };
 

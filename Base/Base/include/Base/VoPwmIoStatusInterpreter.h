@@ -1,0 +1,43 @@
+// VoPwmIoStatusInterpreter: the status words of the PWM I/O module.
+//
+// Status part 1 holds 16 two-bit channels: channel n in bits 2(n-1) and
+// 2(n-1)+1 (getTwoBitState, 0..3). Bits 4 and 5 of status part 2 are the
+// module flags. A channel out of range is a failed check (with n-1) and
+// answers 0; an excluded channel answers 0.
+#ifndef BASE_VOPWMIOSTATUSINTERPRETER_H
+#define BASE_VOPWMIOSTATUSINTERPRETER_H
+
+#include <cstdint>
+
+#include "Base/IChannelOptionsLookup.h"
+#include "ZelBasic/ZelVector.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+class VoPwmIoStatusInterpreter {
+public:
+    // The connector ids of the channels, in channel order.
+    static constexpr std::int32_t kConnectors[16] = {285, 287, 286, 291, 299, 284, 307, 292, 319, 300, 327, 312, 320, 335, 328, 336};
+    static constexpr long kChannels = 16;
+
+    VoPwmIoStatusInterpreter();
+
+    void initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
+                        const IChannelOptionsLookup& lookup = IChannelOptionsLookup::installed());
+    void update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db = DataBaseAccess());
+
+    std::uint32_t getTwoBitState(long channel) const;
+    bool isPart2Bit4Set() const { return (m_statusPart2 & 0x10U) != 0; }
+    bool isPart2Bit5Set() const { return (m_statusPart2 & 0x20U) != 0; }
+
+    std::uint32_t m_statusPart1;
+    std::uint32_t m_statusPart2;
+    std::uint32_t m_moduleStatusPart1;
+    std::uint32_t m_moduleStatusPart2;
+    std::uint32_t m_moduleInfoPart1;
+    std::uint32_t m_moduleInfoPart2;
+
+private:
+    ZelVector<bool> m_excluded;
+};
+
+#endif

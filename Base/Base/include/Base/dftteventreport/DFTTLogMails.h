@@ -1,0 +1,71 @@
+// The mails between a reader and the DFTT event log process.
+//
+//   DFTTLogRequestMail  -153  entry id, count, request type (32-bit each,
+//                             little-endian); type 2 and 0, 0 when new
+//   DFTTLogEntryMail    -154  one DFTTEventEntry in its 41-byte form
+//   DFTTEndOfLogMail    -155  no payload
+//   monitor reset       -156  a bare mail with this id (kMonitorResetMailId)
+//
+// Request types: 0 all, 1 first count, 2 last count, 3 count after (before,
+// with a negative count) the entry id, 4 live reporting on, 5 export, 6 live
+// reporting off.
+#ifndef BASE_DFTTEVENTREPORT_DFTTLOGMAILS_H
+#define BASE_DFTTEVENTREPORT_DFTTLOGMAILS_H
+
+#include <cstdint>
+
+#include "Base/dftteventreport/DFTTEventEntry.h"
+#include "ZelGeneral/mail/Message.h"
+
+namespace zel {
+namespace dftteventreport {
+
+constexpr std::int32_t kMonitorResetMailId = -156;
+
+class DFTTLogRequestMail : public Message {
+public:
+    static constexpr std::int32_t kMessageId = -153;
+
+    DFTTLogRequestMail();
+    DFTTLogRequestMail(std::int32_t type, std::int32_t count, std::int32_t entryId);
+
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+
+    void getRequest(std::int32_t& type, std::int32_t& count, std::int32_t& entryId) const;
+
+private:
+    std::int32_t m_entryId;
+    std::int32_t m_count;
+    std::int32_t m_type;
+};
+
+class DFTTLogEntryMail : public Message {
+public:
+    static constexpr std::int32_t kMessageId = -154;
+
+    DFTTLogEntryMail();
+
+    void setEntry(const DFTTEventEntry& entry) { m_entry.assign(entry); }
+    const DFTTEventEntry& getEntry() const { return m_entry; }
+
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+
+private:
+    DFTTEventEntry m_entry;
+};
+
+class DFTTEndOfLogMail : public Message {
+public:
+    static constexpr std::int32_t kMessageId = -155;
+
+    DFTTEndOfLogMail() : Message(kMessageId) {}
+    void write(ZelMail&) const override {}
+    void read(ZelMail&) override {}
+};
+
+} // namespace dftteventreport
+} // namespace zel
+
+#endif

@@ -1,0 +1,162 @@
+// The module status as a DFTT module monitor sees it: alive and NMT state
+// from the CAN unit status, supply voltage, two module status flags and the
+// faults of the connector pins from the status words that the I/O module
+// state machines keep in the database (decoded by the status interpreters,
+// without channel exclusions, so every channel bit counts).
+//
+//   class              units               supply voltage           flag A    flag B    channels
+//   ModuleStatusMmiIo  240-247             module status 1 byte 0/10  part 2 b4 part 2 b5  28
+//   ModuleStatusPwmIo  230-237             module status 1 byte 0/10  part 2 b4 part 2 b5  16
+//   ModuleStatusPowIo  220-227             module status 1 byte 0/10  -         bit 29     12
+//   ModuleStatusIo     170-177             module status 1 byte 1*0.5 part 1 b21 part 1 b20 30
+//   ModuleStatusDec    160-167, 190-197    byte 1 * 0.2               -         -          -
+//   ModuleStatusMu     90-92               status byte 1 * 0.2        -         -          -
+//   ModuleStatusRes    30-33               part 2 byte 0 (volts)      -         -          -
+// Every overridden operation reads the words again first. A connector in
+// none of a module's tables has no fault.
+#ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULESTATUS_H
+#define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULESTATUS_H
+
+#include <cstdint>
+
+#include "Base/DecoderStatusWord.h"
+#include "Base/MainUnitStatus.h"
+#include "Base/VoIoT2StatusInterpreter.h"
+#include "Base/VoMmiIoStatusInterpreter.h"
+#include "Base/VoPowIoStatusInterpreter.h"
+#include "Base/VoPwmIoStatusInterpreter.h"
+#include "Base/VoResStatusInterpreter.h"
+#include "ZelGeneral/can/UnitStatusClient.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace zel {
+namespace dftteventreport {
+namespace modulemonitor {
+
+class IModuleStatus {
+public:
+    virtual bool isAlive() = 0;
+    // 0 boot-up, 1 stopped, 2 operational, 3 pre-operational, 4 other.
+    virtual long getNmtState() = 0;
+    virtual double getSupplyVoltage() = 0;
+    virtual bool isStatusFlagA() = 0;
+    virtual bool isStatusFlagB() = 0;
+    virtual long getUnitNo() = 0;
+    // -1 for a central module.
+    virtual long getParentUnitNo() = 0;
+    virtual bool hasChannelFault(long connectorId) = 0;
+    // The monitors own their status objects.
+    virtual ~IModuleStatus();
+};
+
+class ModuleStatusBase : public IModuleStatus {
+public:
+    // The unit id is unit number + parent unit number x 65536 (in 32-bit
+    // arithmetic; the parent -1 gives the unit as a whole). A null database
+    // is the program's, looked up at each read.
+    ModuleStatusBase(long unitNo, long parentUnitNo, bool local, UnitStatusClient unitStatus = UnitStatusClient(),
+                     ZelDataBase* db = nullptr);
+    ~ModuleStatusBase() override;
+
+    bool isAlive() override;
+    long getNmtState() override;
+    double getSupplyVoltage() override { return 0.0; }
+    bool isStatusFlagA() override { return false; }
+    bool isStatusFlagB() override { return false; }
+    long getUnitNo() override { return m_unitNo; }
+    long getParentUnitNo() override { return m_parentUnitNo; }
+    bool hasChannelFault(long) override { return false; }
+
+    std::int32_t getUnitId() const { return m_unitId; }
+
+protected:
+    long m_unitNo;
+    std::int32_t m_unitIndex;
+    long m_parentUnitNo;
+    std::int32_t m_parentIndex;
+    bool m_local;
+    std::int32_t m_unitId;
+    UnitStatusClient m_unitStatus;
+    ZelDataBase* m_db;
+};
+
+class ModuleStatusMmiIo : public ModuleStatusBase {
+public:
+    using ModuleStatusBase::ModuleStatusBase;
+    // Also prints "ModuleStatusMmiIo::getSupplyVoltage=%f".
+    double getSupplyVoltage() override;
+    bool isStatusFlagA() override;
+    bool isStatusFlagB() override;
+    bool hasChannelFault(long connectorId) override;
+
+private:
+    VoMmiIoStatusInterpreter m_interpreter;
+};
+
+class ModuleStatusPwmIo : public ModuleStatusBase {
+public:
+    using ModuleStatusBase::ModuleStatusBase;
+    double getSupplyVoltage() override;
+    bool isStatusFlagA() override;
+    bool isStatusFlagB() override;
+    bool hasChannelFault(long connectorId) override;
+
+private:
+    VoPwmIoStatusInterpreter m_interpreter;
+};
+
+class ModuleStatusPowIo : public ModuleStatusBase {
+public:
+    using ModuleStatusBase::ModuleStatusBase;
+    double getSupplyVoltage() override;
+    bool isStatusFlagB() override;
+    bool hasChannelFault(long connectorId) override;
+
+private:
+    VoPowIoStatusInterpreter m_interpreter;
+};
+
+class ModuleStatusIo : public ModuleStatusBase {
+public:
+    using ModuleStatusBase::ModuleStatusBase;
+    double getSupplyVoltage() override;
+    bool isStatusFlagA() override;
+    bool isStatusFlagB() override;
+    bool hasChannelFault(long connectorId) override;
+
+private:
+    VoIoT2StatusInterpreter m_interpreter;
+};
+
+class ModuleStatusDec : public ModuleStatusBase {
+public:
+    using ModuleStatusBase::ModuleStatusBase;
+    double getSupplyVoltage() override;
+
+private:
+    DecoderStatusWord m_word;
+};
+
+class ModuleStatusMu : public ModuleStatusBase {
+public:
+    using ModuleStatusBase::ModuleStatusBase;
+    double getSupplyVoltage() override;
+
+private:
+    MainUnitStatus m_status;
+};
+
+class ModuleStatusRes : public ModuleStatusBase {
+public:
+    using ModuleStatusBase::ModuleStatusBase;
+    double getSupplyVoltage() override;
+
+private:
+    VoResStatusInterpreter m_interpreter;
+};
+
+} // namespace modulemonitor
+} // namespace dftteventreport
+} // namespace zel
+
+#endif

@@ -1,0 +1,31 @@
+#include "Base/ILogHeaderSource.h"
+
+#include <atomic>
+
+namespace {
+
+class DefaultHeaderSource : public ILogHeaderSource {
+public:
+    std::int32_t getSerialNoHigh() const override { return 1234; }
+    std::int32_t getSerialNoLow() const override { return 567890; }
+    ZelString& getVersion(std::int32_t, ZelString& text) const override { return text = "0.0"; }
+    ZelString& getRevision(std::int32_t, ZelString& text) const override { return text = "-1.0"; }
+};
+
+const DefaultHeaderSource s_defaults;
+std::atomic<const ILogHeaderSource*> s_installed{nullptr};
+
+} // namespace
+
+ILogHeaderSource::~ILogHeaderSource() = default;
+
+const ILogHeaderSource& ILogHeaderSource::installed()
+{
+    const ILogHeaderSource* source = s_installed.load();
+    return source != nullptr ? *source : s_defaults;
+}
+
+void ILogHeaderSource::install(const ILogHeaderSource* source)
+{
+    s_installed.store(source);
+}

@@ -1,0 +1,141 @@
+#include "Base/VoIoT2StatusInterpreter.h"
+
+#include "Base/ModuleStatusWords.h"
+#include "ZelBasic/DebugInfo.h"
+
+using namespace modulestatus;
+
+namespace {
+
+
+const StatusItem kStatusPart1{-91, -93};
+const StatusItem kStatusPart2{-92, -94};
+const StatusItem kModuleStatusPart1{-98, -100};
+const StatusItem kModuleStatusPart2{-99, -101};
+const StatusItem kModuleInfoPart1{-326, -328};
+const StatusItem kModuleInfoPart2{-327, -329};
+
+constexpr std::uint64_t kMask = 10;
+constexpr std::int32_t kPinALine = 111;
+constexpr std::int32_t kPinBLine = 141;
+constexpr std::int32_t kGroupELine = 159;
+constexpr std::int32_t kGroupFLine = 177;
+constexpr std::int32_t kGroupCLine = 201;
+constexpr std::int32_t kGroupDLine = 225;
+
+// The channel's exclusion flag (the vector reports a channel out of its
+// range), then the range check of the operation.
+bool inRange(const ZelVector<bool>& excluded, long channel, long size, std::int32_t line, bool& isExcluded)
+{
+    isExcluded = excluded[channel - 1];
+    if (channel < 1 || channel > size) {
+        DebugInfo::reportAssert(__FILE__, line);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+VoIoT2StatusInterpreter::VoIoT2StatusInterpreter()
+    : m_statusPart1(0), m_statusPart2(0), m_moduleStatusPart1(0), m_moduleStatusPart2(0), m_moduleInfoPart1(0),
+      m_moduleInfoPart2(0), m_pinAExcluded(kPinChannels, false), m_pinBExcluded(kPinChannels, false),
+      m_groupCExcluded(kGroupCdChannels, false), m_groupDExcluded(kGroupCdChannels, false),
+      m_groupEExcluded(kGroupEfChannels, false), m_groupFExcluded(kGroupEfChannels, false)
+{
+}
+
+void VoIoT2StatusInterpreter::initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
+                                             const IChannelOptionsLookup& lookup)
+{
+    const ModuleRef module{lookup, local, unit, ownModule};
+    for (long i = 0; i < kPinChannels; ++i) {
+        bool excluded = false;
+        if (takeExclusion(module, kOutputConnectors[i], {19, 20, 32, 33}, kMask, excluded)) {
+            m_pinAExcluded[i] = excluded;
+            m_pinBExcluded[i] = excluded;
+        } else {
+            takeExclusion(module, kPinAConnectors[i], {17, 21, 22}, kMask, m_pinAExcluded[i]);
+            takeExclusion(module, kPinBConnectors[i], {17, 21, 22}, kMask, m_pinBExcluded[i]);
+        }
+    }
+    for (long i = 0; i < kGroupCdChannels; ++i) {
+        takeExclusion(module, kGroupCConnectors[i], {17}, kMask, m_groupCExcluded[i]);
+        takeExclusion(module, kGroupDConnectors[i], {17}, kMask, m_groupDExcluded[i]);
+    }
+    for (long i = 0; i < kGroupEfChannels; ++i) {
+        takeExclusion(module, kGroupEConnectors[i], {15}, kMask, m_groupEExcluded[i]);
+        takeExclusion(module, kGroupFConnectors[i], {15}, kMask, m_groupFExcluded[i]);
+    }
+}
+
+void VoIoT2StatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
+{
+    readWord(db, kStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
+    readWord(db, kStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
+    readWord(db, kModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
+    readWord(db, kModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
+    readWord(db, kModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
+    readWord(db, kModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+}
+
+std::uint32_t VoIoT2StatusInterpreter::getPinABit(long channel, bool ignoreExclusion) const
+{
+    bool excluded = false;
+    if (!inRange(m_pinAExcluded, channel, kPinChannels, kPinALine, excluded) || (excluded && !ignoreExclusion)) {
+        return 0;
+    }
+    return bit(m_statusPart1, static_cast<int>(2 * (channel - 1)));
+}
+
+std::uint32_t VoIoT2StatusInterpreter::getPinBBit(long channel, bool ignoreExclusion) const
+{
+    bool excluded = false;
+    if (!inRange(m_pinBExcluded, channel, kPinChannels, kPinBLine, excluded) || (excluded && !ignoreExclusion)) {
+        return 0;
+    }
+    return bit(m_statusPart1, static_cast<int>(2 * channel - 1));
+}
+
+std::uint32_t VoIoT2StatusInterpreter::groupCdBit(const ZelVector<bool>& excluded, long channel,
+                                                  bool ignoreExclusion, int firstBit, std::int32_t line) const
+{
+    bool isExcluded = false;
+    if (!inRange(excluded, channel, kGroupCdChannels, line, isExcluded) || (isExcluded && !ignoreExclusion)) {
+        return 0;
+    }
+    if (channel == kGroupCdChannels) {
+        return bit(m_statusPart2, firstBit - 24);
+    }
+    return bit(m_statusPart1, static_cast<int>(firstBit + 2 * (channel - 1)));
+}
+
+std::uint32_t VoIoT2StatusInterpreter::getGroupCBit(long channel, bool ignoreExclusion) const
+{
+    return groupCdBit(m_groupCExcluded, channel, ignoreExclusion, 24, kGroupCLine);
+}
+
+std::uint32_t VoIoT2StatusInterpreter::getGroupDBit(long channel, bool ignoreExclusion) const
+{
+    return groupCdBit(m_groupDExcluded, channel, ignoreExclusion, 25, kGroupDLine);
+}
+
+std::uint32_t VoIoT2StatusInterpreter::getGroupEBit(long channel, bool ignoreExclusion) const
+{
+    bool excluded = false;
+    if (!inRange(m_groupEExcluded, channel, kGroupEfChannels, kGroupELine, excluded) ||
+        (excluded && !ignoreExclusion)) {
+        return 0;
+    }
+    return bit(m_statusPart1, static_cast<int>(16 + 2 * (channel - 1)));
+}
+
+std::uint32_t VoIoT2StatusInterpreter::getGroupFBit(long channel, bool ignoreExclusion) const
+{
+    bool excluded = false;
+    if (!inRange(m_groupFExcluded, channel, kGroupEfChannels, kGroupFLine, excluded) ||
+        (excluded && !ignoreExclusion)) {
+        return 0;
+    }
+    return bit(m_statusPart1, static_cast<int>(17 + 2 * (channel - 1)));
+}

@@ -1,0 +1,74 @@
+#include "Base/VoPowIoStatusInterpreter.h"
+
+#include "Base/ModuleStatusWords.h"
+#include "ZelBasic/DebugInfo.h"
+
+using namespace modulestatus;
+
+namespace {
+
+constexpr std::int32_t kBit24Connector = 286;
+
+const StatusItem kStatus{-65, -66};
+const StatusItem kModuleStatusPart1{-103, -105};
+const StatusItem kModuleStatusPart2{-104, -106};
+const StatusItem kModuleInfoPart1{-108, -110};
+const StatusItem kModuleInfoPart2{-109, -111};
+
+constexpr std::int32_t kFirstLine = 86;
+constexpr std::int32_t kSecondLine = 107;
+
+} // namespace
+
+VoPowIoStatusInterpreter::VoPowIoStatusInterpreter()
+    : m_status(0), m_moduleStatusPart1(0), m_moduleStatusPart2(0), m_moduleInfoPart1(0), m_moduleInfoPart2(0),
+      m_firstExcluded(kFirstChannels, false), m_secondExcluded(kSecondChannels, false), m_bit24Excluded(false)
+{
+}
+
+void VoPowIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
+                                              const IChannelOptionsLookup& lookup)
+{
+    const ModuleRef module{lookup, local, unit, ownModule};
+    for (long i = 0; i < kFirstChannels; ++i) {
+        takeExclusion(module, kFirstConnectors[i], {42, 41, 40}, 2, m_firstExcluded[i]);
+    }
+    for (long i = 0; i < kSecondChannels; ++i) {
+        takeExclusion(module, kSecondConnectors[i], {43, 44, 45, 46, 41, 40}, 2, m_secondExcluded[i]);
+    }
+    takeExclusion(module, kBit24Connector, {47, 48, 49}, 2, m_bit24Excluded);
+}
+
+void VoPowIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
+{
+    readWord(db, kStatus, local, parentIndex, ownIndex, m_status);
+    readWord(db, kModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
+    readWord(db, kModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
+    readWord(db, kModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
+    readWord(db, kModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+}
+
+std::uint32_t VoPowIoStatusInterpreter::getTwoBitState(long channel) const
+{
+    const bool excluded = m_firstExcluded[channel - 1];
+    if (channel < 1 || channel > kFirstChannels) {
+        DebugInfo::reportAssert(__FILE__, kFirstLine);
+        return 0;
+    }
+    return excluded ? 0 : twoBits(m_status, static_cast<int>(2 * (channel - 1)));
+}
+
+std::uint32_t VoPowIoStatusInterpreter::getSecondGroupState(long channel) const
+{
+    const bool excluded = m_secondExcluded[channel - 1];
+    if (channel < 1 || channel > kSecondChannels) {
+        DebugInfo::reportAssert(__FILE__, kSecondLine);
+        return 0;
+    }
+    return excluded ? 0 : twoBits(m_status, static_cast<int>(14 + 2 * channel));
+}
+
+bool VoPowIoStatusInterpreter::isBit24Set() const
+{
+    return !m_bit24Excluded && ((m_status >> 24) & 1U) != 0;
+}

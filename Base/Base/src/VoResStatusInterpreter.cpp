@@ -1,0 +1,60 @@
+#include "Base/VoResStatusInterpreter.h"
+
+#include "Base/ModuleStatusWords.h"
+#include "ZelBasic/DebugInfo.h"
+
+using namespace modulestatus;
+
+namespace {
+
+const StatusItem kStatusPart1{-57, -55};
+const StatusItem kStatusPart2{-58, -56};
+constexpr std::int32_t kChannelLine = 49;
+
+} // namespace
+
+VoResStatusInterpreter::VoResStatusInterpreter() : m_statusPart1(0), m_statusPart2(0), m_excluded(kChannels, false) {}
+
+void VoResStatusInterpreter::initExclusions(bool local, std::int32_t unit, std::int32_t ownModule,
+                                            const IChannelOptionsLookup& lookup)
+{
+    m_excluded.setSize(kChannels);
+    for (long i = 0; i < kChannels; ++i) {
+        m_excluded[i] = false;
+    }
+    const ModuleRef module{lookup, local, unit, ownModule};
+    for (long i = 0; i < kChannels; ++i) {
+        takeExclusion(module, kConnectors[i], {0}, 2, m_excluded[i]);
+    }
+}
+
+void VoResStatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
+{
+    readWord(db, kStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
+    readWord(db, kStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
+}
+
+std::uint32_t VoResStatusInterpreter::getChannelBit(long channel) const
+{
+    const bool excluded = m_excluded[channel - 1];
+    if (channel < 1 || channel > kChannels) {
+        DebugInfo::reportAssert(__FILE__, kChannelLine);
+        return 0;
+    }
+    if (excluded) {
+        return 0;
+    }
+    return channel == kChannels ? bit(m_statusPart2, 24) : bit(m_statusPart1, static_cast<int>(channel - 1));
+}
+
+bool VoResStatusInterpreter::isByte2OutOfRange() const
+{
+    const std::uint32_t value = (m_statusPart1 >> 16) & 0xFFU;
+    return value < 130 || value > 170;
+}
+
+bool VoResStatusInterpreter::isByte1OutOfRange() const
+{
+    const std::uint32_t value = (m_statusPart1 >> 8) & 0xFFU;
+    return value < 40 || value > 50;
+}

@@ -1,0 +1,84 @@
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
+
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace dftteventreport {
+namespace modulemonitor {
+
+namespace {
+
+constexpr std::int32_t kUnknownUnitLine = 181;
+
+bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
+{
+    return unit >= first && unit <= last;
+}
+
+template <class Status>
+std::unique_ptr<IModuleStatus> makeStatus(std::int32_t unitNo, std::int32_t parentUnitNo, bool local,
+                                          const UnitStatusClient& unitStatus, ZelDataBase* db)
+{
+    return std::make_unique<Status>(unitNo, parentUnitNo, local, unitStatus, db);
+}
+
+} // namespace
+
+ModuleMonitorFactory::ModuleMonitorFactory(IDataBaseWrapper& db, const ModuleMonitorSettings& settings,
+                                           IDFTTEventHandler& handler, UnitStatusClient unitStatus,
+                                           ZelDataBase* statusDb)
+    : m_db(db), m_settings(settings), m_handler(handler), m_unitStatus(unitStatus), m_statusDb(statusDb)
+{
+}
+
+std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t unitNo, bool local,
+                                                                   std::int32_t parentUnitNo) const
+{
+    const auto args = [&](auto make) { return make(unitNo, parentUnitNo, local, m_unitStatus, m_statusDb); };
+    if (within(unitNo, 30, 33)) {
+        return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusRes>), m_settings, m_handler,
+                                                   true);
+    }
+    if (within(unitNo, 90, 92)) {
+        return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusMu>), m_settings, m_handler,
+                                                   true);
+    }
+    if (within(unitNo, 160, 167) || within(unitNo, 190, 197)) {
+        return std::make_unique<ModuleMonitorBase>(m_db, args(makeStatus<ModuleStatusDec>), m_settings, m_handler,
+                                                   true);
+    }
+    if (within(unitNo, 170, 177)) {
+        return std::make_unique<ModuleMonitorIo>(m_db, args(makeStatus<ModuleStatusIo>), m_settings, m_handler);
+    }
+    if (within(unitNo, 220, 227)) {
+        return std::make_unique<ModuleMonitorPowIo>(m_db, args(makeStatus<ModuleStatusPowIo>), m_settings,
+                                                    m_handler);
+    }
+    if (within(unitNo, 230, 237)) {
+        return std::make_unique<ModuleMonitorPwmIo>(m_db, args(makeStatus<ModuleStatusPwmIo>), m_settings,
+                                                    m_handler);
+    }
+    if (within(unitNo, 240, 247)) {
+        return std::make_unique<ModuleMonitorMmiIo>(m_db, args(makeStatus<ModuleStatusMmiIo>), m_settings,
+                                                    m_handler);
+    }
+    if (!(within(unitNo, 0, 4) || unitNo == 7 || within(unitNo, 10, 13))) {
+        DebugInfo::reportAssertValue(__FILE__, kUnknownUnitLine, unitNo);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createCentralMonitor(std::int32_t unitNo) const
+{
+    return createMonitor(unitNo, false, -1);
+}
+
+std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createLocalMonitor(std::int32_t unitNo,
+                                                                        std::int32_t parentUnitNo) const
+{
+    return createMonitor(unitNo, true, parentUnitNo);
+}
+
+} // namespace modulemonitor
+} // namespace dftteventreport
+} // namespace zel

@@ -1,0 +1,229 @@
+#include "Base/dftteventreport/modulemonitor/ModuleStatus.h"
+
+#include <iterator>
+
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+
+namespace zel {
+namespace dftteventreport {
+namespace modulemonitor {
+
+namespace {
+
+// The channel (from 1) of the connector in the table; 0 when not there.
+template <std::size_t N>
+long channelOf(const std::int32_t (&connectors)[N], long connectorId)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (connectors[i] == connectorId) {
+            return static_cast<long>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+std::int32_t indexOf(long unitNo)
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(static_cast<std::int32_t>(unitNo));
+}
+
+double byte0(std::uint32_t word)
+{
+    return static_cast<double>(word & 0xFFU);
+}
+
+double byte1(std::uint32_t word)
+{
+    return static_cast<double>((word >> 8) & 0xFFU);
+}
+
+} // namespace
+
+IModuleStatus::~IModuleStatus() = default;
+
+ModuleStatusBase::ModuleStatusBase(long unitNo, long parentUnitNo, bool local, UnitStatusClient unitStatus,
+                                   ZelDataBase* db)
+    : m_unitNo(unitNo), m_unitIndex(indexOf(unitNo)), m_parentUnitNo(parentUnitNo),
+      m_parentIndex(parentUnitNo >= 0 ? indexOf(parentUnitNo) : -1), m_local(local),
+      m_unitId(static_cast<std::int32_t>(static_cast<std::uint32_t>(unitNo) +
+                                         static_cast<std::uint32_t>(parentUnitNo) * 65536U)),
+      m_unitStatus(unitStatus), m_db(db)
+{
+}
+
+ModuleStatusBase::~ModuleStatusBase() = default;
+
+bool ModuleStatusBase::isAlive()
+{
+    return m_unitStatus.isAlive(m_unitId);
+}
+
+long ModuleStatusBase::getNmtState()
+{
+    std::uint8_t state = 0;
+    m_unitStatus.getNmtState(m_unitId, state);
+    switch (state) {
+    case 0:
+        return 0;
+    case 4:
+        return 1;
+    case 5:
+        return 2;
+    case 127:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+double ModuleStatusMmiIo::getSupplyVoltage()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    const double voltage = byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
+    printHook("ModuleStatusMmiIo::getSupplyVoltage=%f", voltage);
+    return voltage;
+}
+
+bool ModuleStatusMmiIo::isStatusFlagA()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return m_interpreter.isPart2Bit4Set();
+}
+
+bool ModuleStatusMmiIo::isStatusFlagB()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return m_interpreter.isPart2Bit5Set();
+}
+
+bool ModuleStatusMmiIo::hasChannelFault(long connectorId)
+{
+    using I = VoMmiIoStatusInterpreter;
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    if (const long channel = channelOf(I::kTwoBitConnectors, connectorId)) {
+        return m_interpreter.getTwoBitState(channel) != 0;
+    }
+    if (const long channel = channelOf(I::kOneBitConnectors, connectorId)) {
+        return m_interpreter.getChannelBit(channel) != 0;
+    }
+    if (const long channel = channelOf(I::kLastConnectors, connectorId)) {
+        return m_interpreter.getLastChannelBit(channel) != 0;
+    }
+    return false;
+}
+
+double ModuleStatusPwmIo::getSupplyVoltage()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
+}
+
+bool ModuleStatusPwmIo::isStatusFlagA()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return m_interpreter.isPart2Bit4Set();
+}
+
+bool ModuleStatusPwmIo::isStatusFlagB()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return m_interpreter.isPart2Bit5Set();
+}
+
+bool ModuleStatusPwmIo::hasChannelFault(long connectorId)
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    const long channel = channelOf(VoPwmIoStatusInterpreter::kConnectors, connectorId);
+    return channel != 0 && m_interpreter.getTwoBitState(channel) != 0;
+}
+
+double ModuleStatusPowIo::getSupplyVoltage()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return byte0(m_interpreter.m_moduleStatusPart1) / 10.0;
+}
+
+bool ModuleStatusPowIo::isStatusFlagB()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return m_interpreter.isBit29Set();
+}
+
+bool ModuleStatusPowIo::hasChannelFault(long connectorId)
+{
+    using I = VoPowIoStatusInterpreter;
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    if (const long channel = channelOf(I::kFirstConnectors, connectorId)) {
+        return m_interpreter.getTwoBitState(channel) != 0;
+    }
+    if (const long channel = channelOf(I::kSecondConnectors, connectorId)) {
+        return m_interpreter.getSecondGroupState(channel) != 0;
+    }
+    return false;
+}
+
+double ModuleStatusIo::getSupplyVoltage()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return byte1(m_interpreter.m_moduleStatusPart1) * 0.5;
+}
+
+bool ModuleStatusIo::isStatusFlagA()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return m_interpreter.isPart1Bit21Set();
+}
+
+bool ModuleStatusIo::isStatusFlagB()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return m_interpreter.isPart1Bit20Set();
+}
+
+bool ModuleStatusIo::hasChannelFault(long connectorId)
+{
+    using I = VoIoT2StatusInterpreter;
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    if (const long channel = channelOf(I::kPinAConnectors, connectorId)) {
+        return m_interpreter.getPinABit(channel, false) != 0;
+    }
+    if (const long channel = channelOf(I::kPinBConnectors, connectorId)) {
+        return m_interpreter.getPinBBit(channel, false) != 0;
+    }
+    if (const long channel = channelOf(I::kGroupCConnectors, connectorId)) {
+        return m_interpreter.getGroupCBit(channel, false) != 0;
+    }
+    if (const long channel = channelOf(I::kGroupDConnectors, connectorId)) {
+        return m_interpreter.getGroupDBit(channel, false) != 0;
+    }
+    if (const long channel = channelOf(I::kGroupEConnectors, connectorId)) {
+        return m_interpreter.getGroupEBit(channel, false) != 0;
+    }
+    if (const long channel = channelOf(I::kGroupFConnectors, connectorId)) {
+        return m_interpreter.getGroupFBit(channel, false) != 0;
+    }
+    return false;
+}
+
+double ModuleStatusDec::getSupplyVoltage()
+{
+    m_word.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return static_cast<double>(m_word.getByte1()) * 0.2;
+}
+
+double ModuleStatusMu::getSupplyVoltage()
+{
+    m_status.update(m_unitIndex, DataBaseAccess(m_db));
+    return byte1(m_status.m_status) * 0.2;
+}
+
+double ModuleStatusRes::getSupplyVoltage()
+{
+    m_interpreter.update(m_local, m_parentIndex, m_unitIndex, DataBaseAccess(m_db));
+    return static_cast<double>(m_interpreter.getSupplyRaw());
+}
+
+} // namespace modulemonitor
+} // namespace dftteventreport
+} // namespace zel

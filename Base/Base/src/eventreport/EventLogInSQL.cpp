@@ -1,0 +1,133 @@
+#include "Base/eventreport/EventLogInSQL.h"
+
+#include <algorithm>
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelString.h"
+
+namespace zel {
+namespace eventreport {
+
+IEventLog::~IEventLog() = default;
+
+EventLogInSQL::EventLogInSQL(sql::EventLogDbTable& table, std::int32_t capacity)
+    : m_cache(static_cast<std::size_t>(std::max(capacity, 0))), m_table(table), m_count(0),
+      m_capacity(std::max(capacity, 0)), m_nextEntryId(0), m_firstEntryId(0)
+{
+    reload();
+}
+
+void EventLogInSQL::reload()
+{
+    m_count = 0;
+    const auto keep = static_cast<std::int32_t>(static_cast<double>(m_capacity) * 0.9);
+    m_table.deleteRecord(keep);
+    if (m_table.select("") > 0) {
+        m_firstEntryId = m_table.getRecords().front().m_entryId;
+        for (const sql::EventLogDbRecord& record : m_table.getRecords()) {
+            if (m_count >= m_capacity) {
+                break;
+            }
+            cacheFromRecord(record);
+            m_nextEntryId = record.m_entryId + 1;
+        }
+    }
+    m_table.clearRecords();
+}
+
+void EventLogInSQL::cacheFromRecord(const sql::EventLogDbRecord& record)
+{
+    EventEntry& entry = m_cache[static_cast<std::size_t>(m_count++)];
+    entry.m_entryId = record.m_entryId;
+    entry.m_boomNo = record.m_boomNo;
+    entry.m_eventId = record.m_eventId;
+    entry.m_state = record.m_state != 0;
+    entry.m_status.set(ZelStringUC(ZelString(record.m_statusString.c_str())), record.m_stringId,
+                       record.m_useStringId != 0);
+    entry.m_timeStamp.set(record.m_dayStamp, record.m_mSecStamp);
+}
+
+void EventLogInSQL::add(EventEntry entry)
+{
+    if (m_capacity == 0) {
+        return;
+    }
+    if (m_count >= m_capacity) {
+        reload();
+    }
+    entry.m_entryId = m_nextEntryId++;
+    sql::EventLogDbRecord record;
+    record.m_entryId = entry.m_entryId;
+    record.m_boomNo = entry.m_boomNo;
+    record.m_eventId = entry.m_eventId;
+    record.m_state = entry.m_state ? 1 : 0;
+    record.m_dayStamp = entry.m_timeStamp.getDays();
+    record.m_mSecStamp = entry.m_timeStamp.getMilliseconds();
+    record.m_useStringId = entry.m_status.getUseStringId() ? 1 : 0;
+    record.m_stringId = entry.m_status.getStringId();
+    ZelString text;
+    entry.m_status.getText().toUtf8(text);
+    record.m_statusString = text.c_str();
+    m_table.insert(record);
+    if (m_count < m_capacity) {
+        m_cache[static_cast<std::size_t>(m_count++)] = entry;
+    }
+}
+
+bool EventLogInSQL::getEntry(EventEntry& entry, std::int32_t index)
+{
+    if (index < 0 || index >= m_count) {
+        return false;
+    }
+    entry = m_cache[static_cast<std::size_t>(index)];
+    return true;
+}
+
+bool EventLogInSQL::getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
+                             bool& reverse)
+{
+    reverse = count < 0;
+    count = count < 0 ? -count : count;
+    const std::int32_t n = m_count;
+    switch (type) {
+    case 0:
+        count = n;
+        start = 0;
+        return true;
+    case 1:
+        count = std::min(count, n);
+        start = 0;
+        return true;
+    case 2:
+        count = std::min(count, n);
+        start = n - count;
+        return true;
+    case 3: {
+        const std::int64_t next = static_cast<std::int64_t>(fromId) + (reverse ? -1 : 1);
+        if (next >= m_firstEntryId && next < static_cast<std::int64_t>(m_firstEntryId) + n) {
+            start = static_cast<std::int32_t>(next - m_firstEntryId);
+            count = std::min(count, n - start);
+        } else {
+            count = 0;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void EventLogInSQL::clear()
+{
+    m_table.deleteRecord(0);
+    m_count = 0;
+    m_firstEntryId = 0;
+    m_nextEntryId = 0;
+    if (m_table.select("") > 0) {
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EventLog database corrupt");
+    }
+    m_table.clearRecords();
+}
+
+} // namespace eventreport
+} // namespace zel

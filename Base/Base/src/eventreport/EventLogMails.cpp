@@ -1,0 +1,55 @@
+#include "Base/eventreport/EventLogMails.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace zel {
+namespace eventreport {
+
+LogRequestMail::LogRequestMail() : LogRequestMail(2, 0, 0) {}
+
+LogRequestMail::LogRequestMail(std::int32_t type, std::int32_t count, std::int32_t fromId)
+    : Message(kMessageId), m_fromId(fromId), m_count(count), m_type(type)
+{
+}
+
+void LogRequestMail::write(ZelMail& mail) const
+{
+    mail.putLong(m_fromId);
+    mail.putLong(m_count);
+    mail.putLong(m_type);
+}
+
+void LogRequestMail::read(ZelMail& mail)
+{
+    m_fromId = mail.getLong();
+    m_count = mail.getLong();
+    m_type = mail.getLong();
+}
+
+void LogRequestMail::getPacing(std::int32_t& pause, std::int32_t& interval) const
+{
+    if (m_type != 7) {
+        pause = 0;
+        interval = 0;
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_type);
+        return;
+    }
+    pause = m_fromId;
+    interval = m_count;
+}
+
+LogEntryMail::LogEntryMail() : Message(kMessageId) {}
+
+void LogEntryMail::write(ZelMail& mail) const
+{
+    mail.putObject(m_entry);
+}
+
+void LogEntryMail::read(ZelMail& mail)
+{
+    mail.getObject(m_entry);
+}
+
+} // namespace eventreport
+} // namespace zel

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+#include <typeinfo>
+
+#include "AssertRecorder.h"
+#include "Base/dftteventreport/DFTTEventHandler.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
+
+using namespace zel::dftteventreport;
+using namespace zel::dftteventreport::modulemonitor;
+
+namespace {
+
+// Stores that keep nothing, for a handler that is never enabled.
+struct EmptyLog : IDFTTEventLog {
+    void store(const DFTTEventEntry&) override {}
+    bool readEntry(DFTTEventEntry&, std::int32_t) override { return false; }
+    std::vector<DFTTEventEntry> readAll() override { return {}; }
+    std::int32_t count() override { return 0; }
+    void clear() override {}
+};
+
+// A database that answers nothing.
+struct NoDataBase : IDataBaseWrapper {
+    std::int32_t getLong(const DataBaseIdent&, bool& ok) override { return ok = false; }
+    float getFloat(const DataBaseIdent&, bool& ok) override { return ok = false; }
+    bool getBool(const DataBaseIdent&, bool& ok) override { return ok = false; }
+    void setLong(std::int32_t, const DataBaseIdent&) override {}
+    void setFloat(const DataBaseIdent&, double) override {}
+    void setBool(const DataBaseIdent&, bool) override {}
+    void subscribe(const DataBaseIdent&, const ProcessIdent&, bool, bool) override {}
+    std::int32_t getItemAttribute(const DataBaseIdent&) override { return -1; }
+};
+
+} // namespace
+
+TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
+{
+    EmptyLog log;
+    DFTTEventHandler handler(log, log, log);
+    NoDataBase db;
+    ModuleMonitorSettings settings;
+    ModuleMonitorFactory factory(db, settings, handler);
+    struct Case {
+        std::int32_t unit;
+        const std::type_info* type;
+        bool failedCheck;
+    };
+    for (const Case& c : {Case{30, &typeid(ModuleMonitorBase), false}, Case{92, &typeid(ModuleMonitorBase), false},
+                          Case{160, &typeid(ModuleMonitorBase), false}, Case{197, &typeid(ModuleMonitorBase), false},
+                          Case{170, &typeid(ModuleMonitorIo), false}, Case{227, &typeid(ModuleMonitorPowIo), false},
+                          Case{230, &typeid(ModuleMonitorPwmIo), false}, Case{247, &typeid(ModuleMonitorMmiIo), false},
+                          Case{0, nullptr, false}, Case{7, nullptr, false}, Case{13, nullptr, false},
+                          Case{14, nullptr, true}, Case{100, nullptr, true}, Case{248, nullptr, true}}) {
+        AssertRecorder checks;
+        const std::unique_ptr<IMonitorBase> central = factory.createCentralMonitor(c.unit);
+        const std::unique_ptr<IMonitorBase> local = factory.createLocalMonitor(c.unit, 1);
+        if (c.type == nullptr) {
+            EXPECT_EQ(central, nullptr) << c.unit;
+            EXPECT_EQ(local, nullptr) << c.unit;
+        } else {
+            ASSERT_NE(central, nullptr) << c.unit;
+            EXPECT_EQ(typeid(*central), *c.type) << c.unit;
+            EXPECT_EQ(typeid(*local), *c.type) << c.unit;
+        }
+        EXPECT_EQ(checks.texts().size(), c.failedCheck ? 2U : 0U) << c.unit;
+        if (c.failedCheck) {
+            EXPECT_EQ(checks.texts()[0], "ModuleMonitorFactory.cpp(" + std::to_string(c.unit) + ")");
+        }
+    }
+}
