@@ -136,6 +136,18 @@ void bmpRegister(const IBmp& record)
     table().records.push_back(copy);
 }
 
+void registerBitmap(const unsigned char* data, int id, const char* name, int byteSize, int width, int height)
+{
+    IBmp record;
+    record.data = data;
+    record.id = id;
+    record.name = name;
+    record.dataSize = byteSize;
+    record.width = width;
+    record.height = height;
+    bmpRegister(record);
+}
+
 void gfxLoadBitmaps()
 {
     std::lock_guard<std::recursive_mutex> lock(drawMutex());

@@ -83,6 +83,8 @@ void gfxGetTextExtentW(const std::uint16_t* text, int length, int* width, int* h
 
 // Bitmaps.
 void bmpRegister(const IBmp& record);
+// Registers a bitmap from its parts (the form the bitmap tables use).
+void registerBitmap(const unsigned char* data, int id, const char* name, int byteSize, int width, int height);
 void gfxLoadBitmaps();
 GfxDeviceBitmap* gfxFindBitmapHandle(int id);
 void gfxGetBitmapSize(int id, int* width, int* height);
