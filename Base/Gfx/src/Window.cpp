@@ -238,7 +238,6 @@ struct SdlWindow {
 bool makeSdlWindow(WindowThread& w, SdlWindow& sdl)
 {
     const DrawState& s = state();
-    SDL_SetHint(SDL_HINT_APP_NAME, "GuiAppWnd");
     sdl.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, s.width,
                                   s.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (sdl.window == nullptr) {
@@ -441,6 +440,8 @@ void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProc
     fontAscent(0);
     MouseActionListenerList::instance();
     popupOpen();
+    // The window's class on X11, which SDL takes from the environment.
+    setenv("SDL_VIDEO_X11_WMCLASS", "GuiAppWnd", 0);
     WindowThread& w = windowThread();
     if (w.thread.joinable()) {
         w.thread.join();  // the thread of a window that was closed
