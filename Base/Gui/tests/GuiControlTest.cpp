@@ -3,62 +3,9 @@
 #include "Gui/GuiControl.h"
 #include "Gui/GuiToolkit.h"
 #include "HeadlessGui.h"
+#include "TestControls.h"
 
 namespace {
-
-class Level : public IAccessLevelSource {
-public:
-    int getAccessLevel() const override { return level; }
-    int level = 9;
-};
-
-// A control that fills its box in colour 6 and records what reaches it.
-class TestControl : public GuiControl {
-public:
-    TestControl(int level, int x, int y, int w, int h, bool html = true)
-        : GuiControl(level, nullptr, x, y, w, h, html)
-    {
-    }
-    void prepare() override {}
-    bool onActivate() override { return true; }
-    bool onDeactivate() override { return true; }
-    void draw() override
-    {
-        ++draws;
-        setFillColor(6);
-        fillRectangle(alignedLeft(m_align, m_x, m_width), m_y, m_width, m_height);
-    }
-    bool handleKeyDown(int key) override
-    {
-        keys.push_back(key);
-        return true;
-    }
-    bool handleKeyUp(int key) override
-    {
-        keys.push_back(1000 + key);
-        return true;
-    }
-    bool onJog(int, double speed) override
-    {
-        lastSpeed = speed;
-        return true;
-    }
-    bool produceHtml(ZelString& out, int) override
-    {
-        if (!m_inHtml) return false;
-        m_htmlFormatter->setFontSize(m_font);
-        m_htmlFormatter->setPosition(m_x, m_y, m_align, m_width, m_height);
-        out = "<div";
-        out += m_htmlFormatter->getStyle();
-        out += ">";
-        out += htmlEscape("a<b & \"c\">");
-        out += "</div>";
-        return true;
-    }
-    int draws = 0;
-    double lastSpeed = 0;
-    std::vector<int> keys;
-};
 
 class GuiControlTest : public HeadlessGui {
 protected:
