@@ -70,3 +70,17 @@ void MouseActionMail::read(ZelMail& mail)
 
 void GuiCustomMail::write(ZelMail& mail) const { mail.putLong(command); }
 void GuiCustomMail::read(ZelMail& mail) { command = mail.getLong(); }
+
+void EventInfoMail::write(ZelMail& mail) const
+{
+    mail.putLong(textId);
+    mail.putLong(bitmapId);
+    mail.putLong(itemId);
+}
+
+void EventInfoMail::read(ZelMail& mail)
+{
+    textId = mail.getLong();
+    bitmapId = mail.getLong();
+    itemId = mail.getLong();
+}

@@ -8,6 +8,7 @@
 #include "Gui/GuiToolkit.h"
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
+#include "Gui/StatusBarView.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
@@ -166,8 +167,18 @@ void GuiProcess::onDataBaseChange(ZelMail& mail)
     order.fromMail(mail);
     const DataBaseIdent changed = order.getDataBaseIdent();
     Menu* menu = m_menuHandler->getMenuCount() > 0 ? m_menuHandler->currentMenu() : nullptr;
-    if (changed.id == -100004 && menu != nullptr) {
-        menu->changeIndex(order.getLong(), 0);
+    StatusBarView* bar = Menu::getStatusBar();
+    if (changed.id == -29) {
+        if (bar != nullptr) {
+            bar->setUnitAllocated(changed.unit, order.getLong() != -2);
+        }
+    } else if (changed.id == -100004) {
+        if (menu != nullptr) {
+            menu->changeIndex(order.getLong(), 0);
+        }
+        if (bar != nullptr) {
+            bar->setUnitFilter(order.getLong());
+        }
     } else if (changed.id == -100100) {
         gfxSetBrightness(order.getFloat());
     } else if (changed.id == -100101) {

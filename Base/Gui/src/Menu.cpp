@@ -6,6 +6,7 @@
 #include "Gui/GuiControlLayout.h"
 #include "Gui/GuiMails.h"
 #include "Gui/GuiToolkit.h"
+#include "Gui/StatusBarView.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
@@ -16,7 +17,7 @@ const char* const kMenuFile = "Base/Gui/Source/Gui/Menu";
 
 int g_maxControls = 150;
 bool g_menuBuilt = false;
-GuiControl* g_statusBar = nullptr;
+StatusBarView* g_statusBar = nullptr;  // lives as long as the program
 
 }  // namespace
 
@@ -26,6 +27,9 @@ Menu::Menu(long id, ZelProcessBase* process, bool popup, bool showStatusBar, con
       m_showStatusBar(showStatusBar), m_popup(popup), m_slots(g_maxControls), m_id(id)
 {
     g_menuBuilt = true;
+    if (g_statusBar == nullptr) {
+        g_statusBar = new StatusBarView(1, process, 5, 430, 634, 47);
+    }
     m_controls.reserve(static_cast<std::size_t>(m_slots));
 }
 
@@ -41,8 +45,7 @@ void Menu::setMaxControls(int count)
 }
 
 int Menu::getMaxControls() { return g_maxControls; }
-void Menu::setStatusBar(GuiControl* statusBar) { g_statusBar = statusBar; }
-GuiControl* Menu::getStatusBar() { return g_statusBar; }
+StatusBarView* Menu::getStatusBar() { return g_statusBar; }
 int Menu::getPopupWidth() { return 300; }
 int Menu::getPopupHeight() { return 200; }
 

@@ -9,6 +9,7 @@
 // | `GuiPaintMail`    | -106 | none                                       |
 // | `MenuCaptureMail` | -130 | mode (default 0), menu id (default -1)     |
 // | `MouseActionMail` | -133 | x, y, action                               |
+// | `EventInfoMail`   | -147 | text id, bitmap id, item id                |
 // | `GuiCustomMail`   | -160 | command code                               |
 //
 // A mail read from a shorter payload reads 0 for the missing words (the
@@ -31,6 +32,7 @@ constexpr std::int32_t kMenuTreeMailId = -104;
 constexpr std::int32_t kGuiPaintMailId = -106;
 constexpr std::int32_t kMenuCaptureMailId = -130;
 constexpr std::int32_t kMouseActionMailId = -133;
+constexpr std::int32_t kEventInfoMailId = -147;
 constexpr std::int32_t kRefreshMailId = -150;
 constexpr std::int32_t kGuiCustomMailId = -160;
 
@@ -91,6 +93,17 @@ public:
     std::int32_t x;
     std::int32_t y;
     std::int32_t action;
+};
+
+class EventInfoMail : public Message {
+public:
+    EventInfoMail(std::int32_t textId = -1, std::int32_t bitmapId = 0, std::int32_t itemId = -1)
+        : Message(gui::kEventInfoMailId), textId(textId), bitmapId(bitmapId), itemId(itemId) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t textId;
+    std::int32_t bitmapId;
+    std::int32_t itemId;
 };
 
 class GuiCustomMail : public Message {

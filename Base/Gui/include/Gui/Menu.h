@@ -17,6 +17,7 @@
 
 class GuiControl;
 class GuiControlLayout;
+class StatusBarView;
 class ZelProcessBase;
 
 class Menu : public HtmlProducer {
@@ -31,9 +32,9 @@ public:
     // refused once a menu exists.
     static void setMaxControls(int count);
     static int getMaxControls();
-    // The shared status bar of the menus with the status-bar flag.
-    static void setStatusBar(GuiControl* statusBar);
-    static GuiControl* getStatusBar();
+    // The status bar shared by the menus with the status-bar flag, made by
+    // the first menu (none before).
+    static StatusBarView* getStatusBar();
     static int getPopupWidth();
     static int getPopupHeight();
 
