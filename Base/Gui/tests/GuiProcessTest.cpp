@@ -84,7 +84,8 @@ public:
     std::atomic<int> ticks{0};
 };
 
-// One home tree with one page that holds the probe.
+// One home tree with one page that holds the probe; tree 5 with page 50;
+// page 51 outside the trees.
 class OnePageTable : public IGuiTable {
 public:
     void build(ZelProcessBase* process, MenuHandler* handler) override
@@ -95,10 +96,18 @@ public:
         handler->addMenu(page.get());
         home.stack().push(page.get());
         handler->addTree(&home);
+        for (long id : {50L, 51L}) {
+            others.push_back(std::make_unique<Menu>(id, process, false, false, DataBaseIdent(-1, -3, 0), false));
+            handler->addMenu(others.back().get());
+        }
+        five.stack().push(others[0].get());
+        handler->addTree(&five);
     }
     std::unique_ptr<Menu> page;
     std::unique_ptr<Probe> probe;
+    std::vector<std::unique_ptr<Menu>> others;
     MenuTree home{-1};
+    MenuTree five{5};
 };
 
 // Turns the window's keys into key mails for the GUI process, as the
@@ -235,6 +244,27 @@ TEST_F(GuiProcessTest, InputInjectedIntoTheWindowReachesTheCurrentMenu)
     ASSERT_TRUE(waitFor([&] { return reports.has("GuiProcess:821"); }));
     gfxInjectKey(38, false);
     ASSERT_TRUE(waitFor([&] { return probe.has("down -4"); }));
+}
+
+TEST_F(GuiProcessTest, MenuMailsSwitchMenusAndTrees)
+{
+    start();
+    MenuHandler* handler = process->getMenuHandler();
+    auto current = [&] { return handler->currentMenu()->getId(); };
+    ASSERT_TRUE(waitFor([&] { return table.probe->isPainted(); }));
+    gui::postToProcess(process->getProcessIdent(), MenuMail(51));
+    ASSERT_TRUE(waitFor([&] { return current() == 51; }));
+    gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(3, -1));  // back
+    ASSERT_TRUE(waitFor([&] { return current() == -3; }));
+    gui::postToProcess(process->getProcessIdent(), MenuTreeMail(5, 0));
+    ASSERT_TRUE(waitFor([&] { return current() == 50; }));
+    gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(1, 51));
+    ASSERT_TRUE(waitFor([&] { return current() == 51; }));
+    gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(0, -1));
+    ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed; }));
+    EXPECT_EQ(MenuCaptureList::instance().items.size(), 3u);
+    gui::postToProcess(process->getProcessIdent(), KeyMail(-3, false));  // Escape: back to the root
+    ASSERT_TRUE(waitFor([&] { return current() == 50; }));
 }
 
 TEST_F(GuiProcessTest, MailIdLogOnlyOnRequest)
