@@ -1,0 +1,583 @@
+// gfxInit and the window thread: an SDL window whose client image is the
+// screen surface, presented through a streaming texture when it changed
+// (at most every 16 ms), or the same thread without a window when running
+// headless. Injected input joins the window's own input on this thread.
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "DrawState.h"
+#include "Fonts.h"
+#include "Gfx/Gfx.h"
+#include "Gfx/GfxInput.h"
+#include "Gfx/IGfxAsserter.h"
+#include "Gfx/MouseActionListenerList.h"
+#include "KeyTable.h"
+#include "PngWriter.h"
+#include "WindowInput.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+
+namespace gfx {
+namespace {
+
+constexpr auto kPresentInterval = std::chrono::milliseconds(16);
+
+enum class StartResult { Pending, Running, Failed };
+
+struct WindowThread {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::thread thread;
+    StartResult start = StartResult::Pending;
+    bool stop = false;
+    bool running = false;
+    bool headless = false;
+    std::string title;
+    std::string fontDirectory;
+    std::deque<std::pair<unsigned long long, WindowInput>> queue;  // ticket, input
+    unsigned long long queued = 0;    // inputs queued so far
+    unsigned long long handled = 0;   // inputs handled so far
+    bool failureReported = false;
+    std::uint32_t wakeEvent = 0;      // SDL user event that wakes the loop
+
+    ~WindowThread()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        wake(0);
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
+    // Wakes the SDL loop for the inputs queued up to the ticket.
+    void wake(unsigned long long ticket)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (running && !headless && wakeEvent != 0) {
+            SDL_Event event{};
+            event.type = wakeEvent;
+            event.user.code = static_cast<Sint32>(ticket);
+            SDL_PushEvent(&event);
+        }
+    }
+};
+
+WindowThread& windowThread()
+{
+    static WindowThread s_thread;
+    return s_thread;
+}
+
+bool headlessRequested()
+{
+    for (int i = 1; i < CommandLineArgumentAccessor::getCount(); ++i) {
+        if (CommandLineArgumentAccessor::getArgument(i) == "-headless") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The screen with the popup over it: the image the window shows.
+void composeImage(Surface& image)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(drawMutex());
+        const Surface& screen = state().surfaces[0];
+        image.resize(screen.width(), screen.height(), 0);
+        image.copyFrom(screen, 0, 0, screen.width(), screen.height());
+        state().screenChanged = false;
+    }
+    drawPopup(image);
+}
+
+bool screenOrPopupChanged()
+{
+    bool changed = takePopupChanged();
+    std::lock_guard<std::recursive_mutex> lock(drawMutex());
+    return state().screenChanged || changed;
+}
+
+// Handles the inputs queued by the injection calls, up to the ticket.
+void drainInjected(WindowThread& w, unsigned long long upTo)
+{
+    for (;;) {
+        WindowInput input;
+        {
+            std::lock_guard<std::mutex> lock(w.mutex);
+            if (w.queue.empty() || w.queue.front().first > upTo) {
+                return;
+            }
+            input = w.queue.front().second;
+            w.queue.pop_front();
+        }
+        handleWindowInput(input);
+        {
+            std::lock_guard<std::mutex> lock(w.mutex);
+            ++w.handled;
+        }
+        w.changed.notify_all();
+    }
+}
+
+// The layer's start on the window thread, after the window (if any) exists.
+void startLayer(WindowThread& w)
+{
+    gfxSetColorScheme(0);
+    createFonts(w.fontDirectory);
+    gfxLoadBitmaps();
+    {
+        std::lock_guard<std::recursive_mutex> lock(drawMutex());
+        DrawState& s = state();
+        s.surfaces[0] = Surface(s.width, s.height, rgb(255, 255, 255));
+        s.target = 0;
+        s.ready = true;
+    }
+    gfxPaintBackground(1);
+    gfxResetDrawState();
+}
+
+void signalStart(WindowThread& w, StartResult result)
+{
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.start = result;
+        w.running = result == StartResult::Running;
+    }
+    w.changed.notify_all();
+}
+
+void endLayer(WindowThread& w)
+{
+    state().ready = false;
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.running = false;
+    w.queue.clear();
+    w.handled = w.queued;
+    w.changed.notify_all();
+}
+
+bool stopRequested(WindowThread& w)
+{
+    std::lock_guard<std::mutex> lock(w.mutex);
+    return w.stop;
+}
+
+void runHeadless(WindowThread& w)
+{
+    Surface presented;
+    auto lastPresent = std::chrono::steady_clock::now() - kPresentInterval;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(w.mutex);
+            w.changed.wait_for(lock, kPresentInterval, [&] { return w.stop || !w.queue.empty(); });
+            if (w.stop) {
+                break;
+            }
+        }
+        drainInjected(w, ~0ULL);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPresent >= kPresentInterval && screenOrPopupChanged()) {
+            composeImage(presented);
+            lastPresent = now;
+        }
+    }
+}
+
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+
+    ~SdlWindow()
+    {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+    }
+
+    bool makeTexture(int width, int height)
+    {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        textureWidth = width;
+        textureHeight = height;
+        return texture != nullptr;
+    }
+
+    void present(Surface& image)
+    {
+        composeImage(image);
+        if (image.width() != textureWidth || image.height() != textureHeight) {
+            if (!makeTexture(image.width(), image.height())) {
+                return;
+            }
+        }
+        SDL_UpdateTexture(texture, nullptr, image.pixels(), image.width() * 4);
+        SDL_RenderClear(renderer);
+        SDL_Rect area{0, 0, image.width(), image.height()};
+        SDL_RenderCopy(renderer, texture, &area, &area);
+        SDL_RenderPresent(renderer);
+    }
+};
+
+bool makeSdlWindow(WindowThread& w, SdlWindow& sdl)
+{
+    const DrawState& s = state();
+    sdl.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, s.width,
+                                  s.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (sdl.window == nullptr) {
+        return false;
+    }
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+    if (sdl.renderer == nullptr) {
+        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return sdl.renderer != nullptr && sdl.makeTexture(s.width, s.height);
+}
+
+// One SDL event into the window's input; false when the window closes.
+// Injected inputs are handled where their wake event stands in SDL's
+// queue, so they keep their order with the window's own events.
+bool translate(WindowThread& w, const SDL_Event& event)
+{
+    if (event.type == w.wakeEvent) {
+        drainInjected(w, static_cast<unsigned long long>(static_cast<std::uint32_t>(event.user.code)));
+        return true;
+    }
+    WindowInput in;
+    switch (event.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            return false;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            std::lock_guard<std::recursive_mutex> lock(drawMutex());
+            state().screenChanged = true;
+            gfxRequestRepaint();
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            {
+                std::lock_guard<std::recursive_mutex> lock(drawMutex());
+                DrawState& s = state();
+                s.surfaces[0].resize(std::max(event.window.data1, s.width), std::max(event.window.data2, s.height),
+                                     rgb(255, 255, 255));
+                s.screenChanged = true;
+            }
+            gfxRequestRepaint();
+        }
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        in.code = virtualKeyOf(event.key.keysym.sym);
+        if (in.code == 0) {
+            return true;
+        }
+        in.kind = event.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
+        handleWindowInput(in);
+        return true;
+    case SDL_TEXTINPUT:
+        for (int code : cp1252OfUtf8(event.text.text)) {
+            in.kind = InputKind::Character;
+            in.code = code;
+            handleWindowInput(in);
+        }
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        in.kind = InputKind::Button;
+        in.code = event.button.button == SDL_BUTTON_LEFT     ? 1
+                  : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                  : event.button.button == SDL_BUTTON_RIGHT  ? 3
+                                                             : 0;
+        in.x = event.button.x;
+        in.y = event.button.y;
+        in.down = event.type == SDL_MOUSEBUTTONDOWN;
+        in.clicks = event.button.clicks;
+        if (in.code != 0) {
+            handleWindowInput(in);
+        }
+        return true;
+    case SDL_MOUSEMOTION:
+        in.kind = InputKind::Motion;
+        in.x = event.motion.x;
+        in.y = event.motion.y;
+        handleWindowInput(in);
+        return true;
+    case SDL_MOUSEWHEEL:
+        in.kind = InputKind::Wheel;
+        in.x = event.wheel.mouseX;
+        in.y = event.wheel.mouseY;
+        in.clicks = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        handleWindowInput(in);
+        return true;
+    default:
+        return true;
+    }
+}
+
+void runSdl(WindowThread& w, SdlWindow& sdl)
+{
+    SDL_StartTextInput();
+    Surface presented;
+    auto lastPresent = std::chrono::steady_clock::now() - kPresentInterval;
+    bool open = true;
+    while (open && !stopRequested(w)) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(kPresentInterval.count())) != 0) {
+            do {
+                open = translate(w, event) && open;
+            } while (open && SDL_PollEvent(&event) != 0);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (open && now - lastPresent >= kPresentInterval && screenOrPopupChanged()) {
+            sdl.present(presented);
+            lastPresent = now;
+        }
+    }
+    SDL_StopTextInput();
+}
+
+void runWindow(WindowThread& w)
+{
+    resetWindowInput();
+    bool headless = headlessRequested();
+    if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
+            signalStart(w, StartResult::Failed);  // the display asked for cannot be opened
+            return;
+        }
+        headless = true;  // no display to open
+    }
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.headless = headless;
+    }
+    if (headless) {
+        startLayer(w);
+        signalStart(w, StartResult::Running);
+        runHeadless(w);
+        endLayer(w);
+        return;
+    }
+    SdlWindow sdl;
+    if (!makeSdlWindow(w, sdl)) {
+        signalStart(w, StartResult::Failed);
+        return;
+    }
+    w.wakeEvent = SDL_RegisterEvents(1);
+    startLayer(w);
+    signalStart(w, StartResult::Running);
+    runSdl(w, sdl);
+    endLayer(w);
+}
+
+// The window thread: SDL is started and ended on it, with everything SDL
+// keeps for it.
+void windowMain(WindowThread& w)
+{
+    runWindow(w);
+    SDL_Quit();
+    SDL_TLSCleanup();
+}
+
+// Queues an input for the window thread and waits until it is handled.
+void inject(const WindowInput& input)
+{
+    WindowThread& w = windowThread();
+    unsigned long long ticket = 0;
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        if (!w.running) {
+            return;
+        }
+        ticket = ++w.queued;
+        w.queue.emplace_back(ticket, input);
+    }
+    w.changed.notify_all();
+    w.wake(ticket);
+    std::unique_lock<std::mutex> lock(w.mutex);
+    w.changed.wait(lock, [&] { return w.handled >= ticket || !w.running; });
+}
+
+}  // namespace
+}  // namespace gfx
+
+using namespace gfx;
+
+void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProcess, const char* title, int width,
+             int height, bool /*partTypeFlag*/, const char* fontDirectory)
+{
+    DrawState& s = state();
+    {
+        std::lock_guard<std::recursive_mutex> lock(drawMutex());
+        s.width = width;
+        s.height = height;
+        if (s.ready) {
+            return;
+        }
+        s.asserter = asserter;
+        s.keyMap = keyMap;
+        s.guiProcess = guiProcess;
+    }
+    // The statics the window thread uses exist before its holder, so that
+    // they outlive it at program exit.
+    fontAscent(0);
+    MouseActionListenerList::instance();
+    popupOpen();
+    // The window's class on X11, which SDL takes from the environment.
+    setenv("SDL_VIDEO_X11_WMCLASS", "GuiAppWnd", 0);
+    WindowThread& w = windowThread();
+    if (w.thread.joinable()) {
+        w.thread.join();  // the thread of a window that was closed
+    }
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        w.title = title != nullptr ? title : "";
+        w.fontDirectory = fontDirectory != nullptr ? fontDirectory : "";
+        w.start = StartResult::Pending;
+        w.stop = false;
+    }
+    bool started = true;
+    try {
+        w.thread = std::thread([&w] { windowMain(w); });
+    } catch (const std::system_error&) {
+        started = false;
+    }
+    if (started) {
+        std::unique_lock<std::mutex> lock(w.mutex);
+        w.changed.wait(lock, [&] { return w.start != StartResult::Pending; });
+        started = w.start == StartResult::Running;
+    }
+    if (!started) {
+        if (!w.failureReported && asserter != nullptr) {
+            w.failureReported = true;
+            asserter->reportFormatted(__FILE__, __LINE__, "window could not be made: %s", SDL_GetError());
+        }
+        if (w.thread.joinable()) {
+            w.thread.join();
+        }
+    }
+    gfxSetColorScheme(0);
+    std::lock_guard<std::recursive_mutex> lock(drawMutex());
+    s.surfaces[1] = Surface(width, height, 0);
+    s.surfaces[2] = Surface(width, height, 0);
+    s.target = 0;
+}
+
+bool gfxIsReady()
+{
+    return state().ready.load();
+}
+
+bool gfxIsHeadless()
+{
+    WindowThread& w = windowThread();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    return w.running && w.headless;
+}
+
+void gfxSetMouseMoveReporting(bool on)
+{
+    setMouseMoveReporting(on);
+}
+
+void gfxInjectKey(int virtualKeyCode, bool up)
+{
+    WindowInput in;
+    in.kind = up ? InputKind::KeyUp : InputKind::KeyDown;
+    in.code = virtualKeyCode;
+    inject(in);
+}
+
+void gfxInjectCharacter(int code)
+{
+    WindowInput in;
+    in.kind = InputKind::Character;
+    in.code = code;
+    inject(in);
+}
+
+void gfxInjectButton(int x, int y, int button, bool down, int clicks)
+{
+    WindowInput in;
+    in.kind = InputKind::Button;
+    in.code = button;
+    in.x = x;
+    in.y = y;
+    in.down = down;
+    in.clicks = clicks;
+    inject(in);
+}
+
+void gfxInjectMotion(int x, int y)
+{
+    WindowInput in;
+    in.kind = InputKind::Motion;
+    in.x = x;
+    in.y = y;
+    inject(in);
+}
+
+void gfxInjectWheel(int x, int y, int delta)
+{
+    WindowInput in;
+    in.kind = InputKind::Wheel;
+    in.x = x;
+    in.y = y;
+    in.clicks = delta;
+    inject(in);
+}
+
+void gfxInjectPopupCommand(int command)
+{
+    WindowInput in;
+    in.kind = InputKind::PopupCommand;
+    in.code = command;
+    inject(in);
+}
+
+bool gfxIsPopupOpen()
+{
+    return popupOpen();
+}
+
+bool gfxDumpSurfacePng(int surface, const std::string& path)
+{
+    if (surface < 0 || surface > 2) {
+        return false;
+    }
+    Surface copy;
+    {
+        std::lock_guard<std::recursive_mutex> lock(drawMutex());
+        copy = state().surfaces[surface];
+    }
+    return writePng(copy, path);
+}
+
+bool gfxDumpWindowPng(const std::string& path)
+{
+    Surface image;
+    {
+        std::lock_guard<std::recursive_mutex> lock(drawMutex());
+        const Surface& screen = state().surfaces[0];
+        image = screen;
+    }
+    drawPopup(image);
+    return writePng(image, path);
+}

@@ -1,0 +1,111 @@
+// Text: cell heights per font, alignment, opaque cells, and ink that stays
+// inside the text's cell. Glyph shapes are the font's business.
+#include <cstring>
+
+#include "HeadlessLayer.h"
+
+namespace {
+
+class TextTest : public HeadlessLayer {
+protected:
+    struct Box {
+        int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    };
+    Box inkBox() const
+    {
+        Box box;
+        for (auto [x, y] : changed()) {
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x);
+            box.bottom = std::max(box.bottom, y);
+        }
+        return box;
+    }
+};
+
+TEST_F(TextTest, ExtentHeightIsTheCellHeightOfEachFont)
+{
+    const int heights[] = {16, 14, 16, 21, 19, 32, 40};
+    for (int font = 0; font < 7; ++font) {
+        selectFont(font);
+        int w = 0, h = 0;
+        gfxGetTextExtent("Mg", 2, &w, &h);
+        EXPECT_EQ(h, heights[font]) << font;
+        EXPECT_GT(w, 0) << font;
+        EXPECT_GT(gfxGetFontAscent(), 0);
+        EXPECT_LT(gfxGetFontAscent(), heights[font]);
+    }
+    int w7 = 0, h7 = 0, w0 = 0, h0 = 0;
+    selectFont(7);  // out of range: font 0
+    gfxGetTextExtent("Mg", 2, &w7, &h7);
+    selectFont(0);
+    gfxGetTextExtent("Mg", 2, &w0, &h0);
+    EXPECT_EQ(w7, w0);
+    EXPECT_EQ(h7, 16);
+    selectFont(-1);
+    gfxGetTextExtent("", 0, &w7, &h7);
+    EXPECT_EQ(w7, 0);
+    EXPECT_EQ(h7, 16);
+}
+
+TEST_F(TextTest, InkStaysInsideTheCellForEveryAlignment)
+{
+    const char* text = "Wg|\xC5\xC9j_";  // with code page 1252 letters
+    const int length = static_cast<int>(std::strlen(text));
+    for (int font : {1, 3, 6}) {
+        selectFont(font);
+        int w = 0, h = 0;
+        gfxGetTextExtent(text, length, &w, &h);
+        for (int align = 0; align < 3; ++align) {
+            clear(0x123456);
+            gfxSetTextAlign(align);
+            gfxSetTextColors(6, 1);
+            drawText(text, length, 300, 200, true);
+            const int left = align == 0 ? 300 : align == 1 ? 300 - w / 2 : 300 - w;
+            const Box box = inkBox();
+            ASSERT_GE(box.right, 0) << "no ink, font " << font;
+            EXPECT_GE(box.left, left);
+            EXPECT_LT(box.right, left + w);
+            EXPECT_GE(box.top, 200);
+            EXPECT_LT(box.bottom, 200 + h);
+            for (auto [x, y] : changed()) {
+                EXPECT_EQ(pixel(x, y), paletteColor(6));  // monochrome glyphs
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, OpaqueTextFillsItsCellWithTheBackground)
+{
+    selectFont(3);
+    gfxSetTextColors(6, 8);
+    int w = 0, h = 0;
+    gfxGetTextExtent("Ab", 2, &w, &h);
+    drawText("Ab", 2, 50, 60, false);
+    EXPECT_EQ(changed().size(), static_cast<std::size_t>(w * h));
+    EXPECT_EQ(pixel(50, 60), paletteColor(8));
+    EXPECT_EQ(pixel(50 + w - 1, 60 + h - 1), paletteColor(8));
+    EXPECT_EQ(pixel(50 + w, 60), 0x123456u);
+}
+
+TEST_F(TextTest, BaselineFormsAndSixteenBitTexts)
+{
+    selectFont(5);
+    const int ascent = gfxGetFontAscent();
+    const std::uint16_t wide[] = {'A', 0x00C5, 0x20AC, 0xD83D, 0xDE00, 0xD800};  // a pair and a lone half
+    int w8 = 0, h8 = 0, w16 = 0, h16 = 0;
+    gfxGetTextExtent("A\xC5\x80", 3, &w8, &h8);
+    gfxGetTextExtentW(wide, 3, &w16, &h16);
+    EXPECT_EQ(w8, w16);  // code page 1252 and UTF-16 give the same letters
+    EXPECT_EQ(h16, 32);
+
+    gfxSetTextColors(6, 8);
+    gfxDrawTextWAtBaseline(wide, 6, 100, 100, false);
+    EXPECT_EQ(pixel(100, 100 - ascent), paletteColor(8));
+    EXPECT_EQ(pixel(100, 100 - ascent - 1), 0x123456u);
+    EXPECT_EQ(pixel(100, 100 - ascent + 31), paletteColor(8));
+    EXPECT_EQ(pixel(100, 100 - ascent + 32), 0x123456u);
+}
+
+}  // namespace

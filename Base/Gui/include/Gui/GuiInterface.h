@@ -1,0 +1,29 @@
+// GuiInterface: the process-wide access point to the one GUI process, its
+// menu handler and its key map. Asking for them before a GUI process is
+// registered throws the framework's not-null failure ("m_pGuiProcess").
+#ifndef GUI_GUIINTERFACE_H
+#define GUI_GUIINTERFACE_H
+
+class GuiProcess;
+class IGfxKeyMap;
+class IGuiTable;
+class MenuHandler;
+
+class GuiInterface {
+public:
+    static GuiInterface* instance();
+    static void setGuiProcess(GuiProcess* process);
+    static MenuHandler* getMenuHandler();
+    static IGfxKeyMap* getKeyMap();
+
+private:
+    GuiProcess* m_pGuiProcess = nullptr;
+};
+
+// Registers the GUI bitmaps, creates the GUI process (held until the OS
+// shell starts its processes, the window
+// titled displayName, "HelvikDisplay" when none) with the menu table and the
+// key map, and registers it with GuiInterface.
+GuiProcess* createGuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* displayName);
+
+#endif

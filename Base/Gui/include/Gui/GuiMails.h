@@ -1,0 +1,117 @@
+// The mails of the GUI process. Payload words are 32-bit longs in the order
+// given; a bool is one byte.
+//
+// | mail              | id   | payload                                    |
+// |-------------------|------|--------------------------------------------|
+// | `KeyMail`         | -102 | GUI key code, up flag (bool)               |
+// | `MenuMail`        | -103 | menu id                                    |
+// | `MenuTreeMail`    | -104 | tree id, mode                              |
+// | `GuiPaintMail`    | -106 | none                                       |
+// | `MenuCaptureMail` | -130 | mode (default 0), menu id (default -1)     |
+// | `MouseActionMail` | -133 | x, y, action                               |
+// | `EventInfoMail`   | -147 | text id, bitmap id, item id                |
+// | `GuiCustomMail`   | -160 | command code                               |
+//
+// A mail read from a shorter payload reads 0 for the missing words (the
+// mail record's own rule) and is reported by it.
+#ifndef GUI_GUIMAILS_H
+#define GUI_GUIMAILS_H
+
+#include <cstdint>
+
+#include "ZelGeneral/mail/Message.h"
+
+class ProcessIdent;
+
+namespace gui {
+constexpr std::int32_t kTimerMailId = -1;
+constexpr std::int32_t kDbParamOrderId = -20;
+constexpr std::int32_t kKeyMailId = -102;
+constexpr std::int32_t kMenuMailId = -103;
+constexpr std::int32_t kMenuTreeMailId = -104;
+constexpr std::int32_t kGuiPaintMailId = -106;
+constexpr std::int32_t kMenuCaptureMailId = -130;
+constexpr std::int32_t kMouseActionMailId = -133;
+constexpr std::int32_t kEventInfoMailId = -147;
+constexpr std::int32_t kRefreshMailId = -150;
+constexpr std::int32_t kGuiCustomMailId = -160;
+
+// Sends the message through the mail server as process -2, second word -1.
+void postToProcess(const ProcessIdent& receiver, const Message& message);
+}  // namespace gui
+
+class KeyMail : public Message {
+public:
+    KeyMail(std::int32_t key = 0, bool up = false) : Message(gui::kKeyMailId), key(key), up(up) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t key;
+    bool up;
+};
+
+class MenuMail : public Message {
+public:
+    explicit MenuMail(std::int32_t menuId = -1) : Message(gui::kMenuMailId), menuId(menuId) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t menuId;
+};
+
+class MenuTreeMail : public Message {
+public:
+    MenuTreeMail(std::int32_t treeId = -1, std::int32_t mode = 0)
+        : Message(gui::kMenuTreeMailId), treeId(treeId), mode(mode) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t treeId;
+    std::int32_t mode;
+};
+
+class GuiPaintMail : public Message {
+public:
+    GuiPaintMail() : Message(gui::kGuiPaintMailId) {}
+    void write(ZelMail&) const override {}
+    void read(ZelMail&) override {}
+};
+
+class MenuCaptureMail : public Message {
+public:
+    MenuCaptureMail(std::int32_t mode = 0, std::int32_t menuId = -1)
+        : Message(gui::kMenuCaptureMailId), mode(mode), menuId(menuId) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t mode;
+    std::int32_t menuId;
+};
+
+class MouseActionMail : public Message {
+public:
+    MouseActionMail(std::int32_t x = 0, std::int32_t y = 0, std::int32_t action = 0)
+        : Message(gui::kMouseActionMailId), x(x), y(y), action(action) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t action;
+};
+
+class EventInfoMail : public Message {
+public:
+    EventInfoMail(std::int32_t textId = -1, std::int32_t bitmapId = 0, std::int32_t itemId = -1)
+        : Message(gui::kEventInfoMailId), textId(textId), bitmapId(bitmapId), itemId(itemId) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t textId;
+    std::int32_t bitmapId;
+    std::int32_t itemId;
+};
+
+class GuiCustomMail : public Message {
+public:
+    explicit GuiCustomMail(std::int32_t command = 0) : Message(gui::kGuiCustomMailId), command(command) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t command;
+};
+
+#endif

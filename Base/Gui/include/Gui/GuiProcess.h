@@ -1,0 +1,79 @@
+// GuiProcess: the one process that owns the display. It starts the drawing
+// layer's window, keeps the menu handler, and runs every reaction to keys,
+// pointer actions, paint requests, display commands, menu mails, update
+// ticks (every 250 ms) and database changes on its own thread; the window
+// thread and every other thread only post mails to it.
+//
+// Mails handled: -1 timer, -20 database change, -102 key, -103 menu, -104
+// menu tree, -106 paint, -130 menu capture, -133 pointer action, -150
+// refresh, -160 display command; any other id is a failed check (line 821)
+// and the loop goes on. When "GuiPLog.req" exists on disk 2 at start, the
+// ids of the mails handled are written to "GuiPLog<n>.txt" there in steps of
+// 11, one "%ld" and CR LF each.
+#ifndef GUI_GUIPROCESS_H
+#define GUI_GUIPROCESS_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Gfx/GuiProcessBase.h"
+#include "Gfx/IMouseActionListener.h"
+#include "Gui/GfxWrapper.h"
+#include "ZelGeneral/process/ZelProcess.h"
+
+class IGfxKeyMap;
+class IGuiTable;
+class MenuHandler;
+class ZelMail;
+class ZelTimer;
+
+class GuiProcess : public GuiProcessBase, public IMouseActionListener, public ZelProcess {
+public:
+    static constexpr int kPriority = 32;
+    static constexpr int kStackSize = 32768;
+    static constexpr int kMailboxSize = 700;
+
+    // Created held with the other processes; the OS shell's start releases
+    // it and its update timer. encoderItemId -1: no
+    // encoder (pointer wheel and middle button then only reach the menus).
+    GuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* title, bool systemMenus,
+               int captureReceiver, int encoderItemId, int encoderDivisor);
+    ~GuiProcess() override;
+
+    void captureMenus() override;
+    void requestPaint() override;
+    void customMail(int command) override;
+    void onMouseAction(int x, int y, int action) override;
+
+    void run() override;
+
+    MenuHandler* getMenuHandler() const { return m_menuHandler.get(); }
+    IGfxKeyMap* getKeyMap() const { return m_keyMap; }
+    // The font directory: "app/fonts" on the application disk.
+    static std::string getFontDirectory();
+
+private:
+    void dispatch(ZelMail& mail);
+    void logMailId(std::int32_t id);
+    void onTimer(std::int32_t timerId);
+    void onDataBaseChange(ZelMail& mail);
+    void paintCurrentMenu();
+
+    IGuiTable* m_table;
+    IGfxKeyMap* m_keyMap;
+    bool m_systemMenus;
+    int m_captureReceiver;
+    int m_encoderItemId;
+    int m_encoderDivisor;
+    int m_encoderQuotient = 0;
+    bool m_toggle = false;
+    GfxWrapper m_wrapper;
+    std::unique_ptr<ZelTimer> m_tickTimer;
+    std::unique_ptr<MenuHandler> m_menuHandler;
+    bool m_logging = false;
+    std::string m_logPath;
+    std::vector<std::int32_t> m_loggedIds;
+};
+
+#endif

@@ -1,0 +1,32 @@
+// TextMap: the GUI's texts named by id (room for 250 ids), created on first
+// use. A text once stored is fixed: storing another one for the id needs
+// force (the texts of the own module), otherwise it is a failed check and
+// the text stays.
+#ifndef GUI_TEXTMAP_H
+#define GUI_TEXTMAP_H
+
+#include <map>
+#include <mutex>
+
+#include "ZelBasic/ZelStringUC.h"
+
+class TextMap {
+public:
+    static constexpr std::size_t kCapacity = 250;
+
+    static TextMap& instance();
+
+    // The text of the id; "TxId<id>" for an id without one.
+    ZelStringUC getText(long id);
+    void setText(long id, const ZelStringUC& text, bool force);
+
+private:
+    struct Entry {
+        ZelStringUC text;
+        bool fixed = false;
+    };
+    std::mutex m_mutex;
+    std::map<long, Entry> m_entries;
+};
+
+#endif

@@ -1,0 +1,273 @@
+#include "Gui/GuiProcess.h"
+
+#include <cstdio>
+
+#include "Gfx/Gfx.h"
+#include "Gfx/MouseActionListenerList.h"
+#include "Gui/GuiMails.h"
+#include "Gui/GuiToolkit.h"
+#include "Gui/Menu.h"
+#include "Gui/MenuHandler.h"
+#include "Gui/StatusBarView.h"
+#include "Hw/file_shell.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/timer/ZelTimer.h"
+#include "ZelGeneral/timer/ZelTimerMail.h"
+
+namespace {
+
+const char* const kProcessFile = "Base/Gui/Source/Gui/GuiProcess";
+constexpr std::int32_t kTickTimerId = -1;
+constexpr int kTickPeriodMs = 250;
+constexpr std::size_t kLogStep = 11;
+
+// The native path of a file on a disk.
+std::string diskPath(DiskPath disk, const char* name)
+{
+    ZelFileInfo info(FILE_TYPE_DISK, disk, ZelString(name), FORMAT_STANDARD, false);
+    return FSH_getNativePath(info.getFullPath(false).c_str());
+}
+
+bool fileExists(const std::string& path)
+{
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+GuiProcess::GuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* title, bool systemMenus,
+                       int captureReceiver, int encoderItemId, int encoderDivisor)
+    : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "GuiProcess", nullptr, false), m_table(table),
+      m_keyMap(keyMap), m_systemMenus(systemMenus), m_captureReceiver(captureReceiver),
+      m_encoderItemId(encoderItemId), m_encoderDivisor(encoderDivisor > 0 ? encoderDivisor : 1), m_wrapper(keyMap)
+{
+    m_tickTimer = std::make_unique<ZelTimer>(getProcessIdent(), true, static_cast<std::uint32_t>(kTickTimerId));
+    const std::string fonts = getFontDirectory();
+    MouseActionListenerList::instance().add(this);
+    gfxInit(&m_wrapper, &m_wrapper, this, title != nullptr ? title : "HelvikDisplay", getScreenWidth(),
+            getScreenHeight(), false, fonts.c_str());
+    m_menuHandler = std::make_unique<MenuHandler>(this, m_table, m_systemMenus, DataBaseIdent(-100004, -3, 0));
+}
+
+GuiProcess::~GuiProcess()
+{
+    MouseActionListenerList::instance().remove(this);
+}
+
+std::string GuiProcess::getFontDirectory()
+{
+    std::string path = diskPath(DISK_APPLICATION, "app/fonts");
+    while (!path.empty() && (path.back() == '\\' || path.back() == '/')) {
+        path.pop_back();
+    }
+    return path;
+}
+
+void GuiProcess::captureMenus()
+{
+    if (m_captureReceiver != ProcessIdent::kNoProcess) {
+        send(ProcessIdent(m_captureReceiver), MenuCaptureMail(4, -1));
+    }
+}
+
+void GuiProcess::requestPaint()
+{
+    gui::postToProcess(getProcessIdent(), GuiPaintMail());
+}
+
+void GuiProcess::customMail(int command)
+{
+    gui::postToProcess(getProcessIdent(), GuiCustomMail(command));
+}
+
+void GuiProcess::onMouseAction(int x, int y, int action)
+{
+    gui::postToProcess(getProcessIdent(), MouseActionMail(x, y, action));
+}
+
+void GuiProcess::run()
+{
+    const std::string request = diskPath(DISK_SLOT1, "GuiPLog.req");
+    char name[32];
+    std::snprintf(name, sizeof name, "GuiPLog%d.txt", getProcessIdent().getInstance() + 1);
+    m_logPath = diskPath(DISK_SLOT1, name);
+    if (fileExists(request)) {
+        if (FILE* log = std::fopen(m_logPath.c_str(), "w")) {
+            std::fclose(log);
+            m_logging = true;
+        }
+    }
+    m_menuHandler->start();
+    m_tickTimer->setPeriod(kTickPeriodMs);
+    m_tickTimer->start();
+    ZelMail mail;
+    for (;;) {
+        receive(mail);
+        if (m_logging) {
+            logMailId(mail.getMsgId());
+        }
+        dispatch(mail);
+    }
+}
+
+void GuiProcess::logMailId(std::int32_t id)
+{
+    m_loggedIds.push_back(id);
+    if (m_loggedIds.size() < kLogStep) {
+        return;
+    }
+    if (FILE* log = std::fopen(m_logPath.c_str(), "ab")) {
+        for (std::int32_t logged : m_loggedIds) {
+            std::fprintf(log, "%ld\r\n", static_cast<long>(logged));
+        }
+        std::fclose(log);
+    }
+    m_loggedIds.clear();
+}
+
+void GuiProcess::paintCurrentMenu()
+{
+    Menu* menu = m_menuHandler->isActive() && m_menuHandler->getMenuCount() > 0 ? m_menuHandler->currentMenu()
+                                                                                 : nullptr;
+    if (menu != nullptr) {
+        menu->invalidate();
+        menu->paint();
+    }
+}
+
+void GuiProcess::onTimer(std::int32_t timerId)
+{
+    if (timerId == kTickTimerId) {
+        m_toggle = !m_toggle;
+        if (m_toggle) {
+            OSH_LocalTime now{};
+            OSH_getLocalTime(now);
+            setGuiClock(GuiClock{now.year, now.month, now.dayOfWeek, now.day, now.hour, now.minute, now.second,
+                                 now.milliseconds});
+        }
+    }
+    if (m_menuHandler->getMenuCount() > 0) {
+        if (Menu* menu = m_menuHandler->currentMenu()) {
+            menu->onUpdateRequest(timerId);
+        }
+    }
+}
+
+void GuiProcess::onDataBaseChange(ZelMail& mail)
+{
+    DbParamOrder order;
+    order.fromMail(mail);
+    const DataBaseIdent changed = order.getDataBaseIdent();
+    Menu* menu = m_menuHandler->getMenuCount() > 0 ? m_menuHandler->currentMenu() : nullptr;
+    StatusBarView* bar = Menu::getStatusBar();
+    if (changed.id == -29) {
+        if (bar != nullptr) {
+            bar->setUnitAllocated(changed.unit, order.getLong() != -2);
+        }
+    } else if (changed.id == -100004) {
+        if (menu != nullptr) {
+            menu->changeIndex(order.getLong(), 0);
+        }
+        if (bar != nullptr) {
+            bar->setUnitFilter(order.getLong());
+        }
+    } else if (changed.id == -100100) {
+        gfxSetBrightness(order.getFloat());
+    } else if (changed.id == -100101) {
+        setShowAccessLevels(order.getBool());
+        paintCurrentMenu();
+    } else if (m_encoderItemId != -1 && changed.id == m_encoderItemId) {
+        const int quotient = order.getLong() / m_encoderDivisor;
+        if (quotient != m_encoderQuotient) {
+            m_menuHandler->jog(quotient - m_encoderQuotient);
+            m_encoderQuotient = quotient;
+        }
+    }
+    m_menuHandler->onDataBaseChange(changed);
+}
+
+void GuiProcess::dispatch(ZelMail& mail)
+{
+    switch (mail.getMsgId()) {
+    case gui::kTimerMailId: {
+        ZelTimerMail timer;
+        timer.fromMail(mail);
+        onTimer(static_cast<std::int32_t>(timer.getTimerId()));
+        break;
+    }
+    case gui::kDbParamOrderId:
+        onDataBaseChange(mail);
+        break;
+    case gui::kKeyMailId: {
+        KeyMail key;
+        key.fromMail(mail);
+        m_menuHandler->handleKey(key.key, key.up);
+        break;
+    }
+    case gui::kMenuMailId: {
+        MenuMail menu;
+        menu.fromMail(mail);
+        m_menuHandler->showMenu(menu.menuId);
+        break;
+    }
+    case gui::kMenuTreeMailId: {
+        MenuTreeMail tree;
+        tree.fromMail(mail);
+        m_menuHandler->selectTree(tree.treeId, tree.mode);
+        break;
+    }
+    case gui::kGuiPaintMailId:
+        paintCurrentMenu();
+        break;
+    case gui::kMenuCaptureMailId: {
+        MenuCaptureMail capture;
+        capture.fromMail(mail);
+        switch (capture.mode) {
+        case 0: m_menuHandler->captureMenus(); break;
+        case 1: m_menuHandler->showMenu(capture.menuId); break;
+        case 2:
+            m_menuHandler->back();
+            m_menuHandler->showMenu(capture.menuId);
+            break;
+        case 3: m_menuHandler->back(); break;
+        default: break;
+        }
+        break;
+    }
+    case gui::kMouseActionMailId: {
+        MouseActionMail action;
+        action.fromMail(mail);
+        m_menuHandler->handleMouse(action.x, action.y, action.action);
+        if (m_encoderItemId != -1) {
+            switch (action.action) {
+            case 4: m_menuHandler->jog(-1); break;
+            case 5: m_menuHandler->jog(1); break;
+            case 6: m_menuHandler->handleKey(-23, false); break;
+            case 7: m_menuHandler->handleKey(-23, true); break;
+            default: break;
+            }
+        }
+        break;
+    }
+    case gui::kRefreshMailId:
+        m_menuHandler->refresh();
+        break;
+    case gui::kGuiCustomMailId: {
+        GuiCustomMail command;
+        command.fromMail(mail);
+        gfxRunDisplayCommand(command.command);
+        break;
+    }
+    default:
+        DebugInfo::reportAssert(kProcessFile, 821);
+        break;
+    }
+}

@@ -1,0 +1,44 @@
+#include "Gui/TextMap.h"
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelString.h"
+
+namespace {
+const char* const kTextMapFile = "Base/Base/Source/TextMap";
+}
+
+TextMap& TextMap::instance()
+{
+    static TextMap s_map;
+    return s_map;
+}
+
+ZelStringUC TextMap::getText(long id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_entries.find(id);
+    if (found != m_entries.end()) {
+        return found->second.text;
+    }
+    ZelString text;
+    text.format("TxId%d", static_cast<int>(id));
+    return ZelStringUC(text);
+}
+
+void TextMap::setText(long id, const ZelStringUC& text, bool force)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_entries.find(id);
+    if (found == m_entries.end()) {
+        if (m_entries.size() >= kCapacity) {
+            DebugInfo::reportAssertValue(kTextMapFile, 46, static_cast<std::int32_t>(id));
+            return;
+        }
+        found = m_entries.emplace(id, Entry()).first;
+    } else if (found->second.fixed && !force) {
+        DebugInfo::reportAssert(kTextMapFile, 46);
+        return;
+    }
+    found->second.text = text;
+    found->second.fixed = true;
+}

@@ -1,0 +1,310 @@
+// The GUI process as a real process over a headless window: input injected
+// into the window reaches the current menu as mails, display commands run
+// on the GUI thread, the update tick reaches the controls, unknown mails are
+// reported, and the mail-id log is written only on request.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "Gfx/Gfx.h"
+#include "Gfx/GfxInput.h"
+#include "Gfx/IGfxKeyMap.h"
+#include "Gui/GuiControl.h"
+#include "Gui/GuiInterface.h"
+#include "Gui/GuiMails.h"
+#include "Gui/GuiProcess.h"
+#include "Gui/GuiToolkit.h"
+#include "Gui/IGuiTable.h"
+#include "Gui/Menu.h"
+#include "Gui/MenuHandler.h"
+#include "Hw/OshApplicationFolders.h"
+#include "Hw/file_shell.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+namespace {
+
+constexpr int kGuiProcessId = 10029;
+
+class AllLevels : public IAccessLevelSource {
+public:
+    int getAccessLevel() const override { return 9; }
+};
+
+// Records, under a lock, what reaches it on the GUI thread.
+class Probe : public GuiControl {
+public:
+    Probe(ZelProcessBase* owner) : GuiControl(1, owner, 100, 100, 50, 40, true) { setSelectable(true); }
+    void prepare() override {}
+    bool onActivate() override { return true; }
+    bool onDeactivate() override { return true; }
+    bool focusIn() override { return m_focused = true; }
+    void focusOut() override { m_focused = false; }
+    void draw() override
+    {
+        setFillColor(6);
+        fillRectangle(m_x, m_y, m_width, m_height);
+    }
+    bool handleKeyDown(int key) override { return add("down " + std::to_string(key)); }
+    bool handleKeyUp(int key) override { return add("up " + std::to_string(key)); }
+    void onUpdateRequest(int timerId) override
+    {
+        if (timerId == -1) ++ticks;
+    }
+    void onWheelDown(int x, int y) override { add("wheel " + std::to_string(x) + " " + std::to_string(y)); }
+    bool add(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(text);
+        return true;
+    }
+    bool has(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const std::string& e : events) {
+            if (e == text) return true;
+        }
+        return false;
+    }
+    std::mutex mutex;
+    std::vector<std::string> events;
+    std::atomic<int> ticks{0};
+};
+
+// One home tree with one page that holds the probe; tree 5 with page 50;
+// page 51 outside the trees.
+class OnePageTable : public IGuiTable {
+public:
+    void build(ZelProcessBase* process, MenuHandler* handler) override
+    {
+        page = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent(-1, -3, 0), false);
+        probe = std::make_unique<Probe>(process);
+        page->addControl(probe.get());
+        handler->addMenu(page.get());
+        home.stack().push(page.get());
+        handler->addTree(&home);
+        for (long id : {50L, 51L}) {
+            others.push_back(std::make_unique<Menu>(id, process, false, false, DataBaseIdent(-1, -3, 0), false));
+            handler->addMenu(others.back().get());
+        }
+        five.stack().push(others[0].get());
+        handler->addTree(&five);
+    }
+    std::unique_ptr<Menu> page;
+    std::unique_ptr<Probe> probe;
+    std::vector<std::unique_ptr<Menu>> others;
+    MenuTree home{-1};
+    MenuTree five{5};
+};
+
+// Turns the window's keys into key mails for the GUI process, as the
+// program's key map does: Enter -2, Escape -3, arrows -4..-7.
+class ArrowKeyMap : public IGfxKeyMap {
+public:
+    void key(int code, bool up) override
+    {
+        const int gui = code == 13 ? -2 : code == 27 ? -3 : code == 38 ? -4 : code == 40 ? -5 : 0;
+        if (gui != 0) gui::postToProcess(ProcessIdent(kGuiProcessId), KeyMail(gui, up));
+    }
+    void character(int) override {}
+    void character(int, int) override {}
+};
+
+class Reports : public AssertSenderBase {
+public:
+    void send(const char* file, std::int32_t line) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        sent.push_back(std::string(file) + ":" + std::to_string(line));
+    }
+    bool has(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const std::string& s : sent) {
+            if (s == text) return true;
+        }
+        return false;
+    }
+    std::mutex mutex;
+    std::vector<std::string> sent;
+};
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 5000; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+class GuiProcessTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static char program[] = "gui_process_tests";
+        static char headless[] = "-headless";
+        static char* argv[] = {program, headless, nullptr};
+        CommandLineArgumentAccessor::store(2, argv);
+        ProcessMap* map = ProcessMap::instance();
+        if (!map->isKnownProcess(kGuiProcessId, 0)) {
+            map->add(ProcessMapEntry(kGuiProcessId,
+                                     ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "GuiProcess"));
+        }
+    }
+    void SetUp() override
+    {
+        if (gfxIsReady()) {
+            GTEST_SKIP() << "one GUI process per test program";
+        }
+        // Each test's own disk folders, below the working folder.
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init((std::string("Gui") + ::testing::UnitTest::GetInstance()->current_test_info()->name()).c_str(),
+                     true);
+        }
+        DebugInfo::setAssertSender(&reports);
+        setAccessLevelSource(&levels);
+        setPointerInputEnabled(true);
+    }
+    void TearDown() override {}
+
+    // Started last, so that it can be asked for the log request first.
+    GuiProcess* start()
+    {
+        process = createGuiProcess(kGuiProcessId, &table, &keys, "IO Simulator");
+        OSH_start();
+        return process;
+    }
+
+    // The GUI process runs to the end of the program: what it uses lives as
+    // long.
+    Reports& reports = *new Reports;
+    AllLevels& levels = *new AllLevels;
+    OnePageTable& table = *new OnePageTable;
+    ArrowKeyMap& keys = *new ArrowKeyMap;
+    GuiProcess* process = nullptr;
+};
+
+TEST_F(GuiProcessTest, InputInjectedIntoTheWindowReachesTheCurrentMenu)
+{
+    start();
+    EXPECT_EQ(GuiInterface::getMenuHandler(), process->getMenuHandler());
+    const std::string log = FSH_getNativePath(OSH_getSlot1Path()) + "GuiPLog1.txt";
+    EXPECT_FALSE(std::ifstream(log.c_str()).good());  // no request, no log
+    EXPECT_EQ(GuiInterface::getKeyMap(), &keys);
+    Probe& probe = *table.probe;
+    // The first page is drawn.
+    ASSERT_TRUE(waitFor([&] { return probe.isPainted(); }));
+
+    gfxInjectButton(120, 120, 1, true, 1);  // a press on the probe: key -2 down
+    gfxInjectButton(120, 120, 1, false, 1);
+    ASSERT_TRUE(waitFor([&] { return probe.has("up -2"); }));
+    EXPECT_TRUE(probe.has("down -2"));
+
+    gfxInjectKey(40, false);  // the key map's key mail
+    ASSERT_TRUE(waitFor([&] { return probe.has("down -5"); }));
+
+    // The wheel without an encoder item reaches the control under the pointer.
+    gfxInjectWheel(130, 110, -1);
+    ASSERT_TRUE(waitFor([&] { return probe.has("wheel 130 110"); }));
+
+    // The popup's command runs on the GUI thread.
+    gfxInjectButton(320, 100, 3, true, 1);
+    ASSERT_TRUE(gfxIsPopupOpen());
+    gfxInjectPopupCommand(101);
+    ASSERT_TRUE(waitFor([] { return gfxGetGridStep() == 10; }));
+    gfxInjectButton(320, 100, 3, true, 1);
+    gfxInjectPopupCommand(101);
+    ASSERT_TRUE(waitFor([] { return gfxGetGridStep() == 0; }));
+
+    // The 250 ms tick reaches the controls of the current menu.
+    ASSERT_TRUE(waitFor([&] { return probe.ticks >= 2; }));
+
+    // An unknown mail is reported and the loop goes on.
+    gui::postToProcess(process->getProcessIdent(), GuiCustomMail(0));
+    KeyMail unknown(-4, false);
+    ZelMail mail(ProcessIdent::kNoProcess, -1);
+    unknown.toMail(mail);
+    mail.setMessageId(-999);
+    MailServer::instance()->send(process->getProcessIdent(), mail);
+    ASSERT_TRUE(waitFor([&] { return reports.has("GuiProcess:821"); }));
+    gfxInjectKey(38, false);
+    ASSERT_TRUE(waitFor([&] { return probe.has("down -4"); }));
+}
+
+TEST_F(GuiProcessTest, MenuMailsSwitchMenusAndTrees)
+{
+    start();
+    MenuHandler* handler = process->getMenuHandler();
+    auto current = [&] { return handler->currentMenu()->getId(); };
+    ASSERT_TRUE(waitFor([&] { return table.probe->isPainted(); }));
+    gui::postToProcess(process->getProcessIdent(), MenuMail(51));
+    ASSERT_TRUE(waitFor([&] { return current() == 51; }));
+    gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(3, -1));  // back
+    ASSERT_TRUE(waitFor([&] { return current() == -3; }));
+    gui::postToProcess(process->getProcessIdent(), MenuTreeMail(5, 0));
+    ASSERT_TRUE(waitFor([&] { return current() == 50; }));
+    gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(1, 51));
+    ASSERT_TRUE(waitFor([&] { return current() == 51; }));
+    gui::postToProcess(process->getProcessIdent(), MenuCaptureMail(0, -1));
+    ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed; }));
+    EXPECT_EQ(MenuCaptureList::instance().items.size(), 3u);
+    gui::postToProcess(process->getProcessIdent(), KeyMail(-3, false));  // Escape: back to the root
+    ASSERT_TRUE(waitFor([&] { return current() == 50; }));
+}
+
+TEST_F(GuiProcessTest, MailIdLogOnlyOnRequest)
+{
+    const std::string folder = FSH_getNativePath(OSH_getSlot1Path());
+    const std::string request = folder + "GuiPLog.req";
+    const std::string log = folder + "GuiPLog1.txt";
+    std::remove(log.c_str());
+    { std::ofstream(request.c_str()) << "\n"; }
+    start();
+    ASSERT_TRUE(waitFor([&] { return std::ifstream(log.c_str()).good(); }));  // emptied at start
+    std::remove(request.c_str());
+    // Eleven paint requests fill one step of the log.
+    for (int i = 0; i < 11; ++i) {
+        process->requestPaint();
+    }
+    std::string text;
+    ASSERT_TRUE(waitFor([&] {
+        std::ifstream in(log.c_str(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        text = s.str();
+        return std::count(text.begin(), text.end(), '\n') >= 11;
+    }));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n') % 11, 0);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
+    EXPECT_NE(text.find("-106\r\n"), std::string::npos);
+    std::remove(log.c_str());
+}
+
+TEST(GuiInterfaceTest, NoGuiProcessRegisteredYet)
+{
+    GuiInterface::setGuiProcess(nullptr);
+    try {
+        GuiInterface::getMenuHandler();
+        FAIL() << "no failure";
+    } catch (const zel::assert::AssertNotNullFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("m_pGuiProcess"), std::string::npos);
+    }
+    EXPECT_THROW(GuiInterface::getKeyMap(), zel::assert::AssertNotNullFailure);
+}
+
+}  // namespace
