@@ -165,10 +165,17 @@ public:
     // state is kept).
     static void resetStartup();
 
+    // The CAN access set with setCanAccess (null: the CAN functions).
+    static ICanAccess* getCanAccess();
+
 protected:
     // The item for a derived class to change (a failed check and a blank
     // item outside).
     ConfigItem& item(int index) { return m_items[index]; }
+    // Puts one frame on the bus through the CAN access, as send does.
+    static void sendFrame(const CanMail& mail);
+    // Sleeps through the OS shell (the one set with setOsShell).
+    static void pause(std::uint32_t milliseconds);
 
 private:
     // Applies one numeric or string-mode line of the file.
