@@ -113,6 +113,7 @@ TEST_F(BaseConfigurationSetTest, EncodeThenDecodeGivesTheSameValuesInEffect)
     ASSERT_TRUE(Configuration::loadConfigurations());
     sender->system->removeUnit(172, 1, false);
     sender->system->config4().disableModule(167, -1, false);
+    sender->system->removeUnit(92, -1, false);
     sender->controller->setModuleFailed();
 
     const std::vector<Configuration*> from = inOrder(*sender);
@@ -128,7 +129,8 @@ TEST_F(BaseConfigurationSetTest, EncodeThenDecodeGivesTheSameValuesInEffect)
     EXPECT_EQ(got.getItem(SystemConfiguration::BOOM_2).value, -1);
     EXPECT_TRUE(got.isCciActive());
     EXPECT_EQ(got.getMachineType(), 200);
-    EXPECT_EQ(got.getItem(SystemConfiguration::CENTRAL_MUT2_1 + 1).value, 1);
+    EXPECT_EQ(sender->system->getItem(SystemConfiguration::CENTRAL_MUT2_1 + 1).value, -1);
+    EXPECT_EQ(got.getItem(SystemConfiguration::CENTRAL_MUT2_1 + 1).value, 0);
     ZelList<std::int32_t> positions;
     // The disabled modules arrive as absent.
     EXPECT_EQ(receiver->system->config3().listBoomModules(1, positions), 1);
