@@ -25,6 +25,11 @@
 //
 // The configuration list and the items carry no lock: they are built and
 // filled by the start-up before other tasks read them.
+//
+// The start-up's own words for three of the functions below: "load all
+// configurations" is loadConfigurations, "the configuration is settled" is
+// isConfigurationChecked (start state 1), "the I/O is initialised" is
+// setSystemPrestarted (start state 7).
 #ifndef ZELGENERAL_DATABASE_CONFIGURATION_H
 #define ZELGENERAL_DATABASE_CONFIGURATION_H
 
