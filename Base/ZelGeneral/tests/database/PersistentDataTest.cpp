@@ -1,14 +1,21 @@
 #include "ZelGeneral/database/PersistentData.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "Hw/NvRamProxy.h"
+#include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentDataHeader.h"
 #include "ZelGeneral/database/Ram.h"
 #include "support/FailedChecks.h"
+#include "process/ProcessTestSupport.h"
 #include "support/PrintCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -168,6 +175,37 @@ TEST_F(PersistentDataTest, MisuseIsReportedAndChangesNothing)
     EXPECT_EQ(text[0], '\0');
     PersistentData::init(1, 1);
     EXPECT_EQ(checks.texts.size(), 4U);
+}
+
+// In a process of its own, from a temporary folder: the program's NV memory
+// front. Answers the number of the first check that failed.
+int programAllocationOrder(const std::string& folder)
+{
+    std::filesystem::current_path(folder);
+    proctest::ensureShell();
+    PersistentData::init(ZelString("V1"));
+    zel::memory::NvRamProxy* proxy = zel::memory::NvRamProxy::instance();
+    const std::int32_t sizes[5] = {100, 14, 100, 4, 33};
+    for (std::int32_t area = 0; area < 5; ++area) {
+        if (proxy->getSize(area) != sizes[area]) {
+            return 1 + area;
+        }
+    }
+    NvVarTable::instance()->append({5, 4, 1});
+    NvVarTable::instance()->append({7, 1000, 1});
+    if (NvVariables::instance()->getAreaIndex(5) != 6 || NvVariables::instance()->getAreaIndex(7) != 7) {
+        return 6;
+    }
+    if (proxy->getSize(5) != 4 || proxy->allocate(4, 1, nullptr) != 8) {
+        return 7;
+    }
+    return 0;
+}
+
+TEST(PersistentDataOrderTest, TheProgramsNvMemoryStartsWithThePersistentAreasThenTheVariables)
+{
+    TempFolder folder;
+    EXPECT_EXIT(std::_Exit(programAllocationOrder(folder.path())), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
