@@ -6,6 +6,7 @@
 
 #include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
+#include "Base/config/RrcOuDisplay.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {
@@ -53,6 +54,10 @@ TEST(CurrentModuleTest, QueriesForwardToTheInstalledModuleInformation)
     EXPECT_EQ(text(getTypeName(1)), "DISP");
     EXPECT_EQ(text(getMainNetName()), text(info.getMainNetName()));
     EXPECT_EQ(text(getCurrentNetName()), text(info.getCurrentNetName()));
+    ProcessIdent display;
+    EXPECT_EQ(getRrcOuDisplayAddress(display).getProcessId(), -113);
+    EXPECT_EQ(display.getModuleIndex(), 0);
+    EXPECT_FALSE(isRrcOuDisplayUsed());
     ModuleInfoProvider::instance()->setModuleInfo(nullptr);
 }
 
