@@ -160,6 +160,11 @@ std::int32_t Configuration::getBitsNeeded() const
 void Configuration::send(CanMail& mail)
 {
     mail.length = static_cast<std::uint16_t>(encode(mail.data));
+    sendFrame(mail);
+}
+
+void Configuration::sendFrame(const CanMail& mail)
+{
     ICanAccess* access = state().canAccess;
     if (access != nullptr) {
         access->canSend(mail);

@@ -73,9 +73,8 @@ bool Configuration::isDefaultConfigurationUsed()
 
 void Configuration::sendConfigurations(CanMail& mail)
 {
-    zel::hw::IOsShell* osShell = state().osShell != nullptr ? state().osShell : zel::hw::OsShell::instance();
     forEachConfiguration([&](Configuration& configuration) {
-        osShell->OSH_sleep(kSendPauseMs);
+        pause(kSendPauseMs);
         configuration.send(mail);
     });
 }
@@ -141,6 +140,17 @@ void Configuration::setOsShell(zel::hw::IOsShell* osShell)
 void Configuration::setCanAccess(ICanAccess* access)
 {
     state().canAccess = access;
+}
+
+ICanAccess* Configuration::getCanAccess()
+{
+    return state().canAccess;
+}
+
+void Configuration::pause(std::uint32_t milliseconds)
+{
+    zel::hw::IOsShell* osShell = state().osShell != nullptr ? state().osShell : zel::hw::OsShell::instance();
+    osShell->OSH_sleep(milliseconds);
 }
 
 void Configuration::resetStartup()

@@ -1,5 +1,6 @@
 // The program's NV-RAM proxy: its RAM mirror is the database's Ram, which is
-// why it is assembled here and not beside the proxy.
+// why it is assembled here and not beside the proxy. The persistent data's
+// areas are the first it allocates.
 #include <atomic>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "Hw/NvRamUpdater.h"
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/Singleton.h"
+#include "ZelGeneral/database/PersistentData.h"
 #include "ZelGeneral/database/Ram.h"
 
 namespace zel {
@@ -39,6 +41,8 @@ NvRamProxy* NvRamProxy::instance()
             std::make_unique<MultiSizeMemoryPool>(std::make_unique<ZelMutex>("MultiSizeMemoryPool"), kPoolSizeClasses),
             proxyMutex.get());
         proxy = new NvRamProxy(*nvRam, *mirror, *updater, std::move(proxyMutex), NvRam::getMaxItems());
+        // The persistent data takes the first five areas at every start.
+        PersistentData::allocateItems(*proxy);
         s_proxy.store(proxy, std::memory_order_release);
     }
     unlockSingletonMutex();

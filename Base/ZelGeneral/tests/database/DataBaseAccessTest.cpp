@@ -182,10 +182,11 @@ int builtInDataBase(const std::string& folder)
         return 3;
     } catch (const zel::assert::AssertNotNullFailure&) {
     }
-    // The NV items live in the program's NV-RAM, behind its signature: the
-    // first item of the table starts from its defaults there.
+    // The NV items live in the program's NV-RAM, behind the five areas of
+    // the persistent data and the database's signature: the first item of
+    // the table starts from its defaults there.
     unsigned char element[4] = {};
-    if (!NvRam::instance()->readElement(1, element, 2) || zel::bytes::load32(element) != 5) {
+    if (!NvRam::instance()->readElement(6, element, 2) || zel::bytes::load32(element) != 5) {
         return 4;
     }
     if (!std::filesystem::exists(folder + "/NVSRAMProcTests.DAT")) {

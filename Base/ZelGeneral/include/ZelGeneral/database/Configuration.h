@@ -25,6 +25,11 @@
 //
 // The configuration list and the items carry no lock: they are built and
 // filled by the start-up before other tasks read them.
+//
+// The start-up's own words for three of the functions below: "load all
+// configurations" is loadConfigurations, "the configuration is settled" is
+// isConfigurationChecked (start state 1), "the I/O is initialised" is
+// setSystemPrestarted (start state 7).
 #ifndef ZELGENERAL_DATABASE_CONFIGURATION_H
 #define ZELGENERAL_DATABASE_CONFIGURATION_H
 
@@ -165,10 +170,17 @@ public:
     // state is kept).
     static void resetStartup();
 
+    // The CAN access set with setCanAccess (null: the CAN functions).
+    static ICanAccess* getCanAccess();
+
 protected:
     // The item for a derived class to change (a failed check and a blank
     // item outside).
     ConfigItem& item(int index) { return m_items[index]; }
+    // Puts one frame on the bus through the CAN access, as send does.
+    static void sendFrame(const CanMail& mail);
+    // Sleeps through the OS shell (the one set with setOsShell).
+    static void pause(std::uint32_t milliseconds);
 
 private:
     // Applies one numeric or string-mode line of the file.

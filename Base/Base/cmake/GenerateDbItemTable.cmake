@@ -1,0 +1,119 @@
+# Writes a C++ table of database item rows from its data file.
+#
+#     cmake -DINPUT=<table.csv> -DOUTPUT=<table.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -DFUNCTION=<name of the generated function> -P GenerateDbItemTable.cmake
+#
+# Every line is one row, in the order in which the rows are added, with 11
+# fields separated by commas (no quoting, no header line):
+#
+#     id, name (may be empty), kind (long, float, bool, string, string16,
+#     word, dword, double), memType (0 NV, 1 RAM, 2 NV left out of the
+#     image), storagePlace, elements (the maximum length for the two string
+#     kinds), minimum, maximum, default (the default text for the string
+#     kinds, may be empty), configFlags, accessControl (-1 or 0x hex)
+#
+# Numbers are decimal (limits and defaults may carry a fraction); texts hold
+# no double quotes or backslashes. A string row's minimum is 0 and its
+# maximum its length. A malformed line stops the build with its line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS OR NOT DEFINED FUNCTION)
+  message(FATAL_ERROR "GenerateDbItemTable: INPUT, OUTPUT, HELPERS and FUNCTION must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(kinds long float bool string string16 word dword double)
+
+# The number as a C++ double literal.
+function(double_literal value out)
+  if(value MATCHES "\\.")
+    set(${out} "${value}" PARENT_SCOPE)
+  else()
+    set(${out} "${value}.0" PARENT_SCOPE)
+  endif()
+endfunction()
+set(integer "^-?[0-9]+$")
+set(number "^-?[0-9]+(\\.[0-9]+)?$")
+set(records "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 11 fields)
+  list(GET fields 0 id)
+  list(GET fields 1 name)
+  list(GET fields 2 kind)
+  list(GET fields 3 mem)
+  list(GET fields 4 place)
+  list(GET fields 5 elements)
+  list(GET fields 6 minimum)
+  list(GET fields 7 maximum)
+  list(GET fields 8 default)
+  list(GET fields 9 flags)
+  list(GET fields 10 access)
+  if(NOT id MATCHES "^-[1-9][0-9]*$")
+    message(FATAL_ERROR "${where}: the id is not a negative number: ${id}")
+  endif()
+  if(NOT name MATCHES "^[A-Z0-9_]*$")
+    message(FATAL_ERROR "${where}: the name is not an item name: ${name}")
+  endif()
+  list(FIND kinds "${kind}" type)
+  if(type EQUAL -1)
+    message(FATAL_ERROR "${where}: unknown kind: ${kind}")
+  endif()
+  if(NOT mem MATCHES "^[012]$")
+    message(FATAL_ERROR "${where}: memType is not 0, 1 or 2: ${mem}")
+  endif()
+  foreach(pair "place;${place}" "elements;${elements}" "flags;${flags}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "${integer}")
+      message(FATAL_ERROR "${where}: ${what} is not a number: ${value}")
+    endif()
+  endforeach()
+  if(NOT elements GREATER 0)
+    message(FATAL_ERROR "${where}: elements must be above 0: ${elements}")
+  endif()
+  if(NOT access MATCHES "^(-1|0x[0-9A-Fa-f]+)$")
+    message(FATAL_ERROR "${where}: accessControl is not -1 or hexadecimal: ${access}")
+  endif()
+  foreach(pair "minimum;${minimum}" "maximum;${maximum}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "${number}")
+      message(FATAL_ERROR "${where}: the ${what} is not a number: ${value}")
+    endif()
+  endforeach()
+  set(text "")
+  set(value 0)
+  if(kind STREQUAL "string" OR kind STREQUAL "string16")
+    if(default MATCHES "[\"\\\\]")
+      message(FATAL_ERROR "${where}: the default text holds a quote or a backslash")
+    endif()
+    set(text "${default}")
+  elseif(NOT default MATCHES "${number}")
+    message(FATAL_ERROR "${where}: the default is not a number: ${default}")
+  else()
+    set(value "${default}")
+  endif()
+  double_literal("${minimum}" minimum)
+  double_literal("${maximum}" maximum)
+  double_literal("${value}" value)
+  string(APPEND records
+    "    {${id}, \"${name}\", ${type}, ${mem}, ${place}, ${elements}, ${minimum}, ${maximum}, ${value}, \"${text}\", ${flags}, ${access}},\n")
+endforeach()
+
+get_filename_component(table_name "${INPUT}" NAME)
+set(out "// Generated at build time from ${table_name}; edit the data file.\n")
+string(APPEND out "#include \"Base/items/DbItemRow.h\"\n\n")
+string(APPEND out "namespace {\n\n")
+string(APPEND out "const DbItemRow kRows[] = {\n")
+string(APPEND out "${records}")
+string(APPEND out "};\n\n")
+string(APPEND out "} // namespace\n\n")
+string(APPEND out "const DbItemRow* ${FUNCTION}(std::size_t& count)\n{\n")
+string(APPEND out "    count = sizeof kRows / sizeof kRows[0];\n    return kRows;\n}\n")
+file(WRITE "${OUTPUT}" "${out}")

@@ -1,0 +1,24 @@
+// BaseProcessMap: enters the processes of the base system (the base
+// services, the framework, the network, log, CAN and GUI services shared by
+// all programs) into the process map, 165 entries in table order
+// (BaseProcessMapTable.h). A process's name is its family's stem and the
+// suffix of its module type; two entries break that rule, as the table
+// says: "DFTTIoMonitorLogger" has no suffix, and the simulator's peer
+// manager context is "PeerManagerContext_C".
+//
+// The map refuses known process ids and entries beyond its capacity with a
+// failed check each; building the map a second time therefore changes
+// nothing.
+#ifndef BASE_PROCESS_BASEPROCESSMAP_H
+#define BASE_PROCESS_BASEPROCESSMAP_H
+
+class IfaceProcessMap;
+
+class BaseProcessMap {
+public:
+    // Into the program's ProcessMap.
+    BaseProcessMap();
+    explicit BaseProcessMap(IfaceProcessMap& map);
+};
+
+#endif

@@ -1,0 +1,113 @@
+#include "Base/config/LanguageConfiguration.h"
+
+#include <memory>
+
+#include "Base/globalization/LanguageOptionImpl.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+#include "ZelGeneral/file/ZelFileUC.h"
+
+namespace {
+
+constexpr const char* kSource = "Base\\Base\\Source\\LanguageConfiguration";
+
+// The options over LANGCONF.TXT beside the configuration file.
+struct ProgramOptions {
+    ProgramOptions() : file(fileInfo(), std::make_shared<IDisk>(nullptr, fileInfo().getOsShell())), options(&file) {}
+
+    static ZelFileInfo fileInfo()
+    {
+        ZelFileInfo info;
+        Configuration::getConfigurationFileInfo(info);
+        info.setName(ZelString("LANGCONF.TXT"), FSH_isUpperCaseNames());
+        return info;
+    }
+
+    ZelDiskFileUC file;
+    zel::globalization::LanguageOptionImpl options;
+};
+
+} // namespace
+
+zel::globalization::ILanguageOption& LanguageConfiguration::programOptions()
+{
+    return Singleton<ProgramOptions>::getInstance()->options;
+}
+
+LanguageConfiguration::LanguageConfiguration() : LanguageConfiguration(programOptions()) {}
+
+LanguageConfiguration::LanguageConfiguration(zel::globalization::ILanguageOption& options)
+    : Configuration(kCfgId, "SYSCONF.TXT", options.getOptionCount()), m_options(options)
+{
+    std::int32_t index = 0;
+    for (const zel::globalization::LanguageOptionItem& item : m_options.getOptions()) {
+        addItem(index++, item.id.c_str(), 0, 1, 0);
+    }
+}
+
+const zel::globalization::LanguageOptionItem* LanguageConfiguration::option(std::int32_t language) const
+{
+    std::int32_t index = kBuiltInLanguages;
+    for (const zel::globalization::LanguageOptionItem& item : m_options.getOptions()) {
+        if (index++ == language) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+ZelString& LanguageConfiguration::getTableFileName(ZelString& name, std::int32_t language) const
+{
+    if (language == 0 || language == 1) {
+        name = language == 0 ? "ENG_TBL.TXT" : "SWE_TBL.TXT";
+        return name;
+    }
+    const zel::globalization::LanguageOptionItem* item = option(language);
+    if (item == nullptr) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, language);
+        name.clear();
+        return name;
+    }
+    name = item->fileName;
+    return name;
+}
+
+ZelStringUC LanguageConfiguration::getDisplayName(std::int32_t language) const
+{
+    if (language == 0 || language == 1) {
+        return ZelStringUC(language == 0 ? u"English" : u"Svenska");
+    }
+    const zel::globalization::LanguageOptionItem* item = option(language);
+    if (item == nullptr) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, language);
+        return ZelStringUC(u"");
+    }
+    return item->name;
+}
+
+ZelString LanguageConfiguration::getLanguageId(std::int32_t language) const
+{
+    if (language == 0 || language == 1) {
+        return ZelString(language == 0 ? "LANGUAGE_ENGLISH" : "LANGUAGE_SWEDISH");
+    }
+    const zel::globalization::LanguageOptionItem* item = option(language);
+    if (item == nullptr) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, language);
+        return ZelString();
+    }
+    return item->id;
+}
+
+std::int32_t LanguageConfiguration::getLanguageCount() const
+{
+    std::int32_t count = kBuiltInLanguages;
+    for (std::int32_t i = 0; i < getItemCount(); ++i) {
+        if (getItem(i).value != 0) {
+            ++count;
+        }
+    }
+    return count;
+}

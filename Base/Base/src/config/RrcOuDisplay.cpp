@@ -1,0 +1,21 @@
+#include "Base/config/RrcOuDisplay.h"
+
+#include "Base/module/CurrentModule.h"
+
+namespace {
+
+constexpr std::int32_t kDisplayProcess = -113;
+constexpr std::int32_t kFirstDisplay = 10;
+
+} // namespace
+
+bool isRrcOuDisplayUsed()
+{
+    return false;
+}
+
+ProcessIdent& getRrcOuDisplayAddress(ProcessIdent& address)
+{
+    address = ProcessIdent(kDisplayProcess, 0, getModuleIndex(kFirstDisplay));
+    return address;
+}

@@ -1,0 +1,501 @@
+#include "Base/config/SystemConfiguration.h"
+
+#include <cstdio>
+
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/module/CurrentModule.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/UnitId.h"
+
+namespace {
+
+constexpr const char* kSource = "Base\\Base\\Source\\SystemConfiguration";
+constexpr long kUnitMapCapacity = 40;
+constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
+
+// Module types of the module information.
+enum ModuleType {
+    kBoomType = 0,
+    kDisplayType = 1,
+    kResolverType = 3,
+    kDecT2Type = 11,
+    kIoT2Type = 12,
+    kMuType = 13,
+    kDecT3Type = 21,
+    kMuT2Type = 22,
+    kPowIoType = 30,
+    kPwmIoType = 31,
+    kMmiIoType = 32
+};
+
+// Unit numbers of the first module of each kind.
+enum UnitBase {
+    kCciUnit = 7,
+    kDisplayUnit = 10,
+    kResolverUnit = 30,
+    kMuUnit = 90,
+    kMuT2Unit = 91,
+    kDecT2Unit = 160,
+    kIoT2Unit = 170,
+    kDecT3Unit = 190,
+    kPowIoUnit = 220,
+    kPwmIoUnit = 230,
+    kMmiIoUnit = 240
+};
+
+} // namespace
+
+SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
+
+SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
+    : PresenceConfiguration(kCfgId, ITEM_COUNT, kSource), m_unitStatus(unitStatus), m_units(kUnitMapCapacity)
+{
+    const char* displays[kDisplays] = {"DISP_1", "DISP_2", "DISP_3"};
+    for (std::int32_t d = 0; d < kDisplays; ++d) {
+        addItem(DISP_1 + d, displays[d], -1, 1, 0);
+        m_units.insert(kDisplayUnit + d, DISP_1 + d);
+    }
+    addItem(CCI_1, "CCI_1", -1, 1, 0);
+    m_units.insert(kCciUnit, CCI_1);
+    addItem(PCCARD_ON_APP, "PCCARD_ON_APP", 0, 1, 0);
+    char name[32];
+    for (std::int32_t b = 0; b < kBooms; ++b) {
+        std::snprintf(name, sizeof name, "BOOM_%d", static_cast<int>(b + 1));
+        addItem(BOOM_1 + b, name, -1, 1, b == 0 ? 1 : 0);
+        m_units.insert(b, BOOM_1 + b);
+    }
+    addItems(CENTRAL_RES_1, 4, "CENTRAL_RES_%d");
+    addItems(CENTRAL_MU_1, 1, "CENTRAL_MU_%d");
+    addItems(CENTRAL_MUT2_1, 2, "CENTRAL_MUT2_%d");
+    addItems(CENTRAL_POWIO_1, 8, "CENTRAL_POWIO_%d");
+    addItems(CENTRAL_PWMIO_1, 8, "CENTRAL_PWMIO_%d");
+    const struct {
+        std::int32_t unit;
+        std::int32_t index;
+        std::int32_t count;
+    } central[] = {{kResolverUnit, CENTRAL_RES_1, 4}, {kMuUnit, CENTRAL_MU_1, 1}, {kMuT2Unit, CENTRAL_MUT2_1, 2},
+                   {kPowIoUnit, CENTRAL_POWIO_1, 8}, {kPwmIoUnit, CENTRAL_PWMIO_1, 8}};
+    for (const auto& group : central) {
+        for (std::int32_t p = 0; p < group.count; ++p) {
+            m_units.insert(group.unit + p, group.index + p);
+        }
+    }
+    if (getBitsFree() < 0) {
+        DebugInfo::reportAssertValue(kSource, 85, getBitsFree());
+    }
+    m_config1 = std::make_unique<SystemConfiguration1>();
+    m_config2 = std::make_unique<SystemConfiguration2>();
+    m_config3 = std::make_unique<SystemConfiguration3>();
+    m_config4 = std::make_unique<SystemConfiguration4>();
+    m_config5 = std::make_unique<SystemConfiguration5>();
+    m_config6 = std::make_unique<SystemConfiguration6>();
+    m_config7 = std::make_unique<SystemConfiguration7>();
+    m_config8 = std::make_unique<SystemConfiguration8>();
+    SystemConfigurationProvider::instance()->setConfiguration(this);
+}
+
+SystemConfiguration::~SystemConfiguration()
+{
+    SystemConfigurationProvider* provider = SystemConfigurationProvider::instance();
+    if (&provider->getConfiguration() == this) {
+        provider->setConfiguration(nullptr);
+    }
+}
+
+void SystemConfiguration::accept()
+{
+    setLoaded();
+    PresenceConfiguration* parts[] = {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
+                                      m_config6.get(), m_config7.get(), m_config8.get()};
+    for (PresenceConfiguration* part : parts) {
+        part->accept();
+    }
+}
+
+void SystemConfiguration::restoreDefaults()
+{
+    Configuration::restoreDefaults();
+    PresenceConfiguration* parts[] = {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
+                                      m_config6.get(), m_config7.get(), m_config8.get()};
+    for (PresenceConfiguration* part : parts) {
+        part->restoreDefaults();
+    }
+}
+
+bool SystemConfiguration::isDisplayConfigured(std::int32_t display) const
+{
+    if (display < 0 || display >= kDisplays) {
+        DebugInfo::reportAssertValue(kSource, 552, display);
+        return false;
+    }
+    return value(DISP_1 + display) != 0;
+}
+
+bool SystemConfiguration::isDisplayActive(std::int32_t display) const
+{
+    if (display < 0 || display >= kDisplays) {
+        DebugInfo::reportAssertValue(kSource, 595, display);
+        return false;
+    }
+    return value(DISP_1 + display) > 0;
+}
+
+bool SystemConfiguration::isBoomConfigured(std::int32_t boom) const
+{
+    if (boom < 0 || boom >= kBooms) {
+        DebugInfo::reportAssertValue(kSource, 534, boom);
+        return false;
+    }
+    return value(BOOM_1 + boom) != 0;
+}
+
+bool SystemConfiguration::isBoomActive(HwUnitNo boom) const
+{
+    if (boom < 0 || boom >= kBooms) {
+        DebugInfo::reportAssertValue(kSource, 577, boom);
+        return false;
+    }
+    return value(BOOM_1 + boom) > 0;
+}
+
+bool SystemConfiguration::isCentralUnitAlive(std::int32_t unit) const
+{
+    return unitAlive(unit, -1);
+}
+
+bool SystemConfiguration::unitAlive(std::int32_t unit, std::int32_t boom) const
+{
+    return m_unitStatus.isAlive(makeUnitId(unit, boom));
+}
+
+bool SystemConfiguration::isModuleAlive(std::int32_t moduleNumber) const
+{
+    return m_unitStatus.isAlive(makeUnitId(moduleNumber));
+}
+
+std::int32_t SystemConfiguration::getActiveDisplays(ZelList<std::int32_t>& list) const
+{
+    return listPresent(DISP_1, kDisplays, list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomUnits(ZelList<HwUnitNo>& list) const
+{
+    return listPresent(BOOM_1, kBooms, list);
+}
+
+std::int32_t SystemConfiguration::getConfiguredBoomUnits(ZelList<HwUnitNo>& list) const
+{
+    list.clear();
+    for (std::int32_t b = 0; b < kBooms; ++b) {
+        if (value(BOOM_1 + b) != 0) {
+            list.addTail(b);
+        }
+    }
+    return static_cast<std::int32_t>(list.count());
+}
+
+std::int32_t SystemConfiguration::getActiveCentralResolvers(ZelList<std::int32_t>& list) const
+{
+    return listPresent(CENTRAL_RES_1, 4, list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralMu(ZelList<std::int32_t>& list) const
+{
+    return listPresent(CENTRAL_MU_1, 1, list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralMuT2(ZelList<std::int32_t>& list) const
+{
+    return listPresent(CENTRAL_MUT2_1, 2, list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralPowIo(ZelList<std::int32_t>& list) const
+{
+    return listPresent(CENTRAL_POWIO_1, 8, list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralPwmIo(ZelList<std::int32_t>& list) const
+{
+    return listPresent(CENTRAL_PWMIO_1, 8, list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralIoT2(ZelList<std::int32_t>& list) const
+{
+    return m_config4->listCentralIoT2Modules(list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralDecT2(ZelList<std::int32_t>& list) const
+{
+    return m_config4->listCentralModules(list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralDecT3(ZelList<std::int32_t>& list) const
+{
+    return m_config5->listCentralModules(list);
+}
+
+std::int32_t SystemConfiguration::getActiveCentralMmiIo(ZelList<std::int32_t>& list) const
+{
+    return m_config8->listCentralModules(list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomIoT2(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    return m_config3->listBoomModules(boom, list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomDecT2(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    return m_config4->listBoomModules(boom, list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomDecT3(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    return m_config5->listBoomModules(boom, list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomResolvers(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    return m_config2->listBoomModules(boom, list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomPowIo(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    return m_config6->listBoomModules(boom, list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomPwmIo(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    return m_config7->listBoomModules(boom, list);
+}
+
+std::int32_t SystemConfiguration::getActiveBoomMmiIo(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    return m_config8->listBoomModules(boom, list);
+}
+
+std::int32_t SystemConfiguration::getDccmApps(ZelList<std::int32_t>& list) const
+{
+    return m_config4->listDccmApplications(list);
+}
+
+void SystemConfiguration::appendModules(std::int32_t moduleType, const ZelList<std::int32_t>& positions,
+                                        ZelList<std::int32_t>& list) const
+{
+    for (std::int32_t position : positions) {
+        list.addTail(getModuleNumber(moduleType, position));
+    }
+}
+
+std::int32_t SystemConfiguration::getActiveMainModuleNumbers(ZelList<std::int32_t>& list) const
+{
+    list.clear();
+    ZelList<std::int32_t> positions;
+    getActiveDisplays(positions);
+    appendModules(kDisplayType, positions, list);
+    getActiveBoomUnits(positions);
+    appendModules(kBoomType, positions, list);
+    if (isCciActive()) {
+        list.addTail(kCciModuleNumber);
+    }
+    return static_cast<std::int32_t>(list.count());
+}
+
+std::int32_t SystemConfiguration::getAllMainModuleNumbers(ZelList<std::int32_t>& list) const
+{
+    list.clear();
+    for (std::int32_t module : {0, 1, 2, 3, 10, 11, 12, 7}) {
+        list.addTail(module);
+    }
+    return static_cast<std::int32_t>(list.count());
+}
+
+std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>& list) const
+{
+    list.clear();
+    ZelList<std::int32_t> positions;
+    getActiveDisplays(positions);
+    appendModules(kDisplayType, positions, list);
+    getActiveBoomUnits(positions);
+    appendModules(kBoomType, positions, list);
+    getActiveCentralIoT2(positions);
+    appendModules(kIoT2Type, positions, list);
+    getActiveCentralResolvers(positions);
+    appendModules(kResolverType, positions, list);
+    getActiveCentralDecT2(positions);
+    appendModules(kDecT2Type, positions, list);
+    getActiveCentralMu(positions);
+    appendModules(kMuType, positions, list);
+    getActiveCentralMuT2(positions);
+    appendModules(kMuT2Type, positions, list);
+    getActiveCentralDecT3(positions);
+    appendModules(kDecT3Type, positions, list);
+    getActiveCentralPowIo(positions);
+    appendModules(kPowIoType, positions, list);
+    getActiveCentralPwmIo(positions);
+    appendModules(kPwmIoType, positions, list);
+    getActiveCentralMmiIo(positions);
+    appendModules(kMmiIoType, positions, list);
+    if (isCciActive()) {
+        list.addTail(kCciModuleNumber);
+    }
+    return static_cast<std::int32_t>(list.count());
+}
+
+std::int32_t SystemConfiguration::getBoomModuleNumbers(std::int32_t boom, ZelList<std::int32_t>& list) const
+{
+    list.clear();
+    ZelList<std::int32_t> positions;
+    getActiveBoomIoT2(boom, positions);
+    appendModules(kIoT2Type, positions, list);
+    getActiveBoomResolvers(boom, positions);
+    appendModules(kResolverType, positions, list);
+    getActiveBoomDecT2(boom, positions);
+    appendModules(kDecT2Type, positions, list);
+    getActiveBoomDecT3(boom, positions);
+    appendModules(kDecT3Type, positions, list);
+    getActiveBoomPowIo(boom, positions);
+    appendModules(kPowIoType, positions, list);
+    getActiveBoomPwmIo(boom, positions);
+    appendModules(kPwmIoType, positions, list);
+    getActiveBoomMmiIo(boom, positions);
+    appendModules(kMmiIoType, positions, list);
+    return static_cast<std::int32_t>(list.count());
+}
+
+bool SystemConfiguration::areAllConfiguredUnitsAlive() const
+{
+    if (!isLoaded()) {
+        DebugInfo::reportAssert(kSource, 157);
+    }
+    ZelList<std::int32_t> positions;
+    const auto allAlive = [this, &positions](std::int32_t base, std::int32_t boom) {
+        for (std::int32_t position : positions) {
+            if (!unitAlive(base + position, boom)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (isCciActive() && !unitAlive(kCciUnit, -1)) {
+        return false;
+    }
+    getActiveDisplays(positions);
+    if (!allAlive(kDisplayUnit, -1)) {
+        return false;
+    }
+    const struct {
+        std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
+        std::int32_t base;
+    } central[] = {{&SystemConfiguration::getActiveCentralIoT2, kIoT2Unit},
+                   {&SystemConfiguration::getActiveCentralResolvers, kResolverUnit},
+                   {&SystemConfiguration::getActiveCentralDecT2, kDecT2Unit},
+                   {&SystemConfiguration::getActiveCentralMu, kMuUnit},
+                   {&SystemConfiguration::getActiveCentralMuT2, kMuT2Unit},
+                   {&SystemConfiguration::getActiveCentralDecT3, kDecT3Unit},
+                   {&SystemConfiguration::getActiveCentralPowIo, kPowIoUnit},
+                   {&SystemConfiguration::getActiveCentralPwmIo, kPwmIoUnit},
+                   {&SystemConfiguration::getActiveCentralMmiIo, kMmiIoUnit}};
+    for (const auto& kind : central) {
+        (this->*kind.list)(positions);
+        if (!allAlive(kind.base, -1)) {
+            return false;
+        }
+    }
+    const struct {
+        std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
+        std::int32_t base;
+    } onBoom[] = {{&SystemConfiguration::getActiveBoomIoT2, kIoT2Unit},
+                  {&SystemConfiguration::getActiveBoomResolvers, kResolverUnit},
+                  {&SystemConfiguration::getActiveBoomDecT2, kDecT2Unit},
+                  {&SystemConfiguration::getActiveBoomDecT3, kDecT3Unit},
+                  {&SystemConfiguration::getActiveBoomPowIo, kPowIoUnit},
+                  {&SystemConfiguration::getActiveBoomPwmIo, kPwmIoUnit},
+                  {&SystemConfiguration::getActiveBoomMmiIo, kMmiIoUnit}};
+    ZelList<std::int32_t> booms;
+    getActiveBoomUnits(booms);
+    for (std::int32_t boom : booms) {
+        if (!unitAlive(boom, -1)) {
+            return false;
+        }
+        for (const auto& kind : onBoom) {
+            (this->*kind.list)(boom, positions);
+            if (!allAlive(kind.base, boom)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void SystemConfiguration::disableDisplay(std::int32_t display)
+{
+    if (isConfigurationChecked()) {
+        DebugInfo::reportAssertValue(kSource, 463, display);
+        return;
+    }
+    if (display < 0 || display >= kDisplays) {
+        DebugInfo::reportAssertValue(kSource, 478, display);
+        return;
+    }
+    if (value(DISP_1 + display) != 0) {
+        item(DISP_1 + display).value = -1;
+    }
+}
+
+void SystemConfiguration::disableCci()
+{
+    if (isConfigurationChecked()) {
+        DebugInfo::reportAssert(kSource, 486);
+        return;
+    }
+    if (value(CCI_1) != 0) {
+        item(CCI_1).value = -1;
+    }
+}
+
+void SystemConfiguration::disableBoom(std::int32_t boom)
+{
+    if (isConfigurationChecked()) {
+        DebugInfo::reportAssertValue(kSource, 496, boom);
+        return;
+    }
+    if (boom < 0 || boom >= kBooms) {
+        DebugInfo::reportAssertValue(kSource, 514, boom);
+        return;
+    }
+    if (value(BOOM_1 + boom) != 0) {
+        item(BOOM_1 + boom).value = -1;
+    }
+}
+
+void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool force)
+{
+    if (isConfigurationChecked() && !force) {
+        DebugInfo::reportAssertValue(kSource, 649, unit);
+        return;
+    }
+    if (boom == -1) {
+        std::int32_t index = -1;
+        if (m_units.find(unit, index)) {
+            // An entry that is not configured stays so.
+            if (value(index) != 0) {
+                item(index).value = -1;
+            }
+            return;
+        }
+        m_config4->disableModule(unit, -1, force);
+        m_config5->disableModule(unit, -1, force);
+        m_config8->disableModule(unit, -1, force);
+        return;
+    }
+    if (boom < 0 || boom >= kBooms) {
+        DebugInfo::reportAssertValue(kSource, 686, boom);
+        return;
+    }
+    PresenceConfiguration* parts[] = {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),
+                                      m_config6.get(), m_config7.get(), m_config8.get()};
+    for (PresenceConfiguration* part : parts) {
+        part->disableModule(unit, boom, force);
+    }
+}

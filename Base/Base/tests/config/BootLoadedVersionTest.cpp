@@ -1,0 +1,152 @@
+// The version items: boot-loaded versions from the disk and the published
+// application version, over a stand-alone database of the base items.
+#include "Base/config/BootLoadedVersion.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "AssertRecorder.h"
+#include "Base/BaseModuleInfo.h"
+#include "Base/config/SoftwareVersions.h"
+#include "Base/config/VersionConfiguration.h"
+#include "Base/items/BaseDbTable.h"
+#include "ConfigTestSupport.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/PersistentData.h"
+#include "ZelGeneral/database/Ram.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+
+namespace {
+
+class NoIdentity : public IModuleIdentitySource {
+public:
+    std::uint32_t getSwitchSetting() const override { return 1; }
+    std::uint16_t getIdentityNumber() const override { return 0; }
+};
+
+class BootLoadedVersionTest : public ConfigurationFixture {
+protected:
+    BootLoadedVersionTest() : info(0, &identity, "")
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("VersionTests", false);
+        }
+        ModuleInfoProvider::instance()->setModuleInfo(&info);
+        BaseDbTable rows(table);
+        database = std::make_unique<StandAloneDataBase>(&table, &nvMemory);
+        access = std::make_unique<DataBaseAccess>(database.get());
+        PersistentData::resetForTesting();
+        PersistentData::allocateItems(persistent);
+        // The fixture's SYSCONF.TXT gives the disk to the version files.
+        Configuration conf(1, "SYSCONF.TXT", 0);
+    }
+    ~BootLoadedVersionTest() override
+    {
+        PersistentData::resetForTesting();
+        ModuleInfoProvider::instance()->setModuleInfo(nullptr);
+    }
+    std::string text(std::int32_t id)
+    {
+        bool ok = false;
+        ZelString out;
+        access->getString(DataBaseIdent(id, 0, 0), ok, out);
+        return ok ? out.c_str() : "(none)";
+    }
+    std::int32_t number(std::int32_t id, std::int32_t element)
+    {
+        bool ok = false;
+        const std::int32_t value = access->getLong(DataBaseIdent(id, 0, element), ok);
+        return ok ? value : -999;
+    }
+
+    NoIdentity identity;
+    BaseModuleInfo info;
+    DataBaseTable table;
+    zel::memory::Ram nvMemory;
+    zel::memory::Ram persistent;
+    std::unique_ptr<StandAloneDataBase> database;
+    std::unique_ptr<DataBaseAccess> access;
+};
+
+TEST_F(BootLoadedVersionTest, FormatThreeReadsTheBinaryFilesOnce)
+{
+    ASSERT_EQ(currentModuleNumber(), 1);
+    disk.write("ver.bin", std::string("\x01\x02\x09", 3));
+    BootLoadedVersion versions;
+    versions.update(*access);
+    EXPECT_EQ(number(-239, 1), 258);
+    EXPECT_EQ(number(-240, 1), 0);
+    disk.write("sysver.bin", std::string("\x00\x07", 2));
+    versions.update(*access);
+    EXPECT_EQ(number(-240, 1), 0);
+}
+
+TEST_F(BootLoadedVersionTest, FormatFourReadsTheTextFilesOfTheOwnUnit)
+{
+    disk.write("ver.str", "4.2.1\r\nsecond\r\n");
+    disk.write("sysver.str", "SYS 1\n");
+    BootLoadedVersion versions;
+    versions.setFormat(4);
+    versions.update(*access);
+    EXPECT_EQ(text(-242), "4.2.1");
+    EXPECT_EQ(text(-262), "SYS 1");
+    EXPECT_EQ(text(-241), "-.-");
+
+    BootLoadedVersion other;
+    other.setFormat(5);
+    AssertRecorder asserts;
+    other.update(*access);
+    EXPECT_EQ(asserts.texts().size(), 1U);
+}
+
+TEST_F(BootLoadedVersionTest, TheApplicationVersionIsPublishedAndFormatted)
+{
+    PersistentData::init(20350, 12);
+    ApplicationVersionInfo version;
+    version.publish(*access);
+    EXPECT_EQ(number(-281, 1), 20350);
+    EXPECT_EQ(number(-306, 1), 12);
+    ZelString shown;
+    EXPECT_STREQ(version.formatVersion(*access, 1, shown).c_str(), "2.35");
+    AssertRecorder asserts;
+    EXPECT_STREQ(version.formatVersion(*access, 25, shown).c_str(), "0.0");
+    version.setFormat(4);
+    EXPECT_STREQ(version.formatVersion(*access, 1, shown).c_str(), "");
+    EXPECT_STREQ(version.formatVersion(*access, 5, shown).c_str(), "0.0");
+}
+
+TEST_F(BootLoadedVersionTest, FormatFourPublishesTheVersionText)
+{
+    PersistentData::init(ZelString("V4.2"));
+    ApplicationVersionInfo version;
+    version.setFormat(4);
+    version.publish(*access);
+    EXPECT_EQ(text(-283), "V4.2");
+    ZelString shown;
+    EXPECT_STREQ(version.formatVersion(*access, 1, shown).c_str(), "V4.2");
+    PersistentData::resetForTesting();
+    version.publish(*access);
+    EXPECT_EQ(text(-283), "V4.2");
+}
+
+TEST_F(BootLoadedVersionTest, SoftwareVersionTexts)
+{
+    writeFile("SYSTEM_SW_VERSION 12.3a\n");
+    SystemSW_Version system;
+    system.read();
+    SoftwareVersions versions(system, *access);
+    ZelString text;
+    EXPECT_STREQ(versions.getSystemVersion(text).c_str(), "12.3a");
+    access->setLong(DataBaseIdent(-306, 0, 2), 77);
+    EXPECT_STREQ(versions.getModuleRevisionText(2, text).c_str(), "77");
+    SoftwareVersions::setPlatformKind(4);
+    EXPECT_EQ(SoftwareVersions::getPlatformKind(), 4);
+    EXPECT_STREQ(versions.getModuleRevisionText(2, text).c_str(), "-1.0");
+    SoftwareVersions::setPlatformKind(3);
+}
+
+} // namespace

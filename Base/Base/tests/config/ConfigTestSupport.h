@@ -1,0 +1,153 @@
+// Test helpers of the configurations: the application disk in a temporary
+// folder (an OS-shell facade that names it and records sleeps instead of
+// sleeping), a CAN access that records the frames, and a fixture that gives
+// each test a fresh configuration stage.
+#ifndef BASE_TESTS_CONFIG_CONFIGTESTSUPPORT_H
+#define BASE_TESTS_CONFIG_CONFIGTESTSUPPORT_H
+
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Base/globalization/ILanguageOption.h"
+#include "Hw/OsShell.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/ICanAccess.h"
+#include "ZelGeneral/database/Configuration.h"
+
+class ApplicationDisk : public zel::hw::OsShell {
+public:
+    ApplicationDisk()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "configtestXXXXXX").string();
+        if (::mkdtemp(&pattern[0]) == nullptr) {
+            throw std::runtime_error("no temporary folder");
+        }
+        m_native = pattern;
+        m_root = pattern + "\\";
+        for (char& c : m_root) {
+            if (c == '/') {
+                c = '\\';
+            }
+        }
+    }
+    ~ApplicationDisk() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_native, ignored);
+    }
+    ApplicationDisk(const ApplicationDisk&) = delete;
+    ApplicationDisk& operator=(const ApplicationDisk&) = delete;
+
+    const char* OSH_getDiskPath(int disk) override { return disk == 1 ? m_root.c_str() : ""; }
+    void OSH_sleep(std::uint32_t milliseconds) override { slept += milliseconds; }
+
+    std::string native(const std::string& name) const { return m_native + "/" + name; }
+    void write(const std::string& name, const std::string& content) const
+    {
+        std::ofstream out(native(name), std::ios::binary | std::ios::trunc);
+        out << content;
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(native(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(native(name)); }
+
+    std::uint32_t slept = 0;
+
+private:
+    std::string m_native;
+    std::string m_root;
+};
+
+class RecordingCan : public ICanAccess {
+public:
+    void canSend(const CanMail& mail) override { frames.push_back(mail); }
+    void canRegisterReceiver(OSH_Mailbox, const CanMailHeader&) override {}
+    void canUnregisterReceiver(const CanMailHeader&) override {}
+
+    std::vector<CanMail> frames;
+};
+
+// Collects what goes through the print hook.
+class PrintedText {
+public:
+    PrintedText() : m_previous(printHook)
+    {
+        text().clear();
+        printHook = &PrintedText::capture;
+    }
+    ~PrintedText() { printHook = m_previous; }
+    PrintedText(const PrintedText&) = delete;
+    PrintedText& operator=(const PrintedText&) = delete;
+
+    static std::string& text()
+    {
+        static std::string collected;
+        return collected;
+    }
+
+private:
+    static int capture(const char* format, ...)
+    {
+        char buffer[1024];
+        va_list args;
+        va_start(args, format);
+        const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+        va_end(args);
+        text() += buffer;
+        return n;
+    }
+
+    PrintHookFunction m_previous;
+};
+
+// Language options given by the test (none unless added).
+class FixedOptions : public zel::globalization::ILanguageOption {
+public:
+    std::int32_t getOptionCount() override { return static_cast<std::int32_t>(options.count()); }
+    const ZelList<zel::globalization::LanguageOptionItem>& getOptions() override { return options; }
+    void load() override {}
+
+    ZelList<zel::globalization::LanguageOptionItem> options;
+};
+
+class ConfigurationFixture : public ::testing::Test {
+protected:
+    ConfigurationFixture()
+    {
+        Configuration::resetStartup();
+        Configuration::setOsShell(&disk);
+        Configuration::setCanAccess(&can);
+        FSH_setApplicationDiskWriteProtected(false);
+    }
+    ~ConfigurationFixture() override
+    {
+        FSH_setApplicationDiskWriteProtected(true);
+        Configuration::setOsShell(nullptr);
+        Configuration::setCanAccess(nullptr);
+        Configuration::resetStartup();
+        Configuration::setStartState(0);
+    }
+    void writeFile(const std::string& content) { disk.write("SYSCONF.TXT", content); }
+
+    ApplicationDisk disk;
+    RecordingCan can;
+    PrintedText printed;
+};
+
+#endif

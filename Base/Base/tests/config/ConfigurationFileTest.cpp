@@ -1,0 +1,129 @@
+// The rewrite and the seal of SYSCONF.TXT on a real file.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/config/ConfigurationFile.h"
+#include "ConfigTestSupport.h"
+#include "Hw/ChecksumLine.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+const std::string kSeparator = "!===================================";
+
+std::string numeric(const char* key, const char* values)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "%-30s %s", key, values);
+    return line;
+}
+
+std::string version(const char* key, const char* shown)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "%-29s %s", key, shown);
+    return line;
+}
+
+class ConfigurationFileTest : public ConfigurationFixture {
+protected:
+    // Loads the base set over the file and settles it; answers the rewrite.
+    bool loadAndSettle()
+    {
+        set = buildBaseConfigurations(&options);
+        Configuration::loadConfigurations();
+        return configfile::settleConfigurationFile(set->checksum->isSealed());
+    }
+
+    FixedOptions options;
+    std::unique_ptr<BaseConfigurationSet> set;
+};
+
+TEST_F(ConfigurationFileTest, OneValueLinesAreBackedUpRewrittenAndResealed)
+{
+    const std::string original = "DISP_1 1\nSERIAL_NO_HIGH 12\nBOOM2_IOT2_3 1 1\nSYSTEM_SW_VERSION 4.2\n";
+    writeFile(original);
+    ASSERT_TRUE(appendChecksumB(disk.native("SYSCONF.TXT").c_str()));
+    const std::string sealedOriginal = disk.read("SYSCONF.TXT");
+    ASSERT_TRUE(loadAndSettle());
+    EXPECT_EQ(disk.read("SYSCONF.BAK"), sealedOriginal);
+    EXPECT_TRUE(configfile::isConfigurationFileSealed());
+
+    const std::vector<std::string> lines = linesOf(disk.read("SYSCONF.TXT"));
+    // Header, then per configuration a separator, its lines, a separator
+    // and "!"; 302 item lines; the checksum line.
+    ASSERT_EQ(lines.size(), 6U + 32U * 3U + 302U + 1U);
+    const std::vector<std::string> head = {kSeparator, "!", "! Actual Module Configuration", "!", kSeparator, "!",
+                                           // ConfigurationController writes nothing.
+                                           kSeparator, kSeparator, "!",
+                                           // SystemConfiguration.
+                                           kSeparator, numeric("DISP_1", "1 1"), numeric("DISP_2", "0 0")};
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        EXPECT_EQ(lines[i], head[i]) << i;
+    }
+    const std::string text = disk.read("SYSCONF.TXT");
+    const std::string expectedLines[] = {
+        numeric("BOOM_1", "1 1"), numeric("USE_MACHINE_TYPE", "0 0"), numeric("BOOM2_IOT2_3", "1 1"),
+        numeric("SERIAL_NO_HIGH", "0012 0012"), numeric("SERIAL_NO_LOW", "567890 567890"),
+        version("SYSTEM_SW_VERSION", "   4.2  "), version("MU_SW_VERSION", "   -.-  "),
+        // LanguageConfiguration (no options) writes nothing, then SerialNoConf.
+        "!\r\n" + kSeparator + "\r\n" + kSeparator + "\r\n!\r\n" + kSeparator + "\r\nSERIAL_NO_HIGH"};
+    for (const std::string& expected : expectedLines) {
+        EXPECT_NE(text.find("\r\n" + expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(lines.back().rfind("CHECKSUM                 ", 0), 0U);
+
+    // The rewritten file reads back to the same values and needs no rewrite.
+    set.reset();
+    Configuration::resetStartup();
+    EXPECT_FALSE(loadAndSettle());
+    EXPECT_EQ(set->system->getItem(SystemConfiguration::DISP_1).value, 1);
+    EXPECT_EQ(set->serialNumber->getSerialNoHigh(), 12);
+    EXPECT_TRUE(set->checksum->isSealed());
+}
+
+TEST_F(ConfigurationFileTest, AnUnsealedFileIsRewrittenWithoutSeal)
+{
+    writeFile("DISP_1 1\r\n");
+    ASSERT_TRUE(loadAndSettle());
+    EXPECT_EQ(disk.read("SYSCONF.BAK"), "DISP_1 1\r\n");
+    EXPECT_EQ(linesOf(disk.read("SYSCONF.TXT")).size(), 6U + 32U * 3U + 302U);
+    EXPECT_FALSE(configfile::isConfigurationFileSealed());
+}
+
+TEST_F(ConfigurationFileTest, NothingIsRewrittenForTwoValueLinesOrDefaults)
+{
+    writeFile("DISP_1 1 1\r\n");
+    EXPECT_FALSE(loadAndSettle());
+    EXPECT_FALSE(disk.exists("SYSCONF.BAK"));
+    EXPECT_EQ(disk.read("SYSCONF.TXT"), "DISP_1 1 1\r\n");
+
+    set.reset();
+    Configuration::resetStartup();
+    std::remove(disk.native("SYSCONF.TXT").c_str());
+    EXPECT_FALSE(loadAndSettle());
+    EXPECT_TRUE(Configuration::isDefaultConfigurationUsed());
+    EXPECT_FALSE(disk.exists("SYSCONF.TXT"));
+    EXPECT_FALSE(disk.exists("SYSCONF.BAK"));
+}
+
+} // namespace

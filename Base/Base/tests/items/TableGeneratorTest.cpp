@@ -1,0 +1,72 @@
+// The generators of the base tables stop on a malformed line and name it.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/ConfigTestSupport.h"
+
+namespace {
+
+struct Result {
+    int status;
+    std::string output;
+};
+
+Result generate(const ApplicationDisk& folder, const std::string& script, const std::string& table,
+                const std::string& extra = "")
+{
+    const std::string input = folder.native("table.csv");
+    std::ofstream(input, std::ios::binary) << table;
+    const std::string command = std::string("'") + KALDER_CMAKE_COMMAND + "' -DINPUT='" + input + "' -DOUTPUT='" +
+                                folder.native("out.cpp") + "' -DHELPERS='" + KALDER_TABLE_HELPERS + "' " + extra +
+                                " -P '" + KALDER_BASE_GENERATORS + "/" + script + "' 2>&1";
+    Result result{-1, ""};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        result.output += buffer;
+    }
+    result.status = ::pclose(pipe);
+    return result;
+}
+
+TEST(TableGeneratorTest, AMalformedItemRowStopsTheBuildWithItsLine)
+{
+    ApplicationDisk folder;
+    const std::string good = "-1,DBI_A,long,1,0,1,0,10,5,0,-1\n";
+    const char* bad[] = {
+        "-2,DBI_B,long,1,0,1,0,10,5,0\n",           "2,DBI_B,long,1,0,1,0,10,5,0,-1\n",
+        "-2,DBI_B,short,1,0,1,0,10,5,0,-1\n",       "-2,DBI_B,long,3,0,1,0,10,5,0,-1\n",
+        "-2,DBI_B,long,1,0,0,0,10,5,0,-1\n",        "-2,DBI_B,long,1,0,1,0,10,x,0,-1\n",
+        "-2,DBI_B,string,1,0,10,0,10,a\"b,0,-1\n",  "-2,dbi b,long,1,0,1,0,10,5,0,-1\n",
+        "-2,DBI_B,long,1,0,1,0,10,5,0,12\n",
+    };
+    for (const char* line : bad) {
+        const Result result = generate(folder, "GenerateDbItemTable.cmake", good + line, "-DFUNCTION=rows");
+        EXPECT_NE(result.status, 0) << line;
+        EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << result.output;
+    }
+    EXPECT_EQ(generate(folder, "GenerateDbItemTable.cmake", good + good, "-DFUNCTION=rows").status, 0);
+}
+
+TEST(TableGeneratorTest, AMalformedProcessFamilyStopsTheBuildWithItsLine)
+{
+    ApplicationDisk folder;
+    const std::string good = "GuiProcess,-54,-4,-53,-289,-1004,_A _D _C _S\n";
+    const char* bad[] = {"Gui Process,-54,,,,,_A _D _C _S\n", "Gui,54,,,,,_A _D _C _S\n", "Gui,,,,,,_A _D _C _S\n",
+                         "Gui,-54,,,,x,_A _D _C _S\n", "Gui,-54,,,,,_A _D _C\n", "Gui,-54,,,,,_A _D _C _X\n",
+                         "Gui,-54,,,\n"};
+    for (const char* line : bad) {
+        const Result result = generate(folder, "GenerateBaseProcessMap.cmake", good + line);
+        EXPECT_NE(result.status, 0) << line;
+        EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << result.output;
+    }
+    EXPECT_EQ(generate(folder, "GenerateBaseProcessMap.cmake", good).status, 0);
+}
+
+} // namespace

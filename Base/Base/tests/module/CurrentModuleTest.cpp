@@ -1,0 +1,64 @@
+#include "Base/module/CurrentModule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AssertRecorder.h"
+#include "Base/BaseModuleInfo.h"
+#include "Base/config/RrcOuDisplay.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+namespace {
+
+class NoIdentity : public IModuleIdentitySource {
+public:
+    std::uint32_t getSwitchSetting() const override { return 0; }
+    std::uint16_t getIdentityNumber() const override { return 0; }
+};
+
+std::string text(const ZelString& s)
+{
+    return s.c_str();
+}
+
+TEST(CurrentModuleTest, WithoutModuleInformationTheDefaultAnswers)
+{
+    ModuleInfoProvider::instance()->setModuleInfo(nullptr);
+    EXPECT_EQ(currentModuleType(), 0);
+    EXPECT_EQ(getModuleNumber(1, 0), -1);
+    EXPECT_EQ(getModuleIndex(10), -1);
+    EXPECT_FALSE(alwaysFalse());
+}
+
+TEST(CurrentModuleTest, QueriesForwardToTheInstalledModuleInformation)
+{
+    AssertRecorder asserts;
+    NoIdentity identity;
+    BaseModuleInfo info(1, &identity, "");
+    ModuleInfoProvider::instance()->setModuleInfo(&info);
+    EXPECT_EQ(currentModuleType(), 1);
+    EXPECT_EQ(getModuleNumber(1, 0), 10);
+    EXPECT_EQ(getModuleNumber(6, 3), 7);
+    EXPECT_EQ(getModuleType(7), 6);
+    EXPECT_EQ(getModuleIndex(11), 1);
+    EXPECT_EQ(text(getModuleCode(0)), "BO_1");
+    EXPECT_EQ(text(getCurrentModuleCode()), "DI_1");
+    EXPECT_EQ(text(getCurrentModuleDescription()), "DISP 1");
+    EXPECT_EQ(text(getDesignation(0, -1)), "D100");
+    setDesignation(0, 2, ZelString("X1"));
+    EXPECT_EQ(text(getDesignation(0, 2)), "X1");
+    ZelList<std::int32_t> keys;
+    EXPECT_TRUE(findModulesByDesignation(ZelString("X1"), keys));
+    setTypeName(1, ZelString("DISP"));
+    EXPECT_EQ(text(getTypeName(1)), "DISP");
+    EXPECT_EQ(text(getMainNetName()), text(info.getMainNetName()));
+    EXPECT_EQ(text(getCurrentNetName()), text(info.getCurrentNetName()));
+    ProcessIdent display;
+    EXPECT_EQ(getRrcOuDisplayAddress(display).getProcessId(), -113);
+    EXPECT_EQ(display.getModuleIndex(), 0);
+    EXPECT_FALSE(isRrcOuDisplayUsed());
+    ModuleInfoProvider::instance()->setModuleInfo(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// Persistent data and NV variables across restarts of a real process: each
+// start of persistence_peer is a new program over the NV-RAM file of a
+// temporary folder.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Hw/ProgramLibrary.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class PersistenceRestartTest : public ::testing::Test {
+protected:
+    // The peer's output for one start.
+    std::string start(const std::string& version, const std::string& serial, const std::string& variables)
+    {
+        const std::string command = "cd '" + folder.path() + "' && '" + ProgramLibrary::programFolder() +
+                                    "/persistence_peer' " + version + " " + serial + " " + variables + " 2>/dev/null";
+        std::string output;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return "no peer";
+        }
+        char buffer[256];
+        reports = 0;
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            // A failed check is printed on a line of its own.
+            const std::string line(buffer);
+            const std::size_t at = line.find("ASSERT:");
+            if (at == std::string::npos) {
+                output += line;
+                continue;
+            }
+            ++reports;
+            output += line.substr(0, at);
+        }
+        const int status = ::pclose(pipe);
+        return status == 0 ? output : output + "exit " + std::to_string(status);
+    }
+
+    TempFolder folder;
+    int reports = 0;
+};
+
+const std::string kAreas = "areas 100 14 100 4 33\n";
+
+TEST_F(PersistenceRestartTest, FirstStartRepairsTheHeaderAndLaterStartsFindTheirValues)
+{
+    EXPECT_EQ(start("V1", "0012345678", "A"), "wrong checkSum\n" + kAreas + "app 0 0\nvar 0 0 0\ndb 0\n");
+    // The NV variables' first signature.
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(start("V1", "0012345678", "A"), "\n" + kAreas + "app 1111 2222\nvar 55 77 1050\ndb 99\n");
+    EXPECT_EQ(reports, 0);
+}
+
+TEST_F(PersistenceRestartTest, AnotherSerialNumberZeroesTheBlocksOnly)
+{
+    start("V1", "0012345678", "A");
+    EXPECT_EQ(start("V1", "0099999999", "A"),
+              "old signature != new signature\n" + kAreas + "app 0 0\nvar 55 77 1050\ndb 99\n");
+}
+
+TEST_F(PersistenceRestartTest, ANewVersionClearsTheRestButKeepsTheApplicationsValues)
+{
+    start("V1", "0012345678", "A");
+    EXPECT_EQ(start("V2", "0012345678", "A"), "\n" + kAreas + "app 1111 2222\nvar 0 0 0\ndb 0\n");
+}
+
+TEST_F(PersistenceRestartTest, AChangedVariableSetStartsTheVariablesFromZero)
+{
+    start("V1", "0012345678", "A");
+    start("V1", "0012345678", "A");
+    // Set B's signature is 51: the variables are zeroed, the rest is kept.
+    EXPECT_EQ(start("V1", "0012345678", "B"), "\n" + kAreas + "app 1111 2222\nvar 0 0 1050\ndb 99\n");
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(start("V1", "0012345678", "B"), "\n" + kAreas + "app 1111 2222\nvar 55 77 51\ndb 99\n");
+}
+
+} // namespace
