@@ -2,17 +2,18 @@
 #     [SOURCES <files>...]      explicit sources (default: every src/*.cpp)
 #     [DEPS <targets>...]       libraries this one uses in its public headers
 #     [PRIVATE_DEPS <targets>...]
-#     [TEST_DEPS <targets>...]) extra libraries for the tests only
+#     [TEST_DEPS <targets>...]  extra libraries for the tests only
+#     [ONE_PER_CASE <suites>...]) test suites whose cases each need a fresh process
 #
 # Builds the folder's library from src/, publishes include/, and builds the
 # tests in tests/ (every *.cpp there) into <name>_tests, registered with CTest
-# one test case at a time.
+# one test suite a process (cmake/GTestSuites.cmake).
 #
 # Framework libraries are static archives linked whole: classes register
 # themselves (serialization export keys, factories) from static initialisers,
 # and nothing may be dropped because no symbol of its object file is used.
 function(kalder_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;ONE_PER_CASE" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   endif()
@@ -35,10 +36,7 @@ function(kalder_library name)
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       kalder_link_whole(${name}_tests PRIVATE ${name})
       target_link_libraries(${name}_tests PRIVATE ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
-      gtest_discover_tests(${name}_tests
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        DISCOVERY_TIMEOUT 120
-        PROPERTIES TIMEOUT 120)
+      kalder_gtest_suites(${name}_tests ONE_PER_CASE ${ARG_ONE_PER_CASE})
     endif()
   endif()
 endfunction()

@@ -1,0 +1,26 @@
+# kalder_gtest_suites(<target> [ONE_PER_CASE <suite>...])
+#
+# Registers the test program's cases with CTest one test suite a process:
+# after each build the program lists its cases, and every suite becomes one
+# CTest test "<suite>.*" that runs its cases in that process. Starting one
+# of the large sanitizer programs costs about a second, which a process per
+# case paid over a thousand times. The suites named after ONE_PER_CASE keep a
+# process per case: their cases test process-wide state from a fresh start
+# (first-use singletons, the OS shell's fixed task table).
+function(kalder_gtest_suites target)
+  cmake_parse_arguments(ARG "" "" "ONE_PER_CASE" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  string(REPLACE ";" "," per_case "${ARG_ONE_PER_CASE}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAM=$<TARGET_FILE:${target}>
+      -DOUTPUT=${out}
+      -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+      -DPER_CASE=${per_case}
+      -DTIMEOUT=300
+      -P ${PROJECT_SOURCE_DIR}/cmake/GTestSuitesList.cmake
+    BYPRODUCTS ${out}
+    VERBATIM)
+  # CTest reads the list when it runs; before the first build there is none.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${out})
+endfunction()
