@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/serialization/SerializationUtils.h"
+#include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileCalls.h"
 #include "event/ArchiveBytes.h"
 #include "file/FileTestSupport.h"
@@ -345,8 +346,12 @@ TEST(RemoteFileEvents, RandomDamageNeverCrashes)
 TEST(RemoteFileEvents, NameWithANulServesNoFileKind)
 {
     const std::string key = "{7BAC2B74-0D22-4667-B9C8-5A4ED1083F18}";
-    const auto erase =
-        loaded<RemoteFileEraseReqEvent>(eventPart(key) + word(0) + word(2) + text(std::string("A.TXT\0..\\X", 11)) + word(0));
+    const std::string name("A.TXT\0..\\X", 11);
+    const auto erase = loaded<RemoteFileEraseReqEvent>(eventPart(key) + word(0) + word(2) + text(name) + word(0));
     ASSERT_NE(nullptr, erase);
     EXPECT_EQ(FILE_TYPE_UNKNOWN, erase->getFileInfo().getFileType());
+    LocalDiskFile files;
+    EXPECT_FALSE(files.erase(erase->getFileInfo()));
+    const std::uint32_t mode = 5;
+    EXPECT_EQ(0u, files.open(erase->getFileInfo(), &mode));
 }
