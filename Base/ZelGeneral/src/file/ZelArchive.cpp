@@ -1,58 +1,53 @@
 #include "ZelGeneral/file/ZelArchive.h"
 
-#include <string>
-
-#include "Hw/FileShell.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/GZipLib.h"
+#include "ZelGeneral/file/GZip.h"
+#include "ZelGeneral/file/TarArchive.h"
 
 namespace {
 
-constexpr int kLevel = 6;
-
-// The native paths of the plain file and of its gzip file.
-bool nativePaths(const ZelFileInfo& plain, const ZelFileInfo& packed, std::string& plainPath,
-                 std::string& packedPath)
+// A copy of the description with the suffix appended to its name.
+ZelFileInfo withSuffix(const ZelFileInfo& info, const char* suffix)
 {
-    if (plain.getFileType() != FILE_TYPE_DISK || packed.getFileType() != FILE_TYPE_DISK) {
+    ZelFileInfo copy(info);
+    ZelString name(info.getName());
+    name += suffix;
+    copy.setName(name, false);
+    return copy;
+}
+
+bool bothOnDisk(const ZelFileInfo& first, const ZelFileInfo& second)
+{
+    if (first.getFileType() != FILE_TYPE_DISK || second.getFileType() != FILE_TYPE_DISK) {
         DebugInfo::reportAssert("ZelArchive", 30);
         return false;
     }
-    ZelFileInfo gz(packed);
-    ZelString name(packed.getName());
-    name += ".gz";
-    gz.setName(name, false);
-    ZelString plainFull = plain.getFullPath(false);
-    ZelString packedFull = gz.getFullPath(false);
-    if (plainFull.isEmpty() || packedFull.isEmpty()) {
-        return false;
-    }
-    zel::hw::IFileShell* shell = zel::hw::FileShell::instance();
-    plainPath = shell->FSH_getNativePath(plainFull);
-    packedPath = shell->FSH_getNativePath(packedFull);
     return true;
 }
 
 } // namespace
 
+bool ZelArchive::createTarArchive(const ZelFileInfo& root, const ZelList<ZelFileInfo>& items,
+                                  const ZelFileInfo& target)
+{
+    TarArchive archive;
+    return archive.create(root, withSuffix(target, ".tar"), items);
+}
+
 bool ZelArchive::compress(const ZelFileInfo& source, const ZelFileInfo& target)
 {
-    std::string plain;
-    std::string packed;
-    if (!nativePaths(source, target, plain, packed)) {
+    if (!bothOnDisk(source, target)) {
         return false;
     }
-    GZipLib gzip;
-    return gzip.compressFile(plain.c_str(), packed.c_str(), kLevel);
+    GZip gzip;
+    return gzip.compress(source, withSuffix(target, ".gz"));
 }
 
 bool ZelArchive::decompress(const ZelFileInfo& source, const ZelFileInfo& target)
 {
-    std::string plain;
-    std::string packed;
-    if (!nativePaths(target, source, plain, packed)) {
+    if (!bothOnDisk(source, target)) {
         return false;
     }
-    GZipLib gzip;
-    return gzip.decompressFile(packed.c_str(), plain.c_str());
+    GZip gzip;
+    return gzip.decompress(withSuffix(source, ".gz"), target);
 }

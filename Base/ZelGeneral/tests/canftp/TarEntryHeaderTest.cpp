@@ -93,29 +93,42 @@ TEST(TarEntryHeader, NamePlacementByLength)
         std::string path;
         std::string name;
         std::string prefix;
-        char flag;
+        bool longName;
     };
     const std::string dir110(109, 'd');
     const std::string tail40(40, 'n');
     const std::string dir160(160, 'p');
     const Case cases[] = {
-        {std::string(99, 'x'), std::string(99, 'x'), "", '0'},
-        {dir110 + "/" + tail40, tail40, dir110, '0'},
-        {"top/" + dir110 + "/" + tail40, tail40, "top/" + dir110, '0'},
-        {dir160 + "/" + tail40, "", "", 'L'},
-        {std::string(120, 'y'), "", "", 'L'},
-        {std::string(300, 'z'), "", "", 'L'},
-        {std::string(154, 'p') + "/" + std::string(99, 'n'), std::string(99, 'n'), std::string(154, 'p'), '0'},
-        {"a/" + std::string(253, 'b'), "", "", 'L'},
+        {std::string(99, 'x'), std::string(99, 'x'), "", false},
+        {dir110 + "/" + tail40, tail40, dir110, false},
+        {"top/" + dir110 + "/" + tail40, tail40, "top/" + dir110, false},
+        {dir160 + "/" + tail40, std::string(99, 'p'), "", true},
+        {std::string(120, 'y'), std::string(99, 'y'), "", true},
+        {std::string(300, 'z'), std::string(99, 'z'), "", true},
+        {std::string(154, 'p') + "/" + std::string(99, 'n'), std::string(99, 'n'), std::string(154, 'p'), false},
+        {"a/" + std::string(253, 'b'), "a/" + std::string(97, 'b'), "", true},
     };
     for (const Case& c : cases) {
         TarEntryHeader header;
         header.build(entry(c.path, 0, 1));
         EXPECT_EQ(c.name, text(header, 0, 100)) << c.path.size();
         EXPECT_EQ(c.prefix, text(header, 345, 155)) << c.path.size();
-        EXPECT_EQ(c.flag, typeFlag(header)) << c.path.size();
+        EXPECT_EQ('0', typeFlag(header)) << c.path.size();
+        EXPECT_EQ(c.longName, header.hasLongName()) << c.path.size();
+        EXPECT_EQ(c.path, header.getPath());
         expectChecksum(header);
     }
+}
+
+TEST(TarEntryHeader, LongNameHeaderAnnouncesThePath)
+{
+    TarEntryHeader header;
+    header.buildLongName(std::string(300, 'z'));
+    EXPECT_EQ("././@LongLink", text(header, 0, 100));
+    EXPECT_EQ('L', typeFlag(header));
+    EXPECT_EQ(301UL, std::stoul(text(header, 124, 12), nullptr, 8));
+    EXPECT_FALSE(header.hasLongName());
+    expectChecksum(header);
 }
 
 TEST(TarEntryHeader, WritesTheWholeBlock)

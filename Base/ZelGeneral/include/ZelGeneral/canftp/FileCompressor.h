@@ -3,9 +3,8 @@
 
 class ZelFileInfo;
 
-// Compresses a file into another and expands it back; each operation answers
-// whether it succeeded. The gzip compressor of remote file access implements
-// it.
+// Compresses a file into another and decompresses it back; each operation
+// answers whether it succeeded. GZip (file/GZip.h) implements it.
 class FileCompressor {
 public:
     static constexpr int kDefaultLevel = 6;
@@ -14,7 +13,7 @@ public:
     // Compresses with the default level.
     virtual bool compress(const ZelFileInfo& source, const ZelFileInfo& target) = 0;
     virtual bool compress(const ZelFileInfo& source, const ZelFileInfo& target, int level) = 0;
-    virtual bool expand(const ZelFileInfo& source, const ZelFileInfo& target) = 0;
+    virtual bool decompress(const ZelFileInfo& source, const ZelFileInfo& target) = 0;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class ZelFileData;
 class ZelText;
@@ -10,8 +11,10 @@ class ZelText;
 // The 512-byte POSIX ustar header that begins each entry of a tar archive,
 // built from a file description (path, attributes, size, last-write time).
 // Backslashes of the path become slashes; a directory gets a trailing slash.
-// A path that fits neither the name field nor a prefix/name split gets the
-// type flag 'L' and no name.
+// A path that fits neither the name field nor a prefix/name split keeps its
+// first 99 characters in the name field and is announced by a long-name
+// entry before this header: a header named "././@LongLink" of type 'L'
+// whose data blocks hold the whole path and its NUL (buildLongName).
 class TarEntryHeader {
 public:
     static constexpr std::size_t kBlockSize = 512;
@@ -33,6 +36,13 @@ public:
 
     // Fills the block afresh from the entry's description.
     void build(const ZelFileData& entry);
+    // True when the last build's path needs a long-name entry before it.
+    bool hasLongName() const { return m_longName; }
+    // The slash-separated path of the last build.
+    const std::string& getPath() const { return m_path; }
+    // Fills the block as the long-name header of a path: its data is the
+    // path and a NUL, padded to whole blocks.
+    void buildLongName(const std::string& path);
     // True when all 512 bytes were written to the stream.
     bool write(ZelText& stream) const;
 
@@ -41,8 +51,11 @@ public:
 private:
     void placeName(const char* path, std::size_t length);
     void putText(std::size_t offset, const char* text, std::size_t length);
+    void putCommonFields(const char* mode, unsigned long size, unsigned long seconds);
 
     std::array<std::uint8_t, kBlockSize> m_block;
+    std::string m_path;
+    bool m_longName = false;
 };
 
 #endif

@@ -1,0 +1,68 @@
+// The request and response events of a remote file close, sent to the node
+// that holds the file and answered by it (class version 0, after the Event
+// part the items below in this order):
+//   RemoteFileCloseReqEvent          "{FBE6D896-E793-480f-9681-FCABD5B71EA5}"
+//   RemoteFileCloseRspEvent          "{DB41D4A5-3DA5-4ba3-A321-C8167DE2C6F4}"
+#ifndef ZELGENERAL_REMOTEFILE_REMOTEFILECLOSEEVENTS_H
+#define ZELGENERAL_REMOTEFILE_REMOTEFILECLOSEEVENTS_H
+
+#include <cstdint>
+
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/export.hpp>
+#include <boost/serialization/nvp.hpp>
+
+#include "ZelGeneral/event/Event.h"
+
+namespace zel {
+namespace remotefile {
+
+// RemoteFileCloseReqEvent: asks the serving node to close an open file.
+// Written after the Event part: handle (32 bits).
+class RemoteFileCloseReqEvent : public events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileCloseReqEvent, events::Event)
+public:
+    RemoteFileCloseReqEvent();
+    explicit RemoteFileCloseReqEvent(std::uint32_t fileHandle);
+    RemoteFileCloseReqEvent(const RemoteFileCloseReqEvent& other) = default;
+    ~RemoteFileCloseReqEvent() override;
+
+    std::uint32_t getFileHandle() const { return m_fileHandle; }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<events::Event>(*this);
+        ar & boost::serialization::make_nvp("m_fileHandle", m_fileHandle);
+    }
+
+private:
+    std::uint32_t m_fileHandle;
+};
+
+// RemoteFileCloseRspEvent: tells that the close is done; it carries nothing.
+// Written as its Event part alone.
+class RemoteFileCloseRspEvent : public events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileCloseRspEvent, events::Event)
+public:
+    RemoteFileCloseRspEvent();
+    RemoteFileCloseRspEvent(const RemoteFileCloseRspEvent& other) = default;
+    ~RemoteFileCloseRspEvent() override;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<events::Event>(*this);
+    }
+
+private:
+};
+
+} // namespace remotefile
+} // namespace zel
+
+BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileCloseReqEvent, "{FBE6D896-E793-480f-9681-FCABD5B71EA5}")
+BOOST_CLASS_EXPORT_KEY2(zel::remotefile::RemoteFileCloseRspEvent, "{DB41D4A5-3DA5-4ba3-A321-C8167DE2C6F4}")
+
+#endif

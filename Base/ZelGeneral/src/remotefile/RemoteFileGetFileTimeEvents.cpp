@@ -1,0 +1,53 @@
+#include "ZelGeneral/remotefile/RemoteFileGetFileTimeEvents.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileGetFileTimeReqEvent)
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileGetFileTimeRspEvent)
+
+namespace zel {
+namespace remotefile {
+
+namespace {
+
+void copyTime(const ZelSystemTime& time, ZelSystemTime* out)
+{
+    if (out != nullptr) {
+        *out = time;
+    }
+}
+
+ZelSystemTime timeOf(const ZelSystemTime* time)
+{
+    return time != nullptr ? *time : ZelSystemTime();
+}
+
+} // namespace
+
+RemoteFileGetFileTimeReqEvent::RemoteFileGetFileTimeReqEvent() : Event(events::kDefaultEventPriority, 0) {}
+
+RemoteFileGetFileTimeReqEvent::RemoteFileGetFileTimeReqEvent(const ZelFileInfo& fileInfo)
+    : Event(events::kDefaultEventPriority, 0), m_fileInfo(fileInfo)
+{}
+
+RemoteFileGetFileTimeReqEvent::~RemoteFileGetFileTimeReqEvent() = default;
+
+RemoteFileGetFileTimeRspEvent::RemoteFileGetFileTimeRspEvent() : Event(events::kDefaultEventPriority, 0) {}
+
+RemoteFileGetFileTimeRspEvent::RemoteFileGetFileTimeRspEvent(const ZelSystemTime* creation,
+                                                             const ZelSystemTime* lastAccess,
+                                                             const ZelSystemTime* lastWrite)
+    : Event(events::kDefaultEventPriority, 0), m_creationTime(timeOf(creation)), m_lastAccessTime(timeOf(lastAccess)),
+      m_lastWriteTime(timeOf(lastWrite))
+{}
+
+RemoteFileGetFileTimeRspEvent::~RemoteFileGetFileTimeRspEvent() = default;
+
+void RemoteFileGetFileTimeRspEvent::getFileTimes(ZelSystemTime* creation, ZelSystemTime* lastAccess,
+                                                 ZelSystemTime* lastWrite) const
+{
+    copyTime(m_creationTime, creation);
+    copyTime(m_lastAccessTime, lastAccess);
+    copyTime(m_lastWriteTime, lastWrite);
+}
+
+} // namespace remotefile
+} // namespace zel

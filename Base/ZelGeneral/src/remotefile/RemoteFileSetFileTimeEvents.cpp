@@ -1,0 +1,40 @@
+#include "ZelGeneral/remotefile/RemoteFileSetFileTimeEvents.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileSetFileTimeReqEvent)
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileSetFileTimeRspEvent)
+
+namespace zel {
+namespace remotefile {
+
+namespace {
+
+ZelSystemTime timeOf(const ZelSystemTime* time)
+{
+    return time != nullptr ? *time : ZelSystemTime();
+}
+
+} // namespace
+
+RemoteFileSetFileTimeReqEvent::RemoteFileSetFileTimeReqEvent() : Event(events::kDefaultEventPriority, 0) {}
+
+RemoteFileSetFileTimeReqEvent::RemoteFileSetFileTimeReqEvent(const ZelFileInfo& fileInfo, const ZelSystemTime* creation,
+                                                             const ZelSystemTime* lastAccess,
+                                                             const ZelSystemTime* lastWrite)
+    : Event(events::kDefaultEventPriority, 0), m_fileInfo(fileInfo), m_creationTime(timeOf(creation)),
+      m_lastAccessTime(timeOf(lastAccess)), m_lastWriteTime(timeOf(lastWrite))
+{}
+
+RemoteFileSetFileTimeReqEvent::~RemoteFileSetFileTimeReqEvent() = default;
+
+RemoteFileSetFileTimeRspEvent::RemoteFileSetFileTimeRspEvent()
+    : Event(events::kDefaultEventPriority, 0), m_result(false)
+{}
+
+RemoteFileSetFileTimeRspEvent::RemoteFileSetFileTimeRspEvent(bool result)
+    : Event(events::kDefaultEventPriority, 0), m_result(result)
+{}
+
+RemoteFileSetFileTimeRspEvent::~RemoteFileSetFileTimeRspEvent() = default;
+
+} // namespace remotefile
+} // namespace zel
