@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 300;
+constexpr std::size_t kChecksumLineBuffer = 300;
 
 struct ChecksumForm {
     std::uint32_t first;
@@ -74,7 +74,7 @@ bool verifyWith(const char* fileName, std::uint32_t polynomial)
     }
     Crc32 crc(polynomial);
     std::string line;
-    while (reader.readLine(line, kLineBuffer)) {
+    while (reader.readLine(line, kChecksumLineBuffer)) {
         bool found = false;
         std::uint32_t claimed = 0;
         const bool valid = parseChecksumLine(line, found, claimed);
@@ -106,7 +106,7 @@ bool append(const char* fileName, const ChecksumForm& form)
         // The last line is fed as it will read back once it is ended.
         std::string line;
         std::string last;
-        while (reader.readLine(line, kLineBuffer)) {
+        while (reader.readLine(line, kChecksumLineBuffer)) {
             feedLine(crc, last);
             last = line;
         }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kSource[] = "Cprin_Nt";
+const char kCprinSource[] = "Cprin_Nt";
 
 constexpr int kInfoRows = 11;
 constexpr int kWidth = 78;
@@ -199,7 +199,7 @@ int Cprin_createWindow(int left, int top, int right, int bottom, const char* tit
     if (c.windowCount >= CPRIN_MAX_WINDOWS) {
         // The report's text may come back here through the console.
         lock.unlock();
-        DebugInfo::reportAssert(kSource, 106);
+        DebugInfo::reportAssert(kCprinSource, 106);
         return 0;
     }
     const int index = c.windowCount;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kSource[] = "DDNVRam_NT";
+const char kDDNVRamSource[] = "DDNVRam_NT";
 
 std::atomic<bool> s_opened{false};
 std::atomic<std::uint32_t> s_blockSize{DDNVRAM_DEFAULT_BLOCK_SIZE};
@@ -26,18 +26,18 @@ int openFile(const std::string& name)
 {
     const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (file < 0) {
-        DebugInfo::reportAssert(kSource, 81);
+        DebugInfo::reportAssert(kDDNVRamSource, 81);
         return -1;
     }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
-        DebugInfo::reportAssert(kSource, 81);
+        DebugInfo::reportAssert(kDDNVRamSource, 81);
         ::close(file);
         return -1;
     }
     struct stat status;
     if (::fstat(file, &status) != 0 ||
         (status.st_size < static_cast<off_t>(DDNVRAM_FILE_SIZE) && ::ftruncate(file, DDNVRAM_FILE_SIZE) != 0)) {
-        DebugInfo::reportAssert(kSource, 90);
+        DebugInfo::reportAssert(kDDNVRamSource, 90);
         ::close(file);
         return -1;
     }
@@ -49,15 +49,15 @@ int openFile(const std::string& name)
 void DDNVRam_setBlockSize(std::int32_t area, std::uint32_t blockSize)
 {
     if (s_opened.load()) {
-        DebugInfo::reportAssert(kSource, 47);
+        DebugInfo::reportAssert(kDDNVRamSource, 47);
         return;
     }
     if (blockSize > DDNVRAM_AREA0_SIZE || blockSize == 0) {
-        DebugInfo::reportAssertValue(kSource, 53, static_cast<std::int32_t>(blockSize));
+        DebugInfo::reportAssertValue(kDDNVRamSource, 53, static_cast<std::int32_t>(blockSize));
         return;
     }
     if (area != 0) {
-        DebugInfo::reportAssertValue(kSource, 59, area);
+        DebugInfo::reportAssertValue(kDDNVRamSource, 59, area);
         return;
     }
     s_blockSize.store(blockSize);
@@ -78,7 +78,7 @@ DDNVRam::DDNVRam() : m_file(-1), m_view(MAP_FAILED)
     }
     m_view = ::mmap(nullptr, DDNVRAM_FILE_SIZE, PROT_READ | PROT_WRITE, MAP_SHARED, m_file, 0);
     if (m_view == MAP_FAILED) {
-        DebugInfo::reportAssert(kSource, 94);
+        DebugInfo::reportAssert(kDDNVRamSource, 94);
         return;
     }
     std::uint8_t* start = static_cast<std::uint8_t*>(m_view);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char kSource[] = "DDSComNt";
+const char kDDSComSource[] = "DDSComNt";
 const char kConnectionFile[] = "RS232Connections.xml";
 
 // Lines of the failed-check reports.
@@ -100,7 +100,7 @@ DDSCom::DDSCom(std::int32_t lineIndex, std::int32_t baudRate, std::int32_t parit
     : m_open(false), m_lineIndex(lineIndex), m_port(-1), m_readTimeoutMs(0), m_writeTimeoutMs(0)
 {
     if (library.initialize(kConnectionFile) == PELLAN_FAILURE) {
-        DebugInfo::reportAssert(kSource, kCheckInitialise);
+        DebugInfo::reportAssert(kDDSComSource, kCheckInitialise);
         return;
     }
     const zel::IModuleInfo* module = ModuleInfoProvider::instance()->getModuleInfo();
@@ -109,11 +109,11 @@ DDSCom::DDSCom(std::int32_t lineIndex, std::int32_t baudRate, std::int32_t parit
     request.moduleType = module->getModuleType();
     request.lineIndex = m_lineIndex;
     if (!library.getPort(request)) {
-        DebugInfo::reportAssert(kSource, kCheckNoPort);
+        DebugInfo::reportAssert(kDDSComSource, kCheckNoPort);
         return;
     }
     if (!openPort(request.portName)) {
-        DebugInfo::reportAssert(kSource, kCheckOpen);
+        DebugInfo::reportAssert(kDDSComSource, kCheckOpen);
         return;
     }
     configure(baudRate, parityCode, stopBitCode, dataBits);
@@ -150,13 +150,13 @@ void DDSCom::configure(std::int32_t baudRate, std::int32_t parityCode, std::int3
 {
     termios settings;
     if (::tcgetattr(m_port, &settings) != 0) {
-        DebugInfo::reportAssert(kSource, kCheckReadSettings);
+        DebugInfo::reportAssert(kDDSComSource, kCheckReadSettings);
         return;
     }
     speed_t speed = B0;
     tcflag_t size = 0;
     if (!baudCode(baudRate, speed) || !sizeFlag(dataBits, size)) {
-        DebugInfo::reportAssert(kSource, kCheckWriteSettings);
+        DebugInfo::reportAssert(kDDSComSource, kCheckWriteSettings);
         return;
     }
     ::cfmakeraw(&settings);
@@ -174,7 +174,7 @@ void DDSCom::configure(std::int32_t baudRate, std::int32_t parityCode, std::int3
     settings.c_cc[VMIN] = 0;
     settings.c_cc[VTIME] = 0;
     if (::tcsetattr(m_port, TCSANOW, &settings) != 0) {
-        DebugInfo::reportAssert(kSource, kCheckWriteSettings);
+        DebugInfo::reportAssert(kDDSComSource, kCheckWriteSettings);
     }
 }
 
@@ -283,6 +283,6 @@ void DDSCom::write(const void* bytes, std::int32_t count)
         return;
     }
     if (writeSome(bytes, count) != count) {
-        DebugInfo::reportAssert(kSource, kCheckWrite);
+        DebugInfo::reportAssert(kDDSComSource, kCheckWrite);
     }
 }

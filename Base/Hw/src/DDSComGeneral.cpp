@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr const char kSource[] = "DDSComGeneral";
+constexpr const char kDDSComGeneralSource[] = "DDSComGeneral";
 
 } // namespace
 
 std::int32_t DDSComGeneral::readTimeout(void* buffer, std::int32_t count, std::uint32_t milliseconds)
 {
     if (m_line == nullptr) {
-        DebugInfo::reportAssert(kSource, 96);
+        DebugInfo::reportAssert(kDDSComGeneralSource, 96);
         return -1;
     }
     return m_line->readTimeout(buffer, count, milliseconds);
@@ -20,7 +20,7 @@ std::int32_t DDSComGeneral::readTimeout(void* buffer, std::int32_t count, std::u
 std::int32_t DDSComGeneral::readAvailable(void* buffer, std::int32_t count)
 {
     if (m_line == nullptr) {
-        DebugInfo::reportAssert(kSource, 83);
+        DebugInfo::reportAssert(kDDSComGeneralSource, 83);
         return 0;
     }
     return m_line->readAvailable(buffer, count);
@@ -29,7 +29,7 @@ std::int32_t DDSComGeneral::readAvailable(void* buffer, std::int32_t count)
 std::int32_t DDSComGeneral::readByte()
 {
     if (m_line == nullptr) {
-        DebugInfo::reportAssert(kSource, 37);
+        DebugInfo::reportAssert(kDDSComGeneralSource, 37);
         return 0;
     }
     return m_line->readByte();
@@ -38,7 +38,7 @@ std::int32_t DDSComGeneral::readByte()
 std::int32_t DDSComGeneral::writeTimeout(const void* bytes, std::int32_t count, std::uint32_t milliseconds)
 {
     if (m_line == nullptr) {
-        DebugInfo::reportAssert(kSource, 62);
+        DebugInfo::reportAssert(kDDSComGeneralSource, 62);
         return -1;
     }
     return m_line->writeTimeout(bytes, count, milliseconds);
@@ -47,7 +47,7 @@ std::int32_t DDSComGeneral::writeTimeout(const void* bytes, std::int32_t count, 
 void DDSComGeneral::write(const void* bytes, std::int32_t count)
 {
     if (m_line == nullptr) {
-        DebugInfo::reportAssert(kSource, 50);
+        DebugInfo::reportAssert(kDDSComGeneralSource, 50);
         return;
     }
     m_line->write(bytes, count);

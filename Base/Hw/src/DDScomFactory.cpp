@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char kSource[] = "DDScomFactory";
+constexpr const char kDDScomFactorySource[] = "DDScomFactory";
 
 } // namespace
 
@@ -31,14 +31,14 @@ DDScomFactory::~DDScomFactory()
 DDSComGeneral* DDScomFactory::createPort(std::int32_t port)
 {
     if (port <= kLastPlatformPort) {
-        throw zel::assert::AssertGreaterFailure<long>(kSource, __LINE__, "port", port, kLastPlatformPort);
+        throw zel::assert::AssertGreaterFailure<long>(kDDScomFactorySource, __LINE__, "port", port, kLastPlatformPort);
     }
     MutexLock lock(m_mutex);
     if (m_general.contains(port)) {
-        throw zel::assert::AssertTrueFailure(kSource, __LINE__, "port");
+        throw zel::assert::AssertTrueFailure(kDDScomFactorySource, __LINE__, "port");
     }
     if (m_general.getCount() >= m_general.getCapacity()) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, port);
+        DebugInfo::reportAssertValue(kDDScomFactorySource, __LINE__, port);
         return nullptr;
     }
     DDSComGeneral* line = new DDSComGeneral;
@@ -49,7 +49,7 @@ DDSComGeneral* DDScomFactory::createPort(std::int32_t port)
 void DDScomFactory::enterPlatformPort(std::int32_t port, IDDSCom* line)
 {
     if (port < 0 || port > kLastPlatformPort) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, port);
+        DebugInfo::reportAssertValue(kDDScomFactorySource, __LINE__, port);
         return;
     }
     MutexLock lock(m_mutex);
@@ -70,7 +70,7 @@ IDDSCom* DDScomFactory::getPort(std::int32_t port)
         }
     }
     if (line == nullptr) {
-        throw zel::assert::AssertNotNullFailure(kSource, __LINE__, "port");
+        throw zel::assert::AssertNotNullFailure(kDDScomFactorySource, __LINE__, "port");
     }
     return line;
 }

@@ -10,7 +10,7 @@ namespace memory {
 
 namespace {
 
-const char kSource[] = "FlushingMemoryDevice";
+const char kFlushingMemoryDeviceSource[] = "FlushingMemoryDevice";
 
 std::uintptr_t pageSize()
 {
@@ -55,7 +55,7 @@ void FlushingMemoryDevice::flushRange(std::int64_t offset, std::int64_t length)
     const std::uintptr_t start = first - first % pageSize();
     const std::uintptr_t end = first + static_cast<std::uintptr_t>(length);
     if (::msync(reinterpret_cast<void*>(start), end - start, MS_SYNC) != 0) {
-        DebugInfo::reportAssert(kSource, 52);
+        DebugInfo::reportAssert(kFlushingMemoryDeviceSource, 52);
     }
 }
 

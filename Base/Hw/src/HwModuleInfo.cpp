@@ -9,7 +9,7 @@
 
 namespace {
 
-std::atomic<HwModuleInfo*> s_instance{nullptr};
+std::atomic<HwModuleInfo*> s_hwModuleInfo{nullptr};
 
 } // namespace
 
@@ -17,15 +17,15 @@ IHwModuleInfo::~IHwModuleInfo() = default;
 
 HwModuleInfo* HwModuleInfo::instance()
 {
-    HwModuleInfo* info = s_instance.load(std::memory_order_acquire);
+    HwModuleInfo* info = s_hwModuleInfo.load(std::memory_order_acquire);
     if (info != nullptr) {
         return info;
     }
     lockSingletonMutex();
-    info = s_instance.load(std::memory_order_acquire);
+    info = s_hwModuleInfo.load(std::memory_order_acquire);
     if (info == nullptr) {
         info = new HwModuleInfo(OSH_makeApplicationPath("MOD_INFO.TXT").c_str());
-        s_instance.store(info, std::memory_order_release);
+        s_hwModuleInfo.store(info, std::memory_order_release);
     }
     unlockSingletonMutex();
     return info;
@@ -33,7 +33,7 @@ HwModuleInfo* HwModuleInfo::instance()
 
 void HwModuleInfo::resetForTesting()
 {
-    delete s_instance.exchange(nullptr);
+    delete s_hwModuleInfo.exchange(nullptr);
 }
 
 HwModuleInfo::HwModuleInfo(const char* fileName) : m_partType(0)

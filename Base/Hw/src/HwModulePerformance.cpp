@@ -13,14 +13,14 @@
 
 namespace {
 
-const char kSource[] = "HwModulePerformance";
+const char kHwModulePerformanceSource[] = "HwModulePerformance";
 
 const char* const kEthernetNames[ETH_TYPE_COUNT] = {"No ethernet card", "3C905C_TX", "I82559ER", "R8139C",
                                                     "I82562",           "I8254X",    "I82575",   "R8168",
                                                     "Auto",             "Loopback"};
 const char* const kWlanNames[WLAN_TYPE_COUNT] = {"No WLAN card", "Ralink_2501_USB", "Ralink_2870_USB"};
 
-std::atomic<HwModulePerformance*> s_instance{nullptr};
+std::atomic<HwModulePerformance*> s_hwModulePerformance{nullptr};
 
 std::int32_t toNumber(const ZelString& text)
 {
@@ -38,7 +38,7 @@ std::int32_t backlightCode(const ZelString& text)
     if (text == "21KHZ") {
         return BL_21KHZ;
     }
-    DebugInfo::reportAssertFormatted(kSource, 142, "Unknown backlight frequency: %s", text.c_str());
+    DebugInfo::reportAssertFormatted(kHwModulePerformanceSource, 142, "Unknown backlight frequency: %s", text.c_str());
     return BL_UNKNOWN;
 }
 
@@ -83,16 +83,16 @@ struct HwModulePerformance::RawValues {
 
 HwModulePerformance* HwModulePerformance::instance()
 {
-    HwModulePerformance* performance = s_instance.load(std::memory_order_acquire);
+    HwModulePerformance* performance = s_hwModulePerformance.load(std::memory_order_acquire);
     if (performance != nullptr) {
         return performance;
     }
     lockSingletonMutex();
-    performance = s_instance.load(std::memory_order_acquire);
+    performance = s_hwModulePerformance.load(std::memory_order_acquire);
     if (performance == nullptr) {
         const ZelString path = OSH_makeApplicationPath("MOD_PERF.TXT");
         performance = new HwModulePerformance(path.c_str(), [] { return HwModuleInfo::instance()->getPartType(); });
-        s_instance.store(performance, std::memory_order_release);
+        s_hwModulePerformance.store(performance, std::memory_order_release);
     }
     unlockSingletonMutex();
     return performance;
@@ -100,7 +100,7 @@ HwModulePerformance* HwModulePerformance::instance()
 
 void HwModulePerformance::resetForTesting()
 {
-    delete s_instance.exchange(nullptr);
+    delete s_hwModulePerformance.exchange(nullptr);
 }
 
 HwModulePerformance::HwModulePerformance(const char* fileName, std::function<std::int32_t()> partType)

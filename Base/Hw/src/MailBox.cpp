@@ -16,7 +16,7 @@ namespace os {
 namespace {
 std::atomic<bool> g_limitWarning{false};
 
-void report(std::int32_t line)
+void reportMailBoxError(std::int32_t line)
 {
     DebugInfo::reportAssert(checks::kMailbox, line);
 }
@@ -59,13 +59,13 @@ MailBox::MailBox(std::int32_t mailSize, std::int32_t slotCount, std::int32_t tab
     }
     m_slots = new (std::nothrow) unsigned char*[static_cast<std::size_t>(slotCount)]();
     if (m_slots == nullptr) {
-        report(checks::kSlotArray);
+        reportMailBoxError(checks::kSlotArray);
         return;
     }
     for (std::int32_t i = 0; i < slotCount; ++i) {
         m_slots[i] = new (std::nothrow) unsigned char[static_cast<std::size_t>(mailSize)]();
         if (m_slots[i] == nullptr) {
-            report(checks::kSlotArray);
+            reportMailBoxError(checks::kSlotArray);
             return;
         }
     }
@@ -78,7 +78,7 @@ MailBox::MailBox(std::int32_t mailSize, std::int32_t slotCount, std::int32_t tab
         }
     }
     if (!m_conditionsReady) {
-        report(checks::kBoxSemaphore);
+        reportMailBoxError(checks::kBoxSemaphore);
         return;
     }
     m_ready = true;
@@ -142,7 +142,7 @@ WaitResult MailBox::awaitLocked(bool forMail, std::uint32_t milliseconds)
 bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
 {
     if (message == nullptr) {
-        report(checks::kNullMessage);
+        reportMailBoxError(checks::kNullMessage);
         return false;
     }
     // The limit report prints, and printing may post into this very box: it
@@ -153,7 +153,7 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
         const WaitResult waited = awaitLocked(false, milliseconds);
         if (waited != WaitResult::Obtained) {
             if (waited == WaitResult::Failed) {
-                report(checks::kSendWait);
+                reportMailBoxError(checks::kSendWait);
             }
             return false;
         }
@@ -191,7 +191,7 @@ bool MailBox::send(const void* message, bool urgent, std::uint32_t milliseconds)
 bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
 {
     if (buffer == nullptr) {
-        report(checks::kNullMessage);
+        reportMailBoxError(checks::kNullMessage);
         return false;
     }
     bool below = false;
@@ -200,7 +200,7 @@ bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
         const WaitResult waited = awaitLocked(true, milliseconds);
         if (waited != WaitResult::Obtained) {
             if (waited == WaitResult::Failed) {
-                report(checks::kReceiveWait);
+                reportMailBoxError(checks::kReceiveWait);
             }
             return false;
         }
@@ -215,7 +215,7 @@ bool MailBox::receive(void* buffer, std::uint32_t milliseconds)
         std::memcpy(buffer, m_slots[i], static_cast<std::size_t>(m_mailSize));
     }
     if (pthread_cond_signal(&m_slotFree) != 0) {
-        report(checks::kReceiveSignal);
+        reportMailBoxError(checks::kReceiveSignal);
     }
     if (below) {
         reportLimit(checks::kBelowLimit, checks::kBelowLimitName, checks::kBelowLimitOwner,

@@ -9,7 +9,7 @@ namespace zel {
 namespace hw {
 
 namespace {
-constexpr std::size_t kLineBuffer = 100;
+constexpr std::size_t kModuleLineBuffer = 100;
 }
 
 ModuleFileReader::ModuleFileReader(const char* fileName, const char* delimiters, bool squeeze)
@@ -27,7 +27,7 @@ ModuleFileReader::~ModuleFileReader() = default;
 bool ModuleFileReader::nextLine()
 {
     std::string line;
-    if (!m_reader.readLine(line, kLineBuffer)) {
+    if (!m_reader.readLine(line, kModuleLineBuffer)) {
         m_line.reset();
         return false;
     }

@@ -11,11 +11,11 @@
 
 namespace {
 
-const char kSource[] = "NvRam";
+const char kNvRamSource[] = "NvRam";
 const char kAllocationFailed[] = "Allocation failed!";
 
 std::atomic<std::int32_t> s_maxItems{NvRam::kDefaultMaxItems};
-std::atomic<NvRam*> s_instance{nullptr};
+std::atomic<NvRam*> s_nvRam{nullptr};
 
 // The journal header as words: element count, bank, offset, length,
 // checksum, state.
@@ -52,15 +52,15 @@ std::uint32_t journalChecksum(const JournalHeader& header, const unsigned char* 
 
 NvRam* NvRam::instance()
 {
-    NvRam* nvRam = s_instance.load(std::memory_order_acquire);
+    NvRam* nvRam = s_nvRam.load(std::memory_order_acquire);
     if (nvRam != nullptr) {
         return nvRam;
     }
     lockSingletonMutex();
-    nvRam = s_instance.load(std::memory_order_acquire);
+    nvRam = s_nvRam.load(std::memory_order_acquire);
     if (nvRam == nullptr) {
         nvRam = new NvRam(DDNVRam::instance()->getDevice(0));
-        s_instance.store(nvRam, std::memory_order_release);
+        s_nvRam.store(nvRam, std::memory_order_release);
     }
     unlockSingletonMutex();
     return nvRam;
@@ -69,7 +69,7 @@ NvRam* NvRam::instance()
 void NvRam::setMaxItems(std::int32_t count)
 {
     if (count < 0) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, count);
+        DebugInfo::reportAssertValue(kNvRamSource, __LINE__, count);
         return;
     }
     s_maxItems.store(count);
@@ -94,7 +94,7 @@ NvRam::NvRam(zel::memory::IMemoryDevice* device)
       m_fillLevels()
 {
     if (m_device == nullptr) {
-        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Default NVRAM not supported");
+        DebugInfo::reportAssertFormatted(kNvRamSource, __LINE__, "Default NVRAM not supported");
         return;
     }
     m_bankSize = static_cast<std::int32_t>(m_device->getBlockSize());
@@ -143,13 +143,13 @@ std::int32_t NvRam::allocate(std::int32_t elementSize, std::int32_t elementCount
         MutexLock lock(m_mutex);
         const std::int64_t size = static_cast<std::int64_t>(elementSize) * elementCount;
         if (m_itemCount.load() >= m_maxItems) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, m_itemCount.load());
-            DebugInfo::reportAssertFormatted(kSource, __LINE__, kAllocationFailed);
+            DebugInfo::reportAssertValue(kNvRamSource, __LINE__, m_itemCount.load());
+            DebugInfo::reportAssertFormatted(kNvRamSource, __LINE__, kAllocationFailed);
             return -1;
         }
         if (elementSize < 0 || elementCount < 0 || size > m_bankSize - kJournalHeaderBytes) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(size > 0x7FFFFFFF ? -1 : size));
-            DebugInfo::reportAssertFormatted(kSource, __LINE__, kAllocationFailed);
+            DebugInfo::reportAssertValue(kNvRamSource, __LINE__, static_cast<std::int32_t>(size > 0x7FFFFFFF ? -1 : size));
+            DebugInfo::reportAssertFormatted(kNvRamSource, __LINE__, kAllocationFailed);
             return -1;
         }
         std::int32_t bank = 0;
@@ -157,8 +157,8 @@ std::int32_t NvRam::allocate(std::int32_t elementSize, std::int32_t elementCount
             ++bank;
         }
         if (bank >= itemBanks()) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(size));
-            DebugInfo::reportAssertFormatted(kSource, __LINE__, kAllocationFailed);
+            DebugInfo::reportAssertValue(kNvRamSource, __LINE__, static_cast<std::int32_t>(size));
+            DebugInfo::reportAssertFormatted(kNvRamSource, __LINE__, kAllocationFailed);
             return -1;
         }
         index = m_itemCount.load();
@@ -181,12 +181,12 @@ bool NvRam::locate(std::int32_t index, std::int32_t element, bool whole, std::in
                    int line) const
 {
     if (!validIndex(index)) {
-        DebugInfo::reportAssertValue(kSource, line, index);
+        DebugInfo::reportAssertValue(kNvRamSource, line, index);
         return false;
     }
     const Item& item = m_items[index];
     if (!whole && (element < 0 || element >= item.elementCount)) {
-        DebugInfo::reportAssertValue(kSource, line, element);
+        DebugInfo::reportAssertValue(kNvRamSource, line, element);
         return false;
     }
     offset = item.offset + (whole ? 0 : element * item.elementSize);
@@ -264,7 +264,7 @@ bool NvRam::matches(std::int32_t index, std::int32_t elementSize, std::int32_t e
 const NvRam::Item& NvRam::sized(std::int32_t index, int line) const
 {
     if (!validIndex(index)) {
-        throw zel::assert::AssertLessFailure<long>(kSource, line, "index", index, m_itemCount.load());
+        throw zel::assert::AssertLessFailure<long>(kNvRamSource, line, "index", index, m_itemCount.load());
     }
     return m_items[index];
 }

@@ -10,7 +10,7 @@ namespace zel {
 namespace memory {
 
 namespace {
-const char kSource[] = "NvRamProxy";
+const char kNvRamProxySource[] = "NvRamProxy";
 }
 
 NvRamProxy::NvRamProxy(IMemory& nvRam, IMemory& ram, INvRamUpdater& updater, std::unique_ptr<ZelMutexBase> mutex,
@@ -23,7 +23,7 @@ std::int32_t NvRamProxy::nvRamAreaOf(std::int32_t area, std::int32_t line) const
 {
     std::int32_t nvRamArea = -1;
     if (!m_areas.find(area, nvRamArea)) {
-        throw zel::assert::AssertTrueFailure(kSource, line, "item does not exist");
+        throw zel::assert::AssertTrueFailure(kNvRamProxySource, line, "item does not exist");
     }
     return nvRamArea;
 }
@@ -35,7 +35,7 @@ std::int32_t NvRamProxy::allocate(std::int32_t elementSize, std::int32_t element
     {
         MutexLock lock(m_mutex.get());
         if (m_areas.getCount() >= m_areas.getCapacity()) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(m_areas.getCapacity()));
+            DebugInfo::reportAssertValue(kNvRamProxySource, __LINE__, static_cast<std::int32_t>(m_areas.getCapacity()));
             return -1;
         }
         ramArea = m_ram.allocate(elementSize, elementCount, initialData);
@@ -50,7 +50,7 @@ std::int32_t NvRamProxy::allocate(std::int32_t elementSize, std::int32_t element
         IMemoryPool& pool = m_updater.getBufferPool();
         void* buffer = pool.allocate(static_cast<std::size_t>(size));
         if (buffer == nullptr) {
-            DebugInfo::reportAssert(kSource, __LINE__);
+            DebugInfo::reportAssert(kNvRamProxySource, __LINE__);
             return ramArea;
         }
         if (m_nvRam.read(nvRamArea, buffer)) {

@@ -16,7 +16,7 @@
 namespace {
 
 const char kCurrentDirectory[] = ".\\";
-const char kSource[] = "os_shell_nt_shared";
+const char kOshApplicationFoldersSource[] = "os_shell_nt_shared";
 
 struct DiskFolders {
     bool done = false;
@@ -103,7 +103,7 @@ const char* OSH_getSlot2Path()
 const char* OSH_getDataDiskPath()
 {
     if (!folders().hasDataDisk) {
-        DebugInfo::reportAssert(kSource, 1317);
+        DebugInfo::reportAssert(kOshApplicationFoldersSource, 1317);
         return "";
     }
     return folders().dataDisk.c_str();
@@ -133,7 +133,7 @@ const char* OSH_getDiskPath(int disk)
 bool OSH_isSlotMediumPresent(int slot)
 {
     if (slot < 0 || slot > 1) {
-        DebugInfo::reportAssertValue(kSource, 1331, slot);
+        DebugInfo::reportAssertValue(kOshApplicationFoldersSource, 1331, slot);
         return false;
     }
     struct stat status;
@@ -144,7 +144,7 @@ bool OSH_isSlotMediumPresent(int slot)
 void OSH_setSlotMediumPresent(int slot, bool present)
 {
     if (slot < 0 || slot > 1) {
-        DebugInfo::reportAssertValue(kSource, 1341, slot);
+        DebugInfo::reportAssertValue(kOshApplicationFoldersSource, 1341, slot);
         return;
     }
     s_slotPresent[slot].store(present ? 1 : 0);
@@ -153,22 +153,22 @@ void OSH_setSlotMediumPresent(int slot, bool present)
 void OSH_writeDiskMarkerFile(int disk, const char* name)
 {
     if (disk < 1 || disk > 4) {
-        DebugInfo::reportAssertValue(kSource, 1643, disk);
+        DebugInfo::reportAssertValue(kOshApplicationFoldersSource, 1643, disk);
         return;
     }
     if (disk == 1) {
-        DebugInfo::reportAssert(kSource, 1630);
+        DebugInfo::reportAssert(kOshApplicationFoldersSource, 1630);
         return;
     }
     if (disk == 4 && !OSH_hasDataDisk()) {
-        DebugInfo::reportAssert(kSource, 1638);
+        DebugInfo::reportAssert(kOshApplicationFoldersSource, 1638);
         return;
     }
     const std::string text = name != nullptr ? name : "";
     const std::string path = zel::hw::toNativePath(std::string(OSH_getDiskPath(disk)) + text + ".txt");
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
-        DebugInfo::reportAssert(kSource, 1654);
+        DebugInfo::reportAssert(kOshApplicationFoldersSource, 1654);
         return;
     }
     const std::string content = text + "\n\r";

@@ -13,7 +13,7 @@ namespace memory {
 
 namespace {
 
-const char kSource[] = "ReservedNvRam";
+const char kReservedNvRamSource[] = "ReservedNvRam";
 
 std::atomic<ReservedNvRamImple*> s_imple{nullptr};
 
@@ -23,7 +23,7 @@ ReservedNvRamImple::ReservedNvRamImple(FlushingMemoryDevice* device, std::unique
     : m_device(device), m_mutex(std::move(mutex)), m_areaCount(0), m_bytesUsed(0), m_areas()
 {
     if (m_device == nullptr) {
-        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Reserved NVRAM not supported");
+        DebugInfo::reportAssertFormatted(kReservedNvRamSource, __LINE__, "Reserved NVRAM not supported");
     }
 }
 
@@ -49,16 +49,16 @@ std::int32_t ReservedNvRamImple::allocate(std::int32_t elementSize, std::int32_t
 {
     MutexLock lock(m_mutex.get());
     if (m_device == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kReservedNvRamSource, __LINE__);
         return -1;
     }
     if (m_areaCount >= MAX_AREAS) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, m_areaCount);
+        DebugInfo::reportAssertValue(kReservedNvRamSource, __LINE__, m_areaCount);
         return -1;
     }
     const std::int64_t bytes = static_cast<std::int64_t>(elementSize) * elementCount;
     if (elementSize <= 0 || elementCount <= 0 || bytes > m_device->getSize() - m_bytesUsed) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(bytes > 0x7FFFFFFF ? -1 : bytes));
+        DebugInfo::reportAssertValue(kReservedNvRamSource, __LINE__, static_cast<std::int32_t>(bytes > 0x7FFFFFFF ? -1 : bytes));
         return -1;
     }
     const std::int32_t area = m_areaCount;
@@ -79,7 +79,7 @@ bool ReservedNvRamImple::validArea(std::int32_t area) const
 void ReservedNvRamImple::throwUnlessArea(std::int32_t area, std::int32_t line) const
 {
     if (!validArea(area)) {
-        throw zel::assert::AssertLessFailure<long>(kSource, line, "area", area, m_areaCount);
+        throw zel::assert::AssertLessFailure<long>(kReservedNvRamSource, line, "area", area, m_areaCount);
     }
 }
 
@@ -87,12 +87,12 @@ bool ReservedNvRamImple::transfer(std::int32_t area, std::int32_t element, bool 
                                   const void* source)
 {
     if (!validArea(area)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, area);
+        DebugInfo::reportAssertValue(kReservedNvRamSource, __LINE__, area);
         return false;
     }
     const Area& entry = m_areas[area];
     if (!whole && (element < 0 || element >= entry.elementCount)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, element);
+        DebugInfo::reportAssertValue(kReservedNvRamSource, __LINE__, element);
         return false;
     }
     const std::int32_t offset = entry.offset + (whole ? 0 : element * entry.elementSize);

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kSource[] = "file_shell_nt";
+const char kFileShellDirectoriesSource[] = "file_shell_nt";
 constexpr std::size_t kMaxRemovePath = 1000;
 constexpr std::size_t kCurrentDirectorySize = 260;
 
@@ -79,7 +79,7 @@ bool isDotEntry(const std::string& name)
 bool removeEmptyFolder(const std::string& native)
 {
     if (::rmdir(native.c_str()) != 0) {
-        DebugInfo::reportAssertValue(kSource, 104, errno);
+        DebugInfo::reportAssertValue(kFileShellDirectoriesSource, 104, errno);
         return false;
     }
     return true;
@@ -102,7 +102,7 @@ bool removeTree(const std::string& native)
         }
         const std::string full = native + "/" + name;
         if (full.size() > kMaxRemovePath) {
-            DebugInfo::reportAssert(kSource, 127);
+            DebugInfo::reportAssert(kFileShellDirectoriesSource, 127);
             removed = false;
             break;
         }
@@ -133,7 +133,7 @@ bool FSH_createDirectory(const char* path)
     if (error == EEXIST && ::stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
         return true;
     }
-    DebugInfo::reportAssertValue(kSource, 86, error);
+    DebugInfo::reportAssertValue(kFileShellDirectoriesSource, 86, error);
     return false;
 }
 
@@ -146,7 +146,7 @@ bool FSH_removeDirectory(const char* path, bool recursive)
     struct stat status;
     if (recursive && ::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
         // Emptying a link would empty the folder it points to.
-        DebugInfo::reportAssertValue(kSource, 104, ENOTDIR);
+        DebugInfo::reportAssertValue(kFileShellDirectoriesSource, 104, ENOTDIR);
         return false;
     }
     return recursive ? removeTree(folder) : removeEmptyFolder(folder);
@@ -161,7 +161,7 @@ bool FSH_getCurrentDirectory(ZelString& directory)
 {
     char buffer[kCurrentDirectorySize];
     if (::getcwd(buffer, sizeof buffer) == nullptr) {
-        DebugInfo::reportAssert(kSource, 593);
+        DebugInfo::reportAssert(kFileShellDirectoriesSource, 593);
         return false;
     }
     directory = buffer;

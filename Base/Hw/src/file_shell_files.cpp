@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kSource[] = "file_shell_nt";
+const char kFileShellFilesSource[] = "file_shell_nt";
 
 struct OpenFile {
     int descriptor;
@@ -75,7 +75,7 @@ FSH_Handle FSH_open(const char* path, int mode)
         flags = O_WRONLY | O_CREAT | O_APPEND;
         break;
     default:
-        DebugInfo::reportAssert(kSource, 666);
+        DebugInfo::reportAssert(kFileShellFilesSource, 666);
         return nullptr;
     }
     std::string native = (flags & O_CREAT) != 0 ? zel::hw::fsh::resolveForCreation(path) : zel::hw::fsh::resolve(path);

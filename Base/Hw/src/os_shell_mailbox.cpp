@@ -22,7 +22,7 @@ namespace {
 OSH_Mailbox g_boxes[OSH_MAX_MAILBOXES];
 std::atomic<std::int32_t> g_boxCount{0};
 
-void report(std::int32_t line)
+void reportMailboxShellError(std::int32_t line)
 {
     DebugInfo::reportAssert(checks::kShell, line);
 }
@@ -35,7 +35,7 @@ OSH_Mailbox createBox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t s
         ShellLock lock;
         const std::int32_t index = g_boxCount.load();
         if (index >= OSH_MAX_MAILBOXES) {
-            report(fullTableLine);
+            reportMailboxShellError(fullTableLine);
         } else if (mailSize < 1 || slotCount < 1) {
             ZEL_REPORT_ASSERT();
         } else {
@@ -60,7 +60,7 @@ bool send(OSH_Mailbox box, const void* message, bool urgent, std::uint32_t milli
           std::int32_t nullLine)
 {
     if (box == nullptr) {
-        report(nullLine);
+        reportMailboxShellError(nullLine);
         return false;
     }
     return box->send(message, urgent, milliseconds);
@@ -69,7 +69,7 @@ bool send(OSH_Mailbox box, const void* message, bool urgent, std::uint32_t milli
 bool receive(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds, std::int32_t nullLine)
 {
     if (box == nullptr) {
-        report(nullLine);
+        reportMailboxShellError(nullLine);
         return false;
     }
     return box->receive(buffer, milliseconds);
@@ -166,7 +166,7 @@ bool OSH_tryReceiveMail(OSH_Mailbox box, void* buffer)
 std::int32_t OSH_getMailCount(OSH_Mailbox box)
 {
     if (box == nullptr) {
-        report(checks::kMailCountNull);
+        reportMailboxShellError(checks::kMailCountNull);
         return 0;
     }
     return box->getCount();
@@ -175,7 +175,7 @@ std::int32_t OSH_getMailCount(OSH_Mailbox box)
 std::int32_t OSH_getMaxMailCount(OSH_Mailbox box)
 {
     if (box == nullptr) {
-        report(checks::kMaxMailCountNull);
+        reportMailboxShellError(checks::kMaxMailCountNull);
         return 0;
     }
     return box->getMaxCount();
@@ -184,7 +184,7 @@ std::int32_t OSH_getMaxMailCount(OSH_Mailbox box)
 std::int32_t OSH_getMailboxSize(OSH_Mailbox box)
 {
     if (box == nullptr) {
-        report(checks::kMailboxSizeNull);
+        reportMailboxShellError(checks::kMailboxSizeNull);
         return 0;
     }
     return box->getSlotCount();

@@ -16,7 +16,7 @@ namespace checks = zel::os::checks;
 
 namespace {
 
-void report(std::int32_t line)
+void reportSyncError(std::int32_t line)
 {
     DebugInfo::reportAssert(checks::kShell, line);
 }
@@ -36,7 +36,7 @@ T* makeReady(Args... args)
 bool timedResult(WaitResult result, std::int32_t line)
 {
     if (result == WaitResult::Failed) {
-        report(line);
+        reportSyncError(line);
     }
     return result == WaitResult::Obtained;
 }
@@ -82,19 +82,19 @@ void OSH_leaveCriticalSection(OSH_CriticalSection handle)
 void OSH_createMutex(OSH_Mutex* handle, const char* /*name*/)
 {
     if (handle == nullptr) {
-        report(checks::kCreateMutex);
+        reportSyncError(checks::kCreateMutex);
         return;
     }
     *handle = makeReady<RecursiveMutex>();
     if (*handle == nullptr) {
-        report(checks::kCreateMutex);
+        reportSyncError(checks::kCreateMutex);
     }
 }
 
 void OSH_deleteMutex(OSH_Mutex handle)
 {
     if (handle == nullptr) {
-        report(checks::kDeleteMutex);
+        reportSyncError(checks::kDeleteMutex);
         return;
     }
     delete handle;
@@ -103,14 +103,14 @@ void OSH_deleteMutex(OSH_Mutex handle)
 void OSH_lockMutex(OSH_Mutex handle)
 {
     if (handle == nullptr || !handle->lock()) {
-        report(checks::kLockMutex);
+        reportSyncError(checks::kLockMutex);
     }
 }
 
 bool OSH_lockMutexTimeout(OSH_Mutex handle, std::uint32_t milliseconds)
 {
     if (handle == nullptr) {
-        report(checks::kLockMutexTimeout);
+        reportSyncError(checks::kLockMutexTimeout);
         return false;
     }
     return timedResult(handle->lock(milliseconds), checks::kLockMutexTimeout);
@@ -119,22 +119,22 @@ bool OSH_lockMutexTimeout(OSH_Mutex handle, std::uint32_t milliseconds)
 void OSH_unlockMutex(OSH_Mutex handle)
 {
     if (handle == nullptr || !handle->unlock()) {
-        report(checks::kUnlockMutex);
+        reportSyncError(checks::kUnlockMutex);
     }
 }
 
 void OSH_createSemaphore(OSH_Semaphore* handle, std::int32_t initialCount)
 {
     if (handle == nullptr) {
-        report(checks::kCreateSemaphore);
+        reportSyncError(checks::kCreateSemaphore);
         return;
     }
     if (initialCount < 0 || initialCount > OSH_MAX_SEMAPHORE_COUNT) {
-        report(checks::kSemaphoreCount);
+        reportSyncError(checks::kSemaphoreCount);
     }
     *handle = makeReady<CountingSemaphore>(initialCount, OSH_MAX_SEMAPHORE_COUNT);
     if (*handle == nullptr) {
-        report(checks::kCreateSemaphore);
+        reportSyncError(checks::kCreateSemaphore);
     }
 }
 
@@ -147,7 +147,7 @@ void OSH_createNamedSemaphore(OSH_Semaphore* handle, std::int32_t initialCount,
 void OSH_deleteSemaphore(OSH_Semaphore handle)
 {
     if (handle == nullptr) {
-        report(checks::kDeleteSemaphore);
+        reportSyncError(checks::kDeleteSemaphore);
         return;
     }
     delete handle;
@@ -156,14 +156,14 @@ void OSH_deleteSemaphore(OSH_Semaphore handle)
 void OSH_waitSemaphore(OSH_Semaphore handle)
 {
     if (handle == nullptr || handle->wait(OSH_INFINITE) != WaitResult::Obtained) {
-        report(checks::kWaitSemaphore);
+        reportSyncError(checks::kWaitSemaphore);
     }
 }
 
 bool OSH_waitSemaphoreTimeout(OSH_Semaphore handle, std::uint32_t milliseconds)
 {
     if (handle == nullptr) {
-        report(checks::kWaitSemaphoreTimeout);
+        reportSyncError(checks::kWaitSemaphoreTimeout);
         return false;
     }
     return timedResult(handle->wait(milliseconds), checks::kWaitSemaphoreTimeout);
@@ -172,26 +172,26 @@ bool OSH_waitSemaphoreTimeout(OSH_Semaphore handle, std::uint32_t milliseconds)
 void OSH_signalSemaphore(OSH_Semaphore handle)
 {
     if (handle == nullptr || !handle->signal()) {
-        report(checks::kSignalSemaphore);
+        reportSyncError(checks::kSignalSemaphore);
     }
 }
 
 void OSH_createEvent(OSH_Event* handle, const char* /*name*/)
 {
     if (handle == nullptr) {
-        report(checks::kCreateEvent);
+        reportSyncError(checks::kCreateEvent);
         return;
     }
     *handle = makeReady<ManualResetEvent>();
     if (*handle == nullptr) {
-        report(checks::kCreateEvent);
+        reportSyncError(checks::kCreateEvent);
     }
 }
 
 void OSH_deleteEvent(OSH_Event handle)
 {
     if (handle == nullptr) {
-        report(checks::kDeleteEvent);
+        reportSyncError(checks::kDeleteEvent);
         return;
     }
     delete handle;
@@ -200,14 +200,14 @@ void OSH_deleteEvent(OSH_Event handle)
 void OSH_waitEvent(OSH_Event handle)
 {
     if (handle == nullptr || handle->wait(OSH_INFINITE) != WaitResult::Obtained) {
-        report(checks::kWaitEvent);
+        reportSyncError(checks::kWaitEvent);
     }
 }
 
 bool OSH_waitEventTimeout(OSH_Event handle, std::uint32_t milliseconds)
 {
     if (handle == nullptr) {
-        report(checks::kWaitEventTimeout);
+        reportSyncError(checks::kWaitEventTimeout);
         return false;
     }
     return timedResult(handle->wait(milliseconds), checks::kWaitEventTimeout);
@@ -216,7 +216,7 @@ bool OSH_waitEventTimeout(OSH_Event handle, std::uint32_t milliseconds)
 bool OSH_isEventSet(OSH_Event handle)
 {
     if (handle == nullptr) {
-        report(checks::kIsEventSet);
+        reportSyncError(checks::kIsEventSet);
         return false;
     }
     return timedResult(handle->wait(0), checks::kIsEventSet);
@@ -225,20 +225,20 @@ bool OSH_isEventSet(OSH_Event handle)
 void OSH_setEvent(OSH_Event handle)
 {
     if (handle == nullptr || !handle->set()) {
-        report(checks::kSetEvent);
+        reportSyncError(checks::kSetEvent);
     }
 }
 
 void OSH_resetEvent(OSH_Event handle)
 {
     if (handle == nullptr || !handle->reset()) {
-        report(checks::kResetEvent);
+        reportSyncError(checks::kResetEvent);
     }
 }
 
 void OSH_pulseEvent(OSH_Event handle)
 {
     if (handle == nullptr || !handle->pulse()) {
-        report(checks::kPulseEvent);
+        reportSyncError(checks::kPulseEvent);
     }
 }

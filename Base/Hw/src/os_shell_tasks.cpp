@@ -34,7 +34,7 @@ namespace {
 std::atomic<bool> g_initialised{false};
 std::atomic<bool> g_quiet{false};
 
-void report(std::int32_t line)
+void reportTaskError(std::int32_t line)
 {
     DebugInfo::reportAssert(checks::kShell, line);
 }
@@ -121,7 +121,7 @@ int OSH_init(const char* applicationName, bool createFolders)
     OSH_initDisks(applicationName, createFolders);
     ShellLock lock;
     if (g_initialised.load()) {
-        report(checks::kInitAgain);
+        reportTaskError(checks::kInitAgain);
         return 0;
     }
     // Never destroyed: time stamps may be taken until the very end.
@@ -141,16 +141,16 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
 {
     ShellLock lock;
     if (!g_initialised.load()) {
-        report(checks::kCreateNotInitialised);
+        reportTaskError(checks::kCreateNotInitialised);
         return 0;
     }
     const std::int32_t index = nextFreeTaskIndex();
     if (index >= OSH_MAX_TASKS) {
-        report(checks::kCreateTableFull);
+        reportTaskError(checks::kCreateTableFull);
         return 0;
     }
     if (entry == nullptr) {
-        report(checks::kCreateThread);
+        reportTaskError(checks::kCreateThread);
         return 0;
     }
     if (name == nullptr) {
@@ -169,7 +169,7 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
     pthread_t thread{};
     if (gate == nullptr || record == nullptr || !gate->init() || !record->born.init() ||
         !createHeldThread(*record, stackSize, thread)) {
-        report(checks::kCreateThread);
+        reportTaskError(checks::kCreateThread);
         delete record;
         delete gate;
         task.name[0] = '\0';
@@ -177,7 +177,7 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
     }
     if (priority == 0 &&
         !applyNice(record->threadId, OSH_getBandNice(OSH_BAND_BELOW_NORMAL))) {
-        report(checks::kCreateBelowNormal);
+        reportTaskError(checks::kCreateBelowNormal);
     }
     task.thread = thread;
     task.priority = priority;
@@ -200,7 +200,7 @@ void OSH_start()
     for (std::int32_t index = 1; index < next; ++index) {
         TaskEntry& task = taskEntry(index);
         if (task.startLater == 0 && !task.gate->set()) {
-            report(checks::kStartResume);
+            reportTaskError(checks::kStartResume);
         }
     }
 }
@@ -209,11 +209,11 @@ void OSH_resumeTask(std::int32_t taskIndex)
 {
     ShellLock lock;
     if (!isTaskIndex(taskIndex)) {
-        report(checks::kResumeUnknown);
+        reportTaskError(checks::kResumeUnknown);
         return;
     }
     if (!taskEntry(taskIndex).gate->set()) {
-        report(checks::kResume);
+        reportTaskError(checks::kResume);
     }
 }
 

@@ -14,7 +14,7 @@ const std::string kTopRight = "\u2510";
 const std::string kBottomLeft = "\u2514";
 const std::string kBottomRight = "\u2518";
 const std::string kHorizontal = "\u2500";
-const std::string kVertical = "\u2502";
+const std::string kCprinVertical = "\u2502";
 
 std::string repeat(const std::string& text, int count)
 {
@@ -34,11 +34,11 @@ TEST(CprinTest, WindowFrameTitleAndInteriorPositions)
     Cprin_putChar(window, 0, 0, 'x');
     Cprin_writeString(window, 3, 10, "abc");
     EXPECT_EQ(Cprin_getScreenRow(0), kTopLeft + kHorizontal + "T" + repeat(kHorizontal, 76) + kTopRight);
-    EXPECT_EQ(Cprin_getScreenRow(1), kVertical + "x" + std::string(77, ' ') + kVertical);
-    EXPECT_EQ(Cprin_getScreenRow(11), kVertical + "   abc" + std::string(72, ' ') + kVertical);
+    EXPECT_EQ(Cprin_getScreenRow(1), kCprinVertical + "x" + std::string(77, ' ') + kCprinVertical);
+    EXPECT_EQ(Cprin_getScreenRow(11), kCprinVertical + "   abc" + std::string(72, ' ') + kCprinVertical);
     EXPECT_EQ(Cprin_getScreenRow(12), kBottomLeft + repeat(kHorizontal, 78) + kBottomRight);
     Cprin_clearArea(window, 3, 10, 2);
-    EXPECT_EQ(Cprin_getScreenRow(11), kVertical + "     c" + std::string(72, ' ') + kVertical);
+    EXPECT_EQ(Cprin_getScreenRow(11), kCprinVertical + "     c" + std::string(72, ' ') + kCprinVertical);
     EXPECT_EQ(Cprin_createWindow(2, 14, 10, 16, "Second"), 1);
 }
 
@@ -51,7 +51,7 @@ TEST(CprinTest, PlainModeWritesTheScreenAsLinesWhenChanged)
     const std::vector<std::string> frame = screen.lastFrame();
     ASSERT_EQ(frame.size(), 25u);
     EXPECT_EQ(frame[0], kTopLeft + kHorizontal + "W" + repeat(kHorizontal, 2) + kTopRight);
-    EXPECT_EQ(frame[1], kVertical + "    " + kVertical);
+    EXPECT_EQ(frame[1], kCprinVertical + "    " + kCprinVertical);
     EXPECT_EQ(frame[3], "");
     const std::string before = screen.output();
     Cprin_present();

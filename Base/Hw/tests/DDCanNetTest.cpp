@@ -17,7 +17,7 @@
 namespace {
 
 const DDCanConfiguration kMachineConfiguration{{3, 9, 4, 3}};
-const std::uint32_t kWaitMs = 10000;
+const std::uint32_t kCanWaitMs = 10000;
 
 int endedWith = 0;
 void recordEnd(int exitCode)
@@ -86,7 +86,7 @@ TEST_F(DDCanNetBusTest, FramesTravelBothWaysIntactBetweenTwoPrograms)
     for (const auto& [id, bytes] : frames) {
         ASSERT_EQ(m_peer.ask("send " + std::to_string(id) + " " + hexOf(bytes), "sent"), "sent ok");
         DDCanFrame in{};
-        ASSERT_TRUE(OSH_receiveMailTimeout(m_net.mailbox(), &in, kWaitMs));
+        ASSERT_TRUE(OSH_receiveMailTimeout(m_net.mailbox(), &in, kCanWaitMs));
         EXPECT_EQ(in.id, id);
         ASSERT_EQ(in.length, bytes.size());
         EXPECT_EQ(std::vector<std::uint8_t>(in.data, in.data + in.length), bytes);
@@ -121,7 +121,7 @@ TEST_F(DDCanNetBusTest, AFullMailboxHoldsTheNextFrameBackUntilOneIsTaken)
     ASSERT_TRUE(SimulationSpace::eventually(
         [&] { return OSH_getMailCount(m_net.mailbox()) == DDCanNet::kMailboxFrames; }));
     for (std::uint32_t expected = 1; expected <= 1500; ++expected) {
-        ASSERT_TRUE(OSH_receiveMailTimeout(m_net.mailbox(), &in, kWaitMs));
+        ASSERT_TRUE(OSH_receiveMailTimeout(m_net.mailbox(), &in, kCanWaitMs));
         ASSERT_EQ(sequenceOf(in), expected);
     }
 }

@@ -37,7 +37,7 @@ const char kLoop[] =
     "  </Pair>\n"
     "</RS232Connections>\n";
 
-const std::uint32_t kWaitMs = 10000;
+const std::uint32_t kSComWaitMs = 10000;
 
 // The socket at which the two ends of the pair "Loop" meet, as the library
 // names it: an abstract local name.
@@ -106,10 +106,10 @@ TEST_F(DDSComTest, TwoEndsOfAPairExchangeBytes)
     const unsigned char out[] = {'h', 'i', '\r', '\n', 0x03, 0x00, 0xFF, 0x7F};
     a->write(out, sizeof out);
     unsigned char in[sizeof out] = {};
-    ASSERT_EQ(b->readTimeout(in, sizeof in, kWaitMs), static_cast<std::int32_t>(sizeof out));
+    ASSERT_EQ(b->readTimeout(in, sizeof in, kSComWaitMs), static_cast<std::int32_t>(sizeof out));
     EXPECT_EQ(std::memcmp(in, out, sizeof out), 0);
 
-    EXPECT_EQ(b->writeTimeout("ok", 2, kWaitMs), 2);
+    EXPECT_EQ(b->writeTimeout("ok", 2, kSComWaitMs), 2);
     EXPECT_EQ(a->readByte(), 'o');
     EXPECT_EQ(a->readByte(), 'k');
 
@@ -135,7 +135,7 @@ TEST_F(DDSComTest, ALineToAnotherProgramHangsUpWhenThatProgramEnds)
     EXPECT_EQ(peer.ask("read 2 10000", "read"), "read 2 0102");
     ASSERT_EQ(peer.ask("write a1b2", "written"), "written ok");
     unsigned char in[2] = {};
-    ASSERT_EQ(line->readTimeout(in, 2, kWaitMs), 2);
+    ASSERT_EQ(line->readTimeout(in, 2, kSComWaitMs), 2);
     EXPECT_EQ(in[0], 0xA1);
     EXPECT_EQ(in[1], 0xB2);
 
@@ -234,7 +234,7 @@ TEST_F(DDSComTest, TimeOutsOfHalfTheTickRangeAndMoreWaitForTheirBytes)
         // A write larger than the line holds waits while the other end reads.
         auto write = std::async(std::launch::async, [&] { return a->writeTimeout(big.data(), size, timeout); });
         std::vector<unsigned char> got(big.size());
-        EXPECT_EQ(b->readTimeout(got.data(), size, kWaitMs), size);
+        EXPECT_EQ(b->readTimeout(got.data(), size, kSComWaitMs), size);
         EXPECT_EQ(write.get(), size);
         EXPECT_TRUE(got == big);
     }
@@ -293,7 +293,7 @@ TEST_F(DDSComTest, ALineOpensAfreshOnceTheProgramAtTheOtherEndHasEnded)
     EXPECT_EQ(next.ask("read 2 10000", "read"), "read 2 0506");
     ASSERT_EQ(next.ask("write c3", "written"), "written ok");
     unsigned char in[1] = {};
-    ASSERT_EQ(line->readTimeout(in, 1, kWaitMs), 1);
+    ASSERT_EQ(line->readTimeout(in, 1, kSComWaitMs), 1);
     EXPECT_EQ(in[0], 0xC3);
 }
 
@@ -323,7 +323,7 @@ TEST_F(DDSComTest, BytesSentByAnEndThatGoesAreReadBeforeTheLineHangsUp)
     });
     std::vector<unsigned char> got(sent.size());
     const auto size = static_cast<std::int32_t>(sent.size());
-    EXPECT_EQ(line->readTimeout(got.data(), size, kWaitMs), size);
+    EXPECT_EQ(line->readTimeout(got.data(), size, kSComWaitMs), size);
     EXPECT_EQ(other.get(), sent.size());
     EXPECT_TRUE(got == sent);
     unsigned char in[1] = {};
@@ -371,7 +371,7 @@ TEST_F(DDSComTest, OnlyAProgramOfTheSameUserMeetsTheLine)
     ASSERT_EQ(peer.ask("serial 1", "serial"), "serial 1");
     ASSERT_EQ(peer.ask("write a1b2", "written"), "written ok");
     unsigned char in[2] = {};
-    ASSERT_EQ(line->readTimeout(in, 2, kWaitMs), 2);
+    ASSERT_EQ(line->readTimeout(in, 2, kSComWaitMs), 2);
     EXPECT_EQ(in[0], 0xA1);
     EXPECT_EQ(in[1], 0xB2);
     line->write("\x07", 1);

@@ -7,7 +7,7 @@
 namespace {
 
 // Every wait is bounded; nothing here measures time.
-constexpr std::int32_t kWaitMs = 2000;
+constexpr std::int32_t kSocketWaitMs = 2000;
 
 DDSocketAddress loopback(std::uint16_t port)
 {
@@ -63,22 +63,22 @@ TEST(DDSocketTest, AcceptFillsThePeerAndDataFlowsBothWays)
 
     const std::int32_t client = dd.create(DDSocket::kTypeTcp);
     ASSERT_TRUE(dd.connect(client, loopback(listener.port)));
-    ASSERT_TRUE(dd.waitReadable(listener.handle, kWaitMs));
+    ASSERT_TRUE(dd.waitReadable(listener.handle, kSocketWaitMs));
     const std::int32_t server = dd.accept(listener.handle, peer);
     ASSERT_NE(DDSocket::kInvalidSocket, server);
     EXPECT_STREQ("127.0.0.1", peer.address.c_str());
     EXPECT_EQ(dd.getLocalPort(client), peer.port);
 
-    EXPECT_TRUE(dd.waitWritable(server, kWaitMs));
+    EXPECT_TRUE(dd.waitWritable(server, kSocketWaitMs));
     EXPECT_FALSE(dd.waitReadable(server, 10));
     EXPECT_EQ(3, dd.send(client, "abc", 3));
-    ASSERT_TRUE(dd.waitReadable(server, kWaitMs));
+    ASSERT_TRUE(dd.waitReadable(server, kSocketWaitMs));
     char buffer[8] = {};
     EXPECT_EQ(3, dd.receive(server, buffer, sizeof(buffer)));
     EXPECT_STREQ("abc", buffer);
 
     EXPECT_TRUE(dd.shutdown(client, DDSocket::kShutdownSend));
-    ASSERT_TRUE(dd.waitReadable(server, kWaitMs));
+    ASSERT_TRUE(dd.waitReadable(server, kSocketWaitMs));
     EXPECT_EQ(0, dd.receive(server, buffer, sizeof(buffer)));
     EXPECT_FALSE(dd.shutdown(server, 7));
     dd.close(client);

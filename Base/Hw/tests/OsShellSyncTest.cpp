@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kShell = "os_shell_nt_shared";
+const char* const kSyncShell = "os_shell_nt_shared";
 
 // Waits (bounded) until the condition holds; false when it never did.
 bool eventually(const std::function<bool()>& condition)
@@ -72,7 +72,7 @@ TEST(OsShellSync, UnlockByAnotherThreadIsReported)
     OSH_lockMutex(mutex);
     std::thread other([&] { OSH_unlockMutex(mutex); });
     other.join();
-    EXPECT_TRUE(recorder.has(kShell, 542));
+    EXPECT_TRUE(recorder.has(kSyncShell, 542));
     OSH_unlockMutex(mutex);
     OSH_deleteMutex(mutex);
 }
@@ -83,8 +83,8 @@ TEST(OsShellSync, SemaphoreCountsWithinItsMaximum)
     OSH_Semaphore sem = nullptr;
     OSH_createSemaphore(&sem, 40000);
     EXPECT_EQ(sem, nullptr);
-    EXPECT_TRUE(recorder.has(kShell, 551));
-    EXPECT_TRUE(recorder.has(kShell, 553));
+    EXPECT_TRUE(recorder.has(kSyncShell, 551));
+    EXPECT_TRUE(recorder.has(kSyncShell, 553));
 
     recorder.clear();
     OSH_createNamedSemaphore(&sem, 1, "Ignored");
@@ -102,7 +102,7 @@ TEST(OsShellSync, SemaphoreCountsWithinItsMaximum)
     OSH_createSemaphore(&sem, OSH_MAX_SEMAPHORE_COUNT);
     ASSERT_NE(sem, nullptr);
     OSH_signalSemaphore(sem);
-    EXPECT_TRUE(recorder.has(kShell, 612));
+    EXPECT_TRUE(recorder.has(kSyncShell, 612));
     OSH_deleteSemaphore(sem);
 }
 
@@ -220,7 +220,7 @@ TEST(OsShellSync, NullHandlesAreReportedNotUsed)
     for (const auto& c : cases) {
         hwtest::ReportRecorder recorder;
         c.call();
-        EXPECT_TRUE(recorder.has(kShell, c.line)) << c.operation;
+        EXPECT_TRUE(recorder.has(kSyncShell, c.line)) << c.operation;
     }
     hwtest::ReportRecorder recorder;
     OSH_enterCriticalSection(nullptr);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kShell = "os_shell_nt_shared";
+const char* const kTasksShell = "os_shell_nt_shared";
 
 void noWork(void*) {}
 
@@ -31,9 +31,9 @@ TEST(OsShellInitDeathTest, TaskBeforeInitAndSecondInitAreRefused)
             hwtest::ReportRecorder recorder;
             bool ok = !OSH_isInitialised();
             ok = ok && OSH_createTask("Early", noWork, 30, 0, nullptr) == 0;
-            ok = ok && recorder.has(kShell, 312) && OSH_getTaskCount() == 0;
+            ok = ok && recorder.has(kTasksShell, 312) && OSH_getTaskCount() == 0;
             ok = ok && OSH_init("HwTests", false) != 0 && OSH_isInitialised();
-            ok = ok && OSH_init("HwTests", false) == 0 && recorder.has(kShell, 217);
+            ok = ok && OSH_init("HwTests", false) == 0 && recorder.has(kTasksShell, 217);
             OSH_setQuiet(true);
             ok = ok && OSH_createTask("AfterInit", noWork, 30, 0, nullptr) == 1;
             std::_Exit(ok ? 0 : 1);
@@ -54,7 +54,7 @@ TEST(OsShellInitDeathTest, TableHoldsTwoHundredNinetyNineTasks)
                 ok = ok && OSH_createTask("Filler", noWork, 30, 0, nullptr, true) == expected;
             }
             ok = ok && OSH_createTask("OneTooMany", noWork, 30, 0, nullptr) == 0;
-            ok = ok && recorder.has(kShell, 315) && OSH_getTaskCount() == 299;
+            ok = ok && recorder.has(kTasksShell, 315) && OSH_getTaskCount() == 299;
             ok = ok && std::string(OSH_getTaskName(299)) == "Filler";
             std::_Exit(ok ? 0 : 1);
         },
@@ -152,7 +152,7 @@ TEST_F(OsShellTasks, LookUpsOfNoTask)
     OSH_resumeTask(0);
     OSH_resumeTask(OSH_getTaskCount() + 1);
     EXPECT_EQ(recorder.count(), 2u);
-    EXPECT_TRUE(recorder.has(kShell, 294));
+    EXPECT_TRUE(recorder.has(kTasksShell, 294));
     EXPECT_EQ(OSH_createTask("NoEntry", nullptr, 30, 0, nullptr), 0);
 }
 
@@ -205,8 +205,8 @@ TEST_F(OsShellTasks, ListingsShowEveryTask)
     hwtest::ReportRecorder recorder;
     OSH_printTasks(nullptr, true);
     OSH_printStackTable(nullptr, false);
-    EXPECT_TRUE(recorder.has(kShell, 1051));
-    EXPECT_TRUE(recorder.has(kShell, 1155));
+    EXPECT_TRUE(recorder.has(kTasksShell, 1051));
+    EXPECT_TRUE(recorder.has(kTasksShell, 1155));
     OSH_resumeTask(index);
 }
 
@@ -244,7 +244,7 @@ int capturePrint(const char* format, ...)
     return n;
 }
 
-std::string printed()
+std::string printedOutput()
 {
     std::lock_guard<std::mutex> guard(g_printedLock);
     return g_printed;
@@ -276,15 +276,15 @@ TEST_F(OsShellMessages, StartCountsAndTaskExitIsAnnounced)
     char expected[64];
     std::snprintf(expected, sizeof expected, "Processes = %d, mailboxes = %d",
                   static_cast<int>(OSH_getTaskCount()), static_cast<int>(OSH_getMailboxCount()));
-    EXPECT_NE(printed().find(expected), std::string::npos) << printed();
+    EXPECT_NE(printedOutput().find(expected), std::string::npos) << printedOutput();
 
     OSH_resumeTask(index);
     const std::string exit = "<<<<OSH>>>> Process:\"Talker\" exits\n";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (printed().find(exit) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    while (printedOutput().find(exit) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }
-    EXPECT_NE(printed().find(exit), std::string::npos) << printed();
+    EXPECT_NE(printedOutput().find(exit), std::string::npos) << printedOutput();
 }
 
 } // namespace

@@ -101,11 +101,11 @@ TEST(OsShellTime, SetLocalTimeMovesTheTimeStampsNotTheClock)
 }
 
 // A manual counter (nanoseconds) and calendar for the base.
-std::uint64_t g_counter = 0;
+std::uint64_t g_timeCounter = 0;
 std::int32_t g_calendar = 0;
-std::uint64_t manualCounter()
+std::uint64_t manualTimeCounter()
 {
-    return g_counter;
+    return g_timeCounter;
 }
 std::int32_t manualCalendar()
 {
@@ -116,11 +116,11 @@ class OsTimeStampBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_counter = 7000000000ull;
+        g_timeCounter = 7000000000ull;
         g_calendar = 1700000000;
     }
     static constexpr std::uint64_t kSecond = 1000000000ull;
-    zel::os::TimeStampBase base{manualCounter, 1000000000u, manualCalendar};
+    zel::os::TimeStampBase base{manualTimeCounter, 1000000000u, manualCalendar};
 };
 
 TEST_F(OsTimeStampBase, OriginIsTakenOnTheFirstReading)
@@ -128,7 +128,7 @@ TEST_F(OsTimeStampBase, OriginIsTakenOnTheFirstReading)
     const auto origin = base.now();
     EXPECT_EQ(origin.ticks, 0u);
     EXPECT_EQ(origin.baseSeconds, 1700000000);
-    g_counter += 3 * kSecond;
+    g_timeCounter += 3 * kSecond;
     g_calendar += 100;
     const auto later = base.now();
     EXPECT_EQ(later.ticks, 3 * kSecond);
@@ -138,7 +138,7 @@ TEST_F(OsTimeStampBase, OriginIsTakenOnTheFirstReading)
 TEST_F(OsTimeStampBase, SettingTheTimeCarriesASecondForLargeMillisecondSteps)
 {
     base.now();
-    g_counter += 5 * kSecond + kSecond / 10;  // 5.1 s since the origin
+    g_timeCounter += 5 * kSecond + kSecond / 10;  // 5.1 s since the origin
     ASSERT_TRUE(base.setTime(1800000000, 900));
     // d = 800 ms becomes -200 ms with one second carried: the origin moves
     // forward by 0.2 s, and the base is the new time minus 4 s.
@@ -150,7 +150,7 @@ TEST_F(OsTimeStampBase, SettingTheTimeCarriesASecondForLargeMillisecondSteps)
 TEST_F(OsTimeStampBase, SmallMillisecondStepsMoveTheOriginDirectly)
 {
     base.now();
-    g_counter += 2 * kSecond + kSecond / 2;  // 2.5 s
+    g_timeCounter += 2 * kSecond + kSecond / 2;  // 2.5 s
     ASSERT_TRUE(base.setTime(1800000000, 200));
     const auto reading = base.now();
     EXPECT_EQ(reading.ticks, 2 * kSecond + kSecond / 5);
@@ -160,7 +160,7 @@ TEST_F(OsTimeStampBase, SmallMillisecondStepsMoveTheOriginDirectly)
 TEST_F(OsTimeStampBase, NoSecondIsBorrowedBeforeOneHasPassed)
 {
     base.now();
-    g_counter += kSecond / 10;  // 0.1 s
+    g_timeCounter += kSecond / 10;  // 0.1 s
     ASSERT_TRUE(base.setTime(1800000000, 700));
     const auto reading = base.now();
     EXPECT_EQ(reading.ticks, 7 * kSecond / 10);
@@ -171,7 +171,7 @@ TEST_F(OsTimeStampBase, TimeBeforeTheOriginIsReportedAndIgnored)
 {
     hwtest::ReportRecorder recorder;
     base.now();
-    g_counter += 10 * kSecond;
+    g_timeCounter += 10 * kSecond;
     EXPECT_FALSE(base.setTime(5, 0));
     EXPECT_TRUE(recorder.has("os_win32_common(Illegal time, new time = 5, baseline = 10.)", 156));
     const auto reading = base.now();

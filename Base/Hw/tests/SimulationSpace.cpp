@@ -12,7 +12,7 @@
 namespace {
 
 std::mutex printedMutex;
-std::string printed;
+std::string capturedPrints;
 
 int recordPrint(const char* format, ...)
 {
@@ -22,7 +22,7 @@ int recordPrint(const char* format, ...)
     const int length = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     std::lock_guard<std::mutex> lock(printedMutex);
-    printed += text;
+    capturedPrints += text;
     return length;
 }
 
@@ -69,7 +69,7 @@ bool SimulationSpace::eventually(const std::function<bool()>& condition, std::ch
 PrintRecorder::PrintRecorder() : m_previous(printHook)
 {
     std::lock_guard<std::mutex> lock(printedMutex);
-    printed.clear();
+    capturedPrints.clear();
     printHook = recordPrint;
 }
 
@@ -81,5 +81,5 @@ PrintRecorder::~PrintRecorder()
 std::string PrintRecorder::text() const
 {
     std::lock_guard<std::mutex> lock(printedMutex);
-    return printed;
+    return capturedPrints;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kVertical = "\u2502";
+const std::string kConsoleVertical = "\u2502";
 
 // A console without its task: the test serves the posted lines itself.
 class ZelConsoleTest : public ::testing::Test {
@@ -35,10 +35,10 @@ protected:
     static std::string interior(int screenRow)
     {
         std::string row = Cprin_getScreenRow(screenRow);
-        if (row.compare(0, kVertical.size(), kVertical) == 0) {
-            row.erase(0, kVertical.size());
+        if (row.compare(0, kConsoleVertical.size(), kConsoleVertical) == 0) {
+            row.erase(0, kConsoleVertical.size());
         }
-        const std::size_t end = row.find(kVertical);
+        const std::size_t end = row.find(kConsoleVertical);
         if (end != std::string::npos) {
             row.erase(end);
         }
@@ -62,7 +62,7 @@ TEST_F(ZelConsoleTest, LayoutOfTheThreeWindowsInPlainLines)
     EXPECT_EQ(frame[13].find("\u250C\u2500Message : Press 'ctrl' + 'R' to enter\u2500"), 0u);
     EXPECT_EQ(frame[21].find("\u2514"), 0u);
     EXPECT_EQ(frame[22].find("\u250C\u2500Command : Press 'ctrl' + 'Q' to enter, use ESC to cancel\u2500"), 0u);
-    EXPECT_EQ(frame[23], kVertical + std::string(78, ' ') + kVertical);
+    EXPECT_EQ(frame[23], kConsoleVertical + std::string(78, ' ') + kConsoleVertical);
     EXPECT_EQ(frame[24].find("\u2514"), 0u);
     EXPECT_EQ(frame[24].rfind("\u2518"), frame[24].size() - 3);
 

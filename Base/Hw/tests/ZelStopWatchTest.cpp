@@ -13,10 +13,10 @@ std::uint32_t manualTicks()
     return g_ticks;
 }
 
-double g_counter = 0.0;
-double manualCounter()
+double g_stopWatchCounter = 0.0;
+double manualStopWatchCounter()
 {
-    return g_counter;
+    return g_stopWatchCounter;
 }
 
 class ZelStopWatchTest : public ::testing::Test {
@@ -107,30 +107,30 @@ TEST_F(ZelStopWatchTest, AccumulatedTimeSaturates)
 
 class ZelFineStopWatchTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_counter = 1.0e12; }
+    void SetUp() override { g_stopWatchCounter = 1.0e12; }
     // Counter in nanoseconds.
-    ZelFineStopWatch watch{manualCounter, 1.0e9};
+    ZelFineStopWatch watch{manualStopWatchCounter, 1.0e9};
 };
 
 TEST_F(ZelFineStopWatchTest, ExpiresAtExactlyItsTimeOut)
 {
     watch.startWithTimeout(100, false);
-    g_counter += 99000.0;
+    g_stopWatchCounter += 99000.0;
     EXPECT_FALSE(watch.isExpired());
-    g_counter += 1000.0;
+    g_stopWatchCounter += 1000.0;
     EXPECT_TRUE(watch.isExpired());
 }
 
 TEST_F(ZelFineStopWatchTest, CountsUpToTheLargest32BitTime)
 {
     watch.start(false);
-    g_counter += 2147483647.0 * 1000.0;
+    g_stopWatchCounter += 2147483647.0 * 1000.0;
     EXPECT_EQ(watch.getTime(), INT32_MAX);
     EXPECT_EQ(watch.getLapTime(), INT32_MAX);
-    g_counter += 1.0e9;
+    g_stopWatchCounter += 1.0e9;
     EXPECT_EQ(watch.stop(), INT32_MAX);
     watch.start(true);
-    g_counter += 1500.0;
+    g_stopWatchCounter += 1500.0;
     EXPECT_EQ(watch.getTime(), 1);
     EXPECT_EQ(watch.stop(), 1);
 }

@@ -8,7 +8,7 @@ namespace zel {
 namespace memory {
 
 namespace {
-const char* const kSource = "BufferMemoryDevice.cpp";
+const char* const kBufferMemoryDeviceSource = "BufferMemoryDevice.cpp";
 }
 
 BufferMemoryDevice::BufferMemoryDevice(std::int32_t blockCount, std::uint32_t blockSize, void* data)
@@ -34,12 +34,12 @@ std::uint8_t* BufferMemoryDevice::locate(std::int32_t block, std::int32_t offset
                                          std::int32_t blockLine, std::int32_t rangeLine) const
 {
     if (block < 0 || block >= m_blockCount) {
-        DebugInfo::reportAssertValue(kSource, blockLine, block);
+        DebugInfo::reportAssertValue(kBufferMemoryDeviceSource, blockLine, block);
         return nullptr;
     }
     const std::int64_t end = static_cast<std::int64_t>(offset) + length;
     if (offset < 0 || end > static_cast<std::int64_t>(m_blockSize)) {
-        DebugInfo::reportAssertValue(kSource, rangeLine, static_cast<std::int32_t>(end));
+        DebugInfo::reportAssertValue(kBufferMemoryDeviceSource, rangeLine, static_cast<std::int32_t>(end));
         return nullptr;
     }
     return m_data + static_cast<std::size_t>(block) * m_blockSize + static_cast<std::size_t>(offset);

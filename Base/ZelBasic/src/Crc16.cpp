@@ -8,7 +8,7 @@ constexpr std::uint32_t polynomial = 0x1021u;
 
 // table[b] is the running value after feeding byte b into the value 0; the
 // step for a byte b is then value = (value << 8) ^ table[(value >> 8) ^ b].
-constexpr std::array<std::uint16_t, 256> makeTable()
+constexpr std::array<std::uint16_t, 256> makeCrc16Table()
 {
     std::array<std::uint16_t, 256> table{};
     for (std::uint32_t b = 0; b < 256; ++b) {
@@ -22,7 +22,7 @@ constexpr std::array<std::uint16_t, 256> makeTable()
     return table;
 }
 
-constexpr std::array<std::uint16_t, 256> table = makeTable();
+constexpr std::array<std::uint16_t, 256> table = makeCrc16Table();
 
 std::uint32_t feed(std::uint32_t value, const void* data, std::int32_t length)
 {

@@ -21,7 +21,7 @@ constexpr std::uint32_t reflect(std::uint32_t v, int bits)
 
 // The reflected table of a polynomial in normal notation: for each index,
 // the reversed index in the top byte, eight shift-and-XOR steps, reversed.
-constexpr Table makeTable(std::uint32_t polynomial)
+constexpr Table makeCrc32Table(std::uint32_t polynomial)
 {
     Table table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
@@ -35,7 +35,7 @@ constexpr Table makeTable(std::uint32_t polynomial)
     return table;
 }
 
-constexpr Table defaultTable = makeTable(Crc32::defaultPolynomial);
+constexpr Table defaultTable = makeCrc32Table(Crc32::defaultPolynomial);
 
 } // namespace
 
@@ -43,7 +43,7 @@ Crc32::Crc32() : Crc32(defaultPolynomial) {}
 
 Crc32::Crc32(std::uint32_t polynomial) : m_polynomial(polynomial), m_value(0xFFFFFFFFu)
 {
-    const Table table = polynomial == defaultPolynomial ? defaultTable : makeTable(polynomial);
+    const Table table = polynomial == defaultPolynomial ? defaultTable : makeCrc32Table(polynomial);
     std::memcpy(m_table, table.data(), sizeof m_table);
 }
 

@@ -7,7 +7,7 @@
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
-const char* const kSource = "GZipLib.cpp";
+const char* const kGZipLibSource = "GZipLib.cpp";
 }
 
 GZipLib::GZipLib() : m_buffer(new char[kBlockSize]) {}
@@ -30,7 +30,7 @@ bool GZipLib::compressFile(const char* source, const char* destination, int leve
     }
     gzFile out = gzopen(destination, mode);
     if (out == nullptr) {
-        DebugInfo::reportAssert(kSource, 58);
+        DebugInfo::reportAssert(kGZipLibSource, 58);
         std::fclose(in);
         return false;
     }
@@ -39,20 +39,20 @@ bool GZipLib::compressFile(const char* source, const char* destination, int leve
         const std::size_t count = std::fread(m_buffer.get(), 1, kBlockSize, in);
         if (count == 0) {
             if (std::ferror(in) != 0) {
-                DebugInfo::reportAssert(kSource, 67);
+                DebugInfo::reportAssert(kGZipLibSource, 67);
                 result = false;
             }
             break;
         }
         if (gzwrite(out, m_buffer.get(), static_cast<unsigned>(count)) != static_cast<int>(count)) {
-            DebugInfo::reportAssert(kSource, 77);
+            DebugInfo::reportAssert(kGZipLibSource, 77);
             result = false;
             break;
         }
     }
     std::fclose(in);
     if (gzclose(out) != Z_OK) {
-        DebugInfo::reportAssert(kSource, 85);
+        DebugInfo::reportAssert(kGZipLibSource, 85);
         return false;
     }
     return result;
@@ -62,19 +62,19 @@ bool GZipLib::decompressFile(const char* source, const char* destination)
 {
     gzFile in = gzopen(source, "rb");
     if (in == nullptr) {
-        DebugInfo::reportAssert(kSource, 101);
+        DebugInfo::reportAssert(kGZipLibSource, 101);
         return false;
     }
     // zlib copies a file without gzip header as it is (an empty one too):
     // that is no packed file, and nothing is written for it.
     if (gzdirect(in) != 0) {
-        DebugInfo::reportAssert(kSource, 104);
+        DebugInfo::reportAssert(kGZipLibSource, 104);
         gzclose(in);
         return false;
     }
     std::FILE* out = std::fopen(destination, "wb");
     if (out == nullptr) {
-        DebugInfo::reportAssert(kSource, 107);
+        DebugInfo::reportAssert(kGZipLibSource, 107);
         gzclose(in);
         return false;
     }
@@ -82,7 +82,7 @@ bool GZipLib::decompressFile(const char* source, const char* destination)
     for (;;) {
         const int count = gzread(in, m_buffer.get(), kBlockSize);
         if (count < 0) {
-            DebugInfo::reportAssertValue(kSource, 115, count);
+            DebugInfo::reportAssertValue(kGZipLibSource, 115, count);
             result = false;
             break;
         }
@@ -90,17 +90,17 @@ bool GZipLib::decompressFile(const char* source, const char* destination)
             break;
         }
         if (std::fwrite(m_buffer.get(), 1, static_cast<std::size_t>(count), out) != static_cast<std::size_t>(count)) {
-            DebugInfo::reportAssert(kSource, 125);
+            DebugInfo::reportAssert(kGZipLibSource, 125);
             result = false;
             break;
         }
     }
     if (std::fclose(out) != 0 && result) {
-        DebugInfo::reportAssert(kSource, 125);
+        DebugInfo::reportAssert(kGZipLibSource, 125);
         result = false;
     }
     if (gzclose(in) != Z_OK) {
-        DebugInfo::reportAssert(kSource, 133);
+        DebugInfo::reportAssert(kGZipLibSource, 133);
         return false;
     }
     return result;

@@ -7,7 +7,7 @@
 
 namespace {
 std::atomic<ModuleInfo*> g_registered{nullptr};
-constexpr const char* kSource = "ModuleInfo";
+constexpr const char* kModuleInfoSource = "ModuleInfo";
 } // namespace
 
 ModuleInfo::ModuleInfo()
@@ -15,7 +15,7 @@ ModuleInfo::ModuleInfo()
 {
     ModuleInfo* none = nullptr;
     if (!g_registered.compare_exchange_strong(none, this)) {
-        DebugInfo::reportAssert(kSource, 59);
+        DebugInfo::reportAssert(kModuleInfoSource, 59);
         return;
     }
     ModuleInfoProvider::instance()->setModuleInfo(this);
@@ -44,7 +44,7 @@ void ModuleInfo::setModule(std::int32_t type, std::int32_t number, std::int32_t 
 void ModuleInfo::addNode(std::int32_t net, std::int32_t moduleNumber, std::int32_t nodeNumber)
 {
     if (net < 0 || net >= kNets) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, net);
+        DebugInfo::reportAssertValue(kModuleInfoSource, __LINE__, net);
         return;
     }
     CanPrioData entry;
@@ -60,7 +60,7 @@ std::int32_t ModuleInfo::getNodeNumber(std::int32_t net, std::int32_t moduleNumb
             return entry.nodeNumber;
         }
     }
-    DebugInfo::reportAssertValue(kSource, 119, moduleNumber);
+    DebugInfo::reportAssertValue(kModuleInfoSource, 119, moduleNumber);
     return 0;
 }
 
@@ -71,7 +71,7 @@ std::int32_t ModuleInfo::getModuleNumberByNode(std::int32_t net, std::int32_t no
             return entry.moduleNumber;
         }
     }
-    DebugInfo::reportAssertValue(kSource, 134, nodeNumber);
+    DebugInfo::reportAssertValue(kModuleInfoSource, 134, nodeNumber);
     return -1;
 }
 

@@ -59,7 +59,7 @@ struct Conversion {
     char conversion = 0;
 };
 
-bool isDigit(char16_t c)
+bool isUtf16Digit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -68,7 +68,7 @@ bool isDigit(char16_t c)
 bool readNumber(const char16_t*& p, long& value)
 {
     value = 0;
-    while (isDigit(*p)) {
+    while (isUtf16Digit(*p)) {
         value = value * 10 + (*p - u'0');
         if (value > 1000000) {
             return false;
@@ -104,7 +104,7 @@ bool parseConversion(const char16_t*& p, Conversion& conv, va_list& args)
         if (conv.width > 1000000) {
             return false;
         }
-    } else if (isDigit(*p)) {
+    } else if (isUtf16Digit(*p)) {
         if (!readNumber(p, conv.width)) {
             return false;
         }

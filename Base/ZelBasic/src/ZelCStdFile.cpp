@@ -5,7 +5,7 @@
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
-const char* const kSource = "ZelCStdFile.cpp";
+const char* const kZelCStdFileSource = "ZelCStdFile.cpp";
 const char* const kModeStrings[] = {"rt", "wt", "r+t", "at", "rb", "wb", "r+b", "ab"};
 const std::int32_t kLineBufferSize = 300;
 } // namespace
@@ -20,11 +20,11 @@ ZelCStdFile::~ZelCStdFile()
 bool ZelCStdFile::open(int mode)
 {
     if (m_stream != nullptr) {
-        DebugInfo::reportAssert(kSource, 40);
+        DebugInfo::reportAssert(kZelCStdFileSource, 40);
         return false;
     }
     if (mode < TextRead || mode > BinaryAppend) {
-        DebugInfo::reportAssertValue(kSource, 45, mode);
+        DebugInfo::reportAssertValue(kZelCStdFileSource, 45, mode);
         return false;
     }
     m_stream = std::fopen(m_path, kModeStrings[mode - 1]);
@@ -46,7 +46,7 @@ void ZelCStdFile::close()
 std::int32_t ZelCStdFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
     if (m_stream == nullptr) {
-        DebugInfo::reportAssert(kSource, 70);
+        DebugInfo::reportAssert(kZelCStdFileSource, 70);
         return 0;
     }
     if (itemSize <= 0 || itemCount <= 0) {
@@ -60,7 +60,7 @@ std::int32_t ZelCStdFile::write(const void* data, std::int32_t itemSize, std::in
 std::int32_t ZelCStdFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
     if (m_stream == nullptr) {
-        DebugInfo::reportAssert(kSource, 82);
+        DebugInfo::reportAssert(kZelCStdFileSource, 82);
         return 0;
     }
     if (itemSize <= 0 || itemCount <= 0) {
@@ -74,7 +74,7 @@ std::int32_t ZelCStdFile::read(void* buffer, std::int32_t itemSize, std::int32_t
 bool ZelCStdFile::writeChar(char c)
 {
     if (m_stream == nullptr) {
-        DebugInfo::reportAssert(kSource, 94);
+        DebugInfo::reportAssert(kZelCStdFileSource, 94);
         return false;
     }
     if (c == '\n' && isTextMode()) {
@@ -86,7 +86,7 @@ bool ZelCStdFile::writeChar(char c)
 bool ZelCStdFile::readChar(char& c)
 {
     if (m_stream == nullptr) {
-        DebugInfo::reportAssert(kSource, 106);
+        DebugInfo::reportAssert(kZelCStdFileSource, 106);
         return false;
     }
     int value = std::fgetc(m_stream);
@@ -124,11 +124,11 @@ bool ZelCStdFile::writeLine(const ZelString& line, bool newline)
 bool ZelCStdFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
     if (m_stream == nullptr) {
-        DebugInfo::reportAssert(kSource, 140);
+        DebugInfo::reportAssert(kZelCStdFileSource, 140);
         return false;
     }
     if (buffer == nullptr || size < 2) {
-        DebugInfo::reportAssertValue(kSource, 144, size);
+        DebugInfo::reportAssertValue(kZelCStdFileSource, 144, size);
         return false;
     }
     if (std::fgets(buffer, size, m_stream) == nullptr) {

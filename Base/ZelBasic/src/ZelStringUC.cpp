@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr const char* kSource = "ZelStringUC";
-constexpr char16_t kEmptyText[1] = {0};
-thread_local char16_t t_badIndexChar = 0;
+constexpr const char* kZelStringUCSource = "ZelStringUC";
+constexpr char16_t kEmptyUcText[1] = {0};
+thread_local char16_t t_badIndexUcChar = 0;
 constexpr char16_t kBadIndexConstChar = 0;
 
 void report(std::int32_t line)
 {
-    DebugInfo::reportAssert(kSource, line);
+    DebugInfo::reportAssert(kZelStringUCSource, line);
 }
 
 long unitLength(const char16_t* text)
@@ -323,8 +323,8 @@ char16_t& ZelStringUC::at(long i)
         return m_text[i];
     }
     report(__LINE__);
-    t_badIndexChar = 0;
-    return t_badIndexChar;
+    t_badIndexUcChar = 0;
+    return t_badIndexUcChar;
 }
 
 const char16_t& ZelStringUC::at(long i) const
@@ -343,7 +343,7 @@ long ZelStringUC::getLength() const
 
 ZelStringUC::operator const char16_t*() const
 {
-    return m_text != nullptr ? m_text : kEmptyText;
+    return m_text != nullptr ? m_text : kEmptyUcText;
 }
 
 bool ZelStringUC::find(const ZelStringUC& pattern, long start, long& index) const
@@ -632,7 +632,7 @@ bool operator<(const ZelStringUC& a, const ZelStringUC& b)
 
 bool operator==(const ZelStringUC& a, const char16_t* b)
 {
-    return compareTexts(a.c_str(), b != nullptr ? b : kEmptyText) == 0;
+    return compareTexts(a.c_str(), b != nullptr ? b : kEmptyUcText) == 0;
 }
 
 bool operator!=(const ZelStringUC& a, const char16_t* b)

@@ -4,19 +4,19 @@
 #include "ZelBasic/Exceptions.h"
 
 namespace {
-const char* const kSource = "ZelText.cpp";
+const char* const kZelTextSource = "ZelText.cpp";
 const char* const kImplement = "Implement in the inherit class";
 } // namespace
 
 std::int32_t ZelText::rawWrite(const void*, std::int32_t)
 {
-    DebugInfo::reportAssert(kSource, 86);
+    DebugInfo::reportAssert(kZelTextSource, 86);
     return 0;
 }
 
 std::int32_t ZelText::rawRead(void*, std::int32_t)
 {
-    DebugInfo::reportAssert(kSource, 92);
+    DebugInfo::reportAssert(kZelTextSource, 92);
     return 0;
 }
 
@@ -24,13 +24,13 @@ void ZelText::flush() {}
 
 std::int32_t ZelText::write(const void*, std::int32_t, std::int32_t)
 {
-    DebugInfo::reportAssert(kSource, 37);
+    DebugInfo::reportAssert(kZelTextSource, 37);
     return 0;
 }
 
 std::int32_t ZelText::read(void*, std::int32_t, std::int32_t)
 {
-    DebugInfo::reportAssert(kSource, 54);
+    DebugInfo::reportAssert(kZelTextSource, 54);
     return 0;
 }
 
@@ -38,25 +38,25 @@ ZelText::~ZelText() = default;
 
 bool ZelText::readLine(ZelStringUC&, bool)
 {
-    DebugInfo::reportAssert(kSource, 104);
+    DebugInfo::reportAssert(kZelTextSource, 104);
     return false;
 }
 
 bool ZelText::readLine(char16_t*, std::int32_t, bool)
 {
-    DebugInfo::reportAssert(kSource, 98);
+    DebugInfo::reportAssert(kZelTextSource, 98);
     return false;
 }
 
 bool ZelText::writeLine(const ZelStringUC&, bool)
 {
-    DebugInfo::reportAssert(kSource, 116);
+    DebugInfo::reportAssert(kZelTextSource, 116);
     return false;
 }
 
 bool ZelText::writeLine(const char16_t*, bool)
 {
-    DebugInfo::reportAssert(kSource, 110);
+    DebugInfo::reportAssert(kZelTextSource, 110);
     return false;
 }
 
@@ -68,15 +68,15 @@ void ZelText::setPauseInterval(int) {}
 
 bool ZelText::open(int)
 {
-    throw zel::exception::NotSupportedOperationException(kSource, 124, kImplement);
+    throw zel::exception::NotSupportedOperationException(kZelTextSource, 124, kImplement);
 }
 
 int ZelText::close(int&)
 {
-    throw zel::exception::NotSupportedOperationException(kSource, 141, kImplement);
+    throw zel::exception::NotSupportedOperationException(kZelTextSource, 141, kImplement);
 }
 
 void ZelText::close()
 {
-    throw zel::exception::NotSupportedOperationException(kSource, 133, kImplement);
+    throw zel::exception::NotSupportedOperationException(kZelTextSource, 133, kImplement);
 }

@@ -50,8 +50,8 @@ struct Trace : SmallObject<128> {
     int value;
 };
 
-struct Throwing : SmallObject<128> {
-    Throwing() { throw std::runtime_error("constructor fails"); }
+struct ThrowingSmallObject : SmallObject<128> {
+    ThrowingSmallObject() { throw std::runtime_error("constructor fails"); }
 };
 
 template <std::size_t N>
@@ -113,7 +113,7 @@ TEST(SmallObjectTest, ObjectsGoBackToThePoolThatGaveThem)
 TEST(SmallObjectTest, FailingConstructorReturnsTheBlock)
 {
     CountingPool own;
-    EXPECT_THROW(new (&own) Throwing(), std::runtime_error);
+    EXPECT_THROW(new (&own) ThrowingSmallObject(), std::runtime_error);
     EXPECT_EQ(own.allocations, 1);
     EXPECT_EQ(own.frees, 1);
 }

@@ -14,7 +14,7 @@ namespace {
 const double pi = std::acos(-1.0);
 
 // A byte stream in memory: write appends, read consumes from the front.
-class MemoryText : public ZelText {
+class MemoryByteStream : public ZelText {
 public:
     std::int32_t write(const void* data, std::int32_t itemSize, std::int32_t itemCount) override
     {
@@ -104,7 +104,7 @@ TEST(Zel3DVectorTest, BufferAndStreamFormsRoundToSinglePrecision)
     EXPECT_EQ(static_cast<double>(1e10f), back.getZ());
     EXPECT_EQ(1.0, back.getW());
 
-    MemoryText text;
+    MemoryByteStream text;
     EXPECT_EQ(16, v.serialize(text, true));
     EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 16), text.bytes);
     Zel3DVector fromText;
@@ -150,7 +150,7 @@ TEST(Zel3DMatrixTest, SerializesSixtyFourBytesRowByRow)
     EXPECT_EQ(6.0, back.get(1, 2));
     EXPECT_EQ(1.0, back.get(3, 3));
 
-    MemoryText text;
+    MemoryByteStream text;
     EXPECT_EQ(64, m.serialize(text, true));
     EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 64), text.bytes);
     Zel3DMatrix fromText;

@@ -10,7 +10,7 @@
 
 namespace {
 
-class CountingMutex : public ZelMutexBase {
+class CountingPoolMutex : public ZelMutexBase {
 public:
     void lock() override { ++locks; }
     bool lock(std::uint32_t) override { ++locks; return true; }
@@ -118,7 +118,7 @@ TEST(ZelMemoryPoolTest, HandleSerializesClassAndAddress)
 TEST(ZelMemoryPoolTest, PoolLocksTheInstalledMutex)
 {
     AssertCapture capture;
-    CountingMutex first, second;
+    CountingPoolMutex first, second;
     setPoolMutex(&first);
     EXPECT_TRUE(capture.reports.empty());
     ZelMemoryPool pool;

@@ -452,23 +452,23 @@ TEST_F(CoreObjectTest, ModuleInfoProviderDefaultsAndInstalled)
 }
 
 namespace {
-struct Counter : zel::util::RefCountingObject<zel::util::MultiThread> {
+struct RefCountedObject : zel::util::RefCountingObject<zel::util::MultiThread> {
     static int deleted;
-    ~Counter() override { ++deleted; }
+    ~RefCountedObject() override { ++deleted; }
 };
-int Counter::deleted = 0;
+int RefCountedObject::deleted = 0;
 struct Local : zel::util::RefCountingObject<zel::util::SingleThread> {};
 } // namespace
 
 TEST_F(CoreObjectTest, RefCounting)
 {
-    Counter c;
+    RefCountedObject c;
     EXPECT_EQ(c.addRef(), 1);
     EXPECT_EQ(c.dropRef(), 0);
     for (int i = 0; i < 5; ++i) {
         c.addRef();
     }
-    Counter copy(c);
+    RefCountedObject copy(c);
     EXPECT_EQ(copy.getRefCount(), 0);
     EXPECT_EQ(c.getRefCount(), 5);
     Local l;
@@ -476,16 +476,16 @@ TEST_F(CoreObjectTest, RefCounting)
     EXPECT_EQ(l.addRef(), 2);
     EXPECT_EQ(l.dropRef(), 1);
 
-    Counter* heap = new Counter();
+    RefCountedObject* heap = new RefCountedObject();
     zel::util::intrusive_ptr_add_ref(heap);
     zel::util::intrusive_ptr_add_ref(heap);
-    int before = Counter::deleted;
+    int before = RefCountedObject::deleted;
     zel::util::intrusive_ptr_release(heap);
-    EXPECT_EQ(Counter::deleted, before);
+    EXPECT_EQ(RefCountedObject::deleted, before);
     zel::util::intrusive_ptr_release(heap);
-    EXPECT_EQ(Counter::deleted, before + 1);
+    EXPECT_EQ(RefCountedObject::deleted, before + 1);
 
-    Counter shared;
+    RefCountedObject shared;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&shared] {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::uint16_t kDatabaseFunctionCode = 7;
+constexpr std::uint16_t kDatabaseTaskFunctionCode = 7;
 constexpr std::int32_t kIoSimulator = 120;
 constexpr std::int32_t kPanelSimulator = 121;
 
@@ -170,7 +170,7 @@ bool DataBase::upWatchExpired()
 
 void DataBase::sendMessage(const DbMessage& message)
 {
-    CanMail mail(CanMailHeader(0, kDatabaseFunctionCode, false, m_ownNumber));
+    CanMail mail(CanMailHeader(0, kDatabaseTaskFunctionCode, false, m_ownNumber));
     DbMessage copy(message);
     const long length = copy.serialize(mail.data, CanMail::kMaxData, true);
     mail.length = static_cast<std::uint16_t>(length);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::int32_t kBoomModuleType = 0;
+constexpr std::int32_t kLayoutBoomModuleType = 0;
 constexpr std::int32_t kDisplayModuleType = 1;
 
 } // namespace
@@ -78,7 +78,7 @@ std::int32_t SystemUnitLayout::getActiveMainModuleNumbers(ZelList<std::int32_t>&
     }
     for (HwUnitNo unit = 0; unit < kBooms; ++unit) {
         if (m_booms[unit] > 0) {
-            modules.addTail(info.getModuleNumberOf(kBoomModuleType, unit));
+            modules.addTail(info.getModuleNumberOf(kLayoutBoomModuleType, unit));
         }
     }
     if (m_cci > 0) {

@@ -45,7 +45,7 @@ namespace {
     throwArchiveError(archive_exception::unregistered_class, "class id out of sequence");
 }
 
-std::streambuf& bufferOf(std::istream& stream)
+std::streambuf& inputBufferOf(std::istream& stream)
 {
     std::streambuf* buffer = stream.rdbuf();
     if (buffer == nullptr) {
@@ -77,7 +77,7 @@ IInputArchive& interfaceOf(boost::archive::detail::basic_iarchive& ar)
 
 BinaryInputArchive::BinaryInputArchive(std::istream& stream, unsigned int flags)
     : basic_iarchive(flags),
-      m_buffer(bufferOf(stream)),
+      m_buffer(inputBufferOf(stream)),
       m_flags(flags),
       m_libraryVersion(binaryformat::kLibraryVersion)
 {

@@ -27,7 +27,7 @@ namespace {
     boost::serialization::throw_exception(archive_exception(archive_exception::output_stream_error, detail));
 }
 
-std::streambuf& bufferOf(std::ostream& stream)
+std::streambuf& outputBufferOf(std::ostream& stream)
 {
     std::streambuf* buffer = stream.rdbuf();
     if (buffer == nullptr) {
@@ -69,7 +69,7 @@ boost::archive::detail::basic_oarchive& implementationOf(IOutputArchive& ar)
 } // namespace detail
 
 BinaryOutputArchive::BinaryOutputArchive(std::ostream& stream, unsigned int flags)
-    : basic_oarchive(flags), m_buffer(bufferOf(stream)), m_flags(flags)
+    : basic_oarchive(flags), m_buffer(outputBufferOf(stream)), m_flags(flags)
 {
     if ((flags & boost::archive::no_header) == 0) {
         writeHeader();

@@ -3,7 +3,7 @@
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
-const char* const kSource = "XMLMultipleElement.cpp";
+const char* const kXMLMultipleElementSource = "XMLMultipleElement.cpp";
 }
 
 XMLMultipleElementContainer::XMLMultipleElementContainer(const char* name, int required, XMLMultipleElement* item,
@@ -11,7 +11,7 @@ XMLMultipleElementContainer::XMLMultipleElementContainer(const char* name, int r
     : XMLElement(name, required), m_item(item), m_header(header), m_count(nullptr)
 {
     if (m_item == nullptr) {
-        DebugInfo::reportAssert(kSource, 31);
+        DebugInfo::reportAssert(kXMLMultipleElementSource, 31);
     }
     setCount(count);
 }
@@ -53,7 +53,7 @@ bool XMLMultipleElementContainer::readItem(int index, ZelText& stream, ZelString
 bool XMLMultipleElementContainer::readContent(ZelText& stream, ZelString& pending)
 {
     if (m_count == nullptr) {
-        DebugInfo::reportAssert(kSource, 51);
+        DebugInfo::reportAssert(kXMLMultipleElementSource, 51);
         return failRead("<%.60s>: no item count bound", getName().c_str());
     }
     if (m_item == nullptr) {

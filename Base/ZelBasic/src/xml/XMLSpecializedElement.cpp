@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kSource = "XMLSpecializedElement.cpp";
+const char* const kXMLSpecializedElementSource = "XMLSpecializedElement.cpp";
 
 
 } // namespace
@@ -33,7 +33,7 @@ bool XMLStringElement::readContent(ZelText& stream, ZelString& pending)
         return failRead("<%.60s>: the value does not end on its line", getName().c_str());
     }
     if (m_text == nullptr) {
-        DebugInfo::reportAssert(kSource, 82);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 82);
         return true;
     }
     *m_text = value.left(m_maxLength - 1);
@@ -43,7 +43,7 @@ bool XMLStringElement::readContent(ZelText& stream, ZelString& pending)
 bool XMLStringElement::writeContent(ZelText& stream, bool, int)
 {
     if (m_text == nullptr) {
-        DebugInfo::reportAssert(kSource, 82);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 82);
         return true;
     }
     return stream.writeLine(XMLCharacterReferences::escape(*m_text, m_maxLength - 1), false);
@@ -69,7 +69,7 @@ bool XMLBoolElement::readContent(ZelText& stream, ZelString& pending)
         return failRead("<%.60s>: the value is not true, false, 1 or 0", getName().c_str());
     }
     if (m_value == nullptr) {
-        DebugInfo::reportAssert(kSource, 693);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 693);
         return true;
     }
     *m_value = value;
@@ -79,7 +79,7 @@ bool XMLBoolElement::readContent(ZelText& stream, ZelString& pending)
 bool XMLBoolElement::writeContent(ZelText& stream, bool, int)
 {
     if (m_value == nullptr) {
-        DebugInfo::reportAssert(kSource, 693);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 693);
         return true;
     }
     return stream.writeLine(ZelXMLParser::boolText(*m_value, m_numeric), false);
@@ -104,7 +104,7 @@ bool XMLEnumElement::readContent(ZelText& stream, ZelString& pending)
         return false;
     }
     if (m_index == nullptr) {
-        DebugInfo::reportAssert(kSource, 732);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 732);
         return true;
     }
     *m_index = -1;
@@ -118,7 +118,7 @@ bool XMLEnumElement::readContent(ZelText& stream, ZelString& pending)
     }
     if (!m_reported) {
         m_reported = true;
-        DebugInfo::reportAssert(kSource, 763);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 763);
     }
     return true;
 }
@@ -126,7 +126,7 @@ bool XMLEnumElement::readContent(ZelText& stream, ZelString& pending)
 bool XMLEnumElement::writeContent(ZelText& stream, bool indent, int level)
 {
     if (m_index == nullptr) {
-        DebugInfo::reportAssert(kSource, 732);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 732);
         return true;
     }
     if (m_names == nullptr || *m_index < 0 || *m_index >= m_names->getSize()) {
@@ -197,7 +197,7 @@ bool XMLDateElement::readContent(ZelText& stream, ZelString& pending)
 bool XMLDateElement::writeContent(ZelText& stream, bool, int)
 {
     if (m_date == nullptr) {
-        DebugInfo::reportAssert(kSource, 901);
+        DebugInfo::reportAssert(kXMLSpecializedElementSource, 901);
         return true;
     }
     const ZelSystemTime time = m_date->toSystemTime();

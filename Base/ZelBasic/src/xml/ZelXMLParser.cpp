@@ -11,7 +11,7 @@ namespace {
 
 const char* const kTagDelimiters = "<>/ \t";
 
-bool isBlank(const ZelString& text)
+bool isBlankText(const ZelString& text)
 {
     for (const char* p = text.c_str(); *p != '\0'; ++p) {
         if (*p != ' ' && *p != '\t') {
@@ -88,7 +88,7 @@ bool ZelXMLParser::cutComments(ZelText& stream, ZelString& line)
 
 bool ZelXMLParser::nextLine(ZelText& stream, ZelString& pending, ZelString& line)
 {
-    if (!isBlank(pending)) {
+    if (!isBlankText(pending)) {
         line = pending;
         line.trimLeft(" \t");
         pending.clear();
@@ -263,7 +263,7 @@ bool ZelXMLParser::readAttributeText(ZelText& stream, ZelString& pending, ZelStr
             pending = tail(line, end);
             return true;
         }
-        if (!isBlank(line)) {
+        if (!isBlankText(line)) {
             if (!text.empty()) {
                 text += ' ';
             }
@@ -330,7 +330,7 @@ bool ZelXMLParser::readTextValue(ZelText& stream, ZelString& value, ZelString& p
 {
     // A value that follows its start tag keeps its leading blanks.
     ZelString line;
-    if (!isBlank(pending)) {
+    if (!isBlankText(pending)) {
         line = pending;
         pending.clear();
     } else if (!nextLine(stream, pending, line)) {

@@ -17,7 +17,7 @@ using texttest::StringText;
 
 namespace {
 
-struct Machine {
+struct MachineRecord {
     ZelString id;
     ZelString serial;
     bool active = false;
@@ -26,7 +26,7 @@ struct Machine {
 // One <machine> of the list, bound to the selected entry of a vector.
 class MachineElement : public XMLMultipleElement {
 public:
-    explicit MachineElement(std::vector<Machine>& machines)
+    explicit MachineElement(std::vector<MachineRecord>& machines)
         : XMLMultipleElement("machine", 1), m_machines(machines), m_serial("serial", nullptr, 0),
           m_active("active", nullptr, 1, true)
     {
@@ -39,7 +39,7 @@ public:
         if (index >= static_cast<int>(m_machines.size())) {
             m_machines.resize(static_cast<std::size_t>(index) + 1);
         }
-        Machine& machine = m_machines[static_cast<std::size_t>(index)];
+        MachineRecord& machine = m_machines[static_cast<std::size_t>(index)];
         m_selected = &machine;
         m_id = machine.id;
         m_serial.setText(&machine.serial);
@@ -49,8 +49,8 @@ public:
     void keepId() { m_selected->id = m_id; }
 
 private:
-    std::vector<Machine>& m_machines;
-    Machine* m_selected = nullptr;
+    std::vector<MachineRecord>& m_machines;
+    MachineRecord* m_selected = nullptr;
     ZelString m_id;
     XMLStringElement m_serial;
     XMLBoolElement m_active;
@@ -75,7 +75,7 @@ struct OperatorFile {
     bool admin = false;
     ZelDateTime issued;
     int machineCount = 0;
-    std::vector<Machine> machines;
+    std::vector<MachineRecord> machines;
     ZelVector<ZelString> levels{3};
 
     XMLElement root{"operators", 1};
@@ -339,7 +339,7 @@ TEST(XMLDocument, HeaderGivesTheNumberOfItems)
             return stream.writeLine(ZelString(static_cast<long>(*getCount())), false);
         }
     };
-    std::vector<Machine> machines;
+    std::vector<MachineRecord> machines;
     int count = 0;
     MachineElement item(machines);
     CountHeader header(&item);

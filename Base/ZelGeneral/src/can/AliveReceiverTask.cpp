@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kSource[] = "AliveReceiverTask";
+const char kAliveReceiverTaskSource[] = "AliveReceiverTask";
 constexpr std::int32_t kLengthLine = 53;
 constexpr std::uint8_t kToggleBitOff = 0x7F;
 
@@ -55,7 +55,7 @@ void AliveReceiverTask::take(const CanMail& mail)
         m_collection.setAlive(makeUnitId(mail.data[1], mail.module), mail.data[0]);
         break;
     default:
-        DebugInfo::reportAssert(kSource, kLengthLine);
+        DebugInfo::reportAssert(kAliveReceiverTaskSource, kLengthLine);
         break;
     }
 }

@@ -10,7 +10,7 @@ namespace can {
 
 namespace {
 
-InstalledProcessIdent& programTarget()
+InstalledProcessIdent& canLogProgramTarget()
 {
     static InstalledProcessIdent target;
     return target;
@@ -20,12 +20,12 @@ InstalledProcessIdent& programTarget()
 
 void CANLogStore::install(const ProcessIdent& canLogProcess)
 {
-    if (!programTarget().install(canLogProcess)) {
+    if (!canLogProgramTarget().install(canLogProcess)) {
         DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
-CANLogStore::CANLogStore() : CANLogStore(programTarget(), *MailServer::instance()) {}
+CANLogStore::CANLogStore() : CANLogStore(canLogProgramTarget(), *MailServer::instance()) {}
 
 CANLogStore::CANLogStore(const InstalledProcessIdent& target, IMailServer& mailServer)
     : m_target(target), m_mailServer(mailServer)

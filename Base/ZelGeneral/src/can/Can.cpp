@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kSource[] = "Can";
+const char kCanSource[] = "Can";
 constexpr std::int32_t kRegisterClashLine = 125;
 constexpr std::int32_t kIdentifierRangeLine = 470;
 constexpr std::int32_t kRawFullLine = 488;
@@ -112,7 +112,7 @@ void Can::deliver(const DDCanFrame& frame)
         NetLock lock(m_mutex);
         countBits(frame.length);
         if (frame.id >= static_cast<std::uint32_t>(kIdentifiers)) {
-            DebugInfo::reportAssert(kSource, kIdentifierRangeLine);
+            DebugInfo::reportAssert(kCanSource, kIdentifierRangeLine);
             return;
         }
         receiver = m_receivers[frame.id];
@@ -123,7 +123,7 @@ void Can::deliver(const DDCanFrame& frame)
     const std::int32_t lostValue = static_cast<std::int32_t>(m_netNumber) * 10000 + static_cast<std::int32_t>(frame.id);
     if (receiver.module == CanMailHeader::kNoModule) {
         if (!OSH_trySendMail(receiver.mailbox, &frame)) {
-            DebugInfo::reportAssertValue(kSource, kRawFullLine, lostValue);
+            DebugInfo::reportAssertValue(kCanSource, kRawFullLine, lostValue);
         }
         return;
     }
@@ -135,7 +135,7 @@ void Can::deliver(const DDCanFrame& frame)
     mail.length = frame.length;
     std::memcpy(mail.data, frame.data, sizeof mail.data);
     if (!CanMailbox::trySend(receiver.mailbox, mail)) {
-        DebugInfo::reportAssertValue(kSource, kMailFullLine, lostValue);
+        DebugInfo::reportAssertValue(kCanSource, kMailFullLine, lostValue);
     }
 }
 
@@ -149,14 +149,14 @@ void Can::countBits(std::uint16_t length)
 bool Can::identifierOf(const CanMailHeader& header, std::uint32_t& identifier) const
 {
     if (header.functionCode > kMaxFunctionCode) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, header.functionCode);
+        DebugInfo::reportAssertValue(kCanSource, __LINE__, header.functionCode);
         return false;
     }
     std::int32_t node = 0;
     if (!header.isBroadcast() && header.module != CanMailHeader::kNoModule) {
         const std::int32_t* mapped = m_moduleMap.findValue(header.module);
         if (mapped == nullptr) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, header.module);
+            DebugInfo::reportAssertValue(kCanSource, __LINE__, header.module);
             return false;
         }
         node = *mapped;
@@ -208,7 +208,7 @@ void Can::registerReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)
             return;
         }
     }
-    DebugInfo::reportAssert(kSource, kRegisterClashLine);
+    DebugInfo::reportAssert(kCanSource, kRegisterClashLine);
     printHook("CAN ERROR: Can not register: cfc = %d, module = %d, net = %d\n", static_cast<int>(header.functionCode),
               static_cast<int>(header.module), static_cast<int>(header.net));
     printHook("           ID = %d, broadcast = %s\n", static_cast<int>(identifier),
@@ -274,7 +274,7 @@ bool Can::readBusLoad(std::int32_t& percent)
     } else if (m_bitRateCode == kCanBitRate125) {
         bitsPerMs = 125.0;
     } else {
-        DebugInfo::reportAssert(kSource, kBitRateLine);
+        DebugInfo::reportAssert(kCanSource, kBitRateLine);
         return false;
     }
     const std::uint32_t now = m_ticks();

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kSource[] = "CanMailSubscriberProcess";
+const char kCanMailSubscriberProcessSource[] = "CanMailSubscriberProcess";
 constexpr std::int32_t kNoMapperLine = 43;
 
 } // namespace
@@ -27,7 +27,7 @@ void CanMailSubscriberProcess::run()
         m_canMailbox.receive(mail);
         const std::shared_ptr<CanToProcessMapper> mapper = CanToProcessMapper::instance();
         if (mapper == nullptr) {
-            DebugInfo::reportAssert(kSource, kNoMapperLine);
+            DebugInfo::reportAssert(kCanMailSubscriberProcessSource, kNoMapperLine);
             continue;
         }
         mapper->distribute(*this, mail);

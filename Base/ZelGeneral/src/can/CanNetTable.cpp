@@ -6,7 +6,7 @@
 
 namespace {
 
-const char kSource[] = "CanNetTable";
+const char kCanNetTableSource[] = "CanNetTable";
 
 std::atomic<CanNetTable*> g_installed{nullptr};
 
@@ -19,7 +19,7 @@ CanNetTable::CanNetTable(ZelStopWatch::TickSource ticks) : m_ticks(ticks), m_own
     }
     CanNetTable* none = nullptr;
     if (!g_installed.compare_exchange_strong(none, this)) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kCanNetTableSource, __LINE__);
     }
 }
 

@@ -8,7 +8,7 @@ namespace can {
 
 namespace {
 
-const char kSource[] = "CanService";
+const char kCanServiceSource[] = "CanService";
 constexpr std::int32_t kRegisterLine = 41;
 constexpr std::int32_t kUnregisterLine = 53;
 constexpr std::int32_t kReceiveLine = 70;
@@ -22,7 +22,7 @@ CanService::CanService(std::int32_t capacity, const char* mailboxName) : m_mailb
 void CanService::registerReceiver(const CanMailHeader& header)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kSource, kRegisterLine);
+        DebugInfo::reportAssert(kCanServiceSource, kRegisterLine);
         return;
     }
     canRegisterReceiver(m_mailbox.getHandle(), header);
@@ -31,7 +31,7 @@ void CanService::registerReceiver(const CanMailHeader& header)
 void CanService::unregisterReceiver(const CanMailHeader& header)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kSource, kUnregisterLine);
+        DebugInfo::reportAssert(kCanServiceSource, kUnregisterLine);
         return;
     }
     canUnregisterReceiver(header);
@@ -45,7 +45,7 @@ void CanService::send(const CanMail& mail, bool local)
 void CanService::receive(CanMail& mail)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kSource, kReceiveLine);
+        DebugInfo::reportAssert(kCanServiceSource, kReceiveLine);
         return;
     }
     m_mailbox.receive(mail);
@@ -54,7 +54,7 @@ void CanService::receive(CanMail& mail)
 bool CanService::receiveTimeout(CanMail& mail, std::uint32_t milliseconds)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kSource, kReceiveTimeoutLine);
+        DebugInfo::reportAssert(kCanServiceSource, kReceiveTimeoutLine);
         return false;
     }
     return m_mailbox.receiveTimeout(mail, milliseconds);
@@ -63,7 +63,7 @@ bool CanService::receiveTimeout(CanMail& mail, std::uint32_t milliseconds)
 bool CanService::tryReceive(CanMail& mail)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kSource, kTryReceiveLine);
+        DebugInfo::reportAssert(kCanServiceSource, kTryReceiveLine);
         return false;
     }
     return m_mailbox.tryReceive(mail);

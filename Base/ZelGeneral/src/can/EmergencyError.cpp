@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kSource[] = "EmergencyError";
+const char kEmergencyErrorSource[] = "EmergencyError";
 constexpr std::int32_t kRoomLine = 37;
 
 constexpr long kErrorCodeAt = 0;
@@ -18,7 +18,7 @@ constexpr long kAdditionalDataAt = 4;
 long EmergencyError::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < kSerializedSize) {
-        DebugInfo::reportAssert(kSource, kRoomLine);
+        DebugInfo::reportAssert(kEmergencyErrorSource, kRoomLine);
         return 0;
     }
     if (toBuffer) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char kSource[] = "EmergencyErrorCollection";
+const char kEmergencyErrorCollectionSource[] = "EmergencyErrorCollection";
 constexpr std::int32_t kListedLine = 32;
 constexpr std::int32_t kNotListedLine = 44;
 
@@ -16,14 +16,14 @@ void EmergencyErrorCollection::update(const EmergencyError& error)
     const bool found = m_errors.find(error, listed);
     if (error.isActive()) {
         if (found) {
-            DebugInfo::reportAssert(kSource, kListedLine);
+            DebugInfo::reportAssert(kEmergencyErrorCollectionSource, kListedLine);
             return;
         }
         m_errors.addTail(error);
         return;
     }
     if (!found) {
-        DebugInfo::reportAssert(kSource, kNotListedLine);
+        DebugInfo::reportAssert(kEmergencyErrorCollectionSource, kNotListedLine);
         return;
     }
     m_errors.removeAt(listed);

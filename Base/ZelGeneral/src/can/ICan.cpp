@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kSource[] = "ICan";
+const char kICanSource[] = "ICan";
 constexpr std::int32_t kMainNetTwiceLine = 46;
 constexpr std::int32_t kSecondNetTwiceLine = 75;
 
@@ -31,7 +31,7 @@ void canInit(bool createMainNet, bool createSecondNet, const char* mainConsoleTi
     zel::IModuleInfo* info = getModuleInfo();
     if (createMainNet) {
         if (table.find(kMainNet) != nullptr) {
-            DebugInfo::reportAssertFormatted(kSource, kMainNetTwiceLine, "Use reInit instead");
+            DebugInfo::reportAssertFormatted(kICanSource, kMainNetTwiceLine, "Use reInit instead");
         } else {
             const ZelString name = info->getMainNetName();
             const ZelString title = mainConsoleTitle != nullptr ? ZelString(mainConsoleTitle) : info->getOwnText();
@@ -40,7 +40,7 @@ void canInit(bool createMainNet, bool createSecondNet, const char* mainConsoleTi
     }
     if (createSecondNet) {
         if (table.find(kSecondNet) != nullptr) {
-            DebugInfo::reportAssertFormatted(kSource, kSecondNetTwiceLine, "Use reInit instead");
+            DebugInfo::reportAssertFormatted(kICanSource, kSecondNetTwiceLine, "Use reInit instead");
         } else {
             const ZelString name = info->getCurrentNetName();
             table.create(kSecondNet, name.c_str(), "", secondBitRateCode);

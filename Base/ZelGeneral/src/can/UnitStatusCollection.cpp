@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kSource[] = "UnitStatusCollection";
+const char kUnitStatusCollectionSource[] = "UnitStatusCollection";
 
 // The unit's entry, added when missing; null when the map has no room (the
 // map has reported it).
@@ -75,7 +75,7 @@ void UnitStatusCollection::setAliveTimeout(std::int32_t unitId, std::int32_t mil
     MutexLock lock(m_aliveMutex);
     UnitWatchdog* watchdog = entryOf(m_watchdogs, unitId);
     if (watchdog != nullptr && !watchdog->setTimeout(milliseconds)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, milliseconds);
+        DebugInfo::reportAssertValue(kUnitStatusCollectionSource, __LINE__, milliseconds);
     }
 }
 

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr const char* kSource = "CanFtpClient";
+constexpr const char* kCanFtpClientSource = "CanFtpClient";
 
-std::int32_t doneOrFailed(bool done)
+std::int32_t transferDoneOrFailed(bool done)
 {
     return done ? CanFtpResult::kDone : CanFtpResult::kFailed;
 }
@@ -29,12 +29,12 @@ CanFtpFileMover* mover()
 {
     CanFtpFileMover* installed = CanFtpFileMover::installed();
     if (installed == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kCanFtpClientSource, __LINE__);
     }
     return installed;
 }
 
-ZelString moduleName(std::int32_t module)
+ZelString ftpModuleName(std::int32_t module)
 {
     return ModuleInfoProvider::instance()->getModuleInfo()->getModuleName(module);
 }
@@ -52,11 +52,11 @@ void CanFtpClient::run()
         ZelMail mail;
         nextMail(mail);
         if (mail.getMsgId() == CanFtpServerReplyMail::kMessageId) {
-            DebugInfo::reportAssert(kSource, 280);
+            DebugInfo::reportAssert(kCanFtpClientSource, 280);
             continue;
         }
         if (mail.getMsgId() != CanFtpClientMail::kMessageId) {
-            DebugInfo::reportAssertValue(kSource, 283, mail.getMsgId());
+            DebugInfo::reportAssertValue(kCanFtpClientSource, 283, mail.getMsgId());
             continue;
         }
         CanFtpClientMail request;
@@ -120,7 +120,7 @@ bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result
         if (local) {
             result = m_files.rename(file, request.getSecondFile());
         } else {
-            DebugInfo::reportAssert(kSource, 705);
+            DebugInfo::reportAssert(kCanFtpClientSource, 705);
             result = CanFtpResult::kFailed;
         }
         return true;
@@ -130,11 +130,11 @@ bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result
     case CanFtpCommand::kBroadcast: {
         CanFtpFileMover* files = mover();
         result =
-            doneOrFailed(files != nullptr && files->broadcast(file, request.getModules(), request.getSecondFile()));
+            transferDoneOrFailed(files != nullptr && files->broadcast(file, request.getModules(), request.getSecondFile()));
         return true;
     }
     default:
-        DebugInfo::reportAssertValue(kSource, 276, request.getCommand());
+        DebugInfo::reportAssertValue(kCanFtpClientSource, 276, request.getCommand());
         return false;
     }
 }
@@ -152,7 +152,7 @@ std::int32_t CanFtpClient::list(const CanFtpClientMail& request)
     }
     const ZelFileInfo serverListing(FILE_TYPE_RAM, DISK_NONE, ZelString("dirlist"), FORMAT_STANDARD, false);
     CanFtpFileMover* files = mover();
-    return doneOrFailed(files != nullptr &&
+    return transferDoneOrFailed(files != nullptr &&
                         files->fetch(serverListing, request.getTargetModule(), request.getSecondFile()));
 }
 
@@ -162,7 +162,7 @@ std::int32_t CanFtpClient::sendFile(const CanFtpClientMail& request)
         return m_files.copy(request.getFirstFile(), request.getSecondFile());
     }
     CanFtpFileMover* files = mover();
-    return doneOrFailed(files != nullptr &&
+    return transferDoneOrFailed(files != nullptr &&
                         files->send(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
 }
 
@@ -172,7 +172,7 @@ std::int32_t CanFtpClient::fetchFile(const CanFtpClientMail& request)
         return m_files.copy(request.getFirstFile(), request.getSecondFile());
     }
     CanFtpFileMover* files = mover();
-    return doneOrFailed(files != nullptr &&
+    return transferDoneOrFailed(files != nullptr &&
                         files->fetch(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
 }
 
@@ -195,12 +195,12 @@ bool CanFtpClient::ownerAnswer(const CanFtpClientMail& request, std::int32_t mod
 {
     LoadSaveReplyMail reply;
     if (!askOwner(request.getOwner().getIdent(), mode, request.getParameter(), request.getFirstFile(), reply,
-                  kSource, 422)) {
+                  kCanFtpClientSource, 422)) {
         return false;
     }
     if (reply.getResult() == 1 && isLocal(request)) {
         const ProcessIdent named = reply.getProcess();
-        if (!askOwner(named, mode, request.getParameter(), request.getFirstFile(), reply, kSource, 422)) {
+        if (!askOwner(named, mode, request.getParameter(), request.getFirstFile(), reply, kCanFtpClientSource, 422)) {
             return false;
         }
     }
@@ -247,7 +247,7 @@ std::int32_t CanFtpClient::putWithSave(const CanFtpClientMail& request)
     default:
         return CanFtpResult::fromOwnerAnswer(answer);
     }
-    tellOwner(request.getOwner().getIdent(), 2, request.getParameter(), request.getFirstFile(), kSource, 422);
+    tellOwner(request.getOwner().getIdent(), 2, request.getParameter(), request.getFirstFile(), kCanFtpClientSource, 422);
     return result;
 }
 
@@ -267,7 +267,7 @@ std::int32_t CanFtpClient::getWithLoad(const CanFtpClientMail& request)
                 printHook("Error from process:%d in module:%d\n", static_cast<int>(owner.getProcessId()),
                           static_cast<int>(request.getTargetModule()));
                 if (reply == CanFtpResult::kNoOwner) {
-                    tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kSource, 422);
+                    tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kCanFtpClientSource, 422);
                 }
                 return reply;
             }
@@ -282,12 +282,12 @@ std::int32_t CanFtpClient::getWithLoad(const CanFtpClientMail& request)
         break;
     case 4:
     case 7:
-        tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kSource, 422);
+        tellOwner(owner, 5, request.getParameter(), request.getFirstFile(), kCanFtpClientSource, 422);
         return CanFtpResult::fromOwnerAnswer(answer);
     default:
         return CanFtpResult::fromOwnerAnswer(answer);
     }
-    tellOwner(owner, 3, request.getParameter(), request.getFirstFile(), kSource, 422);
+    tellOwner(owner, 3, request.getParameter(), request.getFirstFile(), kCanFtpClientSource, 422);
     return result;
 }
 
@@ -336,18 +336,18 @@ std::int32_t CanFtpClient::getServerReplyMail(std::int32_t module)
             if (mail.getMsgId() == CanFtpClientMail::kMessageId) {
                 putAside(mail);
             } else {
-                DebugInfo::reportAssertValue(kSource, 422, mail.getMsgId());
+                DebugInfo::reportAssertValue(kCanFtpClientSource, 422, mail.getMsgId());
             }
             continue;
         }
         if (!units.isAlive(makeUnitId(module))) {
             printHook("CanFtpClient::getServerReplyMail ERROR: Server Module %s is dead\n",
-                      moduleName(module).c_str());
+                      ftpModuleName(module).c_str());
             return CanFtpResult::kFailed;
         }
         if (++silentWaits > CanFtpSettings::getReplyRetries()) {
             printHook("CanFtpClient::getServerReplyMail ERROR: Timeout No reply from %s\n",
-                      moduleName(module).c_str());
+                      ftpModuleName(module).c_str());
             return CanFtpResult::kFailed;
         }
     }

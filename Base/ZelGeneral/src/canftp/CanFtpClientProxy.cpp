@@ -17,7 +17,7 @@
 
 namespace {
 
-std::int32_t ownModule()
+std::int32_t proxyOwnModule()
 {
     return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
 }
@@ -90,7 +90,7 @@ void CanFtpClientProxy::run()
 
 std::int32_t CanFtpClientProxy::request(const CanFtpClientMail& mail)
 {
-    return request(mail, ownModule());
+    return request(mail, proxyOwnModule());
 }
 
 std::int32_t CanFtpClientProxy::request(const CanFtpClientMail& mail, std::int32_t clientModule)

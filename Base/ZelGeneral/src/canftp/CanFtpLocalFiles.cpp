@@ -7,7 +7,7 @@
 
 namespace {
 
-std::int32_t doneOrFailed(bool done)
+std::int32_t fileDoneOrFailed(bool done)
 {
     return done ? CanFtpResult::kDone : CanFtpResult::kFailed;
 }
@@ -54,22 +54,22 @@ std::int32_t CanFtpLocalFiles::copy(const ZelFileInfo& source, const ZelFileInfo
 
 std::int32_t CanFtpLocalFiles::createDirectory(const ZelFileInfo& directory)
 {
-    return doneOrFailed(m_disk.createDirectory(directory, false));
+    return fileDoneOrFailed(m_disk.createDirectory(directory, false));
 }
 
 std::int32_t CanFtpLocalFiles::removeDirectory(const ZelFileInfo& directory)
 {
-    return doneOrFailed(m_disk.isDirectory(directory) && m_disk.removeDirectory(directory, false, false, false));
+    return fileDoneOrFailed(m_disk.isDirectory(directory) && m_disk.removeDirectory(directory, false, false, false));
 }
 
 std::int32_t CanFtpLocalFiles::deleteFile(const ZelFileInfo& file)
 {
-    return doneOrFailed(m_disk.remove(file));
+    return fileDoneOrFailed(m_disk.remove(file));
 }
 
 std::int32_t CanFtpLocalFiles::setReadOnly(const ZelFileInfo& file, bool readOnly)
 {
-    return doneOrFailed(m_disk.exists(file) && m_disk.setReadOnly(file, readOnly));
+    return fileDoneOrFailed(m_disk.exists(file) && m_disk.setReadOnly(file, readOnly));
 }
 
 std::int32_t CanFtpLocalFiles::queryReadOnly(const ZelFileInfo& file)
@@ -79,5 +79,5 @@ std::int32_t CanFtpLocalFiles::queryReadOnly(const ZelFileInfo& file)
 
 std::int32_t CanFtpLocalFiles::rename(const ZelFileInfo& file, const ZelFileInfo& newName)
 {
-    return doneOrFailed(m_disk.rename(file, newName));
+    return fileDoneOrFailed(m_disk.rename(file, newName));
 }

@@ -14,7 +14,7 @@ constexpr std::int32_t kUploadNameItem = -110020;
 constexpr std::int32_t kBroadcastItem = -110030;
 
 // The text form of a file description, as the string items carry it.
-ZelString textOf(const ZelFileInfo& file)
+ZelString moverTextOf(const ZelFileInfo& file)
 {
     ZelFileInfo copy(file);
     ZelString text;
@@ -33,14 +33,14 @@ bool CanFtpSdoFileMover::send(const ZelFileInfo& localSource, std::int32_t modul
 {
     std::lock_guard<std::mutex> guard(m_downloadLock);
     zel::can_open::ICanOpenDownloadFile transfer(kDownloadNameItem, kDownloadDataItem);
-    return transfer.download(textOf(destination), module, textOf(localSource));
+    return transfer.download(moverTextOf(destination), module, moverTextOf(localSource));
 }
 
 bool CanFtpSdoFileMover::fetch(const ZelFileInfo& source, std::int32_t module, const ZelFileInfo& localDestination)
 {
     std::lock_guard<std::mutex> guard(m_uploadLock);
     zel::can_open::ICanOpenUploadFile transfer(kUploadControlItem, kUploadNameItem);
-    return transfer.upload(textOf(localDestination), module, textOf(source));
+    return transfer.upload(moverTextOf(localDestination), module, moverTextOf(source));
 }
 
 bool CanFtpSdoFileMover::broadcast(const ZelFileInfo& localSource, const HwModuleList& modules,
@@ -48,5 +48,5 @@ bool CanFtpSdoFileMover::broadcast(const ZelFileInfo& localSource, const HwModul
 {
     std::lock_guard<std::mutex> guard(m_broadcastLock);
     zel::can_open::ICanOpenBroadcastFile transfer(kBroadcastItem, kDownloadDataItem);
-    return transfer.broadcast(textOf(localSource), modules, textOf(destination));
+    return transfer.broadcast(moverTextOf(localSource), modules, moverTextOf(destination));
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kSource = "CanFtpServer";
+constexpr const char* kCanFtpServerSource = "CanFtpServer";
 constexpr std::int32_t kSaveControlItem = -110041;
 constexpr std::int32_t kLoadControlItem = -110051;
 constexpr int kBinaryWrite = 6;
@@ -33,7 +33,7 @@ void CanFtpServer::run()
         ZelMail mail;
         nextMail(mail);
         if (mail.getMsgId() != CanFtpServerMail::kMessageId) {
-            DebugInfo::reportAssertValue(kSource, 298, mail.getMsgId());
+            DebugInfo::reportAssertValue(kCanFtpServerSource, 298, mail.getMsgId());
             continue;
         }
         CanFtpServerMail command;
@@ -94,14 +94,14 @@ bool CanFtpServer::execute(const CanFtpServerMail& command, const ProcessIdent& 
         result = m_files.queryReadOnly(file);
         return true;
     case CanFtpCommand::kUpload:
-        DebugInfo::reportAssert(kSource, 171);
+        DebugInfo::reportAssert(kCanFtpServerSource, 171);
         return false;
     case CanFtpCommand::kDownload:
     case CanFtpCommand::kDownloadReleasingDisk:
-        DebugInfo::reportAssert(kSource, 168);
+        DebugInfo::reportAssert(kCanFtpServerSource, 168);
         return false;
     default:
-        DebugInfo::reportAssertValue(kSource, 294, command.getCommand());
+        DebugInfo::reportAssertValue(kCanFtpServerSource, 294, command.getCommand());
         return false;
     }
 }
@@ -112,7 +112,7 @@ std::int32_t CanFtpServer::ownerTransfer(const CanFtpServerMail& command, const 
 {
     const ProcessIdent owner = ownerOf(command);
     LoadSaveReplyMail reply;
-    if (!askOwner(owner, mode, command.getFirstParameter(), command.getFile(), reply, kSource, 298)) {
+    if (!askOwner(owner, mode, command.getFirstParameter(), command.getFile(), reply, kCanFtpServerSource, 298)) {
         return CanFtpResult::kNoOwner;
     }
     if (reply.getResult() == 7 && mode == 1) {
@@ -141,14 +141,14 @@ std::int32_t CanFtpServer::ownerTransfer(const CanFtpServerMail& command, const 
         }
         OSH_sleep(CanFtpSettings::getPollIntervalMs());
     }
-    tellOwner(owner, closingMode, command.getFirstParameter(), command.getFile(), kSource, 298);
+    tellOwner(owner, closingMode, command.getFirstParameter(), command.getFile(), kCanFtpServerSource, 298);
     return CanFtpResult::kDone;
 }
 
 std::int32_t CanFtpServer::ownerStep(const CanFtpServerMail& command)
 {
     LoadSaveReplyMail reply;
-    if (!askOwner(ownerOf(command), 4, command.getFirstParameter(), command.getFile(), reply, kSource, 298)) {
+    if (!askOwner(ownerOf(command), 4, command.getFirstParameter(), command.getFile(), reply, kCanFtpServerSource, 298)) {
         return CanFtpResult::kNoOwner;
     }
     switch (reply.getResult()) {

@@ -10,21 +10,21 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenClientDictionary";
-constexpr std::int32_t kUploadDuplicateLine = 61;
-constexpr std::int32_t kDownloadDuplicateLine = 74;
+const char kCanOpenClientDictionarySource[] = "CanOpenClientDictionary";
+constexpr std::int32_t kClientUploadDuplicateLine = 61;
+constexpr std::int32_t kClientDownloadDuplicateLine = 74;
 constexpr std::int32_t kBroadcastDuplicateLine = 89;
 
 // Sizes the map for the list and inserts the entries in list order.
 template <class Item>
-void build(ZelList<Item>& list, ZelMap<std::int32_t, Item*>& map, std::int32_t (CanOpenDictionaryItem::*key)() const,
+void buildClientIndex(ZelList<Item>& list, ZelMap<std::int32_t, Item*>& map, std::int32_t (CanOpenDictionaryItem::*key)() const,
            std::int32_t duplicateLine)
 {
     map.reserve(list.count());
     for (Item& entry : list) {
         const std::int32_t id = (entry.*key)();
         if (map.contains(id)) {
-            DebugInfo::reportAssert(kSource, duplicateLine);
+            DebugInfo::reportAssert(kCanOpenClientDictionarySource, duplicateLine);
             continue;
         }
         map.insert(id, &entry);
@@ -106,9 +106,9 @@ void CanOpenClientDictionary::addUploadEntry(const CanOpenClientDictionaryItem& 
 void CanOpenClientDictionary::buildMaps()
 {
     MutexLock lock(m_mutex);
-    build(m_uploadList, m_uploadMap, &CanOpenClientDictionaryItem::getControlItemId, kUploadDuplicateLine);
-    build(m_downloadList, m_downloadMap, &CanOpenClientDictionaryItem::getDataItemId, kDownloadDuplicateLine);
-    build(m_broadcastList, m_broadcastMap, &CanOpenBroadcastDictionaryItem::getDataItemId,
+    buildClientIndex(m_uploadList, m_uploadMap, &CanOpenClientDictionaryItem::getControlItemId, kClientUploadDuplicateLine);
+    buildClientIndex(m_downloadList, m_downloadMap, &CanOpenClientDictionaryItem::getDataItemId, kClientDownloadDuplicateLine);
+    buildClientIndex(m_broadcastList, m_broadcastMap, &CanOpenBroadcastDictionaryItem::getDataItemId,
           kBroadcastDuplicateLine);
 }
 

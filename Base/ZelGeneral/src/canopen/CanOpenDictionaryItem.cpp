@@ -9,7 +9,7 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenDictionaryItem";
+const char kCanOpenDictionaryItemSource[] = "CanOpenDictionaryItem";
 constexpr std::int32_t kIllegalCombinationLine = 108;
 
 } // namespace
@@ -53,7 +53,7 @@ CanOpenDictionaryItem::CanOpenDictionaryItem(std::uint32_t transferType, std::ui
 void CanOpenDictionaryItem::setViaRamFile(bool on)
 {
     if (on && m_compressed != 0) {
-        DebugInfo::reportAssertFormatted(kSource, kIllegalCombinationLine, "Illegal combination");
+        DebugInfo::reportAssertFormatted(kCanOpenDictionaryItemSource, kIllegalCombinationLine, "Illegal combination");
         return;
     }
     m_viaRamFile = on ? 1 : 0;

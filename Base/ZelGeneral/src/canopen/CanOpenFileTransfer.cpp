@@ -17,7 +17,7 @@ namespace zel {
 namespace can_open {
 namespace {
 
-std::atomic<ICanOpenProxy*> g_proxy{nullptr};
+std::atomic<ICanOpenProxy*> g_fileTransferProxy{nullptr};
 
 // The tick-count name, then the same followed by 0, 1 and 2.
 constexpr int kNameVariants = 4;
@@ -26,12 +26,12 @@ constexpr int kNameVariants = 4;
 
 void setCanOpenProxy(ICanOpenProxy* proxy)
 {
-    g_proxy.store(proxy);
+    g_fileTransferProxy.store(proxy);
 }
 
 ICanOpenProxy* getCanOpenProxy()
 {
-    return g_proxy.load();
+    return g_fileTransferProxy.load();
 }
 
 CanOpenFileTransfer::CanOpenFileTransfer(const CanOpenFileTransferParts& parts)

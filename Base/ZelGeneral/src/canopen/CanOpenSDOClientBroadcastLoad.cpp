@@ -25,18 +25,18 @@ namespace zel {
 namespace can_open {
 namespace {
 
-const char* const kSource = "CanOpenSDOClientBroadcastLoad";
-constexpr std::int32_t kCompressLine = 313;
+const char* const kCanOpenSDOClientBroadcastLoadSource = "CanOpenSDOClientBroadcastLoad";
+constexpr std::int32_t kBroadcastLoadCompressLine = 313;
 
 constexpr std::uint8_t kInitiate = 0xE0;
-constexpr std::uint8_t kEnd = 0xE1;
+constexpr std::uint8_t kBroadcastLoadEnd = 0xE1;
 constexpr std::uint8_t kConfirm = 0xE3;
-constexpr std::uint8_t kAcknowledge = 0xA2;
-constexpr std::uint8_t kLastFrame = 0x80;
-constexpr std::uint8_t kMaxSequence = 127;
+constexpr std::uint8_t kBroadcastLoadAcknowledge = 0xA2;
+constexpr std::uint8_t kBroadcastLoadLastFrame = 0x80;
+constexpr std::uint8_t kBroadcastLoadMaxSequence = 127;
 constexpr std::uint8_t kAcknowledgeInterval = 16;
 constexpr std::uint32_t kDataPauseMs = 1;
-constexpr std::uint32_t kBytesPerExtraMs = 100;
+constexpr std::uint32_t kBroadcastLoadBytesPerExtraMs = 100;
 constexpr std::int32_t kNoModule = -1;
 
 void printError(int number, std::int32_t module, std::uint8_t command)
@@ -71,7 +71,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcast(std::uint16_t net, const ZelList<s
     auto index = indexes.getHead();
     for (auto module = modules.getHead(); module != nullptr; module = module->next) {
         if (index == nullptr) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, module->value);
+            DebugInfo::reportAssertValue(kCanOpenSDOClientBroadcastLoadSource, __LINE__, module->value);
             m_targets.clear();
             return false;
         }
@@ -102,7 +102,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
     }
     const DataBaseIdent key = order.getDataBaseIdent();
     if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kCanOpenSDOClientBroadcastLoadSource, __LINE__);
         return false;
     }
     ZelFileInfo named;
@@ -113,7 +113,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
     ZelFileInfo sent(named);
     if (entry.isCompressed()) {
         if (!selector.select(named).compress()) {
-            DebugInfo::reportAssert(kSource, kCompressLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientBroadcastLoadSource, kBroadcastLoadCompressLine);
             return false;
         }
         sent = gzipCompanion(named);
@@ -122,7 +122,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
     const std::uint32_t size = file.getSize();
     std::uint32_t confirmTimeout = CanOpenSdoTimeouts::getBroadcast();
     if (entry.isCompressed()) {
-        confirmTimeout += size / kBytesPerExtraMs;
+        confirmTimeout += size / kBroadcastLoadBytesPerExtraMs;
     }
     if (!file.open(ZelText::BinaryRead)) {
         if (entry.isCompressed()) {
@@ -251,7 +251,7 @@ void CanOpenSDOClientBroadcastLoad::sendData(SdoLink& link, std::uint16_t net, Z
             more = source.readChar(c);
             continue;
         }
-        link.data()[0] = more ? sequence : static_cast<std::uint8_t>(sequence | kLastFrame);
+        link.data()[0] = more ? sequence : static_cast<std::uint8_t>(sequence | kBroadcastLoadLastFrame);
         link.send(CanMail::kMaxData);
         ++frames;
         m_osShell->OSH_sleep(kDataPauseMs);
@@ -262,7 +262,7 @@ void CanOpenSDOClientBroadcastLoad::sendData(SdoLink& link, std::uint16_t net, Z
             lastBytes = filled;
             break;
         }
-        sequence = sequence == kMaxSequence ? 1 : static_cast<std::uint8_t>(sequence + 1);
+        sequence = sequence == kBroadcastLoadMaxSequence ? 1 : static_cast<std::uint8_t>(sequence + 1);
         filled = 0;
         link.clearData();
     }
@@ -297,7 +297,7 @@ void CanOpenSDOClientBroadcastLoad::awaitAcknowledges(SdoLink& link)
             if (target.module != answer.module) {
                 continue;
             }
-            if (answer.data[0] == kAcknowledge) {
+            if (answer.data[0] == kBroadcastLoadAcknowledge) {
                 target.acknowledged = true;
             } else {
                 printError(4, target.module, answer.data[0]);
@@ -313,7 +313,7 @@ bool CanOpenSDOClientBroadcastLoad::end(SdoLink& link, std::uint16_t net, std::u
     for (Target& target : m_targets) {
         link.setHeader(CanMailHeader(net, sdo::kRequestCode, false, target.module));
         link.clearData();
-        link.data()[0] = static_cast<unsigned char>(kEnd | ((sdo::kSegmentBytes - lastBytes) << 2));
+        link.data()[0] = static_cast<unsigned char>(kBroadcastLoadEnd | ((sdo::kSegmentBytes - lastBytes) << 2));
         zel::bytes::store32(link.data() + 4, frames);
         link.send(CanMail::kMaxData);
         CanMail answer;
@@ -321,10 +321,10 @@ bool CanOpenSDOClientBroadcastLoad::end(SdoLink& link, std::uint16_t net, std::u
             printError(3, target.module, 0);
             continue;
         }
-        if (answer.data[0] == kEnd && answer.data[1] != 0) {
+        if (answer.data[0] == kBroadcastLoadEnd && answer.data[1] != 0) {
             continue;
         }
-        printError(answer.data[0] == kEnd ? 1 : 2, target.module, answer.data[0]);
+        printError(answer.data[0] == kBroadcastLoadEnd ? 1 : 2, target.module, answer.data[0]);
         target.status = kFailed;
         result = false;
     }

@@ -24,48 +24,48 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenSDOClientDownload";
+const char kCanOpenSDOClientDownloadSource[] = "CanOpenSDOClientDownload";
 constexpr std::int32_t kBlockTimeoutLine = 416;
-constexpr std::int32_t kNotStringLine = 473;
-constexpr std::int32_t kCompressLine = 484;
+constexpr std::int32_t kClientDownloadNotStringLine = 473;
+constexpr std::int32_t kClientDownloadCompressLine = 484;
 constexpr std::int32_t kFileTimeoutLine = 566;
 constexpr std::int32_t kAcknowledgeFailLine = 685;
 constexpr std::int32_t kEndAbortLine = 730;
 constexpr std::int32_t kEndCommandLine = 732;
 constexpr std::int32_t kEndFailLine = 734;
-constexpr std::int32_t kResendLine = 749;
+constexpr std::int32_t kClientDownloadResendLine = 749;
 constexpr std::int32_t kAcknowledgeLine = 758;
 
 constexpr std::uint8_t kExpedited = 0x23;
-constexpr std::uint8_t kSegmentedInitiate = 0x21;
-constexpr std::uint8_t kInitiateAnswer = 0x60;
-constexpr std::uint8_t kSegmentAnswer = 0x20;
-constexpr std::uint8_t kToggle = 0x10;
-constexpr std::uint8_t kBlockInitiate = 0xC0;
-constexpr std::uint8_t kSizeGiven = 0x02;
-constexpr std::uint8_t kCrcBit = 0x04;
-constexpr std::uint8_t kCommandMask = 0xE0;
-constexpr std::uint8_t kBlockInitiateAnswer = 0xA0;
-constexpr std::uint8_t kEnd = 0xC1;
-constexpr std::uint8_t kEndAnswer = 0xA1;
+constexpr std::uint8_t kClientDownloadSegmentedInitiate = 0x21;
+constexpr std::uint8_t kClientDownloadInitiateAnswer = 0x60;
+constexpr std::uint8_t kClientDownloadSegmentAnswer = 0x20;
+constexpr std::uint8_t kClientDownloadToggle = 0x10;
+constexpr std::uint8_t kClientDownloadBlockInitiate = 0xC0;
+constexpr std::uint8_t kClientDownloadSizeGiven = 0x02;
+constexpr std::uint8_t kClientDownloadCrcBit = 0x04;
+constexpr std::uint8_t kClientDownloadCommandMask = 0xE0;
+constexpr std::uint8_t kClientDownloadBlockInitiateAnswer = 0xA0;
+constexpr std::uint8_t kClientDownloadEnd = 0xC1;
+constexpr std::uint8_t kClientDownloadEndAnswer = 0xA1;
 constexpr std::int32_t kFileAttempts = 2;
-constexpr std::uint32_t kBytesPerExtraMs = 100;
+constexpr std::uint32_t kClientDownloadBytesPerExtraMs = 100;
 
-const SdoBlockSenderReports kSenderReports = {kSource, kResendLine, {kAcknowledgeLine, kAcknowledgeFailLine, 0}};
+const SdoBlockSenderReports kClientDownloadSenderReports = {kCanOpenSDOClientDownloadSource, kClientDownloadResendLine, {kAcknowledgeLine, kAcknowledgeFailLine, 0}};
 
 bool isBlockInitiateAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex)
 {
-    return (answer.data[0] & kCommandMask) == kBlockInitiateAnswer && sdo::isObject(answer, index, subIndex);
+    return (answer.data[0] & kClientDownloadCommandMask) == kClientDownloadBlockInitiateAnswer && sdo::isObject(answer, index, subIndex);
 }
 
 std::uint8_t blockInitiateCommand(const std::uint32_t* size, bool crcWanted)
 {
-    std::uint8_t command = kBlockInitiate;
+    std::uint8_t command = kClientDownloadBlockInitiate;
     if (size != nullptr) {
-        command |= kSizeGiven;
+        command |= kClientDownloadSizeGiven;
     }
     if (crcWanted) {
-        command |= kCrcBit;
+        command |= kClientDownloadCrcBit;
     }
     return command;
 }
@@ -105,7 +105,7 @@ bool CanOpenSDOClientDownload::downloadValue(const DbParamOrder& order, const Ca
         zel::bytes::store32(bytes, order.getDWord());
         break;
     default:
-        DebugInfo::reportAssertValue(kSource, __LINE__, order.getType());
+        DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, __LINE__, order.getType());
         return false;
     }
     DataBaseAccess database(m_database);
@@ -128,7 +128,7 @@ bool CanOpenSDOClientDownload::expeditedDownload(std::uint16_t net, std::int32_t
     link.sendObject(static_cast<std::uint8_t>(kExpedited | ((4 - count) << 2)), index, subIndex,
                     zel::bytes::load32(field), static_cast<std::uint16_t>(4 + count));
     CanMail answer;
-    return link.receive(answer, CanOpenSdoTimeouts::getClientDownload()) && answer.data[0] == kInitiateAnswer &&
+    return link.receive(answer, CanOpenSdoTimeouts::getClientDownload()) && answer.data[0] == kClientDownloadInitiateAnswer &&
            sdo::isObject(answer, index, subIndex);
 }
 
@@ -151,7 +151,7 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
                                                  std::int32_t count)
 {
     if (count < 0 || count > sdo::kSegmentedRoom || (count > 0 && bytes == nullptr)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, count);
+        DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, __LINE__, count);
         return false;
     }
     if (module == -1) {
@@ -161,9 +161,9 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
     link.clearData();
-    link.sendObject(kSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count), CanMail::kMaxData);
+    link.sendObject(kClientDownloadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count), CanMail::kMaxData);
     CanMail answer;
-    if (!link.receive(answer, timeout) || answer.data[0] != kInitiateAnswer ||
+    if (!link.receive(answer, timeout) || answer.data[0] != kClientDownloadInitiateAnswer ||
         !sdo::isObject(answer, index, subIndex)) {
         return false;
     }
@@ -178,10 +178,10 @@ bool CanOpenSDOClientDownload::segmentedDownload(std::uint16_t net, std::int32_t
         }
         std::memcpy(frame + 1, bytes + offset, static_cast<std::size_t>(pieceBytes));
         link.send(CanMail::kMaxData);
-        if (!link.receive(answer, timeout) || answer.data[0] != (toggle | kSegmentAnswer)) {
+        if (!link.receive(answer, timeout) || answer.data[0] != (toggle | kClientDownloadSegmentAnswer)) {
             return false;
         }
-        toggle ^= kToggle;
+        toggle ^= kClientDownloadToggle;
     }
     return true;
 }
@@ -191,7 +191,7 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
     DataBaseAccess database(m_database);
     const DataBaseIdent key = order.getDataBaseIdent();
     if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kSource, kNotStringLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kClientDownloadNotStringLine);
         return false;
     }
     ZelFileInfo named;
@@ -206,7 +206,7 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
     ZelFileInfo sent(named);
     if (entry.isCompressed()) {
         if (!selector.select(named).compress()) {
-            DebugInfo::reportAssert(kSource, kCompressLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kClientDownloadCompressLine);
             return false;
         }
         sent = gzipCompanion(named);
@@ -214,10 +214,10 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
     const std::uint32_t size = selector.select(sent).getSize();
     std::uint32_t timeout = CanOpenSdoTimeouts::getClientDownload();
     if (entry.isCompressed()) {
-        timeout += size / kBytesPerExtraMs;
+        timeout += size / kClientDownloadBytesPerExtraMs;
     }
     if (entry.isViaRamFile()) {
-        timeout += size / kBytesPerExtraMs;
+        timeout += size / kClientDownloadBytesPerExtraMs;
     }
     const bool result = sendFile(entry, module, sent, timeout);
     if (entry.isCompressed()) {
@@ -261,7 +261,7 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
             source.close();
             return result;
         }
-        DebugInfo::reportAssertFormatted(kSource, kFileTimeoutLine, "Timeout");
+        DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kFileTimeoutLine, "Timeout");
         link.sendAbort(index, subIndex, sdo::kAbortTimeout);
         m_osShell->OSH_sleep(CanOpenSdoTimeouts::getBlockRetryPause());
         source.close();
@@ -293,7 +293,7 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
                     CanMail::kMaxData);
     CanMail answer;
     if (!link.receive(answer, timeout)) {
-        DebugInfo::reportAssertFormatted(kSource, kBlockTimeoutLine, "Timeout");
+        DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutLine, "Timeout");
         link.sendAbort(index, subIndex, sdo::kAbortTimeout);
         return false;
     }
@@ -306,22 +306,22 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
 bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateAnswer, ZelText& source,
                                          IDbLinearScaling* progress, Crc16& crc, std::uint32_t timeout)
 {
-    const bool crcInUse = (initiateAnswer.data[0] & kCrcBit) != 0;
+    const bool crcInUse = (initiateAnswer.data[0] & kClientDownloadCrcBit) != 0;
     const std::uint8_t blockSize = initiateAnswer.data[4];
     if (blockSize < 1 || blockSize > sdo::kMaxBlockSegments) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, blockSize);
+        DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, __LINE__, blockSize);
         return false;
     }
     if (progress != nullptr) {
         progress->write(0.0);
     }
-    SdoBlockSender sender(link, *m_osShell, crc, progress, kSenderReports);
+    SdoBlockSender sender(link, *m_osShell, crc, progress, kClientDownloadSenderReports);
     if (!sender.send(source, blockSize, timeout)) {
         return false;
     }
     link.clearData();
     unsigned char* frame = link.data();
-    frame[0] = static_cast<std::uint8_t>(kEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
+    frame[0] = static_cast<std::uint8_t>(kClientDownloadEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
     zel::bytes::store16(frame + 1, crcInUse ? crc.getCrc() : 0);
     link.send(CanMail::kMaxData);
     CanMail answer;
@@ -329,19 +329,19 @@ bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateA
     if (link.receive(answer, timeout)) {
         const std::uint8_t command = answer.data[0];
         const std::uint32_t code = zel::bytes::load32(answer.data + 4);
-        if (command == kEndAnswer) {
+        if (command == kClientDownloadEndAnswer) {
             result = true;
         } else if (command == sdo::kAbort && code == sdo::kAbortCrc) {
             return false;
         } else {
             if (command == sdo::kAbort) {
-                DebugInfo::reportAssertValue(kSource, kEndAbortLine, static_cast<std::int32_t>(code));
+                DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, kEndAbortLine, static_cast<std::int32_t>(code));
             }
-            DebugInfo::reportAssertValue(kSource, kEndCommandLine, command);
+            DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, kEndCommandLine, command);
         }
     }
     if (!result) {
-        DebugInfo::reportAssert(kSource, kEndFailLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kEndFailLine);
         return false;
     }
     if (progress != nullptr) {

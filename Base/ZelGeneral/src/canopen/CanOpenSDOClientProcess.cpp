@@ -19,7 +19,7 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenSDOClientProcess";
+const char kCanOpenSDOClientProcessSource[] = "CanOpenSDOClientProcess";
 constexpr std::int32_t kNotOrderLine = 93;
 constexpr std::int32_t kDownloadExpeditedLine = 117;
 constexpr std::int32_t kDownloadSegmentedLine = 132;
@@ -32,12 +32,12 @@ constexpr std::int32_t kUploadTypeLine = 211;
 constexpr std::int32_t kBroadcastKindLine = 325;
 constexpr std::int32_t kBroadcastTypeLine = 329;
 
-constexpr std::int32_t kResultDone = 1;
+constexpr std::int32_t kClientProcessResultDone = 1;
 constexpr std::int32_t kResultFailed = 2;
 
-std::int32_t resultOf(bool done)
+std::int32_t sdoResultOf(bool done)
 {
-    return done ? kResultDone : kResultFailed;
+    return done ? kClientProcessResultDone : kResultFailed;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void CanOpenSDOClientProcess::run()
     for (;;) {
         receive(mail);
         if (mail.getMsgId() != DbParamOrder::kMessageId) {
-            DebugInfo::reportAssert(kSource, kNotOrderLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kNotOrderLine);
             continue;
         }
         DbParamOrder order;
@@ -102,31 +102,31 @@ void CanOpenSDOClientProcess::download(const DbParamOrder& order, const CanOpenC
     switch (entry.getTransferType()) {
     case kSdoExpedited:
         if (!isExpeditedKind(kind)) {
-            DebugInfo::reportAssert(kSource, kDownloadExpeditedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadExpeditedLine);
             return;
         }
         done = m_download.downloadValue(order, entry);
         break;
     case kSdoSegmented:
         if (!isSegmentedKind(kind, true)) {
-            DebugInfo::reportAssert(kSource, kDownloadSegmentedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadSegmentedLine);
             return;
         }
         done = m_download.segmentedDownloadItem(order, entry);
         break;
     case kSdoBlock:
         if (kind != DB_KIND_STRING) {
-            DebugInfo::reportAssert(kSource, kDownloadBlockLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadBlockLine);
             return;
         }
         done = m_download.downloadFile(order, entry);
         break;
     default:
-        DebugInfo::reportAssert(kSource, kDownloadTypeLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadTypeLine);
         return;
     }
     DataBaseAccess database(m_database);
-    database.setLong(itemKey(entry.getControlItemId()), resultOf(done));
+    database.setLong(itemKey(entry.getControlItemId()), sdoResultOf(done));
 }
 
 void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
@@ -137,7 +137,7 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
     case kSdoExpedited: {
         const std::int32_t kind = database.getType(dataKey);
         if (!isExpeditedKind(kind)) {
-            DebugInfo::reportAssert(kSource, kUploadExpeditedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadExpeditedLine);
             return;
         }
         unsigned char value[4] = {};
@@ -152,7 +152,7 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
     case kSdoSegmented: {
         const std::int32_t kind = database.getType(dataKey);
         if (!isSegmentedKind(kind, false)) {
-            DebugInfo::reportAssert(kSource, kUploadSegmentedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadSegmentedLine);
             return;
         }
         unsigned char buffer[sdo::kSegmentedRoom] = {};
@@ -166,13 +166,13 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
     }
     case kSdoBlock:
         if (database.getType(itemKey(entry.getControlItemId())) != DB_KIND_STRING) {
-            DebugInfo::reportAssert(kSource, kUploadBlockLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadBlockLine);
             return;
         }
-        database.setLong(dataKey, resultOf(m_upload.uploadFile(entry)));
+        database.setLong(dataKey, sdoResultOf(m_upload.uploadFile(entry)));
         return;
     default:
-        DebugInfo::reportAssert(kSource, kUploadTypeLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadTypeLine);
         return;
     }
 }
@@ -180,16 +180,16 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
 void CanOpenSDOClientProcess::broadcast(const DbParamOrder& order, const CanOpenBroadcastDictionaryItem& entry)
 {
     if (entry.getTransferType() != kSdoBroadcast || m_broadcast == nullptr) {
-        DebugInfo::reportAssert(kSource, kBroadcastTypeLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kBroadcastTypeLine);
         return;
     }
     if (order.getType() != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kSource, kBroadcastKindLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kBroadcastKindLine);
         return;
     }
     const bool done = m_broadcast->broadcastFile(order, entry);
     DataBaseAccess database(m_database);
-    database.setLong(itemKey(entry.getControlItemId()), resultOf(done));
+    database.setLong(itemKey(entry.getControlItemId()), sdoResultOf(done));
 }
 
 void CanOpenSDOClientProcess::reportUploadFailure()

@@ -23,23 +23,23 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenSDOClientUpload";
-constexpr std::int32_t kNotStringLine = 341;
+const char kCanOpenSDOClientUploadSource[] = "CanOpenSDOClientUpload";
+constexpr std::int32_t kClientUploadNotStringLine = 341;
 
-constexpr std::uint8_t kUploadInitiate = 0x40;
-constexpr std::uint16_t kUploadInitiateLength = 4;
+constexpr std::uint8_t kClientUploadInitiate = 0x40;
+constexpr std::uint16_t kClientUploadInitiateLength = 4;
 constexpr std::uint8_t kExpeditedMask = 0xF3;
 constexpr std::uint8_t kExpeditedAnswer = 0x43;
 constexpr std::uint8_t kSegmentedAnswer = 0x41;
-constexpr std::uint8_t kSegmentRequest = 0x60;
-constexpr std::uint8_t kToggle = 0x10;
-constexpr std::uint8_t kToggleMask = 0xF0;
-constexpr std::uint8_t kBlockInitiate = 0xA0;
-constexpr std::uint8_t kCrcBit = 0x04;
-constexpr std::uint8_t kCommandMask = 0xE0;
-constexpr std::uint8_t kBlockInitiateAnswer = 0xC0;
-constexpr std::uint8_t kStart = 0xA3;
-constexpr std::uint8_t kEndAnswer = 0xA1;
+constexpr std::uint8_t kClientUploadSegmentRequest = 0x60;
+constexpr std::uint8_t kClientUploadToggle = 0x10;
+constexpr std::uint8_t kClientUploadToggleMask = 0xF0;
+constexpr std::uint8_t kClientUploadBlockInitiate = 0xA0;
+constexpr std::uint8_t kClientUploadCrcBit = 0x04;
+constexpr std::uint8_t kClientUploadCommandMask = 0xE0;
+constexpr std::uint8_t kClientUploadBlockInitiateAnswer = 0xC0;
+constexpr std::uint8_t kClientUploadStart = 0xA3;
+constexpr std::uint8_t kClientUploadEndAnswer = 0xA1;
 
 } // namespace
 
@@ -71,7 +71,7 @@ bool CanOpenSDOClientUpload::expeditedUpload(std::uint16_t net, std::int32_t mod
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     link.clearData();
-    link.sendObject(kUploadInitiate, index, subIndex, 0, kUploadInitiateLength);
+    link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
     if (!link.receive(answer, CanOpenSdoTimeouts::getClientUpload()) ||
         (answer.data[0] & kExpeditedMask) != kExpeditedAnswer || !sdo::isObject(answer, index, subIndex)) {
@@ -106,7 +106,7 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
     SdoLink& link = session.link();
     const std::uint32_t timeout = CanOpenSdoTimeouts::getClientUpload();
     link.clearData();
-    link.sendObject(kUploadInitiate, index, subIndex, 0, kUploadInitiateLength);
+    link.sendObject(kClientUploadInitiate, index, subIndex, 0, kClientUploadInitiateLength);
     CanMail answer;
     if (!link.receive(answer, timeout) || answer.data[0] != kSegmentedAnswer ||
         !sdo::isObject(answer, index, subIndex)) {
@@ -117,27 +117,27 @@ bool CanOpenSDOClientUpload::segmentedUpload(std::uint16_t net, std::int32_t mod
         return false;
     }
     if (announced > static_cast<std::uint32_t>(room)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(announced));
+        DebugInfo::reportAssertValue(kCanOpenSDOClientUploadSource, __LINE__, static_cast<std::int32_t>(announced));
         link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
         return false;
     }
     std::uint8_t toggle = 0;
     std::int32_t received = 0;
     for (;;) {
-        link.data()[0] = static_cast<std::uint8_t>(kSegmentRequest | toggle);
+        link.data()[0] = static_cast<std::uint8_t>(kClientUploadSegmentRequest | toggle);
         link.send(1);
-        if (!link.receive(answer, timeout) || (answer.data[0] & kToggleMask) != toggle) {
+        if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadToggleMask) != toggle) {
             return false;
         }
         const std::int32_t bytes = sdo::kSegmentBytes - ((answer.data[0] >> 1) & 7);
         if (received + bytes > room) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, received + bytes);
+            DebugInfo::reportAssertValue(kCanOpenSDOClientUploadSource, __LINE__, received + bytes);
             link.sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
             return false;
         }
         std::memcpy(buffer + received, answer.data + 1, static_cast<std::size_t>(bytes));
         received += bytes;
-        toggle ^= kToggle;
+        toggle ^= kClientUploadToggle;
         if ((answer.data[0] & 1) != 0) {
             size = received;
             return true;
@@ -150,7 +150,7 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
     DataBaseAccess database(m_database);
     const DataBaseIdent key = itemKey(entry.getControlItemId());
     if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kSource, kNotStringLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientUploadSource, kClientUploadNotStringLine);
         return false;
     }
     ZelFileInfo named;
@@ -224,15 +224,15 @@ bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t modul
     SdoClientSession session(*m_service, m_transferMutex, m_mutexProvider, net, module);
     SdoLink& link = session.link();
     link.clearData();
-    link.sendObject(static_cast<std::uint8_t>(kBlockInitiate | (crcWanted ? kCrcBit : 0)), index, subIndex,
+    link.sendObject(static_cast<std::uint8_t>(kClientUploadBlockInitiate | (crcWanted ? kClientUploadCrcBit : 0)), index, subIndex,
                     sdo::kReceiveBlockSize, CanMail::kMaxData);
     CanMail answer;
-    if (!link.receive(answer, timeout) || (answer.data[0] & kCommandMask) != kBlockInitiateAnswer ||
+    if (!link.receive(answer, timeout) || (answer.data[0] & kClientUploadCommandMask) != kClientUploadBlockInitiateAnswer ||
         !sdo::isObject(answer, index, subIndex)) {
         return false;
     }
-    const bool crcInUse = crcWanted && (answer.data[0] & kCrcBit) != 0;
-    link.sendCommand(kStart);
+    const bool crcInUse = crcWanted && (answer.data[0] & kClientUploadCrcBit) != 0;
+    link.sendCommand(kClientUploadStart);
     if (progress != nullptr) {
         progress->write(0.0);
     }
@@ -245,7 +245,7 @@ bool CanOpenSDOClientUpload::receiveBlocks(std::uint16_t net, std::int32_t modul
         link.sendAbort(index, subIndex, sdo::kAbortCrc);
         return false;
     }
-    link.sendCommand(kEndAnswer);
+    link.sendCommand(kClientUploadEndAnswer);
     if (progress != nullptr) {
         progress->write(static_cast<double>(size));
     }

@@ -17,7 +17,7 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenSDOFactory";
+const char kCanOpenSDOFactorySource[] = "CanOpenSDOFactory";
 constexpr std::int32_t kAlreadyDefinedLine = 47;
 constexpr std::int32_t kNotDefinedLine = 65;
 
@@ -26,7 +26,7 @@ std::atomic<ISDOMutexProvider*> g_provider{nullptr};
 ISDOMutexProvider* definedProvider(ISDOMutexProvider* provider)
 {
     if (provider == nullptr) {
-        throw zel::exception::IllegalStateException(kSource, kNotDefinedLine,
+        throw zel::exception::IllegalStateException(kCanOpenSDOFactorySource, kNotDefinedLine,
                                                     std::string("The SDO Mutex Provider is not defined"));
     }
     return provider;
@@ -38,7 +38,7 @@ void setSdoMutexProvider(ISDOMutexProvider* provider)
 {
     ISDOMutexProvider* none = nullptr;
     if (!g_provider.compare_exchange_strong(none, provider)) {
-        throw zel::exception::IllegalStateException(kSource, kAlreadyDefinedLine,
+        throw zel::exception::IllegalStateException(kCanOpenSDOFactorySource, kAlreadyDefinedLine,
                                                     std::string("The SDO Mutex Provider is already defined"));
     }
 }

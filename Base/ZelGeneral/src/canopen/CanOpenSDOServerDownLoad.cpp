@@ -24,14 +24,14 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenSDOServerDownLoad";
-constexpr std::int32_t kExpeditedKindLine = 117;
-constexpr std::int32_t kSegmentedKindLine = 153;
+const char kCanOpenSDOServerDownLoadSource[] = "CanOpenSDOServerDownLoad";
+constexpr std::int32_t kServerDownloadExpeditedKindLine = 117;
+constexpr std::int32_t kServerDownloadSegmentedKindLine = 153;
 constexpr std::int32_t kSegmentedWriteLine = 237;
 constexpr std::int32_t kBlockNotStringLine = 277;
 constexpr std::int32_t kBlockDirectoryLine = 334;
 constexpr std::int32_t kExpandLine = 354;
-constexpr std::int32_t kBroadcastNotStringLine = 495;
+constexpr std::int32_t kServerDownloadBroadcastNotStringLine = 495;
 constexpr std::int32_t kBroadcastDirectoryLine = 516;
 constexpr std::int32_t kBroadcastExpandLine = 556;
 constexpr std::int32_t kConfirmLine = 568;
@@ -46,22 +46,22 @@ constexpr std::int32_t kOutOfOrderLine = 777;
 constexpr std::int32_t kBroadcastTimeoutLine = 805;
 
 constexpr std::uint8_t kExpeditedBits = 0x03;
-constexpr std::uint8_t kInitiateAnswer = 0x60;
+constexpr std::uint8_t kServerDownloadInitiateAnswer = 0x60;
 constexpr std::uint16_t kShortAnswerLength = 4;
-constexpr std::uint8_t kSegmentAnswer = 0x20;
-constexpr std::uint8_t kToggle = 0x10;
-constexpr std::uint8_t kToggleMask = 0xF0;
-constexpr std::uint8_t kBlockInitiateAnswer = 0xA0;
-constexpr std::uint8_t kCrcBit = 0x04;
-constexpr std::uint8_t kEndAnswer = 0xA1;
-constexpr std::uint8_t kAcknowledge = 0xA2;
-constexpr std::uint8_t kBroadcastInitiate = 0xE0;
+constexpr std::uint8_t kServerDownloadSegmentAnswer = 0x20;
+constexpr std::uint8_t kServerDownloadToggle = 0x10;
+constexpr std::uint8_t kServerDownloadToggleMask = 0xF0;
+constexpr std::uint8_t kServerDownloadBlockInitiateAnswer = 0xA0;
+constexpr std::uint8_t kServerDownloadCrcBit = 0x04;
+constexpr std::uint8_t kServerDownloadEndAnswer = 0xA1;
+constexpr std::uint8_t kServerDownloadAcknowledge = 0xA2;
+constexpr std::uint8_t kServerDownloadBroadcastInitiate = 0xE0;
 constexpr std::uint8_t kBroadcastEnd = 0xE1;
 constexpr std::uint8_t kBroadcastConfirm = 0xE3;
-constexpr std::uint8_t kEndMask = 0xE3;
-constexpr std::uint8_t kSequenceMask = 0x7F;
-constexpr std::uint8_t kLastFrame = 0x80;
-constexpr std::uint8_t kMaxSequence = 127;
+constexpr std::uint8_t kServerDownloadEndMask = 0xE3;
+constexpr std::uint8_t kServerDownloadSequenceMask = 0x7F;
+constexpr std::uint8_t kServerDownloadLastFrame = 0x80;
+constexpr std::uint8_t kServerDownloadMaxSequence = 127;
 constexpr std::int32_t kControlFailed = 2;
 constexpr std::uint32_t kGzipBytesPerMs = 200;
 
@@ -99,12 +99,12 @@ void CanOpenSDOServerDownLoad::expedited(const CanMail& request, const CanOpenSe
         DataBaseAccess database(m_database);
         const DataBaseIdent key = itemKey(entry.getDataItemId());
         if (!writeExpeditedValue(database, key, database.getType(key), request.data + 4)) {
-            DebugInfo::reportAssert(kSource, kExpeditedKindLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kServerDownloadExpeditedKindLine);
             return;
         }
     }
     m_answer->clearData();
-    m_answer->sendObject(kInitiateAnswer, entry.getIndex(), entry.getSubIndex(), 0, kShortAnswerLength);
+    m_answer->sendObject(kServerDownloadInitiateAnswer, entry.getIndex(), entry.getSubIndex(), 0, kShortAnswerLength);
 }
 
 void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenServerDictionaryItem& entry)
@@ -115,37 +115,37 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
     const DataBaseIdent key = itemKey(entry.getDataItemId());
     const std::int32_t kind = entry.hasActor() ? DB_KIND_NONE : database.getType(key);
     if (!entry.hasActor() && !isSegmentedKind(kind, true)) {
-        DebugInfo::reportAssert(kSource, kSegmentedKindLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kServerDownloadSegmentedKindLine);
         return;
     }
     const std::uint32_t size = zel::bytes::load32(request.data + 4);
     if (size > static_cast<std::uint32_t>(sdo::kSegmentedRoom)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, static_cast<std::int32_t>(size));
+        DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, __LINE__, static_cast<std::int32_t>(size));
         m_answer->sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
         return;
     }
     m_answer->clearData();
-    m_answer->sendObject(kInitiateAnswer, index, subIndex, 0, kShortAnswerLength);
+    m_answer->sendObject(kServerDownloadInitiateAnswer, index, subIndex, 0, kShortAnswerLength);
     unsigned char buffer[sdo::kSegmentedRoom] = {};
     std::int32_t received = 0;
     std::uint8_t toggle = 0;
     for (bool last = size == 0; !last;) {
         CanMail segment;
         if (!m_answer->receive(segment, CanOpenSdoTimeouts::getServer()) ||
-            (segment.data[0] & kToggleMask) != toggle) {
+            (segment.data[0] & kServerDownloadToggleMask) != toggle) {
             return;
         }
         const std::int32_t bytes = sdo::kSegmentBytes - ((segment.data[0] >> 1) & 7);
         if (received + bytes > sdo::kSegmentedRoom) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, received + bytes);
+            DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, __LINE__, received + bytes);
             m_answer->sendAbort(index, subIndex, sdo::kAbortOutOfMemory);
             return;
         }
         std::memcpy(buffer + received, segment.data + 1, static_cast<std::size_t>(bytes));
         received += bytes;
-        m_answer->sendObject(static_cast<std::uint8_t>(kSegmentAnswer | toggle), index, subIndex, 0,
+        m_answer->sendObject(static_cast<std::uint8_t>(kServerDownloadSegmentAnswer | toggle), index, subIndex, 0,
                              kShortAnswerLength);
-        toggle ^= kToggle;
+        toggle ^= kServerDownloadToggle;
         last = (segment.data[0] & 1) != 0;
     }
     const std::int32_t length = static_cast<std::int32_t>(size);
@@ -154,7 +154,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
         return;
     }
     if (!writeSegmentedValue(database, key, kind, true, buffer, length)) {
-        DebugInfo::reportAssert(kSource, kSegmentedWriteLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kSegmentedWriteLine);
         return;
     }
     if (kind == DB_KIND_STRING && entry.getTotalItemId() != CanOpenDictionaryItem::kNoItem) {
@@ -182,11 +182,11 @@ void CanOpenSDOServerDownLoad::reportFileSize(const unsigned char* text, std::in
 bool CanOpenSDOServerDownLoad::receiveBlocks(const CanMail& request, const CanOpenServerDictionaryItem& entry,
                                              ZelText& target, bool& crcInUse)
 {
-    crcInUse = entry.isUseCrc() && (request.data[0] & kCrcBit) != 0;
+    crcInUse = entry.isUseCrc() && (request.data[0] & kServerDownloadCrcBit) != 0;
     m_answer->clearData();
-    m_answer->sendObject(static_cast<std::uint8_t>(kBlockInitiateAnswer | (crcInUse ? kCrcBit : 0)),
+    m_answer->sendObject(static_cast<std::uint8_t>(kServerDownloadBlockInitiateAnswer | (crcInUse ? kServerDownloadCrcBit : 0)),
                          entry.getIndex(), entry.getSubIndex(), sdo::kReceiveBlockSize, CanMail::kMaxData);
-    SdoBlockReceiver receiver(*m_answer, m_crc, nullptr, kSource, kBlockAbortLine);
+    SdoBlockReceiver receiver(*m_answer, m_crc, nullptr, kCanOpenSDOServerDownLoadSource, kBlockAbortLine);
     if (!receiver.receive(target, CanOpenSdoTimeouts::getServer())) {
         return false;
     }
@@ -214,7 +214,7 @@ bool CanOpenSDOServerDownLoad::namedFile(const CanOpenServerDictionaryItem& entr
         if (entry.getControlItemId() != CanOpenDictionaryItem::kNoItem) {
             database.setLong(itemKey(entry.getControlItemId()), kControlFailed);
         }
-        DebugInfo::reportAssert(kSource, reportLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, reportLine);
         return false;
     }
     return readFileItem(database, key, m_osShell, named);
@@ -229,7 +229,7 @@ bool CanOpenSDOServerDownLoad::makeDirectory(const ZelFileInfo& file, std::int32
     ZelFileInfo folder(file);
     folder.setName(directory, false);
     if (!IDisk(nullptr, m_osShell).createDirectory(folder, true)) {
-        DebugInfo::reportAssert(kSource, reportLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, reportLine);
         return false;
     }
     return true;
@@ -249,7 +249,7 @@ bool CanOpenSDOServerDownLoad::blockDownload(const CanMail& request, const CanOp
     if (!receiveBlocks(request, entry, *target, crcInUse) || !checkCrc(entry, crcInUse)) {
         return false;
     }
-    m_answer->sendCommand(kEndAnswer);
+    m_answer->sendCommand(kServerDownloadEndAnswer);
     return true;
 }
 
@@ -286,7 +286,7 @@ bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const
         const bool expanded = m_fileSelector.select(named).decompress();
         m_fileSelector.select(received).remove();
         if (!expanded) {
-            DebugInfo::reportAssert(kSource, kExpandLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kExpandLine);
             m_answer->sendAbort(entry.getIndex(), entry.getSubIndex(), sdo::kAbortStore);
             return false;
         }
@@ -299,7 +299,7 @@ bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const
             return false;
         }
     }
-    m_answer->sendCommand(kEndAnswer);
+    m_answer->sendCommand(kServerDownloadEndAnswer);
     return true;
 }
 
@@ -311,7 +311,7 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
     printHook("CliModule = %ld Prio = %d\n", static_cast<long>(clientModule), static_cast<int>(clientNode));
     m_acknowledgeInterval = request.data[5];
     if (m_acknowledgeInterval < 1) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, __LINE__);
         return false;
     }
     zel::can::ICanService& service = m_answer->getService();
@@ -327,11 +327,11 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
         const BroadcastEnd end = receiveBroadcastData(request, *target);
         bool result = false;
         if (end == BroadcastEnd::DataFailed) {
-            DebugInfo::reportAssert(kSource, kActorDataLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorDataLine);
         } else if (end == BroadcastEnd::EndFailed) {
-            DebugInfo::reportAssert(kSource, kActorEndLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorEndLine);
         } else if (!receiveConfirm(CanOpenSdoTimeouts::getServer())) {
-            DebugInfo::reportAssert(kSource, kActorConfirmLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorConfirmLine);
         } else {
             result = true;
         }
@@ -340,7 +340,7 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
     }
 
     ZelFileInfo named;
-    if (!namedFile(entry, kBroadcastNotStringLine, named)) {
+    if (!namedFile(entry, kServerDownloadBroadcastNotStringLine, named)) {
         return false;
     }
     const bool compressed = entry.isCompressed();
@@ -357,14 +357,14 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
     target.close();
     bool result = false;
     if (end != BroadcastEnd::Matched) {
-        DebugInfo::reportAssert(kSource, kBroadcastFailedLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastFailedLine);
         target.remove();
     } else {
         std::uint32_t confirmTimeout = CanOpenSdoTimeouts::getServer();
         if (compressed) {
             const std::uint32_t gzipSize = target.getSize();
             if (!m_fileSelector.select(named).decompress()) {
-                DebugInfo::reportAssert(kSource, kBroadcastExpandLine);
+                DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastExpandLine);
             }
             confirmTimeout += gzipSize / kGzipBytesPerMs;
             m_fileSelector.select(received).remove();
@@ -381,7 +381,7 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
     const std::uint16_t index = sdo::indexOf(request);
     const std::uint8_t subIndex = sdo::subIndexOf(request);
     m_answer->clearData();
-    m_answer->sendObject(kBroadcastInitiate, index, subIndex, 0, CanMail::kMaxData);
+    m_answer->sendObject(kServerDownloadBroadcastInitiate, index, subIndex, 0, CanMail::kMaxData);
     std::uint8_t expected = 1;
     std::uint32_t frames = 0;
     bool broken = false;
@@ -391,9 +391,9 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
     for (;;) {
         if (!m_answer->receive(frame, CanOpenSdoTimeouts::getServer())) {
             if (haveLast) {
-                DebugInfo::reportAssert(kSource, kNoEndLine);
+                DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kNoEndLine);
             } else {
-                DebugInfo::reportAssertValue(kSource, kBroadcastTimeoutLine, static_cast<std::int32_t>(frames));
+                DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, kBroadcastTimeoutLine, static_cast<std::int32_t>(frames));
             }
             return BroadcastEnd::DataFailed;
         }
@@ -402,15 +402,15 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
             if (broken || haveLast) {
                 continue;
             }
-            const std::uint8_t sequence = command & kSequenceMask;
+            const std::uint8_t sequence = command & kServerDownloadSequenceMask;
             if (sequence != expected) {
-                DebugInfo::reportAssertValue(kSource, kOutOfOrderLine, sequence);
+                DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, kOutOfOrderLine, sequence);
                 broken = true;
                 continue;
             }
             ++frames;
-            expected = expected == kMaxSequence ? 1 : static_cast<std::uint8_t>(expected + 1);
-            if ((command & kLastFrame) != 0) {
+            expected = expected == kServerDownloadMaxSequence ? 1 : static_cast<std::uint8_t>(expected + 1);
+            if ((command & kServerDownloadLastFrame) != 0) {
                 std::memcpy(lastFrame, frame.data + 1, sizeof lastFrame);
                 haveLast = true;
             } else {
@@ -420,7 +420,7 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
             }
             if (frames % m_acknowledgeInterval == 0) {
                 m_answer->clearData();
-                m_answer->data()[0] = kAcknowledge;
+                m_answer->data()[0] = kServerDownloadAcknowledge;
                 m_answer->data()[1] = m_acknowledgeInterval;
                 m_answer->data()[2] = sdo::kReceiveBlockSize;
                 m_answer->send(CanMail::kMaxData);
@@ -428,10 +428,10 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
             continue;
         }
         if (command == sdo::kAbort) {
-            DebugInfo::reportAssertFormatted(kSource, kBroadcastAbortLine, "Abort");
+            DebugInfo::reportAssertFormatted(kCanOpenSDOServerDownLoadSource, kBroadcastAbortLine, "Abort");
             return BroadcastEnd::DataFailed;
         }
-        if ((command & kEndMask) != kBroadcastEnd) {
+        if ((command & kServerDownloadEndMask) != kBroadcastEnd) {
             continue;
         }
         const bool matched = !broken && haveLast && zel::bytes::load32(frame.data + 4) == frames;
@@ -457,13 +457,13 @@ bool CanOpenSDOServerDownLoad::receiveConfirm(std::uint32_t timeout)
         if (frame.functionCode == sdo::kAnswerCode) {
             continue;
         }
-        if ((frame.data[0] & kEndMask) != kBroadcastConfirm) {
+        if ((frame.data[0] & kServerDownloadEndMask) != kBroadcastConfirm) {
             break;
         }
         m_answer->sendCommand(kBroadcastConfirm);
         return true;
     }
-    DebugInfo::reportAssert(kSource, kConfirmLine);
+    DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kConfirmLine);
     return false;
 }
 

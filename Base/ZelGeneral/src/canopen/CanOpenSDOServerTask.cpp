@@ -12,7 +12,7 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenSDOServerTask";
+const char kCanOpenSDOServerTaskSource[] = "CanOpenSDOServerTask";
 constexpr std::int32_t kStrayLine = 138;
 
 enum CommandSpecifier : std::uint8_t {
@@ -31,7 +31,7 @@ constexpr std::uint8_t kBlockUploadInitiateMask = 0xE3;
 constexpr std::uint8_t kBlockUploadInitiate = 0xA0;
 constexpr std::uint8_t kBlockDownloadInitiateMask = 0xE1;
 constexpr std::uint8_t kBlockDownloadInitiate = 0xC0;
-constexpr std::uint8_t kBroadcastInitiate = 0xE0;
+constexpr std::uint8_t kServerTaskBroadcastInitiate = 0xE0;
 
 ZelString mailboxName(std::uint16_t net)
 {
@@ -48,7 +48,7 @@ bool opensTransfer(std::uint8_t command)
     case kBlockDownload:
         return (command & kBlockDownloadInitiateMask) == kBlockDownloadInitiate;
     case kBroadcast:
-        return command == kBroadcastInitiate;
+        return command == kServerTaskBroadcastInitiate;
     default:
         return true;
     }
@@ -105,7 +105,7 @@ void CanOpenSDOServerTask::serve(const CanMail& request)
         return;
     }
     if (specifier == kDownloadSegment || specifier == kUploadSegment || !opensTransfer(command)) {
-        DebugInfo::reportAssertValue(kSource, kStrayLine, specifier);
+        DebugInfo::reportAssertValue(kCanOpenSDOServerTaskSource, kStrayLine, specifier);
         return;
     }
     CanOpenServerDictionaryItem entry;

@@ -20,31 +20,31 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenSDOServerUpLoad";
-constexpr std::int32_t kExpeditedKindLine = 132;
-constexpr std::int32_t kSegmentedKindLine = 177;
-constexpr std::int32_t kNotStringLine = 288;
-constexpr std::int32_t kCompressLine = 299;
+const char kCanOpenSDOServerUpLoadSource[] = "CanOpenSDOServerUpLoad";
+constexpr std::int32_t kServerUploadExpeditedKindLine = 132;
+constexpr std::int32_t kServerUploadSegmentedKindLine = 177;
+constexpr std::int32_t kServerUploadNotStringLine = 288;
+constexpr std::int32_t kServerUploadCompressLine = 299;
 constexpr std::int32_t kOpenLine = 310;
 constexpr std::int32_t kEndFailedLine = 421;
 constexpr std::int32_t kEndAnswerLine = 516;
-constexpr std::int32_t kResendLine = 531;
+constexpr std::int32_t kServerUploadResendLine = 531;
 
 constexpr std::uint8_t kExpedited4 = 0x43;
 constexpr std::uint8_t kExpedited2 = 0x4B;
 constexpr std::uint8_t kExpedited1 = 0x4F;
-constexpr std::uint8_t kSegmentedInitiate = 0x41;
-constexpr std::uint8_t kSegmentRequest = 0x60;
-constexpr std::uint8_t kToggle = 0x10;
-constexpr std::uint8_t kBlockInitiateAnswer = 0xC0;
-constexpr std::uint8_t kSizeGiven = 0x02;
-constexpr std::uint8_t kCrcBit = 0x04;
-constexpr std::uint8_t kStart = 0xA3;
-constexpr std::uint8_t kEnd = 0xC1;
-constexpr std::uint8_t kEndAnswer = 0xA1;
-constexpr std::int32_t kResultDone = 1;
+constexpr std::uint8_t kServerUploadSegmentedInitiate = 0x41;
+constexpr std::uint8_t kServerUploadSegmentRequest = 0x60;
+constexpr std::uint8_t kServerUploadToggle = 0x10;
+constexpr std::uint8_t kServerUploadBlockInitiateAnswer = 0xC0;
+constexpr std::uint8_t kServerUploadSizeGiven = 0x02;
+constexpr std::uint8_t kServerUploadCrcBit = 0x04;
+constexpr std::uint8_t kServerUploadStart = 0xA3;
+constexpr std::uint8_t kServerUploadEnd = 0xC1;
+constexpr std::uint8_t kServerUploadEndAnswer = 0xA1;
+constexpr std::int32_t kServerUploadResultDone = 1;
 
-const SdoBlockSenderReports kSenderReports = {kSource, kResendLine, {540, 473, 405}};
+const SdoBlockSenderReports kServerUploadSenderReports = {kCanOpenSDOServerUpLoadSource, kServerUploadResendLine, {540, 473, 405}};
 
 } // namespace
 
@@ -78,7 +78,7 @@ void CanOpenSDOServerUpLoad::expedited(const CanOpenServerDictionaryItem& entry)
         DataBaseAccess database(m_database);
         const DataBaseIdent key = itemKey(entry.getDataItemId());
         if (!readExpeditedValue(database, key, database.getType(key), bytes, count)) {
-            DebugInfo::reportAssert(kSource, kExpeditedKindLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadExpeditedKindLine);
             return;
         }
     }
@@ -102,7 +102,7 @@ void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
     if (entry.hasActor()) {
         count = entry.getActor()->readValue(entry, buffer, sdo::kSegmentedRoom);
         if (count < 0 || count > sdo::kSegmentedRoom) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, count);
+            DebugInfo::reportAssertValue(kCanOpenSDOServerUpLoadSource, __LINE__, count);
             return;
         }
     } else {
@@ -111,20 +111,20 @@ void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
         const std::int32_t kind = database.getType(key);
         if (!isSegmentedKind(kind, false) ||
             !readSegmentedValue(database, key, kind, false, buffer, sdo::kSegmentedRoom, count)) {
-            DebugInfo::reportAssert(kSource, kSegmentedKindLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadSegmentedKindLine);
             return;
         }
     }
     const std::uint16_t index = entry.getIndex();
     const std::uint8_t subIndex = entry.getSubIndex();
     m_answer->clearData();
-    m_answer->sendObject(kSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count),
+    m_answer->sendObject(kServerUploadSegmentedInitiate, index, subIndex, static_cast<std::uint32_t>(count),
                          CanMail::kMaxData);
     std::uint8_t toggle = 0;
     for (std::int32_t offset = 0; offset < count; offset += sdo::kSegmentBytes) {
         CanMail segmentRequest;
         if (!m_answer->receive(segmentRequest, CanOpenSdoTimeouts::getServer()) ||
-            segmentRequest.data[0] != (kSegmentRequest | toggle)) {
+            segmentRequest.data[0] != (kServerUploadSegmentRequest | toggle)) {
             return;
         }
         const std::int32_t bytesLeft = count - offset;
@@ -136,7 +136,7 @@ void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
         }
         std::memcpy(frame + 1, buffer + offset, static_cast<std::size_t>(pieceBytes));
         m_answer->send(CanMail::kMaxData);
-        toggle ^= kToggle;
+        toggle ^= kServerUploadToggle;
     }
 }
 
@@ -155,7 +155,7 @@ bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const C
     DataBaseAccess database(m_database);
     const DataBaseIdent key = itemKey(entry.getDataItemId());
     if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kSource, kNotStringLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadNotStringLine);
         return false;
     }
     ZelFileInfo named;
@@ -164,20 +164,20 @@ bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const C
     }
     const bool compressed = entry.isCompressed();
     if (compressed && !m_fileSelector.select(named).compress()) {
-        DebugInfo::reportAssert(kSource, kCompressLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadCompressLine);
         return false;
     }
     const ZelFileInfo sent = compressed ? gzipCompanion(named) : named;
     ZelFile& source = m_fileSelector.select(sent);
     bool result = false;
     if (!source.open(ZelText::BinaryRead)) {
-        DebugInfo::reportAssertFormatted(kSource, kOpenLine, "%s", sent.getName().c_str());
+        DebugInfo::reportAssertFormatted(kCanOpenSDOServerUpLoadSource, kOpenLine, "%s", sent.getName().c_str());
     } else {
         result = sendBlocks(request, entry, source, source.getSize());
         source.close();
     }
     if (result && entry.getControlItemId() != CanOpenDictionaryItem::kNoItem) {
-        database.setLong(itemKey(entry.getControlItemId()), kResultDone);
+        database.setLong(itemKey(entry.getControlItemId()), kServerUploadResultDone);
     }
     if (compressed) {
         source.remove();
@@ -190,38 +190,38 @@ bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenSer
 {
     const std::uint8_t blockSize = request.data[4];
     if (blockSize < 1 || blockSize > sdo::kMaxBlockSegments) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, blockSize);
+        DebugInfo::reportAssertValue(kCanOpenSDOServerUpLoadSource, __LINE__, blockSize);
         return false;
     }
-    const bool crcInUse = entry.isUseCrc() && (request.data[0] & kCrcBit) != 0;
-    std::uint8_t command = kBlockInitiateAnswer;
+    const bool crcInUse = entry.isUseCrc() && (request.data[0] & kServerUploadCrcBit) != 0;
+    std::uint8_t command = kServerUploadBlockInitiateAnswer;
     if (entry.isSizeIndicated()) {
-        command |= kSizeGiven;
+        command |= kServerUploadSizeGiven;
     }
     if (crcInUse) {
-        command |= kCrcBit;
+        command |= kServerUploadCrcBit;
     }
     const std::uint32_t timeout = CanOpenSdoTimeouts::getServer();
     m_answer->clearData();
     m_answer->sendObject(command, entry.getIndex(), entry.getSubIndex(), entry.isSizeIndicated() ? size : 0,
                          CanMail::kMaxData);
     CanMail start;
-    if (!m_answer->receive(start, timeout) || start.data[0] != kStart) {
+    if (!m_answer->receive(start, timeout) || start.data[0] != kServerUploadStart) {
         return false;
     }
-    SdoBlockSender sender(*m_answer, *m_osShell, m_crc, nullptr, kSenderReports);
+    SdoBlockSender sender(*m_answer, *m_osShell, m_crc, nullptr, kServerUploadSenderReports);
     if (!sender.send(source, blockSize, timeout)) {
         return false;
     }
     m_answer->clearData();
     unsigned char* frame = m_answer->data();
-    frame[0] = static_cast<std::uint8_t>(kEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
+    frame[0] = static_cast<std::uint8_t>(kServerUploadEnd | ((sdo::kSegmentBytes - sender.getLastSegmentBytes()) << 2));
     zel::bytes::store16(frame + 1, crcInUse ? m_crc.getCrc() : 0);
     m_answer->send(CanMail::kMaxData);
     CanMail answer;
-    if (!m_answer->receive(answer, timeout) || answer.data[0] != kEndAnswer) {
-        DebugInfo::reportAssert(kSource, kEndAnswerLine);
-        DebugInfo::reportAssert(kSource, kEndFailedLine);
+    if (!m_answer->receive(answer, timeout) || answer.data[0] != kServerUploadEndAnswer) {
+        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndAnswerLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndFailedLine);
         return false;
     }
     return true;

@@ -7,17 +7,17 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenServerDictionary";
-constexpr std::int32_t kUploadDuplicateLine = 55;
-constexpr std::int32_t kDownloadDuplicateLine = 69;
+const char kCanOpenServerDictionarySource[] = "CanOpenServerDictionary";
+constexpr std::int32_t kServerUploadDuplicateLine = 55;
+constexpr std::int32_t kServerDownloadDuplicateLine = 69;
 
-void build(const ZelList<CanOpenServerDictionaryItem>& list,
+void buildServerIndex(const ZelList<CanOpenServerDictionaryItem>& list,
            ZelMap<std::uint32_t, const CanOpenServerDictionaryItem*>& map, std::int32_t duplicateLine)
 {
     map.reserve(list.count());
     for (const CanOpenServerDictionaryItem& entry : list) {
         if (map.contains(entry.getKey())) {
-            DebugInfo::reportAssert(kSource, duplicateLine);
+            DebugInfo::reportAssert(kCanOpenServerDictionarySource, duplicateLine);
             continue;
         }
         map.insert(entry.getKey(), &entry);
@@ -66,8 +66,8 @@ void CanOpenServerDictionary::addUploadEntry(const CanOpenServerDictionaryItem& 
 void CanOpenServerDictionary::buildMaps()
 {
     MutexLock lock(m_mutex);
-    build(m_uploadList, m_uploadMap, kUploadDuplicateLine);
-    build(m_downloadList, m_downloadMap, kDownloadDuplicateLine);
+    buildServerIndex(m_uploadList, m_uploadMap, kServerUploadDuplicateLine);
+    buildServerIndex(m_downloadList, m_downloadMap, kServerDownloadDuplicateLine);
 }
 
 } // namespace can_open

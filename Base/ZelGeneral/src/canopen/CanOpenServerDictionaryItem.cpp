@@ -9,7 +9,7 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "CanOpenServerDictionaryItem";
+const char kCanOpenServerDictionaryItemSource[] = "CanOpenServerDictionaryItem";
 
 } // namespace
 
@@ -37,7 +37,7 @@ CanOpenServerDictionaryItem::CanOpenServerDictionaryItem(std::uint32_t transferT
 void CanOpenServerDictionaryItem::addObserver(CanOpenServerObserver* observer)
 {
     if (observer == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kCanOpenServerDictionaryItemSource, __LINE__);
         return;
     }
     m_observers.addTail(observer);

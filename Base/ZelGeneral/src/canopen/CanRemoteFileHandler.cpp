@@ -46,13 +46,13 @@ enum SubIndex : std::uint8_t {
 
 constexpr std::int32_t kTimesSize = 12;
 
-std::uint8_t resultOf(bool success)
+std::uint8_t handlerResultOf(bool success)
 {
     return success ? 1 : 0;
 }
 
 // The text of the bytes, up to a NUL.
-ZelString textOf(const unsigned char* bytes, std::int32_t count)
+ZelString handlerTextOf(const unsigned char* bytes, std::int32_t count)
 {
     ZelString text("");
     for (std::int32_t i = 0; i < count && bytes[i] != 0; ++i) {
@@ -152,7 +152,7 @@ std::int32_t CanRemoteFileHandler::write(std::uint8_t subIndex, const unsigned c
         break;
     case kOpen:
         if (count >= 4) {
-            m_openResult = resultOf(m_selector.getFile().open(static_cast<int>(zel::bytes::load32(bytes))));
+            m_openResult = handlerResultOf(m_selector.getFile().open(static_cast<int>(zel::bytes::load32(bytes))));
             if (m_openResult != 0) {
                 m_removeResult = 0;
             }
@@ -163,7 +163,7 @@ std::int32_t CanRemoteFileHandler::write(std::uint8_t subIndex, const unsigned c
         m_openResult = 0;
         break;
     case kRemove:
-        m_removeResult = resultOf(selectFile(bytes, count).remove());
+        m_removeResult = handlerResultOf(selectFile(bytes, count).remove());
         break;
     case kReadLength:
         if (count >= 4) {
@@ -171,13 +171,13 @@ std::int32_t CanRemoteFileHandler::write(std::uint8_t subIndex, const unsigned c
         }
         break;
     case kDecompress:
-        m_decompressResult = resultOf(selectFile(bytes, count).decompress());
+        m_decompressResult = handlerResultOf(selectFile(bytes, count).decompress());
         break;
     case kCompress:
-        m_compressResult = resultOf(selectFile(bytes, count).compress());
+        m_compressResult = handlerResultOf(selectFile(bytes, count).compress());
         break;
     case kCreateDirectory:
-        m_createDirectoryResult = resultOf(createDirectory(bytes, count));
+        m_createDirectoryResult = handlerResultOf(createDirectory(bytes, count));
         break;
     case kCreateDirectoryFlag:
         if (count >= 1) {
@@ -212,7 +212,7 @@ ZelText* CanRemoteFileHandler::getText(std::uint8_t subIndex, std::uint32_t& siz
 ZelFile& CanRemoteFileHandler::selectFile(const unsigned char* bytes, std::int32_t count)
 {
     ZelFileInfo named;
-    if (!zel::can_open::parseFileInfo(textOf(bytes, count), m_osShell, named)) {
+    if (!zel::can_open::parseFileInfo(handlerTextOf(bytes, count), m_osShell, named)) {
         named = ZelFileInfo();
     }
     return m_selector.select(named);
@@ -236,7 +236,7 @@ void CanRemoteFileHandler::fillFromFile()
 bool CanRemoteFileHandler::createDirectory(const unsigned char* bytes, std::int32_t count)
 {
     ZelFileInfo directory;
-    return zel::can_open::parseFileInfo(textOf(bytes, count), m_osShell, directory) &&
+    return zel::can_open::parseFileInfo(handlerTextOf(bytes, count), m_osShell, directory) &&
            IDisk(nullptr, m_osShell).createDirectory(directory, m_createDirectoryFlag != 0);
 }
 

@@ -10,8 +10,8 @@ namespace zel {
 namespace can_open {
 namespace {
 
-const char* const kSource = "ICanOpenDownloadFile";
-constexpr int kLookUpLine = 43;
+const char* const kICanOpenDownloadFileSource = "ICanOpenDownloadFile";
+constexpr int kDownloadFileLookUpLine = 43;
 constexpr int kFirstLookUpLine = 56;
 constexpr int kSecondLookUpLine = 60;
 constexpr int kNoSecondLine = 93;
@@ -19,22 +19,22 @@ constexpr int kNoFirstLine = 98;
 constexpr int kFirstNotStringLine = 105;
 constexpr int kSecondNotStringLine = 106;
 constexpr int kNoEntryLine = 151;
-constexpr int kNoNameLine = 169;
-constexpr int kDataNotStringLine = 184;
-constexpr int kNoProxyLine = 190;
+constexpr int kDownloadFileNoNameLine = 169;
+constexpr int kDownloadFileDataNotStringLine = 184;
+constexpr int kDownloadFileNoProxyLine = 190;
 
 } // namespace
 
 ICanOpenDownloadFile::ICanOpenDownloadFile(std::int32_t itemId, const CanOpenFileTransferParts& parts)
-    : CanOpenFileTransfer(parts), m_first(lookUpDownload(itemId, kSource, kLookUpLine)), m_second(nullptr)
+    : CanOpenFileTransfer(parts), m_first(lookUpDownload(itemId, kICanOpenDownloadFileSource, kDownloadFileLookUpLine)), m_second(nullptr)
 {
 }
 
 ICanOpenDownloadFile::ICanOpenDownloadFile(std::int32_t firstItemId, std::int32_t secondItemId,
                                            const CanOpenFileTransferParts& parts)
     : CanOpenFileTransfer(parts),
-      m_first(lookUpDownload(firstItemId, kSource, kFirstLookUpLine)),
-      m_second(lookUpDownload(secondItemId, kSource, kSecondLookUpLine))
+      m_first(lookUpDownload(firstItemId, kICanOpenDownloadFileSource, kFirstLookUpLine)),
+      m_second(lookUpDownload(secondItemId, kICanOpenDownloadFileSource, kSecondLookUpLine))
 {
 }
 
@@ -42,22 +42,22 @@ bool ICanOpenDownloadFile::download(const ZelString& destinationFile, std::int32
                                     const ZelString& sourceFile, std::int32_t timeoutMs)
 {
     if (m_second == nullptr) {
-        DebugInfo::reportAssert(kSource, kNoSecondLine);
+        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoSecondLine);
         return false;
     }
     if (m_first == nullptr) {
-        DebugInfo::reportAssert(kSource, kNoFirstLine);
+        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoFirstLine);
         return false;
     }
     if (!isStringItem(m_first->getDataItemId())) {
-        DebugInfo::reportAssertValue(kSource, kFirstNotStringLine, m_first->getDataItemId());
+        DebugInfo::reportAssertValue(kICanOpenDownloadFileSource, kFirstNotStringLine, m_first->getDataItemId());
         return false;
     }
     if (!isStringItem(m_second->getDataItemId())) {
-        DebugInfo::reportAssertValue(kSource, kSecondNotStringLine, m_second->getDataItemId());
+        DebugInfo::reportAssertValue(kICanOpenDownloadFileSource, kSecondNotStringLine, m_second->getDataItemId());
         return false;
     }
-    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    ICanOpenProxy* runner = proxy(kICanOpenDownloadFileSource, kDownloadFileNoProxyLine);
     return runner != nullptr &&
            runner->downloadFile(*m_first, *m_second, module, destinationFile, sourceFile, timeoutMs);
 }
@@ -66,20 +66,20 @@ bool ICanOpenDownloadFile::downloadData(const std::uint8_t* bytes, std::uint32_t
                                         std::int32_t timeoutMs)
 {
     if (m_first == nullptr) {
-        DebugInfo::reportAssert(kSource, kNoEntryLine);
+        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoEntryLine);
         return false;
     }
     if (!isStringItem(m_first->getDataItemId())) {
-        DebugInfo::reportAssertValue(kSource, kDataNotStringLine, m_first->getDataItemId());
+        DebugInfo::reportAssertValue(kICanOpenDownloadFileSource, kDownloadFileDataNotStringLine, m_first->getDataItemId());
         return false;
     }
-    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    ICanOpenProxy* runner = proxy(kICanOpenDownloadFileSource, kDownloadFileNoProxyLine);
     if (runner == nullptr) {
         return false;
     }
     ZelFileInfo staged;
     if (!freeTemporaryFile(".SDODL", staged)) {
-        DebugInfo::reportAssert(kSource, kNoNameLine);
+        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kDownloadFileNoNameLine);
         return false;
     }
     FileSelector selector;

@@ -10,91 +10,91 @@ namespace zel {
 namespace can_open {
 namespace {
 
-const char* const kSource = "ICanOpenUploadFile";
-constexpr int kLookUpLine = 40;
+const char* const kICanOpenUploadFileSource = "ICanOpenUploadFile";
+constexpr int kUploadFileLookUpLine = 40;
 constexpr int kUploadLookUpLine = 44;
-constexpr int kDownloadLookUpLine = 55;
+constexpr int kUploadFileDownloadLookUpLine = 55;
 constexpr int kNoDownloadLine = 63;
 constexpr int kControlNotStringLine = 72;
-constexpr int kDataNotStringLine = 73;
+constexpr int kUploadFileDataNotStringLine = 73;
 constexpr int kNoUploadLine = 96;
-constexpr int kNoNameLine = 114;
+constexpr int kUploadFileNoNameLine = 114;
 constexpr int kProxyFailedLine = 121;
 constexpr int kTooLargeLine = 130;
 constexpr int kNotOpenLine = 136;
 constexpr int kDataControlNotStringLine = 144;
-constexpr int kNoProxyLine = 150;
+constexpr int kUploadFileNoProxyLine = 150;
 
 } // namespace
 
 ICanOpenUploadFile::ICanOpenUploadFile(std::int32_t uploadItemId, const CanOpenFileTransferParts& parts)
-    : CanOpenFileTransfer(parts), m_upload(lookUpUpload(uploadItemId, kSource, kLookUpLine)), m_download(nullptr)
+    : CanOpenFileTransfer(parts), m_upload(lookUpUpload(uploadItemId, kICanOpenUploadFileSource, kUploadFileLookUpLine)), m_download(nullptr)
 {
 }
 
 ICanOpenUploadFile::ICanOpenUploadFile(std::int32_t uploadItemId, std::int32_t downloadItemId,
                                        const CanOpenFileTransferParts& parts)
     : CanOpenFileTransfer(parts),
-      m_upload(lookUpUpload(uploadItemId, kSource, kUploadLookUpLine)),
-      m_download(lookUpDownload(downloadItemId, kSource, kDownloadLookUpLine))
+      m_upload(lookUpUpload(uploadItemId, kICanOpenUploadFileSource, kUploadLookUpLine)),
+      m_download(lookUpDownload(downloadItemId, kICanOpenUploadFileSource, kUploadFileDownloadLookUpLine))
 {
 }
 
 bool ICanOpenUploadFile::upload(const ZelString& destinationFile, std::int32_t module, const ZelString& sourceFile)
 {
     if (m_download == nullptr) {
-        DebugInfo::reportAssert(kSource, kNoDownloadLine);
+        DebugInfo::reportAssert(kICanOpenUploadFileSource, kNoDownloadLine);
         return false;
     }
     if (m_upload == nullptr) {
         return false;
     }
     if (!isStringItem(m_upload->getControlItemId())) {
-        DebugInfo::reportAssertValue(kSource, kControlNotStringLine, m_upload->getControlItemId());
+        DebugInfo::reportAssertValue(kICanOpenUploadFileSource, kControlNotStringLine, m_upload->getControlItemId());
         return false;
     }
     if (!isStringItem(m_download->getDataItemId())) {
-        DebugInfo::reportAssertValue(kSource, kDataNotStringLine, m_download->getDataItemId());
+        DebugInfo::reportAssertValue(kICanOpenUploadFileSource, kUploadFileDataNotStringLine, m_download->getDataItemId());
         return false;
     }
-    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    ICanOpenProxy* runner = proxy(kICanOpenUploadFileSource, kUploadFileNoProxyLine);
     return runner != nullptr && runner->uploadFile(*m_upload, *m_download, module, destinationFile, sourceFile);
 }
 
 std::int32_t ICanOpenUploadFile::uploadData(std::uint8_t* buffer, std::uint32_t room, std::int32_t module)
 {
     if (m_upload == nullptr) {
-        DebugInfo::reportAssert(kSource, kNoUploadLine);
+        DebugInfo::reportAssert(kICanOpenUploadFileSource, kNoUploadLine);
         return -1;
     }
     if (!isStringItem(m_upload->getControlItemId())) {
-        DebugInfo::reportAssertValue(kSource, kDataControlNotStringLine, m_upload->getControlItemId());
+        DebugInfo::reportAssertValue(kICanOpenUploadFileSource, kDataControlNotStringLine, m_upload->getControlItemId());
         return -1;
     }
-    ICanOpenProxy* runner = proxy(kSource, kNoProxyLine);
+    ICanOpenProxy* runner = proxy(kICanOpenUploadFileSource, kUploadFileNoProxyLine);
     if (runner == nullptr) {
         return -1;
     }
     ZelFileInfo staged;
     if (!freeTemporaryFile(".SDOUL", staged)) {
-        DebugInfo::reportAssert(kSource, kNoNameLine);
+        DebugInfo::reportAssert(kICanOpenUploadFileSource, kUploadFileNoNameLine);
         return -1;
     }
     FileSelector selector;
     ZelFile& file = selector.select(staged);
     if (!runner->uploadLocalFile(*m_upload, module, staged)) {
-        DebugInfo::reportAssert(kSource, kProxyFailedLine);
+        DebugInfo::reportAssert(kICanOpenUploadFileSource, kProxyFailedLine);
         file.remove();
         return -1;
     }
     const std::uint32_t size = file.getSize();
     if (size > room) {
-        DebugInfo::reportAssertValue(kSource, kTooLargeLine, static_cast<std::int32_t>(size));
+        DebugInfo::reportAssertValue(kICanOpenUploadFileSource, kTooLargeLine, static_cast<std::int32_t>(size));
         file.remove();
         return -1;
     }
     if (!file.open(ZelText::BinaryRead)) {
-        DebugInfo::reportAssert(kSource, kNotOpenLine);
+        DebugInfo::reportAssert(kICanOpenUploadFileSource, kNotOpenLine);
         return -1;
     }
     const std::int32_t read = size == 0 ? 0 : file.read(buffer, 1, static_cast<std::int32_t>(size));

@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::uint8_t kBlockAcknowledge = 0xA2;
 constexpr std::uint8_t kLastSegment = 0x80;
-constexpr std::uint8_t kSequenceMask = 0x7F;
-constexpr std::uint8_t kEndMask = 0xE3;
-constexpr std::uint8_t kEnd = 0xC1;
+constexpr std::uint8_t kBlockTransferSequenceMask = 0x7F;
+constexpr std::uint8_t kBlockTransferEndMask = 0xE3;
+constexpr std::uint8_t kBlockTransferEnd = 0xC1;
 constexpr std::uint32_t kProgressStep = 1000;
 
 } // namespace
@@ -112,7 +112,7 @@ bool SdoBlockSender::sendBlock(std::int32_t segments, bool last, std::uint8_t& b
             reportFailure();
             return false;
         }
-        const std::int32_t acknowledged = answer.data[1] & kSequenceMask;
+        const std::int32_t acknowledged = answer.data[1] & kBlockTransferSequenceMask;
         const std::int32_t good = acknowledged < segments ? acknowledged : segments;
         for (; counted < good; ++counted) {
             m_crc.update(m_block[counted], bytesOf(counted, segments, last));
@@ -208,7 +208,7 @@ bool SdoBlockReceiver::receive(ZelText& target, std::uint32_t timeout)
             }
             return false;
         }
-        const std::uint8_t sequence = command & kSequenceMask;
+        const std::uint8_t sequence = command & kBlockTransferSequenceMask;
         if (sequence != lastGood + 1 || sequence > sdo::kReceiveBlockSize) {
             if (!acknowledged) {
                 acknowledge(lastGood);
@@ -229,7 +229,7 @@ bool SdoBlockReceiver::receive(ZelText& target, std::uint32_t timeout)
             lastGood = 0;
         }
     }
-    if (!m_link.receive(frame, timeout) || (frame.data[0] & kEndMask) != kEnd) {
+    if (!m_link.receive(frame, timeout) || (frame.data[0] & kBlockTransferEndMask) != kBlockTransferEnd) {
         return false;
     }
     const std::int32_t lastBytes = sdo::kSegmentBytes - ((frame.data[0] >> 2) & 7);

@@ -11,7 +11,7 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "SdoItemValue";
+const char kSdoItemValueSource[] = "SdoItemValue";
 constexpr std::int32_t kDoubleBytes = 8;
 
 } // namespace
@@ -114,7 +114,7 @@ bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
         database.getString(key, ok, text);
         const std::int32_t length = static_cast<std::int32_t>(text.getLength());
         if (!ok || length + 1 > room) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, length);
+            DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, length);
             return false;
         }
         std::memcpy(buffer, text.c_str(), static_cast<std::size_t>(length));
@@ -127,7 +127,7 @@ bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
         database.getStringUC(key, ok, text);
         const std::int32_t units = static_cast<std::int32_t>(text.getLength());
         if (!ok || (units + 1) * 2 > room) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, units);
+            DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, units);
             return false;
         }
         for (std::int32_t i = 0; i < units; ++i) {
@@ -140,7 +140,7 @@ bool readSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std:
     case DB_KIND_DWORD: {
         const std::int32_t elements = database.getNumberOfItems(key);
         if (!withDWordVector || elements < 1 || elements * 4 > room) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, elements);
+            DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, elements);
             return false;
         }
         ZelVector<std::uint32_t> values(elements);
@@ -194,7 +194,7 @@ bool writeSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std
     case DB_KIND_DWORD: {
         const std::int32_t elements = database.getNumberOfItems(key);
         if (!withDWordVector || elements < 1 || elements * 4 > size) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, elements);
+            DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, elements);
             return false;
         }
         ZelVector<std::uint32_t> values(elements);
@@ -206,7 +206,7 @@ bool writeSegmentedValue(DataBaseAccess& database, const DataBaseIdent& key, std
     }
     case DB_KIND_DOUBLE:
         if (size < kDoubleBytes) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, size);
+            DebugInfo::reportAssertValue(kSdoItemValueSource, __LINE__, size);
             return false;
         }
         database.setDouble(key, zel::bytes::loadDouble(bytes));

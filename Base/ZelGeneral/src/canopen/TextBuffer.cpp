@@ -8,15 +8,15 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "TextBuffer";
-constexpr std::int32_t kReadLineSizedLine = 83;
-constexpr std::int32_t kReadLineLine = 89;
-constexpr std::int32_t kWriteLineTextLine = 95;
-constexpr std::int32_t kWriteLineLine = 101;
+const char kTextBufferSource[] = "TextBuffer";
+constexpr std::int32_t kTextBufferReadLineSizedLine = 83;
+constexpr std::int32_t kTextBufferReadLineLine = 89;
+constexpr std::int32_t kTextBufferWriteLineTextLine = 95;
+constexpr std::int32_t kTextBufferWriteLineLine = 101;
 
-bool refuse(std::int32_t line)
+bool refuseTextBuffer(std::int32_t line)
 {
-    DebugInfo::reportAssert(kSource, line);
+    DebugInfo::reportAssert(kTextBufferSource, line);
     return false;
 }
 
@@ -45,12 +45,12 @@ bool TextBuffer::remove()
 
 bool TextBuffer::readLine(ZelString& /*line*/, bool /*keepNewline*/)
 {
-    return refuse(kReadLineLine);
+    return refuseTextBuffer(kTextBufferReadLineLine);
 }
 
 bool TextBuffer::readLine(char* /*buffer*/, std::int32_t /*size*/, bool /*keepNewline*/)
 {
-    return refuse(kReadLineSizedLine);
+    return refuseTextBuffer(kTextBufferReadLineSizedLine);
 }
 
 bool TextBuffer::readChar(char& c)
@@ -65,12 +65,12 @@ bool TextBuffer::readChar(char& c)
 
 bool TextBuffer::writeLine(const ZelString& /*line*/, bool /*newline*/)
 {
-    return refuse(kWriteLineLine);
+    return refuseTextBuffer(kTextBufferWriteLineLine);
 }
 
 bool TextBuffer::writeLine(const char* /*text*/, bool /*newline*/)
 {
-    return refuse(kWriteLineTextLine);
+    return refuseTextBuffer(kTextBufferWriteLineTextLine);
 }
 
 bool TextBuffer::writeChar(char c)

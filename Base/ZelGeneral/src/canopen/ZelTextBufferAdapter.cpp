@@ -7,19 +7,19 @@ namespace can_open {
 
 namespace {
 
-const char kSource[] = "ZelTextBufferAdapter";
+const char kZelTextBufferAdapterSource[] = "ZelTextBufferAdapter";
 constexpr std::int32_t kRemoveLine = 29;
 constexpr std::int32_t kReadCharLine = 35;
 constexpr std::int32_t kWriteCharLine = 41;
-constexpr std::int32_t kReadLineSizedLine = 48;
-constexpr std::int32_t kReadLineLine = 54;
-constexpr std::int32_t kWriteLineTextLine = 60;
-constexpr std::int32_t kWriteLineLine = 66;
+constexpr std::int32_t kAdapterReadLineSizedLine = 48;
+constexpr std::int32_t kAdapterReadLineLine = 54;
+constexpr std::int32_t kAdapterWriteLineTextLine = 60;
+constexpr std::int32_t kAdapterWriteLineLine = 66;
 constexpr std::int32_t kNoTargetLine = 140;
 
-bool refuse(std::int32_t line)
+bool refuseAdapter(std::int32_t line)
 {
-    DebugInfo::reportAssert(kSource, line);
+    DebugInfo::reportAssert(kZelTextBufferAdapterSource, line);
     return false;
 }
 
@@ -27,37 +27,37 @@ bool refuse(std::int32_t line)
 
 bool ZelTextBufferAdapter::remove()
 {
-    return refuse(kRemoveLine);
+    return refuseAdapter(kRemoveLine);
 }
 
 bool ZelTextBufferAdapter::readLine(ZelString& /*line*/, bool /*keepNewline*/)
 {
-    return refuse(kReadLineLine);
+    return refuseAdapter(kAdapterReadLineLine);
 }
 
 bool ZelTextBufferAdapter::readLine(char* /*buffer*/, std::int32_t /*size*/, bool /*keepNewline*/)
 {
-    return refuse(kReadLineSizedLine);
+    return refuseAdapter(kAdapterReadLineSizedLine);
 }
 
 bool ZelTextBufferAdapter::readChar(char& /*c*/)
 {
-    return refuse(kReadCharLine);
+    return refuseAdapter(kReadCharLine);
 }
 
 bool ZelTextBufferAdapter::writeLine(const ZelString& /*line*/, bool /*newline*/)
 {
-    return refuse(kWriteLineLine);
+    return refuseAdapter(kAdapterWriteLineLine);
 }
 
 bool ZelTextBufferAdapter::writeLine(const char* /*text*/, bool /*newline*/)
 {
-    return refuse(kWriteLineTextLine);
+    return refuseAdapter(kAdapterWriteLineTextLine);
 }
 
 bool ZelTextBufferAdapter::writeChar(char /*c*/)
 {
-    return refuse(kWriteCharLine);
+    return refuseAdapter(kWriteCharLine);
 }
 
 ZelTextBufferPutCharAdapter::ZelTextBufferPutCharAdapter(char* buffer, std::int32_t size)
@@ -101,7 +101,7 @@ void ZelTextBufferPutCharCounterAdapter::init(ZelText* target)
 bool ZelTextBufferPutCharCounterAdapter::writeChar(char c)
 {
     if (m_target == nullptr) {
-        DebugInfo::reportAssertFormatted(kSource, kNoTargetLine, "m_pBuffer");
+        DebugInfo::reportAssertFormatted(kZelTextBufferAdapterSource, kNoTargetLine, "m_pBuffer");
         return false;
     }
     ++m_count;

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool isBlank(char c)
+bool isArgumentBlank(char c)
 {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
@@ -15,18 +15,18 @@ bool isBlank(char c)
 // The next whitespace-separated word from position on; empty at the end.
 std::string nextWord(const std::string& line, std::size_t& position)
 {
-    while (position < line.size() && isBlank(line[position])) {
+    while (position < line.size() && isArgumentBlank(line[position])) {
         ++position;
     }
     const std::size_t start = position;
-    while (position < line.size() && !isBlank(line[position])) {
+    while (position < line.size() && !isArgumentBlank(line[position])) {
         ++position;
     }
     return line.substr(start, std::min(position - start, ConsoleCommandArguments::kMaxWord));
 }
 
 // A decimal number at position (after blanks); false when there is none.
-bool nextNumber(const std::string& line, std::size_t& position, std::int32_t& value)
+bool nextArgumentNumber(const std::string& line, std::size_t& position, std::int32_t& value)
 {
     const char* start = line.c_str() + position;
     char* end = nullptr;
@@ -65,7 +65,7 @@ void ConsoleCommandArguments::parse(const std::string& line)
 
     std::size_t afterCommand = position;
     std::size_t numberPosition = position;
-    for (int i = 0; i < kFields && nextNumber(line, numberPosition, numbers[i]); ++i) {
+    for (int i = 0; i < kFields && nextArgumentNumber(line, numberPosition, numbers[i]); ++i) {
     }
     std::size_t wordPosition = position;
     for (int i = 0; i < kFields; ++i) {

@@ -19,14 +19,14 @@ using zel::config::state;
 
 namespace {
 
-bool isBlank(char c)
+bool isSettingBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 const char* skipBlanks(const char* p)
 {
-    while (*p != '\0' && isBlank(*p)) {
+    while (*p != '\0' && isSettingBlank(*p)) {
         ++p;
     }
     return p;
@@ -38,7 +38,7 @@ bool nextToken(const char*& p, char* buffer, std::size_t size, bool& tooLong)
 {
     p = skipBlanks(p);
     const char* start = p;
-    while (*p != '\0' && !isBlank(*p)) {
+    while (*p != '\0' && !isSettingBlank(*p)) {
         ++p;
     }
     const std::size_t length = static_cast<std::size_t>(p - start);
@@ -53,7 +53,7 @@ bool nextToken(const char*& p, char* buffer, std::size_t size, bool& tooLong)
 
 // A decimal number with an optional sign after optional blanks; a number
 // beyond the 32-bit range is saturated.
-bool nextNumber(const char*& p, std::int32_t& value)
+bool nextSettingNumber(const char*& p, std::int32_t& value)
 {
     p = skipBlanks(p);
     const char* digits = p + ((*p == '+' || *p == '-') ? 1 : 0);
@@ -269,10 +269,10 @@ void Configuration::parseLine()
     }
     std::int32_t first = 0;
     std::int32_t second = 0;
-    if (!nextNumber(p, first)) {
+    if (!nextSettingNumber(p, first)) {
         return;
     }
-    const std::int32_t count = nextNumber(p, second) ? 2 : 1;
+    const std::int32_t count = nextSettingNumber(p, second) ? 2 : 1;
     const ZelString key(m_keyBuffer);
     for (ConfigItem& item : m_items) {
         if (item.name == key) {

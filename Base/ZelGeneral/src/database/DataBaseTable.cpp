@@ -18,7 +18,7 @@
 
 namespace {
 
-const char kSource[] = "Base/ZelGeneral/Source/DataBaseTable";
+const char kDataBaseTableSource[] = "Base/ZelGeneral/Source/DataBaseTable";
 
 __attribute__((format(printf, 2, 3))) void appendFormatted(std::string& line, const char* format, ...)
 {
@@ -119,7 +119,7 @@ bool DataBaseTable::getMinValue(const std::int32_t& id, double& value)
 {
     const DataBaseTableItem* row = find(id);
     if (row == nullptr) {
-        DebugInfo::reportAssertValue(kSource, 505, id);
+        DebugInfo::reportAssertValue(kDataBaseTableSource, 505, id);
         return false;
     }
     value = row->minValue;
@@ -130,7 +130,7 @@ bool DataBaseTable::getMaxValue(const std::int32_t& id, double& value)
 {
     const DataBaseTableItem* row = find(id);
     if (row == nullptr) {
-        DebugInfo::reportAssertValue(kSource, 523, id);
+        DebugInfo::reportAssertValue(kDataBaseTableSource, 523, id);
         return false;
     }
     value = row->maxValue;
@@ -150,14 +150,14 @@ bool DataBaseTable::serialize(ZelText& stream, bool store)
         return true;
     }
     if (ZelObject::serialize(&count, stream, false) == 0) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kDataBaseTableSource, __LINE__);
         return false;
     }
     m_items.clear();
     for (std::int32_t i = 0; i < count; ++i) {
         DataBaseTableItem row;
         if (row.serialize(stream, false) == 0) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, i);
+            DebugInfo::reportAssertValue(kDataBaseTableSource, __LINE__, i);
             return false;
         }
         m_items.addTail(row);
@@ -244,7 +244,7 @@ bool DataBaseTable::getName(const std::int32_t& id, ZelString& name)
 void DataBaseTable::addItem(const DataBaseTableItem& row)
 {
     if (row.id == -1) {
-        DebugInfo::reportAssertValue(kSource, 337, -1);
+        DebugInfo::reportAssertValue(kDataBaseTableSource, 337, -1);
         return;
     }
     m_items.addTail(row);
@@ -282,7 +282,7 @@ bool DataBaseTable::getItemNumberOfItems(std::int32_t id, std::int32_t& numberOf
 {
     const DataBaseTableItem* found = find(id);
     if (found == nullptr) {
-        DebugInfo::reportAssertValue(kSource, 675, id);
+        DebugInfo::reportAssertValue(kDataBaseTableSource, 675, id);
         return false;
     }
     numberOfItems = found->numberOfItems;

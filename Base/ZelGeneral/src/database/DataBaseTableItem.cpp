@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kSource[] = "Base/ZelGeneral/Source/DataBaseTable";
+const char kDataBaseTableItemSource[] = "Base/ZelGeneral/Source/DataBaseTable";
 
 // Elements of 32-bit storage for length characters of unitsPerWord bytes
 // each and the terminator.
@@ -101,7 +101,7 @@ void transferRow(DataBaseTableItem& row, RowTransfer& transfer)
         // A count no constructor gives marks a damaged source; its defaults
         // are not read.
         if (row.numberOfItems < 0 || row.numberOfItems > DataBaseTableItem::kMaxElements) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, row.id);
+            DebugInfo::reportAssertValue(kDataBaseTableItemSource, __LINE__, row.id);
             transfer.fail();
             return;
         }
@@ -146,15 +146,15 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
       accessControl(accessControl)
 {
     if (this->numberOfItems > kMaxElements) {
-        DebugInfo::reportAssertValue(kSource, 70, id);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 70, id);
         this->numberOfItems = kMaxElements;
     }
     if (type == 7 && this->numberOfItems > kMaxDoubleElements) {
-        DebugInfo::reportAssertValue(kSource, 78, id);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 78, id);
         this->numberOfItems = kMaxDoubleElements;
     }
     if (type == 3 || type == 4) {
-        DebugInfo::reportAssertFormatted(kSource, 83, "Wrong constructor. Id: %d", static_cast<int>(id));
+        DebugInfo::reportAssertFormatted(kDataBaseTableItemSource, 83, "Wrong constructor. Id: %d", static_cast<int>(id));
     }
     this->defaultValues.setSize(this->numberOfItems > 0 ? this->numberOfItems : 0);
     this->defaultValues.fill(defaultValue);
@@ -162,18 +162,18 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
         if (defaultValues->getSize() == this->numberOfItems) {
             this->defaultValues = *defaultValues;
         } else {
-            DebugInfo::reportAssertValue(kSource, 98, id);
+            DebugInfo::reportAssertValue(kDataBaseTableItemSource, 98, id);
         }
     }
     for (std::int32_t i = 0; i < this->defaultValues.getSize(); ++i) {
         const double value = this->defaultValues[i];
         if (value > maxValue) {
-            DebugInfo::reportAssertFormatted(kSource, 107,
+            DebugInfo::reportAssertFormatted(kDataBaseTableItemSource, 107,
                                              "Database default value exceeds its maximum! ID: %d Name: %s",
                                              static_cast<int>(id), this->name.c_str());
         }
         if (value < minValue) {
-            DebugInfo::reportAssertFormatted(kSource, 111,
+            DebugInfo::reportAssertFormatted(kDataBaseTableItemSource, 111,
                                              "Database default value is less than its minimum! ID: %d Name: %s",
                                              static_cast<int>(id), this->name.c_str());
         }
@@ -197,13 +197,13 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
 {
     std::int32_t length = maxLength;
     if (length > kMaxTextLength) {
-        DebugInfo::reportAssertValue(kSource, 131, id);
-        DebugInfo::reportAssertValue(kSource, 132, length);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 131, id);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 132, length);
         length = kMaxTextLength;
     }
     numberOfItems = wordsFor(length, 4);
     if (this->defaultText.getLength() > length) {
-        DebugInfo::reportAssertValue(kSource, 140, id);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 140, id);
         this->defaultText = this->defaultText.left(length);
     }
 }
@@ -225,13 +225,13 @@ DataBaseTableItem::DataBaseTableItem(std::int32_t id, const char* name, std::int
 {
     std::int32_t length = maxLength;
     if (length > kMaxTextUCLength) {
-        DebugInfo::reportAssertValue(kSource, 162, id);
-        DebugInfo::reportAssertValue(kSource, 163, length);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 162, id);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 163, length);
         length = kMaxTextUCLength;
     }
     numberOfItems = wordsFor(length, 2);
     if (defaultTextUC.getLength() > length) {
-        DebugInfo::reportAssertValue(kSource, 171, id);
+        DebugInfo::reportAssertValue(kDataBaseTableItemSource, 171, id);
         defaultTextUC = defaultTextUC.left(length);
     }
 }

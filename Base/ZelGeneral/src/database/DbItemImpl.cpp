@@ -18,14 +18,14 @@ using zel::database::truncToInt64;
 
 const char kNoStringVectors[] = "The database does not support string vectors";
 
-void storeFloat(unsigned char* cell, float value)
+void storeItemFloat(unsigned char* cell, float value)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     zel::bytes::store32(cell, bits);
 }
 
-void storeDouble(unsigned char* cell, double value)
+void storeItemDouble(unsigned char* cell, double value)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -52,7 +52,7 @@ struct Element<std::int32_t> {
 template <>
 struct Element<float> {
     static constexpr std::int32_t kKind = 1;
-    static void store(unsigned char* cell, float value) { storeFloat(cell, value); }
+    static void store(unsigned char* cell, float value) { storeItemFloat(cell, value); }
     static float load(const unsigned char* cell) { return zel::bytes::loadFloat(cell); }
     static float convert(double value) { return toFloat(value); }
 };
@@ -84,7 +84,7 @@ struct Element<std::uint32_t> {
 template <>
 struct Element<double> {
     static constexpr std::int32_t kKind = 7;
-    static void store(unsigned char* cell, double value) { storeDouble(cell, value); }
+    static void store(unsigned char* cell, double value) { storeItemDouble(cell, value); }
     static double load(const unsigned char* cell) { return zel::bytes::loadDouble(cell); }
     static double convert(double value) { return value; }
 };

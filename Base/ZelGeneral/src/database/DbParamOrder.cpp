@@ -8,16 +8,16 @@
 
 namespace {
 
-const char kSource[] = "Base/ZelGeneral/Source/DbParamOrder";
+const char kDbParamOrderSource[] = "Base/ZelGeneral/Source/DbParamOrder";
 
-void storeFloat(unsigned char* buffer, float value)
+void storeOrderFloat(unsigned char* buffer, float value)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     zel::bytes::store32(buffer, bits);
 }
 
-void storeDouble(unsigned char* buffer, double value)
+void storeOrderDouble(unsigned char* buffer, double value)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -144,7 +144,7 @@ void DbParamOrder::read(ZelMail& mail)
         zel::bytes::store32(m_value, static_cast<std::uint32_t>(mail.getLong()));
         break;
     case DB_KIND_FLOAT:
-        storeFloat(m_value, mail.getFloat());
+        storeOrderFloat(m_value, mail.getFloat());
         break;
     case DB_KIND_BOOL:
         zel::bytes::storeBool(m_value, mail.getBool());
@@ -159,7 +159,7 @@ void DbParamOrder::read(ZelMail& mail)
         zel::bytes::store32(m_value, mail.getDWord());
         break;
     case DB_KIND_DOUBLE:
-        storeDouble(m_value, mail.getDouble());
+        storeOrderDouble(m_value, mail.getDouble());
         break;
     default:
         reportKind(104);
@@ -169,6 +169,6 @@ void DbParamOrder::read(ZelMail& mail)
 
 void DbParamOrder::reportKind(std::int32_t line) const
 {
-    DebugInfo::reportAssertFormatted(kSource, line, "ID: %d, Type: %d", static_cast<int>(m_ident.id),
+    DebugInfo::reportAssertFormatted(kDbParamOrderSource, line, "ID: %d, Type: %d", static_cast<int>(m_ident.id),
                                      static_cast<int>(m_type));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kSource[] = "Base/ZelGeneral/Source/GlobalDataBaseFactory";
+const char kGlobalDataBaseFactorySource[] = "Base/ZelGeneral/Source/GlobalDataBaseFactory";
 constexpr std::int32_t kRegisteredTwiceLine = 44;
 constexpr std::int32_t kNoDataBaseLine = 60;
 
@@ -26,14 +26,14 @@ ZelDataBase* GlobalDataBaseFactory::getDataBase()
         printHook("The built in StandAlone database is used.\n");
     }
     ZelDataBase* database = m_pDataBase.load();
-    zel::assert::assertNotNull(database, "GlobalDataBaseFactory::m_pDataBase", kSource, kNoDataBaseLine);
+    zel::assert::assertNotNull(database, "GlobalDataBaseFactory::m_pDataBase", kGlobalDataBaseFactorySource, kNoDataBaseLine);
     return database;
 }
 
 void GlobalDataBaseFactory::setDataBase(ZelDataBase* database)
 {
     if (m_pDataBase.load() != nullptr) {
-        throw zel::assert::AssertNotNullFailure(kSource, kRegisteredTwiceLine, "GlobalDataBaseFactory::!m_pDataBase");
+        throw zel::assert::AssertNotNullFailure(kGlobalDataBaseFactorySource, kRegisteredTwiceLine, "GlobalDataBaseFactory::!m_pDataBase");
     }
     m_pDataBase.store(database);
 }

@@ -27,7 +27,7 @@ void reportIdAnd(int line, std::int32_t id, std::int32_t other)
     DebugInfo::reportAssertFormatted(__FILE__, line, "%ld, %ld", static_cast<long>(id), static_cast<long>(other));
 }
 
-const zel::IModuleInfo& ownModule() { return *ModuleInfoProvider::instance()->getModuleInfo(); }
+const zel::IModuleInfo& dataBaseOwnModule() { return *ModuleInfoProvider::instance()->getModuleInfo(); }
 
 // Runs the access on the entry's item under the mutex when the lookup gave
 // 0; false otherwise. The entry is taken by reference: the lookup, another
@@ -87,7 +87,7 @@ StandAloneDataBase::~StandAloneDataBase() = default;
 bool StandAloneDataBase::createItems(bool reset)
 {
     m_items.reserve(m_pDbTable->getItemCount());
-    const std::int32_t unit = ownModule().getModuleIndex();
+    const std::int32_t unit = dataBaseOwnModule().getModuleIndex();
     for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
         if (row.id == DataBaseIdent::kNoId) {
             reportId(__LINE__, row.id);
@@ -502,7 +502,7 @@ std::int32_t StandAloneDataBase::getType(const DataBaseIdent& key)
     return entry != nullptr ? entry->type : DB_KIND_NONE;
 }
 
-std::int32_t StandAloneDataBase::getStoragePlace(const DataBaseIdent&) { return ownModule().getModuleType(); }
+std::int32_t StandAloneDataBase::getStoragePlace(const DataBaseIdent&) { return dataBaseOwnModule().getModuleType(); }
 
 DbTableItemSA* StandAloneDataBase::imageEntry(const DataBaseTableItem& row)
 {

@@ -9,7 +9,7 @@ namespace datapoint {
 
 namespace {
 
-std::uint32_t hashOf(const ZelString& text, std::int32_t discriminator)
+std::uint32_t hashOfKey(const ZelString& text, std::int32_t discriminator)
 {
     const std::uint32_t textHash =
         zel::bytes::hashBytes(text.c_str(), static_cast<std::int32_t>(text.getLength()), 0);
@@ -22,7 +22,7 @@ std::uint32_t hashOf(const ZelString& text, std::int32_t discriminator)
 } // namespace
 
 DatapointKey::DatapointKey(const ZelString& text, std::int32_t discriminator)
-    : m_text(text), m_discriminator(discriminator), m_hash(hashOf(text, discriminator))
+    : m_text(text), m_discriminator(discriminator), m_hash(hashOfKey(text, discriminator))
 {
 }
 

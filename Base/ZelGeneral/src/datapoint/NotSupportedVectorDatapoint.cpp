@@ -7,7 +7,7 @@ namespace datapoint {
 
 namespace {
 
-[[noreturn]] void refuse()
+[[noreturn]] void refuseVectorAccess()
 {
     throw zel::exception::NotSupportedOperationException(__FILE__, __LINE__, "Vector type not supported");
 }
@@ -16,44 +16,44 @@ namespace {
 
 NotSupportedVectorDatapoint::NotSupportedVectorDatapoint()
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 NotSupportedVectorDatapoint::~NotSupportedVectorDatapoint() = default;
 
 void NotSupportedVectorDatapoint::acceptConst(zel::behavior::IVisitor&) const
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 void NotSupportedVectorDatapoint::accept(zel::behavior::IVisitor&)
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 const DatapointConfig& NotSupportedVectorDatapoint::getConfig() const
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 void NotSupportedVectorDatapoint::subscribe(const DatapointSubscription&)
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 void NotSupportedVectorDatapoint::unsubscribe(IDatapointSubscriber*)
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 bool NotSupportedVectorDatapoint::isIndexed() const
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 std::int32_t NotSupportedVectorDatapoint::size() const
 {
-    refuse();
+    refuseVectorAccess();
 }
 
 } // namespace datapoint

@@ -13,7 +13,7 @@ namespace sqlite {
 
 namespace {
 
-constexpr const char* kSource = "SQLite";
+constexpr const char* kSQLiteSource = "SQLite";
 constexpr int kCreateReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 int openFlags(std::int32_t mode)
@@ -38,7 +38,7 @@ SQLite::SQLite(const char* path, bool exclusive, std::int32_t openMode, bool for
     : m_connection(nullptr), m_path(), m_exclusive(false), m_openMode(0), m_foreignKeys(false)
 {
     if (!open(path, exclusive, openMode, foreignKeys)) {
-        DebugInfo::reportAssert(kSource, 94);
+        DebugInfo::reportAssert(kSQLiteSource, 94);
     }
 }
 
@@ -64,7 +64,7 @@ void SQLite::close()
     }
     const int result = sqlite3_close_v2(m_connection);
     if (result != SQLITE_OK) {
-        DebugInfo::reportAssertValue(kSource, 345, result);
+        DebugInfo::reportAssertValue(kSQLiteSource, 345, result);
     }
     m_connection = nullptr;
 }
@@ -82,7 +82,7 @@ bool SQLite::open(const char* path, bool exclusive, std::int32_t openMode, bool 
     const int result = flags == 0 ? sqlite3_open(m_path.c_str(), &m_connection)
                                   : sqlite3_open_v2(m_path.c_str(), &m_connection, flags, nullptr);
     if (result != SQLITE_OK) {
-        DebugInfo::reportAssertValue(kSource, 150, result);
+        DebugInfo::reportAssertValue(kSQLiteSource, 150, result);
         // SQLite hands out a connection object even when opening failed.
         sqlite3_close(m_connection);
         m_connection = nullptr;
@@ -106,7 +106,7 @@ int SQLite::runPragma(const char* statement)
     }
     const int stepped = sqlite3_step(handle);
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
-        DebugInfo::reportAssertFormatted(kSource, 382, "Pragma failed: \"%s\" (code %d)", statement, stepped);
+        DebugInfo::reportAssertFormatted(kSQLiteSource, 382, "Pragma failed: \"%s\" (code %d)", statement, stepped);
     }
     return sqlite3_finalize(handle);
 }
@@ -127,7 +127,7 @@ bool SQLite::beginTransaction()
     if (exec("BEGIN") == SQLITE_OK) {
         return true;
     }
-    DebugInfo::reportAssertFormatted(kSource, 198, "Begin transaction failed: '%d' : %s",
+    DebugInfo::reportAssertFormatted(kSQLiteSource, 198, "Begin transaction failed: '%d' : %s",
                                      sqlite3_errcode(m_connection), getErrorMessage().c_str());
     return false;
 }
@@ -137,7 +137,7 @@ bool SQLite::commitTransaction()
     if (exec("COMMIT") == SQLITE_OK) {
         return true;
     }
-    DebugInfo::reportAssertFormatted(kSource, 213, "Commit transaction failed: '%d' : %s",
+    DebugInfo::reportAssertFormatted(kSQLiteSource, 213, "Commit transaction failed: '%d' : %s",
                                      sqlite3_errcode(m_connection), getErrorMessage().c_str());
     return false;
 }
@@ -172,16 +172,16 @@ bool SQLite::reopen(bool keepBackup)
             const std::string backup = std::string(m_path.c_str()) + ".backup";
             FSH_deleteFile(backup.c_str());
             if (!FSH_renameFile(m_path.c_str(), backup.c_str())) {
-                DebugInfo::reportAssert(kSource, 367);
+                DebugInfo::reportAssert(kSQLiteSource, 367);
             }
         } else if (!FSH_deleteFile(m_path.c_str())) {
-            DebugInfo::reportAssert(kSource, 371);
+            DebugInfo::reportAssert(kSQLiteSource, 371);
         }
     }
     const ZelString path = m_path;
     const bool result = open(path.c_str(), m_exclusive, m_openMode, m_foreignKeys);
     if (!result) {
-        DebugInfo::reportAssert(kSource, 357);
+        DebugInfo::reportAssert(kSQLiteSource, 357);
     }
     return result;
 }

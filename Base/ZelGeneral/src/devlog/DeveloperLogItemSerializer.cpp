@@ -49,7 +49,7 @@ long readText(char* field, long fieldSize, const unsigned char* buffer, long roo
     return used;
 }
 
-long text(char* field, long fieldSize, unsigned char* buffer, long room, bool toBuffer)
+long fieldText(char* field, long fieldSize, unsigned char* buffer, long room, bool toBuffer)
 {
     return toBuffer ? writeText(field, fieldSize, buffer, room) : readText(field, fieldSize, buffer, room);
 }
@@ -64,8 +64,8 @@ long DeveloperLogItemSerializer::serialize(unsigned char* buffer, long size, boo
     }
     long used = ZelObject::serialize(&m_item->number, buffer, size, toBuffer);
     used += ZelObject::serialize(&m_item->tickCount, buffer + used, size - used, toBuffer);
-    used += text(m_item->dateTime, DeveloperLogItem::kDateTimeSize, buffer + used, size - used, toBuffer);
-    used += text(m_item->text, DeveloperLogItem::kTextSize, buffer + used, size - used, toBuffer);
+    used += fieldText(m_item->dateTime, DeveloperLogItem::kDateTimeSize, buffer + used, size - used, toBuffer);
+    used += fieldText(m_item->text, DeveloperLogItem::kTextSize, buffer + used, size - used, toBuffer);
     return used;
 }
 

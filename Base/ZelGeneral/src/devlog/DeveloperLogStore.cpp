@@ -21,7 +21,7 @@ namespace devlog {
 
 namespace {
 
-InstalledProcessIdent& programTarget()
+InstalledProcessIdent& devLogProgramTarget()
 {
     static InstalledProcessIdent target;
     return target;
@@ -38,7 +38,7 @@ void copyText(char* field, std::size_t size, const ZelString& text)
 } // namespace
 
 IDeveloperLogStore::IDeveloperLogStore()
-    : IDeveloperLogStore(programTarget(), *MailServer::instance(), nullptr, &OSH_getTickCount)
+    : IDeveloperLogStore(devLogProgramTarget(), *MailServer::instance(), nullptr, &OSH_getTickCount)
 {
 }
 
@@ -89,7 +89,7 @@ void IDeveloperLogStore::store(const ZelString& text, std::int32_t number)
 
 void installDeveloperLogStore(const ProcessIdent& developerLogProcess)
 {
-    if (!programTarget().install(developerLogProcess)) {
+    if (!devLogProgramTarget().install(developerLogProcess)) {
         DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }

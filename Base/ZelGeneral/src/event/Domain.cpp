@@ -12,7 +12,7 @@ namespace events {
 
 namespace {
 
-std::uint32_t hashOf(const std::string& name)
+std::uint32_t hashOfDomain(const std::string& name)
 {
     return zel::bytes::hashBytes(name.data(), static_cast<std::int32_t>(name.size()), 0);
 }
@@ -27,7 +27,7 @@ const std::string& checkedName(const std::string& name)
 
 } // namespace
 
-Domain::Domain(const std::string& name) : m_name(checkedName(name)), m_hash(hashOf(m_name)) {}
+Domain::Domain(const std::string& name) : m_name(checkedName(name)), m_hash(hashOfDomain(m_name)) {}
 
 Domain::Domain() : m_hash(0) {}
 
@@ -49,7 +49,7 @@ void Domain::load(zel::serialization::IInputArchive& ar, const unsigned int /*ve
         throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception,
                                                 "domain without a name");
     }
-    m_hash = hashOf(m_name);
+    m_hash = hashOfDomain(m_name);
 }
 
 const boost::intrusive_ptr<Domain>& nullDomain()

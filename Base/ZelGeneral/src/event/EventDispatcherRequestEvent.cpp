@@ -7,11 +7,11 @@ namespace events {
 namespace detail {
 
 namespace {
-constexpr std::int32_t kUnsetProcess = -3;
+constexpr std::int32_t kRequestUnsetProcess = -3;
 }
 
 EventDispatcherRequestEvent::EventDispatcherRequestEvent()
-    : Event(kDefaultEventPriority, 0), m_processIdent(kUnsetProcess)
+    : Event(kDefaultEventPriority, 0), m_processIdent(kRequestUnsetProcess)
 {
 }
 

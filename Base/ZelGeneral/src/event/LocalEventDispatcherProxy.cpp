@@ -21,14 +21,14 @@ namespace {
 const char* const kNoDistributedDispatcher = "Distributed dispatcher is not set";
 const char* const kNoNodeManager = "Quor node manager is not set";
 
-std::atomic<IEventDispatcher*> g_distributedDispatcher{nullptr};
+std::atomic<IEventDispatcher*> g_localDistributedDispatcher{nullptr};
 std::atomic<zel::quornet::node::IQuorNodeManager*> g_nodeManager{nullptr};
 
 // The text of the first process-wide collaborator that is missing; null
 // when both are set.
 const char* missingCollaborator()
 {
-    if (g_distributedDispatcher.load() == nullptr) {
+    if (g_localDistributedDispatcher.load() == nullptr) {
         return kNoDistributedDispatcher;
     }
     return g_nodeManager.load() == nullptr ? kNoNodeManager : nullptr;
@@ -39,7 +39,7 @@ const char* missingCollaborator()
 void LocalEventDispatcherProxy::configure(IEventDispatcher* distributedDispatcher,
                                           zel::quornet::node::IQuorNodeManager* nodeManager)
 {
-    g_distributedDispatcher.store(distributedDispatcher);
+    g_localDistributedDispatcher.store(distributedDispatcher);
     g_nodeManager.store(nodeManager);
 }
 
@@ -69,7 +69,7 @@ void LocalEventDispatcherProxy::dispatch(const boost::intrusive_ptr<Event>& even
         throw zel::exception::IllegalStateException(__FILE__, __LINE__, "No valid remote address");
     }
     const boost::intrusive_ptr<Event> envelope(new DistributedDispatchEvent(event, m_remoteAddress, m_interfaceId));
-    g_distributedDispatcher.load()->dispatch(envelope);
+    g_localDistributedDispatcher.load()->dispatch(envelope);
 }
 
 void LocalEventDispatcherProxy::save(zel::serialization::IOutputArchive& ar, const unsigned int /*version*/) const

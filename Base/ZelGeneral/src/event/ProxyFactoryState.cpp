@@ -15,12 +15,12 @@ namespace detail {
 namespace {
 
 // Holds the singleton mutex for one scope.
-class SingletonLock {
+class ProxyFactoryLock {
 public:
-    SingletonLock() { lockSingletonMutex(); }
-    ~SingletonLock() { unlockSingletonMutex(); }
-    SingletonLock(const SingletonLock&) = delete;
-    SingletonLock& operator=(const SingletonLock&) = delete;
+    ProxyFactoryLock() { lockSingletonMutex(); }
+    ~ProxyFactoryLock() { unlockSingletonMutex(); }
+    ProxyFactoryLock(const ProxyFactoryLock&) = delete;
+    ProxyFactoryLock& operator=(const ProxyFactoryLock&) = delete;
 };
 
 } // namespace
@@ -71,7 +71,7 @@ void ProxyFactoryState::initialize(IEventDispatcher* pDistributedDispatcher,
 
 IEventDispatcherProxyFactory& ProxyFactoryState::real()
 {
-    SingletonLock lock;
+    ProxyFactoryLock lock;
     if (!m_real) {
         if (!m_initialized.load()) {
             throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Not initialized yet");
@@ -85,7 +85,7 @@ IEventDispatcherProxyFactory& ProxyFactoryState::real()
 
 IEventDispatcherProxyFactory* ProxyFactoryState::peekReal() const
 {
-    SingletonLock lock;
+    ProxyFactoryLock lock;
     return m_real.get();
 }
 

@@ -11,19 +11,19 @@ namespace events {
 namespace detail {
 
 namespace {
-std::atomic<IEventDispatcher*> g_distributedDispatcher{nullptr};
+std::atomic<IEventDispatcher*> g_remoteDistributedDispatcher{nullptr};
 }
 
 void RemoteEventDispatcherProxy::configure(IEventDispatcher* distributedDispatcher)
 {
-    g_distributedDispatcher.store(distributedDispatcher);
+    g_remoteDistributedDispatcher.store(distributedDispatcher);
 }
 
 RemoteEventDispatcherProxy::RemoteEventDispatcherProxy(const zel::quornet::service::AddressPtr& spRemoteAddress)
     : m_remoteAddress(spRemoteAddress)
 {
     zel::assert::assertNotNull(spRemoteAddress.get(), "spRemoteAddress", __FILE__, __LINE__);
-    if (g_distributedDispatcher.load() == nullptr) {
+    if (g_remoteDistributedDispatcher.load() == nullptr) {
         throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Distributed dispatcher not set");
     }
 }
@@ -33,7 +33,7 @@ RemoteEventDispatcherProxy::~RemoteEventDispatcherProxy() = default;
 void RemoteEventDispatcherProxy::dispatch(const boost::intrusive_ptr<Event>& event)
 {
     const boost::intrusive_ptr<Event> envelope(new DistributedDispatchEvent(event, m_remoteAddress, 0));
-    g_distributedDispatcher.load()->dispatch(envelope);
+    g_remoteDistributedDispatcher.load()->dispatch(envelope);
 }
 
 } // namespace detail

@@ -20,7 +20,7 @@ std::atomic<bool> g_initialized{false};
 boost::shared_ptr<IEventRegistryFactory>* g_factory = nullptr;
 boost::shared_ptr<IEventRegistry>* g_holder = nullptr;
 std::atomic<IEventRegistry*> g_registry{nullptr};
-std::atomic<detail::SystemEventRegistryProxy*> g_proxy{nullptr};
+std::atomic<detail::SystemEventRegistryProxy*> g_registryProxy{nullptr};
 
 // Unlocks on every exit of the scope.
 class SingletonMutexScope {
@@ -33,15 +33,15 @@ public:
 
 detail::SystemEventRegistryProxy* proxy()
 {
-    detail::SystemEventRegistryProxy* existing = g_proxy.load(std::memory_order_acquire);
+    detail::SystemEventRegistryProxy* existing = g_registryProxy.load(std::memory_order_acquire);
     if (existing != nullptr) {
         return existing;
     }
     const SingletonMutexScope lock;
-    existing = g_proxy.load(std::memory_order_relaxed);
+    existing = g_registryProxy.load(std::memory_order_relaxed);
     if (existing == nullptr) {
         existing = new detail::SystemEventRegistryProxy(&SystemEventRegistry::getRegistry);
-        g_proxy.store(existing, std::memory_order_release);
+        g_registryProxy.store(existing, std::memory_order_release);
     }
     return existing;
 }

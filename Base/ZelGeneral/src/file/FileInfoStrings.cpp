@@ -9,13 +9,13 @@ namespace file {
 
 namespace {
 
-const char kSource[] = "FileInfoStrings";
+const char kFileInfoStringsSource[] = "FileInfoStrings";
 
 ZelString wordOf(const ZelMapRL<std::int32_t, ZelString>& words, std::int32_t value, int line, const char* text)
 {
     ZelString word;
     if (!words.find(value, word)) {
-        throw zel::assert::AssertTrueFailure(kSource, line, text);
+        throw zel::assert::AssertTrueFailure(kFileInfoStringsSource, line, text);
     }
     return word;
 }
@@ -25,7 +25,7 @@ std::int32_t valueOf(const ZelMapRL<std::int32_t, ZelString>& words, const ZelSt
 {
     std::int32_t value = 0;
     if (!words.findKey(word, value)) {
-        throw zel::assert::AssertTrueFailure(kSource, line, text);
+        throw zel::assert::AssertTrueFailure(kFileInfoStringsSource, line, text);
     }
     return value;
 }

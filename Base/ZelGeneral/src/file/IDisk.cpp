@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kSource[] = "IDisk";
+const char kIDiskSource[] = "IDisk";
 // Read-only, system, directory and archive: hidden entries are left out.
 constexpr std::uint16_t kListingMask = 0x35;
 
@@ -31,7 +31,7 @@ bool isDotName(const ZelString& name)
 
 void reportName(int line, const ZelFileInfo& info)
 {
-    DebugInfo::reportAssertFormatted(kSource, line, "%s", info.getName().c_str());
+    DebugInfo::reportAssertFormatted(kIDiskSource, line, "%s", info.getName().c_str());
 }
 
 // A listed name holding a '\' is a native name that no framework path can
@@ -43,7 +43,7 @@ bool isUnreachable(const ZelString& name)
     if (!name.findChar('\\', 0, at)) {
         return false;
     }
-    DebugInfo::reportAssertFormatted(kSource, 1020, "%s", name.c_str());
+    DebugInfo::reportAssertFormatted(kIDiskSource, 1020, "%s", name.c_str());
     return true;
 }
 
@@ -106,7 +106,7 @@ bool IDisk::createDirectory(const ZelFileInfo& info, bool withParents)
         return false;
     }
     if (!isDiskAvailable(info.getDisk())) {
-        DebugInfo::reportAssert(kSource, 567);
+        DebugInfo::reportAssert(kIDiskSource, 567);
         return false;
     }
     if (isDirectory(info)) {
@@ -130,7 +130,7 @@ bool IDisk::createDirectory(const ZelFileInfo& info, bool withParents)
 bool IDisk::isDirectory(const ZelFileInfo& info)
 {
     if (info.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kSource, 810);
+        DebugInfo::reportAssert(kIDiskSource, 810);
         return false;
     }
     ZelString path = info.getFullPath(false);
@@ -148,7 +148,7 @@ bool IDisk::listFileNames(const ZelFileInfo& info, ZelList<ZelString>& names, bo
     case FILE_TYPE_RAM:
         return RamDisk::instance()->listNames(names, false);
     default:
-        DebugInfo::reportAssert(kSource, 108);
+        DebugInfo::reportAssert(kIDiskSource, 108);
         return false;
     }
 }
@@ -163,7 +163,7 @@ bool IDisk::listFileData(const ZelFileInfo& info, ZelList<ZelFileData>& entries)
     case FILE_TYPE_RAM:
         return RamDisk::instance()->listFileData(entries);
     default:
-        DebugInfo::reportAssert(kSource, 426);
+        DebugInfo::reportAssert(kIDiskSource, 426);
         return false;
     }
 }
@@ -175,7 +175,7 @@ bool IDisk::isDiskPresent(const ZelFileInfo& info)
     }
     DiskPath disk = info.getDisk();
     if (disk < DISK_APPLICATION || disk > DISK_DATA) {
-        DebugInfo::reportAssert(kSource, 407);
+        DebugInfo::reportAssert(kIDiskSource, 407);
         return false;
     }
     return isPresent(disk);
@@ -184,7 +184,7 @@ bool IDisk::isDiskPresent(const ZelFileInfo& info)
 bool IDisk::setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive)
 {
     if (directory.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kSource, 1008);
+        DebugInfo::reportAssert(kIDiskSource, 1008);
         return false;
     }
     ZelList<ZelString> names;
@@ -217,7 +217,7 @@ bool IDisk::countFiles(std::int32_t& count, const ZelFileInfo& directory, const 
         count = RamDisk::instance()->getFileCount();
         return true;
     default:
-        DebugInfo::reportAssert(kSource, 369);
+        DebugInfo::reportAssert(kIDiskSource, 369);
         return false;
     }
     ZelString files = child(directory, pattern, false).getFullPath(false);
@@ -296,7 +296,7 @@ bool IDisk::listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString
     case FILE_TYPE_RAM:
         return listFileNames(pattern, names, false, false, false);
     default:
-        DebugInfo::reportAssert(kSource, 242);
+        DebugInfo::reportAssert(kIDiskSource, 242);
         return false;
     }
     names.clear();
@@ -348,7 +348,7 @@ bool IDisk::listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileDat
     case FILE_TYPE_RAM:
         return listFileData(pattern, entries);
     default:
-        DebugInfo::reportAssert(kSource, 177);
+        DebugInfo::reportAssert(kIDiskSource, 177);
         return false;
     }
     entries.clear();
@@ -384,7 +384,7 @@ bool IDisk::listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& 
     case FILE_TYPE_RAM:
         return false;
     default:
-        DebugInfo::reportAssert(kSource, 321);
+        DebugInfo::reportAssert(kIDiskSource, 321);
         return false;
     }
     directories.clear();
@@ -422,7 +422,7 @@ bool IDisk::getTotalSpace(const ZelFileInfo& info, double& megabytes)
     case FILE_TYPE_RAM:
         return RamDisk::instance()->getTotalSpace(megabytes);
     default:
-        DebugInfo::reportAssert(kSource, 465);
+        DebugInfo::reportAssert(kIDiskSource, 465);
         return false;
     }
 }
@@ -436,7 +436,7 @@ bool IDisk::getFreeSpace(const ZelFileInfo& info, double& megabytes)
     case FILE_TYPE_RAM:
         return RamDisk::instance()->getFreeSpace(megabytes);
     default:
-        DebugInfo::reportAssert(kSource, 504);
+        DebugInfo::reportAssert(kIDiskSource, 504);
         return false;
     }
 }
@@ -455,7 +455,7 @@ bool IDisk::getAllocatedSize(const ZelFileInfo& info, std::int32_t size, std::in
         allocated = size;
         return true;
     default:
-        DebugInfo::reportAssert(kSource, 545);
+        DebugInfo::reportAssert(kIDiskSource, 545);
         return false;
     }
 }
@@ -490,7 +490,7 @@ bool IDisk::remove(const ZelFileInfo& info)
     switch (info.getFileType()) {
     case FILE_TYPE_DISK: {
         if (!isDiskAvailable(info.getDisk())) {
-            DebugInfo::reportAssert(kSource, 732);
+            DebugInfo::reportAssert(kIDiskSource, 732);
             return false;
         }
         ZelString path = info.getFullPath(false);
@@ -499,7 +499,7 @@ bool IDisk::remove(const ZelFileInfo& info)
     case FILE_TYPE_RAM:
         return RamDisk::instance()->remove(info.getName());
     default:
-        DebugInfo::reportAssert(kSource, 741);
+        DebugInfo::reportAssert(kIDiskSource, 741);
         return false;
     }
 }
@@ -509,7 +509,7 @@ bool IDisk::rename(const ZelFileInfo& info, const ZelFileInfo& newInfo)
     switch (info.getFileType()) {
     case FILE_TYPE_DISK: {
         if (!isDiskAvailable(newInfo.getDisk())) {
-            DebugInfo::reportAssert(kSource, 711);
+            DebugInfo::reportAssert(kIDiskSource, 711);
             return false;
         }
         ZelString from = info.getFullPath(false);
@@ -519,7 +519,7 @@ bool IDisk::rename(const ZelFileInfo& info, const ZelFileInfo& newInfo)
     case FILE_TYPE_RAM:
         return false;
     default:
-        DebugInfo::reportAssert(kSource, 721);
+        DebugInfo::reportAssert(kIDiskSource, 721);
         return false;
     }
 }
@@ -527,11 +527,11 @@ bool IDisk::rename(const ZelFileInfo& info, const ZelFileInfo& newInfo)
 bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool clearReadOnly, bool keep)
 {
     if (directory.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kSource, 671);
+        DebugInfo::reportAssert(kIDiskSource, 671);
         return false;
     }
     if (!isDiskAvailable(directory.getDisk())) {
-        DebugInfo::reportAssert(kSource, 618);
+        DebugInfo::reportAssert(kIDiskSource, 618);
         return false;
     }
     if (recursive && !keep) {
@@ -577,7 +577,7 @@ bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool c
 bool IDisk::isReadOnly(const ZelFileInfo& info)
 {
     if (info.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kSource, 685);
+        DebugInfo::reportAssert(kIDiskSource, 685);
         return false;
     }
     ZelString path = info.getFullPath(false);
@@ -587,7 +587,7 @@ bool IDisk::isReadOnly(const ZelFileInfo& info)
 bool IDisk::setReadOnly(const ZelFileInfo& info, bool readOnly)
 {
     if (info.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kSource, 699);
+        DebugInfo::reportAssert(kIDiskSource, 699);
         return false;
     }
     ZelString path = info.getFullPath(false);
@@ -602,7 +602,7 @@ bool IDisk::getDiskSerial(const ZelFileInfo& info, ZelString& serial)
     case FILE_TYPE_RAM:
         return false;
     default:
-        DebugInfo::reportAssert(kSource, 779);
+        DebugInfo::reportAssert(kIDiskSource, 779);
         return false;
     }
 }
@@ -617,7 +617,7 @@ bool IDisk::exists(const ZelFileInfo& info)
     case FILE_TYPE_RAM:
         return RamDisk::instance()->exists(info.getName());
     default:
-        DebugInfo::reportAssert(kSource, 796);
+        DebugInfo::reportAssert(kIDiskSource, 796);
         return false;
     }
 }
@@ -650,7 +650,7 @@ bool IDisk::writeFileNames(const ZelFileInfo& info, ZelText& sink, bool withDate
     case FILE_TYPE_RAM:
         return RamDisk::instance()->writeNames(sink);
     default:
-        DebugInfo::reportAssert(kSource, 386);
+        DebugInfo::reportAssert(kIDiskSource, 386);
         return false;
     }
 }
@@ -658,19 +658,19 @@ bool IDisk::writeFileNames(const ZelFileInfo& info, ZelText& sink, bool withDate
 bool IDisk::copyDirectory(const ZelFileInfo& source, const ZelFileInfo& target)
 {
     if (source.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kSource, 821);
+        DebugInfo::reportAssert(kIDiskSource, 821);
         return false;
     }
     if (target.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kSource, 826);
+        DebugInfo::reportAssert(kIDiskSource, 826);
         return false;
     }
     if (!isDiskAvailable(target.getDisk())) {
-        DebugInfo::reportAssert(kSource, 831);
+        DebugInfo::reportAssert(kIDiskSource, 831);
         return false;
     }
     if (!createDirectory(target, true)) {
-        DebugInfo::reportAssert(kSource, 837);
+        DebugInfo::reportAssert(kIDiskSource, 837);
         return false;
     }
     ZelList<ZelString> names;

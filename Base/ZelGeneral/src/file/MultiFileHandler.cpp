@@ -9,12 +9,12 @@ namespace file {
 
 namespace {
 
-const char kSource[] = "MultiFileHandler";
+const char kMultiFileHandlerSource[] = "MultiFileHandler";
 
 std::int32_t atLeastOne(std::int32_t value)
 {
     if (value < 1) {
-        DebugInfo::reportAssertValue(kSource, 40, value);
+        DebugInfo::reportAssertValue(kMultiFileHandlerSource, 40, value);
         return 1;
     }
     return value;
@@ -125,7 +125,7 @@ bool MultiFileHandler::rotate()
     m_writeFile = m_indexHandler.getCurrentFile();
     if (!advanced) {
         // Whatever the file still holds stays counted.
-        DebugInfo::reportAssert(kSource, 96);
+        DebugInfo::reportAssert(kMultiFileHandlerSource, 96);
         m_recordsInCurrent = recordsIn(*m_writeFile);
         m_totalRecords += m_recordsInCurrent;
     }
@@ -180,13 +180,13 @@ bool MultiFileHandler::readRecord(void* buffer)
 
 bool MultiFileHandler::writeLine(const ZelStringUC&)
 {
-    DebugInfo::reportAssertFormatted(kSource, 216, "ERROR: Is a binary file");
+    DebugInfo::reportAssertFormatted(kMultiFileHandlerSource, 216, "ERROR: Is a binary file");
     return false;
 }
 
 bool MultiFileHandler::readLine(ZelStringUC&)
 {
-    DebugInfo::reportAssertFormatted(kSource, 231, "ERROR: Is a binary file");
+    DebugInfo::reportAssertFormatted(kMultiFileHandlerSource, 231, "ERROR: Is a binary file");
     return false;
 }
 

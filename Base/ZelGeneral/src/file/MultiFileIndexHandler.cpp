@@ -12,7 +12,7 @@ namespace file {
 
 namespace {
 
-const char kSource[] = "MultiFileIndexHandler";
+const char kMultiFileIndexHandlerSource[] = "MultiFileIndexHandler";
 constexpr std::int32_t kIndexSize = 24;
 
 ZelFileInfo below(const ZelFileInfo& directory, const char* name, ZelFileFormat format)
@@ -73,7 +73,7 @@ MultiFileIndexHandler::MultiFileIndexHandler(IZelFileFactory& factory, const Zel
 {
     IDisk disk(nullptr, directory.getOsShell());
     if (!disk.isDirectory(directory) && !disk.createDirectory(directory, true)) {
-        DebugInfo::reportAssert(kSource, 47);
+        DebugInfo::reportAssert(kMultiFileIndexHandlerSource, 47);
     }
     m_indexFile = factory.create(below(directory, "index.bin", FORMAT_STANDARD));
     for (std::int32_t i = 0; i < m_n; ++i) {
@@ -127,10 +127,10 @@ void MultiFileIndexHandler::startFresh(const ZelFileInfo& directory)
 {
     IDisk disk(nullptr, directory.getOsShell());
     if (!disk.removeDirectory(directory, true, true, false)) {
-        DebugInfo::reportAssert(kSource, 79);
+        DebugInfo::reportAssert(kMultiFileIndexHandlerSource, 79);
     }
     if (!disk.createDirectory(directory, true)) {
-        DebugInfo::reportAssert(kSource, 83);
+        DebugInfo::reportAssert(kMultiFileIndexHandlerSource, 83);
     }
     m_oldest = CyclicCounter{m_n, 0};
     m_current = CyclicCounter{m_n, 0};

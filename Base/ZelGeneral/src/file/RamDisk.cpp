@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kSource[] = "RamDisk";
+const char kRamDiskSource[] = "RamDisk";
 constexpr double kBytesPerMB = 1048576.0;
 
 } // namespace
@@ -47,14 +47,14 @@ std::int32_t RamDisk::open(const ZelString& name, int mode)
         return m_files[index].open(name, mode) ? index : -1;
     }
     if (mode < ZelText::TextRead || mode > ZelText::BinaryAppend) {
-        DebugInfo::reportAssertFormatted(kSource, 91, "ERROR: Undefined file mode");
+        DebugInfo::reportAssertFormatted(kRamDiskSource, 91, "ERROR: Undefined file mode");
         return -1;
     }
     if (mode == ZelText::TextRead || mode == ZelText::BinaryRead) {
         return -1;
     }
     if (mode == ZelText::TextReadUpdate || mode == ZelText::BinaryReadUpdate) {
-        DebugInfo::reportAssertFormatted(kSource, 88, "ERROR: Unsupported file mode");
+        DebugInfo::reportAssertFormatted(kRamDiskSource, 88, "ERROR: Unsupported file mode");
         return -1;
     }
     for (std::int32_t i = 0; i < kSlots; ++i) {
@@ -69,7 +69,7 @@ bool RamDisk::close(std::int32_t index)
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 101);
+        DebugInfo::reportAssert(kRamDiskSource, 101);
         return false;
     }
     return m_files[index].close();
@@ -167,7 +167,7 @@ bool RamDisk::readLine(std::int32_t index, char* buffer, std::int32_t size, bool
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 131);
+        DebugInfo::reportAssert(kRamDiskSource, 131);
         return false;
     }
     return m_files[index].readLine(buffer, size, keepNewline);
@@ -177,7 +177,7 @@ bool RamDisk::readLine(std::int32_t index, ZelString& line, bool keepNewline)
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 141);
+        DebugInfo::reportAssert(kRamDiskSource, 141);
         return false;
     }
     return m_files[index].readLine(line, keepNewline);
@@ -193,7 +193,7 @@ int RamDisk::readChar(std::int32_t index)
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 160);
+        DebugInfo::reportAssert(kRamDiskSource, 160);
         return -1;
     }
     return m_files[index].readCharacter();
@@ -203,7 +203,7 @@ bool RamDisk::writeChar(std::int32_t index, unsigned char byte)
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 170);
+        DebugInfo::reportAssert(kRamDiskSource, 170);
         return false;
     }
     return m_files[index].writeCharacter(byte);
@@ -213,7 +213,7 @@ std::int32_t RamDisk::getSize(std::int32_t index)
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1 || !m_files[index].isInUse()) {
-        DebugInfo::reportAssert(kSource, 270);
+        DebugInfo::reportAssert(kRamDiskSource, 270);
         return 0;
     }
     return m_files[index].getByteCount();
@@ -223,7 +223,7 @@ bool RamDisk::isEndReached(std::int32_t index)
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1 || !m_files[index].isInUse()) {
-        DebugInfo::reportAssert(kSource, 283);
+        DebugInfo::reportAssert(kRamDiskSource, 283);
         return true;
     }
     int mode = m_files[index].getMode();
@@ -234,7 +234,7 @@ std::int32_t RamDisk::write(std::int32_t index, const void* data, std::int32_t i
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 317);
+        DebugInfo::reportAssert(kRamDiskSource, 317);
         return 0;
     }
     return m_files[index].writeBlock(data, itemSize, itemCount);
@@ -244,7 +244,7 @@ std::int32_t RamDisk::read(std::int32_t index, void* buffer, std::int32_t itemSi
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 327);
+        DebugInfo::reportAssert(kRamDiskSource, 327);
         return 0;
     }
     return m_files[index].readBlock(buffer, itemSize, itemCount);
@@ -255,7 +255,7 @@ bool RamDisk::getTimes(std::int32_t index, ZelSystemTime* creation, ZelSystemTim
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 355);
+        DebugInfo::reportAssert(kRamDiskSource, 355);
         return false;
     }
     RamDiskFile& file = m_files[index];
@@ -276,7 +276,7 @@ bool RamDisk::setTimes(std::int32_t index, const ZelSystemTime* creation, const 
 {
     std::lock_guard<ZelMutex> guard(*m_mutex);
     if (index == -1) {
-        DebugInfo::reportAssert(kSource, 365);
+        DebugInfo::reportAssert(kRamDiskSource, 365);
         return false;
     }
     RamDiskFile& file = m_files[index];

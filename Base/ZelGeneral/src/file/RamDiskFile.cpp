@@ -7,14 +7,14 @@
 
 namespace {
 
-const char kSource[] = "RamDiskFile";
+const char kRamDiskFileSource[] = "RamDiskFile";
 
 bool isReadMode(int mode)
 {
     return mode == ZelText::TextRead || mode == ZelText::BinaryRead;
 }
 
-bool isWriteMode(int mode)
+bool isRamDiskWriteMode(int mode)
 {
     return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
            mode == ZelText::BinaryAppend;
@@ -87,7 +87,7 @@ void RamDiskFile::truncate()
 bool RamDiskFile::open(const ZelString& name, int mode)
 {
     if (m_mode != 0) {
-        DebugInfo::reportAssert(kSource, 36);
+        DebugInfo::reportAssert(kRamDiskFileSource, 36);
         return false;
     }
     m_appendFlag = false;
@@ -139,7 +139,7 @@ bool RamDiskFile::open(const ZelString& name, int mode)
         m_mode = mode;
         return true;
     default:
-        DebugInfo::reportAssert(kSource, 119);
+        DebugInfo::reportAssert(kRamDiskFileSource, 119);
         return false;
     }
 }
@@ -147,10 +147,10 @@ bool RamDiskFile::open(const ZelString& name, int mode)
 bool RamDiskFile::close()
 {
     if (!m_inUse) {
-        DebugInfo::reportAssert(kSource, 147);
+        DebugInfo::reportAssert(kRamDiskFileSource, 147);
         return false;
     }
-    if (isWriteMode(m_mode)) {
+    if (isRamDiskWriteMode(m_mode)) {
         flushCluster();
         m_mode = 0;
         return true;
@@ -159,7 +159,7 @@ bool RamDiskFile::close()
         m_mode = 0;
         return true;
     }
-    DebugInfo::reportAssert(kSource, 141);
+    DebugInfo::reportAssert(kRamDiskFileSource, 141);
     return false;
 }
 
@@ -194,7 +194,7 @@ void RamDiskFile::flushCluster()
 int RamDiskFile::readByte()
 {
     if (!m_inUse || !isReadMode(m_mode)) {
-        DebugInfo::reportAssert(kSource, 492);
+        DebugInfo::reportAssert(kRamDiskFileSource, 492);
         m_endFlag = true;
         return -1;
     }
@@ -219,8 +219,8 @@ int RamDiskFile::readByte()
 
 bool RamDiskFile::writeByte(unsigned char byte)
 {
-    if (!m_inUse || !isWriteMode(m_mode)) {
-        DebugInfo::reportAssert(kSource, 518);
+    if (!m_inUse || !isRamDiskWriteMode(m_mode)) {
+        DebugInfo::reportAssert(kRamDiskFileSource, 518);
         return false;
     }
     if (m_current.position >= RamDiskCluster::kSize) {
@@ -306,7 +306,7 @@ int RamDiskFile::readCharacter()
 bool RamDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
     if (m_mode != ZelText::TextRead || buffer == nullptr || size < 1) {
-        DebugInfo::reportAssert(kSource, 276);
+        DebugInfo::reportAssert(kRamDiskFileSource, 276);
         return false;
     }
     touchAccess();
@@ -329,7 +329,7 @@ bool RamDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
         }
         if (stored >= size - 1) {
             buffer[stored] = '\0';
-            DebugInfo::reportAssert(kSource, 276);
+            DebugInfo::reportAssert(kRamDiskFileSource, 276);
             return false;
         }
         buffer[stored++] = static_cast<char>(byte);
@@ -340,7 +340,7 @@ bool RamDiskFile::readLine(ZelString& line, bool keepNewline)
 {
     line.clear();
     if (m_mode != ZelText::TextRead) {
-        DebugInfo::reportAssert(kSource, 318);
+        DebugInfo::reportAssert(kRamDiskFileSource, 318);
         return false;
     }
     touchAccess();

@@ -11,11 +11,11 @@
 
 namespace {
 
-const char kSource[] = "ZelDiskFile";
+const char kZelDiskFileSource[] = "ZelDiskFile";
 constexpr std::int32_t kTextBufferSize = 4096;
 constexpr long kLineBufferLength = 1026;
 
-bool isWriteMode(int mode)
+bool isDiskWriteMode(int mode)
 {
     return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
            mode == ZelText::BinaryAppend;
@@ -53,7 +53,7 @@ ZelDiskFile::~ZelDiskFile()
 std::int32_t ZelDiskFile::rawWrite(const void* data, std::int32_t length)
 {
     if (m_handle == nullptr) {
-        DebugInfo::reportAssert(kSource, 600);
+        DebugInfo::reportAssert(kZelDiskFileSource, 600);
         return 0;
     }
     return m_fileShell->FSH_write(m_handle, data, length);
@@ -62,7 +62,7 @@ std::int32_t ZelDiskFile::rawWrite(const void* data, std::int32_t length)
 std::int32_t ZelDiskFile::rawRead(void* buffer, std::int32_t length)
 {
     if (m_handle == nullptr) {
-        DebugInfo::reportAssert(kSource, 628);
+        DebugInfo::reportAssert(kZelDiskFileSource, 628);
         return 0;
     }
     return m_fileShell->FSH_read(m_handle, buffer, length);
@@ -73,11 +73,11 @@ void ZelDiskFile::flush() {}
 std::int32_t ZelDiskFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
     if (!isOpen()) {
-        DebugInfo::reportAssert(kSource, 590);
+        DebugInfo::reportAssert(kZelDiskFileSource, 590);
         return 0;
     }
     if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
-        DebugInfo::reportAssert(kSource, 585);
+        DebugInfo::reportAssert(kZelDiskFileSource, 585);
         return 0;
     }
     return m_textBuffer.write(data, itemSize * itemCount);
@@ -86,11 +86,11 @@ std::int32_t ZelDiskFile::write(const void* data, std::int32_t itemSize, std::in
 std::int32_t ZelDiskFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
     if (!isOpen()) {
-        DebugInfo::reportAssert(kSource, 618);
+        DebugInfo::reportAssert(kZelDiskFileSource, 618);
         return 0;
     }
     if (m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kSource, 613);
+        DebugInfo::reportAssert(kZelDiskFileSource, 613);
         return 0;
     }
     return m_textBuffer.read(buffer, itemSize * itemCount);
@@ -117,11 +117,11 @@ bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
 {
     line.clear();
     if (!isOpen()) {
-        DebugInfo::reportAssert(kSource, 354);
+        DebugInfo::reportAssert(kZelDiskFileSource, 354);
         return false;
     }
     if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kSource, 362);
+        DebugInfo::reportAssert(kZelDiskFileSource, 362);
         return false;
     }
     if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.empty()) {
@@ -144,11 +144,11 @@ bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
 bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
     if (!isOpen()) {
-        DebugInfo::reportAssert(kSource, 254);
+        DebugInfo::reportAssert(kZelDiskFileSource, 254);
         return false;
     }
     if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kSource, 262);
+        DebugInfo::reportAssert(kZelDiskFileSource, 262);
         return false;
     }
     long limit = keepNewline ? size - 2 : size - 1;
@@ -189,11 +189,11 @@ bool ZelDiskFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 bool ZelDiskFile::readChar(char& c)
 {
     if (!isOpen()) {
-        DebugInfo::reportAssert(kSource, 510);
+        DebugInfo::reportAssert(kZelDiskFileSource, 510);
         return false;
     }
     if (m_openMode != TextRead && m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kSource, 502);
+        DebugInfo::reportAssert(kZelDiskFileSource, 502);
         return false;
     }
     return m_textBuffer.read(&c, 1) == 1;
@@ -205,7 +205,7 @@ bool ZelDiskFile::writeLine(const ZelString& line, bool newline)
         return false;
     }
     if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kSource, 469);
+        DebugInfo::reportAssert(kZelDiskFileSource, 469);
         return false;
     }
     std::int32_t length = static_cast<std::int32_t>(line.getLength());
@@ -225,7 +225,7 @@ bool ZelDiskFile::writeLine(const char* text, bool newline)
         return false;
     }
     if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kSource, 434);
+        DebugInfo::reportAssert(kZelDiskFileSource, 434);
         return false;
     }
     std::int32_t length = text != nullptr ? static_cast<std::int32_t>(std::strlen(text)) : 0;
@@ -242,11 +242,11 @@ bool ZelDiskFile::writeLine(const char* text, bool newline)
 bool ZelDiskFile::writeChar(char c)
 {
     if (!isOpen()) {
-        DebugInfo::reportAssert(kSource, 532);
+        DebugInfo::reportAssert(kZelDiskFileSource, 532);
         return false;
     }
-    if (!isWriteMode(m_openMode)) {
-        DebugInfo::reportAssert(kSource, 526);
+    if (!isDiskWriteMode(m_openMode)) {
+        DebugInfo::reportAssert(kZelDiskFileSource, 526);
         return false;
     }
     return m_textBuffer.write(&c, 1) == 1;
@@ -276,22 +276,22 @@ void ZelDiskFile::linePause()
 bool ZelDiskFile::open(int mode)
 {
     if (isOpen()) {
-        DebugInfo::reportAssert(kSource, 204);
+        DebugInfo::reportAssert(kZelDiskFileSource, 204);
         return false;
     }
     m_lineBuffer.clear();
     bool available = m_disk->isDiskAvailable(m_fileInfo.getDisk());
     if (mode < TextRead || mode > BinaryAppend) {
-        DebugInfo::reportAssert(kSource, 192);
+        DebugInfo::reportAssert(kZelDiskFileSource, 192);
         return false;
     }
     if (mode == TextReadUpdate || mode == BinaryReadUpdate) {
-        DebugInfo::reportAssert(kSource, 189);
+        DebugInfo::reportAssert(kZelDiskFileSource, 189);
         return false;
     }
-    if (isWriteMode(mode) && !available) {
+    if (isDiskWriteMode(mode) && !available) {
         const int lines[] = {0, 0, 130, 0, 145, 0, 168, 0, 183};
-        DebugInfo::reportAssert(kSource, lines[mode]);
+        DebugInfo::reportAssert(kZelDiskFileSource, lines[mode]);
         return false;
     }
     ZelString path = m_fileInfo.getFullPath(false);
@@ -302,7 +302,7 @@ bool ZelDiskFile::open(int mode)
     if (m_handle == nullptr) {
         return false;
     }
-    if (isWriteMode(mode)) {
+    if (isDiskWriteMode(mode)) {
         m_textBuffer.beginWrite();
     } else {
         m_textBuffer.beginRead();
@@ -327,7 +327,7 @@ void ZelDiskFile::close()
     }
     m_textBuffer.end();
     if (!m_fileShell->FSH_close(m_handle)) {
-        DebugInfo::reportAssertFormatted(kSource, 215, "Could not close %s", m_fileInfo.getFullPath(false).c_str());
+        DebugInfo::reportAssertFormatted(kZelDiskFileSource, 215, "Could not close %s", m_fileInfo.getFullPath(false).c_str());
     }
     closed();
 }
@@ -343,7 +343,7 @@ int ZelDiskFile::close(int& result)
         result = -6;
     }
     if (!m_fileShell->FSH_close(m_handle)) {
-        DebugInfo::reportAssertFormatted(kSource, 237, "Could not close %s", m_fileInfo.getFullPath(false).c_str());
+        DebugInfo::reportAssertFormatted(kZelDiskFileSource, 237, "Could not close %s", m_fileInfo.getFullPath(false).c_str());
         result = -7;
     }
     closed();
@@ -359,7 +359,7 @@ bool ZelDiskFile::openForCall(int mode, int reportLine, bool& opened)
     if (!open(mode)) {
         ZelString name;
         m_fileInfo.getFileName(name);
-        DebugInfo::reportAssertFormatted(kSource, reportLine, "%s", name.c_str());
+        DebugInfo::reportAssertFormatted(kZelDiskFileSource, reportLine, "%s", name.c_str());
         return false;
     }
     opened = true;
@@ -448,7 +448,7 @@ bool ZelDiskFile::decompress()
 void ZelDiskFile::setFileInfo(const ZelFileInfo& info)
 {
     if (isOpen()) {
-        DebugInfo::reportAssert(kSource, 571);
+        DebugInfo::reportAssert(kZelDiskFileSource, 571);
         return;
     }
     m_fileInfo = info;

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kSource[] = "ZelFileInfo";
+const char kZelFileInfoSource[] = "ZelFileInfo";
 
 zel::hw::IOsShell* shellOrDefault(zel::hw::IOsShell* shell)
 {
@@ -102,19 +102,19 @@ bool ZelFileInfo::serializeText(ZelString& text, bool toText)
     ZelTokenizer tokens(text.c_str(), "/", '!');
     ZelString token;
     if (!tokens.firstToken(token)) {
-        throw zel::assert::AssertTrueFailure(kSource, 415, "type not found");
+        throw zel::assert::AssertTrueFailure(kZelFileInfoSource, 415, "type not found");
     }
     m_fileType = static_cast<ZelFileType>(strings->getFileType(token));
     if (!tokens.nextToken(token)) {
-        throw zel::assert::AssertTrueFailure(kSource, 417, "path not found");
+        throw zel::assert::AssertTrueFailure(kZelFileInfoSource, 417, "path not found");
     }
     m_disk = static_cast<DiskPath>(strings->getDiskPath(token));
     if (!tokens.nextToken(token)) {
-        throw zel::assert::AssertTrueFailure(kSource, 419, "format not found");
+        throw zel::assert::AssertTrueFailure(kZelFileInfoSource, 419, "format not found");
     }
     m_format = static_cast<ZelFileFormat>(strings->getFormat(token));
     if (!tokens.nextToken(token)) {
-        throw zel::assert::AssertTrueFailure(kSource, 421, "name not found");
+        throw zel::assert::AssertTrueFailure(kZelFileInfoSource, 421, "name not found");
     }
     m_name = token;
     return true;
@@ -175,12 +175,12 @@ void ZelFileInfo::getFullPath(ZelString& out, bool strip) const
 {
     out.clear();
     if (!isSafeName(m_name)) {
-        DebugInfo::reportAssertFormatted(kSource, 240, "unsafe name %s", m_name.c_str());
+        DebugInfo::reportAssertFormatted(kZelFileInfoSource, 240, "unsafe name %s", m_name.c_str());
         return;
     }
     out = getRootPath();
     if (out.isEmpty()) {
-        DebugInfo::reportAssertValue(kSource, 241, m_disk);
+        DebugInfo::reportAssertValue(kZelFileInfoSource, 241, m_disk);
         return;
     }
     out += m_name;

@@ -162,3 +162,5 @@ std::int32_t ZelRamFileUC::writeBytes(const void* data, std::int32_t length)
 }
 
 ZEL_FILE_UC_DEFINE_TEXT_OPERATIONS(ZelRamFileUC)
+
+#undef ZEL_FILE_UC_DEFINE_TEXT_OPERATIONS

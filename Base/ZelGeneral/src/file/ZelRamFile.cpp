@@ -6,9 +6,9 @@
 
 namespace {
 
-const char kSource[] = "ZelRamFile";
+const char kZelRamFileSource[] = "ZelRamFile";
 
-bool isWriteMode(int mode)
+bool isRamFileWriteMode(int mode)
 {
     return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
            mode == ZelText::BinaryAppend;
@@ -32,11 +32,11 @@ void ZelRamFile::flush() {}
 std::int32_t ZelRamFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 248);
+        DebugInfo::reportAssert(kZelRamFileSource, 248);
         return 0;
     }
     if (m_openMode != BinaryWrite && m_openMode != BinaryAppend) {
-        DebugInfo::reportAssert(kSource, 257);
+        DebugInfo::reportAssert(kZelRamFileSource, 257);
         return 0;
     }
     return RamDisk::instance()->write(m_index, data, itemSize, itemCount);
@@ -45,11 +45,11 @@ std::int32_t ZelRamFile::write(const void* data, std::int32_t itemSize, std::int
 std::int32_t ZelRamFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 278);
+        DebugInfo::reportAssert(kZelRamFileSource, 278);
         return 0;
     }
     if (m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kSource, 286);
+        DebugInfo::reportAssert(kZelRamFileSource, 286);
         return 0;
     }
     return RamDisk::instance()->read(m_index, buffer, itemSize, itemCount);
@@ -63,11 +63,11 @@ bool ZelRamFile::remove()
 bool ZelRamFile::readLine(ZelString& line, bool keepNewline)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 92);
+        DebugInfo::reportAssert(kZelRamFileSource, 92);
         return false;
     }
     if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kSource, 100);
+        DebugInfo::reportAssert(kZelRamFileSource, 100);
         return false;
     }
     return RamDisk::instance()->readLine(m_index, line, keepNewline);
@@ -76,11 +76,11 @@ bool ZelRamFile::readLine(ZelString& line, bool keepNewline)
 bool ZelRamFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 74);
+        DebugInfo::reportAssert(kZelRamFileSource, 74);
         return false;
     }
     if (m_openMode != TextRead) {
-        DebugInfo::reportAssert(kSource, 82);
+        DebugInfo::reportAssert(kZelRamFileSource, 82);
         return false;
     }
     return RamDisk::instance()->readLine(m_index, buffer, size, keepNewline);
@@ -89,11 +89,11 @@ bool ZelRamFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
 bool ZelRamFile::readChar(char& c)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 151);
+        DebugInfo::reportAssert(kZelRamFileSource, 151);
         return false;
     }
     if (m_openMode != TextRead && m_openMode != BinaryRead) {
-        DebugInfo::reportAssert(kSource, 160);
+        DebugInfo::reportAssert(kZelRamFileSource, 160);
         return false;
     }
     int byte = RamDisk::instance()->readChar(m_index);
@@ -107,11 +107,11 @@ bool ZelRamFile::readChar(char& c)
 bool ZelRamFile::writeLine(const ZelString& line, bool newline)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 132);
+        DebugInfo::reportAssert(kZelRamFileSource, 132);
         return false;
     }
     if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kSource, 141);
+        DebugInfo::reportAssert(kZelRamFileSource, 141);
         return false;
     }
     return RamDisk::instance()->writeString(m_index, line.c_str(), newline);
@@ -120,11 +120,11 @@ bool ZelRamFile::writeLine(const ZelString& line, bool newline)
 bool ZelRamFile::writeLine(const char* text, bool newline)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 113);
+        DebugInfo::reportAssert(kZelRamFileSource, 113);
         return false;
     }
     if (m_openMode != TextWrite && m_openMode != TextAppend) {
-        DebugInfo::reportAssert(kSource, 122);
+        DebugInfo::reportAssert(kZelRamFileSource, 122);
         return false;
     }
     return RamDisk::instance()->writeString(m_index, text, newline);
@@ -133,11 +133,11 @@ bool ZelRamFile::writeLine(const char* text, bool newline)
 bool ZelRamFile::writeChar(char c)
 {
     if (m_index == -1) {
-        DebugInfo::reportAssert(kSource, 171);
+        DebugInfo::reportAssert(kZelRamFileSource, 171);
         return false;
     }
-    if (!isWriteMode(m_openMode)) {
-        DebugInfo::reportAssert(kSource, 182);
+    if (!isRamFileWriteMode(m_openMode)) {
+        DebugInfo::reportAssert(kZelRamFileSource, 182);
         return false;
     }
     return RamDisk::instance()->writeChar(m_index, static_cast<unsigned char>(c));
@@ -146,11 +146,11 @@ bool ZelRamFile::writeChar(char c)
 bool ZelRamFile::open(int mode)
 {
     if (mode == TextReadUpdate || mode == BinaryReadUpdate) {
-        DebugInfo::reportAssert(kSource, 40);
+        DebugInfo::reportAssert(kZelRamFileSource, 40);
         return false;
     }
     if (m_index != -1) {
-        DebugInfo::reportAssert(kSource, 36);
+        DebugInfo::reportAssert(kZelRamFileSource, 36);
         return false;
     }
     std::int32_t index = RamDisk::instance()->open(m_fileInfo.getName(), mode);
@@ -186,7 +186,7 @@ bool ZelRamFile::openForCall(int reportLine, bool& opened)
         return true;
     }
     if (!open(TextRead)) {
-        DebugInfo::reportAssertFormatted(kSource, reportLine, "%s", m_fileInfo.getName().c_str());
+        DebugInfo::reportAssertFormatted(kZelRamFileSource, reportLine, "%s", m_fileInfo.getName().c_str());
         return false;
     }
     opened = true;
@@ -251,7 +251,7 @@ bool ZelRamFile::decompress()
 void ZelRamFile::setName(const ZelString& name)
 {
     if (m_index != -1) {
-        DebugInfo::reportAssert(kSource, 209);
+        DebugInfo::reportAssert(kZelRamFileSource, 209);
         return;
     }
     ZelString withDot(name);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kSource[] = "ZelUnicode";
+const char kZelUnicodeSource[] = "ZelUnicode";
 constexpr std::int32_t kByteOrderMark = 0xFEFF;
 
 } // namespace
@@ -55,7 +55,7 @@ void ZelUnicode::beginWrite(ZelFileInfo& info, bool mark)
     m_lookAheadCount = 0;
     m_lookAheadPosition = 0;
     if (m_file == nullptr) {
-        DebugInfo::reportAssert(kSource, 59);
+        DebugInfo::reportAssert(kZelUnicodeSource, 59);
         return;
     }
     if (info.getFormat() != FORMAT_UNICODE && info.getFormat() != FORMAT_UTF8) {
@@ -126,7 +126,7 @@ bool ZelUnicode::readUnit(std::int32_t& unit)
 bool ZelUnicode::readChar(std::int32_t& unit)
 {
     if (m_file == nullptr || !isReading()) {
-        DebugInfo::reportAssert(kSource, 198);
+        DebugInfo::reportAssert(kZelUnicodeSource, 198);
         return false;
     }
     do {
@@ -140,11 +140,11 @@ bool ZelUnicode::readChar(std::int32_t& unit)
 bool ZelUnicode::writeChar(std::int32_t unit)
 {
     if (m_file == nullptr) {
-        DebugInfo::reportAssert(kSource, 271);
+        DebugInfo::reportAssert(kZelUnicodeSource, 271);
         return false;
     }
     if (!isWriting()) {
-        DebugInfo::reportAssert(kSource, 278);
+        DebugInfo::reportAssert(kZelUnicodeSource, 278);
         return false;
     }
     std::uint32_t u = static_cast<std::uint32_t>(unit) & 0xFFFF;
@@ -173,11 +173,11 @@ bool ZelUnicode::writeChar(std::int32_t unit)
 bool ZelUnicode::writeLine(const char16_t* text, bool newline)
 {
     if (m_file == nullptr) {
-        DebugInfo::reportAssert(kSource, 160);
+        DebugInfo::reportAssert(kZelUnicodeSource, 160);
         return false;
     }
     if (!isWriting()) {
-        DebugInfo::reportAssert(kSource, 167);
+        DebugInfo::reportAssert(kZelUnicodeSource, 167);
         return false;
     }
     for (const char16_t* p = text != nullptr ? text : u""; *p != 0; ++p) {
@@ -207,7 +207,7 @@ bool ZelUnicode::writeLine(const ZelString& line, bool newline)
 bool ZelUnicode::readLine(char16_t* buffer, std::int32_t size, bool keepNewline)
 {
     if (m_file == nullptr || !isReading()) {
-        DebugInfo::reportAssert(kSource, 78);
+        DebugInfo::reportAssert(kZelUnicodeSource, 78);
         return false;
     }
     std::int32_t limit = keepNewline ? size - 2 : size - 1;
@@ -240,12 +240,12 @@ bool ZelUnicode::readLine(char16_t* buffer, std::int32_t size, bool keepNewline)
 bool ZelUnicode::readLine(ZelStringUC& line, bool keepNewline)
 {
     if (m_file == nullptr) {
-        DebugInfo::reportAssert(kSource, 119);
+        DebugInfo::reportAssert(kZelUnicodeSource, 119);
         return false;
     }
     line.clear();
     if (!isReading()) {
-        DebugInfo::reportAssert(kSource, 126);
+        DebugInfo::reportAssert(kZelUnicodeSource, 126);
         return false;
     }
     bool anything = false;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char kSource[] = "GlobalResourceAllocate";
+const char kGlobalResourceAllocateSource[] = "GlobalResourceAllocate";
 
 } // namespace
 
@@ -32,7 +32,7 @@ GlobalResourceAllocate::GlobalResourceAllocate(std::int32_t processId, const Pro
 {
     GlobalResourceAllocate* expected = nullptr;
     if (!s_instance.compare_exchange_strong(expected, this)) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kGlobalResourceAllocateSource, __LINE__);
     }
 }
 
@@ -44,7 +44,7 @@ GlobalResourceAllocate::Resource* GlobalResourceAllocate::resource(std::int32_t 
         return found;
     }
     if (m_resources.getCount() >= kMaxResources) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, resourceId);
         return nullptr;
     }
     Resource created;
@@ -64,7 +64,7 @@ void GlobalResourceAllocate::lock(std::int32_t resourceId)
     objects->mutex->lock();
     send(m_manager, GlobalResourceMail(GlobalResourceData::kRequest, resourceId));
     while (!OSH_waitSemaphoreTimeout(objects->granted, m_answerTimeoutMs)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, resourceId);
     }
 }
 
@@ -76,7 +76,7 @@ void GlobalResourceAllocate::unlock(std::int32_t resourceId)
     }
     send(m_manager, GlobalResourceMail(GlobalResourceData::kRelease, resourceId));
     if (!OSH_waitSemaphoreTimeout(objects->released, m_answerTimeoutMs)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, resourceId);
     }
     objects->mutex->unlock();
 }
@@ -93,14 +93,14 @@ void GlobalResourceAllocate::run()
 void GlobalResourceAllocate::handle(ZelMail& mail)
 {
     if (mail.getMsgId() != GlobalResourceMail::kMessageId) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, mail.getMsgId());
+        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, mail.getMsgId());
         return;
     }
     GlobalResourceMail message;
     message.fromMail(mail);
     const std::int32_t kind = message.getData().getKind();
     if (kind != GlobalResourceData::kGranted && kind != GlobalResourceData::kReleaseDone) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, kind);
+        DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, kind);
         return;
     }
     Resource* objects = resource(message.getData().getResourceId());

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kSource[] = "GlobalResourceManager";
+const char kGlobalResourceManagerSource[] = "GlobalResourceManager";
 
 } // namespace
 
@@ -30,7 +30,7 @@ void GlobalResourceManager::run()
 void GlobalResourceManager::handle(ZelMail& mail)
 {
     if (mail.getMsgId() != GlobalResourceMail::kMessageId) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, mail.getMsgId());
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, mail.getMsgId());
         return;
     }
     GlobalResourceMail message;
@@ -38,11 +38,11 @@ void GlobalResourceManager::handle(ZelMail& mail)
     const std::int32_t resourceId = message.getData().getResourceId();
     const std::int32_t kind = message.getData().getKind();
     if (kind != GlobalResourceData::kRequest && kind != GlobalResourceData::kRelease) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, kind);
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, kind);
         return;
     }
     if (!m_items.contains(resourceId) && m_items.getCount() >= kMaxResources) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, resourceId);
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, resourceId);
         return;
     }
     Item& item = m_items[resourceId];
@@ -62,7 +62,7 @@ void GlobalResourceManager::request(Item& item, const ProcessIdent& sender, std:
         return;
     }
     if (item.holder == sender || std::find(item.waiting.begin(), item.waiting.end(), sender) != item.waiting.end()) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getProcessId());
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, sender.getProcessId());
         return;
     }
     item.waiting.push_back(sender);
@@ -71,9 +71,9 @@ void GlobalResourceManager::request(Item& item, const ProcessIdent& sender, std:
 void GlobalResourceManager::release(Item& item, const ProcessIdent& sender, std::int32_t resourceId)
 {
     if (!item.taken || item.holder != sender) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getProcessId());
-        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getInstance());
-        DebugInfo::reportAssertValue(kSource, __LINE__, sender.getModuleIndex());
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, sender.getProcessId());
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, sender.getInstance());
+        DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, sender.getModuleIndex());
         return;
     }
     send(sender, GlobalResourceMail(GlobalResourceData::kReleaseDone, resourceId));

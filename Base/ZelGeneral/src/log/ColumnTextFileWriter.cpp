@@ -19,7 +19,7 @@ namespace detail {
 
 namespace {
 
-constexpr std::size_t kLineCapacity = 20;
+constexpr std::size_t kColumnLineCapacity = 20;
 constexpr std::int32_t kTimeWidth = 19;
 
 ZelString decimal(std::int32_t value)
@@ -47,7 +47,7 @@ ColumnTextFileWriter::ColumnTextFileWriter(ILogGroup* group, const ZelFileInfo& 
     : m_pGroup(group),
       m_template(fileTemplate),
       m_separator(separator),
-      m_line(kLineCapacity),
+      m_line(kColumnLineCapacity),
       m_columns(),
       m_running(0),
       m_runFile(fileTemplate),

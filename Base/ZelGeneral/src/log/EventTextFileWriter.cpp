@@ -17,7 +17,7 @@ namespace detail {
 
 namespace {
 
-constexpr std::size_t kLineCapacity = 20;
+constexpr std::size_t kEventLineCapacity = 20;
 constexpr unsigned kTimePadding = 14;
 
 void appendCell(StringBuilder& line, const char* text)
@@ -34,7 +34,7 @@ void appendCell(StringBuilder& line, const char* text)
 
 EventTextFileWriter::EventTextFileWriter(ILogGroup* group, const ZelFileInfo& file, const char* separator,
                                          zel::time::ILocalClock* clock)
-    : m_pGroup(group), m_file(file), m_separator(separator), m_line(kLineCapacity), m_running(false),
+    : m_pGroup(group), m_file(file), m_separator(separator), m_line(kEventLineCapacity), m_running(false),
       m_dateTime(clock)
 {
 }

@@ -23,12 +23,12 @@ namespace {
 constexpr std::int32_t kTimingPriority = 50;
 constexpr std::int32_t kSyncPriority = 38;
 constexpr std::int32_t kEventLogSize = 1000;
-constexpr std::int32_t kNotSetProcessId = -3;
+constexpr std::int32_t kDatapointServerNotSetProcessId = -3;
 
 struct Idents {
     std::mutex mutex;
-    ProcessIdent timing{kNotSetProcessId, -1, -2};
-    ProcessIdent sync{kNotSetProcessId, -1, -2};
+    ProcessIdent timing{kDatapointServerNotSetProcessId, -1, -2};
+    ProcessIdent sync{kDatapointServerNotSetProcessId, -1, -2};
 };
 
 Idents& idents()
@@ -39,7 +39,7 @@ Idents& idents()
 
 bool isSet(const ProcessIdent& ident)
 {
-    return ident.getProcessId() != kNotSetProcessId;
+    return ident.getProcessId() != kDatapointServerNotSetProcessId;
 }
 
 } // namespace

@@ -10,12 +10,12 @@ namespace log {
 
 namespace {
 
-constexpr std::int32_t kPriority = 4;
-constexpr std::int32_t kNotSetProcessId = -3;
+constexpr std::int32_t kLogServicePriority = 4;
+constexpr std::int32_t kLogServiceNotSetProcessId = -3;
 
 struct StoredIdent {
     std::mutex mutex;
-    ProcessIdent ident{kNotSetProcessId, -1, -2};
+    ProcessIdent ident{kLogServiceNotSetProcessId, -1, -2};
 };
 
 StoredIdent& stored()
@@ -29,7 +29,7 @@ ProcessIdent checkedIdent()
 {
     StoredIdent& s = stored();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.ident.getProcessId() == kNotSetProcessId) {
+    if (s.ident.getProcessId() == kLogServiceNotSetProcessId) {
         throw zel::exception::IllegalStateException(
             __FILE__, __LINE__,
             "The class can not be instantiated without a specifiedprocess ident. Use "
@@ -44,7 +44,7 @@ void SingletonLogService::setProcessIdent(const ProcessIdent& ident)
 {
     StoredIdent& s = stored();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.ident.getProcessId() != kNotSetProcessId) {
+    if (s.ident.getProcessId() != kLogServiceNotSetProcessId) {
         throw zel::exception::IllegalStateException(__FILE__, __LINE__,
                                                     "The process ident of the service was already set.");
     }
@@ -56,7 +56,7 @@ SingletonLogService* SingletonLogService::instance()
     return Singleton<SingletonLogService>::getInstance();
 }
 
-SingletonLogService::SingletonLogService() : LogService("SingletonLogService", checkedIdent(), kPriority) {}
+SingletonLogService::SingletonLogService() : LogService("SingletonLogService", checkedIdent(), kLogServicePriority) {}
 
 SingletonLogService::~SingletonLogService() = default;
 

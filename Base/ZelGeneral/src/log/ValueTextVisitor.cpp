@@ -9,36 +9,36 @@ namespace detail {
 
 namespace {
 
-ZelString text(std::int32_t value)
+ZelString formattedValue(std::int32_t value)
 {
     ZelString out;
     out.format("%d", static_cast<int>(value));
     return out;
 }
 
-ZelString text(std::uint32_t value)
+ZelString formattedValue(std::uint32_t value)
 {
     ZelString out;
     out.format("%u", static_cast<unsigned>(value));
     return out;
 }
 
-ZelString text(std::uint16_t value)
+ZelString formattedValue(std::uint16_t value)
 {
-    return text(static_cast<std::uint32_t>(value));
+    return formattedValue(static_cast<std::uint32_t>(value));
 }
 
-ZelString text(bool value)
+ZelString formattedValue(bool value)
 {
     return ZelString(value ? "1" : "0");
 }
 
-ZelString text(float value)
+ZelString formattedValue(float value)
 {
     return formatExponent(static_cast<double>(value), 6);
 }
 
-ZelString text(double value)
+ZelString formattedValue(double value)
 {
     return formatExponent(value, 16);
 }
@@ -68,23 +68,23 @@ void ValueTextVisitor::visitVector(const ZelVector<T>& values)
 {
     m_texts.clear();
     for (long i = 0; i < values.getSize(); ++i) {
-        m_texts.push_back(text(values[i]));
+        m_texts.push_back(formattedValue(values[i]));
     }
 }
 
 void ValueTextVisitor::visit(const DataValue<std::int32_t>& value)
 {
-    m_texts.assign(1, text(value.getValue()));
+    m_texts.assign(1, formattedValue(value.getValue()));
 }
 
 void ValueTextVisitor::visit(const DataValue<float>& value)
 {
-    m_texts.assign(1, text(value.getValue()));
+    m_texts.assign(1, formattedValue(value.getValue()));
 }
 
 void ValueTextVisitor::visit(const DataValue<bool>& value)
 {
-    m_texts.assign(1, text(value.getValue()));
+    m_texts.assign(1, formattedValue(value.getValue()));
 }
 
 void ValueTextVisitor::visit(const DataValue<ZelString>& value)
@@ -101,17 +101,17 @@ void ValueTextVisitor::visit(const DataValue<ZelStringUC>& value)
 
 void ValueTextVisitor::visit(const DataValue<std::uint16_t>& value)
 {
-    m_texts.assign(1, text(value.getValue()));
+    m_texts.assign(1, formattedValue(value.getValue()));
 }
 
 void ValueTextVisitor::visit(const DataValue<std::uint32_t>& value)
 {
-    m_texts.assign(1, text(value.getValue()));
+    m_texts.assign(1, formattedValue(value.getValue()));
 }
 
 void ValueTextVisitor::visit(const DataValue<double>& value)
 {
-    m_texts.assign(1, text(value.getValue()));
+    m_texts.assign(1, formattedValue(value.getValue()));
 }
 
 void ValueTextVisitor::visit(const DataValue<ZelVector<std::int32_t>>& value)

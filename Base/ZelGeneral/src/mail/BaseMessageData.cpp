@@ -6,12 +6,12 @@
 
 namespace {
 
-class Lock {
+class MessageDataLock {
 public:
-    explicit Lock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~Lock() { m_mutex.unlock(); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
+    explicit MessageDataLock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
+    ~MessageDataLock() { m_mutex.unlock(); }
+    MessageDataLock(const MessageDataLock&) = delete;
+    MessageDataLock& operator=(const MessageDataLock&) = delete;
 
 private:
     ZelMutex& m_mutex;
@@ -33,7 +33,7 @@ BaseMessageData::~BaseMessageData() = default;
 
 bool BaseMessageData::remove()
 {
-    Lock lock(m_mutex);
+    MessageDataLock lock(m_mutex);
     m_first.clear();
     return true;
 }
@@ -70,7 +70,7 @@ bool BaseMessageData::writeLine(const char* text, bool)
     const char* newline = std::strchr(begin, '\n');
     const ZelString part = newline != nullptr ? ZelString(begin).left(newline - begin) : ZelString(begin);
 
-    Lock lock(m_mutex);
+    MessageDataLock lock(m_mutex);
     m_scratch = ZelString(static_cast<long>(m_lineCounter));
     m_scratch.append(":");
     m_scratch.append(part);
@@ -89,19 +89,19 @@ bool BaseMessageData::writeLine(const char* text, bool)
 
 void BaseMessageData::setSelector(std::int32_t selector)
 {
-    Lock lock(m_mutex);
+    MessageDataLock lock(m_mutex);
     m_selector = selector;
 }
 
 bool BaseMessageData::takeLine(std::int32_t index, ZelString& line)
 {
-    Lock lock(m_mutex);
+    MessageDataLock lock(m_mutex);
     return queue(index == 0 ? 0 : 1).pop(line);
 }
 
 long BaseMessageData::countLines(std::int32_t index)
 {
-    Lock lock(m_mutex);
+    MessageDataLock lock(m_mutex);
     return queue(index == 0 ? 0 : 1).count();
 }
 

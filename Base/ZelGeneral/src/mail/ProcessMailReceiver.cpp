@@ -11,7 +11,7 @@
 
 namespace {
 
-const char kSource[] = "ProcessMailReceiver";
+const char kProcessMailReceiverSource[] = "ProcessMailReceiver";
 
 } // namespace
 
@@ -45,7 +45,7 @@ bool ProcessMailReceiver::serveNext(std::uint32_t waitMs)
     }
     const std::int32_t held = OSH_getMailCount(m_frames.getHandle());
     if (held > m_highWater) {
-        DebugInfo::reportAssertValue(kSource, 72, held);
+        DebugInfo::reportAssertValue(kProcessMailReceiverSource, 72, held);
     }
     if (frame.functionCode == ProcessMailFrames::kStartCode) {
         transfer(frame);
@@ -57,7 +57,7 @@ void ProcessMailReceiver::transfer(const CanMail& start)
 {
     m_links.can.canUnregisterReceiver(m_dataKey);
     if (start.length != ProcessMailFrames::kStartLength) {
-        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Start frame of length %d", static_cast<int>(start.length));
+        DebugInfo::reportAssertFormatted(kProcessMailReceiverSource, __LINE__, "Start frame of length %d", static_cast<int>(start.length));
         return;
     }
     const ProcessIdent receiver = ProcessMailFrames::receiverOf(start);
@@ -66,7 +66,7 @@ void ProcessMailReceiver::transfer(const CanMail& start)
     }
     const std::int32_t payloadSize = ProcessMailFrames::payloadSizeOf(start);
     if (payloadSize > ZelMail::kPayloadSize) {
-        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Start frame announces %d payload bytes",
+        DebugInfo::reportAssertFormatted(kProcessMailReceiverSource, __LINE__, "Start frame announces %d payload bytes",
                                          static_cast<int>(payloadSize));
         reply(ProcessMailAck::errorAck());
         return;
@@ -90,26 +90,26 @@ bool ProcessMailReceiver::receiveData(std::int32_t payloadSize)
         watch.start(true);
         CanMail frame;
         if (!m_frames.receiveTimeout(frame, m_links.timeouts.dataWait)) {
-            DebugInfo::reportAssertFormatted(kSource, 88, "FATAL Error: Timeout");
+            DebugInfo::reportAssertFormatted(kProcessMailReceiverSource, 88, "FATAL Error: Timeout");
             return false;
         }
         const std::int32_t elapsed = watch.getTime();
         if (elapsed > m_links.timeouts.dataLate) {
-            DebugInfo::reportAssertValue(kSource, 94, elapsed);
+            DebugInfo::reportAssertValue(kProcessMailReceiverSource, 94, elapsed);
         }
         if (frame.functionCode != ProcessMailFrames::kDataCode) {
-            DebugInfo::reportAssertValue(kSource, 113, frame.functionCode);
+            DebugInfo::reportAssertValue(kProcessMailReceiverSource, 113, frame.functionCode);
             reply(ProcessMailAck::errorAck());
             return false;
         }
         if (frame.length < 1 || frame.data[0] != sequence) {
-            DebugInfo::reportAssertValue(kSource, 105, frame.length < 1 ? -1 : frame.data[0]);
+            DebugInfo::reportAssertValue(kProcessMailReceiverSource, 105, frame.length < 1 ? -1 : frame.data[0]);
             reply(ProcessMailAck::errorAck());
             return false;
         }
         const std::int32_t count = ProcessMailFrames::dataBytesAt(payloadSize, position);
         if (frame.length != count + 1) {
-            DebugInfo::reportAssertFormatted(kSource, __LINE__, "Data frame of length %d, %d bytes expected",
+            DebugInfo::reportAssertFormatted(kProcessMailReceiverSource, __LINE__, "Data frame of length %d, %d bytes expected",
                                              static_cast<int>(frame.length), static_cast<int>(count + 1));
             reply(ProcessMailAck::errorAck());
             return false;
@@ -130,7 +130,7 @@ void ProcessMailReceiver::deliver()
 {
     const ProcessIdent receiver = m_current.getReceiver();
     if (!m_links.mailServer.sendTimeout(receiver, m_current, 0)) {
-        DebugInfo::reportAssertValue(kSource, 128, receiver.getProcessId());
-        DebugInfo::reportAssertValue(kSource, 129, receiver.getModuleIndex());
+        DebugInfo::reportAssertValue(kProcessMailReceiverSource, 128, receiver.getProcessId());
+        DebugInfo::reportAssertValue(kProcessMailReceiverSource, 129, receiver.getModuleIndex());
     }
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-const char kSource[] = "ProcessMailSender";
+const char kProcessMailSenderSource[] = "ProcessMailSender";
 
-ZelString moduleName(std::int32_t moduleNumber)
+ZelString receiverModuleName(std::int32_t moduleNumber)
 {
     return ModuleInfoProvider::instance()->getModuleInfo()->getModuleName(moduleNumber);
 }
@@ -54,17 +54,17 @@ bool ProcessMailSender::forward(const ZelMail& mail)
     const ProcessIdent receiver = m_current.getReceiver();
     const std::int32_t payloadSize = m_current.getPayloadSize();
     if (payloadSize < 0 || payloadSize > ZelMail::kPayloadSize) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, payloadSize);
+        DebugInfo::reportAssertValue(kProcessMailSenderSource, __LINE__, payloadSize);
         return false;
     }
     // A pool address means nothing on another module.
     if (m_current.getMsgId() == zel::mail::ZelMemoryPoolHandleMail::kMessageId) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, m_current.getMsgId());
+        DebugInfo::reportAssertValue(kProcessMailSenderSource, __LINE__, m_current.getMsgId());
         return false;
     }
     // A header that does not fit the start frame would reach another process.
     if (!ProcessMailFrames::fitsStartFrame(m_current)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, receiver.getProcessId());
+        DebugInfo::reportAssertValue(kProcessMailSenderSource, __LINE__, receiver.getProcessId());
         return false;
     }
     const std::int32_t moduleNumber = m_links.processMap.getModuleNumber(receiver);
@@ -104,15 +104,15 @@ bool ProcessMailSender::waitForAck(std::uint8_t sequence, bool start)
     watch.start(true);
     CanMail frame;
     if (!m_ackMailbox.receiveTimeout(frame, m_links.timeouts.ackWait)) {
-        DebugInfo::reportAssertFormatted(kSource, 135, "FATAL Error: Timeout");
+        DebugInfo::reportAssertFormatted(kProcessMailSenderSource, 135, "FATAL Error: Timeout");
         return false;
     }
     const std::int32_t elapsed = watch.getTime();
     if (elapsed > m_links.timeouts.ackLate) {
-        DebugInfo::reportAssertValue(kSource, 120, elapsed);
+        DebugInfo::reportAssertValue(kProcessMailSenderSource, 120, elapsed);
     }
     if (frame.length != 1) {
-        DebugInfo::reportAssertFormatted(kSource, 135, "Acknowledge of length %d", static_cast<int>(frame.length));
+        DebugInfo::reportAssertFormatted(kProcessMailSenderSource, 135, "Acknowledge of length %d", static_cast<int>(frame.length));
         return false;
     }
     const ProcessMailAck ack = ProcessMailAck::fromByte(frame.data[0]);
@@ -120,7 +120,7 @@ bool ProcessMailSender::waitForAck(std::uint8_t sequence, bool start)
         return ack.ok;
     }
     if (ack.sequence != sequence) {
-        DebugInfo::reportAssertFormatted(kSource, 135, "FATAL Error: Timeout");
+        DebugInfo::reportAssertFormatted(kProcessMailSenderSource, 135, "FATAL Error: Timeout");
         return false;
     }
     return ack.ok;
@@ -135,13 +135,13 @@ void ProcessMailSender::dropStaleAcks()
 
 void ProcessMailSender::reportDead(std::int32_t moduleNumber, std::int32_t line)
 {
-    printHook("Process mail sending failed, receiver:%s is dead\n", moduleName(moduleNumber).c_str());
-    DebugInfo::reportAssertValue(kSource, line, moduleNumber);
+    printHook("Process mail sending failed, receiver:%s is dead\n", receiverModuleName(moduleNumber).c_str());
+    DebugInfo::reportAssertValue(kProcessMailSenderSource, line, moduleNumber);
 }
 
 void ProcessMailSender::reportAckFailure(const ProcessIdent& receiver, std::int32_t moduleNumber, std::int32_t line)
 {
     printHook("Ack timeout from process:%s in module:%s\n", m_links.processMap.getProcessName(receiver).c_str(),
-              moduleName(moduleNumber).c_str());
-    DebugInfo::reportAssertValue(kSource, line, receiver.getProcessId());
+              receiverModuleName(moduleNumber).c_str());
+    DebugInfo::reportAssertValue(kProcessMailSenderSource, line, receiver.getProcessId());
 }

@@ -21,7 +21,7 @@ namespace {
 
 typedef ZelMap<ProcessIdent, ZelProcessBase*> ProcessList;
 
-constexpr std::uint32_t kIdleSleep = 10000;
+constexpr std::uint32_t kProcessIdleSleep = 10000;
 constexpr std::uint32_t kRetryPause = 100;
 
 // Never destroyed: process threads may use them until the very end.
@@ -45,7 +45,7 @@ public:
     ListLock& operator=(const ListLock&) = delete;
 };
 
-const char* nameOrDefault(const char* name)
+const char* processNameOrDefault(const char* name)
 {
     return name != nullptr ? name : "NoName";
 }
@@ -59,7 +59,7 @@ ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t instance, st
     : m_ident(),
       m_mailbox(mailboxSize, name),
       m_taskIndex(0),
-      m_name(nameOrDefault(name)),
+      m_name(processNameOrDefault(name)),
       m_subscriptions(),
       m_handler(handler),
       m_catchExceptions(configuration.getFirstFlag())
@@ -85,7 +85,7 @@ ZelProcessBase::ZelProcessBase(std::int32_t priority, std::uint32_t stackSize, c
     : m_ident(),
       m_mailbox(0),
       m_taskIndex(0),
-      m_name(nameOrDefault(name)),
+      m_name(processNameOrDefault(name)),
       m_subscriptions(),
       m_handler(handler),
       m_catchExceptions(configuration.getFirstFlag())
@@ -151,7 +151,7 @@ void ZelProcessBase::afterRun()
             ZelMail dropped;
             m_mailbox.receive(dropped);
         } else {
-            OSH_sleep(kIdleSleep);
+            OSH_sleep(kProcessIdleSleep);
         }
     }
 }

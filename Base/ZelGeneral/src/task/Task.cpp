@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t kIdleSleep = 10000;
+constexpr std::uint32_t kTaskIdleSleep = 10000;
 
 struct TaskTable {
     ZelMutex mutex{"TaskTable"};
@@ -55,7 +55,7 @@ Task::~Task() = default;
 void Task::afterRun()
 {
     for (;;) {
-        OSH_sleep(kIdleSleep);
+        OSH_sleep(kTaskIdleSleep);
     }
 }
 

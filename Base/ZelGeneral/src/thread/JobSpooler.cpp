@@ -405,7 +405,7 @@ private:
 namespace {
 
 template <class T>
-T* checked(T* pointer, const char* name)
+T* checkedService(T* pointer, const char* name)
 {
     zel::assert::assertNotNull(pointer, name, __FILE__, __LINE__);
     return pointer;
@@ -416,8 +416,8 @@ T* checked(T* pointer, const char* name)
 JobSpooler::JobSpooler(zel::events::IEventService* pEventService, zel::time::ITimerService* pTimerService,
                        zel::thread::IWorkerThreadPool* pThreadPool, IJobIdGenerator* pJobIdGenerator,
                        std::int32_t maxRunning, std::int32_t defaultPriority)
-    : m_impl(new Impl(checked(pEventService, "pEventService"), checked(pTimerService, "pTimerService"),
-                      checked(pThreadPool, "pThreadPool"), checked(pJobIdGenerator, "pJobIdGenerator"),
+    : m_impl(new Impl(checkedService(pEventService, "pEventService"), checkedService(pTimerService, "pTimerService"),
+                      checkedService(pThreadPool, "pThreadPool"), checkedService(pJobIdGenerator, "pJobIdGenerator"),
                       maxRunning, defaultPriority))
 {
 }

@@ -16,7 +16,7 @@ namespace detail {
 
 namespace {
 
-typedef std::lock_guard<CriticalSection> Guard;
+typedef std::lock_guard<CriticalSection> SectionGuard;
 
 const char* textOrEmpty(const char* text)
 {
@@ -103,7 +103,7 @@ void LightWeightThreadImpl::execute(IRunnable* r)
 {
     zel::assert::assertNotNull(r, "r", __FILE__, __LINE__);
     {
-        Guard guard(m_lock);
+        SectionGuard guard(m_lock);
         if (m_busy.load() == -1) {
             throw zel::exception::IllegalStateException(__FILE__, __LINE__, "I'm busy");
         }
@@ -152,7 +152,7 @@ void LightWeightThreadImpl::run()
         if (m_busy.load() == -1) {
             runJob(m_runnable.load());
             {
-                Guard guard(m_lock);
+                SectionGuard guard(m_lock);
                 m_busy.exchange(0);
                 m_runnable.exchange(nullptr);
             }

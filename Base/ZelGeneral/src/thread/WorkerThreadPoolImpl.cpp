@@ -17,7 +17,7 @@ namespace {
 constexpr std::int32_t kThreadPriority = 5;
 constexpr std::uint32_t kThreadStackSize = 0x10000;
 
-typedef std::lock_guard<CriticalSection> Guard;
+typedef std::lock_guard<CriticalSection> PoolGuard;
 
 } // namespace
 
@@ -50,7 +50,7 @@ std::shared_ptr<IWorkerThread> WorkerThreadPoolImpl::createThread() const
 
 IWorkerThread* WorkerThreadPoolImpl::checkOut()
 {
-    Guard guard(m_lock);
+    PoolGuard guard(m_lock);
     if (!m_free.empty()) {
         m_checkedOut.splice(m_checkedOut.end(), m_free, m_free.begin());
         return m_checkedOut.back().get();
@@ -65,7 +65,7 @@ IWorkerThread* WorkerThreadPoolImpl::checkOut()
 
 void WorkerThreadPoolImpl::checkIn(IWorkerThread* thread)
 {
-    Guard guard(m_lock);
+    PoolGuard guard(m_lock);
     const auto isThread = [thread](const std::shared_ptr<IWorkerThread>& held) { return held.get() == thread; };
     const Threads::iterator found = std::find_if(m_checkedOut.begin(), m_checkedOut.end(), isThread);
     if (found == m_checkedOut.end()) {
@@ -103,25 +103,25 @@ void WorkerThreadPoolImpl::notifyListeners()
 
 unsigned WorkerThreadPoolImpl::getSize() const
 {
-    Guard guard(m_lock);
+    PoolGuard guard(m_lock);
     return static_cast<unsigned>(m_free.size() + m_checkedOut.size());
 }
 
 unsigned WorkerThreadPoolImpl::getCheckedOutCount() const
 {
-    Guard guard(m_lock);
+    PoolGuard guard(m_lock);
     return static_cast<unsigned>(m_checkedOut.size());
 }
 
 void WorkerThreadPoolImpl::addListener(zel::memory::IObjectPoolListener* listener)
 {
-    Guard guard(m_lock);
+    PoolGuard guard(m_lock);
     m_listeners.push_back(listener);
 }
 
 void WorkerThreadPoolImpl::removeListener(zel::memory::IObjectPoolListener* listener)
 {
-    Guard guard(m_lock);
+    PoolGuard guard(m_lock);
     m_listeners.remove(listener);
 }
 

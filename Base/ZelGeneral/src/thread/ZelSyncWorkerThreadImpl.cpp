@@ -12,7 +12,7 @@ namespace detail {
 
 namespace {
 
-const char* lockName(const char* name)
+const char* syncLockName(const char* name)
 {
     return name != nullptr ? name : "ZelSyncWorkerThreadImpl";
 }
@@ -27,7 +27,7 @@ ZelSyncWorkerThreadImpl::ZelSyncWorkerThreadImpl(std::int32_t processId, std::in
       m_threadId(0),
       m_busy(0),
       m_priority(priority),
-      m_lock(lockName(name)),
+      m_lock(syncLockName(name)),
       m_fsm(),
       m_postOffice(getMailbox(), getProcessIdent())
 {

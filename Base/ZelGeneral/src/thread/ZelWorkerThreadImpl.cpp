@@ -19,12 +19,12 @@ namespace detail {
 
 namespace {
 
-const char* nameOrDefault(const char* name)
+const char* threadNameOrDefault(const char* name)
 {
     return name != nullptr ? name : "NoName";
 }
 
-const char* lockName(const char* name)
+const char* workerLockName(const char* name)
 {
     return name != nullptr ? name : "ZelWorkerThreadImpl.m_i...Lock";
 }
@@ -41,13 +41,13 @@ ProcessIdent identity(std::int32_t processId, std::int32_t instance)
 ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
                                          std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
                                          bool startLater)
-    : m_name(nameOrDefault(name)),
-      m_mailbox(processId == ProcessIdent::kNoProcess ? 0 : mailboxSize, nameOrDefault(name)),
+    : m_name(threadNameOrDefault(name)),
+      m_mailbox(processId == ProcessIdent::kNoProcess ? 0 : mailboxSize, threadNameOrDefault(name)),
       m_defaultReceiver(identity(processId, instance)),
       m_threadId(0),
       m_busy(0),
       m_priority(priority),
-      m_lock(lockName(name)),
+      m_lock(workerLockName(name)),
       m_wakeUp(nullptr),
       m_ended(nullptr),
       m_runnable(nullptr),

@@ -11,7 +11,7 @@ namespace {
 
 // The receiver of the request that wakes the loop for its end: the unset
 // process id, which no timer is addressed to.
-constexpr std::int32_t kUnsetProcess = -3;
+constexpr std::int32_t kSchedulerUnsetProcess = -3;
 
 } // namespace
 
@@ -27,7 +27,7 @@ TimerSchedulerTask::~TimerSchedulerTask()
 {
     if (m_taskIndex != 0) {
         m_stopping.store(true);
-        m_scheduler.cancel(ProcessIdent(kUnsetProcess, 0, ProcessIdent().getModuleIndex()), 0);
+        m_scheduler.cancel(ProcessIdent(kSchedulerUnsetProcess, 0, ProcessIdent().getModuleIndex()), 0);
         OSH_resumeTask(m_taskIndex);
         OSH_waitEvent(m_ended);
     }

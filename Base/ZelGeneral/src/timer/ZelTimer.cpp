@@ -20,12 +20,12 @@ TimerList& timerList()
     return *list;
 }
 
-class Lock {
+class TimerLock {
 public:
-    explicit Lock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~Lock() { m_mutex.unlock(); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
+    explicit TimerLock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
+    ~TimerLock() { m_mutex.unlock(); }
+    TimerLock(const TimerLock&) = delete;
+    TimerLock& operator=(const TimerLock&) = delete;
 
 private:
     ZelMutex& m_mutex;
@@ -52,7 +52,7 @@ ZelTimer::ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t 
     OSH_createEvent(&m_timerEvent, "ZelTimer.m_timer");
     OSH_createEvent(&m_startEvent, "ZelTimer.m_startEvent");
     OSH_createEvent(&m_stopEvent, "ZelTimer.m_stopEvent");
-    Lock lock(timerList().mutex);
+    TimerLock lock(timerList().mutex);
     timerList().timers.addTail(this);
 }
 
@@ -71,11 +71,11 @@ void ZelTimer::setPeriod(std::int32_t milliseconds)
 
 void ZelTimer::start()
 {
-    Lock region(m_criticalRegion);
+    TimerLock region(m_criticalRegion);
     if (m_active.load()) {
         stop();
     }
-    Lock run(m_runLock);
+    TimerLock run(m_runLock);
     m_startCount.fetch_add(1);
     m_active.store(true);
     OSH_setEvent(m_startEvent);
@@ -83,10 +83,10 @@ void ZelTimer::start()
 
 void ZelTimer::stop()
 {
-    Lock region(m_criticalRegion);
+    TimerLock region(m_criticalRegion);
     bool wasRunning = false;
     {
-        Lock run(m_runLock);
+        TimerLock run(m_runLock);
         if (m_active.load()) {
             m_active.store(false);
             OSH_resetEvent(m_stopEvent);
@@ -109,7 +109,7 @@ void ZelTimer::run()
         bool running = true;
         while (running) {
             OSH_waitEventTimeout(m_timerEvent, static_cast<std::uint32_t>(m_period.load()));
-            Lock run(m_runLock);
+            TimerLock run(m_runLock);
             if (m_active.load()) {
                 m_mail.setTimerId(m_timerId);
                 send(m_receiver, m_mail);
@@ -139,7 +139,7 @@ void ZelTimer::dump(ZelText& text) const
 
 void ZelTimer::dumpAll(ZelText& text)
 {
-    Lock lock(timerList().mutex);
+    TimerLock lock(timerList().mutex);
     for (ZelTimer* timer : timerList().timers) {
         timer->dump(text);
     }

@@ -44,7 +44,7 @@ using zel::serialization::IOutputArchive;
 
 namespace {
 
-using Factory = zel::events::detail::EventDispatcherProxyFactory<zel::events::detail::RemoteEventDispatcherProxy,
+using ServiceProxyFactory = zel::events::detail::EventDispatcherProxyFactory<zel::events::detail::RemoteEventDispatcherProxy,
                                                                   LocalEventDispatcherProxy>;
 
 const char* const kRefusal = "VoEventServiceProxy only supports the           functions defined in IEventDispatcher";
@@ -66,7 +66,7 @@ private:
 // dispatcher of its interface id, as the remote dispatcher provider does.
 class HomeDelivery : public IEventDispatcher {
 public:
-    explicit HomeDelivery(Factory& factory) : m_factory(factory) {}
+    explicit HomeDelivery(ServiceProxyFactory& factory) : m_factory(factory) {}
     void dispatch(const boost::intrusive_ptr<Event>& event) override
     {
         const auto& envelope = dynamic_cast<const zel::events::detail::DistributedDispatchEvent&>(*event);
@@ -74,16 +74,16 @@ public:
     }
 
 private:
-    Factory& m_factory;
+    ServiceProxyFactory& m_factory;
 };
 
-std::string saved(const IEventDispatcher& dispatcher)
+std::string savedProxy(const IEventDispatcher& dispatcher)
 {
     const IEventDispatcher* pointer = &dispatcher;
     return eventtest::write([&](IOutputArchive& ar) { ar << pointer; });
 }
 
-std::unique_ptr<IEventDispatcher> loaded(const std::string& data)
+std::unique_ptr<IEventDispatcher> loadedProxy(const std::string& data)
 {
     IEventDispatcher* dispatcher = nullptr;
     eventtest::read(data, [&](IInputArchive& ar) { ar >> dispatcher; });
@@ -120,7 +120,7 @@ protected:
 
     ProxyWorld& world;
     zel::quornet::service::NetGuid guid;
-    Factory factory;
+    ServiceProxyFactory factory;
     HomeDelivery delivery;
     StoppedThread thread;
     zel::activecxt::detail::WorkerThreadPostOffice office;
@@ -136,7 +136,7 @@ protected:
 TEST_F(ACEventServiceProxyTest, ACopyReadBackDispatchesToTheContextThatWroteIt)
 {
     ACEventServiceProxy proxy(&service, &factory);
-    const std::unique_ptr<IEventDispatcher> copy = loaded(saved(proxy));
+    const std::unique_ptr<IEventDispatcher> copy = loadedProxy(savedProxy(proxy));
     ASSERT_NE(nullptr, dynamic_cast<ACEventServiceProxy*>(copy.get()));
 
     copy->dispatch(actxtest::number(17));
@@ -144,7 +144,7 @@ TEST_F(ACEventServiceProxyTest, ACopyReadBackDispatchesToTheContextThatWroteIt)
     EXPECT_EQ(std::vector<int>{17}, numbers);
 
     // Written again, the copy carries the dispatcher it was read with.
-    const std::unique_ptr<IEventDispatcher> copyOfCopy = loaded(saved(*copy));
+    const std::unique_ptr<IEventDispatcher> copyOfCopy = loadedProxy(savedProxy(*copy));
     copyOfCopy->dispatch(actxtest::number(18));
     service.processEvents();
     EXPECT_EQ((std::vector<int>{17, 18}), numbers);
@@ -185,7 +185,7 @@ TEST_F(ACEventServiceProxyTest, ProxiesOfTwoServicesInOneArchiveStayApart)
 TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatch)
 {
     ACEventServiceProxy proxy(&service, &factory);
-    const std::unique_ptr<IEventDispatcher> read = loaded(saved(proxy));
+    const std::unique_ptr<IEventDispatcher> read = loadedProxy(savedProxy(proxy));
     auto& copy = dynamic_cast<ACEventServiceProxy&>(*read);
     using NumberSubscription = zel::events::MultiEventSubscription<boost::mpl::vector<NumberEvent>>;
     NumberSubscription subscription;
@@ -240,20 +240,20 @@ TEST_F(ACEventServiceProxyTest, EveryWriteCarriesTheSameInterfaceIdOfTheService)
 {
     ACEventServiceProxy proxy(&service, &factory);
     ACEventServiceProxy other(&service, &factory);
-    const std::string first = saved(proxy);
-    EXPECT_EQ(first, saved(proxy));
+    const std::string first = savedProxy(proxy);
+    EXPECT_EQ(first, savedProxy(proxy));
     const std::string data = first;
     // The archive ends with the local dispatcher proxy: NetGuid, then id.
     const std::int32_t id = static_cast<std::int32_t>(
         static_cast<unsigned char>(data[data.size() - 4]) | static_cast<unsigned char>(data[data.size() - 3]) << 8);
     EXPECT_EQ(&service, factory.getDispatcher(id));
-    EXPECT_EQ(data.substr(data.size() - 4), saved(other).substr(data.size() - 4)) << "one id per service";
+    EXPECT_EQ(data.substr(data.size() - 4), savedProxy(other).substr(data.size() - 4)) << "one id per service";
 }
 
 TEST_F(ACEventServiceProxyTest, TheEndOfTheProxyWithdrawsItsService)
 {
     auto proxy = std::make_unique<ACEventServiceProxy>(&service, &factory);
-    saved(*proxy);
+    savedProxy(*proxy);
     EXPECT_EQ(&service, factory.getDispatcher(1));
     proxy.reset();
     EXPECT_THROW(factory.getDispatcher(1), zel::exception::NoSuchElementException);
@@ -262,14 +262,14 @@ TEST_F(ACEventServiceProxyTest, TheEndOfTheProxyWithdrawsItsService)
 TEST_F(ACEventServiceProxyTest, AnArchiveWithoutTheDispatcherIsRefused)
 {
     ACEventServiceProxy proxy(&service, &factory);
-    const std::string data = saved(proxy);
+    const std::string data = savedProxy(proxy);
     ASSERT_NE(std::string::npos, data.find("{02d717be-1395-41ec-9964-afa189d01ecf}"));
     // The local dispatcher proxy starts with its class id and its key; an
     // empty pointer (class id -1) in its place.
     const std::size_t local = data.find("{70e6d8a6-f8da-4851-a96a-7784a29efcb1}");
     ASSERT_NE(std::string::npos, local);
     try {
-        loaded(data.substr(0, local - 6) + std::string("\xFF\xFF", 2));
+        loadedProxy(data.substr(0, local - 6) + std::string("\xFF\xFF", 2));
         FAIL() << "no exception";
     } catch (const zel::exception::SerializationException& e) {
         EXPECT_EQ("Event service proxy without dispatcher", e.getText());

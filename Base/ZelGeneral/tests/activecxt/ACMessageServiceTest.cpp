@@ -30,7 +30,7 @@ public:
     std::string text;
 };
 
-std::shared_ptr<IMessage> text(const std::string& value)
+std::shared_ptr<IMessage> textMessage(const std::string& value)
 {
     return std::make_shared<TextMessage>(value);
 }
@@ -71,9 +71,9 @@ public:
     std::uint64_t ms = 5000;
 };
 
-class NamedHandler : public IMessageHandler {
+class NamedMessageHandler : public IMessageHandler {
 public:
-    NamedHandler(const std::string& name, std::vector<std::string>& log, bool answer)
+    NamedMessageHandler(const std::string& name, std::vector<std::string>& log, bool answer)
         : m_name(name), m_log(log), m_answer(answer)
     {
     }
@@ -128,14 +128,14 @@ protected:
 
 TEST_F(ACMessageServiceTest, RequestAndReplyAreNumberedAndTheReplyReachesItsHandler)
 {
-    NamedHandler server("server", log, true);
-    NamedHandler replies("replies", log, true);
-    NamedHandler general("general", log, true);
+    NamedMessageHandler server("server", log, true);
+    NamedMessageHandler replies("replies", log, true);
+    NamedMessageHandler general("general", log, true);
     serviceB.addMessageHandler(&server);
     serviceA.addMessageHandler(&general);
     ASSERT_EQ(queueA.handlers, std::vector<zel::events::IEventHandler*>{&serviceA});
 
-    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), &replies);
+    const auto request = serviceA.send(textMessage("ping"), serviceB.getEndPoint(), &replies);
     EXPECT_EQ(request->getMessageId(), 1);
     EXPECT_FALSE(request->isReply());
     ASSERT_EQ(queueB.events.size(), 1u);
@@ -143,42 +143,42 @@ TEST_F(ACMessageServiceTest, RequestAndReplyAreNumberedAndTheReplyReachesItsHand
               zel::events::Qos(1, 1));
     drain(queueB, serviceB);
 
-    serviceB.reply(text("pong"), *request, serviceA.getEndPoint());
-    serviceB.reply(text("pong again"), *request, serviceA.getEndPoint());
+    serviceB.reply(textMessage("pong"), *request, serviceA.getEndPoint());
+    serviceB.reply(textMessage("pong again"), *request, serviceA.getEndPoint());
     drain(queueA, serviceA);
     EXPECT_EQ(log, (std::vector<std::string>{"server:ping:1/0", "replies:pong:1/1", "general:pong again:2/1"}));
     EXPECT_EQ(serviceA.getPendingCount(), 0u);
-    EXPECT_EQ(serviceA.send(text("next"), serviceB.getEndPoint(), nullptr)->getMessageId(), 2);
+    EXPECT_EQ(serviceA.send(textMessage("next"), serviceB.getEndPoint(), nullptr)->getMessageId(), 2);
 }
 
 TEST_F(ACMessageServiceTest, ReplyFromAnotherEndPointDoesNotReachTheReplyHandler)
 {
-    NamedHandler replies("replies", log, true);
-    NamedHandler general("general", log, true);
+    NamedMessageHandler replies("replies", log, true);
+    NamedMessageHandler general("general", log, true);
     serviceA.addMessageHandler(&general);
     QueueingEventService queueC(thread);
     ACMessageService intruder(&thread, &queueC, std::make_shared<ACMessageEndPoint>(&queueC), &time, 1000);
 
-    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), &replies);
-    intruder.reply(text("forged"), *request, serviceA.getEndPoint());
+    const auto request = serviceA.send(textMessage("ping"), serviceB.getEndPoint(), &replies);
+    intruder.reply(textMessage("forged"), *request, serviceA.getEndPoint());
     drain(queueA, serviceA);
     EXPECT_EQ(serviceA.getPendingCount(), 1u);
-    serviceB.reply(text("pong"), *request, serviceA.getEndPoint());
+    serviceB.reply(textMessage("pong"), *request, serviceA.getEndPoint());
     drain(queueA, serviceA);
     EXPECT_EQ(log, (std::vector<std::string>{"general:forged:1/1", "replies:pong:1/1"}));
 }
 
 TEST_F(ACMessageServiceTest, UnansweredRequestExpires)
 {
-    NamedHandler replies("replies", log, true);
-    NamedHandler general("general", log, true);
+    NamedMessageHandler replies("replies", log, true);
+    NamedMessageHandler general("general", log, true);
     serviceA.addMessageHandler(&general);
-    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), &replies);
+    const auto request = serviceA.send(textMessage("ping"), serviceB.getEndPoint(), &replies);
     time.ms += 999;
-    serviceA.send(text("other"), serviceB.getEndPoint(), nullptr);
+    serviceA.send(textMessage("other"), serviceB.getEndPoint(), nullptr);
     EXPECT_EQ(serviceA.getPendingCount(), 1u);
     time.ms += 1;
-    serviceB.reply(text("late"), *request, serviceA.getEndPoint());
+    serviceB.reply(textMessage("late"), *request, serviceA.getEndPoint());
     drain(queueA, serviceA);
     EXPECT_EQ(serviceA.getPendingCount(), 0u);
     EXPECT_EQ(log, (std::vector<std::string>{"general:late:1/1"}));
@@ -186,18 +186,18 @@ TEST_F(ACMessageServiceTest, UnansweredRequestExpires)
 
 TEST_F(ACMessageServiceTest, EveryHandlerIsOfferedTheMessageAndNoTakerIsReportedOnce)
 {
-    NamedHandler first("first", log, true);
-    NamedHandler second("second", log, true);
+    NamedMessageHandler first("first", log, true);
+    NamedMessageHandler second("second", log, true);
     serviceB.addMessageHandler(&first);
     serviceB.addMessageHandler(&second);
-    serviceA.send(text("both"), serviceB.getEndPoint(), nullptr);
+    serviceA.send(textMessage("both"), serviceB.getEndPoint(), nullptr);
     drain(queueB, serviceB);
     EXPECT_EQ(log, (std::vector<std::string>{"first:both:1/0", "second:both:1/0"}));
     EXPECT_TRUE(queueA.events.empty());
 
     serviceB.removeMessageHandler(&first);
     serviceB.removeMessageHandler(&second);
-    const auto info = serviceA.send(text("nobody"), serviceB.getEndPoint(), nullptr);
+    const auto info = serviceA.send(textMessage("nobody"), serviceB.getEndPoint(), nullptr);
     drain(queueB, serviceB);
     const auto notHandled = drain(queueA, serviceA);
     ASSERT_EQ(notHandled.size(), 1u);
@@ -209,22 +209,22 @@ TEST_F(ACMessageServiceTest, EveryHandlerIsOfferedTheMessageAndNoTakerIsReported
 
 TEST_F(ACMessageServiceTest, RemovedReplyHandlerIsWithdrawnFromItsPendingRequests)
 {
-    NamedHandler general("general", log, true);
+    NamedMessageHandler general("general", log, true);
     serviceA.addMessageHandler(&general);
     // Either way it was known to the service, its removal withdraws it.
     for (const bool registered : {false, true}) {
         log.clear();
-        auto replies = std::make_unique<NamedHandler>("replies", log, true);
+        auto replies = std::make_unique<NamedMessageHandler>("replies", log, true);
         if (registered) {
             serviceA.addMessageHandler(replies.get());
         }
-        const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), replies.get());
-        const auto other = serviceA.send(text("other"), serviceB.getEndPoint(), &general);
+        const auto request = serviceA.send(textMessage("ping"), serviceB.getEndPoint(), replies.get());
+        const auto other = serviceA.send(textMessage("other"), serviceB.getEndPoint(), &general);
         serviceA.removeMessageHandler(replies.get());
         replies.reset();
         EXPECT_EQ(serviceA.getPendingCount(), 1u) << registered;
-        serviceB.reply(text("pong"), *request, serviceA.getEndPoint());
-        serviceB.reply(text("pong other"), *other, serviceA.getEndPoint());
+        serviceB.reply(textMessage("pong"), *request, serviceA.getEndPoint());
+        serviceB.reply(textMessage("pong other"), *other, serviceA.getEndPoint());
         drain(queueA, serviceA);
         // B numbers its replies as A numbers its requests.
         const std::string requestIds = std::to_string(request->getMessageId()) + "/" +
@@ -247,7 +247,7 @@ public:
         victim.reset();
         return false;
     }
-    std::unique_ptr<NamedHandler> victim;
+    std::unique_ptr<NamedMessageHandler> victim;
 
 private:
     ACMessageService& m_service;
@@ -257,12 +257,12 @@ private:
 TEST_F(ACMessageServiceTest, HandlerRemovedByAnEarlierOneIsNotOfferedTheMessage)
 {
     RemovingHandler remover(serviceB, log);
-    remover.victim = std::make_unique<NamedHandler>("victim", log, true);
-    NamedHandler last("last", log, false);
+    remover.victim = std::make_unique<NamedMessageHandler>("victim", log, true);
+    NamedMessageHandler last("last", log, false);
     serviceB.addMessageHandler(&remover);
     serviceB.addMessageHandler(remover.victim.get());
     serviceB.addMessageHandler(&last);
-    serviceA.send(text("first"), serviceB.getEndPoint(), nullptr);
+    serviceA.send(textMessage("first"), serviceB.getEndPoint(), nullptr);
     drain(queueB, serviceB);
     EXPECT_EQ(log, (std::vector<std::string>{"remover", "last:first:1/0"}));
     // Nobody took it: the sender hears so.
@@ -271,12 +271,12 @@ TEST_F(ACMessageServiceTest, HandlerRemovedByAnEarlierOneIsNotOfferedTheMessage)
 
 TEST_F(ACMessageServiceTest, ForeignThreadMaySendNothing)
 {
-    const auto request = serviceA.send(text("ping"), serviceB.getEndPoint(), nullptr);
+    const auto request = serviceA.send(textMessage("ping"), serviceB.getEndPoint(), nullptr);
     thread.current = false;
-    EXPECT_THROW(serviceA.send(text("x"), serviceB.getEndPoint(), nullptr),
+    EXPECT_THROW(serviceA.send(textMessage("x"), serviceB.getEndPoint(), nullptr),
                  zel::exception::NotSupportedOperationException);
     try {
-        serviceA.reply(text("x"), *request, serviceB.getEndPoint());
+        serviceA.reply(textMessage("x"), *request, serviceB.getEndPoint());
         FAIL() << "reply from a foreign thread was accepted";
     } catch (const zel::exception::NotSupportedOperationException& e) {
         EXPECT_STREQ(e.what(),
@@ -284,7 +284,7 @@ TEST_F(ACMessageServiceTest, ForeignThreadMaySendNothing)
     }
     thread.current = true;
     EXPECT_EQ(queueB.events.size(), 1u);
-    EXPECT_EQ(serviceA.send(text("y"), serviceB.getEndPoint(), nullptr)->getMessageId(), 2);
+    EXPECT_EQ(serviceA.send(textMessage("y"), serviceB.getEndPoint(), nullptr)->getMessageId(), 2);
 }
 
 // Request and reply between two real contexts, each on its own thread.
@@ -299,7 +299,7 @@ TEST(ACMessageServiceContextTest, ContextsExchangeRequestAndReply)
         explicit Echo(IMessageService& service) : m_service(service) {}
         bool handle(IMessage& message, const MessageInfo& info, const std::shared_ptr<IMessageEndPoint>& sender) override
         {
-            m_service.reply(text(static_cast<TextMessage&>(message).text + "!"), info, sender);
+            m_service.reply(textMessage(static_cast<TextMessage&>(message).text + "!"), info, sender);
             return true;
         }
 
@@ -326,7 +326,7 @@ TEST(ACMessageServiceContextTest, ContextsExchangeRequestAndReply)
         if (dynamic_cast<const actxtest::NumberEvent*>(&event) == nullptr) {
             return false;
         }
-        client->getMessageService()->send(text("hello"), server->getMessageService()->getEndPoint(), &collect);
+        client->getMessageService()->send(textMessage("hello"), server->getMessageService()->getEndPoint(), &collect);
         return true;
     });
     client->getEventService()->addEventHandler(&trigger);
@@ -335,7 +335,7 @@ TEST(ACMessageServiceContextTest, ContextsExchangeRequestAndReply)
     client->getEventService()->dispatch(actxtest::number(1));
     ASSERT_TRUE(collect.answers.waitFor(1));
     EXPECT_EQ(collect.answers.values(), std::vector<std::string>{"hello!"});
-    EXPECT_THROW(client->getMessageService()->send(text("x"), server->getMessageService()->getEndPoint(), nullptr),
+    EXPECT_THROW(client->getMessageService()->send(textMessage("x"), server->getMessageService()->getEndPoint(), nullptr),
                  zel::exception::NotSupportedOperationException);
     client->getEventService()->removeEventHandler(&trigger);
 }

@@ -26,11 +26,11 @@
 
 namespace {
 
-std::atomic<std::uint32_t> g_ticks{1000};
+std::atomic<std::uint32_t> g_canNetTicks{1000};
 
-std::uint32_t manualTicks()
+std::uint32_t manualCanNetTicks()
 {
-    return g_ticks.load();
+    return g_canNetTicks.load();
 }
 
 CanMail mailOf(std::uint16_t net, std::uint16_t code, bool broadcast, std::int32_t module,
@@ -82,7 +82,7 @@ protected:
     cantest::Ready m_ready;
     std::string m_name = cantest::uniqueNetName();
     cantest::CanModuleInfo m_info{m_name};
-    CanNetTable m_table{&manualTicks};
+    CanNetTable m_table{&manualCanNetTicks};
     cantest::Peer m_peer{m_name};
 };
 
@@ -297,19 +297,19 @@ TEST_F(CanNetTest, BusLoadCountsTheBitsSentOverTheElapsedTime)
         canSend(mailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
     }
     canSend(mailOf(0, 3, false, 5), false);
-    g_ticks += 1000;
+    g_canNetTicks += 1000;
     ASSERT_TRUE(canReadBusLoad(0, percent));
     EXPECT_EQ(50, percent);
 
     // The reading restarted the measurement.
-    g_ticks += 1000;
+    g_canNetTicks += 1000;
     ASSERT_TRUE(canReadBusLoad(0, percent));
     EXPECT_EQ(0, percent);
 
     // 108 bits in 1 ms: 43.2 %; a second start does not restart.
     canSend(mailOf(0, 3, false, 5, {1, 2, 3, 4, 5, 6, 7, 8}), false);
     canStartBusLoad(0);
-    g_ticks += 1;
+    g_canNetTicks += 1;
     ASSERT_TRUE(canReadBusLoad(0, percent));
     EXPECT_EQ(43, percent);
 
@@ -336,7 +336,7 @@ TEST_F(CanNetTest, BusLoadCountsReceivedFramesAt125KilobitsToo)
         ASSERT_TRUE(box.receiveTimeout(mail, 5000));
     }
     // 1080 bits in 10 ms at 125 kbit/s: 86.4 %.
-    g_ticks += 10;
+    g_canNetTicks += 10;
     std::int32_t percent = -1;
     ASSERT_TRUE(canReadBusLoad(0, percent));
     EXPECT_EQ(86, percent);

@@ -23,7 +23,7 @@ std::string field(const TarEntryHeader& header, std::size_t offset, std::size_t 
     return std::string(reinterpret_cast<const char*>(header.getBlock().data()) + offset, size);
 }
 
-std::string text(const TarEntryHeader& header, std::size_t offset, std::size_t size)
+std::string headerText(const TarEntryHeader& header, std::size_t offset, std::size_t size)
 {
     return std::string(field(header, offset, size).c_str());
 }
@@ -53,7 +53,7 @@ TEST(TarEntryHeader, ReadOnlyFileWithBackslashes)
 {
     TarEntryHeader header;
     header.build(entry("a\\b.txt", ZelFileData::ReadOnly, 10));
-    EXPECT_EQ("a/b.txt", text(header, 0, 100));
+    EXPECT_EQ("a/b.txt", headerText(header, 0, 100));
     EXPECT_EQ(std::string("0100444\0", 8), field(header, 100, 8));
     EXPECT_EQ("00000000", field(header, 108, 8));
     EXPECT_EQ("00000000", field(header, 116, 8));
@@ -68,9 +68,9 @@ TEST(TarEntryHeader, DirectoryGetsSlashAndNoSize)
 {
     TarEntryHeader header;
     header.build(entry("logs", ZelFileData::Directory, 4096));
-    EXPECT_EQ("logs/", text(header, 0, 100));
-    EXPECT_EQ("0040666", text(header, 100, 8));
-    EXPECT_EQ("00000000000", text(header, 124, 12));
+    EXPECT_EQ("logs/", headerText(header, 0, 100));
+    EXPECT_EQ("0040666", headerText(header, 100, 8));
+    EXPECT_EQ("00000000000", headerText(header, 124, 12));
     EXPECT_EQ('5', typeFlag(header));
     expectChecksum(header);
 }
@@ -83,8 +83,8 @@ TEST(TarEntryHeader, ModificationTimeInOctalSeconds)
     data.setTime(time);
     TarEntryHeader header;
     header.build(data);
-    EXPECT_EQ(1700000000UL, std::stoul(text(header, 136, 12), nullptr, 8));
-    EXPECT_EQ(11u, text(header, 136, 12).size());
+    EXPECT_EQ(1700000000UL, std::stoul(headerText(header, 136, 12), nullptr, 8));
+    EXPECT_EQ(11u, headerText(header, 136, 12).size());
 }
 
 TEST(TarEntryHeader, NamePlacementByLength)
@@ -111,8 +111,8 @@ TEST(TarEntryHeader, NamePlacementByLength)
     for (const Case& c : cases) {
         TarEntryHeader header;
         header.build(entry(c.path, 0, 1));
-        EXPECT_EQ(c.name, text(header, 0, 100)) << c.path.size();
-        EXPECT_EQ(c.prefix, text(header, 345, 155)) << c.path.size();
+        EXPECT_EQ(c.name, headerText(header, 0, 100)) << c.path.size();
+        EXPECT_EQ(c.prefix, headerText(header, 345, 155)) << c.path.size();
         EXPECT_EQ('0', typeFlag(header)) << c.path.size();
         EXPECT_EQ(c.longName, header.hasLongName()) << c.path.size();
         EXPECT_EQ(c.path, header.getPath());
@@ -124,9 +124,9 @@ TEST(TarEntryHeader, LongNameHeaderAnnouncesThePath)
 {
     TarEntryHeader header;
     header.buildLongName(std::string(300, 'z'));
-    EXPECT_EQ("././@LongLink", text(header, 0, 100));
+    EXPECT_EQ("././@LongLink", headerText(header, 0, 100));
     EXPECT_EQ('L', typeFlag(header));
-    EXPECT_EQ(301UL, std::stoul(text(header, 124, 12), nullptr, 8));
+    EXPECT_EQ(301UL, std::stoul(headerText(header, 124, 12), nullptr, 8));
     EXPECT_FALSE(header.hasLongName());
     expectChecksum(header);
 }

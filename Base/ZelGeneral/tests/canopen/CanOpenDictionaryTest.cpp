@@ -26,9 +26,9 @@ CanOpenClientDictionaryItem clientEntry(std::int32_t dataId, std::int32_t contro
     return entry;
 }
 
-class Recorder : public CanOpenServerObserver, public ICanOpenServerPreparator {
+class DictionaryRecorder : public CanOpenServerObserver, public ICanOpenServerPreparator {
 public:
-    Recorder(const std::string& recorderName, std::vector<std::string>& calls) : name(recorderName), log(calls) {}
+    DictionaryRecorder(const std::string& recorderName, std::vector<std::string>& calls) : name(recorderName), log(calls) {}
 
     void transferDone(const CanOpenServerDictionaryItem& entry) override { log.push_back("done" + tag(entry)); }
     void transferFailed(const CanOpenServerDictionaryItem& entry) override { log.push_back("failed" + tag(entry)); }
@@ -166,8 +166,8 @@ TEST(CanOpenServerDictionaryTest, KeysAreIndexAndSubIndexPerList)
 {
     ConcurrentFailedChecks checks;
     std::vector<std::string> calls;
-    Recorder first("first", calls);
-    Recorder second("second", calls);
+    DictionaryRecorder first("first", calls);
+    DictionaryRecorder second("second", calls);
     CanOpenServerDictionary dictionary;
     CanOpenServerDictionaryItem upload(kSdoExpedited, 0, 0x2000, 5, ZelString(""), -1, -2);
     upload.addObserver(&first);

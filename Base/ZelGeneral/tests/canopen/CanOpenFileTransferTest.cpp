@@ -21,7 +21,7 @@ using namespace zel::can_open;
 
 namespace {
 
-enum Item : std::int32_t {
+enum TransferItem : std::int32_t {
     kNameData = -501,
     kNameControl = -502,
     kFileData = -503,

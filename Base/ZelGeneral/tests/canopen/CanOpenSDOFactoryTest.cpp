@@ -75,15 +75,15 @@ TEST(CanOpenSDOFactoryTest, ServersStartOncePerNetBelowSix)
 
 namespace {
 
-enum Item : std::int32_t {
+enum FactoryItem : std::int32_t {
     kLong = -501,
     kLongResult = -502,
-    kServerLong = -503,
-    kText = -504,
+    kFactoryServerLong = -503,
+    kFactoryText = -504,
     kTextResult = -505,
     kUploadTrigger = -506,
     kUploadWord = -507,
-    kServerWord = -508,
+    kFactoryServerWord = -508,
     kMissingTrigger = -509,
     kMissingValue = -510
 };
@@ -95,25 +95,25 @@ struct ClientWorld {
     {
         database.addNumber(kLong, DB_KIND_LONG, 0);
         database.addNumber(kLongResult, DB_KIND_LONG, 0);
-        database.addNumber(kServerLong, DB_KIND_LONG, 0);
-        database.addText(kText, "");
+        database.addNumber(kFactoryServerLong, DB_KIND_LONG, 0);
+        database.addText(kFactoryText, "");
         database.addNumber(kTextResult, DB_KIND_LONG, 0);
         database.addNumber(kUploadTrigger, DB_KIND_LONG, 0);
         database.addNumber(kUploadWord, DB_KIND_WORD, 0);
-        database.addNumber(kServerWord, DB_KIND_WORD, 0x4321);
+        database.addNumber(kFactoryServerWord, DB_KIND_WORD, 0x4321);
         database.addNumber(kMissingTrigger, DB_KIND_LONG, 0);
         database.addNumber(kMissingValue, DB_KIND_LONG, 0);
 
         ICanOpenClientDictionary& client = factory.getClientDictionary();
         client.addDownloadEntry(entry(kSdoExpedited, 0x2100, 0, kLong, kLongResult));
-        client.addDownloadEntry(entry(kSdoExpedited, 0x2100, 1, kText, kTextResult));
+        client.addDownloadEntry(entry(kSdoExpedited, 0x2100, 1, kFactoryText, kTextResult));
         client.addUploadEntry(entry(kSdoExpedited, 0x2100, 2, kUploadWord, kUploadTrigger));
         client.addUploadEntry(entry(kSdoExpedited, 0x2100, 9, kMissingValue, kMissingTrigger));
         ICanOpenServerDictionary& server = factory.getServerDictionary();
         server.addDownloadEntry(
-            CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2100, 0, ZelString(""), kServerLong, -1));
+            CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2100, 0, ZelString(""), kFactoryServerLong, -1));
         server.addUploadEntry(
-            CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2100, 2, ZelString(""), kServerWord, -1));
+            CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2100, 2, ZelString(""), kFactoryServerWord, -1));
     }
 
     static CanOpenClientDictionaryItem entry(std::uint32_t type, std::uint16_t index, std::uint8_t subIndex,
@@ -157,17 +157,17 @@ TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
     MailServer::instance()->send(process->getProcessIdent(), stray);
     ASSERT_TRUE(proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@93"); }));
     EXPECT_EQ(0, database.writeCount(kLongResult));
-    EXPECT_EQ(0, database.writeCount(kServerLong));
+    EXPECT_EQ(0, database.writeCount(kFactoryServerLong));
 
     database.writeNumber(kLong, 77);
     EXPECT_TRUE(proctest::waitFor([&] { return database.number(kLongResult) == 1; }));
-    EXPECT_EQ(77, database.number(kServerLong));
+    EXPECT_EQ(77, database.number(kFactoryServerLong));
 
     database.writeNumber(kUploadTrigger, 1);
     EXPECT_TRUE(proctest::waitFor([&] { return database.number(kUploadWord) == 0x4321; }));
 
     // A text cannot travel expedited: reported, and no result is written.
-    database.writeText(kText, "abc");
+    database.writeText(kFactoryText, "abc");
     EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("CanOpenSDOClientProcess@117"); }));
     EXPECT_EQ(0, database.writeCount(kTextResult));
 

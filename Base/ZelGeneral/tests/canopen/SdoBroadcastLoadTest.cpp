@@ -32,7 +32,7 @@ constexpr std::uint32_t kDataId = 0x580 + sdotest::kBroadcastClientNode;
 constexpr std::uint16_t kIndex = 0x2000;
 constexpr std::uint8_t kSubIndex = 5;
 
-enum Item : std::int32_t {
+enum BroadcastItem : std::int32_t {
     kClientFile = -401,
     kModules = -402,
     kStatus = -403,
@@ -40,7 +40,7 @@ enum Item : std::int32_t {
     kServerControl = -406
 };
 
-std::string pattern(std::size_t size)
+std::string broadcastPattern(std::size_t size)
 {
     std::string text;
     for (std::size_t i = 0; i < size; ++i) {
@@ -159,7 +159,7 @@ TEST_F(SdoBroadcastLoadTest, DataFramesAreNumberedWrappedAndCountedByTheEnd)
     for (const Case c : {Case{7, 1, 0xE1}, Case{8, 2, 0xE1 | (6 << 2)}, Case{0, 1, 0xE1 | (7 << 2)},
                          Case{128 * 7, 128, 0xE1}, Case{127 * 7 + 3, 128, 0xE1 | (4 << 2)}}) {
         SCOPED_TRACE(c.size);
-        const std::string text = pattern(c.size);
+        const std::string text = broadcastPattern(c.size);
         bool result = false;
         const Seen seen =
             broadcastTo({sdotest::kServerModule}, text, PlayedTargets{{sdotest::kServerNode}, {}, {}}, result);
@@ -191,7 +191,7 @@ TEST_F(SdoBroadcastLoadTest, AnUnansweredInitiateAbortsTheTargetsSoFarAndSendsNo
         {sdotest::kServerNode, sdotest::kSecondServerNode, kThirdServerNode}, {sdotest::kSecondServerNode}, {}};
     bool result = false;
     const Seen seen = broadcastTo({sdotest::kServerModule, sdotest::kSecondServerModule, kThirdServerModule},
-                                  pattern(30), targets, result);
+                                  broadcastPattern(30), targets, result);
     EXPECT_TRUE(result);
     EXPECT_TRUE(seen.data.empty());
     const Bytes abort{0x80, 0x00, 0x20, kSubIndex, 0x00, 0x00, 0x04, 0x05};
@@ -210,7 +210,7 @@ TEST_F(SdoBroadcastLoadTest, AnUnmatchedEndFailsItsTargetAndSkipsTheConfirm)
     PlayedTargets targets{{sdotest::kServerNode, sdotest::kSecondServerNode}, {}, {sdotest::kSecondServerNode}};
     bool result = false;
     const Seen seen =
-        broadcastTo({sdotest::kServerModule, sdotest::kSecondServerModule}, pattern(40), targets, result);
+        broadcastTo({sdotest::kServerModule, sdotest::kSecondServerModule}, broadcastPattern(40), targets, result);
     EXPECT_TRUE(result);
     EXPECT_EQ(6u, seen.data.size());
     for (const std::uint32_t node : {sdotest::kServerNode, sdotest::kSecondServerNode}) {
@@ -222,7 +222,7 @@ TEST_F(SdoBroadcastLoadTest, AnUnmatchedEndFailsItsTargetAndSkipsTheConfirm)
 TEST_F(SdoBroadcastLoadTest, NoTargetFailsAtOnce)
 {
     bool result = true;
-    const Seen seen = broadcastTo({}, pattern(10), PlayedTargets{}, result);
+    const Seen seen = broadcastTo({}, broadcastPattern(10), PlayedTargets{}, result);
     EXPECT_FALSE(result);
     EXPECT_TRUE(seen.data.empty());
 }
@@ -285,7 +285,7 @@ TEST_F(SdoBroadcastFileTest, TheTargetReceivesTheFilePlainOrCompressed)
 {
     for (const bool compressed : {false, true}) {
         SCOPED_TRACE(compressed);
-        const std::string content = pattern(3000);
+        const std::string content = broadcastPattern(3000);
         m_disks.write(2, "SRC.BIN", content);
         setModules({sdotest::kServerModule, -1, sdotest::kSecondServerModule});
         EXPECT_TRUE(m_engine.broadcastFile(orderOf(kClientFile, DB_KIND_STRING), entry(compressed)));

@@ -31,7 +31,7 @@ using sdotest::kServerModule;
 
 namespace {
 
-enum Item : std::int32_t {
+enum ExchangeItem : std::int32_t {
     kServerLong = -201,
     kServerWord = -202,
     kServerBool = -203,
@@ -58,7 +58,7 @@ public:
     std::atomic<int> failed{0};
 };
 
-std::string pattern(std::size_t size)
+std::string exchangePattern(std::size_t size)
 {
     std::string text;
     for (std::size_t i = 0; i < size; ++i) {
@@ -265,7 +265,7 @@ TEST_F(SdoExchangeTest, FilesGoBothWaysAsBlocksWithTheirCrc)
     (void)progressRow;
     serveFile(false, false);
     startServer();
-    const std::string content = pattern(2500);
+    const std::string content = exchangePattern(2500);
     m_disks.write(2, "SRC.BIN", content);
     m_database.writeText(kClientFileName, "DT/S1D/ST/SRC.BIN");
     m_database.writeText(kServerFileName, "DT/S1D/ST/IN\\DST.BIN");
@@ -309,7 +309,7 @@ TEST_F(SdoExchangeTest, CompressedAndStagedFilesArriveWhole)
         CanOpenSDOServerTask server(1, kOwnModule, dictionary, &m_database, &m_disks);
         sdotest::resume(server.getTaskIndex());
 
-        const std::string content = std::string(3000, 'z') + pattern(100);
+        const std::string content = std::string(3000, 'z') + exchangePattern(100);
         m_disks.write(2, "PLAIN.TXT", content);
         m_database.writeText(kClientFileName, "DT/S1D/ST/PLAIN.TXT");
         m_database.writeText(kServerFileName, "DT/S1D/ST/COPY.TXT");
@@ -362,7 +362,7 @@ TEST_F(SdoExchangeTest, AnActorServesEveryKindFromMemory)
     EXPECT_EQ(block, sdotest::readAll(m_actor.target));
     EXPECT_EQ(14u, m_actor.announced);
 
-    const std::string memory = pattern(700);
+    const std::string memory = exchangePattern(700);
     for (char c : memory) {
         m_actor.source.writeChar(c);
     }

@@ -22,7 +22,7 @@ using sdotest::kRequestId;
 
 namespace {
 
-enum Item : std::int32_t { kText = -401, kFileName = -402, kControl = -403, kWord = -404 };
+enum ServerItem : std::int32_t { kFramesText = -401, kFileName = -402, kControl = -403, kFramesWord = -404 };
 
 class Outcomes : public CanOpenServerObserver {
 public:
@@ -36,12 +36,12 @@ class SdoServerFramesTest : public ::testing::Test {
 protected:
     SdoServerFramesTest()
     {
-        m_database.addText(kText, "");
+        m_database.addText(kFramesText, "");
         m_database.addText(kFileName, "DT/S1D/ST/LOAD\\FILE.BIN");
         m_database.addNumber(kControl, DB_KIND_LONG, 0);
-        m_database.addNumber(kWord, DB_KIND_WORD, 0);
-        add(CanOpenServerDictionaryItem(kSdoSegmented, 0, 0x2000, 1, ZelString(""), kText, -1));
-        add(CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2000, 2, ZelString(""), kWord, -1));
+        m_database.addNumber(kFramesWord, DB_KIND_WORD, 0);
+        add(CanOpenServerDictionaryItem(kSdoSegmented, 0, 0x2000, 1, ZelString(""), kFramesText, -1));
+        add(CanOpenServerDictionaryItem(kSdoExpedited, 0, 0x2000, 2, ZelString(""), kFramesWord, -1));
         CanOpenServerDictionaryItem file(kSdoBlock, 0, 0x2000, 0, ZelString(""), kFileName, kControl);
         file.setUseCrc(true);
         add(file);
@@ -99,12 +99,12 @@ TEST_F(SdoServerFramesTest, AnInitiateWithoutBothExpeditedBitsIsSegmented)
     EXPECT_EQ((Bytes{0x60, 0x00, 0x20, 0x01}), answer());
     send(segment(0x09, std::string("hi\0", 3)));
     EXPECT_EQ((Bytes{0x20, 0x00, 0x20, 0x01}), answer());
-    EXPECT_TRUE(proctest::waitFor([&] { return m_database.text(kText) == "hi"; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return m_database.text(kFramesText) == "hi"; }));
 
     // An expedited 0x23 into a word item keeps the low 16 bits.
     send({0x23, 0x00, 0x20, 0x02, 0x78, 0x56, 0x34, 0x12});
     EXPECT_EQ((Bytes{0x60, 0x00, 0x20, 0x02}), answer());
-    EXPECT_TRUE(proctest::waitFor([&] { return m_database.number(kWord) == 0x5678; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return m_database.number(kFramesWord) == 0x5678; }));
     EXPECT_TRUE(proctest::waitFor([&] { return m_outcomes.done.load() == 2; }));
 }
 

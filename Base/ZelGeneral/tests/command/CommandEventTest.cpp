@@ -30,7 +30,7 @@ private:
     bool m_enabled;
 };
 
-class RecordingDispatcher : public zel::events::IEventDispatcher {
+class CommandRecordingDispatcher : public zel::events::IEventDispatcher {
 public:
     void dispatch(const boost::intrusive_ptr<Event>& event) override { events.push_back(event); }
     std::vector<boost::intrusive_ptr<Event>> events;
@@ -41,7 +41,7 @@ public:
 TEST(CommandEventTest, EnabledCommandRunsAndReportsItsCompletion)
 {
     CountingCommand command(true);
-    RecordingDispatcher completion;
+    CommandRecordingDispatcher completion;
     boost::intrusive_ptr<CommandEvent> event(new CommandEvent(5, 9, &command, &completion));
     event->executeCommand();
 
@@ -56,7 +56,7 @@ TEST(CommandEventTest, EnabledCommandRunsAndReportsItsCompletion)
 TEST(CommandEventTest, DisabledCommandNeitherRunsNorReports)
 {
     CountingCommand command(false);
-    RecordingDispatcher completion;
+    CommandRecordingDispatcher completion;
     boost::intrusive_ptr<CommandEvent> event(new CommandEvent(&command, &completion));
     event->executeCommand();
     EXPECT_EQ(0, command.executed);

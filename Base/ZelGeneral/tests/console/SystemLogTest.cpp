@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr std::int32_t kGroupItem = -367;
-constexpr std::int32_t kWriteItem = -368;
+constexpr std::int32_t kSystemLogGroupItem = -367;
+constexpr std::int32_t kSystemLogWriteItem = -368;
 
 std::string firstLine(const std::string& path)
 {
@@ -40,15 +40,15 @@ int systemLogFollowsItsItems(const std::string& folder)
     OSH_setQuiet(true);
     OSH_init("SysLogTest", true);
     satest::StandAloneFixture fixture;
-    fixture.table.addItem(DataBaseTableItem(kGroupItem, "DBI_GLOBAL_SYSTEM_LOG_GROUP", 2, 1, 0, 1, 0.0, 1.0, 1.0, 0,
+    fixture.table.addItem(DataBaseTableItem(kSystemLogGroupItem, "DBI_GLOBAL_SYSTEM_LOG_GROUP", 2, 1, 0, 1, 0.0, 1.0, 1.0, 0,
                                             nullptr, -1));
-    fixture.table.addItem(DataBaseTableItem(kWriteItem, "DBI_GLOBAL_SYSTEM_LOG_WRITE", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0,
+    fixture.table.addItem(DataBaseTableItem(kSystemLogWriteItem, "DBI_GLOBAL_SYSTEM_LOG_WRITE", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0,
                                             nullptr, -1));
     StandAloneDataBase& database = fixture.start();
     GlobalDataBaseFactory::instance()->setDataBase(&database);
     DataBaseAccess access(&database);
 
-    setSystemLogItems(kGroupItem, kWriteItem);
+    setSystemLogItems(kSystemLogGroupItem, kSystemLogWriteItem);
     zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(actxtest::freshProcessId()),
                                                             ProcessIdent(actxtest::freshProcessId()));
     try {
@@ -68,14 +68,14 @@ int systemLogFollowsItsItems(const std::string& folder)
     }
     OSH_start();
     const std::string file = folder + "/SysLogTest/Slot1/SYSTEMLOG.TXT";
-    access.setBool(DataBaseIdent(kWriteItem, -1, 0), true);
+    access.setBool(DataBaseIdent(kSystemLogWriteItem, -1, 0), true);
     if (!proctest::waitFor([&] { return firstLine(file) == "#Version = 1.0\r"; })) {
         return 4;
     }
     // Switching the group off ends the writer's run, which clears its item.
-    access.setBool(DataBaseIdent(kGroupItem, -1, 0), false);
+    access.setBool(DataBaseIdent(kSystemLogGroupItem, -1, 0), false);
     bool ok = false;
-    if (!proctest::waitFor([&] { return !access.getBool(DataBaseIdent(kWriteItem, -1, 0), ok) && ok; }) ||
+    if (!proctest::waitFor([&] { return !access.getBool(DataBaseIdent(kSystemLogWriteItem, -1, 0), ok) && ok; }) ||
         log->isStarted()) {
         return 5;
     }

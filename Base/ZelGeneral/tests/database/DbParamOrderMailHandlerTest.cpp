@@ -23,7 +23,7 @@ public:
     std::int32_t value = 0;
 };
 
-ZelMail changeMail(std::int32_t id, std::int32_t value)
+ZelMail orderChangeMail(std::int32_t id, std::int32_t value)
 {
     DbParamOrder order;
     order.initShort(id, 0, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG, 0, 0);
@@ -46,7 +46,7 @@ TEST(DbParamOrderMailHandlerTest, TakesTheChangeMailEventAndRefusesOthers)
     ItemWatcher watcher;
     zel::events::IEventHandler& handler = watcher;
 
-    const ZelMail change = changeMail(-367, 4711);
+    const ZelMail change = orderChangeMail(-367, 4711);
     boost::intrusive_ptr<zel::mail::MailEvent> event = factory.create(change, nullptr);
     EXPECT_TRUE(handler.handle(*event));
     EXPECT_EQ(1, watcher.calls);

@@ -19,13 +19,13 @@ using dptest::RecordingSubscriber;
 
 namespace {
 
-DbDatapointConfig element(std::int32_t id, std::int32_t index, std::int32_t unit = 2, const char* name = "")
+DbDatapointConfig serverElement(std::int32_t id, std::int32_t index, std::int32_t unit = 2, const char* name = "")
 {
     return DbDatapointConfig(DataBaseIdent(id, unit, index), ZelString(name));
 }
 
 // A change mail of the item element with the value kind.
-ZelMail changeMail(std::int32_t id, std::int32_t index, std::int32_t kind, std::int32_t unit = 2)
+ZelMail serverChangeMail(std::int32_t id, std::int32_t index, std::int32_t kind, std::int32_t unit = 2)
 {
     DbParamOrder order;
     order.initShort(id, unit, 0, 0, kind, index, 1);
@@ -55,8 +55,8 @@ protected:
 
 TEST_F(DbDatapointServerTest, EqualElementsUnderOtherNamesAreOneDatapointNamedAfterTheItem)
 {
-    LongDatapoint& a = server.getLongDatapoint(element(dbtest::kLongs, 4, 2, "first name"));
-    LongDatapoint& b = server.getLongDatapoint(element(dbtest::kLongs, 4, 2, "second name"));
+    LongDatapoint& a = server.getLongDatapoint(serverElement(dbtest::kLongs, 4, 2, "first name"));
+    LongDatapoint& b = server.getLongDatapoint(serverElement(dbtest::kLongs, 4, 2, "second name"));
     EXPECT_EQ(&a, &b);
     EXPECT_STREQ(a.getConfig().getName().c_str(), "DBI_TEST");
     EXPECT_FALSE(a.isIndexed());
@@ -64,7 +64,7 @@ TEST_F(DbDatapointServerTest, EqualElementsUnderOtherNamesAreOneDatapointNamedAf
 
 TEST_F(DbDatapointServerTest, ItServesDatabaseConfigurationsOnly)
 {
-    EXPECT_TRUE(server.supports(element(dbtest::kLongs, 0)));
+    EXPECT_TRUE(server.supports(serverElement(dbtest::kLongs, 0)));
     EXPECT_TRUE(server.supports(DbVectorDatapointConfig(dbtest::kLongs, 2)));
     EXPECT_FALSE(server.supports(DatapointConfig(ZelString("x"), 0)));
     EXPECT_FALSE(server.supports(VectorDatapointConfig(ZelString("x"))));
@@ -81,10 +81,10 @@ TEST_F(DbDatapointServerTest, ItServesDatabaseConfigurationsOnly)
 
 TEST_F(DbDatapointServerTest, AnItemTheDatabaseCannotBindIsRefusedAndNotKept)
 {
-    EXPECT_THROW(server.getFloatDatapoint(element(999, 0)), DbNoAccessException);
-    EXPECT_THROW(server.getFloatDatapoint(element(dbtest::kLongs, 0)), DbNoAccessException) << "another kind";
+    EXPECT_THROW(server.getFloatDatapoint(serverElement(999, 0)), DbNoAccessException);
+    EXPECT_THROW(server.getFloatDatapoint(serverElement(dbtest::kLongs, 0)), DbNoAccessException) << "another kind";
     fixture.db.entries[999] = fixture.db.entries[dbtest::kFloat];
-    EXPECT_FLOAT_EQ(server.getFloatDatapoint(element(999, 0)).get(), 1.5f) << "a later request tries again";
+    EXPECT_FLOAT_EQ(server.getFloatDatapoint(serverElement(999, 0)).get(), 1.5f) << "a later request tries again";
 }
 
 TEST_F(DbDatapointServerTest, TheServerIsAMailHandlerOfItsContextWhileItLives)
@@ -99,35 +99,35 @@ TEST_F(DbDatapointServerTest, TheServerIsAMailHandlerOfItsContextWhileItLives)
 
 TEST_F(DbDatapointServerTest, ChangeMailsNotifyTheElementsSubscribersOnce)
 {
-    FloatDatapoint& flow = server.getFloatDatapoint(element(dbtest::kFloat, 0));
+    FloatDatapoint& flow = server.getFloatDatapoint(serverElement(dbtest::kFloat, 0));
     RecordingSubscriber subscriber;
     flow.subscribe(DatapointSubscription(&subscriber));
     fixture.items.mails.sent.clear();
-    handleMail(server, changeMail(dbtest::kFloat, 0, DB_KIND_FLOAT));
+    handleMail(server, serverChangeMail(dbtest::kFloat, 0, DB_KIND_FLOAT));
     ASSERT_EQ(subscriber.calls.size(), 1u);
     EXPECT_EQ(subscriber.calls[0], &flow);
 
-    handleMail(server, changeMail(dbtest::kFloat, 0, 8));
+    handleMail(server, serverChangeMail(dbtest::kFloat, 0, 8));
     EXPECT_EQ(subscriber.calls.size(), 1u) << "an unknown value kind changes nothing";
     flow.unsubscribe(&subscriber);
 }
 
 TEST_F(DbDatapointServerTest, AChangeMailForAnElementNobodyAskedForMakesItAndNotifiesNoOne)
 {
-    handleMail(server, changeMail(dbtest::kLongs, 3, DB_KIND_LONG));
+    handleMail(server, serverChangeMail(dbtest::kLongs, 3, DB_KIND_LONG));
     RecordingSubscriber subscriber;
-    LongDatapoint& third = server.getLongDatapoint(element(dbtest::kLongs, 3));
+    LongDatapoint& third = server.getLongDatapoint(serverElement(dbtest::kLongs, 3));
     EXPECT_EQ(third.get(), 5);
 
     FailedChecks checks;
-    handleMail(server, changeMail(999, 0, DB_KIND_LONG));
+    handleMail(server, serverChangeMail(999, 0, DB_KIND_LONG));
     EXPECT_EQ(checks.texts.size(), 1u) << "a mail of an unknown item is reported, not thrown";
 }
 
 TEST_F(DbDatapointServerTest, RequestsForTheOwnUnitMeetTheChangeMailsOfTheItemsUnit)
 {
-    LongDatapoint& own = server.getLongDatapoint(element(dbtest::kLongs, 1, -1));
-    EXPECT_EQ(&own, &server.getLongDatapoint(element(dbtest::kLongs, 1, 2)));
+    LongDatapoint& own = server.getLongDatapoint(serverElement(dbtest::kLongs, 1, -1));
+    EXPECT_EQ(&own, &server.getLongDatapoint(serverElement(dbtest::kLongs, 1, 2)));
     RecordingSubscriber subscriber;
     own.subscribe(DatapointSubscription(&subscriber));
     EXPECT_EQ(fixture.deliver(server, owner), 1u);
@@ -140,20 +140,20 @@ TEST_F(DbDatapointServerTest, RequestsFromAnotherThreadMeetTheChangeMailsOfTheCo
     std::thread requester([&] {
         for (int round = 0; round < 50; ++round) {
             for (std::int32_t index = 0; index < 6; ++index) {
-                server.getLongDatapoint(element(dbtest::kLongs, index));
+                server.getLongDatapoint(serverElement(dbtest::kLongs, index));
             }
             server.getLongVectorDatapoint(DbVectorDatapointConfig(dbtest::kLongs, 2)).getElement(5);
         }
     });
     for (int round = 0; round < 50; ++round) {
         for (std::int32_t index = 5; index >= 0; --index) {
-            handleMail(server, changeMail(dbtest::kLongs, index, DB_KIND_LONG));
+            handleMail(server, serverChangeMail(dbtest::kLongs, index, DB_KIND_LONG));
         }
     }
     requester.join();
     LongVectorDatapoint& vector = server.getLongVectorDatapoint(DbVectorDatapointConfig(dbtest::kLongs, 2));
     for (std::int32_t index = 0; index < 6; ++index) {
-        EXPECT_EQ(&vector.getElement(index), &server.getLongDatapoint(element(dbtest::kLongs, index)));
+        EXPECT_EQ(&vector.getElement(index), &server.getLongDatapoint(serverElement(dbtest::kLongs, index)));
         EXPECT_EQ(vector.getElement(index).getConfig().getKey().getDiscriminator(), index);
     }
 }
@@ -162,7 +162,7 @@ TEST(DbDatapointServerAloneTest, WithoutAMailServiceItServesButNeverHearsOfChang
 {
     DbFixture fixture;
     DbDatapointServer server(&fixture.access, ProcessIdent(79), nullptr);
-    LongDatapoint& first = server.getLongDatapoint(element(dbtest::kLongs, 0));
+    LongDatapoint& first = server.getLongDatapoint(serverElement(dbtest::kLongs, 0));
     first.set(60);
     EXPECT_EQ(first.get(), 60);
 }

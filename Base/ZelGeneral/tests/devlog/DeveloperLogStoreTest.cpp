@@ -25,11 +25,11 @@ using zel::devlog::IDeveloperLogStore;
 
 namespace {
 
-std::uint32_t g_ticks = 0;
+std::uint32_t g_logStoreTicks = 0;
 
-std::uint32_t manualTicks()
+std::uint32_t manualLogStoreTicks()
 {
-    return g_ticks;
+    return g_logStoreTicks;
 }
 
 class FixedClock : public zel::time::ILocalClock {
@@ -100,7 +100,7 @@ protected:
     OSH_Mailbox m_box = nullptr;
     FixedClock m_clock;
     InstalledProcessIdent m_target;
-    IDeveloperLogStore m_store{m_target, m_server, &m_clock, &manualTicks};
+    IDeveloperLogStore m_store{m_target, m_server, &m_clock, &manualLogStoreTicks};
 };
 
 } // namespace
@@ -119,14 +119,14 @@ TEST_F(DeveloperLogStoreTest, EachEntryTravelsInAPoolBlockWithItsNumberTicksAndT
         for (long i = 0; i < c.length; ++i) {
             text.push_back(static_cast<char>('a' + i % 26));
         }
-        g_ticks = 0xFFFFFF00u + static_cast<std::uint32_t>(c.length);
+        g_logStoreTicks = 0xFFFFFF00u + static_cast<std::uint32_t>(c.length);
         FailedChecks checks;
         m_store.store(ZelString(text.c_str()), static_cast<std::int32_t>(c.length) - 3);
         Entry entry;
         ASSERT_TRUE(next(entry)) << c.length;
         EXPECT_EQ(text.substr(0, static_cast<std::size_t>(c.stored)), entry.text);
         EXPECT_EQ(static_cast<std::int32_t>(c.length) - 3, entry.number);
-        EXPECT_EQ(g_ticks, entry.tickCount);
+        EXPECT_EQ(g_logStoreTicks, entry.tickCount);
         EXPECT_EQ("2024-01-02 03:04:05", entry.dateTime);
         EXPECT_EQ(c.reported, !checks.texts.empty()) << c.length;
     }

@@ -46,20 +46,20 @@ NetGuid guidOf(std::uint8_t first)
     return guid;
 }
 
-std::string saved(const IEventDispatcher& dispatcher)
+std::string savedDispatcher(const IEventDispatcher& dispatcher)
 {
     const IEventDispatcher* pointer = &dispatcher;
     return write([&](IOutputArchive& ar) { ar << pointer; });
 }
 
-std::unique_ptr<IEventDispatcher> loaded(const std::string& data)
+std::unique_ptr<IEventDispatcher> loadedDispatcher(const std::string& data)
 {
     IEventDispatcher* dispatcher = nullptr;
     read(data, [&](IInputArchive& ar) { ar >> dispatcher; });
     return std::unique_ptr<IEventDispatcher>(dispatcher);
 }
 
-boost::intrusive_ptr<Event> measured(std::int32_t depth)
+boost::intrusive_ptr<Event> measuredProxyEvent(std::int32_t depth)
 {
     return boost::intrusive_ptr<Event>(new eventtest::EvMeasured(depth));
 }
@@ -89,7 +89,7 @@ protected:
 TEST_F(DispatcherProxyTest, AProxyMadeAtHomeDeliversToItsDispatcherDirectly)
 {
     LocalEventDispatcherProxy proxy(guidOf(1), 5, &target);
-    const boost::intrusive_ptr<Event> event = measured(1);
+    const boost::intrusive_ptr<Event> event = measuredProxyEvent(1);
     proxy.dispatch(event);
     ASSERT_EQ(1u, target.events().size());
     EXPECT_EQ(event, target.events()[0]);
@@ -102,7 +102,7 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
     world.nodes.add(guidOf(40), home);
     const LocalEventDispatcherProxy written(guidOf(40), 9, &target);
 
-    const std::unique_ptr<IEventDispatcher> readBack = loaded(saved(written));
+    const std::unique_ptr<IEventDispatcher> readBack = loadedDispatcher(savedDispatcher(written));
     const auto* proxy = dynamic_cast<const LocalEventDispatcherProxy*>(readBack.get());
     ASSERT_NE(nullptr, proxy);
     EXPECT_EQ(guidOf(40), proxy->getNodeGuid());
@@ -110,7 +110,7 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
     EXPECT_EQ(nullptr, proxy->getTarget());
     EXPECT_EQ(home, proxy->getRemoteAddress());
 
-    const boost::intrusive_ptr<Event> event = measured(2);
+    const boost::intrusive_ptr<Event> event = measuredProxyEvent(2);
     readBack->dispatch(event);
     EXPECT_TRUE(target.events().empty());
     const auto sent = world.distributed.events();
@@ -123,7 +123,7 @@ TEST_F(DispatcherProxyTest, AProxyReadBackSendsEventsHomeThroughTheDistributedDi
 
 TEST_F(DispatcherProxyTest, TheWrittenFormIsTheGuidBytesThenTheInterfaceId)
 {
-    const std::string data = saved(LocalEventDispatcherProxy(guidOf(0xA0), 0x01020304, &target));
+    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(0xA0), 0x01020304, &target));
     std::string guidBytes;
     for (std::uint8_t b : guidOf(0xA0).data) {
         guidBytes.push_back(static_cast<char>(b));
@@ -136,9 +136,9 @@ TEST_F(DispatcherProxyTest, TheWrittenFormIsTheGuidBytesThenTheInterfaceId)
 
 TEST_F(DispatcherProxyTest, ReadingAGuidNoKnownNodeHasFails)
 {
-    const std::string data = saved(LocalEventDispatcherProxy(guidOf(200), 1, &target));
+    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(200), 1, &target));
     try {
-        loaded(data);
+        loadedDispatcher(data);
         FAIL() << "no exception";
     } catch (const zel::exception::SerializationException& e) {
         EXPECT_EQ("Remote node not found", e.getText());
@@ -149,7 +149,7 @@ TEST_F(DispatcherProxyTest, ARemoteProxyAlwaysAddressesTheNodesRegistry)
 {
     const AddressPtr node = ModuleAddress::create(12);
     RemoteEventDispatcherProxy proxy(node);
-    const boost::intrusive_ptr<Event> event = measured(3);
+    const boost::intrusive_ptr<Event> event = measuredProxyEvent(3);
     proxy.dispatch(event);
     proxy.dispatch(event);
     const auto sent = world.distributed.events();
@@ -167,7 +167,7 @@ TEST_F(DispatcherProxyTest, AProxyWithNeitherDispatcherNorAddressHasNowhereToSen
 {
     LocalEventDispatcherProxy empty(guidOf(1), 1, nullptr);
     try {
-        empty.dispatch(measured(1));
+        empty.dispatch(measuredProxyEvent(1));
         FAIL() << "no exception";
     } catch (const zel::exception::IllegalStateException& e) {
         EXPECT_EQ("No valid remote address", e.getText());
@@ -177,7 +177,7 @@ TEST_F(DispatcherProxyTest, AProxyWithNeitherDispatcherNorAddressHasNowhereToSen
 
 TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
 {
-    const std::string data = saved(LocalEventDispatcherProxy(guidOf(1), 1, &target));
+    const std::string data = savedDispatcher(LocalEventDispatcherProxy(guidOf(1), 1, &target));
     WithoutCollaborators cleared;
     try {
         LocalEventDispatcherProxy(guidOf(1), 1, &target);
@@ -192,7 +192,7 @@ TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
         EXPECT_EQ("Distributed dispatcher not set", e.getText());
     }
     try {
-        loaded(data);
+        loadedDispatcher(data);
         FAIL() << "no exception";
     } catch (const zel::exception::SerializationException& e) {
         EXPECT_EQ("Distributed dispatcher is not set", e.getText());
@@ -206,7 +206,7 @@ TEST_F(DispatcherProxyTest, WithoutTheProcessWideCollaboratorsProxiesAreRefused)
         EXPECT_EQ("Quor node manager is not set", e.getText());
     }
     try {
-        loaded(data);
+        loadedDispatcher(data);
         FAIL() << "no exception";
     } catch (const zel::exception::SerializationException& e) {
         EXPECT_EQ("Quor node manager is not set", e.getText());

@@ -36,17 +36,17 @@ using zel::util::TypeInfo;
 
 namespace {
 
-boost::intrusive_ptr<Event> measured(std::int32_t depth)
+boost::intrusive_ptr<Event> measuredDistributedEvent(std::int32_t depth)
 {
     return boost::intrusive_ptr<Event>(new eventtest::EvMeasured(depth));
 }
 
-std::string saved(const DistributedDispatchEvent& envelope)
+std::string savedEvent(const DistributedDispatchEvent& envelope)
 {
     return write([&](IOutputArchive& ar) { ar << envelope; });
 }
 
-DistributedDispatchEvent loaded(const std::string& data)
+DistributedDispatchEvent loadedEvent(const std::string& data)
 {
     DistributedDispatchEvent envelope;
     read(data, [&](IInputArchive& ar) { ar >> envelope; });
@@ -57,7 +57,7 @@ DistributedDispatchEvent loaded(const std::string& data)
 
 TEST(DistributedDispatchEvent, AQosWrapperGivesItsQosAndItsInnerEvent)
 {
-    const boost::intrusive_ptr<Event> inner = measured(5);
+    const boost::intrusive_ptr<Event> inner = measuredDistributedEvent(5);
     inner->getMetaData().set<QosEntry>(QosKey, Qos(9, 9));
     const boost::intrusive_ptr<Event> wrapper(new QosWrapperEvent(inner));
     wrapper->getMetaData().set<QosEntry>(QosKey, Qos(3, 4));
@@ -71,7 +71,7 @@ TEST(DistributedDispatchEvent, AQosWrapperGivesItsQosAndItsInnerEvent)
 
 TEST(DistributedDispatchEvent, AnEventKeepsItsPlaceAndGivesItsQosOrTheDefault)
 {
-    const boost::intrusive_ptr<Event> plain = measured(1);
+    const boost::intrusive_ptr<Event> plain = measuredDistributedEvent(1);
     EXPECT_EQ(Qos(1, 1), DistributedDispatchEvent(plain, AddressPtr(), 0).getQos());
 
     plain->getMetaData().set<QosEntry>(QosKey, Qos(2, 6));
@@ -86,9 +86,9 @@ TEST(DistributedDispatchEvent, AnEventKeepsItsPlaceAndGivesItsQosOrTheDefault)
 
 TEST(DistributedDispatchEventSerialization, WritesEventPartAddressIdEventAndQosInThisOrder)
 {
-    const boost::intrusive_ptr<Event> event = measured(0x0A0B0C0D);
+    const boost::intrusive_ptr<Event> event = measuredDistributedEvent(0x0A0B0C0D);
     event->getMetaData().set<QosEntry>(QosKey, Qos(0x01020304, 0x05060708));
-    const std::string data = saved(DistributedDispatchEvent(event, ModuleAddress::create(1000), 0x55667788));
+    const std::string data = savedEvent(DistributedDispatchEvent(event, ModuleAddress::create(1000), 0x55667788));
 
     const std::size_t domain = data.find("Null");
     const std::size_t address = data.find("{6a5a6316-bc73-4eb1-8e72-ee022f24551c}");
@@ -106,10 +106,10 @@ TEST(DistributedDispatchEventSerialization, WritesEventPartAddressIdEventAndQosI
 
 TEST(DistributedDispatchEventSerialization, RoundTripRestoresEveryMember)
 {
-    const boost::intrusive_ptr<Event> event = measured(-119);
+    const boost::intrusive_ptr<Event> event = measuredDistributedEvent(-119);
     event->getMetaData().set<QosEntry>(QosKey, Qos(4, 5));
     const DistributedDispatchEvent envelope =
-        loaded(saved(DistributedDispatchEvent(event, AddressPtr(new EndPointIp4(10, 0, 0, 7, 19000)), 12)));
+        loadedEvent(savedEvent(DistributedDispatchEvent(event, AddressPtr(new EndPointIp4(10, 0, 0, 7, 19000)), 12)));
 
     const auto* carried = dynamic_cast<const eventtest::EvMeasured*>(envelope.getEvent().get());
     ASSERT_NE(nullptr, carried);
@@ -123,7 +123,7 @@ TEST(DistributedDispatchEventSerialization, RoundTripRestoresEveryMember)
 TEST(DistributedDispatchEventSerialization, EmptyEventAndAddressStayEmpty)
 {
     const DistributedDispatchEvent envelope =
-        loaded(saved(DistributedDispatchEvent(boost::intrusive_ptr<Event>(), AddressPtr(), -4)));
+        loadedEvent(savedEvent(DistributedDispatchEvent(boost::intrusive_ptr<Event>(), AddressPtr(), -4)));
     EXPECT_EQ(nullptr, envelope.getEvent());
     EXPECT_EQ(nullptr, envelope.getAddress());
     EXPECT_EQ(-4, envelope.getInterfaceId());
@@ -131,7 +131,7 @@ TEST(DistributedDispatchEventSerialization, EmptyEventAndAddressStayEmpty)
 
 TEST(DistributedDispatchEventSerialization, ReadsBackThroughAnEventPointer)
 {
-    const Event* written = new DistributedDispatchEvent(measured(3), ModuleAddress::create(4), 2);
+    const Event* written = new DistributedDispatchEvent(measuredDistributedEvent(3), ModuleAddress::create(4), 2);
     const boost::intrusive_ptr<const Event> owner(written);
     const std::string data = write([&](IOutputArchive& ar) { ar << written; });
     Event* read_ = nullptr;
@@ -159,7 +159,7 @@ TEST(DistributedDispatchEvent, TheTwoEventsAreUnrelatedChildrenOfEvent)
 
 TEST(EvDistributedEventReceived, KeepsTheEnvelopeAndItsSourceInEveryCopy)
 {
-    const boost::intrusive_ptr<DistributedDispatchEvent> envelope(new DistributedDispatchEvent(measured(1), {}, 0));
+    const boost::intrusive_ptr<DistributedDispatchEvent> envelope(new DistributedDispatchEvent(measuredDistributedEvent(1), {}, 0));
     const AddressPtr source(new EndPointIp4(1, 2, 3, 4, 5));
     const EvDistributedEventReceived received(envelope, source);
     const boost::intrusive_ptr<Event> copy = received.clone();
@@ -172,7 +172,7 @@ TEST(EvDistributedEventReceived, KeepsTheEnvelopeAndItsSourceInEveryCopy)
 TEST(NullEventDispatcher, DropsEventsAndReadsBackAsItsOwnClass)
 {
     NullEventDispatcher dispatcher;
-    const boost::intrusive_ptr<Event> event = measured(1);
+    const boost::intrusive_ptr<Event> event = measuredDistributedEvent(1);
     dispatcher.dispatch(event);
     EXPECT_EQ(1, event->getRefCount()) << "not kept";
 

@@ -27,7 +27,7 @@ using zel::quornet::service::NetGuid;
 
 namespace {
 
-using Factory = zel::events::detail::EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>;
+using ProxyFactory = zel::events::detail::EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>;
 
 const LocalEventDispatcherProxy& local(const boost::shared_ptr<IEventDispatcher>& proxy)
 {
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(ProxyFactoryTest, DispatchersGetIdsFromOneOnAndKeepThem)
 {
-    Factory factory(guid, 0);
+    ProxyFactory factory(guid, 0);
     const auto a = factory.createLocalProxy(&first);
     const auto b = factory.createLocalProxy(&second);
     const auto again = factory.createLocalProxy(&first);
@@ -84,7 +84,7 @@ TEST_F(ProxyFactoryTest, DispatchersGetIdsFromOneOnAndKeepThem)
 
 TEST_F(ProxyFactoryTest, UnknownIdsAreRefused)
 {
-    Factory factory(guid, 0);
+    ProxyFactory factory(guid, 0);
     factory.createLocalProxy(&first);
     const std::string text = "The requested interface id was not created by this factory";
     EXPECT_EQ(text, textOfGetDispatcher(factory, 2));
@@ -94,7 +94,7 @@ TEST_F(ProxyFactoryTest, UnknownIdsAreRefused)
 
 TEST_F(ProxyFactoryTest, TheDefaultDispatcherIsIdZero)
 {
-    Factory factory(guid, 0);
+    ProxyFactory factory(guid, 0);
     factory.createLocalProxy(&first);
     factory.setDefaultDispatcher(&first);
     EXPECT_EQ(&first, factory.getDispatcher(0));
@@ -108,7 +108,7 @@ TEST_F(ProxyFactoryTest, TheDefaultDispatcherIsIdZero)
 
 TEST_F(ProxyFactoryTest, AWithdrawnDispatcherResolvesNoMore)
 {
-    Factory factory(guid, 0);
+    ProxyFactory factory(guid, 0);
     factory.createLocalProxy(&first);
     factory.createLocalProxy(&second);
     factory.setDefaultDispatcher(&first);
@@ -122,7 +122,7 @@ TEST_F(ProxyFactoryTest, AWithdrawnDispatcherResolvesNoMore)
 
 TEST_F(ProxyFactoryTest, RemoteProxiesNameTheNodeAddress)
 {
-    Factory factory(guid, 0);
+    ProxyFactory factory(guid, 0);
     const auto proxy = factory.createRemoteProxy(ModuleAddress::create(5));
     EXPECT_EQ(ModuleAddress::create(5), dynamic_cast<const RemoteEventDispatcherProxy&>(*proxy).getRemoteAddress());
     EXPECT_THROW(factory.createRemoteProxy(nullptr), zel::assert::AssertNotNullFailure);

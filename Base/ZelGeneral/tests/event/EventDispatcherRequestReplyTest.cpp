@@ -29,14 +29,14 @@ using zel::util::TypeInfo;
 namespace {
 
 template <class T>
-std::string saved(const T& event)
+std::string savedRequest(const T& event)
 {
     const Event* pointer = &event;
     return write([&](IOutputArchive& ar) { ar << pointer; });
 }
 
 template <class T>
-boost::intrusive_ptr<T> loaded(const std::string& data)
+boost::intrusive_ptr<T> loadedRequest(const std::string& data)
 {
     Event* event = nullptr;
     read(data, [&](IInputArchive& ar) { ar >> event; });
@@ -59,16 +59,16 @@ TEST(EventDispatcherRequestEvent, DefaultAsksForTheUnsetProcessOfTheOwnModule)
 TEST(EventDispatcherRequestEvent, RoundTripKeepsTheProcess)
 {
     const auto request =
-        loaded<EventDispatcherRequestEvent>(saved(EventDispatcherRequestEvent(ProcessIdent(17, 2, 5))));
+        loadedRequest<EventDispatcherRequestEvent>(savedRequest(EventDispatcherRequestEvent(ProcessIdent(17, 2, 5))));
     ASSERT_NE(nullptr, request);
     EXPECT_EQ(ProcessIdent(17, 2, 5), request->getProcessIdent());
 }
 
 TEST(EventDispatcherReplyEvent, AnEmptyDispatcherTravelsAsTheNullPointerMark)
 {
-    const std::string data = saved(EventDispatcherReplyEvent());
+    const std::string data = savedRequest(EventDispatcherReplyEvent());
     EXPECT_EQ(std::string("\xFF\xFF", 2), data.substr(data.size() - 2));
-    const auto reply = loaded<EventDispatcherReplyEvent>(data);
+    const auto reply = loadedRequest<EventDispatcherReplyEvent>(data);
     ASSERT_NE(nullptr, reply);
     EXPECT_EQ(nullptr, reply->getDispatcher());
 }
@@ -76,7 +76,7 @@ TEST(EventDispatcherReplyEvent, AnEmptyDispatcherTravelsAsTheNullPointerMark)
 TEST(EventDispatcherReplyEvent, ASerializableDispatcherReadsBackAsANewOwnedObject)
 {
     const boost::shared_ptr<IEventDispatcher> dispatcher(new NullEventDispatcher());
-    const auto reply = loaded<EventDispatcherReplyEvent>(saved(EventDispatcherReplyEvent(dispatcher)));
+    const auto reply = loadedRequest<EventDispatcherReplyEvent>(savedRequest(EventDispatcherReplyEvent(dispatcher)));
     ASSERT_NE(nullptr, reply);
     const boost::shared_ptr<IEventDispatcher> readBack = reply->getDispatcher();
     EXPECT_NE(nullptr, dynamic_cast<NullEventDispatcher*>(readBack.get()));
@@ -125,10 +125,10 @@ TEST(RequestEventD, WritesTheReplyToPointerBeforeTheRequestId)
 {
     EventDispatcherRequestD request(EventDispatcherRequestEvent(ProcessIdent(4)));
     request.setRequestId(0x11223344);
-    const std::string data = saved(request);
+    const std::string data = savedRequest(request);
     EXPECT_EQ(std::string("\xFF\xFF", 2) + word(0x11223344), data.substr(data.size() - 6));
 
-    const auto readBack = loaded<EventDispatcherRequestD>(data);
+    const auto readBack = loadedRequest<EventDispatcherRequestD>(data);
     ASSERT_NE(nullptr, readBack);
     EXPECT_EQ(0x11223344, readBack->getRequestId());
     EXPECT_EQ(nullptr, readBack->getReplyTo());
@@ -145,7 +145,7 @@ TEST(RequestEventD, CopiesKeepTheIdAndShareTheReplyTo)
     EXPECT_EQ(9, typed.getRequestId());
     EXPECT_EQ(request.getReplyTo(), typed.getReplyTo());
 
-    const auto readBack = loaded<EventDispatcherRequestD>(saved(request));
+    const auto readBack = loadedRequest<EventDispatcherRequestD>(savedRequest(request));
     ASSERT_NE(nullptr, readBack);
     EXPECT_NE(nullptr, dynamic_cast<NullEventDispatcher*>(readBack->getReplyTo().get()));
 }
@@ -165,9 +165,9 @@ TEST(RequestEventD, AHandlerOfTheRequestReceivesTheWrapper)
 TEST(ReplyEventD, RoundTripKeepsTheReplyAndTheRequestId)
 {
     const boost::shared_ptr<IEventDispatcher> dispatcher(new NullEventDispatcher());
-    const std::string data = saved(EventDispatcherReplyD(EventDispatcherReplyEvent(dispatcher), 77));
+    const std::string data = savedRequest(EventDispatcherReplyD(EventDispatcherReplyEvent(dispatcher), 77));
     EXPECT_EQ(word(77), data.substr(data.size() - 4));
-    const auto reply = loaded<EventDispatcherReplyD>(data);
+    const auto reply = loadedRequest<EventDispatcherReplyD>(data);
     ASSERT_NE(nullptr, reply);
     EXPECT_EQ(77, reply->getRequestId());
     EXPECT_NE(nullptr, dynamic_cast<NullEventDispatcher*>(reply->getDispatcher().get()));

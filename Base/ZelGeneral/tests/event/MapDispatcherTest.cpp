@@ -18,9 +18,9 @@ namespace {
 
 // Records which registered handler ran, by name.
 template <class T>
-class NamedHandler : public zel::events::Handler<T> {
+class NamedMapHandler : public zel::events::Handler<T> {
 public:
-    NamedHandler(const char* name, std::vector<std::string>& calls) : m_name(name), m_calls(calls) {}
+    NamedMapHandler(const char* name, std::vector<std::string>& calls) : m_name(name), m_calls(calls) {}
     void handle(const T& /*event*/) override { m_calls.push_back(m_name); }
 
 private:
@@ -31,9 +31,9 @@ private:
 class MapDispatcherTest : public ::testing::Test {
 protected:
     std::vector<std::string> calls;
-    NamedHandler<Event> onEvent{"Event", calls};
-    NamedHandler<EvA> onA{"A", calls};
-    NamedHandler<EvB> onB{"B", calls};
+    NamedMapHandler<Event> onEvent{"Event", calls};
+    NamedMapHandler<EvA> onA{"A", calls};
+    NamedMapHandler<EvB> onB{"B", calls};
     MapDispatcher dispatcher;
 };
 
@@ -52,7 +52,7 @@ TEST_F(MapDispatcherTest, ExactClassThenNearestAncestor)
 
 TEST_F(MapDispatcherTest, SecondHandlerOfATypeIsNotEntered)
 {
-    NamedHandler<EvB> otherB{"B2", calls};
+    NamedMapHandler<EvB> otherB{"B2", calls};
     EXPECT_TRUE(dispatcher.addHandler(&onB));
     EXPECT_FALSE(dispatcher.addHandler(&otherB));
     EXPECT_TRUE(dispatcher.dispatch(EvC()));
@@ -68,7 +68,7 @@ TEST_F(MapDispatcherTest, LaterRegistrationsOverrideEarlierResolutions)
     dispatcher.addHandler(&onB);
     EXPECT_TRUE(dispatcher.dispatch(EvD()));
     // The class itself, after it was resolved to B.
-    NamedHandler<EvD> onD{"D", calls};
+    NamedMapHandler<EvD> onD{"D", calls};
     EXPECT_TRUE(dispatcher.addHandler(&onD));
     EXPECT_TRUE(dispatcher.dispatch(EvD()));
     EXPECT_EQ((std::vector<std::string>{"A", "B", "D"}), calls);

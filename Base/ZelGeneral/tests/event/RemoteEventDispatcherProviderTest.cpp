@@ -54,9 +54,9 @@ using zel::quornet::service::NetGuid;
 
 namespace {
 
-using Factory = zel::events::detail::EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>;
+using ProviderProxyFactory = zel::events::detail::EventDispatcherProxyFactory<RemoteEventDispatcherProxy, LocalEventDispatcherProxy>;
 
-boost::intrusive_ptr<Event> measured(std::int32_t depth)
+boost::intrusive_ptr<Event> measuredProviderEvent(std::int32_t depth)
 {
     return boost::intrusive_ptr<Event>(new eventtest::EvMeasured(depth));
 }
@@ -135,13 +135,13 @@ private:
 };
 
 // Counts the node proxies it is asked for.
-class CountingFactory : public Factory {
+class CountingFactory : public ProviderProxyFactory {
 public:
-    using Factory::Factory;
+    using ProviderProxyFactory::ProviderProxyFactory;
     boost::shared_ptr<IEventDispatcher> createRemoteProxy(const AddressPtr& address) override
     {
         ++remoteProxies;
-        return Factory::createRemoteProxy(address);
+        return ProviderProxyFactory::createRemoteProxy(address);
     }
     int remoteProxies = 0;
 };
@@ -296,7 +296,7 @@ TEST_F(ProviderTest, EqualAddressesShareOneNodeDispatcher)
 TEST_F(ProviderTest, OutgoingEnvelopesGoToTheRemoteEventManager)
 {
     const auto provider = makeProvider();
-    const boost::intrusive_ptr<Event> event = measured(8);
+    const boost::intrusive_ptr<Event> event = measuredProviderEvent(8);
     service.dispatch(new DistributedDispatchEvent(event, ModuleAddress::create(13), 4));
     service.settle();
     const auto sent = manager->takenSent();
@@ -312,9 +312,9 @@ TEST_F(ProviderTest, ReceivedEventsReachTheDispatcherOfTheirInterfaceId)
     const auto provider = makeProvider();
     const std::int32_t id =
         dynamic_cast<const LocalEventDispatcherProxy&>(*factory.createLocalProxy(&target)).getInterfaceId();
-    const boost::intrusive_ptr<Event> known = measured(1);
+    const boost::intrusive_ptr<Event> known = measuredProviderEvent(1);
     service.dispatch(
-        new EvDistributedEventReceived(new DistributedDispatchEvent(measured(2), nullptr, id + 1), nullptr));
+        new EvDistributedEventReceived(new DistributedDispatchEvent(measuredProviderEvent(2), nullptr, id + 1), nullptr));
     service.dispatch(new EvDistributedEventReceived(new DistributedDispatchEvent(known, nullptr, id), nullptr));
     service.dispatch(new EvDistributedEventReceived(nullptr, nullptr));
     service.settle();
@@ -462,7 +462,7 @@ struct Node {
 
     AddressPtr address;
     NetGuid guid;
-    Factory factory;
+    ProviderProxyFactory factory;
     PumpService service;
     zel::thread::OsEventPool pool{10, 2};
     boost::shared_ptr<EventDispatcherCall> call;
@@ -489,7 +489,7 @@ TEST(RemoteEventDispatcherProviderNodes, ANodeFindsAndReachesAProcessOfAnotherNo
     EXPECT_EQ(b.guid, proxy->getNodeGuid());
     EXPECT_EQ("127.0.0.1:19002", proxy->getRemoteAddress()->toString());
 
-    dispatcher->dispatch(measured(1234));
+    dispatcher->dispatch(measuredProviderEvent(1234));
     const auto delivered = process.waitFor(1);
     ASSERT_EQ(1u, delivered.size());
     const auto* event = dynamic_cast<const eventtest::EvMeasured*>(delivered[0].get());

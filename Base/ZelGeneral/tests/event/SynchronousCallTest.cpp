@@ -31,7 +31,7 @@ using zel::events::detail::NullEventDispatcher;
 
 namespace {
 
-using Factory = zel::events::detail::EventDispatcherProxyFactory<zel::events::detail::RemoteEventDispatcherProxy,
+using SyncCallProxyFactory = zel::events::detail::EventDispatcherProxyFactory<zel::events::detail::RemoteEventDispatcherProxy,
                                                                   zel::events::detail::LocalEventDispatcherProxy>;
 
 // The answering side: keeps every request it receives and, when told to,
@@ -129,7 +129,7 @@ protected:
     }
 
     ProxyWorld& world;
-    Factory factory;
+    SyncCallProxyFactory factory;
     PumpService service;
     zel::thread::OsEventPool pool{10, 2};
 };

@@ -23,7 +23,7 @@ namespace {
 using namespace registrytest;
 using zel::events::IEventRegistry;
 using zel::events::SystemEventRegistry;
-using Calls = std::vector<std::string>;
+using RegistryCalls = std::vector<std::string>;
 
 // Fails as often as told, then makes the recording registry (which the
 // program then owns).
@@ -97,7 +97,7 @@ int setUpScenario()
     }
     zel::events::IEventDispatcher* local = SystemEventRegistry::instance()->getLocalDispatcher();
     if (factory->made == nullptr || local != &factory->made->dispatcher ||
-        factory->made->calls != Calls{"subscribe", "local"} || SystemEventRegistry::getRegistry() != factory->made) {
+        factory->made->calls != RegistryCalls{"subscribe", "local"} || SystemEventRegistry::getRegistry() != factory->made) {
         return fail(5, "registry not made or queue not replayed");
     }
     text = thrown([] { SystemEventRegistry::initialize(boost::make_shared<TestFactory>(0)); });
@@ -105,7 +105,7 @@ int setUpScenario()
         return fail(6, text);
     }
     proxy->unsubscribe(sub);
-    if (factory->made->calls != Calls{"subscribe", "local", "unsubscribe"}) {
+    if (factory->made->calls != RegistryCalls{"subscribe", "local", "unsubscribe"}) {
         return fail(7, "not forwarded");
     }
     return 0;
@@ -128,7 +128,7 @@ int failedHandOverScenario()
     // collecting for ever.
     proxy->subscribe(sub, &receiver);
     if (SystemEventRegistry::getRegistry() != factory->made ||
-        factory->made->calls != Calls{"unsubscribe", "subscribe"}) {
+        factory->made->calls != RegistryCalls{"unsubscribe", "subscribe"}) {
         return fail(2, "rest not handed over");
     }
     proxy->unsubscribe(sub);

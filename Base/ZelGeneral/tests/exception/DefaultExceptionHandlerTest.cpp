@@ -51,7 +51,7 @@ private:
     std::vector<std::string> m_texts;
 };
 
-class RecordingDispatcher : public zel::events::IEventDispatcher {
+class ExceptionRecordingDispatcher : public zel::events::IEventDispatcher {
 public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
     {
@@ -97,12 +97,12 @@ private:
     zel::events::IEventDispatcher* m_local;
 };
 
-const zel::exception::SafetyActuationConfiguration kCatching(true, true);
+const zel::exception::SafetyActuationConfiguration kHandlerCatching(true, true);
 
 class FailingProcess : public ZelProcessBase {
 public:
     explicit FailingProcess(std::int32_t processId)
-        : ZelProcessBase(processId, 0, 27, 16384, 4, "Failing", nullptr, true, kCatching)
+        : ZelProcessBase(processId, 0, 27, 16384, 4, "Failing", nullptr, true, kHandlerCatching)
     {
         subscribe(zel::exception::DeadThreadMail::kMessageId);
     }
@@ -112,7 +112,7 @@ public:
 class Watcher : public ZelProcessBase {
 public:
     explicit Watcher(std::int32_t processId)
-        : ZelProcessBase(processId, 0, 27, 16384, 4, "Watcher", nullptr, true, kCatching)
+        : ZelProcessBase(processId, 0, 27, 16384, 4, "Watcher", nullptr, true, kHandlerCatching)
     {
         subscribe(zel::exception::DeadThreadMail::kMessageId);
     }
@@ -127,7 +127,7 @@ int deadThreadScenario(bool withRegistry)
 {
     proctest::ensureShell();
     SharedChecks checks;
-    RecordingDispatcher dispatcher;
+    ExceptionRecordingDispatcher dispatcher;
     if (withRegistry) {
         zel::events::SystemEventRegistry::initialize(boost::make_shared<LocalOnlyFactory>(&dispatcher));
     }

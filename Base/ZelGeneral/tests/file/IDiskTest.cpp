@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<std::string> texts(const ZelList<ZelString>& list)
+std::vector<std::string> nameTexts(const ZelList<ZelString>& list)
 {
     std::vector<std::string> out;
     for (const ZelString& s : list) {
@@ -89,7 +89,7 @@ TEST_F(IDiskTest, RecursiveListingsAndCounts)
 
     ZelList<ZelString> names;
     ASSERT_TRUE(disk.listFileNamesRecursive(slot("LOGS\\*.TXT"), names, false, false, false));
-    EXPECT_EQ(texts(names), (std::vector<std::string>{"LOGS\\A.TXT", "LOGS\\OLD\\B.TXT"}));
+    EXPECT_EQ(nameTexts(names), (std::vector<std::string>{"LOGS\\A.TXT", "LOGS\\OLD\\B.TXT"}));
     EXPECT_FALSE(disk.listFileNamesRecursive(slot("LOGS\\"), names, false, false, false));
 
     ZelList<ZelFileInfo> infos;

@@ -16,7 +16,7 @@ using zel::fsm::DeferredEventManager;
 using zel::fsm::IFsm;
 using zel::fsm::State;
 
-class RecordingDispatcher : public zel::events::IEventDispatcher {
+class DeferredRecordingDispatcher : public zel::events::IEventDispatcher {
 public:
     void dispatch(const boost::intrusive_ptr<Event>& event) override { received.push_back(event.get()); }
     std::vector<const Event*> received;
@@ -24,7 +24,7 @@ public:
 
 class DeferredEventManagerTest : public ::testing::Test {
 protected:
-    RecordingDispatcher dispatcher;
+    DeferredRecordingDispatcher dispatcher;
     DeferredEventManager manager{&dispatcher};
     State<IFsm> outer{"Outer", nullptr};
     State<IFsm> inner{"Inner", nullptr};

@@ -29,7 +29,7 @@ private:
 };
 
 template <class Trace>
-std::vector<std::string> texts(const Trace& trace)
+std::vector<std::string> traceTexts(const Trace& trace)
 {
     std::vector<std::string> result;
     auto it = trace.getBuffer()->snapshotIterator();
@@ -86,7 +86,7 @@ TEST(MutableTraceTest, EveryKindHasItsText)
         "Guard 'pressure guard' of 'Idle -> Drilling' evaluated: true.",
         "Guard 'pressure guard' of 'Idle -> Drilling' evaluated: false.",
     };
-    EXPECT_EQ(expected, texts(trace));
+    EXPECT_EQ(expected, traceTexts(trace));
 
     const int kinds[] = {1, 2, 4, 8, 16, 16, 32, 64, 128, 256, 512, 1024, 1024};
     auto it = trace.getBuffer()->snapshotIterator();
@@ -113,7 +113,7 @@ TEST(MutableTraceTest, MaskSelectsTheKindsRecorded)
     trace.setMask(zel::fsm::kTraceStateExited);
     trace.stateExit(&e.source);
     trace.stateExited(&e.source);
-    EXPECT_EQ((std::vector<std::string>{"Exited state 'Idle'."}), texts(trace));
+    EXPECT_EQ((std::vector<std::string>{"Exited state 'Idle'."}), traceTexts(trace));
 }
 
 TEST(MutableTraceTest, KeepsTheMostRecentEvents)

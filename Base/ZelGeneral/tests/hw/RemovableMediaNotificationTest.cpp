@@ -11,7 +11,7 @@
 
 namespace {
 
-class RecordingListener : public IRemovableMediaNotificationListener {
+class MediaRecordingListener : public IRemovableMediaNotificationListener {
 public:
     void mediaInserted(std::int32_t drive) override { record("in " + std::to_string(drive)); }
     void mediaRemoved(std::int32_t drive) override { record("out " + std::to_string(drive)); }
@@ -49,8 +49,8 @@ TEST(RemovableMediaNotificationTest, TaskHandsNotificationsToTheListenersInOrder
     EXPECT_EQ(notification, RemovableMediaNotification::instance());
     OSH_start();
 
-    RecordingListener first;
-    RecordingListener second;
+    MediaRecordingListener first;
+    MediaRecordingListener second;
     notification->addListener(&first);
     notification->addListener(&second);
     notification->mediaInserted(2);

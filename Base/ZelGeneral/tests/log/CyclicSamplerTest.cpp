@@ -60,7 +60,7 @@ std::int32_t longOf(const ITimeValuePair& pair)
 }
 
 // (ticks, value) of every pair left.
-std::vector<std::pair<std::uint64_t, std::int32_t>> drain(ITimeValuePairIterator& iterator)
+std::vector<std::pair<std::uint64_t, std::int32_t>> drainSamples(ITimeValuePairIterator& iterator)
 {
     std::vector<std::pair<std::uint64_t, std::int32_t>> pairs;
     while (iterator.hasNext()) {
@@ -97,7 +97,7 @@ TEST(CyclicSamplerTest, PairsEachValueWithTheTimeOfItsStep)
         steps.step(t);
     }
     std::unique_ptr<ITimeValuePairIterator> snapshot(sampler.createSnapshotIterator());
-    EXPECT_EQ((Pairs{{1, 10}, {2, 20}, {3, 30}}), drain(*snapshot));
+    EXPECT_EQ((Pairs{{1, 10}, {2, 20}, {3, 30}}), drainSamples(*snapshot));
     const auto pair = std::unique_ptr<ITimeValuePairIterator>(sampler.createStreamIterator())->next();
     EXPECT_EQ(&a, pair->getValue().getDatapoint());
 }
@@ -112,9 +112,9 @@ TEST(CyclicSamplerTest, ATimeStampWithoutItsValueYetGivesNoPairAndMovesNothing)
     EXPECT_FALSE(stream->hasNext());
     EXPECT_THROW(stream->next(), zel::exception::NoSuchElementException);
     sampler.sample();
-    EXPECT_EQ((Pairs{{5, 7}}), drain(*stream));
+    EXPECT_EQ((Pairs{{5, 7}}), drainSamples(*stream));
     steps.step(6);
-    EXPECT_EQ((Pairs{{6, 7}}), drain(*stream));
+    EXPECT_EQ((Pairs{{6, 7}}), drainSamples(*stream));
 }
 
 // A sampler that joined after two steps: its values belong to the last
@@ -134,10 +134,10 @@ TEST(CyclicSamplerTest, ALateSamplerPairsItsValuesWithTheTimesOfTheirSteps)
     b.set(40);
     steps.step(4);
     std::unique_ptr<ITimeValuePairIterator> snapshot(late.createSnapshotIterator());
-    EXPECT_EQ((Pairs{{3, 30}, {4, 40}}), drain(*snapshot));
-    EXPECT_EQ((Pairs{{3, 30}, {4, 40}}), drain(*stream));
+    EXPECT_EQ((Pairs{{3, 30}, {4, 40}}), drainSamples(*snapshot));
+    EXPECT_EQ((Pairs{{3, 30}, {4, 40}}), drainSamples(*stream));
     std::unique_ptr<ITimeValuePairIterator> newest(late.createNewestSnapshotIterator(1));
-    EXPECT_EQ((Pairs{{4, 40}}), drain(*newest));
+    EXPECT_EQ((Pairs{{4, 40}}), drainSamples(*newest));
 
     b.set(50);
     steps.step(5);
@@ -146,7 +146,7 @@ TEST(CyclicSamplerTest, ALateSamplerPairsItsValuesWithTheTimesOfTheirSteps)
     b.set(70);
     steps.step(7);
     std::unique_ptr<ITimeValuePairIterator> wrapped(late.createSnapshotIterator());
-    EXPECT_EQ((Pairs{{4, 40}, {5, 50}, {6, 60}, {7, 70}}), drain(*wrapped));
+    EXPECT_EQ((Pairs{{4, 40}, {5, 50}, {6, 60}, {7, 70}}), drainSamples(*wrapped));
 }
 
 TEST(CyclicSamplerTest, APairKeepsItsCopyOfAVectorAfterTheRingsMovedOn)

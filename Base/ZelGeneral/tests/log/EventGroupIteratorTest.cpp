@@ -50,7 +50,7 @@ private:
     std::vector<std::unique_ptr<RingSampler>> m_samplers;
 };
 
-std::vector<std::int32_t> drain(ITimeValuePairIterator& iterator)
+std::vector<std::int32_t> drainGroups(ITimeValuePairIterator& iterator)
 {
     std::vector<std::int32_t> values;
     while (iterator.hasNext()) {
@@ -77,9 +77,9 @@ TEST(EventGroupIteratorTest, MergesTheSamplersInTimeOrder)
         SCOPED_TRACE(c.name);
         Group group(c.ticks);
         EventGroupSnapshotIterator snapshot(group.samplers());
-        EXPECT_EQ(c.expected, drain(snapshot));
+        EXPECT_EQ(c.expected, drainGroups(snapshot));
         EventGroupStreamIterator stream(group.samplers());
-        EXPECT_EQ(c.expected, drain(stream));
+        EXPECT_EQ(c.expected, drainGroups(stream));
     }
 }
 
@@ -87,7 +87,7 @@ TEST(EventGroupIteratorTest, EqualTimesAreAllDelivered)
 {
     Group group({{1, 5}, {5, 6}, {5}});
     EventGroupSnapshotIterator snapshot(group.samplers());
-    std::vector<std::int32_t> values = drain(snapshot);
+    std::vector<std::int32_t> values = drainGroups(snapshot);
     ASSERT_EQ(5u, values.size());
     EXPECT_EQ(1, values.front());
     EXPECT_EQ(106, values.back());
@@ -115,8 +115,8 @@ TEST(EventGroupIteratorTest, StreamFollowsNewPairsWhileSnapshotStaysDone)
     Group group({{1, 2}, {3}});
     EventGroupStreamIterator stream(group.samplers());
     EventGroupSnapshotIterator snapshot(group.samplers());
-    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 103}), drain(stream));
-    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 103}), drain(snapshot));
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 103}), drainGroups(stream));
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 103}), drainGroups(snapshot));
 
     group.record(0, 4);
     EXPECT_TRUE(stream.hasNext());
@@ -125,7 +125,7 @@ TEST(EventGroupIteratorTest, StreamFollowsNewPairsWhileSnapshotStaysDone)
 
     group.record(1, 7);
     group.record(0, 8);
-    EXPECT_EQ((std::vector<std::int32_t>{107, 8}), drain(stream));
+    EXPECT_EQ((std::vector<std::int32_t>{107, 8}), drainGroups(stream));
 }
 
 TEST(EventGroupIteratorTest, OverwriteOfWhatASamplerIteratorStandsOnPassesThrough)

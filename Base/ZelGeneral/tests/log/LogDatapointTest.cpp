@@ -28,7 +28,7 @@ std::unique_ptr<LogDatapoint<K>> logDatapoint(const char* name)
 
 // Records the name of every datapoint that notifies it, and what a
 // callback reads of a watched datapoint at that moment.
-class Recorder : public IDatapointSubscriber {
+class DatapointRecorder : public IDatapointSubscriber {
 public:
     void onDatapointChanged(Datapoint& datapoint) override
     {
@@ -57,7 +57,7 @@ public:
 TEST(LogDatapointTest, EverySetNotifiesAndSetWithoutNotifyOnlyStores)
 {
     auto datapoint = logDatapoint<LongDatapoint>("Pressure");
-    Recorder recorder;
+    DatapointRecorder recorder;
     datapoint->subscribe(DatapointSubscription(&recorder));
     EXPECT_EQ(datapoint->get(), 0);
 
@@ -130,7 +130,7 @@ protected:
     }
 
     LogVectorDatapoint<LongVectorDatapoint> vector;
-    Recorder recorder;
+    DatapointRecorder recorder;
 };
 
 TEST_F(LogVectorDatapointTest, ElementsAreNamedAfterTheVectorAndIndex)

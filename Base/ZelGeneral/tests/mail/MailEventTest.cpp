@@ -32,13 +32,13 @@ ZelMail orderMail(std::uint16_t order)
     return mail;
 }
 
-typedef zel::mail::MailEventFactory<zel::mail::ExceptionalFactoryErrorPolicy> Factory;
+typedef zel::mail::MailEventFactory<zel::mail::ExceptionalFactoryErrorPolicy> MailFactory;
 
 } // namespace
 
 TEST(MailEventTest, FactoryDecodesTheRegisteredType)
 {
-    Factory factory;
+    MailFactory factory;
     factory.registerCreator(std::make_shared<OrderMailEvent::Creator>(2));
     const ZelMail mail = orderMail(0x1234);
     boost::intrusive_ptr<zel::mail::MailEvent> event = factory.create(mail, nullptr);
@@ -55,7 +55,7 @@ TEST(MailEventTest, FactoryDecodesTheRegisteredType)
 
 TEST(MailEventTest, UnknownIdThrowsWithTheId)
 {
-    Factory factory;
+    MailFactory factory;
     ZelMail mail;
     mail.setMessageId(-999);
     try {
@@ -72,7 +72,7 @@ TEST(MailEventTest, UnknownIdThrowsWithTheId)
 
 TEST(MailEventTest, FirstCreatorOfAnIdWins)
 {
-    Factory factory;
+    MailFactory factory;
     ButtonMailEvent::Creator first(2);
     ButtonMailEvent::Creator second(5);
     factory.registerCreator(&first);

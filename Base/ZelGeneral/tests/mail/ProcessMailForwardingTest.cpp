@@ -39,12 +39,12 @@ constexpr std::int32_t kForeignModule = 20;
 
 // A manual clock that moves on by the step at every reading; with step 0 it
 // stands still.
-std::atomic<std::uint32_t> g_ticks{0};
+std::atomic<std::uint32_t> g_forwardingTicks{0};
 std::atomic<std::uint32_t> g_step{0};
 
 std::uint32_t testTicks()
 {
-    return g_ticks.fetch_add(g_step.load());
+    return g_forwardingTicks.fetch_add(g_step.load());
 }
 
 // Mailboxes are never removed, so the objects that own them are made once

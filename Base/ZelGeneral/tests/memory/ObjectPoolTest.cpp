@@ -17,25 +17,25 @@ using zel::memory::NoReset;
 using zel::memory::ObjectPool;
 using zel::memory::StandardHeap;
 
-struct Item {
+struct PooledItem {
     std::vector<int> values;
 };
 
 struct ClearItem {
-    void reset(Item& item) { item.values.clear(); }
+    void reset(PooledItem& item) { item.values.clear(); }
 };
 
-using Pool = ObjectPool<Item, StandardHeap<Item>, ClearItem, zel::thread::NoLock>;
+using Pool = ObjectPool<PooledItem, StandardHeap<PooledItem>, ClearItem, zel::thread::NoLock>;
 
 Pool makePool(std::uint32_t maxSize, std::uint32_t initialSize)
 {
-    return Pool(maxSize, initialSize, StandardHeap<Item>(), ClearItem(), zel::thread::NoLock());
+    return Pool(maxSize, initialSize, StandardHeap<PooledItem>(), ClearItem(), zel::thread::NoLock());
 }
 
 // Logs its notifications; with take set it checks the returned item out.
-class Listener : public zel::memory::IObjectPoolListener {
+class PoolListener : public zel::memory::IObjectPoolListener {
 public:
-    Listener(Pool& pool, std::vector<std::string>& log, std::string name, bool take)
+    PoolListener(Pool& pool, std::vector<std::string>& log, std::string name, bool take)
         : m_pool(pool), m_log(log), m_name(std::move(name)), m_take(take)
     {
     }
@@ -56,9 +56,9 @@ private:
 
 TEST(ObjectPoolTest, MakesItemsOnDemandUpToTheLimitAndReusesTheReturnedOneEmptied)
 {
-    ObjectPool<Item, StandardHeap<Item>, ClearItem, zel::thread::CriticalSection> pool(
-        1000, 0, StandardHeap<Item>(), ClearItem(), zel::thread::CriticalSection("Pool"));
-    std::vector<Item*> items;
+    ObjectPool<PooledItem, StandardHeap<PooledItem>, ClearItem, zel::thread::CriticalSection> pool(
+        1000, 0, StandardHeap<PooledItem>(), ClearItem(), zel::thread::CriticalSection("Pool"));
+    std::vector<PooledItem*> items;
     for (int i = 0; i < 1000; ++i) {
         items.push_back(pool.checkOut());
     }
@@ -66,7 +66,7 @@ TEST(ObjectPoolTest, MakesItemsOnDemandUpToTheLimitAndReusesTheReturnedOneEmptie
 
     items[17]->values = {1, 2, 3};
     pool.checkIn(items[17]);
-    Item* again = pool.checkOut();
+    PooledItem* again = pool.checkOut();
     EXPECT_EQ(items[17], again);
     EXPECT_TRUE(again->values.empty());
 }
@@ -74,8 +74,8 @@ TEST(ObjectPoolTest, MakesItemsOnDemandUpToTheLimitAndReusesTheReturnedOneEmptie
 TEST(ObjectPoolTest, TheItemReturnedLongestAgoComesOutFirst)
 {
     Pool pool = makePool(3, 3);
-    Item* a = pool.checkOut();
-    Item* b = pool.checkOut();
+    PooledItem* a = pool.checkOut();
+    PooledItem* b = pool.checkOut();
     pool.checkIn(b);
     pool.checkIn(a);
     EXPECT_NE(a, pool.checkOut()) << "the third initial item was returned before both";
@@ -86,7 +86,7 @@ TEST(ObjectPoolTest, TheItemReturnedLongestAgoComesOutFirst)
 TEST(ObjectPoolTest, RefusedCheckInsLeaveThePoolAsItWas)
 {
     Pool pool = makePool(1, 0);
-    Item* item = pool.checkOut();
+    PooledItem* item = pool.checkOut();
     pool.checkIn(item);
     try {
         pool.checkIn(item);
@@ -94,7 +94,7 @@ TEST(ObjectPoolTest, RefusedCheckInsLeaveThePoolAsItWas)
     } catch (const zel::exception::IllegalStateException& e) {
         EXPECT_EQ("The item is already checked in.", e.getText());
     }
-    Item foreign;
+    PooledItem foreign;
     try {
         pool.checkIn(&foreign);
         FAIL() << "no exception";
@@ -119,14 +119,14 @@ TEST(ObjectPoolTest, ListenersToldBeforeTheItemsRanOutWaitForTheOthersNextTime)
 {
     Pool pool = makePool(2, 0);
     std::vector<std::string> log;
-    Listener taker(pool, log, "taker", true);
-    Listener second(pool, log, "second", false);
-    Listener third(pool, log, "third", false);
+    PoolListener taker(pool, log, "taker", true);
+    PoolListener second(pool, log, "second", false);
+    PoolListener third(pool, log, "third", false);
     pool.addListener(&taker);
     pool.addListener(&second);
     pool.addListener(&third);
-    Item* a = pool.checkOut();
-    Item* b = pool.checkOut();
+    PooledItem* a = pool.checkOut();
+    PooledItem* b = pool.checkOut();
 
     pool.checkIn(a);
     EXPECT_EQ((std::vector<std::string>{"taker"}), log);

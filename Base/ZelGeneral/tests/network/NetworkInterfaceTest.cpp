@@ -28,7 +28,7 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-std::vector<std::string> texts(const RouteList& routes)
+std::vector<std::string> interfaceTexts(const RouteList& routes)
 {
     std::vector<std::string> out;
     for (auto* node = routes.getHead(); node != nullptr; node = node->next) {
@@ -80,7 +80,7 @@ TEST(EthernetInterfaceTest, IpConfigurationAndRoutesRoundTripThroughTheDriver)
     EthernetInterface port(std::make_unique<DDEthernetInterface>(4, 0));
     RouteList routes;
     port.getRoutes(routes);
-    EXPECT_EQ((std::vector<std::string>{"0.0.0.0/0.0.0.0/0.0.0.0"}), texts(routes));
+    EXPECT_EQ((std::vector<std::string>{"0.0.0.0/0.0.0.0/0.0.0.0"}), interfaceTexts(routes));
 
     port.setIpConfiguration({NetworkHostAddress(0xC0A8640A), NetworkHostAddress(0xFFFFFF00), NetworkHostAddress(0xC0A86401)});
     IpConfiguration configuration;
@@ -96,7 +96,7 @@ TEST(EthernetInterfaceTest, IpConfigurationAndRoutesRoundTripThroughTheDriver)
     port.setRoutes(given);
     port.getRoutes(routes);
     EXPECT_EQ((std::vector<std::string>{"10.0.0.0/255.0.0.0/192.168.100.1", "0.0.0.0/0.0.0.0/192.168.100.254"}),
-              texts(routes));
+              interfaceTexts(routes));
 }
 
 TEST(EthernetInterfaceTest, MissingDriversAreReportedAndAnsweredHarmlessly)

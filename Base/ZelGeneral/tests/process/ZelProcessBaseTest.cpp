@@ -18,13 +18,12 @@
 #include "RecordingHandler.h"
 
 using proctest::localId;
-using proctest::waitFor;
 using zel::exception::SafetyActuationConfiguration;
 
 namespace {
 
-const SafetyActuationConfiguration kCatching(true, true);
-const SafetyActuationConfiguration kNotCatching(false, false);
+const SafetyActuationConfiguration kProcessCatching(true, true);
+const SafetyActuationConfiguration kProcessNotCatching(false, false);
 
 enum class Work { Return, ThrowStd, ThrowOther };
 
@@ -68,7 +67,7 @@ private:
 class IdleProcess : public ZelProcessBase {
 public:
     IdleProcess(std::int32_t processId, std::int32_t instance, std::int32_t mailboxSize)
-        : ZelProcessBase(processId, instance, 27, 16384, mailboxSize, "Idle", nullptr, true, kNotCatching)
+        : ZelProcessBase(processId, instance, 27, 16384, mailboxSize, "Idle", nullptr, true, kProcessNotCatching)
     {
     }
     void run() override {}
@@ -98,7 +97,7 @@ protected:
 
 TEST_F(ZelProcessBaseTest, NullNameIsNoNameAlsoInTheTaskTable)
 {
-    TestProcess* process = new TestProcess(localId(700), 2, nullptr, Work::Return, kNotCatching, nullptr);
+    TestProcess* process = new TestProcess(localId(700), 2, nullptr, Work::Return, kProcessNotCatching, nullptr);
     EXPECT_STREQ("NoName", process->getName().c_str());
     EXPECT_STREQ("NoName", OSH_getTaskName(process->getTaskIndex()));
     EXPECT_NE(0, process->getTaskIndex());
@@ -107,7 +106,7 @@ TEST_F(ZelProcessBaseTest, NullNameIsNoNameAlsoInTheTaskTable)
 
 TEST_F(ZelProcessBaseTest, ProcessWithoutMailboxIsStillRegistered)
 {
-    TestProcess* process = new TestProcess(localId(701), 0, "NoBox", Work::Return, kNotCatching, nullptr);
+    TestProcess* process = new TestProcess(localId(701), 0, "NoBox", Work::Return, kProcessNotCatching, nullptr);
     EXPECT_EQ(nullptr, process->getMailbox());
     EXPECT_TRUE(MailServer::instance()->isRegistered(process->getProcessIdent()));
 }
@@ -142,21 +141,21 @@ TEST_F(ZelProcessBaseTest, SendsCarryTheOwnIdentAndUrgentMailsComeFirst)
 
 TEST_F(ZelProcessBaseTest, WithCatchingAProcessWhoseWorkEndsKeepsDrainingItsMailbox)
 {
-    TestProcess* process = new TestProcess(localId(705), 3, "Drainer", Work::Return, kCatching, nullptr);
+    TestProcess* process = new TestProcess(localId(705), 3, "Drainer", Work::Return, kProcessCatching, nullptr);
     IdleProcess* sender = new IdleProcess(localId(706), 0, 1);
     process->resume();
-    ASSERT_TRUE(waitFor([&] { return process->afterRunCalled.load(); }));
+    ASSERT_TRUE(proctest::waitFor([&] { return process->afterRunCalled.load(); }));
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(sender->sendTimeout(process->getProcessIdent(), SyncReadyMail(), 5000));
     }
-    EXPECT_TRUE(waitFor([&] { return OSH_getMailCount(process->getMailbox()) == 0; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return OSH_getMailCount(process->getMailbox()) == 0; }));
 }
 
 TEST_F(ZelProcessBaseTest, WithoutCatchingTheThreadEndsWhenWorkReturns)
 {
-    TestProcess* process = new TestProcess(localId(707), 1, "Ender", Work::Return, kNotCatching, nullptr);
+    TestProcess* process = new TestProcess(localId(707), 1, "Ender", Work::Return, kProcessNotCatching, nullptr);
     process->resume();
-    ASSERT_TRUE(waitFor([&] { return process->ran.load(); }));
+    ASSERT_TRUE(proctest::waitFor([&] { return process->ran.load(); }));
     OSH_sleep(50);
     EXPECT_FALSE(process->afterRunCalled.load());
 }
@@ -165,11 +164,11 @@ TEST_F(ZelProcessBaseTest, WithCatchingEscapedExceptionsGoToTheHandler)
 {
     RecordingHandler* stdHandler = new RecordingHandler();
     RecordingHandler* otherHandler = new RecordingHandler();
-    TestProcess* failing = new TestProcess(localId(708), 1, "Failing", Work::ThrowStd, kCatching, stdHandler);
-    TestProcess* odd = new TestProcess(localId(709), 1, "Odd", Work::ThrowOther, kCatching, otherHandler);
+    TestProcess* failing = new TestProcess(localId(708), 1, "Failing", Work::ThrowStd, kProcessCatching, stdHandler);
+    TestProcess* odd = new TestProcess(localId(709), 1, "Odd", Work::ThrowOther, kProcessCatching, otherHandler);
     failing->resume();
     odd->resume();
-    ASSERT_TRUE(waitFor([&] { return failing->afterRunCalled.load() && odd->afterRunCalled.load(); }));
+    ASSERT_TRUE(proctest::waitFor([&] { return failing->afterRunCalled.load() && odd->afterRunCalled.load(); }));
     EXPECT_EQ(1, stdHandler->calls.load());
     EXPECT_EQ(0, stdHandler->unknownCalls.load());
     EXPECT_EQ("work failed", stdHandler->what());
@@ -187,7 +186,7 @@ TEST_F(ZelProcessBaseTest, WithoutCatchingAnEscapedExceptionEndsTheProgram)
         {
             proctest::ensureShell();
             TestProcess* process =
-                new TestProcess(localId(710), 1, "Doomed", Work::ThrowStd, kNotCatching, nullptr);
+                new TestProcess(localId(710), 1, "Doomed", Work::ThrowStd, kProcessNotCatching, nullptr);
             process->resume();
             OSH_sleep(10000);
         },
@@ -210,7 +209,7 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesOnlyRefusedDeliveriesOutsideT
         ZelProcessBase::sendToSubscribers(excluded->getProcessIdent(), SyncRegisterMail());
         done.store(true);
     });
-    EXPECT_TRUE(waitFor([&] { return OSH_getMailCount(other->getMailbox()) >= 1; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return OSH_getMailCount(other->getMailbox()) >= 1; }));
     OSH_sleep(350);
     EXPECT_FALSE(done.load());
     // A process can be made while the broadcaster waits: it holds no lock.
@@ -219,7 +218,7 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesOnlyRefusedDeliveriesOutsideT
 
     ZelMail mail;
     ASSERT_TRUE(full->tryReceive(mail));
-    EXPECT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return done.load(); }));
     broadcaster.join();
 
     ProcessIdent sender;

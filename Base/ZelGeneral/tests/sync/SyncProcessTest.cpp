@@ -12,15 +12,14 @@
 #include "support/FailedChecks.h"
 
 using proctest::localId;
-using proctest::waitFor;
 
 namespace {
 
 // The work clock of the statistics test, in microseconds.
-std::atomic<std::uint32_t> g_ticks{0};
+std::atomic<std::uint32_t> g_syncTicks{0};
 std::atomic<std::int64_t> g_microseconds{0};
 
-std::uint32_t manualTicks() { return g_ticks.load(); }
+std::uint32_t manualSyncTicks() { return g_syncTicks.load(); }
 double manualCounter() { return static_cast<double>(g_microseconds.load()); }
 
 // Processes live to the end of the program: tests make them with new.
@@ -34,7 +33,7 @@ public:
     void useManualClocks()
     {
         SyncClocks clocks;
-        clocks.ticks = &manualTicks;
+        clocks.ticks = &manualSyncTicks;
         clocks.counter = &manualCounter;
         clocks.counterFrequency = 1.0e6;
         setClocks(clocks);
@@ -128,10 +127,10 @@ TEST_F(SyncProcessTest, RegistersOnlyOnceItsGroupIsSetUp)
 
     SyncProcess::setupSyncGroup(process->getProcessIdent(), 0);
     EXPECT_EQ(1u, checks.texts.size());
-    EXPECT_TRUE(waitFor([&] { return process->waitsForStart.load() >= 2; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return process->waitsForStart.load() >= 2; }));
     EXPECT_FALSE(process->started.load());
     SyncProcess::startSync(0);
-    EXPECT_TRUE(waitFor([&] { return process->started.load(); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return process->started.load(); }));
 }
 
 TEST_F(SyncProcessTest, CyclesAnswerEachPulseWithAReadyMail)
@@ -143,19 +142,19 @@ TEST_F(SyncProcessTest, CyclesAnswerEachPulseWithAReadyMail)
     const ProcessIdent b = second->getProcessIdent();
     first->resume();
     second->resume();
-    ASSERT_TRUE(waitFor([&] { return first->started.load() && second->started.load(); }));
+    ASSERT_TRUE(proctest::waitFor([&] { return first->started.load() && second->started.load(); }));
     EXPECT_EQ(1, mails.count(a, SyncRegisterMail::kMessageId));
 
     letItWait();
     SyncProcess::triggerSync(1);
-    EXPECT_TRUE(waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == 1; }));
-    EXPECT_TRUE(waitFor([&] { return mails.count(b, SyncReadyMail::kMessageId) == 1; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == 1; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return mails.count(b, SyncReadyMail::kMessageId) == 1; }));
     EXPECT_EQ(0, first->postRuns.load());
 
     letItWait();
     SyncProcess::triggerPostRunSync(1);
-    EXPECT_TRUE(waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == 1; }));
-    EXPECT_TRUE(waitFor([&] { return mails.count(b, PostRunReadyMail::kMessageId) == 1; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == 1; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return mails.count(b, PostRunReadyMail::kMessageId) == 1; }));
     EXPECT_EQ(1, first->syncs.load());
     EXPECT_EQ(1, second->syncs.load());
 }
@@ -167,20 +166,20 @@ TEST_F(SyncProcessTest, AProcessStillAtWorkMissesThePulses)
     const ProcessIdent a = slow->getProcessIdent();
     slow->hold.store(true);
     slow->resume();
-    ASSERT_TRUE(waitFor([&] { return slow->started.load(); }));
+    ASSERT_TRUE(proctest::waitFor([&] { return slow->started.load(); }));
     letItWait();
     SyncProcess::triggerSync(1);
-    ASSERT_TRUE(waitFor([&] { return slow->syncs.load() == 1; }));
+    ASSERT_TRUE(proctest::waitFor([&] { return slow->syncs.load() == 1; }));
 
     SyncProcess::triggerPostRunSync(1);
     SyncProcess::triggerSync(1);
     slow->hold.store(false);
-    EXPECT_TRUE(waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == 1; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == 1; }));
     letItWait();
     EXPECT_EQ(0, slow->postRuns.load()) << "the post-run pulse came while it worked";
 
     SyncProcess::triggerPostRunSync(1);
-    EXPECT_TRUE(waitFor([&] { return slow->postRuns.load() == 1; }));
+    EXPECT_TRUE(proctest::waitFor([&] { return slow->postRuns.load() == 1; }));
     EXPECT_EQ(1, slow->syncs.load());
 }
 
@@ -194,30 +193,30 @@ TEST_F(SyncProcessTest, StatisticsAverageAndMaximumAfterWarmUp)
     MasterMails mails;
     const ProcessIdent a = process->getProcessIdent();
     process->resume();
-    ASSERT_TRUE(waitFor([&] { return process->started.load(); }));
+    ASSERT_TRUE(proctest::waitFor([&] { return process->started.load(); }));
 
     const double expected[] = {10.0, 19.0};
     for (int cycle = 0; cycle < 2; ++cycle) {
         letItWait();
         SyncProcess::triggerSync(1);
-        ASSERT_TRUE(waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == cycle + 1; }));
+        ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == cycle + 1; }));
         EXPECT_DOUBLE_EQ(expected[cycle], process->getAverageSyncTime());
         EXPECT_EQ(100u, process->getLastSyncTime());
         letItWait();
         SyncProcess::triggerPostRunSync(1);
-        ASSERT_TRUE(waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == cycle + 1; }));
+        ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == cycle + 1; }));
     }
     EXPECT_EQ(0u, process->getMaxSyncTime()) << "still warming up";
 
     process->workMicroseconds.store(3000);
-    g_ticks.store(SyncProcess::kWarmUpMs + 1);
+    g_syncTicks.store(SyncProcess::kWarmUpMs + 1);
     for (int cycle = 2; cycle < 4; ++cycle) {
         letItWait();
         SyncProcess::triggerSync(1);
-        ASSERT_TRUE(waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == cycle + 1; }));
+        ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == cycle + 1; }));
         letItWait();
         SyncProcess::triggerPostRunSync(1);
-        ASSERT_TRUE(waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == cycle + 1; }));
+        ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == cycle + 1; }));
     }
     EXPECT_EQ(3000u, process->getMaxSyncTime());
     EXPECT_EQ(0u, process->getMaxPostRunTime());

@@ -11,13 +11,12 @@
 #include "process/RecordingHandler.h"
 #include "support/FailedChecks.h"
 
-using proctest::waitFor;
 using zel::exception::SafetyActuationConfiguration;
 
 namespace {
 
-const SafetyActuationConfiguration kCatching(true, true);
-const SafetyActuationConfiguration kNotCatching(false, false);
+const SafetyActuationConfiguration kTaskCatching(true, true);
+const SafetyActuationConfiguration kTaskNotCatching(false, false);
 
 // Tasks live to the end of the program: tests make them with new.
 class TestTask : public Task {
@@ -60,7 +59,7 @@ protected:
 
 TEST_F(TaskTest, RegisteredUnderItsIndex)
 {
-    TestTask* task = new TestTask("TableTask", false, kNotCatching, nullptr);
+    TestTask* task = new TestTask("TableTask", false, kTaskNotCatching, nullptr);
     ASSERT_NE(0, task->getTaskIndex());
     EXPECT_EQ(task, Task::findTask(task->getTaskIndex()));
     EXPECT_EQ(nullptr, Task::findTask(-7));
@@ -69,7 +68,7 @@ TEST_F(TaskTest, RegisteredUnderItsIndex)
 TEST_F(TaskTest, PriorityBeforeRegistrationDoesNothing)
 {
     FailedChecks checks;
-    TestTask task("Unregistered", false, kNotCatching, nullptr, false);
+    TestTask task("Unregistered", false, kTaskNotCatching, nullptr, false);
     task.setPriority(40);
     EXPECT_TRUE(checks.texts.empty());
     EXPECT_EQ(0, task.getTaskIndex());
@@ -77,11 +76,11 @@ TEST_F(TaskTest, PriorityBeforeRegistrationDoesNothing)
 
 TEST_F(TaskTest, AfterRunOnlyWithCatching)
 {
-    TestTask* catching = new TestTask("CatchingTask", false, kCatching, nullptr);
-    TestTask* plain = new TestTask("PlainTask", false, kNotCatching, nullptr);
+    TestTask* catching = new TestTask("CatchingTask", false, kTaskCatching, nullptr);
+    TestTask* plain = new TestTask("PlainTask", false, kTaskNotCatching, nullptr);
     OSH_resumeTask(catching->getTaskIndex());
     OSH_resumeTask(plain->getTaskIndex());
-    EXPECT_TRUE(waitFor([&] { return catching->afterRunCalled.load() && plain->ran.load(); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return catching->afterRunCalled.load() && plain->ran.load(); }));
     OSH_sleep(50);
     EXPECT_FALSE(plain->afterRunCalled.load());
 }
@@ -89,9 +88,9 @@ TEST_F(TaskTest, AfterRunOnlyWithCatching)
 TEST_F(TaskTest, HandlerGetsTheTaskNameAndNoProcess)
 {
     RecordingHandler* handler = new RecordingHandler();
-    TestTask* task = new TestTask("FailingTask", true, kCatching, handler);
+    TestTask* task = new TestTask("FailingTask", true, kTaskCatching, handler);
     OSH_resumeTask(task->getTaskIndex());
-    ASSERT_TRUE(waitFor([&] { return task->afterRunCalled.load(); }));
+    ASSERT_TRUE(proctest::waitFor([&] { return task->afterRunCalled.load(); }));
     EXPECT_EQ(1, handler->calls.load());
     EXPECT_EQ("FailingTask", handler->name());
     EXPECT_EQ(-2, handler->ident().getProcessId());
@@ -104,7 +103,7 @@ TEST_F(TaskTest, WithoutCatchingAnEscapedExceptionEndsTheProgram)
     EXPECT_DEATH(
         {
             proctest::ensureShell();
-            TestTask* task = new TestTask("DoomedTask", true, kNotCatching, nullptr);
+            TestTask* task = new TestTask("DoomedTask", true, kTaskNotCatching, nullptr);
             OSH_resumeTask(task->getTaskIndex());
             OSH_sleep(10000);
         },

@@ -179,7 +179,7 @@ private:
     std::vector<boost::intrusive_ptr<zel::events::Event>> m_timers;
 };
 
-class RecordingListener : public zel::job::IJobListener {
+class JobRecordingListener : public zel::job::IJobListener {
 public:
     void jobCompleted(std::int32_t jobId) override { add("completed " + std::to_string(jobId)); }
     void jobTimedOut(std::int32_t jobId, bool running) override
@@ -234,7 +234,7 @@ protected:
     ManualTimerService timers;
     zel::thread::WorkerThreadPool pool;
     zel::job::SystemJobIdGenerator ids;
-    std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
+    std::shared_ptr<JobRecordingListener> listener = std::make_shared<JobRecordingListener>();
     std::mutex ranMutex;
     std::vector<std::string> ran;
     JobSpooler spooler;
@@ -308,7 +308,7 @@ TEST_F(JobSpoolerTest, TimeOutsRemoveWaitingJobsAndOnlyReportRunningOnes)
 
 TEST_F(JobSpoolerTest, SecondSpoolerOnTheSameServiceIgnoresForeignTimeOuts)
 {
-    const auto otherListener = std::make_shared<RecordingListener>();
+    const auto otherListener = std::make_shared<JobRecordingListener>();
     JobSpooler other(&events, &timers, &pool, &ids, 1, 0);
     spooler.submit(std::make_shared<Job>([this] { gate.pass(); }), 0, listener);
     const std::int32_t waiting = spooler.submit(named("mine"), 200, listener);

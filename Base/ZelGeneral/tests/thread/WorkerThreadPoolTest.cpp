@@ -21,9 +21,9 @@ using zel::thread::WorkerThreadPool;
 
 namespace {
 
-class Listener : public zel::memory::IObjectPoolListener {
+class ThreadPoolListener : public zel::memory::IObjectPoolListener {
 public:
-    Listener(const char* name, std::vector<std::string>& calls, std::function<void()> action)
+    ThreadPoolListener(const char* name, std::vector<std::string>& calls, std::function<void()> action)
         : m_name(name), m_calls(calls), m_action(std::move(action))
     {
     }
@@ -100,8 +100,8 @@ TEST(WorkerThreadPoolTest, ListenerThatTookTheLastThreadGoesToTheBack)
     WorkerThreadPool pool(1, 1, "ListenPool");
     std::vector<std::string> calls;
     IWorkerThread* taken = nullptr;
-    Listener a("A", calls, [&] { taken = pool.checkOut(); });
-    Listener b("B", calls, [&] { taken = pool.checkOut(); });
+    ThreadPoolListener a("A", calls, [&] { taken = pool.checkOut(); });
+    ThreadPoolListener b("B", calls, [&] { taken = pool.checkOut(); });
     pool.addListener(&a);
     pool.addListener(&b);
 
@@ -124,8 +124,8 @@ TEST(WorkerThreadPoolTest, EveryListenerIsToldWhileThreadsStayFree)
     threadtest::ensureShell();
     WorkerThreadPool pool(2, 2, "ListenPool2");
     std::vector<std::string> calls;
-    Listener a("A", calls, [] {});
-    Listener b("B", calls, [] {});
+    ThreadPoolListener a("A", calls, [] {});
+    ThreadPoolListener b("B", calls, [] {});
     pool.addListener(&a);
     pool.addListener(&b);
     pool.checkIn(pool.checkOut());

@@ -14,7 +14,7 @@ using zel::thread::TimerSchedulerTask;
 
 namespace {
 
-typedef std::vector<std::int32_t> Ids;
+typedef std::vector<std::int32_t> SchedulerIds;
 
 // The scheduler is stepped on the test thread without waiting: step(0)
 // applies one pending request, or expires the due timers when none is
@@ -32,7 +32,7 @@ protected:
     }
 
     // Moves the clock to the tick and expires; returns the ids mailed.
-    Ids at(std::uint32_t tick)
+    SchedulerIds at(std::uint32_t tick)
     {
         clock.set(tick);
         scheduler.step(0);
@@ -50,7 +50,7 @@ TEST_F(TimerSchedulerTest, SingleShotTimerIsMailedOnceWhenDue)
 {
     ASSERT_TRUE(scheduler.schedule(receiver, 100, true, 7));
     apply(1);
-    EXPECT_EQ(Ids{}, at(1099));
+    EXPECT_EQ(SchedulerIds{}, at(1099));
     clock.set(1100);
     scheduler.step(0);
     const auto sent = mails.mails();
@@ -59,20 +59,20 @@ TEST_F(TimerSchedulerTest, SingleShotTimerIsMailedOnceWhenDue)
     EXPECT_EQ(7, sent[0].second);
     EXPECT_EQ(0, scheduler.getTimerCount());
     mails.takeIds();
-    EXPECT_EQ(Ids{}, at(1500));
+    EXPECT_EQ(SchedulerIds{}, at(1500));
 }
 
 TEST_F(TimerSchedulerTest, PeriodicTimerKeepsItsPhaseAndSkipsMissedPeriods)
 {
     scheduler.schedule(receiver, 100, false, 3);
     apply(1);
-    EXPECT_EQ(Ids{3}, at(1100));
-    EXPECT_EQ(Ids{}, at(1199));
-    EXPECT_EQ(Ids{3}, at(1205));
+    EXPECT_EQ(SchedulerIds{3}, at(1100));
+    EXPECT_EQ(SchedulerIds{}, at(1199));
+    EXPECT_EQ(SchedulerIds{3}, at(1205));
     // Late by several periods: one mail, then one period after now.
-    EXPECT_EQ(Ids{3}, at(1750));
-    EXPECT_EQ(Ids{}, at(1849));
-    EXPECT_EQ(Ids{3}, at(1850));
+    EXPECT_EQ(SchedulerIds{3}, at(1750));
+    EXPECT_EQ(SchedulerIds{}, at(1849));
+    EXPECT_EQ(SchedulerIds{3}, at(1850));
     EXPECT_EQ(1, scheduler.getTimerCount());
 }
 
@@ -80,9 +80,9 @@ TEST_F(TimerSchedulerTest, PeriodZeroIsOneMillisecond)
 {
     scheduler.schedule(receiver, 0, false, 1);
     apply(1);
-    EXPECT_EQ(Ids{}, at(1000));
-    EXPECT_EQ(Ids{1}, at(1001));
-    EXPECT_EQ(Ids{1}, at(1002));
+    EXPECT_EQ(SchedulerIds{}, at(1000));
+    EXPECT_EQ(SchedulerIds{1}, at(1001));
+    EXPECT_EQ(SchedulerIds{1}, at(1002));
 }
 
 TEST_F(TimerSchedulerTest, SecondStartOfARunningTimerIsIgnored)
@@ -91,8 +91,8 @@ TEST_F(TimerSchedulerTest, SecondStartOfARunningTimerIsIgnored)
     scheduler.schedule(receiver, 50, true, 5);
     apply(2);
     EXPECT_EQ(1, scheduler.getTimerCount());
-    EXPECT_EQ(Ids{}, at(1050));
-    EXPECT_EQ(Ids{5}, at(1100));
+    EXPECT_EQ(SchedulerIds{}, at(1050));
+    EXPECT_EQ(SchedulerIds{5}, at(1100));
 }
 
 TEST_F(TimerSchedulerTest, CancelRemovesOnlyTheSameReceiverAndId)
@@ -123,8 +123,8 @@ TEST_F(TimerSchedulerTest, StopThenStartCountsFromTheNewRequest)
     scheduler.cancel(receiver, 4);
     scheduler.schedule(receiver, 100, true, 4);
     apply(2);
-    EXPECT_EQ(Ids{}, at(1100));
-    EXPECT_EQ(Ids{4}, at(1160));
+    EXPECT_EQ(SchedulerIds{}, at(1100));
+    EXPECT_EQ(SchedulerIds{4}, at(1160));
 }
 
 TEST_F(TimerSchedulerTest, TimersDueAtOneTickAreMailedInStartOrder)
@@ -133,7 +133,7 @@ TEST_F(TimerSchedulerTest, TimersDueAtOneTickAreMailedInStartOrder)
     scheduler.schedule(receiver, 100, true, 6);
     scheduler.schedule(receiver, 40, true, 9);
     apply(3);
-    EXPECT_EQ((Ids{9, 8, 6}), at(1100));
+    EXPECT_EQ((SchedulerIds{9, 8, 6}), at(1100));
 }
 
 TEST_F(TimerSchedulerTest, TimerDueAgainWithinOnePassIsMailedOnlyOnce)
@@ -150,7 +150,7 @@ TEST_F(TimerSchedulerTest, TimerDueAgainWithinOnePassIsMailedOnlyOnce)
     clock.setStepping(true);
     scheduler.expire(true);
     clock.setStepping(false);
-    EXPECT_EQ((Ids{2, 1}), mails.takeIds());
+    EXPECT_EQ((SchedulerIds{2, 1}), mails.takeIds());
 }
 
 TEST_F(TimerSchedulerTest, ExpireWithoutMailsStillReArmsAndRemoves)
@@ -160,7 +160,7 @@ TEST_F(TimerSchedulerTest, ExpireWithoutMailsStillReArmsAndRemoves)
     apply(2);
     clock.set(1010);
     scheduler.expire(false);
-    EXPECT_EQ(Ids{}, mails.takeIds());
+    EXPECT_EQ(SchedulerIds{}, mails.takeIds());
     EXPECT_EQ(1, scheduler.getTimerCount());
     EXPECT_EQ(1010u, scheduler.getLastTick());
 }
@@ -175,22 +175,22 @@ TEST_F(TimerSchedulerWrapTest, TimersRunOnAcrossTheTickWrap)
     scheduler.schedule(receiver, 0x200, false, 1);  // due 0x100 after the wrap
     scheduler.schedule(receiver, 0x80, true, 2);    // due 0xFFFFFF80
     apply(2);
-    EXPECT_EQ(Ids{}, at(0xFFFFFF7Fu));
-    EXPECT_EQ(Ids{2}, at(0xFFFFFF80u));
-    EXPECT_EQ(Ids{}, at(0xFFFFFFFFu));
-    EXPECT_EQ(Ids{}, at(0x0FFu));
-    EXPECT_EQ(Ids{1}, at(0x100u));
-    EXPECT_EQ(Ids{}, at(0x2FFu));
-    EXPECT_EQ(Ids{1}, at(0x300u));
+    EXPECT_EQ(SchedulerIds{}, at(0xFFFFFF7Fu));
+    EXPECT_EQ(SchedulerIds{2}, at(0xFFFFFF80u));
+    EXPECT_EQ(SchedulerIds{}, at(0xFFFFFFFFu));
+    EXPECT_EQ(SchedulerIds{}, at(0x0FFu));
+    EXPECT_EQ(SchedulerIds{1}, at(0x100u));
+    EXPECT_EQ(SchedulerIds{}, at(0x2FFu));
+    EXPECT_EQ(SchedulerIds{1}, at(0x300u));
 }
 
 TEST_F(TimerSchedulerWrapTest, LateTimerAcrossTheWrapIsReArmedFromNow)
 {
     scheduler.schedule(receiver, 0x80, false, 1);  // due 0xFFFFFF80
     apply(1);
-    EXPECT_EQ(Ids{1}, at(0x40u));
-    EXPECT_EQ(Ids{}, at(0xBFu));
-    EXPECT_EQ(Ids{1}, at(0xC0u));
+    EXPECT_EQ(SchedulerIds{1}, at(0x40u));
+    EXPECT_EQ(SchedulerIds{}, at(0xBFu));
+    EXPECT_EQ(SchedulerIds{1}, at(0xC0u));
 }
 
 TEST(TimerSchedulerTaskTest, TaskMailsDueTimersAndEndsWhenDestroyed)

@@ -25,14 +25,14 @@ using zel::thread::ZelTimerFactory;
 
 namespace {
 
-typedef std::vector<std::int32_t> Ids;
+typedef std::vector<std::int32_t> SharedTimerIds;
 
 class ZelSharedTimerTest : public ::testing::Test {
 protected:
     ZelSharedTimerTest() : clock(2000), scheduler(clock, mails), factory(scheduler) {}
 
     // Applies the pending requests, then expires at the tick.
-    Ids at(std::uint32_t tick, int requests = 0)
+    SharedTimerIds at(std::uint32_t tick, int requests = 0)
     {
         for (int i = 0; i < requests; ++i) {
             scheduler.step(0);
@@ -71,10 +71,10 @@ TEST_F(ZelSharedTimerTest, ContinuousTimerMailsUntilStopped)
     const std::shared_ptr<IZelTimer> timer = factory.create(receiver, true, 3);
     timer->setPeriod(50);
     timer->start();
-    EXPECT_EQ(Ids{3}, at(2050, 1));
-    EXPECT_EQ(Ids{3}, at(2100));
+    EXPECT_EQ(SharedTimerIds{3}, at(2050, 1));
+    EXPECT_EQ(SharedTimerIds{3}, at(2100));
     timer->stop();
-    EXPECT_EQ(Ids{}, at(2150, 1));
+    EXPECT_EQ(SharedTimerIds{}, at(2150, 1));
     EXPECT_EQ(0, scheduler.getTimerCount());
 }
 
@@ -83,8 +83,8 @@ TEST_F(ZelSharedTimerTest, SingleShotTimerMailsOnce)
     const std::shared_ptr<IZelTimer> timer = factory.create(receiver, false, 4);
     timer->setPeriod(10);
     timer->start();
-    EXPECT_EQ(Ids{4}, at(2010, 1));
-    EXPECT_EQ(Ids{}, at(2020));
+    EXPECT_EQ(SharedTimerIds{4}, at(2010, 1));
+    EXPECT_EQ(SharedTimerIds{}, at(2020));
 }
 
 TEST_F(ZelSharedTimerTest, DestroyedRunningTimerIsCancelled)
@@ -95,7 +95,7 @@ TEST_F(ZelSharedTimerTest, DestroyedRunningTimerIsCancelled)
     scheduler.step(0);
     EXPECT_EQ(1, scheduler.getTimerCount());
     timer.reset();
-    EXPECT_EQ(Ids{}, at(2010, 1));
+    EXPECT_EQ(SharedTimerIds{}, at(2010, 1));
     EXPECT_EQ(0, scheduler.getTimerCount());
 }
 
@@ -106,7 +106,7 @@ TEST_F(ZelSharedTimerTest, TimerChangedAfterStartCancelsTheStartedOneWhenDestroy
     timer->start();
     timer->setId(7);
     timer.reset();
-    EXPECT_EQ(Ids{}, at(2010, 2));
+    EXPECT_EQ(SharedTimerIds{}, at(2010, 2));
 }
 
 class RecordingMailServer : public IMailServer {

@@ -9,7 +9,6 @@
 #include "support/FailedChecks.h"
 
 using proctest::localId;
-using proctest::waitFor;
 
 namespace {
 
@@ -67,7 +66,7 @@ TEST_F(ZelTimerTest, SingleShotSendsOneMailPerStart)
     int ticks = 0;
     for (int round = 1; round <= 2; ++round) {
         timer->start();
-        ASSERT_TRUE(waitFor([&] { return (ticks += receiver->takeTicks(7)) >= round; }));
+        ASSERT_TRUE(proctest::waitFor([&] { return (ticks += receiver->takeTicks(7)) >= round; }));
         quietPeriods();
         ticks += receiver->takeTicks(7);
         EXPECT_EQ(round, ticks);
@@ -83,7 +82,7 @@ TEST_F(ZelTimerTest, ContinuousTimerTicksUntilStopped)
     ZelTimer* timer = makeTimer(*receiver, true, 8);
     timer->start();
     int ticks = 0;
-    ASSERT_TRUE(waitFor([&] { return (ticks += receiver->takeTicks(8)) >= 3; }));
+    ASSERT_TRUE(proctest::waitFor([&] { return (ticks += receiver->takeTicks(8)) >= 3; }));
     timer->stop();
     EXPECT_FALSE(timer->isActive());
     receiver->takeTicks(8);

@@ -59,7 +59,7 @@ protected:
     }
 };
 
-class Listener : public INetListener {
+class ServiceListener : public INetListener {
 public:
     void peerConnected(const std::shared_ptr<IServicePeer>& peer) override
     {
@@ -89,8 +89,8 @@ TEST_F(QuorNetServiceTest, RequestsPostedBeforeStartAreCarriedOutOnceItRuns)
     auto b = build(22210, {first});
     ASSERT_TRUE(a);
     ASSERT_TRUE(b);
-    Listener aListener;
-    Listener bListener;
+    ServiceListener aListener;
+    ServiceListener bListener;
     a->addNetListener(&aListener);
     a->requestConnection(new EndPointIp4(second));
     b->addNetListener(&bListener);

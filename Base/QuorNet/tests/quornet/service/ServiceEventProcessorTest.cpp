@@ -117,7 +117,7 @@ TEST_F(ServiceEventProcessorTest, ACommandThatThrowsLeavesTheRestQueued)
     EXPECT_EQ(executed.load(), 1);
 }
 
-class Listener : public INetListener {
+class LoggingNetListener : public INetListener {
 public:
     void peerConnected(const std::shared_ptr<IServicePeer>&) override { log.push_back("connected"); }
     void peerDisconnected(const std::shared_ptr<IServicePeer>&) override { log.push_back("disconnected"); }
@@ -140,8 +140,8 @@ TEST(NetListenerContainerTest, ListsEachListenerOnceAndTellsTheChangeListeners)
     ChangeListener change;
     container.addChangeListener(&change);
     container.addChangeListener(&change);
-    Listener first;
-    Listener second;
+    LoggingNetListener first;
+    LoggingNetListener second;
     container.addListener(&first);
     container.addListener(&first);
     container.addListener(&second);
@@ -153,7 +153,7 @@ TEST(NetListenerContainerTest, ListsEachListenerOnceAndTellsTheChangeListeners)
     EXPECT_EQ(first.log, (std::vector<std::string>{"error -1", "connected"}));
     EXPECT_EQ(second.log, first.log);
 
-    Listener stranger;
+    LoggingNetListener stranger;
     container.removeListener(&stranger);
     EXPECT_EQ(change.removed, 0);
     container.removeListener(&first);

@@ -23,7 +23,7 @@ using namespace zel::quornet::service::detail;
 const EndPointIp4 kLocalPeer(127, 0, 0, 1, 19003);
 
 // Logs the notifications with the peer's end point.
-class Listener : public INetListener {
+class EndPointListener : public INetListener {
 public:
     void peerConnected(const std::shared_ptr<IServicePeer>& peer) override
     {
@@ -127,7 +127,7 @@ protected:
     std::shared_ptr<AcceptedPeerFilter> filter = std::make_shared<AcceptedPeerFilter>(
         std::vector<EndPointIp4>{kLocalPeer, EndPointIp4(127, 0, 0, 1, 19004)});
     std::shared_ptr<ServicePeerRegistry> registry;
-    Listener listener;
+    EndPointListener listener;
 };
 
 TEST_F(ServicePeerRegistryTest, AnIncomingConnectionMakesAConnectedPeerAndAReconnectionIsToldAsDisconnectedFirst)
@@ -264,7 +264,7 @@ TEST_F(ServicePeerRegistryTest, ALateNetListenerLearnsOfTheConnectedPeersInEndPo
     ENetPeer earlier = quornettest::makePeer(19003);
     registry->onConnect(&later);
     registry->onConnect(&earlier);
-    Listener late;
+    EndPointListener late;
     listeners->addListener(&late);
     EXPECT_EQ(late.log, (std::vector<std::string>{"connected 127.0.0.1:19003", "connected 127.0.0.1:19004"}));
 }

@@ -38,7 +38,7 @@ using zel::quornet::service::AddressPtr;
 namespace {
 
 template <class T>
-boost::shared_ptr<T> notOwned(T* object)
+boost::shared_ptr<T> registryNotOwned(T* object)
 {
     return boost::shared_ptr<T>(object, zel::memory::NoDelete());
 }
@@ -112,18 +112,18 @@ public:
     void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override
     {
         m_service->dispatch(boost::intrusive_ptr<Event>(
-            new SubscriptionEvent(createEventSubscriptionInfo(subscription, notOwned(receiver)))));
+            new SubscriptionEvent(createEventSubscriptionInfo(subscription, registryNotOwned(receiver)))));
     }
     void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override
     {
-        subscribe(notOwned(subscription), receiver);
+        subscribe(registryNotOwned(subscription), receiver);
     }
     void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) override
     {
         m_service->dispatchAndWait(boost::intrusive_ptr<Event>(new CancelSubscriptionEvent(
-            createEventSubscriptionInfo(subscription, notOwned<IEventDispatcher>(&m_nullDispatcher)))));
+            createEventSubscriptionInfo(subscription, registryNotOwned<IEventDispatcher>(&m_nullDispatcher)))));
     }
-    void unsubscribe(IEventSubscription* subscription) override { unsubscribe(notOwned(subscription)); }
+    void unsubscribe(IEventSubscription* subscription) override { unsubscribe(registryNotOwned(subscription)); }
 
     IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override
     {

@@ -10,11 +10,11 @@ namespace detail {
 
 namespace {
 
-const char* const kSource = "IEventSubscriptionAccessor";
+const char* const kIEventSubscriptionAccessorSource = "IEventSubscriptionAccessor";
 
-IEventSubscription& checked(const boost::shared_ptr<IEventSubscription>& subscription, const char* name)
+IEventSubscription& checkedSubscription(const boost::shared_ptr<IEventSubscription>& subscription, const char* name)
 {
-    zel::assert::assertNotNull(subscription.get(), name, kSource, __LINE__);
+    zel::assert::assertNotNull(subscription.get(), name, kIEventSubscriptionAccessorSource, __LINE__);
     return *subscription;
 }
 
@@ -22,27 +22,27 @@ IEventSubscription& checked(const boost::shared_ptr<IEventSubscription>& subscri
 
 const boost::intrusive_ptr<Domain>& getDomain(const boost::shared_ptr<IEventSubscription>& pSub)
 {
-    return checked(pSub, "pSub").getDomain();
+    return checkedSubscription(pSub, "pSub").getDomain();
 }
 
 const boost::shared_ptr<IEventSubscriptionFilter>& getFilter(const boost::shared_ptr<IEventSubscription>& pSub)
 {
-    return checked(pSub, "pSub").getFilter();
+    return checkedSubscription(pSub, "pSub").getFilter();
 }
 
 const Qos& getQos(const boost::shared_ptr<IEventSubscription>& pSub)
 {
-    return checked(pSub, "pSub").getQos();
+    return checkedSubscription(pSub, "pSub").getQos();
 }
 
 bool isQosEnabled(const boost::shared_ptr<IEventSubscription>& pSub)
 {
-    return checked(pSub, "pSub").isQosEnabled();
+    return checkedSubscription(pSub, "pSub").isQosEnabled();
 }
 
 void setQosEnabled(const boost::shared_ptr<IEventSubscription>& spSub, bool enabled)
 {
-    checked(spSub, "spSub").setQosEnabled(enabled);
+    checkedSubscription(spSub, "spSub").setQosEnabled(enabled);
 }
 
 const boost::intrusive_ptr<Domain>& getDomain(const IEventSubscription* pSub)

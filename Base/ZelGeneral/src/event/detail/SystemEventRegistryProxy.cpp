@@ -15,19 +15,19 @@ namespace detail {
 
 namespace {
 
-boost::shared_ptr<IEventSubscription> notOwned(IEventSubscription* subscription)
+boost::shared_ptr<IEventSubscription> proxyNotOwned(IEventSubscription* subscription)
 {
     return boost::shared_ptr<IEventSubscription>(subscription, zel::memory::NoDelete());
 }
 
 // Holds the singleton mutex from construction until release or the end of
 // the scope, whichever comes first; lock takes it again.
-class SingletonLock {
+class RegistryProxyLock {
 public:
-    SingletonLock() { lock(); }
-    ~SingletonLock() { release(); }
-    SingletonLock(const SingletonLock&) = delete;
-    SingletonLock& operator=(const SingletonLock&) = delete;
+    RegistryProxyLock() { lock(); }
+    ~RegistryProxyLock() { release(); }
+    RegistryProxyLock(const RegistryProxyLock&) = delete;
+    RegistryProxyLock& operator=(const RegistryProxyLock&) = delete;
 
     void lock()
     {
@@ -87,13 +87,13 @@ public:
     }
     void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override
     {
-        subscribe(notOwned(subscription), receiver);
+        subscribe(proxyNotOwned(subscription), receiver);
     }
     void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) override
     {
         forwardOrQueue([subscription](IEventRegistry& registry) { registry.unsubscribe(subscription); });
     }
-    void unsubscribe(IEventSubscription* subscription) override { unsubscribe(notOwned(subscription)); }
+    void unsubscribe(IEventSubscription* subscription) override { unsubscribe(proxyNotOwned(subscription)); }
     IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override
     {
         return m_registryGetter()->getProcessDispatcher(process);
@@ -115,7 +115,7 @@ public:
 
     void setRegistry(const boost::shared_ptr<IEventRegistry>& registry)
     {
-        SingletonLock lock;
+        RegistryProxyLock lock;
         while (!m_pendingOperations.empty()) {
             const Operation operation = m_pendingOperations.front();
             m_pendingOperations.pop_front();
@@ -129,7 +129,7 @@ public:
 private:
     void forwardOrQueue(const Operation& operation)
     {
-        SingletonLock lock;
+        RegistryProxyLock lock;
         if (m_registry) {
             const boost::shared_ptr<IEventRegistry> registry = m_registry;
             lock.release();

@@ -21,7 +21,7 @@ using eventtest::EvOther;
 using zel::events::detail::EventRepublisher;
 
 // Keeps every event offered to it.
-class KeepAllFilter : public zel::events::IRepublishFilter {
+class RepublisherKeepAllFilter : public zel::events::IRepublishFilter {
 public:
     void record(const zel::events::TimeStampedEvent& event) override { m_kept.push_back(event); }
     void replay(zel::events::ITimeStampedEventInserter& inserter) override
@@ -58,7 +58,7 @@ TEST_F(EventRepublisherTest, RepublishingLastsUntilTheDoneReportIsHandled)
 
 TEST_F(EventRepublisherTest, EventsPublishedDuringTheReplayFollowItOnce)
 {
-    republisher.addFilter(new KeepAllFilter());
+    republisher.addFilter(new RepublisherKeepAllFilter());
     const EventPtr before(new EvA());
     republisher.publish(before);
     republishService.pump();

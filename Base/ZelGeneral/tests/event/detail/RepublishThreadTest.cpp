@@ -27,9 +27,9 @@ using zel::events::detail::RepublishThread;
 
 // Keeps every event offered to it; replays them newest first, so that the
 // order of delivery can only come from the stamps. Logs the stamps.
-class KeepAllFilter : public zel::events::IRepublishFilter {
+class ThreadKeepAllFilter : public zel::events::IRepublishFilter {
 public:
-    explicit KeepAllFilter(std::vector<std::int64_t>* stamps = nullptr) : m_stamps(stamps) {}
+    explicit ThreadKeepAllFilter(std::vector<std::int64_t>* stamps = nullptr) : m_stamps(stamps) {}
     void record(const TimeStampedEvent& event) override
     {
         m_kept.push_back(event);
@@ -67,8 +67,8 @@ protected:
 TEST_F(RepublishThreadTest, KeptEventsComeOnceInPushOrderThenTheDoneReport)
 {
     std::vector<std::int64_t> stamps;
-    thread.addFilter(new KeepAllFilter(&stamps));
-    thread.addFilter(new KeepAllFilter());
+    thread.addFilter(new ThreadKeepAllFilter(&stamps));
+    thread.addFilter(new ThreadKeepAllFilter());
     const EventPtr first(new EvA());
     const EventPtr second(new EvB());
     thread.push(first);
@@ -88,7 +88,7 @@ TEST_F(RepublishThreadTest, KeptEventsComeOnceInPushOrderThenTheDoneReport)
 
 TEST_F(RepublishThreadTest, RefusedEventsAreSkippedAndTheDoneReportFollows)
 {
-    thread.addFilter(new KeepAllFilter());
+    thread.addFilter(new ThreadKeepAllFilter());
     thread.push(EventPtr(new EvOther()));
     EventPtr elsewhere(new EvA());
     elsewhere->setDomain(zel::events::globalDomain());
@@ -104,7 +104,7 @@ TEST_F(RepublishThreadTest, RefusedEventsAreSkippedAndTheDoneReportFollows)
 
 TEST_F(RepublishThreadTest, SubscriptionWithQosEnabledGetsWrappedEvents)
 {
-    thread.addFilter(new KeepAllFilter());
+    thread.addFilter(new ThreadKeepAllFilter());
     const EventPtr kept(new EvA());
     thread.push(kept);
     const boost::shared_ptr<TestSubscription> wrapped = subscription({typeid(EvA)}, zel::events::nullDomain(), {4, 6});

@@ -19,7 +19,7 @@ namespace {
 using namespace registrytest;
 using eventtest::EvA;
 using zel::events::detail::SystemEventRegistryProxy;
-using Calls = std::vector<std::string>;
+using ProxyCalls = std::vector<std::string>;
 
 class SystemEventRegistryProxyTest : public ::testing::Test {
 protected:
@@ -57,7 +57,7 @@ TEST_F(SystemEventRegistryProxyTest, RegistrationsBeforeTheRegistryAreReplayedIn
     EXPECT_TRUE(real->calls.empty());
 
     proxy->setRegistry(real);
-    EXPECT_EQ((Calls{"subscribe", "unsubscribe", "filter"}), real->calls);
+    EXPECT_EQ((ProxyCalls{"subscribe", "unsubscribe", "filter"}), real->calls);
     EXPECT_EQ(sub, real->subscriptions.at(0));
     EXPECT_FALSE(deleted);
     EXPECT_EQ(0, getterCalls);
@@ -72,7 +72,7 @@ TEST_F(SystemEventRegistryProxyTest, PlainSubscriptionIsPassedOnButNeverDeleted)
     proxy->subscribe(&onStack, &receiver);
     proxy->unsubscribe(&onStack);
     proxy->setRegistry(real);
-    EXPECT_EQ((Calls{"subscribe", "unsubscribe"}), real->calls);
+    EXPECT_EQ((ProxyCalls{"subscribe", "unsubscribe"}), real->calls);
     EXPECT_EQ(&onStack, real->subscriptions.at(0).get());
     real->subscriptions.clear();
 
@@ -84,10 +84,10 @@ TEST_F(SystemEventRegistryProxyTest, LookUpMakesTheRegistryWhichReplaysFirst)
 {
     proxy->subscribe(sub, &receiver);
     EXPECT_EQ(&real->dispatcher, proxy->getLocalDispatcher());
-    EXPECT_EQ((Calls{"subscribe", "local"}), real->calls);
+    EXPECT_EQ((ProxyCalls{"subscribe", "local"}), real->calls);
     proxy->getNodeDispatcher(3);
     proxy->getProcessDispatcher(ProcessIdent(5));
-    EXPECT_EQ((Calls{"subscribe", "local", "module", "process"}), real->calls);
+    EXPECT_EQ((ProxyCalls{"subscribe", "local", "module", "process"}), real->calls);
     EXPECT_EQ(3, getterCalls);
 }
 
@@ -115,7 +115,7 @@ TEST_F(SystemEventRegistryProxyTest, FailedReplayKeepsTheRestForTheNextHandOver)
     proxy->unsubscribe(sub);
     EXPECT_TRUE(real->calls.empty()) << "the registry was stored";
     proxy->setRegistry(real);
-    EXPECT_EQ((Calls{"unsubscribe", "subscribe", "unsubscribe"}), real->calls);
+    EXPECT_EQ((ProxyCalls{"unsubscribe", "subscribe", "unsubscribe"}), real->calls);
 }
 
 } // namespace

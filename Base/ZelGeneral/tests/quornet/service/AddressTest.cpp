@@ -35,14 +35,14 @@ int compare(const Address& a, const Address& b)
     return GlobalAddressComparator::instance()->compare(a, b);
 }
 
-AddressPtr loaded(const std::string& data)
+AddressPtr loadedAddress(const std::string& data)
 {
     Address* address = nullptr;
     read(data, [&](IInputArchive& ar) { ar >> address; });
     return AddressPtr(address);
 }
 
-std::string saved(const Address& address)
+std::string savedAddress(const Address& address)
 {
     const Address* pointer = &address;
     return write([&](IOutputArchive& ar) { ar << pointer; });
@@ -172,9 +172,9 @@ TEST(AddressSerialization, ModuleAddressBytesAndRoundTrip)
     // part (untracked, version 0, no data); the module number.
     const std::string expected = bytes({0, 0}) + text(key) + bytes({1}) + word(0) + word(0) + bytes({0}) + word(0) +
                                  word(static_cast<std::uint32_t>(-5));
-    EXPECT_EQ(eventtest::hex(expected), eventtest::hex(saved(ModuleAddress(-5))));
+    EXPECT_EQ(eventtest::hex(expected), eventtest::hex(savedAddress(ModuleAddress(-5))));
 
-    const AddressPtr address = loaded(expected);
+    const AddressPtr address = loadedAddress(expected);
     const auto* module = dynamic_cast<const ModuleAddress*>(address.get());
     ASSERT_NE(nullptr, module);
     EXPECT_EQ(-5, module->getModuleNumber());
@@ -191,7 +191,7 @@ TEST(AddressSerialization, LoadingRebuildsTheText)
 
     const EndPointIp4 endPoint(127, 0, 0, 1, 19003);
     EXPECT_EQ("127.0.0.1:19003", endPoint.toString());
-    const AddressPtr address = loaded(saved(endPoint));
+    const AddressPtr address = loadedAddress(savedAddress(endPoint));
     const auto* copy = dynamic_cast<const EndPointIp4*>(address.get());
     ASSERT_NE(nullptr, copy);
     EXPECT_EQ(endPoint.getAddress(), copy->getAddress());
@@ -201,7 +201,7 @@ TEST(AddressSerialization, LoadingRebuildsTheText)
 
 TEST(AddressSerialization, EndPointWritesAddressThenPort)
 {
-    const std::string data = saved(EndPointIp4(0x04030201u, 0x0605));
+    const std::string data = savedAddress(EndPointIp4(0x04030201u, 0x0605));
     EXPECT_EQ(word(0x04030201u) + bytes({5, 6}), data.substr(data.size() - 6));
     EXPECT_NE(std::string::npos, data.find("{7ab63db0-4981-41a3-9781-e941ed00f938}"));
 }
