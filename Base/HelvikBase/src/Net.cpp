@@ -26,6 +26,7 @@ Net::Net(std::uint16_t netNumber)
       m_inputs(),
       m_outputs(),
       m_customIOs(),
+      m_scomItems(),
       m_frames(0)
 {
     char name[32];

@@ -1,8 +1,8 @@
 // Net: one simulated CAN net of the simulator (slot and net number 0 to 8:
 // 0 the central net, 1 to 4 the boom nets, 5 the resolver net, 6 to 8 the
-// display nets). It owns the net's tables of simulated inputs, outputs and
-// custom I/O nodes, and runs the task "Net<n>_process" (priority 36) that
-// alone receives the net's NMT and SYNC frames:
+// display nets). It owns the net's tables of simulated inputs, outputs,
+// serial channels and custom I/O nodes, and runs the task "Net<n>_process"
+// (priority 36) that alone receives the net's NMT and SYNC frames:
 //
 // - until the first NMT frame it listens to NMT only (from its construction
 //   on, so that frames before the task runs wait); that frame reaches
@@ -25,6 +25,7 @@
 #include "HelvikBase/CustomIOs.h"
 #include "HelvikBase/Inputs.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SComItemTable.h"
 #include "ZelGeneral/task/Task.h"
 
 class CanMail;
@@ -45,6 +46,7 @@ public:
     Inputs& getInputs() { return m_inputs; }
     Outputs& getOutputs() { return m_outputs; }
     CustomIOs& getCustomIOs() { return m_customIOs; }
+    SComItemTable& getSComItems() { return m_scomItems; }
 
     // One variation step of every analog, then every digital input.
     void varyInputs();
@@ -56,6 +58,7 @@ private:
     Inputs m_inputs;
     Outputs m_outputs;
     CustomIOs m_customIOs;
+    SComItemTable m_scomItems;
     long m_frames;
 };
 
