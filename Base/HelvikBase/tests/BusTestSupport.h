@@ -17,6 +17,7 @@
 #include "Hw/DDCanNet.h"
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
+#include "ZelBasic/ZelText.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
 #include "HelvikTestSupport.h"
@@ -118,6 +119,49 @@ public:
 private:
     std::mutex m_mutex;
     std::vector<std::string> m_texts;
+};
+
+// The console lines, from its creation on (it stays in the print list to
+// the end of the program).
+class PrintedLines : public ZelText {
+public:
+    static PrintedLines& instance()
+    {
+        static PrintedLines* lines = [] {
+            auto* created = new PrintedLines();
+            PrintList::instance()->addText(created);
+            return created;
+        }();
+        return *lines;
+    }
+    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
+    bool writeLine(const char* text, bool) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(text != nullptr ? text : "");
+        return true;
+    }
+    bool writeChar(char) override { return true; }
+    bool readLine(ZelString&, bool) override { return false; }
+    bool readLine(char*, std::int32_t, bool) override { return false; }
+    bool readChar(char&) override { return false; }
+    bool remove() override { return false; }
+    using ZelText::readLine;
+    using ZelText::writeLine;
+
+    int count(const std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int n = 0;
+        for (const std::string& each : m_lines) {
+            n += each.find(line) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
 };
 
 } // namespace helviktest

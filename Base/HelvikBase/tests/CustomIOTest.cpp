@@ -62,6 +62,7 @@ protected:
 
 TEST_F(CustomIOTest, TheHeartbeatGoesOutAtStartAndEverySecond)
 {
+    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
     auto* model = new Model(0x2D);
     DDCanFrame frame{};
     ASSERT_TRUE(app.next(frame));
@@ -83,12 +84,14 @@ TEST_F(CustomIOTest, TheHeartbeatGoesOutAtStartAndEverySecond)
     ASSERT_TRUE(app.next(frame));
     EXPECT_EQ(0x72Du, frame.id);
     EXPECT_EQ(5, frame.data[0]);
+    EXPECT_EQ(1, printed.count("Alive"));
 
     // Without mails the receive time-out brings the next one.
     g_ticks += 1000;
     ASSERT_TRUE(app.next(frame));
     EXPECT_EQ(0x72Du, frame.id);
     EXPECT_EQ(0, app.waiting());
+    EXPECT_EQ(1, printed.count("Alive"));
 }
 
 TEST_F(CustomIOTest, RawNodesAreNumberedFromOneHundred)
