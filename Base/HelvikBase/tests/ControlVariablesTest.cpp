@@ -168,8 +168,8 @@ TEST_F(ControlVariablesTest, TheFileKeepsLoadedAndChangedVariablesAcrossRestarts
     EXPECT_EQ(12, size.getValue());
     speed.setDouble(2.25);
     precise.setDouble(12345.6789);
-    const std::string expected =
-        fileOf(entry("long", "Size", "12") + entry("double", "Precise", "12345.679") + entry("double", "Speed", "2.250"));
+    const std::string expected = fileOf(entry("long", "Size", "12") + entry("double", "Precise", "12345.679") +
+                                        entry("double", "Speed", "2.250"));
     EXPECT_EQ(expected, disks.read(2, "CONTROLVARIABLES.XML"));
     EXPECT_FALSE(disks.exists(2, "CONTROLVARIABLES.TMP"));
 
