@@ -22,10 +22,11 @@ constexpr std::int32_t kBitRateLine = 802;
 
 constexpr std::uint32_t kNodesPerFunction = 128;
 
-// The rest of the driver's configuration record after the bit-rate code.
-DDCanConfiguration configurationOf(std::uint8_t bitRateCode)
+// An 11-bit net with the rest of the driver's configuration record after
+// the bit-rate code.
+Can::Mode standardModeOf(std::uint8_t bitRateCode)
 {
-    return DDCanConfiguration{{bitRateCode, 9, 4, 3}};
+    return Can::Mode{DDCanConfiguration{{bitRateCode, 9, 4, 3}}, false, 0, false};
 }
 
 std::string taskNameOf(const char* netName)
@@ -67,11 +68,18 @@ std::uint32_t bitsOf(std::uint16_t length)
 
 Can::Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode,
          ZelStopWatch::TickSource ticks)
+    : Can(netNumber, netName, consoleTitle, standardModeOf(bitRateCode), ticks)
+{
+}
+
+Can::Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle, const Mode& mode,
+         ZelStopWatch::TickSource ticks)
     : m_netNumber(netNumber),
       m_netName(netName),
-      m_bitRateCode(bitRateCode),
+      m_bitRateCode(mode.parameters.bytes[0]),
+      m_mode(mode),
       m_ticks(ticks),
-      m_driver(netName, netNumber, consoleTitle, configurationOf(bitRateCode)),
+      m_driver(netName, netNumber, consoleTitle, mode.parameters),
       m_moduleMap(moduleMapOf(netNumber)),
       m_mutex(newMutex()),
       m_receivers(),
@@ -111,6 +119,13 @@ void Can::deliver(const DDCanFrame& frame)
     {
         NetLock lock(m_mutex);
         countBits(frame.length);
+        if (m_mode.extended) {
+            // Nothing registers on a 29-bit net.
+            if (frame.id > kMaxExtendedIdentifier) {
+                DebugInfo::reportAssert(kCanSource, kIdentifierRangeLine);
+            }
+            return;
+        }
         if (frame.id >= static_cast<std::uint32_t>(kIdentifiers)) {
             DebugInfo::reportAssert(kCanSource, kIdentifierRangeLine);
             return;
@@ -155,48 +170,72 @@ bool Can::identifierOf(const CanMailHeader& header, std::uint32_t& identifier) c
     std::int32_t node = 0;
     if (!header.isBroadcast() && header.module != CanMailHeader::kNoModule) {
         const std::int32_t* mapped = m_moduleMap.findValue(header.module);
-        if (mapped == nullptr) {
+        if (mapped != nullptr) {
+            node = *mapped;
+        } else if (m_mode.nodeAddressing && header.module >= 0) {
+            node = header.module;
+        } else {
             DebugInfo::reportAssertValue(kCanSource, __LINE__, header.module);
             return false;
         }
-        node = *mapped;
     }
     identifier = static_cast<std::uint32_t>(header.functionCode) * kNodesPerFunction +
                  (static_cast<std::uint32_t>(node) % kNodesPerFunction);
     return true;
 }
 
+bool Can::refusesMails() const
+{
+    if (m_mode.extended) {
+        DebugInfo::reportAssertValue(kCanSource, __LINE__, m_netNumber);
+        return true;
+    }
+    return false;
+}
+
 void Can::send(const CanMail& mail, bool local, bool busSendOff)
 {
     DDCanFrame frame{};
-    if (!identifierOf(mail, frame.id)) {
+    if (refusesMails() || !identifierOf(mail, frame.id)) {
         return;
     }
     frame.length = mail.length;
     std::memcpy(frame.data, mail.data, sizeof frame.data);
+    writeFrame(frame, local, busSendOff);
+}
+
+std::int32_t Can::writeFrame(const DDCanFrame& frame, bool local, bool busSendOff)
+{
+    const std::uint32_t maxIdentifier = m_mode.extended ? kMaxExtendedIdentifier : kMaxStandardIdentifier;
+    if (frame.id > maxIdentifier || frame.length > DDCanNet::kMaxData) {
+        DebugInfo::reportAssertValue(kCanSource, __LINE__, static_cast<std::int32_t>(frame.id));
+        return 0;
+    }
     {
         NetLock lock(m_mutex);
         if (m_filterOn && (frame.id & m_filterMask) == m_filterCode) {
-            return;
+            return 0;
         }
     }
+    std::int32_t result = 0;
     if (!busSendOff) {
-        m_driver.send(frame);
+        result = m_driver.send(frame);
     }
     if (local) {
         m_driver.loopBack(frame);
-        return;
+        return result;
     }
     if (!busSendOff) {
         NetLock lock(m_mutex);
         countBits(frame.length);
     }
+    return result;
 }
 
 void Can::registerReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)
 {
     std::uint32_t identifier = 0;
-    if (!identifierOf(header, identifier)) {
+    if (refusesMails() || !identifierOf(header, identifier)) {
         return;
     }
     {
@@ -218,7 +257,7 @@ void Can::registerReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)
 void Can::unregisterReceiver(const CanMailHeader& header)
 {
     std::uint32_t identifier = 0;
-    if (!identifierOf(header, identifier)) {
+    if (refusesMails() || !identifierOf(header, identifier)) {
         return;
     }
     NetLock lock(m_mutex);
@@ -227,6 +266,9 @@ void Can::unregisterReceiver(const CanMailHeader& header)
 
 void Can::registerReceiverForAllModules(OSH_Mailbox mailbox, std::uint16_t functionCode)
 {
+    if (refusesMails()) {
+        return;
+    }
     for (long i = 0; i < m_moduleMap.getCount(); ++i) {
         registerReceiver(mailbox, CanMailHeader(m_netNumber, functionCode, false, m_moduleMap.getKeyAt(i)));
     }

@@ -68,3 +68,13 @@ bool CanNetTable::create(std::uint16_t net, const char* netName, const char* con
     m_nets[net] = m_owned[net].get();
     return true;
 }
+
+bool CanNetTable::create(std::uint16_t net, const char* netName, const char* consoleTitle, const Can::Mode& mode)
+{
+    if (net >= kNets || m_owned[net] != nullptr) {
+        return false;
+    }
+    m_owned[net] = std::make_unique<Can>(net, netName, consoleTitle, mode, m_ticks);
+    m_nets[net] = m_owned[net].get();
+    return true;
+}

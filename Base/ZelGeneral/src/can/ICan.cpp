@@ -12,6 +12,7 @@ namespace {
 const char kICanSource[] = "ICan";
 constexpr std::int32_t kMainNetTwiceLine = 46;
 constexpr std::int32_t kSecondNetTwiceLine = 75;
+constexpr std::int32_t kIndexTwiceLine = 102;
 
 constexpr std::uint16_t kMainNet = 0;
 constexpr std::uint16_t kSecondNet = 1;
@@ -20,6 +21,20 @@ Can* canOf(std::uint16_t net)
 {
     CanNetTable* table = CanNetTable::installed();
     return table != nullptr ? table->find(net) : nullptr;
+}
+
+void openNet(const char* name, std::uint16_t net, const char* title, const Can::Mode& mode)
+{
+    if (net >= CanNetTable::kNets) {
+        DebugInfo::reportAssertValue(kICanSource, __LINE__, net);
+        return;
+    }
+    CanNetTable& table = CanNetTable::installedOrProgram();
+    if (table.find(net) != nullptr) {
+        DebugInfo::reportAssertFormatted(kICanSource, kIndexTwiceLine, "Use reInit instead");
+        return;
+    }
+    table.create(net, name != nullptr ? name : "", title != nullptr ? title : "", mode);
 }
 
 } // namespace
@@ -46,6 +61,27 @@ void canInit(bool createMainNet, bool createSecondNet, const char* mainConsoleTi
             table.create(kSecondNet, name.c_str(), "", secondBitRateCode);
         }
     }
+}
+
+void canInit(const char* name, std::uint16_t net, const char* title, const DDCanConfiguration& parameters)
+{
+    openNet(name, net, title, Can::Mode{parameters, false, 0, true});
+}
+
+void canInitExtended(const char* name, std::uint16_t net, const char* title, const DDCanConfiguration& parameters,
+                     std::uint8_t node)
+{
+    openNet(name, net, title, Can::Mode{parameters, true, node, true});
+}
+
+std::int32_t canWriteFrame(std::uint16_t net, const DDCanMail& frame, std::int32_t flag)
+{
+    CanNetTable* table = CanNetTable::installed();
+    Can* can = table != nullptr ? table->find(net) : nullptr;
+    if (can == nullptr) {
+        return net;
+    }
+    return can->writeFrame(frame, flag != 0, table->isBusSendOff());
 }
 
 void canSend(const CanMail& mail, bool local)

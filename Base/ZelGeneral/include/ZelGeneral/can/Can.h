@@ -3,6 +3,18 @@
 // of which mailbox receives which identifier, and measures the bus load.
 // Everything else reaches it through the CAN functions (ICan.h).
 //
+// A net is opened in one of two identifier modes. An 11-bit net (App's two
+// nets, and the simulator's CANopen nets) works as described below. A
+// 29-bit net (the simulator's engine nets) carries raw frames only: it has
+// an own node address and accepts the whole identifier range 0 to
+// 0x1FFFFFFF; CanMails can neither be sent nor registered on it (failed
+// check, nothing done) and the frames it receives reach nobody. Raw frames
+// (writeFrame) go out on nets of both modes, within the net's range.
+//
+// A net opened with node addressing (the simulator's nets) takes a module
+// that the module map does not hold as the CAN node itself: the simulated
+// nodes are addressed by their node numbers.
+//
 // Identifier of a header: function code * 128 + node, where node is 0 for a
 // broadcast header and for module -1, else the module's CAN node id from the
 // net's module map (filled at construction from the module information),
@@ -60,6 +72,21 @@ public:
     // the tick source.
     Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode,
         ZelStopWatch::TickSource ticks = &OSH_getTickCount);
+
+    // How a net is opened: its parameter block (the bit-rate code first),
+    // its identifier mode with the node address of a 29-bit net, and
+    // whether unknown modules are node numbers.
+    struct Mode {
+        DDCanConfiguration parameters;
+        bool extended;
+        std::uint8_t node;
+        bool nodeAddressing;
+    };
+    static constexpr std::uint32_t kMaxStandardIdentifier = 0x7FF;
+    static constexpr std::uint32_t kMaxExtendedIdentifier = 0x1FFFFFFF;
+
+    Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle, const Mode& mode,
+        ZelStopWatch::TickSource ticks = &OSH_getTickCount);
     ~Can();
     Can(const Can&) = delete;
     Can& operator=(const Can&) = delete;
@@ -69,7 +96,15 @@ public:
     std::uint8_t getBitRateCode() const { return m_bitRateCode; }
     // The index of the net's task; 0 when it could not be created.
     std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
-    bool is29Bit() const { return false; }
+    bool is29Bit() const { return m_mode.extended; }
+    // The node address of a 29-bit net (0 for an 11-bit one).
+    std::uint8_t getNode() const { return m_mode.extended ? m_mode.node : 0; }
+
+    // Writes a raw frame on the bus, the same way as send: the send filter,
+    // the bus send switch, local delivery and the bus load apply. A frame
+    // beyond the net's identifier range, or with more than 8 data bytes, is
+    // a failed check and not sent. Answers the driver's result (0).
+    std::int32_t writeFrame(const DDCanFrame& frame, bool local, bool busSendOff);
 
     // Without identifier or when the send filter holds the frame back,
     // nothing happens. Otherwise the frame goes to the bus unless busSendOff;
@@ -106,12 +141,15 @@ private:
 
     void receiveLoop();
     void deliver(const DDCanFrame& frame);
+    // A failed check on a 29-bit net: it carries no CanMails.
+    bool refusesMails() const;
     // With the mutex held.
     void countBits(std::uint16_t length);
 
     const std::uint16_t m_netNumber;
     const ZelString m_netName;
     const std::uint8_t m_bitRateCode;
+    const Mode m_mode;
     const ZelStopWatch::TickSource m_ticks;
     DDCanNet m_driver;
     ZelMap<std::int32_t, std::int32_t> m_moduleMap;

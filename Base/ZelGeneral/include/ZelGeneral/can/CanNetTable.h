@@ -1,6 +1,6 @@
-// CanNetTable: the owner of the program's Cans, one per net number (0 and
-// 1), through which the CAN functions (ICan.h) reach a net. It also holds
-// the bus send switch.
+// CanNetTable: the owner of the program's Cans, one per net number,
+// through which the CAN functions (ICan.h) reach a net. It also holds the
+// bus send switch. App has nets 0 and 1; the simulator opens nets 0 to 8.
 //
 // A Can is created once per net and never replaced while its table lives.
 // The table that the CAN functions use is the installed one:
@@ -20,12 +20,11 @@
 
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
-
-class Can;
+#include "ZelGeneral/can/Can.h"
 
 class CanNetTable {
 public:
-    static constexpr std::uint16_t kNets = 2;
+    static constexpr std::uint16_t kNets = 9;
 
     // The Cans it creates take their bus-load time from the tick source.
     explicit CanNetTable(ZelStopWatch::TickSource ticks = &OSH_getTickCount);
@@ -42,9 +41,11 @@ public:
 
     // The Can of a net; null when it has none.
     Can* find(std::uint16_t net) const;
-    // Creates the Can of the net; false (and nothing created) when the net
-    // has one already or its number is not 0 or 1.
+    // Creates the Can of the net, an 11-bit net; false (and nothing created)
+    // when the net has one already or its number is not below kNets.
     bool create(std::uint16_t net, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode);
+    // The same in the given mode (Can.h).
+    bool create(std::uint16_t net, const char* netName, const char* consoleTitle, const Can::Mode& mode);
 
     void setBusSendOff(bool off) { m_busSendOff = off; }
     bool isBusSendOff() const { return m_busSendOff.load(); }

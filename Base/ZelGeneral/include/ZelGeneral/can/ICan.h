@@ -17,15 +17,34 @@
 // (-2 for a broadcast registration). A registration with module -1 receives
 // the raw DDCanFrames (16-byte slots) of the function code's node-0
 // identifier instead. The mailbox's slots must fit what it receives.
+//
+// The simulator opens its nets one by one, by name and net index 0 to 8,
+// each with its four-byte parameter block; engine nets use 29-bit
+// identifiers and carry raw frames only:
+//
+//     canInit("BOOM/0", 1, "", DDCanConfiguration{{1, 9, 4, 3}});
+//     canInitExtended("net1", 6, "", DDCanConfiguration{{1, 9, 4, 3}}, 127);
+//     canWriteFrame(6, frame, 0);          // a raw DDCanMail on net 6
+//
+// On those nets a module that the net's module map does not hold is taken
+// as the CAN node itself.
 #ifndef ZELGENERAL_CAN_ICAN_H
 #define ZELGENERAL_CAN_ICAN_H
 
 #include <cstdint>
 
+#include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
 
 class CanMail;
 struct CanMailHeader;
+
+// The driver's raw frame: 32-bit identifier (a 29-bit identifier is its
+// plain value), length, 8 data bytes.
+typedef DDCanFrame DDCanMail;
+
+// The node address of the simulator's 29-bit nets.
+constexpr std::uint8_t kCanExtendedNode = 127;
 
 // Bit-rate codes: 1 is 250 kbit/s, 3 is 125 kbit/s (the program's default).
 constexpr std::uint8_t kCanBitRate250 = 1;
@@ -42,6 +61,21 @@ void canInit(bool createMainNet, bool createSecondNet, const char* mainConsoleTi
              std::uint8_t mainBitRateCode = kCanDefaultBitRate,
              std::uint8_t secondBitRateCode = kCanDefaultBitRate);
 
+// Opens net index 0 to 8 under the name with 11-bit identifiers and the
+// parameter block (the bit-rate code first). An index that has its Can
+// already is left alone: a failed check "Use reInit instead" (source
+// "ICan"); an index beyond 8 is a failed check.
+void canInit(const char* name, std::uint16_t net, const char* title, const DDCanConfiguration& parameters);
+// The same with 29-bit identifiers, the node address and the whole
+// identifier range 0 to 0x1FFFFFFF.
+void canInitExtended(const char* name, std::uint16_t net, const char* title, const DDCanConfiguration& parameters,
+                     std::uint8_t node);
+
+// Writes the raw frame on the net (flag not 0: this program's receivers get
+// it as well); answers the driver's result, or the net index when the net
+// has no Can (nothing written).
+std::int32_t canWriteFrame(std::uint16_t net, const DDCanMail& frame, std::int32_t flag);
+
 // Sends the mail on its net; with local, this program's receivers get it
 // as well, as if it had come from the bus.
 void canSend(const CanMail& mail, bool local);
@@ -55,7 +89,7 @@ void canRegisterReceiverForAllModules(OSH_Mailbox mailbox, std::uint16_t net, st
 
 // The module's CAN node id on the net, from the module information.
 std::int32_t getModuleNodeNumber(std::int32_t moduleNumber, std::uint16_t net);
-// Whether the net uses 29-bit identifiers: never.
+// Whether the net uses 29-bit identifiers; false for a net without a Can.
 bool canIs29Bit(std::uint16_t net);
 
 // While on, mails whose identifier AND mask equals code AND mask are not

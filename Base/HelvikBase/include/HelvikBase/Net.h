@@ -1,0 +1,70 @@
+// Net: one simulated CAN net of the simulator (slot and net number 0 to 8:
+// 0 the central net, 1 to 4 the boom nets, 5 the resolver net, 6 to 8 the
+// display nets). It owns the net's tables of simulated inputs, outputs,
+// serial channels and custom I/O nodes, and runs the task "Net<n>_process"
+// (priority 36) that alone receives the net's NMT and SYNC frames:
+//
+// - until the first NMT frame it listens to NMT only (from its construction
+//   on, so that frames before the task runs wait); that frame reaches
+//   onNmt of every custom I/O then registered, in ascending unit order, and
+//   only those are served from then on;
+// - afterwards every SYNC frame calls onSync and every NMT frame onNmt of
+//   those custom I/Os, and each frame advances the variation of the net's
+//   inputs by one step (varyInputs);
+// - every tenth frame the count is written at (1, 1) of the console.
+// The task of a net opened with 29-bit identifiers only sleeps.
+//
+// The CAN net of the number must be open before the task runs. The
+// simulated modules of the net come with the module classes; a Net holds
+// its tables from construction on and lives to the end of the program.
+#ifndef HELVIKBASE_NET_H
+#define HELVIKBASE_NET_H
+
+#include <cstdint>
+
+#include "HelvikBase/CustomIOs.h"
+#include "HelvikBase/Inputs.h"
+#include "HelvikBase/Outputs.h"
+#include "HelvikBase/SComItemTable.h"
+#include "ZelGeneral/task/Task.h"
+
+class CanMail;
+
+class Net : public Task {
+public:
+    static constexpr std::int32_t kPriority = 36;
+    static constexpr std::uint32_t kStackSize = 16384;
+    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr std::uint32_t kExtendedSleepMs = 10000;
+
+    // Creates the held task and its mailbox of the same name.
+    explicit Net(std::uint16_t netNumber);
+
+    void run() override;
+
+    std::uint16_t getNetNumber() const { return m_netNumber; }
+    Inputs& getInputs() { return m_inputs; }
+    Outputs& getOutputs() { return m_outputs; }
+    CustomIOs& getCustomIOs() { return m_customIOs; }
+    SComItemTable& getSComItems() { return m_scomItems; }
+
+    // One variation step of every analog, then every digital input.
+    void varyInputs();
+
+private:
+    void forward(const CanMail& mail, const ZelList<class CustomIO*>& customIOs);
+
+    std::uint16_t m_netNumber;
+    Inputs m_inputs;
+    Outputs m_outputs;
+    CustomIOs m_customIOs;
+    SComItemTable m_scomItems;
+    long m_frames;
+};
+
+// The index under which the module information keeps the names of a net's
+// modules: nets 1-4 give 0-3, 5 gives 7, 6-8 give 10-12, every other -1
+// (the module as a whole).
+std::int32_t netNameIndex(std::int32_t net);
+
+#endif

@@ -1,0 +1,194 @@
+#include "HelvikBase/CustomIO.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include "HelvikBase/Nets.h"
+#include "Hw/PrintList.h"
+#include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_sync.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/exception/SafetyActuationSettings.h"
+
+namespace {
+
+const char kSource[] = "CustomIO";
+constexpr std::int32_t kMissingNetLine = 59;
+constexpr std::int32_t kRawMissingNetLine = 89;
+constexpr std::int32_t kRawRegisterLine = 148;
+
+std::atomic<std::int32_t> g_nextRawNode{CustomIO::kFirstRawNode};
+
+ItemDescriptor itemOf(std::int32_t ioType, std::uint16_t net, std::int32_t node, const BitMask128& machineTypeMask,
+                      const BitMask128& boomMask, const BitMask128& boomOptionMask, const char* signalName,
+                      const char* tag)
+{
+    ItemDescriptor item;
+    item.ioType = ioType;
+    item.signalNumber = -1;
+    item.net = net;
+    item.unit = node;
+    item.channelCode = -1;
+    item.machineTypeMask = machineTypeMask;
+    item.boomMask = boomMask;
+    item.boomOptionMask = boomOptionMask;
+    item.tag = tag;
+    item.signalName = signalName;
+    item.moduleText = "none";
+    return item;
+}
+
+} // namespace
+
+CustomIO::CustomIO(std::uint16_t net, std::int32_t node, const BitMask128& machineTypeMask,
+                   const BitMask128& boomMask, const BitMask128& boomOptionMask, const char* signalName,
+                   const char* tag, ZelStopWatch::TickSource ticks)
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      SimulatedItem(itemOf(CustomIo, net, node, machineTypeMask, boomMask, boomOptionMask, signalName, tag)),
+      m_controlVariables(),
+      m_lock("CustomIO"),
+      m_heartbeatWatch(ticks),
+      m_heartbeat(CanMailHeader(net, kHeartbeatFunction, false, node)),
+      m_receiveTimeoutMs(kHeartbeatPeriodMs),
+      m_node(node),
+      m_net(net),
+      m_raw(false),
+      m_alivePrinted(false)
+{
+    begin(kMissingNetLine);
+}
+
+CustomIO::CustomIO(std::uint16_t net, const BitMask128& machineTypeMask, const BitMask128& boomMask,
+                   const BitMask128& boomOptionMask, const char* signalName, const char* tag)
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      SimulatedItem(itemOf(-1, net, g_nextRawNode.fetch_add(1), machineTypeMask, boomMask, boomOptionMask,
+                           signalName, tag)),
+      m_controlVariables(),
+      m_lock("CustomIO"),
+      m_heartbeatWatch(),
+      m_heartbeat(),
+      m_receiveTimeoutMs(OSH_INFINITE),
+      m_node(getUnitNo()),
+      m_net(net),
+      m_raw(true),
+      m_alivePrinted(false)
+{
+    begin(kRawMissingNetLine);
+}
+
+void CustomIO::begin(std::int32_t missingNetLine)
+{
+    Net* net = nullptr;
+    if (!Nets::instance()->getNet(m_net, net)) {
+        DebugInfo::reportAssert(kSource, missingNetLine);
+        return;
+    }
+    net->getCustomIOs().add(this);
+    if (!m_raw) {
+        m_heartbeat.length = 1;
+        m_heartbeat.data[0] = kOperational;
+        m_heartbeatWatch.start(true);
+        canSend(m_heartbeat, false);
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "Net%1ld_CustomIoEncoder_process_%1ld", static_cast<long>(m_net),
+                  static_cast<long>(m_node));
+    if (m_raw) {
+        OSH_Mailbox box = nullptr;
+        OSH_createMailbox(&box, static_cast<std::int32_t>(sizeof(DDCanFrame)), kMailboxSize, name);
+        setMailbox(box);
+    } else {
+        CanMailbox box(kMailboxSize, name);
+        setMailbox(box.getHandle());
+    }
+    registerTask(OSH_createTask(name, &Task::taskEntry, m_raw ? kRawPriority : kPriority, kStackSize, this));
+}
+
+void CustomIO::run()
+{
+    if (getMailbox() == nullptr) {
+        return;
+    }
+    if (m_raw) {
+        runRaw();
+    } else {
+        runCanOpen();
+    }
+}
+
+void CustomIO::runCanOpen()
+{
+    CanMail mail;
+    for (;;) {
+        if (CanMailbox::receiveTimeout(getMailbox(), mail, m_receiveTimeoutMs)) {
+            std::lock_guard<ZelMutex> lock(m_lock);
+            handleCanMail(mail);
+        }
+        heartbeatWhenDue();
+    }
+}
+
+void CustomIO::heartbeatWhenDue()
+{
+    if (m_heartbeatWatch.getTime() < kHeartbeatPeriodMs) {
+        return;
+    }
+    canSend(m_heartbeat, false);
+    m_heartbeatWatch.start(true);
+    if (!m_alivePrinted) {
+        m_alivePrinted = true;
+        printText("Alive");
+    }
+}
+
+void CustomIO::runRaw()
+{
+    DDCanFrame frame{};
+    for (;;) {
+        OSH_receiveMail(getMailbox(), &frame);
+        std::lock_guard<ZelMutex> lock(m_lock);
+        handleFrame(frame);
+    }
+}
+
+void CustomIO::handleCanMail(CanMail&) {}
+
+void CustomIO::handleFrame(DDCanFrame&) {}
+
+void CustomIO::onSync() {}
+
+void CustomIO::onNmt(const CanMail&) {}
+
+void CustomIO::update(Observable&) {}
+
+void CustomIO::registerCanId(std::uint16_t functionCode)
+{
+    if (m_raw) {
+        DebugInfo::reportAssert(kSource, kRawRegisterLine);
+        return;
+    }
+    if (getMailbox() != nullptr) {
+        canRegisterReceiver(getMailbox(), CanMailHeader(m_net, functionCode, false, m_node));
+    }
+}
+
+void CustomIO::addControlVariable(ControlVariable* variable, std::int32_t memoryType)
+{
+    if (variable == nullptr) {
+        return;
+    }
+    m_controlVariables.addTail(variable);
+    variable->addObserver(this);
+    DataBaseTable::instance()->addItem(variable->makeItem(memoryType));
+}
+
+bool CustomIO::getControlVariables(ZelList<ControlVariable*>& list) const
+{
+    list = m_controlVariables;
+    return !list.isEmpty();
+}

@@ -1,0 +1,107 @@
+#include "HelvikBase/ExcludeModules.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+
+#include "Hw/file_shell.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+
+namespace {
+
+constexpr int kReadMode = 1;
+const char kSeparators[] = " \t\r\n";
+
+// The next word of the line from the position on; false when none is left.
+bool nextWord(const ZelString& line, long& position, ZelString& word)
+{
+    const char* text = line.c_str();
+    const long length = line.getLength();
+    while (position < length && std::strchr(kSeparators, text[position]) != nullptr) {
+        ++position;
+    }
+    if (position >= length) {
+        return false;
+    }
+    const long start = position;
+    while (position < length && std::strchr(kSeparators, text[position]) == nullptr) {
+        ++position;
+    }
+    word = line.mid(start, position - start);
+    return true;
+}
+
+bool isDecimal(const ZelString& word, std::int32_t& value)
+{
+    const char* text = word.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || number < INT32_MIN || number > INT32_MAX) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+} // namespace
+
+namespace zel {
+
+ExcludeModulesFile::ExcludeModulesFile(IZelFileFactory& factory, const char* fileName, zel::hw::IOsShell* osShell)
+    : m_file(factory.create(ZelFileInfo(FILE_TYPE_DISK, DISK_APPLICATION, ZelString(fileName), FORMAT_STANDARD,
+                                        FSH_isUpperCaseNames(), osShell))),
+      m_isOpen(m_file != nullptr && m_file->open(kReadMode))
+{
+}
+
+ExcludeModulesFile::~ExcludeModulesFile()
+{
+    if (m_isOpen) {
+        m_file->close();
+    }
+}
+
+bool ExcludeModulesFile::readEntry(std::int32_t& net, ZelString& moduleName)
+{
+    if (!m_isOpen) {
+        return false;
+    }
+    ZelString line;
+    while (m_file->readLine(line, false)) {
+        long position = 0;
+        ZelString first;
+        ZelString second;
+        std::int32_t number = 0;
+        if (!nextWord(line, position, first) || !isDecimal(first, number) || !nextWord(line, position, second)) {
+            continue;
+        }
+        net = number;
+        moduleName = second;
+        return true;
+    }
+    return false;
+}
+
+ExcludeModules::ExcludeModules(IZelFileFactory& factory, const char* fileName, const zel::IModuleInfo& moduleInfo,
+                               ISimulatorUnits& configuration, zel::hw::IOsShell* osShell)
+    : m_file(factory, fileName, osShell), m_moduleInfo(moduleInfo), m_configuration(configuration)
+{
+}
+
+ExcludeModules::~ExcludeModules() = default;
+
+void ExcludeModules::apply()
+{
+    std::int32_t net = 0;
+    ZelString name;
+    while (m_file.readEntry(net, name)) {
+        const std::int32_t moduleNumber = m_moduleInfo.getModuleNumberBySecondName(name);
+        if (moduleNumber != -1) {
+            m_configuration.setModulePresent(moduleNumber, net - 1, false);
+        }
+    }
+}
+
+} // namespace zel

@@ -1,0 +1,169 @@
+#include "HelvikBase/IoType.h"
+
+#include <initializer_list>
+
+#include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+const char kSource[] = "HelvikBase/Source/SimulatedItem";
+
+bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
+{
+    for (std::int32_t v : values) {
+        if (v == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
+{
+    return value >= low && value <= high;
+}
+
+// False after the assertion for CustomIo and beyond 0..64.
+bool isValueType(std::int32_t ioType, std::int32_t line)
+{
+    if (ioType == CustomIo || !inRange(ioType, 0, VoMmiIoEncoder)) {
+        DebugInfo::reportAssertValue(kSource, line, ioType);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::int32_t maxValueOf(std::int32_t ioType)
+{
+    if (!isValueType(ioType, __LINE__)) {
+        return 0;
+    }
+    if (ioType == 0) {
+        return 35999;
+    }
+    if (isIn(ioType, {1, 5, 7, 8, 13, 30, 31, 37, 63, 64})) {
+        return 65535;
+    }
+    if (ioType == 2) {
+        return 1000;
+    }
+    if (isIn(ioType, {3, 11, 23, 34, 38}) || inRange(ioType, 43, 49)) {
+        return 1023;
+    }
+    if (ioType == 9) {
+        return 20000;
+    }
+    if (isIn(ioType, {10, 20, 22, 39})) {
+        return 100;
+    }
+    if (isIn(ioType, {12, 28, 59, 60})) {
+        return 4095;
+    }
+    if (isIn(ioType, {18, 19, 21, 32, 33, 61, 62}) || inRange(ioType, 52, 55)) {
+        return 2047;
+    }
+    if (isIn(ioType, {24, 42})) {
+        return 255;
+    }
+    return 1;
+}
+
+std::int32_t minValueOf(std::int32_t ioType)
+{
+    if (!isValueType(ioType, __LINE__)) {
+        return 0;
+    }
+    if (isIn(ioType, {1, 8, 13, 37})) {
+        return -65536;
+    }
+    if (isIn(ioType, {18, 19, 32, 33})) {
+        return -2047;
+    }
+    if (ioType == 20) {
+        return -100;
+    }
+    if (inRange(ioType, 47, 49)) {
+        return -1023;
+    }
+    return 0;
+}
+
+std::int32_t centreValueOf(std::int32_t ioType)
+{
+    if (!isValueType(ioType, __LINE__)) {
+        return 0;
+    }
+    return isIn(ioType, {23, 38}) ? 511 : 0;
+}
+
+std::int32_t valueTypeOf(std::int32_t ioType)
+{
+    if (!isValueType(ioType, __LINE__)) {
+        return -1;
+    }
+    return isIn(ioType, {4, 6, 14, 15, 16, 17, 26, 27, 29, 35, 36, 40, 41, 50, 51, 56, 57, 58}) ? 2 : 0;
+}
+
+std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
+{
+    std::int32_t base = -1;
+    std::int32_t units = 8;
+    if (inRange(ioType, 0, 2)) {
+        base = 30;
+        units = 4;
+    } else if (inRange(ioType, 3, 10) || isIn(ioType, {23, 24})) {
+        base = 160;
+    } else if (inRange(ioType, 11, 22) || inRange(ioType, 30, 33)) {
+        base = 170;
+    } else if (inRange(ioType, 34, 39)) {
+        base = 190;
+    } else if (inRange(ioType, 40, 49)) {
+        base = 220;
+    } else if (inRange(ioType, 50, 56)) {
+        base = 230;
+    } else if (inRange(ioType, 57, 64)) {
+        base = 240;
+    }
+    if (base < 0 || !inRange(unit, 0, units - 1)) {
+        return -1;
+    }
+    return base + unit;
+}
+
+std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType)
+{
+    struct Row {
+        std::int32_t index;
+        std::initializer_list<std::int32_t> channels;
+    };
+    static const Row kRows[] = {
+        {0, {0, 7, 12, 31, 35, 36, 44, 54}}, {1, {1, 6, 13, 32, 37, 45, 55}}, {2, {2, 9, 33, 38, 46, 56}},
+        {3, {3, 8, 34, 39, 47, 57}},         {4, {4, 11, 40, 48, 58}},        {5, {5, 10, 41, 49, 59}},
+        {6, {50, 60}},                       {7, {51, 61}},                   {8, {52, 62}},
+        {9, {53, 63}},                       {10, {64}},                      {11, {65}},
+        {12, {92}},                          {13, {93}},                      {14, {94}},
+        {15, {95}},                          {16, {96}},
+    };
+    if (inRange(channel, 0, 96)) {
+        for (const Row& row : kRows) {
+            if (isIn(channel, row.channels)) {
+                return row.index;
+            }
+        }
+        return -1;
+    }
+    const bool dect3Analog = isIn(ioType, {VoDecT3AnalogIn, VoDecT3LeverAxis});
+    const bool dect3Digital = isIn(ioType, {VoDecT3DigitalIn, VoDecT3Encoder});
+    if (inRange(channel, 161, 184) && dect3Analog) {
+        return channel - 161;
+    }
+    if (inRange(channel, 185, 207) && dect3Digital) {
+        return channel - 185;
+    }
+    if (inRange(channel, 173, 184) && dect3Digital) {
+        return channel - 150;
+    }
+    return -1;
+}

@@ -1,0 +1,217 @@
+#include "HelvikBase/Outputs.h"
+
+#include <initializer_list>
+
+#include "UnitCheck.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+const char kSource[] = "HelvikBase/Source/Outputs";
+constexpr std::int32_t kInvalidDigitalOutputLine = 146;
+constexpr std::int32_t kNoModuleType = -1;
+constexpr long kDigitalConnectors = 100;
+constexpr long kAnalogConnectors = 50;
+
+bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
+{
+    for (std::int32_t v : values) {
+        if (v == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
+{
+    return value >= low && value <= high;
+}
+
+struct FamilyOf {
+    bool known;
+    UnitFamily family;
+    std::int32_t moduleType;
+};
+
+FamilyOf digitalFamilyOf(std::int32_t ioType)
+{
+    if (ioType == 6) {
+        return {true, UnitFamily::DecT2, kModuleTypeDecT2};
+    }
+    if (isIn(ioType, {15, 17})) {
+        return {true, UnitFamily::IoT2, kModuleTypeIoT2};
+    }
+    if (ioType == 29) {
+        return {true, UnitFamily::IoDccm, kNoModuleType};
+    }
+    if (ioType == 36) {
+        return {true, UnitFamily::DecT3, kModuleTypeDecT3};
+    }
+    if (ioType == 41) {
+        return {true, UnitFamily::PowIo, kModuleTypePowIo};
+    }
+    if (ioType == 51) {
+        return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
+    }
+    if (ioType == 58) {
+        return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
+    }
+    return {false, UnitFamily::Resolver, kNoModuleType};
+}
+
+FamilyOf analogFamilyOf(std::int32_t ioType)
+{
+    if (isIn(ioType, {9, 10})) {
+        return {true, UnitFamily::DecT2, kModuleTypeDecT2};
+    }
+    if (inRange(ioType, 18, 22) || isIn(ioType, {32, 33})) {
+        return {true, UnitFamily::IoT2, kModuleTypeIoT2};
+    }
+    if (ioType == 39) {
+        return {true, UnitFamily::DecT3, kModuleTypeDecT3};
+    }
+    if (inRange(ioType, 42, 49)) {
+        return {true, UnitFamily::PowIo, kModuleTypePowIo};
+    }
+    if (isIn(ioType, {52, 53})) {
+        return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
+    }
+    if (isIn(ioType, {61, 62})) {
+        return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
+    }
+    return {false, UnitFamily::Resolver, kNoModuleType};
+}
+
+bool accepts(const SimulatedItem& item, const FamilyOf& family)
+{
+    if (!family.known || item.getNet() == unitcheck::kResolverNet) {
+        return false;
+    }
+    if (family.family == UnitFamily::IoDccm && item.getNet() != unitcheck::kCentralNet) {
+        return false;
+    }
+    return unitcheck::fits(item, family.family, family.moduleType);
+}
+
+} // namespace
+
+template <class Item>
+void OutputMaps<Item>::add(Item* item)
+{
+    byModule.insert(item->getModuleNumber(), item->getConnectorCode(), item);
+    byValueId.insert(item->getValueIdent().id, item);
+    if (item->hasDiagnostic()) {
+        byDiagnosticId.insert(item->getDiagnosticIdent().id, item);
+    }
+    bySignalNumber.insert(item->getSignalNumber(), item);
+    all.push_back(item);
+}
+
+template <class Item>
+bool OutputMaps<Item>::findByDbId(std::int32_t id, Item*& item) const
+{
+    return byValueId.find(id, item) || byDiagnosticId.find(id, item);
+}
+
+template <class Item>
+bool OutputMaps<Item>::collect(const ZelString* moduleText, ZelList<Item*>& list) const
+{
+    for (long i = 0; i < byValueId.getCount(); ++i) {
+        Item* item = byValueId.getValueAt(i);
+        if (moduleText == nullptr || item->getModuleText() == *moduleText) {
+            list.addTail(item);
+        }
+    }
+    return !list.isEmpty();
+}
+
+template <class Item>
+bool OutputMaps<Item>::hasModuleText(const ZelString& moduleText) const
+{
+    for (Item* item : all) {
+        if (item->getModuleText() == moduleText) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Outputs::Outputs() : m_digital(kDigitalConnectors), m_analog(kAnalogConnectors) {}
+
+void Outputs::addDigitalOutput(SimulatedDigOutItem* item)
+{
+    if (item == nullptr) {
+        return;
+    }
+    if (item->getIoType() == VoReResolver) {
+        DebugInfo::reportAssertFormatted(kSource, kInvalidDigitalOutputLine, "Invalid digital output type");
+        return;
+    }
+    if (accepts(*item, digitalFamilyOf(item->getIoType()))) {
+        m_digital.add(item);
+    }
+}
+
+void Outputs::addAnalogOutput(SimulatedAoutItem* item)
+{
+    if (item != nullptr && accepts(*item, analogFamilyOf(item->getIoType()))) {
+        m_analog.add(item);
+    }
+}
+
+bool Outputs::findDigitalOutputAt(std::int32_t moduleNumber, std::int32_t connector,
+                                  SimulatedDigOutItem*& item) const
+{
+    return m_digital.byModule.find(moduleNumber, connector, item);
+}
+
+bool Outputs::findAnalogOutputAt(std::int32_t moduleNumber, std::int32_t connector, SimulatedAoutItem*& item) const
+{
+    return m_analog.byModule.find(moduleNumber, connector, item);
+}
+
+bool Outputs::findDigitalOutputByDbId(std::int32_t id, SimulatedDigOutItem*& item) const
+{
+    return m_digital.findByDbId(id, item);
+}
+
+bool Outputs::findAnalogOutputByDbId(std::int32_t id, SimulatedAoutItem*& item) const
+{
+    return m_analog.findByDbId(id, item);
+}
+
+bool Outputs::findDigitalOutputBySignalNumber(std::int32_t signalNumber, SimulatedDigOutItem*& item) const
+{
+    return m_digital.bySignalNumber.find(signalNumber, item);
+}
+
+bool Outputs::findAnalogOutputBySignalNumber(std::int32_t signalNumber, SimulatedAoutItem*& item) const
+{
+    return m_analog.bySignalNumber.find(signalNumber, item);
+}
+
+bool Outputs::getDigitalOutputsOfModule(const ZelString& moduleText, ZelList<SimulatedDigOutItem*>& list) const
+{
+    return m_digital.collect(&moduleText, list);
+}
+
+bool Outputs::getAnalogOutputsOfModule(const ZelString& moduleText, ZelList<SimulatedAoutItem*>& list) const
+{
+    return m_analog.collect(&moduleText, list);
+}
+
+bool Outputs::getAllDigitalOutputs(ZelList<SimulatedDigOutItem*>& list) const
+{
+    return m_digital.collect(nullptr, list);
+}
+
+bool Outputs::getAllAnalogOutputs(ZelList<SimulatedAoutItem*>& list) const
+{
+    return m_analog.collect(nullptr, list);
+}
+
+bool Outputs::hasOutputsOfModule(const ZelString& moduleText) const
+{
+    return m_digital.hasModuleText(moduleText) || m_analog.hasModuleText(moduleText);
+}

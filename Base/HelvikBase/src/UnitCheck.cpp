@@ -1,0 +1,31 @@
+#include "UnitCheck.h"
+
+#include "ZelBasic/ModuleInfo.h"
+
+namespace unitcheck {
+
+bool isConfigured(const SimulatedItem& item, UnitFamily family)
+{
+    ISimulatorUnits& units = SimulatorUnits::get();
+    ZelList<HwUnitNo> list;
+    const std::int32_t net = item.getNet();
+    if (net == kCentralNet) {
+        units.getCentralUnits(family, list);
+    } else if (isBoomNet(net)) {
+        if (SimulatorUnits::isBoomActive(net - 1)) {
+            units.getBoomUnits(family, net - 1, list);
+        }
+    } else if (net == kResolverNet && family == UnitFamily::Resolver) {
+        units.getResolverNetUnits(list);
+    }
+    ZelList<HwUnitNo>::Position position = nullptr;
+    return list.find(item.getUnitNo(), position);
+}
+
+bool fits(const SimulatedItem& item, UnitFamily family, std::int32_t expectedModuleType)
+{
+    return isConfigured(item, family) &&
+           getModuleInfo()->getModuleTypeOf(item.getModuleNumber()) == expectedModuleType;
+}
+
+} // namespace unitcheck

@@ -1,0 +1,222 @@
+// Test helpers of the simulator core: the OS shell, a recorder of failed
+// checks, disk folders in a temporary folder, the simulator's module
+// information and a system configuration that answers what the core asks.
+#ifndef HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
+#define HELVIKBASE_TESTS_HELVIKTESTSUPPORT_H
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "HelvikBase/SimulatorUnits.h"
+#include "Hw/OsShell.h"
+#include "Hw/os_shell.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/AssertSenderBase.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace helviktest {
+
+inline void ensureShell()
+{
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        OSH_init("HelvikTests", false);
+    }
+}
+
+struct Shell {
+    Shell() { ensureShell(); }
+};
+
+// The failed checks reported on any thread while it lives, as
+// "source@line" texts.
+class Checks : public AssertSenderBase {
+public:
+    Checks() { DebugInfo::setAssertSender(this); }
+    ~Checks() override { DebugInfo::setAssertSender(nullptr); }
+    Checks(const Checks&) = delete;
+    Checks& operator=(const Checks&) = delete;
+
+    void send(const char* file, std::int32_t line) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.push_back(std::string(file) + "@" + std::to_string(line));
+    }
+    bool contains(const std::string& part) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::string& text : m_texts) {
+            if (text.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::size_t count() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_texts.size();
+    }
+    std::vector<std::string> texts() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_texts;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.clear();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_texts;
+};
+
+// Disks 1 to 4 in a fresh temporary folder, removed at the end.
+class TestDisks : public zel::hw::OsShell {
+public:
+    TestDisks()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "helviktestXXXXXX").string();
+        if (::mkdtemp(&pattern[0]) == nullptr) {
+            throw std::runtime_error("no temporary folder");
+        }
+        m_base = pattern;
+        const char* folders[] = {"", "App", "App/Slot1", "App/Slot2", "App/DataDisk"};
+        for (int disk = 1; disk <= 4; ++disk) {
+            std::filesystem::create_directories(m_base + "/" + folders[disk]);
+            m_roots[disk] = m_base + "\\" + folders[disk] + "\\";
+            for (char& c : m_roots[disk]) {
+                if (c == '/') {
+                    c = '\\';
+                }
+            }
+            m_native[disk] = m_base + "/" + folders[disk];
+        }
+    }
+    ~TestDisks() override
+    {
+        std::error_code ignored;
+        for (auto& entry : std::filesystem::recursive_directory_iterator(m_base, ignored)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        }
+        std::filesystem::remove_all(m_base, ignored);
+    }
+    TestDisks(const TestDisks&) = delete;
+    TestDisks& operator=(const TestDisks&) = delete;
+
+    const char* OSH_getDiskPath(int disk) override
+    {
+        return disk >= 1 && disk <= 4 ? m_roots[disk].c_str() : "";
+    }
+
+    std::string native(int disk, const std::string& name) const { return m_native[disk] + "/" + name; }
+    std::string folder(int disk) const { return m_native[disk]; }
+    void write(int disk, const std::string& name, const std::string& content) const
+    {
+        std::ofstream out(native(disk, name), std::ios::binary | std::ios::trunc);
+        out << content;
+    }
+    std::string read(int disk, const std::string& name) const
+    {
+        std::ifstream in(native(disk, name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool exists(int disk, const std::string& name) const { return std::filesystem::exists(native(disk, name)); }
+
+private:
+    std::string m_base;
+    std::string m_roots[5];
+    std::string m_native[5];
+};
+
+// The system configuration's answers: active booms, units per family on
+// the central net (boom -1) and on each boom, the resolver net's units;
+// installed while it lives. Marks of absent modules are recorded.
+class TestUnits : public ISimulatorUnits {
+public:
+    TestUnits() { SimulatorUnits::install(this); }
+    ~TestUnits() override { SimulatorUnits::install(nullptr); }
+    TestUnits(const TestUnits&) = delete;
+    TestUnits& operator=(const TestUnits&) = delete;
+
+    void setActiveBooms(std::vector<HwUnitNo> booms) { m_booms = std::move(booms); }
+    void setUnits(UnitFamily family, std::int32_t boom, std::vector<HwUnitNo> units)
+    {
+        m_units[{family, boom}] = std::move(units);
+    }
+    void setResolverNetUnits(std::vector<HwUnitNo> units) { m_resolverNet = std::move(units); }
+
+    std::int32_t getActiveBoomUnits(ZelList<HwUnitNo>& booms) const override { return fill(booms, m_booms); }
+    std::int32_t getCentralUnits(UnitFamily family, ZelList<HwUnitNo>& units) const override
+    {
+        return getBoomUnits(family, -1, units);
+    }
+    std::int32_t getBoomUnits(UnitFamily family, HwUnitNo boom, ZelList<HwUnitNo>& units) const override
+    {
+        const auto found = m_units.find({family, boom});
+        return fill(units, found != m_units.end() ? found->second : std::vector<HwUnitNo>());
+    }
+    std::int32_t getResolverNetUnits(ZelList<HwUnitNo>& units) const override { return fill(units, m_resolverNet); }
+    void setModulePresent(std::int32_t moduleNumber, std::int32_t boom, bool present) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_marks.emplace_back(moduleNumber, boom, present);
+    }
+
+    std::vector<std::tuple<std::int32_t, std::int32_t, bool>> marks() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_marks;
+    }
+
+private:
+    static std::int32_t fill(ZelList<HwUnitNo>& list, const std::vector<HwUnitNo>& values)
+    {
+        list.clear();
+        for (HwUnitNo value : values) {
+            list.addTail(value);
+        }
+        return static_cast<std::int32_t>(values.size());
+    }
+
+    std::vector<HwUnitNo> m_booms;
+    std::map<std::pair<UnitFamily, std::int32_t>, std::vector<HwUnitNo>> m_units;
+    std::vector<HwUnitNo> m_resolverNet;
+    mutable std::mutex m_mutex;
+    std::vector<std::tuple<std::int32_t, std::int32_t, bool>> m_marks;
+};
+
+// Waits until the condition holds, at most the time; for work that other
+// threads do (never for time-driven logic).
+inline bool eventually(const std::function<bool()>& condition, int milliseconds = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+} // namespace helviktest
+
+#endif

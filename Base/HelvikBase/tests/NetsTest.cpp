@@ -1,0 +1,183 @@
+// Entering the rig's signal table: selection by machine type, boom and boom
+// options, single placement on nets 0 and 5 against replication onto the
+// nets of the active booms.
+#include "HelvikBase/Nets.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "HelvikBase/SimConf.h"
+#include "HelvikModuleInfoFixture.h"
+#include "HelvikTestSupport.h"
+
+namespace {
+
+enum class Kind { AnalogIn, DigitalIn, AnalogOut, DigitalOut };
+
+class NetsTest : public ::testing::Test {
+protected:
+    NetsTest()
+    {
+        units.setActiveBooms({0, 1, 3});
+        for (std::int32_t boom : {-1, 0, 1, 3}) {
+            units.setUnits(UnitFamily::IoT2, boom, {0});
+        }
+        units.setResolverNetUnits({0});
+        for (std::int32_t slot : {0, 1, 2, 4, 5}) {
+            Nets::instance()->setNet(slot, new Net(static_cast<std::uint16_t>(slot)));
+        }
+        SimConf& conf = *SimConf::instance();
+        conf.setMachineType(BitMask128(0, 0x6));
+        conf.setBoomOptions(BitMask128(0, 0x1), 0);
+        conf.setBoomOptions(BitMask128(0, 0x2), 1);
+        conf.setBoomOptions(BitMask128(0, 0x8), 3);
+    }
+
+    // The slots whose table holds an item of the kind with the signal.
+    static std::set<std::int32_t> slotsWith(Kind kind, std::int32_t signal)
+    {
+        std::set<std::int32_t> slots;
+        for (std::int32_t slot = 0; slot < Nets::kSlots; ++slot) {
+            Net* net = nullptr;
+            if (!Nets::instance()->getNet(slot, net)) {
+                continue;
+            }
+            bool found = false;
+            if (kind == Kind::AnalogIn) {
+                ZelList<SimulatedAinItem*> list;
+                net->getInputs().getAllAnalogInputs(list);
+                for (auto* item : list) {
+                    found = found || (item->getSignalNumber() == signal && item->getNet() == slot);
+                }
+            } else if (kind == Kind::DigitalIn) {
+                ZelList<SimulatedDiginItem*> list;
+                net->getInputs().getAllDigitalInputs(list);
+                for (auto* item : list) {
+                    found = found || (item->getSignalNumber() == signal && item->getNet() == slot);
+                }
+            } else if (kind == Kind::AnalogOut) {
+                ZelList<SimulatedAoutItem*> list;
+                net->getOutputs().getAllAnalogOutputs(list);
+                for (auto* item : list) {
+                    found = found || (item->getSignalNumber() == signal && item->getNet() == slot);
+                }
+            } else {
+                ZelList<SimulatedDigOutItem*> list;
+                net->getOutputs().getAllDigitalOutputs(list);
+                for (auto* item : list) {
+                    found = found || (item->getSignalNumber() == signal && item->getNet() == slot);
+                }
+            }
+            if (found) {
+                slots.insert(slot);
+            }
+        }
+        return slots;
+    }
+
+    helviktest::Shell shell;
+    helviktest::SimulatorModuleInfo moduleInfo;
+    helviktest::TestUnits units;
+};
+
+TEST_F(NetsTest, SignalsArePlacedByMachineBoomAndOptions)
+{
+    const BitMask128 boom1(0, static_cast<std::uint64_t>(1) << 1);
+    const BitMask128 booms01(0, 0x3);
+    struct Case {
+        const char* what;
+        std::int32_t net;
+        BitMask128 machine;
+        BitMask128 booms;
+        BitMask128 options;
+        std::set<std::int32_t> slots;
+    };
+    const Case cases[] = {
+        {"another machine", 0, BitMask128(0, 0x8), BitMask128::ALL, BitMask128::ALL, {}},
+        {"central, every option", 0, BitMask128(0, 0x2), BitMask128::ALL, BitMask128::ALL, {0}},
+        {"central, boom 0's option", 0, BitMask128::ALL, BitMask128::ALL, BitMask128(0, 0x1), {0}},
+        {"central, boom 1's option", 0, BitMask128::ALL, BitMask128::ALL, BitMask128(0, 0x2), {2}},
+        {"one boom", 1, BitMask128::ALL, boom1, BitMask128::ALL, {2}},
+        {"two booms", 1, BitMask128::ALL, booms01, BitMask128::ALL, {1, 2}},
+        {"all booms", 3, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, {1, 2, 4}},
+        {"all booms, boom 3's option", 1, BitMask128::ALL, BitMask128::ALL, BitMask128(0, 0x8), {4}},
+        {"no boom's option", 1, BitMask128::ALL, BitMask128::ALL, BitMask128(0, 0x10), {}},
+    };
+    struct Operation {
+        Kind kind;
+        std::int32_t ioType;
+        void (Nets::*add)(const ItemDescriptor&);
+    };
+    const Operation operations[] = {
+        {Kind::AnalogIn, VoIoT2AnalogIn10Bit, &Nets::addAnalogInput},
+        {Kind::DigitalIn, VoIoT2DigitalIn, &Nets::addDigitalInput},
+        {Kind::AnalogOut, VoIoT2PWMDouble, &Nets::addAnalogOutput},
+        {Kind::DigitalOut, VoIoT2DigitalOut, &Nets::addDigitalOutput},
+    };
+    std::int32_t signal = 1000;
+    for (const Operation& operation : operations) {
+        for (const Case& c : cases) {
+            ItemDescriptor d;
+            d.ioType = operation.ioType;
+            d.signalNumber = ++signal;
+            d.net = c.net;
+            d.unit = 0;
+            d.channelCode = 12;
+            d.machineTypeMask = c.machine;
+            d.boomMask = c.booms;
+            d.boomOptionMask = c.options;
+            (Nets::instance()->*operation.add)(d);
+            EXPECT_EQ(c.slots, slotsWith(operation.kind, signal)) << c.what << ", IoType " << operation.ioType;
+        }
+    }
+}
+
+TEST_F(NetsTest, TheResolverNetTakesItsOwnSignals)
+{
+    ItemDescriptor d;
+    d.ioType = VoReAnalogIn;
+    d.signalNumber = 77;
+    d.net = 5;
+    d.unit = 0;
+    d.channelCode = 2;
+    Nets::instance()->addAnalogInput(d);
+    EXPECT_EQ(std::set<std::int32_t>{5}, slotsWith(Kind::AnalogIn, 77));
+}
+
+TEST_F(NetsTest, SlotsAreCheckedAndMissingNetsCreateNothing)
+{
+    helviktest::Checks checks;
+    Net* net = nullptr;
+    EXPECT_FALSE(Nets::instance()->getNet(9, net));
+    EXPECT_FALSE(Nets::instance()->getNet(-1, net));
+    EXPECT_FALSE(Nets::instance()->setNet(9, new Net(0)));
+    EXPECT_EQ(3u, checks.count());
+    EXPECT_FALSE(Nets::instance()->getNet(3, net));
+    EXPECT_EQ(3u, checks.count());
+
+    units.setActiveBooms({0, 2});
+    ItemDescriptor d;
+    d.ioType = VoIoT2DigitalIn;
+    d.signalNumber = 88;
+    d.net = 1;
+    Nets::instance()->addDigitalInput(d);
+    EXPECT_TRUE(checks.contains("Nets(3)"));
+    EXPECT_EQ(std::set<std::int32_t>{1}, slotsWith(Kind::DigitalIn, 88));
+}
+
+TEST_F(NetsTest, ModuleNamesGoToTheCentralBoomAndResolverNets)
+{
+    Nets::instance()->addModuleName(ZelString("D510"));
+    for (std::int32_t slot : {0, 1, 2, 4, 5}) {
+        Net* net = nullptr;
+        ASSERT_TRUE(Nets::instance()->getNet(slot, net));
+        ASSERT_EQ(1, net->getInputs().getModuleNames().count()) << slot;
+        EXPECT_STREQ("D510", net->getInputs().getModuleNames().begin()->c_str());
+    }
+    ZelList<ZelString> names = Nets::instance()->getModuleNames();
+    EXPECT_EQ(1, names.count());
+}
+
+} // namespace

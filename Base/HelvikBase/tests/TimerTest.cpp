@@ -1,0 +1,145 @@
+// The Timer process over a timer scheduler on a manual clock: the test
+// steps the scheduler, the Timer's own thread calls the listeners.
+#include "HelvikBase/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "HelvikTestSupport.h"
+#include "Hw/OsShell.h"
+#include "ZelBasic/ModuleInfo.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/timer/MailServerTimerMailSender.h"
+#include "ZelGeneral/timer/TimerScheduler.h"
+#include "ZelGeneral/timer/ZelTimerFactory.h"
+
+namespace {
+
+class ManualClock : public zel::hw::OsShell {
+public:
+    std::uint32_t OSH_getTickCount() override { return m_now.load(); }
+    void advance(std::uint32_t milliseconds) { m_now.fetch_add(milliseconds); }
+
+private:
+    std::atomic<std::uint32_t> m_now{5000};
+};
+
+class RecordingListener : public TimerListener {
+public:
+    void onTimer(std::int32_t timerId) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ids.push_back(timerId);
+    }
+    std::vector<std::int32_t> ids()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_ids;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::int32_t> m_ids;
+};
+
+// The simulator's start-up enters its processes in the process map.
+struct TimerProcessEntry {
+    TimerProcessEntry()
+    {
+        helviktest::ensureShell();
+        ProcessMap* map = ProcessMap::instance();
+        if (!map->isKnownProcess(Timer::kProcessId, 0)) {
+            map->add(ProcessMapEntry(Timer::kProcessId, getModuleInfo()->getModuleType(), "TimerProcess"));
+        }
+    }
+};
+
+class TimerTest : public ::testing::Test {
+protected:
+    TimerTest() { timer.resume(); }
+
+    // Applies the pending requests, then moves the clock on and expires.
+    void elapse(std::uint32_t milliseconds)
+    {
+        for (int i = 0; i < 10; ++i) {
+            scheduler.step(0);
+        }
+        clock.advance(milliseconds);
+        scheduler.step(0);
+    }
+
+    TimerProcessEntry entry;
+    ManualClock clock;
+    zel::thread::MailServerTimerMailSender sender;
+    zel::thread::TimerScheduler scheduler{clock, sender};
+    zel::thread::ZelTimerFactory factory{scheduler};
+    Timer& timer = *new Timer(factory);  // processes live to the end of the program
+    RecordingListener listener;
+};
+
+TEST_F(TimerTest, EachExpiryCallsTheListenerWithItsTimer)
+{
+    timer.addTimer(&listener, 100, true, 5);
+    timer.addTimer(&listener, 250, false, 6);
+    elapse(1000);
+    EXPECT_TRUE(listener.ids().empty());  // added, not started
+
+    timer.start(5);
+    timer.start(6);
+    elapse(100);
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 1; }));
+    elapse(150);
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 3; }));
+    EXPECT_EQ((std::vector<std::int32_t>{5, 5, 6}), listener.ids());
+    elapse(100);
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 4; }));
+    EXPECT_EQ((std::vector<std::int32_t>{5, 5, 6, 5}), listener.ids());
+    elapse(1000);
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 5; }));
+    EXPECT_EQ(5, listener.ids().back());
+}
+
+TEST_F(TimerTest, ASingleTimerRunsOncePerStart)
+{
+    timer.addTimer(&listener, 300, false, 7);
+    timer.start(7);
+    elapse(300);
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 1; }));
+    elapse(1000);
+    timer.setPeriod(7, 50);
+    timer.start(7);
+    elapse(50);
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 2; }));
+    elapse(1000);
+    EXPECT_EQ(2u, listener.ids().size());
+}
+
+TEST_F(TimerTest, UnknownTimersAndBadPeriods)
+{
+    helviktest::Checks checks;
+    timer.start(99);
+    timer.setPeriod(99, 100);
+    EXPECT_EQ(0u, checks.count());
+    timer.addTimer(&listener, 100, false, 8);
+    timer.setPeriod(8, 0);
+    EXPECT_EQ(1u, checks.count());
+    timer.start(8);
+    elapse(100);
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() == 1; }));
+}
+
+TEST(TimerListenerTest, TimersAreNumberedFromOne)
+{
+    helviktest::ensureShell();
+    RecordingListener listener;
+    EXPECT_EQ(1, TimerListener::createTimer(&listener, 3600000, false));
+    EXPECT_EQ(2, TimerListener::createTimer(&listener, 3600000, true));
+    TimerListener::setTimerPeriod(2, 7200000);
+    TimerListener::startTimer(2);
+    EXPECT_TRUE(listener.ids().empty());
+}
+
+} // namespace
