@@ -1,4 +1,4 @@
-# kalder_gtest_suites(<target> [ONE_PER_CASE <suite>...])
+# kalder_gtest_suites(<target> [ALL_PER_CASE] [ONE_PER_CASE <suite>...])
 #
 # Registers the test program's cases with CTest one test suite a process:
 # after each build the program lists its cases, and every suite becomes one
@@ -6,11 +6,15 @@
 # of the large sanitizer programs costs about a second, which a process per
 # case paid over a thousand times. The suites named after ONE_PER_CASE keep a
 # process per case: their cases test process-wide state from a fresh start
-# (first-use singletons, the OS shell's fixed task table).
+# (first-use singletons, the OS shell's fixed task table); ALL_PER_CASE
+# gives every case its own process.
 function(kalder_gtest_suites target)
-  cmake_parse_arguments(ARG "" "" "ONE_PER_CASE" ${ARGN})
+  cmake_parse_arguments(ARG "ALL_PER_CASE" "" "ONE_PER_CASE" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   string(REPLACE ";" "," per_case "${ARG_ONE_PER_CASE}")
+  if(ARG_ALL_PER_CASE)
+    set(per_case "*")
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}
       -DPROGRAM=$<TARGET_FILE:${target}>
