@@ -13,6 +13,8 @@ namespace trevo {
 namespace {
 
 constexpr std::chrono::milliseconds kConnectLockLimit {5000};
+// Tables unlinked under a connect that opened them, before it gives up.
+constexpr int kTableAttempts = 3;
 
 bool validNetName(const char* name)
 {
@@ -36,25 +38,38 @@ TrevoHandle Bus::connect(const char* netName)
         return TREVO_FAILURE;
     }
     std::lock_guard<std::mutex> session(m_sessionMutex);
-    if (!m_table) {
-        m_names = ObjectNames::fromEnvironment();
-        m_table = NetTable::open(m_names);
+    TrevoHandle handle = TREVO_FAILURE;
+    for (int attempt = 0; attempt < kTableAttempts; ++attempt) {
         if (!m_table) {
-            return TREVO_FAILURE;
+            m_names = ObjectNames::fromEnvironment();
+            m_table = NetTable::open(m_names);
+            if (!m_table) {
+                break;
+            }
         }
-    }
-    TrevoHandle handle = connectLocked(netName);
-    std::lock_guard<std::mutex> table(m_tableMutex);
-    if (m_connections.empty()) {
-        m_table.reset();
+        bool unlinked = false;
+        handle = connectLocked(netName, unlinked);
+        std::lock_guard<std::mutex> table(m_tableMutex);
+        if (m_connections.empty()) {
+            m_table.reset();
+        }
+        if (!unlinked) {
+            break;
+        }
     }
     return handle;
 }
 
-TrevoHandle Bus::connectLocked(const char* netName)
+TrevoHandle Bus::connectLocked(const char* netName, bool& unlinked)
 {
     RobustLock connectLock(m_table->connectMutex(), kConnectLockLimit);
     if (!connectLock.held()) {
+        return TREVO_FAILURE;
+    }
+    // The last disconnect of another process may have unlinked the table
+    // between its opening and this lock: the bus goes on in a new one.
+    if (!m_table->isNamed(m_names)) {
+        unlinked = true;
         return TREVO_FAILURE;
     }
     recoverStaleNets();
@@ -74,6 +89,7 @@ TrevoHandle Bus::connectLocked(const char* netName)
         if (fresh) {
             m_table->freeSlot(slot);
             NetBlock::unlink(m_names, slot);
+            m_table->unlinkIfUnused(m_names);
         }
         return TREVO_FAILURE;
     };
@@ -197,6 +213,7 @@ std::int32_t Bus::disconnect(TrevoHandle handle)
             if (removed && clients == 0 && connectLock.held() && block.isBlockOf(m_names, connection->slot())) {
                 m_table->freeSlot(connection->slot());
                 NetBlock::unlink(m_names, connection->slot());
+                m_table->unlinkIfUnused(m_names);
             }
             releaseTimerSemaphore(m_names);
         }

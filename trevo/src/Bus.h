@@ -1,5 +1,10 @@
 // The bus as this process sees it: its connections and, while it has any,
 // the net-name table of its namespace.
+//
+// Shared objects outlive their processes until they are unlinked: the last
+// disconnect from a net unlinks its frame block, and the net table goes with
+// the last net in use. Nets of processes that ended without disconnecting
+// are freed (and their blocks unlinked) by the next connect.
 #pragma once
 
 #include "Connection.h"
@@ -25,7 +30,9 @@ public:
 
 private:
     Bus() = default;
-    TrevoHandle connectLocked(const char* netName);
+    // Sets unlinked when the table this process opened is no longer the
+    // namespace's.
+    TrevoHandle connectLocked(const char* netName, bool& unlinked);
     // Frees the nets whose connections all belong to ended processes, and
     // the slots whose block is missing or was never finished; a block that
     // cannot be opened for another reason is left alone.

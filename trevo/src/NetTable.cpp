@@ -83,4 +83,21 @@ void NetTable::freeSlot(int slot)
     m_layout->names[slot][0] = '\0';
 }
 
+bool NetTable::isNamed(const ObjectNames& names) const
+{
+    return m_memory->isNamed(names.netTable());
+}
+
+void NetTable::unlinkIfUnused(const ObjectNames& names)
+{
+    for (int slot = 0; slot < TREVO_MAX_NETS; ++slot) {
+        if (slotInUse(slot)) {
+            return;
+        }
+    }
+    if (isNamed(names)) {
+        SharedMemory::unlink(names.netTable());
+    }
+}
+
 }  // namespace trevo

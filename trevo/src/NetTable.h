@@ -43,6 +43,14 @@ public:
     int claimFreeSlot(const char* name);
     bool slotInUse(int slot) const;
     void freeSlot(int slot);
+    // True while the namespace's table name still stands for this table: a
+    // table that was unlinked after this process opened it is no longer the
+    // bus's.
+    bool isNamed(const ObjectNames& names) const;
+    // Unlinks the table when no net is left in use and it is still the
+    // namespace's: the processes that map it keep it until they let it go,
+    // the next connect makes a new one.
+    void unlinkIfUnused(const ObjectNames& names);
 
 private:
     NetTable(std::unique_ptr<SharedMemory> memory);

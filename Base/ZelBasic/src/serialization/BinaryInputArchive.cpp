@@ -263,38 +263,63 @@ void BinaryInputArchive::load_binary(void* t, std::size_t size) { readBytes(t, s
 void BinaryInputArchive::load_object(void* t, const boost::archive::detail::basic_iserializer& bis)
 {
     const std::size_t index = noteClass(bis);
-    if (!m_pointerFrames.empty()) {
-        // The first load of the class just named for a pointer is that of its
-        // new object, constructed but not read yet: the moment to refuse a
-        // class outside the hierarchy asked for, before it costs anything.
-        PointerFrame& frame = m_pointerFrames.back();
-        if (!frame.baseChecked && frame.classId >= 0 && static_cast<std::size_t>(frame.classId) < m_classes.size()
-            && m_classes[static_cast<std::size_t>(frame.classId)] == &bis) {
-            frame.baseChecked = true;
-            const boost::serialization::extended_type_info* base = nullptr;
-            if (frame.declared != nullptr) {
-                base = &frame.declared->get_basic_serializer().get_eti();
-            } else if (m_pointerFrames.size() == 1) {
-                base = m_pointerBase;
-            }
-            if (base != nullptr && boost::serialization::void_upcast(bis.get_eti(), *base, t) == nullptr) {
-                throwArchiveError(archive_exception::unregistered_cast, bis.get_debug_info());
-            }
+    checkPointerClass(t, bis);
+    m_pending = PendingObject{true, index, false};
+    const std::size_t first = m_objects.size();
+    basic_iarchive::load_object(t, bis);
+    finishObjects(first);
+}
+
+void BinaryInputArchive::checkPointerClass(void* object, const boost::archive::detail::basic_iserializer& bis)
+{
+    if (m_pointerFrames.empty()) {
+        return;
+    }
+    // The first load of the class just named for a pointer is that of its
+    // new object, constructed but not read yet: the moment to refuse a class
+    // outside the hierarchy asked for, before it costs anything.
+    PointerFrame& frame = m_pointerFrames.back();
+    if (frame.baseChecked || frame.classId < 0 || static_cast<std::size_t>(frame.classId) >= m_classes.size()
+        || m_classes[static_cast<std::size_t>(frame.classId)] != &bis) {
+        return;
+    }
+    frame.baseChecked = true;
+    const boost::serialization::extended_type_info* bases[] = {
+        frame.declared != nullptr ? &frame.declared->get_basic_serializer().get_eti() : nullptr,
+        frame.declaredClass,
+        m_pointerFrames.size() == 1 ? m_pointerBase : nullptr,
+    };
+    for (const boost::serialization::extended_type_info* base : bases) {
+        if (base != nullptr && boost::serialization::void_upcast(bis.get_eti(), *base, object) == nullptr) {
+            throwArchiveError(archive_exception::unregistered_cast, bis.get_debug_info());
         }
     }
-    m_pending = PendingObject{true, index, false};
-    basic_iarchive::load_object(t, bis);
+}
+
+void BinaryInputArchive::finishObjects(std::size_t first)
+{
+    for (std::size_t i = first; i < m_objects.size(); ++i) {
+        m_objects[i].loading = false;
+    }
+}
+
+void BinaryInputArchive::declarePointerClass(const boost::serialization::extended_type_info& eti)
+{
+    m_nextPointerClass = &eti;
 }
 
 const boost::archive::detail::basic_pointer_iserializer* BinaryInputArchive::load_pointer(
     void*& t, const boost::archive::detail::basic_pointer_iserializer* bpis, PointerSerializerFinder finder)
 {
-    m_pointerFrames.push_back(PointerFrame{bpis, finder, -1, -1, false});
+    m_pointerFrames.push_back(PointerFrame{bpis, m_nextPointerClass, finder, -1, -1, false});
+    m_nextPointerClass = nullptr;
+    const std::size_t first = m_objects.size();
     t = nullptr;
     try {
         const boost::archive::detail::basic_pointer_iserializer* loaded =
             basic_iarchive::load_pointer(t, bpis, finder);
         m_pointerFrames.pop_back();
+        finishObjects(first);
         return loaded;
     } catch (...) {
         // Boost has handed the new object to nobody yet: a pointer that
@@ -360,9 +385,14 @@ void BinaryInputArchive::vload(boost::archive::object_id_type& t)
             || earlier.createdForPointer != pending.forPointer) {
             throwInputError("object id names no earlier object of its class");
         }
+        // An object cannot hold or be itself before it is whole: nobody
+        // would own it, or it would own itself.
+        if (earlier.loading) {
+            throwInputError("object id names an object still being loaded");
+        }
     } else {
         // Boost takes any later id for the next object.
-        m_objects.push_back(TrackedObject{pending.classIndex, pending.forPointer, false});
+        m_objects.push_back(TrackedObject{pending.classIndex, pending.forPointer, false, true});
         if (pending.forPointer && !m_pointerFrames.empty()) {
             m_pointerFrames.back().objectId = static_cast<std::int64_t>(m_objects.size() - 1);
         }

@@ -183,15 +183,77 @@ TEST(BinaryInputArchiveErrors, BadClassInformationOfPointers)
     }
 }
 
-TEST(BinaryInputArchiveErrors, ObjectOfAnotherHierarchyIsRefusedAndFreedWithCreatedPointers)
+TEST(BinaryInputArchiveErrors, ObjectOfAnotherHierarchyIsRefusedBeforeItsDataAndFreed)
 {
+    // A pointer to the abstract Shape whose input names the exported
+    // Unrelated: refused once constructed, with nothing left behind, also
+    // when the caller does not ask the archive to free what it created.
     const std::string data = classEntry(0, "test.Unrelated") + bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0});
-    std::istringstream stream(data);
-    zel::serialization::BinaryInputArchive ar(stream, archivetest::kNoHeader);
-    IInputArchive& iar = ar;
-    Shape* p = nullptr;
-    EXPECT_THROW(iar >> p, archive_exception);
-    iar.delete_created_pointers();
+    for (const bool freeCreated : {false, true}) {
+        archivetest::Unrelated::live = 0;
+        std::istringstream stream(data);
+        zel::serialization::BinaryInputArchive ar(stream, archivetest::kNoHeader);
+        IInputArchive& iar = ar;
+        Shape* p = nullptr;
+        try {
+            iar >> p;
+            ADD_FAILURE() << "accepted";
+        } catch (const archive_exception& e) {
+            EXPECT_EQ(archive_exception::unregistered_cast, e.code);
+        }
+        EXPECT_EQ(nullptr, p);
+        if (freeCreated) {
+            iar.delete_created_pointers();
+        }
+        EXPECT_EQ(0, archivetest::Unrelated::live) << freeCreated;
+    }
+}
+
+TEST(BinaryInputArchiveErrors, ObjectThatWouldHoldItselfIsAnInputError)
+{
+    // A node whose next node is itself: the back reference names the object
+    // whose load has not finished. Whole, and cut after the back reference.
+    std::string data;
+    {
+        archivetest::Node node;
+        node.value = 5;
+        node.next = &node;
+        const archivetest::Node* p = &node;
+        data = write([&](IOutputArchive& ar) { ar << p; });
+        node.next = nullptr;
+    }
+    const std::string cases[] = {data, data.substr(0, data.size() - 1)};
+    for (const std::string& input : cases) {
+        archivetest::Node::live = 0;
+        const archive_exception e = readFailure(input, [](IInputArchive& ar) {
+            archivetest::Node* p = nullptr;
+            ar >> p;
+            delete p;
+        });
+        EXPECT_EQ(archive_exception::input_stream_error, e.code) << input.size();
+        EXPECT_EQ(0, archivetest::Node::live) << input.size();
+    }
+
+    // A chain of distinct nodes, and one node shared by two pointers after
+    // its load, still load.
+    archivetest::Node first;
+    first.value = 1;
+    first.next = new archivetest::Node;
+    first.next->value = 2;
+    const archivetest::Node* chain = &first;
+    const archivetest::Node* again = first.next;
+    const std::string chainData = write([&](IOutputArchive& ar) { ar << chain << again; });
+    read(chainData, [](IInputArchive& ar) {
+        archivetest::Node* head = nullptr;
+        archivetest::Node* shared = nullptr;
+        ar >> head >> shared;
+        ASSERT_NE(nullptr, head);
+        ASSERT_NE(nullptr, head->next);
+        EXPECT_EQ(2, head->next->value);
+        EXPECT_EQ(head->next, shared);
+        EXPECT_EQ(nullptr, head->next->next);
+        delete head;
+    });
 }
 
 TEST(BinaryInputArchiveErrors, ObjectWhoseDataRunOutIsNotLeaked)

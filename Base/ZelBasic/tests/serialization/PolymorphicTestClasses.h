@@ -1,6 +1,7 @@
 // Small polymorphic classes of the archive tests: an abstract base, a
 // derived class exported under "test.Shape.Circle", and a derived class that
-// is deliberately not exported, and an exported class unrelated to them.
+// is deliberately not exported, an exported class unrelated to them, and an
+// exported node that owns the next one.
 #ifndef ZELBASIC_TESTS_SERIALIZATION_POLYMORPHICTESTCLASSES_H
 #define ZELBASIC_TESTS_SERIALIZATION_POLYMORPHICTESTCLASSES_H
 
@@ -57,10 +58,13 @@ public:
     }
 };
 
-// Exported, but no Shape.
+// Exported, but no Shape; counts its live objects.
 class Unrelated {
 public:
-    virtual ~Unrelated() = default;
+    Unrelated() { ++live; }
+    Unrelated(const Unrelated& other) : value(other.value) { ++live; }
+    Unrelated& operator=(const Unrelated&) = default;
+    virtual ~Unrelated() { --live; }
 
     template <class Archive>
     void serialize(Archive& ar, const unsigned int /*version*/)
@@ -68,12 +72,40 @@ public:
         ar & value;
     }
 
+    static int live;
     std::int32_t value = 0;
+};
+
+// Exported; owns the node it holds and counts its live objects.
+class Node {
+public:
+    Node() { ++live; }
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node()
+    {
+        delete next;
+        --live;
+    }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & value;
+        ar & next;
+        ar & mark;
+    }
+
+    static int live;
+    std::int32_t value = 0;
+    Node* next = nullptr;
+    std::int32_t mark = 0;
 };
 
 } // namespace archivetest
 
 BOOST_CLASS_EXPORT_KEY2(archivetest::Unrelated, "test.Unrelated")
+BOOST_CLASS_EXPORT_KEY2(archivetest::Node, "test.Node")
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(archivetest::Shape)
 BOOST_CLASS_EXPORT_KEY2(archivetest::Circle, "test.Shape.Circle")
 

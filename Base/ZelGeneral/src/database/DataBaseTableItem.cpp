@@ -1,5 +1,9 @@
 #include "ZelGeneral/database/DataBaseTableItem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelText.h"
 
@@ -12,6 +16,21 @@ const char kDataBaseTableItemSource[] = "Base/ZelGeneral/Source/DataBaseTable";
 std::int32_t wordsFor(std::int32_t length, std::int32_t unitsPerWord)
 {
     return (length + 1 + unitsPerWord - 1) / unitsPerWord;
+}
+
+// The words of storage the text constructors give a text row of its
+// maximum length (kept in maxValue); -1 for a length no constructor takes.
+std::int32_t textWordsFor(const DataBaseTableItem& row)
+{
+    const double maxLength = row.maxValue;
+    if (!(maxLength >= std::numeric_limits<std::int32_t>::min() && maxLength <= std::numeric_limits<std::int32_t>::max())
+        || maxLength != std::trunc(maxLength)) {
+        return -1;
+    }
+    const bool wide = row.type == 4;
+    const std::int32_t limit = wide ? DataBaseTableItem::kMaxTextUCLength : DataBaseTableItem::kMaxTextLength;
+    const std::int32_t length = std::min(static_cast<std::int32_t>(maxLength), limit);
+    return wordsFor(length, wide ? 2 : 4);
 }
 
 // Walks a row's fields in their serialized order over a byte buffer or a
@@ -89,12 +108,19 @@ void transferRow(DataBaseTableItem& row, RowTransfer& transfer)
     if (!transfer.ok()) {
         return;
     }
-    if (row.type == 3) {
-        transfer.object(row.defaultText);
-        return;
-    }
-    if (row.type == 4) {
-        transfer.object(row.defaultTextUC);
+    if (row.isText()) {
+        // The count of a text row follows from its length; any other marks a
+        // damaged source, as for numeric rows.
+        if (!transfer.storing() && row.numberOfItems != textWordsFor(row)) {
+            DebugInfo::reportAssertValue(kSource, __LINE__, row.id);
+            transfer.fail();
+            return;
+        }
+        if (row.type == 3) {
+            transfer.object(row.defaultText);
+        } else {
+            transfer.object(row.defaultTextUC);
+        }
         return;
     }
     if (!transfer.storing()) {

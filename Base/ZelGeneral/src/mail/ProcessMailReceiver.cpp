@@ -6,6 +6,7 @@
 #include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/mail/ProcessMailFrames.h"
+#include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
@@ -72,6 +73,12 @@ void ProcessMailReceiver::transfer(const CanMail& start)
         return;
     }
     ProcessMailFrames::unpackStart(start, m_current);
+    // A pool address made by another module points nowhere here.
+    if (m_current.getMsgId() == zel::mail::ZelMemoryPoolHandleMail::kMessageId) {
+        DebugInfo::reportAssertValue(kSource, __LINE__, m_current.getMsgId());
+        reply(ProcessMailAck::errorAck());
+        return;
+    }
     m_links.can.canRegisterReceiver(m_frames.getHandle(), m_dataKey);
     reply(ProcessMailAck::startAck());
     if (!receiveData(payloadSize)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -244,6 +245,44 @@ TEST(DataBaseTableItemTest, DamagedStreamsAreRefused)
     cut.serialize(shortStream, true);
     shortStream.bytes.resize(shortStream.bytes.size() - 8);
     EXPECT_EQ(0, back.serialize(shortStream, false)) << "the last default is missing";
+}
+
+TEST(DataBaseTableItemTest, TextRowWithACountItsLengthDoesNotGiveIsRefused)
+{
+    struct Case {
+        const char* name;
+        bool wide;
+        std::int32_t count;
+        double maxLength;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"as built", false, 3, 10.0, true},
+        {"wide, as built", true, 6, 10.0, true},
+        {"cut length", false, 256, 2000.0, true},
+        {"wide, cut length", true, 256, 600.0, true},
+        {"ten million words", false, 10000000, 10.0, false},
+        {"2^30 words", true, 1 << 30, 10.0, false},
+        {"one word short", false, 2, 10.0, false},
+        {"length no integer", false, 3, 10.5, false},
+        {"length not a number", false, 3, std::nan(""), false},
+        {"length beyond 32 bits", false, 256, 1e12, false},
+    };
+    for (const Case& c : cases) {
+        DataBaseTableItem row = c.wide ? DataBaseTableItem(90, "DBI_T", 0, 0, 10, ZelStringUC(u"ab"), 0, -1)
+                                       : DataBaseTableItem(90, "DBI_T", 0, 0, 10, ZelString("ab"), 0, -1);
+        row.numberOfItems = c.count;
+        row.maxValue = c.maxLength;
+        ByteStream stream;
+        ASSERT_GT(row.serialize(stream, true), 0) << c.name;
+        FailedChecks checks;
+        DataBaseTableItem back;
+        EXPECT_EQ(c.accepted, back.serialize(stream, false) > 0) << c.name;
+        EXPECT_EQ(c.accepted, checks.texts.empty()) << c.name;
+        if (c.accepted) {
+            EXPECT_EQ(c.count, back.numberOfItems) << c.name;
+        }
+    }
 }
 
 TEST(DataBaseTableItemTest, MaximumSerializedSizeIsThatOfAFullDefaultRow)

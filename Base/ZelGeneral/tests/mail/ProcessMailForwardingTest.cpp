@@ -211,6 +211,26 @@ TEST_F(ProcessMailForwardingTest, MailsThatCannotCrossIntactAreNotForwarded)
     EXPECT_FALSE(takeDelivered(delivered));
 }
 
+TEST_F(ProcessMailForwardingTest, PoolAddressMailFromAnotherModuleIsRefusedAndNotDelivered)
+{
+    // The sender never forwards one; a start frame for one that arrives all
+    // the same gets the error acknowledge and delivers nothing.
+    ConcurrentFailedChecks checks;
+    for (const std::int32_t payloadSize : {0, 8}) {
+        f->can.clearSent();
+        ZelMail poolAddress = mailTo(kLocal, payloadSize);
+        poolAddress.setMessageId(zel::mail::ZelMemoryPoolHandleMail::kMessageId);
+        f->can.canSend(ProcessMailFrames::makeStart(poolAddress, kModule));
+        EXPECT_TRUE(f->receiver.serveNext(1000));
+        const std::vector<CanMail> acks = f->can.sent(ProcessMailFrames::kAckCode);
+        ASSERT_EQ(1u, acks.size()) << payloadSize;
+        EXPECT_EQ(0, acks[0].data[0]) << payloadSize;
+        EXPECT_TRUE(checks.contains("ProcessMailReceiver(-29)")) << payloadSize;
+        ZelMail delivered;
+        EXPECT_FALSE(takeDelivered(delivered)) << payloadSize;
+    }
+}
+
 TEST_F(ProcessMailForwardingTest, StartFrameForAnotherModulesProcessGetsNoAnswer)
 {
     ConcurrentFailedChecks checks;

@@ -13,18 +13,19 @@
 // - a class id out of sequence, a class name that names no class exported
 //   for the archive interfaces, or a bool byte other than 0 or 1 is an
 //   archive error, not a crash;
-// - an object created while loading a pointer whose data then fails to load
-//   is destroyed again before the error leaves load_pointer. An object of an
-//   exported class outside the declared hierarchy is read completely before
-//   Boost refuses it ("unregistered class"); it stays with the archive, and
-//   delete_created_pointers() frees it (with every other object the archive
-//   created for a pointer), as AnyMap does for a refused entry. Where the
-//   base is known (a declared class that is not abstract, or the base given
-//   to requirePointerBase), such an object is refused as "unregistered cast"
-//   once constructed, before any of its data are read;
+// - an object created while loading a pointer whose data then fail to load
+//   is destroyed again before the error leaves load_pointer. The class of a
+//   new object must belong to the hierarchy of the class the pointer is
+//   declared as (IInputArchive::declarePointerClass, abstract classes
+//   included) and, for the outermost pointers, to that of the base given to
+//   requirePointerBase: any other is refused as "unregistered cast" once
+//   constructed, before any of its data are read, and destroyed, so that a
+//   refused input leaves nothing behind;
 // - an object id that refers back to an earlier object must name an object
 //   of the class just read that was created for a pointer (and not
-//   destroyed again); any other back reference is an "input stream error".
+//   destroyed again) and whose load has finished; any other back reference,
+//   among them one to an object that is still being loaded (an object that
+//   would hold itself), is an "input stream error".
 //
 // Bytes left are known for seekable streams (string and file streams, array
 // devices); for other streams only the buffered bytes count.
@@ -90,6 +91,7 @@ public:
         void*& t, const boost::archive::detail::basic_pointer_iserializer* bpis,
         PointerSerializerFinder finder) override;
     boost::archive::detail::helper_collection& get_helper_collection() override;
+    void declarePointerClass(const boost::serialization::extended_type_info& eti) override;
 
     // The objects created for the outermost pointers loaded from now on must
     // be of class base or of a class derived from it.
@@ -100,6 +102,8 @@ private:
     // class name, and to destroy its object when its data fail to load.
     struct PointerFrame {
         const boost::archive::detail::basic_pointer_iserializer* declared;
+        // The class the pointer is declared as, where the caller named it.
+        const boost::serialization::extended_type_info* declaredClass;
         PointerSerializerFinder finder;
         int classId;
         // The object id of the object created for it, -1 before.
@@ -114,6 +118,8 @@ private:
         std::size_t classIndex;
         bool createdForPointer;
         bool destroyed;
+        // Until the load that created it returns.
+        bool loading;
     };
 
     // The class and kind of the object whose object id is read next.
@@ -144,6 +150,11 @@ private:
     // answers the class's index, entering it when new.
     std::size_t noteClass(const boost::archive::detail::basic_iserializer& bis);
     bool knowsClass(const boost::archive::detail::basic_iserializer& bis) const;
+    // Refuses the new object of the innermost pointer when its class lies
+    // outside a hierarchy the pointer asks for.
+    void checkPointerClass(void* object, const boost::archive::detail::basic_iserializer& bis);
+    // The objects tracked from index first on have been loaded completely.
+    void finishObjects(std::size_t first);
 
     std::streambuf& m_buffer;
     unsigned int m_flags;
@@ -153,6 +164,7 @@ private:
     std::vector<TrackedObject> m_objects;
     PendingObject m_pending{false, 0, false};
     const boost::serialization::extended_type_info* m_pointerBase = nullptr;
+    const boost::serialization::extended_type_info* m_nextPointerClass = nullptr;
 };
 
 } // namespace serialization

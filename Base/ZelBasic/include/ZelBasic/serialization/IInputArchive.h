@@ -22,9 +22,12 @@
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/detail/is_default_constructible.hpp>
 #include <boost/serialization/detail/stack_constructor.hpp>
+#include <boost/serialization/extended_type_info_typeid.hpp>
 #include <boost/serialization/item_version_type.hpp>
 #include <boost/serialization/library_version_type.hpp>
 #include <boost/serialization/nvp.hpp>
+#include <boost/serialization/singleton.hpp>
+#include <boost/serialization/type_info_implementation.hpp>
 #include <boost/serialization/string.hpp>
 
 #include "ZelBasic/serialization/ISharedPtrHelper.h"
@@ -94,23 +97,43 @@ public:
     // Helpers that serializers keep per archive (Boost's get_helper).
     virtual boost::archive::detail::helper_collection& get_helper_collection() = 0;
 
+    // The class a pointer about to be loaded is declared as (abstract ones
+    // included, which Boost does not pass on): the archive refuses an object
+    // of any other hierarchy before its data are read.
+    virtual void declarePointerClass(const boost::serialization::extended_type_info& eti) = 0;
+
     // Called by operator>> and operator&.
     template <class T>
     void load_override(T& t)
     {
-        boost::archive::load(*this, t);
+        loadValue(t);
     }
 
     template <class T>
     void load_override(const boost::serialization::nvp<T>& t)
     {
         load_start(t.name());
-        boost::archive::load(*this, t.value());
+        loadValue(t.value());
         load_end(t.name());
     }
 
 protected:
     IInputArchive() = default;
+
+private:
+    template <class T>
+    void loadValue(T& t)
+    {
+        boost::archive::load(*this, t);
+    }
+
+    template <class T>
+    void loadValue(T*& t)
+    {
+        declarePointerClass(boost::serialization::singleton<typename boost::serialization::type_info_implementation<
+                                typename std::remove_cv<T>::type>::type>::get_const_instance());
+        boost::archive::load(*this, t);
+    }
 };
 
 namespace detail {

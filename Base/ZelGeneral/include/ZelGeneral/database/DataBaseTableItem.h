@@ -60,7 +60,10 @@ public:
     DataBaseTableItem& operator=(const DataBaseTableItem& other) = default;
     ~DataBaseTableItem() override;
 
-    // Loading answers 0 when the stream ends before the row's id.
+    // Loading answers 0 when the stream ends before the row's id, and with a
+    // failed check for a count no constructor gives: a numeric row of more
+    // than 256 or fewer than 0 elements, a text row whose count is not the
+    // one its maximum length (maxValue) gives.
     long serialize(ZelText& stream, bool store) override;
     // Answers the bytes used; 0 when the buffer is too small.
     long serialize(unsigned char* buffer, long size, bool toBuffer) override;

@@ -7,8 +7,10 @@
 // this module, also for its data frames. Each transfer is answered with the
 // start acknowledge, then the final acknowledge; a data frame of the wrong
 // kind, sequence or length gets the error acknowledge and ends the
-// transfer, as does a start frame that announces more than a mail holds. A
-// start frame for another module's process is ignored without an answer.
+// transfer, as does a start frame that announces more than a mail holds or
+// one of a memory-pool handle mail (-29, an address that means nothing on
+// this module), refused with a failed check. A start frame for another
+// module's process is ignored without an answer.
 #ifndef ZELGENERAL_MAIL_PROCESSMAILRECEIVER_H
 #define ZELGENERAL_MAIL_PROCESSMAILRECEIVER_H
 
