@@ -112,7 +112,7 @@ void transferRow(DataBaseTableItem& row, RowTransfer& transfer)
         // The count of a text row follows from its length; any other marks a
         // damaged source, as for numeric rows.
         if (!transfer.storing() && row.numberOfItems != textWordsFor(row)) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, row.id);
+            DebugInfo::reportAssertValue(kDataBaseTableItemSource, __LINE__, row.id);
             transfer.fail();
             return;
         }

@@ -75,7 +75,7 @@ void ProcessMailReceiver::transfer(const CanMail& start)
     ProcessMailFrames::unpackStart(start, m_current);
     // A pool address made by another module points nowhere here.
     if (m_current.getMsgId() == zel::mail::ZelMemoryPoolHandleMail::kMessageId) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, m_current.getMsgId());
+        DebugInfo::reportAssertValue(kProcessMailReceiverSource, __LINE__, m_current.getMsgId());
         reply(ProcessMailAck::errorAck());
         return;
     }
