@@ -4,6 +4,7 @@
 
 #include "Base/eventreport/EventReporting.h"
 #include "Base/login/AccessLevelChangedEvent.h"
+#include "Base/login/IDFile.h"
 #include "Hw/OshApplicationFolders.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Md5.h"
@@ -55,7 +56,15 @@ DataBaseIdent loginKey(std::int32_t id, std::int32_t element = 0)
 ACLHandler* ACLHandler::instance()
 {
     static ACLHandler* const s_handler = [] {
-        ACLHandler* handler = new ACLHandler(Services());
+        IDFile::Context context;
+        context.machineType = [] { return ACLHandler::instance()->getMachineType(); };
+        context.operatorRequired = [] {
+            bool ok = false;
+            return DataBaseAccess().getBool(loginKey(DBI_LOGIN_OP_REQUIRED), ok);
+        };
+        Services services;
+        services.idFile = new IDFile(context);
+        ACLHandler* handler = new ACLHandler(services);
         handler->setAccessLevel(kDefaultLevel);
         return handler;
     }();
