@@ -233,6 +233,10 @@ TEST_F(IDFileTest, ParsedContentKeepsItsLengthsAndNames)
         {"lower-case level name", "\t<ID>A</ID>\n\t<access-level>dev</access-level>\n\t<valid-through>2099-01-01</valid-through>\n" + tail,
          true, -1, 1, true},
         {"missing e-mail", head + "\t<password>p</password>\n", false, 0, 1, false},
+        {"a date with words", "\t<ID>A</ID>\n\t<access-level>OP3</access-level>\n\t<valid-through>2026-dec-01</valid-through>\n" + tail,
+         false, 0, 1, false},
+        {"a date of two parts", "\t<ID>A</ID>\n\t<access-level>OP3</access-level>\n\t<valid-through>2026-12</valid-through>\n" + tail,
+         false, 0, 1, false},
         {"missing ID", head.substr(head.find("\t<access")) + tail, false, 0, 0, false},
     };
     for (const Case& c : cases) {
