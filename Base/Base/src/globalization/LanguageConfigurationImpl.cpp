@@ -1,0 +1,77 @@
+#include "Base/globalization/LanguageConfigurationImpl.h"
+
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace globalization {
+
+ILanguageConfiguration::~ILanguageConfiguration() = default;
+
+LanguageConfigurationImpl::LanguageConfigurationImpl(ILanguageOption& options) : m_options(options)
+{
+    const char* files[] = {"ENG_TBL.TXT", "SWE_TBL.TXT"};
+    const char* keys[] = {"LANGUAGE_ENGLISH", "LANGUAGE_SWEDISH"};
+    const char16_t* names[] = {u"English", u"Svenska"};
+    for (std::int32_t i = 0; i < 2; ++i) {
+        m_fileNames.emplace_back(files[i]);
+        m_keys.emplace_back(keys[i]);
+        LanguageItem item;
+        item.displayName = names[i];
+        item.index = i;
+        m_items.push_back(item);
+        m_docTags.emplace_back();
+    }
+    for (const LanguageOptionItem& option : m_options.getOptions()) {
+        m_fileNames.push_back(option.fileName);
+        m_keys.push_back(option.id);
+        LanguageItem item;
+        item.displayName = option.name;
+        item.index = static_cast<std::int32_t>(m_items.size());
+        item.bitmap = option.bitmap;
+        item.number = option.bitmapId;
+        m_items.push_back(item);
+        m_docTags.push_back(option.docTags);
+    }
+}
+
+std::int32_t LanguageConfigurationImpl::getLanguageIndex(const ZelString& key) const
+{
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i] == key) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return 0;
+}
+
+bool LanguageConfigurationImpl::checkIndex(std::int32_t index) const
+{
+    if (index < 0 || index >= getLanguageCount()) {
+        ZEL_REPORT_ASSERT_VALUE(index);
+        return false;
+    }
+    return true;
+}
+
+const ZelString& LanguageConfigurationImpl::getTableFileName(std::int32_t index) const
+{
+    return checkIndex(index) ? m_fileNames[static_cast<std::size_t>(index)] : m_noText;
+}
+
+const ZelString& LanguageConfigurationImpl::getLanguageKey(std::int32_t index) const
+{
+    return checkIndex(index) ? m_keys[static_cast<std::size_t>(index)] : m_noText;
+}
+
+const LanguageItem& LanguageConfigurationImpl::getLanguageItem(std::int32_t index) const
+{
+    return checkIndex(index) ? m_items[static_cast<std::size_t>(index)] : m_noItem;
+}
+
+const ZelVector<long>& LanguageConfigurationImpl::getDocTags(std::int32_t index) const
+{
+    return checkIndex(index) ? m_docTags[static_cast<std::size_t>(index)] : m_noTags;
+}
+
+} // namespace globalization
+} // namespace zel

@@ -1,0 +1,208 @@
+#include "Base/globalization/StringTable.h"
+
+#include "Base/config/LanguageConfiguration.h"
+#include "Base/globalization/LanguageConfigurationImpl.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+#include "ZelGeneral/file/ZelFileUC.h"
+
+namespace zel {
+namespace globalization {
+
+IStringTable::~IStringTable() = default;
+ILanguageTable::~ILanguageTable() = default;
+
+namespace {
+
+const DataBaseIdent& selectedLanguageKey()
+{
+    static const DataBaseIdent key(StringTable::kSelectedLanguageItem, -3, 0);
+    return key;
+}
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The signed decimal number at the start of the text, 0 when there is none.
+std::int32_t leadingNumber(const std::u16string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+        value = value * 10 + (text[i] - u'0');
+        if (value > 0x80000000LL) {
+            value = 0x80000000LL;
+        }
+        ++i;
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value > 0x7FFFFFFFLL) {
+        value = 0x7FFFFFFFLL;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+StringTable* StringTable::instance()
+{
+    static StringTable* const s_table = [] {
+        static LanguageConfigurationImpl languages(LanguageConfiguration::programOptions());
+        return new StringTable(languages, languages.getLanguageCount(), nullptr);
+    }();
+    return s_table;
+}
+
+StringTable::StringTable(const ILanguageConfiguration& languages, std::int32_t languageCount, ZelDataBase* database,
+                         zel::hw::IOsShell* osShell)
+    : m_languages(languages),
+      m_database(database),
+      m_osShell(osShell),
+      m_languageCount(languageCount),
+      m_optionTable(kCapacity),
+      m_swedishTable(kCapacity),
+      m_englishTable(kCapacity)
+{
+    m_englishLoaded = loadTable(0, m_englishTable);
+    m_swedishLoaded = loadTable(1, m_swedishTable);
+}
+
+std::int32_t StringTable::symbolicId(const std::string& name)
+{
+    auto found = m_names.find(name);
+    if (found != m_names.end()) {
+        return found->second;
+    }
+    if (static_cast<std::int32_t>(m_names.size()) >= kCapacity) {
+        ZEL_REPORT_ASSERT_VALUE(kCapacity);
+        return 0;
+    }
+    const std::int32_t id = m_nextSymbolicId--;
+    m_names.emplace(name, id);
+    return id;
+}
+
+bool StringTable::enterLine(const ZelStringUC& line, TextTable& table)
+{
+    const std::u16string text(line.c_str(), static_cast<std::size_t>(line.getLength()));
+    const std::size_t q1 = text.find(u'"');
+    if (q1 == std::u16string::npos) {
+        return false;
+    }
+    const std::size_t q2 = text.find(u'"', q1 + 1);
+    if (q2 == std::u16string::npos) {
+        return false;
+    }
+    const std::u16string key = text.substr(0, q1 + 1);
+    std::int32_t id = 0;
+    const std::size_t str = key.find(u"STR");
+    if (str != std::u16string::npos) {
+        std::size_t end = str;
+        while (end < key.size() && !isBlank(key[end])) {
+            ++end;
+        }
+        if (end == key.size()) {
+            end = key.find(u'=', str);
+        }
+        if (end != std::u16string::npos) {
+            ZelString name;
+            ZelStringUC(key.substr(str, end - str).c_str()).toLatin1(name);
+            id = symbolicId(name.c_str());
+        }
+    } else {
+        id = leadingNumber(key);
+    }
+    table.insert(id, ZelStringUC(text.substr(q1 + 1, q2 - q1 - 1).c_str()));
+    return true;
+}
+
+bool StringTable::loadTable(std::int32_t language, TextTable& table)
+{
+    const ZelString& fileName = m_languages.getTableFileName(language);
+    if (fileName.isEmpty()) {
+        return false;
+    }
+    ZelFileInfo info(FILE_TYPE_DISK, DISK_APPLICATION, fileName, FORMAT_UNICODE, FSH_isUpperCaseNames(), m_osShell);
+    ZelDiskFileUC file(info, std::make_shared<IDisk>(nullptr, m_osShell));
+    if (!file.open(ZelText::TextRead)) {
+        return false;
+    }
+    ZelStringUC line;
+    while (file.readLine(line, false)) {
+        enterLine(line, table);
+    }
+    file.close();
+    return true;
+}
+
+void StringTable::setCurrentLanguage(std::int32_t language)
+{
+    DataBaseAccess(m_database).setLong(selectedLanguageKey(), language);
+}
+
+std::int32_t StringTable::getCurrentLanguage()
+{
+    bool ok = false;
+    const std::int32_t language = DataBaseAccess(m_database).getLong(selectedLanguageKey(), ok);
+    return ok ? language : 0;
+}
+
+void StringTable::getText(std::int32_t id, ZelStringUC& text)
+{
+    const std::int32_t language = getCurrentLanguage();
+    const ZelStringUC* found = nullptr;
+    if (language == 0) {
+        found = m_englishLoaded ? m_englishTable.findValue(id) : nullptr;
+    } else if (language == 1) {
+        found = m_swedishLoaded ? m_swedishTable.findValue(id) : nullptr;
+    } else {
+        found = m_optionTable.findValue(id);
+    }
+    if (found != nullptr) {
+        text = *found;
+    } else {
+        text = language == 1 ? u"ODEFINIERAD" : u"UNDEFINED";
+    }
+}
+
+bool StringTable::selectLanguage(std::int32_t language)
+{
+    if (language == 0 || language == 1) {
+        setCurrentLanguage(language);
+        return true;
+    }
+    if (loadTable(language, m_optionTable)) {
+        setCurrentLanguage(language);
+        return true;
+    }
+    setCurrentLanguage(0);
+    return false;
+}
+
+std::int32_t StringTable::getLanguageCount()
+{
+    return m_languageCount;
+}
+
+ZelStringUC StringTable::getLanguageName(std::int32_t language)
+{
+    return m_languages.getLanguageItem(language).displayName;
+}
+
+} // namespace globalization
+} // namespace zel

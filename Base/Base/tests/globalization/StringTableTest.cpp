@@ -1,0 +1,208 @@
+// The string table over real table files on an application disk in a
+// temporary folder and a database that holds the selected language.
+#include "Base/globalization/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "AssertRecorder.h"
+#include "Base/BaseModuleInfo.h"
+#include "Base/globalization/LanguageConfigurationImpl.h"
+#include "Hw/IMemory.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DataBaseTableItem.h"
+#include "ZelGeneral/database/Ram.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+#include "config/ConfigTestSupport.h"
+
+using zel::globalization::LanguageConfigurationImpl;
+using zel::globalization::LanguageOptionItem;
+using zel::globalization::StringTable;
+using zel::globalization::TextTable;
+
+namespace {
+
+class NoIdentity : public IModuleIdentitySource {
+public:
+    std::uint32_t getSwitchSetting() const override { return 1; }
+    std::uint16_t getIdentityNumber() const override { return 0; }
+};
+
+class TwoOptions : public zel::globalization::ILanguageOption {
+public:
+    TwoOptions()
+    {
+        m_options.addTail(LanguageOptionItem("LANGUAGE_FINNISH", "FIN_TBL.TXT", ZelStringUC(u"Suomi"), "1,2", "", 0));
+        m_options.addTail(LanguageOptionItem("LANGUAGE_NORSK", "NOR_TBL.TXT", ZelStringUC(u"Norsk"), "", "", 0));
+    }
+    std::int32_t getOptionCount() override { return 2; }
+    const ZelList<LanguageOptionItem>& getOptions() override { return m_options; }
+    void load() override {}
+
+private:
+    ZelList<LanguageOptionItem> m_options;
+};
+
+// UTF-16 little-endian with its mark.
+std::string utf16(const std::u16string& text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
+std::u16string wide(const ZelStringUC& text)
+{
+    return std::u16string(text.c_str(), static_cast<std::size_t>(text.getLength()));
+}
+
+class StringTableTest : public ::testing::Test {
+protected:
+    StringTableTest() : info(0, &identity, ""), languages(options)
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("StringTableTests", false);
+        }
+        ModuleInfoProvider::instance()->setModuleInfo(&info);
+        table.addItem(DataBaseTableItem(StringTable::kSelectedLanguageItem, "LDBI_SELECTED_LANGUAGE", 0, 1, 0, 1, 0.0,
+                                        0.0, 99.0, 0, nullptr, -1));
+        database = std::make_unique<StandAloneDataBase>(&table, &nvMemory);
+    }
+    ~StringTableTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+
+    StringTable& make()
+    {
+        strings = std::make_unique<StringTable>(languages, 4, database.get(), &disk);
+        return *strings;
+    }
+    std::u16string text(std::int32_t id)
+    {
+        ZelStringUC out;
+        strings->getText(id, out);
+        return wide(out);
+    }
+
+    ApplicationDisk disk;
+    NoIdentity identity;
+    BaseModuleInfo info;
+    TwoOptions options;
+    LanguageConfigurationImpl languages;
+    DataBaseTable table;
+    zel::memory::Ram nvMemory;
+    std::unique_ptr<StandAloneDataBase> database;
+    std::unique_ptr<StringTable> strings;
+};
+
+} // namespace
+
+TEST_F(StringTableTest, LinesOfTheTableFile)
+{
+    struct Case {
+        const char* name;
+        std::u16string line;
+        bool entry;
+        std::int32_t id;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"number", u"1234 \"Boom\"", true, 1234, u"Boom"},
+        {"signed number after blanks", u"  -42\t\"Minus\" trailing", true, -42, u"Minus"},
+        {"plus sign", u"+7 \"Seven\"", true, 7, u"Seven"},
+        {"no number", u"abc \"Text\"", true, 0, u"Text"},
+        {"empty text", u"5 \"\"", true, 5, u""},
+        {"no quotes", u"99 Text", false, 0, u""},
+        {"one quote", u"99 \"Text", false, 0, u""},
+        {"symbolic with blank", u"STR_ONE = \"One\"", true, -60001, u"One"},
+        {"symbolic without blank", u"STR_TWO=\"Two\"", true, -60002, u"Two"},
+        {"the same name again", u"STR_ONE \"Again\"", true, -60001, u"Again"},
+        {"blanks before STR", u"   STR_THREE = \"Three\"", true, -60003, u"Three"},
+        {"STR without blank or =", u"STR_X\"Zero\"", true, 0, u"Zero"},
+        {"quotes inside the number", u"12\"3\" \"x\"", true, 12, u"3"},
+    };
+    make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable entries(10);
+        EXPECT_EQ(c.entry, strings->enterLine(ZelStringUC(c.line.c_str()), entries));
+        EXPECT_EQ(c.entry ? 1 : 0, entries.getCount());
+        if (c.entry) {
+            const ZelStringUC* found = entries.findValue(c.id);
+            ASSERT_NE(nullptr, found);
+            EXPECT_EQ(c.text, wide(*found));
+        }
+    }
+}
+
+TEST_F(StringTableTest, BuiltInLanguagesAndTheirFallbacks)
+{
+    disk.write("ENG_TBL.TXT", utf16(u"1 \"One\"\r\n2 \"Two\"\r\nSTR_A = \"A\"\r\n1 \"Uno\"\r\n"));
+    // Without a mark the file is 8-bit text.
+    disk.write("SWE_TBL.TXT", "2 \"Tva\"\nSTR_B = \"B\"\nSTR_A = \"Ae\"\n");
+    make();
+    EXPECT_EQ(0, strings->getCurrentLanguage());
+    EXPECT_EQ(u"Uno", text(1));
+    EXPECT_EQ(u"Two", text(2));
+    EXPECT_EQ(u"A", text(-60001));
+    EXPECT_EQ(u"UNDEFINED", text(-60002));
+    EXPECT_EQ(u"UNDEFINED", text(77));
+
+    EXPECT_TRUE(strings->selectLanguage(1));
+    EXPECT_EQ(1, strings->getLanguage());
+    EXPECT_EQ(u"Tva", text(2));
+    EXPECT_EQ(u"ODEFINIERAD", text(1));
+    EXPECT_EQ(u"Ae", text(-60001));
+    EXPECT_EQ(u"B", text(-60002));
+    EXPECT_EQ(4, strings->getLanguageCount());
+    EXPECT_EQ(u"Svenska", wide(strings->getLanguageName(1)));
+    EXPECT_EQ(u"Suomi", wide(strings->getLanguageName(2)));
+}
+
+TEST_F(StringTableTest, MissingFilesGiveOnlyTheFallbackTexts)
+{
+    make();
+    EXPECT_EQ(u"UNDEFINED", text(1));
+    EXPECT_TRUE(strings->selectLanguage(1));
+    EXPECT_EQ(u"ODEFINIERAD", text(1));
+    EXPECT_FALSE(strings->selectLanguage(3));
+    EXPECT_EQ(0, strings->getCurrentLanguage());
+}
+
+TEST_F(StringTableTest, OptionLanguagesAreReadWhenSelectedOverThePreviousOne)
+{
+    disk.write("FIN_TBL.TXT", utf16(u"1 \"Yksi\"\n2 \"Kaksi\"\n"));
+    disk.write("NOR_TBL.TXT", utf16(u"2 \"To\"\n"));
+    make();
+    EXPECT_TRUE(strings->selectLanguage(2));
+    EXPECT_EQ(u"Yksi", text(1));
+    EXPECT_TRUE(strings->selectLanguage(3));
+    EXPECT_EQ(3, strings->getCurrentLanguage());
+    EXPECT_EQ(u"Yksi", text(1));
+    EXPECT_EQ(u"To", text(2));
+    EXPECT_EQ(u"UNDEFINED", text(3));
+}
+
+TEST(LanguageConfigurationImpl, KeysFilesAndBadIndexes)
+{
+    TwoOptions options;
+    LanguageConfigurationImpl languages(options);
+    EXPECT_EQ(4, languages.getLanguageCount());
+    EXPECT_EQ(0, languages.getLanguageIndex("LANGUAGE_ENGLISH"));
+    EXPECT_EQ(1, languages.getLanguageIndex("LANGUAGE_SWEDISH"));
+    EXPECT_EQ(3, languages.getLanguageIndex("LANGUAGE_NORSK"));
+    EXPECT_EQ(0, languages.getLanguageIndex("LANGUAGE_KLINGON"));
+    EXPECT_STREQ("SWE_TBL.TXT", languages.getTableFileName(1).c_str());
+    EXPECT_STREQ("FIN_TBL.TXT", languages.getTableFileName(2).c_str());
+    EXPECT_EQ(2, languages.getDocTags(2).getSize());
+    EXPECT_EQ(2, languages.getLanguageItem(2).index);
+    AssertRecorder asserts;
+    EXPECT_TRUE(languages.getTableFileName(4).isEmpty());
+    EXPECT_TRUE(languages.getLanguageKey(-1).isEmpty());
+    EXPECT_EQ(2u, asserts.texts().size());
+}

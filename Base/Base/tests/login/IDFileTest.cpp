@@ -1,0 +1,291 @@
+// The operator ID file on real files in a temporary folder that stands for
+// disk 2, with a disk serial and a local clock the test chooses.
+#include "Base/login/IDFile.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "AssertRecorder.h"
+#include "Hw/OsShell.h"
+#include "Hw/OshApplicationFolders.h"
+#include "ZelBasic/LocalClock.h"
+
+using zel::login::IDFile;
+
+namespace {
+
+class SlotDisk : public zel::hw::OsShell {
+public:
+    SlotDisk()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "idfiletestXXXXXX").string();
+        if (::mkdtemp(&pattern[0]) == nullptr) {
+            throw std::runtime_error("no temporary folder");
+        }
+        m_native = pattern;
+        m_root = pattern + "\\";
+        for (char& c : m_root) {
+            c = c == '/' ? '\\' : c;
+        }
+    }
+    ~SlotDisk() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_native, ignored);
+    }
+    const char* OSH_getDiskPath(int disk) override { return disk == 2 ? m_root.c_str() : ""; }
+    std::string native(const std::string& name) const { return m_native + "/" + name; }
+    void write(const std::string& name, const std::string& content) const
+    {
+        std::ofstream(native(name), std::ios::binary | std::ios::trunc) << content;
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(native(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(native(name)); }
+
+private:
+    std::string m_native;
+    std::string m_root;
+};
+
+class ManualClock : public zel::time::ILocalClock {
+public:
+    ZelSystemTime now() override
+    {
+        ZelSystemTime time;
+        time.setTime(seconds);
+        return time;
+    }
+    std::int64_t seconds = 0;
+};
+
+// A date at 00:00 of the day that lies the given days from the clock's day.
+ZelDateTime dayFrom(const ManualClock& clock, std::int32_t days)
+{
+    ZelDateTime now;
+    ZelSystemTime time;
+    time.setTime(clock.seconds);
+    now.setDateTime(time);
+    return ZelDateTime(now.getDays() + days, 0);
+}
+
+class IDFileTest : public ::testing::Test {
+protected:
+    IDFileTest()
+    {
+        clock.seconds = 1798000000;  // a day in 2026, around noon
+        context.osShell = &disk;
+        context.clock = &clock;
+        context.settings = &settings;
+        context.diskSerial = [this](ZelString& out) {
+            out = serial.c_str();
+            return !serial.empty();
+        };
+        context.rigSerialNumber = [] { return ZelString("0012 0345 06"); };
+        context.machineType = [this] { return ZelString(machineType.c_str()); };
+    }
+
+    // A file with the given content; the key is sealed for the current
+    // serial unless told otherwise.
+    std::string sealed(const std::string& body)
+    {
+        IDFile file(context);
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<operator-id>\n" + body +
+                           "\t<key>00000000000000000000000000000000</key>\n</operator-id>\n";
+        const std::string key = file.seal(text, ZelString(serial.c_str()));
+        return text.replace(text.find("<key>") + 5, 32, key);
+    }
+    IDFile& issue()
+    {
+        file = std::make_unique<IDFile>(context);
+        file->setId("ID 1");
+        file->setEmail("op@rig.example");
+        file->setPassword("secret");
+        file->setLevel(5);
+        file->setValidThrough(dayFrom(clock, 30));
+        return *file;
+    }
+
+    SlotDisk disk;
+    ManualClock clock;
+    zel::util::BaseProperties settings;
+    std::string serial = "ab 12cd";
+    std::string machineType;
+    IDFile::Context context;
+    std::unique_ptr<IDFile> file;
+};
+
+} // namespace
+
+TEST_F(IDFileTest, SaveSealsThroughTheTemporaryFileAndLoadAcceptsIt)
+{
+    disk.write("ID.XML", "old");
+    ASSERT_TRUE(issue().save());
+    EXPECT_FALSE(disk.exists("ID_TMP.XML"));
+    const std::string text = disk.read("ID.XML");
+    EXPECT_NE(std::string::npos, text.find("<access-level>SE</access-level>"));
+    EXPECT_EQ(32u, file->getKey().getLength());
+
+    IDFile loaded(context);
+    ASSERT_TRUE(loaded.load());
+    EXPECT_STREQ("ID 1", loaded.getId().c_str());
+    EXPECT_STREQ("op@rig.example", loaded.getEmail().c_str());
+    EXPECT_EQ(5, loaded.getLevel());
+    EXPECT_TRUE(loaded.checkPassword("secret"));
+    EXPECT_FALSE(loaded.checkPassword("Secret"));
+    EXPECT_EQ(5, loaded.accessLevel(nullptr, false));
+}
+
+TEST_F(IDFileTest, AnyChangedByteOrAnotherDiskOrSealWordBreaksTheSeal)
+{
+    ASSERT_TRUE(issue().save());
+    const std::string good = disk.read("ID.XML");
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string serial;
+        bool accepted;
+    };
+    std::string upperKey = good;
+    for (std::size_t i = good.find("<key>") + 5; i < good.find("</key>"); ++i) {
+        upperKey[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upperKey[i])));
+    }
+    std::string levelChanged = good;
+    levelChanged.replace(levelChanged.find(">SE<") + 1, 2, "VO");
+    std::string blank = good;
+    blank.insert(blank.find("<email>"), " ");
+    std::string lineEnd = good;
+    lineEnd.insert(lineEnd.find("\n"), "\r");
+    const Case cases[] = {
+        {"unchanged", good, serial, true},
+        {"key in upper case", upperKey, serial, true},
+        {"level edited", levelChanged, serial, false},
+        {"a blank added", blank, serial, false},
+        {"a line end changed", lineEnd, serial, false},
+        {"another disk", good, "XY 99", false},
+        {"no disk serial", good, "", false},
+        {"no key", "<operator-id><ID>x</ID></operator-id>", serial, false},
+        {"broken XML", "<operator-id><ID>x</I><key>1</key>", serial, false},
+    };
+    const std::string original = serial;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssertRecorder asserts;
+        disk.write("ID.XML", c.text);
+        serial = c.serial;
+        IDFile loaded(context);
+        EXPECT_EQ(c.accepted, loaded.load());
+        if (!c.accepted) {
+            EXPECT_EQ(0, loaded.getLevel());
+        }
+        serial = original;
+    }
+    disk.write("ID.XML", good);
+    settings.setProperty<std::string>("SealWord", "otherwords");
+    EXPECT_FALSE(IDFile(context).load());
+}
+
+TEST_F(IDFileTest, APlaceholderSerialSealsByTheIdAndIsAlwaysCompared)
+{
+    serial = OSH_DRIVE_SERIAL;
+    ASSERT_TRUE(issue().save());
+    EXPECT_TRUE(IDFile(context).load());
+
+    // A hand-written file whose ID is the placeholder itself is refused.
+    disk.write("ID.XML", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<operator-id>\n\t<ID>") +
+                             OSH_DRIVE_SERIAL +
+                             "</ID>\n\t<access-level>DEV</access-level>\n\t<valid-through>2099-01-01</valid-through>\n"
+                             "\t<email>x</email>\n\t<password>x</password>\n\t<key>" + std::string(32, 'f') +
+                             "</key>\n</operator-id>\n");
+    IDFile forged(context);
+    EXPECT_FALSE(forged.load());
+    EXPECT_EQ(0, forged.getLevel());
+}
+
+TEST_F(IDFileTest, ParsedContentKeepsItsLengthsAndNames)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        bool loaded;
+        std::int32_t level;
+        std::size_t idLength;
+        bool failedCheck;
+    };
+    const std::string head = "\t<ID>A</ID>\n\t<access-level>OP3</access-level>\n\t<valid-through>2099-01-01</valid-through>\n";
+    const std::string tail = "\t<email>e</email>\n\t<password>p</password>\n";
+    const Case cases[] = {
+        {"complete", head + tail, true, 3, 1, false},
+        {"over-long ID is cut", "\t<ID>" + std::string(300, 'i') + "</ID>\n" + head.substr(head.find("\t<access")) + tail,
+         true, 3, 199, false},
+        {"unknown level name", "\t<ID>A</ID>\n\t<access-level>BOSS</access-level>\n\t<valid-through>2099-01-01</valid-through>\n" + tail,
+         true, -1, 1, true},
+        {"lower-case level name", "\t<ID>A</ID>\n\t<access-level>dev</access-level>\n\t<valid-through>2099-01-01</valid-through>\n" + tail,
+         true, -1, 1, true},
+        {"missing e-mail", head + "\t<password>p</password>\n", false, 0, 1, false},
+        {"a date with words", "\t<ID>A</ID>\n\t<access-level>OP3</access-level>\n\t<valid-through>2026-dec-01</valid-through>\n" + tail,
+         false, 0, 1, false},
+        {"a date of two parts", "\t<ID>A</ID>\n\t<access-level>OP3</access-level>\n\t<valid-through>2026-12</valid-through>\n" + tail,
+         false, 0, 1, false},
+        {"missing ID", head.substr(head.find("\t<access")) + tail, false, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssertRecorder asserts;
+        disk.write("ID.XML", sealed(c.body));
+        IDFile loaded(context);
+        EXPECT_EQ(c.loaded, loaded.load());
+        EXPECT_EQ(c.level, loaded.getLevel());
+        if (c.loaded) {
+            EXPECT_EQ(c.idLength, static_cast<std::size_t>(loaded.getId().getLength()));
+        }
+        EXPECT_EQ(c.failedCheck, !asserts.texts().empty());
+    }
+}
+
+TEST_F(IDFileTest, GrantsByNumberAndTypeExpireAtTheEndOfTheirDayAndExtendOnce)
+{
+    machineType = "RB60";
+    IDFile& issued = issue();
+    issued.setLevel(1);
+    issued.setValidThrough(dayFrom(clock, 100));
+    issued.addMachine("0012 0345 06", "", "SE", dayFrom(clock, -1));
+    issued.addMachine("", "RB60", "OP2", dayFrom(clock, 0));
+    issued.addMachine("9999 9999 99", "OTHER", "DEV", dayFrom(clock, 100));
+    ASSERT_TRUE(issued.save());
+
+    IDFile loaded(context);
+    ASSERT_TRUE(loaded.load());
+    bool expired = false;
+    // The OP2 grant dated today still holds; SE expired yesterday.
+    EXPECT_EQ(2, loaded.accessLevel(&expired, false));
+    EXPECT_TRUE(expired);
+    EXPECT_EQ(dayFrom(clock, 0), loaded.validThrough());
+
+    EXPECT_EQ(5, loaded.accessLevel(&expired, true));
+    EXPECT_TRUE(loaded.isExtended());
+    EXPECT_NE(std::string::npos, disk.read("ID.XML").find("<extended>1</extended>"));
+
+    IDFile again(context);
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(5, again.accessLevel(nullptr, false));
+    EXPECT_EQ(dayFrom(clock, 14), again.validThrough());
+    clock.seconds += 15 * 86400;
+    EXPECT_EQ(1, again.accessLevel(&expired, true));
+    EXPECT_FALSE(expired);
+
+    machineType = "";
+    IDFile byNumberOnly(context);
+    ASSERT_TRUE(byNumberOnly.load());
+    EXPECT_EQ(1, byNumberOnly.accessLevel(nullptr, false));
+}
