@@ -32,6 +32,7 @@ class QueueEventService : public zel::events::IEventService {
 public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { queue.push_back(event); }
     zel::thread::IThread* getThread() const override { return const_cast<OwnThread*>(&m_thread); }
+    bool isOwnThread() const override { return ownThread; }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override
     {
         dispatch(event);
@@ -58,6 +59,7 @@ public:
 
     std::deque<boost::intrusive_ptr<zel::events::Event>> queue;
     std::vector<zel::events::IEventHandler*> handlers;
+    bool ownThread = true;   // false: calls come from another thread
 
 private:
     OwnThread m_thread;
