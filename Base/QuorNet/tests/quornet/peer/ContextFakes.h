@@ -33,6 +33,7 @@ public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { queue.push_back(event); }
     zel::thread::IThread* getThread() const override { return const_cast<OwnThread*>(&m_thread); }
     bool isOwnThread() const override { return ownThread; }
+    void publish(const boost::intrusive_ptr<zel::events::Event>& event) override { published.push_back(event); }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override
     {
         dispatch(event);
@@ -59,6 +60,7 @@ public:
 
     std::deque<boost::intrusive_ptr<zel::events::Event>> queue;
     std::vector<zel::events::IEventHandler*> handlers;
+    std::vector<boost::intrusive_ptr<zel::events::Event>> published;
     bool ownThread = true;   // false: calls come from another thread
 
 private:
