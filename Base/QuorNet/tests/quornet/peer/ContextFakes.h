@@ -34,6 +34,10 @@ public:
     zel::thread::IThread* getThread() const override { return const_cast<OwnThread*>(&m_thread); }
     bool isOwnThread() const override { return ownThread; }
     void publish(const boost::intrusive_ptr<zel::events::Event>& event) override { published.push_back(event); }
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { ++subscriptions; }
+    void subscribe(zel::events::IEventSubscription*) override { ++subscriptions; }
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { --subscriptions; }
+    void unsubscribe(zel::events::IEventSubscription*) override { --subscriptions; }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override
     {
         dispatch(event);
@@ -61,6 +65,7 @@ public:
     std::deque<boost::intrusive_ptr<zel::events::Event>> queue;
     std::vector<zel::events::IEventHandler*> handlers;
     std::vector<boost::intrusive_ptr<zel::events::Event>> published;
+    int subscriptions = 0;
     bool ownThread = true;   // false: calls come from another thread
 
 private:
