@@ -215,6 +215,8 @@ TEST(PacketReceiverManagerTest, ReceiversAttachOnceAndAdaptersOutliveTheirRemova
     NetService net;
     auto servicePeer = std::make_shared<LinkedServicePeer>(1);
     CountingReceiver first, second, early;
+    zel::quornet::service::IPacketListener* unconfirmed = nullptr;
+    PacketPtr packet(new zel::quornet::service::Packet(1, 0));
     {
         PacketReceiverManager manager(&events, &net);
         struct NoPeer : IPeer {
@@ -238,7 +240,6 @@ TEST(PacketReceiverManagerTest, ReceiversAttachOnceAndAdaptersOutliveTheirRemova
         manager.addReceiver(&second);
         EXPECT_EQ(2u, servicePeer->listeners.size());
 
-        PacketPtr packet(new zel::quornet::service::Packet(1, 0));
         servicePeer->deliver(packet);
         EXPECT_EQ(1, first.count);
         EXPECT_EQ(1, second.count);
@@ -253,7 +254,13 @@ TEST(PacketReceiverManagerTest, ReceiversAttachOnceAndAdaptersOutliveTheirRemova
         servicePeer->deliver(packet);
         EXPECT_EQ(2, second.count);
         EXPECT_EQ(0, early.count);
+
+        // Removed, but the manager goes away before the removal is confirmed.
+        unconfirmed = servicePeer->listeners.at(0);
+        manager.removeReceiver(&second);
     }
+    unconfirmed->onPacket(*servicePeer, packet);   // still a live listener
+    EXPECT_EQ(2, second.count);
     // The manager is gone; the remaining adapter was detached and kept.
     EXPECT_TRUE(servicePeer->listeners.empty());
     EXPECT_TRUE(net.listeners.empty());

@@ -126,18 +126,19 @@ public:
             m_eventService->removeEventHandler(this);
         } catch (...) {
         }
+        // Every adapter still listed may yet be called by the network thread:
+        // the attached ones are detached now, the others wait for the
+        // confirmation of an earlier removal that will not reach us.
         std::vector<AdapterPtr> pending;
         {
             PolicyLock lock(m_lock);
             for (const AdapterPtr& adapter : m_adapters) {
                 adapter->retire();
                 try {
-                    if (adapter->detach()) {
-                        pending.push_back(adapter);
-                    }
+                    adapter->detach();
                 } catch (...) {
-                    pending.push_back(adapter);
                 }
+                pending.push_back(adapter);
             }
             m_adapters.clear();
         }
