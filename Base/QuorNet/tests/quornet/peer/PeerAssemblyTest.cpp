@@ -131,12 +131,11 @@ NetGuid guidOf(std::uint8_t first)
 }
 
 struct Program {
-    Program(std::uint16_t ownPort, std::uint16_t remotePort, std::uint8_t guid)
+    Program(std::uint16_t remotePort, std::uint8_t guid)
         : timers(events),
           watches(std::make_shared<zel::quornet::service::detail::StopWatchPool>(100, 0)),
           servicePeer(std::make_shared<LinkedServicePeer>(remotePort))
     {
-        (void)ownPort;
         events.addEventHandler(&log);
         InternalPeerBuilder builder;
         builder.set("EventService", static_cast<zel::events::IEventService*>(&events));
@@ -180,8 +179,8 @@ void run(Program& a, Program& b)
 
 TEST(PeerAssemblyTest, BothSidesConnectAndReportEachOtherWithTheSessionGuids)
 {
-    Program a(19000, 19010, 0xA0);
-    Program b(19010, 19000, 0xB0);
+    Program a(19010, 0xA0);
+    Program b(19000, 0xB0);
     a.net.connected(a.servicePeer);
     b.net.connected(b.servicePeer);
     run(a, b);
@@ -193,7 +192,7 @@ TEST(PeerAssemblyTest, BothSidesConnectAndReportEachOtherWithTheSessionGuids)
 
     // B restarts at the same end point: A sees its service peer disconnect
     // and connect again, and a new guid.
-    auto restarted = std::make_unique<Program>(19010, 19000, 0xB1);
+    auto restarted = std::make_unique<Program>(19000, 0xB1);
     a.net.disconnected(a.servicePeer);
     a.net.connected(a.servicePeer);
     restarted->net.connected(restarted->servicePeer);

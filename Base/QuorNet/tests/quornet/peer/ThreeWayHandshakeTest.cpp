@@ -211,6 +211,11 @@ struct CrossingCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const CrossingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class HandshakeCrossingTest : public HandshakeTest, public ::testing::WithParamInterface<CrossingCase> {};
 
 TEST_P(HandshakeCrossingTest, BothSidesConnectAtOnce)
