@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include <boost/serialization/assume_abstract.hpp>
+
 #include "ZelGeneral/quornet/service/Address.h"
 #include "ZelGeneral/quornet/service/NetGuid.h"
 
@@ -31,10 +33,18 @@ public:
     virtual std::int32_t getNodeId() const = 0;
     virtual zel::events::IEventDispatcher* getDispatcher() const = 0;
     virtual ~IQuorNode() = default;
+
+    // Nodes travel as node proxies (their guid); the interface has no data.
+    template <class Archive>
+    void serialize(Archive& /*ar*/, const unsigned int /*version*/)
+    {
+    }
 };
 
 } // namespace node
 } // namespace quornet
 } // namespace zel
+
+BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::quornet::node::IQuorNode)
 
 #endif

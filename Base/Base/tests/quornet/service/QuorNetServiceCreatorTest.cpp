@@ -1,0 +1,142 @@
+// The network service proxy (queued registrations, dropped requests, one
+// service only) and the creator that builds the service on 127.0.0.1,
+// retrying while the port is taken.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Base/quornet/service/detail/QuorNetServiceCreator.h"
+#include "PrintCapture.h"
+#include "QuorNet/enet/ENetGlobalApi.h"
+#include "QuorNet/quornet/service/INetListener.h"
+#include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+
+namespace {
+
+using namespace zel::quornet::service;
+using namespace zel::quornet::service::detail;
+
+class RecordingService : public IQuorNetService {
+public:
+    void requestConnection(const AddressPtr&) override { log.push_back("request"); }
+    void addNetListener(INetListener* l) override
+    {
+        log.push_back("add " + std::to_string(reinterpret_cast<std::uintptr_t>(l) % 1000));
+    }
+    void removeNetListener(INetListener* l) override
+    {
+        log.push_back("remove " + std::to_string(reinterpret_cast<std::uintptr_t>(l) % 1000));
+    }
+    std::vector<std::string> log;
+};
+
+class NullListener : public INetListener {
+public:
+    void peerConnected(const std::shared_ptr<IServicePeer>&) override {}
+    void peerDisconnected(const std::shared_ptr<IServicePeer>&) override {}
+    void serviceError(int) override {}
+    void packetListenerRemoved(IPacketListener*) override {}
+};
+
+std::string tag(const char* what, INetListener* l)
+{
+    return std::string(what) + " " + std::to_string(reinterpret_cast<std::uintptr_t>(l) % 1000);
+}
+
+TEST(QuorNetServiceProxyTest, QueuesRegistrationsInOrderAndDropsRequests)
+{
+    QuorNetServiceProxy proxy;
+    NullListener a, b;
+    proxy.addNetListener(&a);
+    proxy.requestConnection(new EndPointIp4(127, 0, 0, 1, 1));
+    proxy.addNetListener(&b);
+    proxy.removeNetListener(&a);
+    auto service = std::make_shared<RecordingService>();
+    proxy.setService(service);
+    EXPECT_EQ((std::vector<std::string>{tag("add", &a), tag("add", &b), tag("remove", &a)}), service->log);
+
+    proxy.requestConnection(new EndPointIp4(127, 0, 0, 1, 1));
+    EXPECT_EQ("request", service->log.back());
+    try {
+        proxy.setService(std::make_shared<RecordingService>());
+        FAIL() << "no exception";
+    } catch (const zel::exception::IllegalStateException& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("The QuorNetService was already set."));
+    }
+}
+
+// Hands every scheduled event to the time handlers when the test fires.
+class FiringTimers : public zel::time::ITimerService {
+public:
+    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return nullptr; }
+    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
+    {
+        pending.push_back(event);
+        delays.push_back(ms);
+    }
+    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>&, std::int32_t) override {}
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    void addTimeHandler(zel::time::ITimeEventHandler* h) override { handlers.push_back(h); }
+    void removeTimeHandler(zel::time::ITimeEventHandler*) override { handlers.clear(); }
+    void fire()
+    {
+        std::vector<boost::intrusive_ptr<zel::events::Event>> due;
+        due.swap(pending);
+        for (const auto& event : due) {
+            for (auto* h : handlers) {
+                h->handle(*event);
+            }
+        }
+    }
+    std::vector<boost::intrusive_ptr<zel::events::Event>> pending;
+    std::vector<std::int32_t> delays;
+    std::vector<zel::time::ITimeEventHandler*> handlers;
+};
+
+TEST(QuorNetServiceCreatorTest, RetriesWhileThePortIsTakenThenHandsTheServiceOver)
+{
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        OSH_init("QuorNetCreatorTest", false);
+    }
+    zel::enet::ENetGlobalApi::instance()->initialize();
+    const EndPointIp4 endPoint(127, 0, 0, 1, 19870);
+    QuorNetServiceBuilder blockerBuilder;
+    blockerBuilder.set("EndPoint", endPoint);
+    blockerBuilder.set("MaxPeerCount", std::uint32_t{4});
+    blockerBuilder.set("ThreadPrio", std::int32_t{27});
+    blockerBuilder.set("AcceptedPeers", std::vector<EndPointIp4>());
+    std::unique_ptr<QuorNetService> blocker = blockerBuilder.build();
+    ASSERT_TRUE(blocker);
+
+    PrintCapture print;
+    FiringTimers timers;
+    QuorNetServiceProxy proxy;
+    NullListener listener;
+    proxy.addNetListener(&listener);
+    {
+        QuorNetServiceCreator creator(&timers, &proxy, endPoint, 200, 27, {});
+        ASSERT_EQ(1u, timers.pending.size());
+        EXPECT_EQ(2500, timers.delays[0]);
+        timers.fire();
+        EXPECT_TRUE(print.contains("Failed to create QuorNet service at [ 127.0.0.1:19870 ]"));
+        ASSERT_EQ(1u, timers.pending.size());
+        EXPECT_EQ(2500, timers.delays[1]);
+
+        blocker.reset();   // the port is free again
+        timers.fire();
+        EXPECT_TRUE(print.contains("Created QuorNet service at [ 127.0.0.1:19870 ]"));
+        EXPECT_TRUE(timers.pending.empty());
+    }
+    EXPECT_THROW(QuorNetServiceCreator(nullptr, &proxy, endPoint, 200, 27, {}), zel::assert::AssertNotNullFailure);
+    proxy.removeNetListener(&listener);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// zel::quornet::node::detail::InternalQuorNodeBuilder: makes the internal
+// node of an address, wired to the registry's dispatcher for that address.
+// Properties:
+//   "EventRegistry"  zel::events::IEventRegistry*
+//   "EventService"   zel::events::IEventService*   the node manager's context
+//   "RemoteAddress"  AddressPtr                     set by create
+#ifndef QUORNET_QUORNET_NODE_DETAIL_INTERNALQUORNODEBUILDER_H
+#define QUORNET_QUORNET_NODE_DETAIL_INTERNALQUORNODEBUILDER_H
+
+#include "QuorNet/quornet/node/detail/InternalQuorNode.h"
+#include "QuorNet/quornet/service/detail/PropertySet.h"
+
+namespace zel {
+namespace quornet {
+namespace node {
+namespace detail {
+
+class InternalQuorNodeBuilder : public IQuorNodeFactory, public zel::quornet::service::detail::PropertySet {
+public:
+    boost::shared_ptr<InternalQuorNode> create(const zel::quornet::service::AddressPtr& address) override;
+};
+
+} // namespace detail
+} // namespace node
+} // namespace quornet
+} // namespace zel
+
+#endif

@@ -1,0 +1,32 @@
+// zel::quornet::peer::detail::InternalPeerBuilder: makes the peer of an
+// address with its channel manager, packet receiver manager, session
+// manager builder (connection attempts 1500 ms, session information
+// 1000 ms) and state machine. Properties:
+//
+//   "EventService"      zel::events::IEventService*   the peers' context
+//   "TimerService"      zel::time::ITimerService*     of the same context
+//   "QuorNetService"    zel::quornet::service::IQuorNetService*
+//   "StopWatchFactory"  std::shared_ptr<IStopWatchFactory>
+//   "MyGuid"            NetGuid, the own node's
+#ifndef QUORNET_QUORNET_PEER_DETAIL_INTERNALPEERBUILDER_H
+#define QUORNET_QUORNET_PEER_DETAIL_INTERNALPEERBUILDER_H
+
+#include "QuorNet/quornet/peer/detail/IInternalPeer.h"
+#include "QuorNet/quornet/service/detail/PropertySet.h"
+
+namespace zel {
+namespace quornet {
+namespace peer {
+namespace detail {
+
+class InternalPeerBuilder : public IInternalPeerFactory, public zel::quornet::service::detail::PropertySet {
+public:
+    std::shared_ptr<IInternalPeer> create(const zel::quornet::service::AddressPtr& address) override;
+};
+
+} // namespace detail
+} // namespace peer
+} // namespace quornet
+} // namespace zel
+
+#endif

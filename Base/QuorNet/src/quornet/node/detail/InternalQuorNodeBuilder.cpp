@@ -1,0 +1,26 @@
+#include "QuorNet/quornet/node/detail/InternalQuorNodeBuilder.h"
+
+#include "ZelGeneral/event/IEventRegistry.h"
+
+namespace zel {
+namespace quornet {
+namespace node {
+namespace detail {
+
+using zel::quornet::service::AddressPtr;
+
+boost::shared_ptr<InternalQuorNode> InternalQuorNodeBuilder::create(const AddressPtr& address)
+{
+    set("RemoteAddress", address);
+    zel::events::IEventDispatcher* remote =
+        get<zel::events::IEventRegistry*>("EventRegistry")->getNodeDispatcher(get<AddressPtr>("RemoteAddress"));
+    boost::shared_ptr<QuorNodeFsmData> data(
+        new QuorNodeFsmData(get<zel::events::IEventService*>("EventService"), get<AddressPtr>("RemoteAddress")));
+    boost::shared_ptr<QuorNodeFsm> fsm(new QuorNodeFsm(data));
+    return boost::shared_ptr<InternalQuorNode>(new InternalQuorNode(remote, get<AddressPtr>("RemoteAddress"), data, fsm));
+}
+
+} // namespace detail
+} // namespace node
+} // namespace quornet
+} // namespace zel

@@ -1,0 +1,96 @@
+#include "HandshakeFsm.h"
+
+namespace zel {
+namespace quornet {
+namespace peer {
+namespace detail {
+
+using zel::lfsm::LEventPtr;
+
+namespace {
+
+const EvReceived& received(const LEventPtr& event)
+{
+    return static_cast<const EvReceived&>(*event);
+}
+
+} // namespace
+
+HandshakeFsm::HandshakeFsm(IHandshakeFsmActions& actions)
+    : LFsm(&HandshakeFsm::sIdle, 15), m_actions(actions), m_attempt(nullptr)
+{
+    start();
+}
+
+HandshakeFsm::StateResult HandshakeFsm::sIdle(const LEventPtr& event)
+{
+    switch (event->getEventNumber()) {
+    case zel::lfsm::kLEventEntry:
+        m_attempt = nullptr;
+        return handled();
+    case kEvSendSyn: {
+        const auto& send = static_cast<const EvSendSyn&>(*event);
+        m_attempt = send.getAttempt();
+        m_actions.sendSyn(send.getSequence());
+        return transition(&HandshakeFsm::sSynSent);
+    }
+    case kEvSynReceived:
+        m_attempt = m_actions.replySynAck(received(event).getWord0());
+        return transition(&HandshakeFsm::sSynAckSent);
+    default:
+        return notHandled();
+    }
+}
+
+HandshakeFsm::StateResult HandshakeFsm::sSynSent(const LEventPtr& event)
+{
+    switch (event->getEventNumber()) {
+    case zel::lfsm::kLEventEntry:
+        return handled();
+    case kEvSynReceived:
+        if (m_actions.acceptSyn(received(event).getWord0())) {
+            m_attempt = m_actions.replySynAck(received(event).getWord0());
+            return transition(&HandshakeFsm::sSynAckSent);
+        }
+        return handled();
+    case kEvSynAckReceived:
+        if (m_actions.onSynAck(received(event).getWord0(), received(event).getWord1())) {
+            return transition(&HandshakeFsm::sIdle);
+        }
+        return handled();
+    case kEvCancelled:
+        return onCancelled(event);
+    default:
+        return notHandled();
+    }
+}
+
+HandshakeFsm::StateResult HandshakeFsm::sSynAckSent(const LEventPtr& event)
+{
+    switch (event->getEventNumber()) {
+    case zel::lfsm::kLEventEntry:
+        return handled();
+    case kEvAckReceived:
+        if (m_actions.onAck(received(event).getWord0(), received(event).getWord1())) {
+            return transition(&HandshakeFsm::sIdle);
+        }
+        return handled();
+    case kEvCancelled:
+        return onCancelled(event);
+    default:
+        return notHandled();
+    }
+}
+
+HandshakeFsm::StateResult HandshakeFsm::onCancelled(const LEventPtr& event)
+{
+    if (static_cast<const EvCancelled&>(*event).getAttempt() == m_attempt) {
+        return transition(&HandshakeFsm::sIdle);
+    }
+    return handled();
+}
+
+} // namespace detail
+} // namespace peer
+} // namespace quornet
+} // namespace zel

@@ -1,0 +1,229 @@
+#include "QuorNet/quornet/peer/detail/PeerFsmData.h"
+
+#include <boost/uuid/nil_generator.hpp>
+
+#include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+
+namespace zel {
+namespace quornet {
+namespace peer {
+namespace detail {
+
+using zel::quornet::service::IServicePeer;
+
+namespace {
+
+const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PeerFsmData";
+
+// A report of the network service, moved onto the event service's thread.
+class EvServicePeerReport : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvServicePeerReport, zel::events::Event)
+public:
+    EvServicePeerReport(const void* target, const std::shared_ptr<IServicePeer>& servicePeer, bool connected)
+        : Event(2, 0), m_target(target), m_servicePeer(servicePeer), m_connected(connected)
+    {
+    }
+    EvServicePeerReport(const EvServicePeerReport& other) = default;
+
+    const void* getTarget() const { return m_target; }
+    const std::shared_ptr<IServicePeer>& getServicePeer() const { return m_servicePeer; }
+    bool isConnected() const { return m_connected; }
+
+private:
+    const void* m_target;
+    std::shared_ptr<IServicePeer> m_servicePeer;
+    bool m_connected;
+};
+
+} // namespace
+
+PeerFsmData::PeerFsmData(zel::events::IEventService* pEventService,
+                         const zel::quornet::service::AddressPtr& spAddress,
+                         zel::quornet::service::IQuorNetService* pQuorNetService,
+                         const std::shared_ptr<IPacketReceiverManager>& spPacketReceiverManager,
+                         const std::shared_ptr<IChannelManager>& spChannelManager,
+                         const std::shared_ptr<ISessionManagerFactory>& spSessionManagerFactory)
+    : m_eventService(pEventService),
+      m_address(spAddress),
+      m_quorNetService(pQuorNetService),
+      m_packetReceiverManager(spPacketReceiverManager),
+      m_channelManager(spChannelManager),
+      m_sessionManagerFactory(spSessionManagerFactory),
+      m_sessionInfo(new SessionInfo()),
+      m_guidChanged(true),
+      m_reconnectable(false),
+      m_available(false),
+      m_fsm(nullptr),
+      m_started(false)
+{
+    zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
+    zel::assert::assertNotNull(spAddress.get(), "spAddress", kSource, __LINE__);
+    zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kSource, __LINE__);
+    zel::assert::assertNotNull(spPacketReceiverManager.get(), "spPacketReceiverManager", kSource, __LINE__);
+    zel::assert::assertNotNull(spChannelManager.get(), "spChannelManager", kSource, __LINE__);
+    zel::assert::assertNotNull(spSessionManagerFactory.get(), "spSessionManagerFactory", kSource, __LINE__);
+}
+
+PeerFsmData::~PeerFsmData()
+{
+    if (!m_started) {
+        return;
+    }
+    try {
+        m_eventService->removeEventHandler(this);
+    } catch (...) {
+    }
+    try {
+        m_quorNetService->removeNetListener(this);
+    } catch (...) {
+    }
+    if (m_sessionManager) {
+        try {
+            m_sessionManager->removeListener(this);
+        } catch (...) {
+        }
+    }
+}
+
+void PeerFsmData::setFsm(zel::events::IEventDispatcher* pFsm)
+{
+    zel::assert::assertNotNull(pFsm, "pFsm", kSource, __LINE__);
+    m_fsm = pFsm;
+}
+
+zel::events::IEventDispatcher& PeerFsmData::fsm() const
+{
+    zel::assert::assertNotNull(m_fsm, "getFsm()", kSource, __LINE__);
+    return *m_fsm;
+}
+
+void PeerFsmData::start(const std::shared_ptr<IPeer>& peer)
+{
+    m_peer = peer;
+    m_started = true;
+    m_eventService->addEventHandler(this);
+    m_quorNetService->addNetListener(this);
+}
+
+zel::quornet::service::NetGuid PeerFsmData::getGuid() const
+{
+    return boost::atomic_load(&m_sessionInfo)->guid;
+}
+
+void PeerFsmData::requestConnection()
+{
+    m_quorNetService->requestConnection(m_address);
+}
+
+void PeerFsmData::setServicePeer(const std::shared_ptr<IServicePeer>& servicePeer)
+{
+    m_channelManager->setServicePeer(servicePeer);
+    m_packetReceiverManager->setServicePeer(servicePeer);
+    if (m_sessionManager) {
+        m_sessionManager->removeListener(this);
+    }
+    m_sessionManager = m_sessionManagerFactory->create(m_peer);
+    m_sessionManager->addListener(this);
+}
+
+void PeerFsmData::connectSession()
+{
+    m_sessionManager->connect();
+}
+
+void PeerFsmData::resetSession()
+{
+    m_sessionManager->reset();
+}
+
+void PeerFsmData::setSessionInfo(const SessionInfoPtr& info)
+{
+    const SessionInfoPtr old = boost::atomic_load(&m_sessionInfo);
+    m_guidChanged = info->guid != old->guid;
+    boost::atomic_store(&m_sessionInfo, info);
+}
+
+void PeerFsmData::peerAvailable()
+{
+    printHook("PeerFsmData: peer available %s", m_address->toString().c_str());
+    m_available = true;
+    m_eventService->dispatch(new EvPeerAvailable(m_peer, m_guidChanged));
+}
+
+void PeerFsmData::peerUnavailable()
+{
+    printHook("PeerFsmData: peer unavailable %s", m_address->toString().c_str());
+    m_available = false;
+    m_eventService->dispatch(new EvPeerUnavailable(m_peer));
+}
+
+bool PeerFsmData::handle(const zel::events::Event& event)
+{
+    if (const auto* report = dynamic_cast<const EvServicePeerReport*>(&event)) {
+        if (report->getTarget() != this) {
+            return false;
+        }
+        onReport(report->getServicePeer(), report->isConnected());
+        return true;
+    }
+    if (dynamic_cast<const EvConnectTimeout*>(&event) != nullptr) {
+        fsm().dispatch(event.clone());
+        return true;
+    }
+    return false;
+}
+
+void PeerFsmData::onSessionEstablished(const SessionInfoPtr& info)
+{
+    fsm().dispatch(new EvSessionEstablished(info));
+}
+
+void PeerFsmData::onSessionTerminated()
+{
+    fsm().dispatch(new EvSessionTerminated());
+}
+
+void PeerFsmData::peerConnected(const std::shared_ptr<IServicePeer>& peer)
+{
+    report(peer, true);
+}
+
+void PeerFsmData::peerDisconnected(const std::shared_ptr<IServicePeer>& peer)
+{
+    report(peer, false);
+}
+
+void PeerFsmData::serviceError(int /*result*/) {}
+
+void PeerFsmData::packetListenerRemoved(zel::quornet::service::IPacketListener* /*listener*/) {}
+
+void PeerFsmData::report(const std::shared_ptr<IServicePeer>& servicePeer, bool connected)
+{
+    if (m_eventService->isOwnThread()) {
+        onReport(servicePeer, connected);
+    } else {
+        m_eventService->dispatch(new EvServicePeerReport(this, servicePeer, connected));
+    }
+}
+
+void PeerFsmData::onReport(const std::shared_ptr<IServicePeer>& servicePeer, bool connected)
+{
+    const zel::quornet::service::AddressPtr address = servicePeer ? servicePeer->getRemoteAddress() : nullptr;
+    if (!address || !(*address == *m_address)) {
+        return;
+    }
+    if (connected) {
+        fsm().dispatch(new EvPeerConnected(servicePeer));
+    } else {
+        fsm().dispatch(new EvPeerDisconnected(servicePeer));
+    }
+}
+
+} // namespace detail
+} // namespace peer
+} // namespace quornet
+} // namespace zel

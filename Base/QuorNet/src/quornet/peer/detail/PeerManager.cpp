@@ -1,0 +1,280 @@
+#include "QuorNet/quornet/peer/detail/PeerManager.h"
+
+#include <map>
+#include <mutex>
+
+#include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
+#include "QuorNet/quornet/service/INetListener.h"
+#include "QuorNet/quornet/service/IServicePeer.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/event/IEventHandler.h"
+
+namespace zel {
+namespace quornet {
+namespace peer {
+namespace detail {
+
+using zel::quornet::service::AddressPtr;
+using zel::quornet::service::AddressPtrLess;
+using zel::quornet::service::IServicePeer;
+using zel::quornet::service::NetGuid;
+
+namespace {
+
+const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PeerManager";
+
+class EvAddPeer : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvAddPeer, zel::events::Event)
+public:
+    EvAddPeer(const void* target, const AddressPtr& address) : Event(2, 0), m_target(target), m_address(address) {}
+    EvAddPeer(const EvAddPeer& other) = default;
+    const void* getTarget() const { return m_target; }
+    const AddressPtr& getAddress() const { return m_address; }
+
+private:
+    const void* m_target;
+    AddressPtr m_address;
+};
+
+// A service peer that connected, moved onto the manager's context.
+class EvServicePeerConnected : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvServicePeerConnected, zel::events::Event)
+public:
+    EvServicePeerConnected(const void* target, const std::shared_ptr<IServicePeer>& servicePeer)
+        : Event(2, 0), m_target(target), m_servicePeer(servicePeer)
+    {
+    }
+    EvServicePeerConnected(const EvServicePeerConnected& other) = default;
+    const void* getTarget() const { return m_target; }
+    const std::shared_ptr<IServicePeer>& getServicePeer() const { return m_servicePeer; }
+
+private:
+    const void* m_target;
+    std::shared_ptr<IServicePeer> m_servicePeer;
+};
+
+} // namespace
+
+class PeerManagerImpl : public zel::events::IEventHandler, public zel::quornet::service::INetListener {
+public:
+    PeerManagerImpl(zel::quornet::service::IQuorNetService* pQuorNetService, zel::events::IEventService* pEventService,
+                    zel::time::ITimerService* pTimerService, const std::shared_ptr<IInternalPeerFactory>& spPeerFactory,
+                    std::uint32_t connectIntervalTime)
+        : m_quorNetService(pQuorNetService),
+          m_eventService(pEventService),
+          m_timerService(pTimerService),
+          m_peerFactory(spPeerFactory),
+          m_connectTimeout(new EvConnectTimeout())
+    {
+        zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kSource, __LINE__);
+        zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
+        zel::assert::assertNotNull(pTimerService, "pTimerService", kSource, __LINE__);
+        zel::assert::assertNotNull(spPeerFactory.get(), "spPeerFactory", kSource, __LINE__);
+        if (connectIntervalTime == 0) {
+            throw zel::assert::AssertGreaterFailure<unsigned>(kSource, __LINE__, "connectIntervalTime", 0u, 0u);
+        }
+        m_eventService->addEventHandler(this);
+        m_quorNetService->addNetListener(this);
+        m_timerService->scheduleCyclicTimer(m_connectTimeout, static_cast<std::int32_t>(connectIntervalTime));
+    }
+
+    ~PeerManagerImpl() override
+    {
+        try {
+            m_timerService->cancelTimer(m_connectTimeout);
+            m_eventService->removeEventHandler(this);
+            m_quorNetService->removeNetListener(this);
+        } catch (...) {
+        }
+    }
+
+    void addPeer(const AddressPtr& address) { m_eventService->dispatch(new EvAddPeer(this, address)); }
+
+    std::shared_ptr<IPeer> getPeerByAddress(const AddressPtr& address)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_addressLock);
+        const auto found = m_seenPeersByAddress.find(address);
+        return found == m_seenPeersByAddress.end() ? nullptr : found->second;
+    }
+    std::shared_ptr<IPeer> getPeerByGuid(const NetGuid& guid)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_guidLock);
+        const auto found = m_peersByGuid.find(guid);
+        return found == m_peersByGuid.end() ? nullptr : found->second;
+    }
+    std::uint32_t getPeerCount()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_guidLock);
+        return static_cast<std::uint32_t>(m_peersByGuid.size());
+    }
+    std::uint32_t getAvailablePeerCount()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_addressLock);
+        return static_cast<std::uint32_t>(m_availablePeersByAddress.size());
+    }
+
+    bool handle(const zel::events::Event& event) override
+    {
+        if (const auto* add = dynamic_cast<const EvAddPeer*>(&event)) {
+            if (add->getTarget() != this) {
+                return false;
+            }
+            peerFor(add->getAddress(), true)->setReconnectable(true);
+            return true;
+        }
+        if (const auto* connected = dynamic_cast<const EvServicePeerConnected*>(&event)) {
+            if (connected->getTarget() != this) {
+                return false;
+            }
+            onServicePeerConnected(connected->getServicePeer());
+            return true;
+        }
+        if (const auto* available = dynamic_cast<const EvPeerAvailable*>(&event)) {
+            onAvailable(available->getPeer());
+            m_eventService->publish(event.clone());
+            return true;
+        }
+        if (const auto* unavailable = dynamic_cast<const EvPeerUnavailable*>(&event)) {
+            onUnavailable(unavailable->getPeer());
+            m_eventService->publish(event.clone());
+            return true;
+        }
+        return false;
+    }
+
+    void peerConnected(const std::shared_ptr<IServicePeer>& servicePeer) override
+    {
+        if (m_eventService->isOwnThread()) {
+            onServicePeerConnected(servicePeer);
+        } else {
+            m_eventService->dispatch(new EvServicePeerConnected(this, servicePeer));
+        }
+    }
+    void peerDisconnected(const std::shared_ptr<IServicePeer>& /*servicePeer*/) override {}
+    void serviceError(int /*result*/) override {}
+    void packetListenerRemoved(zel::quornet::service::IPacketListener* /*listener*/) override {}
+
+private:
+    std::shared_ptr<IInternalPeer> peerFor(const AddressPtr& address, bool create)
+    {
+        const auto found = m_internalPeersByAddress.find(address);
+        if (found != m_internalPeersByAddress.end() || !create) {
+            return found == m_internalPeersByAddress.end() ? nullptr : found->second;
+        }
+        std::shared_ptr<IInternalPeer> peer = m_peerFactory->create(address);
+        m_internalPeersByAddress[address] = peer;
+        return peer;
+    }
+
+    void onServicePeerConnected(const std::shared_ptr<IServicePeer>& servicePeer)
+    {
+        const AddressPtr address = servicePeer ? servicePeer->getRemoteAddress() : nullptr;
+        if (!address || peerFor(address, false)) {
+            return;
+        }
+        std::shared_ptr<IInternalPeer> peer = m_peerFactory->create(address);
+        peer->setReconnectable(false);
+        m_internalPeersByAddress[address] = peer;
+    }
+
+    void onAvailable(const std::shared_ptr<IPeer>& peer)
+    {
+        if (!peer || !peer->getAddress()) {
+            return;
+        }
+        const NetGuid guid = peer->getGuid();
+        const AddressPtrLess less;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_guidLock);
+            if (m_peersByGuid.find(guid) == m_peersByGuid.end()) {
+                for (auto it = m_peersByGuid.begin(); it != m_peersByGuid.end(); ++it) {
+                    const AddressPtr& other = it->second->getAddress();
+                    if (!less(other, peer->getAddress()) && !less(peer->getAddress(), other)) {
+                        m_peersByGuid.erase(it);
+                        break;
+                    }
+                }
+                m_peersByGuid[guid] = peer;
+            }
+        }
+        std::lock_guard<std::recursive_mutex> lock(m_addressLock);
+        m_seenPeersByAddress[peer->getAddress()] = peer;
+        m_availablePeersByAddress[peer->getAddress()] = peer;
+    }
+
+    void onUnavailable(const std::shared_ptr<IPeer>& peer)
+    {
+        if (!peer || !peer->getAddress()) {
+            return;
+        }
+        std::lock_guard<std::recursive_mutex> lock(m_addressLock);
+        m_availablePeersByAddress.erase(peer->getAddress());
+    }
+
+    zel::quornet::service::IQuorNetService* m_quorNetService;
+    zel::events::IEventService* m_eventService;
+    zel::time::ITimerService* m_timerService;
+    std::shared_ptr<IInternalPeerFactory> m_peerFactory;
+    std::map<AddressPtr, std::shared_ptr<IInternalPeer>, AddressPtrLess> m_internalPeersByAddress;
+    std::recursive_mutex m_addressLock;
+    std::map<AddressPtr, std::shared_ptr<IPeer>, AddressPtrLess> m_seenPeersByAddress;
+    std::map<AddressPtr, std::shared_ptr<IPeer>, AddressPtrLess> m_availablePeersByAddress;
+    std::recursive_mutex m_guidLock;
+    std::map<NetGuid, std::shared_ptr<IPeer>> m_peersByGuid;
+    boost::intrusive_ptr<zel::events::Event> m_connectTimeout;
+};
+
+PeerManager::PeerManager(zel::quornet::service::IQuorNetService* pQuorNetService,
+                         zel::events::IEventService* pEventService, zel::time::ITimerService* pTimerService,
+                         const std::shared_ptr<IInternalPeerFactory>& spPeerFactory, std::uint32_t connectIntervalMs)
+    : m_impl(new PeerManagerImpl(pQuorNetService, pEventService, pTimerService, spPeerFactory, connectIntervalMs))
+{
+}
+
+PeerManager::~PeerManager()
+{
+    try {
+        m_impl.reset();
+    } catch (...) {
+    }
+}
+
+void PeerManager::addPeer(const AddressPtr& address)
+{
+    m_impl->addPeer(address);
+}
+
+void PeerManager::addPeers(const std::vector<AddressPtr>& addresses)
+{
+    for (const AddressPtr& address : addresses) {
+        m_impl->addPeer(address);
+    }
+}
+
+std::shared_ptr<IPeer> PeerManager::getPeerByAddress(const AddressPtr& address)
+{
+    return m_impl->getPeerByAddress(address);
+}
+
+std::shared_ptr<IPeer> PeerManager::getPeerByGuid(const NetGuid& guid)
+{
+    return m_impl->getPeerByGuid(guid);
+}
+
+std::uint32_t PeerManager::getPeerCount()
+{
+    return m_impl->getPeerCount();
+}
+
+std::uint32_t PeerManager::getAvailablePeerCount()
+{
+    return m_impl->getAvailablePeerCount();
+}
+
+} // namespace detail
+} // namespace peer
+} // namespace quornet
+} // namespace zel

@@ -1,0 +1,156 @@
+#include "QuorNet/quornet/peer/detail/PeerSessionFsm.h"
+
+#include <functional>
+
+#include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/InitialTransition.h"
+#include "ZelGeneral/fsm/State.h"
+
+namespace zel {
+namespace quornet {
+namespace peer {
+namespace detail {
+
+using zel::fsm::IFsm;
+using zel::fsm::IState;
+
+namespace {
+
+using Hook = void (IPeerSessionFsmActions::*)();
+
+// A state whose entry and exit hooks are actions (either may be absent).
+class ActionState : public zel::fsm::State<IFsm> {
+public:
+    ActionState(const char* name, IFsm* pFsm, IPeerSessionFsmActions& actions, Hook entry, Hook exit)
+        : State(name, pFsm), m_actions(actions), m_entry(entry), m_exit(exit)
+    {
+    }
+
+protected:
+    void onEntry(const zel::events::Event& /*event*/) override
+    {
+        if (m_entry != nullptr) {
+            (m_actions.*m_entry)();
+        }
+    }
+    void onExit(const zel::events::Event& /*event*/) override
+    {
+        if (m_exit != nullptr) {
+            (m_actions.*m_exit)();
+        }
+    }
+
+private:
+    IPeerSessionFsmActions& m_actions;
+    Hook m_entry;
+    Hook m_exit;
+};
+
+// An external transition on Ev whose action is a function (or none).
+template <class Ev>
+class ActionTransition : public zel::fsm::ExternalTransition<Ev> {
+public:
+    ActionTransition(const char* name, IState* pTarget, IFsm* pFsm, std::function<void(const Ev&)> action = nullptr)
+        : zel::fsm::ExternalTransition<Ev>(name, pTarget, pFsm), m_action(std::move(action))
+    {
+    }
+
+protected:
+    void action(const Ev& event) override
+    {
+        if (m_action) {
+            m_action(event);
+        }
+    }
+
+private:
+    std::function<void(const Ev&)> m_action;
+};
+
+// The Ack that completes the own session: its number is the own one + 1.
+class TSessionInfoAckReceived : public zel::fsm::ExternalTransition<EvSessionInfoAckReceived, 1> {
+public:
+    TSessionInfoAckReceived(IState* pTarget, IFsm* pFsm, IPeerSessionFsmActions& actions)
+        : ExternalTransition("MtchingSessionId", "TSessionInfoAckReceived", pTarget, pFsm), m_actions(actions)
+    {
+    }
+
+    bool operator()(const EvSessionInfoAckReceived& event)
+    {
+        return event.getSessionInfo() && event.getSessionInfo()->sessionId == m_actions.getSessionId() + 1;
+    }
+
+protected:
+    void action(const EvSessionInfoAckReceived& event) override
+    {
+        m_actions.acceptSessionInfoAck(*event.getSessionInfo());
+    }
+
+private:
+    IPeerSessionFsmActions& m_actions;
+};
+
+} // namespace
+
+PeerSessionFsm::PeerSessionFsm(const std::shared_ptr<PeerSessionFsmData>& spData)
+    : Fsm("PeerSessionFsm"), m_data(spData)
+{
+    zel::assert::assertNotNull(spData.get(), "spData",
+                               "Base/QuorNet/Source/quornet/peer/detail/PeerSessionFsm", __LINE__);
+    IPeerSessionFsmActions& a = *m_data;
+    IFsm* self = this;
+
+    auto* sTop = addElement(new ActionState("STop", self, a, nullptr, nullptr));
+    auto* sInactive = addElement(new ActionState("SSessionInactive", self, a, nullptr, nullptr));
+    auto* sWaiting = addElement(
+        new ActionState("SWaitingForConnection", self, a, nullptr, &IPeerSessionFsmActions::releaseConnection));
+    auto* sWaitAck = addElement(new ActionState("SWaitForSessionInfoAck", self, a,
+                                                &IPeerSessionFsmActions::startSessionInfoTimer,
+                                                &IPeerSessionFsmActions::stopSessionInfoTimer));
+    auto* sWaitSyn = addElement(new ActionState("SWaitForSessionInfoSyn", self, a,
+                                                &IPeerSessionFsmActions::startSessionInfoTimer,
+                                                &IPeerSessionFsmActions::stopSessionInfoTimer));
+    auto* sActive = addElement(new ActionState("SSessionActive", self, a,
+                                               &IPeerSessionFsmActions::reportSessionEstablished,
+                                               &IPeerSessionFsmActions::reportSessionTerminated));
+
+    sTop->addSubState(sInactive);
+    sTop->addSubState(sActive);
+    sInactive->addSubState(sWaiting);
+    sInactive->addSubState(sWaitAck);
+    sInactive->addSubState(sWaitSyn);
+    sTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sInactive, self)));
+    sInactive->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sWaiting, self)));
+
+    auto initiate = [&a](const zel::events::Event&) { a.initiateConnection(); };
+    sTop->addTransition(addElement(new ActionTransition<EvResetSession>("TResetSession", sInactive, self)));
+    sWaiting->addTransition(addElement(new ActionTransition<EvPeerSessionFsmTimeout>(
+        "TLocalClientConnectionTimeout", sWaiting, self, initiate)));
+    sWaiting->addTransition(
+        addElement(new ActionTransition<EvInitiateConnection>("TInitiateConnection", sWaiting, self, initiate)));
+    sWaiting->addTransition(
+        addElement(new ActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
+    sWaiting->addTransition(addElement(new ActionTransition<EvLocalClientConnected>(
+        "TLocalClientConnected", sWaitAck, self, [&a](const zel::events::Event&) { a.sendSessionInfoSyn(); })));
+    sWaitAck->addTransition(addElement(
+        new ActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoAckTimeout", sWaiting, self, initiate)));
+    sWaitAck->addTransition(addElement(new TSessionInfoAckReceived(sActive, self, a)));
+    sWaitSyn->addTransition(addElement(new ActionTransition<EvSessionInfoSynReceived>(
+        "TSessionInfoSynReceived", sActive, self,
+        [&a](const EvSessionInfoSynReceived& event) { a.acceptSessionInfoSyn(*event.getSessionInfo()); })));
+    sWaitSyn->addTransition(
+        addElement(new ActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoSynTimeout", sWaiting, self)));
+    sActive->addTransition(
+        addElement(new ActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
+
+    setTopState(sTop);
+    initialize();
+    m_data->attach(this);
+}
+
+} // namespace detail
+} // namespace peer
+} // namespace quornet
+} // namespace zel

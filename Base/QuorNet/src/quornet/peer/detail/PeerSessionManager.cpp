@@ -1,0 +1,47 @@
+#include "QuorNet/quornet/peer/detail/PeerSessionManager.h"
+
+#include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
+#include "ZelBasic/AssertionFailure.h"
+
+namespace zel {
+namespace quornet {
+namespace peer {
+namespace detail {
+
+namespace {
+const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PeerSessionManager";
+}
+
+PeerSessionManager::PeerSessionManager(const std::shared_ptr<zel::events::IEventDispatcher>& spSessionFsm,
+                                       const std::shared_ptr<ISessionListenerContainer>& spListeners)
+    : m_sessionFsm(spSessionFsm), m_listeners(spListeners)
+{
+    zel::assert::assertNotNull(spSessionFsm.get(), "spSessionFsm", kSource, __LINE__);
+    zel::assert::assertNotNull(spListeners.get(), "spListeners", kSource, __LINE__);
+}
+
+bool PeerSessionManager::addListener(ISessionListener* listener)
+{
+    return m_listeners->add(listener);
+}
+
+bool PeerSessionManager::removeListener(ISessionListener* listener)
+{
+    return m_listeners->remove(listener);
+}
+
+void PeerSessionManager::connect()
+{
+    m_sessionFsm->dispatch(new EvResetSession());
+    m_sessionFsm->dispatch(new EvInitiateConnection());
+}
+
+void PeerSessionManager::reset()
+{
+    m_sessionFsm->dispatch(new EvResetSession());
+}
+
+} // namespace detail
+} // namespace peer
+} // namespace quornet
+} // namespace zel

@@ -1,0 +1,120 @@
+// Test fakes of an active context: an event service whose queue the test
+// delivers with pump, and a timer service whose timers the test fires.
+#ifndef QUORNET_TESTS_PEER_CONTEXTFAKES_H
+#define QUORNET_TESTS_PEER_CONTEXTFAKES_H
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/thread/IThread.h"
+
+namespace peertest {
+
+class OwnThread : public zel::thread::IThread {
+public:
+    const ZelString& getName() const override { return m_name; }
+    bool isCurrentThread() const override { return true; }
+    void setPriority(std::int32_t) override {}
+    std::int32_t getPriority() const override { return 0; }
+    void start() override {}
+
+private:
+    ZelString m_name;
+};
+
+class QueueEventService : public zel::events::IEventService {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { queue.push_back(event); }
+    zel::thread::IThread* getThread() const override { return const_cast<OwnThread*>(&m_thread); }
+    bool isOwnThread() const override { return ownThread; }
+    void publish(const boost::intrusive_ptr<zel::events::Event>& event) override { published.push_back(event); }
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { ++subscriptions; }
+    void subscribe(zel::events::IEventSubscription*) override { ++subscriptions; }
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { --subscriptions; }
+    void unsubscribe(zel::events::IEventSubscription*) override { --subscriptions; }
+    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        dispatch(event);
+        pump();
+    }
+    void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
+    void removeEventHandler(zel::events::IEventHandler* h) override
+    {
+        handlers.erase(std::remove(handlers.begin(), handlers.end(), h), handlers.end());
+    }
+
+    // Delivers everything queued, also what the handlers queue meanwhile.
+    void pump()
+    {
+        while (!queue.empty()) {
+            boost::intrusive_ptr<zel::events::Event> event = queue.front();
+            queue.pop_front();
+            const std::vector<zel::events::IEventHandler*> now = handlers;
+            for (zel::events::IEventHandler* handler : now) {
+                handler->handle(*event);
+            }
+        }
+    }
+
+    std::deque<boost::intrusive_ptr<zel::events::Event>> queue;
+    std::vector<zel::events::IEventHandler*> handlers;
+    std::vector<boost::intrusive_ptr<zel::events::Event>> published;
+    int subscriptions = 0;
+    bool ownThread = true;   // false: calls come from another thread
+
+private:
+    OwnThread m_thread;
+};
+
+class ManualTimerService : public zel::time::ITimerService {
+public:
+    explicit ManualTimerService(zel::events::IEventService& target) : m_target(target) {}
+
+    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return nullptr; }
+    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
+    {
+        timers.push_back(Timer{event, ms});
+    }
+    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
+    {
+        timers.push_back(Timer{event, ms});
+    }
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        const auto found = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.event == event; });
+        if (found != timers.end()) {
+            timers.erase(found);
+        }
+    }
+    void addTimeHandler(zel::time::ITimeEventHandler*) override {}
+    void removeTimeHandler(zel::time::ITimeEventHandler*) override {}
+
+    // Dispatches every pending single-shot timer once.
+    void fireAll()
+    {
+        std::vector<Timer> due;
+        due.swap(timers);
+        for (const Timer& timer : due) {
+            m_target.dispatch(timer.event);
+        }
+    }
+
+    struct Timer {
+        boost::intrusive_ptr<zel::events::Event> event;
+        std::int32_t ms;
+    };
+    std::vector<Timer> timers;
+
+private:
+    zel::events::IEventService& m_target;
+};
+
+} // namespace peertest
+
+#endif

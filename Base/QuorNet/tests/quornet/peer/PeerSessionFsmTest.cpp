@@ -1,0 +1,267 @@
+// The session exchange of two session machines step by step: connection,
+// Syn, Ack, the listeners' session information, time-outs, a reconnect
+// while active, and Syns and Acks that do not fit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <enet/enet.h>
+
+#include <gtest/gtest.h>
+
+#include "ContextFakes.h"
+#include "QuorNet/quornet/peer/detail/AbstractConnectionProvider.h"
+#include "QuorNet/quornet/peer/detail/PeerSessionFsm.h"
+#include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
+#include "QuorNet/quornet/peer/detail/SessionInfoPackets.h"
+#include "QuorNet/quornet/peer/detail/SessionListenerContainer.h"
+#include "QuorNet/quornet/service/ServiceEvents.h"
+#include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "FailedChecks.h"
+
+namespace {
+
+using namespace zel::quornet::peer;
+using namespace zel::quornet::peer::detail;
+using zel::quornet::service::EndPointIp4;
+using zel::quornet::service::IChannel;
+using zel::quornet::service::NetGuid;
+using zel::quornet::service::Packet;
+using zel::quornet::service::PacketPtr;
+
+NetGuid guidOf(std::uint8_t first)
+{
+    NetGuid guid{};
+    guid.data[0] = first;
+    return guid;
+}
+
+class FakeAttempt : public AbstractConnectionProvider<IConnectionProvider> {};
+
+class FakeConnectionService : public AbstractConnectionProvider<IConnectionService> {
+public:
+    std::shared_ptr<IConnectionProvider> connect() override
+    {
+        attempts.push_back(std::make_shared<FakeAttempt>());
+        return attempts.back();
+    }
+    std::vector<std::shared_ptr<FakeAttempt>> attempts;
+};
+
+class SessionPeer : public IPeer, public IChannel {
+public:
+    explicit SessionPeer(std::uint16_t port) : m_address(new EndPointIp4(127, 0, 0, 1, port)) {}
+    const zel::quornet::service::AddressPtr& getAddress() const override { return m_address; }
+    bool isAvailable() const override { return true; }
+    std::shared_ptr<IChannel> createChannel(std::uint32_t, std::uint32_t) override { return nullptr; }
+    void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
+    void removePacketReceiver(IPacketReceiver* receiver) override
+    {
+        receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
+    }
+    NetGuid getGuid() const override { return NetGuid(); }
+    zel::quornet::service::ChannelId getId() const override { return zel::quornet::service::CHANNEL_0; }
+    std::uint32_t getFlags() const override { return 5; }
+    std::uint32_t getPriority() const override { return 128; }
+    std::uint32_t send(const PacketPtr& packet, std::uint32_t timeoutMs) override
+    {
+        sent.push_back(packet);
+        sendTimeouts.push_back(timeoutMs);
+        return 1;
+    }
+    void deliver(const PacketPtr& packet)
+    {
+        for (IPacketReceiver* receiver : std::vector<IPacketReceiver*>(receivers)) {
+            receiver->receive(*this, packet);
+        }
+    }
+
+    std::vector<IPacketReceiver*> receivers;
+    std::vector<PacketPtr> sent;
+    std::vector<std::uint32_t> sendTimeouts;
+
+private:
+    zel::quornet::service::AddressPtr m_address;
+};
+
+class LogListener : public ISessionListener {
+public:
+    explicit LogListener(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void onSessionEstablished(const SessionInfoPtr& info) override
+    {
+        m_log.push_back(m_name + " established " + std::to_string(info->sessionId) + " " +
+                        std::to_string(info->guid.data[0]));
+    }
+    void onSessionTerminated() override { m_log.push_back(m_name + " terminated"); }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+struct SessionSide {
+    SessionSide(const std::string& name, std::uint8_t guid, std::uint16_t peerPort, std::vector<std::string>& log)
+        : timers(events),
+          service(std::make_shared<FakeConnectionService>()),
+          listeners(std::make_shared<SessionListenerContainer>()),
+          peer(std::make_shared<SessionPeer>(peerPort)),
+          listener(log, name)
+    {
+        listeners->add(&listener);
+        auto data = std::make_shared<PeerSessionFsmData>(
+            &events, &timers, service, listeners, peer, std::shared_ptr<IChannel>(peer.get(), [](IChannel*) {}), 1000,
+            guidOf(guid));
+        fsm = std::make_shared<PeerSessionFsm>(data);
+    }
+    std::string state() const { return fsm->getCurrentState()->getName().c_str(); }
+    void connect()
+    {
+        fsm->dispatch(new EvResetSession());
+        fsm->dispatch(new EvInitiateConnection());
+    }
+
+    peertest::QueueEventService events;
+    peertest::ManualTimerService timers;
+    std::shared_ptr<FakeConnectionService> service;
+    std::shared_ptr<SessionListenerContainer> listeners;
+    std::shared_ptr<SessionPeer> peer;
+    LogListener listener;
+    std::shared_ptr<PeerSessionFsm> fsm;
+};
+
+class PeerSessionFsmTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;
+    SessionSide a{"A", 0xA0, 19010, log};
+    SessionSide b{"B", 0xB0, 19000, log};
+
+    void carry(SessionSide& from, SessionSide& to)
+    {
+        std::vector<PacketPtr> packets;
+        packets.swap(from.peer->sent);
+        for (const PacketPtr& packet : packets) {
+            to.peer->deliver(packet);
+        }
+        to.events.pump();
+    }
+};
+
+TEST_F(PeerSessionFsmTest, ConnectorSendsSynAnswererAcksAndBothReportTheSession)
+{
+    EXPECT_EQ("SWaitingForConnection", a.state());
+    a.connect();
+    b.connect();
+    ASSERT_EQ(1u, a.service->attempts.size());
+    ASSERT_EQ(1u, b.service->attempts.size());
+
+    a.service->attempts[0]->notifyConnected();   // A's own attempt connected
+    EXPECT_EQ("SWaitForSessionInfoAck", a.state());
+    ASSERT_EQ(1u, a.peer->sent.size());
+    EXPECT_EQ(10u, a.peer->sent[0]->getPacketId());
+    EXPECT_EQ(500u, a.peer->sendTimeouts[0]);
+    EXPECT_EQ(1u, SessionInfoPacketParser().parse(*a.peer->sent[0])->sessionId);
+    ASSERT_EQ(1u, a.timers.timers.size());
+    EXPECT_EQ(1000, a.timers.timers[0].ms);
+
+    b.service->notifyConnected();   // the same connection, seen from B
+    EXPECT_EQ("SWaitForSessionInfoSyn", b.state());
+    b.service->attempts[0]->notifyConnected();   // B no longer listens to its own attempt
+    EXPECT_EQ("SWaitForSessionInfoSyn", b.state());
+
+    carry(a, b);
+    EXPECT_EQ("SSessionActive", b.state());
+    ASSERT_EQ(1u, log.size());
+    EXPECT_EQ("B established 1 160", log[0]);
+    EXPECT_TRUE(b.timers.timers.empty());
+
+    carry(b, a);
+    EXPECT_EQ("SSessionActive", a.state());
+    EXPECT_EQ((std::vector<std::string>{"B established 1 160", "A established 1 176"}), log);
+    EXPECT_TRUE(a.timers.timers.empty());
+
+    // The remote end connects anew: the session ends and waits for its Syn.
+    log.clear();
+    b.service->notifyConnected();
+    EXPECT_EQ("SWaitForSessionInfoSyn", b.state());
+    a.connect();
+    EXPECT_EQ((std::vector<std::string>{"B terminated", "A terminated"}), log);
+    a.service->attempts.back()->notifyConnected();
+    EXPECT_EQ(2u, SessionInfoPacketParser().parse(*a.peer->sent.back())->sessionId);
+    carry(a, b);
+    carry(b, a);
+    EXPECT_EQ("SSessionActive", a.state());
+    EXPECT_EQ("SSessionActive", b.state());
+    EXPECT_EQ("A established 2 176", log.back());
+}
+
+TEST_F(PeerSessionFsmTest, TimeoutsAndFailedAttemptsTryAgain)
+{
+    a.connect();
+    a.service->attempts[0]->notifyFailed();
+    EXPECT_EQ(2u, a.service->attempts.size());   // a fresh attempt at once
+    a.service->attempts[1]->notifyConnected();
+    EXPECT_EQ("SWaitForSessionInfoAck", a.state());
+
+    // A stale timer event of this type is ignored; the armed one counts.
+    a.events.dispatch(new EvPeerSessionFsmTimeout());
+    a.events.pump();
+    EXPECT_EQ("SWaitForSessionInfoAck", a.state());
+    a.timers.fireAll();
+    a.events.pump();
+    EXPECT_EQ("SWaitingForConnection", a.state());
+    EXPECT_EQ(3u, a.service->attempts.size());
+
+    b.service->notifyConnected();
+    b.timers.fireAll();
+    b.events.pump();
+    EXPECT_EQ("SWaitingForConnection", b.state());
+    EXPECT_TRUE(b.service->attempts.empty());   // the Syn side does not connect by itself
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PeerSessionFsmTest, UnfitSynsAndAcksAreDroppedAndTheMachineStays)
+{
+    FailedChecks checks;
+    a.connect();
+    a.service->attempts[0]->notifyConnected();   // A waits for the Ack of session 1
+    b.service->notifyConnected();                // B waits for a Syn
+
+    PacketPtr shortSyn(new Packet(10, 12));
+    shortSyn->getPayload()[0] = 1;
+    b.peer->deliver(shortSyn);
+    b.events.pump();
+    EXPECT_EQ("SWaitForSessionInfoSyn", b.state());
+    EXPECT_EQ(1u, checks.texts.size());
+
+    // An Ack for another session, and one from an end point other than the peer's.
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, guidOf(0xB0))));
+    a.events.pump();
+    EXPECT_EQ("SWaitForSessionInfoAck", a.state());
+    a.events.dispatch(new zel::quornet::service::EvPacketReceived(
+        new EndPointIp4(127, 0, 0, 1, 1), SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0)))));
+    a.events.pump();
+    EXPECT_EQ("SWaitForSessionInfoAck", a.state());
+
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0))));
+    a.events.pump();
+    EXPECT_EQ("SSessionActive", a.state());
+    EXPECT_EQ((std::vector<std::string>{"A established 1 176"}), log);
+    EXPECT_EQ(1u, checks.texts.size());
+}
+
+TEST(PeerSessionFsmDataTest, ChecksItsParts)
+{
+    peertest::QueueEventService events;
+    peertest::ManualTimerService timers(events);
+    auto service = std::make_shared<FakeConnectionService>();
+    auto listeners = std::make_shared<SessionListenerContainer>();
+    auto peer = std::make_shared<SessionPeer>(1);
+    std::shared_ptr<IChannel> channel(peer.get(), [](IChannel*) {});
+    EXPECT_THROW(PeerSessionFsmData(&events, &timers, service, listeners, peer, channel, 0, NetGuid()),
+                 zel::assert::AssertGreaterFailure<unsigned>);
+    EXPECT_THROW(PeerSessionFsmData(&events, &timers, nullptr, listeners, peer, channel, 10, NetGuid()),
+                 zel::assert::AssertNotNullFailure);
+    EXPECT_THROW(PeerSessionFsm(nullptr), zel::assert::AssertNotNullFailure);
+}
+
+} // namespace
