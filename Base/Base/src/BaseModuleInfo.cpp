@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kSource = "BaseModuleInfo";
+constexpr const char* kBaseModuleInfoSource = "BaseModuleInfo";
 
 // The net names: one row per set; column 0 the main net, 1 to 4 the booms,
 // 5 to 7 the displays 1 to 3, 8 the CCI.
@@ -53,14 +53,14 @@ std::int32_t designationKey(std::int32_t moduleNumber, std::int32_t position)
 
 // Finds the record of a module number; an unknown number is a failed check
 // reported with the caller's line.
-const HwModuleRecord* findRecord(std::int32_t moduleNumber, std::int32_t line)
+const HwModuleRecord* findHwModuleRecord(std::int32_t moduleNumber, std::int32_t line)
 {
     for (const HwModuleRecord* record = getHwModuleTable(); record->moduleNumber != -1; ++record) {
         if (record->moduleNumber == moduleNumber) {
             return record;
         }
     }
-    DebugInfo::reportAssertValue(kSource, line, moduleNumber);
+    DebugInfo::reportAssertValue(kBaseModuleInfoSource, line, moduleNumber);
     return nullptr;
 }
 
@@ -73,7 +73,7 @@ std::int32_t findNumberByText(const char* HwModuleRecord::*field, const ZelStrin
             return record->moduleNumber;
         }
     }
-    DebugInfo::reportAssertFormatted(kSource, line, "%s", text.c_str());
+    DebugInfo::reportAssertFormatted(kBaseModuleInfoSource, line, "%s", text.c_str());
     return -1;
 }
 
@@ -147,7 +147,7 @@ void BaseModuleInfo::chooseCurrentModule(std::int32_t moduleType, std::uint32_t 
     case kTypeDisplay: {
         const std::int32_t first = moduleType == kTypeBoom ? 0 : 10;
         if (c > 3) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, c);
+            DebugInfo::reportAssertValue(kBaseModuleInfoSource, __LINE__, c);
             setModule(moduleType, first, 0);
         } else {
             setModule(moduleType, first + c, c);
@@ -162,7 +162,7 @@ void BaseModuleInfo::chooseCurrentModule(std::int32_t moduleType, std::uint32_t 
         break;
     default:
         // No current module: the current-module queries answer -1.
-        DebugInfo::reportAssertValue(kSource, __LINE__, moduleType);
+        DebugInfo::reportAssertValue(kBaseModuleInfoSource, __LINE__, moduleType);
         setModule(-1, -1, -1);
         break;
     }
@@ -170,7 +170,7 @@ void BaseModuleInfo::chooseCurrentModule(std::int32_t moduleType, std::uint32_t 
 
 ZelString BaseModuleInfo::getModuleName(std::int32_t moduleNumber) const
 {
-    const HwModuleRecord* record = findRecord(moduleNumber, __LINE__);
+    const HwModuleRecord* record = findHwModuleRecord(moduleNumber, __LINE__);
     return ZelString(record != nullptr ? record->alias : HW_MODULE_UNKNOWN_CODE);
 }
 
@@ -209,8 +209,8 @@ std::int32_t BaseModuleInfo::getModuleNumberOf(std::int32_t moduleType, std::int
     key.index = moduleType == kTypeCci ? 0 : moduleIndex;
     std::int32_t moduleNumber = -1;
     if (!m_hwKeys.findKey(key, moduleNumber)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, moduleType);
-        DebugInfo::reportAssertValue(kSource, __LINE__, moduleIndex);
+        DebugInfo::reportAssertValue(kBaseModuleInfoSource, __LINE__, moduleType);
+        DebugInfo::reportAssertValue(kBaseModuleInfoSource, __LINE__, moduleIndex);
         return -1;
     }
     return moduleNumber;
@@ -218,13 +218,13 @@ std::int32_t BaseModuleInfo::getModuleNumberOf(std::int32_t moduleType, std::int
 
 ZelString BaseModuleInfo::getOwnText() const
 {
-    const HwModuleRecord* record = findRecord(getModuleNumber(), __LINE__);
+    const HwModuleRecord* record = findHwModuleRecord(getModuleNumber(), __LINE__);
     return ZelString(record != nullptr ? record->description : HW_MODULE_UNKNOWN_TEXT);
 }
 
 ZelString BaseModuleInfo::getSecondText(std::int32_t moduleNumber) const
 {
-    const HwModuleRecord* record = findRecord(moduleNumber, __LINE__);
+    const HwModuleRecord* record = findHwModuleRecord(moduleNumber, __LINE__);
     return ZelString(record != nullptr ? record->code : HW_MODULE_UNKNOWN_CODE);
 }
 
@@ -244,7 +244,7 @@ ZelString BaseModuleInfo::getNetName(std::int32_t moduleNumber) const
         column = 5 + (moduleNumber - 10);
     }
     if (column < 0) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, moduleNumber);
+        DebugInfo::reportAssertValue(kBaseModuleInfoSource, __LINE__, moduleNumber);
         return ZelString(HW_MODULE_UNKNOWN_TEXT);
     }
     return ZelString(kNetNames[m_netNameSet][column]);

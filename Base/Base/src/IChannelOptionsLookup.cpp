@@ -13,7 +13,7 @@ public:
 };
 
 const NothingBound s_nothingBound;
-std::atomic<const IChannelOptionsLookup*> s_installed{nullptr};
+std::atomic<const IChannelOptionsLookup*> s_installedChannelOptionsLookup{nullptr};
 
 } // namespace
 
@@ -21,11 +21,11 @@ IChannelOptionsLookup::~IChannelOptionsLookup() = default;
 
 const IChannelOptionsLookup& IChannelOptionsLookup::installed()
 {
-    const IChannelOptionsLookup* lookup = s_installed.load();
+    const IChannelOptionsLookup* lookup = s_installedChannelOptionsLookup.load();
     return lookup != nullptr ? *lookup : s_nothingBound;
 }
 
 void IChannelOptionsLookup::install(const IChannelOptionsLookup* lookup)
 {
-    s_installed.store(lookup);
+    s_installedChannelOptionsLookup.store(lookup);
 }

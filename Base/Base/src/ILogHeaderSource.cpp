@@ -13,7 +13,7 @@ public:
 };
 
 const DefaultHeaderSource s_defaults;
-std::atomic<const ILogHeaderSource*> s_installed{nullptr};
+std::atomic<const ILogHeaderSource*> s_installedLogHeaderSource{nullptr};
 
 } // namespace
 
@@ -21,11 +21,11 @@ ILogHeaderSource::~ILogHeaderSource() = default;
 
 const ILogHeaderSource& ILogHeaderSource::installed()
 {
-    const ILogHeaderSource* source = s_installed.load();
+    const ILogHeaderSource* source = s_installedLogHeaderSource.load();
     return source != nullptr ? *source : s_defaults;
 }
 
 void ILogHeaderSource::install(const ILogHeaderSource* source)
 {
-    s_installed.store(source);
+    s_installedLogHeaderSource.store(source);
 }

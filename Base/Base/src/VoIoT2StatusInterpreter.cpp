@@ -8,12 +8,12 @@ using namespace modulestatus;
 namespace {
 
 
-const StatusItem kStatusPart1{-91, -93};
-const StatusItem kStatusPart2{-92, -94};
-const StatusItem kModuleStatusPart1{-98, -100};
-const StatusItem kModuleStatusPart2{-99, -101};
-const StatusItem kModuleInfoPart1{-326, -328};
-const StatusItem kModuleInfoPart2{-327, -329};
+const StatusItem kIoT2StatusPart1{-91, -93};
+const StatusItem kIoT2StatusPart2{-92, -94};
+const StatusItem kIoT2ModuleStatusPart1{-98, -100};
+const StatusItem kIoT2ModuleStatusPart2{-99, -101};
+const StatusItem kIoT2ModuleInfoPart1{-326, -328};
+const StatusItem kIoT2ModuleInfoPart2{-327, -329};
 
 constexpr std::uint64_t kMask = 10;
 constexpr std::int32_t kPinALine = 111;
@@ -71,12 +71,12 @@ void VoIoT2StatusInterpreter::initExclusions(bool local, std::int32_t unit, std:
 
 void VoIoT2StatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
 {
-    readWord(db, kStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
-    readWord(db, kStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
-    readWord(db, kModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
-    readWord(db, kModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
-    readWord(db, kModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
-    readWord(db, kModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+    readWord(db, kIoT2StatusPart1, local, parentIndex, ownIndex, m_statusPart1);
+    readWord(db, kIoT2StatusPart2, local, parentIndex, ownIndex, m_statusPart2);
+    readWord(db, kIoT2ModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
+    readWord(db, kIoT2ModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
+    readWord(db, kIoT2ModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
+    readWord(db, kIoT2ModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getPinABit(long channel, bool ignoreExclusion) const

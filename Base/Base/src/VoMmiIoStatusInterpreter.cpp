@@ -8,12 +8,12 @@ using namespace modulestatus;
 namespace {
 
 
-const StatusItem kStatusPart1{-71, -72};
-const StatusItem kStatusPart2{-73, -74};
-const StatusItem kModuleStatusPart1{-123, -125};
-const StatusItem kModuleStatusPart2{-124, -126};
-const StatusItem kModuleInfoPart1{-128, -130};
-const StatusItem kModuleInfoPart2{-129, -131};
+const StatusItem kMmiIoStatusPart1{-71, -72};
+const StatusItem kMmiIoStatusPart2{-73, -74};
+const StatusItem kMmiIoModuleStatusPart1{-123, -125};
+const StatusItem kMmiIoModuleStatusPart2{-124, -126};
+const StatusItem kMmiIoModuleInfoPart1{-128, -130};
+const StatusItem kMmiIoModuleInfoPart2{-129, -131};
 
 // The report lines of the three groups.
 constexpr std::int32_t kTwoBitLine = 75;
@@ -46,12 +46,12 @@ void VoMmiIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 void VoMmiIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
 {
-    readWord(db, kStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
-    readWord(db, kStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
-    readWord(db, kModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
-    readWord(db, kModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
-    readWord(db, kModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
-    readWord(db, kModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+    readWord(db, kMmiIoStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
+    readWord(db, kMmiIoStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
+    readWord(db, kMmiIoModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
+    readWord(db, kMmiIoModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
+    readWord(db, kMmiIoModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
+    readWord(db, kMmiIoModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getTwoBitState(long channel) const

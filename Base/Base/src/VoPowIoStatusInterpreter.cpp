@@ -10,10 +10,10 @@ namespace {
 constexpr std::int32_t kBit24Connector = 286;
 
 const StatusItem kStatus{-65, -66};
-const StatusItem kModuleStatusPart1{-103, -105};
-const StatusItem kModuleStatusPart2{-104, -106};
-const StatusItem kModuleInfoPart1{-108, -110};
-const StatusItem kModuleInfoPart2{-109, -111};
+const StatusItem kPowIoModuleStatusPart1{-103, -105};
+const StatusItem kPowIoModuleStatusPart2{-104, -106};
+const StatusItem kPowIoModuleInfoPart1{-108, -110};
+const StatusItem kPowIoModuleInfoPart2{-109, -111};
 
 constexpr std::int32_t kFirstLine = 86;
 constexpr std::int32_t kSecondLine = 107;
@@ -42,10 +42,10 @@ void VoPowIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 void VoPowIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
 {
     readWord(db, kStatus, local, parentIndex, ownIndex, m_status);
-    readWord(db, kModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
-    readWord(db, kModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
-    readWord(db, kModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
-    readWord(db, kModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+    readWord(db, kPowIoModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
+    readWord(db, kPowIoModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
+    readWord(db, kPowIoModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
+    readWord(db, kPowIoModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
 }
 
 std::uint32_t VoPowIoStatusInterpreter::getTwoBitState(long channel) const

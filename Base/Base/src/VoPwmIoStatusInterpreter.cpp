@@ -8,14 +8,14 @@ using namespace modulestatus;
 namespace {
 
 
-const StatusItem kStatusPart1{-67, -68};
-const StatusItem kStatusPart2{-69, -70};
-const StatusItem kModuleStatusPart1{-113, -115};
-const StatusItem kModuleStatusPart2{-114, -116};
-const StatusItem kModuleInfoPart1{-118, -120};
-const StatusItem kModuleInfoPart2{-119, -121};
+const StatusItem kPwmIoStatusPart1{-67, -68};
+const StatusItem kPwmIoStatusPart2{-69, -70};
+const StatusItem kPwmIoModuleStatusPart1{-113, -115};
+const StatusItem kPwmIoModuleStatusPart2{-114, -116};
+const StatusItem kPwmIoModuleInfoPart1{-118, -120};
+const StatusItem kPwmIoModuleInfoPart2{-119, -121};
 
-constexpr std::int32_t kChannelLine = 65;
+constexpr std::int32_t kPwmIoChannelLine = 65;
 
 } // namespace
 
@@ -36,18 +36,18 @@ void VoPwmIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 void VoPwmIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
 {
-    readWord(db, kStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
-    readWord(db, kStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
-    readWord(db, kModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
-    readWord(db, kModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
-    readWord(db, kModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
-    readWord(db, kModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
+    readWord(db, kPwmIoStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
+    readWord(db, kPwmIoStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
+    readWord(db, kPwmIoModuleStatusPart1, local, parentIndex, ownIndex, m_moduleStatusPart1);
+    readWord(db, kPwmIoModuleStatusPart2, local, parentIndex, ownIndex, m_moduleStatusPart2);
+    readWord(db, kPwmIoModuleInfoPart1, local, parentIndex, ownIndex, m_moduleInfoPart1);
+    readWord(db, kPwmIoModuleInfoPart2, local, parentIndex, ownIndex, m_moduleInfoPart2);
 }
 
 std::uint32_t VoPwmIoStatusInterpreter::getTwoBitState(long channel) const
 {
     if (channel < 1 || channel > kChannels) {
-        DebugInfo::reportAssertValue(__FILE__, kChannelLine, static_cast<std::int32_t>(channel - 1));
+        DebugInfo::reportAssertValue(__FILE__, kPwmIoChannelLine, static_cast<std::int32_t>(channel - 1));
         return 0;
     }
     return m_excluded[channel - 1] ? 0 : twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)));

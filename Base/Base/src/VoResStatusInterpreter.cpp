@@ -7,9 +7,9 @@ using namespace modulestatus;
 
 namespace {
 
-const StatusItem kStatusPart1{-57, -55};
-const StatusItem kStatusPart2{-58, -56};
-constexpr std::int32_t kChannelLine = 49;
+const StatusItem kResStatusPart1{-57, -55};
+const StatusItem kResStatusPart2{-58, -56};
+constexpr std::int32_t kResChannelLine = 49;
 
 } // namespace
 
@@ -30,15 +30,15 @@ void VoResStatusInterpreter::initExclusions(bool local, std::int32_t unit, std::
 
 void VoResStatusInterpreter::update(bool local, std::int32_t parentIndex, std::int32_t ownIndex, DataBaseAccess db)
 {
-    readWord(db, kStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
-    readWord(db, kStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
+    readWord(db, kResStatusPart1, local, parentIndex, ownIndex, m_statusPart1);
+    readWord(db, kResStatusPart2, local, parentIndex, ownIndex, m_statusPart2);
 }
 
 std::uint32_t VoResStatusInterpreter::getChannelBit(long channel) const
 {
     const bool excluded = m_excluded[channel - 1];
     if (channel < 1 || channel > kChannels) {
-        DebugInfo::reportAssert(__FILE__, kChannelLine);
+        DebugInfo::reportAssert(__FILE__, kResChannelLine);
         return 0;
     }
     if (excluded) {

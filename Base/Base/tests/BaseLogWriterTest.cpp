@@ -58,7 +58,7 @@ private:
 };
 int TempFile::s_count = 0;
 
-std::string header(const char* logName)
+std::string logHeader(const char* logName)
 {
     TempFile file;
     ZelCStdFile stream(ZelString(file.path().c_str()));
@@ -77,7 +77,7 @@ TEST(BaseLogWriterTest, TheFiveHeaderLinesOnADiskFile)
     InstalledSource installed(source);
     dbtest::TestModuleInfo app(0, 0);
     InstalledInfo info(&app);
-    EXPECT_EQ(header("Central net CAN"),
+    EXPECT_EQ(logHeader("Central net CAN"),
               "!!!!!!!!!!!!!!!!!! App no. 1  Central net CAN Log !!!!!!!!!!!!!!!!!!\r\n"
               "!!Rig SerialNo: 1234 567890\r\n"
               "!!Created: 2026-12-17 08:35:43\r\n"
@@ -127,7 +127,7 @@ TEST(BaseLogWriterTest, DefaultsAndAStreamThatCannotWrite)
     BaseLogWriter writer;
     EXPECT_TRUE(writer.writeHeader(closed, "Local net CAN", "d", "t")) << "the header answers true in every case";
     EXPECT_FALSE(writer.writeLine(closed, "x", true));
-    const std::string text = header("Local net CAN");
+    const std::string text = logHeader("Local net CAN");
     EXPECT_NE(text.find("!!Rig SerialNo: 1234 567890\r\n"), std::string::npos);
     EXPECT_NE(text.find("!!QUOR 0.0\r\n"), std::string::npos);
 }

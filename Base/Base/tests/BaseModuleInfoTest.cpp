@@ -27,7 +27,7 @@ private:
     std::uint16_t m_identityNumber;
 };
 
-std::string text(const ZelString& s)
+std::string moduleInfoText(const ZelString& s)
 {
     return s.c_str();
 }
@@ -94,9 +94,9 @@ TEST(BaseModuleInfoChoiceTest, UnsupportedTypeSetsNoCurrentModule)
     EXPECT_EQ(info.getModuleIndex(), -1);
     EXPECT_FALSE(info.isModuleType1Or6());
     asserts.clear();
-    EXPECT_EQ(text(info.getOwnText()), "UNKNOWN");
-    EXPECT_EQ(text(info.getOwnSecondText()), "UNKN");
-    EXPECT_EQ(text(info.getCurrentNetName()), "UNKNOWN");
+    EXPECT_EQ(moduleInfoText(info.getOwnText()), "UNKNOWN");
+    EXPECT_EQ(moduleInfoText(info.getOwnSecondText()), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "UNKNOWN");
     EXPECT_EQ(asserts.texts().size(), 3u);
 }
 
@@ -123,8 +123,8 @@ TEST(BaseModuleInfoChoiceTest, NetNameSetFromIdentityAndCannet)
     for (const auto& c : cases) {
         const FixedIdentity identity(1, c.identity);
         const BaseModuleInfo info(0, &identity, c.commandLine);
-        EXPECT_EQ(text(info.getMainNetName()), c.mainNet) << c.identity << " " << c.commandLine;
-        EXPECT_EQ(text(info.getCurrentNetName()), c.ownNet) << c.identity << " " << c.commandLine;
+        EXPECT_EQ(moduleInfoText(info.getMainNetName()), c.mainNet) << c.identity << " " << c.commandLine;
+        EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), c.ownNet) << c.identity << " " << c.commandLine;
     }
 }
 
@@ -135,18 +135,18 @@ TEST(BaseModuleInfoChoiceTest, WithoutIdentitySourceTheCommandLineChooses)
         const BaseModuleInfo info(0, nullptr, "");
         EXPECT_EQ(info.getModuleNumber(), 0);
         EXPECT_EQ(info.getModuleIndex(), 0);
-        EXPECT_EQ(text(info.getOwnText()), "BOOM 1");
-        EXPECT_EQ(text(info.getOwnSecondText()), "BO_1");
-        EXPECT_EQ(text(info.getMainNetName()), "MAIN/0");
-        EXPECT_EQ(text(info.getCurrentNetName()), "BOOM/0");
+        EXPECT_EQ(moduleInfoText(info.getOwnText()), "BOOM 1");
+        EXPECT_EQ(moduleInfoText(info.getOwnSecondText()), "BO_1");
+        EXPECT_EQ(moduleInfoText(info.getMainNetName()), "MAIN/0");
+        EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "BOOM/0");
         EXPECT_TRUE(asserts.texts().empty());
     }
     {
         const BaseModuleInfo info(0, nullptr, "2 -cannet 3");
         EXPECT_EQ(info.getModuleNumber(), 2);
         EXPECT_EQ(info.getModuleIndex(), 2);
-        EXPECT_EQ(text(info.getMainNetName()), "MAIN_2/0");
-        EXPECT_EQ(text(info.getCurrentNetName()), "BOOM_2/2");
+        EXPECT_EQ(moduleInfoText(info.getMainNetName()), "MAIN_2/0");
+        EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "BOOM_2/2");
     }
     {
         // 300: switch 12 chooses no boom; identity 256 and above is remote.
@@ -154,14 +154,14 @@ TEST(BaseModuleInfoChoiceTest, WithoutIdentitySourceTheCommandLineChooses)
         const BaseModuleInfo info(0, nullptr, "300 -cannet 2");
         EXPECT_EQ(asserts.texts(), std::vector<std::string>{"BaseModuleInfo(4)"});
         EXPECT_EQ(info.getModuleNumber(), 0);
-        EXPECT_EQ(text(info.getMainNetName()), "REM/0");
-        EXPECT_EQ(text(info.getCurrentNetName()), "RBOOM/0");
+        EXPECT_EQ(moduleInfoText(info.getMainNetName()), "REM/0");
+        EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "RBOOM/0");
     }
     {
         const BaseModuleInfo info(1, nullptr, "2");
         EXPECT_EQ(info.getModuleNumber(), 12);
-        EXPECT_EQ(text(info.getCurrentNetName()), "net3");
-        EXPECT_EQ(text(info.getOwnSecondText()), "DI_3");
+        EXPECT_EQ(moduleInfoText(info.getCurrentNetName()), "net3");
+        EXPECT_EQ(moduleInfoText(info.getOwnSecondText()), "DI_3");
     }
 }
 
@@ -191,15 +191,15 @@ TEST(BaseModuleInfoChoiceTest, BoomIndexIsZeroOnDisplaysAndTheCci)
 
 TEST_F(BaseModuleInfoTest, TextsByModuleNumber)
 {
-    EXPECT_EQ(text(info.getModuleName(170)), "Io2_1");
-    EXPECT_EQ(text(info.getModuleName(120)), "Helvik");
-    EXPECT_EQ(text(info.getSecondText(7)), "CC_I");
-    EXPECT_EQ(text(info.getSecondText(30)), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getModuleName(170)), "Io2_1");
+    EXPECT_EQ(moduleInfoText(info.getModuleName(120)), "Helvik");
+    EXPECT_EQ(moduleInfoText(info.getSecondText(7)), "CC_I");
+    EXPECT_EQ(moduleInfoText(info.getSecondText(30)), "UNKN");
     EXPECT_TRUE(asserts.texts().empty());
 
-    EXPECT_EQ(text(info.getModuleName(4711)), "UNKN");
-    EXPECT_EQ(text(info.getSecondText(9)), "UNKN");
-    EXPECT_EQ(text(info.getModuleName(-1)), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getModuleName(4711)), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getSecondText(9)), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getModuleName(-1)), "UNKN");
     EXPECT_EQ(asserts.texts(),
               (std::vector<std::string>{"BaseModuleInfo(4711)", "BaseModuleInfo(9)", "BaseModuleInfo(-1)"}));
 }
@@ -253,13 +253,13 @@ TEST_F(BaseModuleInfoTest, NetNamesOfControlUnits)
         const char* name;
     } cases[] = {{0, "BOOM/0"}, {3, "BOOM/3"}, {7, "CCI/0"}, {10, "net1"}, {11, "net2"}, {12, "net3"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(text(info.getNetName(c.number)), c.name) << c.number;
+        EXPECT_EQ(moduleInfoText(info.getNetName(c.number)), c.name) << c.number;
     }
     EXPECT_TRUE(asserts.texts().empty());
 
-    EXPECT_EQ(text(info.getNetName(13)), "UNKNOWN");
-    EXPECT_EQ(text(info.getNetName(4)), "UNKNOWN");
-    EXPECT_EQ(text(info.getNetName(-1)), "UNKNOWN");
+    EXPECT_EQ(moduleInfoText(info.getNetName(13)), "UNKNOWN");
+    EXPECT_EQ(moduleInfoText(info.getNetName(4)), "UNKNOWN");
+    EXPECT_EQ(moduleInfoText(info.getNetName(-1)), "UNKNOWN");
     EXPECT_EQ(asserts.texts(),
               (std::vector<std::string>{"BaseModuleInfo(13)", "BaseModuleInfo(4)", "BaseModuleInfo(-1)"}));
 }
@@ -288,7 +288,7 @@ TEST_F(BaseModuleInfoTest, DesignationsSeenFromEachPosition)
     } cases[] = {{30, -1, "D580"}, {30, 7, "D720"}, {30, 2, "D320"}, {4, -1, "UNKN"}, {34, -1, "UNKN"},
                  {172, 1, "D203"}, {7, -1, "D700"}, {7, 0, "UNKN"},  {247, 7, "U937"}, {30, 4, "UNKN"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(text(info.getFirstMapText(c.number, c.position)), c.designation) << c.number << "@" << c.position;
+        EXPECT_EQ(moduleInfoText(info.getFirstMapText(c.number, c.position)), c.designation) << c.number << "@" << c.position;
     }
     EXPECT_TRUE(asserts.texts().empty());
 }
@@ -318,24 +318,24 @@ TEST_F(BaseModuleInfoTest, FindsModulesByDesignationInKeyOrder)
 
 TEST_F(BaseModuleInfoTest, TextsAreCutToSevenCharacters)
 {
-    EXPECT_EQ(text(info.getSecondMapText(7)), "Special");
-    EXPECT_EQ(text(info.getSecondMapText(0)), "App");
-    EXPECT_EQ(text(info.getSecondMapText(21)), "Dec");
-    EXPECT_EQ(text(info.getSecondMapText(19)), "Custom");
-    EXPECT_EQ(text(info.getSecondMapText(5)), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(7)), "Special");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(0)), "App");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(21)), "Dec");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(19)), "Custom");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(5)), "UNKN");
 
     info.setSecondMapText(5, ZelString("Hydraulics"));
-    EXPECT_EQ(text(info.getSecondMapText(5)), "Hydraul");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(5)), "Hydraul");
     info.setSecondMapText(5, ZelString("Hy"));
-    EXPECT_EQ(text(info.getSecondMapText(5)), "Hy");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(5)), "Hy");
 
     info.setFirstMapText(4, -1, ZelString("X1234567890"));
-    EXPECT_EQ(text(info.getFirstMapText(4, -1)), "X123456");
+    EXPECT_EQ(moduleInfoText(info.getFirstMapText(4, -1)), "X123456");
     ZelList<std::int32_t> keys;
     EXPECT_TRUE(info.findFirstMapKeys(ZelString("X1234567"), keys));
     EXPECT_EQ(keysOf(keys), (std::vector<std::int32_t>{4 - 65536}));
     info.setFirstMapText(30, -1, ZelString("D9"));
-    EXPECT_EQ(text(info.getFirstMapText(30, -1)), "D9");
+    EXPECT_EQ(moduleInfoText(info.getFirstMapText(30, -1)), "D9");
     EXPECT_TRUE(asserts.texts().empty());
 }
 
@@ -358,8 +358,8 @@ TEST_F(BaseModuleInfoTest, DesignationAndTypeNameMapsHaveFixedCapacities)
     EXPECT_TRUE(asserts.texts().empty());
     info.setFirstMapText(0, 101, ZelString("F"));
     EXPECT_EQ(asserts.texts().size(), 1u);
-    EXPECT_EQ(text(info.getFirstMapText(0, 101)), "UNKN");
-    EXPECT_EQ(text(info.getFirstMapText(30, -1)), "D580");
+    EXPECT_EQ(moduleInfoText(info.getFirstMapText(0, 101)), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getFirstMapText(30, -1)), "D580");
 
     asserts.clear();
     for (long t = static_cast<long>(types.size()); t < BaseModuleInfo::kTypeNameCapacity; ++t) {
@@ -368,5 +368,5 @@ TEST_F(BaseModuleInfoTest, DesignationAndTypeNameMapsHaveFixedCapacities)
     EXPECT_TRUE(asserts.texts().empty());
     info.setSecondMapText(99, ZelString("T"));
     EXPECT_EQ(asserts.texts().size(), 1u);
-    EXPECT_EQ(text(info.getSecondMapText(99)), "UNKN");
+    EXPECT_EQ(moduleInfoText(info.getSecondMapText(99)), "UNKN");
 }

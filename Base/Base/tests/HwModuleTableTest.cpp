@@ -18,7 +18,7 @@ std::vector<const HwModuleRecord*> records()
     return all;
 }
 
-const HwModuleRecord* byName(const std::string& name)
+const HwModuleRecord* recordByName(const std::string& name)
 {
     for (const HwModuleRecord* r : records()) {
         if (name == r->name) {
@@ -83,7 +83,7 @@ TEST(HwModuleTableTest, SampleRowsFollowTheirFamilies)
 {
     const std::vector<std::string> none(HW_MODULE_DESIGNATIONS, HW_MODULE_UNKNOWN_CODE);
 
-    const HwModuleRecord* app1 = byName("App1");
+    const HwModuleRecord* app1 = recordByName("App1");
     ASSERT_NE(app1, nullptr);
     EXPECT_EQ(app1, getHwModuleTable());
     EXPECT_EQ(app1->moduleNumber, 0);
@@ -93,37 +93,37 @@ TEST(HwModuleTableTest, SampleRowsFollowTheirFamilies)
     EXPECT_EQ(designationsOf(*app1), (std::vector<std::string>{"D100", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN"}));
     EXPECT_STREQ(app1->description, "BOOM 1");
 
-    const HwModuleRecord* app8 = byName("App8");
+    const HwModuleRecord* app8 = recordByName("App8");
     ASSERT_NE(app8, nullptr);
     EXPECT_EQ(app8->moduleNumber, 8);
     EXPECT_EQ(app8->index, 7);
     EXPECT_EQ(designationsOf(*app8), none);
 
-    const HwModuleRecord* cci = byName("Cci");
+    const HwModuleRecord* cci = recordByName("Cci");
     ASSERT_NE(cci, nullptr);
     EXPECT_EQ(cci->moduleNumber, 7);
     EXPECT_STREQ(cci->code, "CC_I");
     EXPECT_EQ(cci->nodeNumber, 108);
 
-    const HwModuleRecord* disp3 = byName("Disp3");
+    const HwModuleRecord* disp3 = recordByName("Disp3");
     ASSERT_NE(disp3, nullptr);
     EXPECT_EQ(disp3->moduleNumber, 12);
     EXPECT_EQ(disp3->moduleType, 1);
     EXPECT_EQ(disp3->index, 2);
     EXPECT_STREQ(disp3->designations[0], "D505");
     EXPECT_STREQ(disp3->description, "DISP 3");
-    EXPECT_EQ(designationsOf(*byName("Disp4")), none);
+    EXPECT_EQ(designationsOf(*recordByName("Disp4")), none);
 
-    const HwModuleRecord* res2 = byName("Res2");
+    const HwModuleRecord* res2 = recordByName("Res2");
     ASSERT_NE(res2, nullptr);
     EXPECT_EQ(res2->moduleNumber, 31);
     EXPECT_EQ(res2->nodeNumber, 9);
     EXPECT_STREQ(res2->code, "UNKN");
     EXPECT_EQ(designationsOf(*res2), (std::vector<std::string>{"D581", "D121", "D221", "D321", "D421", "D721"}));
     EXPECT_STREQ(res2->description, "UNKNOWN");
-    EXPECT_EQ(designationsOf(*byName("Res5")), none);
+    EXPECT_EQ(designationsOf(*recordByName("Res5")), none);
 
-    const HwModuleRecord* io3 = byName("IoT2_3");
+    const HwModuleRecord* io3 = recordByName("IoT2_3");
     ASSERT_NE(io3, nullptr);
     EXPECT_EQ(io3->moduleNumber, 172);
     EXPECT_STREQ(io3->alias, "Io2_3");
@@ -132,27 +132,27 @@ TEST(HwModuleTableTest, SampleRowsFollowTheirFamilies)
     EXPECT_EQ(io3->nodeNumber, 34);
     EXPECT_EQ(designationsOf(*io3), (std::vector<std::string>{"D512", "D103", "D203", "D303", "D403", "D703"}));
 
-    const HwModuleRecord* pwm5 = byName("PwmIo5");
+    const HwModuleRecord* pwm5 = recordByName("PwmIo5");
     ASSERT_NE(pwm5, nullptr);
     EXPECT_EQ(pwm5->moduleNumber, 234);
     EXPECT_EQ(pwm5->moduleType, 31);
     EXPECT_EQ(pwm5->nodeNumber, 68);
     EXPECT_EQ(designationsOf(*pwm5), (std::vector<std::string>{"U024", "U124", "U224", "U324", "U424", "U924"}));
 
-    const HwModuleRecord* mmi1 = byName("MmiIo1");
+    const HwModuleRecord* mmi1 = recordByName("MmiIo1");
     ASSERT_NE(mmi1, nullptr);
     EXPECT_STREQ(mmi1->className, "Dec");
     EXPECT_EQ(mmi1->moduleType, 32);
     EXPECT_STREQ(mmi1->designations[5], "U930");
 
-    const HwModuleRecord* ou2 = byName("Ou2");
+    const HwModuleRecord* ou2 = recordByName("Ou2");
     ASSERT_NE(ou2, nullptr);
     EXPECT_EQ(ou2->moduleNumber, 181);
     EXPECT_EQ(ou2->moduleType, 23);
     EXPECT_EQ(ou2->index, 0);
     EXPECT_EQ(ou2->nodeNumber, 106);
 
-    const HwModuleRecord* np10 = byName("CustNP10");
+    const HwModuleRecord* np10 = recordByName("CustNP10");
     ASSERT_NE(np10, nullptr);
     EXPECT_EQ(np10->moduleNumber, 89);
     EXPECT_STREQ(np10->alias, "CustNP10");
@@ -160,7 +160,7 @@ TEST(HwModuleTableTest, SampleRowsFollowTheirFamilies)
     EXPECT_EQ(np10->index, 1);
     EXPECT_EQ(np10->nodeNumber, 57);
 
-    const HwModuleRecord* vlp8 = byName("CustVLP8");
+    const HwModuleRecord* vlp8 = recordByName("CustVLP8");
     ASSERT_NE(vlp8, nullptr);
     EXPECT_EQ(vlp8, getHwModuleTable() + 117);
     EXPECT_EQ(vlp8->moduleNumber, 117);
@@ -170,18 +170,18 @@ TEST(HwModuleTableTest, SampleRowsFollowTheirFamilies)
 TEST(HwModuleTableTest, SharedDesignationsAndKeys)
 {
     for (int n = 1; n <= 8; ++n) {
-        const HwModuleRecord* dec2 = byName("DecT2_" + std::to_string(n));
-        const HwModuleRecord* dec3 = byName("DecT3_" + std::to_string(n));
+        const HwModuleRecord* dec2 = recordByName("DecT2_" + std::to_string(n));
+        const HwModuleRecord* dec3 = recordByName("DecT3_" + std::to_string(n));
         ASSERT_NE(dec2, nullptr);
         ASSERT_NE(dec3, nullptr);
         EXPECT_EQ(designationsOf(*dec2), designationsOf(*dec3)) << n;
         EXPECT_STREQ(dec2->designations[0], ("D54" + std::to_string(n - 1)).c_str());
     }
-    EXPECT_STREQ(byName("Mu1")->designations[0], "D520");
-    EXPECT_STREQ(byName("Mu2_1")->designations[0], "D520");
+    EXPECT_STREQ(recordByName("Mu1")->designations[0], "D520");
+    EXPECT_STREQ(recordByName("Mu2_1")->designations[0], "D520");
 
-    const HwModuleRecord* helvik = byName("Helvik");
-    const HwModuleRecord* opSim = byName("OpSim");
+    const HwModuleRecord* helvik = recordByName("Helvik");
+    const HwModuleRecord* opSim = recordByName("OpSim");
     ASSERT_NE(helvik, nullptr);
     ASSERT_NE(opSim, nullptr);
     EXPECT_EQ(helvik->moduleNumber, 120);

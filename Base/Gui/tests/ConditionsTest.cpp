@@ -48,7 +48,7 @@ DataBaseIdent key(int id)
     return DataBaseIdent(id, -3, 0);
 }
 
-class Lines : public AssertSenderBase {
+class ConditionLines : public AssertSenderBase {
 public:
     void send(const char* file, std::int32_t line) override { sent.push_back(std::string(file) + ":" + std::to_string(line)); }
     std::vector<std::string> sent;
@@ -72,7 +72,7 @@ protected:
         setAccessLevelSource(nullptr);
     }
     Level level;
-    Lines reports;
+    ConditionLines reports;
     DataBaseAccess db;
 };
 

@@ -7,7 +7,7 @@
 namespace {
 
 // Lines "line <n>", the newest first; new lines wait while held.
-class Lines : public IMessageSource {
+class MessageLines : public IMessageSource {
 public:
     void add(int n)
     {
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override { setAccessLevelSource(nullptr); }
     Level level;
-    Lines source;
+    MessageLines source;
 };
 
 TEST_F(MessageViewTest, BrowsingStaysWithinTheLines)

@@ -9,12 +9,12 @@
 
 namespace {
 
-const char kSource[] = "ControlVariable";
+const char kControlVariableSource[] = "ControlVariable";
 constexpr std::int32_t kDWordLine = 72;
 constexpr std::int32_t kBoolLine = 66;
 constexpr std::int32_t kLongLine = 60;
 constexpr std::int32_t kDoubleLine = 54;
-constexpr std::int32_t kStoragePlace = 7;
+constexpr std::int32_t kControlVariableStoragePlace = 7;
 
 // 2 to the power -48.
 const double kRelativeTolerance = std::ldexp(1.0, -48);
@@ -36,27 +36,27 @@ ControlVariable::~ControlVariable() = default;
 
 void ControlVariable::setDWord(std::uint32_t)
 {
-    DebugInfo::reportAssert(kSource, kDWordLine);
+    DebugInfo::reportAssert(kControlVariableSource, kDWordLine);
 }
 
 void ControlVariable::setBool(bool)
 {
-    DebugInfo::reportAssert(kSource, kBoolLine);
+    DebugInfo::reportAssert(kControlVariableSource, kBoolLine);
 }
 
 void ControlVariable::setLong(std::int32_t)
 {
-    DebugInfo::reportAssert(kSource, kLongLine);
+    DebugInfo::reportAssert(kControlVariableSource, kLongLine);
 }
 
 void ControlVariable::setDouble(double)
 {
-    DebugInfo::reportAssert(kSource, kDoubleLine);
+    DebugInfo::reportAssert(kControlVariableSource, kDoubleLine);
 }
 
 DataBaseTableItem ControlVariable::makeItem(std::int32_t memoryType) const
 {
-    return DataBaseTableItem(m_ident.id, "", m_valueType, memoryType, kStoragePlace, 1, m_minimum, m_default,
+    return DataBaseTableItem(m_ident.id, "", m_valueType, memoryType, kControlVariableStoragePlace, 1, m_minimum, m_default,
                              m_maximum, 0, nullptr, -1);
 }
 

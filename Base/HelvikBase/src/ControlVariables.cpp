@@ -7,8 +7,8 @@
 
 namespace {
 
-const char kSource[] = "ControlVariables";
-constexpr std::int32_t kDuplicateLine = 42;
+const char kControlVariablesSource[] = "ControlVariables";
+constexpr std::int32_t kDuplicateVariableLine = 42;
 constexpr std::int32_t kUnexpectedTypeLine = 177;
 
 } // namespace
@@ -33,7 +33,7 @@ void ControlVariables::add(ControlVariable* variable, std::int32_t memoryType)
     }
     const ZelString name(variable->getName());
     if (m_byName.contains(name)) {
-        DebugInfo::reportAssert(kSource, kDuplicateLine);
+        DebugInfo::reportAssert(kControlVariablesSource, kDuplicateVariableLine);
         return;
     }
     m_byName.insert(name, variable);
@@ -90,7 +90,7 @@ void ControlVariables::restoreFromDatabase()
             break;
         }
         default:
-            DebugInfo::reportAssertFormatted(kSource, kUnexpectedTypeLine, "Unexpected DB item type %i",
+            DebugInfo::reportAssertFormatted(kControlVariablesSource, kUnexpectedTypeLine, "Unexpected DB item type %i",
                                              static_cast<int>(variable->getValueType()));
             break;
         }

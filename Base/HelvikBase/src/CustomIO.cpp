@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kSource[] = "CustomIO";
+const char kCustomIOSource[] = "CustomIO";
 constexpr std::int32_t kMissingNetLine = 59;
 constexpr std::int32_t kRawMissingNetLine = 89;
 constexpr std::int32_t kRawRegisterLine = 148;
@@ -85,7 +85,7 @@ void CustomIO::begin(std::int32_t missingNetLine)
 {
     Net* net = nullptr;
     if (!Nets::instance()->getNet(m_net, net)) {
-        DebugInfo::reportAssert(kSource, missingNetLine);
+        DebugInfo::reportAssert(kCustomIOSource, missingNetLine);
         return;
     }
     net->getCustomIOs().add(this);
@@ -169,7 +169,7 @@ void CustomIO::update(Observable&) {}
 void CustomIO::registerCanId(std::uint16_t functionCode)
 {
     if (m_raw) {
-        DebugInfo::reportAssert(kSource, kRawRegisterLine);
+        DebugInfo::reportAssert(kCustomIOSource, kRawRegisterLine);
         return;
     }
     if (getMailbox() != nullptr) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-const char kSource[] = "HelvikBase/Source/CustomIOs";
-constexpr std::int32_t kDuplicateLine = 53;
+const char kCustomIOsSource[] = "HelvikBase/Source/CustomIOs";
+constexpr std::int32_t kDuplicateCustomIoLine = 53;
 
 const BitMask128& configurationEntry(std::int32_t net)
 {
@@ -38,7 +38,7 @@ void CustomIOs::add(CustomIO* customIo)
         DataBaseTable::instance()->addItem(variable->makeItem(1));
     }
     if (m_nodes.contains(customIo->getUnitNo())) {
-        DebugInfo::reportAssert(kSource, kDuplicateLine);
+        DebugInfo::reportAssert(kCustomIOsSource, kDuplicateCustomIoLine);
         return;
     }
     m_nodes.insert(customIo->getUnitNo(), customIo);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kReadMode = 1;
+constexpr int kExcludeModulesReadMode = 1;
 const char kSeparators[] = " \t\r\n";
 
 // The next word of the line from the position on; false when none is left.
@@ -52,7 +52,7 @@ namespace zel {
 ExcludeModulesFile::ExcludeModulesFile(IZelFileFactory& factory, const char* fileName, zel::hw::IOsShell* osShell)
     : m_file(factory.create(ZelFileInfo(FILE_TYPE_DISK, DISK_APPLICATION, ZelString(fileName), FORMAT_STANDARD,
                                         FSH_isUpperCaseNames(), osShell))),
-      m_isOpen(m_file != nullptr && m_file->open(kReadMode))
+      m_isOpen(m_file != nullptr && m_file->open(kExcludeModulesReadMode))
 {
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kSource[] = "HelvikBase/Source/Inputs";
+const char kInputsSource[] = "HelvikBase/Source/Inputs";
 constexpr std::int32_t kAnalogCentralLine = 91;
 constexpr std::int32_t kAnalogResolverNetLine = 110;
 constexpr std::int32_t kAnalogDccmOnBoomLine = 151;
@@ -16,9 +16,9 @@ constexpr std::int32_t kDigitalCentralLine = 230;
 constexpr std::int32_t kDigitalResolverNetLine = 242;
 constexpr std::int32_t kDigitalDccmOnBoomLine = 282;
 constexpr std::int32_t kDigitalBoomLine = 286;
-constexpr std::int32_t kNoModuleType = -1;
+constexpr std::int32_t kNoInputModuleType = -1;
 
-bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
+bool isInputTypeIn(std::int32_t value, std::initializer_list<std::int32_t> values)
 {
     for (std::int32_t v : values) {
         if (v == value) {
@@ -28,48 +28,48 @@ bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
     return false;
 }
 
-struct FamilyOf {
+struct InputFamilyOf {
     bool known;
     UnitFamily family;
     std::int32_t moduleType;
 };
 
-FamilyOf analogFamilyOf(std::int32_t ioType)
+InputFamilyOf analogInputFamilyOf(std::int32_t ioType)
 {
-    if (isIn(ioType, {0, 1, 2})) {
+    if (isInputTypeIn(ioType, {0, 1, 2})) {
         return {true, UnitFamily::Resolver, kModuleTypeResolver};
     }
-    if (isIn(ioType, {3, 5, 8, 23})) {
+    if (isInputTypeIn(ioType, {3, 5, 8, 23})) {
         return {true, UnitFamily::DecT2, kModuleTypeDecT2};
     }
-    if (isIn(ioType, {11, 12, 13, 18, 30, 31})) {
+    if (isInputTypeIn(ioType, {11, 12, 13, 18, 30, 31})) {
         return {true, UnitFamily::IoT2, kModuleTypeIoT2};
     }
     if (ioType == 28) {
-        return {true, UnitFamily::IoDccm, kNoModuleType};
+        return {true, UnitFamily::IoDccm, kNoInputModuleType};
     }
-    if (isIn(ioType, {34, 37, 38})) {
+    if (isInputTypeIn(ioType, {34, 37, 38})) {
         return {true, UnitFamily::DecT3, kModuleTypeDecT3};
     }
-    if (isIn(ioType, {54, 55})) {
+    if (isInputTypeIn(ioType, {54, 55})) {
         return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
     }
-    if (isIn(ioType, {59, 60, 63, 64})) {
+    if (isInputTypeIn(ioType, {59, 60, 63, 64})) {
         return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
     }
-    return {false, UnitFamily::Resolver, kNoModuleType};
+    return {false, UnitFamily::Resolver, kNoInputModuleType};
 }
 
-FamilyOf digitalFamilyOf(std::int32_t ioType)
+InputFamilyOf digitalInputFamilyOf(std::int32_t ioType)
 {
     if (ioType == 4) {
         return {true, UnitFamily::DecT2, kModuleTypeDecT2};
     }
-    if (isIn(ioType, {14, 16})) {
+    if (isInputTypeIn(ioType, {14, 16})) {
         return {true, UnitFamily::IoT2, kModuleTypeIoT2};
     }
-    if (isIn(ioType, {26, 27})) {
-        return {true, UnitFamily::IoDccm, kNoModuleType};
+    if (isInputTypeIn(ioType, {26, 27})) {
+        return {true, UnitFamily::IoDccm, kNoInputModuleType};
     }
     if (ioType == 35) {
         return {true, UnitFamily::DecT3, kModuleTypeDecT3};
@@ -77,13 +77,13 @@ FamilyOf digitalFamilyOf(std::int32_t ioType)
     if (ioType == 40) {
         return {true, UnitFamily::PowIo, kModuleTypePowIo};
     }
-    if (isIn(ioType, {50, 56})) {
+    if (isInputTypeIn(ioType, {50, 56})) {
         return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
     }
     if (ioType == 57) {
         return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
     }
-    return {false, UnitFamily::Resolver, kNoModuleType};
+    return {false, UnitFamily::Resolver, kNoInputModuleType};
 }
 
 struct Lines {
@@ -95,28 +95,28 @@ struct Lines {
 };
 
 // Whether the item may be registered; the failed checks of unknown types.
-bool accepts(const SimulatedItem& item, const FamilyOf& family, const Lines& lines)
+bool inputAccepts(const SimulatedItem& item, const InputFamilyOf& family, const Lines& lines)
 {
     const std::int32_t net = item.getNet();
     if (net == unitcheck::kResolverNet) {
         if (!family.known || family.family != UnitFamily::Resolver) {
-            DebugInfo::reportAssert(kSource, lines.resolverNet);
+            DebugInfo::reportAssert(kInputsSource, lines.resolverNet);
             return false;
         }
     } else if (unitcheck::isBoomNet(net)) {
         if (family.known && family.family == UnitFamily::IoDccm) {
-            DebugInfo::reportAssert(kSource, lines.dccmOnBoom);
+            DebugInfo::reportAssert(kInputsSource, lines.dccmOnBoom);
             return false;
         }
         if (!family.known) {
-            DebugInfo::reportAssert(kSource, lines.boom);
+            DebugInfo::reportAssert(kInputsSource, lines.boom);
             return false;
         }
     } else if (!family.known) {
         if (lines.centralWithValue) {
-            DebugInfo::reportAssertValue(kSource, lines.central, item.getIoType());
+            DebugInfo::reportAssertValue(kInputsSource, lines.central, item.getIoType());
         } else {
-            DebugInfo::reportAssert(kSource, lines.central);
+            DebugInfo::reportAssert(kInputsSource, lines.central);
         }
         return false;
     }
@@ -164,7 +164,7 @@ void InputMaps<Item>::collect(const ZelString* moduleText, ZelList<Item*>& list)
 void Inputs::addAnalogInput(SimulatedAinItem* item)
 {
     if (item != nullptr &&
-        accepts(*item, analogFamilyOf(item->getIoType()),
+        inputAccepts(*item, analogInputFamilyOf(item->getIoType()),
                 Lines{false, kAnalogCentralLine, kAnalogResolverNetLine, kAnalogDccmOnBoomLine, kAnalogBoomLine})) {
         m_analog.add(item);
     }
@@ -173,7 +173,7 @@ void Inputs::addAnalogInput(SimulatedAinItem* item)
 void Inputs::addDigitalInput(SimulatedDiginItem* item)
 {
     if (item != nullptr &&
-        accepts(*item, digitalFamilyOf(item->getIoType()),
+        inputAccepts(*item, digitalInputFamilyOf(item->getIoType()),
                 Lines{true, kDigitalCentralLine, kDigitalResolverNetLine, kDigitalDccmOnBoomLine, kDigitalBoomLine})) {
         m_digital.add(item);
     }

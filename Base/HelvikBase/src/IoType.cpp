@@ -6,9 +6,9 @@
 
 namespace {
 
-const char kSource[] = "HelvikBase/Source/SimulatedItem";
+const char kIoTypeSource[] = "HelvikBase/Source/SimulatedItem";
 
-bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
+bool isIoTypeIn(std::int32_t value, std::initializer_list<std::int32_t> values)
 {
     for (std::int32_t v : values) {
         if (v == value) {
@@ -18,7 +18,7 @@ bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
     return false;
 }
 
-bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
+bool ioTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
     return value >= low && value <= high;
 }
@@ -26,8 +26,8 @@ bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
 // False after the assertion for CustomIo and beyond 0..64.
 bool isValueType(std::int32_t ioType, std::int32_t line)
 {
-    if (ioType == CustomIo || !inRange(ioType, 0, VoMmiIoEncoder)) {
-        DebugInfo::reportAssertValue(kSource, line, ioType);
+    if (ioType == CustomIo || !ioTypeInRange(ioType, 0, VoMmiIoEncoder)) {
+        DebugInfo::reportAssertValue(kIoTypeSource, line, ioType);
         return false;
     }
     return true;
@@ -43,28 +43,28 @@ std::int32_t maxValueOf(std::int32_t ioType)
     if (ioType == 0) {
         return 35999;
     }
-    if (isIn(ioType, {1, 5, 7, 8, 13, 30, 31, 37, 63, 64})) {
+    if (isIoTypeIn(ioType, {1, 5, 7, 8, 13, 30, 31, 37, 63, 64})) {
         return 65535;
     }
     if (ioType == 2) {
         return 1000;
     }
-    if (isIn(ioType, {3, 11, 23, 34, 38}) || inRange(ioType, 43, 49)) {
+    if (isIoTypeIn(ioType, {3, 11, 23, 34, 38}) || ioTypeInRange(ioType, 43, 49)) {
         return 1023;
     }
     if (ioType == 9) {
         return 20000;
     }
-    if (isIn(ioType, {10, 20, 22, 39})) {
+    if (isIoTypeIn(ioType, {10, 20, 22, 39})) {
         return 100;
     }
-    if (isIn(ioType, {12, 28, 59, 60})) {
+    if (isIoTypeIn(ioType, {12, 28, 59, 60})) {
         return 4095;
     }
-    if (isIn(ioType, {18, 19, 21, 32, 33, 61, 62}) || inRange(ioType, 52, 55)) {
+    if (isIoTypeIn(ioType, {18, 19, 21, 32, 33, 61, 62}) || ioTypeInRange(ioType, 52, 55)) {
         return 2047;
     }
-    if (isIn(ioType, {24, 42})) {
+    if (isIoTypeIn(ioType, {24, 42})) {
         return 255;
     }
     return 1;
@@ -75,16 +75,16 @@ std::int32_t minValueOf(std::int32_t ioType)
     if (!isValueType(ioType, __LINE__)) {
         return 0;
     }
-    if (isIn(ioType, {1, 8, 13, 37})) {
+    if (isIoTypeIn(ioType, {1, 8, 13, 37})) {
         return -65536;
     }
-    if (isIn(ioType, {18, 19, 32, 33})) {
+    if (isIoTypeIn(ioType, {18, 19, 32, 33})) {
         return -2047;
     }
     if (ioType == 20) {
         return -100;
     }
-    if (inRange(ioType, 47, 49)) {
+    if (ioTypeInRange(ioType, 47, 49)) {
         return -1023;
     }
     return 0;
@@ -95,7 +95,7 @@ std::int32_t centreValueOf(std::int32_t ioType)
     if (!isValueType(ioType, __LINE__)) {
         return 0;
     }
-    return isIn(ioType, {23, 38}) ? 511 : 0;
+    return isIoTypeIn(ioType, {23, 38}) ? 511 : 0;
 }
 
 std::int32_t valueTypeOf(std::int32_t ioType)
@@ -103,30 +103,30 @@ std::int32_t valueTypeOf(std::int32_t ioType)
     if (!isValueType(ioType, __LINE__)) {
         return -1;
     }
-    return isIn(ioType, {4, 6, 14, 15, 16, 17, 26, 27, 29, 35, 36, 40, 41, 50, 51, 56, 57, 58}) ? 2 : 0;
+    return isIoTypeIn(ioType, {4, 6, 14, 15, 16, 17, 26, 27, 29, 35, 36, 40, 41, 50, 51, 56, 57, 58}) ? 2 : 0;
 }
 
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
 {
     std::int32_t base = -1;
     std::int32_t units = 8;
-    if (inRange(ioType, 0, 2)) {
+    if (ioTypeInRange(ioType, 0, 2)) {
         base = 30;
         units = 4;
-    } else if (inRange(ioType, 3, 10) || isIn(ioType, {23, 24})) {
+    } else if (ioTypeInRange(ioType, 3, 10) || isIoTypeIn(ioType, {23, 24})) {
         base = 160;
-    } else if (inRange(ioType, 11, 22) || inRange(ioType, 30, 33)) {
+    } else if (ioTypeInRange(ioType, 11, 22) || ioTypeInRange(ioType, 30, 33)) {
         base = 170;
-    } else if (inRange(ioType, 34, 39)) {
+    } else if (ioTypeInRange(ioType, 34, 39)) {
         base = 190;
-    } else if (inRange(ioType, 40, 49)) {
+    } else if (ioTypeInRange(ioType, 40, 49)) {
         base = 220;
-    } else if (inRange(ioType, 50, 56)) {
+    } else if (ioTypeInRange(ioType, 50, 56)) {
         base = 230;
-    } else if (inRange(ioType, 57, 64)) {
+    } else if (ioTypeInRange(ioType, 57, 64)) {
         base = 240;
     }
-    if (base < 0 || !inRange(unit, 0, units - 1)) {
+    if (base < 0 || !ioTypeInRange(unit, 0, units - 1)) {
         return -1;
     }
     return base + unit;
@@ -146,23 +146,23 @@ std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType)
         {12, {92}},                          {13, {93}},                      {14, {94}},
         {15, {95}},                          {16, {96}},
     };
-    if (inRange(channel, 0, 96)) {
+    if (ioTypeInRange(channel, 0, 96)) {
         for (const Row& row : kRows) {
-            if (isIn(channel, row.channels)) {
+            if (isIoTypeIn(channel, row.channels)) {
                 return row.index;
             }
         }
         return -1;
     }
-    const bool dect3Analog = isIn(ioType, {VoDecT3AnalogIn, VoDecT3LeverAxis});
-    const bool dect3Digital = isIn(ioType, {VoDecT3DigitalIn, VoDecT3Encoder});
-    if (inRange(channel, 161, 184) && dect3Analog) {
+    const bool dect3Analog = isIoTypeIn(ioType, {VoDecT3AnalogIn, VoDecT3LeverAxis});
+    const bool dect3Digital = isIoTypeIn(ioType, {VoDecT3DigitalIn, VoDecT3Encoder});
+    if (ioTypeInRange(channel, 161, 184) && dect3Analog) {
         return channel - 161;
     }
-    if (inRange(channel, 185, 207) && dect3Digital) {
+    if (ioTypeInRange(channel, 185, 207) && dect3Digital) {
         return channel - 185;
     }
-    if (inRange(channel, 173, 184) && dect3Digital) {
+    if (ioTypeInRange(channel, 173, 184) && dect3Digital) {
         return channel - 150;
     }
     return -1;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kSource[] = "Nets";
+const char kNetsSource[] = "Nets";
 constexpr std::int32_t kCentralNet = 0;
 constexpr std::int32_t kResolverNet = 5;
 // The word of the boom mask whose bit n stands for boom unit n.
@@ -37,7 +37,7 @@ Nets::Nets() : m_moduleNames(), m_nets{}, m_items() {}
 bool Nets::getNet(std::int32_t slot, Net*& net) const
 {
     if (slot < 0 || slot >= kSlots) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, slot);
+        DebugInfo::reportAssertValue(kNetsSource, __LINE__, slot);
         return false;
     }
     if (m_nets[slot] == nullptr) {
@@ -50,7 +50,7 @@ bool Nets::getNet(std::int32_t slot, Net*& net) const
 bool Nets::setNet(std::int32_t slot, Net* net)
 {
     if (slot < 0 || slot >= kSlots) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, slot);
+        DebugInfo::reportAssertValue(kNetsSource, __LINE__, slot);
         return false;
     }
     m_nets[slot] = net;
@@ -62,7 +62,7 @@ Net* Nets::netOf(std::int32_t slot) const
     Net* net = nullptr;
     if (!getNet(slot, net)) {
         if (slot >= 0 && slot < kSlots) {
-            DebugInfo::reportAssertValue(kSource, __LINE__, slot);
+            DebugInfo::reportAssertValue(kNetsSource, __LINE__, slot);
         }
         return nullptr;
     }

@@ -7,13 +7,13 @@
 
 namespace {
 
-const char kSource[] = "HelvikBase/Source/Outputs";
+const char kOutputsSource[] = "HelvikBase/Source/Outputs";
 constexpr std::int32_t kInvalidDigitalOutputLine = 146;
-constexpr std::int32_t kNoModuleType = -1;
+constexpr std::int32_t kNoOutputModuleType = -1;
 constexpr long kDigitalConnectors = 100;
 constexpr long kAnalogConnectors = 50;
 
-bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
+bool isOutputTypeIn(std::int32_t value, std::initializer_list<std::int32_t> values)
 {
     for (std::int32_t v : values) {
         if (v == value) {
@@ -23,27 +23,27 @@ bool isIn(std::int32_t value, std::initializer_list<std::int32_t> values)
     return false;
 }
 
-bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
+bool outputTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
     return value >= low && value <= high;
 }
 
-struct FamilyOf {
+struct OutputFamilyOf {
     bool known;
     UnitFamily family;
     std::int32_t moduleType;
 };
 
-FamilyOf digitalFamilyOf(std::int32_t ioType)
+OutputFamilyOf digitalOutputFamilyOf(std::int32_t ioType)
 {
     if (ioType == 6) {
         return {true, UnitFamily::DecT2, kModuleTypeDecT2};
     }
-    if (isIn(ioType, {15, 17})) {
+    if (isOutputTypeIn(ioType, {15, 17})) {
         return {true, UnitFamily::IoT2, kModuleTypeIoT2};
     }
     if (ioType == 29) {
-        return {true, UnitFamily::IoDccm, kNoModuleType};
+        return {true, UnitFamily::IoDccm, kNoOutputModuleType};
     }
     if (ioType == 36) {
         return {true, UnitFamily::DecT3, kModuleTypeDecT3};
@@ -57,33 +57,33 @@ FamilyOf digitalFamilyOf(std::int32_t ioType)
     if (ioType == 58) {
         return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
     }
-    return {false, UnitFamily::Resolver, kNoModuleType};
+    return {false, UnitFamily::Resolver, kNoOutputModuleType};
 }
 
-FamilyOf analogFamilyOf(std::int32_t ioType)
+OutputFamilyOf analogOutputFamilyOf(std::int32_t ioType)
 {
-    if (isIn(ioType, {9, 10})) {
+    if (isOutputTypeIn(ioType, {9, 10})) {
         return {true, UnitFamily::DecT2, kModuleTypeDecT2};
     }
-    if (inRange(ioType, 18, 22) || isIn(ioType, {32, 33})) {
+    if (outputTypeInRange(ioType, 18, 22) || isOutputTypeIn(ioType, {32, 33})) {
         return {true, UnitFamily::IoT2, kModuleTypeIoT2};
     }
     if (ioType == 39) {
         return {true, UnitFamily::DecT3, kModuleTypeDecT3};
     }
-    if (inRange(ioType, 42, 49)) {
+    if (outputTypeInRange(ioType, 42, 49)) {
         return {true, UnitFamily::PowIo, kModuleTypePowIo};
     }
-    if (isIn(ioType, {52, 53})) {
+    if (isOutputTypeIn(ioType, {52, 53})) {
         return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
     }
-    if (isIn(ioType, {61, 62})) {
+    if (isOutputTypeIn(ioType, {61, 62})) {
         return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
     }
-    return {false, UnitFamily::Resolver, kNoModuleType};
+    return {false, UnitFamily::Resolver, kNoOutputModuleType};
 }
 
-bool accepts(const SimulatedItem& item, const FamilyOf& family)
+bool outputAccepts(const SimulatedItem& item, const OutputFamilyOf& family)
 {
     if (!family.known || item.getNet() == unitcheck::kResolverNet) {
         return false;
@@ -145,17 +145,17 @@ void Outputs::addDigitalOutput(SimulatedDigOutItem* item)
         return;
     }
     if (item->getIoType() == VoReResolver) {
-        DebugInfo::reportAssertFormatted(kSource, kInvalidDigitalOutputLine, "Invalid digital output type");
+        DebugInfo::reportAssertFormatted(kOutputsSource, kInvalidDigitalOutputLine, "Invalid digital output type");
         return;
     }
-    if (accepts(*item, digitalFamilyOf(item->getIoType()))) {
+    if (outputAccepts(*item, digitalOutputFamilyOf(item->getIoType()))) {
         m_digital.add(item);
     }
 }
 
 void Outputs::addAnalogOutput(SimulatedAoutItem* item)
 {
-    if (item != nullptr && accepts(*item, analogFamilyOf(item->getIoType()))) {
+    if (item != nullptr && outputAccepts(*item, analogOutputFamilyOf(item->getIoType()))) {
         m_analog.add(item);
     }
 }

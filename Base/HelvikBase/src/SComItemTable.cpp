@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kSource[] = "SComItemTable";
+const char kSComItemTableSource[] = "SComItemTable";
 
 } // namespace
 
@@ -23,7 +23,7 @@ void SComItemTable::add(SimulatedSComItem* item)
     }
     const std::int32_t index = getModuleInfo()->getModuleIndexOf(item->getModuleNumber());
     if (index < 0 || index >= kDecoders) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, item->getModuleNumber());
+        DebugInfo::reportAssertValue(kSComItemTableSource, __LINE__, item->getModuleNumber());
         return;
     }
     m_byChannel[index].insert(item->getConnectorCode(), item);

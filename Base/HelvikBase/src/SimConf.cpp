@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kSource[] = "SimConf";
+const char kSimConfSource[] = "SimConf";
 constexpr std::int32_t kZeroMachineTypeLine = 40;
 
 } // namespace
@@ -25,7 +25,7 @@ SimConf::SimConf()
 void SimConf::setMachineType(const BitMask128& mask)
 {
     if (mask.isZero()) {
-        DebugInfo::reportAssertFormatted(kSource, kZeroMachineTypeLine, "Zero is not a legal machine type");
+        DebugInfo::reportAssertFormatted(kSimConfSource, kZeroMachineTypeLine, "Zero is not a legal machine type");
         return;
     }
     m_masks[0] = mask;
@@ -34,7 +34,7 @@ void SimConf::setMachineType(const BitMask128& mask)
 void SimConf::setBoomOptions(const BitMask128& mask, std::int32_t boom)
 {
     if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, boom);
+        DebugInfo::reportAssertValue(kSimConfSource, __LINE__, boom);
         return;
     }
     m_masks[1 + boom] = mask;
@@ -43,7 +43,7 @@ void SimConf::setBoomOptions(const BitMask128& mask, std::int32_t boom)
 const BitMask128& SimConf::getBoomOptions(std::int32_t boom) const
 {
     if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, boom);
+        DebugInfo::reportAssertValue(kSimConfSource, __LINE__, boom);
         return BitMask128::ALL;
     }
     return m_masks[1 + boom];

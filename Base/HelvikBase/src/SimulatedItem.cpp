@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::int32_t kMemoryType = 1;
-constexpr std::int32_t kStoragePlace = 7;
+constexpr std::int32_t kSimulatedItemStoragePlace = 7;
 
 } // namespace
 
@@ -42,7 +42,7 @@ std::int32_t SimulatedItem::netCodeOf(std::int32_t net)
 DataBaseIdent SimulatedItem::createItem(std::int32_t id, std::int32_t valueType, double minimum, double defaultValue,
                                         double maximum)
 {
-    DataBaseTable::instance()->addItem(DataBaseTableItem(id, "", valueType, kMemoryType, kStoragePlace, 1, minimum,
+    DataBaseTable::instance()->addItem(DataBaseTableItem(id, "", valueType, kMemoryType, kSimulatedItemStoragePlace, 1, minimum,
                                                          defaultValue, maximum, 0, nullptr, -1));
     return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
 }

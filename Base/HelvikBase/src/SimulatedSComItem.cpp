@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kSource[] = "HelvikBase/Source/SimulatedSComItem";
+const char kSimulatedSComItemSource[] = "HelvikBase/Source/SimulatedSComItem";
 constexpr std::int32_t kCapacityLine = 76;
 constexpr std::int32_t kLengthLine = 102;
 
@@ -37,7 +37,7 @@ SimulatedSComItem::SimulatedSComItem(const ItemDescriptor& descriptor)
 void SimulatedSComItem::setData(const std::uint8_t* data, std::uint8_t length)
 {
     if (data == nullptr || length < 1 || length > kMaxData) {
-        DebugInfo::reportAssert(kSource, kLengthLine);
+        DebugInfo::reportAssert(kSimulatedSComItemSource, kLengthLine);
         return;
     }
     {
@@ -64,7 +64,7 @@ std::uint8_t SimulatedSComItem::getData(std::uint8_t* out, std::uint8_t capacity
         return 0;
     }
     if (out == nullptr || capacity < length) {
-        DebugInfo::reportAssert(kSource, kCapacityLine);
+        DebugInfo::reportAssert(kSimulatedSComItemSource, kCapacityLine);
         return 0;
     }
     for (std::int32_t i = 0; i < length; ++i) {

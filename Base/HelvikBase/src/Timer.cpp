@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kSource[] = "Timer";
+const char kTimerSource[] = "Timer";
 
 std::atomic<std::int32_t> g_nextTimerId{1};
 
@@ -36,7 +36,7 @@ void Timer::addTimer(TimerListener* listener, std::int32_t periodMs, bool contin
     std::shared_ptr<zel::thread::IZelTimer> timer = m_factory.create(getProcessIdent(), continuous, timerId);
     if (periodMs <= 0) {
         // The timer keeps the framework's default period.
-        DebugInfo::reportAssertValue(kSource, __LINE__, periodMs);
+        DebugInfo::reportAssertValue(kTimerSource, __LINE__, periodMs);
         periodMs = 10000;
     }
     timer->setPeriod(static_cast<std::uint32_t>(periodMs));
@@ -60,7 +60,7 @@ void Timer::setPeriod(std::int32_t timerId, std::int32_t periodMs)
         return;
     }
     if (periodMs <= 0) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, periodMs);
+        DebugInfo::reportAssertValue(kTimerSource, __LINE__, periodMs);
         return;
     }
     timer->setPeriod(static_cast<std::uint32_t>(periodMs));

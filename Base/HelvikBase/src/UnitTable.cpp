@@ -5,7 +5,7 @@
 
 namespace {
 
-const char kSource[] = "UnitTable";
+const char kUnitTableSource[] = "UnitTable";
 constexpr std::int32_t kConvertLine = 325;
 constexpr std::int32_t kMetricTextLine = 494;
 constexpr std::int32_t kImperialTextLine = 636;
@@ -101,7 +101,7 @@ double UnitTable::toImperial(double value, std::int32_t unitId) const
 {
     const Unit* unit = find(unitId);
     if (unit == nullptr) {
-        DebugInfo::reportAssert(kSource, kConvertLine);
+        DebugInfo::reportAssert(kUnitTableSource, kConvertLine);
         return value;
     }
     return value * unit->factor + unit->offset;
@@ -111,7 +111,7 @@ void UnitTable::unitText(ZelStringUC& text, std::int32_t unitId, bool imperial) 
 {
     const Unit* unit = find(unitId);
     if (unit == nullptr) {
-        DebugInfo::reportAssert(kSource, imperial ? kImperialTextLine : kMetricTextLine);
+        DebugInfo::reportAssert(kUnitTableSource, imperial ? kImperialTextLine : kMetricTextLine);
         return;
     }
     widen(text, imperial ? unit->imperial : unit->metric);

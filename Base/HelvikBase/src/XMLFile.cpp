@@ -7,7 +7,7 @@
 namespace {
 
 // ZelText open modes: read an existing file, create or truncate for writing.
-constexpr int kReadMode = 1;
+constexpr int kXmlFileReadMode = 1;
 constexpr int kWriteMode = 2;
 
 const char kBlanks[] = " \t\r\n";
@@ -71,7 +71,7 @@ XMLFile::~XMLFile()
 
 bool XMLFile::openForReading()
 {
-    return m_file != nullptr && m_file->open(kReadMode);
+    return m_file != nullptr && m_file->open(kXmlFileReadMode);
 }
 
 bool XMLFile::openForWriting()

@@ -14,7 +14,7 @@
 
 namespace {
 
-class CountingObserver : public Observer {
+class VariableCountingObserver : public Observer {
 public:
     void update(Observable&) override { ++updates; }
     int updates = 0;
@@ -82,7 +82,7 @@ TEST_F(ControlVariablesTest, ChangesWriteTheItemAndTellTheObservers)
     registry.addVariable(&speed);
     registry.addVariable(&count);
     helviktest::startDataBase();
-    CountingObserver observer;
+    VariableCountingObserver observer;
     speed.addObserver(&observer);
     speed.setDouble(1.0 + 1e-16);
     EXPECT_EQ(0, observer.updates);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const DDCanConfiguration kParameters{{1, 9, 4, 3}};
+const DDCanConfiguration kCustomIoParameters{{1, 9, 4, 3}};
 
 std::atomic<std::uint32_t> g_ticks{1000};
 
@@ -46,7 +46,7 @@ class CustomIOTest : public ::testing::Test {
 protected:
     CustomIOTest()
     {
-        canInit(m_name.c_str(), 0, "", kParameters);
+        canInit(m_name.c_str(), 0, "", kCustomIoParameters);
         OSH_resumeTask(m_table.find(0)->getTaskIndex());
         Nets::instance()->setNet(0, new Net(0));
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-const DDCanConfiguration kParameters{{1, 9, 4, 3}};
+const DDCanConfiguration kNetParameters{{1, 9, 4, 3}};
 
 std::mutex g_orderMutex;
 std::vector<std::int32_t> g_nmtOrder;
@@ -70,7 +70,7 @@ protected:
 
     void openNet(std::uint16_t number)
     {
-        canInit(m_name.c_str(), number, "", kParameters);
+        canInit(m_name.c_str(), number, "", kNetParameters);
         OSH_resumeTask(m_table.find(number)->getTaskIndex());
     }
 
@@ -154,7 +154,7 @@ TEST_F(NetTest, NmtAndSyncReachTheNodesFromTheFirstNmtOn)
 
 TEST_F(NetTest, TheTaskOfATwentyNineBitNetForwardsNothing)
 {
-    canInitExtended(m_name.c_str(), 6, "", kParameters, kCanExtendedNode);
+    canInitExtended(m_name.c_str(), 6, "", kNetParameters, kCanExtendedNode);
     OSH_resumeTask(m_table.find(6)->getTaskIndex());
     Net* net = new Net(6);
     Nets::instance()->setNet(6, net);

@@ -18,7 +18,7 @@
 
 namespace {
 
-class CountingObserver : public Observer {
+class ItemCountingObserver : public Observer {
 public:
     void update(Observable&) override { ++updates; }
     int updates = 0;
@@ -83,7 +83,7 @@ TEST_F(SimulatedItemsTest, AnalogInputsObeyLockOverrideAndVariation)
     EXPECT_EQ(first + 2, item.getVariationIdent().id);
     EXPECT_EQ(first + 3, item.getValueIdent().id);
     helviktest::startDataBase();
-    CountingObserver observer;
+    ItemCountingObserver observer;
     item.addObserver(&observer);
 
     EXPECT_TRUE(item.setValue(100));
@@ -126,7 +126,7 @@ TEST_F(SimulatedItemsTest, DigitalInputsToggleSilentlyWhileVarying)
 {
     SimulatedDiginItem item(descriptor(VoIoT2DigitalIn, 0, 0, 5));
     helviktest::startDataBase();
-    CountingObserver observer;
+    ItemCountingObserver observer;
     item.addObserver(&observer);
     EXPECT_TRUE(item.setValue(true));
     item.tick();
@@ -156,7 +156,7 @@ TEST_F(SimulatedItemsTest, OutputsWriteEveryValueAndTheirDiagnosticBit)
     EXPECT_EQ(-1, decoder.getStatusByteIndex());
 
     helviktest::startDataBase();
-    CountingObserver observer;
+    ItemCountingObserver observer;
     io.addObserver(&observer);
     io.setValue(true);
     io.setValue(true);

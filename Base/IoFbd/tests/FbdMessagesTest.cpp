@@ -25,7 +25,7 @@ std::vector<std::uint8_t> timeMessage()
     return bytes;
 }
 
-std::vector<std::uint8_t> memoryMessage(std::uint32_t heap)
+std::vector<std::uint8_t> heapMemoryMessage(std::uint32_t heap)
 {
     std::vector<std::uint8_t> bytes(19, 0);
     bytes[0] = 8;
@@ -81,12 +81,12 @@ TEST(FbdMessagesTest, BadBlocksGiveTheirFailures)
     };
     std::vector<std::uint8_t> eighteen = timeMessage();
     eighteen.pop_back();
-    std::vector<std::uint8_t> truncatedSecond = memoryMessage(4096);
+    std::vector<std::uint8_t> truncatedSecond = heapMemoryMessage(4096);
     for (int i = 0; i < 6; ++i) {
         truncatedSecond.push_back(i == 0 ? 8 : 0);
     }
     std::vector<std::uint8_t> both = timeMessage();
-    const std::vector<std::uint8_t> memory = memoryMessage(70000);
+    const std::vector<std::uint8_t> memory = heapMemoryMessage(70000);
     both.insert(both.end(), memory.begin(), memory.end());
     const std::vector<Case> cases = {
         {"empty block", {}, 0, "", 0},

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Flags {
+struct DataPointFlags {
     bool autoThreading = false;
     bool autoDrilling = false;
     bool pipeLoader = false;
@@ -27,15 +27,15 @@ struct Flags {
     bool torqueSensor = false;
 };
 
-Flags allSet()
+DataPointFlags allSet()
 {
-    Flags f;
+    DataPointFlags f;
     f.autoThreading = f.autoDrilling = f.pipeLoader = f.vfDrive = f.remoteControl = f.rodRack = f.crane = f.oilLeak =
         f.thirdSet = f.torqueSensor = true;
     return f;
 }
 
-std::vector<DataBaseTableItem> build(const Flags& f, bool secondDisplay = false)
+std::vector<DataBaseTableItem> buildDataPointTable(const DataPointFlags& f, bool secondDisplay = false)
 {
     DataBaseTable table;
     RigDataPointCatalog(table, secondDisplay, f.autoThreading, f.autoDrilling, f.pipeLoader, f.vfDrive,
@@ -64,34 +64,34 @@ TEST(RigDataPointCatalogTest, TheFlagsSwitchWholeSections)
 {
     struct Case {
         const char* what;
-        Flags flags;
+        DataPointFlags flags;
         std::size_t rows;
     };
-    Flags startUp;
+    DataPointFlags startUp;
     startUp.pipeLoader = true;
-    Flags options = startUp;
+    DataPointFlags options = startUp;
     options.autoThreading = options.autoDrilling = options.oilLeak = true;
-    Flags thirdAlone;
+    DataPointFlags thirdAlone;
     thirdAlone.thirdSet = true;
-    Flags torque;
+    DataPointFlags torque;
     torque.torqueSensor = true;
-    Flags torqueThree = torque;
+    DataPointFlags torqueThree = torque;
     torqueThree.thirdSet = true;
     const std::vector<Case> cases = {
-        {"every flag", allSet(), 1661},       {"no flag", Flags(), 1031},
+        {"every flag", allSet(), 1661},       {"no flag", DataPointFlags(), 1031},
         {"start-up", startUp, 1100},          {"start-up with its options", options, 1410},
         {"third set alone", thirdAlone, 1031}, {"torque sensor", torque, 1042},
         {"torque sensor, three sets", torqueThree, 1044},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.rows, build(c.flags).size()) << c.what;
+        EXPECT_EQ(c.rows, buildDataPointTable(c.flags).size()) << c.what;
     }
 }
 
 TEST(RigDataPointCatalogTest, RowsAreUniqueAndBuiltWithoutAReport)
 {
     AssertCounter asserts;
-    const std::vector<DataBaseTableItem> rows = build(allSet());
+    const std::vector<DataBaseTableItem> rows = buildDataPointTable(allSet());
     EXPECT_EQ(0, asserts.count()) << "every row lies inside the constructors' limits";
     std::set<std::int32_t> ids;
     std::set<std::string> names;
@@ -120,7 +120,7 @@ TEST(RigDataPointCatalogTest, RowsAreUniqueAndBuiltWithoutAReport)
 
 TEST(RigDataPointCatalogTest, SignalFamiliesFollowTheirRules)
 {
-    const std::map<std::string, DataBaseTableItem> rows = byName(build(allSet()));
+    const std::map<std::string, DataBaseTableItem> rows = byName(buildDataPointTable(allSet()));
     int analogFamilies = 0;
     int digitalFamilies = 0;
     for (const auto& entry : rows) {
@@ -161,7 +161,7 @@ TEST(RigDataPointCatalogTest, SignalFamiliesFollowTheirRules)
 TEST(RigDataPointCatalogTest, EdgeRows)
 {
     for (bool secondDisplay : {false, true}) {
-        const std::map<std::string, DataBaseTableItem> rows = byName(build(allSet(), secondDisplay));
+        const std::map<std::string, DataBaseTableItem> rows = byName(buildDataPointTable(allSet(), secondDisplay));
         int levers = 0;
         for (const auto& entry : rows) {
             const std::string& name = entry.first;
@@ -173,7 +173,7 @@ TEST(RigDataPointCatalogTest, EdgeRows)
         EXPECT_EQ(75, levers);
     }
 
-    const std::map<std::string, DataBaseTableItem> rows = byName(build(allSet()));
+    const std::map<std::string, DataBaseTableItem> rows = byName(buildDataPointTable(allSet()));
     const DataBaseTableItem& level = rows.at("DBI_INP_L_THRUST_OIL_LEVEL");
     EXPECT_EQ(0, level.type);
     EXPECT_EQ(14.5, level.defaultValues[0]);
@@ -213,7 +213,7 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     EXPECT_EQ(4, choice.type);
     EXPECT_EQ(13, choice.numberOfItems) << "(25 + 1) / 2";
 
-    const std::map<std::string, DataBaseTableItem> withoutRemote = byName(build(Flags()));
+    const std::map<std::string, DataBaseTableItem> withoutRemote = byName(buildDataPointTable(DataPointFlags()));
     EXPECT_EQ(1u, withoutRemote.count("DBI_REMOTE_OUT_FK11"));
     EXPECT_EQ(0u, withoutRemote.count("DBI_REMOTE_OUT_FK10"));
     EXPECT_EQ(0u, withoutRemote.count("DBI_REMOTE_OUT_FK12"));

@@ -17,7 +17,7 @@ using zel::eventreport::EventMapItem;
 
 namespace {
 
-struct Flags {
+struct EventFlags {
     bool driveTexts = false;
     bool hydraulic = false;
     bool vf = false;
@@ -27,7 +27,7 @@ struct Flags {
     bool twoPumps = false;
 };
 
-std::map<std::int32_t, EventMapItem> build(const Flags& f, std::int32_t motorText = 100866)
+std::map<std::int32_t, EventMapItem> buildEventMap(const EventFlags& f, std::int32_t motorText = 100866)
 {
     EventMap map(700);
     RigEventCatalog(map, f.driveTexts, f.hydraulic, f.vf, f.pipeLoader, f.threading, f.rodRack, f.twoPumps,
@@ -41,9 +41,9 @@ std::map<std::int32_t, EventMapItem> build(const Flags& f, std::int32_t motorTex
     return byId;
 }
 
-Flags startUp(bool autoThreading)
+EventFlags startUp(bool autoThreading)
 {
-    Flags f;
+    EventFlags f;
     f.hydraulic = true;
     f.threading = autoThreading;
     return f;
@@ -53,20 +53,20 @@ Flags startUp(bool autoThreading)
 
 TEST(RigEventCatalogTest, TheFlagsSwitchWholeSections)
 {
-    Flags all;
+    EventFlags all;
     all.driveTexts = all.hydraulic = all.vf = all.pipeLoader = all.threading = all.rodRack = all.twoPumps = true;
-    EXPECT_EQ(155u, build(startUp(false)).size());
-    EXPECT_EQ(198u, build(startUp(true)).size());
-    EXPECT_EQ(297u, build(all).size());
-    EXPECT_EQ(133u, build(Flags()).size());
+    EXPECT_EQ(155u, buildEventMap(startUp(false)).size());
+    EXPECT_EQ(198u, buildEventMap(startUp(true)).size());
+    EXPECT_EQ(297u, buildEventMap(all).size());
+    EXPECT_EQ(133u, buildEventMap(EventFlags()).size());
 }
 
 TEST(RigEventCatalogTest, IdsAndNamesAreUniqueAndInTheirRange)
 {
-    Flags all;
+    EventFlags all;
     all.driveTexts = all.hydraulic = all.vf = all.pipeLoader = all.threading = all.rodRack = all.twoPumps = true;
     std::set<std::string> names;
-    for (const auto& entry : build(all)) {
+    for (const auto& entry : buildEventMap(all)) {
         const EventMapItem& item = entry.second;
         EXPECT_GE(item.id, 4);
         EXPECT_LE(item.id, 601);
@@ -83,12 +83,12 @@ TEST(RigEventCatalogTest, IdsAndNamesAreUniqueAndInTheirRange)
 
 TEST(RigEventCatalogTest, TheProfilesGiveTheirFlagsAndItems)
 {
-    Flags all;
+    EventFlags all;
     all.driveTexts = all.hydraulic = all.vf = all.pipeLoader = all.threading = all.rodRack = all.twoPumps = true;
-    Flags noThrustTexts = all;
+    EventFlags noThrustTexts = all;
     noThrustTexts.driveTexts = false;
-    std::map<std::int32_t, EventMapItem> items = build(all);
-    for (const auto& entry : build(noThrustTexts)) {
+    std::map<std::int32_t, EventMapItem> items = buildEventMap(all);
+    for (const auto& entry : buildEventMap(noThrustTexts)) {
         items.emplace(entry.first, entry.second);
     }
     // status-bar flag, shown, not logged, status item -> rows
@@ -113,8 +113,8 @@ TEST(RigEventCatalogTest, TheProfilesGiveTheirFlagsAndItems)
 
 TEST(RigEventCatalogTest, SampleRows)
 {
-    Flags f = startUp(false);
-    std::map<std::int32_t, EventMapItem> items = build(f, 4711);
+    EventFlags f = startUp(false);
+    std::map<std::int32_t, EventMapItem> items = buildEventMap(f, 4711);
     EXPECT_EQ(4711, items.at(100).textId);
     EXPECT_EQ(3016, items.at(80).textId);
     EXPECT_EQ(3017, items.at(81).textId);
@@ -134,7 +134,7 @@ TEST(RigEventCatalogTest, SampleRows)
     f.driveTexts = true;
     f.twoPumps = true;
     f.pipeLoader = true;
-    items = build(f);
+    items = buildEventMap(f);
     EXPECT_EQ(3250, items.at(80).textId);
     EXPECT_EQ(3271, items.at(117).textId);
     EXPECT_EQ(3272, items.at(118).textId);
@@ -142,9 +142,9 @@ TEST(RigEventCatalogTest, SampleRows)
     EXPECT_EQ(-1, autoOn.textId);
     EXPECT_EQ(RB_SYMB_17, autoOn.detailId);
 
-    Flags pumpsAlone;
+    EventFlags pumpsAlone;
     pumpsAlone.twoPumps = true;
-    items = build(pumpsAlone);
+    items = buildEventMap(pumpsAlone);
     EXPECT_EQ(0u, items.count(117));
     EXPECT_EQ(0u, items.count(118));
 }

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr const char* kSource = "Base\\Base\\Source\\BootLoadedVersion";
+constexpr const char* kBootLoadedVersionSource = "Base\\Base\\Source\\BootLoadedVersion";
 constexpr long kUnits[] = {0, 1, 2, 3, 7, 10, 11, 12, 13};
 constexpr std::int32_t kBootAppVersion = -239;
 constexpr std::int32_t kBootSysVersion = -240;
 constexpr std::int32_t kCodeVersion = -281;
-constexpr std::int32_t kCodeRevision = -306;
+constexpr std::int32_t kBootLoadedCodeRevision = -306;
 
 void fillMap(ZelMap<long, long>& map, long firstItem)
 {
@@ -97,19 +97,19 @@ void BootLoadedVersion::update(DataBaseAccess& database)
         return;
     }
     if (m_format != 4) {
-        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Boot version %ld is not supported",
+        DebugInfo::reportAssertFormatted(kBootLoadedVersionSource, __LINE__, "Boot version %ld is not supported",
                                          static_cast<long>(m_format));
         return;
     }
     ZelString line;
     long item = 0;
     if (!m_bootTextItems.find(unit, item)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, unit);
+        DebugInfo::reportAssertValue(kBootLoadedVersionSource, __LINE__, unit);
     } else if (readFirstLine("ver.str", line)) {
         database.setString(DataBaseIdent(static_cast<std::int32_t>(item), 0, 0), line);
     }
     if (!m_systemTextItems.find(unit, item)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, unit);
+        DebugInfo::reportAssertValue(kBootLoadedVersionSource, __LINE__, unit);
         return;
     }
     if (readFirstLine("sysver.str", line)) {
@@ -135,10 +135,10 @@ void ApplicationVersionInfo::publish(DataBaseAccess& database)
     m_published = true;
     const std::int32_t unit = currentModuleNumber();
     database.setLong(DataBaseIdent(kCodeVersion, 0, unit), PersistentData::getVersionNumber());
-    database.setLong(DataBaseIdent(kCodeRevision, 0, unit), PersistentData::getVersionValue());
+    database.setLong(DataBaseIdent(kBootLoadedCodeRevision, 0, unit), PersistentData::getVersionValue());
     long item = 0;
     if (!m_textItems.find(unit, item)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, unit);
+        DebugInfo::reportAssertValue(kBootLoadedVersionSource, __LINE__, unit);
         return;
     }
     database.setString(DataBaseIdent(static_cast<std::int32_t>(item), 0, 0), PersistentData::getVersionText());

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Base\\Base\\Source\\CheckSumConfiguration";
+constexpr const char* kCheckSumConfigurationSource = "Base\\Base\\Source\\CheckSumConfiguration";
 
 std::atomic<CheckSumConfiguration::EventReporter> s_reporter{nullptr};
 
@@ -30,7 +30,7 @@ bool CheckSumConfiguration::read()
         if (reporter != nullptr) {
             reporter(EV_CHECKSUM_ERROR_CONF_FILE);
         } else {
-            DebugInfo::reportAssertValue(kSource, __LINE__, EV_CHECKSUM_ERROR_CONF_FILE);
+            DebugInfo::reportAssertValue(kCheckSumConfigurationSource, __LINE__, EV_CHECKSUM_ERROR_CONF_FILE);
         }
     }
     return true;

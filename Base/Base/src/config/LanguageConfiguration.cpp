@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Base\\Base\\Source\\LanguageConfiguration";
+constexpr const char* kLanguageConfigurationSource = "Base\\Base\\Source\\LanguageConfiguration";
 
 // The options over LANGCONF.TXT beside the configuration file.
 struct ProgramOptions {
@@ -67,7 +67,7 @@ ZelString& LanguageConfiguration::getTableFileName(ZelString& name, std::int32_t
     }
     const zel::globalization::LanguageOptionItem* item = option(language);
     if (item == nullptr) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, language);
+        DebugInfo::reportAssertValue(kLanguageConfigurationSource, __LINE__, language);
         name.clear();
         return name;
     }
@@ -82,7 +82,7 @@ ZelStringUC LanguageConfiguration::getDisplayName(std::int32_t language) const
     }
     const zel::globalization::LanguageOptionItem* item = option(language);
     if (item == nullptr) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, language);
+        DebugInfo::reportAssertValue(kLanguageConfigurationSource, __LINE__, language);
         return ZelStringUC(u"");
     }
     return item->name;
@@ -95,7 +95,7 @@ ZelString LanguageConfiguration::getLanguageId(std::int32_t language) const
     }
     const zel::globalization::LanguageOptionItem* item = option(language);
     if (item == nullptr) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, language);
+        DebugInfo::reportAssertValue(kLanguageConfigurationSource, __LINE__, language);
         return ZelString();
     }
     return item->id;

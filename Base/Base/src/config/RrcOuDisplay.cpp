@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::int32_t kDisplayProcess = -113;
-constexpr std::int32_t kFirstDisplay = 10;
+constexpr std::int32_t kRrcOuFirstDisplay = 10;
 
 } // namespace
 
@@ -16,6 +16,6 @@ bool isRrcOuDisplayUsed()
 
 ProcessIdent& getRrcOuDisplayAddress(ProcessIdent& address)
 {
-    address = ProcessIdent(kDisplayProcess, 0, getModuleIndex(kFirstDisplay));
+    address = ProcessIdent(kDisplayProcess, 0, getModuleIndex(kRrcOuFirstDisplay));
     return address;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::int32_t kCodeRevision = -306;
+constexpr std::int32_t kSoftwareCodeRevision = -306;
 
 } // namespace
 
@@ -48,7 +48,7 @@ ZelString& SoftwareVersions::getModuleRevisionText(std::int32_t moduleNumber, Ze
     text = "-1.0";
     if (getPlatformKind() == 3) {
         bool ok = false;
-        const std::int32_t revision = m_database.getLong(DataBaseIdent(kCodeRevision, 0, moduleNumber), ok);
+        const std::int32_t revision = m_database.getLong(DataBaseIdent(kSoftwareCodeRevision, 0, moduleNumber), ok);
         if (ok) {
             text.format("%d", static_cast<int>(revision));
         }

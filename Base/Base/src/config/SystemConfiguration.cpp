@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Base\\Base\\Source\\SystemConfiguration";
+constexpr const char* kSystemConfigurationSource = "Base\\Base\\Source\\SystemConfiguration";
 constexpr long kUnitMapCapacity = 40;
 constexpr std::int32_t kBooms = PresenceConfiguration::kBooms;
 
@@ -48,7 +48,7 @@ enum UnitBase {
 SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
 
 SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
-    : PresenceConfiguration(kCfgId, ITEM_COUNT, kSource), m_unitStatus(unitStatus), m_units(kUnitMapCapacity)
+    : PresenceConfiguration(kCfgId, ITEM_COUNT, kSystemConfigurationSource), m_unitStatus(unitStatus), m_units(kUnitMapCapacity)
 {
     const char* displays[kDisplays] = {"DISP_1", "DISP_2", "DISP_3"};
     for (std::int32_t d = 0; d < kDisplays; ++d) {
@@ -81,7 +81,7 @@ SystemConfiguration::SystemConfiguration(const UnitStatusClient& unitStatus)
         }
     }
     if (getBitsFree() < 0) {
-        DebugInfo::reportAssertValue(kSource, 85, getBitsFree());
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 85, getBitsFree());
     }
     m_config1 = std::make_unique<SystemConfiguration1>();
     m_config2 = std::make_unique<SystemConfiguration2>();
@@ -125,7 +125,7 @@ void SystemConfiguration::restoreDefaults()
 bool SystemConfiguration::isDisplayConfigured(std::int32_t display) const
 {
     if (display < 0 || display >= kDisplays) {
-        DebugInfo::reportAssertValue(kSource, 552, display);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 552, display);
         return false;
     }
     return value(DISP_1 + display) != 0;
@@ -134,7 +134,7 @@ bool SystemConfiguration::isDisplayConfigured(std::int32_t display) const
 bool SystemConfiguration::isDisplayActive(std::int32_t display) const
 {
     if (display < 0 || display >= kDisplays) {
-        DebugInfo::reportAssertValue(kSource, 595, display);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 595, display);
         return false;
     }
     return value(DISP_1 + display) > 0;
@@ -143,7 +143,7 @@ bool SystemConfiguration::isDisplayActive(std::int32_t display) const
 bool SystemConfiguration::isBoomConfigured(std::int32_t boom) const
 {
     if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSource, 534, boom);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 534, boom);
         return false;
     }
     return value(BOOM_1 + boom) != 0;
@@ -152,7 +152,7 @@ bool SystemConfiguration::isBoomConfigured(std::int32_t boom) const
 bool SystemConfiguration::isBoomActive(HwUnitNo boom) const
 {
     if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSource, 577, boom);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 577, boom);
         return false;
     }
     return value(BOOM_1 + boom) > 0;
@@ -366,7 +366,7 @@ std::int32_t SystemConfiguration::getBoomModuleNumbers(std::int32_t boom, ZelLis
 bool SystemConfiguration::areAllConfiguredUnitsAlive() const
 {
     if (!isLoaded()) {
-        DebugInfo::reportAssert(kSource, 157);
+        DebugInfo::reportAssert(kSystemConfigurationSource, 157);
     }
     ZelList<std::int32_t> positions;
     const auto allAlive = [this, &positions](std::int32_t base, std::int32_t boom) {
@@ -431,11 +431,11 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
 void SystemConfiguration::disableDisplay(std::int32_t display)
 {
     if (isConfigurationChecked()) {
-        DebugInfo::reportAssertValue(kSource, 463, display);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 463, display);
         return;
     }
     if (display < 0 || display >= kDisplays) {
-        DebugInfo::reportAssertValue(kSource, 478, display);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 478, display);
         return;
     }
     if (value(DISP_1 + display) != 0) {
@@ -446,7 +446,7 @@ void SystemConfiguration::disableDisplay(std::int32_t display)
 void SystemConfiguration::disableCci()
 {
     if (isConfigurationChecked()) {
-        DebugInfo::reportAssert(kSource, 486);
+        DebugInfo::reportAssert(kSystemConfigurationSource, 486);
         return;
     }
     if (value(CCI_1) != 0) {
@@ -457,11 +457,11 @@ void SystemConfiguration::disableCci()
 void SystemConfiguration::disableBoom(std::int32_t boom)
 {
     if (isConfigurationChecked()) {
-        DebugInfo::reportAssertValue(kSource, 496, boom);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 496, boom);
         return;
     }
     if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSource, 514, boom);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 514, boom);
         return;
     }
     if (value(BOOM_1 + boom) != 0) {
@@ -472,7 +472,7 @@ void SystemConfiguration::disableBoom(std::int32_t boom)
 void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool force)
 {
     if (isConfigurationChecked() && !force) {
-        DebugInfo::reportAssertValue(kSource, 649, unit);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 649, unit);
         return;
     }
     if (boom == -1) {
@@ -490,7 +490,7 @@ void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool 
         return;
     }
     if (boom < 0 || boom >= kBooms) {
-        DebugInfo::reportAssertValue(kSource, 686, boom);
+        DebugInfo::reportAssertValue(kSystemConfigurationSource, 686, boom);
         return;
     }
     PresenceConfiguration* parts[] = {m_config2.get(), m_config3.get(), m_config4.get(), m_config5.get(),

@@ -13,7 +13,7 @@ namespace eventreport {
 
 namespace {
 
-constexpr const char* kSource = "Base\\Base\\Source\\IReport";
+constexpr const char* kEventReportingSource = "Base\\Base\\Source\\IReport";
 constexpr std::int32_t kDuplicateListenerLine = 265;
 
 void reportToProgram(std::int32_t eventId)
@@ -104,7 +104,7 @@ void EventReporting::registerReportListener(const ProcessIdent& ident)
     MutexLock lock(m_lock);
     for (const ProcessIdent& listener : m_listeners) {
         if (listener == ident) {
-            DebugInfo::reportAssert(kSource, kDuplicateListenerLine);
+            DebugInfo::reportAssert(kEventReportingSource, kDuplicateListenerLine);
             return;
         }
     }

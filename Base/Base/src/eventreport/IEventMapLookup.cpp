@@ -13,7 +13,7 @@ public:
 };
 
 const NoEvents s_noEvents;
-std::atomic<const IEventMapLookup*> s_installed{nullptr};
+std::atomic<const IEventMapLookup*> s_installedEventMapLookup{nullptr};
 
 } // namespace
 
@@ -21,13 +21,13 @@ IEventMapLookup::~IEventMapLookup() = default;
 
 const IEventMapLookup& IEventMapLookup::installed()
 {
-    const IEventMapLookup* lookup = s_installed.load();
+    const IEventMapLookup* lookup = s_installedEventMapLookup.load();
     return lookup != nullptr ? *lookup : s_noEvents;
 }
 
 void IEventMapLookup::install(const IEventMapLookup* lookup)
 {
-    s_installed.store(lookup);
+    s_installedEventMapLookup.store(lookup);
 }
 
 } // namespace eventreport

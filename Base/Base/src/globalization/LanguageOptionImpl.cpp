@@ -13,7 +13,7 @@ namespace globalization {
 
 namespace {
 
-constexpr const char* kSource = "Base\\Base\\Source\\globalization\\LanguageOptionImpl";
+constexpr const char* kLanguageOptionImplSource = "Base\\Base\\Source\\globalization\\LanguageOptionImpl";
 // The GUI's resource identifier constants take -10000 to -9964.
 constexpr std::int32_t kFirstDynamicResourceId = -9963;
 
@@ -55,7 +55,7 @@ ZelString latin1(const std::u16string& text, std::int32_t line)
 {
     ZelString out;
     if (!fromU16(text).toLatin1(out)) {
-        DebugInfo::reportAssert(kSource, line);
+        DebugInfo::reportAssert(kLanguageOptionImplSource, line);
     }
     return out;
 }
@@ -81,7 +81,7 @@ std::int32_t LanguageOptionImpl::nextResourceId()
 LanguageOptionImpl::LanguageOptionImpl(ZelDiskFileUC* file)
     : m_options(), m_isLoaded(false), m_pFile(file), m_mutex("LanguageOptionImplMutex")
 {
-    zel::assert::assertNotNull(file, "No file to load", kSource, 42);
+    zel::assert::assertNotNull(file, "No file to load", kLanguageOptionImplSource, 42);
 }
 
 std::int32_t LanguageOptionImpl::getOptionCount()

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr const char* kSource = "LoadSaveProcessMap";
+constexpr const char* kLoadSaveProcessMapSource = "LoadSaveProcessMap";
 constexpr std::int32_t kBoomType = 0;
 constexpr std::int32_t kDisplayType = 1;
 constexpr std::int32_t kCciType = 6;
 constexpr std::int32_t kCciModule = 7;
-constexpr std::int32_t kFirstDisplay = 10;
+constexpr std::int32_t kProcessMapFirstDisplay = 10;
 constexpr std::int32_t kFirstBoom = 0;
 
 } // namespace
@@ -52,7 +52,7 @@ void LoadSaveProcessMap::addStorageUnit(const DataBaseIdent& selector, const Zel
 void LoadSaveProcessMap::addProcessList(std::int32_t buttonCode, const DataBaseIdent& selector, std::int32_t kind)
 {
     if (m_buttons.contains(buttonCode)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, buttonCode);
+        DebugInfo::reportAssertValue(kLoadSaveProcessMapSource, __LINE__, buttonCode);
         return;
     }
     for (const auto& unit : m_storageUnits) {
@@ -65,14 +65,14 @@ void LoadSaveProcessMap::addProcessList(std::int32_t buttonCode, const DataBaseI
             return;
         }
     }
-    DebugInfo::reportAssertValue(kSource, __LINE__, buttonCode);
+    DebugInfo::reportAssertValue(kLoadSaveProcessMapSource, __LINE__, buttonCode);
 }
 
 void LoadSaveProcessMap::addDbData(std::int32_t buttonCode, const LoadSaveDbData& data)
 {
     LoadSaveProcessList* list = nullptr;
     if (!m_buttons.find(buttonCode, list)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, buttonCode);
+        DebugInfo::reportAssertValue(kLoadSaveProcessMapSource, __LINE__, buttonCode);
         return;
     }
     list->data.addTail(data);
@@ -84,7 +84,7 @@ std::int32_t LoadSaveProcessMap::moduleNumberForType(std::int32_t moduleType)
     case kCciType:
         return kCciModule;
     case kDisplayType:
-        return currentModuleType() == kDisplayType ? currentModuleNumber() : kFirstDisplay;
+        return currentModuleType() == kDisplayType ? currentModuleNumber() : kProcessMapFirstDisplay;
     case kBoomType:
         return currentModuleType() == kBoomType ? currentModuleNumber() : kFirstBoom;
     default:
@@ -98,7 +98,7 @@ bool LoadSaveProcessMap::findWorker(const ZelMap<long, LoadSaveProcessList*>& ta
 {
     LoadSaveProcessList* list = nullptr;
     if (!table.find(key, list)) {
-        DebugInfo::reportAssertValue(kSource, line, static_cast<std::int32_t>(key));
+        DebugInfo::reportAssertValue(kLoadSaveProcessMapSource, line, static_cast<std::int32_t>(key));
         return false;
     }
     bool ok = false;
@@ -108,11 +108,11 @@ bool LoadSaveProcessMap::findWorker(const ZelMap<long, LoadSaveProcessList*>& ta
     if (ok && selected >= 0 && selected < types.getSize()) {
         type = types[selected];
     } else {
-        DebugInfo::reportAssertValue(kSource, line, selected);
+        DebugInfo::reportAssertValue(kLoadSaveProcessMapSource, line, selected);
     }
     const std::int32_t module = moduleNumberForType(static_cast<std::int32_t>(type));
     if (module < 0) {
-        DebugInfo::reportAssertValue(kSource, line, static_cast<std::int32_t>(type));
+        DebugInfo::reportAssertValue(kLoadSaveProcessMapSource, line, static_cast<std::int32_t>(type));
         return false;
     }
     moduleNumber = module;

@@ -21,7 +21,7 @@
 
 namespace {
 
-class NoIdentity : public IModuleIdentitySource {
+class NoBootVersionIdentity : public IModuleIdentitySource {
 public:
     std::uint32_t getSwitchSetting() const override { return 1; }
     std::uint16_t getIdentityNumber() const override { return 0; }
@@ -63,7 +63,7 @@ protected:
         return ok ? value : -999;
     }
 
-    NoIdentity identity;
+    NoBootVersionIdentity identity;
     BaseModuleInfo info;
     DataBaseTable table;
     zel::memory::Ram nvMemory;

@@ -28,7 +28,7 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-const std::string kSeparator = "!===================================";
+const std::string kConfigurationSeparator = "!===================================";
 
 std::string numeric(const char* key, const char* values)
 {
@@ -72,11 +72,11 @@ TEST_F(ConfigurationFileTest, OneValueLinesAreBackedUpRewrittenAndResealed)
     // Header, then per configuration a separator, its lines, a separator
     // and "!"; 302 item lines; the checksum line.
     ASSERT_EQ(lines.size(), 6U + 32U * 3U + 302U + 1U);
-    const std::vector<std::string> head = {kSeparator, "!", "! Actual Module Configuration", "!", kSeparator, "!",
+    const std::vector<std::string> head = {kConfigurationSeparator, "!", "! Actual Module Configuration", "!", kConfigurationSeparator, "!",
                                            // ConfigurationController writes nothing.
-                                           kSeparator, kSeparator, "!",
+                                           kConfigurationSeparator, kConfigurationSeparator, "!",
                                            // SystemConfiguration.
-                                           kSeparator, numeric("DISP_1", "1 1"), numeric("DISP_2", "0 0")};
+                                           kConfigurationSeparator, numeric("DISP_1", "1 1"), numeric("DISP_2", "0 0")};
     for (std::size_t i = 0; i < head.size(); ++i) {
         EXPECT_EQ(lines[i], head[i]) << i;
     }
@@ -86,7 +86,7 @@ TEST_F(ConfigurationFileTest, OneValueLinesAreBackedUpRewrittenAndResealed)
         numeric("SERIAL_NO_HIGH", "0012 0012"), numeric("SERIAL_NO_LOW", "567890 567890"),
         version("SYSTEM_SW_VERSION", "   4.2  "), version("MU_SW_VERSION", "   -.-  "),
         // LanguageConfiguration (no options) writes nothing, then SerialNoConf.
-        "!\r\n" + kSeparator + "\r\n" + kSeparator + "\r\n!\r\n" + kSeparator + "\r\nSERIAL_NO_HIGH"};
+        "!\r\n" + kConfigurationSeparator + "\r\n" + kConfigurationSeparator + "\r\n!\r\n" + kConfigurationSeparator + "\r\nSERIAL_NO_HIGH"};
     for (const std::string& expected : expectedLines) {
         EXPECT_NE(text.find("\r\n" + expected), std::string::npos) << expected;
     }

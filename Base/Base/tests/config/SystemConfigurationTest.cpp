@@ -17,7 +17,7 @@
 
 namespace {
 
-class NoIdentity : public IModuleIdentitySource {
+class NoConfigurationIdentity : public IModuleIdentitySource {
 public:
     std::uint32_t getSwitchSetting() const override { return 0; }
     std::uint16_t getIdentityNumber() const override { return 0; }
@@ -57,7 +57,7 @@ protected:
     }
 
     UnitStatusCollection status;
-    NoIdentity identity;
+    NoConfigurationIdentity identity;
     BaseModuleInfo info;
     std::unique_ptr<SystemConfiguration> system;
 };

@@ -39,7 +39,7 @@ struct StatusCase {
 
 // On the module of boom `ownUnit`, whose own instance of the long item
 // holds 42.
-void runCases(std::int32_t ownUnit, const std::vector<StatusCase>& cases)
+void runStatusCases(std::int32_t ownUnit, const std::vector<StatusCase>& cases)
 {
     dbtest::DataBaseFixture fixture(0, ownUnit);
     fixture.booms[ownUnit] = 1;
@@ -61,8 +61,8 @@ void runCases(std::int32_t ownUnit, const std::vector<StatusCase>& cases)
 
 TEST(EventStatusTest, TheStatusComesFromTheEventsStatusItemOfTheBoom)
 {
-    runCases(2, {{1, 2, true, 42, u"", false}});
-    runCases(0, {{1, -1, true, 42, u"", false},
+    runStatusCases(2, {{1, 2, true, 42, u"", false}});
+    runStatusCases(0, {{1, -1, true, 42, u"", false},
                  {1, 0, true, 42, u"", false},
                  {2, 0, false, -1, u"ab", false},
                  {3, 1, false, -1, u"", false},

@@ -25,7 +25,7 @@ using zel::globalization::TextTable;
 
 namespace {
 
-class NoIdentity : public IModuleIdentitySource {
+class NoStringTableIdentity : public IModuleIdentitySource {
 public:
     std::uint32_t getSwitchSetting() const override { return 1; }
     std::uint16_t getIdentityNumber() const override { return 0; }
@@ -90,7 +90,7 @@ protected:
     }
 
     ApplicationDisk disk;
-    NoIdentity identity;
+    NoStringTableIdentity identity;
     BaseModuleInfo info;
     TwoOptions options;
     LanguageConfigurationImpl languages;

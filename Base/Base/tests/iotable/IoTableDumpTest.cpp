@@ -132,14 +132,14 @@ std::string row(const char* format, const char* a, const char* b, const char* c,
     return text;
 }
 
-std::string header(const char* format, const char* label, const char* text)
+std::string dumpHeader(const char* format, const char* label, const char* text)
 {
     char line[200];
     std::snprintf(line, sizeof line, format, label, text);
     return line;
 }
 
-const std::string kSeparator = ";" + std::string(110, '-');
+const std::string kDumpSeparator = ";" + std::string(110, '-');
 
 // The lines of a dump, with the date and time lines checked for their form
 // and replaced by placeholders.
@@ -162,14 +162,14 @@ std::vector<std::string> headerLines(bool aligned)
 {
     const char* h = aligned ? "%-11s: %s" : "%s\t:\t%s";
     const char* r = aligned ? "%-40s \t%-12s \t%-12s \t%s \t%-10s \t%s" : "%s\t%s\t%s\t%s\t%s\t%s";
-    return {kSeparator,
+    return {kDumpSeparator,
             "<date>",
             "<time>",
-            header(h, "; Serial No", "0042 0007 01"),
-            header(h, "; Version", "K1.2.3"),
-            kSeparator,
+            dumpHeader(h, "; Serial No", "0042 0007 01"),
+            dumpHeader(h, "; Version", "K1.2.3"),
+            kDumpSeparator,
             row(r, "; Database name", "K", "L", "Module", "Connector", "Marking"),
-            kSeparator};
+            kDumpSeparator};
 }
 
 std::vector<std::string> readFile(const std::filesystem::path& path)
@@ -274,7 +274,7 @@ TEST(IoTableDumpTest, SaveWritesTheFileOnTheSlotDiskOrAnswersFalse)
         ASSERT_TRUE(std::filesystem::exists(file));
         const std::vector<std::string> lines = stable(readFile(file), false);
         ASSERT_EQ(14u, lines.size());
-        EXPECT_EQ(kSeparator, lines[0]);
+        EXPECT_EQ(kDumpSeparator, lines[0]);
         EXPECT_EQ("DBI_INP_V_OIL\t2.500000e-01\t170\tM172/-1\tX5a\tB325:1", lines[8]);
 
         // A slot whose folder is gone cannot be written.

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::map<std::string, DataBaseTableItem> byName(DataBaseTable& table)
+std::map<std::string, DataBaseTableItem> itemsByName(DataBaseTable& table)
 {
     std::map<std::string, DataBaseTableItem> rows;
     for (const DataBaseTableItem& item : table.getItems()) {
@@ -64,7 +64,7 @@ TEST(BaseDbTableTest, SampleRowsOfEachKind)
 {
     DataBaseTable table;
     BaseDbTable builder(table);
-    const auto rows = byName(table);
+    const auto rows = itemsByName(table);
     struct Sample {
         const char* name;
         std::int32_t id;

@@ -24,7 +24,7 @@
 
 namespace {
 
-class NoIdentity : public IModuleIdentitySource {
+class NoLocalTableIdentity : public IModuleIdentitySource {
 public:
     std::uint32_t getSwitchSetting() const override { return 0; }
     std::uint16_t getIdentityNumber() const override { return 0; }
@@ -32,7 +32,7 @@ public:
 
 TEST(BaseLocalDbTableTest, EntersTheLocalRows)
 {
-    NoIdentity identity;
+    NoLocalTableIdentity identity;
     BaseModuleInfo info(1, &identity, "");
     ModuleInfoProvider::instance()->setModuleInfo(&info);
     DataBaseTable table;
@@ -106,7 +106,7 @@ protected:
         access->setLong(DataBaseIdent(BaseLoadSaveMap::LDBI_LOAD_SAVE_UNIT, -1, 0), value);
     }
 
-    NoIdentity identity;
+    NoLocalTableIdentity identity;
     BaseModuleInfo info;
     DataBaseTable table;
     ProcessMap processMap;

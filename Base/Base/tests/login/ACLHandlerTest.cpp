@@ -33,7 +33,7 @@ using zel::login::ACLHandler;
 
 namespace {
 
-class NoIdentity : public IModuleIdentitySource {
+class NoAclIdentity : public IModuleIdentitySource {
 public:
     std::uint32_t getSwitchSetting() const override { return 0; }
     std::uint16_t getIdentityNumber() const override { return 0; }
@@ -142,7 +142,7 @@ protected:
 
     static constexpr std::int32_t kListener = 60;
     PrintHookFunction savedPrint = nullptr;
-    NoIdentity identity;
+    NoAclIdentity identity;
     BaseModuleInfo info;
     DataBaseTable table;
     zel::memory::Ram nvMemory;

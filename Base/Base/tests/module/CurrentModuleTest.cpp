@@ -11,13 +11,13 @@
 
 namespace {
 
-class NoIdentity : public IModuleIdentitySource {
+class NoCurrentModuleIdentity : public IModuleIdentitySource {
 public:
     std::uint32_t getSwitchSetting() const override { return 0; }
     std::uint16_t getIdentityNumber() const override { return 0; }
 };
 
-std::string text(const ZelString& s)
+std::string currentModuleText(const ZelString& s)
 {
     return s.c_str();
 }
@@ -34,7 +34,7 @@ TEST(CurrentModuleTest, WithoutModuleInformationTheDefaultAnswers)
 TEST(CurrentModuleTest, QueriesForwardToTheInstalledModuleInformation)
 {
     AssertRecorder asserts;
-    NoIdentity identity;
+    NoCurrentModuleIdentity identity;
     BaseModuleInfo info(1, &identity, "");
     ModuleInfoProvider::instance()->setModuleInfo(&info);
     EXPECT_EQ(currentModuleType(), 1);
@@ -42,18 +42,18 @@ TEST(CurrentModuleTest, QueriesForwardToTheInstalledModuleInformation)
     EXPECT_EQ(getModuleNumber(6, 3), 7);
     EXPECT_EQ(getModuleType(7), 6);
     EXPECT_EQ(getModuleIndex(11), 1);
-    EXPECT_EQ(text(getModuleCode(0)), "BO_1");
-    EXPECT_EQ(text(getCurrentModuleCode()), "DI_1");
-    EXPECT_EQ(text(getCurrentModuleDescription()), "DISP 1");
-    EXPECT_EQ(text(getDesignation(0, -1)), "D100");
+    EXPECT_EQ(currentModuleText(getModuleCode(0)), "BO_1");
+    EXPECT_EQ(currentModuleText(getCurrentModuleCode()), "DI_1");
+    EXPECT_EQ(currentModuleText(getCurrentModuleDescription()), "DISP 1");
+    EXPECT_EQ(currentModuleText(getDesignation(0, -1)), "D100");
     setDesignation(0, 2, ZelString("X1"));
-    EXPECT_EQ(text(getDesignation(0, 2)), "X1");
+    EXPECT_EQ(currentModuleText(getDesignation(0, 2)), "X1");
     ZelList<std::int32_t> keys;
     EXPECT_TRUE(findModulesByDesignation(ZelString("X1"), keys));
     setTypeName(1, ZelString("DISP"));
-    EXPECT_EQ(text(getTypeName(1)), "DISP");
-    EXPECT_EQ(text(getMainNetName()), text(info.getMainNetName()));
-    EXPECT_EQ(text(getCurrentNetName()), text(info.getCurrentNetName()));
+    EXPECT_EQ(currentModuleText(getTypeName(1)), "DISP");
+    EXPECT_EQ(currentModuleText(getMainNetName()), currentModuleText(info.getMainNetName()));
+    EXPECT_EQ(currentModuleText(getCurrentNetName()), currentModuleText(info.getCurrentNetName()));
     ProcessIdent display;
     EXPECT_EQ(getRrcOuDisplayAddress(display).getProcessId(), -113);
     EXPECT_EQ(display.getModuleIndex(), 0);

@@ -65,7 +65,7 @@ struct BitCase {
     std::uint32_t expected;
 };
 
-void runCases(const std::vector<BitCase>& cases)
+void runBitCases(const std::vector<BitCase>& cases)
 {
     for (const BitCase& c : cases) {
         c.set();
@@ -84,7 +84,7 @@ TEST(ModuleStatusInterpreterTest, MmiBitsAndFlags)
             mmi.m_statusPart2 = part2;
         };
     };
-    runCases({
+    runBitCases({
         {"two-bit 1 reads 2", words(0x2, 0), [&] { return mmi.getTwoBitState(1); }, 2},
         {"two-bit 4 in bits 6, 7", words(0xC0, 0), [&] { return mmi.getTwoBitState(4); }, 3},
         {"two-bit 3 not in bits 6, 7", words(0xC0, 0), [&] { return mmi.getTwoBitState(3); }, 0},
@@ -104,7 +104,7 @@ TEST(ModuleStatusInterpreterTest, PwmPowResAndDecoderBits)
     VoPowIoStatusInterpreter pow;
     VoResStatusInterpreter res;
     DecoderStatusWord dec;
-    runCases({
+    runBitCases({
         {"pwm 16 in bits 30, 31", [&] { pwm.m_statusPart1 = 0x80000000U; }, [&] { return pwm.getTwoBitState(16); }, 2},
         {"pwm flag", [&] { pwm.m_statusPart2 = 0x20; }, [&] { return std::uint32_t(pwm.isPart2Bit5Set()); }, 1},
         {"pow first 8 in bits 14, 15", [&] { pow.m_status = 0xC000; }, [&] { return pow.getTwoBitState(8); }, 3},
@@ -145,7 +145,7 @@ TEST(ModuleStatusInterpreterTest, IoT2PinsAndGroups)
             iot2.m_statusPart2 = part2;
         };
     };
-    runCases({
+    runBitCases({
         {"pin a 1 is bit 0", words(1, 0), [&] { return iot2.getPinABit(1, false); }, 1},
         {"pin a 8 is bit 14", words(1U << 14, 0), [&] { return iot2.getPinABit(8, false); }, 1},
         {"pin b 1 is bit 1", words(2, 0), [&] { return iot2.getPinBBit(1, false); }, 1},

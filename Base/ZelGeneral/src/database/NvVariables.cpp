@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kSource = "NvVariables";
+constexpr const char* kNvVariablesSource = "NvVariables";
 
 struct DefaultRegistry {
     DefaultRegistry() : registry(zel::memory::NvRamProxy::instance(), *NvVarTable::instance()) {}
@@ -25,7 +25,7 @@ NvVarTable* NvVarTable::instance()
 bool NvVarTable::append(const NvVarTableItem& item)
 {
     if (m_closed) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, item.id);
+        DebugInfo::reportAssertValue(kNvVariablesSource, __LINE__, item.id);
         return false;
     }
     m_items.addTail(item);
@@ -61,7 +61,7 @@ NvVariables::NvVariables(zel::memory::IMemory* memory, NvVarTable& list)
 {
     list.close();
     if (m_memory == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kNvVariablesSource, __LINE__);
         return;
     }
     const std::int32_t signatureArea = m_memory->allocate(4, 1, nullptr);
@@ -85,7 +85,7 @@ NvVariables::NvVariables(zel::memory::IMemory* memory, NvVarTable& list)
         }
     }
     m_memory->writeElement(signatureArea, &signature, 0);
-    DebugInfo::reportAssertFormatted(kSource, __LINE__, "NV variables signature %lu != %lu, variables cleared",
+    DebugInfo::reportAssertFormatted(kNvVariablesSource, __LINE__, "NV variables signature %lu != %lu, variables cleared",
                                      static_cast<unsigned long>(m_storedSignature),
                                      static_cast<unsigned long>(signature));
 }
@@ -94,7 +94,7 @@ bool NvVariables::hasArea(std::int32_t id, std::int32_t& area, int line) const
 {
     long found = -1;
     if (m_memory == nullptr || !m_areas.find(id, found)) {
-        DebugInfo::reportAssertValue(kSource, line, id);
+        DebugInfo::reportAssertValue(kNvVariablesSource, line, id);
         return false;
     }
     area = static_cast<std::int32_t>(found);
@@ -114,7 +114,7 @@ bool NvVariables::isRegistered(std::int32_t id, std::int32_t elementSize, std::i
         return false;
     }
     if (!m_memory->matches(area, elementSize, elementCount)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, id);
+        DebugInfo::reportAssertValue(kNvVariablesSource, __LINE__, id);
         return false;
     }
     return true;
@@ -123,7 +123,7 @@ bool NvVariables::isRegistered(std::int32_t id, std::int32_t elementSize, std::i
 bool NvVariables::bind(std::int32_t id)
 {
     if (m_bound.contains(id)) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, id);
+        DebugInfo::reportAssertValue(kNvVariablesSource, __LINE__, id);
         return false;
     }
     m_bound.insert(id, true);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kSource = "PersistentData";
+constexpr const char* kPersistentDataSource = "PersistentData";
 constexpr std::int32_t kBlockSize = 100;
 
 enum Area { kBlockA, kHeader, kBlockB, kVersionNumber, kVersionText, kAreaCount };
@@ -73,7 +73,7 @@ bool beginInit()
 {
     State& s = state();
     if (s.mutex) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
         return false;
     }
     s.mutex = std::make_unique<ZelMutex>("PersistentData");
@@ -81,7 +81,7 @@ bool beginInit()
         zel::memory::NvRamProxy::instance();
     }
     if (s.memory == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
     }
     return true;
 }
@@ -170,7 +170,7 @@ void PersistentData::allocateItems(zel::memory::IMemory& target)
         s.areas[area] = target.allocate(sizes[area], 1, nullptr);
     }
     if (s.areas[kBlockA] != 0 || s.areas[kHeader] != 1 || s.areas[kBlockB] != 2) {
-        DebugInfo::reportAssertFormatted(kSource, __LINE__, "persistent areas at %ld %ld %ld",
+        DebugInfo::reportAssertFormatted(kPersistentDataSource, __LINE__, "persistent areas at %ld %ld %ld",
                                          static_cast<long>(s.areas[kBlockA]), static_cast<long>(s.areas[kHeader]),
                                          static_cast<long>(s.areas[kBlockB]));
     }
@@ -210,7 +210,7 @@ void PersistentData::init(const ZelString& versionText)
             s.memory->clear();
             char text[kVersionTextSize] = {};
             if (versionText.getLength() > kVersionTextSize - 1) {
-                DebugInfo::reportAssertFormatted(kSource, __LINE__, "%s", versionText.c_str());
+                DebugInfo::reportAssertFormatted(kPersistentDataSource, __LINE__, "%s", versionText.c_str());
             } else {
                 std::memcpy(text, versionText.c_str(), static_cast<std::size_t>(versionText.getLength()));
             }
@@ -257,7 +257,7 @@ void PersistentData::load(const ZelString& signatureText)
 {
     State& s = state();
     if (!s.mutex || s.memory == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
         return;
     }
     Lock lock(*s.mutex);
@@ -286,7 +286,7 @@ void PersistentData::persistInt(std::int32_t& value, std::int32_t& offset, bool 
 {
     State& s = state();
     if (s.blockA.empty() || offset < 0 || offset + 4 > kBlockSize * 2) {
-        DebugInfo::reportAssertValue(kSource, __LINE__, offset);
+        DebugInfo::reportAssertValue(kPersistentDataSource, __LINE__, offset);
         return;
     }
     std::uint8_t* at = nullptr;
@@ -315,7 +315,7 @@ void PersistentData::resetForTesting()
 PersistentData::PersistentData()
 {
     if (!isInitialised()) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
     }
 }
 
@@ -325,7 +325,7 @@ void PersistentData::save()
 {
     State& s = state();
     if (!s.mutex || s.memory == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
         return;
     }
     Lock lock(*s.mutex);
@@ -339,7 +339,7 @@ void PersistentData::restore()
 {
     State& s = state();
     if (!s.mutex || s.memory == nullptr) {
-        DebugInfo::reportAssert(kSource, __LINE__);
+        DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
         return;
     }
     Lock lock(*s.mutex);

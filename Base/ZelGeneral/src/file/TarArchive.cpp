@@ -17,7 +17,7 @@ constexpr int kModeWrite = 6;
 
 // The name below the root: the root's name, a backslash and the relative
 // name, or the relative name alone for the disk's root folder.
-ZelString below(const ZelFileInfo& root, const ZelString& relative)
+ZelString tarPathBelow(const ZelFileInfo& root, const ZelString& relative)
 {
     if (root.getName().isEmpty()) {
         return relative;
@@ -35,7 +35,7 @@ ZelFileInfo renamed(const ZelFileInfo& info, const ZelString& name)
     return copy;
 }
 
-bool isDotName(const ZelString& name)
+bool isTarDotName(const ZelString& name)
 {
     return std::strcmp(name.c_str(), ".") == 0 || std::strcmp(name.c_str(), "..") == 0;
 }
@@ -86,14 +86,14 @@ void TarArchive::writeArchive(ZelText& out, const ZelFileInfo& root, const ZelLi
 void TarArchive::collectEntries(const ZelFileInfo& root, const ZelString& pattern, ZelList<TarFileData>& entries)
 {
     ZelList<ZelFileData> listed;
-    if (!m_disk->listFileData(renamed(root, below(root, pattern)), listed)) {
+    if (!m_disk->listFileData(renamed(root, tarPathBelow(root, pattern)), listed)) {
         return;
     }
     const ZelFileInfo patternInfo = renamed(root, pattern);
     ZelString directory;
     const bool hasDirectory = patternInfo.getDirectory(directory);
     for (const ZelFileData& data : listed) {
-        if (isDotName(data.getName())) {
+        if (isTarDotName(data.getName())) {
             continue;
         }
         ZelString relative;
@@ -120,7 +120,7 @@ void TarArchive::writeEntry(ZelText& out, const ZelFileInfo& root, const TarFile
         writeHeader(out);
         return;
     }
-    ZelDiskFile in(renamed(root, below(root, entry.info.getName())), m_disk);
+    ZelDiskFile in(renamed(root, tarPathBelow(root, entry.info.getName())), m_disk);
     if (!in.open(kModeRead)) {
         return;
     }

@@ -15,7 +15,7 @@ void copyTime(const ZelSystemTime& time, ZelSystemTime* out)
     }
 }
 
-ZelSystemTime timeOf(const ZelSystemTime* time)
+ZelSystemTime getFileTimeOf(const ZelSystemTime* time)
 {
     return time != nullptr ? *time : ZelSystemTime();
 }
@@ -35,8 +35,8 @@ RemoteFileGetFileTimeRspEvent::RemoteFileGetFileTimeRspEvent() : Event(events::k
 RemoteFileGetFileTimeRspEvent::RemoteFileGetFileTimeRspEvent(const ZelSystemTime* creation,
                                                              const ZelSystemTime* lastAccess,
                                                              const ZelSystemTime* lastWrite)
-    : Event(events::kDefaultEventPriority, 0), m_creationTime(timeOf(creation)), m_lastAccessTime(timeOf(lastAccess)),
-      m_lastWriteTime(timeOf(lastWrite))
+    : Event(events::kDefaultEventPriority, 0), m_creationTime(getFileTimeOf(creation)), m_lastAccessTime(getFileTimeOf(lastAccess)),
+      m_lastWriteTime(getFileTimeOf(lastWrite))
 {}
 
 RemoteFileGetFileTimeRspEvent::~RemoteFileGetFileTimeRspEvent() = default;

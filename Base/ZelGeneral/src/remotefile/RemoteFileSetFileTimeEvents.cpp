@@ -8,7 +8,7 @@ namespace remotefile {
 
 namespace {
 
-ZelSystemTime timeOf(const ZelSystemTime* time)
+ZelSystemTime setFileTimeOf(const ZelSystemTime* time)
 {
     return time != nullptr ? *time : ZelSystemTime();
 }
@@ -20,8 +20,8 @@ RemoteFileSetFileTimeReqEvent::RemoteFileSetFileTimeReqEvent() : Event(events::k
 RemoteFileSetFileTimeReqEvent::RemoteFileSetFileTimeReqEvent(const ZelFileInfo& fileInfo, const ZelSystemTime* creation,
                                                              const ZelSystemTime* lastAccess,
                                                              const ZelSystemTime* lastWrite)
-    : Event(events::kDefaultEventPriority, 0), m_fileInfo(fileInfo), m_creationTime(timeOf(creation)),
-      m_lastAccessTime(timeOf(lastAccess)), m_lastWriteTime(timeOf(lastWrite))
+    : Event(events::kDefaultEventPriority, 0), m_fileInfo(fileInfo), m_creationTime(setFileTimeOf(creation)),
+      m_lastAccessTime(setFileTimeOf(lastAccess)), m_lastWriteTime(setFileTimeOf(lastWrite))
 {}
 
 RemoteFileSetFileTimeReqEvent::~RemoteFileSetFileTimeReqEvent() = default;

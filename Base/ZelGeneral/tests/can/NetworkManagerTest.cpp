@@ -20,7 +20,7 @@
 
 namespace {
 
-ZelSystemTime localTime(int year, int month, int day, int hour, int minute, int second)
+ZelSystemTime networkLocalTime(int year, int month, int day, int hour, int minute, int second)
 {
     ZelSystemTime time;
     time.year = static_cast<std::uint16_t>(year);
@@ -127,8 +127,8 @@ TEST_F(NetworkManagerTest, TheTimeFrameCarriesMillisecondsOfTheDayThenDays)
         std::int32_t days;
     };
     const Case cases[] = {
-        {localTime(1984, 1, 2, 0, 0, 10), {0x10, 0x27, 0, 0, 1, 0}, 1},
-        {localTime(1983, 12, 31, 23, 0, 0), {0, 0, 0, 0, 0, 0}, 0},
+        {networkLocalTime(1984, 1, 2, 0, 0, 10), {0x10, 0x27, 0, 0, 1, 0}, 1},
+        {networkLocalTime(1983, 12, 31, 23, 0, 0), {0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         ZelDateTime sent(77, 77);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<unsigned char> frameOf(DbMessage message)
+std::vector<unsigned char> dbFrameOf(DbMessage message)
 {
     unsigned char bytes[8] = {};
     const long length = message.serialize(bytes, 8, true);
@@ -43,7 +43,7 @@ TEST(DbMessageTest, FreshMessage)
 
 TEST(DbMessageTest, ValueUpdateFrameAndBack)
 {
-    const std::vector<unsigned char> frame = frameOf(message(3, 2, -33, 5, {7, 0, 0, 0}));
+    const std::vector<unsigned char> frame = dbFrameOf(message(3, 2, -33, 5, {7, 0, 0, 0}));
     EXPECT_EQ((std::vector<unsigned char>{0x32, 0xFF, 0xDF, 0x05, 0x07, 0x00, 0x00, 0x00}), frame);
 
     DbMessage back;
@@ -69,15 +69,15 @@ TEST(DbMessageTest, FrameLengthFollowsTheType)
     for (const Case& c : cases) {
         DbMessage m = message(c.type, 0, 1, 0, {});
         m.length = c.length;
-        EXPECT_EQ(c.frame, frameOf(m).size()) << c.type << "/" << c.length;
+        EXPECT_EQ(c.frame, dbFrameOf(m).size()) << c.type << "/" << c.length;
     }
-    EXPECT_EQ(std::vector<unsigned char>{0x70}, frameOf(message(7, 0, 1, 0, {})));
-    EXPECT_EQ(std::vector<unsigned char>{0x83}, frameOf(message(8, 3, 1, 0, {})));
+    EXPECT_EQ(std::vector<unsigned char>{0x70}, dbFrameOf(message(7, 0, 1, 0, {})));
+    EXPECT_EQ(std::vector<unsigned char>{0x83}, dbFrameOf(message(8, 3, 1, 0, {})));
 }
 
 TEST(DbMessageTest, OnlyTheLowBitsOfUnitAndIndexTravel)
 {
-    const std::vector<unsigned char> frame = frameOf(message(1, 17, 0x1234, 300, {}));
+    const std::vector<unsigned char> frame = dbFrameOf(message(1, 17, 0x1234, 300, {}));
     EXPECT_EQ((std::vector<unsigned char>{0x11, 0x12, 0x34, 300 & 0xFF}), frame);
     DbMessage back;
     std::vector<unsigned char> bytes = frame;

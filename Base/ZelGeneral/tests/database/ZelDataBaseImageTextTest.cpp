@@ -46,19 +46,19 @@ public:
     std::vector<std::string> out;
 };
 
-enum : std::int32_t { kAlloc = -33, kFloat = 5, kText = 6, kDouble = 7, kWord = 8, kBool = 9, kDWord = 10, kRam = 11 };
+enum : std::int32_t { kAlloc = -33, kImageFloat = 5, kImageText = 6, kImageDouble = 7, kImageWord = 8, kImageBool = 9, kImageDWord = 10, kRam = 11 };
 
 class ImageTextTest : public ::testing::Test {
 protected:
     ImageTextTest() : info(0, 0), installed(info)
     {
-        table.addItem(DataBaseTableItem(kWord, "DBI_WORD", 5, 0, 0, 1, 0.0, 0.0, 60000.0, 0, nullptr, -1));
+        table.addItem(DataBaseTableItem(kImageWord, "DBI_WORD", 5, 0, 0, 1, 0.0, 0.0, 60000.0, 0, nullptr, -1));
         table.addItem(DataBaseTableItem(kAlloc, "DBI_ALLOC_BY_OP_NO", 0, 0, 0, 1, -10.0, 0.0, 10.0, 0, nullptr, -1));
-        table.addItem(DataBaseTableItem(kFloat, "DBI_FLOAT", 1, 0, 0, 2, -10.0, 0.0, 10.0, 0, nullptr, -1));
-        table.addItem(DataBaseTableItem(kText, "DBI_TEXT", 0, 0, 7, ZelString(""), 0, -1));
-        table.addItem(DataBaseTableItem(kDouble, "DBI_DOUBLE", 7, 0, 0, 1, -1e9, 0.0, 1e9, 0, nullptr, -1));
-        table.addItem(DataBaseTableItem(kBool, "DBI_BOOL", 2, 0, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
-        table.addItem(DataBaseTableItem(kDWord, "DBI_DWORD", 6, 0, 0, 1, 0.0, 0.0, 4e9, 0, nullptr, -1));
+        table.addItem(DataBaseTableItem(kImageFloat, "DBI_FLOAT", 1, 0, 0, 2, -10.0, 0.0, 10.0, 0, nullptr, -1));
+        table.addItem(DataBaseTableItem(kImageText, "DBI_TEXT", 0, 0, 7, ZelString(""), 0, -1));
+        table.addItem(DataBaseTableItem(kImageDouble, "DBI_DOUBLE", 7, 0, 0, 1, -1e9, 0.0, 1e9, 0, nullptr, -1));
+        table.addItem(DataBaseTableItem(kImageBool, "DBI_BOOL", 2, 0, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+        table.addItem(DataBaseTableItem(kImageDWord, "DBI_DWORD", 6, 0, 0, 1, 0.0, 0.0, 4e9, 0, nullptr, -1));
         table.addItem(DataBaseTableItem(kRam, "DBI_RAM", 0, 1, 0, 1, 0.0, 0.0, 10.0, 0, nullptr, -1));
         units.addTail(0);
         units.addTail(1);
@@ -109,15 +109,15 @@ TEST_F(ImageTextTest, ExportWritesOneLinePerElementInKeyOrder)
     ZelDataBaseImage image(&table, units);
     ASSERT_TRUE(image.setValue(key(kAlloc, 1), longValue(-2)));
     const float oneAndHalf = 1.5f;
-    ASSERT_TRUE(image.setValue(key(kFloat, 0, 1), bytesValue(1, &oneAndHalf, 4)));
+    ASSERT_TRUE(image.setValue(key(kImageFloat, 0, 1), bytesValue(1, &oneAndHalf, 4)));
     const unsigned char ab[4] = {'A', 'B', 0, 0};
-    ASSERT_TRUE(image.setValue(key(kText, 0, 0), bytesValue(3, ab, 4)));
+    ASSERT_TRUE(image.setValue(key(kImageText, 0, 0), bytesValue(3, ab, 4)));
     const std::uint16_t word = 65535;
-    ASSERT_TRUE(image.setValue(key(kWord, 1), bytesValue(5, &word, 2)));
+    ASSERT_TRUE(image.setValue(key(kImageWord, 1), bytesValue(5, &word, 2)));
     const std::uint32_t dword = 4000000000u;
-    ASSERT_TRUE(image.setValue(key(kDWord, 0), bytesValue(6, &dword, 4)));
+    ASSERT_TRUE(image.setValue(key(kImageDWord, 0), bytesValue(6, &dword, 4)));
     const unsigned char yes = 1;
-    ASSERT_TRUE(image.setValue(key(kBool, 1), bytesValue(2, &yes, 1)));
+    ASSERT_TRUE(image.setValue(key(kImageBool, 1), bytesValue(2, &yes, 1)));
 
     const std::vector<std::string> lines = exported(image);
     ASSERT_EQ(2u * (1 + 2 + 2 + 1 + 1 + 1 + 1), lines.size()) << "the RAM item is not in the image";
@@ -138,11 +138,11 @@ TEST_F(ImageTextTest, ExportedLinesReadBack)
 {
     ZelDataBaseImage source(&table, units);
     const float oneAndHalf = 1.5f;
-    source.setValue(key(kFloat, 1, 0), bytesValue(1, &oneAndHalf, 4));
+    source.setValue(key(kImageFloat, 1, 0), bytesValue(1, &oneAndHalf, 4));
     const double precise = 1.23456789;
-    source.setValue(key(kDouble, 0), bytesValue(7, &precise, 8));
+    source.setValue(key(kImageDouble, 0), bytesValue(7, &precise, 8));
     const unsigned char high[4] = {'a', 'b', 'c', 0xE9};
-    source.setValue(key(kText, 1, 1), bytesValue(3, high, 4));
+    source.setValue(key(kImageText, 1, 1), bytesValue(3, high, 4));
     source.setValue(key(kAlloc, 0), longValue(-7));
 
     LineText text(exported(source));
@@ -150,12 +150,12 @@ TEST_F(ImageTextTest, ExportedLinesReadBack)
     EXPECT_TRUE(target.importFrom(text));
 
     float f = 0.0f;
-    std::memcpy(&f, valueOf(target, key(kFloat, 1, 0)).value, 4);
+    std::memcpy(&f, valueOf(target, key(kImageFloat, 1, 0)).value, 4);
     EXPECT_EQ(1.5f, f);
     double d = 0.0;
-    std::memcpy(&d, valueOf(target, key(kDouble, 0)).value, 8);
+    std::memcpy(&d, valueOf(target, key(kImageDouble, 0)).value, 8);
     EXPECT_DOUBLE_EQ(1.234568, d) << "%E keeps six decimals";
-    EXPECT_EQ(0, std::memcmp(high, valueOf(target, key(kText, 1, 1)).value, 4)) << "a high first hex digit survives";
+    EXPECT_EQ(0, std::memcmp(high, valueOf(target, key(kImageText, 1, 1)).value, 4)) << "a high first hex digit survives";
     EXPECT_EQ(-7, static_cast<std::int32_t>(zel::bytes::load32(valueOf(target, key(kAlloc, 0)).value)));
     EXPECT_TRUE(prints.contains("ZelDataBaseImage: import number of params = 18"));
 }
@@ -170,15 +170,15 @@ TEST_F(ImageTextTest, ImportAcceptsLooseSpellings)
 
     EXPECT_EQ(16, static_cast<std::int32_t>(zel::bytes::load32(valueOf(image, key(kAlloc, 0)).value)));
     float f = 0.0f;
-    std::memcpy(&f, valueOf(image, key(kFloat, 0, 1)).value, 4);
+    std::memcpy(&f, valueOf(image, key(kImageFloat, 0, 1)).value, 4);
     EXPECT_EQ(-25.0f, f) << "an exponent introduced by d";
-    EXPECT_EQ(0x2345, zel::bytes::load16(valueOf(image, key(kWord, 1)).value)) << "the low 16 bits";
-    EXPECT_EQ(1, valueOf(image, key(kBool, 1)).value[0]) << "non-zero is true";
-    EXPECT_EQ(0xFFFFFFFFu, zel::bytes::load32(valueOf(image, key(kDWord, 0)).value));
+    EXPECT_EQ(0x2345, zel::bytes::load16(valueOf(image, key(kImageWord, 1)).value)) << "the low 16 bits";
+    EXPECT_EQ(1, valueOf(image, key(kImageBool, 1)).value[0]) << "non-zero is true";
+    EXPECT_EQ(0xFFFFFFFFu, zel::bytes::load32(valueOf(image, key(kImageDWord, 0)).value));
     double d = 0.0;
-    std::memcpy(&d, valueOf(image, key(kDouble, 1)).value, 8);
+    std::memcpy(&d, valueOf(image, key(kImageDouble, 1)).value, 8);
     EXPECT_DOUBLE_EQ(0.0025, d);
-    EXPECT_EQ(0x8000ABCDu, zel::bytes::load32(valueOf(image, key(kText, 0)).value));
+    EXPECT_EQ(0x8000ABCDu, zel::bytes::load32(valueOf(image, key(kImageText, 0)).value));
     EXPECT_TRUE(prints.contains("ZelDataBaseImage: import number of lines = 9"));
     EXPECT_TRUE(prints.contains("ZelDataBaseImage: import number of params = 7"));
 }
@@ -213,12 +213,12 @@ TEST_F(ImageTextTest, EntryWithoutNameIsLeftOutOfTheExport)
     public:
         bool getName(const std::int32_t& id, ZelString& name) override
         {
-            return id != kWord && DataBaseTable::getName(id, name);
+            return id != kImageWord && DataBaseTable::getName(id, name);
         }
     };
     NamelessWord nameless;
     nameless.addItem(DataBaseTableItem(kAlloc, "DBI_ALLOC_BY_OP_NO", 0, 0, 0, 1, -10.0, 0.0, 10.0, 0, nullptr, -1));
-    nameless.addItem(DataBaseTableItem(kWord, "DBI_WORD", 5, 0, 0, 1, 0.0, 0.0, 60000.0, 0, nullptr, -1));
+    nameless.addItem(DataBaseTableItem(kImageWord, "DBI_WORD", 5, 0, 0, 1, 0.0, 0.0, 60000.0, 0, nullptr, -1));
     ZelDataBaseImage image(&nameless, units);
 
     FailedChecks checks;

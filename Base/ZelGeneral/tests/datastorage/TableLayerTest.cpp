@@ -75,7 +75,7 @@ DbColumn keyColumn(const std::string& name, bool autoIncrement)
     return column;
 }
 
-std::string queryText(ISQL& db, const std::string& sql)
+std::string tableLayerQueryText(ISQL& db, const std::string& sql)
 {
     sqlite3_stmt* statement = nullptr;
     std::string text = "<none>";
@@ -138,7 +138,7 @@ TEST(DbTableSchemaTest, DefinitionTextsOfTheKeyForms)
     } catch (const zel::exception::NotSupportedOperationException& e) {
         EXPECT_EQ(e.getText(), "Only one AUTOINCREMENT field is allowed");
     }
-    EXPECT_EQ(queryText(db, "SELECT COUNT(*) FROM sqlite_master"), "0") << "nothing is executed";
+    EXPECT_EQ(tableLayerQueryText(db, "SELECT COUNT(*) FROM sqlite_master"), "0") << "nothing is executed";
 }
 
 TEST(TableLayerTest, StatementTextsAndTheCreatedTable)
@@ -147,7 +147,7 @@ TEST(TableLayerTest, StatementTextsAndTheCreatedTable)
     SampleTable table(&db);
     table.createTable();
     table.createTable();
-    EXPECT_EQ(queryText(db, "SELECT sql FROM sqlite_master WHERE name = 'SampleTable'"),
+    EXPECT_EQ(tableLayerQueryText(db, "SELECT sql FROM sqlite_master WHERE name = 'SampleTable'"),
               "CREATE TABLE SampleTable (Number INTEGER NOT NULL,Big INTEGER NOT NULL,Text TEXT NOT NULL)");
 
     RecordUpdater<SampleRecord> updater(db, "SampleTable", *SQLiteStmtFactory::instance());

@@ -46,7 +46,7 @@ std::string savedEvent(const DistributedDispatchEvent& envelope)
     return write([&](IOutputArchive& ar) { ar << envelope; });
 }
 
-DistributedDispatchEvent loadedEvent(const std::string& data)
+DistributedDispatchEvent loadedDispatchEvent(const std::string& data)
 {
     DistributedDispatchEvent envelope;
     read(data, [&](IInputArchive& ar) { ar >> envelope; });
@@ -109,7 +109,7 @@ TEST(DistributedDispatchEventSerialization, RoundTripRestoresEveryMember)
     const boost::intrusive_ptr<Event> event = measuredDistributedEvent(-119);
     event->getMetaData().set<QosEntry>(QosKey, Qos(4, 5));
     const DistributedDispatchEvent envelope =
-        loadedEvent(savedEvent(DistributedDispatchEvent(event, AddressPtr(new EndPointIp4(10, 0, 0, 7, 19000)), 12)));
+        loadedDispatchEvent(savedEvent(DistributedDispatchEvent(event, AddressPtr(new EndPointIp4(10, 0, 0, 7, 19000)), 12)));
 
     const auto* carried = dynamic_cast<const eventtest::EvMeasured*>(envelope.getEvent().get());
     ASSERT_NE(nullptr, carried);
@@ -123,7 +123,7 @@ TEST(DistributedDispatchEventSerialization, RoundTripRestoresEveryMember)
 TEST(DistributedDispatchEventSerialization, EmptyEventAndAddressStayEmpty)
 {
     const DistributedDispatchEvent envelope =
-        loadedEvent(savedEvent(DistributedDispatchEvent(boost::intrusive_ptr<Event>(), AddressPtr(), -4)));
+        loadedDispatchEvent(savedEvent(DistributedDispatchEvent(boost::intrusive_ptr<Event>(), AddressPtr(), -4)));
     EXPECT_EQ(nullptr, envelope.getEvent());
     EXPECT_EQ(nullptr, envelope.getAddress());
     EXPECT_EQ(-4, envelope.getInterfaceId());

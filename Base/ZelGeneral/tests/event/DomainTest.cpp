@@ -16,7 +16,7 @@ using zel::serialization::IOutputArchive;
 
 namespace {
 
-boost::intrusive_ptr<Domain> loaded(const std::string& data)
+boost::intrusive_ptr<Domain> loadedDomain(const std::string& data)
 {
     Domain* domain = nullptr;
     read(data, [&](IInputArchive& ar) { ar >> domain; });
@@ -68,7 +68,7 @@ TEST(Domain, WrittenAsNameAndHash)
     Domain* raw = machine.get();
     const std::string data = write([&](IOutputArchive& ar) { ar << raw; });
     EXPECT_EQ(hex(domainBytes("Machine", machine->getHash())), hex(data));
-    const boost::intrusive_ptr<Domain> back = loaded(data);
+    const boost::intrusive_ptr<Domain> back = loadedDomain(data);
     EXPECT_EQ(*machine, *back);
 }
 
@@ -77,12 +77,12 @@ TEST(Domain, HashIsTakenFromTheNameRead)
     // A node whose stored hash disagrees with its name still names the
     // same domain.
     const Domain local("Local");
-    const boost::intrusive_ptr<Domain> back = loaded(domainBytes("Local", local.getHash() ^ 0x5A5A5A5A));
+    const boost::intrusive_ptr<Domain> back = loadedDomain(domainBytes("Local", local.getHash() ^ 0x5A5A5A5A));
     EXPECT_EQ(local.getHash(), back->getHash());
     EXPECT_EQ(local, *back);
 }
 
 TEST(Domain, ReadingADomainWithoutNameIsRefused)
 {
-    EXPECT_THROW(loaded(domainBytes("", 0)), boost::archive::archive_exception);
+    EXPECT_THROW(loadedDomain(domainBytes("", 0)), boost::archive::archive_exception);
 }

@@ -75,7 +75,7 @@ int setUpScenario()
     if (proxy == nullptr || proxy != SystemEventRegistry::instance()) {
         return fail(1, "no single proxy");
     }
-    RecordingDispatcher receiver;
+    registrytest::RecordingDispatcher receiver;
     const boost::shared_ptr<TestSubscription> sub = subscription({typeid(eventtest::EvA)}, zel::events::nullDomain());
     proxy->subscribe(sub, &receiver);
 
@@ -113,7 +113,7 @@ int setUpScenario()
 
 int failedHandOverScenario()
 {
-    RecordingDispatcher receiver;
+    registrytest::RecordingDispatcher receiver;
     const boost::shared_ptr<TestSubscription> sub = subscription({typeid(eventtest::EvA)}, zel::events::nullDomain());
     IEventRegistry* proxy = SystemEventRegistry::instance();
     proxy->subscribe(sub, &receiver);

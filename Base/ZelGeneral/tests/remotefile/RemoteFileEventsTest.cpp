@@ -30,13 +30,13 @@ namespace {
 
 const std::string kCloseRspKey = "{DB41D4A5-3DA5-4ba3-A321-C8167DE2C6F4}";
 
-std::string saved(const Event& event)
+std::string savedRemoteFileEvent(const Event& event)
 {
     const Event* pointer = &event;
     return write([&](IOutputArchive& ar) { ar << pointer; });
 }
 
-boost::intrusive_ptr<Event> loadedEvent(const std::string& data)
+boost::intrusive_ptr<Event> loadedRemoteFileEvent(const std::string& data)
 {
     Event* event = nullptr;
     read(data, [&](IInputArchive& ar) { ar >> event; });
@@ -44,9 +44,9 @@ boost::intrusive_ptr<Event> loadedEvent(const std::string& data)
 }
 
 template <class T>
-boost::intrusive_ptr<T> loaded(const std::string& data)
+boost::intrusive_ptr<T> loadedRemoteFileEventAs(const std::string& data)
 {
-    const boost::intrusive_ptr<Event> event = loadedEvent(data);
+    const boost::intrusive_ptr<Event> event = loadedRemoteFileEvent(data);
     return boost::intrusive_ptr<T>(dynamic_cast<T*>(event.get()));
 }
 
@@ -54,7 +54,7 @@ boost::intrusive_ptr<T> loaded(const std::string& data)
 // the bytes of a close response (which writes nothing more) under that key.
 std::string eventPart(const std::string& key)
 {
-    std::string data = saved(RemoteFileCloseRspEvent());
+    std::string data = savedRemoteFileEvent(RemoteFileCloseRspEvent());
     const std::size_t at = data.find(kCloseRspKey);
     return data.replace(at, kCloseRspKey.size(), key);
 }
@@ -67,7 +67,7 @@ bool endsWithEventPart(const std::string& data, const std::string& plain)
            data.substr(data.size() - 4) == word(0);
 }
 
-ZelSystemTime localTime(std::uint16_t year, std::uint16_t month, std::uint16_t day, std::uint16_t hour)
+ZelSystemTime remoteFileLocalTime(std::uint16_t year, std::uint16_t month, std::uint16_t day, std::uint16_t hour)
 {
     ZelSystemTime time;
     time.year = year;
@@ -84,13 +84,13 @@ ZelSystemTime localTime(std::uint16_t year, std::uint16_t month, std::uint16_t d
 
 TEST(RemoteFileEvents, CloseResponseWritesItsEventPartAlone)
 {
-    const std::string data = saved(RemoteFileCloseRspEvent());
-    const std::string plain = saved(Event(2, 0));
+    const std::string data = savedRemoteFileEvent(RemoteFileCloseRspEvent());
+    const std::string plain = savedRemoteFileEvent(Event(2, 0));
     // The plain event has no key; after the key the close response writes
     // its class framing and then exactly an event part.
     ASSERT_NE(std::string::npos, data.find(text(kCloseRspKey)));
     EXPECT_TRUE(endsWithEventPart(data, plain));
-    EXPECT_NE(nullptr, loaded<RemoteFileCloseRspEvent>(data));
+    EXPECT_NE(nullptr, loadedRemoteFileEventAs<RemoteFileCloseRspEvent>(data));
 }
 
 TEST(RemoteFileEvents, ByteBlocksAreCountVersionBytesThenLength)
@@ -98,8 +98,8 @@ TEST(RemoteFileEvents, ByteBlocksAreCountVersionBytesThenLength)
     const unsigned char abc[] = {'a', 'b', 'c'};
     const RemoteFileReadRspEvent read3(abc, 3);
     EXPECT_EQ(eventtest::hex(eventPart("{B56E0641-8D8A-4cbc-B55C-417035655B6C}") + word(3) + word(0) + "abc" + word(3)),
-              eventtest::hex(saved(read3)));
-    const auto back = loaded<RemoteFileReadRspEvent>(saved(read3));
+              eventtest::hex(savedRemoteFileEvent(read3)));
+    const auto back = loadedRemoteFileEventAs<RemoteFileReadRspEvent>(savedRemoteFileEvent(read3));
     ASSERT_NE(nullptr, back);
     ASSERT_EQ(3, back->getLength());
     EXPECT_EQ(0, std::memcmp("abc", back->getData(), 3));
@@ -107,12 +107,12 @@ TEST(RemoteFileEvents, ByteBlocksAreCountVersionBytesThenLength)
     const RemoteFileWriteReqEvent write3(7, abc, 3);
     EXPECT_EQ(eventtest::hex(eventPart("{53308EC8-BD2D-42c6-B46D-8B9D603FA043}") + word(7) + word(3) + word(0) + "abc" +
                              word(3)),
-              eventtest::hex(saved(write3)));
+              eventtest::hex(savedRemoteFileEvent(write3)));
 
     const RemoteFileReadRspEvent empty(abc, 0);
     EXPECT_EQ(nullptr, empty.getData());
-    EXPECT_EQ(eventPart("{B56E0641-8D8A-4cbc-B55C-417035655B6C}") + word(0) + word(0) + word(0), saved(empty));
-    const auto emptyBack = loaded<RemoteFileWriteReqEvent>(saved(RemoteFileWriteReqEvent(2, nullptr, 5)));
+    EXPECT_EQ(eventPart("{B56E0641-8D8A-4cbc-B55C-417035655B6C}") + word(0) + word(0) + word(0), savedRemoteFileEvent(empty));
+    const auto emptyBack = loadedRemoteFileEventAs<RemoteFileWriteReqEvent>(savedRemoteFileEvent(RemoteFileWriteReqEvent(2, nullptr, 5)));
     ASSERT_NE(nullptr, emptyBack);
     EXPECT_EQ(0, emptyBack->getLength());
     EXPECT_EQ(nullptr, emptyBack->getData());
@@ -124,8 +124,8 @@ TEST(RemoteFileEvents, FileDescriptionKeepsTypeDiskNameAndFormat)
     const RemoteFileOpenReqEvent open(info, 5u);
     EXPECT_EQ(eventPart("{9FF9476C-A95B-47f7-9330-09D53FDF3508}") + word(1) + word(3) + text("dir\\lower.txt") +
                   word(1) + word(5),
-              saved(open));
-    const auto back = loaded<RemoteFileOpenReqEvent>(saved(open));
+              savedRemoteFileEvent(open));
+    const auto back = loadedRemoteFileEventAs<RemoteFileOpenReqEvent>(savedRemoteFileEvent(open));
     ASSERT_NE(nullptr, back);
     EXPECT_EQ(FILE_TYPE_RAM, back->getFileInfo().getFileType());
     EXPECT_EQ(DISK_SLOT2, back->getFileInfo().getDisk());
@@ -137,18 +137,18 @@ TEST(RemoteFileEvents, FileDescriptionKeepsTypeDiskNameAndFormat)
 TEST(RemoteFileEvents, TimesTravelAsSecondsSince1970)
 {
     FileChecks checks;
-    const ZelSystemTime creation = localTime(2024, 2, 29, 13);
-    const ZelSystemTime late = localTime(2100, 1, 1, 0);
+    const ZelSystemTime creation = remoteFileLocalTime(2024, 2, 29, 13);
+    const ZelSystemTime late = remoteFileLocalTime(2100, 1, 1, 0);
     const RemoteFileGetFileTimeRspEvent times(&creation, nullptr, &late);
-    const std::string data = saved(times);
+    const std::string data = savedRemoteFileEvent(times);
     EXPECT_EQ(eventPart("{255904F5-C7BB-4a25-8DA0-4D543E0F075C}") +
                   word(static_cast<std::uint32_t>(creation.toTime())) + word(0) + word(0xFFFFFFFF),
               data);
 
-    const auto back = loaded<RemoteFileGetFileTimeRspEvent>(data);
+    const auto back = loadedRemoteFileEventAs<RemoteFileGetFileTimeRspEvent>(data);
     ASSERT_NE(nullptr, back);
     ZelSystemTime c;
-    ZelSystemTime a = localTime(1999, 1, 1, 1);
+    ZelSystemTime a = remoteFileLocalTime(1999, 1, 1, 1);
     ZelSystemTime w;
     back->getFileTimes(&c, &a, &w);
     EXPECT_EQ(creation.toTime(), c.toTime());
@@ -169,19 +169,19 @@ TEST(RemoteFileEvents, WrappersWriteTheirPartsAfterTheEvent)
 {
     RemoteFileCloseReqD request(RemoteFileCloseReqEvent(9));
     request.setRequestId(0x01020304);
-    const std::string data = saved(request);
+    const std::string data = savedRemoteFileEvent(request);
     EXPECT_EQ(std::string("\xFF\xFF", 2) + word(0x01020304), data.substr(data.size() - 6));
-    const auto back = loaded<RemoteFileCloseReqD>(data);
+    const auto back = loadedRemoteFileEventAs<RemoteFileCloseReqD>(data);
     ASSERT_NE(nullptr, back);
     EXPECT_EQ(0x01020304, back->getRequestId());
     EXPECT_EQ(nullptr, back->getReplyTo());
     EXPECT_EQ(9u, back->getFileHandle());
 
-    const std::string reply = saved(RemoteFileCloseRspD(RemoteFileCloseRspEvent(), 77));
-    const std::string plain = saved(Event(2, 0));
+    const std::string reply = savedRemoteFileEvent(RemoteFileCloseRspD(RemoteFileCloseRspEvent(), 77));
+    const std::string plain = savedRemoteFileEvent(Event(2, 0));
     EXPECT_EQ(word(77), reply.substr(reply.size() - 4));
     EXPECT_TRUE(endsWithEventPart(reply.substr(0, reply.size() - 4), plain));
-    const auto replyBack = loaded<RemoteFileCloseRspD>(reply);
+    const auto replyBack = loadedRemoteFileEventAs<RemoteFileCloseRspD>(reply);
     ASSERT_NE(nullptr, replyBack);
     EXPECT_EQ(77, replyBack->getRequestId());
 }
@@ -200,7 +200,7 @@ std::vector<boost::intrusive_ptr<Event>> everyClass()
 {
     const unsigned char bytes[] = {1, 2, 3, 4, 5};
     const ZelFileInfo info(FILE_TYPE_DISK, DISK_DATA, ZelString("LOGS\\A.TXT"), FORMAT_STANDARD, false);
-    const ZelSystemTime time = localTime(2020, 6, 1, 8);
+    const ZelSystemTime time = remoteFileLocalTime(2020, 6, 1, 8);
     std::vector<boost::intrusive_ptr<Event>> events = {
         new RemoteFileOpenReqEvent(info, 6u),
         new RemoteFileOpenRspEvent(3),
@@ -294,11 +294,11 @@ TEST(RemoteFileEvents, ExportKeysNameTheirClasses)
 TEST(RemoteFileEvents, EveryClassReadsBackAsItself)
 {
     for (const auto& event : everyClass()) {
-        const std::string data = saved(*event);
-        const boost::intrusive_ptr<Event> back = loadedEvent(data);
+        const std::string data = savedRemoteFileEvent(*event);
+        const boost::intrusive_ptr<Event> back = loadedRemoteFileEvent(data);
         ASSERT_NE(nullptr, back);
         EXPECT_TRUE(typeid(*back) == typeid(*event)) << typeid(*event).name();
-        EXPECT_EQ(data, saved(*back)) << typeid(*event).name();
+        EXPECT_EQ(data, savedRemoteFileEvent(*back)) << typeid(*event).name();
     }
 }
 
@@ -307,19 +307,19 @@ TEST(RemoteFileEvents, MalformedInputIsRefused)
     FileChecks checks;
     // Cut anywhere: an archive error, nothing left behind.
     for (const auto& event : everyClass()) {
-        const std::string data = saved(*event);
+        const std::string data = savedRemoteFileEvent(*event);
         for (std::size_t length = 0; length < data.size(); ++length) {
-            EXPECT_THROW(loadedEvent(data.substr(0, length)), boost::archive::archive_exception)
+            EXPECT_THROW(loadedRemoteFileEvent(data.substr(0, length)), boost::archive::archive_exception)
                 << typeid(*event).name() << " cut at " << length;
         }
     }
     // A byte count beyond the bytes left is refused before anything is
     // reserved; a length that differs from the bytes too.
     const std::string key = "{B56E0641-8D8A-4cbc-B55C-417035655B6C}";
-    EXPECT_THROW(loadedEvent(eventPart(key) + word(0x7FFFFFF0) + word(0) + "abc" + word(3)),
+    EXPECT_THROW(loadedRemoteFileEvent(eventPart(key) + word(0x7FFFFFF0) + word(0) + "abc" + word(3)),
                  boost::archive::archive_exception);
-    EXPECT_THROW(loadedEvent(eventPart(key) + word(3) + word(0) + "abc" + word(2)), boost::archive::archive_exception);
-    EXPECT_THROW(loadedEvent(eventPart(key) + word(0) + word(0) + word(0xFFFFFFFF)),
+    EXPECT_THROW(loadedRemoteFileEvent(eventPart(key) + word(3) + word(0) + "abc" + word(2)), boost::archive::archive_exception);
+    EXPECT_THROW(loadedRemoteFileEvent(eventPart(key) + word(0) + word(0) + word(0xFFFFFFFF)),
                  boost::archive::archive_exception);
 }
 
@@ -328,7 +328,7 @@ TEST(RemoteFileEvents, RandomDamageNeverCrashes)
     FileChecks checks;
     std::mt19937 random(27);
     for (const auto& event : everyClass()) {
-        const std::string data = saved(*event);
+        const std::string data = savedRemoteFileEvent(*event);
         for (int round = 0; round < 200; ++round) {
             std::string damaged = data;
             const int changes = 1 + static_cast<int>(random() % 4);
@@ -336,7 +336,7 @@ TEST(RemoteFileEvents, RandomDamageNeverCrashes)
                 damaged[random() % damaged.size()] = static_cast<char>(random());
             }
             try {
-                loadedEvent(damaged);
+                loadedRemoteFileEvent(damaged);
             } catch (const std::exception&) {
             }
         }
@@ -347,7 +347,7 @@ TEST(RemoteFileEvents, NameWithANulServesNoFileKind)
 {
     const std::string key = "{7BAC2B74-0D22-4667-B9C8-5A4ED1083F18}";
     const std::string name("A.TXT\0..\\X", 11);
-    const auto erase = loaded<RemoteFileEraseReqEvent>(eventPart(key) + word(0) + word(2) + text(name) + word(0));
+    const auto erase = loadedRemoteFileEventAs<RemoteFileEraseReqEvent>(eventPart(key) + word(0) + word(2) + text(name) + word(0));
     ASSERT_NE(nullptr, erase);
     EXPECT_EQ(FILE_TYPE_UNKNOWN, erase->getFileInfo().getFileType());
     LocalDiskFile files;

@@ -13,12 +13,12 @@ using zel::serialization::IOutputArchive;
 
 namespace {
 
-std::string saved(const ZelRemoteFileInfo& info)
+std::string savedInfo(const ZelRemoteFileInfo& info)
 {
     return eventtest::write([&](IOutputArchive& ar) { ar << info; });
 }
 
-ZelRemoteFileInfo loaded(const std::string& data)
+ZelRemoteFileInfo loadedInfo(const std::string& data)
 {
     ZelRemoteFileInfo info;
     eventtest::read(data, [&](IInputArchive& ar) { ar >> info; });
@@ -29,16 +29,16 @@ ZelRemoteFileInfo loaded(const std::string& data)
 
 TEST(ZelRemoteFileInfo, ItemsTravelModuleNameDiskTypeText)
 {
-    const std::string empty = saved(ZelRemoteFileInfo());
+    const std::string empty = savedInfo(ZelRemoteFileInfo());
     ASSERT_GE(empty.size(), 20u);
     EXPECT_EQ(word(0) + word(0) + word(0) + word(0) + word(0), empty.substr(empty.size() - 20));
 
     ZelRemoteFileInfo info(12, "LOGS\\Export", DISK_DATA, FILE_TYPE_RAM);
     info.setQos(zel::events::Qos(5, 6));
-    const std::string data = saved(info);
+    const std::string data = savedInfo(info);
     EXPECT_EQ(word(12) + text("LOGS\\Export") + word(4) + word(1) + word(0),
               data.substr(data.size() - (16 + text("LOGS\\Export").size())));
-    const ZelRemoteFileInfo back = loaded(data);
+    const ZelRemoteFileInfo back = loadedInfo(data);
     EXPECT_EQ(12, back.getModuleNumber());
     EXPECT_EQ(DISK_DATA, back.getDisk());
     EXPECT_EQ(FILE_TYPE_RAM, back.getFileType());

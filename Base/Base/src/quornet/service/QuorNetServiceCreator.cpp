@@ -16,7 +16,7 @@ namespace detail {
 
 namespace {
 
-const char* const kSource = "Base/Base/Source/quornet/service/detail/QuorNetServiceCreator";
+const char* const kQuorNetServiceCreatorSource = "Base/Base/Source/quornet/service/detail/QuorNetServiceCreator";
 constexpr std::int32_t kRetryMs = 2500;
 
 class CyclicCreationEvent : public zel::time::TimeEvent {
@@ -36,8 +36,8 @@ public:
         : m_timerService(pTimeService), m_proxy(pQuorNetServiceProxy), m_endPoint(endPoint),
           m_maxPeerCount(maxPeerCount), m_threadPrio(threadPrio), m_acceptedPeers(acceptedPeers)
     {
-        zel::assert::assertNotNull(pTimeService, "pTimeService", kSource, __LINE__);
-        zel::assert::assertNotNull(pQuorNetServiceProxy, "pQuorNetServiceProxy", kSource, __LINE__);
+        zel::assert::assertNotNull(pTimeService, "pTimeService", kQuorNetServiceCreatorSource, __LINE__);
+        zel::assert::assertNotNull(pQuorNetServiceProxy, "pQuorNetServiceProxy", kQuorNetServiceCreatorSource, __LINE__);
         m_timerService->addTimeHandler(this);
         scheduleAttempt();
     }
@@ -80,7 +80,7 @@ private:
         try {
             built->start();
         } catch (const std::exception& e) {
-            DebugInfo::reportAssertFormatted(kSource, __LINE__, "Starting the QuorNet service failed: %s", e.what());
+            DebugInfo::reportAssertFormatted(kQuorNetServiceCreatorSource, __LINE__, "Starting the QuorNet service failed: %s", e.what());
             scheduleAttempt();
             return;
         }

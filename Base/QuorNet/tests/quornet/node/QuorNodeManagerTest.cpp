@@ -27,12 +27,12 @@ using zel::quornet::service::AddressPtr;
 using zel::quornet::service::EndPointIp4;
 using zel::quornet::service::NetGuid;
 
-AddressPtr at(std::uint16_t port)
+AddressPtr nodeAddressAt(std::uint16_t port)
 {
     return new EndPointIp4(127, 0, 0, 1, port);
 }
 
-NetGuid guidOf(std::uint8_t first)
+NetGuid nodeGuidOf(std::uint8_t first)
 {
     NetGuid guid{};
     guid.data[0] = first;
@@ -94,7 +94,7 @@ class ModuleResolver : public zel::quornet::service::IAddressResolver {
 public:
     AddressPtr getAddress(std::int32_t moduleNumber) const override
     {
-        return at(static_cast<std::uint16_t>(19000 + moduleNumber));
+        return nodeAddressAt(static_cast<std::uint16_t>(19000 + moduleNumber));
     }
     int getNodeCode(std::int32_t, std::int32_t) const override { return 0; }
     std::int32_t getModuleNumberOf(const zel::quornet::service::Address&) const override { return -1; }
@@ -102,7 +102,7 @@ public:
 
 class QuorNodeManagerTest : public ::testing::Test {
 protected:
-    QuorNodeManagerTest() { initializeLocalNode(nullptr, at(19000)); }
+    QuorNodeManagerTest() { initializeLocalNode(nullptr, nodeAddressAt(19000)); }
 
     std::vector<std::string> published()
     {
@@ -135,36 +135,36 @@ protected:
 
 TEST_F(QuorNodeManagerTest, LocalAddressAndGuidAnswerWithTheLocalNode)
 {
-    EXPECT_EQ(getLocalNode(), manager.getNodeByAddress(at(19000)));
+    EXPECT_EQ(getLocalNode(), manager.getNodeByAddress(nodeAddressAt(19000)));
     EXPECT_EQ(getLocalNode(), manager.getNodeByGuid(getLocalNode()->getGuid()));
     EXPECT_EQ(getLocalNode(), manager.getNodeByModule(0));
-    manager.addNode(at(19000));
+    manager.addNode(nodeAddressAt(19000));
     events.pump();
     EXPECT_TRUE(factory->made.empty());
     EXPECT_TRUE(peers.added.empty());
 
-    manager.addNodes({at(19010), at(19010)});
+    manager.addNodes({nodeAddressAt(19010), nodeAddressAt(19010)});
     events.pump();
     EXPECT_EQ(1u, factory->made.size());
     EXPECT_EQ(2u, peers.added.size());
-    EXPECT_EQ(nullptr, manager.getNodeByAddress(at(19010)));   // not available yet
+    EXPECT_EQ(nullptr, manager.getNodeByAddress(nodeAddressAt(19010)));   // not available yet
 }
 
 TEST_F(QuorNodeManagerTest, AvailabilityFillsTheTablesAndARestartReKeys)
 {
-    manager.addNode(at(19010));
+    manager.addNode(nodeAddressAt(19010));
     events.pump();
-    auto peer = std::make_shared<GuidPeer>(at(19010));
-    peer->guid = guidOf(1);
+    auto peer = std::make_shared<GuidPeer>(nodeAddressAt(19010));
+    peer->guid = nodeGuidOf(1);
 
     send(new EvPeerUnavailable(peer));   // unknown -> unavailable: no report
     EXPECT_TRUE(published().empty());
     send(new EvPeerAvailable(peer, true));
     send(new EvPeerAvailable(peer, true));   // repeated: nothing more
     EXPECT_EQ((std::vector<std::string>{"available 1"}), published());
-    const boost::shared_ptr<IQuorNode> proxy = manager.getNodeByGuid(guidOf(1));
+    const boost::shared_ptr<IQuorNode> proxy = manager.getNodeByGuid(nodeGuidOf(1));
     ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy, manager.getNodeByAddress(at(19010)));
+    EXPECT_EQ(proxy, manager.getNodeByAddress(nodeAddressAt(19010)));
     EXPECT_EQ(proxy, manager.getNodeByModule(10));
     EXPECT_EQ(proxy, nodes.back());
     EXPECT_NE(nullptr, dynamic_cast<QuorNodeProxy*>(proxy.get()));
@@ -172,36 +172,36 @@ TEST_F(QuorNodeManagerTest, AvailabilityFillsTheTablesAndARestartReKeys)
     send(new EvPeerUnavailable(peer));
     EXPECT_EQ((std::vector<std::string>{"unavailable"}), published());
     EXPECT_EQ(proxy, nodes.back());
-    EXPECT_EQ(proxy, manager.getNodeByGuid(guidOf(1)));
+    EXPECT_EQ(proxy, manager.getNodeByGuid(nodeGuidOf(1)));
 
-    peer->guid = guidOf(2);   // the remote program restarted
+    peer->guid = nodeGuidOf(2);   // the remote program restarted
     send(new EvPeerAvailable(peer, true));
     EXPECT_EQ((std::vector<std::string>{"available 1"}), published());
-    EXPECT_EQ(nullptr, manager.getNodeByGuid(guidOf(1)));
-    EXPECT_EQ(proxy, manager.getNodeByGuid(guidOf(2)));
-    EXPECT_EQ(proxy, manager.getNodeByAddress(at(19010)));
+    EXPECT_EQ(nullptr, manager.getNodeByGuid(nodeGuidOf(1)));
+    EXPECT_EQ(proxy, manager.getNodeByGuid(nodeGuidOf(2)));
+    EXPECT_EQ(proxy, manager.getNodeByAddress(nodeAddressAt(19010)));
 
     // Events about other addresses leave the node alone.
-    send(new EvPeerUnavailable(std::make_shared<GuidPeer>(at(19011))));
-    EXPECT_EQ(proxy, manager.getNodeByGuid(guidOf(2)));
+    send(new EvPeerUnavailable(std::make_shared<GuidPeer>(nodeAddressAt(19011))));
+    EXPECT_EQ(proxy, manager.getNodeByGuid(nodeGuidOf(2)));
 }
 
 TEST_F(QuorNodeManagerTest, APeerOfAnUnknownAddressMakesANodeWithoutAddingAPeer)
 {
-    auto peer = std::make_shared<GuidPeer>(at(19020));
-    peer->guid = guidOf(7);
+    auto peer = std::make_shared<GuidPeer>(nodeAddressAt(19020));
+    peer->guid = nodeGuidOf(7);
     send(new EvPeerAvailable(peer, true));
     EXPECT_EQ(1u, factory->made.size());
     EXPECT_TRUE(peers.added.empty());
     EXPECT_EQ((std::vector<std::string>{"available 1"}), published());
-    EXPECT_TRUE(manager.getNodeByGuid(guidOf(7)));
+    EXPECT_TRUE(manager.getNodeByGuid(nodeGuidOf(7)));
 }
 
 TEST(InternalQuorNodeBuilderTest, NeedsTheEventRegistry)
 {
     InternalQuorNodeBuilder builder;
-    EXPECT_THROW(builder.create(at(19010)), zel::quornet::service::detail::NoSuchPropertyException);
-    EXPECT_EQ(at(19010)->toString(), builder.get<AddressPtr>("RemoteAddress")->toString());
+    EXPECT_THROW(builder.create(nodeAddressAt(19010)), zel::quornet::service::detail::NoSuchPropertyException);
+    EXPECT_EQ(nodeAddressAt(19010)->toString(), builder.get<AddressPtr>("RemoteAddress")->toString());
 }
 
 } // namespace

@@ -123,7 +123,7 @@ public:
     std::vector<std::string> entries;
 };
 
-NetGuid guidOf(std::uint8_t first)
+NetGuid assemblyGuidOf(std::uint8_t first)
 {
     NetGuid guid{};
     guid.data[0] = first;
@@ -142,7 +142,7 @@ struct Program {
         builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
         builder.set("QuorNetService", static_cast<zel::quornet::service::IQuorNetService*>(&net));
         builder.set("StopWatchFactory", std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>(watches));
-        builder.set("MyGuid", guidOf(guid));
+        builder.set("MyGuid", assemblyGuidOf(guid));
         peer = builder.create(new EndPointIp4(127, 0, 0, 1, remotePort));
     }
 
@@ -187,8 +187,8 @@ TEST(PeerAssemblyTest, BothSidesConnectAndReportEachOtherWithTheSessionGuids)
     EXPECT_EQ((std::vector<std::string>{"available changed"}), a.log.entries);
     EXPECT_EQ((std::vector<std::string>{"available changed"}), b.log.entries);
     EXPECT_TRUE(a.peer->isAvailable());
-    EXPECT_EQ(guidOf(0xB0), a.peer->getGuid());
-    EXPECT_EQ(guidOf(0xA0), b.peer->getGuid());
+    EXPECT_EQ(assemblyGuidOf(0xB0), a.peer->getGuid());
+    EXPECT_EQ(assemblyGuidOf(0xA0), b.peer->getGuid());
 
     // B restarts at the same end point: A sees its service peer disconnect
     // and connect again, and a new guid.
@@ -198,8 +198,8 @@ TEST(PeerAssemblyTest, BothSidesConnectAndReportEachOtherWithTheSessionGuids)
     restarted->net.connected(restarted->servicePeer);
     run(a, *restarted);
     EXPECT_EQ((std::vector<std::string>{"available changed", "unavailable", "available changed"}), a.log.entries);
-    EXPECT_EQ(guidOf(0xB1), a.peer->getGuid());
-    EXPECT_EQ(guidOf(0xA0), restarted->peer->getGuid());
+    EXPECT_EQ(assemblyGuidOf(0xB1), a.peer->getGuid());
+    EXPECT_EQ(assemblyGuidOf(0xA0), restarted->peer->getGuid());
 }
 
 class CountingReceiver : public IPacketReceiver {

@@ -83,7 +83,7 @@ private:
     std::vector<std::string>& m_log;
 };
 
-NetGuid guidOf(std::uint8_t first)
+NetGuid peerFsmGuidOf(std::uint8_t first)
 {
     NetGuid guid{};
     guid.data[0] = first;
@@ -194,20 +194,20 @@ TEST_F(PeerFsmTest, AvailabilityFollowsTheSessionWithTheGuidChangedRule)
     PrintCapture print;
     EXPECT_EQ(NetGuid(), data->getGuid());
     net.listeners.at(0)->peerConnected(servicePeer);
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, guidOf(7))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, peerFsmGuidOf(7))));
     EXPECT_EQ("SPeerAvailable", state());
     EXPECT_TRUE(data->isAvailable());
-    EXPECT_EQ(guidOf(7), data->getGuid());
+    EXPECT_EQ(peerFsmGuidOf(7), data->getGuid());
     EXPECT_TRUE(print.contains("PeerFsmData: peer available 127.0.0.1:19010"));
     EXPECT_EQ((std::vector<std::string>{"available changed"}), reports());
 
     session().onSessionTerminated();
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(2, guidOf(7))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(2, peerFsmGuidOf(7))));
     EXPECT_EQ((std::vector<std::string>{"unavailable", "available same"}), reports());
     session().onSessionTerminated();
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, guidOf(8))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(1, peerFsmGuidOf(8))));
     EXPECT_EQ((std::vector<std::string>{"unavailable", "available changed"}), reports());
-    EXPECT_EQ(guidOf(8), data->getGuid());
+    EXPECT_EQ(peerFsmGuidOf(8), data->getGuid());
 
     // Disconnected while available: unavailable before the session reset.
     log.clear();
@@ -218,7 +218,7 @@ TEST_F(PeerFsmTest, AvailabilityFollowsTheSessionWithTheGuidChangedRule)
     EXPECT_TRUE(print.contains("PeerFsmData: peer unavailable 127.0.0.1:19010"));
 
     // Session reports out of place are dropped.
-    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(3, guidOf(9))));
+    session().onSessionEstablished(SessionInfoPtr(new SessionInfo(3, peerFsmGuidOf(9))));
     EXPECT_EQ("SServicePeerDisconnected", state());
     EXPECT_TRUE(reports().empty());
 }

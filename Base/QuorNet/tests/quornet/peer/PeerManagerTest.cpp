@@ -61,12 +61,12 @@ public:
     zel::quornet::service::INetListener* listener = nullptr;
 };
 
-AddressPtr at(std::uint16_t port)
+AddressPtr peerManagerAddressAt(std::uint16_t port)
 {
     return new EndPointIp4(127, 0, 0, 1, port);
 }
 
-NetGuid guidOf(std::uint8_t first)
+NetGuid peerManagerGuidOf(std::uint8_t first)
 {
     NetGuid guid{};
     guid.data[0] = first;
@@ -88,12 +88,12 @@ TEST_F(PeerManagerTest, OnePeerPerAddressReconnectableOnceAdded)
     EXPECT_EQ(2000, timers.timers[0].ms);
 
     auto servicePeer = std::make_shared<peertest::FakeServicePeer>();
-    servicePeer->address = at(19010);
+    servicePeer->address = peerManagerAddressAt(19010);
     net.listener->peerConnected(servicePeer);
     ASSERT_EQ(1u, factory->made.size());
     EXPECT_EQ((std::vector<bool>{false}), factory->made[0]->reconnectable);
 
-    manager.addPeers({at(19010), at(19010), at(19020)});
+    manager.addPeers({peerManagerAddressAt(19010), peerManagerAddressAt(19010), peerManagerAddressAt(19020)});
     manager.addPeers({});
     EXPECT_EQ(1u, factory->made.size());   // nothing before the context runs
     events.pump();
@@ -104,12 +104,12 @@ TEST_F(PeerManagerTest, OnePeerPerAddressReconnectableOnceAdded)
 
 TEST_F(PeerManagerTest, TablesFollowAvailabilityAndReKeyARestartedNode)
 {
-    auto peer = std::make_shared<TablePeer>(at(19010));
-    peer->guid = guidOf(1);
+    auto peer = std::make_shared<TablePeer>(peerManagerAddressAt(19010));
+    peer->guid = peerManagerGuidOf(1);
     events.dispatch(new EvPeerAvailable(peer, true));
     events.pump();
-    EXPECT_EQ(peer, manager.getPeerByGuid(guidOf(1)));
-    EXPECT_EQ(peer, manager.getPeerByAddress(at(19010)));
+    EXPECT_EQ(peer, manager.getPeerByGuid(peerManagerGuidOf(1)));
+    EXPECT_EQ(peer, manager.getPeerByAddress(peerManagerAddressAt(19010)));
     EXPECT_EQ(1u, manager.getAvailablePeerCount());
     ASSERT_EQ(1u, events.published.size());
     EXPECT_NE(nullptr, dynamic_cast<EvPeerAvailable*>(events.published[0].get()));
@@ -117,26 +117,26 @@ TEST_F(PeerManagerTest, TablesFollowAvailabilityAndReKeyARestartedNode)
     events.dispatch(new EvPeerUnavailable(peer));
     events.pump();
     EXPECT_EQ(0u, manager.getAvailablePeerCount());
-    EXPECT_EQ(peer, manager.getPeerByAddress(at(19010)));
-    EXPECT_EQ(peer, manager.getPeerByGuid(guidOf(1)));
+    EXPECT_EQ(peer, manager.getPeerByAddress(peerManagerAddressAt(19010)));
+    EXPECT_EQ(peer, manager.getPeerByGuid(peerManagerGuidOf(1)));
     EXPECT_EQ(2u, events.published.size());
 
-    peer->guid = guidOf(2);   // the node restarted
+    peer->guid = peerManagerGuidOf(2);   // the node restarted
     events.dispatch(new EvPeerAvailable(peer, true));
     events.pump();
-    EXPECT_EQ(nullptr, manager.getPeerByGuid(guidOf(1)));
-    EXPECT_EQ(peer, manager.getPeerByGuid(guidOf(2)));
+    EXPECT_EQ(nullptr, manager.getPeerByGuid(peerManagerGuidOf(1)));
+    EXPECT_EQ(peer, manager.getPeerByGuid(peerManagerGuidOf(2)));
     EXPECT_EQ(1u, manager.getPeerCount());
 
     // Another node at its own address adds an entry.
-    auto other = std::make_shared<TablePeer>(at(19020));
-    other->guid = guidOf(3);
+    auto other = std::make_shared<TablePeer>(peerManagerAddressAt(19020));
+    other->guid = peerManagerGuidOf(3);
     events.dispatch(new EvPeerAvailable(other, true));
-    events.dispatch(new EvPeerUnavailable(std::make_shared<TablePeer>(at(19030))));
+    events.dispatch(new EvPeerUnavailable(std::make_shared<TablePeer>(peerManagerAddressAt(19030))));
     events.pump();
     EXPECT_EQ(2u, manager.getPeerCount());
     EXPECT_EQ(2u, manager.getAvailablePeerCount());
-    EXPECT_EQ(nullptr, manager.getPeerByAddress(at(19030)));
+    EXPECT_EQ(nullptr, manager.getPeerByAddress(peerManagerAddressAt(19030)));
     EXPECT_EQ(5u, events.published.size());
 }
 

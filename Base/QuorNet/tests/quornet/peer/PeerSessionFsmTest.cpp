@@ -29,7 +29,7 @@ using zel::quornet::service::NetGuid;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
-NetGuid guidOf(std::uint8_t first)
+NetGuid sessionFsmGuidOf(std::uint8_t first)
 {
     NetGuid guid{};
     guid.data[0] = first;
@@ -110,7 +110,7 @@ struct SessionSide {
         listeners->add(&listener);
         auto data = std::make_shared<PeerSessionFsmData>(
             &events, &timers, service, listeners, peer, std::shared_ptr<IChannel>(peer.get(), [](IChannel*) {}), 1000,
-            guidOf(guid));
+            sessionFsmGuidOf(guid));
         fsm = std::make_shared<PeerSessionFsm>(data);
     }
     std::string state() const { return fsm->getCurrentState()->getName().c_str(); }
@@ -234,15 +234,15 @@ TEST_F(PeerSessionFsmTest, UnfitSynsAndAcksAreDroppedAndTheMachineStays)
     EXPECT_EQ(1u, checks.texts.size());
 
     // An Ack for another session, and one from an end point other than the peer's.
-    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, guidOf(0xB0))));
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, sessionFsmGuidOf(0xB0))));
     a.events.pump();
     EXPECT_EQ("SWaitForSessionInfoAck", a.state());
     a.events.dispatch(new zel::quornet::service::EvPacketReceived(
-        new EndPointIp4(127, 0, 0, 1, 1), SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0)))));
+        new EndPointIp4(127, 0, 0, 1, 1), SessionInfoAckPacketBuilder().build(SessionInfo(2, sessionFsmGuidOf(0xB0)))));
     a.events.pump();
     EXPECT_EQ("SWaitForSessionInfoAck", a.state());
 
-    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(2, guidOf(0xB0))));
+    a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(2, sessionFsmGuidOf(0xB0))));
     a.events.pump();
     EXPECT_EQ("SSessionActive", a.state());
     EXPECT_EQ((std::vector<std::string>{"A established 1 176"}), log);

@@ -13,7 +13,7 @@ namespace node {
 
 namespace {
 
-const char* const kSource = "Base/ZelGeneral/Source/quornet/node/LocalQuorNode";
+const char* const kLocalQuorNodeSource = "Base/ZelGeneral/Source/quornet/node/LocalQuorNode";
 
 // The program itself. Its two settings may be replaced from the start-up
 // thread while other threads read them.
@@ -36,7 +36,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_address) {
-            throw zel::exception::IllegalStateException(kSource, __LINE__,
+            throw zel::exception::IllegalStateException(kLocalQuorNodeSource, __LINE__,
                                                         std::string("Local host address is not set"));
         }
         return m_address;
@@ -54,7 +54,7 @@ public:
             registry = m_registry;
         }
         if (registry == nullptr) {
-            throw zel::exception::IllegalStateException(kSource, __LINE__, std::string("Event registry is not set"));
+            throw zel::exception::IllegalStateException(kLocalQuorNodeSource, __LINE__, std::string("Event registry is not set"));
         }
         return registry->getLocalDispatcher();
     }

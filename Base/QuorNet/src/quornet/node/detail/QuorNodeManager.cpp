@@ -25,7 +25,7 @@ using zel::quornet::service::NetGuid;
 
 namespace {
 
-const char* const kSource = "Base/QuorNet/Source/quornet/node/detail/QuorNodeManager";
+const char* const kQuorNodeManagerSource = "Base/QuorNet/Source/quornet/node/detail/QuorNodeManager";
 
 class EvAddNode : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvAddNode, zel::events::Event)
@@ -60,11 +60,11 @@ public:
           m_localNode(spLocalNode),
           m_subscription(new zel::events::MultiEventSubscription<boost::mpl::vector<EvPeerAvailable>>())
     {
-        zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
-        zel::assert::assertNotNull(pPeerManager, "pPeerManager", kSource, __LINE__);
-        zel::assert::assertNotNull(pAddressResolver, "pAddressResolver", kSource, __LINE__);
-        zel::assert::assertNotNull(spNodeFactory.get(), "spNodeFactory", kSource, __LINE__);
-        zel::assert::assertNotNull(spLocalNode.get(), "spLocalNode", kSource, __LINE__);
+        zel::assert::assertNotNull(pEventService, "pEventService", kQuorNodeManagerSource, __LINE__);
+        zel::assert::assertNotNull(pPeerManager, "pPeerManager", kQuorNodeManagerSource, __LINE__);
+        zel::assert::assertNotNull(pAddressResolver, "pAddressResolver", kQuorNodeManagerSource, __LINE__);
+        zel::assert::assertNotNull(spNodeFactory.get(), "spNodeFactory", kQuorNodeManagerSource, __LINE__);
+        zel::assert::assertNotNull(spLocalNode.get(), "spLocalNode", kQuorNodeManagerSource, __LINE__);
         m_eventService->addEventHandler(this);
         m_eventService->subscribe(m_subscription);
     }
@@ -83,7 +83,7 @@ public:
 
     void addNode(const AddressPtr& address)
     {
-        zel::assert::assertNotNull(address.get(), "spAddress", kSource, __LINE__);
+        zel::assert::assertNotNull(address.get(), "spAddress", kQuorNodeManagerSource, __LINE__);
         if (*address == *m_localNode->getAddress()) {
             return;
         }

@@ -8,7 +8,7 @@ namespace peer {
 namespace detail {
 
 namespace {
-const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/InternalPeer";
+const char* const kInternalPeerSource = "Base/QuorNet/Source/quornet/peer/detail/InternalPeer";
 }
 
 InternalPeer::InternalPeer(const zel::quornet::service::AddressPtr& spAddress,
@@ -22,11 +22,11 @@ InternalPeer::InternalPeer(const zel::quornet::service::AddressPtr& spAddress,
       m_peerFsm(spPeerFsm),
       m_peerFsmData(spPeerFsmData)
 {
-    zel::assert::assertNotNull(spAddress.get(), "spAddress", kSource, __LINE__);
-    zel::assert::assertNotNull(spPacketReceiverManager.get(), "spPacketReceiverManager", kSource, __LINE__);
-    zel::assert::assertNotNull(spChannelManager.get(), "spChannelManager", kSource, __LINE__);
-    zel::assert::assertNotNull(spPeerFsm.get(), "spPeerFsm", kSource, __LINE__);
-    zel::assert::assertNotNull(spPeerFsmData.get(), "spPeerFsmData", kSource, __LINE__);
+    zel::assert::assertNotNull(spAddress.get(), "spAddress", kInternalPeerSource, __LINE__);
+    zel::assert::assertNotNull(spPacketReceiverManager.get(), "spPacketReceiverManager", kInternalPeerSource, __LINE__);
+    zel::assert::assertNotNull(spChannelManager.get(), "spChannelManager", kInternalPeerSource, __LINE__);
+    zel::assert::assertNotNull(spPeerFsm.get(), "spPeerFsm", kInternalPeerSource, __LINE__);
+    zel::assert::assertNotNull(spPeerFsmData.get(), "spPeerFsmData", kInternalPeerSource, __LINE__);
     m_packetReceiverManager->setPeer(this);
     // The data must not keep its own peer alive.
     m_peerFsmData->start(std::shared_ptr<IPeer>(this, [](IPeer*) {}));

@@ -23,7 +23,7 @@ using zel::quornet::service::PacketPtr;
 
 namespace {
 
-const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PacketReceiverManager";
+const char* const kPacketReceiverManagerSource = "Base/QuorNet/Source/quornet/peer/detail/PacketReceiverManager";
 
 // One receiver on one service peer. Touched under the manager's lock.
 class PacketListenerAdapter : public IPacketListener {
@@ -110,8 +110,8 @@ public:
         : m_eventService(pEventService), m_quorNetService(pQuorNetService), m_peer(nullptr),
           m_lock("PacketReceiverManagerImpl")
     {
-        zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
-        zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kSource, __LINE__);
+        zel::assert::assertNotNull(pEventService, "pEventService", kPacketReceiverManagerSource, __LINE__);
+        zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kPacketReceiverManagerSource, __LINE__);
         m_eventService->addEventHandler(this);
         m_quorNetService->addNetListener(this);
     }

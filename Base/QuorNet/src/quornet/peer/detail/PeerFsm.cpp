@@ -32,9 +32,9 @@ private:
 };
 
 template <class Ev>
-class ActionTransition : public zel::fsm::ExternalTransition<Ev> {
+class PeerActionTransition : public zel::fsm::ExternalTransition<Ev> {
 public:
-    ActionTransition(const char* name, IState* pTarget, IFsm* pFsm, std::function<void(const Ev&)> action = nullptr)
+    PeerActionTransition(const char* name, IState* pTarget, IFsm* pFsm, std::function<void(const Ev&)> action = nullptr)
         : zel::fsm::ExternalTransition<Ev>(name, pTarget, pFsm), m_action(std::move(action))
     {
     }
@@ -90,27 +90,27 @@ PeerFsm::PeerFsm(const std::shared_ptr<PeerFsmData>& spData) : Fsm("PeerFsm"), m
 
     sTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sUnknown, self)));
     sUnknown->addTransition(addElement(new TConnectTimeout(self, a)));
-    sUnknown->addTransition(addElement(new ActionTransition<EvPeerDisconnected>(
+    sUnknown->addTransition(addElement(new PeerActionTransition<EvPeerDisconnected>(
         "TNewDisconnectedPeer", sDisconnected, self, [&a](const EvPeerDisconnected& event) {
             a.setServicePeer(event.getServicePeer());
             a.resetSession();
         })));
-    sUnknown->addTransition(addElement(new ActionTransition<EvPeerConnected>(
+    sUnknown->addTransition(addElement(new PeerActionTransition<EvPeerConnected>(
         "TNewConnectedPeer", sConnected, self, [&a](const EvPeerConnected& event) {
             a.setServicePeer(event.getServicePeer());
             a.connectSession();
         })));
     sDisconnected->addTransition(addElement(new TConnectTimeout(self, a)));
-    sDisconnected->addTransition(addElement(new ActionTransition<EvPeerConnected>(
+    sDisconnected->addTransition(addElement(new PeerActionTransition<EvPeerConnected>(
         "TPeerConnected", sConnected, self, [&a](const EvPeerConnected&) { a.connectSession(); })));
     sConnected->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sWaitForSession, self)));
-    sConnected->addTransition(addElement(new ActionTransition<EvPeerDisconnected>(
+    sConnected->addTransition(addElement(new PeerActionTransition<EvPeerDisconnected>(
         "TPeerDisconnected", sDisconnected, self, [&a](const EvPeerDisconnected&) { a.resetSession(); })));
-    sWaitForSession->addTransition(addElement(new ActionTransition<EvSessionEstablished>(
+    sWaitForSession->addTransition(addElement(new PeerActionTransition<EvSessionEstablished>(
         "TSessionEstablished", sAvailable, self,
         [&a](const EvSessionEstablished& event) { a.setSessionInfo(event.getSessionInfo()); })));
     sAvailable->addTransition(
-        addElement(new ActionTransition<EvSessionTerminated>("TSessionTerminated", sWaitForSession, self)));
+        addElement(new PeerActionTransition<EvSessionTerminated>("TSessionTerminated", sWaitForSession, self)));
 
     setTopState(sTop);
     initialize();

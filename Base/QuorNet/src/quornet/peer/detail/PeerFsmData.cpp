@@ -17,7 +17,7 @@ using zel::quornet::service::IServicePeer;
 
 namespace {
 
-const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PeerFsmData";
+const char* const kPeerFsmDataSource = "Base/QuorNet/Source/quornet/peer/detail/PeerFsmData";
 
 // A report of the network service, moved onto the event service's thread.
 class EvServicePeerReport : public zel::events::Event {
@@ -60,12 +60,12 @@ PeerFsmData::PeerFsmData(zel::events::IEventService* pEventService,
       m_fsm(nullptr),
       m_started(false)
 {
-    zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
-    zel::assert::assertNotNull(spAddress.get(), "spAddress", kSource, __LINE__);
-    zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kSource, __LINE__);
-    zel::assert::assertNotNull(spPacketReceiverManager.get(), "spPacketReceiverManager", kSource, __LINE__);
-    zel::assert::assertNotNull(spChannelManager.get(), "spChannelManager", kSource, __LINE__);
-    zel::assert::assertNotNull(spSessionManagerFactory.get(), "spSessionManagerFactory", kSource, __LINE__);
+    zel::assert::assertNotNull(pEventService, "pEventService", kPeerFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spAddress.get(), "spAddress", kPeerFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kPeerFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spPacketReceiverManager.get(), "spPacketReceiverManager", kPeerFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spChannelManager.get(), "spChannelManager", kPeerFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spSessionManagerFactory.get(), "spSessionManagerFactory", kPeerFsmDataSource, __LINE__);
 }
 
 PeerFsmData::~PeerFsmData()
@@ -91,13 +91,13 @@ PeerFsmData::~PeerFsmData()
 
 void PeerFsmData::setFsm(zel::events::IEventDispatcher* pFsm)
 {
-    zel::assert::assertNotNull(pFsm, "pFsm", kSource, __LINE__);
+    zel::assert::assertNotNull(pFsm, "pFsm", kPeerFsmDataSource, __LINE__);
     m_fsm = pFsm;
 }
 
 zel::events::IEventDispatcher& PeerFsmData::fsm() const
 {
-    zel::assert::assertNotNull(m_fsm, "getFsm()", kSource, __LINE__);
+    zel::assert::assertNotNull(m_fsm, "getFsm()", kPeerFsmDataSource, __LINE__);
     return *m_fsm;
 }
 

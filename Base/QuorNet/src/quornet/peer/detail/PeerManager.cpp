@@ -24,7 +24,7 @@ using zel::quornet::service::NetGuid;
 
 namespace {
 
-const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PeerManager";
+const char* const kPeerManagerSource = "Base/QuorNet/Source/quornet/peer/detail/PeerManager";
 
 class EvAddPeer : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvAddPeer, zel::events::Event)
@@ -69,12 +69,12 @@ public:
           m_peerFactory(spPeerFactory),
           m_connectTimeout(new EvConnectTimeout())
     {
-        zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kSource, __LINE__);
-        zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
-        zel::assert::assertNotNull(pTimerService, "pTimerService", kSource, __LINE__);
-        zel::assert::assertNotNull(spPeerFactory.get(), "spPeerFactory", kSource, __LINE__);
+        zel::assert::assertNotNull(pQuorNetService, "pQuorNetService", kPeerManagerSource, __LINE__);
+        zel::assert::assertNotNull(pEventService, "pEventService", kPeerManagerSource, __LINE__);
+        zel::assert::assertNotNull(pTimerService, "pTimerService", kPeerManagerSource, __LINE__);
+        zel::assert::assertNotNull(spPeerFactory.get(), "spPeerFactory", kPeerManagerSource, __LINE__);
         if (connectIntervalTime == 0) {
-            throw zel::assert::AssertGreaterFailure<unsigned>(kSource, __LINE__, "connectIntervalTime", 0u, 0u);
+            throw zel::assert::AssertGreaterFailure<unsigned>(kPeerManagerSource, __LINE__, "connectIntervalTime", 0u, 0u);
         }
         m_eventService->addEventHandler(this);
         m_quorNetService->addNetListener(this);

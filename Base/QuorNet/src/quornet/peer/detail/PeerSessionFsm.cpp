@@ -50,9 +50,9 @@ private:
 
 // An external transition on Ev whose action is a function (or none).
 template <class Ev>
-class ActionTransition : public zel::fsm::ExternalTransition<Ev> {
+class PeerSessionActionTransition : public zel::fsm::ExternalTransition<Ev> {
 public:
-    ActionTransition(const char* name, IState* pTarget, IFsm* pFsm, std::function<void(const Ev&)> action = nullptr)
+    PeerSessionActionTransition(const char* name, IState* pTarget, IFsm* pFsm, std::function<void(const Ev&)> action = nullptr)
         : zel::fsm::ExternalTransition<Ev>(name, pTarget, pFsm), m_action(std::move(action))
     {
     }
@@ -125,25 +125,25 @@ PeerSessionFsm::PeerSessionFsm(const std::shared_ptr<PeerSessionFsmData>& spData
     sInactive->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sWaiting, self)));
 
     auto initiate = [&a](const zel::events::Event&) { a.initiateConnection(); };
-    sTop->addTransition(addElement(new ActionTransition<EvResetSession>("TResetSession", sInactive, self)));
-    sWaiting->addTransition(addElement(new ActionTransition<EvPeerSessionFsmTimeout>(
+    sTop->addTransition(addElement(new PeerSessionActionTransition<EvResetSession>("TResetSession", sInactive, self)));
+    sWaiting->addTransition(addElement(new PeerSessionActionTransition<EvPeerSessionFsmTimeout>(
         "TLocalClientConnectionTimeout", sWaiting, self, initiate)));
     sWaiting->addTransition(
-        addElement(new ActionTransition<EvInitiateConnection>("TInitiateConnection", sWaiting, self, initiate)));
+        addElement(new PeerSessionActionTransition<EvInitiateConnection>("TInitiateConnection", sWaiting, self, initiate)));
     sWaiting->addTransition(
-        addElement(new ActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
-    sWaiting->addTransition(addElement(new ActionTransition<EvLocalClientConnected>(
+        addElement(new PeerSessionActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
+    sWaiting->addTransition(addElement(new PeerSessionActionTransition<EvLocalClientConnected>(
         "TLocalClientConnected", sWaitAck, self, [&a](const zel::events::Event&) { a.sendSessionInfoSyn(); })));
     sWaitAck->addTransition(addElement(
-        new ActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoAckTimeout", sWaiting, self, initiate)));
+        new PeerSessionActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoAckTimeout", sWaiting, self, initiate)));
     sWaitAck->addTransition(addElement(new TSessionInfoAckReceived(sActive, self, a)));
-    sWaitSyn->addTransition(addElement(new ActionTransition<EvSessionInfoSynReceived>(
+    sWaitSyn->addTransition(addElement(new PeerSessionActionTransition<EvSessionInfoSynReceived>(
         "TSessionInfoSynReceived", sActive, self,
         [&a](const EvSessionInfoSynReceived& event) { a.acceptSessionInfoSyn(*event.getSessionInfo()); })));
     sWaitSyn->addTransition(
-        addElement(new ActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoSynTimeout", sWaiting, self)));
+        addElement(new PeerSessionActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoSynTimeout", sWaiting, self)));
     sActive->addTransition(
-        addElement(new ActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
+        addElement(new PeerSessionActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
 
     setTopState(sTop);
     initialize();

@@ -23,7 +23,7 @@ using zel::quornet::service::PacketPtr;
 
 namespace {
 
-const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PeerSessionFsmData";
+const char* const kPeerSessionFsmDataSource = "Base/QuorNet/Source/quornet/peer/detail/PeerSessionFsmData";
 
 bool isSessionInfoPacket(std::uint32_t id)
 {
@@ -54,14 +54,14 @@ PeerSessionFsmData::PeerSessionFsmData(zel::events::IEventService* pEventService
       m_fsm(nullptr),
       m_registered(false)
 {
-    zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
-    zel::assert::assertNotNull(pTimerService, "pTimerService", kSource, __LINE__);
-    zel::assert::assertNotNull(spConnectionService.get(), "spConnectionService", kSource, __LINE__);
-    zel::assert::assertNotNull(spSessionListeners.get(), "spSessionListeners", kSource, __LINE__);
-    zel::assert::assertNotNull(spRemotePeer.get(), "spRemotePeer", kSource, __LINE__);
-    zel::assert::assertNotNull(spChannel.get(), "spChannel", kSource, __LINE__);
+    zel::assert::assertNotNull(pEventService, "pEventService", kPeerSessionFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(pTimerService, "pTimerService", kPeerSessionFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spConnectionService.get(), "spConnectionService", kPeerSessionFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spSessionListeners.get(), "spSessionListeners", kPeerSessionFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spRemotePeer.get(), "spRemotePeer", kPeerSessionFsmDataSource, __LINE__);
+    zel::assert::assertNotNull(spChannel.get(), "spChannel", kPeerSessionFsmDataSource, __LINE__);
     if (sessionInfoTimeout == 0) {
-        throw zel::assert::AssertGreaterFailure<unsigned>(kSource, __LINE__, "sessionInfoTimeout", 0u, 0u);
+        throw zel::assert::AssertGreaterFailure<unsigned>(kPeerSessionFsmDataSource, __LINE__, "sessionInfoTimeout", 0u, 0u);
     }
 }
 
@@ -91,7 +91,7 @@ PeerSessionFsmData::~PeerSessionFsmData()
 
 void PeerSessionFsmData::attach(zel::events::IEventDispatcher* pFsm)
 {
-    zel::assert::assertNotNull(pFsm, "pFsm", kSource, __LINE__);
+    zel::assert::assertNotNull(pFsm, "pFsm", kPeerSessionFsmDataSource, __LINE__);
     m_fsm = pFsm;
     if (!m_registered) {
         m_registered = true;
@@ -202,7 +202,7 @@ void PeerSessionFsmData::onPacket(const Packet& packet, const AddressPtr& from)
     try {
         info = SessionInfoPacketParser().parse(packet);
     } catch (const std::exception& e) {
-        DebugInfo::reportAssertFormatted(kSource, __LINE__, "Dropped session information: %s", e.what());
+        DebugInfo::reportAssertFormatted(kPeerSessionFsmDataSource, __LINE__, "Dropped session information: %s", e.what());
         return;
     }
     if (id == kSessionInfoSynPacketId) {

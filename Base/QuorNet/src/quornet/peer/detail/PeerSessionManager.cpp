@@ -9,15 +9,15 @@ namespace peer {
 namespace detail {
 
 namespace {
-const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/PeerSessionManager";
+const char* const kPeerSessionManagerSource = "Base/QuorNet/Source/quornet/peer/detail/PeerSessionManager";
 }
 
 PeerSessionManager::PeerSessionManager(const std::shared_ptr<zel::events::IEventDispatcher>& spSessionFsm,
                                        const std::shared_ptr<ISessionListenerContainer>& spListeners)
     : m_sessionFsm(spSessionFsm), m_listeners(spListeners)
 {
-    zel::assert::assertNotNull(spSessionFsm.get(), "spSessionFsm", kSource, __LINE__);
-    zel::assert::assertNotNull(spListeners.get(), "spListeners", kSource, __LINE__);
+    zel::assert::assertNotNull(spSessionFsm.get(), "spSessionFsm", kPeerSessionManagerSource, __LINE__);
+    zel::assert::assertNotNull(spListeners.get(), "spListeners", kPeerSessionManagerSource, __LINE__);
 }
 
 bool PeerSessionManager::addListener(ISessionListener* listener)

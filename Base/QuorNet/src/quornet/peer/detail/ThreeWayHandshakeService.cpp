@@ -24,7 +24,7 @@ using zel::quornet::service::detail::IStopWatchFactory;
 
 namespace {
 
-const char* const kSource = "Base/QuorNet/Source/quornet/peer/detail/ThreeWayHandshakeService";
+const char* const kThreeWayHandshakeServiceSource = "Base/QuorNet/Source/quornet/peer/detail/ThreeWayHandshakeService";
 constexpr std::uint32_t kWordsSize = 8;
 
 std::uint32_t readWord(const std::uint8_t* at)
@@ -113,11 +113,11 @@ public:
           m_checkTimeout(new EvCheckTimeout()),
           m_sequence(sequenceStart)
     {
-        zel::assert::assertNotNull(pEventService, "pEventService", kSource, __LINE__);
-        zel::assert::assertNotNull(pTimerService, "pTimerService", kSource, __LINE__);
-        zel::assert::assertNotNull(spWatchFactory.get(), "spWatchFactory", kSource, __LINE__);
-        zel::assert::assertNotNull(spRemotePeer.get(), "spRemotePeer", kSource, __LINE__);
-        zel::assert::assertNotNull(spChannel.get(), "spChannel", kSource, __LINE__);
+        zel::assert::assertNotNull(pEventService, "pEventService", kThreeWayHandshakeServiceSource, __LINE__);
+        zel::assert::assertNotNull(pTimerService, "pTimerService", kThreeWayHandshakeServiceSource, __LINE__);
+        zel::assert::assertNotNull(spWatchFactory.get(), "spWatchFactory", kThreeWayHandshakeServiceSource, __LINE__);
+        zel::assert::assertNotNull(spRemotePeer.get(), "spRemotePeer", kThreeWayHandshakeServiceSource, __LINE__);
+        zel::assert::assertNotNull(spChannel.get(), "spChannel", kThreeWayHandshakeServiceSource, __LINE__);
         m_fsm.reset(new HandshakeFsm(*this));
         m_remotePeer->addPacketReceiver(this);
         m_eventService->addEventHandler(this);

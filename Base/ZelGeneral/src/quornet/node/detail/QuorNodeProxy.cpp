@@ -16,7 +16,7 @@ namespace detail {
 
 namespace {
 
-const char* const kSource = "Base/ZelGeneral/Source/quornet/node/detail/QuorNodeProxy";
+const char* const kQuorNodeProxySource = "Base/ZelGeneral/Source/quornet/node/detail/QuorNodeProxy";
 
 std::atomic<IQuorNodeManager*>& systemNodeManager()
 {
@@ -28,7 +28,7 @@ std::atomic<IQuorNodeManager*>& systemNodeManager()
 
 QuorNodeProxy* QuorNodeProxy::createProxy(const boost::shared_ptr<IQuorNode>& realNode)
 {
-    zel::assert::assertNotNull(realNode.get(), "spRealNode", kSource, __LINE__);
+    zel::assert::assertNotNull(realNode.get(), "spRealNode", kQuorNodeProxySource, __LINE__);
     return new QuorNodeProxy(realNode);
 }
 
@@ -50,13 +50,13 @@ void QuorNodeProxy::load(zel::serialization::IInputArchive& ar, const unsigned i
     boost::serialization::void_cast_register<QuorNodeProxy, IQuorNode>();
     IQuorNodeManager* manager = systemNodeManager();
     if (manager == nullptr) {
-        throw zel::exception::SerializationException(kSource, __LINE__, "System node manager not set.");
+        throw zel::exception::SerializationException(kQuorNodeProxySource, __LINE__, "System node manager not set.");
     }
     zel::quornet::service::NetGuid guid{};
     ar.load_binary(guid.data, guid.size());
     m_realNode = manager->getNodeByGuid(guid);
     if (!m_realNode) {
-        throw zel::exception::SerializationException(kSource, __LINE__, "No matching guid");
+        throw zel::exception::SerializationException(kQuorNodeProxySource, __LINE__, "No matching guid");
     }
 }
 
