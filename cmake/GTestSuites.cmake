@@ -11,20 +11,27 @@
 function(kalder_gtest_suites target)
   cmake_parse_arguments(ARG "ALL_PER_CASE" "" "ONE_PER_CASE" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/GTestSuitesList.cmake)
   string(REPLACE ";" "," per_case "${ARG_ONE_PER_CASE}")
   if(ARG_ALL_PER_CASE)
-    set(per_case "*")
+    set(all_per_case ON)
+  else()
+    set(all_per_case OFF)
   endif()
-  add_custom_command(TARGET ${target} POST_BUILD
+  # Listed again whenever the program, the script or the lists change.
+  add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND}
       -DPROGRAM=$<TARGET_FILE:${target}>
       -DOUTPUT=${out}
       -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR}
       -DPER_CASE=${per_case}
+      -DALL_PER_CASE=${all_per_case}
       -DTIMEOUT=300
-      -P ${PROJECT_SOURCE_DIR}/cmake/GTestSuitesList.cmake
-    BYPRODUCTS ${out}
+      -P ${script}
+    DEPENDS ${target} ${script}
+    COMMENT "Listing the test suites of ${target}"
     VERBATIM)
+  add_custom_target(${target}_suites ALL DEPENDS ${out})
   # CTest reads the list when it runs; before the first build there is none.
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${out})
 endfunction()

@@ -1,5 +1,6 @@
 # Writes the CTest registrations of one test program (see GTestSuites.cmake):
-# cmake -DPROGRAM=<exe> -DOUTPUT=<file> -DWORKDIR=<dir> -DPER_CASE=<a,b> -DTIMEOUT=<s> -P GTestSuitesList.cmake
+# cmake -DPROGRAM=<exe> -DOUTPUT=<file> -DWORKDIR=<dir> -DPER_CASE=<a,b>
+#       -DALL_PER_CASE=<ON|OFF> -DTIMEOUT=<s> -P GTestSuitesList.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
   WORKING_DIRECTORY ${WORKDIR}
@@ -10,17 +11,13 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${rc}):\n${listing}")
 endif()
 string(REPLACE "," ";" per_case "${PER_CASE}")
-set(all_per_case OFF)
-if(PER_CASE STREQUAL "*")
-  set(all_per_case ON)
-endif()
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
 set(suite "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
     set(suite ${CMAKE_MATCH_1})
-    if(all_per_case)
+    if(ALL_PER_CASE)
       list(APPEND per_case ${suite})
     endif()
     if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT suite IN_LIST per_case)
