@@ -53,6 +53,7 @@ int printToStandardError(const char* format, ...)
 TEST(CanStartFailureDeathTest, ANetWithoutMailboxEndsTheProgramWithItsStartFailure)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const cantest::ChildBusSpace childSpace;
     EXPECT_EXIT(
         {
             printHook = &printToStandardError;

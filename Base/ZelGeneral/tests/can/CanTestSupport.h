@@ -24,29 +24,78 @@
 
 namespace cantest {
 
+// Removes every bus object of a namespace from /dev/shm.
+inline void removeBusObjects(const std::string& space)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(space + ".", 0) == 0 || name.rfind("sem." + space + ".", 0) == 0) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 // The bus objects of this program live in a namespace of their own, removed
-// when the program ends.
+// when the program ends. A child that ends without static destructors (a
+// death test) is given its namespace by the parent in kChildSpaceVariable,
+// and the parent removes it.
 class BusSpace {
 public:
+    static constexpr const char* kChildSpaceVariable = "KALDER_TEST_CHILD_BUS_SPACE";
+
     static void ensure()
     {
         static BusSpace space;
     }
 
 private:
-    BusSpace() : m_space("kalder-zg-" + std::to_string(OSH_getCurrentThreadId()))
+    BusSpace() : m_space(chooseSpace())
     {
         ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
     }
     ~BusSpace()
     {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(m_space + ".", 0) == 0 || name.rfind("sem." + m_space + ".", 0) == 0) {
-                std::filesystem::remove(entry.path(), error);
-            }
+        removeBusObjects(m_space);
+    }
+
+    static std::string chooseSpace()
+    {
+        const char* given = std::getenv(kChildSpaceVariable);
+        if (given != nullptr && *given != '\0') {
+            return given;
         }
+        return "kalder-zg-" + std::to_string(OSH_getCurrentThreadId());
+    }
+
+    std::string m_space;
+};
+
+// Held by the parent of a death test: the child's bus namespace, chosen
+// here and removed when the child has ended. The child runs the test again
+// from its start and keeps the namespace it inherited.
+class ChildBusSpace {
+public:
+    ChildBusSpace() : m_space(inheritedOrNew())
+    {
+        ::setenv(BusSpace::kChildSpaceVariable, m_space.c_str(), 1);
+    }
+    ~ChildBusSpace()
+    {
+        ::unsetenv(BusSpace::kChildSpaceVariable);
+        removeBusObjects(m_space);
+    }
+    ChildBusSpace(const ChildBusSpace&) = delete;
+    ChildBusSpace& operator=(const ChildBusSpace&) = delete;
+
+private:
+    static std::string inheritedOrNew()
+    {
+        const char* given = std::getenv(BusSpace::kChildSpaceVariable);
+        if (given != nullptr && *given != '\0') {
+            return given;
+        }
+        return "kalder-zg-child-" + std::to_string(OSH_getCurrentThreadId());
     }
 
     std::string m_space;
