@@ -67,4 +67,26 @@ TEST(KMTableGeneratorTest, AMalformedNvVariableStopsTheBuild)
     expectRefused("GenerateKMNvVariables.cmake", "28,4,1\n", bad, sizeof bad / sizeof bad[0]);
 }
 
+TEST(KMTableGeneratorTest, AMalformedIoTableCallStopsTheBuild)
+{
+    const std::string good = "point,all,11,200,0,0,102,all,B362,2,1,0,-1\n";
+    const char* bad[] = {
+        "point,all,11,200,0,0,102,all,B362,2,1,0\n",
+        "point,all,11,x,0,0,102,all,B362,2,1,0,-1\n",
+        "point,all,65,200,0,0,102,all,B362,2,1,0,-1\n",
+        "point,all,11,200,2,0,102,all,B362,2,1,0,-1\n",
+        "point,all,11,200,0,0,340,all,B362,2,1,0,-1\n",
+        "point,all,11,200,0,0,102,18,B362,2,1,0,-1\n",
+        "point,always,11,200,0,0,102,all,B362,2,1,0,-1\n",
+        "pointer,all,11,200,0,0,102,all,B362,2,1,0,-1\n",
+        "ain,all,200,DBI_R,DBI_K,DBI_L,DBI_V\n",
+        "ain,all,200,DBI_R,DBI_K,DBI_L,DBI_V,dbi ok\n",
+        "out,all,200,DBI_R,DBI_OK,0,-,2\n",
+        "din,all,200,DBI_R,DBI_I,DBI_V,DBI_OK,x\n",
+        "object,all,Lamp,1,82,Len,B307,226,DBI_A\n",
+        "keyled,all,0,DBI_LED\n",
+    };
+    expectRefused("GenerateKMIoTable.cmake", good, bad, sizeof bad / sizeof bad[0]);
+}
+
 } // namespace
