@@ -204,6 +204,19 @@ TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
     }
 }
 
+// The water system knows the types 0 and 1: a stored 2 builds the table of
+// type 0, reported once however often the table asks.
+TEST_F(KMIoTableQuor4Test, UnsupportedWaterSystemBuildsTheFirstType)
+{
+    Options o{0, 0, 2, 0, 0, 0};
+    AssertRecorder asserts;
+    const auto table = build(o);
+    const auto water = table->pointsOf(1011);
+    ASSERT_EQ(water.size(), 1U);
+    EXPECT_EQ(water[0]->marking, "Y181");
+    EXPECT_EQ(asserts.texts().size(), 1U);
+}
+
 TEST_F(KMIoTableQuor4Test, PointsCarryTheirChannelsAndItems)
 {
     const auto table = build({2, 1, 0, 0, 0, 0});
