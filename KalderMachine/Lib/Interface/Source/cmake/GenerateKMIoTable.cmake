@@ -1,0 +1,302 @@
+# Writes the C++ filler of the machine's I/O table from its data file.
+#
+#     cmake -DINPUT=<KMIoTable.csv> -DOUTPUT=<KMIoTableData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateKMIoTable.cmake
+#
+# Every line is one call, in filling order, fields separated by commas (no
+# quoting, no header line). The first field names the kind of the call,
+# the second the machine option that must hold for it:
+#
+#     all, engine2 (diesel engine type 2), aircomp (air compressor used),
+#     water0, water1 (water system type), lubelow (lube low-temperature
+#     system used), plunge0, plunge1 (pipe loader plunge mechanism not used,
+#     used), lube0, lube1 (lube system type)
+#
+# The kinds and their further fields:
+#
+#     point        type code, table id, boom-relative (0/1), module instance,
+#                  connector id, variant (all, 19 or 20: the one variant bit),
+#                  marking, analog mode, analog mode value, attribute value,
+#                  first attribute word (the others are -1 and 1081)
+#     ain          table id, items R, K, L, V, OK
+#     din          table id, items R, I, V, OK, element index
+#     out          table id, items R, OK, element index, feedback item (- for
+#                  none), supervised (0 clears the record's safety-actuation
+#                  flag)
+#     leverxy      table id, items R, KP, KN, L, V, OK, full scale, items F,
+#                  Z, ZZ, connector id of the centre switch, dead-zone item,
+#                  calibration-mode item, items IC, UL, LL, ST, element index,
+#                  panel
+#     leverz       as leverxy without ZZ and the switch connector
+#     dect2init    marking, unit, module id
+#     iot2init     unit, module id, the second digital I/O parameter
+#     resolverinit unit, module id, connector id, the second channel value
+#     object       class, unit, module number, kind, marking, object number,
+#                  the items (separated by blanks, -1 for none)
+#     keyledcreate (nothing)
+#     keyled       table selector, LED item, module id
+#
+# Items are named (DBI_...), and the generated code uses the id constants
+# of the machine's and the rig's item tables, so an unknown item stops the
+# compilation. The custom I/O objects and the key-LED rows are checked and
+# kept in the data, but produce no call until their classes exist: the
+# generated code marks each with a comment. A malformed line stops the build
+# with the file and the line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateKMIoTable: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(field_count_point 13)
+set(field_count_ain 8)
+set(field_count_din 8)
+set(field_count_out 8)
+set(field_count_leverxy 22)
+set(field_count_leverz 20)
+set(field_count_dect2init 5)
+set(field_count_iot2init 5)
+set(field_count_resolverinit 6)
+set(field_count_object 9)
+set(field_count_keyledcreate 2)
+set(field_count_keyled 5)
+
+set(condition_all "")
+set(condition_engine2 "conf.getDieselEngineType() == 2")
+set(condition_aircomp "conf.isAirCompressorUsed()")
+set(condition_water0 "conf.getWaterSystemType() == 0")
+set(condition_water1 "conf.getWaterSystemType() == 1")
+set(condition_lubelow "conf.isLubeLowTempSystemUsed()")
+set(condition_plunge0 "!conf.isPipeloaderPlungeMechanismUsed()")
+set(condition_plunge1 "conf.isPipeloaderPlungeMechanismUsed()")
+set(condition_lube0 "conf.getLubeSystemType() == 0")
+set(condition_lube1 "conf.getLubeSystemType() == 1")
+set(conditions all engine2 aircomp water0 water1 lubelow plunge0 plunge1 lube0 lube1)
+
+# Checks that the listed fields (by index) are whole numbers.
+macro(km_io_numbers)
+  foreach(index ${ARGN})
+    list(GET fields ${index} value)
+    if(NOT value MATCHES "^-?[0-9]+$")
+      message(FATAL_ERROR "${where}: field ${index} is not a number: ${value}")
+    endif()
+  endforeach()
+endmacro()
+
+# Checks that the listed fields (by index) are item names.
+macro(km_io_items)
+  foreach(index ${ARGN})
+    list(GET fields ${index} value)
+    if(NOT value MATCHES "^DBI_[A-Z0-9_]+$")
+      message(FATAL_ERROR "${where}: field ${index} is not an item name: ${value}")
+    endif()
+  endforeach()
+endmacro()
+
+# The fields from index on, joined with ", ".
+macro(km_io_join out first last)
+  list(SUBLIST fields ${first} ${last} part)
+  list(JOIN part ", " ${out})
+endmacro()
+
+set(body "")
+set(open_condition "all")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  if(line STREQUAL "")
+    message(FATAL_ERROR "${where}: empty line")
+  endif()
+  string(REGEX MATCH "^[a-z0-9]*" kind "${line}")
+  if(NOT DEFINED field_count_${kind})
+    message(FATAL_ERROR "${where}: unknown kind: ${kind}")
+  endif()
+  kalder_table_fields("${line}" "${where}" ${field_count_${kind}} fields)
+  list(GET fields 1 condition)
+  if(NOT condition IN_LIST conditions)
+    message(FATAL_ERROR "${where}: unknown condition: ${condition}")
+  endif()
+
+  set(call "")
+  if(kind STREQUAL "point")
+    km_io_numbers(2 3 4 5 6 9 10 11 12)
+    list(GET fields 2 type)
+    list(GET fields 3 table_id)
+    list(GET fields 4 boom)
+    list(GET fields 5 instance)
+    list(GET fields 6 connector)
+    list(GET fields 7 variant)
+    list(GET fields 8 marking)
+    list(GET fields 9 mode)
+    list(GET fields 10 mode_value)
+    list(GET fields 11 attribute)
+    list(GET fields 12 attribute1)
+    if(type LESS 0 OR type GREATER 64)
+      message(FATAL_ERROR "${where}: the type code is outside 0 to 64: ${type}")
+    endif()
+    if(NOT boom MATCHES "^[01]$")
+      message(FATAL_ERROR "${where}: the boom-relative flag is not 0 or 1: ${boom}")
+    endif()
+    if(connector LESS 0 OR connector GREATER 339)
+      message(FATAL_ERROR "${where}: the connector id is outside 0 to 339: ${connector}")
+    endif()
+    if(variant STREQUAL "all")
+      set(variant_mask "BitMask128::ALL")
+    elseif(variant MATCHES "^(19|20)$")
+      set(variant_mask "BitMask128(std::uint64_t{1} << ${variant})")
+    else()
+      message(FATAL_ERROR "${where}: the variant is not all, 19 or 20: ${variant}")
+    endif()
+    if(NOT marking MATCHES "^[A-Z0-9:-]+$")
+      message(FATAL_ERROR "${where}: the marking is not a schematic designation: ${marking}")
+    endif()
+    string(CONCAT call "table.addPoint(static_cast<IoType>(${type}), ${table_id}, ${boom}, ${instance}, ${connector}, "
+             "BitMask128::ALL, BitMask128::ALL, ${variant_mask}, \"${marking}\", ${mode}, ${mode_value}, "
+             "BitMask128(std::uint64_t{${attribute}}), nullptr, nullptr, ${attribute1}, -1, 1081);")
+  elseif(kind STREQUAL "ain")
+    km_io_numbers(2)
+    km_io_items(3 4 5 6 7)
+    km_io_join(arguments 2 6)
+    set(call "table.addAnalogInput(${arguments}, -1, 0);")
+  elseif(kind STREQUAL "din")
+    km_io_numbers(2 7)
+    km_io_items(3 4 5 6)
+    km_io_join(arguments 2 6)
+    set(call "table.addDigitalInput(${arguments});")
+  elseif(kind STREQUAL "out")
+    km_io_numbers(2 5)
+    km_io_items(3 4)
+    list(GET fields 6 feedback)
+    list(GET fields 7 supervised)
+    if(feedback STREQUAL "-")
+      set(feedback -1)
+    else()
+      km_io_items(6)
+    endif()
+    if(NOT supervised MATCHES "^[01]$")
+      message(FATAL_ERROR "${where}: the supervised flag is not 0 or 1: ${supervised}")
+    endif()
+    km_io_join(arguments 2 4)
+    if(supervised EQUAL 0)
+      set(call "if (OutputDbTableItem* output = table.addOutput(${arguments}, ${feedback})) {\n        output->m_bSupervised = false;\n    }")
+    else()
+      set(call "table.addOutput(${arguments}, ${feedback});")
+    endif()
+  elseif(kind STREQUAL "leverxy")
+    km_io_numbers(2 13 20 21)
+    km_io_items(3 4 5 6 7 8 10 11 12 14 15 16 17 18 19)
+    list(GET fields 9 scale)
+    if(NOT scale MATCHES "^-?[0-9]+$")
+      message(FATAL_ERROR "${where}: the full scale is not a number: ${scale}")
+    endif()
+    km_io_join(head 2 7)
+    km_io_join(middle 10 4)
+    list(GET fields 14 dead_zone)
+    list(GET fields 15 calibration)
+    km_io_join(tail 16 6)
+    set(call "table.addLeverAxis(${head}, ${scale}.0, ${middle}, ${dead_zone}, 0, ${calibration}, ${tail}, false, -1, -1, -1);")
+  elseif(kind STREQUAL "leverz")
+    km_io_numbers(2 18 19)
+    km_io_items(3 4 5 6 7 8 10 11 12 13 14 15 16 17)
+    list(GET fields 9 scale)
+    if(NOT scale MATCHES "^-?[0-9]+$")
+      message(FATAL_ERROR "${where}: the full scale is not a number: ${scale}")
+    endif()
+    km_io_join(head 2 7)
+    km_io_join(middle 10 2)
+    list(GET fields 12 dead_zone)
+    list(GET fields 13 calibration)
+    km_io_join(tail 14 6)
+    set(call "table.addLeverAxis(${head}, ${scale}.0, ${middle}, ${dead_zone}, 0, ${calibration}, ${tail}, false, -1, -1, -1);")
+  elseif(kind STREQUAL "dect2init")
+    km_io_numbers(3 4)
+    list(GET fields 2 marking)
+    list(GET fields 3 unit)
+    list(GET fields 4 module)
+    if(NOT marking MATCHES "^[A-Z0-9:-]+$")
+      message(FATAL_ERROR "${where}: the marking is not a schematic designation: ${marking}")
+    endif()
+    string(CONCAT call "{\n        DecT2InitItem record;\n        record.m_strModuleKind = \"Dec\";\n        record.m_strMarking = \"${marking}\";\n"
+             "        record.m_lKeyboard = 1;\n        record.m_lNet = ${unit};\n        record.m_lModule = ${module};\n"
+             "        table.addDecT2Init(record);\n    }")
+  elseif(kind STREQUAL "iot2init")
+    km_io_numbers(2 3 4)
+    list(GET fields 2 unit)
+    list(GET fields 3 module)
+    list(GET fields 4 parameter)
+    string(CONCAT call "{\n        IoT2InitItem record;\n        record.m_lNet = ${unit};\n        record.m_lModule = ${module};\n"
+             "        record.m_lDiop2Value = ${parameter};\n        table.addIoT2Init(record);\n    }")
+  elseif(kind STREQUAL "resolverinit")
+    km_io_numbers(2 3 4 5)
+    list(GET fields 2 unit)
+    list(GET fields 3 module)
+    list(GET fields 4 connector)
+    list(GET fields 5 threshold)
+    string(CONCAT call "{\n        ResolverInitItem record;\n        record.m_lNet = ${unit};\n        record.m_lModule = ${module};\n"
+             "        record.m_lChannel = ${connector};\n        record.m_bNoWrap = false;\n"
+             "        record.m_lWrapThreshold = ${threshold};\n        table.addResolverInit(record);\n    }")
+  elseif(kind STREQUAL "object")
+    km_io_numbers(3 4 7)
+    list(GET fields 2 class)
+    list(GET fields 6 marking)
+    list(GET fields 8 items)
+    if(NOT class MATCHES "^(LengthSensorInput|AbsoluteEncoder|AnalogOutBeckhoff)$")
+      message(FATAL_ERROR "${where}: unknown I/O object class: ${class}")
+    endif()
+    string(REPLACE " " ";" item_list "${items}")
+    foreach(item IN LISTS item_list)
+      if(NOT item MATCHES "^(DBI_[A-Z0-9_]+|-1)$")
+        message(FATAL_ERROR "${where}: not an item name: ${item}")
+      endif()
+    endforeach()
+    set(call "// Not bound yet: the ${class} of ${marking} (no class of that name exists).")
+  elseif(kind STREQUAL "keyledcreate")
+    set(call "// Not bound yet: creating the key-LED handlers (no handler exists).")
+  elseif(kind STREQUAL "keyled")
+    km_io_numbers(2 4)
+    km_io_items(3)
+    list(GET fields 3 item)
+    list(GET fields 4 module)
+    set(call "// Not bound yet: the key-LED registration of ${item} for module ${module} (no handler exists).")
+  endif()
+
+  if(NOT condition STREQUAL open_condition)
+    if(NOT open_condition STREQUAL "all")
+      string(APPEND body "    }\n")
+    endif()
+    if(NOT condition STREQUAL "all")
+      string(APPEND body "    if (${condition_${condition}}) {\n")
+    endif()
+    set(open_condition "${condition}")
+  endif()
+  if(condition STREQUAL "all")
+    string(APPEND body "    ${call}\n")
+  else()
+    string(REPLACE "\n    " "\n        " call "${call}")
+    string(APPEND body "        ${call}\n")
+  endif()
+endforeach()
+if(NOT open_condition STREQUAL "all")
+  string(APPEND body "    }\n")
+endif()
+
+set(out "// Generated at build time from KMIoTable.csv; edit the data file.\n")
+string(APPEND out "#include \"KMInterface/KMIoTableQuor4.h\"\n\n")
+string(APPEND out "#include <cstdint>\n\n")
+string(APPEND out "#include \"Base/iotable/IIoTable.h\"\n")
+string(APPEND out "#include \"Base/iotable/ModuleInitItems.h\"\n")
+string(APPEND out "#include \"Base/iotable/OutputDbTableItems.h\"\n")
+string(APPEND out "#include \"KMConfiguration/IKMConfiguration.h\"\n")
+string(APPEND out "#include \"KMInterface/KMItemIds.h\"\n")
+string(APPEND out "#include \"RBInterface/RigDataPointIds.h\"\n")
+string(APPEND out "#include \"ZelBasic/BitMask128.h\"\n\n")
+string(APPEND out "void fillKMIoTable(zel::io::IIoTable& table, const kalder::IKMConfiguration& conf)\n{\n")
+string(APPEND out "    using namespace zel::io;\n")
+string(APPEND out "${body}")
+string(APPEND out "}\n")
+file(WRITE "${OUTPUT}" "${out}")

@@ -1,0 +1,167 @@
+# Writes the C++ rows of the machine's item table from its data file.
+#
+#     cmake -DINPUT=<KMItemTable.csv> -DOUTPUT=<KMItemTableData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateKMItemTable.cmake
+#
+# An OUTPUT that ends in ".h" receives the item ids instead: one constant
+# a row, named as the item (without the pad blanks).
+#
+# Every line is one item, in the order in which the table adds them, with
+# 11 fields separated by commas (no quoting, no header line):
+#
+#     id, name, kind (long, float, bool, text), memType (0 NV-RAM, 1 RAM),
+#     elements (the longest length for a text), lowest, default (the
+#     default text for a text), highest, configFlags (0 or 1),
+#     pad width (0, or the length the name is brought to with trailing
+#     blanks), condition (all, or engine2: only with diesel engine type 2)
+#
+# Ids are positive and unique, names begin with DBI_ and are unique, limits
+# and defaults are decimal numbers (a fraction and an exponent allowed) and
+# every default lies within its limits; a text's lowest is 0 and its highest
+# its longest length. Every row is stored on the main module (storage place
+# 0) with accessControl -1. A malformed line stops the build with the file
+# and the line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateKMItemTable: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(kinds long float bool)
+set(integer "^-?[0-9]+$")
+set(number "^-?[0-9]+(\\.[0-9]+)?([eE]-?[0-9]+)?$")
+
+# The number as a C++ double literal.
+function(km_double_literal value out)
+  if(value MATCHES "[.eE]")
+    set(${out} "${value}" PARENT_SCOPE)
+  else()
+    set(${out} "${value}.0" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(records "")
+set(ids "")
+set(seen_ids "")
+set(seen_names "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 11 fields)
+  list(GET fields 0 id)
+  list(GET fields 1 name)
+  list(GET fields 2 kind)
+  list(GET fields 3 mem)
+  list(GET fields 4 elements)
+  list(GET fields 5 lowest)
+  list(GET fields 6 default)
+  list(GET fields 7 highest)
+  list(GET fields 8 flags)
+  list(GET fields 9 pad)
+  list(GET fields 10 condition)
+  if(NOT id MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "${where}: the id is not a positive number: ${id}")
+  endif()
+  if(NOT name MATCHES "^DBI_[A-Z0-9_]+$")
+    message(FATAL_ERROR "${where}: the name is not an item name: ${name}")
+  endif()
+  if(id IN_LIST seen_ids)
+    message(FATAL_ERROR "${where}: the id ${id} is already in the table")
+  endif()
+  if(name IN_LIST seen_names)
+    message(FATAL_ERROR "${where}: the name ${name} is already in the table")
+  endif()
+  list(APPEND seen_ids "${id}")
+  list(APPEND seen_names "${name}")
+  if(NOT mem MATCHES "^[01]$")
+    message(FATAL_ERROR "${where}: memType is not 0 or 1: ${mem}")
+  endif()
+  if(NOT elements MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "${where}: elements is not a number above 0: ${elements}")
+  endif()
+  if(NOT flags MATCHES "^[01]$")
+    message(FATAL_ERROR "${where}: configFlags is not 0 or 1: ${flags}")
+  endif()
+  if(NOT pad MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${where}: the pad width is not a number: ${pad}")
+  endif()
+  if(condition STREQUAL "all")
+    set(engine2 false)
+  elseif(condition STREQUAL "engine2")
+    set(engine2 true)
+  else()
+    message(FATAL_ERROR "${where}: the condition is not all or engine2: ${condition}")
+  endif()
+  foreach(pair "lowest;${lowest}" "highest;${highest}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "${number}")
+      message(FATAL_ERROR "${where}: the ${what} value is not a number: ${value}")
+    endif()
+  endforeach()
+  set(text "")
+  set(value 0)
+  if(kind STREQUAL "text")
+    set(type 3)
+    if(default MATCHES "[\"\\\\]")
+      message(FATAL_ERROR "${where}: the default text holds a quote or a backslash")
+    endif()
+    if(NOT lowest STREQUAL "0" OR NOT highest STREQUAL elements)
+      message(FATAL_ERROR "${where}: a text ranges from 0 to its longest length")
+    endif()
+    set(text "${default}")
+  else()
+    list(FIND kinds "${kind}" type)
+    if(type EQUAL -1)
+      message(FATAL_ERROR "${where}: unknown kind: ${kind}")
+    endif()
+    if(NOT default MATCHES "${number}")
+      message(FATAL_ERROR "${where}: the default is not a number: ${default}")
+    endif()
+    if(default LESS lowest OR default GREATER highest)
+      message(FATAL_ERROR "${where}: the default ${default} is outside ${lowest} to ${highest}")
+    endif()
+    set(value "${default}")
+  endif()
+  string(APPEND ids "inline constexpr std::int32_t ${name} = ${id};\n")
+  string(LENGTH "${name}" name_length)
+  if(pad GREATER 0)
+    if(pad LESS name_length)
+      message(FATAL_ERROR "${where}: the pad width ${pad} is below the name's length ${name_length}")
+    endif()
+    math(EXPR blanks "${pad} - ${name_length}")
+    string(REPEAT " " ${blanks} padding)
+    string(APPEND name "${padding}")
+  endif()
+  km_double_literal("${lowest}" lowest)
+  km_double_literal("${highest}" highest)
+  km_double_literal("${value}" value)
+  string(APPEND records
+    "    {{${id}, \"${name}\", ${type}, ${mem}, 0, ${elements}, ${lowest}, ${highest}, ${value}, \"${text}\", ${flags}, -1}, ${engine2}},\n")
+endforeach()
+
+if(OUTPUT MATCHES "\\.h$")
+  set(out "// Generated at build time from KMItemTable.csv; edit the data file.\n")
+  string(APPEND out "// The ids of the machine's database items.\n")
+  string(APPEND out "#ifndef KMINTERFACE_KMITEMIDS_H\n#define KMINTERFACE_KMITEMIDS_H\n\n#include <cstdint>\n\n")
+  string(APPEND out "${ids}")
+  string(APPEND out "\n#endif\n")
+  file(WRITE "${OUTPUT}" "${out}")
+  return()
+endif()
+
+set(out "// Generated at build time from KMItemTable.csv; edit the data file.\n")
+string(APPEND out "#include \"KMInterface/KMItemTable.h\"\n\n")
+string(APPEND out "namespace {\n\n")
+string(APPEND out "const KMItemRow kKMItemTableRows[] = {\n")
+string(APPEND out "${records}")
+string(APPEND out "};\n\n")
+string(APPEND out "} // namespace\n\n")
+string(APPEND out "const KMItemRow* getKMItemRows(std::size_t& count)\n{\n")
+string(APPEND out "    count = sizeof kKMItemTableRows / sizeof kKMItemTableRows[0];\n    return kKMItemTableRows;\n}\n")
+file(WRITE "${OUTPUT}" "${out}")

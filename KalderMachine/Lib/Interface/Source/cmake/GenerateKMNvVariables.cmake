@@ -1,0 +1,56 @@
+# Writes the C++ list of the machine's NV variables from its data file.
+#
+#     cmake -DINPUT=<KMNvVariables.csv> -DOUTPUT=<KMNvVariablesData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateKMNvVariables.cmake
+#
+# Every line is one variable, in registration order, with 3 fields
+# separated by commas (no quoting, no header line):
+#
+#     id (positive, unique), element size in bytes (above 0), number of
+#     elements (above 0)
+#
+# A malformed line stops the build with the file and the line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateKMNvVariables: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(records "")
+set(seen_ids "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 3 fields)
+  set(field_index 0)
+  foreach(field IN LISTS fields)
+    if(NOT field MATCHES "^[1-9][0-9]*$")
+      message(FATAL_ERROR "${where}: field ${field_index} is not a number above 0: ${field}")
+    endif()
+    math(EXPR field_index "${field_index} + 1")
+  endforeach()
+  list(GET fields 0 id)
+  list(GET fields 1 size)
+  list(GET fields 2 count)
+  if(id IN_LIST seen_ids)
+    message(FATAL_ERROR "${where}: the id ${id} is already in the list")
+  endif()
+  list(APPEND seen_ids "${id}")
+  string(APPEND records "    {${id}, ${size}, ${count}},\n")
+endforeach()
+
+set(out "// Generated at build time from KMNvVariables.csv; edit the data file.\n")
+string(APPEND out "#include \"KMInterface/KMNvVariables.h\"\n\n")
+string(APPEND out "namespace {\n\n")
+string(APPEND out "const NvVarTableItem kKMNvVariablesRows[] = {\n")
+string(APPEND out "${records}")
+string(APPEND out "};\n\n")
+string(APPEND out "} // namespace\n\n")
+string(APPEND out "const NvVarTableItem* getKMNvVariables(std::size_t& count)\n{\n")
+string(APPEND out "    count = sizeof kKMNvVariablesRows / sizeof kKMNvVariablesRows[0];\n    return kKMNvVariablesRows;\n}\n")
+file(WRITE "${OUTPUT}" "${out}")

@@ -1,0 +1,345 @@
+// The machine's I/O table for every combination of the machine options it
+// asks, built into a real I/O table that records what it is given.
+#include "KMInterface/KMIoTableQuor4.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AssertRecorder.h"
+#include "KMInterface/KMItemIds.h"
+#include "KMTableFixture.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "iotable/IoTableTestSupport.h"
+
+namespace {
+
+// The I/O table, recording the points and bindings it is given.
+class RecordingIoTable : public zel::io::IoTableImpl {
+public:
+    struct Point {
+        IoTableItem item;
+        std::string marking;
+    };
+
+    RecordingIoTable(zel::IModuleInfo* info, const zel::exception::ISafetyActuationConfiguration& safety)
+        : IoTableImpl(info, safety)
+    {
+    }
+
+    void addPoint(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance,
+                  std::int32_t connector, BitMask128 machineTypes, BitMask128 units, BitMask128 configs,
+                  const char* marking, std::int32_t mode, std::int32_t modeValue, BitMask128 options,
+                  const IoPointLink* linkA, const IoPointLink* linkB, std::int32_t attribute1,
+                  std::int32_t attribute2, std::int32_t attribute3) override
+    {
+        points.push_back({IoTableItem(type, tableId, net, instance, connector, machineTypes, units, configs,
+                                      marking, mode, modeValue, options, linkA, linkB, attribute1, attribute2,
+                                      attribute3),
+                          marking});
+        IoTableImpl::addPoint(type, tableId, net, instance, connector, machineTypes, units, configs, marking, mode,
+                              modeValue, options, linkA, linkB, attribute1, attribute2, attribute3);
+    }
+    void addAnalogInput(std::int32_t tableId, std::int32_t raw, std::int32_t gain, std::int32_t offset,
+                        std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier) override
+    {
+        bound["ain"].push_back(tableId);
+        IoTableImpl::addAnalogInput(tableId, raw, gain, offset, value, ok, filter, qualifier);
+    }
+    void addDigitalInput(std::int32_t tableId, std::int32_t raw, std::int32_t invert, std::int32_t value,
+                         std::int32_t ok, std::int32_t qualifier) override
+    {
+        bound["din"].push_back(tableId);
+        IoTableImpl::addDigitalInput(tableId, raw, invert, value, ok, qualifier);
+    }
+    OutputDbTableItem* addOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
+                                 std::int32_t qualifier, std::int32_t force) override
+    {
+        bound["out"].push_back(tableId);
+        OutputDbTableItem* output = IoTableImpl::addOutput(tableId, request, ok, qualifier, force);
+        outputs[tableId] = output;
+        return output;
+    }
+    void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                      std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                      std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone, std::int32_t resolveId,
+                      std::int32_t deadZone, std::int32_t deadZoneQualifier, std::int32_t calibMode,
+                      std::int32_t calibrated, std::int32_t upperLimit, std::int32_t lowerLimit,
+                      std::int32_t status, std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
+                      std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override
+    {
+        bound["lever"].push_back(tableId);
+        scales[tableId] = scale;
+        switches[tableId] = resolveId;
+        IoTableImpl::addLeverAxis(tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero,
+                                  zeroZone, resolveId, deadZone, deadZoneQualifier, calibMode, calibrated,
+                                  upperLimit, lowerLimit, status, qualifier, calibQualifier, oneSided, lowerReached,
+                                  upperReached, minDeflection);
+    }
+    void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
+                      std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
+                      std::int32_t deflection, std::int32_t zero, std::int32_t deadZone,
+                      std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
+                      std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
+                      std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
+                      std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override
+    {
+        bound["lever"].push_back(tableId);
+        scales[tableId] = scale;
+        IoTableImpl::addLeverAxis(tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero,
+                                  deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status,
+                                  qualifier, calibQualifier, oneSided, lowerReached, upperReached, minDeflection);
+    }
+    using IoTableImpl::addLeverAxis;
+
+    // The points with the table id.
+    std::vector<const Point*> pointsOf(std::int32_t tableId) const
+    {
+        std::vector<const Point*> found;
+        for (const Point& p : points) {
+            if (p.item.m_lTableId == tableId) {
+                found.push_back(&p);
+            }
+        }
+        return found;
+    }
+
+    std::vector<Point> points;
+    std::map<std::string, std::vector<std::int32_t>> bound;
+    std::map<std::int32_t, OutputDbTableItem*> outputs;
+    std::map<std::int32_t, double> scales;
+    std::map<std::int32_t, std::int32_t> switches;
+};
+
+struct Options {
+    int engine;
+    int airCompressor;
+    int water;
+    int lubeLowTemp;
+    int plunge;
+    int lube;
+
+    std::string file() const
+    {
+        std::ostringstream out;
+        out << "DIESEL_ENGINE_TYPE " << engine << "\nUSE_AIR_COMPRESSOR " << airCompressor << "\nUSE_WATER_SYSTEM "
+            << water << "\nUSE_LUBE_LOW_TEMP_SYSTEM " << lubeLowTemp << "\nUSE_PIPELOADER_PLUNGE_MECHANISM "
+            << plunge << "\nUSE_LUBE_SYSTEM " << lube << "\n";
+        return out.str();
+    }
+};
+
+constexpr std::int64_t kKMIoTableVariant = 0x1AFF00;
+
+class KMIoTableQuor4Test : public KMTableFixture {
+protected:
+    KMIoTableQuor4Test() : safety(false, true) {}
+
+    std::unique_ptr<RecordingIoTable> build(const Options& options, std::int64_t variant = kKMIoTableVariant)
+    {
+        auto table = std::make_unique<RecordingIoTable>(&info, safety);
+        KMIoTableQuor4 filler(variant, 1, *table, configure(options.file()));
+        return table;
+    }
+
+    iotest::IoModuleInfo info;
+    zel::exception::SafetyActuationConfiguration safety;
+};
+
+TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
+{
+    for (int bits = 0; bits < 64; ++bits) {
+        const Options o{(bits & 1) != 0 ? 2 : 0, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1, (bits >> 4) & 1,
+                        (bits >> 5) & 1};
+        SCOPED_TRACE(o.file());
+        AssertRecorder asserts;
+        const auto table = build(o);
+        EXPECT_TRUE(asserts.texts().empty());
+        std::set<std::int32_t> boundIds;
+        std::size_t bindings = 0;
+        for (const auto& kind : table->bound) {
+            for (std::int32_t id : kind.second) {
+                EXPECT_EQ(table->pointsOf(id).size(), 1U) << id;
+                EXPECT_TRUE(boundIds.insert(id).second) << id;
+                ++bindings;
+            }
+        }
+        // Every point is bound.
+        EXPECT_EQ(bindings, table->points.size());
+
+        // Option rows: the counts follow the options.
+        const std::size_t points = 270 + (o.engine == 2 ? 1 : 0) + 3 * o.airCompressor + 1 + (o.plunge ? 15 : 7) +
+                                   (o.lube ? 2 : 1);
+        EXPECT_EQ(table->points.size(), points);
+        EXPECT_EQ(table->bound["lever"].size(), 18U);
+        EXPECT_EQ(table->bound["ain"].size(), 35U + (o.plunge ? 3 : 1) + 1);
+        EXPECT_EQ(table->bound["din"].size(),
+                  52U + (o.engine == 2 ? 1 : 0) + o.airCompressor + (o.plunge ? 4 : 2) + (o.lube ? 1 : 0));
+        EXPECT_EQ(table->bound["out"].size(), 166U + 2 * o.airCompressor + (o.plunge ? 8 : 4));
+
+        const auto water = table->pointsOf(1011);
+        ASSERT_EQ(water.size(), 1U);
+        EXPECT_EQ(water[0]->marking, o.water == 1 ? "Y162:2" : "Y181");
+        EXPECT_EQ(water[0]->item.m_configMask == BitMask128(std::uint64_t{1} << 20), o.water == 1);
+
+        for (std::int32_t id : {221, 222, 223, 231, 232}) {
+            const auto moved = table->pointsOf(id);
+            ASSERT_EQ(moved.size(), 1U) << id;
+            EXPECT_EQ(moved[0]->item.m_lModuleInstance, o.plunge ? 2 : 0) << id;
+        }
+        EXPECT_EQ(table->pointsOf(1213).size(), o.plunge ? 1U : 0U);
+        EXPECT_EQ(table->pointsOf(1217).size(), o.plunge ? 0U : 1U);
+        const auto flow = table->pointsOf(219);
+        const auto pressure = table->pointsOf(235);
+        ASSERT_EQ(flow.size(), o.lube ? 0U : 1U);
+        ASSERT_EQ(pressure.size(), o.lube ? 1U : 0U);
+        const auto& lubePoint = o.lube ? pressure[0]->item : flow[0]->item;
+        EXPECT_EQ(lubePoint.m_lConnector, o.lube ? 127 : 19);
+        EXPECT_EQ(lubePoint.m_channelOptions == BitMask128(std::uint64_t{4}), o.lube == 0);
+    }
+}
+
+// The water system knows the types 0 and 1: a stored 2 builds the table of
+// type 0, reported once however often the table asks.
+TEST_F(KMIoTableQuor4Test, UnsupportedWaterSystemBuildsTheFirstType)
+{
+    Options o{0, 0, 2, 0, 0, 0};
+    AssertRecorder asserts;
+    const auto table = build(o);
+    const auto water = table->pointsOf(1011);
+    ASSERT_EQ(water.size(), 1U);
+    EXPECT_EQ(water[0]->marking, "Y181");
+    EXPECT_EQ(asserts.texts().size(), 1U);
+}
+
+TEST_F(KMIoTableQuor4Test, PointsCarryTheirChannelsAndItems)
+{
+    const auto table = build({2, 1, 0, 0, 0, 0});
+    struct Case {
+        std::int32_t tableId;
+        const char* marking;
+        std::int32_t type;
+        std::int32_t boom;
+        std::int32_t instance;
+        std::int32_t connector;
+        std::int32_t mode;
+    };
+    const Case cases[] = {
+        {200, "B362", 11, 0, 0, 102, 2},   {205, "S133", 16, 0, 0, 118, 0}, {1009, "B331", 16, 0, 0, 119, 0},
+        {1062, "Y116", 22, 0, 2, 10, 0},   {1255, "Y407:1", 19, 1, 2, 1, 0}, {1400, "B211", 0, 1, 0, 31, 0},
+        {1403, "B264", 1, 1, 0, 35, 0},    {400, "B---", 23, 0, 0, 45, 0},  {610, "B---", 4, 0, 3, 61, 0},
+        {449, "B---", 6, 0, 0, 91, 0},     {676, "B---", 6, 0, 3, 66, 0},   {227, "B515", 13, 1, 3, 19, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tableId);
+        const auto found = table->pointsOf(c.tableId);
+        ASSERT_EQ(found.size(), 1U);
+        const IoTableItem& p = found[0]->item;
+        EXPECT_EQ(found[0]->marking, c.marking);
+        EXPECT_EQ(p.m_lChannelType, c.type);
+        EXPECT_EQ(p.m_lNet, c.boom);
+        EXPECT_EQ(p.m_lModuleInstance, c.instance);
+        EXPECT_EQ(p.m_lConnector, c.connector);
+        EXPECT_EQ(p.m_lAnalogMode, c.mode);
+        EXPECT_EQ(p.m_lAttribute1, c.tableId == 1062 ? 100843 : -1);
+        EXPECT_EQ(p.m_lAttribute3, 1081);
+    }
+    EXPECT_TRUE(table->pointsOf(1015)[0]->item.m_channelOptions == BitMask128(std::uint64_t{2}));
+
+    // The air pressure regulator reports its feedback and is not supervised.
+    OutputDbTableItem* regulator = table->outputs.at(1062);
+    ASSERT_NE(regulator, nullptr);
+    EXPECT_EQ(regulator->m_lForceItemId, DBI_OUT_F_AIR_PRESSURE_REGULATOR);
+    EXPECT_FALSE(regulator->m_bSupervised);
+    EXPECT_TRUE(table->outputs.at(1015)->m_bSupervised);
+    EXPECT_EQ(table->outputs.at(1259)->m_lOkItemId, DBI_OUT_OK_PRESSURE_CTRL_STINGERS_LOW);
+    EXPECT_EQ(table->outputs.at(206)->m_lRequestItemId, DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4);
+    EXPECT_EQ(table->outputs.at(674)->m_lRequestItemId, DBI_OUT__R_LED_OP2_RIGHT_LED);
+    EXPECT_EQ(table->outputs.at(674)->m_lQualifier, 23);
+
+    // Levers 0 and 4 count X and Y negative; the switches are on the X8_23
+    // and X8_22 pins (X8_31 and X8_30 on the drill lever).
+    EXPECT_DOUBLE_EQ(table->scales.at(400), -100.0);
+    EXPECT_DOUBLE_EQ(table->scales.at(601), -100.0);
+    EXPECT_DOUBLE_EQ(table->scales.at(402), 100.0);
+    EXPECT_DOUBLE_EQ(table->scales.at(407), 100.0);
+    EXPECT_EQ(table->switches.at(400), 55);
+    EXPECT_EQ(table->switches.at(408), 60);
+
+    // The item index finds the points by their value items.
+    EXPECT_EQ(std::string(table->getMarkingByIdent(DataBaseIdent(DBI_INP_V_AIR_PRESSURE, 0, 0))), "B188");
+    EXPECT_EQ(std::string(table->getMarkingByIdent(DataBaseIdent(DBI_OUT__R_LED_OP_LEFT_LED, 0, 7))), "B---");
+}
+
+TEST_F(KMIoTableQuor4Test, UnitVariantHidesTheRestrictedEntries)
+{
+    struct Case {
+        std::int64_t variant;
+        std::set<std::int32_t> hidden;
+    };
+    const Case cases[] = {
+        {kKMIoTableVariant, {}},
+        {kKMIoTableVariant & ~(std::int64_t{1} << 19), {1213, 1214, 1215, 1216, 1250, 1254, 1350, 1351, 1352, 1353}},
+        {kKMIoTableVariant & ~(std::int64_t{1} << 20), {1011, 1060, 1061, 1062}},
+        {0, {1011, 1060, 1061, 1062, 1213, 1214, 1215, 1216, 1250, 1254, 1350, 1351, 1352, 1353}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const auto table = build({0, 0, 1, 0, 1, 0}, c.variant);
+        std::set<std::int32_t> hidden;
+        for (const auto& p : table->points) {
+            if (!table->isPointOnUnit(p.item, 0)) {
+                hidden.insert(p.item.m_lTableId);
+            }
+        }
+        EXPECT_EQ(hidden, c.hidden);
+    }
+}
+
+TEST_F(KMIoTableQuor4Test, ModuleRecordsAndPendingRows)
+{
+    const auto table = build({0, 0, 0, 0, 0, 0});
+    int index = 0;
+    for (const char* marking : {"D500:1", "D500:2", "D502:1", "D502:2"}) {
+        DecT2InitItem record;
+        ASSERT_TRUE(table->findDecT2Init(0, 160 + index, record)) << marking;
+        EXPECT_EQ(std::string(record.m_strMarking.c_str()), marking);
+        EXPECT_EQ(std::string(record.m_strModuleKind.c_str()), "Dec");
+        EXPECT_EQ(record.m_lKeyboard, 1);
+        ++index;
+    }
+    IoT2InitItem ioT2;
+    ASSERT_TRUE(table->findIoT2Init(0, 172, ioT2));
+    EXPECT_EQ(ioT2.m_lDiop2Value, 41);
+    EXPECT_EQ(ioT2.m_lDiop1Value, -1);
+    ResolverInitItem resolver;
+    ASSERT_TRUE(table->findResolverInit(1, 30, resolver, 33));
+    EXPECT_FALSE(resolver.m_bNoWrap);
+    EXPECT_EQ(resolver.m_lWrapRange, 36000);
+    EXPECT_EQ(resolver.m_lWrapThreshold, 30000);
+
+    // The custom I/O objects and the key-LED registrations stay in the data
+    // until their classes exist.
+    std::ifstream in(KM_IO_TABLE_CSV);
+    std::map<std::string, std::vector<std::string>> pending;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string kind = line.substr(0, line.find(','));
+        if (kind == "object" || kind == "keyled" || kind == "keyledcreate") {
+            pending[kind].push_back(line);
+        }
+    }
+    ASSERT_EQ(pending["object"].size(), 4U);
+    EXPECT_NE(pending["object"][0].find("LengthSensorInput,1,82,Len,B307,226"), std::string::npos);
+    EXPECT_NE(pending["object"][2].find("AbsoluteEncoder,1,62,Angle,B377,232"), std::string::npos);
+    EXPECT_EQ(pending["keyledcreate"].size(), 1U);
+    ASSERT_EQ(pending["keyled"].size(), 4U);
+    EXPECT_EQ(pending["keyled"][3], "keyled,all,0,DBI_OUT__R_LED_OP2_RIGHT_LED,163");
+}
+
+} // namespace

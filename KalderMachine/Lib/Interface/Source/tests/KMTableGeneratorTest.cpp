@@ -1,0 +1,92 @@
+// The generators of the machine tables stop on a malformed line and name the
+// file and the line.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ConfigTestSupport.h"
+
+namespace {
+
+struct GeneratorResult {
+    int status;
+    std::string output;
+};
+
+GeneratorResult runGenerator(const ApplicationDisk& folder, const std::string& script, const std::string& table)
+{
+    const std::string input = folder.native("table.csv");
+    std::ofstream(input, std::ios::binary) << table;
+    const std::string command = std::string("'") + KALDER_CMAKE_COMMAND + "' -DINPUT='" + input + "' -DOUTPUT='" +
+                                folder.native("out.cpp") + "' -DHELPERS='" + KALDER_TABLE_HELPERS + "' -P '" +
+                                KM_INTERFACE_GENERATORS + "/" + script + "' 2>&1";
+    GeneratorResult result{-1, ""};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        result.output += buffer;
+    }
+    result.status = ::pclose(pipe);
+    return result;
+}
+
+void expectRefused(const std::string& script, const std::string& good, const char* const* bad, std::size_t count)
+{
+    ApplicationDisk folder;
+    for (std::size_t i = 0; i < count; ++i) {
+        const GeneratorResult result = runGenerator(folder, script, good + bad[i]);
+        EXPECT_NE(result.status, 0) << bad[i];
+        EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << bad[i] << result.output;
+    }
+    EXPECT_EQ(runGenerator(folder, script, good).status, 0);
+}
+
+TEST(KMTableGeneratorTest, AMalformedItemRowStopsTheBuild)
+{
+    const std::string good = "20041,DBI_INP_R_A,long,1,1,0,0,2047,0,0,all\n";
+    const char* bad[] = {
+        "20042,DBI_B,long,1,1,0,0,2047,0,0\n",          "20042,DBI_B,long,1,1,0,x,2047,0,0,all\n",
+        "20041,DBI_B,long,1,1,0,0,2047,0,0,all\n",      "20042,DBI_INP_R_A,long,1,1,0,0,2047,0,0,all\n",
+        "20042,DBI_B,short,1,1,0,0,2047,0,0,all\n",     "20042,DBI_B,long,2,1,0,0,2047,0,0,all\n",
+        "20042,DBI_B,long,1,0,0,0,2047,0,0,all\n",      "20042,DBI_B,long,1,1,0,3000,2047,0,0,all\n",
+        "20042,DBI_B,bool,1,1,0,0,1,0,0,engine3\n",     "20042,DBI_B,bool,1,1,0,0,1,0,3,all\n",
+        "20042,dbi b,bool,1,1,0,0,1,0,0,all\n",         "20042,DBI_B,text,1,10,0,a\"b,10,0,0,all\n",
+        "20042,DBI_B,text,1,10,0,-,12,0,0,all\n",       "-5,DBI_B,long,1,1,0,0,2047,0,0,all\n",
+    };
+    expectRefused("GenerateKMItemTable.cmake", good, bad, sizeof bad / sizeof bad[0]);
+}
+
+TEST(KMTableGeneratorTest, AMalformedNvVariableStopsTheBuild)
+{
+    const char* bad[] = {"29,4\n", "29,x,1\n", "28,4,1\n", "29,0,1\n", "-29,4,1\n"};
+    expectRefused("GenerateKMNvVariables.cmake", "28,4,1\n", bad, sizeof bad / sizeof bad[0]);
+}
+
+TEST(KMTableGeneratorTest, AMalformedIoTableCallStopsTheBuild)
+{
+    const std::string good = "point,all,11,200,0,0,102,all,B362,2,1,0,-1\n";
+    const char* bad[] = {
+        "point,all,11,200,0,0,102,all,B362,2,1,0\n",
+        "point,all,11,x,0,0,102,all,B362,2,1,0,-1\n",
+        "point,all,65,200,0,0,102,all,B362,2,1,0,-1\n",
+        "point,all,11,200,2,0,102,all,B362,2,1,0,-1\n",
+        "point,all,11,200,0,0,340,all,B362,2,1,0,-1\n",
+        "point,all,11,200,0,0,102,18,B362,2,1,0,-1\n",
+        "point,always,11,200,0,0,102,all,B362,2,1,0,-1\n",
+        "pointer,all,11,200,0,0,102,all,B362,2,1,0,-1\n",
+        "ain,all,200,DBI_R,DBI_K,DBI_L,DBI_V\n",
+        "ain,all,200,DBI_R,DBI_K,DBI_L,DBI_V,dbi ok\n",
+        "out,all,200,DBI_R,DBI_OK,0,-,2\n",
+        "din,all,200,DBI_R,DBI_I,DBI_V,DBI_OK,x\n",
+        "object,all,Lamp,1,82,Len,B307,226,DBI_A\n",
+        "keyled,all,0,DBI_LED\n",
+    };
+    expectRefused("GenerateKMIoTable.cmake", good, bad, sizeof bad / sizeof bad[0]);
+}
+
+} // namespace

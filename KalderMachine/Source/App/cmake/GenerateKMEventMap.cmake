@@ -1,0 +1,91 @@
+# Writes the C++ builder of the machine's event map from its data file.
+#
+#     cmake -DINPUT=<KMEventMap.csv> -DOUTPUT=<KMEventMapData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateKMEventMap.cmake
+#
+# Every line is one entry, in registration order, with 8 fields separated by
+# commas (no quoting, no header line):
+#
+#     event id, name (EV_..., or empty), type (0 warning, 1 error,
+#     2 information), text id (-1 for none), display flag (0/1),
+#     group flag (0/1), group id (0 for none), log filter (0/1)
+#
+# Every entry gets the empty item key, the attribute word 1, the remote
+# flag 0, an empty second text and the words -1. The map keeps one entry
+# per id, so an id may come again only right after an unnamed entry with
+# that id, which the later one then replaces; a name may not come twice. A
+# malformed line stops the build with the file and the line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateKMEventMap: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(rows "")
+set(seen_ids "")
+set(seen_names "")
+set(previous_id "")
+set(previous_name "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 8 fields)
+  list(GET fields 0 id)
+  list(GET fields 1 name)
+  list(GET fields 2 type)
+  list(GET fields 3 text_id)
+  list(GET fields 4 display)
+  list(GET fields 5 group_flag)
+  list(GET fields 6 group_id)
+  list(GET fields 7 log_filter)
+  foreach(pair "id;${id}" "text id;${text_id}" "group id;${group_id}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "^-?[0-9]+$")
+      message(FATAL_ERROR "${where}: the ${what} is not a number: ${value}")
+    endif()
+  endforeach()
+  if(NOT name STREQUAL "" AND NOT name MATCHES "^EV_[A-Z0-9_]+$")
+    message(FATAL_ERROR "${where}: the name is not an event name: ${name}")
+  endif()
+  if(NOT type MATCHES "^[012]$")
+    message(FATAL_ERROR "${where}: the type is not 0, 1 or 2: ${type}")
+  endif()
+  foreach(pair "display flag;${display}" "group flag;${group_flag}" "log filter;${log_filter}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "^[01]$")
+      message(FATAL_ERROR "${where}: the ${what} is not 0 or 1: ${value}")
+    endif()
+  endforeach()
+  if(id IN_LIST seen_ids AND NOT (id STREQUAL previous_id AND previous_name STREQUAL ""))
+    message(FATAL_ERROR "${where}: the id ${id} is already in the map")
+  endif()
+  if(NOT name STREQUAL "" AND name IN_LIST seen_names)
+    message(FATAL_ERROR "${where}: the name ${name} is already in the map")
+  endif()
+  list(APPEND seen_ids "${id}")
+  if(NOT name STREQUAL "")
+    list(APPEND seen_names "${name}")
+  endif()
+  set(previous_id "${id}")
+  set(previous_name "${name}")
+  string(APPEND rows
+    "    {${id}, \"${name}\", ${type}, ${text_id}, ${display}, ${group_flag}, ${group_id}, ${log_filter}},\n")
+endforeach()
+
+set(out "// Generated at build time from KMEventMap.csv; edit the data file.\n")
+string(APPEND out "#include \"KMApp/KMEventMap.h\"\n\n")
+string(APPEND out "namespace {\n\n")
+string(APPEND out "const KMEventRow kKMEventMapRows[] = {\n")
+string(APPEND out "${rows}")
+string(APPEND out "};\n\n")
+string(APPEND out "} // namespace\n\n")
+string(APPEND out "const KMEventRow* getKMEventRows(std::size_t& count)\n{\n")
+string(APPEND out "    count = sizeof kKMEventMapRows / sizeof kKMEventMapRows[0];\n    return kKMEventMapRows;\n}\n")
+file(WRITE "${OUTPUT}" "${out}")

@@ -1,0 +1,54 @@
+# Writes the C++ rows of the machine's process map from its data file.
+#
+#     cmake -DINPUT=<KMProcessMap.csv> -DOUTPUT=<KMProcessMapData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateKMProcessMap.cmake
+#
+# Every line is one process, in registration order, with 2 fields separated
+# by commas (no quoting, no header line):
+#
+#     process id (unique), node type (0 for _A, 1 for _D, 6 for _C)
+#
+# The entries carry no name. A malformed line stops the build with the file
+# and the line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateKMProcessMap: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(rows "")
+set(seen_ids "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 2 fields)
+  list(GET fields 0 id)
+  list(GET fields 1 node_type)
+  if(NOT id MATCHES "^-?[0-9]+$")
+    message(FATAL_ERROR "${where}: the process id is not a number: ${id}")
+  endif()
+  if(NOT node_type MATCHES "^[016]$")
+    message(FATAL_ERROR "${where}: the node type is not 0, 1 or 6: ${node_type}")
+  endif()
+  if(id IN_LIST seen_ids)
+    message(FATAL_ERROR "${where}: the process id ${id} is already in the map")
+  endif()
+  list(APPEND seen_ids "${id}")
+  string(APPEND rows "    {${id}, ${node_type}},\n")
+endforeach()
+
+set(out "// Generated at build time from KMProcessMap.csv; edit the data file.\n")
+string(APPEND out "#include \"KMApp/KMProcessMap.h\"\n\n")
+string(APPEND out "namespace {\n\n")
+string(APPEND out "const KMProcessRow kKMProcessMapRows[] = {\n")
+string(APPEND out "${rows}")
+string(APPEND out "};\n\n")
+string(APPEND out "} // namespace\n\n")
+string(APPEND out "const KMProcessRow* getKMProcessRows(std::size_t& count)\n{\n")
+string(APPEND out "    count = sizeof kKMProcessMapRows / sizeof kKMProcessMapRows[0];\n    return kKMProcessMapRows;\n}\n")
+file(WRITE "${OUTPUT}" "${out}")
