@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "KMConfiguration/IConfiguration.h"
+#include "RBInterface/IConfiguration.h"
 
 namespace kalder {
 

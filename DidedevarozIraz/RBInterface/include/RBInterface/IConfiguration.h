@@ -1,13 +1,13 @@
 // rb::IConfiguration: what the drilling libraries ask of the machine they
 // run on. Every query takes no argument except the I/O variant mask and
 // answers a fixed property of the machine or one of its SYSCONF.TXT
-// options. The operations keep their slot order; the machine configuration
-// (kalder::KMConf) implements them.
+// options. The operations keep their slot order; the machine's
+// configuration implements them.
 //
 // The object lives for the whole program and is never destroyed through
 // this interface, so the destructor is protected and not virtual.
-#ifndef KMCONFIGURATION_ICONFIGURATION_H
-#define KMCONFIGURATION_ICONFIGURATION_H
+#ifndef RBINTERFACE_ICONFIGURATION_H
+#define RBINTERFACE_ICONFIGURATION_H
 
 #include <cstdint>
 
