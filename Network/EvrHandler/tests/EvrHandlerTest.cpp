@@ -281,3 +281,27 @@ TEST(EvrHandlerTables, AFullEventMapIsCopiedToo)
     handler.onRequest(byName);
     EXPECT_EQ(kOccurs, output.reply.eventId);
 }
+
+TEST(EvrHandlerKeys, ARemoteKeyIsPressedAndReleasedOnTheKeySink)
+{
+    TestDataBase machine;
+    TestIdentity identity;
+    zel::eventreport::EventMap events(10);
+    class Keys : public IEvrKeySink {
+    public:
+        void keyEvent(std::int32_t code, std::int32_t phase, std::int32_t) override
+        {
+            calls.push_back(code * 10 + phase);
+        }
+        std::vector<std::int32_t> calls;
+    } keys;
+    RecordingOutput output;
+    EvrHandler handler(2048, identity, DataBaseAccess(machine.db.get()), nullptr, &keys, output);
+    handler.start(machine.table, events);
+    EvrMessage key(kRequestMail);
+    key.setRequestType(kRemoteKey);
+    key.setKeyCode(9);
+    handler.onRequest(key);
+    EXPECT_EQ((std::vector<std::int32_t>{30090, 30091}), keys.calls);
+    EXPECT_TRUE(output.ota.empty());
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Base/Mail/CmdButtonMail.h"
+#include "Base/Mail/FileBoxMail.h"
 #include "EvrHandler/EventTcpServer.h"
 #include "EvrHandler/EvrFrame.h"
 #include "EvrHandler/OtaTcpServer.h"
@@ -27,16 +28,19 @@ struct NoticeWorld {
         EvrServerSettings settings;
         handler = new RecordingProcess(kHandlerIdNotice);
         buttons = new RecordingProcess(kButtonIdNotice);
+        plans = new RecordingProcess(OtaTcpServer::kDrillPlanReceiver);
         ota = new OtaTcpServer(0, settings, proctest::localId(kOtaIdNotice), kHandlerIdNotice);
         events = new EventTcpServer(0, settings, proctest::localId(kEventIdNotice), kHandlerIdNotice);
         handler->resume();
         buttons->resume();
+        plans->resume();
         ota->resume();
         events->resume();
     }
 
     RecordingProcess* handler;
     RecordingProcess* buttons;
+    RecordingProcess* plans;
     OtaTcpServer* ota;
     EventTcpServer* events;
 };
@@ -103,6 +107,23 @@ TEST(EvrServerNoticeTest, CommandButtonsGoOnlyToProcessesOfThisProgram)
         client.send(finishFrame("$02B0:1000003,1000999,*"));
         return client.readLine();
     }());
+}
+
+TEST(EvrServerNoticeTest, ADrillPlanNameGoesUpperCasedToTheFileBox)
+{
+    NoticeWorld& w = noticeWorld();
+    LineClient client(w.ota->getPort());
+    client.send(finishFrame("$01B1:plan_7.xml,*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return w.plans->mails().size() == 1; }));
+    ZelMail mail = w.plans->mails()[0];
+    FileBoxMail box;
+    box.fromMail(mail);
+    EXPECT_EQ(0, box.getFileBoxNumber());
+    EXPECT_EQ(-200001, box.getSecondValue());
+    EXPECT_EQ(DISK_SLOT1, box.getFile().getDisk());
+    EXPECT_STREQ("PLAN_7.XML", box.getFile().getName().c_str());
+    client.send(finishFrame("$02B1:..,*"));
+    EXPECT_EQ("$0200:15*\r\n", client.readLine());
 }
 
 TEST(EvrServerNoticeTest, PushesCountFromOneAndThe256thCarriesSequenceZero)

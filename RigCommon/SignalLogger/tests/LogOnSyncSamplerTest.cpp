@@ -104,7 +104,20 @@ TEST_F(LogOnSyncSamplerTest, TheCyclesFollowTheCounter)
     sampledSync(3);
 
     sampler.onParameterOrder(onOrderSync(DBI_SIGNAL_LOGGING_ON, true));
-    const std::vector<std::vector<std::int32_t>> expected = {{61, 62, 63}, {61}, {61, 62}, {61}, {61, 62}, {61, 63}};
+    DataBaseAccess().setDouble(element(kDouble), 2.5);
+    DataBaseAccess().setLong(element(kLong), -4);
+    sampler.postRun();
+    std::vector<std::string> values;
+    proctest::waitFor([&] { return serverMailsSync().mails().size() >= 3; }, 3000);
+    for (ZelMail mail : serverMailsSync().take()) {
+        SignalLoggerDataMail sample;
+        sample.fromMail(mail);
+        values.push_back(std::to_string(sample.getSignalId()) + ":" + std::to_string(sample.getValueType()) + ":" +
+                         (sample.getValueType() == 0 ? std::to_string(sample.getLong()) : std::to_string(sample.getFloat())));
+    }
+    // The double item is read as a double and sent as a float.
+    EXPECT_EQ((std::vector<std::string>{"61:0:-4", "62:1:0.000000", "63:1:2.500000"}), values);
+    const std::vector<std::vector<std::int32_t>> expected = {{61}, {61, 62}, {61}, {61, 62}, {61, 63}};
     for (const auto& cycle : expected) {
         sampler.postRun();
         EXPECT_EQ(cycle, sampledSync(cycle.size()));

@@ -4,6 +4,7 @@
 
 #include "FileTestSupport.h"
 #include "SignalLogger/SignalLoggerClient.h"
+#include "ZelGeneral/file/IDisk.h"
 #include "SignalLogger/SignalLoggerMails.h"
 #include "SignalLogger/SignalLoggerServer.h"
 #include "SignalLoggerTestSupport.h"
@@ -213,4 +214,33 @@ TEST_F(SignalLoggerServerTest, TheLocalClientsLoggersReachTheFileOnTheManualCloc
               "102030000 02 03 20.250\r\n"
               "102030000 02 03 20.250\r\n",
               file("261217_102030.sil"));
+}
+
+TEST_F(SignalLoggerServerTest, OnTheCciClosedFilesMoveFromTempToCustom)
+{
+    IDisk(nullptr, &disks).setApplicationDiskWriteProtected(false);
+    disks.write(1, "FTPROOT/DATA/SYSOUT/TEMP/LEFT.SIL", "old");
+    disks.write(1, "FTPROOT/DATA/SYSOUT/CUSTOM/KEEP.TXT", "");
+    moduleThree().type = 6;
+    server.reset(card);
+    EXPECT_TRUE(disks.exists(1, "FTPROOT/DATA/SYSOUT/CUSTOM/LEFT.SIL"));
+    EXPECT_FALSE(disks.exists(1, "FTPROOT/DATA/SYSOUT/TEMP/LEFT.SIL"));
+
+    deliver(registrationSil(773, "Pressure"));
+    server.setLogging(true);
+    server.logLong(5, 3, 1);
+    // No card is needed on the CCI.
+    disks.OSH_setSlotMediumPresent(0, false);
+    server.flush();
+    const std::string name = server.getFileName();
+    std::string upper = name;
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    EXPECT_TRUE(disks.exists(1, "FTPROOT/DATA/SYSOUT/TEMP/" + upper));
+    server.setLogging(false);
+    moduleThree().type = 0;
+    EXPECT_FALSE(disks.exists(1, "FTPROOT/DATA/SYSOUT/TEMP/" + upper));
+    EXPECT_EQ("ID HwModule Alias\r\n05 03       Pressure\r\nHHMMSSMS  ID HW VALUE\r\n102030000 05 03 1\r\n",
+              disks.read(1, "FTPROOT/DATA/SYSOUT/CUSTOM/" + upper));
 }

@@ -36,14 +36,22 @@ enum ItemId : std::int32_t {
     kText = 30006,   // text
 };
 
-// Application module 3 (module number 3).
+// Application module 3 (module number 3); a test may make it the CCI
+// (type 6) for a while.
 class ModuleThree : public zel::DefaultModuleInfo {
 public:
-    std::int32_t getModuleType() const override { return 0; }
+    std::int32_t getModuleType() const override { return type; }
+    std::int32_t type = 0;
     std::int32_t getModuleIndex() const override { return 3; }
     std::int32_t getModuleNumber() const override { return 3; }
     std::int32_t getModuleIndexOrZero() const override { return 3; }
 };
+
+inline ModuleThree& moduleThree()
+{
+    static ModuleThree module;
+    return module;
+}
 
 // No other module holds the file.
 class NoRemoteSource : public siglog::IRemoteConfigSource {
@@ -64,8 +72,7 @@ inline void ensureMachine()
     proctest::ensureShell();
     static NoRemoteSource remote;
     siglog::SignalLoggerConfigManagerTxt::setRemoteSource(&remote);
-    static ModuleThree module;
-    ModuleInfoProvider::instance()->setModuleInfo(&module);
+    ModuleInfoProvider::instance()->setModuleInfo(&moduleThree());
     using namespace siglog;
     DataBaseTable& t = *DataBaseTable::instance();
     const ZelVector<double>* none = nullptr;
