@@ -57,17 +57,14 @@ void SignalLoggerServerProcess::run()
 void SignalLoggerServerProcess::onLoadOrder(ZelMail& mail)
 {
     // The order's layout: command, number (the load kind) and param, the
-    // requester (process id, instance, module index, two words), the
-    // transfer file, the file.
+    // requester record (five words), the transfer file, the file.
+    const ProcessIdent sender = mail.getSender();
     mail.rewind();
     mail.getLong();
     const std::int32_t kind = mail.getLong();
-    mail.getLong();
-    const std::int32_t requesterId = mail.getLong();
-    const std::int32_t requesterInstance = mail.getLong();
-    const std::int32_t requesterModule = mail.getLong();
-    mail.getLong();
-    mail.getLong();
+    for (int word = 0; word < 6; ++word) {
+        mail.getLong();
+    }
     ZelFileInfo transfer(m_osShell);
     transfer.readFromMail(mail);
     ZelFileInfo file(m_osShell);
@@ -87,7 +84,7 @@ void SignalLoggerServerProcess::onLoadOrder(ZelMail& mail)
     }
     LoadSaveReplyMail reply;
     reply.setResult(result);
-    send(ProcessIdent(requesterId, requesterInstance, requesterModule), reply);
+    send(sender, reply);
 }
 
 void SignalLoggerServerProcess::onMail(ZelMail& mail)
