@@ -21,7 +21,7 @@ constexpr std::int32_t kAcceptWaitEvent = 200;
 EventTcpServer::EventTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                                std::int32_t handlerId)
     : ZelProcess(ownId, 27, 65536, 200, "EventTcpServerProcess", nullptr, true), m_settings(settings),
-      m_server(port, settings.bindAddress.c_str()), m_ownId(ownId), m_handlerId(handlerId), m_pushCounter(0)
+      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_pushCounter(0)
 {
     printText("Server mode at port=%d", static_cast<int>(m_server.getPort()));
 }

@@ -35,7 +35,6 @@ bool EvrMessage::setItemIndex(std::int32_t index)
     return valid;
 }
 
-void EvrMessage::setValueBytes(const unsigned char (&bytes)[8]) { std::memcpy(m_value, bytes, sizeof(m_value)); }
 void EvrMessage::getValueBytes(unsigned char (&bytes)[8]) const { std::memcpy(bytes, m_value, sizeof(m_value)); }
 
 template <class T>

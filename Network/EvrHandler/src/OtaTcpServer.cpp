@@ -20,7 +20,7 @@ constexpr std::int32_t kAcceptWaitOta = 200;
 OtaTcpServer::OtaTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                            std::int32_t handlerId)
     : ZelProcess(ownId, 27, 65536, 500, "OtaTcpServer", nullptr, true), m_settings(settings),
-      m_server(port, settings.bindAddress.c_str()), m_ownId(ownId), m_handlerId(handlerId), m_serverState(0),
+      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_serverState(0),
       m_parser(settings.checkChecksum,
                [this](std::int32_t processId) { return m_settings.acceptsButtonReceiver(processId); })
 {

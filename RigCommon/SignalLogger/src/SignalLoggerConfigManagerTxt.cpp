@@ -216,11 +216,6 @@ void SignalLoggerConfigManagerTxt::reloadLoggerLimits()
     }
 }
 
-std::int32_t SignalLoggerConfigManagerTxt::getLoggerLimit(std::int32_t kind)
-{
-    return kind >= 0 && kind < 3 ? g_loggerLimitsConfig[kind] : 0;
-}
-
 namespace {
 
 std::int32_t allLoggersConfig()

@@ -47,7 +47,6 @@ private:
 
     EvrServerSettings m_settings;
     ZelTcpServer m_server;
-    std::int32_t m_ownId;
     std::int32_t m_handlerId;
     std::int32_t m_pushCounter;
     FrameLineCollector m_lines;

@@ -73,7 +73,6 @@ public:
     void onEventClientAttached();
     void onEventClientLost();
 
-    std::int32_t getItemCount() const { return static_cast<std::int32_t>(m_itemVector.size()); }
     std::int32_t getEventCount() const { return m_eventCount; }
 
 private:

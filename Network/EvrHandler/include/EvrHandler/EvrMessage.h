@@ -125,7 +125,6 @@ public:
     std::int32_t getKeyCode() const { return m_keyCode; }
 
     // The 8 value bytes, as the numeric value types read them.
-    void setValueBytes(const unsigned char (&bytes)[8]);
     void getValueBytes(unsigned char (&bytes)[8]) const;
     void setLongValue(std::int32_t value);
     void setFloatValue(float value);

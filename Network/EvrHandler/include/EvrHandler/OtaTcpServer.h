@@ -47,7 +47,6 @@ private:
 
     EvrServerSettings m_settings;
     ZelTcpServer m_server;
-    std::int32_t m_ownId;
     std::int32_t m_handlerId;
     std::atomic<std::int32_t> m_serverState;
     OtaRequestParser m_parser;

@@ -71,7 +71,6 @@ public:
     std::size_t getLoggerCount() const { return m_loggers.size(); }
     SignalLoggerMailSender& getMailSender() { return m_sender; }
     ZelStopWatch::TickSource getTicks() const { return m_ticks; }
-    zel::hw::IOsShell* getOsShell() const { return m_osShell; }
 
 private:
     void startLoggers();

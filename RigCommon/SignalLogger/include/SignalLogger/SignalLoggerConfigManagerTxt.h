@@ -92,7 +92,6 @@ public:
     // The three limits (analog change, digital change, periodic) from
     // DBI_SIGNAL_LOGGER_MAX.
     static void reloadLoggerLimits();
-    static std::int32_t getLoggerLimit(std::int32_t kind);
 
     // On until set; the start-up sets it.
     static void setChecksumCheck(bool on);
