@@ -36,6 +36,10 @@ void LogOnSyncSampler::addSyncSignal(const ZelString& alias, const DataBaseIdent
         DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Can't add sync signal, too long 'period'!");
         return;
     }
+    if (every < 1) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, every);
+        return;
+    }
     std::int32_t type = -1;
     m_table->getItemType(valueElement.id, type);
     const LogItem item{m_signalCount++, m_ownModuleNumber, alias, valueElement, type};

@@ -108,16 +108,15 @@ void SignalLoggerClient::addLogger(ISignalLogger* logger)
     if (logger == nullptr) {
         return;
     }
+    for (const auto& held : m_loggers) {
+        if (held.get() == logger) {
+            return;
+        }
+    }
     std::unique_ptr<ISignalLogger> owned(logger);
     if (m_loggers.size() >= kMaxLoggers) {
         DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(m_loggers.size()));
         return;
-    }
-    for (const auto& held : m_loggers) {
-        if (held.get() == logger) {
-            owned.release();
-            return;
-        }
     }
     m_loggers.push_back(std::move(owned));
 }

@@ -139,5 +139,6 @@ TEST_F(LogOnSyncSamplerTest, TheSixtyFirstSignalIsRefused)
     sampledSync(60);
     sampler.clearSignals();
     sampler.addSyncSignal("again", element(kLong), 1);
+    sampler.addSyncSignal("never", element(kLong), 0);
     EXPECT_EQ(1u, sampler.getSignalCount());
 }

@@ -130,6 +130,12 @@ TEST_F(SignalLoggerClientTest, TheSixtyFirstLoggerIsRefused)
     EXPECT_TRUE(checks.mentions("SignalLoggerClient.cpp(60)"));
     client.addLogger(nullptr);
     EXPECT_EQ(60u, client.getLoggerCount());
+    // One already held is neither added again nor lost.
+    SignalLoggerClient other(ProcessIdent(-2), -1, nullptr);
+    ISignalLogger* logger = new DigitalSignalChangeLogger("x", element(kLong));
+    other.addLogger(logger);
+    other.addLogger(logger);
+    EXPECT_EQ(1u, other.getLoggerCount());
 }
 
 TEST_F(SignalLoggerClientTest, TheFirstReloadOrderLoadsTheCardFileEvenWhenFalse)
