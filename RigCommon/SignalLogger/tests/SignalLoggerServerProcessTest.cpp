@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
+#include "SignalLogger/LogOnSyncProcess.h"
 #include "SignalLogger/SignalLoggerServerProcess.h"
 #include "SignalLoggerTestSupport.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
@@ -42,4 +43,19 @@ TEST(SignalLoggerServerProcessTest, ALoadOrderLoadsTheNamedFileAndIsAnswered)
             EXPECT_EQ(1, DataBaseAccess().getLong(ownItem(DBI_SIGNAL_LOGGER_COUNTER, 3), ok));
         }
     }
+}
+
+TEST(LogOnSyncProcessTest, ItsModuleTakesTheSyncPassOfTheConfiguration)
+{
+    ensureMachine();
+    DataBaseAccess database;
+    database.setBool(ownItem(DBI_SIGNAL_LOGGING_SYNC_LOGGING_ON_THIS_MODULE), false);
+    proctest::localId(-145);
+    static LogOnSyncProcess* const process = new LogOnSyncProcess(true, 39);
+    EXPECT_EQ(-145, process->getProcessIdent().getProcessId());
+    EXPECT_STREQ("LogOnSyncProcess", process->getName().c_str());
+    bool ok = false;
+    EXPECT_TRUE(database.getBool(ownItem(DBI_SIGNAL_LOGGING_SYNC_LOGGING_ON_THIS_MODULE), ok));
+    // Its samples go to the signal logger process of this module.
+    EXPECT_EQ(-142, process->getSampler().getMailSender().getDestination().getProcessId());
 }
