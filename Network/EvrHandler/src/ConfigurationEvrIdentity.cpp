@@ -1,0 +1,34 @@
+#include "Base/config/SerialNoConf.h"
+#include "Base/config/SoftwareVersions.h"
+#include "Base/config/SystemConfiguration.h"
+#include "EvrHandler/IEvrMachineIdentity.h"
+
+namespace evr {
+
+ConfigurationEvrIdentity::ConfigurationEvrIdentity(SystemConfiguration& system, SerialNoConf& serialNumber,
+                                                   SoftwareVersions& versions)
+    : m_system(system), m_serialNumber(serialNumber), m_versions(versions)
+{
+}
+
+std::int32_t ConfigurationEvrIdentity::getMachineType() { return m_system.getMachineType(); }
+
+ZelString ConfigurationEvrIdentity::getSerialNumberText()
+{
+    ZelString text;
+    return m_serialNumber.getSerialNumberText(text);
+}
+
+ZelString ConfigurationEvrIdentity::getSystemVersion()
+{
+    ZelString text;
+    return m_versions.getSystemVersion(text);
+}
+
+std::int32_t ConfigurationEvrIdentity::getConfiguredBoomUnitCount()
+{
+    ZelList<HwUnitNo> units;
+    return m_system.getConfiguredBoomUnits(units);
+}
+
+} // namespace evr

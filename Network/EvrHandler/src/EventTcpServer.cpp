@@ -1,0 +1,147 @@
+#include "EvrHandler/EventTcpServer.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Hw/PrintList.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace evr {
+
+namespace {
+
+constexpr std::int32_t kReceiveTimeoutEvent = 100;
+constexpr std::int32_t kAcceptWaitEvent = 200;
+
+} // namespace
+
+EventTcpServer::EventTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
+                               std::int32_t handlerId)
+    : ZelProcess(ownId, 27, 65536, 200, "EventTcpServerProcess", nullptr, true), m_settings(settings),
+      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_pushCounter(0)
+{
+    printText("Server mode at port=%d", static_cast<int>(m_server.getPort()));
+}
+
+std::string EventTcpServer::pushFrame(std::uint8_t sequence, const EvrMessage& report)
+{
+    char head[64];
+    std::snprintf(head, sizeof(head), "$%02xA2:%08x,%02x,%02x,\"", sequence,
+                  static_cast<unsigned>(report.getEventId()), static_cast<unsigned>(report.getBoom()),
+                  report.getState() ? 1u : 0u);
+    std::string frame = head;
+    if (report.isTextUC()) {
+        ZelString text;
+        report.getTextUC().toUtf8(text);
+        frame += text.c_str();
+    } else {
+        frame += report.getText().c_str();
+    }
+    frame += "\"*";
+    return finishFrame(frame);
+}
+
+bool EventTcpServer::acknowledges(const std::string& line, std::uint8_t sequence, bool checkChecksum)
+{
+    if (checkChecksum) {
+        const FrameChecksum checksum = checkFrameChecksum(line);
+        if (checksum == FrameChecksum::kWrong) {
+            printText("Check Sum Error");
+        }
+        if (checksum != FrameChecksum::kGood) {
+            return false;
+        }
+    }
+    if (line.empty() || line[0] != '$') {
+        return false;
+    }
+    const std::vector<std::string> tokens = frameTokens(line);
+    std::uint8_t ackSequence = 0;
+    std::uint8_t type = 0;
+    if (tokens.size() != 3 || !parseFrameHeader(tokens[0], ackSequence, type) || ackSequence != sequence ||
+        type != 0) {
+        return false;
+    }
+    for (char c : tokens[1]) {
+        if (static_cast<unsigned char>(c) > 127) {
+            return false;
+        }
+    }
+    return std::strtoul(tokens[1].c_str(), nullptr, 16) == 6;
+}
+
+void EventTcpServer::run()
+{
+    for (;;) {
+        if (!m_settings.acceptClient(m_server, kAcceptWaitEvent)) {
+            continue;
+        }
+        m_server.setReadTimeout(kReceiveTimeoutEvent);
+        sendNotice(kEventClientAttached);
+        serveClient();
+    }
+}
+
+void EventTcpServer::serveClient()
+{
+    m_lines.clear();
+    ZelMail mail;
+    char buffer[FrameLineCollector::kMaxLine + 1];
+    while (m_server.isConnected()) {
+        if (tryReceive(mail)) {
+            onMail(mail);
+            continue;
+        }
+        const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
+        if (received > 0) {
+            m_lines.add(buffer, static_cast<std::size_t>(received),
+                        [this](const std::string& line, bool overlong) { onLine(line, overlong); });
+        } else if (received < 0) {
+            printText("Closing client port...");
+        }
+    }
+    m_server.disconnect();
+    sendNotice(kEventClientLost);
+}
+
+void EventTcpServer::sendNotice(std::int32_t type)
+{
+    EvrMessage notice(kNoticeMail);
+    notice.setRequestType(type);
+    send(ProcessIdent(m_handlerId), notice);
+}
+
+void EventTcpServer::onLine(const std::string& line, bool overlong)
+{
+    const std::uint8_t sequence = static_cast<std::uint8_t>(m_pushCounter & 0xff);
+    if (!overlong && acknowledges(line, sequence, m_settings.checkChecksum)) {
+        printText("Event-push %02x received by OTA Client and accepted!", sequence);
+    } else {
+        printText("Event-push %02x rejected!", sequence);
+    }
+}
+
+void EventTcpServer::onMail(ZelMail& mail)
+{
+    if (mail.getMsgId() != kRequestMail) {
+        printText("Got an unknown mail");
+        return;
+    }
+    EvrMessage report(kRequestMail);
+    report.fromMail(mail);
+    if (mail.getSender().getProcessId() != m_handlerId || report.getRequestType() != kEventReport) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return;
+    }
+    ++m_pushCounter;
+    const std::string frame = pushFrame(static_cast<std::uint8_t>(m_pushCounter & 0xff), report);
+    const std::int32_t length = static_cast<std::int32_t>(frame.size());
+    if (m_server.send(frame.data(), length) < length) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+    }
+}
+
+} // namespace evr

@@ -1,0 +1,143 @@
+#include "EvrHandler/EvrReplyMessages.h"
+
+#include <cmath>
+
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace evr {
+
+void EvrMachineIdRespMsg::write(ZelMail& mail) const
+{
+    mail.putWord(machineCode);
+    mail.putObject(serialNumber);
+    mail.putWord(eventCount);
+    mail.putWord(itemCount);
+    mail.putObject(versionText);
+    mail.putByte(boomCount);
+    mail.putObject(dateTime);
+}
+
+void EvrMachineIdRespMsg::read(ZelMail& mail)
+{
+    machineCode = mail.getWord();
+    mail.getObject(serialNumber);
+    eventCount = mail.getWord();
+    itemCount = mail.getWord();
+    mail.getObject(versionText);
+    boomCount = mail.getByte();
+    mail.getObject(dateTime);
+}
+
+void EvrDbRespMsg::setTextValue(const ZelString& text)
+{
+    m_textValue = text;
+    m_isTextUC = false;
+}
+
+void EvrDbRespMsg::setTextValueUC(const ZelStringUC& text)
+{
+    m_textValueUC = text;
+    m_isTextUC = true;
+}
+
+void EvrDbRespMsg::write(ZelMail& mail) const
+{
+    mail.putLong(itemId);
+    mail.putObject(itemName);
+    mail.putLong(index);
+    mail.putShort(typeLetter);
+    mail.putShort(m_isTextUC ? 1 : 0);
+    switch (typeLetter) {
+    case 'b': mail.putShort(boolValue ? 1 : 0); break;
+    case 'f': mail.putDouble(realValue); break;
+    case 'l': mail.putLong(longValue); break;
+    case 's':
+    case 't':
+        if (m_isTextUC) {
+            mail.putObject(m_textValueUC);
+        } else {
+            mail.putObject(m_textValue);
+        }
+        break;
+    case 'w': mail.putWord(wordValue); break;
+    case 'x': mail.putDWord(dwordValue); break;
+    case 'y': mail.putDouble(realValue); break;
+    default: break;
+    }
+    mail.putLong(spare);
+    mail.putLong(storagePlace);
+    mail.putShort(count);
+    mail.putDouble(std::trunc(minValue));
+    mail.putObject(textA);
+    mail.putObject(textB);
+    mail.putObject(textC);
+    mail.putDouble(std::trunc(maxValue));
+    mail.putLong(spare2);
+    mail.putObject(m_textValue);
+    mail.putObject(m_textValueUC);
+}
+
+void EvrDbRespMsg::read(ZelMail& mail)
+{
+    itemId = mail.getLong();
+    mail.getObject(itemName);
+    index = mail.getLong();
+    typeLetter = static_cast<std::uint8_t>(mail.getShort());
+    m_isTextUC = mail.getShort() > 0;
+    switch (typeLetter) {
+    case 'b': boolValue = mail.getShort() > 0; break;
+    case 'f': realValue = mail.getDouble(); break;
+    case 'l': longValue = mail.getLong(); break;
+    case 's':
+    case 't':
+        if (m_isTextUC) {
+            mail.getObject(m_textValueUC);
+        } else {
+            mail.getObject(m_textValue);
+        }
+        break;
+    case 'w': wordValue = mail.getWord(); break;
+    case 'x': dwordValue = mail.getDWord(); break;
+    case 'y': realValue = mail.getDouble(); break;
+    default: break;
+    }
+    spare = mail.getLong();
+    storagePlace = mail.getLong();
+    count = mail.getShort();
+    minValue = mail.getDouble();
+    mail.getObject(textA);
+    mail.getObject(textB);
+    mail.getObject(textC);
+    maxValue = mail.getDouble();
+    spare2 = mail.getLong();
+    mail.getObject(m_textValue);
+    mail.getObject(m_textValueUC);
+}
+
+void EvrEventRespMsg::write(ZelMail& mail) const
+{
+    mail.putLong(eventId);
+    mail.putLong(attribute1);
+    mail.putLong(kind);
+    mail.putLong(attribute2);
+    mail.putObject(eventName);
+    // Two bytes a unit and a zero unit: only what still fits goes.
+    const long room = (ZelMail::kPayloadSize - mail.getCursor()) / 2 - 1;
+    if (room >= eventText.getLength()) {
+        mail.putObject(eventText);
+    } else {
+        mail.putObject(eventText.left(room > 0 ? room : 0));
+    }
+}
+
+void EvrEventRespMsg::read(ZelMail& mail)
+{
+    eventId = mail.getLong();
+    attribute1 = mail.getLong();
+    kind = mail.getLong();
+    attribute2 = mail.getLong();
+    mail.getObject(eventName);
+    mail.getObject(eventText);
+}
+
+} // namespace evr

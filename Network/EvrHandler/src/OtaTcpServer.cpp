@@ -1,0 +1,171 @@
+#include "EvrHandler/OtaTcpServer.h"
+
+#include "Base/Mail/CmdButtonMail.h"
+#include "Base/Mail/FileBoxMail.h"
+#include "EvrHandler/EvrReplyMessages.h"
+#include "EvrHandler/OtaReplyFrames.h"
+#include "Hw/PrintList.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace evr {
+
+namespace {
+
+constexpr std::int32_t kReceiveTimeoutOta = 100;
+constexpr std::int32_t kAcceptWaitOta = 200;
+
+} // namespace
+
+OtaTcpServer::OtaTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
+                           std::int32_t handlerId)
+    : ZelProcess(ownId, 27, 65536, 500, "OtaTcpServer", nullptr, true), m_settings(settings),
+      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_serverState(0),
+      m_parser(settings.checkChecksum,
+               [this](std::int32_t processId) { return m_settings.acceptsButtonReceiver(processId); })
+{
+    printText("Server mode at port=%d", static_cast<int>(m_server.getPort()));
+}
+
+void OtaTcpServer::run()
+{
+    printText("Starting server");
+    for (;;) {
+        if (!m_settings.acceptClient(m_server, kAcceptWaitOta)) {
+            continue;
+        }
+        m_server.setReadTimeout(kReceiveTimeoutOta);
+        sendNotice(kCmdClientAttached);
+        m_serverState = 1;
+        serveClient();
+    }
+}
+
+void OtaTcpServer::serveClient()
+{
+    m_lines.clear();
+    ZelMail mail;
+    char buffer[FrameLineCollector::kMaxLine + 1];
+    while (m_server.isConnected()) {
+        if (tryReceive(mail)) {
+            onMail(mail);
+            continue;
+        }
+        const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
+        if (received > 0) {
+            m_lines.add(buffer, static_cast<std::size_t>(received),
+                        [this](const std::string& line, bool overlong) { onLine(line, overlong); });
+        }
+    }
+    m_server.disconnect();
+    sendNotice(kCmdClientLost);
+    m_serverState = 0;
+}
+
+void OtaTcpServer::sendNotice(std::int32_t type)
+{
+    EvrMessage notice(kNoticeMail);
+    notice.setRequestType(type);
+    send(ProcessIdent(m_handlerId), notice);
+}
+
+void OtaTcpServer::sendFrame(const std::string& frame)
+{
+    const std::int32_t length = static_cast<std::int32_t>(frame.size());
+    if (m_server.send(frame.data(), length) < length) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+    }
+}
+
+void OtaTcpServer::onLine(const std::string& line, bool overlong)
+{
+    if (m_serverState != 1) {
+        return;
+    }
+    if (overlong) {
+        sendFrame(negativeAcknowledgement(m_parser.getSequence()));
+        return;
+    }
+    const OtaRequest request = m_parser.parse(line);
+    switch (request.kind) {
+    case OtaRequest::kRefused:
+        if (m_parser.getRequestCode() == 0) {
+            DebugInfo::reportAssert(__FILE__, __LINE__);
+        }
+        sendFrame(negativeAcknowledgement(m_parser.getSequence()));
+        break;
+    case OtaRequest::kToHandler:
+        send(ProcessIdent(m_handlerId), request.message);
+        if (request.awaitsReply) {
+            m_serverState = 2;
+        }
+        break;
+    case OtaRequest::kCmdButton:
+        printText("Send cmd button mail %d %d", static_cast<int>(request.button), static_cast<int>(request.receiver));
+        send(ProcessIdent(request.receiver), CmdButtonMail(request.button));
+        break;
+    case OtaRequest::kDrillPlan: {
+        FileBoxMail box;
+        box.setFileBoxNumber(0);
+        box.setSecondValue(-200001);
+        ZelFileInfo file(FILE_TYPE_DISK, DISK_SLOT1, ZelStringUC(u"DP18 HOLES_CCW.XML"), FORMAT_STANDARD, false);
+        file.setName(request.fileName.c_str(), true);
+        box.setFile(file);
+        printText("Send load DP mail %s", file.getName().c_str());
+        send(ProcessIdent(kDrillPlanReceiver), box);
+        break;
+    }
+    case OtaRequest::kNothing: break;
+    }
+}
+
+void OtaTcpServer::onMail(ZelMail& mail)
+{
+    const std::int32_t id = mail.getMsgId();
+    if (id == 4000) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        m_serverState = 1;
+        return;
+    }
+    if (id < kMachineIdReplyMail || id > kWriteReplyMail || m_serverState != 2 ||
+        mail.getSender().getProcessId() != m_handlerId) {
+        return;
+    }
+    m_serverState = 1;
+    const std::uint8_t sequence = m_parser.getSequence();
+    switch (id) {
+    case kMachineIdReplyMail: {
+        EvrMachineIdRespMsg reply;
+        reply.fromMail(mail);
+        sendFrame(machineIdReplyFrame(sequence, reply));
+        break;
+    }
+    case kValueReplyMail:
+    case kItemIdReplyMail:
+    case kItemDescriptionReplyMail: {
+        EvrDbRespMsg reply(id);
+        reply.fromMail(mail);
+        sendFrame(id == kValueReplyMail  ? valueReplyFrame(sequence, reply)
+                  : id == kItemIdReplyMail ? itemIdReplyFrame(sequence, reply)
+                                           : itemDescriptionReplyFrame(sequence, reply));
+        break;
+    }
+    case kEventIdReplyMail:
+    case kEventDescriptionReplyMail: {
+        EvrEventRespMsg reply(id);
+        reply.fromMail(mail);
+        sendFrame(id == kEventIdReplyMail ? eventIdReplyFrame(sequence, reply)
+                                          : eventDescriptionReplyFrame(sequence, reply));
+        break;
+    }
+    case kWriteReplyMail: {
+        EvrDbRespMsg reply(id);
+        reply.fromMail(mail);
+        printText(reply.boolValue ? "SetDbParam accepted!" : "SetDbParam rejected!");
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace evr

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EvrHandler/EvrMessage.h"
+#include "EvrHandler/EvrReplyMessages.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+using namespace evr;
+
+namespace {
+
+template <class T>
+T roundTrip(const Message& message, T into)
+{
+    ZelMail mail;
+    message.toMail(mail);
+    into.fromMail(mail);
+    return into;
+}
+
+} // namespace
+
+TEST(EvrMessagesTest, RequestsComeBackWithTheirFields)
+{
+    EvrMessage word(kRequestMail);
+    word.setRequestType(kParameterWrite);
+    word.setItemIndex(2);
+    word.setItemId(20005);
+    word.setQualifier(1);
+    word.setValueType(5);
+    word.setItemName("DBI_X");
+    word.setWordValue(0xfedc);
+    const EvrMessage back = roundTrip(word, EvrMessage(kRequestMail));
+    EXPECT_EQ(kParameterWrite, back.getRequestType());
+    EXPECT_EQ(2, back.getItemIndex());
+    EXPECT_EQ(20005, back.getItemId());
+    EXPECT_EQ(1, back.getQualifier());
+    EXPECT_EQ(5, back.getValueType());
+    EXPECT_STREQ("DBI_X", back.getItemName().c_str());
+    EXPECT_EQ(0xfedc, back.getWordValue());
+
+    EvrMessage report(kRequestMail);
+    report.setRequestType(kEventReport);
+    report.setEventId(-90001);
+    report.setBoom(3);
+    report.setState(true);
+    report.setTextUC(ZelStringUC(u"\u00e5r"));
+    const EvrMessage reportBack = roundTrip(report, EvrMessage(kRequestMail));
+    EXPECT_EQ(-90001, reportBack.getEventId());
+    EXPECT_EQ(3, reportBack.getBoom());
+    EXPECT_TRUE(reportBack.getState());
+    EXPECT_TRUE(reportBack.isTextUC());
+    EXPECT_TRUE(reportBack.getTextUC() == ZelStringUC(u"\u00e5r"));
+
+    EvrMessage key(kRequestMail);
+    key.setRequestType(kRemoteKey);
+    key.setKeyCode(9);
+    EXPECT_EQ(9, roundTrip(key, EvrMessage(kRequestMail)).getKeyCode());
+}
+
+TEST(EvrMessagesTest, SettersRefuseValuesOutsideTheirRanges)
+{
+    EvrMessage message(kRequestMail);
+    EXPECT_FALSE(message.setRequestType(15));
+    EXPECT_EQ(0, message.getRequestType());
+    EXPECT_FALSE(message.setValueType(8));
+    EXPECT_EQ(-1, message.getValueType());
+    EXPECT_FALSE(message.setItemIndex(8));
+    EXPECT_EQ(-2, message.getItemIndex());
+    EXPECT_TRUE(message.setItemIndex(-1));
+
+    // A mail whose type is unknown reads as no request.
+    ZelMail mail;
+    mail.putShort(15);
+    EvrMessage read(kRequestMail);
+    read.setRequestType(kEventRaise);
+    read.fromMail(mail);
+    EXPECT_EQ(0, read.getRequestType());
+    EXPECT_EQ(-1, read.getValueType());
+}
+
+TEST(EvrMessagesTest, ItemRepliesCarryLimitsCutTowardZero)
+{
+    EvrDbRespMsg reply(kItemDescriptionReplyMail);
+    reply.itemId = 7;
+    reply.itemName = "DBI_Y";
+    reply.typeLetter = 'y';
+    reply.realValue = 0.125;
+    reply.minValue = 0.5;
+    reply.maxValue = 99.9;
+    reply.setTextValue("txt");
+    const EvrDbRespMsg back = roundTrip(reply, EvrDbRespMsg(kItemDescriptionReplyMail));
+    EXPECT_EQ(7, back.itemId);
+    EXPECT_DOUBLE_EQ(0.125, back.realValue);
+    EXPECT_DOUBLE_EQ(0.0, back.minValue);
+    EXPECT_DOUBLE_EQ(99.0, back.maxValue);
+    EXPECT_STREQ("txt", back.getTextValue().c_str());
+}
+
+TEST(EvrMessagesTest, EventTextsAreCutToThePayload)
+{
+    EvrEventRespMsg reply(kEventDescriptionReplyMail);
+    reply.eventId = -90001;
+    reply.eventName = "EV_NAME_OF_20_CHARS_";
+    std::u16string text(150, u'x');
+    reply.eventText = ZelStringUC(text.c_str());
+    const EvrEventRespMsg back = roundTrip(reply, EvrEventRespMsg(kEventDescriptionReplyMail));
+    EXPECT_STREQ("EV_NAME_OF_20_CHARS_", back.eventName.c_str());
+    // 200 bytes - 16 for the longs - 21 for the name, 2 a unit, one zero unit.
+    EXPECT_EQ((200 - 16 - 21) / 2 - 1, back.eventText.getLength());
+}

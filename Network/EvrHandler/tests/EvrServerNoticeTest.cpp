@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Base/Mail/CmdButtonMail.h"
+#include "Base/Mail/FileBoxMail.h"
+#include "EvrHandler/EventTcpServer.h"
+#include "EvrHandler/EvrFrame.h"
+#include "EvrHandler/OtaTcpServer.h"
+#include "EvrTestMachine.h"
+
+using namespace evr;
+using namespace evrtest;
+
+namespace {
+
+constexpr std::int32_t kOtaIdNotice = 144;
+constexpr std::int32_t kHandlerIdNotice = 145;
+constexpr std::int32_t kEventIdNotice = 146;
+constexpr std::int32_t kButtonIdNotice = 7;
+
+// Both servers with a recording process in the handler's place, and a
+// recording process 7 for command buttons.
+struct NoticeWorld {
+    NoticeWorld()
+    {
+        proctest::ensureShell();
+        EvrServerSettings settings;
+        handler = new RecordingProcess(kHandlerIdNotice);
+        buttons = new RecordingProcess(kButtonIdNotice);
+        plans = new RecordingProcess(OtaTcpServer::kDrillPlanReceiver);
+        ota = new OtaTcpServer(0, settings, proctest::localId(kOtaIdNotice), kHandlerIdNotice);
+        events = new EventTcpServer(0, settings, proctest::localId(kEventIdNotice), kHandlerIdNotice);
+        handler->resume();
+        buttons->resume();
+        plans->resume();
+        ota->resume();
+        events->resume();
+    }
+
+    RecordingProcess* handler;
+    RecordingProcess* buttons;
+    RecordingProcess* plans;
+    OtaTcpServer* ota;
+    EventTcpServer* events;
+};
+
+NoticeWorld& noticeWorld()
+{
+    static NoticeWorld* const instance = new NoticeWorld();
+    return *instance;
+}
+
+// The types of the notices the recorder got.
+std::vector<std::int32_t> noticeTypes(RecordingProcess& recorder)
+{
+    std::vector<std::int32_t> types;
+    for (ZelMail mail : recorder.mails()) {
+        if (mail.getMsgId() == kNoticeMail) {
+            EvrMessage notice(kNoticeMail);
+            notice.fromMail(mail);
+            types.push_back(notice.getRequestType());
+        }
+    }
+    return types;
+}
+
+} // namespace
+
+TEST(EvrServerNoticeTest, EachClientIsAnnouncedAndLostExactlyOnce)
+{
+    NoticeWorld& w = noticeWorld();
+    w.handler->clear();
+    {
+        LineClient ota(w.ota->getPort());
+        ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*w.handler).size() == 1; }));
+        // A request waits for the handler, which never answers here.
+        ota.send(finishFrame("$0101:*"));
+        ASSERT_TRUE(proctest::waitFor([&] { return w.ota->getServerState() == 2; }));
+    }
+    ASSERT_TRUE(proctest::waitFor([&] { return w.ota->getServerState() == 0; }));
+    {
+        LineClient events(w.events->getPort());
+        ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*w.handler).size() == 3; }));
+    }
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*w.handler).size() == 4; }));
+    OSH_sleep(300);
+    EXPECT_EQ((std::vector<std::int32_t>{kCmdClientAttached, kCmdClientLost, kEventClientAttached, kEventClientLost}),
+              noticeTypes(*w.handler));
+}
+
+TEST(EvrServerNoticeTest, CommandButtonsGoOnlyToProcessesOfThisProgram)
+{
+    NoticeWorld& w = noticeWorld();
+    w.buttons->clear();
+    LineClient client(w.ota->getPort());
+    client.send(finishFrame("$01B0:1000003,1000007,*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return w.buttons->mails().size() == 1; }));
+    ZelMail mail = w.buttons->mails()[0];
+    EXPECT_EQ(CmdButtonMail::kMessageId, mail.getMsgId());
+    EXPECT_EQ(kOtaIdNotice, mail.getSender().getProcessId());
+    CmdButtonMail button;
+    button.fromMail(mail);
+    EXPECT_EQ(3, button.getButton());
+
+    EXPECT_EQ("$0200:15*\r\n", [&] {
+        client.send(finishFrame("$02B0:1000003,1000999,*"));
+        return client.readLine();
+    }());
+}
+
+TEST(EvrServerNoticeTest, ADrillPlanNameGoesUpperCasedToTheFileBox)
+{
+    NoticeWorld& w = noticeWorld();
+    LineClient client(w.ota->getPort());
+    client.send(finishFrame("$01B1:plan_7.xml,*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return w.plans->mails().size() == 1; }));
+    ZelMail mail = w.plans->mails()[0];
+    FileBoxMail box;
+    box.fromMail(mail);
+    EXPECT_EQ(0, box.getFileBoxNumber());
+    EXPECT_EQ(-200001, box.getSecondValue());
+    EXPECT_EQ(DISK_SLOT1, box.getFile().getDisk());
+    EXPECT_STREQ("PLAN_7.XML", box.getFile().getName().c_str());
+    client.send(finishFrame("$02B1:..,*"));
+    EXPECT_EQ("$0200:15*\r\n", client.readLine());
+}
+
+TEST(EvrServerNoticeTest, PushesCountFromOneAndThe256thCarriesSequenceZero)
+{
+    NoticeWorld& w = noticeWorld();
+    LineClient client(w.events->getPort());
+    ASSERT_TRUE(client.isConnected());
+    // Only type 8 from the handler is pushed.
+    EvrMessage raise(kRequestMail);
+    raise.setRequestType(kEventRaise);
+    w.handler->send(ProcessIdent(kEventIdNotice), raise);
+    EvrMessage report(kRequestMail);
+    report.setRequestType(kEventReport);
+    report.setEventId(20005);
+    report.setState(true);
+    report.setText("2026-12-17 10:20:30");
+    for (int i = 1; i <= 256; ++i) {
+        w.handler->send(ProcessIdent(kEventIdNotice), report);
+    }
+    for (int i = 1; i <= 256; ++i) {
+        const std::string push = client.readLine();
+        char head[32];
+        std::snprintf(head, sizeof(head), "$%02xA2:00004e25,00,01,", i & 0xff);
+        ASSERT_EQ(head, push.substr(0, 21)) << i;
+        EXPECT_EQ(FrameChecksum::kGood, checkFrameChecksum(push));
+    }
+    // Only the latest push can be acknowledged.
+    EXPECT_TRUE(EventTcpServer::acknowledges(finishFrame("$0000:06*"), 0, true));
+    EXPECT_FALSE(EventTcpServer::acknowledges(finishFrame("$ff00:06*"), 0, true));
+}
+
+TEST(EvrServerNoticeTest, AcknowledgementsMustNameTheLastPushAndCodeSix)
+{
+    struct Case {
+        std::string line;
+        bool accepted;
+    } cases[] = {{finishFrame("$0700:06*"), true},     {finishFrame("$0700:15*"), false},
+                 {finishFrame("$0600:06*"), false},    {finishFrame("$0701:06*"), false},
+                 {"$0700:06*0000\r\n", false},          {finishFrame("$0700:06,x,*"), false},
+                 {finishFrame("0700:06*"), false},      {"", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.accepted, EventTcpServer::acknowledges(c.line, 7, true)) << c.line;
+    }
+    EXPECT_TRUE(EventTcpServer::acknowledges("$0700:06*0000\r\n", 7, false));
+}

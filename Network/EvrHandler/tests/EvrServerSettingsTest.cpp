@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "Base/init/ProgramOptions.h"
+#include "EvrHandler/EvrServerSettings.h"
+
+using namespace evr;
+
+TEST(EvrServerSettingsTest, OptionsGiveTheAddressClientsChecksumAndReceivers)
+{
+    const EvrServerSettings defaults = EvrServerSettings::fromOptions(CommandLineOptions("App -port=19100"));
+    EXPECT_EQ("127.0.0.1", defaults.bindAddress);
+    EXPECT_TRUE(defaults.isLoopbackBind());
+    EXPECT_FALSE(defaults.checkChecksum);
+    EXPECT_TRUE(defaults.allowedClients.empty());
+    EXPECT_TRUE(defaults.acceptsClient("127.0.0.1"));
+
+    const EvrServerSettings set = EvrServerSettings::fromOptions(
+        CommandLineOptions("App -evrbind=10.0.0.5 -evrclients=10.0.0.7,,10.0.0.9 -evrchecksum=1 "
+                           "-evrbuttonreceivers=7,x,-57"));
+    EXPECT_EQ("10.0.0.5", set.bindAddress);
+    EXPECT_FALSE(set.isLoopbackBind());
+    EXPECT_TRUE(set.checkChecksum);
+    EXPECT_EQ((std::vector<std::string>{"10.0.0.7", "10.0.0.9"}), set.allowedClients);
+    EXPECT_EQ((std::vector<std::int32_t>{7, -57}), set.buttonReceivers);
+    // Off the loopback address only the listed clients come in.
+    EXPECT_TRUE(set.acceptsClient("10.0.0.9"));
+    EXPECT_FALSE(set.acceptsClient("10.0.0.8"));
+    EXPECT_FALSE(set.acceptsClient("127.0.0.1"));
+    // A listed receiver must still be a process of this program.
+    EXPECT_FALSE(set.acceptsButtonReceiver(8));
+    EXPECT_FALSE(set.acceptsButtonReceiver(7));
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Base/eventmap/EventMap.h"
+#include "Base/eventreport/EventReporting.h"
+#include "EvrHandler/EventTcpServer.h"
+#include "EvrHandler/EvrFrame.h"
+#include "EvrHandler/EvrHandlerProcess.h"
+#include "EvrHandler/OtaTcpServer.h"
+#include "EvrTestMachine.h"
+
+using namespace evr;
+using namespace evrtest;
+
+namespace {
+
+constexpr std::int32_t kOtaIdTcp = 44;
+constexpr std::int32_t kHandlerIdTcp = 45;
+constexpr std::int32_t kEventIdTcp = 46;
+
+// The machine and the three processes on free ports, for the whole suite.
+// Incoming checksums are checked.
+struct EvrWorld {
+    EvrWorld()
+    {
+        zel::eventreport::setEventMapCapacity(700);
+        fillEvents(*zel::eventreport::EventMap::instance(), true);
+        EvrServerSettings settings;
+        settings.checkChecksum = true;
+        ota = new OtaTcpServer(0, settings, proctest::localId(kOtaIdTcp), kHandlerIdTcp);
+        events = new EventTcpServer(0, settings, proctest::localId(kEventIdTcp), kHandlerIdTcp);
+        handler = new EvrHandlerProcess(2048, proctest::localId(kHandlerIdTcp), kEventIdTcp, kOtaIdTcp, nullptr,
+                                        identity, machine.table, *zel::eventreport::EventMap::instance(), &strings,
+                                        &clock, machine.db.get());
+        zel::eventreport::EventReporting::instance()->registerReportListener(ProcessIdent(kHandlerIdTcp));
+        zel::eventreport::EventReporting::instance()->startEventReporting(ProcessIdent(ProcessIdent::kNoProcess));
+        ota->resume();
+        events->resume();
+        handler->resume();
+    }
+
+    TestDataBase machine;
+    TestIdentity identity;
+    TestStrings strings;
+    FixedClock clock;
+    OtaTcpServer* ota;
+    EventTcpServer* events;
+    EvrHandlerProcess* handler;
+};
+
+EvrWorld& tcpWorld()
+{
+    static EvrWorld* const instance = new EvrWorld();
+    return *instance;
+}
+
+std::string askTcp(LineClient& client, const std::string& body)
+{
+    client.send(finishFrame(body));
+    return client.readLine();
+}
+
+// The same request until it is answered, at most five times.
+std::string askAgainTcp(LineClient& client, const std::string& body)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        client.send(finishFrame(body));
+        const std::string line = client.readLine(300);
+        if (!line.empty()) {
+            return line;
+        }
+    }
+    return "";
+}
+
+// The frame without checksum and line end, after checking both.
+std::string bodyOfTcp(const std::string& frame)
+{
+    EXPECT_EQ(FrameChecksum::kGood, checkFrameChecksum(frame)) << frame;
+    return frame.size() < 6 ? frame : frame.substr(0, frame.size() - 6);
+}
+
+std::string pushBodyTcp(std::uint8_t sequence, std::int32_t eventId, std::int32_t state)
+{
+    char text[96];
+    std::snprintf(text, sizeof(text), "$%02xA2:%08x,00,%02x,\"2026-12-17 10:20:30\"*", sequence,
+                  static_cast<unsigned>(eventId), static_cast<unsigned>(state));
+    return text;
+}
+
+std::uint8_t sequenceOfTcp(const std::string& frame)
+{
+    return static_cast<std::uint8_t>(std::stoul(frame.substr(1, 2), nullptr, 16));
+}
+
+void acknowledgeTcp(LineClient& client, std::uint8_t sequence)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "$%02x00:06*", sequence);
+    client.send(finishFrame(text));
+}
+
+} // namespace
+
+TEST(EvrTcpTest, ReportsRaisedBeforeTheEventClientArriveOldestFirstAndThe101stIsLost)
+{
+    EvrWorld& w = tcpWorld();
+    for (std::int32_t id = kFirstBulk; id <= kFirstBulk + 100; ++id) {
+        zel::eventreport::reportEvent(id);
+    }
+    LineClient client(w.events->getPort());
+    ASSERT_TRUE(client.isConnected());
+    for (std::int32_t i = 0; i < 100; ++i) {
+        const std::string push = client.readLine();
+        ASSERT_EQ(pushBodyTcp(static_cast<std::uint8_t>(i + 1), kFirstBulk + i, 1), bodyOfTcp(push)) << i;
+        acknowledgeTcp(client, sequenceOfTcp(push));
+    }
+    zel::eventreport::reportEventState(kStated, false);
+    EXPECT_EQ(pushBodyTcp(101, kStated, 0), bodyOfTcp(client.readLine()));
+}
+
+TEST(EvrTcpTest, AClientReadsWritesLooksUpAndRaisesEvents)
+{
+    EvrWorld& w = tcpWorld();
+    LineClient events(w.events->getPort());
+    LineClient client(w.ota->getPort());
+    ASSERT_TRUE(client.isConnected());
+    ASSERT_TRUE(events.isConnected());
+
+    EXPECT_EQ("$0181:0803,\"1234 5678 90\",0067,0007,\"1.2.3\",02,\"2026-12-17 10:20:30\"*",
+              bodyOfTcp(askTcp(client, "$0101:*")));
+    EXPECT_EQ("$0291:00,00004e25,01,6c,00000005,*", bodyOfTcp(askTcp(client, "$0211:1,4e25,1,*")));
+    // 101 is refused, 100 taken (no reply to a write).
+    // A write has no reply; a request that comes before the handler's answer
+    // is dropped, so the client asks again.
+    client.send(finishFrame("$0310:1,4e25,1,6c,65,*"));
+    EXPECT_EQ("$0491:00,00004e25,01,6c,00000005,*", bodyOfTcp(askAgainTcp(client, "$0411:1,4e25,1,*")));
+    client.send(finishFrame("$0510:1,DBI_TEST_LONG,1,6c,64,*"));
+    EXPECT_EQ("$0691:00,00004e25,01,6c,00000064,*", bodyOfTcp(askAgainTcp(client, "$0611:1,4e25,1,*")));
+
+    EXPECT_EQ("$0792:00004e26*", bodyOfTcp(askTcp(client, "$0712:DBI_TEST_FLOAT,*")));
+    EXPECT_EQ("$0800:15*\r\n", askTcp(client, "$0812:DBI_NONE,*"));
+    EXPECT_EQ("$0993:00004e25,6c,0002,00,\"0.0000e+000\",\"1.0000e+002\",\"DBI_TEST_LONG\",\"\"*",
+              bodyOfTcp(askTcp(client, "$0913:1,1,*")));
+    EXPECT_EQ("$0aA0:fffea06f*", bodyOfTcp(askTcp(client, "$0a20:EV_TEST_STATED,*")));
+    // Position 1 is the lowest id.
+    EXPECT_EQ("$0bA1:fffe9c24,02,00,00,\"EV_TEST_BULK\",\"\"*", bodyOfTcp(askTcp(client, "$0b21:1,1,*")));
+    EXPECT_EQ("$0cA1:fffea06e,02,00,00,\"EV_TEST_OCCURS\",\"T5/0\"*", bodyOfTcp(askTcp(client, "$0c21:0,fffea06e,*")));
+
+    // A raised event comes back as a push on the event channel.
+    client.send(finishFrame("$0d22:EV_TEST_STATED,1,*"));
+    const std::string push = events.readLine();
+    const std::uint8_t sequence = sequenceOfTcp(push);
+    EXPECT_EQ(pushBodyTcp(sequence, kStated, 1), bodyOfTcp(push));
+    acknowledgeTcp(events, sequence);
+    client.send(finishFrame("$0e22:fffea06e,0,*"));
+    EXPECT_EQ(pushBodyTcp(static_cast<std::uint8_t>(sequence + 1), kOccurs, 1), bodyOfTcp(events.readLine()));
+}
+
+TEST(EvrTcpTest, FramesAreCollectedIntoLinesWhateverTheReads)
+{
+    EvrWorld& w = tcpWorld();
+    LineClient client(w.ota->getPort());
+    const std::string identity = finishFrame("$2101:*");
+    for (char c : identity) {
+        client.send(std::string(1, c));
+    }
+    EXPECT_EQ("$2181", client.readLine().substr(0, 5));
+
+    // A key (no reply) and an identity request in one write.
+    client.send(finishFrame("$2214:enter,*") + finishFrame("$2301:*"));
+    EXPECT_EQ("$2381", client.readLine().substr(0, 5));
+
+    // A 200-byte line is refused once; the next frame is answered.
+    client.send(std::string(200, 'x') + "\r\n" + finishFrame("$2401:*"));
+    EXPECT_EQ("$2300:15*\r\n", client.readLine());
+    EXPECT_EQ("$2481", client.readLine().substr(0, 5));
+
+    // A wrong checksum is refused and the connection goes on.
+    client.send("$2501:*0000\r\n");
+    EXPECT_EQ("$2400:15*\r\n", client.readLine());
+    EXPECT_EQ("$2681", askTcp(client, "$2601:*").substr(0, 5));
+}
+
+TEST(EvrTcpTest, ASecondClientWaitsUntilTheFirstLeaves)
+{
+    EvrWorld& w = tcpWorld();
+    LineClient first(w.ota->getPort());
+    EXPECT_EQ("$3181", askTcp(first, "$3101:*").substr(0, 5));
+    LineClient second(w.ota->getPort());
+    second.send(finishFrame("$3201:*"));
+    EXPECT_EQ("", second.readLine(300));
+    first.close();
+    EXPECT_EQ("$3281", second.readLine().substr(0, 5));
+}

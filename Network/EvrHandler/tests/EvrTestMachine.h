@@ -1,0 +1,206 @@
+// Test helpers of the event recorder: a small machine (items, events,
+// identity, string table, a fixed clock), a recorder of the handler's
+// mails, a recording process and a TCP client on 127.0.0.1.
+#ifndef EVRHANDLER_TESTS_EVRTESTMACHINE_H
+#define EVRHANDLER_TESTS_EVRTESTMACHINE_H
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Base/eventmap/EventMap.h"
+#include "Base/globalization/IStringTable.h"
+#include "EvrHandler/EvrHandler.h"
+#include "EvrHandler/IEvrMachineIdentity.h"
+#include "Hw/NvRam.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/LocalClock.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/network/ZelSocket.h"
+#include "ZelGeneral/process/ZelProcess.h"
+#include "database/KeyModuleInfo.h"
+#include "process/ProcessTestSupport.h"
+
+namespace evrtest {
+
+enum ItemId : std::int32_t {
+    kLong = 20005,   // long, 2 elements, 0..100, default 5; first in the table
+    kFloat = 20006,  // float -10..10, default 1.5
+    kTextUC = 20007, // 16-bit text, default "xy"
+    kBool = 20003,   // bool
+    kWord = 10,      // word 0..1000, default 7
+    kDouble = 20010, // double -1..1, default 0.25
+    kText = 20011,   // 8-bit text, default "abc"; last in the table
+};
+
+enum EventId : std::int32_t {
+    kOccurs = -90002,  // kind 0, text 5
+    kStated = -90001,  // kind 1, no text
+    kFirstBulk = -91100 // -91100 .. -91000, kind 0
+};
+
+inline void fillItems(IDataBaseTable& table)
+{
+    table.addItem(DataBaseTableItem(kLong, "DBI_TEST_LONG", 0, 1, 0, 2, 0.0, 5.0, 100.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kFloat, "DBI_TEST_FLOAT", 1, 1, 0, 1, -10.0, 1.5, 10.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kTextUC, "DBI_TEST_TEXT_UC", 1, 0, 20, ZelStringUC(u"xy"), 0, -1));
+    table.addItem(DataBaseTableItem(kBool, "DBI_TEST_BOOL", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kWord, "DBI_TEST_WORD", 5, 1, 0, 1, 0.0, 7.0, 1000.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kDouble, "DBI_TEST_DOUBLE", 7, 1, 0, 1, -1.0, 0.25, 1.0, 0, nullptr, -1));
+    table.addItem(DataBaseTableItem(kText, "DBI_TEST_TEXT", 1, 0, 20, ZelString("abc"), 0, -1));
+}
+
+inline zel::eventreport::EventMapItem event(std::int32_t id, const char* name, std::int32_t kind, std::int32_t textId)
+{
+    // Level 2, class 0; never logged nor shown, so reports go to the
+    // listeners only.
+    return zel::eventreport::EventMapItem(id, name, 2, 0, kind, textId, false, 0, false, true,
+                                          DataBaseIdent(-1, -3, 0), -1, -1);
+}
+
+inline void fillEvents(zel::eventreport::IEventMap& map, bool bulk)
+{
+    map.addItem(event(kOccurs, "EV_TEST_OCCURS", 0, 5));
+    map.addItem(event(kStated, "EV_TEST_STATED", 1, -1));
+    for (std::int32_t id = kFirstBulk; bulk && id <= kFirstBulk + 100; ++id) {
+        map.addItem(event(id, "EV_TEST_BULK", 0, -1));
+    }
+}
+
+class TestIdentity : public evr::IEvrMachineIdentity {
+public:
+    std::int32_t getMachineType() override { return 3; }
+    ZelString getSerialNumberText() override { return "1234 5678 90"; }
+    ZelString getSystemVersion() override { return "1.2.3"; }
+    std::int32_t getConfiguredBoomUnitCount() override { return 2; }
+};
+
+// Texts "T<id>/<language>"; the selection it was left in is kept.
+class TestStrings : public zel::globalization::IStringTable {
+public:
+    void getText(std::int32_t id, ZelStringUC& text) override
+    {
+        ZelString utf8;
+        utf8.format("T%d/%d", static_cast<int>(id), static_cast<int>(language));
+        text = utf8;
+    }
+    bool loadTable(std::int32_t, zel::globalization::TextTable&) override { return false; }
+    void setCurrentLanguage(std::int32_t l) override { language = l; }
+    std::int32_t getCurrentLanguage() override { return language; }
+
+    std::int32_t language = 2;
+};
+
+class FixedClock : public zel::time::ILocalClock {
+public:
+    ZelSystemTime now() override
+    {
+        ZelSystemTime t{};
+        t.year = 2026;
+        t.month = 12;
+        t.day = 17;
+        t.hour = 10;
+        t.minute = 20;
+        t.second = 30;
+        return t;
+    }
+};
+
+// The items in a stand-alone database of a boom module (type 0, index 0).
+class TestDataBase {
+public:
+    TestDataBase() : info(0, 0), installed(info)
+    {
+        proctest::ensureShell();
+        fillItems(table);
+        nvRam = std::make_unique<NvRam>(&device);
+        db = std::make_unique<StandAloneDataBase>(&table, nvRam.get());
+    }
+
+    KeyModuleInfo info;
+    InstalledModuleInfo installed;
+    DataBaseTable table;
+    zel::memory::BufferMemoryDevice device{6, 32768};
+    std::unique_ptr<NvRam> nvRam;
+    std::unique_ptr<StandAloneDataBase> db;
+};
+
+// A process that keeps every mail it receives.
+class RecordingProcess : public ZelProcess {
+public:
+    explicit RecordingProcess(std::int32_t id) : ZelProcess(proctest::localId(id), 20, 65536, 300, "Recorder", nullptr, false) {}
+
+    void run() override
+    {
+        ZelMail mail;
+        for (;;) {
+            receive(mail);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_mails.push_back(mail);
+        }
+    }
+    std::vector<ZelMail> mails()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_mails;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_mails.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<ZelMail> m_mails;
+};
+
+// A client on 127.0.0.1 that reads lines ended by CR LF, each wait bounded.
+class LineClient {
+public:
+    explicit LineClient(std::int32_t port) : m_socket(zel::network::ZelSocket::kTypeTcp)
+    {
+        m_connected = m_socket.connect(port, "127.0.0.1");
+    }
+    bool isConnected() const { return m_connected; }
+    void send(const std::string& bytes) { m_socket.send(bytes.data(), static_cast<std::int32_t>(bytes.size())); }
+    // The next line with its CR LF; empty when none came within the time.
+    std::string readLine(std::int32_t milliseconds = 3000)
+    {
+        for (std::int32_t waited = 0;; waited += 10) {
+            const std::size_t end = m_buffer.find("\r\n");
+            if (end != std::string::npos) {
+                const std::string line = m_buffer.substr(0, end + 2);
+                m_buffer.erase(0, end + 2);
+                return line;
+            }
+            if (waited >= milliseconds) {
+                return "";
+            }
+            if (m_socket.waitReadable(10)) {
+                char chunk[512];
+                const std::int32_t n = m_socket.receive(chunk, sizeof(chunk));
+                if (n <= 0) {
+                    return "";
+                }
+                m_buffer.append(chunk, static_cast<std::size_t>(n));
+            }
+        }
+    }
+    void close() { m_socket.close(); }
+
+private:
+    zel::network::ZelSocket m_socket;
+    bool m_connected = false;
+    std::string m_buffer;
+};
+
+} // namespace evrtest
+
+#endif
