@@ -5,6 +5,7 @@
 #ifndef GUI_TESTS_CONTROLBENCH_H
 #define GUI_TESTS_CONTROLBENCH_H
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "TestControls.h"
 #include "Gui/Menu.h"
 #include "Hw/NvRam.h"
+#include "Hw/OshApplicationFolders.h"
+#include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/BufferMemoryDevice.h"
@@ -61,7 +64,16 @@ inline void defineItems()
     static bool s_defined = [] {
         OSH_setQuiet(true);
         if (!OSH_isInitialised()) {
-            OSH_init("GuiControls", false);
+            OSH_init("GuiControls", true);
+        }
+        // The texts the controls fetch, in the English table of the
+        // application disk, before the string table reads it.
+        const std::string textFile = FSH_getNativePath((std::string(OSH_getApplicationDiskPath()) + "ENG_TBL.TXT").c_str());
+        if (FILE* f = std::fopen(textFile.c_str(), "wb")) {
+            std::fputs("-10 \"Yes\"\r\n-11 \"No\"\r\n-1103 \"Wednesday\"\r\n-1100 \"Sunday\"\r\n"
+                       "0 \"Day?\"\r\n-2000 \"Start\"\r\n-2001 \"Stop\"\r\n-2002 \"Pause\"\r\n",
+                       f);
+            std::fclose(f);
         }
         auto* device = new zel::memory::BufferMemoryDevice(6, 65536);
         auto* nvRam = new NvRam(device);
@@ -75,6 +87,7 @@ inline void defineItems()
         table->addItem(DataBaseTableItem(kText, "DBI_GUI_BENCH_TEXT", 1, 0, 20, ZelString(""), 0, -1));
         table->addItem(DataBaseTableItem(kTextUC, "DBI_GUI_BENCH_TEXT_UC", 1, 0, 20, ZelStringUC(u""), 0, -1));
         table->addItem(DataBaseTableItem(kLayout, "DBI_GUI_BENCH_LAYOUT", 0, 1, 0, 1, -10.0, 0.0, 10.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(-100102, "LDBI_SELECTED_LANGUAGE", 0, 1, 0, 1, 0.0, 0.0, 10.0, 0, nullptr, -1));
         GlobalDataBaseFactory::instance()->setDataBase(new StandAloneDataBase(table, nvRam));
         return true;
     }();
