@@ -69,10 +69,17 @@ inline void defineItems()
         // The texts the controls fetch, in the English table of the
         // application disk, before the string table reads it.
         const std::string textFile = FSH_getNativePath((std::string(OSH_getApplicationDiskPath()) + "ENG_TBL.TXT").c_str());
+        // UTF-16 with its mark, so that -2003 can hold a character above 255.
+        const std::u16string texts = u"-10 \"Yes\"\r\n-11 \"No\"\r\n-1103 \"Wednesday\"\r\n-1100 \"Sunday\"\r\n"
+                                     u"0 \"Day?\"\r\n-1 \"None\"\r\n-2000 \"Start\"\r\n-2001 \"Stop\"\r\n"
+                                     u"-2002 \"Pause\"\r\n-2003 \"\u0416uk\"\r\n";
+        std::string bytes = "\xFF\xFE";
+        for (char16_t c : texts) {
+            bytes += static_cast<char>(c & 0xFF);
+            bytes += static_cast<char>(c >> 8);
+        }
         if (FILE* f = std::fopen(textFile.c_str(), "wb")) {
-            std::fputs("-10 \"Yes\"\r\n-11 \"No\"\r\n-1103 \"Wednesday\"\r\n-1100 \"Sunday\"\r\n"
-                       "0 \"Day?\"\r\n-2000 \"Start\"\r\n-2001 \"Stop\"\r\n-2002 \"Pause\"\r\n",
-                       f);
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         }
         auto* device = new zel::memory::BufferMemoryDevice(6, 65536);
