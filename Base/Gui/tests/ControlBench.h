@@ -94,6 +94,8 @@ inline void defineItems()
         table->addItem(DataBaseTableItem(kText, "DBI_GUI_BENCH_TEXT", 1, 0, 20, ZelString(""), 0, -1));
         table->addItem(DataBaseTableItem(kTextUC, "DBI_GUI_BENCH_TEXT_UC", 1, 0, 20, ZelStringUC(u""), 0, -1));
         table->addItem(DataBaseTableItem(kLayout, "DBI_GUI_BENCH_LAYOUT", 0, 1, 0, 1, -10.0, 0.0, 10.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(-100080, "GDBI_CONSOLE_MODULE", 0, 1, 0, 1, -10.0, -1.0, 100.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(-100020, "GDBI_CONSOLE_RESULT", 0, 1, 0, 1, 0.0, 0.0, 100.0, 0, nullptr, -1));
         table->addItem(DataBaseTableItem(-100102, "LDBI_SELECTED_LANGUAGE", 0, 1, 0, 1, 0.0, 0.0, 10.0, 0, nullptr, -1));
         GlobalDataBaseFactory::instance()->setDataBase(new StandAloneDataBase(table, nvRam));
         return true;
