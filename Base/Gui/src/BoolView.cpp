@@ -11,7 +11,7 @@ const std::uint16_t* boolUnits(const ZelStringUC& text)
     return reinterpret_cast<const std::uint16_t*>(text.c_str());
 }
 
-void extentOf(const ZelStringUC& text, int& width, int& height)
+void boolExtentOf(const ZelStringUC& text, int& width, int& height)
 {
     gfxGetTextExtentW(boolUnits(text), static_cast<int>(text.getLength()), &width, &height);
 }
@@ -27,7 +27,7 @@ BoolView::BoolView(int requiredLevel, ZelProcessBase* process, const DataBaseIde
     m_bound = true;
     m_selectable = false;
     selectFont(m_font);
-    extentOf(ZelStringUC(u"0"), m_width, m_height);
+    boolExtentOf(ZelStringUC(u"0"), m_width, m_height);
     m_width += 8;
     m_height += 4;
 }
@@ -58,8 +58,8 @@ void BoolView::fitTexts(int& width, int& height)
     textOf(false, no);
     selectFont(m_font);
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    extentOf(yes, w1, h1);
-    extentOf(no, w2, h2);
+    boolExtentOf(yes, w1, h1);
+    boolExtentOf(no, w2, h2);
     width = w1 > w2 ? w1 : w2;
     height = h2;
 }
@@ -84,7 +84,7 @@ void BoolView::draw()
     ZelStringUC text;
     textOf(m_value, text);
     if (!m_showAsNumber) {
-        extentOf(text, m_width, m_height);
+        boolExtentOf(text, m_width, m_height);
     }
     gfxDrawTextW(boolUnits(text), static_cast<int>(text.getLength()), m_x, m_y, false);
 }

@@ -9,21 +9,21 @@ namespace {
 
 const char* const kButtonFile = "Button";
 
-const std::uint16_t* units(const ZelStringUC& text)
+const std::uint16_t* buttonUnits(const ZelStringUC& text)
 {
     return reinterpret_cast<const std::uint16_t*>(text.c_str());
 }
 
-int textWidth(const ZelStringUC& text)
+int buttonTextWidth(const ZelStringUC& text)
 {
     int w = 0;
     int h = 0;
-    gfxGetTextExtentW(units(text), static_cast<int>(text.getLength()), &w, &h);
+    gfxGetTextExtentW(buttonUnits(text), static_cast<int>(text.getLength()), &w, &h);
     return w;
 }
 
 // The last three characters become " >>" (two: " >", one: ">").
-void markCut(ZelStringUC& text)
+void buttonMarkCut(ZelStringUC& text)
 {
     const long n = text.getLength();
     if (n >= 3) {
@@ -151,7 +151,7 @@ void Button::drawCaption(int left, int width, int)
     selectFont(m_font);
     int tw = 0;
     int th = 0;
-    gfxGetTextExtentW(units(text), static_cast<int>(text.getLength()), &tw, &th);
+    gfxGetTextExtentW(buttonUnits(text), static_cast<int>(text.getLength()), &tw, &th);
     if (m_focused) {
         gfxSetTextColors(15, 4);
     } else {
@@ -165,22 +165,22 @@ void Button::drawCaption(int left, int width, int)
     const int centreX = left + width / 2;
     if (width > tw + 4) {
         m_lines.push_back(text);
-        gfxDrawTextW(units(text), static_cast<int>(text.getLength()), centreX, m_y + m_height / 2 - th / 2, false);
+        gfxDrawTextW(buttonUnits(text), static_cast<int>(text.getLength()), centreX, m_y + m_height / 2 - th / 2, false);
         return;
     }
     std::vector<ZelStringUC> lines;
     breakCaption(width, lines);
     if (lines.empty()) {
         ZelStringUC line = text;
-        const bool fitted = textWidth(line) <= width;
-        while (line.getLength() >= 2 && textWidth(line) > width) {
+        const bool fitted = buttonTextWidth(line) <= width;
+        while (line.getLength() >= 2 && buttonTextWidth(line) > width) {
             line = line.left(line.getLength() - 1);
         }
         if (line.getLength() >= 2 && !fitted) {
-            markCut(line);
+            buttonMarkCut(line);
         }
         m_lines.push_back(line);
-        gfxDrawTextW(units(line), static_cast<int>(line.getLength()), centreX, m_y + m_height / 2 - th / 2, false);
+        gfxDrawTextW(buttonUnits(line), static_cast<int>(line.getLength()), centreX, m_y + m_height / 2 - th / 2, false);
         reportName();
         return;
     }
@@ -191,12 +191,12 @@ void Button::drawCaption(int left, int width, int)
         reportName();
     }
     if (dropped && !lines.empty()) {
-        markCut(lines.back());
+        buttonMarkCut(lines.back());
     }
     const int count = static_cast<int>(lines.size());
     for (int k = 0; k < count; ++k) {
         const ZelStringUC& line = lines[static_cast<std::size_t>(k)];
-        gfxDrawTextW(units(line), static_cast<int>(line.getLength()), centreX,
+        gfxDrawTextW(buttonUnits(line), static_cast<int>(line.getLength()), centreX,
                      m_y + m_height / 2 + k * th - (count * th) / 2, false);
     }
     m_lines = lines;
@@ -213,7 +213,7 @@ void Button::breakCaption(int width, std::vector<ZelStringUC>& lines)
                 continue;
             }
             const ZelStringUC piece = candidate.left(i + 1);
-            if (textWidth(piece) <= width) {
+            if (buttonTextWidth(piece) <= width) {
                 lines.push_back(piece);
                 rest = rest.mid(i + 1, rest.getLength() - i - 1);
                 candidate = rest;
@@ -224,7 +224,7 @@ void Button::breakCaption(int width, std::vector<ZelStringUC>& lines)
         if (!made) {
             return;
         }
-        if (textWidth(candidate) < width - 4) {
+        if (buttonTextWidth(candidate) < width - 4) {
             lines.push_back(candidate);
             return;
         }

@@ -16,7 +16,7 @@ const std::uint16_t* comboUnits(const ZelStringUC& text)
     return reinterpret_cast<const std::uint16_t*>(text.c_str());
 }
 
-void arrowSize(int& w, int& h)
+void comboArrowSize(int& w, int& h)
 {
     gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &w, &h);
 }
@@ -90,7 +90,7 @@ void ComboEdit::computeSize()
 {
     int aw = 0;
     int ah = 0;
-    arrowSize(aw, ah);
+    comboArrowSize(aw, ah);
     selectFont(m_font);
     int widest = 0;
     int textHeight = 0;
@@ -303,7 +303,7 @@ void ComboEdit::onMouseDown(int px, int py)
     rows(first, count);
     int aw = 0;
     int ah = 0;
-    arrowSize(aw, ah);
+    comboArrowSize(aw, ah);
     const int top = m_y + m_listOffset;
     const int rh = rowHeight();
     if (px < m_x + m_width - aw) {
@@ -326,7 +326,7 @@ void ComboEdit::drawChoice(int i, int offsetY)
 {
     int aw = 0;
     int ah = 0;
-    arrowSize(aw, ah);
+    comboArrowSize(aw, ah);
     m_text = m_visibleItems[static_cast<std::size_t>(i)].fetchText();
     ZelStringUC text = m_text;
     const int room = m_width - aw - 16;
@@ -357,7 +357,7 @@ void ComboEdit::draw()
     gfxSetTextAlign(m_textAlignment);
     int aw = 0;
     int ah = 0;
-    arrowSize(aw, ah);
+    comboArrowSize(aw, ah);
     applyTextColors(active ? 0 : 8);
     const int count = static_cast<int>(m_visibleItems.size());
     if (!m_open) {

@@ -12,7 +12,7 @@ const char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-int codeOf(char16_t c)
+int cp1252CodeOf(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         return c;
@@ -47,7 +47,7 @@ bool narrowCp1252(const ZelStringUC& text, ZelString& out)
 {
     std::string narrow;
     for (long i = 0; i < text.getLength(); ++i) {
-        const int code = codeOf(text[i]);
+        const int code = cp1252CodeOf(text[i]);
         if (code <= 0) {
             return false;
         }

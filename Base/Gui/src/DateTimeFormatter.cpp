@@ -10,7 +10,7 @@ namespace {
 const char* const kFormatterFile = "Base/Gui/Source/DateTimeFormatter";
 
 // Every occurrence of the placeholder, scanning on after each insertion.
-void replaceAll(ZelStringUC& text, const char16_t* placeholder, const ZelStringUC& value)
+void formatterReplaceAll(ZelStringUC& text, const char16_t* placeholder, const ZelStringUC& value)
 {
     const ZelStringUC pattern(placeholder);
     long at = 0;
@@ -22,7 +22,7 @@ void replaceAll(ZelStringUC& text, const char16_t* placeholder, const ZelStringU
     }
 }
 
-ZelStringUC number(const char* format, int value)
+ZelStringUC formatterNumber(const char* format, int value)
 {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -42,11 +42,11 @@ void DateTimeFormatter::format(const GuiClock& clock, const char* pattern, ZelSt
     }
     ZelStringUC dayName;
     zel::globalization::StringTable::instance()->getText(dayId, dayName);
-    replaceAll(result, u"dddd", dayName);
-    replaceAll(result, u"yyyy", number("%04d", clock.year));
-    replaceAll(result, u"MM", number("%02d", clock.month));
-    replaceAll(result, u"dd", number("%02d", clock.day));
-    replaceAll(result, u"HH", number("%02d", clock.hour));
-    replaceAll(result, u"mm", number("%02d", clock.minute));
-    replaceAll(result, u"ss", number("%02d", clock.second));
+    formatterReplaceAll(result, u"dddd", dayName);
+    formatterReplaceAll(result, u"yyyy", formatterNumber("%04d", clock.year));
+    formatterReplaceAll(result, u"MM", formatterNumber("%02d", clock.month));
+    formatterReplaceAll(result, u"dd", formatterNumber("%02d", clock.day));
+    formatterReplaceAll(result, u"HH", formatterNumber("%02d", clock.hour));
+    formatterReplaceAll(result, u"mm", formatterNumber("%02d", clock.minute));
+    formatterReplaceAll(result, u"ss", formatterNumber("%02d", clock.second));
 }

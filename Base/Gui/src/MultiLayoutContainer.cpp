@@ -19,6 +19,9 @@ MultiLayoutContainer::MultiLayoutContainer(int requiredLevel, ZelProcessBase* pr
     if (m_layoutIdent.id != DataBaseIdent::kNoId) {
         addBinding(m_layoutIdent, -1);
         m_layoutIdent = m_bindings.back();
+        // The layout item is a binding of its own, not the pointer to a main
+        // item (the container has none): its changes reach onBindingChange.
+        m_pointerItemId = -1;
     }
 }
 

@@ -9,7 +9,7 @@ const std::uint16_t* textUnits(const ZelStringUC& text)
 
 namespace {
 
-int spanWidth(const ZelStringUC& text, long start, long end, int* height = nullptr)
+int strSpanWidth(const ZelStringUC& text, long start, long end, int* height = nullptr)
 {
     int w = 0;
     int h = 0;
@@ -24,19 +24,19 @@ void drawWrappedText(const ZelStringUC& text, long start, int x, int y, int widt
 {
     const long n = text.getLength();
     int th = 0;
-    const int tw = spanWidth(text, start, n, &th);
+    const int tw = strSpanWidth(text, start, n, &th);
     long end = n;
     if (tw > width) {
         end = start;
         for (long e = n; e > start; --e) {
-            if (text[e - 1] == u' ' && spanWidth(text, start, e) <= width) {
+            if (text[e - 1] == u' ' && strSpanWidth(text, start, e) <= width) {
                 end = e;
                 break;
             }
         }
         if (end == start) {
             end = start + (n - start) / 2;
-            while (end > start && spanWidth(text, start, end) > width) {
+            while (end > start && strSpanWidth(text, start, end) > width) {
                 end = start + (end - start) / 2;
             }
         }
@@ -99,7 +99,7 @@ void StrBaseView::draw()
     gfxSetTextAlign(m_align);
     gfxSetTextColors(acceptsInput() ? m_textColor : m_altTextColor, m_backColor);
     int th = 0;
-    const int tw = spanWidth(m_text, 0, m_text.getLength(), &th);
+    const int tw = strSpanWidth(m_text, 0, m_text.getLength(), &th);
     m_height = th;
     if (!m_wrap) {
         m_width = tw + 1;
