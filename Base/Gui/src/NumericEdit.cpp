@@ -252,7 +252,7 @@ void NumericEdit::onMouseDown(int, int)
     m_editBackColor = 4;
     redraw();
     MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
-    if (handler != nullptr && handler->findMenu(kKeyboardMenuId) != nullptr) {
+    if (handler != nullptr && handler->hasMenu(kKeyboardMenuId)) {
         handler->showMenu(kKeyboardMenuId);
         return;
     }

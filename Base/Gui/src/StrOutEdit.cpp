@@ -111,7 +111,7 @@ void StrOutEdit::openScreenKeyboard()
     invalidate();
     paint(false);
     MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
-    if (handler != nullptr && handler->findMenu(kKeyboardMenuId) != nullptr) {
+    if (handler != nullptr && handler->hasMenu(kKeyboardMenuId)) {
         handler->showMenu(kKeyboardMenuId);
         return;
     }

@@ -64,7 +64,9 @@ inline void defineItems()
     static bool s_defined = [] {
         OSH_setQuiet(true);
         if (!OSH_isInitialised()) {
-            OSH_init("GuiControls", true);
+            // Disk folders of the suite's own: suites run side by side.
+            const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+            OSH_init((std::string("Gui") + (suite != nullptr ? suite->name() : "Controls")).c_str(), true);
         }
         // The texts the controls fetch, in the English table of the
         // application disk, before the string table reads it.

@@ -1,12 +1,15 @@
-// MultiLayoutContainer on the menu of a GUI process (built, not started:
-// the test thread stands in for its thread): its item switches the layout
-// shown, each layout keeps its focus, an unregistered number changes
-// nothing.
+// Controls on the menu of a GUI process (built, not started: the test
+// thread stands in for its thread): a MultiLayoutContainer's item switches
+// the layout shown, each layout keeps its focus, an unregistered number
+// changes nothing; edits with the screen keyboard flag type in place where
+// the program has no keyboard menu, without asking for one.
 #include "ControlBench.h"
 #include "Gfx/IGfxKeyMap.h"
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiProcess.h"
 #include "Gui/IGuiTable.h"
+#include "Gui/LongEdit.h"
+#include "Gui/StrOutEdit.h"
 #include "Gui/MatrixLayout.h"
 #include "Gui/MenuHandler.h"
 #include "Gui/MenuStack.h"
@@ -39,7 +42,7 @@ public:
     void character(int, int) override {}
 };
 
-class MultiLayoutTest : public ControlBench {
+class ProcessMenuTest : public ControlBench {
 protected:
     static void SetUpTestSuite()
     {
@@ -59,9 +62,9 @@ protected:
     static PageTable* s_table;
 };
 
-PageTable* MultiLayoutTest::s_table = nullptr;
+PageTable* ProcessMenuTest::s_table = nullptr;
 
-TEST_F(MultiLayoutTest, ItsItemSwitchesTheLayoutShownAndEachKeepsItsFocus)
+TEST_F(ProcessMenuTest, ItsItemSwitchesTheLayoutShownAndEachKeepsItsFocus)
 {
     db.setLong(key(kLayout), 0);
     ASSERT_EQ(GuiInterface::getMenuHandler()->currentMenu(), &page());
@@ -108,6 +111,29 @@ TEST_F(MultiLayoutTest, ItsItemSwitchesTheLayoutShownAndEachKeepsItsFocus)
     EXPECT_TRUE(c.isPainted());  // the menu invalidated and painted again
     page().removeControl(&box);
     EXPECT_EQ(page().getControlCount(), 0);
+}
+
+TEST_F(ProcessMenuTest, KeyboardEditsTypeInPlaceWithoutAKeyboardMenu)
+{
+    db.setLong(key(kLong), 1);
+    db.setString(key(kText), ZelString("ab"));
+    LongEdit number(1, &owner(), key(kLong), 10, 10, 5, 0, 0, -1, 0, 0, false);
+    StrOutEdit text(1, &owner(), key(kText), 10, 60, 8, -1, 0, 0, false);
+    number.setUseScreenKeyboard(true);
+    text.setUseScreenKeyboard(true);
+    page().addControl(&number);
+    page().addControl(&text);
+    page().activate(false);
+    page().handleMouse(number.getX() + 4, number.getY() + 4, 0);
+    EXPECT_TRUE(number.isTyping());
+    page().handleMouse(number.getX() + 4, number.getY() + 4, 1);
+    page().focusControl(&text);
+    page().handleKey(-2, false);
+    EXPECT_TRUE(text.isEditing());
+    EXPECT_FALSE(reports.has(":363"));  // the absent menu was not looked up
+    page().deactivate();
+    page().removeControl(&number);
+    page().removeControl(&text);
 }
 
 }  // namespace
