@@ -35,6 +35,9 @@ void ControlContainer::place(GuiControl* child)
     child->setX(child->getX() + getX());
     child->setBackColor(m_childColor);
     child->setContainer(this);
+    if (m_childrenConditioned) {
+        child->setShowCondition(m_showIdent, m_showExpected, m_showEqual);
+    }
     m_children.push_back(child);
 }
 
@@ -130,6 +133,15 @@ bool ControlContainer::onMoveX(int x)
     }
     m_x = x;
     return true;
+}
+
+void ControlContainer::setShowCondition(const DataBaseIdent& item, int expected, bool equal)
+{
+    GuiControl::setShowCondition(item, expected, equal);
+    m_childrenConditioned = true;
+    for (GuiControl* child : m_children) {
+        child->setShowCondition(item, expected, equal);
+    }
 }
 
 void ControlContainer::readValue()

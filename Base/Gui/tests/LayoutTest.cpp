@@ -89,6 +89,24 @@ TEST_F(LayoutTest, ContainerDrawsItsBoxThenItsChildrenThroughTheBackBuffer)
     EXPECT_EQ(pixel(100, 100), color(1));  // the rounded corner: the menu's background
 }
 
+TEST_F(LayoutTest, ChildrenAreShownOnlyWithTheirContainer)
+{
+    ControlContainer box(1, &owner(), 0, 0, 100, 100, false);
+    TestControl early(1, 1, 1, 5, 5), late(1, 10, 10, 5, 5);
+    box.addChild(&early);
+    box.setShowCondition(key(kBool), true);
+    box.addChild(&late);
+    db.setBool(key(kBool), false);
+    show({&box});
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_TRUE(early.isHidden());
+    EXPECT_TRUE(late.isHidden());
+    db.setBool(key(kBool), true);
+    changed(kBool);
+    EXPECT_FALSE(early.isHidden());
+    EXPECT_FALSE(late.isHidden());
+}
+
 TEST_F(LayoutTest, MatrixCellsAlignControlsAndKeepTheirOffsets)
 {
     struct Case {

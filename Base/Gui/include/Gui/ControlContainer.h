@@ -48,6 +48,10 @@ public:
     void addLayout(const GuiControlLayout& layout);
     // Every child leaves the container and its menus, relative again.
     void removeAllChildren();
+    // The container's show condition, which its children (those added later
+    // too) share: they are shown only with it.
+    void setShowCondition(const DataBaseIdent& item, int expected, bool equal);
+    void setShowCondition(const DataBaseIdent& item, bool equal) { setShowCondition(item, 1, equal); }
     // The default colour; with a main item, the colour its limits give.
     void setColor(int color);
     ColorLimits& getColorLimits() { return m_colorLimits; }
@@ -71,6 +75,7 @@ private:
     std::vector<GuiControl*> m_children;
     int m_childColor;
     double m_value = 0.0;
+    bool m_childrenConditioned = false;
 };
 
 #endif
