@@ -3,6 +3,8 @@
 #include "ControlBench.h"
 #include "Base/Mail/CmdButtonMail.h"
 #include "Gui/CommandButton.h"
+#include "Gui/GuiBitmapIds.h"
+#include "Gui/GuiBitmaps.h"
 #include "Gui/GuiMails.h"
 #include "Gui/MenuButton.h"
 #include "Gui/ProgressView.h"
@@ -49,7 +51,16 @@ public:
     std::vector<GuiControl*> senders;
 };
 
-class ButtonTest : public ControlBench {};
+class ButtonTest : public ControlBench {
+protected:
+    static void SetUpTestSuite()
+    {
+        ControlBench::SetUpTestSuite();
+        startHeadlessLayer();
+        registerGuiBitmaps();
+        gfxLoadBitmaps();
+    }
+};
 
 TEST_F(ButtonTest, FaceIsRaisedUntilFocused)
 {
@@ -93,6 +104,33 @@ TEST_F(ButtonTest, CaptionLinesBreaksAndMarks)
         EXPECT_EQ(static_cast<int>(reports.sent.size()), c.reports) << c.width;
         menu->deactivate();
     }
+}
+
+TEST_F(ButtonTest, BitmapWithACaptionStandsAtTheLeft)
+{
+    // A blank caption leaves no ink: what is not the raised face is bitmap.
+    Button button(1, &owner(), 100, 100, 120, 40, ZelStringUC(u" "), 0, false);
+    button.setBitmap(BMP_MISC_COMBO_ARROW);
+    Button other(1, &owner(), 300, 100, 60, 40, 0, false);
+    show({&other, &button});
+    menu->focusControl(&other);
+    button.invalidate();
+    button.paint(false);
+    gfxSelectTarget(1);
+    int bw = 0, bh = 0;
+    gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &bw, &bh);
+    int left = 1000, right = -1;
+    for (int y = 102; y < 138; ++y) {
+        for (int x = 102; x < 218; ++x) {
+            if (pixel(x, y) != color(3)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, 0);
+    EXPECT_LT(right, 100 + bw);  // at the left edge, not centred
+    EXPECT_EQ(button.getCaptionLines().size(), 1u);
 }
 
 TEST_F(ButtonTest, MenuButtonSendsItsMenuMailToItsOwner)
