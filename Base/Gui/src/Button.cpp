@@ -141,10 +141,10 @@ void Button::draw()
         m_lines.clear();
         return;
     }
-    drawCaption(left, width, sunkenFill);
+    drawCaption(left, width);
 }
 
-void Button::drawCaption(int left, int width, int)
+void Button::drawCaption(int left, int width)
 {
     m_lines.clear();
     const ZelStringUC text = caption();

@@ -56,7 +56,7 @@ protected:
     int m_bitmapHAlign = 0;
 
 private:
-    void drawCaption(int left, int width, int sunkenFill);
+    void drawCaption(int left, int width);
     void breakCaption(int width, std::vector<ZelStringUC>& lines);
     bool isBreakChar(char16_t c) const;
     void reportName();

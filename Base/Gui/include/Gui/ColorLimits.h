@@ -25,7 +25,6 @@ public:
     explicit ColorLimits(int defaultColor);
 
     void setDefaultColor(int color) { m_defaultColor = color; }
-    int getDefaultColor() const { return m_defaultColor; }
     void addFixedLimit(double threshold, int color) { m_fixedLimits.insert(threshold, color); }
     void addItemLimit(const DataBaseIdent& item, int color);
     // Reads the item limits' thresholds anew; a fixed limit wins over an

@@ -56,7 +56,6 @@ public:
     void setColor(int color);
     ColorLimits& getColorLimits() { return m_colorLimits; }
     const std::vector<GuiControl*>& getChildren() const { return m_children; }
-    const std::vector<Menu*>& getMenus() const { return m_menus; }
     int getChildColor() const { return m_childColor; }
 
 protected:

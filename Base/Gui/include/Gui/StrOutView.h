@@ -26,7 +26,6 @@ public:
 
     void holdText() { m_hold = true; }
     void releaseText() { m_hold = false; }
-    int getIndex() const { return m_index; }
 
     // The text of the key in the keyed text map (entered empty when new).
     static ZelString keyedText(long key);
