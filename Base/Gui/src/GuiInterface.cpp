@@ -31,6 +31,12 @@ MenuHandler* GuiInterface::getMenuHandler()
     return process->getMenuHandler();
 }
 
+bool GuiInterface::hasGuiProcess()
+{
+    std::lock_guard<std::mutex> lock(g_interfaceMutex);
+    return instance()->m_pGuiProcess != nullptr;
+}
+
 IGfxKeyMap* GuiInterface::getKeyMap()
 {
     std::lock_guard<std::mutex> lock(g_interfaceMutex);

@@ -80,6 +80,16 @@ Menu* MenuHandler::findMenu(long id)
     return nullptr;
 }
 
+bool MenuHandler::hasMenu(long id) const
+{
+    for (const Menu* menu : m_menus) {
+        if (menu->getId() == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 MenuTree* MenuHandler::lookupTree(long id) const
 {
     for (MenuTree* tree : m_trees) {

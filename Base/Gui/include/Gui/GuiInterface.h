@@ -14,6 +14,8 @@ public:
     static GuiInterface* instance();
     static void setGuiProcess(GuiProcess* process);
     static MenuHandler* getMenuHandler();
+    // Whether a GUI process is registered (asking for none is no failure).
+    static bool hasGuiProcess();
     static IGfxKeyMap* getKeyMap();
 
 private:

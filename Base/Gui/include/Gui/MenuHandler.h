@@ -64,6 +64,8 @@ public:
     void onDataBaseChange(const DataBaseIdent& changed);
     Menu* currentMenu();
     Menu* findMenu(long id);
+    // Whether a menu of the id is held, asked without a failed check.
+    bool hasMenu(long id) const;
     MenuTree* findTree(long id);
     void captureMenus();
     bool isActive() const { return m_active; }

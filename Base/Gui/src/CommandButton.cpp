@@ -1,0 +1,94 @@
+#include "Gui/CommandButton.h"
+
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+CommandButton::CommandButton(int requiredLevel, ZelProcessBase* process, int commandId, int target, int x, int y,
+                             int width, int height, int textId, int font, bool inHtml, bool repaintOnFocusOut)
+    : Button(requiredLevel, process, x, y, width, height, textId, font, inHtml), m_mail(commandId),
+      m_commandId(commandId), m_target(target), m_repaintOnFocusOut(repaintOnFocusOut)
+{
+    m_name.format("CmdID : %ld", static_cast<long>(commandId));
+}
+
+CommandButton::CommandButton(int requiredLevel, ZelProcessBase* process, int commandId, int target, int x, int y,
+                             int width, int height, int bitmapId, bool inHtml, bool repaintOnFocusOut)
+    : Button(requiredLevel, process, x, y, width, height, bitmapId, inHtml), m_mail(commandId),
+      m_commandId(commandId), m_target(target), m_repaintOnFocusOut(repaintOnFocusOut)
+{
+    m_name.format("CmdID : %ld", static_cast<long>(commandId));
+}
+
+bool CommandButton::handleKeyDown(int key)
+{
+    if (key != -2 && key != -23) {
+        return false;
+    }
+    if (m_target == kListenerTarget) {
+        if (m_pListener == nullptr) {
+            return false;
+        }
+        m_pListener->onControlEvent(this);
+        return true;
+    }
+    const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+    ProcessIdent receiver(m_target, 0, info->getModuleIndex());
+    const std::int32_t moduleNumber = ProcessMap::instance()->getModuleNumber(receiver);
+    const std::int32_t moduleType = info->getModuleTypeOf(moduleNumber);
+    if (moduleType == 0) {
+        receiver.setModuleIndex(m_boundModule);
+    } else if (moduleType == 6) {
+        receiver.setModuleIndex(0);
+    }
+    ZelMail sendBuffer(ProcessIdent::kNoProcess, -1);
+    m_mail.toMail(sendBuffer);
+    MailServer::instance()->send(receiver, sendBuffer);
+    return true;
+}
+
+void CommandButton::setIndex(int index)
+{
+    m_boundModule = index;
+    GuiControl::setIndex(index);
+}
+
+void CommandButton::changeIndex(int index, int moduleType)
+{
+    if (moduleType == 0) {
+        m_boundModule = index;
+    }
+    GuiControl::changeIndex(index, moduleType);
+}
+
+void CommandButton::focusOut()
+{
+    if (!m_focused) {
+        return;
+    }
+    m_focused = false;
+    if (m_repaintOnFocusOut) {
+        requestRepaint();
+    }
+}
+
+bool CommandButton::produceHtml(ZelString& out, int)
+{
+    if (!m_inHtml) {
+        return false;
+    }
+    m_htmlFormatter->setFontSize(m_font);
+    m_htmlFormatter->setPosition(m_x, m_y, 0, m_width, m_height);
+    ZelString ids;
+    ids.format("%d procid %d", m_commandId, m_target);
+    out = "<FORM ";
+    out += m_htmlFormatter->getStyle();
+    out += "ACTION=\"commandButton.fn\" METHOD=\"POST\"><INPUT TYPE=\"SUBMIT\" VALUE=\".\"><INPUT TYPE=\"HIDDEN\" "
+           "NAME=\"commandbutton\" VALUE=\" cmdbtnid ";
+    out += ids;
+    out += "\"></FORM>";
+    return true;
+}

@@ -1,0 +1,69 @@
+#include "Gui/NumericView.h"
+
+#include <cmath>
+
+#include "Gfx/Gfx.h"
+#include "ZelBasic/DebugInfo.h"
+
+void formatScaledLong(ZelString& out, const char* format, int exponent, int decimals, bool isDWord,
+                      std::int32_t longValue, std::uint32_t dwordValue)
+{
+    const double v = std::pow(10.0, exponent) * (isDWord ? static_cast<double>(dwordValue) : longValue);
+    if (decimals > 0) {
+        out.format(format, v);
+    } else if (isDWord) {
+        out.format(format, static_cast<unsigned long>(std::floor(v + 0.5)));
+    } else {
+        out.format(format, static_cast<int>(v < 0.0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)));
+    }
+}
+
+NumericView::NumericView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
+                         int digits, int decimals, int exponent, int qualifierItemId, int align, int font,
+                         bool inHtml)
+    : NumericBase(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font,
+                  inHtml)
+{
+    m_selectable = false;
+}
+
+void NumericView::draw()
+{
+    m_wasActive = acceptsInput();
+    if (!isVisible()) {
+        return;
+    }
+    const int style = textStyle();
+    ZelString text;
+    valueText(text);
+    gfxSetTextAlign(m_align);
+    selectFont(m_font);
+    applyTextColors(style);
+    drawText(text.c_str(), static_cast<int>(text.getLength()), m_x, m_y, false);
+}
+
+void LongView::formatValue(ZelString& out, const char* format)
+{
+    formatScaledLong(out, format, m_exponent, m_decimals, m_valueType == DB_KIND_DWORD, m_longValue, m_dwordValue);
+}
+
+void LongView::readValue()
+{
+    switch (m_valueType) {
+    case DB_KIND_LONG:
+    case DB_KIND_WORD: readLong(m_longValue, 0, 0); break;
+    case DB_KIND_DWORD: readDWord(m_dwordValue, 0, 0); break;
+    default: DebugInfo::reportAssertValue("Base/Gui/Source/Gui/LongView", 61, m_valueType); break;
+    }
+}
+
+DoubleView::DoubleView(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
+                       int digits, int decimals, int exponent, int qualifierItemId, int align, int font, bool)
+    : NumericView(requiredLevel, owner, value, x, y, digits, decimals, exponent, qualifierItemId, align, font, true)
+{
+}
+
+void DoubleView::formatValue(ZelString& out, const char* format)
+{
+    out.format(format, m_value * std::pow(10.0, m_exponent));
+}
