@@ -1,5 +1,6 @@
 #include "RigCommonTest/TestDatabase.h"
 
+#include "Base/items/BaseDbTable.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
 #include "RigCommon/RigCommonDbItems.h"
@@ -19,6 +20,7 @@ DataBaseAccess& TestDatabase::install(const std::function<void(IDataBaseTable&)>
             OSH_init("RigCommonTest", false);
         }
         DataBaseTable* table = DataBaseTable::instance();
+        BaseDbTable base(*table);
         RigCommonDbItems(*table, false, 5);
         if (moreItems) {
             moreItems(*table);

@@ -1,6 +1,6 @@
 // The program's database for tests: the program's DataBaseTable filled
-// with the real rig-common items (RigCommonDbItems, flag false, 5 drill-bit
-// sets) and whatever further catalogs the first caller adds, over an
+// with the real base items (BaseDbTable) and rig-common items
+// (RigCommonDbItems, flag false, 5 drill-bit sets) and whatever further catalogs the first caller adds, over an
 // NV-RAM in memory, registered as the program's database. Built once per
 // test program at the first call; values persist between the tests of one
 // program, so a test sets the items it reads. Limits clamp as in the
