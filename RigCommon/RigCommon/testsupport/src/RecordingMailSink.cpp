@@ -1,5 +1,7 @@
 #include "RigCommonTest/RecordingMailSink.h"
 
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
@@ -8,8 +10,11 @@ namespace test {
 
 RecordingMailSink::RecordingMailSink(std::int32_t processId, std::int32_t slots) : m_ident(processId)
 {
+    // A process of the own module type, so that the mail server delivers
+    // to this mailbox.
     if (!ProcessMap::instance()->isKnownProcess(processId, m_ident.getModuleIndex())) {
-        ProcessMap::instance()->add(ProcessMapEntry(processId, 1, "RecordingMailSink"));
+        const std::int32_t moduleType = ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
+        ProcessMap::instance()->add(ProcessMapEntry(processId, moduleType, "RecordingMailSink"));
     }
     OSH_createMailbox(&m_box, ZelMail::getMailSize(), slots, "RecordingMailSink");
     MailServer::instance()->registerProcess(m_ident, m_box);
