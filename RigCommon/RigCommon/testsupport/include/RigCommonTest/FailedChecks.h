@@ -16,7 +16,13 @@ namespace test {
 
 class FailedChecks : public AssertSenderBase {
 public:
-    FailedChecks() { DebugInfo::setAssertSender(this); }
+    // Reports made before any sender was installed are handed to it at
+    // once; they are dropped.
+    FailedChecks()
+    {
+        DebugInfo::setAssertSender(this);
+        clear();
+    }
     ~FailedChecks() override { DebugInfo::setAssertSender(nullptr); }
     FailedChecks(const FailedChecks&) = delete;
     FailedChecks& operator=(const FailedChecks&) = delete;
