@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "RigCommon/ExponentialFilter.h"
 #include "RigCommon/MeanFilter.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "RigCommonTest/FailedChecks.h"
+#include "RigCommonTest/RecordingMailSink.h"
 #include "RigCommonTest/TestDatabase.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
@@ -66,7 +68,8 @@ TEST(ExponentialFilterTest, SmoothsWithTheFactorItemAndFollowsItsOrders)
     DataBaseAccess& db = rigc::test::TestDatabase::access();
     const DataBaseIdent factor(DBI_OLS_OIL_LEVEL_FILTER_CONST, -3, 0);
     db.setFloat(factor, 0.25);
-    ExponentialFilter filter(ProcessIdent(-134), factor);
+    rigc::test::RecordingMailSink owner(64);
+    ExponentialFilter filter(owner.ident(), factor);
     EXPECT_DOUBLE_EQ(0.25, filter.getFactor());
     EXPECT_DOUBLE_EQ(1.0, filter.update(4));
     EXPECT_DOUBLE_EQ(1.75, filter.update(4));
@@ -77,4 +80,24 @@ TEST(ExponentialFilterTest, SmoothsWithTheFactorItemAndFollowsItsOrders)
     EXPECT_DOUBLE_EQ(8.0, filter.update(8));
     EXPECT_TRUE(filter.onParameterOrder(floatOrder(DBI_OLS_OIL_LEVEL_FILTER_CONST, 0.0f)));
     EXPECT_DOUBLE_EQ(8.0, filter.update(-3));
+}
+
+TEST(ExponentialFilterTest, ItsProcessReceivesTheFactorItemsChanges)
+{
+    DataBaseAccess& db = rigc::test::TestDatabase::access();
+    const DataBaseIdent factor(DBI_OLS_OIL_LEVEL_FILTER_CONST, -3, 0);
+    db.setFloat(factor, 1.0);
+    rigc::test::RecordingMailSink owner(63);
+    ExponentialFilter filter(owner.ident(), factor);
+    owner.take();
+    db.setFloat(factor, 0.5);
+    const std::vector<ZelMail> mails = owner.take();
+    ASSERT_EQ(1u, mails.size());
+    ASSERT_EQ(DbParamOrder::kMessageId, mails[0].getMsgId());
+    ZelMail mail = mails[0];
+    DbParamOrder order;
+    order.fromMail(mail);
+    EXPECT_TRUE(filter.onParameterOrder(order));
+    EXPECT_DOUBLE_EQ(0.5, filter.getFactor());
+    EXPECT_DOUBLE_EQ(2.0, filter.update(4));
 }

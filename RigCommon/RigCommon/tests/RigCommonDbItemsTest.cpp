@@ -46,7 +46,11 @@ TEST(RigCommonDbItemsTest, The286ItemsInTheirOrder)
     ASSERT_EQ(286u, rows.size());
     std::set<std::int32_t> ids;
     std::map<std::int32_t, int> types;
+    std::map<std::int32_t, int> memoryTypes;
+    std::size_t single = 0;
     for (const DataBaseTableItem& row : rows) {
+        ++memoryTypes[row.memType];
+        single += row.numberOfItems == 1 && !row.isText() ? 1 : 0;
         EXPECT_TRUE(ids.insert(row.id).second) << row.id;
         EXPECT_GE(row.id, -32737);
         EXPECT_LE(row.id, -32286);
@@ -55,6 +59,8 @@ TEST(RigCommonDbItemsTest, The286ItemsInTheirOrder)
         ++types[row.type];
     }
     EXPECT_EQ((std::map<std::int32_t, int>{{0, 134}, {1, 100}, {2, 48}, {3, 4}}), types);
+    EXPECT_EQ((std::map<std::int32_t, int>{{0, 145}, {1, 137}, {2, 4}}), memoryTypes);
+    EXPECT_EQ(221u, single);
     EXPECT_EQ(DBI_DRI_DRILL_BIT, rows.front().id);
     EXPECT_EQ(DBI_LEVER_F_Z, rows.back().id);
     // Ordered by function, not by id.
