@@ -1,0 +1,28 @@
+// rb::IEventReport: how machine functions report events to the event log
+// of the base system, by event id, with the sender of the report (the
+// machine functions' reports use process id -3).
+//
+//     m_pEventReport->reportState(EV_ROTATION_ACTIVE, true, ProcessIdent(-3));
+//     m_pEventReport->report(EV_GEAR_SHIFT_ERROR, ProcessIdent(-3));
+#ifndef QUORSYSTEM_IEVENTREPORT_H
+#define QUORSYSTEM_IEVENTREPORT_H
+
+#include <cstdint>
+
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace rb {
+
+class IEventReport {
+public:
+    virtual ~IEventReport() = default;
+    // The event becomes active (true) or inactive (false).
+    virtual void reportState(std::int32_t eventId, bool state, const ProcessIdent& source) = 0;
+    // The event happened: reported active once. Only events of the event map
+    // are reported.
+    virtual void report(std::int32_t eventId, const ProcessIdent& source) = 0;
+};
+
+} // namespace rb
+
+#endif

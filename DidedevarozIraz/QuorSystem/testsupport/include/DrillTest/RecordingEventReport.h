@@ -1,0 +1,71 @@
+// An rb::IEventReport that records the reports made through it, in order.
+#ifndef DRILLTEST_RECORDINGEVENTREPORT_H
+#define DRILLTEST_RECORDINGEVENTREPORT_H
+
+#include <cstdint>
+#include <mutex>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+#include "QuorSystem/IEventReport.h"
+
+namespace rb {
+namespace test {
+
+class RecordingEventReport : public IEventReport {
+public:
+    struct Report {
+        // reportState or report.
+        bool withState;
+        std::int32_t eventId;
+        bool state;
+        std::int32_t sender;
+        bool operator==(const Report& o) const
+        {
+            return std::tie(withState, eventId, state, sender) == std::tie(o.withState, o.eventId, o.state, o.sender);
+        }
+    };
+
+    static Report stateReport(std::int32_t eventId, bool state, std::int32_t sender = -3)
+    {
+        return {true, eventId, state, sender};
+    }
+    static Report eventReport(std::int32_t eventId, std::int32_t sender = -3) { return {false, eventId, true, sender}; }
+
+    void reportState(std::int32_t eventId, bool state, const ProcessIdent& source) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_reports.push_back({true, eventId, state, source.getProcessId()});
+    }
+    void report(std::int32_t eventId, const ProcessIdent& source) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_reports.push_back({false, eventId, true, source.getProcessId()});
+    }
+
+    std::vector<Report> reports() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_reports;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_reports.clear();
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Report> m_reports;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const RecordingEventReport::Report& r)
+{
+    return out << (r.withState ? "state " : "event ") << r.eventId << " " << r.state << " from " << r.sender;
+}
+
+} // namespace test
+} // namespace rb
+
+#endif

@@ -1,0 +1,93 @@
+#include "Tools/DebugLogger.h"
+
+#include <cstdio>
+
+#include "Hw/PrintList.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/DeveloperLog.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace ruDedu {
+namespace tools {
+
+namespace {
+
+constexpr std::int32_t kDebugLoggerNone = 0;
+constexpr std::int32_t kDebugLoggerConsole = 1;
+constexpr std::int32_t kDebugLoggerDeveloperLog = 2;
+
+} // namespace
+
+DebugLogger::DebugLogger(std::int32_t destination) : m_dpLogDestination(nullptr), m_destination(destination) {}
+
+DebugLogger::DebugLogger(zel::datapoint::LongDatapoint* dpLogDestination)
+    : m_dpLogDestination(dpLogDestination), m_destination(kDebugLoggerNone)
+{
+    zel::assert::assertNotNull(m_dpLogDestination, "DebugLogger::m_dpLogDestination", __FILE__, __LINE__);
+    m_dpLogDestination->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+DebugLogger::~DebugLogger()
+{
+    if (m_dpLogDestination != nullptr) {
+        m_dpLogDestination->unsubscribe(this);
+    }
+}
+
+void DebugLogger::onDatapointChanged(zel::datapoint::Datapoint& dp)
+{
+    if (&dp == m_dpLogDestination) {
+        m_destination.store(m_dpLogDestination->get(), std::memory_order_relaxed);
+    }
+}
+
+bool DebugLogger::toDeveloperLog(const char* file, int line) const
+{
+    const std::int32_t destination = getDestination();
+    if (destination != kDebugLoggerConsole && destination != kDebugLoggerDeveloperLog) {
+        DebugInfo::reportAssertValue(file, line, destination);
+    }
+    return destination == kDebugLoggerDeveloperLog;
+}
+
+void DebugLogger::format(char* text, const char* format, va_list args)
+{
+    std::vsnprintf(text, kMaxTraceLength + 1, format, args);
+}
+
+void DebugLogger::print(const char* format, ...)
+{
+    if (getDestination() == kDebugLoggerNone) {
+        return;
+    }
+    char text[kMaxTraceLength + 1];
+    va_list args;
+    va_start(args, format);
+    DebugLogger::format(text, format, args);
+    va_end(args);
+    if (toDeveloperLog(__FILE__, __LINE__)) {
+        writeDeveloperLogKind2(ZelString(text), 0);
+    }
+    printText("%s", text);
+}
+
+void DebugLogger::printXY(int x, int y, const char* format, ...)
+{
+    if (getDestination() == kDebugLoggerNone) {
+        return;
+    }
+    char text[kMaxTraceLength + 1];
+    va_list args;
+    va_start(args, format);
+    DebugLogger::format(text, format, args);
+    va_end(args);
+    if (toDeveloperLog(__FILE__, __LINE__)) {
+        writeDeveloperLogKind2(ZelString(text), 0);
+    }
+    printTextXY(x, y, "%s", text);
+}
+
+} // namespace tools
+} // namespace ruDedu

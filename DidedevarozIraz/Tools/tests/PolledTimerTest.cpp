@@ -1,0 +1,23 @@
+#include "Tools/PolledTimer.h"
+
+#include <gtest/gtest.h>
+
+#include "RigCommonTest/ManualTickSource.h"
+
+TEST(PolledTimerTest, ExpiresWhenTheTimeOutHasPassedOnItsClock)
+{
+    rigc::test::ManualTickSource clock;
+    clock.set(10000);
+    ruDedu::tools::PolledTimer timer(clock);
+    EXPECT_TRUE(timer.isExpired());
+    timer.start(1500);
+    EXPECT_FALSE(timer.isExpired());
+    clock.advance(1499);
+    EXPECT_EQ(1499u, timer.getElapsedMs());
+    EXPECT_FALSE(timer.isExpired());
+    clock.advance(1);
+    EXPECT_TRUE(timer.isExpired());
+    timer.start(10);
+    EXPECT_EQ(0u, timer.getElapsedMs());
+    EXPECT_FALSE(timer.isExpired());
+}

@@ -1,0 +1,105 @@
+# Writes the builders of the rig-common events, or their header of event
+# ids, from the data file.
+#
+#     cmake -DINPUT=<RigCommonEventItems.csv> -DOUTPUT=<file> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateRigCommonEventItems.cmake
+#
+# The output's extension chooses: .h the ids, anything else the builders.
+# Every line is one event in the order of addition, with 15 fields
+# separated by commas (no quoting, no header line):
+#
+#     builder (main or engine), form (descriptor or args), event id, name
+#     ("-" for none), kind, severity, show symbol, text id, notify displays,
+#     symbol id, notify listener, no event log, attached item id (-1 none),
+#     forward id, extra
+#
+# A descriptor row carries its name; an args row has none. A malformed line
+# stops the build with its line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateRigCommonEventItems: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+kalder_table_lines("${INPUT}" lines)
+
+set(main "")
+set(engine "")
+set(ids "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 15 fields)
+  list(GET fields 0 builder)
+  list(GET fields 1 form)
+  list(GET fields 2 id)
+  list(GET fields 3 name)
+  set(values "")
+  foreach(index RANGE 4 14)
+    list(GET fields ${index} value)
+    if(NOT value MATCHES "^-?[0-9]+$")
+      message(FATAL_ERROR "${where}: field ${index} is not a number: ${value}")
+    endif()
+    list(APPEND values ${value})
+  endforeach()
+  if(NOT id MATCHES "^-[0-9]+$")
+    message(FATAL_ERROR "${where}: not an event id: ${id}")
+  endif()
+  list(GET values 0 kind)
+  list(GET values 1 severity)
+  list(GET values 2 show)
+  list(GET values 3 text)
+  list(GET values 4 displays)
+  list(GET values 5 symbol)
+  list(GET values 6 listener)
+  list(GET values 7 nolog)
+  list(GET values 8 item)
+  list(GET values 9 forward)
+  list(GET values 10 extra)
+  foreach(flag displays listener nolog)
+    if(NOT ${flag} MATCHES "^[01]$")
+      message(FATAL_ERROR "${where}: ${flag} must be 0 or 1: ${${flag}}")
+    endif()
+  endforeach()
+  set(tail "${kind}, ${severity}, ${show}, ${text}, ${displays}, ${symbol}, ${listener}, ${nolog}, item(${item}), ${forward}, ${extra}")
+  if(form STREQUAL "descriptor")
+    if(NOT name MATCHES "^[A-Za-z][A-Za-z0-9_]*$")
+      message(FATAL_ERROR "${where}: a descriptor row needs a name: ${name}")
+    endif()
+    set(row "    add(map, EventMapItem(${id}, ZelString(\"${name}\"), ${tail}));\n")
+    string(APPEND ids "inline constexpr std::int32_t ${name} = ${id};\n")
+  elseif(form STREQUAL "args")
+    if(NOT name STREQUAL "-")
+      message(FATAL_ERROR "${where}: an args row has no name: ${name}")
+    endif()
+    set(row "    add(map, EventMapItem(${id}, ${tail}));\n")
+  else()
+    message(FATAL_ERROR "${where}: unknown form: ${form}")
+  endif()
+  if(builder STREQUAL "main")
+    string(APPEND main "${row}")
+  elseif(builder STREQUAL "engine")
+    string(APPEND engine "${row}")
+  else()
+    message(FATAL_ERROR "${where}: unknown builder: ${builder}")
+  endif()
+endforeach()
+
+set(text "// Generated at build time from RigCommonEventItems.csv; edit the data file.\n")
+if(OUTPUT MATCHES "\\.h$")
+  string(APPEND text "// The ids of the named rig-common events.\n")
+  string(APPEND text "#ifndef RIGCOMMON_RIGCOMMONEVENTIDS_H\n#define RIGCOMMON_RIGCOMMONEVENTIDS_H\n\n#include <cstdint>\n\n")
+  string(APPEND text "${ids}\n#endif\n")
+else()
+  string(APPEND text "#include \"RigCommon/RigCommonEventItems.h\"\n\n#include \"Base/eventmap/EventMap.h\"\n\n")
+  string(APPEND text "using zel::eventreport::EventMapItem;\n\nnamespace {\n\n")
+  string(APPEND text "DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }\n\n")
+  string(APPEND text "void add(zel::eventreport::IEventMap& map, const EventMapItem& row) { map.addItem(row); }\n\n} // namespace\n\n")
+  string(APPEND text "RigCommonEventItems::RigCommonEventItems() : RigCommonEventItems(*zel::eventreport::EventMap::instance()) {}\n\n")
+  string(APPEND text "RigCommonEventItems::RigCommonEventItems(zel::eventreport::IEventMap& map)\n{\n${main}}\n\n")
+  string(APPEND text "RigCommonEngineEventItems::RigCommonEngineEventItems()\n    : RigCommonEngineEventItems(*zel::eventreport::EventMap::instance())\n{\n}\n\n")
+  string(APPEND text "RigCommonEngineEventItems::RigCommonEngineEventItems(zel::eventreport::IEventMap& map)\n{\n${engine}}\n")
+endif()
+file(WRITE "${OUTPUT}" "${text}")
