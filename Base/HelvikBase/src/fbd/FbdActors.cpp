@@ -11,8 +11,9 @@ namespace {
 
 std::vector<FBDActor*>& fbdActorList()
 {
-    static std::vector<FBDActor*> actors;
-    return actors;
+    // Never destroyed: the actors live to the end of the program.
+    static auto* actors = new std::vector<FBDActor*>();
+    return *actors;
 }
 
 } // namespace

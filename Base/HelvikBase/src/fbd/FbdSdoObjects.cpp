@@ -27,10 +27,11 @@ struct FbdSdoItemIds {
     std::int32_t status;
 };
 
+// The program's lists are never destroyed: what they hold lives to the end.
 std::vector<zel::can_open::CanOpenSDOServerTask*>& fbdSdoTasks()
 {
-    static std::vector<zel::can_open::CanOpenSDOServerTask*> tasks;
-    return tasks;
+    static auto* tasks = new std::vector<zel::can_open::CanOpenSDOServerTask*>();
+    return *tasks;
 }
 
 // The data item naming the object's RAM-disk file and its status item.
@@ -61,14 +62,14 @@ zel::can_open::CanOpenServerDictionaryItem fbdSdoObject(std::uint16_t net, std::
 
 std::map<std::uint16_t, std::vector<std::int32_t>>& fbdSdoUnitsByNet()
 {
-    static std::map<std::uint16_t, std::vector<std::int32_t>> units;
-    return units;
+    static auto* units = new std::map<std::uint16_t, std::vector<std::int32_t>>();
+    return *units;
 }
 
 std::map<std::uint16_t, std::vector<SDOUpLoadFBDPreparator*>>& fbdUploadPreparatorsByNet()
 {
-    static std::map<std::uint16_t, std::vector<SDOUpLoadFBDPreparator*>> preparators;
-    return preparators;
+    static auto* preparators = new std::map<std::uint16_t, std::vector<SDOUpLoadFBDPreparator*>>();
+    return *preparators;
 }
 
 const std::vector<zel::can_open::CanOpenSDOServerTask*>& fbdSdoServerTasks()

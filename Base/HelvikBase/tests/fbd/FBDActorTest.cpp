@@ -112,8 +112,8 @@ TEST_F(FBDActorTest, EveryCycleWritesTheRegisteredOutputs)
     setup(2);
     setup(7);
     setup(9);
-    command(module, fbdtest::copyInputsProgram({0, 2, 7}));
-    command(module, fbdtest::copyInputsParameters({0, 2, 7}));
+    command(module, fbdtest::copyProgram({{14, 0}, {16, 2}, {21, 7}}));
+    command(module, fbdtest::copyParameters({{14, 0}, {16, 2}, {21, 7}}));
     command(module, {1});
     input(14, 1000);
     input(16, -2000);

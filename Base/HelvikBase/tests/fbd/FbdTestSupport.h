@@ -147,57 +147,57 @@ inline void putU16(Bytes& bytes, std::int32_t value)
     bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
 }
 
-// A program whose network 1 writes output n = input (14 + n) for every
-// output n of the list.
-inline Bytes copyInputsProgram(const std::vector<std::int32_t>& outputs)
+// Which FBD input a program copies to which FBD output.
+struct Copy {
+    std::int32_t input;
+    std::int32_t output;
+};
+
+// A program whose network 1 copies each input to its output: per copy a
+// constant (the input number), an input read, a constant (the output
+// number) and an output write.
+inline Bytes copyProgram(const std::vector<Copy>& copies)
 {
     Bytes bytes{3};
     putU16(bytes, 1);
     putU16(bytes, 1);
     putU16(bytes, 1);
-    putU16(bytes, static_cast<std::int32_t>(outputs.size() * 4));
+    putU16(bytes, static_cast<std::int32_t>(copies.size() * 4));
     std::int32_t id = 1;
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (std::size_t i = 0; i < copies.size(); ++i) {
         for (std::int32_t type : {4, 2, 4, 3}) {
             putU16(bytes, type);
             putU16(bytes, id++);
         }
     }
-    putU16(bytes, static_cast<std::int32_t>(outputs.size() * 3));
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
+    putU16(bytes, static_cast<std::int32_t>(copies.size() * 3));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
         const std::int32_t base = static_cast<std::int32_t>(i) * 4 + 1;
-        // constant -> the read's input number, read -> the write's value,
-        // constant -> the write's output number
-        putU16(bytes, base);
-        bytes.push_back(1);
-        putU16(bytes, base + 1);
-        bytes.push_back(1);
-        putU16(bytes, base + 1);
-        bytes.push_back(1);
-        putU16(bytes, base + 3);
-        bytes.push_back(1);
-        putU16(bytes, base + 2);
-        bytes.push_back(1);
-        putU16(bytes, base + 3);
-        bytes.push_back(2);
+        const std::int32_t links[3][4] = {{base, 1, base + 1, 1}, {base + 1, 1, base + 3, 1}, {base + 2, 1, base + 3, 2}};
+        for (const auto& link : links) {
+            putU16(bytes, link[0]);
+            bytes.push_back(static_cast<std::uint8_t>(link[1]));
+            putU16(bytes, link[2]);
+            bytes.push_back(static_cast<std::uint8_t>(link[3]));
+        }
     }
     return bytes;
 }
 
-// The parameters of that program.
-inline Bytes copyInputsParameters(const std::vector<std::int32_t>& outputs)
+// The constants of that program.
+inline Bytes copyParameters(const std::vector<Copy>& copies)
 {
     Bytes bytes{4};
     putU16(bytes, 1);
-    putU16(bytes, static_cast<std::int32_t>(outputs.size() * 2));
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
+    putU16(bytes, static_cast<std::int32_t>(copies.size() * 2));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
         const std::int32_t base = static_cast<std::int32_t>(i) * 4 + 1;
         putU16(bytes, 4);
         putU16(bytes, base);
-        putU16(bytes, 14 + outputs[i]);
+        putU16(bytes, copies[i].input);
         putU16(bytes, 4);
         putU16(bytes, base + 2);
-        putU16(bytes, outputs[i]);
+        putU16(bytes, copies[i].output);
     }
     return bytes;
 }
