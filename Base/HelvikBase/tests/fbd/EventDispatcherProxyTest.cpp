@@ -3,6 +3,8 @@
 // its dispatcher only once.
 #include <gtest/gtest.h>
 
+#include "FbdTestSupport.h"
+
 #include <vector>
 
 #include "HelvikBase/fbd/EventDispatcherProxy.h"
@@ -13,12 +15,6 @@ using helvikbase::fbd::EventDispatcherProxy;
 using helvikbase::fbd::HelvikFbdSetupEvent;
 
 namespace {
-
-class KeepingDispatcher : public zel::events::IEventDispatcher {
-public:
-    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { events.push_back(event); }
-    std::vector<boost::intrusive_ptr<zel::events::Event>> events;
-};
 
 TEST(EventDispatcherProxyTest, DispatchBeforeTheRealDispatcherIsAFailedCheck)
 {
@@ -31,8 +27,8 @@ TEST(EventDispatcherProxyTest, DispatchBeforeTheRealDispatcherIsAFailedCheck)
 TEST(EventDispatcherProxyTest, ForwardsToTheFirstRealDispatcherOnly)
 {
     EventDispatcherProxy proxy;
-    KeepingDispatcher first;
-    KeepingDispatcher second;
+    fbdtest::KeepingDispatcher first;
+    fbdtest::KeepingDispatcher second;
     proxy.setTheRealEventDispatcher(&first);
     EXPECT_THROW(proxy.setTheRealEventDispatcher(&second), zel::assert::AssertNullFailure);
 

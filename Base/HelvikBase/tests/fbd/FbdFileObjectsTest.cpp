@@ -33,12 +33,6 @@ constexpr std::int32_t kPutItem = 990101;
 constexpr std::int32_t kGetItem = 990102;
 constexpr std::int32_t kVerItem = 990103;
 
-class KeepingDispatcher : public zel::events::IEventDispatcher {
-public:
-    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { events.push_back(event); }
-    std::vector<boost::intrusive_ptr<zel::events::Event>> events;
-};
-
 ZelString fbdFileText(ZelFileInfo info)
 {
     ZelString text;
@@ -103,7 +97,7 @@ protected:
     const ZelFileInfo putFile = FbdTransferFile::ramDiskFile(ZelString("PUT_CMD_0_12_0"));
     const ZelFileInfo getFile = FbdTransferFile::ramDiskFile(ZelString("GET_CMD_0_12_0"));
     const ZelFileInfo verFile = FbdTransferFile::ramDiskFile(ZelString("VER_CMD_0_12_0"));
-    KeepingDispatcher dispatcher;
+    fbdtest::KeepingDispatcher dispatcher;
     SDODownLoadFBDObserver observer{0, 70012, dispatcher, putFile};
     helviktest::Checks checks;
 };

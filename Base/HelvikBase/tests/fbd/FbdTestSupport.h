@@ -46,6 +46,13 @@ public:
     std::vector<boost::intrusive_ptr<zel::events::Event>> dispatched;
 };
 
+// Keeps every event dispatched to it.
+class KeepingDispatcher : public zel::events::IEventDispatcher {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { events.push_back(event); }
+    std::vector<boost::intrusive_ptr<zel::events::Event>> events;
+};
+
 // Cyclic timers expire when the test advances the time.
 class ManualTimerService : public zel::time::ITimerService {
 public:
