@@ -253,25 +253,33 @@ TEST_F(FbdOverTheBusTest, TheSetUpGivesEachUnitItsItemsServerAndActor)
 
 TEST_F(FbdOverTheBusTest, ADownloadedProgramRunsEveryTenMillisecondsOnTheModulesInputs)
 {
-    iot2.handOver(0);
-    iot2.handOver(2);
-    ASSERT_TRUE(download(fbdtest::copyProgram({{14, 0}, {0, 2}})));
-    ASSERT_TRUE(download(fbdtest::copyParameters({{14, 0}, {0, 2}})));
+    // Output 0 follows digital input 0, output n analog input n; every
+    // output but 1 is handed over to the program.
+    const std::vector<fbdtest::Copy> copies = {{14, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
+    for (std::int32_t output : {0, 2, 3, 4, 5, 6, 7}) {
+        iot2.handOver(output);
+    }
+    ASSERT_TRUE(download(fbdtest::copyProgram(copies)));
+    ASSERT_TRUE(download(fbdtest::copyParameters(copies)));
     ASSERT_TRUE(download({1}));
     ASSERT_TRUE(download({5}));
     iot2.setDigitalInput(0, 1);
-    iot2.setAnalogInput(0, 700);
+    for (std::int16_t input = 1; input < 8; ++input) {
+        iot2.setAnalogInput(input, static_cast<std::int16_t>(-100 * input));
+    }
 
     items[128]->addObserver(&cycleCounter);
     run(9);
     EXPECT_EQ(cycleWrites.load(), 0);
     cycles(1);  // the tenth millisecond
-    EXPECT_EQ(items[128]->getValue(), 1);
-    EXPECT_EQ(items[129]->getValue(), 700);
-    EXPECT_EQ(items[0]->getValue(), 0);  // output 1 is not handed over
-    iot2.setAnalogInput(0, -300);
+    const std::map<std::int32_t, std::int32_t> written = {{128, 1}, {0, 0}, {129, -200}, {1, -300},
+                                                          {3, -400}, {130, -500}, {4, -600}, {131, -700}};
+    for (const auto& item : written) {
+        EXPECT_EQ(items[item.first]->getValue(), item.second) << "code " << item.first;
+    }
+    iot2.setAnalogInput(2, 321);
     cycles(1);
-    EXPECT_EQ(items[129]->getValue(), -300);
+    EXPECT_EQ(items[129]->getValue(), 321);
 
     // Enabled at the download of 05: the memory message, then a time
     // message after nine steps.
