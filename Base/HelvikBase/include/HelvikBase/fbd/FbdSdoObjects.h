@@ -1,0 +1,57 @@
+// The FBD file objects of the simulated IoT2 units: every unit that gets
+// them has its own SDO server dictionary and server task with one file
+// object at 0x2010 (block transfers with size and CRC), named by the unit's
+// suffix "_<net>_12_<unit index>":
+//
+//   sub-index  transfer           data item      status item      attached
+//   0          download (App ->)  PUT_CMD<sfx>   PUT_REPLY<sfx>   SDODownLoadFBDObserver
+//   1          upload   (-> App)  GET_CMD<sfx>   GET_REPLY<sfx>   SDOUpLoadFBDPreparator
+//   2          upload   (-> App)  VER_CMD<sfx>   VER_REPLY<sfx>   SDOFBDVersionPreparator
+//
+// A data item is a string item (80 characters, RAM, storage place 7) whose
+// default text names the RAM-disk file of the item's own name; the status
+// item a long item of one element (0 to 2) for the server's transfer
+// state. Their ids come from DbIdFactory, six per unit in the table's
+// order (data then status of PUT, GET, VER).
+//
+// setUpFbdSdoObjects runs on the start-up thread, once for each net right
+// after the net and its IoT2 modules exist, before the tasks run. The
+// server tasks are created held and start with all tasks. Everything made
+// here lives to the end of the program.
+#ifndef HELVIKBASE_FBD_FBDSDOOBJECTS_H
+#define HELVIKBASE_FBD_FBDSDOOBJECTS_H
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "HelvikBase/fbd/SDOUpLoadFBDPreparator.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+
+namespace zel {
+namespace can_open {
+class CanOpenSDOServerTask;
+}
+} // namespace zel
+
+namespace helvikbase {
+namespace fbd {
+
+constexpr std::uint16_t kFbdObjectIndex = 0x2010;
+constexpr std::int32_t kIoT2ModuleType = 12;
+
+// The dispatcher (the FBD dispatcher proxy) is not owned.
+void setUpFbdSdoObjects(std::uint16_t net, const std::vector<std::int32_t>& units,
+                        zel::events::IEventDispatcher& dispatcher);
+
+// The IoT2 unit indexes that got FBD objects, by net.
+std::map<std::uint16_t, std::vector<std::int32_t>>& fbdSdoUnitsByNet();
+// The upload preparators made for each net, one per unit.
+std::map<std::uint16_t, std::vector<SDOUpLoadFBDPreparator*>>& fbdUploadPreparatorsByNet();
+// The server tasks made, in order.
+const std::vector<zel::can_open::CanOpenSDOServerTask*>& fbdSdoServerTasks();
+
+} // namespace fbd
+} // namespace helvikbase
+
+#endif

@@ -1,0 +1,297 @@
+// The FBD objects of a simulated IoT2 unit on the simulated bus, with the
+// start-up's order of set-up steps: the unit's SDO server takes a program
+// from the framework's SDO client, the unit's actor on the "FBD" context
+// runs it every 10 ms of a manual clock on the inputs a stand-in of the
+// IoT2 module raises, and writes the outputs into the net's analog output
+// items; the upload and version objects answer with the queued messages
+// and the version.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FbdTestSupport.h"
+#include "HelvikBase/DbIdFactory.h"
+#include "HelvikBase/fbd/EventDispatcherProxy.h"
+#include "HelvikBase/fbd/FbdActors.h"
+#include "HelvikBase/fbd/FbdSdoObjects.h"
+#include "HelvikBase/fbd/HelvikFbdInputEvents.h"
+#include "HelvikBase/fbd/HelvikFbdMessageEvents.h"
+#include "ZelGeneral/event/SingleEventHandler.h"
+#include "TestDataBase.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
+#include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
+#include "ZelGeneral/canopen/TextBuffer.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/timer/MailServerTimerMailSender.h"
+#include "ZelGeneral/timer/TimerScheduler.h"
+#include "ZelGeneral/timer/ZelTimerFactory.h"
+#include "activecxt/ContextFixture.h"
+#include "canopen/SdoTestSupport.h"
+#include "timer/TimerTestSupport.h"
+
+using namespace helvikbase::fbd;
+using fbdtest::Bytes;
+
+namespace {
+
+// IoT2 unit 0 is module 170; on net 1 it has node 0x21, which module 20
+// has on net 0, so the client's requests to module 20 on net 0 reach the
+// unit's server on net 1.
+constexpr std::int32_t kUnitModule = 170;
+constexpr std::uint16_t kUnitNet = 1;
+
+class FbdBusModuleInfo : public sdotest::SdoModuleInfo {
+public:
+    explicit FbdBusModuleInfo(const std::string& netName) : SdoModuleInfo(netName)
+    {
+        addModule(0, sdotest::kServerModule, sdotest::kServerNode);
+        addModule(kUnitNet, kUnitModule, sdotest::kServerNode);
+    }
+    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
+    {
+        return type == kIoT2ModuleType && index == 0 ? kUnitModule : -1;
+    }
+    std::int32_t getModuleTypeOf(std::int32_t module) const override
+    {
+        return module == kUnitModule ? kIoT2ModuleType : -1;
+    }
+};
+
+// What the IoT2 module's channel groups raise for the FBD program.
+class IoT2StandIn {
+public:
+    void setDigitalInput(std::int32_t channel, std::int16_t value)
+    {
+        EventDispatcherProxy::instance().dispatch(
+            new HelvikFbdSingleInputSignalEvent(kUnitNet, kUnitModule, channel + 14, value));
+    }
+    void setAnalogInput(std::int32_t fbdInput, std::int16_t value)
+    {
+        EventDispatcherProxy::instance().dispatch(
+            new HelvikFbdSingleInputSignalEvent(kUnitNet, kUnitModule, fbdInput, value));
+    }
+    void handOver(std::int32_t output)
+    {
+        EventDispatcherProxy::instance().dispatch(new HelvikFbdSetupEvent(kUnitNet, kUnitModule, output));
+    }
+};
+
+class FbdOverTheBusTest : public ::testing::Test {
+protected:
+    FbdOverTheBusTest()
+    {
+        canInit(true, true);
+        cantest::startTask(0);
+        cantest::startTask(kUnitNet);
+        setSdoMutexProvider(zel::can_open::SDOSingleModuleMutexProvider::instance());
+
+        units.setActiveBooms({0});
+        units.setUnits(UnitFamily::IoT2, 0, {0});
+        Nets::instance()->setNet(kUnitNet, new Net(kUnitNet));
+        Net* net = nullptr;
+        Nets::instance()->getNet(kUnitNet, net);
+        for (std::int32_t code : {128, 0, 129, 1, 3, 130, 4, 131}) {
+            ItemDescriptor d;
+            d.ioType = VoIoT2PWMDouble;
+            d.net = kUnitNet;
+            d.unit = 0;
+            d.channelCode = code;
+            items[code] = new SimulatedAoutItem(d);
+            net->getOutputs().addAnalogOutput(items[code]);
+        }
+
+        // The start-up's steps: the FBD objects of every net, the FBD
+        // context with the proxy's real dispatcher, the actors.
+        firstItem = DbIdFactory::instance()->nextId() + 1;
+        setUpFbdSdoObjects(0, {}, EventDispatcherProxy::instance());
+        setUpFbdSdoObjects(kUnitNet, {0}, EventDispatcherProxy::instance());
+        helviktest::startDataBase();
+        context = std::make_unique<zel::activecxt::ActiveContext>(
+            "FBD", ProcessIdent(actxtest::freshProcessId()), 40, zel::activecxt::ActiveContext::kDefaultStackSize,
+            zel::activecxt::ActiveContext::kDefaultMailboxSize, &group, false, &factory);
+        EventDispatcherProxy::instance().setTheRealEventDispatcher(context->getEventService());
+        setUpFbdActors(*context->getEventService(), *context->getTimerService());
+        context->getEventService()->addEventHandler(&commandCounter);
+        context->start();
+        sdotest::resume(fbdSdoServerTasks().at(0)->getTaskIndex());
+        run(0);
+    }
+
+    // Lets the context take what is queued and the timers expire that are
+    // due after the milliseconds.
+    void run(std::uint32_t advanceMs)
+    {
+        actxtest::settle(*context);
+        for (int i = 0; i < 8; ++i) {
+            scheduler.step(0);
+        }
+        clock.advance(advanceMs);
+        for (int i = 0; i < 8; ++i) {
+            scheduler.step(0);
+        }
+        actxtest::settle(*context);
+    }
+    // Runs the cycles and waits until the actor has written output 0 in
+    // each (the timer's event reaches the context after the run).
+    void cycles(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int before = cycleWrites.load();
+            run(10);
+            ASSERT_TRUE(sdotest::eventually([&] { return cycleWrites.load() > before; }));
+        }
+    }
+
+    // Sees each command event on the context after the actor.
+    class CommandCounter : public zel::events::SingleEventHandler<HelvikFbdCommandEvent> {
+    public:
+        explicit CommandCounter(std::atomic<int>& count) : m_count(count) {}
+        void handle(const HelvikFbdCommandEvent&) override { ++m_count; }
+        using zel::events::SingleEventHandler<HelvikFbdCommandEvent>::handle;
+
+    private:
+        std::atomic<int>& m_count;
+    };
+
+    class CycleCounter : public Observer {
+    public:
+        explicit CycleCounter(std::atomic<int>& count) : m_count(count) {}
+        void update(Observable&) override { ++m_count; }
+
+    private:
+        std::atomic<int>& m_count;
+    };
+
+    bool download(const Bytes& command)
+    {
+        zel::can_open::TextBuffer source(70000);
+        for (std::uint8_t b : command) {
+            source.writeChar(static_cast<char>(b));
+        }
+        const std::uint32_t size = static_cast<std::uint32_t>(command.size());
+        const int before = commands.load();
+        const bool done = zel::can_open::CanOpenSDOFactory::instance()->getDownloadClient().blockDownload(
+            0, sdotest::kServerModule, kFbdObjectIndex, 0, source, &size);
+        // The observer dispatches once the server has ended the transfer.
+        return done && sdotest::eventually([&] { return commands.load() > before; });
+    }
+    bool upload(std::uint8_t subIndex, Bytes& bytes)
+    {
+        zel::can_open::TextBuffer target(4096);
+        std::uint32_t size = 0;
+        const bool done = zel::can_open::CanOpenSDOFactory::instance()->getUploadClient().blockUpload(
+            0, sdotest::kServerModule, kFbdObjectIndex, subIndex, target, size);
+        const std::string text = sdotest::readAll(target);
+        bytes.assign(text.begin(), text.end());
+        return done;
+    }
+
+    cantest::Ready ready;
+    sdotest::ShortTimeouts timeouts;
+    std::string name = cantest::uniqueNetName();
+    FbdBusModuleInfo info{name};
+    CanNetTable table;
+    helviktest::TestUnits units;
+    timertest::ManualClock clock{1000};
+    zel::thread::MailServerTimerMailSender mailSender;
+    zel::thread::TimerScheduler scheduler{clock, mailSender};
+    zel::thread::ZelTimerFactory factory{scheduler};
+    actxtest::RecordingLogGroup group;
+    std::map<std::int32_t, SimulatedAoutItem*> items;
+    std::int32_t firstItem = 0;
+    std::atomic<int> cycleWrites{0};
+    std::atomic<int> commands{0};
+    CommandCounter commandCounter{commands};
+    CycleCounter cycleCounter{cycleWrites};
+    std::unique_ptr<zel::activecxt::ActiveContext> context;
+    IoT2StandIn iot2;
+};
+
+TEST_F(FbdOverTheBusTest, TheSetUpGivesEachUnitItsItemsServerAndActor)
+{
+    const char* names[] = {"PUT_CMD_1_12_0", "PUT_REPLY_1_12_0", "GET_CMD_1_12_0",
+                           "GET_REPLY_1_12_0", "VER_CMD_1_12_0", "VER_REPLY_1_12_0"};
+    for (std::int32_t i = 0; i < 6; ++i) {
+        std::int32_t id = 0;
+        ASSERT_TRUE(DataBaseTable::instance()->findId(ZelString(names[i]), id)) << names[i];
+        EXPECT_EQ(id, firstItem + i) << names[i];
+        std::int32_t type = -1;
+        DataBaseTable::instance()->getItemType(id, type);
+        EXPECT_EQ(type, i % 2 == 0 ? DB_KIND_STRING : DB_KIND_LONG) << names[i];
+    }
+    bool ok = false;
+    ZelString text;
+    DataBaseAccess().getString(DataBaseIdent(firstItem, DataBaseIdent::kOwnUnitAtConstruction, 0), ok, text);
+    ZelFileInfo named;
+    named.serializeText(text, false);
+    EXPECT_EQ(named.getFileType(), FILE_TYPE_RAM);
+    EXPECT_STREQ(named.getName().c_str(), "PUT_CMD_1_12_0");
+
+    EXPECT_TRUE(fbdSdoUnitsByNet().at(0).empty());
+    EXPECT_TRUE(fbdUploadPreparatorsByNet().at(0).empty());
+    EXPECT_EQ(fbdSdoUnitsByNet().at(kUnitNet), std::vector<std::int32_t>{0});
+    ASSERT_EQ(fbdUploadPreparatorsByNet().at(kUnitNet).size(), 1u);
+    EXPECT_EQ(fbdUploadPreparatorsByNet().at(kUnitNet)[0]->getModuleNumber(), kUnitModule);
+    EXPECT_EQ(fbdSdoServerTasks().size(), 1u);
+    ASSERT_EQ(fbdActors().size(), 1u);
+    EXPECT_EQ(fbdActors()[0]->getNet(), kUnitNet);
+    EXPECT_EQ(fbdActors()[0]->getModuleNumber(), kUnitModule);
+
+    Bytes version;
+    ASSERT_TRUE(upload(2, version));
+    EXPECT_EQ(version, (Bytes{1, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(FbdOverTheBusTest, ADownloadedProgramRunsEveryTenMillisecondsOnTheModulesInputs)
+{
+    // Output 0 follows digital input 0, output n analog input n; every
+    // output but 1 is handed over to the program.
+    const std::vector<fbdtest::Copy> copies = {{14, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
+    for (std::int32_t output : {0, 2, 3, 4, 5, 6, 7}) {
+        iot2.handOver(output);
+    }
+    ASSERT_TRUE(download(fbdtest::copyProgram(copies)));
+    ASSERT_TRUE(download(fbdtest::copyParameters(copies)));
+    ASSERT_TRUE(download({1}));
+    ASSERT_TRUE(download({5}));
+    iot2.setDigitalInput(0, 1);
+    for (std::int16_t input = 1; input < 8; ++input) {
+        iot2.setAnalogInput(input, static_cast<std::int16_t>(-100 * input));
+    }
+
+    items[128]->addObserver(&cycleCounter);
+    run(9);
+    EXPECT_EQ(cycleWrites.load(), 0);
+    cycles(1);  // the tenth millisecond
+    const std::map<std::int32_t, std::int32_t> written = {{128, 1}, {0, 0}, {129, -200}, {1, -300},
+                                                          {3, -400}, {130, -500}, {4, -600}, {131, -700}};
+    for (const auto& item : written) {
+        EXPECT_EQ(items[item.first]->getValue(), item.second) << "code " << item.first;
+    }
+    iot2.setAnalogInput(2, 321);
+    cycles(1);
+    EXPECT_EQ(items[129]->getValue(), 321);
+
+    // Enabled at the download of 05: the memory message, then a time
+    // message after nine steps.
+    cycles(7);
+    Bytes messages;
+    ASSERT_TRUE(upload(1, messages));
+    ASSERT_EQ(messages.size(), 38u);
+    EXPECT_EQ(messages[0], 8);
+    EXPECT_EQ(Bytes(messages.begin() + 19, messages.end()), fbdtest::Bytes({7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                          0, 0, 0, 0}));
+    ASSERT_TRUE(upload(1, messages));
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
