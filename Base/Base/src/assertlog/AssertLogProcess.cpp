@@ -50,9 +50,18 @@ void AssertLogProcess::processMails()
         case StringMail::kMessageId:
             m_pAssertLog->storeItem(m_pAssertLog->makeItem(mail), true);
             break;
-        case LoadSaveMail::kMessageId:
-            serveLoadSave(mail);
+        case LoadSaveMail::kMessageId: {
+            LoadSaveMail order;
+            order.fromMail(mail);
+            LoadSaveReplyMail reply;
+            reply.setResult(serveLoadSave(*m_pAssertLog, order));
+            send(mail.getSender(), reply);
+            const std::int32_t command = order.getCommand();
+            if (command != 1 && command != 3 && command != 4) {
+                DebugInfo::reportAssert(__FILE__, __LINE__);
+            }
             break;
+        }
         case AssertLogSaveMail::kMessageId:
             serveSave(mail);
             break;
@@ -63,43 +72,32 @@ void AssertLogProcess::processMails()
     }
 }
 
-void AssertLogProcess::serveLoadSave(ZelMail& mail)
+std::int32_t AssertLogProcess::serveLoadSave(IAssertLog& log, const LoadSaveMail& order)
 {
-    LoadSaveMail order;
-    order.fromMail(mail);
     const ZelFileInfo& target = order.getTargetFileInfo();
-    std::int32_t result = LoadSaveReplyMail::kNoResult;
     switch (order.getCommand()) {
     case 1:
-        if (target.getFileType() == FILE_TYPE_RAM) {
-            ZelRamFile file(target.getName());
-            result = m_pAssertLog->writeLogToFile(file) ? 1 : LoadSaveReplyMail::kNoResult;
-        } else {
+        if (target.getFileType() != FILE_TYPE_RAM) {
             DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        } else {
+            ZelRamFile file(target.getName());
+            return log.writeLogToFile(file) ? 1 : LoadSaveReplyMail::kNoResult;
         }
-        break;
     case 3:
-        if (target.getFileType() == FILE_TYPE_RAM) {
-            ZelRamFile file(target.getName());
-            result = file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
-        } else {
+        if (target.getFileType() != FILE_TYPE_RAM) {
             DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        } else {
+            ZelRamFile file(target.getName());
+            return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
         }
-        break;
     case 4:
-        m_pAssertLog->clearLog();
+        log.clearLog();
         zel::eventreport::reportEvent(kAssertLogFileClearedEvent, ProcessIdent(-3));
-        result = 0;
-        break;
+        return 0;
     default:
-        break;
-    }
-    LoadSaveReplyMail reply;
-    reply.setResult(result);
-    send(mail.getSender(), reply);
-    const std::int32_t command = order.getCommand();
-    if (command != 1 && command != 3 && command != 4) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return LoadSaveReplyMail::kNoResult;
     }
 }
 

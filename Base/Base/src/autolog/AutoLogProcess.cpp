@@ -55,9 +55,14 @@ void AutoLogProcess::processMails()
     ZelMail mail;
     while (tryReceive(mail)) {
         switch (mail.getMsgId()) {
-        case LoadSaveMail::kMessageId:
-            serveLoadSave(mail);
+        case LoadSaveMail::kMessageId: {
+            LoadSaveMail order;
+            order.fromMail(mail);
+            LoadSaveReplyMail reply;
+            reply.setResult(serveLoadSave(receiver, order));
+            send(mail.getSender(), reply);
             break;
+        }
         case StorageMail::kMessageId:
             receiver.storeMail(mail);
             break;
@@ -69,40 +74,33 @@ void AutoLogProcess::processMails()
     receiver.processAndFlush();
 }
 
-void AutoLogProcess::serveLoadSave(ZelMail& mail)
+std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const LoadSaveMail& order)
 {
-    LoadSaveMail order;
-    order.fromMail(mail);
     const ZelFileInfo& target = order.getTargetFileInfo();
-    std::int32_t result = LoadSaveReplyMail::kNoResult;
     switch (order.getCommand()) {
     case 1:
-        if (target.getFileType() == FILE_TYPE_RAM) {
-            ZelRamFile file(target.getName());
-            result = getReceiver().saveTo(file) ? 1 : LoadSaveReplyMail::kNoResult;
-        } else {
+        if (target.getFileType() != FILE_TYPE_RAM) {
             DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        } else {
+            ZelRamFile file(target.getName());
+            return receiver.saveTo(file) ? 1 : LoadSaveReplyMail::kNoResult;
         }
-        break;
     case 3:
-        if (target.getFileType() == FILE_TYPE_RAM) {
-            ZelRamFile file(target.getName());
-            result = file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
-        } else {
+        if (target.getFileType() != FILE_TYPE_RAM) {
             DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        } else {
+            ZelRamFile file(target.getName());
+            return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
         }
-        break;
     case 4:
-        getReceiver().clearLog();
-        result = 0;
-        break;
+        receiver.clearLog();
+        return 0;
     default:
         DebugInfo::reportAssert(__FILE__, __LINE__);
-        break;
+        return LoadSaveReplyMail::kNoResult;
     }
-    LoadSaveReplyMail reply;
-    reply.setResult(result);
-    send(mail.getSender(), reply);
 }
 
 } // namespace autolog

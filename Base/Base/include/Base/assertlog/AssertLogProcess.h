@@ -23,6 +23,7 @@
 #include "ZelGeneral/process/ZelProcess.h"
 
 class DataBaseAccess;
+class LoadSaveMail;
 
 namespace zel {
 namespace assertlog {
@@ -43,8 +44,10 @@ public:
 
     DebugAssertSender& getSender() { return *m_pSender; }
 
+    // The result of one load/save order (shared with the service form).
+    static std::int32_t serveLoadSave(IAssertLog& log, const LoadSaveMail& order);
+
 private:
-    void serveLoadSave(ZelMail& mail);
     void serveSave(ZelMail& mail);
 
     IAssertLog* m_pAssertLog;

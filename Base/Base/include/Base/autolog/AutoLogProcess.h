@@ -19,6 +19,8 @@
 #include "Base/MailStorageReciever.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
+class LoadSaveMail;
+
 namespace zel {
 namespace autolog {
 
@@ -39,10 +41,10 @@ public:
 
     // The auto log's process id on the current module type.
     static std::int32_t processIdForModule();
+    // The result of one load/save order (shared with the service form).
+    static std::int32_t serveLoadSave(MailStorageReciever& receiver, const LoadSaveMail& order);
 
 private:
-    void serveLoadSave(ZelMail& mail);
-
     IMailDataExtract* m_pMailDataExtract;
     MailStorageReciever::TickSource m_ticks;
     zel::time::ILocalClock* m_clock;
