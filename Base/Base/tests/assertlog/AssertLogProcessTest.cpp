@@ -44,18 +44,20 @@ TEST(AssertLogProcessTest, EveryFailedCheckLandsInTheLog)
     proctest::ensureShell();
     proctest::localId(-34);
     logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
-    for (int line = 1; line <= 5; ++line) {
+    for (int line = 1; line <= 200; ++line) {
         DebugInfo::reportAssert("/src/Early.cpp", line);
     }
+    EXPECT_EQ(190, DebugInfo::pendingCount()) << "the framework keeps the 190 newest";
     AssertLogProcess* log = AssertLogProcessFactory::instance()->createAssertLogProcess();
     ASSERT_NE(nullptr, log);
     EXPECT_EQ(-34, log->getProcessIdent().getProcessId());
     EXPECT_EQ(0, DebugInfo::pendingCount());
 
+    // 190 early asserts and 101 more fill 291 of the 300 mails.
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t] {
-            for (int line = 0; line < 30; ++line) {
+            for (int line = 0; line < 25; ++line) {
                 DebugInfo::reportAssertValue(("Thread" + std::to_string(t) + ".cpp").c_str(), line, t);
             }
         });
@@ -71,14 +73,15 @@ TEST(AssertLogProcessTest, EveryFailedCheckLandsInTheLog)
     ASSERT_EQ(1, assertLogOrder(*log, peer, 1, FILE_TYPE_RAM));
     const std::string text = logtest::ramFileText("ASSERT.TXT");
     std::size_t previous = std::string::npos;
-    for (int line = 1; line <= 5; ++line) {
+    for (int line = 11; line <= 200; ++line) {
         const std::size_t at = text.find("2026-03-03 07:05:09 Early.cpp line " + std::to_string(line) + "\r\n");
         ASSERT_NE(std::string::npos, at) << line;
         EXPECT_LT(at, previous) << "the early asserts keep their order (listed newest first)";
         previous = at;
     }
+    EXPECT_EQ(std::string::npos, text.find(" Early.cpp line 10\r\n"));
     for (int t = 0; t < 4; ++t) {
-        for (int line = 0; line < 30; ++line) {
+        for (int line = 0; line < 25; ++line) {
             EXPECT_NE(std::string::npos, text.find(" Thread" + std::to_string(t) + ".cpp(" + std::to_string(t) +
                                                    ") line " + std::to_string(line) + "\r\n"))
                 << t << "/" << line;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,27 @@ TEST_F(DeveloperLogBinTest, LongTextsAreCutToTheRecordAndBadNumbersReported)
               devLogText(store, 0));
     store.clearLog(0);
     EXPECT_EQ(devLogHeader(0), devLogText(store, 0));
+}
+
+TEST_F(DeveloperLogBinTest, DamagedRecordsAreReadWithoutHarm)
+{
+    {
+        DeveloperLogBin store(ZelVector<long>(1, 100L), &writer, &files, &disks);
+        for (int i = 0; i < 5; ++i) {
+            storeDevLogEntry(store, 0, "entry", static_cast<std::uint32_t>(i));
+        }
+    }
+    std::string bytes = disks.read(4, "BINARY_STORAGE/DEV_LOGS/DEV_LOG0/0.BIN");
+    ASSERT_EQ(5u * 512u, bytes.size());
+    std::mt19937 random(152);
+    for (std::size_t i = 512; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(random() | 1);
+    }
+    disks.write(4, "BINARY_STORAGE/DEV_LOGS/DEV_LOG0/0.BIN", bytes.substr(0, bytes.size() - 100));
+    DeveloperLogBin store(ZelVector<long>(1, 100L), &writer, &files, &disks);
+    const std::string text = devLogText(store, 0);
+    EXPECT_EQ(devLogHeader(0).size(), text.find("0000000000 2026-03-07 05:09:11 entry\r\n"));
+    EXPECT_LE(text.size(), devLogHeader(0).size() + 4u * 600u) << "damaged records stay within their fields";
 }
 
 TEST_F(DeveloperLogBinTest, TheRingSurvivesAKilledProgram)
