@@ -10,6 +10,10 @@
 #include "Base/Mail/ReportMail.h"
 #include "Base/assertlog/AssertLogBin.h"
 #include "Base/assertlog/AssertLogSql.h"
+#include "Base/assertlog/DebugAssertSender.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelGeneral/process/MailServer.h"
 #include "Base/eventreport/EventReporting.h"
 #include "FileTestSupport.h"
 #include "ZelGeneral/datastorage/SQLite.h"
@@ -300,4 +304,27 @@ TEST(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
     logtest::removeRamFiles({"ASSERT.LOG"});
     ASSERT_TRUE(asserts.writeLogToFile(file));
     EXPECT_EQ(header, logtest::ramFileText("ASSERT.LOG"));
+}
+
+TEST(DebugAssertSenderTest, TheAssertLogsOwnThreadNeverWaitsOnAFullMailbox)
+{
+    proctest::ensureShell();
+    cantest::IdleProcess& target = cantest::IdleProcess::withId(-4718);
+    zel::assertlog::DebugAssertSender sender(target.getProcessIdent(), *MailServer::instance());
+    sender.setOwnThread(OSH_getCurrentThreadId());
+    const std::uint32_t start = OSH_getTickCount();
+    for (int line = 1; line <= 10; ++line) {
+        sender.send("Full.cpp", line);
+    }
+    EXPECT_LT(OSH_tickDiff(OSH_getTickCount(), start), 5000) << "no 10-second waits";
+    EXPECT_EQ(2, sender.getDroppedCount()) << "8 mails fit, the rest is counted and dropped";
+
+    ZelMail mail;
+    ASSERT_TRUE(target.receiveTimeout(mail, 0));
+    StringMail first;
+    first.fromMail(mail);
+    EXPECT_STREQ("Full.cpp", first.getText().c_str());
+    EXPECT_EQ(1, first.getValue());
+    while (target.receiveTimeout(mail, 0)) {
+    }
 }
