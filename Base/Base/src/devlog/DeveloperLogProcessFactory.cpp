@@ -7,7 +7,14 @@
 #include "Base/devlog/DeveloperLogBin.h"
 #include "Base/devlog/DeveloperLogDbRecordFormatter.h"
 #include "Base/devlog/DeveloperLogFileWriter.h"
+#include "Base/devlog/DeveloperLogMailHandler.h"
 #include "Base/devlog/DeveloperLogProcess.h"
+#include "Base/logfileservice/LogFileService.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/devlog/DeveloperLogStore.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
 #include "Base/devlog/DeveloperLogSql.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -28,7 +35,7 @@ std::atomic<bool> g_devLogPrepareReported{false};
 } // namespace
 
 DeveloperLogProcessFactory::DeveloperLogProcessFactory()
-    : m_storageType(kSqlStorage), m_numberOfLogs(0)
+    : m_storageType(kSqlStorage), m_serviceCreated(false), m_numberOfLogs(0)
 {
 }
 
@@ -86,6 +93,38 @@ DeveloperLogProcess* DeveloperLogProcessFactory::createDeveloperLogProcess(const
 DeveloperLogProcess* DeveloperLogProcessFactory::createDeveloperLogProcess(long count, long capacity)
 {
     return createDeveloperLogProcess(ZelVector<long>(count > 0 ? count : 0, capacity));
+}
+
+void DeveloperLogProcessFactory::createDeveloperLogService(const ZelVector<long>& capacities)
+{
+    if (m_serviceCreated) {
+        throw zel::assert::AssertNotEqualFailure<bool>(__FILE__, __LINE__, "Developer log service already created",
+                                                       m_serviceCreated, true);
+    }
+    IDeveloperLog* log = createDeveloperLog(capacities);
+    if (log == nullptr) {
+        return;
+    }
+    m_numberOfLogs = static_cast<std::int32_t>(capacities.getSize());
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<DevLogEntryEvent::Creator>(2));
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<DevLogLoadSaveEvent::Creator>(2));
+    zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
+        ZelString("DeveloperLog"), 1000, DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    const ProcessIdent ident(DeveloperLogProcess::processIdForModule(), 0, currentModuleIndex());
+    auto* context = new zel::activecxt::ActiveContext("DeveloperLog", ident, 3, 16384, 200, group, true);
+    context->start();
+    context->getMailService()->addMailHandler(new DeveloperLogMailHandler(log, ident));
+    new zel::logfileservice::service::detail::LogFileService(log, context->getMessageService());
+    installDeveloperLogStore(ident);
+    writeStartupEntries(m_numberOfLogs);
+    m_serviceCreated = true;
+}
+
+void DeveloperLogProcessFactory::createDeveloperLogService(long count, long capacity)
+{
+    createDeveloperLogService(ZelVector<long>(count > 0 ? count : 0, capacity));
 }
 
 void DeveloperLogProcessFactory::writeStartupEntries(long count)

@@ -4,6 +4,12 @@
 // data disk. The process form hosts the log in DeveloperLogProcess, which
 // becomes the target of every developer-log entry; each log then begins
 // with the entry "**** QUOR STARTED - Version: <version> ****".
+//
+// The service form hosts the log on the active context "DeveloperLog"
+// (the process form's id, priority 3, 200 mails) through a
+// DeveloperLogMailHandler, with the log-file service on the context's
+// message service; it is built once ("Developer log service already
+// created"). Its announcement on the service registry is not made here.
 #ifndef BASE_DEVLOG_DEVELOPERLOGPROCESSFACTORY_H
 #define BASE_DEVLOG_DEVELOPERLOGPROCESSFACTORY_H
 
@@ -31,6 +37,10 @@ public:
     // made and no start-up entry written).
     DeveloperLogProcess* createDeveloperLogProcess(const ZelVector<long>& capacities);
     DeveloperLogProcess* createDeveloperLogProcess(long count, long capacity);
+    // The service form; nothing when no log could be built. A second call
+    // throws AssertNotEqualFailure<bool>.
+    void createDeveloperLogService(const ZelVector<long>& capacities);
+    void createDeveloperLogService(long count, long capacity);
     // The start-up entry into each of the logs 0 to count - 1.
     void writeStartupEntries(long count);
 
@@ -41,6 +51,7 @@ public:
 
 private:
     std::int32_t m_storageType;
+    bool m_serviceCreated;
     std::int32_t m_numberOfLogs;
 };
 
