@@ -3,14 +3,25 @@
 #include <atomic>
 
 #include "Base/assertlog/AssertLogBin.h"
+#include "Base/assertlog/AssertLogMailHandler.h"
 #include "Base/assertlog/AssertLogProcess.h"
 #include "Base/assertlog/AssertLogSql.h"
+#include "Base/assertlog/DebugAssertSender.h"
+#include "Base/ILogHeaderSource.h"
+#include "Base/logfileservice/LogFileService.h"
+#include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/Singleton.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/process/MailServer.h"
 
 namespace zel {
 namespace assertlog {
@@ -22,7 +33,7 @@ std::atomic<bool> g_assertLogPrepareReported{false};
 } // namespace
 
 AssertLogProcessFactory::AssertLogProcessFactory()
-    : m_storageType(kSqlStorage), m_capacity(kCapacity)
+    : m_storageType(kSqlStorage), m_capacity(kCapacity), m_serviceCreated(false)
 {
 }
 
@@ -73,6 +84,35 @@ IAssertLog* AssertLogProcessFactory::createAssertLog()
 }
 
 AssertLogProcess* AssertLogProcessFactory::createAssertLogProcess() { return new AssertLogProcess(createAssertLog()); }
+
+void AssertLogProcessFactory::createAssertLogService()
+{
+    if (m_serviceCreated) {
+        throw zel::assert::AssertNotEqualFailure<bool>(__FILE__, __LINE__, "Assert log service already created",
+                                                       m_serviceCreated, true);
+    }
+    IAssertLog* log = createAssertLog();
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<AssertLogStringEvent::Creator>(2));
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<AssertLogLoadSaveEvent::Creator>(2));
+    zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
+        ZelString("AssertLog"), 1000, DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    const ProcessIdent ident(DebugAssertSender::processIdForModule());
+    auto* context = new zel::activecxt::ActiveContext("Assert Log", ident, 3, 16384, 200, group, true);
+    context->start();
+
+    ZelString version;
+    ILogHeaderSource::installed().getVersion(currentModuleNumber(), version);
+    const std::string text =
+        std::string(DebugInfo::bareFileName(__FILE__)) + "(**** QUOR STARTED - Version: " + version.c_str() + " ****)";
+    log->storeItem(AssertLogItem(ZelString(text.c_str()), 210, OSH_getTickCount(), ZelString("")), false);
+
+    context->getMailService()->addMailHandler(new AssertLogMailHandler(log, ident));
+    new zel::logfileservice::service::detail::LogFileService(log, context->getMessageService());
+    m_serviceCreated = true;
+    DebugInfo::setAssertSender(new DebugAssertSender(ident, *MailServer::instance()));
+}
 
 } // namespace assertlog
 } // namespace zel

@@ -3,6 +3,13 @@
 // in-memory "Base-Asserts.db"; 2: AssertLogBin on the data disk) of 10000
 // asserts, and in the process form the AssertLogProcess that serves it and
 // takes every failed check of the program.
+//
+// The service form hosts the store on the active context "Assert Log"
+// (priority 3, 200 mails) through an AssertLogMailHandler, with the
+// log-file service on the context's message service; its first assert is
+// the start-up item "<file>(**** QUOR STARTED - Version: <version> ****)"
+// at line 210 without time. It is built once ("Assert log service already
+// created"). Its announcement on the service registry is not made here.
 #ifndef BASE_ASSERTLOG_ASSERTLOGPROCESSFACTORY_H
 #define BASE_ASSERTLOG_ASSERTLOGPROCESSFACTORY_H
 
@@ -31,6 +38,9 @@ public:
     // The store and its process, never deleted.
     AssertLogProcess* createAssertLogProcess();
 
+    // The service form; installs the assert sender last.
+    void createAssertLogService();
+
     // Disk 2, empty name: where the log copy puts the assert log.
     static const ZelFileInfo& getAssertLogFileInfo();
 
@@ -41,6 +51,7 @@ public:
 private:
     std::int32_t m_storageType;
     long m_capacity;
+    bool m_serviceCreated;
 };
 
 } // namespace assertlog
