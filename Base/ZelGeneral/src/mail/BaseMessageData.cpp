@@ -46,8 +46,8 @@ bool BaseMessageData::writeLine(const char* text, bool)
 
 void BaseMessageData::setSelector(std::int32_t selector) { setHold(selector != 0); }
 
-bool BaseMessageData::takeLine(std::int32_t queue, ZelString& line) { return takePiece(queue != 0, line); }
+bool BaseMessageData::takeLine(std::int32_t queue, ZelString& line) { return takeChunk(queue != 0, line); }
 
-long BaseMessageData::countLines(std::int32_t queue) { return countPieces(queue != 0); }
+long BaseMessageData::countLines(std::int32_t queue) { return countChunks(queue != 0); }
 
 ConsoleMessageData::~ConsoleMessageData() = default;

@@ -48,12 +48,12 @@ void MonitorData::addLine(const char* text)
     m_scratch = ZelString((std::to_string(number) + ":" + part).c_str());
     ZelQueue<ZelString>& target = m_hold ? m_heldLines : m_lines;
     const long length = m_scratch.getLength();
-    if (length <= kPieceWidth) {
+    if (length <= kChunkWidth) {
         target.push(m_scratch);
         return;
     }
-    for (long start = 0; start < length; start += kPieceWidth) {
-        target.push(m_scratch.mid(start, length - start < kPieceWidth ? length - start : kPieceWidth));
+    for (long start = 0; start < length; start += kChunkWidth) {
+        target.push(m_scratch.mid(start, length - start < kChunkWidth ? length - start : kChunkWidth));
     }
 }
 
@@ -82,9 +82,9 @@ void MonitorData::release()
 {
     MonitorDataLock lock(m_mutex);
     m_hold = false;
-    ZelString piece;
-    while (m_heldLines.pop(piece)) {
-        m_lines.push(piece);
+    ZelString chunk;
+    while (m_heldLines.pop(chunk)) {
+        m_lines.push(chunk);
     }
 }
 
@@ -100,13 +100,13 @@ void MonitorData::setHold(bool hold)
     m_hold = hold;
 }
 
-bool MonitorData::takePiece(bool held, ZelString& piece)
+bool MonitorData::takeChunk(bool held, ZelString& chunk)
 {
     MonitorDataLock lock(m_mutex);
-    return (held ? m_heldLines : m_lines).pop(piece);
+    return (held ? m_heldLines : m_lines).pop(chunk);
 }
 
-long MonitorData::countPieces(bool held)
+long MonitorData::countChunks(bool held)
 {
     MonitorDataLock lock(m_mutex);
     return (held ? m_heldLines : m_lines).count();

@@ -31,7 +31,7 @@ TEST(MonitorDataTest, LinesAreNumberedCutAtTheLineFeedAndSplitInto73)
     // "1:" and the text: 73, 146 and 147 characters formatted.
     struct Case {
         std::string text;
-        std::vector<std::string> pieces;
+        std::vector<std::string> chunks;
     };
     const std::string x71(71, 'x');
     const std::string x144(144, 'y');
@@ -48,12 +48,12 @@ TEST(MonitorDataTest, LinesAreNumberedCutAtTheLineFeedAndSplitInto73)
     for (const Case& c : cases) {
         BaseMessageData data;
         data.writeLine(c.text.c_str(), true);
-        EXPECT_EQ(static_cast<long>(c.pieces.size()), data.getLineCount()) << c.text;
-        EXPECT_EQ(c.pieces, monitorDataCopy(data, 0, data.getLineCount())) << c.text;
+        EXPECT_EQ(static_cast<long>(c.chunks.size()), data.getLineCount()) << c.text;
+        EXPECT_EQ(c.chunks, monitorDataCopy(data, 0, data.getLineCount())) << c.text;
     }
 }
 
-TEST(MonitorDataTest, QueueKeepsThe500NewestPieces)
+TEST(MonitorDataTest, QueueKeepsThe500NewestChunks)
 {
     BaseMessageData data;
     for (int i = 0; i < 501; ++i) {

@@ -1,5 +1,5 @@
 // BaseMessageData: the text sink that collects console and monitor lines in
-// its MonitorData store of 500 pieces a queue. Every line written is
+// its MonitorData store of 500 chunks a queue. Every line written is
 // numbered ("<n>:<text>", counting from 1), cut at its first newline and
 // split into chunks of 73 characters (MonitorData.h). Selector 0 sends the
 // lines to the line queue, any other value to the held-lines queue.
@@ -16,7 +16,7 @@
 class BaseMessageData : public ZelText, public MonitorData {
 public:
     static constexpr long kQueueCapacity = 500;
-    static constexpr long kChunkLength = kPieceWidth;
+    static constexpr long kChunkLength = kChunkWidth;
 
     BaseMessageData();
     ~BaseMessageData() override;
