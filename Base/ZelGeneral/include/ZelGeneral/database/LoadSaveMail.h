@@ -31,6 +31,11 @@ public:
     std::int32_t getCommand() const { return m_command; }
     std::int32_t getNumber() const { return m_number; }
     const ProcessIdentRecord& getRequester() const { return m_requester; }
+    // The log processes' view of a transfer order: the number of the log a
+    // command is about (the param) and the file to write (the transfer
+    // file).
+    std::int32_t getFileNumber() const { return m_param; }
+    const ZelFileInfo& getTargetFileInfo() const { return m_transferFile; }
 
     void write(ZelMail& mail) const override;
     void read(ZelMail& mail) override;

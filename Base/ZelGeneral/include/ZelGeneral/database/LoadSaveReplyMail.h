@@ -27,6 +27,9 @@ public:
     void setResult(std::int32_t result) { m_result = result; }
     std::int32_t getResult() const { return m_result; }
     const ProcessIdent& getProcess() const { return m_process; }
+    const ZelFileInfo& getFile() const { return m_file; }
+    const ZelFileInfo& getTransferFile() const { return m_transferFile; }
+    std::int32_t getNumber() const { return m_number; }
 
     void write(ZelMail& mail) const override;
     void read(ZelMail& mail) override;

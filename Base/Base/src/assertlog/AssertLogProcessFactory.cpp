@@ -1,0 +1,118 @@
+#include "Base/assertlog/AssertLogProcessFactory.h"
+
+#include <atomic>
+
+#include "Base/assertlog/AssertLogBin.h"
+#include "Base/assertlog/AssertLogMailHandler.h"
+#include "Base/assertlog/AssertLogProcess.h"
+#include "Base/assertlog/AssertLogSql.h"
+#include "Base/assertlog/DebugAssertSender.h"
+#include "Base/ILogHeaderSource.h"
+#include "Base/logfileservice/LogFileService.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/datastorage/DatabaseExceptions.h"
+#include "ZelGeneral/datastorage/InMemoryDbFactory.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/process/MailServer.h"
+
+namespace zel {
+namespace assertlog {
+
+namespace {
+
+std::atomic<bool> g_assertLogPrepareReported{false};
+
+} // namespace
+
+AssertLogProcessFactory::AssertLogProcessFactory()
+    : m_storageType(kSqlStorage), m_capacity(kCapacity), m_serviceCreated(false)
+{
+}
+
+AssertLogProcessFactory* AssertLogProcessFactory::instance()
+{
+    return Singleton<AssertLogProcessFactory>::getInstance();
+}
+
+const ZelFileInfo& AssertLogProcessFactory::getAssertLogFileInfo()
+{
+    static const ZelFileInfo info(FILE_TYPE_DISK, DISK_SLOT1, ZelString(""), FORMAT_STANDARD, true);
+    return info;
+}
+
+IAssertLog* AssertLogProcessFactory::createAssertLog()
+{
+    IAssertLogWriter* writer = new AssertLogFileWriter();
+    IAssertLog* log = nullptr;
+    switch (m_storageType) {
+    case kNoStorage:
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Not supported");
+        break;
+    case kSqlStorage:
+        try {
+            zel::datastorage::ISQL* db =
+                zel::datastorage::sqlite::InMemoryDbFactory::instance()->create("Base-Asserts.db", false, 0, false);
+            zel::assert::assertNotNull(db, "No database", __FILE__, __LINE__);
+            AssertLogDbRecordFormatter* formatter = new AssertLogDbRecordFormatter();
+            log = new AssertLogSql(new sql::AssertLogDbTable(db, formatter), writer, m_capacity);
+        } catch (const zel::datastorage::PrepareSQLStatementException& e) {
+            if (!g_assertLogPrepareReported.exchange(true)) {
+                DebugInfo::reportAssert(__FILE__, __LINE__);
+            }
+            printHook("AssertLogProcessFactory::createAssertLogProcess: %s\n", e.what());
+        }
+        break;
+    case kBinaryStorage:
+        log = new AssertLogBin(writer, m_capacity);
+        break;
+    default:
+        break;
+    }
+    if (log == nullptr) {
+        delete writer;
+    }
+    zel::assert::assertNotNull(log, "No assert log", __FILE__, __LINE__);
+    return log;
+}
+
+AssertLogProcess* AssertLogProcessFactory::createAssertLogProcess() { return new AssertLogProcess(createAssertLog()); }
+
+void AssertLogProcessFactory::createAssertLogService()
+{
+    if (m_serviceCreated) {
+        throw zel::assert::AssertNotEqualFailure<bool>(__FILE__, __LINE__, "Assert log service already created",
+                                                       m_serviceCreated, true);
+    }
+    IAssertLog* log = createAssertLog();
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<AssertLogStringEvent::Creator>(2));
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<AssertLogLoadSaveEvent::Creator>(2));
+    zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
+        ZelString("AssertLog"), 1000, DataBaseIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    const ProcessIdent ident(DebugAssertSender::processIdForModule());
+    auto* context = new zel::activecxt::ActiveContext("Assert Log", ident, 3, 16384, 200, group, true);
+    context->start();
+
+    ZelString version;
+    ILogHeaderSource::installed().getVersion(currentModuleNumber(), version);
+    const std::string text =
+        std::string(DebugInfo::bareFileName(__FILE__)) + "(**** QUOR STARTED - Version: " + version.c_str() + " ****)";
+    log->storeItem(AssertLogItem(ZelString(text.c_str()), 210, OSH_getTickCount(), ZelString("")), false);
+
+    context->getMailService()->addMailHandler(new AssertLogMailHandler(log, ident));
+    new zel::logfileservice::service::detail::LogFileService(log, context->getMessageService());
+    m_serviceCreated = true;
+    DebugInfo::setAssertSender(new DebugAssertSender(ident, *MailServer::instance()));
+}
+
+} // namespace assertlog
+} // namespace zel

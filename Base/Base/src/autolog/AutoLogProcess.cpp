@@ -1,0 +1,107 @@
+#include "Base/autolog/AutoLogProcess.h"
+
+#include "Base/module/CurrentModule.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace zel {
+namespace autolog {
+
+std::int32_t AutoLogProcess::processIdForModule()
+{
+    switch (currentModuleType()) {
+    case 0:
+        return -30;
+    case 1:
+        return -31;
+    default:
+        return -2;
+    }
+}
+
+AutoLogProcess::AutoLogProcess(IMailDataExtract* extract, MailStorageReciever::TickSource ticks,
+                               zel::time::ILocalClock* clock)
+    : ZelProcess(processIdForModule(), 4, 16384, 100, "AutoLogProcess", nullptr, false),
+      m_pMailDataExtract(extract),
+      m_ticks(ticks),
+      m_clock(clock)
+{
+}
+
+MailStorageReciever& AutoLogProcess::getReceiver()
+{
+    if (!m_receiver) {
+        m_receiver = std::make_unique<MailStorageReciever>(this, m_pMailDataExtract, m_ticks, m_clock);
+    }
+    return *m_receiver;
+}
+
+void AutoLogProcess::run()
+{
+    getReceiver();
+    for (;;) {
+        processMails();
+        OSH_sleep(kPollIntervalMs);
+    }
+}
+
+void AutoLogProcess::processMails()
+{
+    MailStorageReciever& receiver = getReceiver();
+    ZelMail mail;
+    while (tryReceive(mail)) {
+        switch (mail.getMsgId()) {
+        case LoadSaveMail::kMessageId: {
+            LoadSaveMail order;
+            order.fromMail(mail);
+            LoadSaveReplyMail reply;
+            reply.setResult(serveLoadSave(receiver, order));
+            send(mail.getSender(), reply);
+            break;
+        }
+        case StorageMail::kMessageId:
+            receiver.storeMail(mail);
+            break;
+        default:
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+            break;
+        }
+    }
+    receiver.processAndFlush();
+}
+
+std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const LoadSaveMail& order)
+{
+    const ZelFileInfo& target = order.getTargetFileInfo();
+    switch (order.getCommand()) {
+    case 1:
+        if (target.getFileType() != FILE_TYPE_RAM) {
+            DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        } else {
+            ZelRamFile file(target.getName());
+            return receiver.saveTo(file) ? 1 : LoadSaveReplyMail::kNoResult;
+        }
+    case 3:
+        if (target.getFileType() != FILE_TYPE_RAM) {
+            DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        } else {
+            ZelRamFile file(target.getName());
+            return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
+        }
+    case 4:
+        receiver.clearLog();
+        return 0;
+    default:
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return LoadSaveReplyMail::kNoResult;
+    }
+}
+
+} // namespace autolog
+} // namespace zel

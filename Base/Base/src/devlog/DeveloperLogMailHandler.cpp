@@ -1,0 +1,36 @@
+#include "Base/devlog/DeveloperLogMailHandler.h"
+
+#include "Base/devlog/DeveloperLogProcess.h"
+#include "Base/logfileservice/LoadSaveAnswer.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace devlog {
+
+DeveloperLogMailHandler::DeveloperLogMailHandler(IDeveloperLog* log, const ProcessIdent& context)
+    : m_pDeveloperLog(log), m_context(context)
+{
+    zel::assert::assertNotNull(log, "m_pDeveloperLog", __FILE__, __LINE__);
+}
+
+void DeveloperLogMailHandler::handle(const DevLogEntryEvent& event)
+{
+    ZelMail mail = event.getMail();
+    mail.rewind();
+    m_pDeveloperLog->storeEntry(m_pDeveloperLog->takeEntryBuffer(mail));
+}
+
+void DeveloperLogMailHandler::handle(const DevLogLoadSaveEvent& event)
+{
+    const LoadSaveMail& order = event.getMessage();
+    zel::logfileservice::answerLoadSave(m_context, event.getMail().getSender(),
+                                        DeveloperLogProcess::serveLoadSave(*m_pDeveloperLog, order));
+    const std::int32_t command = order.getCommand();
+    if (command != 1 && command != 3 && command != 4) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+    }
+}
+
+} // namespace devlog
+} // namespace zel

@@ -1,0 +1,114 @@
+#include "Base/devlog/DeveloperLogProcess.h"
+
+#include "Base/eventreport/EventReporting.h"
+#include "Base/module/CurrentModule.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/devlog/DeveloperLogStore.h"
+#include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
+
+namespace zel {
+namespace devlog {
+
+namespace {
+
+constexpr std::int32_t kDevLogFileClearedEvent = -99960;
+
+} // namespace
+
+std::int32_t DeveloperLogProcess::processIdForModule()
+{
+    switch (currentModuleType()) {
+    case 0:
+        return -32;
+    case 1:
+        return -33;
+    case 6:
+        return -51;
+    default:
+        return -2;
+    }
+}
+
+DeveloperLogProcess::DeveloperLogProcess(IDeveloperLog* log)
+    : ZelProcess(processIdForModule(), 3, 40960, 200, "DeveloperLogProcess", nullptr, false), m_pDeveloperLog(log)
+{
+    installDeveloperLogStore(getProcessIdent());
+}
+
+void DeveloperLogProcess::run()
+{
+    for (;;) {
+        processMails();
+        OSH_sleep(kPollIntervalMs);
+    }
+}
+
+std::int32_t DeveloperLogProcess::serveLoadSave(IDeveloperLog& log, const LoadSaveMail& order)
+{
+    const ZelFileInfo& target = order.getTargetFileInfo();
+    const std::int32_t number = order.getFileNumber();
+    switch (order.getCommand()) {
+    case 1: {
+        if (target.getFileType() != FILE_TYPE_RAM) {
+            DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        }
+        if (number < 0 || number >= log.getNumberOfLogs()) {
+            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Wrong file number:%d", static_cast<int>(number));
+            return LoadSaveReplyMail::kNoResult;
+        }
+        ZelRamFile file(target.getName());
+        return log.writeLogToFile(number, &file) ? 1 : LoadSaveReplyMail::kNoResult;
+    }
+    case 3: {
+        if (target.getFileType() != FILE_TYPE_RAM) {
+            DebugInfo::reportAssert(__FILE__, __LINE__);
+            return LoadSaveReplyMail::kNoResult;
+        }
+        ZelRamFile file(target.getName());
+        return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
+    }
+    case 4:
+        if (number >= 0 && number < log.getNumberOfLogs()) {
+            log.clearLog(number);
+            zel::eventreport::reportEventState(kDevLogFileClearedEvent, true, ProcessIdent(-3));
+        }
+        return 0;
+    default:
+        return LoadSaveReplyMail::kNoResult;
+    }
+}
+
+void DeveloperLogProcess::processMails()
+{
+    ZelMail mail;
+    while (tryReceive(mail)) {
+        switch (mail.getMsgId()) {
+        case zel::mail::ZelMemoryPoolHandleMail::kMessageId:
+            m_pDeveloperLog->storeEntry(m_pDeveloperLog->takeEntryBuffer(mail));
+            break;
+        case LoadSaveMail::kMessageId: {
+            LoadSaveMail order;
+            order.fromMail(mail);
+            LoadSaveReplyMail reply;
+            reply.setResult(serveLoadSave(*m_pDeveloperLog, order));
+            send(mail.getSender(), reply);
+            const std::int32_t command = order.getCommand();
+            if (command != 1 && command != 3 && command != 4) {
+                DebugInfo::reportAssert(__FILE__, __LINE__);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace devlog
+} // namespace zel

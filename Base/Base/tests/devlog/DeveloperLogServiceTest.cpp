@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Base/devlog/DeveloperLogProcessFactory.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DeveloperLog.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "activecxt/ContextTestSupport.h"
+#include "can/CanProcessSupport.h"
+#include "database/StandAloneTestSupport.h"
+#include "logs/LogTestSupport.h"
+#include "support/TempFolder.h"
+
+using zel::devlog::DeveloperLogProcessFactory;
+
+namespace {
+
+// In a program of its own: the service form built on the log service, its
+// entries and a save order served on the context; answers the number of
+// the first check that failed.
+int developerLogServiceWorks(const std::string& folder)
+{
+    std::filesystem::current_path(folder);
+    OSH_setQuiet(true);
+    OSH_init("DevLogService", true);
+    satest::StandAloneFixture fixture;
+    StandAloneDataBase& database = fixture.start();
+    GlobalDataBaseFactory::instance()->setDataBase(&database);
+    zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(actxtest::freshProcessId()),
+                                                            ProcessIdent(actxtest::freshProcessId()));
+    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(actxtest::freshProcessId()));
+    proctest::localId(-32);
+    cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4719);
+
+    DeveloperLogProcessFactory::instance()->createDeveloperLogService(2, 100);
+    try {
+        DeveloperLogProcessFactory::instance()->createDeveloperLogService(2, 100);
+        return 1;
+    } catch (const zel::assert::AssertNotEqualFailure<bool>&) {
+    }
+    OSH_start();
+    for (int i = 0; i < 5; ++i) {
+        writeDeveloperLogKind0(ZelString(("service entry " + std::to_string(i)).c_str()), 1);
+    }
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        LoadSaveMail order;
+        order.setTransfer(1, 0, ZelFileInfo(FILE_TYPE_RAM, DISK_NONE, ZelString("devsvc.txt"), FORMAT_STANDARD, true),
+                          1);
+        peer.send(ProcessIdent(-32), order);
+        ZelMail mail;
+        if (!peer.receiveTimeout(mail, 5000) || mail.getMsgId() != LoadSaveReplyMail::kMessageId) {
+            return 2;
+        }
+        LoadSaveReplyMail reply;
+        reply.fromMail(mail);
+        if (reply.getResult() != 1) {
+            return 3;
+        }
+        const std::string text = logtest::ramFileText("DEVSVC.TXT");
+        if (text.find(" service entry 4\r\n") != std::string::npos) {
+            return text.find(" **** QUOR STARTED - Version: ") < text.find(" service entry 0\r\n") ? 0 : 4;
+        }
+        OSH_sleep(10);
+    }
+    return 5;
+}
+
+} // namespace
+
+TEST(DeveloperLogServiceTest, TheServiceFormStoresEntriesAndServesOrdersOnItsContext)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder folder;
+    EXPECT_EXIT(std::_Exit(developerLogServiceWorks(folder.path())), ::testing::ExitedWithCode(0), "");
+}

@@ -1,0 +1,114 @@
+#include "Base/logfileservice/LogFileService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "event/ArchiveBytes.h"
+
+using zel::logfileservice::service::ILogFileExporter;
+using zel::logfileservice::service::detail::ExportLogFilesCmd;
+using zel::logfileservice::service::detail::ExportLogFilesReply;
+using zel::logfileservice::service::detail::LogFileService;
+using zel::messaging::IMessage;
+using zel::messaging::IMessageEndPoint;
+using zel::messaging::IMessageHandler;
+using zel::messaging::MessageInfo;
+using zel::remotefile::ZelRemoteFileInfo;
+
+namespace {
+
+class RecordingExporter : public ILogFileExporter {
+public:
+    bool exportLogFiles(ZelRemoteFileInfo& destination) override
+    {
+        ZelString name;
+        destination.getName().toUtf8(name);
+        folders.push_back(name.c_str());
+        return result;
+    }
+    std::vector<std::string> folders;
+    bool result = false;
+};
+
+// The message service of a context as the file service sees it: the
+// handlers it was given and the replies sent.
+class RecordingMessageService : public zel::messaging::IMessageService {
+public:
+    std::shared_ptr<MessageInfo> send(const std::shared_ptr<IMessage>&, const std::shared_ptr<IMessageEndPoint>&,
+                                      IMessageHandler*) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<MessageInfo> reply(const std::shared_ptr<IMessage>& message, const MessageInfo& request,
+                                       const std::shared_ptr<IMessageEndPoint>& destination) override
+    {
+        replies.push_back(message);
+        repliedTo.push_back(request.getMessageId());
+        destinations.push_back(destination);
+        return std::make_shared<MessageInfo>(99, request.getMessageId());
+    }
+    std::shared_ptr<IMessageEndPoint> getEndPoint() const override { return nullptr; }
+    void addMessageHandler(IMessageHandler* handler) override { handlers.push_back(handler); }
+    void removeMessageHandler(IMessageHandler*) override {}
+
+    std::vector<IMessageHandler*> handlers;
+    std::vector<std::shared_ptr<IMessage>> replies;
+    std::vector<std::int32_t> repliedTo;
+    std::vector<std::shared_ptr<IMessageEndPoint>> destinations;
+};
+
+class DerivedExportCmd : public ExportLogFilesCmd {};
+
+} // namespace
+
+TEST(LogFileServiceTest, EveryCommandIsAnsweredAndForeignFoldersRefused)
+{
+    RecordingExporter exporter;
+    RecordingMessageService messages;
+    LogFileService service(&exporter, &messages);
+    ASSERT_EQ(1u, messages.handlers.size());
+    EXPECT_EQ(&service, messages.handlers.front());
+
+    const struct {
+        const char* folder;
+        bool exported;
+    } cases[] = {{"LOGS\\EXPORT", true}, {"", true}, {"LOGS\\..\\..\\ETC", false}, {"\\ROOT", false},
+                 {"C:\\WINDOWS", false}, {"..", false}, {"A..B\\C", true}};
+    std::int32_t id = 10;
+    for (const auto& c : cases) {
+        ExportLogFilesCmd command(ZelRemoteFileInfo(3, c.folder, DISK_SLOT1, FILE_TYPE_DISK));
+        exporter.folders.clear();
+        EXPECT_TRUE(messages.handlers.front()->handle(command, MessageInfo(++id, 0), nullptr));
+        EXPECT_EQ(c.exported ? 1u : 0u, exporter.folders.size()) << c.folder;
+        ASSERT_FALSE(messages.replies.empty());
+        EXPECT_NE(nullptr, dynamic_cast<ExportLogFilesReply*>(messages.replies.back().get()));
+        EXPECT_EQ(id, messages.repliedTo.back()) << "the reply answers its command";
+    }
+    EXPECT_EQ(sizeof cases / sizeof cases[0], messages.replies.size()) << "a failed export is answered as well";
+
+    DerivedExportCmd derived;
+    ExportLogFilesReply other;
+    EXPECT_FALSE(service.handle(derived, MessageInfo(50, 0), nullptr));
+    EXPECT_FALSE(service.handle(other, MessageInfo(51, 0), nullptr));
+    EXPECT_THROW({ LogFileService noExporter(nullptr, &messages); }, zel::assert::AssertNotNullFailure);
+    EXPECT_THROW({ LogFileService noService(&exporter, nullptr); }, zel::assert::AssertNotNullFailure);
+}
+
+TEST(LogFileServiceTest, TheCommandTravelsWithItsDestination)
+{
+    ExportLogFilesCmd command(ZelRemoteFileInfo(12, "LOGS\\Export", DISK_DATA, FILE_TYPE_RAM));
+    const std::string data =
+        eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << command; });
+    ExportLogFilesCmd back;
+    eventtest::read(data, [&](zel::serialization::IInputArchive& ar) { ar >> back; });
+    EXPECT_EQ(12, back.getDestination().getModuleNumber());
+    EXPECT_EQ(DISK_DATA, back.getDestination().getDisk());
+    EXPECT_EQ(FILE_TYPE_RAM, back.getDestination().getFileType());
+    ZelString name;
+    back.getDestination().getName().toUtf8(name);
+    EXPECT_STREQ("LOGS\\Export", name.c_str());
+}

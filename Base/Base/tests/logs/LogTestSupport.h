@@ -1,0 +1,102 @@
+// Test helpers of the system logs: a local clock the test sets, the bytes
+// of RAM-disk files, and a clean RAM disk for each test.
+#ifndef BASE_TESTS_LOGS_LOGTESTSUPPORT_H
+#define BASE_TESTS_LOGS_LOGTESTSUPPORT_H
+
+#include <string>
+#include <vector>
+
+#include "ZelBasic/LocalClock.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
+#include "ZelGeneral/file/ZelRamFile.h"
+#include "database/DataBaseTestSupport.h"
+
+namespace logtest {
+
+class SetClock : public zel::time::ILocalClock {
+public:
+    SetClock(int year, int month, int day, int hour, int minute, int second)
+    {
+        set(year, month, day, hour, minute, second);
+    }
+    void set(int year, int month, int day, int hour, int minute, int second)
+    {
+        time.year = static_cast<std::uint16_t>(year);
+        time.month = static_cast<std::uint16_t>(month);
+        time.day = static_cast<std::uint16_t>(day);
+        time.hour = static_cast<std::uint16_t>(hour);
+        time.minute = static_cast<std::uint16_t>(minute);
+        time.second = static_cast<std::uint16_t>(second);
+    }
+    ZelSystemTime now() override { return time; }
+
+    ZelSystemTime time;
+};
+
+// Installs the clock as the process-wide local clock while it lives.
+class InstalledClock : public SetClock {
+public:
+    InstalledClock(int year, int month, int day, int hour, int minute, int second)
+        : SetClock(year, month, day, hour, minute, second)
+    {
+        zel::time::setLocalClock(this);
+    }
+    ~InstalledClock() override { zel::time::setLocalClock(nullptr); }
+    InstalledClock(const InstalledClock&) = delete;
+    InstalledClock& operator=(const InstalledClock&) = delete;
+};
+
+// The module the program runs on, while it lives.
+class OnModule {
+public:
+    OnModule(std::int32_t type, std::int32_t index) : m_info(type, index)
+    {
+        ModuleInfoProvider::instance()->setModuleInfo(&m_info);
+    }
+    ~OnModule() { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+    OnModule(const OnModule&) = delete;
+    OnModule& operator=(const OnModule&) = delete;
+
+private:
+    dbtest::TestModuleInfo m_info;
+};
+
+// The bytes of a RAM-disk file; empty when there is none.
+inline std::string ramFileText(const std::string& name)
+{
+    ZelRamFile file{ZelString(name.c_str())};
+    ZelString bytes;
+    if (!file.readAll(bytes)) {
+        return std::string();
+    }
+    return std::string(bytes.c_str(), static_cast<std::size_t>(bytes.getLength()));
+}
+
+inline bool ramFileExists(const std::string& name)
+{
+    ZelRamFile file{ZelString(name.c_str())};
+    return file.isReadable();
+}
+
+inline void removeRamFiles(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        ZelRamFile file{ZelString(name.c_str())};
+        file.remove();
+    }
+}
+
+// The header lines of the text logs without their title and creation line,
+// as the default header source gives them.
+inline std::string serialLine() { return "!!Rig SerialNo: 1234 567890\r\n"; }
+inline std::string versionLine() { return "!!QUOR 0.0\r\n"; }
+inline std::string closingLine() { return std::string(44, '!') + "\r\n"; }
+inline std::string titleLine(const std::string& title)
+{
+    return std::string(18, '!') + " " + title + " " + std::string(18, '!') + "\r\n";
+}
+
+} // namespace logtest
+
+#endif
