@@ -5,7 +5,9 @@ namespace events {
 
 const zel::util::TypeInfo& nilTypeInfo()
 {
-    static const zel::util::TypeInfo nil(typeid(Nil));
+    // Lives to the end of the program: event threads may still ask while
+    // the static destructors run.
+    static const zel::util::TypeInfo& nil = *new zel::util::TypeInfo(typeid(Nil));
     return nil;
 }
 

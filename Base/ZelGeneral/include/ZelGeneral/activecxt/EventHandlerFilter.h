@@ -26,7 +26,8 @@ public:
 
     bool handle(const Event& event) override
     {
-        static const zel::util::TypeInfo filtered(typeid(Filtered));
+        // Never destroyed: a context thread may filter while the program ends.
+        static const zel::util::TypeInfo& filtered = *new zel::util::TypeInfo(typeid(Filtered));
         if (event.inheritanceDistance(filtered) < 0) {
             return false;
         }

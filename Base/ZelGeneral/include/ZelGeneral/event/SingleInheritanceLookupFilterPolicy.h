@@ -15,7 +15,8 @@ template <class Ev, class Base>
 struct SingleInheritanceLookupFilterPolicy {
     static Ev* lookup(Base& event)
     {
-        static const zel::util::TypeInfo type(typeid(Ev));
+        // Never destroyed: a context thread may look up while the program ends.
+        static const zel::util::TypeInfo& type = *new zel::util::TypeInfo(typeid(Ev));
         return event.inheritanceDistance(type) >= 0 ? static_cast<Ev*>(&event) : nullptr;
     }
 };
