@@ -215,11 +215,13 @@ void KeyFrameProcess::handleFrame(KeyUnit& unit, const CanMail& mail)
         if (shifting && newBit) {
             muShiftPressCheck(unit, k, panel, shiftPress);
         }
-        reportKey(unit, base + k, !newBit, panel);
+        // A type-0 MU's bank falls back 30 s after its last key change; the
+        // watch restarts with the change, before the key goes on.
         if (shifting && muType == 0) {
             unit.inactivity->stop();
-            unit.inactivity->startWithTimeout(30000, true);
+            unit.inactivity->startWithTimeout(kShiftFallBackMs, true);
         }
+        reportKey(unit, base + k, !newBit, panel);
     }
     if (shiftPress) {
         switchShift(unit);

@@ -32,7 +32,6 @@ class DecoderKeyProcess : public KeyFrameProcess {
 public:
     static constexpr std::int32_t kProcessId = -7;
     static constexpr std::int32_t kMuShiftCode = -24;
-    static constexpr std::int32_t kMuFallBackMs = 30000;
 
     // The unit lists come from the configuration, read here; no timer runs.
     DecoderKeyProcess(std::int32_t processId, IKeyMapBase& keyMap, const SystemConfiguration& configuration,

@@ -61,6 +61,7 @@ public:
     static constexpr std::uint32_t kStackSize = 16384;
     static constexpr std::int32_t kMailboxSize = 100;
     static constexpr std::int32_t kReleaseMs = 400;
+    static constexpr std::int32_t kShiftFallBackMs = 30000;
     static constexpr std::int32_t kKeyFrameFunctionCode = 5;
 
     ~KeyFrameProcess() override;
