@@ -13,6 +13,8 @@
 
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keyled/KeyLedMU.h"
+#include "Base/keyled/KeyLedMail.h"
+#include "Base/keyled/KeyLedMuSlave.h"
 #include "Base/keyled/KeyLedT2.h"
 #include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
@@ -24,6 +26,8 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
 #include "keys/KeyProcessTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -417,4 +421,61 @@ TEST_F(KeyLedMuTest, MuLedsAreTheTwoWordsOfTheirModule)
     keytest::KeyChecks checks;
     m_mu->panelLedOn(50, 4);
     EXPECT_EQ(1u, checks.count("KeyLedMU(4)")) << "no MU LEDs on boom application panels";
+}
+
+namespace {
+
+// Keeps the mails instead of sending them.
+class KeptLedMails : public IMailServer {
+public:
+    void dump() const override {}
+    bool isRegistered(const ProcessIdent&) const override { return true; }
+    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
+    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
+    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
+    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override { return keep(ident, mail); }
+    void send(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
+    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override
+    {
+        return keep(ident, mail);
+    }
+    void registerProcess(ProcessIdent, OSH_Mailbox) override {}
+    void setRemoteMailbox(OSH_Mailbox) override {}
+
+    // "process@module code command panel" per mail.
+    std::vector<std::string> mails;
+
+private:
+    bool keep(const ProcessIdent& ident, ZelMail& mail)
+    {
+        KeyLedMail led;
+        led.fromMail(mail);
+        mails.push_back(std::to_string(ident.getProcessId()) + "@" + std::to_string(ident.getModuleIndex()) + " " +
+                        std::to_string(led.getCode()) + " " + std::to_string(led.getCommand()) + " " +
+                        std::to_string(led.getPanel()));
+        return mail.getMsgId() == KeyLedMail::kMessageId;
+    }
+};
+
+} // namespace
+
+TEST(KeyLedMuSlaveTest, EveryCommandGoesToTheDisplayProcessOfDisplay1)
+{
+    keytest::KeyModuleInfo info("LedNet");
+    KeptLedMails kept;
+    KeyLedMuSlave slave(&kept);
+    slave.ledOn(40);
+    slave.ledOff(41);
+    slave.setLed(42, 2);
+    slave.panelLedOn(43, 1);
+    slave.panelLedOff(44, 5);
+    slave.panelLedFlash(45, 0, 2);
+    slave.bindLedItem(0, kCentralLeds, 161);
+    slave.setKeyMap(nullptr);
+    EXPECT_FALSE(slave.setText(u"ab", 0, 0, 0, 0));
+    // Display 1 is module 10, index 0 of the displays.
+    const std::string at = "-113@0 ";
+    EXPECT_EQ((std::vector<std::string>{at + "40 4 -2", at + "41 3 -2", at + "42 2 -2", at + "43 4 1", at + "44 3 5",
+                                        at + "45 0 2"}),
+              kept.mails);
 }

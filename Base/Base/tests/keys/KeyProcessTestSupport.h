@@ -27,7 +27,8 @@
 namespace keytest {
 
 // DecT2 n: module 160 + n, node 0x20 + n; DecT3 n: 190 + n, node 0x30 + n;
-// MU: 90, node 0x40; MU T2 n: 91 + n, node 0x41 + n; on both nets.
+// MU: 90, node 0x40; MU T2 n: 91 + n, node 0x41 + n; on both nets. Display
+// n + 1 is module 10 + n.
 class KeyModuleInfo : public cantest::CanModuleInfo {
 public:
     explicit KeyModuleInfo(const std::string& netName) : cantest::CanModuleInfo(netName, "KeyTests")
@@ -67,6 +68,9 @@ public:
         }
         if (number >= 91 && number < 93) {
             return number - 91;
+        }
+        if (number >= 10 && number < 14) {
+            return number - 10;
         }
         return number == 90 ? 0 : -1;
     }
