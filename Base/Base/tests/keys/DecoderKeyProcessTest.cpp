@@ -5,12 +5,14 @@
 #include "Base/keys/DecoderKeyProcess.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Base/config/SystemConfiguration.h"
+#include "Base/keys/IKeyMap.h"
 #include "ZelGeneral/can/CanMailSubscriberProcess.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
@@ -91,6 +93,40 @@ protected:
     UnitStatusCollection m_status;
     std::unique_ptr<SystemConfiguration> m_system;
     keytest::RecordingKeyMap* m_keys = new keytest::RecordingKeyMap();
+};
+
+// Records the keys as they reach the key handler.
+class DecoderKeyHandler : public IKeyHandle {
+public:
+    std::int32_t handleKey(std::int32_t number, std::int32_t state, std::int32_t panel) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_keys.push_back(std::to_string(number) + "/" + std::to_string(state) + "/" + std::to_string(panel));
+        return 0;
+    }
+    std::vector<std::string> keys()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_keys;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_keys;
+};
+
+// Records the decoder keys and hands them on to a key map.
+class ForwardingKeyMap : public keytest::RecordingKeyMap {
+public:
+    explicit ForwardingKeyMap(IKeyMapBase& keyMap) : m_keyMap(keyMap) {}
+    std::int32_t keyEvent(std::int32_t code, std::int32_t state, std::int32_t panel) override
+    {
+        keytest::RecordingKeyMap::keyEvent(code, state, panel);
+        return m_keyMap.keyEvent(code, state, panel);
+    }
+
+private:
+    IKeyMapBase& m_keyMap;
 };
 
 const char kCentralDecoders[] = "CENTRAL_DECT2_1 1\nCENTRAL_DECT2_2 1\nCENTRAL_DECT3_1 1\nCENTRAL_DECT2_7 1\n";
@@ -236,4 +272,25 @@ TEST_F(DecoderKeyProcessTest, TheBoomProcessTellsItsDecT2AndDecT3UnitsApart)
     EXPECT_EQ((Reports{app(6000, true, 4)}), m_keys->take(1));
     pass(300);
     EXPECT_EQ((Reports{app(7001, true, 4)}), m_keys->take(1));
+}
+
+TEST_F(DecoderKeyProcessTest, PanelKeysReachTheKeyHandlerThroughTheKeyMap)
+{
+    // The key map and its handler live to the end of the program, as the
+    // process does.
+    DecoderKeyHandler* handler = new DecoderKeyHandler();
+    IKeyMap* keyMap = new IKeyMap(*handler);
+    delete m_keys;
+    m_keys = new ForwardingKeyMap(*keyMap);
+    IKeyMap::setKeyEnable(true);
+    start<DecoderKeyProcess>(kCentralDecoders, 0x20, 6);
+    EXPECT_TRUE(handler->keys().empty()) << "panel code 0 has no key number";
+    // Keys 18 and 22 of panel 0's first decoder are the panel codes of -4
+    // and -5; key 18 of its second decoder is code 1018, which has none.
+    frame(0x20, {0, 0, 0, 0x44, 0, 0});
+    frame(0x21, {0, 0, 0, 0x04, 0, 0});
+    frame(0x20, {0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(5u, m_keys->take(5).size());
+    EXPECT_EQ((std::vector<std::string>{"-4/0/0", "-5/0/0", "-4/1/0", "-5/1/0"}), handler->keys());
+    IKeyMap::setKeyEnable(false);
 }
