@@ -16,8 +16,6 @@ bool isOperatorNumber(std::int32_t number) { return number >= 0 && number <= 7; 
 
 } // namespace
 
-constexpr std::int32_t OpControlProcess::kItems[3];
-
 OpControlProcess::OpControlProcess(std::int32_t processId, const ISystemConfiguration* configuration,
                                    zel::hw::IOsShell* osShell, ZelDataBase* database)
     : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "OpControlProcess", nullptr, true),

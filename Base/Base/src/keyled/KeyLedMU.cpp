@@ -180,7 +180,7 @@ void KeyLedMU::sendText(const KeyLedMuTextInfo& info, std::int32_t row)
     while (next < bytes.size()) {
         bool ok = false;
         const std::uint8_t sequence = static_cast<std::uint8_t>(database.getWord(reply, ok) + 1);
-        const std::size_t count = std::min<std::size_t>(kPieceBytes, bytes.size() - next);
+        const std::size_t count = std::min<std::size_t>(kChunkBytes, bytes.size() - next);
         CanMail first(CanMailHeader(0, kTextFunctionCode, false, module));
         first.length = CanMail::kMaxData;
         first.data[0] = 0;

@@ -1,6 +1,6 @@
 // The key-LED drivers: the decoder LEDs written as elements of their
 // modules' items and toggled by the blink step, the MU LEDs as the two
-// words of DBI_MU_LED_DATA, and the MU text display's pieces and frames,
+// words of DBI_MU_LED_DATA, and the MU text display's chunks and frames,
 // sent by the row's task with its acknowledgement wait on a test shell.
 #include <condition_variable>
 #include <cstdint>
@@ -261,7 +261,7 @@ private:
     std::vector<std::uint32_t> m_sleeps;
 };
 
-// Keeps the frames; acknowledges each piece when told to.
+// Keeps the frames; acknowledges each chunk when told to.
 class TextFrames : public zel::can::ICanService {
 public:
     explicit TextFrames(ZelDataBase* database) : m_database(database) {}
@@ -352,7 +352,7 @@ typedef std::vector<std::vector<int>> Frames;
 
 } // namespace
 
-TEST_F(KeyLedMuTest, NordicLettersGoAsEscapePairsInOnePiece)
+TEST_F(KeyLedMuTest, NordicLettersGoAsEscapePairsInOneChunk)
 {
     // The sequence number is the last acknowledged one plus 1 (255 at
     // start: 0).
@@ -364,7 +364,7 @@ TEST_F(KeyLedMuTest, NordicLettersGoAsEscapePairsInOnePiece)
     EXPECT_TRUE(proctest::waitFor([&] { return m_shell.sleeps().size() == 1; })) << "acknowledged at the first read";
 }
 
-TEST_F(KeyLedMuTest, ARowOfTwentyGoesAsTwoPiecesAndBadPlacesAreRefused)
+TEST_F(KeyLedMuTest, ARowOfTwentyGoesAsTwoChunksAndBadPlacesAreRefused)
 {
     keytest::KeyChecks checks;
     EXPECT_FALSE(m_mu->setText(u"ab", 0, 19, 0, 2));
@@ -386,11 +386,11 @@ TEST_F(KeyLedMuTest, ARowOfTwentyGoesAsTwoPiecesAndBadPlacesAreRefused)
     EXPECT_TRUE(proctest::waitFor([&] { return m_shell.sleeps().size() == 2; }));
 }
 
-TEST_F(KeyLedMuTest, WithoutAcknowledgementAPieceWaits41ReadsAndTheTextIsPadded)
+TEST_F(KeyLedMuTest, WithoutAcknowledgementAChunkWaits41ReadsAndTheTextIsPadded)
 {
     m_frames.acknowledge = false;
     // Code 168 is dropped; the row is padded with blanks to 20 characters:
-    // 19 display bytes in two pieces, both with the same sequence number,
+    // 19 display bytes in two chunks, both with the same sequence number,
     // since nothing was acknowledged.
     ASSERT_TRUE(m_mu->setText(u"a\u00A8b", 0, 0, 0, 2));
     Frames frames = m_frames.take(4);

@@ -13,22 +13,22 @@
 // Text: setText checks the place and only hands the newest text of a row to
 // that row's task ("KeyLedMUText"), which converts it to the display's
 // character set, pads it with blanks to the end of the row and sends it
-// straight to the panel's first MU module in pieces of at most 10 display
-// bytes, each piece as one or two CAN frames (net 0, function code 8, the
+// straight to the panel's first MU module in chunks of at most 10 display
+// bytes, each chunk as one or two CAN frames (net 0, function code 8, the
 // module's third receive PDO, 8 bytes, unused bytes 0):
 //
 //     byte  first frame                          second frame (more than 3 bytes)
 //     0     0                                    1
-//     1     sequence number                      display bytes 3..9 of the piece
-//     2     display bytes in the piece (1..10)
+//     1     sequence number                      display bytes 3..9 of the chunk
+//     2     display bytes in the chunk (1..10)
 //     3     position: row x 20 + column
 //     4     attribute (low byte)
 //     5..7  display bytes 0..2
 //
 // The sequence number is the module's last acknowledged one, from
-// DBI_MU_TEXT_REPLY (-38) element [module index], plus 1. After a piece the
+// DBI_MU_TEXT_REPLY (-38) element [module index], plus 1. After a chunk the
 // task waits for the acknowledgement: up to 41 reads 25 ms apart (on the
-// driver's OS shell); without it the next piece follows all the same.
+// driver's OS shell); without it the next chunk follows all the same.
 // Sending is serialised by the mutex "KeyLedMU.m_messageSenderMutex".
 //
 // Characters: codes below 128 are one byte (their low 7 bits); 161..255,
@@ -80,7 +80,7 @@ public:
     static constexpr std::int32_t kColumns = 20;
     static constexpr std::uint16_t kTextFunctionCode = 8;
     static constexpr std::uint8_t kEscape = 34;
-    static constexpr int kPieceBytes = 10;
+    static constexpr int kChunkBytes = 10;
     static constexpr int kAckReads = 41;
     static constexpr std::uint32_t kAckPauseMs = 25;
 

@@ -31,10 +31,9 @@
 //
 // Keyboard codes 32..126 that the keyboard table does not hold are key
 // number code - 532; code 17 (-12) opens the console command line, 18
-// (-15) the scroll-back view (see the header's Part of the console). The
-// keyboard and virtual keys reach the handler with the own module index as
-// their panel, and use panel -2 for their trackers. Panel key numbers -13
-// and -14 never reach the handler.
+// (-15) the scroll-back view. The keyboard and virtual keys reach the
+// handler with the own module index as their panel, and use panel -2 for
+// their trackers. Panel key numbers -13 and -14 never reach the handler.
 //
 // The key map takes no lock: each source calls it from its own thread.
 #ifndef BASE_KEYS_IKEYMAP_H
