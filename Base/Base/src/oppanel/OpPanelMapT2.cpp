@@ -31,10 +31,11 @@ void addCentralPanel(SystemConfiguration& configuration, std::int32_t display, s
 {
     panel.type = type;
     panel.unit = kFirstDisplayUnit + display;
+    const std::int32_t firstUnit = type == OpPanel::kDecT2Panel ? kDecT2Unit : kDecT3Unit;
     bool allPresent = true;
     for (int slot = 0; slot < count; ++slot) {
         panel.setSlot(slot, units[slot], keyBases[slot], matrixType);
-        allPresent = allPresent && listed(present, units[slot] - (type == OpPanel::kDecT2Panel ? kDecT2Unit : kDecT3Unit));
+        allPresent = allPresent && listed(present, units[slot] - firstUnit);
     }
     if (!configuration.isDisplayActive(display)) {
         for (int slot = 0; slot < count; ++slot) {

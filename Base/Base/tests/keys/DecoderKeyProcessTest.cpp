@@ -28,9 +28,18 @@ typedef std::vector<KeyReport> Reports;
 
 std::int32_t g_decoderProcessId = 700;
 
-KeyReport key(std::int32_t number, bool released, std::int32_t panel) { return KeyReport("key", number, released, panel); }
-KeyReport mu(std::int32_t number, bool released, std::int32_t panel) { return KeyReport("mu", number, released, panel); }
-KeyReport app(std::int32_t number, bool released, std::int32_t panel) { return KeyReport("app", number, released, panel); }
+KeyReport key(std::int32_t number, bool released, std::int32_t panel)
+{
+    return KeyReport("key", number, released, panel);
+}
+KeyReport mu(std::int32_t number, bool released, std::int32_t panel)
+{
+    return KeyReport("mu", number, released, panel);
+}
+KeyReport app(std::int32_t number, bool released, std::int32_t panel)
+{
+    return KeyReport("app", number, released, panel);
+}
 
 class DecoderKeyProcessTest : public ConfigurationFixture {
 protected:

@@ -132,7 +132,10 @@ public:
     {
         return step("save", key);
     }
-    std::int32_t clear(std::int32_t, const ProcessIdentRecord&, std::int32_t key) override { return step("clear", key); }
+    std::int32_t clear(std::int32_t, const ProcessIdentRecord&, std::int32_t key) override
+    {
+        return step("clear", key);
+    }
 
     void script(std::deque<std::int32_t> results)
     {
@@ -187,8 +190,8 @@ protected:
             m_table.addItem(DataBaseTableItem(id, "", 2, 1, 0, 1, 0.0, 1.0, 1.0, 0, nullptr, -1));
         }
         m_table.addItem(DataBaseTableItem(kSelector, "LDBI_LOAD_SAVE_UNIT", 0, 1, 0, 1, 0.0, 0.0, 5.0, 0, nullptr, -1));
-        m_table.addItem(DataBaseTableItem(kBoomSelector, "LDBI_LS_DRILLDATA_UNIT", 0, 1, 0, 1, 0.0, 0.0, 5.0, 0, nullptr,
-                                          -1));
+        m_table.addItem(
+            DataBaseTableItem(kBoomSelector, "LDBI_LS_DRILLDATA_UNIT", 0, 1, 0, 1, 0.0, 0.0, 5.0, 0, nullptr, -1));
         m_nvRam = std::make_unique<NvRam>(&m_device);
         m_db = std::make_unique<StandAloneDataBase>(&m_table, m_nvRam.get());
         m_access = std::make_unique<DataBaseAccess>(m_db.get());
