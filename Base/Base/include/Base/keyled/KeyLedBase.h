@@ -1,0 +1,40 @@
+// KeyLedBase: the interface of the key-LED drivers behind the key-LED
+// facade (IKeyLed.h), one driver per kind of operator panel. LEDs are named
+// by key code; the key map gives the LED's key on the panel.
+//
+// Flash speeds 0 low, 1 medium, 2 high. Drivers keep per LED a state: 0 off,
+// 1..3 flashing at speed 0..2, 4 on.
+#ifndef BASE_KEYLED_KEYLEDBASE_H
+#define BASE_KEYLED_KEYLEDBASE_H
+
+#include <cstdint>
+
+#include "ZelBasic/ZelStringUC.h"
+
+class IKeyMapBase;
+
+class KeyLedBase {
+public:
+    enum LedState : std::int32_t { kOff = 0, kFlashLow = 1, kFlashMedium = 2, kFlashHigh = 3, kOn = 4 };
+
+    virtual ~KeyLedBase() = default;
+
+    // The panel's text display; here a failed check with the panel, false.
+    virtual bool setText(const ZelStringUC& text, std::int32_t row, std::int32_t column, std::int32_t attribute,
+                         std::int32_t panel);
+    // The LED of the code on every panel the driver serves.
+    virtual void ledOn(std::int32_t code) = 0;
+    virtual void ledOff(std::int32_t code) = 0;
+    virtual void setLed(std::int32_t code, std::int32_t speed) = 0;
+    // The database item (a vector of booleans, one per LED position) of a
+    // module's LEDs; table 0 central, 1 boom application.
+    virtual void bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t moduleNumber) = 0;
+    // The first call keeps the key map (not owned); later calls are failed
+    // checks.
+    virtual void setKeyMap(IKeyMapBase* keyMap) = 0;
+    virtual void panelLedOn(std::int32_t code, std::int32_t panel) = 0;
+    virtual void panelLedOff(std::int32_t code, std::int32_t panel) = 0;
+    virtual void panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel) = 0;
+};
+
+#endif

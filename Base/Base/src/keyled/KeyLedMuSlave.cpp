@@ -1,0 +1,41 @@
+#include "Base/keyled/KeyLedMuSlave.h"
+
+#include "Base/keyled/KeyLedMail.h"
+#include "Base/module/CurrentModule.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+KeyLedMuSlave::KeyLedMuSlave(IMailServer* mailServer) : m_mailServer(mailServer) {}
+
+void KeyLedMuSlave::post(std::int32_t code, std::int32_t command, std::int32_t panel)
+{
+    ZelMail mail;
+    KeyLedMail(code, static_cast<std::uint8_t>(command), static_cast<std::int16_t>(panel)).toMail(mail);
+    IMailServer& server = m_mailServer != nullptr ? *m_mailServer : *MailServer::instance();
+    server.send(ProcessIdent(kDisplayProcess, 0, getModuleIndex(kDisplayModule)), mail);
+}
+
+bool KeyLedMuSlave::setText(const ZelStringUC&, std::int32_t, std::int32_t, std::int32_t, std::int32_t)
+{
+    return false;
+}
+
+void KeyLedMuSlave::ledOn(std::int32_t code) { post(code, KeyLedMail::kOn, KeyLedMail::kAllPanels); }
+
+void KeyLedMuSlave::ledOff(std::int32_t code) { post(code, KeyLedMail::kOff, KeyLedMail::kAllPanels); }
+
+void KeyLedMuSlave::setLed(std::int32_t code, std::int32_t speed) { post(code, speed, KeyLedMail::kAllPanels); }
+
+void KeyLedMuSlave::bindLedItem(std::int32_t, std::int32_t, std::int32_t) {}
+
+void KeyLedMuSlave::setKeyMap(IKeyMapBase*) {}
+
+void KeyLedMuSlave::panelLedOn(std::int32_t code, std::int32_t panel) { post(code, KeyLedMail::kOn, panel); }
+
+void KeyLedMuSlave::panelLedOff(std::int32_t code, std::int32_t panel) { post(code, KeyLedMail::kOff, panel); }
+
+void KeyLedMuSlave::panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel)
+{
+    post(code, speed, panel);
+}

@@ -1,0 +1,223 @@
+#include "Base/keyled/KeyLedT2.h"
+
+#include <mutex>
+
+#include "Base/keys/IKeyMapBase.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace {
+
+const char kKeyLedT2Source[] = "Base\\Base\\Source\\KeyLedT2";
+constexpr std::int32_t kBlinkPriority = 50;
+constexpr std::uint32_t kBlinkStack = 16384;
+
+struct KeyLedT2Blink {
+    KeyLedT2* driver;
+    std::int32_t state;
+    std::uint32_t periodMs;
+};
+
+std::int32_t ledCountOf(std::int32_t panelType)
+{
+    return panelType == OpPanel::kDecT2Panel ? 35 : panelType == OpPanel::kDecT3Panel ? 56 : 0;
+}
+
+} // namespace
+
+bool KeyLedBase::setText(const ZelStringUC&, std::int32_t, std::int32_t, std::int32_t, std::int32_t panel)
+{
+    DebugInfo::reportAssertValue("Base\\Base\\Source\\KeyLedBase", __LINE__, panel);
+    return false;
+}
+
+KeyLedT2::KeyLedT2(const ZelList<std::int32_t>& panels, const IOpPanel& opPanel, ZelDataBase* database)
+    : m_mutex("KeyLedT2"), m_keyMap(nullptr), m_opPanel(opPanel), m_database(database)
+{
+    m_modules[0].reserve(kModules);
+    m_modules[1].reserve(kModules);
+    for (std::int32_t panel : panels) {
+        const std::int32_t count = ledCountOf(m_opPanel.panelTypeOf(panel));
+        for (std::int32_t table = 0; table < 2; ++table) {
+            ZelList<std::int32_t> modules;
+            if (m_opPanel.tableOf(panel) != table || !m_opPanel.modulesOf(table, panel, modules)) {
+                continue;
+            }
+            for (std::int32_t module : modules) {
+                ModuleLeds& leds = m_modules[table][module];
+                leds.on = ZelVector<bool>(count, false);
+                leds.states = ZelVector<std::int32_t>(count, kOff);
+            }
+        }
+    }
+    const KeyLedT2Blink blinks[] = {{this, kFlashLow, 1000}, {this, kFlashMedium, 500}, {this, kFlashHigh, 250}};
+    const char* names[] = {"KeyLed1", "KeyLed2", "KeyLed3"};
+    for (int i = 0; i < 3; ++i) {
+        OSH_createTask(names[i], blinkTask, kBlinkPriority, kBlinkStack, new KeyLedT2Blink(blinks[i]));
+    }
+}
+
+void KeyLedT2::blinkTask(void* data)
+{
+    const KeyLedT2Blink& blink = *static_cast<KeyLedT2Blink*>(data);
+    for (;;) {
+        OSH_sleep(blink.periodMs);
+        blink.driver->blinkStep(blink.state);
+    }
+}
+
+void KeyLedT2::forEveryDecoderPanel(std::int32_t code, void (KeyLedT2::*operation)(std::int32_t, std::int32_t))
+{
+    if (code >= kMaxCode) {
+        DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, code);
+        return;
+    }
+    ZelList<std::int32_t> panels;
+    for (std::int32_t type : {OpPanel::kDecT2Panel, OpPanel::kDecT3Panel}) {
+        m_opPanel.panelsOfType(panels, type);
+        for (std::int32_t panel : panels) {
+            (this->*operation)(code, panel);
+        }
+    }
+}
+
+void KeyLedT2::ledOn(std::int32_t code) { forEveryDecoderPanel(code, &KeyLedT2::panelLedOn); }
+
+void KeyLedT2::ledOff(std::int32_t code) { forEveryDecoderPanel(code, &KeyLedT2::panelLedOff); }
+
+void KeyLedT2::setLed(std::int32_t code, std::int32_t speed)
+{
+    if (code >= kMaxCode) {
+        DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, code);
+        return;
+    }
+    ZelList<std::int32_t> panels;
+    for (std::int32_t type : {OpPanel::kDecT2Panel, OpPanel::kDecT3Panel}) {
+        m_opPanel.panelsOfType(panels, type);
+        for (std::int32_t panel : panels) {
+            panelLedFlash(code, speed, panel);
+        }
+    }
+}
+
+KeyLedT2::ModuleLeds* KeyLedT2::findLed(std::int32_t code, std::int32_t panel, std::int32_t& position,
+                                        std::int32_t& moduleNumber)
+{
+    const std::int32_t table = m_opPanel.tableOf(panel);
+    std::int32_t number = 0;
+    if (m_keyMap == nullptr || !m_keyMap->ledKeyNumberOf(code, number, panel)) {
+        return nullptr;
+    }
+    moduleNumber = m_opPanel.moduleOfKey(table, panel, number);
+    position = number;
+    ModuleLeds* leds = m_modules[table].findValue(moduleNumber);
+    if (leds == nullptr || position < 0 || position >= leds->states.getSize()) {
+        return nullptr;
+    }
+    return leds;
+}
+
+void KeyLedT2::writeLed(ModuleLeds& leds, std::int32_t position, bool on)
+{
+    if (leds.itemId == -1) {
+        return;
+    }
+    DataBaseAccess(m_database).setBool(DataBaseIdent(leds.itemId, -1, position), on);
+    leds.on[position] = on;
+}
+
+void KeyLedT2::panelLedOn(std::int32_t code, std::int32_t panel)
+{
+    std::lock_guard<ZelMutex> lock(m_mutex);
+    std::int32_t position = 0;
+    std::int32_t module = -1;
+    ModuleLeds* leds = findLed(code, panel, position, module);
+    if (leds != nullptr) {
+        leds->states[position] = kOn;
+        writeLed(*leds, position, true);
+    }
+}
+
+void KeyLedT2::panelLedOff(std::int32_t code, std::int32_t panel)
+{
+    std::lock_guard<ZelMutex> lock(m_mutex);
+    std::int32_t position = 0;
+    std::int32_t module = -1;
+    ModuleLeds* leds = findLed(code, panel, position, module);
+    if (leds != nullptr) {
+        leds->states[position] = kOff;
+        writeLed(*leds, position, false);
+    }
+}
+
+void KeyLedT2::panelLedFlash(std::int32_t code, std::int32_t speed, std::int32_t panel)
+{
+    std::int32_t state = kOff;
+    if (speed >= 0 && speed <= 2) {
+        state = speed + 1;
+    } else {
+        DebugInfo::reportAssertValue(kKeyLedT2Source, __LINE__, speed);
+    }
+    std::lock_guard<ZelMutex> lock(m_mutex);
+    std::int32_t position = 0;
+    std::int32_t module = -1;
+    ModuleLeds* leds = findLed(code, panel, position, module);
+    if (leds != nullptr && leds->itemId != -1) {
+        leds->states[position] = state;
+    }
+}
+
+void KeyLedT2::blinkStep(std::int32_t state)
+{
+    std::lock_guard<ZelMutex> lock(m_mutex);
+    for (ZelMap<long, ModuleLeds>& table : m_modules) {
+        for (long i = 0; i < table.getCount(); ++i) {
+            ModuleLeds& leds = table.getValueAt(i);
+            if (leds.itemId == -1) {
+                continue;
+            }
+            for (long position = 0; position < leds.states.getSize(); ++position) {
+                if (leds.states[position] == state) {
+                    writeLed(leds, static_cast<std::int32_t>(position), !leds.on[position]);
+                }
+            }
+        }
+    }
+}
+
+void KeyLedT2::bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t moduleNumber)
+{
+    if (table != 0 && table != 1) {
+        return;
+    }
+    std::lock_guard<ZelMutex> lock(m_mutex);
+    ModuleLeds* leds = m_modules[table].findValue(moduleNumber);
+    if (leds != nullptr) {
+        leds->itemId = itemId;
+    }
+}
+
+void KeyLedT2::setKeyMap(IKeyMapBase* keyMap)
+{
+    std::lock_guard<ZelMutex> lock(m_mutex);
+    if (m_keyMap != nullptr) {
+        DebugInfo::reportAssert(kKeyLedT2Source, __LINE__);
+        return;
+    }
+    m_keyMap = keyMap;
+}
+
+std::int32_t KeyLedT2::getLedState(std::int32_t table, std::int32_t moduleNumber, std::int32_t position) const
+{
+    if (table != 0 && table != 1) {
+        return -1;
+    }
+    std::lock_guard<ZelMutex> lock(m_mutex);
+    const ModuleLeds* leds = m_modules[table].findValue(moduleNumber);
+    if (leds == nullptr || position < 0 || position >= leds->states.getSize()) {
+        return -1;
+    }
+    return leds->states[position];
+}
