@@ -9,6 +9,7 @@
 #include "Base/process/LoadSaveMails.h"
 #include "Base/process/LoadSaveProcessMap.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
