@@ -6,6 +6,8 @@
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailHeader.h"
 #include "ZelGeneral/can/CanMailbox.h"
@@ -17,12 +19,49 @@ namespace {
 constexpr std::uint16_t kNmt = 0;
 constexpr std::uint16_t kSync = 1;
 constexpr long kCounterEvery = 10;
+const char kNetSource[] = "HelvikBase/Source/Net";
+constexpr std::int32_t kNetMissingIoT2Line = 212;
+
+long unitCount(const ZelList<HwUnitNo>* list)
+{
+    return list != nullptr ? list->count() : 0;
+}
+
+template <class Module>
+bool findModule(const ZelMap<HwUnitNo, Module*>& map, HwUnitNo unit, Module*& module)
+{
+    return map.find(unit, module);
+}
+
+template <class Module>
+Module& getModule(const ZelMap<HwUnitNo, Module*>& map, HwUnitNo unit, Module& fallback, std::int32_t line)
+{
+    Module* module = nullptr;
+    if (map.find(unit, module)) {
+        return *module;
+    }
+    DebugInfo::reportAssertValue(kNetSource, line, unit);
+    return fallback;
+}
+
+template <class Module>
+void postToMap(const ZelMap<HwUnitNo, Module*>& map, const CanMail& mail)
+{
+    for (long at = 0; at < map.getCount(); ++at) {
+        map.getValueAt(at)->post(mail);
+    }
+}
 
 } // namespace
 
-Net::Net(std::uint16_t netNumber)
+Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, nullptr) {}
+
+Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const UnitList* ioT2s)
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_netNumber(netNumber),
+      m_ioT2s(),
+      m_fallbackIoT2(),
+      m_moduleMap(),
       m_inputs(),
       m_outputs(),
       m_customIOs(),
@@ -38,6 +77,42 @@ Net::Net(std::uint16_t netNumber)
     if (!canIs29Bit(m_netNumber)) {
         canRegisterReceiver(getMailbox(), CanMailHeader(m_netNumber, kNmt, true, CanMailHeader::kNoModule));
     }
+    createModules(dispatcher, ioT2s);
+}
+
+void Net::createModules(zel::events::IEventDispatcher* dispatcher, const UnitList* ioT2s)
+{
+    m_moduleMap.reserve(unitCount(ioT2s));
+    if (ioT2s != nullptr) {
+        m_ioT2s.reserve(ioT2s->count());
+        for (HwUnitNo unit : *ioT2s) {
+            auto* module = new IoT2(dispatcher);
+            m_ioT2s.insert(unit, module);
+            module->start(m_netNumber, unit);
+            enterName(module, IoT2::kTypeCode, unit);
+        }
+    }
+}
+
+void Net::enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit)
+{
+    const std::int32_t moduleNumber = getModuleInfo()->getModuleNumberOf(typeCode, unit);
+    m_moduleMap[getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber))] = module;
+}
+
+bool Net::findIoT2(HwUnitNo unit, IoT2*& module) const
+{
+    return findModule(m_ioT2s, unit, module);
+}
+
+IoT2& Net::getIoT2(HwUnitNo unit)
+{
+    return getModule(m_ioT2s, unit, m_fallbackIoT2, kNetMissingIoT2Line);
+}
+
+void Net::postToModules(const CanMail& mail)
+{
+    postToMap(m_ioT2s, mail);
 }
 
 void Net::run()
@@ -52,6 +127,7 @@ void Net::run()
     // From the first NMT frame on, SYNC frames too; those that come while
     // the custom I/Os handle it wait in the mailbox.
     canRegisterReceiver(getMailbox(), CanMailHeader(m_netNumber, kSync, true, CanMailHeader::kNoModule));
+    postToModules(mail);
     ZelList<CustomIO*> customIOs;
     m_customIOs.getAll(customIOs);
     for (CustomIO* customIo : customIOs) {
@@ -62,6 +138,7 @@ void Net::run()
         if (++m_frames % kCounterEvery == 0) {
             printTextXY(1, 1, "%ld", m_frames);
         }
+        postToModules(mail);
         forward(mail, customIOs);
         varyInputs();
     }

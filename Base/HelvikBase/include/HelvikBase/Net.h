@@ -14,8 +14,21 @@
 // - every tenth frame the count is written at (1, 1) of the console.
 // The task of a net opened with 29-bit identifiers only sleeps.
 //
-// The CAN net of the number must be open before the task runs. The
-// simulated modules of the net come with the module classes; a Net holds
+// The Net makes, enters and starts the simulated modules of the unit lists
+// it is given; each list may be null. Module by module it enters the
+// module under its unit in the map of its type, and (all but the serial
+// unit) under its name in the module information in the name map; a
+// second module of one name replaces the first there. Every NMT and SYNC
+// frame goes to the modules type by type (IoT2, resolvers, decoders T2,
+// T3, operator units, PowIo, PwmIo, MmiIo), each in ascending unit order,
+// without waiting: a module whose mailbox is full misses the frame.
+//
+// getIoT2 and its siblings answer the module of a unit, or for a unit the
+// net lacks the type's fallback object (constructed with the Net, never
+// started) after a failed check (source "HelvikBase/Source/Net", a line
+// per type); findIoT2 and its siblings answer false without a report.
+//
+// The CAN net of the number must be open before the task runs. A Net holds
 // its tables from construction on and lives to the end of the program.
 #ifndef HELVIKBASE_NET_H
 #define HELVIKBASE_NET_H
@@ -24,11 +37,17 @@
 
 #include "HelvikBase/CustomIOs.h"
 #include "HelvikBase/Inputs.h"
+#include "HelvikBase/IoT2.h"
+#include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SComItemTable.h"
+#include "ZelBasic/ZelList.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/task/Task.h"
 
 class CanMail;
+class IPeripherialModule;
 
 class Net : public Task {
 public:
@@ -37,7 +56,12 @@ public:
     static constexpr std::int32_t kMailboxSize = 100;
     static constexpr std::uint32_t kExtendedSleepMs = 10000;
 
-    // Creates the held task and its mailbox of the same name.
+    typedef ZelList<HwUnitNo> UnitList;
+
+    // Creates the held task and its mailbox of the same name, then the
+    // modules of the lists. The dispatcher goes to every IoT2.
+    Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const UnitList* ioT2s);
+    // A net without modules.
     explicit Net(std::uint16_t netNumber);
 
     void run() override;
@@ -51,10 +75,21 @@ public:
     // One variation step of every analog, then every digital input.
     void varyInputs();
 
+    bool findIoT2(HwUnitNo unit, IoT2*& module) const;
+    IoT2& getIoT2(HwUnitNo unit);
+    // A copy of the map from module name to module.
+    ZelMap<ZelString, IPeripherialModule*> getModules() const { return m_moduleMap; }
+
 private:
+    void createModules(zel::events::IEventDispatcher* dispatcher, const UnitList* ioT2s);
+    void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
+    void postToModules(const CanMail& mail);
     void forward(const CanMail& mail, const ZelList<class CustomIO*>& customIOs);
 
     std::uint16_t m_netNumber;
+    ZelMap<HwUnitNo, IoT2*> m_ioT2s;
+    IoT2 m_fallbackIoT2;
+    ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
     Inputs m_inputs;
     Outputs m_outputs;
     CustomIOs m_customIOs;
