@@ -1,0 +1,52 @@
+// The FBD dispatcher proxy: refuses to dispatch before the FBD context's
+// dispatcher is set, forwards the same event object afterwards, and takes
+// its dispatcher only once.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "HelvikBase/fbd/EventDispatcherProxy.h"
+#include "HelvikBase/fbd/HelvikFbdInputEvents.h"
+#include "ZelBasic/AssertionFailure.h"
+
+using helvikbase::fbd::EventDispatcherProxy;
+using helvikbase::fbd::HelvikFbdSetupEvent;
+
+namespace {
+
+class KeepingDispatcher : public zel::events::IEventDispatcher {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { events.push_back(event); }
+    std::vector<boost::intrusive_ptr<zel::events::Event>> events;
+};
+
+TEST(EventDispatcherProxyTest, DispatchBeforeTheRealDispatcherIsAFailedCheck)
+{
+    EventDispatcherProxy proxy;
+    const boost::intrusive_ptr<zel::events::Event> event(new HelvikFbdSetupEvent(0, 1, 2));
+    EXPECT_THROW(proxy.dispatch(event), zel::assert::AssertNotNullFailure);
+    EXPECT_EQ(event->getRefCount(), 1);
+}
+
+TEST(EventDispatcherProxyTest, ForwardsToTheFirstRealDispatcherOnly)
+{
+    EventDispatcherProxy proxy;
+    KeepingDispatcher first;
+    KeepingDispatcher second;
+    proxy.setTheRealEventDispatcher(&first);
+    EXPECT_THROW(proxy.setTheRealEventDispatcher(&second), zel::assert::AssertNullFailure);
+
+    const boost::intrusive_ptr<zel::events::Event> event(new HelvikFbdSetupEvent(0, 1, 2));
+    proxy.dispatch(event);
+    ASSERT_EQ(first.events.size(), 1u);
+    EXPECT_EQ(first.events[0].get(), event.get());
+    EXPECT_TRUE(second.events.empty());
+}
+
+TEST(EventDispatcherProxyTest, TheProgramHasOneProxyWithoutADispatcherAtStart)
+{
+    EXPECT_EQ(&EventDispatcherProxy::instance(), &EventDispatcherProxy::instance());
+    EXPECT_FALSE(EventDispatcherProxy::instance().hasTheRealEventDispatcher());
+}
+
+} // namespace
