@@ -1,6 +1,8 @@
 #include "HelvikBase/IoT2Inputs.h"
 
+#include "FbdRaise.h"
 #include "HelvikBase/PinPairModes.h"
+#include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -32,9 +34,24 @@ const IoT2EnableBit kIoT2EnableBits[2][IoT2AnalogIn::kChannels] = {
     {{1, 1}, {1, 7}, {2, 0}, {2, 1}, {2, 2}, {2, 3}},
 };
 
+// The FBD inputs of the analog channels of each group.
+const std::int32_t kIoT2AnalogFbdInputs[2][IoT2AnalogIn::kChannels] = {{0, 2, 3, 4, 5, 6}, {1, 7, 8, 9, 10, 11}};
+constexpr std::int32_t kIoT2FirstCounterInput = 12;
+constexpr std::int32_t kIoT2FirstDigitalInput = 14;
+
+void raiseIoT2Input(zel::events::IEventDispatcher* dispatcher, const CanMail& frame, std::int32_t input,
+                    std::int32_t value)
+{
+    raiseFbdEvent(dispatcher, new helvikbase::fbd::HelvikFbdSingleInputSignalEvent(
+                                  frame.net, frame.module, input, static_cast<std::int16_t>(value)));
+}
+
 } // namespace
 
-IoT2DigitalIn1::IoT2DigitalIn1() : m_values(), m_modes(), m_reported(false), m_transmission(3, 5) {}
+IoT2DigitalIn1::IoT2DigitalIn1(zel::events::IEventDispatcher* dispatcher)
+    : m_values(), m_modes(), m_reported(false), m_dispatcher(dispatcher), m_transmission(3, 5)
+{
+}
 
 void IoT2DigitalIn1::start(std::uint16_t net, std::int32_t moduleNumber)
 {
@@ -48,6 +65,7 @@ void IoT2DigitalIn1::setValue(std::int32_t channel, std::int32_t value)
         return;
     }
     m_values[channel] = static_cast<std::uint8_t>(value & 0xFF);
+    raiseIoT2Input(m_dispatcher, m_transmission.frame(), kIoT2FirstDigitalInput + channel, m_values[channel]);
 }
 
 void IoT2DigitalIn1::configure(const CanMail& command)
@@ -98,10 +116,11 @@ void IoT2DigitalIn1::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-IoT2AnalogIn::IoT2AnalogIn()
+IoT2AnalogIn::IoT2AnalogIn(zel::events::IEventDispatcher* dispatcher)
     : m_twelveBit(false),
       m_values(),
       m_enabled(),
+      m_dispatcher(dispatcher),
       m_group(0),
       m_anyEnabled(false),
       m_channelsConfigured(false),
@@ -123,6 +142,7 @@ void IoT2AnalogIn::setValue(std::int32_t channel, std::int32_t value)
         return;
     }
     m_values[channel] = value;
+    raiseIoT2Input(m_dispatcher, m_transmission.frame(), kIoT2AnalogFbdInputs[m_group == 1 ? 1 : 0][channel], value);
 }
 
 void IoT2AnalogIn::configure(const CanMail& command)
@@ -171,7 +191,10 @@ void IoT2AnalogIn::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-IoT2Encoder::IoT2Encoder() : m_setting(2), m_values(), m_modes(), m_transmission(3, 7) {}
+IoT2Encoder::IoT2Encoder(zel::events::IEventDispatcher* dispatcher)
+    : m_setting(2), m_values(), m_modes(), m_dispatcher(dispatcher), m_transmission(3, 7)
+{
+}
 
 void IoT2Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
 {
@@ -185,6 +208,9 @@ void IoT2Encoder::setValue(std::int32_t channel, std::int32_t value)
         return;
     }
     m_values[channel] = value;
+    if (channel < 2) {
+        raiseIoT2Input(m_dispatcher, m_transmission.frame(), kIoT2FirstCounterInput + channel, value);
+    }
 }
 
 void IoT2Encoder::configure(const CanMail& command)

@@ -1,7 +1,9 @@
 #include "HelvikBase/IoT2Outputs.h"
 
 #include "HelvikBase/Outputs.h"
+#include "FbdRaise.h"
 #include "HelvikBase/PinPairModes.h"
+#include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 
 namespace {
 
@@ -35,11 +37,27 @@ void setPairModes(IoT2DigitalPin* pair, std::uint8_t byte, int nibble)
     pair[1].mode = pinPairMode(byte, 2 * nibble + 1);
 }
 
-void handToProgram(IoT2PwmOutput& output)
+constexpr std::int32_t kIoT2FirstOutput1Input = 44;
+constexpr std::int32_t kIoT2FirstOutput2Input = 49;
+
+void handToProgram(IoT2PwmOutput& output, zel::events::IEventDispatcher* dispatcher, const CanMail& command,
+                   std::int32_t number)
 {
     output.modeA = kPinFbd;
     output.modeB = kPinFbd;
     output.fbd = true;
+    raiseFbdEvent(dispatcher, new helvikbase::fbd::HelvikFbdSetupEvent(command.net, command.module, number));
+}
+
+void raiseOutputValues(zel::events::IEventDispatcher* dispatcher, const CanMail& frame, std::int32_t firstInput,
+                       const IoT2PwmOutput* outputs, int count)
+{
+    helvikbase::fbd::FbdSignalValues values;
+    for (int output = 0; output < count; ++output) {
+        values.push_back(static_cast<std::int16_t>(outputs[output].value));
+    }
+    raiseFbdEvent(dispatcher,
+                  new helvikbase::fbd::HelvikFbdMultiInputSignalsEvent(frame.net, frame.module, firstInput, values));
 }
 
 std::uint8_t bitOf(std::uint8_t byte, int bit)
@@ -111,7 +129,7 @@ void IoT2Out1::configure(const CanMail& command)
         }
         for (int output = 0; output < 4; ++output) {
             if (bitOf(command.data[3], 1 + output) != 0) {
-                handToProgram(m_outputs[output]);
+                handToProgram(m_outputs[output], m_dispatcher, command, output);
             }
         }
     } else if (command.data[0] == kIoT2SecondOutputsCommand) {
@@ -120,7 +138,7 @@ void IoT2Out1::configure(const CanMail& command)
             m_outputs[4].divideByTen = true;
         }
         if (bitOf(command.data[3], 1) != 0) {
-            handToProgram(m_outputs[4]);
+            handToProgram(m_outputs[4], m_dispatcher, command, 4);
         }
     }
 }
@@ -135,6 +153,10 @@ void IoT2Out1::takeFrame(const CanMail& frame)
                 output < 4 ? (frame.data[5] >> (2 * output)) & 3 : (frame.data[6] >> 6) & 3;
             out.value |= high << 8;
         }
+    }
+    raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput1Input, m_outputs, kOutputs);
+    for (int output = 0; output < kOutputs; ++output) {
+        IoT2PwmOutput& out = m_outputs[output];
         if (output < 3) {
             out.takePins(frame.data[6], 2 * output);
         } else {
@@ -173,7 +195,7 @@ void IoT2Out2::configure(const CanMail& command)
         }
         for (int output = 0; output < kOutputs; ++output) {
             if (bitOf(command.data[3], 2 + output) != 0) {
-                handToProgram(m_outputs[output]);
+                handToProgram(m_outputs[output], m_dispatcher, command, kFirstOutput + output);
             }
         }
     } else if (command.data[0] == kIoT2PairsCommand) {
@@ -197,6 +219,7 @@ void IoT2Out2::takeFrame(const CanMail& frame)
         }
         out.takePins(frame.data[4], 2 * output);
     }
+    raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput2Input, m_outputs, kOutputs);
     for (int pair = 0; pair < kPairsDE; ++pair) {
         const std::uint8_t byte = pair < 4 ? frame.data[5] : frame.data[6];
         const int first = pair < 4 ? 2 * pair : 0;

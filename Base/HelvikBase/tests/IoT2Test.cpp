@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "HelvikBase/ModuleIdentity.h"
 #include "HelvikBase/Observer.h"
 #include "HelvikBase/SimulatedOutputItem.h"
+#include "HelvikBase/fbd/HelvikFbdInputEvents.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
 #include "ModuleTestSupport.h"
 
 namespace {
@@ -45,6 +48,38 @@ public:
     std::atomic<int> updates{0};
 };
 
+// The FBD events the module raises, as "kind net module number values" texts.
+class RecordingDispatcher : public zel::events::IEventDispatcher {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        using namespace helvikbase::fbd;
+        std::string text;
+        if (auto* single = dynamic_cast<HelvikFbdSingleInputSignalEvent*>(event.get())) {
+            text = "in " + std::to_string(single->getNet()) + " " + std::to_string(single->getModuleNumber()) + " " +
+                   std::to_string(single->getInput()) + " " + std::to_string(single->getValue());
+        } else if (auto* multi = dynamic_cast<HelvikFbdMultiInputSignalsEvent*>(event.get())) {
+            text = "multi " + std::to_string(multi->getModuleNumber()) + " " + std::to_string(multi->getFirstInput());
+            for (std::int16_t value : multi->getValues()) {
+                text += " " + std::to_string(value);
+            }
+        } else if (auto* setup = dynamic_cast<HelvikFbdSetupEvent*>(event.get())) {
+            text = "setup " + std::to_string(setup->getModuleNumber()) + " " + std::to_string(setup->getOutput());
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(text);
+    }
+    std::vector<std::string> events()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_events;
+};
+
 class IoT2Test : public ::testing::Test {
 protected:
     IoT2Test()
@@ -58,7 +93,7 @@ protected:
     {
         ZelList<HwUnitNo> units;
         units.addTail(0);
-        Net& net = bus.install(new Net(nullptr, 0, &units));
+        Net& net = bus.install(new Net(&fbd, 0, &units));
         EXPECT_EQ("720: 05", bus.next());
         IoT2& module = net.getIoT2(0);
         bus.run({&module});
@@ -82,6 +117,7 @@ protected:
     }
 
     helviktest::Checks checks;
+    RecordingDispatcher fbd;
     helviktest::ModuleBus bus;
 };
 
@@ -227,6 +263,42 @@ TEST_F(IoT2Test, OutputFramesReachTheItemsAndTheWatchdogClearsThemOnce)
     ASSERT_TRUE(helviktest::eventually([&] { return !pairD->getValue(); }));  // frame 2's watchdog
     EXPECT_EQ(written + 1, writes.updates.load());
     EXPECT_EQ(0u, checks.count());
+}
+
+TEST_F(IoT2Test, InputsAndOutputFramesReachTheFunctionBlockProgram)
+{
+    auto* pwm = new SimulatedAoutItem(ioT2Item(VoIoT2PWMDouble, 128));
+    helviktest::startDataBase();
+    IoT2& module = start();
+    Net* net = nullptr;
+    ASSERT_TRUE(Nets::instance()->getNet(0, net));
+    net->getOutputs().addAnalogOutput(pwm);
+    module.setDigitalInput(3, 0x101);
+    module.setAnalogInput(1, 500);
+    module.setAnalogInput(6, 600);
+    module.setEncoder(1, 7);
+    module.setEncoder(2, 9);  // the third value is no FBD input
+    EXPECT_EQ((std::vector<std::string>{"in 0 170 17 1", "in 0 170 2 500", "in 0 170 1 600", "in 0 170 13 7"}),
+              fbd.events());
+
+    // Output 0 PWM, then handed to the program: its item is no longer written.
+    bus.send(kIoT2Commands, {1, 0x07, 0, 0, 0, 0});
+    bus.send(kIoT2Commands, {3, 0, 0, 0, 0, 100, 0x20, 0});
+    bus.firstNmt();
+    bus.send(0x80);
+    ASSERT_FALSE(bus.next().empty());
+    bus.send(kIoT2Output1, {10, 20, 30, 40, 50, 0, 0, 0});
+    ASSERT_TRUE(helviktest::eventually([&] { return pwm->getValue() == 20; }));
+    bus.send(kIoT2Commands, {1, 0x07, 0, 0x02, 0, 0});
+    bus.send(kIoT2Commands, {2, 0, 0, 0x10, 0, 0});  // output 7 as well
+    bus.send(kIoT2Output1, {11, 0, 0, 0, 0, 0, 0, 0});
+    bus.send(kIoT2Output2, {1, 2, 3, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(helviktest::eventually([&] { return fbd.events().size() == 9; }));
+    const std::vector<std::string> events = fbd.events();
+    EXPECT_EQ((std::vector<std::string>{"multi 170 44 10 20 30 40 50", "setup 170 0", "setup 170 7",
+                                        "multi 170 44 11 0 0 0 0", "multi 170 49 1 2 3"}),
+              std::vector<std::string>(events.begin() + 4, events.end()));
+    EXPECT_EQ(20, pwm->getValue());
 }
 
 TEST_F(IoT2Test, BadFramesChangeNothingAndTheModuleKeepsAnswering)

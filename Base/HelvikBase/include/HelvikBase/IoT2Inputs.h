@@ -22,6 +22,11 @@
 // IoT2Status: the status frame, fc 9 length 7, as the byte setter left it;
 //   command 3 sets period (byte 3 x 10 ms) and mode (byte 6 bits 4-5).
 //
+// Each value set raises an FBD input event for the module's function-block
+// program through the dispatcher (when the module has one): digital input
+// i is FBD input 14 + i; analog group 0 channels 0-5 are inputs 0, 2-6,
+// group 1 channels 0-5 inputs 1, 7-11; counters 0 and 1 inputs 12, 13.
+//
 // A command a group does not take, and a channel out of range, are failed
 // checks that change nothing.
 #ifndef HELVIKBASE_IOT2INPUTS_H
@@ -32,11 +37,17 @@
 #include "HelvikBase/InputTransmission.h"
 #include "ZelGeneral/can/CanMail.h"
 
+namespace zel {
+namespace events {
+class IEventDispatcher;
+}
+} // namespace zel
+
 class IoT2DigitalIn1 {
 public:
     static constexpr int kInputs = 30;
 
-    IoT2DigitalIn1();
+    explicit IoT2DigitalIn1(zel::events::IEventDispatcher* dispatcher);
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void setValue(std::int32_t channel, std::int32_t value);
     void configure(const CanMail& command);
@@ -46,6 +57,7 @@ private:
     std::uint8_t m_values[kInputs];
     std::int32_t m_modes[kInputs];
     bool m_reported;
+    zel::events::IEventDispatcher* m_dispatcher;
     InputTransmission m_transmission;
 };
 
@@ -53,7 +65,7 @@ class IoT2AnalogIn {
 public:
     static constexpr int kChannels = 6;
 
-    IoT2AnalogIn();
+    explicit IoT2AnalogIn(zel::events::IEventDispatcher* dispatcher);
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
     void setValue(std::int32_t channel, std::int32_t value);
     void configure(const CanMail& command);
@@ -67,6 +79,7 @@ private:
     bool m_twelveBit;
     std::int32_t m_values[kChannels];
     bool m_enabled[kChannels];
+    zel::events::IEventDispatcher* m_dispatcher;
     std::int32_t m_group;
     bool m_anyEnabled;
     bool m_channelsConfigured;
@@ -76,7 +89,7 @@ private:
 
 class IoT2Encoder {
 public:
-    IoT2Encoder();
+    explicit IoT2Encoder(zel::events::IEventDispatcher* dispatcher);
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void setValue(std::int32_t channel, std::int32_t value);
     void configure(const CanMail& command);
@@ -86,6 +99,7 @@ private:
     std::int32_t m_setting;
     std::int32_t m_values[3];
     std::int32_t m_modes[2];
+    zel::events::IEventDispatcher* m_dispatcher;
     InputTransmission m_transmission;
 };
 

@@ -9,6 +9,10 @@
 // of command 0. takeFrame decodes an output frame, clear sets every value
 // and pin bit to 0 (modes and flags stay).
 //
+// An output frame raises the FBD input event of its output values (inputs
+// 44-48 for frame 1, 49-51 for frame 2) and an output handed to the
+// function-block program its setup event, through the module's dispatcher.
+//
 // write puts the group's state into the net's output items under the
 // module number and the connector codes of each output:
 //
@@ -31,6 +35,12 @@
 #include "ZelGeneral/can/CanMail.h"
 
 class Outputs;
+
+namespace zel {
+namespace events {
+class IEventDispatcher;
+}
+} // namespace zel
 
 // One PWM-capable output of an IoT2.
 struct IoT2PwmOutput {
@@ -58,6 +68,7 @@ class IoT2Out1 {
 public:
     static constexpr int kOutputs = 5;
 
+    explicit IoT2Out1(zel::events::IEventDispatcher* dispatcher) : m_outputs(), m_dispatcher(dispatcher) {}
     void configure(const CanMail& command);
     void takeFrame(const CanMail& frame);
     void clear();
@@ -66,6 +77,7 @@ public:
 
 private:
     IoT2PwmOutput m_outputs[kOutputs];
+    zel::events::IEventDispatcher* m_dispatcher;
 };
 
 class IoT2Out2 {
@@ -75,6 +87,10 @@ public:
     static constexpr int kPairsDE = 5;
     static constexpr int kPairsFG = 2;
 
+    explicit IoT2Out2(zel::events::IEventDispatcher* dispatcher)
+        : m_outputs(), m_de(), m_fg(), m_dispatcher(dispatcher)
+    {
+    }
     void configure(const CanMail& command);
     void takeFrame(const CanMail& frame);
     void clear();
@@ -85,6 +101,7 @@ private:
     IoT2PwmOutput m_outputs[kOutputs];
     IoT2DigitalPin m_de[kPairsDE][2];
     IoT2DigitalPin m_fg[kPairsFG][2];
+    zel::events::IEventDispatcher* m_dispatcher;
 };
 
 #endif
