@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 #include "ZelBasic/ModuleInfo.h"
@@ -15,6 +16,7 @@ constexpr std::int32_t kSerialPerNet = 100;
 
 std::mutex g_identityVersionMutex;
 std::string g_identityVersionText;
+std::map<std::int32_t, std::string> g_identityModuleVersions;
 
 // The decimal number at the text's start, or 0 when it has none.
 std::uint8_t leadingNumber(const char* text, bool& parsed)
@@ -66,6 +68,19 @@ void setSystemVersion(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(g_identityVersionMutex);
     g_identityVersionText = text;
+}
+
+Version moduleVersion(std::int32_t typeCode)
+{
+    std::lock_guard<std::mutex> lock(g_identityVersionMutex);
+    const auto found = g_identityModuleVersions.find(typeCode);
+    return parseVersion(found != g_identityModuleVersions.end() ? found->second.c_str() : "");
+}
+
+void setModuleVersion(std::int32_t typeCode, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(g_identityVersionMutex);
+    g_identityModuleVersions[typeCode] = text;
 }
 
 } // namespace ModuleIdentity

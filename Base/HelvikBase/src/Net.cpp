@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "HelvikBase/CustomIO.h"
+#include "HelvikBase/IoType.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
@@ -20,6 +21,8 @@ constexpr std::uint16_t kNmt = 0;
 constexpr std::uint16_t kSync = 1;
 constexpr long kCounterEvery = 10;
 const char kNetSource[] = "HelvikBase/Source/Net";
+constexpr std::int32_t kNetMissingDecoderT2Line = 204;
+constexpr std::int32_t kNetMissingDecoderT3Line = 208;
 constexpr std::int32_t kNetMissingIoT2Line = 212;
 
 long unitCount(const ZelList<HwUnitNo>* list)
@@ -54,12 +57,16 @@ void postToMap(const ZelMap<HwUnitNo, Module*>& map, const CanMail& mail)
 
 } // namespace
 
-Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, nullptr) {}
+Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, NetUnits()) {}
 
-Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const UnitList* ioT2s)
+Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const NetUnits& units)
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_netNumber(netNumber),
+      m_decoderT2s(),
+      m_decoderT3s(),
       m_ioT2s(),
+      m_fallbackDecoderT2(),
+      m_fallbackDecoderT3(),
       m_fallbackIoT2(),
       m_moduleMap(),
       m_inputs(),
@@ -77,20 +84,53 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
     if (!canIs29Bit(m_netNumber)) {
         canRegisterReceiver(getMailbox(), CanMailHeader(m_netNumber, kNmt, true, CanMailHeader::kNoModule));
     }
-    createModules(dispatcher, ioT2s);
+    createModules(dispatcher, units);
 }
 
-void Net::createModules(zel::events::IEventDispatcher* dispatcher, const UnitList* ioT2s)
+template <class Module, class Make>
+void Net::createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make)
 {
-    m_moduleMap.reserve(unitCount(ioT2s));
-    if (ioT2s != nullptr) {
-        m_ioT2s.reserve(ioT2s->count());
-        for (HwUnitNo unit : *ioT2s) {
-            auto* module = new IoT2(dispatcher);
-            m_ioT2s.insert(unit, module);
-            module->start(m_netNumber, unit);
-            enterName(module, IoT2::kTypeCode, unit);
+    if (units == nullptr) {
+        return;
+    }
+    map.reserve(units->count());
+    for (HwUnitNo unit : *units) {
+        Module* module = make();
+        map.insert(unit, module);
+        module->start(m_netNumber, unit);
+        enterName(module, Module::kTypeCode, unit);
+    }
+}
+
+void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units)
+{
+    m_moduleMap.reserve(unitCount(units.decoderT2s) + unitCount(units.ioT2s) + unitCount(units.decoderT3s));
+    createList(units.ioT2s, m_ioT2s, [dispatcher] { return new IoT2(dispatcher); });
+    createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
+    createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
+    if (units.decoderT2s != nullptr) {
+        for (HwUnitNo unit : *units.decoderT2s) {
+            addSerialItems(unit);
         }
+    }
+}
+
+void Net::addSerialItems(HwUnitNo unit)
+{
+    const std::int32_t moduleNumber = getModuleInfo()->getModuleNumberOf(DecoderT2::kTypeCode, unit);
+    static const char* const kNetSerialTags[] = {"+", "*"};
+    const std::int32_t connectors[] = {DecoderT2::kFirstSerialConnector, DecoderT2::kSecondSerialConnector};
+    for (int port = 0; port < 2; ++port) {
+        ItemDescriptor descriptor;
+        descriptor.ioType = VoDecT2SComType;
+        descriptor.net = m_netNumber;
+        descriptor.unit = unit;
+        descriptor.channelCode = connectors[port];
+        descriptor.tag = kNetSerialTags[port];
+        descriptor.signalName = "SCOM";
+        const ZelString moduleText = getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber));
+        descriptor.moduleText = moduleText.c_str();
+        m_scomItems.add(new SimulatedSComItem(descriptor));
     }
 }
 
@@ -105,14 +145,36 @@ bool Net::findIoT2(HwUnitNo unit, IoT2*& module) const
     return findModule(m_ioT2s, unit, module);
 }
 
+bool Net::findDecoderT2(HwUnitNo unit, DecoderT2*& module) const
+{
+    return findModule(m_decoderT2s, unit, module);
+}
+
+bool Net::findDecoderT3(HwUnitNo unit, DecoderT3*& module) const
+{
+    return findModule(m_decoderT3s, unit, module);
+}
+
 IoT2& Net::getIoT2(HwUnitNo unit)
 {
     return getModule(m_ioT2s, unit, m_fallbackIoT2, kNetMissingIoT2Line);
 }
 
+DecoderT2& Net::getDecoderT2(HwUnitNo unit)
+{
+    return getModule(m_decoderT2s, unit, m_fallbackDecoderT2, kNetMissingDecoderT2Line);
+}
+
+DecoderT3& Net::getDecoderT3(HwUnitNo unit)
+{
+    return getModule(m_decoderT3s, unit, m_fallbackDecoderT3, kNetMissingDecoderT3Line);
+}
+
 void Net::postToModules(const CanMail& mail)
 {
     postToMap(m_ioT2s, mail);
+    postToMap(m_decoderT2s, mail);
+    postToMap(m_decoderT3s, mail);
 }
 
 void Net::run()

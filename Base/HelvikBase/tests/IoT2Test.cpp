@@ -91,9 +91,11 @@ protected:
     // The net with IoT2 unit 0; its first heartbeat has been read.
     IoT2& start()
     {
-        ZelList<HwUnitNo> units;
-        units.addTail(0);
-        Net& net = bus.install(new Net(&fbd, 0, &units));
+        ZelList<HwUnitNo> ioT2s;
+        ioT2s.addTail(0);
+        NetUnits units;
+        units.ioT2s = &ioT2s;
+        Net& net = bus.install(new Net(&fbd, 0, units));
         EXPECT_EQ("720: 05", bus.next());
         IoT2& module = net.getIoT2(0);
         bus.run({&module});

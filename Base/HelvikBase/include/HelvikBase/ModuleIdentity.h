@@ -32,6 +32,10 @@ Version parseVersion(const char* text);
 // The installed system version ("" until the start-up sets it).
 Version systemVersion();
 void setSystemVersion(const std::string& text);
+// The software version of a module type's own firmware (the decoders' and
+// the resolver's status frames carry it), "" until the start-up sets it.
+Version moduleVersion(std::int32_t typeCode);
+void setModuleVersion(std::int32_t typeCode, const std::string& text);
 
 } // namespace ModuleIdentity
 

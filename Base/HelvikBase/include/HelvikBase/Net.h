@@ -36,6 +36,8 @@
 #include <cstdint>
 
 #include "HelvikBase/CustomIOs.h"
+#include "HelvikBase/DecoderT2.h"
+#include "HelvikBase/DecoderT3.h"
 #include "HelvikBase/Inputs.h"
 #include "HelvikBase/IoT2.h"
 #include "HelvikBase/SimulatorUnits.h"
@@ -49,6 +51,14 @@
 class CanMail;
 class IPeripherialModule;
 
+// The unit lists of a net's modules, in the order the start-up hands them
+// over; a null list has no units.
+struct NetUnits {
+    const ZelList<HwUnitNo>* decoderT2s = nullptr;
+    const ZelList<HwUnitNo>* ioT2s = nullptr;
+    const ZelList<HwUnitNo>* decoderT3s = nullptr;
+};
+
 class Net : public Task {
 public:
     static constexpr std::int32_t kPriority = 36;
@@ -60,7 +70,7 @@ public:
 
     // Creates the held task and its mailbox of the same name, then the
     // modules of the lists. The dispatcher goes to every IoT2.
-    Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const UnitList* ioT2s);
+    Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const NetUnits& units);
     // A net without modules.
     explicit Net(std::uint16_t netNumber);
 
@@ -76,18 +86,29 @@ public:
     void varyInputs();
 
     bool findIoT2(HwUnitNo unit, IoT2*& module) const;
+    bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const;
+    bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const;
     IoT2& getIoT2(HwUnitNo unit);
+    DecoderT2& getDecoderT2(HwUnitNo unit);
+    DecoderT3& getDecoderT3(HwUnitNo unit);
     // A copy of the map from module name to module.
     ZelMap<ZelString, IPeripherialModule*> getModules() const { return m_moduleMap; }
 
 private:
-    void createModules(zel::events::IEventDispatcher* dispatcher, const UnitList* ioT2s);
+    void createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
+    template <class Module, class Make>
+    void createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make);
+    void addSerialItems(HwUnitNo unit);
     void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
     void postToModules(const CanMail& mail);
     void forward(const CanMail& mail, const ZelList<class CustomIO*>& customIOs);
 
     std::uint16_t m_netNumber;
+    ZelMap<HwUnitNo, DecoderT2*> m_decoderT2s;
+    ZelMap<HwUnitNo, DecoderT3*> m_decoderT3s;
     ZelMap<HwUnitNo, IoT2*> m_ioT2s;
+    DecoderT2 m_fallbackDecoderT2;
+    DecoderT3 m_fallbackDecoderT3;
     IoT2 m_fallbackIoT2;
     ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
     Inputs m_inputs;
