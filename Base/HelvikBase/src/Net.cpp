@@ -21,6 +21,7 @@ constexpr std::uint16_t kNmt = 0;
 constexpr std::uint16_t kSync = 1;
 constexpr long kCounterEvery = 10;
 const char kNetSource[] = "HelvikBase/Source/Net";
+constexpr std::int32_t kNetMissingResolverLine = 200;
 constexpr std::int32_t kNetMissingDecoderT2Line = 204;
 constexpr std::int32_t kNetMissingDecoderT3Line = 208;
 constexpr std::int32_t kNetMissingIoT2Line = 212;
@@ -62,9 +63,11 @@ Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, NetUnits()) {}
 Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const NetUnits& units)
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_netNumber(netNumber),
+      m_resolvers(),
       m_decoderT2s(),
       m_decoderT3s(),
       m_ioT2s(),
+      m_fallbackResolver(),
       m_fallbackDecoderT2(),
       m_fallbackDecoderT3(),
       m_fallbackIoT2(),
@@ -104,8 +107,10 @@ void Net::createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make
 
 void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units)
 {
-    m_moduleMap.reserve(unitCount(units.decoderT2s) + unitCount(units.ioT2s) + unitCount(units.decoderT3s));
+    m_moduleMap.reserve(unitCount(units.resolvers) + unitCount(units.decoderT2s) + unitCount(units.ioT2s) +
+                        unitCount(units.decoderT3s));
     createList(units.ioT2s, m_ioT2s, [dispatcher] { return new IoT2(dispatcher); });
+    createList(units.resolvers, m_resolvers, [] { return new Resolver(); });
     createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
     createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
     if (units.decoderT2s != nullptr) {
@@ -145,6 +150,16 @@ bool Net::findIoT2(HwUnitNo unit, IoT2*& module) const
     return findModule(m_ioT2s, unit, module);
 }
 
+bool Net::findResolver(HwUnitNo unit, Resolver*& module) const
+{
+    return findModule(m_resolvers, unit, module);
+}
+
+Resolver& Net::getResolver(HwUnitNo unit)
+{
+    return getModule(m_resolvers, unit, m_fallbackResolver, kNetMissingResolverLine);
+}
+
 bool Net::findDecoderT2(HwUnitNo unit, DecoderT2*& module) const
 {
     return findModule(m_decoderT2s, unit, module);
@@ -173,6 +188,7 @@ DecoderT3& Net::getDecoderT3(HwUnitNo unit)
 void Net::postToModules(const CanMail& mail)
 {
     postToMap(m_ioT2s, mail);
+    postToMap(m_resolvers, mail);
     postToMap(m_decoderT2s, mail);
     postToMap(m_decoderT3s, mail);
 }

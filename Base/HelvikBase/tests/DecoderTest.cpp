@@ -8,6 +8,7 @@
 
 #include "HelvikBase/DecoderT2.h"
 #include "HelvikBase/DecoderT3.h"
+#include "HelvikBase/Resolver.h"
 #include "HelvikBase/IoType.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "HelvikBase/SimulatedOutputItem.h"
@@ -210,6 +211,43 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
     bus.send(0x80);
     bus.send(kDecT3Init, {8, 0x0B});
     EXPECT_EQ((std::vector<std::string>{"728: 04"}), bus.drain());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DecoderTest, TheResolverSendsItsFramesOnSyncAfterTheFirstNmt)
+{
+    ModuleIdentity::setModuleVersion(Resolver::kTypeCode, "1.5");
+    NetUnits units;
+    units.resolvers = &list;
+    bus.units.setResolverNetUnits({0});
+    Net& net = bus.install(new Net(nullptr, 0, units));
+    // Resolver unit 0 is module 30, node 8.
+    EXPECT_EQ("708: 05", bus.next());
+    Resolver& resolver = net.getResolver(0);
+    EXPECT_EQ(200, resolver.getSupervisionTime());
+    bus.run({&resolver});
+    resolver.setResolverInput(0, 0x3FF);
+    resolver.setResolverInput(5, 0x201);
+    resolver.setResolverValue(3, 0x1234);
+    resolver.setResolverPair(70000, false);
+    resolver.setResolverPair(5, true);
+    resolver.setStatusByte(6, 0x11);
+    resolver.setStatusByte(7, 0x22);  // beyond the frame
+    bus.firstNmt();
+    bus.send(0x80);
+    EXPECT_EQ((std::vector<std::string>{"388: FF 00 00 00 00 01 03 08", "188: 00 00 00 00 00 00 34 12",
+                                        "288: 70 11 05 00", "488: 00 2D 96 78 01 05 11"}),
+              bus.drain());
+    // Silent when stopped once a command frame set the flag.
+    resolver.setState(4);
+    bus.send(0x508, {0x80});
+    advanceModuleClock(1001);
+    bus.send(0x80);
+    EXPECT_EQ((std::vector<std::string>{"708: 04"}), bus.drain());
+    EXPECT_EQ(0u, checks.count());
 }
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "HelvikBase/IoT2.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/Resolver.h"
 #include "HelvikBase/SComItemTable.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
@@ -54,6 +55,7 @@ class IPeripherialModule;
 // The unit lists of a net's modules, in the order the start-up hands them
 // over; a null list has no units.
 struct NetUnits {
+    const ZelList<HwUnitNo>* resolvers = nullptr;
     const ZelList<HwUnitNo>* decoderT2s = nullptr;
     const ZelList<HwUnitNo>* ioT2s = nullptr;
     const ZelList<HwUnitNo>* decoderT3s = nullptr;
@@ -86,9 +88,11 @@ public:
     void varyInputs();
 
     bool findIoT2(HwUnitNo unit, IoT2*& module) const;
+    bool findResolver(HwUnitNo unit, Resolver*& module) const;
     bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const;
     bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const;
     IoT2& getIoT2(HwUnitNo unit);
+    Resolver& getResolver(HwUnitNo unit);
     DecoderT2& getDecoderT2(HwUnitNo unit);
     DecoderT3& getDecoderT3(HwUnitNo unit);
     // A copy of the map from module name to module.
@@ -104,9 +108,11 @@ private:
     void forward(const CanMail& mail, const ZelList<class CustomIO*>& customIOs);
 
     std::uint16_t m_netNumber;
+    ZelMap<HwUnitNo, Resolver*> m_resolvers;
     ZelMap<HwUnitNo, DecoderT2*> m_decoderT2s;
     ZelMap<HwUnitNo, DecoderT3*> m_decoderT3s;
     ZelMap<HwUnitNo, IoT2*> m_ioT2s;
+    Resolver m_fallbackResolver;
     DecoderT2 m_fallbackDecoderT2;
     DecoderT3 m_fallbackDecoderT3;
     IoT2 m_fallbackIoT2;
