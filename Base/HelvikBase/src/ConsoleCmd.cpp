@@ -17,9 +17,10 @@ struct ConsoleCommandName {
 
 const ConsoleCommandName kConsoleCommands[] = {
     {29, "setain"},          {30, "setdin"},          {31, "setres"},         {33, "rs"},
-    {33, "resstat"},         {34, "is"},              {34, "iostat"},         {45, "disconnect_io"},
+    {33, "resstat"},         {34, "is"},              {34, "iostat"},         {36, "is_pow"},
+    {36, "iostat_pow"},      {43, "disconnect_io_pow"}, {45, "disconnect_io"}, {47, "connect_io_pow"},
     {49, "connect_io"},      {50, "disconnect_res"},  {51, "connect_res"},    {52, "disconnect_dec"},
-    {53, "connect_dec"},     {38, "iomodstat"},
+    {53, "connect_dec"},     {38, "iomodstat"},       {40, "iomodstat_pow"},
 };
 
 template <class Module>
@@ -91,6 +92,24 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
             ioT2->setModuleStatusByte(first, byte);
         }
         break;
+    case 36:
+    case 40: {
+        PowIo* powIo = nullptr;
+        if (!net.findPowIo(unit, powIo)) {
+            printText("I/O (PowIo) %i not found on Net %i", static_cast<int>(unit), static_cast<int>(number));
+        } else if (code == 36) {
+            powIo->setStatusByte(first, byte);
+        } else {
+            powIo->setModuleStatusByte(first, byte);
+        }
+        break;
+    }
+    case 43:
+    case 47: {
+        PowIo* powIo = nullptr;
+        connectModule(net.findPowIo(unit, powIo) ? powIo : nullptr, code == 47, "I/O (PowIo)", unit, number);
+        break;
+    }
     case 45:
     case 49:
         connectModule(net.findIoT2(unit, ioT2) ? ioT2 : nullptr, code == 49, "I/O (IoT2)", unit, number);

@@ -27,12 +27,6 @@ constexpr std::uint32_t kIoT2InformationPauseMs = 20;
 constexpr std::int32_t kIoT2SupervisionUnitMs = 10;
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
 
-void putHighFirst(CanMail& frame, int at, std::int32_t value)
-{
-    frame.data[at] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-    frame.data[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
-}
-
 } // namespace
 
 IoT2::IoT2(zel::events::IEventDispatcher* dispatcher)
@@ -63,14 +57,7 @@ void IoT2::start(std::uint16_t net, std::int32_t unitIndex)
     m_heartbeat.start(net, module);
     m_status.start(net, module);
 
-    m_moduleInformation = CanMail(CanMailHeader(net, kIoT2Replies, false, module));
-    m_moduleInformation.length = kReplyLength;
-    const ModuleIdentity::Version version = ModuleIdentity::systemVersion();
-    m_moduleInformation.data[0] = 2;
-    m_moduleInformation.data[1] = version.major;
-    m_moduleInformation.data[2] = version.minor;
-    putHighFirst(m_moduleInformation, 3, ModuleIdentity::articleNumber(module));
-    putHighFirst(m_moduleInformation, 5, ModuleIdentity::serialNumber(module, net));
+    m_moduleInformation = ModuleIdentity::informationReply(net, module, ModuleIdentity::systemVersion());
 
     m_analog[0].start(net, module, 0);
     m_analog[1].start(net, module, 1);

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "ZelBasic/ModuleInfo.h"
+#include "ZelGeneral/can/CanMail.h"
 
 namespace {
 
@@ -56,6 +57,25 @@ Version parseVersion(const char* text)
         }
     }
     return version;
+}
+
+CanMail informationReply(std::uint16_t net, std::int32_t moduleNumber, const Version& version)
+{
+    CanMail reply(CanMailHeader(net, 9, false, moduleNumber));
+    reply.length = 7;
+    const std::int32_t article = articleNumber(moduleNumber);
+    const std::int32_t serial = serialNumber(moduleNumber, net);
+    const std::uint8_t bytes[7] = {2,
+                                   version.major,
+                                   version.minor,
+                                   static_cast<std::uint8_t>((article >> 8) & 0xFF),
+                                   static_cast<std::uint8_t>(article & 0xFF),
+                                   static_cast<std::uint8_t>((serial >> 8) & 0xFF),
+                                   static_cast<std::uint8_t>(serial & 0xFF)};
+    for (int at = 0; at < 7; ++at) {
+        reply.data[at] = bytes[at];
+    }
+    return reply;
 }
 
 Version systemVersion()

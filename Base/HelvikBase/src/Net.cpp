@@ -25,6 +25,7 @@ constexpr std::int32_t kNetMissingResolverLine = 200;
 constexpr std::int32_t kNetMissingDecoderT2Line = 204;
 constexpr std::int32_t kNetMissingDecoderT3Line = 208;
 constexpr std::int32_t kNetMissingIoT2Line = 212;
+constexpr std::int32_t kNetMissingPowIoLine = 220;
 
 long unitCount(const ZelList<HwUnitNo>* list)
 {
@@ -67,10 +68,12 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
       m_decoderT2s(),
       m_decoderT3s(),
       m_ioT2s(),
+      m_powIos(),
       m_fallbackResolver(),
       m_fallbackDecoderT2(),
       m_fallbackDecoderT3(),
       m_fallbackIoT2(),
+      m_fallbackPowIo(),
       m_moduleMap(),
       m_inputs(),
       m_outputs(),
@@ -108,8 +111,9 @@ void Net::createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make
 void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units)
 {
     m_moduleMap.reserve(unitCount(units.resolvers) + unitCount(units.decoderT2s) + unitCount(units.ioT2s) +
-                        unitCount(units.decoderT3s));
+                        unitCount(units.decoderT3s) + unitCount(units.powIos));
     createList(units.ioT2s, m_ioT2s, [dispatcher] { return new IoT2(dispatcher); });
+    createList(units.powIos, m_powIos, [] { return new PowIo(); });
     createList(units.resolvers, m_resolvers, [] { return new Resolver(); });
     createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
     createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
@@ -160,6 +164,16 @@ Resolver& Net::getResolver(HwUnitNo unit)
     return getModule(m_resolvers, unit, m_fallbackResolver, kNetMissingResolverLine);
 }
 
+bool Net::findPowIo(HwUnitNo unit, PowIo*& module) const
+{
+    return findModule(m_powIos, unit, module);
+}
+
+PowIo& Net::getPowIo(HwUnitNo unit)
+{
+    return getModule(m_powIos, unit, m_fallbackPowIo, kNetMissingPowIoLine);
+}
+
 bool Net::findDecoderT2(HwUnitNo unit, DecoderT2*& module) const
 {
     return findModule(m_decoderT2s, unit, module);
@@ -191,6 +205,7 @@ void Net::postToModules(const CanMail& mail)
     postToMap(m_resolvers, mail);
     postToMap(m_decoderT2s, mail);
     postToMap(m_decoderT3s, mail);
+    postToMap(m_powIos, mail);
 }
 
 void Net::run()

@@ -30,6 +30,9 @@ const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126
 const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
                                           11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
 
+const std::int32_t kPowIoDigitalCodes1[] = {290, 301, 295, 296, 307, 313, 308, 302};
+const std::int32_t kPowIoDigitalCodes2[] = {287, 289, 284, 292};
+
 template <std::size_t N>
 std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
 {
@@ -314,6 +317,14 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
         if (position >= 0) {
             net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
         }
+    } else if (ioType == VoPowIoDigitalIn) {
+        const std::int32_t first = positionIn(kPowIoDigitalCodes1, code);
+        const std::int32_t second = positionIn(kPowIoDigitalCodes2, code);
+        if (first >= 0) {
+            net.getPowIo(unit).setDigitalInput(first, value ? 1 : 0);
+        } else if (second >= 0) {
+            net.getPowIo(unit).setDigitalInput(second + 8, value ? 1 : 0);
+        }
     } else if (inRange(code, 54, 65) || inRange(code, 92, 96)) {
         net.getDecoderT2(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
     } else if (inRange(code, 173, 207)) {
@@ -367,6 +378,13 @@ void TestProcess::sendStatusByte(Net& net, SimulatedOutputItem& item, std::uint8
     case IoT2::kTypeCode: {
         IoT2* module = nullptr;
         if (net.findIoT2(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case PowIo::kTypeCode: {
+        PowIo* module = nullptr;
+        if (net.findPowIo(unit, module)) {
             module->setStatusByte(position, byte);
         }
         break;

@@ -117,6 +117,48 @@ public:
     }
     void send(std::uint32_t id, std::vector<std::uint8_t> bytes = {}) { app.send(id, std::move(bytes)); }
 
+    // The next frame of the identifier (others are passed over); false
+    // when none comes within the wait.
+    bool nextOf(std::uint32_t id, DDCanFrame& frame, std::uint32_t waitMs = 3000)
+    {
+        while (app.next(frame, waitMs)) {
+            if (frame.id == id) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // App's block download of an init record into object (index, 0) of the
+    // node's SDO server, without CRC; true when the server took it all.
+    bool blockDownload(std::uint32_t node, std::uint16_t index, const std::vector<std::uint8_t>& record)
+    {
+        const std::uint32_t request = 0x600 + node;
+        const std::uint32_t answer = 0x580 + node;
+        const std::uint32_t size = static_cast<std::uint32_t>(record.size());
+        send(request, {0xC2, static_cast<std::uint8_t>(index & 0xFF), static_cast<std::uint8_t>(index >> 8), 0,
+                       static_cast<std::uint8_t>(size & 0xFF), static_cast<std::uint8_t>((size >> 8) & 0xFF), 0, 0});
+        DDCanFrame frame{};
+        if (!nextOf(answer, frame) || (frame.data[0] & 0xE0) != 0xA0) {
+            return false;
+        }
+        const std::size_t segments = (record.size() + 6) / 7;
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            std::vector<std::uint8_t> bytes(8, 0);
+            bytes[0] = static_cast<std::uint8_t>((segment + 1) | (segment + 1 == segments ? 0x80 : 0));
+            for (std::size_t at = 0; at < 7 && segment * 7 + at < record.size(); ++at) {
+                bytes[1 + at] = record[segment * 7 + at];
+            }
+            send(request, bytes);
+        }
+        if (!nextOf(answer, frame) || frame.data[0] != 0xA2) {
+            return false;
+        }
+        const std::size_t last = record.size() - (segments - 1) * 7;
+        send(request, {static_cast<std::uint8_t>(0xC1 | ((7 - last) << 2)), 0, 0, 0, 0, 0, 0, 0});
+        return nextOf(answer, frame) && frame.data[0] == 0xA1;
+    }
+
     BusReady ready;
     UnitNumber unit{0};
     HelvikModuleInfo info{unit, ""};

@@ -8,7 +8,9 @@
 //     rs, resstat net unit p v  resolver status byte p
 //     is, iostat net unit p v   IoT2 status byte p
 //     iomodstat net unit p v    IoT2 module status byte p
-//     connect_io, disconnect_io, connect_res, disconnect_res,
+//     is_pow, iostat_pow, iomodstat_pow   the same of a PowIo
+//     connect_io, disconnect_io, connect_io_pow, disconnect_io_pow,
+//     connect_res, disconnect_res,
 //     connect_dec, disconnect_dec (a DecT2 of the unit, else its DecT3)
 //
 // Replies go through printText with the unit and the net: "I/O (IoT2) %i

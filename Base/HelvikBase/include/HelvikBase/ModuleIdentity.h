@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <string>
 
+class CanMail;
+
 namespace ModuleIdentity {
 
 std::int32_t articleNumber(std::int32_t moduleNumber);
@@ -29,6 +31,9 @@ struct Version {
 };
 
 Version parseVersion(const char* text);
+// The module information reply (fc 9, 7 bytes): 02, major, minor, article
+// number and serial number, high bytes first.
+CanMail informationReply(std::uint16_t net, std::int32_t moduleNumber, const Version& version);
 // The installed system version ("" until the start-up sets it).
 Version systemVersion();
 void setSystemVersion(const std::string& text);

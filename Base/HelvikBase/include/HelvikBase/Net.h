@@ -42,6 +42,7 @@
 #include "HelvikBase/IoT2.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/PowIo.h"
 #include "HelvikBase/Resolver.h"
 #include "HelvikBase/SComItemTable.h"
 #include "ZelBasic/ZelList.h"
@@ -59,6 +60,7 @@ struct NetUnits {
     const ZelList<HwUnitNo>* decoderT2s = nullptr;
     const ZelList<HwUnitNo>* ioT2s = nullptr;
     const ZelList<HwUnitNo>* decoderT3s = nullptr;
+    const ZelList<HwUnitNo>* powIos = nullptr;
 };
 
 class Net : public Task {
@@ -89,10 +91,12 @@ public:
 
     bool findIoT2(HwUnitNo unit, IoT2*& module) const;
     bool findResolver(HwUnitNo unit, Resolver*& module) const;
+    bool findPowIo(HwUnitNo unit, PowIo*& module) const;
     bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const;
     bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const;
     IoT2& getIoT2(HwUnitNo unit);
     Resolver& getResolver(HwUnitNo unit);
+    PowIo& getPowIo(HwUnitNo unit);
     DecoderT2& getDecoderT2(HwUnitNo unit);
     DecoderT3& getDecoderT3(HwUnitNo unit);
     // A copy of the map from module name to module.
@@ -112,10 +116,12 @@ private:
     ZelMap<HwUnitNo, DecoderT2*> m_decoderT2s;
     ZelMap<HwUnitNo, DecoderT3*> m_decoderT3s;
     ZelMap<HwUnitNo, IoT2*> m_ioT2s;
+    ZelMap<HwUnitNo, PowIo*> m_powIos;
     Resolver m_fallbackResolver;
     DecoderT2 m_fallbackDecoderT2;
     DecoderT3 m_fallbackDecoderT3;
     IoT2 m_fallbackIoT2;
+    PowIo m_fallbackPowIo;
     ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
     Inputs m_inputs;
     Outputs m_outputs;
