@@ -17,10 +17,13 @@ struct ConsoleCommandName {
 
 const ConsoleCommandName kConsoleCommands[] = {
     {29, "setain"},          {30, "setdin"},          {31, "setres"},         {33, "rs"},
-    {33, "resstat"},         {34, "is"},              {34, "iostat"},         {36, "is_pow"},
-    {36, "iostat_pow"},      {43, "disconnect_io_pow"}, {45, "disconnect_io"}, {47, "connect_io_pow"},
+    {33, "resstat"},         {34, "is"},              {34, "iostat"},         {35, "is_pwm"},
+    {35, "iostat_pwm"},      {36, "is_pow"},          {36, "iostat_pow"},     {37, "is_mmi"},
+    {37, "iostat_mmi"},      {42, "disconnect_io_pwm"}, {43, "disconnect_io_pow"}, {44, "disconnect_io_mmi"},
+    {45, "disconnect_io"},   {46, "connect_io_pwm"},  {47, "connect_io_pow"}, {48, "connect_io_mmi"},
     {49, "connect_io"},      {50, "disconnect_res"},  {51, "connect_res"},    {52, "disconnect_dec"},
-    {53, "connect_dec"},     {38, "iomodstat"},       {40, "iomodstat_pow"},
+    {53, "connect_dec"},     {38, "iomodstat"},       {39, "iomodstat_pwm"},  {40, "iomodstat_pow"},
+    {41, "iomodstat_mmi"},
 };
 
 template <class Module>
@@ -37,6 +40,28 @@ void connectModule(Module* module, bool connect, const char* kind, std::int32_t 
         module->disconnect();
     }
     printText("%s %i %s Net %i", kind, static_cast<int>(unit), verb, static_cast<int>(net));
+}
+
+// A status byte (or module status byte) of a module found on the net.
+template <class Module>
+void setModuleByte(Module* module, bool moduleStatus, const char* kind, std::int32_t unit, std::int32_t net,
+                   std::int32_t position, std::uint8_t value)
+{
+    if (module == nullptr) {
+        printText("%s %i not found on Net %i", kind, static_cast<int>(unit), static_cast<int>(net));
+    } else if (moduleStatus) {
+        module->setModuleStatusByte(position, value);
+    } else {
+        module->setStatusByte(position, value);
+    }
+}
+
+// The module of the unit on the net, or null.
+template <class Module>
+Module* moduleOf(const Net& net, bool (Net::*find)(HwUnitNo, Module*&) const, std::int32_t unit)
+{
+    Module* module = nullptr;
+    return (net.*find)(unit, module) ? module : nullptr;
 }
 
 } // namespace
@@ -65,10 +90,10 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
 {
     const std::int32_t number = net.getNetNumber();
     const std::uint8_t byte = static_cast<std::uint8_t>(second & 0xFF);
-    IoT2* ioT2 = nullptr;
-    Resolver* resolver = nullptr;
     DecoderT2* decoderT2 = nullptr;
     DecoderT3* decoderT3 = nullptr;
+    const bool moduleStatus = code >= 38 && code <= 41;
+    const bool connect = code >= 46 && code <= 49;
     switch (code) {
     case 29:
         DebugInfo::reportAssert(kConsoleCmdSource, kConsoleCmdAnalogLine);
@@ -84,39 +109,43 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
         break;
     case 34:
     case 38:
-        if (!net.findIoT2(unit, ioT2)) {
-            printText("I/O (IoT2) %i not found on Net %i", static_cast<int>(unit), static_cast<int>(number));
-        } else if (code == 34) {
-            ioT2->setStatusByte(first, byte);
-        } else {
-            ioT2->setModuleStatusByte(first, byte);
-        }
+        setModuleByte(moduleOf(net, &Net::findIoT2, unit), moduleStatus, "I/O (IoT2)", unit, number, first,
+                      byte);
+        break;
+    case 35:
+    case 39:
+        setModuleByte(moduleOf(net, &Net::findPwmIo, unit), moduleStatus, "I/O (PwmIo)", unit, number,
+                      first, byte);
         break;
     case 36:
-    case 40: {
-        PowIo* powIo = nullptr;
-        if (!net.findPowIo(unit, powIo)) {
-            printText("I/O (PowIo) %i not found on Net %i", static_cast<int>(unit), static_cast<int>(number));
-        } else if (code == 36) {
-            powIo->setStatusByte(first, byte);
-        } else {
-            powIo->setModuleStatusByte(first, byte);
-        }
+    case 40:
+        setModuleByte(moduleOf(net, &Net::findPowIo, unit), moduleStatus, "I/O (PowIo)", unit, number,
+                      first, byte);
         break;
-    }
+    case 37:
+    case 41:
+        setModuleByte(moduleOf(net, &Net::findMmiIo, unit), moduleStatus, "I/O (MmiIo)", unit, number,
+                      first, byte);
+        break;
+    case 42:
+    case 46:
+        connectModule(moduleOf(net, &Net::findPwmIo, unit), connect, "I/O (PwmIo)", unit, number);
+        break;
     case 43:
-    case 47: {
-        PowIo* powIo = nullptr;
-        connectModule(net.findPowIo(unit, powIo) ? powIo : nullptr, code == 47, "I/O (PowIo)", unit, number);
+    case 47:
+        connectModule(moduleOf(net, &Net::findPowIo, unit), connect, "I/O (PowIo)", unit, number);
         break;
-    }
+    case 44:
+    case 48:
+        connectModule(moduleOf(net, &Net::findMmiIo, unit), connect, "I/O (MmiIo)", unit, number);
+        break;
     case 45:
     case 49:
-        connectModule(net.findIoT2(unit, ioT2) ? ioT2 : nullptr, code == 49, "I/O (IoT2)", unit, number);
+        connectModule(moduleOf(net, &Net::findIoT2, unit), connect, "I/O (IoT2)", unit, number);
         break;
     case 50:
     case 51:
-        connectModule(net.findResolver(unit, resolver) ? resolver : nullptr, code == 51, "Resolver", unit, number);
+        connectModule(moduleOf(net, &Net::findResolver, unit), code == 51, "Resolver", unit, number);
         break;
     case 52:
     case 53: {

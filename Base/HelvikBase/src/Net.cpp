@@ -26,6 +26,8 @@ constexpr std::int32_t kNetMissingDecoderT2Line = 204;
 constexpr std::int32_t kNetMissingDecoderT3Line = 208;
 constexpr std::int32_t kNetMissingIoT2Line = 212;
 constexpr std::int32_t kNetMissingPowIoLine = 220;
+constexpr std::int32_t kNetMissingPwmIoLine = 224;
+constexpr std::int32_t kNetMissingMmiIoLine = 228;
 
 long unitCount(const ZelList<HwUnitNo>* list)
 {
@@ -69,11 +71,15 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
       m_decoderT3s(),
       m_ioT2s(),
       m_powIos(),
+      m_pwmIos(),
+      m_mmiIos(),
       m_fallbackResolver(),
       m_fallbackDecoderT2(),
       m_fallbackDecoderT3(),
       m_fallbackIoT2(),
       m_fallbackPowIo(),
+      m_fallbackPwmIo(),
+      m_fallbackMmiIo(),
       m_moduleMap(),
       m_inputs(),
       m_outputs(),
@@ -111,9 +117,12 @@ void Net::createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make
 void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units)
 {
     m_moduleMap.reserve(unitCount(units.resolvers) + unitCount(units.decoderT2s) + unitCount(units.ioT2s) +
-                        unitCount(units.decoderT3s) + unitCount(units.powIos));
+                        unitCount(units.decoderT3s) + unitCount(units.powIos) + unitCount(units.pwmIos) +
+                        unitCount(units.mmiIos));
     createList(units.ioT2s, m_ioT2s, [dispatcher] { return new IoT2(dispatcher); });
     createList(units.powIos, m_powIos, [] { return new PowIo(); });
+    createList(units.pwmIos, m_pwmIos, [] { return new PwmIo(); });
+    createList(units.mmiIos, m_mmiIos, [] { return new MmiIo(); });
     createList(units.resolvers, m_resolvers, [] { return new Resolver(); });
     createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
     createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
@@ -174,6 +183,26 @@ PowIo& Net::getPowIo(HwUnitNo unit)
     return getModule(m_powIos, unit, m_fallbackPowIo, kNetMissingPowIoLine);
 }
 
+bool Net::findPwmIo(HwUnitNo unit, PwmIo*& module) const
+{
+    return findModule(m_pwmIos, unit, module);
+}
+
+PwmIo& Net::getPwmIo(HwUnitNo unit)
+{
+    return getModule(m_pwmIos, unit, m_fallbackPwmIo, kNetMissingPwmIoLine);
+}
+
+bool Net::findMmiIo(HwUnitNo unit, MmiIo*& module) const
+{
+    return findModule(m_mmiIos, unit, module);
+}
+
+MmiIo& Net::getMmiIo(HwUnitNo unit)
+{
+    return getModule(m_mmiIos, unit, m_fallbackMmiIo, kNetMissingMmiIoLine);
+}
+
 bool Net::findDecoderT2(HwUnitNo unit, DecoderT2*& module) const
 {
     return findModule(m_decoderT2s, unit, module);
@@ -206,6 +235,8 @@ void Net::postToModules(const CanMail& mail)
     postToMap(m_decoderT2s, mail);
     postToMap(m_decoderT3s, mail);
     postToMap(m_powIos, mail);
+    postToMap(m_pwmIos, mail);
+    postToMap(m_mmiIos, mail);
 }
 
 void Net::run()

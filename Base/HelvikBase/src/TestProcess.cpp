@@ -33,6 +33,16 @@ const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115
 const std::int32_t kPowIoDigitalCodes1[] = {290, 301, 295, 296, 307, 313, 308, 302};
 const std::int32_t kPowIoDigitalCodes2[] = {287, 289, 284, 292};
 
+const std::int32_t kPwmIoGroup1Codes[] = {285, 287, 286, 291, 299, 284, 307, 292,
+                                          319, 300, 327, 312, 320, 335, 328, 336};
+const std::int32_t kPwmIoGroup2Codes[] = {289, 295, 303, 308, 311, 316, 323, 331};
+const std::int32_t kMmiIoDigital1Codes[] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
+                                            306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
+const std::int32_t kMmiIoDigital2Codes[] = {298, 293};
+const std::int32_t kMmiIoDigital3Codes[] = {315, 312, 339, 336};
+const std::int32_t kMmiIoGroup4Codes[] = {290, 291, 296, 297, 294, 295};
+const std::int32_t kMmiIoAnalogCodes[] = {284, 285, 286, 287, 288, 289};
+
 template <std::size_t N>
 std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
 {
@@ -276,6 +286,21 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
         }
     } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
         net.getIoT2(unit).setEncoder(2, value);
+    } else if (ioType == VoPwmIoCurrentAnalogIn || ioType == VoPwmIoVoltageAnalogIn) {
+        const std::int32_t position = positionIn(kPwmIoGroup2Codes, code);
+        if (position >= 0) {
+            net.getPwmIo(unit).setAnalogInput(position, value);
+        }
+    } else if (ioType == VoMmiIoCurrentAnalogIn || ioType == VoMmiIoVoltageAnalogIn) {
+        const std::int32_t analog = positionIn(kMmiIoAnalogCodes, code);
+        const std::int32_t group4 = positionIn(kMmiIoGroup4Codes, code);
+        if (analog >= 0) {
+            net.getMmiIo(unit).setAnalogInput(analog, value);
+        } else if (group4 >= 0) {
+            net.getMmiIo(unit).setAnalogInput(group4 + 6, value);
+        }
+    } else if (ioType == VoMmiIoCounter || ioType == VoMmiIoEncoder) {
+        net.getMmiIo(unit).setExtraAnalogValue(value);
     } else if (code < 0) {
         printText("Connector error, testprocess.cpp");
     } else if (inRange(code, 31, 34)) {
@@ -324,6 +349,21 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
             net.getPowIo(unit).setDigitalInput(first, value ? 1 : 0);
         } else if (second >= 0) {
             net.getPowIo(unit).setDigitalInput(second + 8, value ? 1 : 0);
+        }
+    } else if (ioType == VoPwmIoPWMAsDigitalIn || ioType == VoPwmIoAnalogInAsDigitalIn) {
+        const bool first = ioType == VoPwmIoPWMAsDigitalIn;
+        const std::int32_t position = first ? positionIn(kPwmIoGroup1Codes, code) : positionIn(kPwmIoGroup2Codes, code);
+        if (position >= 0) {
+            net.getPwmIo(unit).setDigitalInput(first ? position : position + 16, value ? 1 : 0);
+        }
+    } else if (ioType == VoMmiIoDigitalIn) {
+        const std::int32_t positions[] = {positionIn(kMmiIoDigital1Codes, code), positionIn(kMmiIoDigital2Codes, code),
+                                          positionIn(kMmiIoDigital3Codes, code), positionIn(kMmiIoGroup4Codes, code)};
+        const std::int32_t offsets[] = {0, 22, 24, 28};
+        for (int table = 0; table < 4; ++table) {
+            if (positions[table] >= 0) {
+                net.getMmiIo(unit).setDigitalInput(positions[table] + offsets[table], value ? 1 : 0);
+            }
         }
     } else if (inRange(code, 54, 65) || inRange(code, 92, 96)) {
         net.getDecoderT2(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
@@ -385,6 +425,20 @@ void TestProcess::sendStatusByte(Net& net, SimulatedOutputItem& item, std::uint8
     case PowIo::kTypeCode: {
         PowIo* module = nullptr;
         if (net.findPowIo(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case PwmIo::kTypeCode: {
+        PwmIo* module = nullptr;
+        if (net.findPwmIo(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case MmiIo::kTypeCode: {
+        MmiIo* module = nullptr;
+        if (net.findMmiIo(unit, module)) {
             module->setStatusByte(position, byte);
         }
         break;

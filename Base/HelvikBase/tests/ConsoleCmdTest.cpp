@@ -75,6 +75,12 @@ TEST_F(ConsoleCmdTest, CommandLinesAndTheirReplies)
         {"resstat 0 0 7 17", {}},
         {"setres 0 0 1 300", {}},
         {"is 0 1", {}},
+        {"IS_PWM 0 0 1 1", {"I/O (PwmIo) 0 not found on Net 0"}},
+        {"iostat_pow 0 2", {"I/O (PowIo) 2 not found on Net 0"}},
+        {"iomodstat_mmi 0 1 1 1", {"I/O (MmiIo) 1 not found on Net 0"}},
+        {"disconnect_io_pwm 0 3", {"I/O (PwmIo) 3 not found on Net 0"}},
+        {"connect_io_pow 0 4", {"I/O (PowIo) 4 not found on Net 0"}},
+        {"connect_io_mmi 0 5", {"I/O (MmiIo) 5 not found on Net 0"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.replies, run(c.line)) << c.line;

@@ -8,8 +8,10 @@
 //     rs, resstat net unit p v  resolver status byte p
 //     is, iostat net unit p v   IoT2 status byte p
 //     iomodstat net unit p v    IoT2 module status byte p
-//     is_pow, iostat_pow, iomodstat_pow   the same of a PowIo
-//     connect_io, disconnect_io, connect_io_pow, disconnect_io_pow,
+//     is_pwm, is_pow, is_mmi (iostat_...), iomodstat_pwm, _pow, _mmi
+//                               the same of a PwmIo, PowIo, MmiIo
+//     connect_io, disconnect_io, connect_io_pwm, _pow, _mmi,
+//     disconnect_io_pwm, _pow, _mmi,
 //     connect_res, disconnect_res,
 //     connect_dec, disconnect_dec (a DecT2 of the unit, else its DecT3)
 //

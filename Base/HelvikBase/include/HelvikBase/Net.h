@@ -42,7 +42,9 @@
 #include "HelvikBase/IoT2.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/MmiIo.h"
 #include "HelvikBase/PowIo.h"
+#include "HelvikBase/PwmIo.h"
 #include "HelvikBase/Resolver.h"
 #include "HelvikBase/SComItemTable.h"
 #include "ZelBasic/ZelList.h"
@@ -61,6 +63,8 @@ struct NetUnits {
     const ZelList<HwUnitNo>* ioT2s = nullptr;
     const ZelList<HwUnitNo>* decoderT3s = nullptr;
     const ZelList<HwUnitNo>* powIos = nullptr;
+    const ZelList<HwUnitNo>* pwmIos = nullptr;
+    const ZelList<HwUnitNo>* mmiIos = nullptr;
 };
 
 class Net : public Task {
@@ -92,11 +96,15 @@ public:
     bool findIoT2(HwUnitNo unit, IoT2*& module) const;
     bool findResolver(HwUnitNo unit, Resolver*& module) const;
     bool findPowIo(HwUnitNo unit, PowIo*& module) const;
+    bool findPwmIo(HwUnitNo unit, PwmIo*& module) const;
+    bool findMmiIo(HwUnitNo unit, MmiIo*& module) const;
     bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const;
     bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const;
     IoT2& getIoT2(HwUnitNo unit);
     Resolver& getResolver(HwUnitNo unit);
     PowIo& getPowIo(HwUnitNo unit);
+    PwmIo& getPwmIo(HwUnitNo unit);
+    MmiIo& getMmiIo(HwUnitNo unit);
     DecoderT2& getDecoderT2(HwUnitNo unit);
     DecoderT3& getDecoderT3(HwUnitNo unit);
     // A copy of the map from module name to module.
@@ -117,11 +125,15 @@ private:
     ZelMap<HwUnitNo, DecoderT3*> m_decoderT3s;
     ZelMap<HwUnitNo, IoT2*> m_ioT2s;
     ZelMap<HwUnitNo, PowIo*> m_powIos;
+    ZelMap<HwUnitNo, PwmIo*> m_pwmIos;
+    ZelMap<HwUnitNo, MmiIo*> m_mmiIos;
     Resolver m_fallbackResolver;
     DecoderT2 m_fallbackDecoderT2;
     DecoderT3 m_fallbackDecoderT3;
     IoT2 m_fallbackIoT2;
     PowIo m_fallbackPowIo;
+    PwmIo m_fallbackPwmIo;
+    MmiIo m_fallbackMmiIo;
     ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
     Inputs m_inputs;
     Outputs m_outputs;
