@@ -16,7 +16,8 @@ struct ConsoleCommandName {
 };
 
 const ConsoleCommandName kConsoleCommands[] = {
-    {29, "setain"},          {30, "setdin"},          {31, "setres"},         {33, "rs"},
+    {29, "setain"},          {30, "setdin"},          {31, "setres"},         {32, "setcio_enc"},
+    {33, "rs"},
     {33, "resstat"},         {34, "is"},              {34, "iostat"},         {35, "is_pwm"},
     {35, "iostat_pwm"},      {36, "is_pow"},          {36, "iostat_pow"},     {37, "is_mmi"},
     {37, "iostat_mmi"},      {42, "disconnect_io_pwm"}, {43, "disconnect_io_pow"}, {44, "disconnect_io_mmi"},
@@ -103,6 +104,11 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
         break;
     case 31:
         net.getResolver(unit).setResolverValue(first, second);
+        break;
+    case 32:
+        if (CustomIoEncoder* encoder = net.getEncoder()) {
+            encoder->setValue(unit);
+        }
         break;
     case 33:
         net.getResolver(unit).setStatusByte(first, byte);

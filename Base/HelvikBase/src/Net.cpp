@@ -81,6 +81,7 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
       m_fallbackPwmIo(),
       m_fallbackMmiIo(),
       m_moduleMap(),
+      m_encoder(nullptr),
       m_inputs(),
       m_outputs(),
       m_customIOs(),
@@ -126,6 +127,10 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
     createList(units.resolvers, m_resolvers, [] { return new Resolver(); });
     createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
     createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
+    if (units.encoder) {
+        m_encoder = new CustomIoEncoder();
+        m_encoder->start(m_netNumber, CustomIoEncoder::kModuleNumber);
+    }
     if (units.decoderT2s != nullptr) {
         for (HwUnitNo unit : *units.decoderT2s) {
             addSerialItems(unit);
@@ -252,6 +257,9 @@ void Net::run()
     // the custom I/Os handle it wait in the mailbox.
     canRegisterReceiver(getMailbox(), CanMailHeader(m_netNumber, kSync, true, CanMailHeader::kNoModule));
     postToModules(mail);
+    if (m_encoder != nullptr) {
+        m_encoder->post(mail);
+    }
     ZelList<CustomIO*> customIOs;
     m_customIOs.getAll(customIOs);
     for (CustomIO* customIo : customIOs) {
@@ -264,6 +272,9 @@ void Net::run()
         }
         postToModules(mail);
         forward(mail, customIOs);
+        if (m_encoder != nullptr) {
+            m_encoder->post(mail);
+        }
         varyInputs();
     }
 }

@@ -75,6 +75,7 @@ TEST_F(ConsoleCmdTest, CommandLinesAndTheirReplies)
         {"resstat 0 0 7 17", {}},
         {"setres 0 0 1 300", {}},
         {"is 0 1", {}},
+        {"setcio_enc 0 5", {}},
         {"IS_PWM 0 0 1 1", {"I/O (PwmIo) 0 not found on Net 0"}},
         {"iostat_pow 0 2", {"I/O (PowIo) 2 not found on Net 0"}},
         {"iomodstat_mmi 0 1 1 1", {"I/O (MmiIo) 1 not found on Net 0"}},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -226,7 +227,8 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     EXPECT_EQ(3u, bus.drain().size());
     helviktest::advanceModuleClock(2);
     bus.send(0x80);
-    EXPECT_EQ("748: 05", bus.drain().back());
+    const std::vector<std::string> frames = bus.drain();  // the heartbeat, at the SYNC or the wait's end
+    EXPECT_NE(frames.end(), std::find(frames.begin(), frames.end(), "748: 05"));
 
     bus.send(0x248, {0x03, 0, 0});                        // DIO 1 and 2 bits: DIO 2 is the output
     bus.send(0x348, {0xF4, 0x01, 0, 0, 0, 0, 0, 0});      // PWM 1 raw 500

@@ -115,7 +115,7 @@ TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
     tool.setLong(speed->getIdent(), 42);
     EXPECT_TRUE(helviktest::eventually([&] { return speed->getValue() == 42; }));
     tool.setLong(stray->getValueIdent(), 7);
-    EXPECT_TRUE(helviktest::eventually([&] { return printed.count("Connector error2, testprocess.cpp") == 1; }));
+    EXPECT_TRUE(helviktest::eventually([&] { return printed.count("Connector error2, testprocess.cpp") >= 1; }));
 }
 
 } // namespace

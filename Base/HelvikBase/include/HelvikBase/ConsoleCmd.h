@@ -5,6 +5,7 @@
 //
 //     setain, setdin            not supported: a failed check
 //     setres net unit i v       resolver value i (Net::getResolver)
+//     setcio_enc net v          the value of the net's position encoder
 //     rs, resstat net unit p v  resolver status byte p
 //     is, iostat net unit p v   IoT2 status byte p
 //     iomodstat net unit p v    IoT2 module status byte p

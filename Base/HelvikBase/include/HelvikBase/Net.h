@@ -36,6 +36,7 @@
 #include <cstdint>
 
 #include "HelvikBase/CustomIOs.h"
+#include "HelvikBase/CustomIoEncoder.h"
 #include "HelvikBase/DecoderT2.h"
 #include "HelvikBase/DecoderT3.h"
 #include "HelvikBase/Inputs.h"
@@ -61,6 +62,7 @@ struct NetUnits {
     const ZelList<HwUnitNo>* resolvers = nullptr;
     const ZelList<HwUnitNo>* decoderT2s = nullptr;
     const ZelList<HwUnitNo>* ioT2s = nullptr;
+    bool encoder = false;
     const ZelList<HwUnitNo>* decoderT3s = nullptr;
     const ZelList<HwUnitNo>* powIos = nullptr;
     const ZelList<HwUnitNo>* pwmIos = nullptr;
@@ -107,6 +109,8 @@ public:
     MmiIo& getMmiIo(HwUnitNo unit);
     DecoderT2& getDecoderT2(HwUnitNo unit);
     DecoderT3& getDecoderT3(HwUnitNo unit);
+    // The net's position encoder; null without the encoder flag.
+    CustomIoEncoder* getEncoder() const { return m_encoder; }
     // A copy of the map from module name to module.
     ZelMap<ZelString, IPeripherialModule*> getModules() const { return m_moduleMap; }
 
@@ -135,6 +139,7 @@ private:
     PwmIo m_fallbackPwmIo;
     MmiIo m_fallbackMmiIo;
     ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
+    CustomIoEncoder* m_encoder;
     Inputs m_inputs;
     Outputs m_outputs;
     CustomIOs m_customIOs;
