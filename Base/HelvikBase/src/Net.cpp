@@ -28,6 +28,7 @@ constexpr std::int32_t kNetMissingIoT2Line = 212;
 constexpr std::int32_t kNetMissingPowIoLine = 220;
 constexpr std::int32_t kNetMissingPwmIoLine = 224;
 constexpr std::int32_t kNetMissingMmiIoLine = 228;
+constexpr std::int32_t kNetMissingIoDccmLine = 216;
 
 long unitCount(const ZelList<HwUnitNo>* list)
 {
@@ -73,6 +74,7 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
       m_powIos(),
       m_pwmIos(),
       m_mmiIos(),
+      m_ioDccms(),
       m_fallbackResolver(),
       m_fallbackDecoderT2(),
       m_fallbackDecoderT3(),
@@ -80,6 +82,7 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
       m_fallbackPowIo(),
       m_fallbackPwmIo(),
       m_fallbackMmiIo(),
+      m_fallbackIoDccm(),
       m_moduleMap(),
       m_encoder(nullptr),
       m_inputs(),
@@ -124,6 +127,14 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
     createList(units.powIos, m_powIos, [] { return new PowIo(); });
     createList(units.pwmIos, m_pwmIos, [] { return new PwmIo(); });
     createList(units.mmiIos, m_mmiIos, [] { return new MmiIo(); });
+    if (units.ioDccms != nullptr) {
+        m_ioDccms.reserve(units.ioDccms->count());
+        for (HwUnitNo unit : *units.ioDccms) {
+            auto* module = new IoDccm();
+            m_ioDccms.insert(unit, module);
+            module->start(m_netNumber, unit);
+        }
+    }
     createList(units.resolvers, m_resolvers, [] { return new Resolver(); });
     createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
     createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
@@ -206,6 +217,11 @@ bool Net::findMmiIo(HwUnitNo unit, MmiIo*& module) const
 MmiIo& Net::getMmiIo(HwUnitNo unit)
 {
     return getModule(m_mmiIos, unit, m_fallbackMmiIo, kNetMissingMmiIoLine);
+}
+
+IoDccm& Net::getIoDccm(HwUnitNo unit)
+{
+    return getModule(m_ioDccms, unit, m_fallbackIoDccm, kNetMissingIoDccmLine);
 }
 
 bool Net::findDecoderT2(HwUnitNo unit, DecoderT2*& module) const

@@ -43,6 +43,10 @@ const std::int32_t kMmiIoDigital3Codes[] = {315, 312, 339, 336};
 const std::int32_t kMmiIoGroup4Codes[] = {290, 291, 296, 297, 294, 295};
 const std::int32_t kMmiIoAnalogCodes[] = {284, 285, 286, 287, 288, 289};
 
+const std::int32_t kIoDccmDigitalCodes[] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
+                                            145, 146, 147, 148, 149, 150, 151, 152, 153};
+const std::int32_t kIoDccmAnalogCodes[] = {155, 156, 157, 158, 159, 160};
+
 template <std::size_t N>
 std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
 {
@@ -284,6 +288,11 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
         } else {
             DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessEncoderLine, code);
         }
+    } else if (ioType == VoIoDccmAnalogIn) {
+        const std::int32_t position = positionIn(kIoDccmAnalogCodes, code);
+        if (position >= 0) {
+            net.getIoDccm(unit).setAnalogInput(position, value);
+        }
     } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
         net.getIoT2(unit).setEncoder(2, value);
     } else if (ioType == VoPwmIoCurrentAnalogIn || ioType == VoPwmIoVoltageAnalogIn) {
@@ -341,6 +350,11 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
         const std::int32_t position = positionIn(kIoT2DigitalCodes, code);
         if (position >= 0) {
             net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
+        }
+    } else if (ioType == VoIoDccmDigitalInPNP || ioType == VoIoDccmDigitalInNPN) {
+        const std::int32_t position = positionIn(kIoDccmDigitalCodes, code);
+        if (position >= 0) {
+            net.getIoDccm(unit).setDigitalInput(position, value ? 1 : 0);
         }
     } else if (ioType == VoPowIoDigitalIn) {
         const std::int32_t first = positionIn(kPowIoDigitalCodes1, code);

@@ -40,6 +40,7 @@
 #include "HelvikBase/DecoderT2.h"
 #include "HelvikBase/DecoderT3.h"
 #include "HelvikBase/Inputs.h"
+#include "HelvikBase/IoDccm.h"
 #include "HelvikBase/IoT2.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/Outputs.h"
@@ -67,6 +68,7 @@ struct NetUnits {
     const ZelList<HwUnitNo>* powIos = nullptr;
     const ZelList<HwUnitNo>* pwmIos = nullptr;
     const ZelList<HwUnitNo>* mmiIos = nullptr;
+    const ZelList<HwUnitNo>* ioDccms = nullptr;
 };
 
 class Net : public Task {
@@ -107,6 +109,7 @@ public:
     PowIo& getPowIo(HwUnitNo unit);
     PwmIo& getPwmIo(HwUnitNo unit);
     MmiIo& getMmiIo(HwUnitNo unit);
+    IoDccm& getIoDccm(HwUnitNo unit);
     DecoderT2& getDecoderT2(HwUnitNo unit);
     DecoderT3& getDecoderT3(HwUnitNo unit);
     // The net's position encoder; null without the encoder flag.
@@ -131,6 +134,7 @@ private:
     ZelMap<HwUnitNo, PowIo*> m_powIos;
     ZelMap<HwUnitNo, PwmIo*> m_pwmIos;
     ZelMap<HwUnitNo, MmiIo*> m_mmiIos;
+    ZelMap<HwUnitNo, IoDccm*> m_ioDccms;
     Resolver m_fallbackResolver;
     DecoderT2 m_fallbackDecoderT2;
     DecoderT3 m_fallbackDecoderT3;
@@ -138,6 +142,7 @@ private:
     PowIo m_fallbackPowIo;
     PwmIo m_fallbackPwmIo;
     MmiIo m_fallbackMmiIo;
+    IoDccm m_fallbackIoDccm;
     ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
     CustomIoEncoder* m_encoder;
     Inputs m_inputs;
