@@ -15,6 +15,7 @@
 #include "HelvikBase/ModuleIdentity.h"
 #include "HelvikBase/Observer.h"
 #include "HelvikBase/SimulatedOutputItem.h"
+#include "HelvikBase/SyncSupervision.h"
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ModuleTestSupport.h"
@@ -323,6 +324,46 @@ TEST_F(IoT2Test, BadFramesChangeNothingAndTheModuleKeepsAnswering)
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"4A0: 00 00 00 00 00 00 00"}), bus.drain());
     EXPECT_EQ(0u, checks.count());
+}
+
+TEST_F(IoT2Test, SyncSupervisionStopsAModuleThatMissesSync)
+{
+    SyncSupervision::setSupervisionEnabled(true);
+    IoT2& module = start();
+    firstNmt();
+    bus.send(kIoT2Commands, {3, 0, 0, 0, 50, 100, 0x20, 0});  // supervision 500 ms
+    bus.send(kIoT2Commands, {9});
+    ASSERT_FALSE(bus.next().empty());
+    bus.send(0x80);  // arms it
+    ASSERT_EQ("4A0: 00 00 00 00 00 00 00", bus.next());
+    bus.send(kIoT2Commands, {9});  // answered once the SYNC is handled to its end
+    ASSERT_FALSE(bus.next().empty());
+    helviktest::advanceModuleClock(499);
+    bus.send(kIoT2Commands, {9});
+    ASSERT_FALSE(bus.next().empty());
+    EXPECT_EQ(5, module.getState());
+    helviktest::advanceModuleClock(2);
+    bus.send(kIoT2Commands, {9});
+    ASSERT_TRUE(helviktest::eventually([&] { return module.getState() == 4; }));
+    SyncSupervision::setSupervisionEnabled(false);
+}
+
+TEST(IoT2MailboxTest, AFullMailboxDropsTheFrameWithAFailedCheck)
+{
+    helviktest::Shell shell;
+    UnitNumber unit{0};
+    HelvikModuleInfo info{unit, ""};
+    helviktest::Checks checks;
+    IoT2 module;
+    module.post(CanMail());  // not started: no mailbox, nothing happens
+    module.start(0, 0);      // its task never runs here
+    CanMail sync(CanMailHeader(0, 1, true, -1));
+    for (int frame = 0; frame < IoT2::kMailboxSize; ++frame) {
+        module.post(sync);
+    }
+    EXPECT_EQ(0u, checks.count());
+    module.post(sync);
+    EXPECT_EQ((std::vector<std::string>{"IoT2(170)@146"}), checks.texts());
 }
 
 TEST(ModuleIdentityTest, VersionTextsAreReadAsDecimalNumbers)
