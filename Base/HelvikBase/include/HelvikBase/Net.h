@@ -15,13 +15,17 @@
 // The task of a net opened with 29-bit identifiers only sleeps.
 //
 // The Net makes, enters and starts the simulated modules of the unit lists
-// it is given; each list may be null. Module by module it enters the
-// module under its unit in the map of its type, and (all but the serial
-// unit) under its name in the module information in the name map; a
-// second module of one name replaces the first there. Every NMT and SYNC
-// frame goes to the modules type by type (IoT2, resolvers, decoders T2,
-// T3, operator units, PowIo, PwmIo, MmiIo), each in ascending unit order,
-// without waiting: a module whose mailbox is full misses the frame.
+// it is given (IoT2, PowIo, PwmIo, MmiIo, IoDccm, resolvers, DecT2, DecT3
+// in this order; each list may be null), then the position encoder when
+// the encoder flag is set. Module by module it enters the module under its
+// unit in the map of its type, and (all but the serial unit) under its
+// name in the module information in the name map; a second module of one
+// name replaces the first there. Each DecT2 gets two serial items
+// (connectors 43 and 42) in the serial table. Every NMT and SYNC frame
+// goes to the modules type by type (IoT2, resolvers, decoders T2, T3,
+// PowIo, PwmIo, MmiIo), each in ascending unit order, without waiting (a
+// module whose mailbox is full misses the frame), then to the custom I/Os
+// and the encoder; the serial unit gets none.
 //
 // getIoT2 and its siblings answer the module of a unit, or for a unit the
 // net lacks the type's fallback object (constructed with the Net, never
@@ -64,11 +68,11 @@ struct NetUnits {
     const ZelList<HwUnitNo>* decoderT2s = nullptr;
     const ZelList<HwUnitNo>* ioT2s = nullptr;
     bool encoder = false;
+    const ZelList<HwUnitNo>* ioDccms = nullptr;
     const ZelList<HwUnitNo>* decoderT3s = nullptr;
     const ZelList<HwUnitNo>* powIos = nullptr;
     const ZelList<HwUnitNo>* pwmIos = nullptr;
     const ZelList<HwUnitNo>* mmiIos = nullptr;
-    const ZelList<HwUnitNo>* ioDccms = nullptr;
 };
 
 class Net : public Task {
