@@ -1,5 +1,6 @@
 #include "HelvikBase/Nets.h"
 
+#include "HelvikBase/IoType.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatedOutputItem.h"
@@ -12,6 +13,9 @@ namespace {
 const char kNetsSource[] = "Nets";
 constexpr std::int32_t kCentralNet = 0;
 constexpr std::int32_t kResolverNet = 5;
+constexpr std::int32_t kFirstTwelveBitCode = 23;
+constexpr std::int32_t kSecondTwelveBitCode = 24;
+constexpr std::int32_t kConfigureChannelLine = 128;
 // The word of the boom mask whose bit n stands for boom unit n.
 constexpr int kBoomWord = 2;
 
@@ -122,7 +126,28 @@ void Nets::place(const ItemDescriptor& descriptor, Add add)
 
 void Nets::addAnalogInput(const ItemDescriptor& descriptor)
 {
-    place<SimulatedAinItem>(descriptor, [](Net& net, SimulatedAinItem* item) { net.getInputs().addAnalogInput(item); });
+    place<SimulatedAinItem>(descriptor, [this, &descriptor](Net& net, SimulatedAinItem* item) {
+        net.getInputs().addAnalogInput(item);
+        if (descriptor.ioType == VoIoT2AnalogIn12Bit) {
+            configureIoT2Channel(net.getNetNumber(), descriptor.unit, descriptor.channelCode);
+        }
+    });
+}
+
+void Nets::configureIoT2Channel(std::int32_t slot, std::int32_t unit, std::int32_t channelCode)
+{
+    Net* net = nullptr;
+    IoT2* module = nullptr;
+    if (!getNet(slot, net) || !net->findIoT2(unit, module)) {
+        return;
+    }
+    if (channelCode == kFirstTwelveBitCode) {
+        module->setAnalogGroup12Bit(0);
+    } else if (channelCode == kSecondTwelveBitCode) {
+        module->setAnalogGroup12Bit(1);
+    } else {
+        DebugInfo::reportAssertValue(kNetsSource, kConfigureChannelLine, channelCode);
+    }
 }
 
 void Nets::addDigitalInput(const ItemDescriptor& descriptor)

@@ -149,6 +149,11 @@ public:
     using ZelText::readLine;
     using ZelText::writeLine;
 
+    std::vector<std::string> all()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
     int count(const std::string& line)
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -84,7 +84,8 @@ TEST_F(CustomIOTest, TheHeartbeatGoesOutAtStartAndEverySecond)
     ASSERT_TRUE(app.next(frame));
     EXPECT_EQ(0x72Du, frame.id);
     EXPECT_EQ(5, frame.data[0]);
-    EXPECT_EQ(1, printed.count("Alive"));
+    // The node prints after sending.
+    EXPECT_TRUE(helviktest::eventually([&] { return printed.count("Alive") == 1; }));
 
     // Without mails the receive time-out brings the next one.
     g_ticks += 1000;

@@ -14,8 +14,25 @@
 // - every tenth frame the count is written at (1, 1) of the console.
 // The task of a net opened with 29-bit identifiers only sleeps.
 //
-// The CAN net of the number must be open before the task runs. The
-// simulated modules of the net come with the module classes; a Net holds
+// The Net makes, enters and starts the simulated modules of the unit lists
+// it is given (IoT2, PowIo, PwmIo, MmiIo, IoDccm, resolvers, DecT2, DecT3
+// in this order; each list may be null), then the position encoder when
+// the encoder flag is set. Module by module it enters the module under its
+// unit in the map of its type, and (all but the serial unit) under its
+// name in the module information in the name map; a second module of one
+// name replaces the first there. Each DecT2 gets two serial items
+// (connectors 43 and 42) in the serial table. Every NMT and SYNC frame
+// goes to the modules type by type (IoT2, resolvers, decoders T2, T3,
+// PowIo, PwmIo, MmiIo), each in ascending unit order, without waiting (a
+// module whose mailbox is full misses the frame), then to the custom I/Os
+// and the encoder; the serial unit gets none.
+//
+// getIoT2 and its siblings answer the module of a unit, or for a unit the
+// net lacks the type's fallback object (constructed with the Net, never
+// started) after a failed check (source "HelvikBase/Source/Net", a line
+// per type); findIoT2 and its siblings answer false without a report.
+//
+// The CAN net of the number must be open before the task runs. A Net holds
 // its tables from construction on and lives to the end of the program.
 #ifndef HELVIKBASE_NET_H
 #define HELVIKBASE_NET_H
@@ -23,12 +40,40 @@
 #include <cstdint>
 
 #include "HelvikBase/CustomIOs.h"
+#include "HelvikBase/CustomIoEncoder.h"
+#include "HelvikBase/DecoderT2.h"
+#include "HelvikBase/DecoderT3.h"
 #include "HelvikBase/Inputs.h"
+#include "HelvikBase/IoDccm.h"
+#include "HelvikBase/IoT2.h"
+#include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/MmiIo.h"
+#include "HelvikBase/PowIo.h"
+#include "HelvikBase/PwmIo.h"
+#include "HelvikBase/Resolver.h"
 #include "HelvikBase/SComItemTable.h"
+#include "ZelBasic/ZelList.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/task/Task.h"
 
 class CanMail;
+class IPeripherialModule;
+
+// The unit lists of a net's modules, in the order the start-up hands them
+// over; a null list has no units.
+struct NetUnits {
+    const ZelList<HwUnitNo>* resolvers = nullptr;
+    const ZelList<HwUnitNo>* decoderT2s = nullptr;
+    const ZelList<HwUnitNo>* ioT2s = nullptr;
+    bool encoder = false;
+    const ZelList<HwUnitNo>* ioDccms = nullptr;
+    const ZelList<HwUnitNo>* decoderT3s = nullptr;
+    const ZelList<HwUnitNo>* powIos = nullptr;
+    const ZelList<HwUnitNo>* pwmIos = nullptr;
+    const ZelList<HwUnitNo>* mmiIos = nullptr;
+};
 
 class Net : public Task {
 public:
@@ -37,7 +82,12 @@ public:
     static constexpr std::int32_t kMailboxSize = 100;
     static constexpr std::uint32_t kExtendedSleepMs = 10000;
 
-    // Creates the held task and its mailbox of the same name.
+    typedef ZelList<HwUnitNo> UnitList;
+
+    // Creates the held task and its mailbox of the same name, then the
+    // modules of the lists. The dispatcher goes to every IoT2.
+    Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, const NetUnits& units);
+    // A net without modules.
     explicit Net(std::uint16_t netNumber);
 
     void run() override;
@@ -51,10 +101,54 @@ public:
     // One variation step of every analog, then every digital input.
     void varyInputs();
 
+    bool findIoT2(HwUnitNo unit, IoT2*& module) const;
+    bool findResolver(HwUnitNo unit, Resolver*& module) const;
+    bool findPowIo(HwUnitNo unit, PowIo*& module) const;
+    bool findPwmIo(HwUnitNo unit, PwmIo*& module) const;
+    bool findMmiIo(HwUnitNo unit, MmiIo*& module) const;
+    bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const;
+    bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const;
+    IoT2& getIoT2(HwUnitNo unit);
+    Resolver& getResolver(HwUnitNo unit);
+    PowIo& getPowIo(HwUnitNo unit);
+    PwmIo& getPwmIo(HwUnitNo unit);
+    MmiIo& getMmiIo(HwUnitNo unit);
+    IoDccm& getIoDccm(HwUnitNo unit);
+    DecoderT2& getDecoderT2(HwUnitNo unit);
+    DecoderT3& getDecoderT3(HwUnitNo unit);
+    // The net's position encoder; null without the encoder flag.
+    CustomIoEncoder* getEncoder() const { return m_encoder; }
+    // A copy of the map from module name to module.
+    ZelMap<ZelString, IPeripherialModule*> getModules() const { return m_moduleMap; }
+
 private:
+    void createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
+    template <class Module, class Make>
+    void createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make);
+    void addSerialItems(HwUnitNo unit);
+    void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
+    void postToModules(const CanMail& mail);
     void forward(const CanMail& mail, const ZelList<class CustomIO*>& customIOs);
 
     std::uint16_t m_netNumber;
+    ZelMap<HwUnitNo, Resolver*> m_resolvers;
+    ZelMap<HwUnitNo, DecoderT2*> m_decoderT2s;
+    ZelMap<HwUnitNo, DecoderT3*> m_decoderT3s;
+    ZelMap<HwUnitNo, IoT2*> m_ioT2s;
+    ZelMap<HwUnitNo, PowIo*> m_powIos;
+    ZelMap<HwUnitNo, PwmIo*> m_pwmIos;
+    ZelMap<HwUnitNo, MmiIo*> m_mmiIos;
+    ZelMap<HwUnitNo, IoDccm*> m_ioDccms;
+    Resolver m_fallbackResolver;
+    DecoderT2 m_fallbackDecoderT2;
+    DecoderT3 m_fallbackDecoderT3;
+    IoT2 m_fallbackIoT2;
+    PowIo m_fallbackPowIo;
+    PwmIo m_fallbackPwmIo;
+    MmiIo m_fallbackMmiIo;
+    IoDccm m_fallbackIoDccm;
+    ZelMap<ZelString, IPeripherialModule*> m_moduleMap;
+    CustomIoEncoder* m_encoder;
     Inputs m_inputs;
     Outputs m_outputs;
     CustomIOs m_customIOs;

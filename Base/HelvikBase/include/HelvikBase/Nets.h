@@ -46,10 +46,16 @@ public:
     void addModuleName(const ZelString& name);
     ZelList<ZelString> getModuleNames() const { return m_moduleNames; }
 
+    // An analog input of IoType 12 (a 12-bit IoT2 input) also configures
+    // its IoT2 channel on each net it is placed on.
     void addAnalogInput(const ItemDescriptor& descriptor);
     void addDigitalInput(const ItemDescriptor& descriptor);
     void addAnalogOutput(const ItemDescriptor& descriptor);
     void addDigitalOutput(const ItemDescriptor& descriptor);
+    // Connector code 23 marks analog group 0 of the IoT2 unit on the slot's
+    // net as 12-bit, 24 group 1; another code is a failed check with the
+    // code (source "Nets", line 128). A unit the net lacks: nothing.
+    void configureIoT2Channel(std::int32_t slot, std::int32_t unit, std::int32_t channelCode);
 
     Nets(const Nets&) = delete;
     Nets& operator=(const Nets&) = delete;

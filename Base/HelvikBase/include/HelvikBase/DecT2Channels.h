@@ -1,0 +1,184 @@
+// The channel objects of a simulated DecT2 decoder (module type 11). The
+// input channels hold raw counts and pack them into their frames; the
+// output block and the serial ports unpack what App sends. All are
+// configured by the decoder's init messages (fc 10, data[0] = id): id 0
+// analog enables, 1 pin modes (4 bits a pin: 1 digital, 2 counter, 4
+// encoder), 2 keyboard and inputs 12-16, 3 output modes, 4 and 5 the
+// serial ports, 6 periods (10 ms units; heartbeat in ms), 7 transmission
+// modes. A channel sends nothing until an init message enabled it, and
+// then by the transmission rule (InputTransmission). The decoder calls
+// them with its lock held.
+//
+//   DecT2DigitalIn  fc 3, 4 bytes: 02, pins 0-7, pins 8-11, inputs 12-16
+//   DecT2AnalogIn   fc 3, 8 bytes: group, low bytes 0-4, bits 8-9 pairs
+//   DecT2Counter    fc 3: id (4, 5, 6), 16-bit values low byte first
+//   DecT2Encoder    fc 3: id (7, 8), 16-bit values low byte first
+//   DecT2Keyboard   fc 5, 6 bytes: 00, 35 key bits
+//   DecT2Status     fc 9, 4 bytes: 00 78 major minor
+//   DecT2SCom       fc 7: count x 16 + port, up to 7 bytes; takes fc 8
+//   DecT2Out        31 digital outputs (23, 24, 30 digital only in mode
+//                   1) and 3 analog values (16 bits), from fc 4
+#ifndef HELVIKBASE_DECT2CHANNELS_H
+#define HELVIKBASE_DECT2CHANNELS_H
+
+#include <cstdint>
+
+#include "HelvikBase/InputTransmission.h"
+#include "ZelGeneral/can/CanMail.h"
+
+// The pin modes of init message id 1, as every channel that reads pins
+// keeps its own copy.
+struct DecT2PinModes {
+    static constexpr int kPins = 12;
+    std::int32_t modes[kPins] = {};
+    void take(const CanMail& init);
+};
+
+class DecT2DigitalIn {
+public:
+    static constexpr int kInputs = 17;
+
+    DecT2DigitalIn() : m_transmission(3, 4) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setValue(std::int32_t index, std::int32_t value);
+
+private:
+    std::int32_t m_values[kInputs] = {};
+    DecT2PinModes m_pins;
+    bool m_inputsOn[5] = {};
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+class DecT2AnalogIn {
+public:
+    static constexpr int kChannels = 5;
+
+    DecT2AnalogIn() : m_transmission(3, 8) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setValue(std::int32_t index, std::int32_t value);
+
+private:
+    std::int32_t m_values[kChannels] = {};
+    bool m_channelOn[kChannels] = {};
+    std::int32_t m_group = 0;
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+// Counters (ids 4, 5, 6) and encoders (ids 7, 8): up to three 16-bit
+// values over pins of the decoder, enabled when one of them has the mode.
+class DecT2PinValues {
+public:
+    DecT2PinValues(std::int32_t id, std::int32_t count, std::int32_t pinOffset, std::int32_t pinMode,
+                   std::int32_t startMode);
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setValue(std::int32_t index, std::int32_t value);
+
+private:
+    std::int32_t m_id;
+    std::int32_t m_count;
+    std::int32_t m_pinOffset;
+    std::int32_t m_pinMode;
+    std::int32_t m_values[3] = {};
+    DecT2PinModes m_pins;
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+class DecT2Counter : public DecT2PinValues {
+public:
+    // Id 4, 5 or 6.
+    explicit DecT2Counter(std::int32_t id);
+};
+
+class DecT2Encoder : public DecT2PinValues {
+public:
+    // Id 7 (one encoder on pins 10/11) or 8 (three on pins 0-5).
+    explicit DecT2Encoder(std::int32_t id);
+};
+
+class DecT2Keyboard {
+public:
+    static constexpr int kKeys = 35;
+
+    DecT2Keyboard() : m_transmission(5, 6) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setKey(std::int32_t index, bool pressed);
+
+private:
+    bool m_keys[kKeys] = {};
+    bool m_keyOn[kKeys] = {};
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+class DecT2Status {
+public:
+    static constexpr std::uint16_t kLength = 4;
+
+    DecT2Status() : m_transmission(9, kLength) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setByte(std::int32_t index, std::uint8_t value);
+
+private:
+    InputTransmission m_transmission;
+};
+
+class DecT2SCom {
+public:
+    static constexpr std::uint8_t kMaxBytes = 7;
+
+    void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t port, std::int32_t connector);
+    void configurePort(const CanMail& init);
+    // An fc 8 frame: the count in the high nibble of data[0]. True when
+    // its bytes were stored.
+    bool receive(const CanMail& frame);
+    std::uint8_t received(std::uint8_t* buffer, std::uint8_t size) const;
+    void sendBytes(const std::uint8_t* bytes, std::uint8_t count);
+    std::int32_t getConnector() const { return m_connector; }
+    std::int32_t getBaudRate() const { return m_baudRate; }
+
+private:
+    CanMail m_frame;
+    std::int32_t m_port = 0;
+    std::int32_t m_connector = 0;
+    std::int32_t m_baudRate = 9600;
+    std::int32_t m_stopBits = 1;
+    std::int32_t m_setting = 0;
+    std::int32_t m_timeMs = 0;
+    std::uint8_t m_count = 0;
+    std::uint8_t m_bytes[kMaxBytes] = {};
+};
+
+class DecT2Out {
+public:
+    static constexpr int kOutputs = 31;
+    static constexpr int kAnalogOutputs = 3;
+
+    void configure(const CanMail& init);
+    void receive(const CanMail& frame);
+    void clear();
+    bool digital(int index) const { return index >= 0 && index < kOutputs && m_outputs[index]; }
+    // -1, with a failed check, for an unconfigured block or another index.
+    std::int32_t analogValue(int index) const;
+    bool isConfigured() const { return m_configured; }
+
+private:
+    bool m_outputs[kOutputs] = {};
+    std::int32_t m_analog[kAnalogOutputs] = {};
+    std::int32_t m_modes[kAnalogOutputs] = {};
+    bool m_configured = false;
+};
+
+#endif

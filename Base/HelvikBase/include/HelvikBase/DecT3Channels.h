@@ -1,0 +1,129 @@
+// The channel objects of a simulated DecT3 decoder (module type 21),
+// configured by its init messages (fc 10, data[0] = id): 0 analog enables
+// (24 bits, six per group), 1 and 2 digital modes (2 bits each; the
+// encoder is on when inputs 20 and 21 have mode 2), 3 keyboard, 6 periods
+// (10 ms units; heartbeat in ms), 7 transmission modes. The decoder calls
+// them with its lock held.
+//
+//   DecT3DigitalIn   fc 3, 6 bytes: 04, 35 input bits (mode 1 only)
+//   DecT3AnalogIn    fc 3, 8 bytes: group | bits 8-9 of values 4, 5 in
+//                    the high nibble, low bytes 0-5, bits 8-9 of 0-3
+//   DecT3Encoder     fc 3, 7 bytes: 06, three 16-bit values low byte first
+//   DecT3Keyboard    fc 5, 8 bytes: 00, 50 key bits
+//   DecT3Status      fc 9, 5 bytes: 00 78 46 major minor
+//   DecT3DigitalOut  56 outputs from fc 4 frames with data[0] = 0
+//   DecT3AnalogOut   2 digital and 2 analog outputs from data[0] = 1
+#ifndef HELVIKBASE_DECT3CHANNELS_H
+#define HELVIKBASE_DECT3CHANNELS_H
+
+#include <cstdint>
+
+#include "HelvikBase/InputTransmission.h"
+#include "ZelGeneral/can/CanMail.h"
+
+class DecT3DigitalIn {
+public:
+    static constexpr int kInputs = 35;
+
+    DecT3DigitalIn() : m_transmission(3, 6) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setValue(std::int32_t index, std::int32_t value);
+
+private:
+    std::int32_t m_values[kInputs] = {};
+    std::int32_t m_modes[kInputs] = {};
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+class DecT3AnalogIn {
+public:
+    static constexpr int kChannels = 6;
+
+    DecT3AnalogIn() : m_transmission(3, 8) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setValue(std::int32_t index, std::int32_t value);
+
+private:
+    std::int32_t m_values[kChannels] = {};
+    bool m_channelOn[kChannels] = {};
+    std::int32_t m_group = 0;
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+class DecT3Encoder {
+public:
+    DecT3Encoder() : m_transmission(3, 7) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    // Indexes above 2 are ignored.
+    void setValue(std::int32_t index, std::int32_t value);
+
+private:
+    std::int32_t m_values[3] = {};
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+class DecT3Keyboard {
+public:
+    static constexpr int kKeys = 50;
+
+    DecT3Keyboard() : m_transmission(5, 8) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setKey(std::int32_t index, bool pressed);
+
+private:
+    bool m_keys[kKeys] = {};
+    bool m_keyOn[kKeys] = {};
+    bool m_enabled = false;
+    InputTransmission m_transmission;
+};
+
+class DecT3Status {
+public:
+    static constexpr std::uint16_t kLength = 5;
+
+    DecT3Status() : m_transmission(9, kLength) {}
+    void start(std::uint16_t net, std::int32_t moduleNumber);
+    void configure(const CanMail& init);
+    void sendOnTrigger(std::int32_t trigger);
+    void setByte(std::int32_t index, std::uint8_t value);
+
+private:
+    InputTransmission m_transmission;
+};
+
+class DecT3DigitalOut {
+public:
+    static constexpr int kOutputs = 56;
+
+    void receive(const CanMail& frame);
+    void clear();
+    bool digital(int index) const { return index >= 0 && index < kOutputs && m_outputs[index]; }
+
+private:
+    bool m_outputs[kOutputs] = {};
+};
+
+class DecT3AnalogOut {
+public:
+    void receive(const CanMail& frame);
+    void clear();
+    bool digital(int index) const { return index >= 0 && index < 2 && m_digital[index]; }
+    std::int32_t analog(int index) const { return index >= 0 && index < 2 ? m_analog[index] : 0; }
+
+private:
+    bool m_digital[2] = {};
+    std::int32_t m_analog[2] = {};
+};
+
+#endif

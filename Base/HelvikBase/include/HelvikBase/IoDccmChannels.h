@@ -1,0 +1,104 @@
+// The channels of the simulated DCCM unit (module type 0), which App
+// reaches over a serial line: each input and status channel owns one
+// serial message (a type byte and up to 8 data bytes) that it writes to
+// the unit's port framed by the byte stuffer (01 ... 17, 10 escaping 01,
+// 10, 17 and 2B); a frame that does not fit 32 bytes is not written.
+//
+//   IoDccmDigitalIn   type 4, 3 bytes: 18 inputs (those switched on)
+//   IoDccmAnalogIn    type 3, 8 bytes: low bytes of six 10-bit values,
+//                     bits 8-9 of values 0-3 in byte 6, 4-5 in byte 7
+//   IoDccmStatus      type 2, 6 bytes: E3 F5 05 <link state> 01 00
+//   IoDccmDigitalOut  outputs 0 and 1 to the net's digital items 144 and
+//                     154, guarded by a watchdog (watchdog time from the
+//                     init message: data[3] x 10 ms; 0 switches it off)
+//
+// The link state (one per program): 127 at start, 5 after an init
+// message, 4 when the output watchdog expired. The unit calls the
+// channels with its lock held; the output channel's own task takes the
+// same lock.
+#ifndef HELVIKBASE_IODCCMCHANNELS_H
+#define HELVIKBASE_IODCCMCHANNELS_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "Hw/ZelMutex.h"
+#include "Hw/ZelStopWatch.h"
+#include "ZelGeneral/task/Task.h"
+
+class IDDSCom;
+
+namespace IoDccmLink {
+
+constexpr std::int32_t kStart = 127;
+constexpr std::int32_t kRunning = 5;
+constexpr std::int32_t kExpired = 4;
+
+std::int32_t state();
+void setState(std::int32_t state);
+
+} // namespace IoDccmLink
+
+// Frames the message (type and data) and writes it to the port.
+void sendDccmMessage(IDDSCom* port, std::uint8_t type, const std::uint8_t* data, int count);
+
+class IoDccmDigitalIn {
+public:
+    static constexpr int kInputs = 18;
+
+    void enableAll();
+    void setValue(std::int32_t index, std::int32_t value);
+    void sendOnTrigger(IDDSCom* port, std::int32_t trigger) const;
+
+private:
+    std::int32_t m_values[kInputs] = {};
+    bool m_on[kInputs] = {};
+    bool m_enabled = false;
+};
+
+class IoDccmAnalogIn {
+public:
+    static constexpr int kInputs = 6;
+
+    void enableAll();
+    void setValue(std::int32_t index, std::int32_t value);
+    void sendOnTrigger(IDDSCom* port, std::int32_t trigger) const;
+
+private:
+    std::int32_t m_values[kInputs] = {};
+    bool m_on[kInputs] = {};
+    bool m_enabled = false;
+};
+
+class IoDccmStatus {
+public:
+    void sendOnTrigger(IDDSCom* port, std::int32_t trigger) const;
+};
+
+class IoDccmDigitalOut : public Task {
+public:
+    static constexpr std::int32_t kPriority = 20;
+    static constexpr std::int32_t kCheckEveryMs = 10;
+
+    // The lock is the unit's.
+    explicit IoDccmDigitalOut(ZelMutex& lock);
+
+    // Keeps the net and starts the channel's held task.
+    void start(std::uint16_t net);
+    // The init message's data (after the type byte).
+    void configure(const std::uint8_t* data);
+    // The output message's data.
+    void setOutputs(const std::uint8_t* data);
+    void run() override;
+
+private:
+    void write();
+
+    ZelMutex& m_lock;
+    std::uint16_t m_net;
+    bool m_outputs[2];
+    std::int32_t m_watchdogMs;
+    ZelStopWatch m_watchdog;
+};
+
+#endif

@@ -1,0 +1,102 @@
+// IoT2: the simulated IoT2 I/O module (module type 12), a node of its net
+// with the task "Net<n>_IoT2_process_<unit + 1>" (priority 39).
+//
+// It sends its heartbeat at start, takes command frames (fc 10) from then
+// on, and output frames (fc 4, fc 6) and SYNC only after the first NMT
+// frame, which never changes its state. On SYNC it sends analog group 0,
+// analog group 1, the digital inputs and the encoders, pauses 10 ms, sends
+// the status frame and pauses 10 ms, each group by its own transmission
+// mode; then the heartbeat is due. Commands:
+//
+//     0  channels: outputs 2, analog groups, digital inputs, encoders
+//     1  outputs 1 and digital inputs 0-7
+//     2  outputs 1 and 2, digital inputs 8-15
+//     3  transmission settings: periods, modes, heartbeat period (byte 5,
+//        ms), supervision time (byte 4, 10 ms) and the silent-when-stopped
+//        flag (byte 6 bit 7)
+//     8  encoder setting
+//     9  module status reply  01 3C 30 30 30 32 32 (bytes settable)
+//     10 module information reply after 20 ms: 02, version major and
+//        minor, article number, serial number (high bytes first)
+//
+// A stopped module (state 4) with the silent-when-stopped flag answers
+// neither SYNC nor commands 9 and 10; its heartbeat goes on. An output
+// frame restarts its 500 ms watchdog; when one expires the frame's outputs
+// are written off once. With the SYNC supervision switch on and a
+// supervision time set, a module that misses SYNC for that time stops.
+// A disconnected module drops every frame and sends nothing.
+//
+// The setters run on other threads (the database change dispatcher, the
+// console, the nets) and take the module lock, as the frame handling does.
+// The event dispatcher is the one the module's function-block program
+// receives its inputs through; it is not owned.
+#ifndef HELVIKBASE_IOT2_H
+#define HELVIKBASE_IOT2_H
+
+#include <cstdint>
+
+#include "HelvikBase/HeartbeatProducer.h"
+#include "HelvikBase/IoT2Inputs.h"
+#include "HelvikBase/IoT2Outputs.h"
+#include "HelvikBase/SimulatedCanModule.h"
+#include "Hw/ZelStopWatch.h"
+#include "ZelGeneral/can/CanMail.h"
+
+namespace zel {
+namespace events {
+class IEventDispatcher;
+}
+} // namespace zel
+
+class IoT2 : public SimulatedCanModule {
+public:
+    static constexpr std::int32_t kTypeCode = 12;
+    static constexpr std::int32_t kPriority = 39;
+    static constexpr std::int32_t kOutputWatchdogMs = 500;
+    static constexpr std::uint16_t kReplyLength = 7;
+
+    explicit IoT2(zel::events::IEventDispatcher* dispatcher = nullptr);
+
+    void start(std::uint16_t net, std::int32_t unitIndex);
+    void run() override;
+    bool setState(std::uint8_t state) override;
+
+    void setDigitalInput(std::int32_t channel, std::int32_t value);
+    void setAnalogInput(std::int32_t channel, std::int32_t value);
+    void setEncoder(std::int32_t channel, std::int32_t value);
+    void setStatusByte(std::int32_t position, std::uint8_t value);
+    void setModuleStatusByte(std::int32_t position, std::uint8_t value);
+    // Marks channel 0 of analog group 0 or 1 as a 12-bit input.
+    void setAnalogGroup12Bit(std::int32_t group);
+    bool isAnalogGroup12Bit(std::int32_t group) const;
+
+    zel::events::IEventDispatcher* getDispatcher() const { return m_dispatcher; }
+
+private:
+    void handle(const CanMail& mail);
+    void handleCommand(const CanMail& command);
+    void onSync();
+    void checkWatchdogs();
+    bool silent() const;
+    void writeOutputs1();
+    void writeOutputs2();
+
+    IoT2Out1 m_out1;
+    IoT2Out2 m_out2;
+    IoT2Encoder m_encoder;
+    HeartbeatProducer m_heartbeat;
+    IoT2Status m_status;
+    CanMail m_moduleInformation;
+    IoT2AnalogIn m_analog[2];
+    IoT2DigitalIn1 m_digital;
+    CanMail m_moduleStatus;
+    zel::events::IEventDispatcher* m_dispatcher;
+    bool m_silentWhenStopped;
+    bool m_nmtSeen;
+    bool m_supervision;
+    ZelStopWatch m_watchdog1;
+    ZelStopWatch m_watchdog2;
+    ZelStopWatch m_supervisionWatch;
+};
+
+#endif

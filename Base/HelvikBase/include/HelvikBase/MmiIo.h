@@ -1,0 +1,54 @@
+// MmiIo: the simulated MMI I/O module (module type 32), task
+// "Net<n>_MmiIo_process_<unit + 1>" (priority 39), configured by the init
+// record App downloads by SDO into object 0x2203 (100-byte buffer, 32
+// bytes written; nothing beyond the downloaded length is read); it runs as
+// every SdoConfiguredModule does.
+//
+// SYNC brings the digital inputs, analog groups 0-2, 10 ms, the status
+// frame, 10 ms. The module status frame is 01 32 78 D2 04 5A. Output frame
+// 1 (fc 4) writes the used outputs 0-23 to the net's digital items 323,
+// 335, 334, 327, 331, 319, 307, 311, 299, 303, 302, 306, 328, 326, 320,
+// 324, 316, 310, 300, 308, 292, 304, 298, 293; frame 2 (fc 6) the PWM
+// outputs to 315, 312, 339, 336 (digital or analog as their modes say).
+#ifndef HELVIKBASE_MMIIO_H
+#define HELVIKBASE_MMIIO_H
+
+#include <cstdint>
+
+#include "HelvikBase/MmiIoChannels.h"
+#include "HelvikBase/SdoConfiguredModule.h"
+
+class MmiIo : public SdoConfiguredModule {
+public:
+    static constexpr std::int32_t kTypeCode = 32;
+    static constexpr std::int32_t kPriority = 39;
+    static constexpr std::uint16_t kInitObject = 0x2203;
+    static constexpr std::int32_t kInitSize = 100;
+
+    MmiIo();
+
+    void start(std::uint16_t net, std::int32_t unitIndex);
+
+    void setDigitalInput(std::int32_t bit, std::int32_t value);
+    // Below 5 group 0, 5-9 group 1, above 9 group 2.
+    void setAnalogInput(std::int32_t index, std::int32_t value);
+    void setExtraAnalogValue(std::int32_t value);
+    void setStatusByte(std::int32_t position, std::uint8_t value);
+
+protected:
+    void applyInitData(const std::uint8_t* record, std::int32_t length) override;
+    void sendOnSync() override;
+    void sendStatus(std::int32_t trigger) override;
+    void takeOutputs(int block, const CanMail& frame) override;
+    void clearOutputs(int block) override;
+    void publishOutputs(int block) override;
+
+private:
+    MmiIoOut1 m_out1;
+    MmiIoOut2 m_out2;
+    MmiIoDigitalIn m_digital;
+    MmiIoAnalogIn m_analog[3];
+    MmiIoStatus m_status;
+};
+
+#endif

@@ -1,0 +1,48 @@
+// PowIo: the simulated power I/O module (module type 30), task
+// "Net<n>_PowIo_process_<unit + 1>" (priority 39), configured by the init
+// record App downloads by SDO into object 0x2201 (50-byte buffer); it runs
+// as every SdoConfiguredModule does.
+//
+// SYNC brings the digital inputs, 10 ms, the status frame, 10 ms. The
+// module status frame is 01 F0 78 78 D2 04 00. Output frames 1 (fc 4) and
+// 2 (fc 6) go to the net's items 290, 301, 295, 296, 307, 313, 308, 302
+// and 287, 289, 284, 292 (digital or analog as each output's mode says),
+// the H-bridge value to analog item 286.
+#ifndef HELVIKBASE_POWIO_H
+#define HELVIKBASE_POWIO_H
+
+#include <cstdint>
+
+#include "HelvikBase/PowIoChannels.h"
+#include "HelvikBase/SdoConfiguredModule.h"
+
+class PowIo : public SdoConfiguredModule {
+public:
+    static constexpr std::int32_t kTypeCode = 30;
+    static constexpr std::int32_t kPriority = 39;
+    static constexpr std::uint16_t kInitObject = 0x2201;
+    static constexpr std::int32_t kInitSize = 50;
+
+    PowIo();
+
+    void start(std::uint16_t net, std::int32_t unitIndex);
+
+    void setDigitalInput(std::int32_t bit, std::int32_t value);
+    void setStatusByte(std::int32_t position, std::uint8_t value);
+
+protected:
+    void applyInitData(const std::uint8_t* record, std::int32_t length) override;
+    void sendOnSync() override;
+    void sendStatus(std::int32_t trigger) override;
+    void takeOutputs(int block, const CanMail& frame) override;
+    void clearOutputs(int block) override;
+    void publishOutputs(int block) override;
+
+private:
+    PowIoDigitalIn m_digital;
+    PowIoOut1 m_out1;
+    PowIoOut2 m_out2;
+    PowIoStatus m_status;
+};
+
+#endif

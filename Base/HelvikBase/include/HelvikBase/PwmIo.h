@@ -1,0 +1,50 @@
+// PwmIo: the simulated PWM I/O module (module type 31), task
+// "Net<n>_PwmIo_process_<unit + 1>" (priority 39), configured by the init
+// record App downloads by SDO into object 0x2202 (100-byte buffer); it runs
+// as every SdoConfiguredModule does, with one output frame (fc 4).
+//
+// SYNC brings the digital inputs, analog groups 0 and 1, 10 ms, the status
+// frame, 10 ms. The module status frame is 01 F0 78 78 D2 04 00. Outputs
+// 0-15 go to the net's items 285, 287, 286, 291, 299, 284, 307, 292, 319,
+// 300, 327, 312, 320, 335, 328, 336 (digital or analog as each output's
+// mode says).
+#ifndef HELVIKBASE_PWMIO_H
+#define HELVIKBASE_PWMIO_H
+
+#include <cstdint>
+
+#include "HelvikBase/PwmIoChannels.h"
+#include "HelvikBase/SdoConfiguredModule.h"
+
+class PwmIo : public SdoConfiguredModule {
+public:
+    static constexpr std::int32_t kTypeCode = 31;
+    static constexpr std::int32_t kPriority = 39;
+    static constexpr std::uint16_t kInitObject = 0x2202;
+    static constexpr std::int32_t kInitSize = 100;
+
+    PwmIo();
+
+    void start(std::uint16_t net, std::int32_t unitIndex);
+
+    void setDigitalInput(std::int32_t bit, std::int32_t value);
+    // Analog channel 0-7, handed to both groups.
+    void setAnalogInput(std::int32_t channel, std::int32_t value);
+    void setStatusByte(std::int32_t position, std::uint8_t value);
+
+protected:
+    void applyInitData(const std::uint8_t* record, std::int32_t length) override;
+    void sendOnSync() override;
+    void sendStatus(std::int32_t trigger) override;
+    void takeOutputs(int block, const CanMail& frame) override;
+    void clearOutputs(int block) override;
+    void publishOutputs(int block) override;
+
+private:
+    PwmIoDigitalIn m_digital;
+    PwmIoAnalogIn m_analog[2];
+    PwmIoOut m_out;
+    PwmIoStatus m_status;
+};
+
+#endif

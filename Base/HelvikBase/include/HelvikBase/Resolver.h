@@ -1,0 +1,51 @@
+// Resolver: the simulated resolver module (module type 3), task
+// "Net<n>_RES_process_<unit + 1>" (priority 45), heartbeat every 1000 ms
+// at most (PeriodicCanMail), supervision time 2 s.
+//
+// After the first NMT frame each SYNC brings the analog inputs, the
+// values and the encoder pair, then after 10 ms the status frame, and
+// 10 ms more; unless the silent-when-stopped flag (bit 7 of data[0] of a
+// command frame, fc 10) is set and the state is 4. With the SYNC
+// supervision switch on, 2 s without SYNC stop the module.
+#ifndef HELVIKBASE_RESOLVER_H
+#define HELVIKBASE_RESOLVER_H
+
+#include <cstdint>
+
+#include "HelvikBase/PeriodicCanMail.h"
+#include "HelvikBase/ResolverChannels.h"
+#include "HelvikBase/SimulatedCanModule.h"
+#include "Hw/ZelStopWatch.h"
+
+class Resolver : public SimulatedCanModule {
+public:
+    static constexpr std::int32_t kTypeCode = 3;
+    static constexpr std::int32_t kPriority = 45;
+    static constexpr std::int32_t kSupervisionTime = 200;
+
+    Resolver();
+
+    void start(std::uint16_t net, std::int32_t unitIndex);
+    void run() override;
+    bool setState(std::uint8_t state) override;
+
+    void setResolverValue(std::int32_t index, std::int32_t value);
+    void setResolverInput(std::int32_t index, std::int32_t value);
+    void setResolverPair(std::int32_t value, bool second);
+    void setStatusByte(std::int32_t position, std::uint8_t value);
+
+private:
+    void handle(const CanMail& mail);
+
+    PeriodicCanMail m_heartbeat;
+    ResolverValues m_values;
+    ResolverEncoderPair m_pair;
+    ResolverAnalogIn m_analog;
+    ResolverStatus m_status;
+    bool m_silentWhenStopped;
+    bool m_nmtSeen;
+    bool m_supervision;
+    ZelStopWatch m_supervisionWatch;
+};
+
+#endif

@@ -1,0 +1,70 @@
+// SdoConfiguredModule: the common run of the modules that App configures
+// with an init record by SDO (PowIo, PwmIo, MmiIo). The task registers for
+// requests (fc 10) at its start and for the output frames of the type
+// after the first NMT frame; from then on it answers SYNC in every state
+// (the type's input frames, then the heartbeat). Requests, data[0]: 0 the
+// status frame after 20 ms (request mode), 1 the module status frame, 2
+// the module information after 20 ms. Each output frame restarts the
+// 500 ms watchdog of its block; an expired watchdog clears the block and
+// publishes it once. A disconnected module drops every frame.
+//
+// The init record arrives on the SDO server task and is applied under the
+// module lock.
+#ifndef HELVIKBASE_SDOCONFIGUREDMODULE_H
+#define HELVIKBASE_SDOCONFIGUREDMODULE_H
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "HelvikBase/HeartbeatProducer.h"
+#include "HelvikBase/InitRecordServer.h"
+#include "HelvikBase/InputTransmission.h"
+#include "HelvikBase/SimulatedCanModule.h"
+#include "Hw/ZelStopWatch.h"
+
+class SdoConfiguredModule : public SimulatedCanModule {
+public:
+    static constexpr std::int32_t kOutputWatchdogMs = 500;
+
+    bool setState(std::uint8_t state) override;
+    void run() override;
+    // The SDO server's held task.
+    std::int32_t getServerTaskIndex() const { return m_initServer.getTaskIndex(); }
+    void setModuleStatusByte(std::int32_t position, std::uint8_t value);
+
+protected:
+    // The module status frame's bytes; the init object and its buffer
+    // size; one output block (fc 4) or two (fc 4 and 6).
+    SdoConfiguredModule(const char* source, std::int32_t postLine, std::initializer_list<std::uint8_t> moduleStatus,
+                        std::uint16_t initObject, std::int32_t initSize, int outputBlocks);
+
+    // Creates the task and sends the first heartbeat; the frames and the
+    // SDO server follow.
+    void startModule(const char* pattern, std::uint16_t net, std::int32_t typeCode, std::int32_t unitIndex,
+                     std::int32_t priority);
+
+    virtual void applyInitData(const std::uint8_t* record, std::int32_t length) = 0;
+    // The input frames of a SYNC (pauses included).
+    virtual void sendOnSync() = 0;
+    virtual void sendStatus(std::int32_t trigger) = 0;
+    // Output block 0 (fc 4) or 1 (fc 6): take the frame, clear, publish.
+    virtual void takeOutputs(int block, const CanMail& frame) = 0;
+    virtual void clearOutputs(int block) = 0;
+    virtual void publishOutputs(int block) = 0;
+
+    HeartbeatProducer& heartbeat() { return m_heartbeat; }
+
+private:
+    void handle(const CanMail& mail);
+    void checkWatchdogs();
+
+    HeartbeatProducer m_heartbeat;
+    CanMail m_moduleStatus;
+    CanMail m_moduleInformation;
+    InitRecordServer m_initServer;
+    int m_outputBlocks;
+    bool m_nmtSeen;
+    ZelStopWatch m_watches[2];
+};
+
+#endif

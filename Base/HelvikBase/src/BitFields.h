@@ -1,0 +1,28 @@
+// Bit fields of frame payloads: bit n is bit (n mod 8) of byte (n div 8),
+// a field's least significant bit first.
+#ifndef HELVIKBASE_SRC_BITFIELDS_H
+#define HELVIKBASE_SRC_BITFIELDS_H
+
+#include <cstdint>
+
+inline void putBitField(std::uint8_t* data, int position, int width, std::uint32_t value)
+{
+    for (int bit = 0; bit < width; ++bit) {
+        if (((value >> bit) & 1u) != 0) {
+            const int at = position + bit;
+            data[at / 8] = static_cast<std::uint8_t>(data[at / 8] | (1u << (at % 8)));
+        }
+    }
+}
+
+inline std::int32_t bitField(const std::uint8_t* data, int position, int width)
+{
+    std::int32_t value = 0;
+    for (int bit = 0; bit < width; ++bit) {
+        const int at = position + bit;
+        value |= ((data[at / 8] >> (at % 8)) & 1) << bit;
+    }
+    return value;
+}
+
+#endif

@@ -1,0 +1,420 @@
+#include "HelvikBase/DecT2Channels.h"
+
+#include "HelvikBase/ModuleIdentity.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/ICan.h"
+
+namespace {
+
+const char kDecT2ChannelsSource[] = "HelvikBase/Source/DecT2Channels";
+
+constexpr std::uint8_t kDecT2AnalogEnables = 0;
+constexpr std::uint8_t kDecT2PinModes = 1;
+constexpr std::uint8_t kDecT2Keyboard = 2;
+constexpr std::uint8_t kDecT2OutputModes = 3;
+constexpr std::uint8_t kDecT2FirstPort = 4;
+constexpr std::uint8_t kDecT2SecondPort = 5;
+constexpr std::uint8_t kDecT2Periods = 6;
+constexpr std::uint8_t kDecT2Modes = 7;
+constexpr std::int32_t kDecT2PeriodUnitMs = 10;
+constexpr int kDecT2ModeDigital = 1;
+constexpr int kDecT2ModeCounter = 2;
+constexpr int kDecT2ModeEncoder = 4;
+constexpr std::int32_t kDecT2TypeCode = 11;
+const std::int32_t kDecT2BaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400};
+
+// Periods (id 6) and transmission modes (id 7) of a channel kind: the
+// period byte and the two-bit mode field (byte, shift).
+bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, int periodByte, int modeByte,
+                     int modeShift)
+{
+    if (init.data[0] == kDecT2Periods) {
+        transmission.setPeriod(init.data[periodByte] * kDecT2PeriodUnitMs);
+        return true;
+    }
+    if (init.data[0] == kDecT2Modes) {
+        transmission.setMode((init.data[modeByte] >> modeShift) & 3);
+        return true;
+    }
+    return false;
+}
+
+void putLittleEndian16(CanMail& frame, int at, std::int32_t value)
+{
+    frame.data[at] = static_cast<std::uint8_t>(value & 0xFF);
+    frame.data[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+void setBit(std::uint8_t& byte, int bit, bool on)
+{
+    if (on) {
+        byte = static_cast<std::uint8_t>(byte | (1u << bit));
+    }
+}
+
+} // namespace
+
+void DecT2PinModes::take(const CanMail& init)
+{
+    for (int pin = 0; pin < kPins; ++pin) {
+        const std::uint8_t byte = init.data[1 + pin / 2];
+        modes[pin] = pin % 2 == 0 ? byte & 0x0F : byte >> 4;
+    }
+}
+
+void DecT2DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+    m_transmission.frame().data[0] = 2;
+}
+
+void DecT2DigitalIn::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT2PinModes) {
+        m_pins.take(init);
+    } else if (init.data[0] == kDecT2Keyboard) {
+        for (int input = 0; input < 5; ++input) {
+            m_inputsOn[input] = init.data[1] == 0 && ((init.data[2] >> input) & 1) != 0;
+        }
+        if (init.data[1] == 2) {
+            m_pins.modes[10] = 0;
+            m_pins.modes[11] = 0;
+        }
+    } else if (!takeDecT2Timing(m_transmission, init, 1, 1, 0)) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    for (std::int32_t mode : m_pins.modes) {
+        m_enabled = m_enabled || mode != 0;
+    }
+    for (bool on : m_inputsOn) {
+        m_enabled = m_enabled || on;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT2DigitalIn::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    frame.data[1] = frame.data[2] = frame.data[3] = 0;
+    for (int pin = 0; pin < 8; ++pin) {
+        const std::int32_t mode = m_pins.modes[pin];
+        setBit(frame.data[1], pin, (mode == kDecT2ModeDigital || mode == kDecT2ModeCounter) && m_values[pin] != 0);
+    }
+    for (int pin = 8; pin < DecT2PinModes::kPins; ++pin) {
+        setBit(frame.data[2], pin - 8, m_pins.modes[pin] == kDecT2ModeDigital && m_values[pin] != 0);
+    }
+    for (int input = 12; input < kInputs; ++input) {
+        setBit(frame.data[3], input - 12, m_inputsOn[input - 12] && m_values[input] != 0);
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT2DigitalIn::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index < 0 || index >= kInputs) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
+        return;
+    }
+    m_values[index] = value;
+}
+
+void DecT2AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
+{
+    m_group = group;
+    m_transmission.start(net, moduleNumber);
+    m_transmission.frame().data[0] = static_cast<std::uint8_t>(group);
+}
+
+void DecT2AnalogIn::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT2AnalogEnables) {
+        // Ten enable bits from data[1] bit 0 on, five per group.
+        const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8;
+        for (int channel = 0; channel < kChannels; ++channel) {
+            m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
+            m_enabled = m_enabled || m_channelOn[channel];
+        }
+    } else if (!takeDecT2Timing(m_transmission, init, 2, 1, 2)) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT2AnalogIn::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    std::int32_t high[kChannels] = {};
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const std::int32_t value = m_channelOn[channel] ? m_values[channel] : 0;
+        frame.data[1 + channel] = static_cast<std::uint8_t>(value & 0xFF);
+        high[channel] = (value >> 8) & 3;
+    }
+    frame.data[6] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
+    frame.data[7] = static_cast<std::uint8_t>(high[4]);
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT2AnalogIn::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index < 0 || index >= kChannels) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
+        return;
+    }
+    m_values[index] = value;
+}
+
+DecT2PinValues::DecT2PinValues(std::int32_t id, std::int32_t count, std::int32_t pinOffset, std::int32_t pinMode,
+                               std::int32_t startMode)
+    : m_id(id),
+      m_count(count),
+      m_pinOffset(pinOffset),
+      m_pinMode(pinMode),
+      m_transmission(3, static_cast<std::uint16_t>(2 * count + 1))
+{
+    m_transmission.setMode(startMode);
+}
+
+void DecT2PinValues::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+    m_transmission.frame().data[0] = static_cast<std::uint8_t>(m_id);
+}
+
+void DecT2PinValues::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT2PinModes) {
+        m_pins.take(init);
+        for (int value = 0; value < m_count; ++value) {
+            m_enabled = m_enabled || m_pins.modes[m_pinOffset + value] == m_pinMode;
+        }
+    } else if (!takeDecT2Timing(m_transmission, init, 4, 1, 6)) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT2PinValues::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    for (int value = 0; value < m_count; ++value) {
+        putLittleEndian16(m_transmission.frame(), 1 + 2 * value, m_values[value]);
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT2PinValues::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index < 0 || index >= m_count) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
+        return;
+    }
+    m_values[index] = value;
+}
+
+DecT2Counter::DecT2Counter(std::int32_t id)
+    : DecT2PinValues(id, id == 6 ? 2 : 3, id == 4 ? 0 : (id == 5 ? 3 : 10), kDecT2ModeCounter,
+                     InputTransmission::kOnSync)
+{
+}
+
+DecT2Encoder::DecT2Encoder(std::int32_t id)
+    : DecT2PinValues(id, id == 7 ? 1 : 3, id == 7 ? 10 : 0, kDecT2ModeEncoder, InputTransmission::kOnRequest)
+{
+}
+
+void DecT2Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+}
+
+void DecT2Keyboard::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT2Keyboard) {
+        const std::uint8_t setting = init.data[1];
+        if (setting == 0) {
+            m_enabled = false;
+        } else if (setting == 1 || setting == 2) {
+            m_enabled = true;
+            const int keys = setting == 1 ? 25 : kKeys;
+            for (int key = 0; key < keys; ++key) {
+                m_keyOn[key] = true;
+            }
+        }
+    } else {
+        takeDecT2Timing(m_transmission, init, 3, 1, 4);
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT2Keyboard::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    for (int at = 1; at < 6; ++at) {
+        frame.data[at] = 0;
+    }
+    for (int key = 0; key < kKeys; ++key) {
+        setBit(frame.data[1 + key / 8], key % 8, m_keyOn[key] && m_keys[key]);
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT2Keyboard::setKey(std::int32_t index, bool pressed)
+{
+    if (index >= 0 && index < kKeys) {
+        m_keys[index] = pressed;
+    }
+}
+
+void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT2TypeCode);
+    CanMail& frame = m_transmission.frame();
+    frame.data[1] = 120;
+    frame.data[2] = version.major;
+    frame.data[3] = version.minor;
+}
+
+void DecT2Status::configure(const CanMail& init)
+{
+    if (!takeDecT2Timing(m_transmission, init, 5, 2, 0)) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT2Status::sendOnTrigger(std::int32_t trigger)
+{
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT2Status::setByte(std::int32_t index, std::uint8_t value)
+{
+    if (index >= 0 && index < kLength) {
+        m_transmission.frame().data[index] = value;
+    }
+}
+
+void DecT2SCom::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t port, std::int32_t connector)
+{
+    m_port = port;
+    m_connector = connector;
+    m_frame = CanMail(CanMailHeader(net, 7, false, moduleNumber));
+    m_frame.length = 8;
+}
+
+void DecT2SCom::configurePort(const CanMail& init)
+{
+    if (init.data[0] != (m_port == 0 ? kDecT2FirstPort : kDecT2SecondPort)) {
+        return;
+    }
+    if (init.data[1] < sizeof kDecT2BaudRates / sizeof kDecT2BaudRates[0]) {
+        m_baudRate = kDecT2BaudRates[init.data[1]];
+    }
+    if (init.data[2] <= 1) {
+        m_stopBits = init.data[2] + 1;
+    }
+    if (init.data[3] >= 1 && init.data[3] <= 7) {
+        m_setting = init.data[3];
+    }
+    m_timeMs = init.data[4] * 10;
+}
+
+bool DecT2SCom::receive(const CanMail& frame)
+{
+    const std::uint8_t count = static_cast<std::uint8_t>(frame.data[0] >> 4);
+    if (count > kMaxBytes) {
+        DebugInfo::reportAssertFormatted(kDecT2ChannelsSource, __LINE__, "Invalid data length");
+        return false;
+    }
+    m_count = count;
+    for (std::uint8_t at = 0; at < count; ++at) {
+        m_bytes[at] = frame.data[1 + at];
+    }
+    return true;
+}
+
+std::uint8_t DecT2SCom::received(std::uint8_t* buffer, std::uint8_t size) const
+{
+    const std::uint8_t count = m_count < size ? m_count : size;
+    for (std::uint8_t at = 0; at < count; ++at) {
+        buffer[at] = m_bytes[at];
+    }
+    return count;
+}
+
+void DecT2SCom::sendBytes(const std::uint8_t* bytes, std::uint8_t count)
+{
+    if (count > kMaxBytes) {
+        DebugInfo::reportAssertFormatted(kDecT2ChannelsSource, __LINE__, "Invalid data length");
+        return;
+    }
+    m_frame.data[0] = static_cast<std::uint8_t>(count * 16 + m_port);
+    for (std::uint8_t at = 0; at < count; ++at) {
+        m_frame.data[1 + at] = bytes[at];
+    }
+    m_frame.length = static_cast<std::uint16_t>(count + 1);
+    canSend(m_frame, false);
+}
+
+void DecT2Out::configure(const CanMail& init)
+{
+    if (init.data[0] != kDecT2OutputModes) {
+        return;
+    }
+    for (int output = 0; output < kAnalogOutputs; ++output) {
+        m_modes[output] = (init.data[1] >> (2 * output)) & 3;
+    }
+    m_configured = true;
+}
+
+void DecT2Out::receive(const CanMail& frame)
+{
+    if (frame.data[0] == 0) {
+        const int special[kAnalogOutputs] = {23, 24, 30};
+        for (int output = 0; output < kOutputs; ++output) {
+            m_outputs[output] = ((frame.data[1 + output / 8] >> (output % 8)) & 1) != 0;
+        }
+        for (int at = 0; at < kAnalogOutputs; ++at) {
+            m_outputs[special[at]] = m_outputs[special[at]] && m_modes[at] == 1;
+        }
+    } else if (frame.data[0] == 1) {
+        for (int output = 0; output < kAnalogOutputs; ++output) {
+            m_analog[output] = frame.data[1 + 2 * output] | frame.data[2 + 2 * output] << 8;
+        }
+    }
+}
+
+void DecT2Out::clear()
+{
+    for (bool& output : m_outputs) {
+        output = false;
+    }
+    for (std::int32_t& value : m_analog) {
+        value = 0;
+    }
+}
+
+std::int32_t DecT2Out::analogValue(int index) const
+{
+    if (!m_configured || index < 0 || index >= kAnalogOutputs) {
+        DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, index);
+        return -1;
+    }
+    return m_analog[index];
+}

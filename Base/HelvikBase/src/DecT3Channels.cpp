@@ -1,0 +1,285 @@
+#include "HelvikBase/DecT3Channels.h"
+
+#include "HelvikBase/ModuleIdentity.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+const char kDecT3ChannelsSource[] = "HelvikBase/Source/DecT3Channels";
+
+constexpr std::uint8_t kDecT3AnalogEnables = 0;
+constexpr std::uint8_t kDecT3FirstModes = 1;
+constexpr std::uint8_t kDecT3SecondModes = 2;
+constexpr std::uint8_t kDecT3Keyboard = 3;
+constexpr std::uint8_t kDecT3Periods = 6;
+constexpr std::uint8_t kDecT3Modes = 7;
+constexpr std::int32_t kDecT3PeriodUnitMs = 10;
+constexpr std::int32_t kDecT3TypeCode = 21;
+
+bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, int periodByte, int modeShift)
+{
+    if (init.data[0] == kDecT3Periods) {
+        transmission.setPeriod(init.data[periodByte] * kDecT3PeriodUnitMs);
+        return true;
+    }
+    if (init.data[0] == kDecT3Modes) {
+        transmission.setMode((init.data[1] >> modeShift) & 3);
+        return true;
+    }
+    return false;
+}
+
+void setDecT3Bit(std::uint8_t& byte, int bit, bool on)
+{
+    if (on) {
+        byte = static_cast<std::uint8_t>(byte | (1u << bit));
+    }
+}
+
+} // namespace
+
+void DecT3DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+    m_transmission.frame().data[0] = 4;
+}
+
+void DecT3DigitalIn::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT3FirstModes) {
+        for (int input = 0; input < 23; ++input) {
+            m_modes[input] = (init.data[1 + input / 4] >> (2 * (input % 4))) & 3;
+        }
+    } else if (init.data[0] == kDecT3SecondModes) {
+        for (int input = 23; input < kInputs; ++input) {
+            const int field = input - 23;
+            m_modes[input] = (init.data[1 + field / 4] >> (2 * (field % 4))) & 3;
+        }
+    } else if (!takeDecT3Timing(m_transmission, init, 1, 0)) {
+        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    for (std::int32_t mode : m_modes) {
+        m_enabled = m_enabled || mode == 1;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT3DigitalIn::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    for (int at = 1; at < 6; ++at) {
+        frame.data[at] = 0;
+    }
+    for (int input = 0; input < kInputs; ++input) {
+        setDecT3Bit(frame.data[1 + input / 8], input % 8, m_modes[input] == 1 && m_values[input] != 0);
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT3DigitalIn::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index < 0 || index >= kInputs) {
+        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, index);
+        return;
+    }
+    m_values[index] = value;
+}
+
+void DecT3AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
+{
+    m_group = group;
+    m_transmission.start(net, moduleNumber);
+}
+
+void DecT3AnalogIn::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT3AnalogEnables) {
+        const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8 |
+                                   static_cast<std::uint32_t>(init.data[3]) << 16;
+        for (int channel = 0; channel < kChannels; ++channel) {
+            m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
+            m_enabled = m_enabled || m_channelOn[channel];
+        }
+    } else if (!takeDecT3Timing(m_transmission, init, 2, 2)) {
+        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT3AnalogIn::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    std::int32_t high[kChannels] = {};
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const std::int32_t value = m_channelOn[channel] ? m_values[channel] : 0;
+        frame.data[1 + channel] = static_cast<std::uint8_t>(value & 0xFF);
+        high[channel] = (value >> 8) & 3;
+    }
+    frame.data[0] = static_cast<std::uint8_t>((m_group & 0x0F) | high[4] << 4 | high[5] << 6);
+    frame.data[7] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT3AnalogIn::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index < 0 || index >= kChannels) {
+        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, index);
+        return;
+    }
+    m_values[index] = value;
+}
+
+void DecT3Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+    m_transmission.frame().data[0] = 6;
+}
+
+void DecT3Encoder::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT3FirstModes) {
+        m_enabled = m_enabled || (init.data[6] & 0x0F) == 0x0A;
+    } else if (!takeDecT3Timing(m_transmission, init, 4, 6)) {
+        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT3Encoder::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    for (int value = 0; value < 3; ++value) {
+        frame.data[1 + 2 * value] = static_cast<std::uint8_t>(m_values[value] & 0xFF);
+        frame.data[2 + 2 * value] = static_cast<std::uint8_t>((m_values[value] >> 8) & 0xFF);
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT3Encoder::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index >= 0 && index < 3) {
+        m_values[index] = value;
+    }
+}
+
+void DecT3Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+}
+
+void DecT3Keyboard::configure(const CanMail& init)
+{
+    if (init.data[0] == kDecT3Keyboard) {
+        if (init.data[1] == 0) {
+            m_enabled = false;
+        } else if (init.data[1] == 1) {
+            m_enabled = true;
+            for (bool& on : m_keyOn) {
+                on = true;
+            }
+        }
+    } else {
+        takeDecT3Timing(m_transmission, init, 3, 4);
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT3Keyboard::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_enabled) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    for (int at = 1; at < 8; ++at) {
+        frame.data[at] = 0;
+    }
+    for (int key = 0; key < kKeys; ++key) {
+        setDecT3Bit(frame.data[1 + key / 8], key % 8, m_keyOn[key] && m_keys[key]);
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT3Keyboard::setKey(std::int32_t index, bool pressed)
+{
+    if (index >= 0 && index < kKeys) {
+        m_keys[index] = pressed;
+    }
+}
+
+void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+    const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT3TypeCode);
+    CanMail& frame = m_transmission.frame();
+    frame.data[1] = 120;
+    frame.data[2] = 70;
+    frame.data[3] = version.major;
+    frame.data[4] = version.minor;
+}
+
+void DecT3Status::configure(const CanMail& init)
+{
+    if (!takeDecT3Timing(m_transmission, init, 5, 6)) {
+        DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void DecT3Status::sendOnTrigger(std::int32_t trigger)
+{
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void DecT3Status::setByte(std::int32_t index, std::uint8_t value)
+{
+    if (index >= 0 && index < kLength) {
+        m_transmission.frame().data[index] = value;
+    }
+}
+
+void DecT3DigitalOut::receive(const CanMail& frame)
+{
+    if (frame.data[0] != 0) {
+        return;
+    }
+    for (int output = 0; output < kOutputs; ++output) {
+        m_outputs[output] = ((frame.data[1 + output / 8] >> (output % 8)) & 1) != 0;
+    }
+}
+
+void DecT3DigitalOut::clear()
+{
+    for (bool& output : m_outputs) {
+        output = false;
+    }
+}
+
+void DecT3AnalogOut::receive(const CanMail& frame)
+{
+    if (frame.data[0] != 1) {
+        return;
+    }
+    m_digital[0] = (frame.data[1] & 1) != 0;
+    m_digital[1] = (frame.data[1] & 2) != 0;
+    m_analog[0] = frame.data[2];
+    m_analog[1] = frame.data[3];
+}
+
+void DecT3AnalogOut::clear()
+{
+    m_digital[0] = m_digital[1] = false;
+    m_analog[0] = m_analog[1] = 0;
+}

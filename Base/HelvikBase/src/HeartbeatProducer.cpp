@@ -1,0 +1,46 @@
+#include "HelvikBase/HeartbeatProducer.h"
+
+#include "HelvikBase/ModuleClock.h"
+#include "HelvikBase/PeripherialModule.h"
+#include "ZelGeneral/can/ICan.h"
+
+namespace {
+
+constexpr std::uint8_t kHeartbeatSettingsCommand = 3;
+constexpr int kHeartbeatPeriodByte = 5;
+
+} // namespace
+
+HeartbeatProducer::HeartbeatProducer()
+    : m_watch(&ModuleClock::ticks), m_frame(), m_net(0), m_moduleNumber(-1), m_periodMs(kStartPeriodMs)
+{
+    m_frame.functionCode = kFunctionCode;
+    m_frame.length = 1;
+    m_frame.data[0] = IPeripherialModule::kOperational;
+}
+
+void HeartbeatProducer::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_net = net;
+    m_moduleNumber = moduleNumber;
+    m_frame.net = net;
+    m_frame.module = moduleNumber;
+    m_periodMs = kStartPeriodMs;
+    m_watch.start(true);
+    canSend(m_frame, false);
+}
+
+void HeartbeatProducer::tick()
+{
+    if (m_watch.getTime() > m_periodMs) {
+        canSend(m_frame, false);
+        m_watch.start(true);
+    }
+}
+
+void HeartbeatProducer::configure(const CanMail& command)
+{
+    if (command.data[0] == kHeartbeatSettingsCommand) {
+        m_periodMs = command.data[kHeartbeatPeriodByte];
+    }
+}

@@ -1,0 +1,45 @@
+#include "HelvikBase/InputTransmission.h"
+
+#include "HelvikBase/ModuleClock.h"
+#include "ZelGeneral/can/ICan.h"
+
+InputTransmission::InputTransmission(std::uint16_t functionCode, std::uint16_t length)
+    : m_mode(kOnRequest), m_periodMs(0), m_watch(&ModuleClock::ticks), m_frame()
+{
+    m_frame.functionCode = functionCode;
+    m_frame.length = length;
+}
+
+void InputTransmission::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_frame.net = net;
+    m_frame.broadcast = 0;
+    m_frame.module = moduleNumber;
+    for (std::uint8_t& byte : m_frame.data) {
+        byte = 0;
+    }
+}
+
+bool InputTransmission::sendOnTrigger(std::int32_t trigger)
+{
+    bool send = false;
+    if (m_mode == kCyclic) {
+        if (m_watch.getTime() > m_periodMs) {
+            send = true;
+            m_watch.start(true);
+        }
+    } else if (m_mode == kOnSync || m_mode == kOnRequest) {
+        send = m_mode == trigger;
+    }
+    if (send) {
+        canSend(m_frame, false);
+    }
+    return send;
+}
+
+void InputTransmission::restartIfCyclic()
+{
+    if (m_mode == kCyclic) {
+        m_watch.start(true);
+    }
+}

@@ -1,0 +1,191 @@
+#include "HelvikBase/IoDccmChannels.h"
+
+#include <mutex>
+
+#include "HelvikBase/ModuleClock.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "Hw/IDDSCom.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelByteStuffer.h"
+#include "ZelGeneral/exception/SafetyActuationSettings.h"
+
+namespace {
+
+const char kIoDccmChannelsSource[] = "HelvikBase/Source/IoDccmChannels";
+constexpr std::int32_t kDccmFrameRoom = 32;
+constexpr std::int32_t kDccmSyncTrigger = 2;
+constexpr std::int32_t kDccmStartWatchdogMs = 1000;
+constexpr std::uint32_t kDccmOutStack = 0x4000;
+// The DCCM items are registered without a module.
+constexpr std::int32_t kDccmItemsModule = -1;
+const std::int32_t kDccmOutputItems[2] = {144, 154};
+
+std::atomic<std::int32_t> g_dccmLinkState{IoDccmLink::kStart};
+
+} // namespace
+
+namespace IoDccmLink {
+
+std::int32_t state()
+{
+    return g_dccmLinkState.load();
+}
+
+void setState(std::int32_t state)
+{
+    g_dccmLinkState.store(state);
+}
+
+} // namespace IoDccmLink
+
+void sendDccmMessage(IDDSCom* port, std::uint8_t type, const std::uint8_t* data, int count)
+{
+    unsigned char message[9] = {type};
+    for (int at = 0; at < count && at < 8; ++at) {
+        message[1 + at] = data[at];
+    }
+    unsigned char frame[kDccmFrameRoom];
+    const std::int32_t length = ZelByteStuffer::encode(message, 1 + count, frame, sizeof frame);
+    if (port != nullptr && length > 0) {
+        port->write(frame, length);
+    }
+}
+
+void IoDccmDigitalIn::enableAll()
+{
+    for (bool& on : m_on) {
+        on = true;
+    }
+    m_enabled = true;
+}
+
+void IoDccmDigitalIn::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index < 0 || index >= kInputs) {
+        DebugInfo::reportAssertValue(kIoDccmChannelsSource, __LINE__, index);
+        return;
+    }
+    m_values[index] = value;
+}
+
+void IoDccmDigitalIn::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
+{
+    if (!m_enabled || trigger != kDccmSyncTrigger) {
+        return;
+    }
+    std::uint8_t data[3] = {};
+    for (int input = 0; input < kInputs; ++input) {
+        if (m_on[input] && m_values[input] != 0) {
+            data[input / 8] = static_cast<std::uint8_t>(data[input / 8] | (1u << (input % 8)));
+        }
+    }
+    sendDccmMessage(port, 4, data, 3);
+}
+
+void IoDccmAnalogIn::enableAll()
+{
+    for (bool& on : m_on) {
+        on = true;
+    }
+    m_enabled = true;
+}
+
+void IoDccmAnalogIn::setValue(std::int32_t index, std::int32_t value)
+{
+    if (index < 0 || index >= kInputs) {
+        DebugInfo::reportAssertValue(kIoDccmChannelsSource, __LINE__, index);
+        return;
+    }
+    m_values[index] = value;
+}
+
+void IoDccmAnalogIn::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
+{
+    if (!m_enabled || trigger != kDccmSyncTrigger) {
+        return;
+    }
+    std::uint8_t data[8] = {};
+    std::int32_t high[kInputs] = {};
+    for (int input = 0; input < kInputs; ++input) {
+        const std::int32_t value = m_on[input] ? m_values[input] : 0;
+        data[input] = static_cast<std::uint8_t>(value & 0xFF);
+        high[input] = (value >> 8) & 3;
+    }
+    data[6] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
+    data[7] = static_cast<std::uint8_t>(high[4] | high[5] << 2);
+    sendDccmMessage(port, 3, data, 8);
+}
+
+void IoDccmStatus::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
+{
+    if (trigger != kDccmSyncTrigger) {
+        return;
+    }
+    const std::uint8_t data[6] = {227, 245, 5, static_cast<std::uint8_t>(IoDccmLink::state()), 1, 0};
+    sendDccmMessage(port, 2, data, 6);
+}
+
+IoDccmDigitalOut::IoDccmDigitalOut(ZelMutex& lock)
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      m_lock(lock),
+      m_net(0),
+      m_outputs{false, false},
+      m_watchdogMs(kDccmStartWatchdogMs),
+      m_watchdog(&ModuleClock::ticks)
+{
+}
+
+void IoDccmDigitalOut::start(std::uint16_t net)
+{
+    m_net = net;
+    registerTask(OSH_createTask("Serial_IoDccm_DigitalOut", &Task::taskEntry, kPriority, kDccmOutStack, this));
+}
+
+void IoDccmDigitalOut::configure(const std::uint8_t* data)
+{
+    m_watchdogMs = data[3] * 10;
+    if (m_watchdogMs == 0) {
+        m_watchdog.stop();
+        m_watchdog.reset();
+    }
+}
+
+void IoDccmDigitalOut::setOutputs(const std::uint8_t* data)
+{
+    if (m_watchdogMs > 0) {
+        m_watchdog.startWithTimeout(m_watchdogMs, true);
+    }
+    m_outputs[0] = (data[0] & 1) != 0;
+    m_outputs[1] = (data[0] & 2) != 0;
+    write();
+}
+
+void IoDccmDigitalOut::run()
+{
+    for (;;) {
+        OSH_sleep(kCheckEveryMs);
+        std::lock_guard<ZelMutex> guard(m_lock);
+        if (m_watchdog.isRunning() && m_watchdog.isExpired()) {
+            m_outputs[0] = m_outputs[1] = false;
+            write();
+            IoDccmLink::setState(IoDccmLink::kExpired);
+        }
+    }
+}
+
+void IoDccmDigitalOut::write()
+{
+    Net* net = nullptr;
+    if (!Nets::instance()->getNet(m_net, net)) {
+        return;
+    }
+    for (int output = 0; output < 2; ++output) {
+        SimulatedDigOutItem* item = nullptr;
+        if (net->getOutputs().findDigitalOutputAt(kDccmItemsModule, kDccmOutputItems[output], item)) {
+            item->setValue(m_outputs[output]);
+        }
+    }
+}

@@ -1,0 +1,291 @@
+#include "HelvikBase/IoT2.h"
+
+#include <mutex>
+
+#include "HelvikBase/ModuleClock.h"
+#include "HelvikBase/ModuleIdentity.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/SyncSupervision.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/ICan.h"
+
+namespace {
+
+const char kIoT2Source[] = "HelvikBase/Source/IoT2";
+constexpr std::int32_t kIoT2PostLine = 146;
+
+constexpr std::uint16_t kIoT2Nmt = 0;
+constexpr std::uint16_t kIoT2Sync = 1;
+constexpr std::uint16_t kIoT2Output1 = 4;
+constexpr std::uint16_t kIoT2Output2 = 6;
+constexpr std::uint16_t kIoT2Replies = 9;
+constexpr std::uint16_t kIoT2Commands = 10;
+constexpr std::uint32_t kIoT2SyncPauseMs = 10;
+constexpr std::uint32_t kIoT2InformationPauseMs = 20;
+constexpr std::int32_t kIoT2SupervisionUnitMs = 10;
+const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
+
+} // namespace
+
+IoT2::IoT2(zel::events::IEventDispatcher* dispatcher)
+    : SimulatedCanModule(kIoT2Source, kIoT2PostLine),
+      m_out1(dispatcher),
+      m_out2(dispatcher),
+      m_encoder(dispatcher),
+      m_heartbeat(),
+      m_status(),
+      m_moduleInformation(),
+      m_analog{IoT2AnalogIn(dispatcher), IoT2AnalogIn(dispatcher)},
+      m_digital(dispatcher),
+      m_moduleStatus(),
+      m_dispatcher(dispatcher),
+      m_silentWhenStopped(false),
+      m_nmtSeen(false),
+      m_supervision(false),
+      m_watchdog1(&ModuleClock::ticks),
+      m_watchdog2(&ModuleClock::ticks),
+      m_supervisionWatch(&ModuleClock::ticks)
+{
+}
+
+void IoT2::start(std::uint16_t net, std::int32_t unitIndex)
+{
+    createTask("Net%1ld_IoT2_process_%1ld", net, kTypeCode, unitIndex, kPriority);
+    const std::int32_t module = getModuleNumber();
+    m_heartbeat.start(net, module);
+    m_status.start(net, module);
+
+    m_moduleInformation = ModuleIdentity::informationReply(net, module, ModuleIdentity::systemVersion());
+
+    m_analog[0].start(net, module, 0);
+    m_analog[1].start(net, module, 1);
+    m_digital.start(net, module);
+    m_encoder.start(net, module);
+    m_moduleStatus = CanMail(CanMailHeader(net, kIoT2Replies, false, module));
+    m_moduleStatus.length = kReplyLength;
+    for (int at = 0; at < kReplyLength; ++at) {
+        m_moduleStatus.data[at] = kIoT2ModuleStatusStart[at];
+    }
+}
+
+bool IoT2::setState(std::uint8_t state)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (!BasePeripherialModule::setState(state)) {
+        return false;
+    }
+    m_heartbeat.setStateByte(state);
+    return true;
+}
+
+void IoT2::run()
+{
+    registerFunction(kIoT2Commands);
+    m_supervision = SyncSupervision::supervisionEnabled();
+    CanMail mail;
+    for (;;) {
+        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
+            std::lock_guard<ZelMutex> guard(lock());
+            if (isConnected()) {
+                handle(mail);
+            }
+        } else if (isConnected()) {
+            std::lock_guard<ZelMutex> guard(lock());
+            m_heartbeat.tick();
+        }
+        checkWatchdogs();
+    }
+}
+
+void IoT2::handle(const CanMail& mail)
+{
+    switch (mail.functionCode) {
+    case kIoT2Nmt:
+        if (!m_nmtSeen) {
+            m_nmtSeen = true;
+            registerFunction(kIoT2Output1);
+            registerFunction(kIoT2Output2);
+        }
+        break;
+    case kIoT2Sync:
+        if (m_nmtSeen) {
+            onSync();
+        }
+        break;
+    case kIoT2Output1:
+        m_watchdog1.startWithTimeout(kOutputWatchdogMs, true);
+        m_out1.takeFrame(mail);
+        writeOutputs1();
+        break;
+    case kIoT2Output2:
+        m_watchdog2.startWithTimeout(kOutputWatchdogMs, true);
+        m_out2.takeFrame(mail);
+        writeOutputs2();
+        break;
+    case kIoT2Commands:
+        handleCommand(mail);
+        break;
+    default:
+        break;
+    }
+}
+
+void IoT2::onSync()
+{
+    if (!silent()) {
+        m_analog[0].sendOnTrigger(InputTransmission::kSyncTrigger);
+        m_analog[1].sendOnTrigger(InputTransmission::kSyncTrigger);
+        m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
+        m_encoder.sendOnTrigger(InputTransmission::kSyncTrigger);
+        OSH_sleep(kIoT2SyncPauseMs);
+        m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
+        OSH_sleep(kIoT2SyncPauseMs);
+    }
+    m_heartbeat.tick();
+    if (getSupervisionTime() > 0) {
+        m_supervisionWatch.startWithTimeout(getSupervisionTime() * kIoT2SupervisionUnitMs, true);
+    }
+}
+
+void IoT2::handleCommand(const CanMail& command)
+{
+    switch (command.data[0]) {
+    case 0:
+        m_out2.configure(command);
+        m_analog[0].configure(command);
+        m_analog[1].configure(command);
+        m_digital.configure(command);
+        m_encoder.configure(command);
+        break;
+    case 1:
+        m_out1.configure(command);
+        m_digital.configure(command);
+        break;
+    case 2:
+        m_out1.configure(command);
+        m_out2.configure(command);
+        m_digital.configure(command);
+        break;
+    case 3:
+        m_status.configure(command);
+        m_heartbeat.configure(command);
+        m_analog[0].configure(command);
+        m_analog[1].configure(command);
+        m_digital.configure(command);
+        m_encoder.configure(command);
+        setSupervisionTime(command.data[4]);
+        m_silentWhenStopped = (command.data[6] & 0x80) != 0;
+        break;
+    case 8:
+        m_encoder.configure(command);
+        break;
+    case 9:
+        if (!silent()) {
+            canSend(m_moduleStatus, false);
+        }
+        break;
+    case 10:
+        if (!silent()) {
+            OSH_sleep(kIoT2InformationPauseMs);
+            canSend(m_moduleInformation, false);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool IoT2::silent() const
+{
+    return m_silentWhenStopped && getState() == kStopped;
+}
+
+void IoT2::checkWatchdogs()
+{
+    if (m_watchdog1.isRunning() && m_watchdog1.isExpired()) {
+        std::lock_guard<ZelMutex> guard(lock());
+        m_watchdog1.stop();
+        m_watchdog1.reset();
+        m_out1.clear();
+        writeOutputs1();
+    }
+    if (m_watchdog2.isRunning() && m_watchdog2.isExpired()) {
+        std::lock_guard<ZelMutex> guard(lock());
+        m_watchdog2.stop();
+        m_watchdog2.reset();
+        m_out2.clear();
+        writeOutputs2();
+    }
+    if (m_supervision && getState() != kStopped && m_supervisionWatch.isRunning() &&
+        m_supervisionWatch.isExpired()) {
+        setState(kStopped);
+    }
+}
+
+void IoT2::writeOutputs1()
+{
+    if (Net* own = net()) {
+        m_out1.write(own->getOutputs(), getModuleNumber());
+    }
+}
+
+void IoT2::writeOutputs2()
+{
+    if (Net* own = net()) {
+        m_out2.write(own->getOutputs(), getModuleNumber());
+    }
+}
+
+void IoT2::setDigitalInput(std::int32_t channel, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_digital.setValue(channel, value);
+}
+
+void IoT2::setAnalogInput(std::int32_t channel, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (channel >= 0 && channel < IoT2AnalogIn::kChannels) {
+        m_analog[0].setValue(channel, value);
+    } else if (channel >= IoT2AnalogIn::kChannels && channel < 2 * IoT2AnalogIn::kChannels) {
+        m_analog[1].setValue(channel - IoT2AnalogIn::kChannels, value);
+    } else {
+        DebugInfo::reportAssertValue(kIoT2Source, __LINE__, channel);
+    }
+}
+
+void IoT2::setEncoder(std::int32_t channel, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_encoder.setValue(channel, value);
+}
+
+void IoT2::setStatusByte(std::int32_t position, std::uint8_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_status.setStatusByte(position, value);
+}
+
+void IoT2::setModuleStatusByte(std::int32_t position, std::uint8_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (position >= 0 && position < kReplyLength) {
+        m_moduleStatus.data[position] = value;
+    }
+}
+
+void IoT2::setAnalogGroup12Bit(std::int32_t group)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (group == 0 || group == 1) {
+        m_analog[group].setTwelveBit();
+    }
+}
+
+bool IoT2::isAnalogGroup12Bit(std::int32_t group) const
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    return (group == 0 || group == 1) && m_analog[group].isTwelveBit();
+}

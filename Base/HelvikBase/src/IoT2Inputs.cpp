@@ -1,0 +1,284 @@
+#include "HelvikBase/IoT2Inputs.h"
+
+#include "FbdRaise.h"
+#include "HelvikBase/PinPairModes.h"
+#include "HelvikBase/fbd/HelvikFbdInputEvents.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+const char kIoT2InputsSource[] = "HelvikBase/Source/IoT2Inputs";
+
+constexpr std::uint8_t kIoT2ChannelsCommand = 0;
+constexpr std::uint8_t kIoT2Outputs1Command = 1;
+constexpr std::uint8_t kIoT2Outputs2Command = 2;
+constexpr std::uint8_t kIoT2TimingCommand = 3;
+constexpr std::uint8_t kIoT2EncoderCommand = 8;
+constexpr std::int32_t kIoT2PeriodUnitMs = 10;
+
+// Sets the modes of the pins from the byte's pin pairs.
+void setPinModes(std::int32_t* modes, std::uint8_t byte, int pins)
+{
+    for (int pin = 0; pin < pins; ++pin) {
+        modes[pin] = pinPairMode(byte, pin);
+    }
+}
+
+// Channel enable bits of command 0: byte and bit of each channel.
+struct IoT2EnableBit {
+    int byte;
+    int bit;
+};
+const IoT2EnableBit kIoT2EnableBits[2][IoT2AnalogIn::kChannels] = {
+    {{1, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}},
+    {{1, 1}, {1, 7}, {2, 0}, {2, 1}, {2, 2}, {2, 3}},
+};
+
+// The FBD inputs of the analog channels of each group.
+const std::int32_t kIoT2AnalogFbdInputs[2][IoT2AnalogIn::kChannels] = {{0, 2, 3, 4, 5, 6}, {1, 7, 8, 9, 10, 11}};
+constexpr std::int32_t kIoT2FirstCounterInput = 12;
+constexpr std::int32_t kIoT2FirstDigitalInput = 14;
+
+void raiseIoT2Input(zel::events::IEventDispatcher* dispatcher, const CanMail& frame, std::int32_t input,
+                    std::int32_t value)
+{
+    raiseFbdEvent(dispatcher, new helvikbase::fbd::HelvikFbdSingleInputSignalEvent(
+                                  frame.net, frame.module, input, static_cast<std::int16_t>(value)));
+}
+
+} // namespace
+
+IoT2DigitalIn1::IoT2DigitalIn1(zel::events::IEventDispatcher* dispatcher)
+    : m_values(), m_modes(), m_reported(false), m_dispatcher(dispatcher), m_transmission(3, 5)
+{
+}
+
+void IoT2DigitalIn1::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+}
+
+void IoT2DigitalIn1::setValue(std::int32_t channel, std::int32_t value)
+{
+    if (channel < 0 || channel >= kInputs) {
+        DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, channel);
+        return;
+    }
+    m_values[channel] = static_cast<std::uint8_t>(value & 0xFF);
+    raiseIoT2Input(m_dispatcher, m_transmission.frame(), kIoT2FirstDigitalInput + channel, m_values[channel]);
+}
+
+void IoT2DigitalIn1::configure(const CanMail& command)
+{
+    switch (command.data[0]) {
+    case kIoT2Outputs1Command:
+        setPinModes(&m_modes[0], command.data[1], 4);
+        setPinModes(&m_modes[4], command.data[2], 4);
+        break;
+    case kIoT2Outputs2Command:
+        setPinModes(&m_modes[8], command.data[1], 4);
+        setPinModes(&m_modes[12], command.data[2], 4);
+        break;
+    case kIoT2ChannelsCommand:
+        setPinModes(&m_modes[16], command.data[4], 4);
+        setPinModes(&m_modes[20], command.data[5], 4);
+        setPinModes(&m_modes[24], command.data[6], 2);
+        setPinModes(&m_modes[26], command.data[3], 4);
+        break;
+    case kIoT2TimingCommand:
+        m_transmission.setPeriod(command.data[1] * kIoT2PeriodUnitMs);
+        m_transmission.setMode(command.data[6] & 3);
+        break;
+    default:
+        DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
+        return;
+    }
+    for (std::int32_t mode : m_modes) {
+        m_reported = m_reported || mode == kPinDigitalIn;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void IoT2DigitalIn1::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_reported) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    for (std::uint8_t& byte : frame.data) {
+        byte = 0;
+    }
+    for (int input = 0; input < kInputs; ++input) {
+        if (m_modes[input] == kPinDigitalIn && m_values[input] != 0) {
+            frame.data[1 + input / 8] = static_cast<std::uint8_t>(frame.data[1 + input / 8] | (1u << (input % 8)));
+        }
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+IoT2AnalogIn::IoT2AnalogIn(zel::events::IEventDispatcher* dispatcher)
+    : m_twelveBit(false),
+      m_values(),
+      m_enabled(),
+      m_dispatcher(dispatcher),
+      m_group(0),
+      m_anyEnabled(false),
+      m_channelsConfigured(false),
+      m_timingConfigured(false),
+      m_transmission(5, 8)
+{
+}
+
+void IoT2AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
+{
+    m_group = group;
+    m_transmission.start(net, moduleNumber);
+}
+
+void IoT2AnalogIn::setValue(std::int32_t channel, std::int32_t value)
+{
+    if (channel < 0 || channel >= kChannels) {
+        DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, channel);
+        return;
+    }
+    m_values[channel] = value;
+    raiseIoT2Input(m_dispatcher, m_transmission.frame(), kIoT2AnalogFbdInputs[m_group == 1 ? 1 : 0][channel], value);
+}
+
+void IoT2AnalogIn::configure(const CanMail& command)
+{
+    if (command.data[0] == kIoT2ChannelsCommand) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const IoT2EnableBit& bit = kIoT2EnableBits[m_group == 1 ? 1 : 0][channel];
+            m_enabled[channel] = ((command.data[bit.byte] >> bit.bit) & 1) != 0;
+            m_anyEnabled = m_anyEnabled || m_enabled[channel];
+        }
+        m_channelsConfigured = true;
+    } else if (command.data[0] == kIoT2TimingCommand) {
+        m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
+        m_transmission.setMode((command.data[6] >> 2) & 3);
+        m_timingConfigured = true;
+    } else {
+        DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+std::int32_t IoT2AnalogIn::high(int channel) const
+{
+    return m_enabled[channel] ? (m_values[channel] >> 8) & 3 : 0;
+}
+
+void IoT2AnalogIn::sendOnTrigger(std::int32_t trigger)
+{
+    if (!m_anyEnabled || !m_channelsConfigured || !m_timingConfigured) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    std::int32_t first = 0;
+    std::int32_t firstHigh = 0;
+    if (m_enabled[0]) {
+        first = m_twelveBit ? m_values[0] : m_values[0] * 4;
+        firstHigh = m_twelveBit ? (m_values[0] >> 8) & 0xF : (m_values[0] >> 6) & 0xF;
+    }
+    frame.data[0] = static_cast<std::uint8_t>(first & 0xFF);
+    for (int channel = 1; channel < kChannels; ++channel) {
+        frame.data[channel] = static_cast<std::uint8_t>(m_enabled[channel] ? m_values[channel] & 0xFF : 0);
+    }
+    frame.data[6] = static_cast<std::uint8_t>(firstHigh | high(1) << 4 | high(2) << 6);
+    frame.data[7] = static_cast<std::uint8_t>(high(3) | high(4) << 2 | high(5) << 4 | (m_group & 3) << 6);
+    m_transmission.sendOnTrigger(trigger);
+}
+
+IoT2Encoder::IoT2Encoder(zel::events::IEventDispatcher* dispatcher)
+    : m_setting(2), m_values(), m_modes(), m_dispatcher(dispatcher), m_transmission(3, 7)
+{
+}
+
+void IoT2Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+}
+
+void IoT2Encoder::setValue(std::int32_t channel, std::int32_t value)
+{
+    if (channel < 0 || channel > 2) {
+        DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, channel);
+        return;
+    }
+    m_values[channel] = value;
+    if (channel < 2) {
+        raiseIoT2Input(m_dispatcher, m_transmission.frame(), kIoT2FirstCounterInput + channel, value);
+    }
+}
+
+void IoT2Encoder::configure(const CanMail& command)
+{
+    switch (command.data[0]) {
+    case kIoT2ChannelsCommand:
+        m_modes[0] = command.data[3] & 3;
+        m_modes[1] = (command.data[3] >> 4) & 3;
+        break;
+    case kIoT2TimingCommand:
+        m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
+        m_transmission.setMode((command.data[6] >> 2) & 3);
+        break;
+    case kIoT2EncoderCommand:
+        m_setting = command.data[1];
+        break;
+    default:
+        DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
+        return;
+    }
+    m_transmission.restartIfCyclic();
+}
+
+void IoT2Encoder::sendOnTrigger(std::int32_t trigger)
+{
+    if (m_modes[0] == 0 && m_modes[1] == 0 && m_setting > 1) {
+        return;
+    }
+    CanMail& frame = m_transmission.frame();
+    frame.data[0] = 1;
+    for (int encoder = 0; encoder < 2; ++encoder) {
+        const std::int32_t value = m_modes[encoder] == kPinPwm ? m_values[encoder] : 0;
+        frame.data[1 + 2 * encoder] = static_cast<std::uint8_t>(value & 0xFF);
+        frame.data[2 + 2 * encoder] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    }
+    if (m_setting < 2) {
+        frame.data[5] = static_cast<std::uint8_t>(m_values[2] & 0xFF);
+        frame.data[6] = static_cast<std::uint8_t>((m_values[2] >> 8) & 0xFF);
+    }
+    m_transmission.sendOnTrigger(trigger);
+}
+
+IoT2Status::IoT2Status() : m_transmission(9, kLength) {}
+
+void IoT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
+{
+    m_transmission.start(net, moduleNumber);
+}
+
+void IoT2Status::configure(const CanMail& command)
+{
+    if (command.data[0] != kIoT2TimingCommand) {
+        DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
+        return;
+    }
+    m_transmission.setPeriod(command.data[3] * kIoT2PeriodUnitMs);
+    m_transmission.setMode((command.data[6] >> 4) & 3);
+    m_transmission.restartIfCyclic();
+}
+
+void IoT2Status::sendOnTrigger(std::int32_t trigger)
+{
+    m_transmission.sendOnTrigger(trigger);
+}
+
+void IoT2Status::setStatusByte(std::int32_t position, std::uint8_t value)
+{
+    if (position >= 0 && position < kLength) {
+        m_transmission.frame().data[position] = value;
+    }
+}

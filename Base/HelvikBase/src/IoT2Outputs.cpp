@@ -1,0 +1,264 @@
+#include "HelvikBase/IoT2Outputs.h"
+
+#include "HelvikBase/Outputs.h"
+#include "FbdRaise.h"
+#include "HelvikBase/PinPairModes.h"
+#include "HelvikBase/fbd/HelvikFbdInputEvents.h"
+
+namespace {
+
+struct IoT2OutputCodes {
+    std::int32_t pinA;
+    std::int32_t pinB;
+    std::int32_t pwm;
+};
+
+const IoT2OutputCodes kIoT2OutputCodes[8] = {
+    {108, 109, 128}, {110, 111, 0}, {112, 113, 129}, {114, 115, 1},
+    {118, 119, 3},   {8, 9, 130},   {120, 121, 4},   {10, 11, 131},
+};
+const std::int32_t kIoT2PairCodesDE[IoT2Out2::kPairsDE][2] = {{106, 107}, {6, 7}, {116, 117}, {122, 123}, {124, 125}};
+const std::int32_t kIoT2PairCodesFG[IoT2Out2::kPairsFG][2] = {{21, 22}, {29, 30}};
+
+constexpr std::uint8_t kIoT2PairsCommand = 0;
+constexpr std::uint8_t kIoT2FirstOutputsCommand = 1;
+constexpr std::uint8_t kIoT2SecondOutputsCommand = 2;
+
+// Modes A and B of an output from the low (nibble 0) or high nibble.
+void setOutputModes(IoT2PwmOutput& output, std::uint8_t byte, int nibble)
+{
+    output.modeA = pinPairMode(byte, 2 * nibble);
+    output.modeB = pinPairMode(byte, 2 * nibble + 1);
+}
+
+void setPairModes(IoT2DigitalPin* pair, std::uint8_t byte, int nibble)
+{
+    pair[0].mode = pinPairMode(byte, 2 * nibble);
+    pair[1].mode = pinPairMode(byte, 2 * nibble + 1);
+}
+
+constexpr std::int32_t kIoT2FirstOutput1Input = 44;
+constexpr std::int32_t kIoT2FirstOutput2Input = 49;
+
+void handToProgram(IoT2PwmOutput& output, zel::events::IEventDispatcher* dispatcher, const CanMail& command,
+                   std::int32_t number)
+{
+    output.modeA = kPinFbd;
+    output.modeB = kPinFbd;
+    output.fbd = true;
+    raiseFbdEvent(dispatcher, new helvikbase::fbd::HelvikFbdSetupEvent(command.net, command.module, number));
+}
+
+void raiseOutputValues(zel::events::IEventDispatcher* dispatcher, const CanMail& frame, std::int32_t firstInput,
+                       const IoT2PwmOutput* outputs, int count)
+{
+    helvikbase::fbd::FbdSignalValues values;
+    for (int output = 0; output < count; ++output) {
+        values.push_back(static_cast<std::int16_t>(outputs[output].value));
+    }
+    raiseFbdEvent(dispatcher,
+                  new helvikbase::fbd::HelvikFbdMultiInputSignalsEvent(frame.net, frame.module, firstInput, values));
+}
+
+std::uint8_t bitOf(std::uint8_t byte, int bit)
+{
+    return static_cast<std::uint8_t>((byte >> bit) & 1);
+}
+
+void setDigital(Outputs& outputs, std::int32_t moduleNumber, std::int32_t code, bool on)
+{
+    SimulatedDigOutItem* item = nullptr;
+    if (outputs.findDigitalOutputAt(moduleNumber, code, item)) {
+        item->setValue(on);
+    }
+}
+
+void writePair(Outputs& outputs, std::int32_t moduleNumber, const IoT2DigitalPin* pair, const std::int32_t* codes)
+{
+    for (int pin = 0; pin < 2; ++pin) {
+        if (pair[pin].mode == kPinDigitalOut) {
+            setDigital(outputs, moduleNumber, codes[pin], pair[pin].bit != 0);
+        }
+    }
+}
+
+} // namespace
+
+void IoT2PwmOutput::takePins(std::uint8_t byte, int firstBit)
+{
+    pinA = bitOf(byte, firstBit);
+    pinB = bitOf(byte, firstBit + 1);
+    reverse = pinA == 0 && pinB == 1;
+}
+
+void IoT2PwmOutput::write(Outputs& outputs, std::int32_t moduleNumber, std::int32_t index) const
+{
+    const IoT2OutputCodes& codes = kIoT2OutputCodes[index];
+    SimulatedDigOutItem* digital = nullptr;
+    if (modeB == kPinDigitalOut && outputs.findDigitalOutputAt(moduleNumber, codes.pinB, digital)) {
+        digital->setValue(pinB != 0);
+    }
+    if (modeA == kPinDigitalOut && outputs.findDigitalOutputAt(moduleNumber, codes.pinA, digital)) {
+        digital->setValue(pinA != 0);
+        return;
+    }
+    if (modeA != kPinPwm) {
+        return;
+    }
+    const std::int32_t scaled = divideByTen ? value / 10 : value * 2;
+    SimulatedAoutItem* analog = nullptr;
+    if (outputs.findAnalogOutputAt(moduleNumber, codes.pwm, analog)) {
+        const std::int32_t magnitude = fbd ? value : scaled;
+        analog->setValue(reverse ? -magnitude : magnitude);
+    } else if (outputs.findAnalogOutputAt(moduleNumber, codes.pinA, analog) ||
+               outputs.findAnalogOutputAt(moduleNumber, codes.pinB, analog)) {
+        analog->setValue(scaled);
+    }
+}
+
+void IoT2Out1::configure(const CanMail& command)
+{
+    if (command.data[0] == kIoT2FirstOutputsCommand) {
+        for (int output = 0; output < 4; ++output) {
+            setOutputModes(m_outputs[output], command.data[1 + output / 2], output % 2);
+        }
+        if ((command.data[3] & 1) != 0) {
+            for (int output = 0; output < 4; ++output) {
+                m_outputs[output].divideByTen = true;
+            }
+        }
+        for (int output = 0; output < 4; ++output) {
+            if (bitOf(command.data[3], 1 + output) != 0) {
+                handToProgram(m_outputs[output], m_dispatcher, command, output);
+            }
+        }
+    } else if (command.data[0] == kIoT2SecondOutputsCommand) {
+        setOutputModes(m_outputs[4], command.data[1], 0);
+        if ((command.data[3] & 1) != 0) {
+            m_outputs[4].divideByTen = true;
+        }
+        if (bitOf(command.data[3], 1) != 0) {
+            handToProgram(m_outputs[4], m_dispatcher, command, 4);
+        }
+    }
+}
+
+void IoT2Out1::takeFrame(const CanMail& frame)
+{
+    for (int output = 0; output < kOutputs; ++output) {
+        IoT2PwmOutput& out = m_outputs[output];
+        out.value = frame.data[output];
+        if (out.modeA > kPinDigitalOut) {
+            const std::int32_t high =
+                output < 4 ? (frame.data[5] >> (2 * output)) & 3 : (frame.data[6] >> 6) & 3;
+            out.value |= high << 8;
+        }
+    }
+    raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput1Input, m_outputs, kOutputs);
+    for (int output = 0; output < kOutputs; ++output) {
+        IoT2PwmOutput& out = m_outputs[output];
+        if (output < 3) {
+            out.takePins(frame.data[6], 2 * output);
+        } else {
+            out.takePins(frame.data[7], 2 * (output - 3));
+        }
+    }
+}
+
+void IoT2Out1::clear()
+{
+    for (IoT2PwmOutput& output : m_outputs) {
+        output.value = 0;
+        output.reverse = false;
+        output.pinA = 0;
+        output.pinB = 0;
+    }
+}
+
+void IoT2Out1::write(Outputs& outputs, std::int32_t moduleNumber) const
+{
+    for (int output = 0; output < kOutputs; ++output) {
+        m_outputs[output].write(outputs, moduleNumber, output);
+    }
+}
+
+void IoT2Out2::configure(const CanMail& command)
+{
+    if (command.data[0] == kIoT2SecondOutputsCommand) {
+        setOutputModes(m_outputs[0], command.data[1], 1);
+        setOutputModes(m_outputs[1], command.data[2], 0);
+        setOutputModes(m_outputs[2], command.data[2], 1);
+        if ((command.data[3] & 1) != 0) {
+            for (IoT2PwmOutput& output : m_outputs) {
+                output.divideByTen = true;
+            }
+        }
+        for (int output = 0; output < kOutputs; ++output) {
+            if (bitOf(command.data[3], 2 + output) != 0) {
+                handToProgram(m_outputs[output], m_dispatcher, command, kFirstOutput + output);
+            }
+        }
+    } else if (command.data[0] == kIoT2PairsCommand) {
+        setPairModes(m_fg[0], command.data[3], 0);
+        setPairModes(m_fg[1], command.data[3], 1);
+        setPairModes(m_de[0], command.data[4], 0);
+        setPairModes(m_de[1], command.data[4], 1);
+        setPairModes(m_de[2], command.data[5], 0);
+        setPairModes(m_de[3], command.data[5], 1);
+        setPairModes(m_de[4], command.data[6], 0);
+    }
+}
+
+void IoT2Out2::takeFrame(const CanMail& frame)
+{
+    for (int output = 0; output < kOutputs; ++output) {
+        IoT2PwmOutput& out = m_outputs[output];
+        out.value = frame.data[output];
+        if (out.modeA > kPinDigitalOut) {
+            out.value |= ((frame.data[3] >> (2 * output)) & 3) << 8;
+        }
+        out.takePins(frame.data[4], 2 * output);
+    }
+    raiseOutputValues(m_dispatcher, frame, kIoT2FirstOutput2Input, m_outputs, kOutputs);
+    for (int pair = 0; pair < kPairsDE; ++pair) {
+        const std::uint8_t byte = pair < 4 ? frame.data[5] : frame.data[6];
+        const int first = pair < 4 ? 2 * pair : 0;
+        m_de[pair][0].bit = bitOf(byte, first);
+        m_de[pair][1].bit = bitOf(byte, first + 1);
+    }
+    for (int pair = 0; pair < kPairsFG; ++pair) {
+        m_fg[pair][0].bit = bitOf(frame.data[7], 2 * pair);
+        m_fg[pair][1].bit = bitOf(frame.data[7], 2 * pair + 1);
+    }
+}
+
+void IoT2Out2::clear()
+{
+    for (IoT2PwmOutput& output : m_outputs) {
+        output.value = 0;
+        output.reverse = false;
+        output.pinA = 0;
+        output.pinB = 0;
+    }
+    for (auto& pair : m_de) {
+        pair[0].bit = 0;
+        pair[1].bit = 0;
+    }
+    for (auto& pair : m_fg) {
+        pair[0].bit = 0;
+        pair[1].bit = 0;
+    }
+}
+
+void IoT2Out2::write(Outputs& outputs, std::int32_t moduleNumber) const
+{
+    for (int output = 0; output < kOutputs; ++output) {
+        m_outputs[output].write(outputs, moduleNumber, kFirstOutput + output);
+    }
+    for (int pair = 0; pair < kPairsDE; ++pair) {
+        writePair(outputs, moduleNumber, m_de[pair], kIoT2PairCodesDE[pair]);
+    }
+    for (int pair = 0; pair < kPairsFG; ++pair) {
+        writePair(outputs, moduleNumber, m_fg[pair], kIoT2PairCodesFG[pair]);
+    }
+}

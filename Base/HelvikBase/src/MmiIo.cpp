@@ -1,0 +1,138 @@
+#include "HelvikBase/MmiIo.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "HelvikBase/Net.h"
+#include "Hw/os_shell_time.h"
+
+namespace {
+
+const char kMmiIoSource[] = "HelvikBase/Source/MmiIo";
+constexpr std::int32_t kMmiIoPostLine = 180;
+constexpr std::uint32_t kMmiIoPauseMs = 10;
+constexpr int kMmiIoHeartbeatByte = 24;
+constexpr std::int32_t kMmiIoRecordUnitMs = 10;
+const std::int32_t kMmiIoOut1Items[MmiIoOut1::kOutputs] = {323, 335, 334, 327, 331, 319, 307, 311,
+                                                           299, 303, 302, 306, 328, 326, 320, 324,
+                                                           316, 310, 300, 308, 292, 304, 298, 293};
+const std::int32_t kMmiIoOut2Items[MmiIoOut2::kOutputs] = {315, 312, 339, 336};
+
+} // namespace
+
+MmiIo::MmiIo()
+    : SdoConfiguredModule(kMmiIoSource, kMmiIoPostLine, {1, 50, 120, 210, 4, 90}, kInitObject, kInitSize, 2),
+      m_out1(),
+      m_out2(),
+      m_digital(),
+      m_analog(),
+      m_status()
+{
+}
+
+void MmiIo::start(std::uint16_t net, std::int32_t unitIndex)
+{
+    startModule("Net%1ld_MmiIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
+    m_digital.start(net, getModuleNumber());
+    for (int group = 0; group < 3; ++group) {
+        m_analog[group].start(net, getModuleNumber(), group);
+    }
+    m_status.start(net, getModuleNumber());
+}
+
+void MmiIo::applyInitData(const std::uint8_t* record, std::int32_t length)
+{
+    std::uint8_t downloaded[kInitSize] = {};
+    std::copy(record, record + std::min<std::int32_t>(std::max<std::int32_t>(length, 0), kInitSize), downloaded);
+    m_out1.configure(downloaded);
+    m_out2.configure(downloaded);
+    m_digital.configure(downloaded);
+    for (MmiIoAnalogIn& group : m_analog) {
+        group.configure(downloaded);
+    }
+    m_status.configure(downloaded);
+    heartbeat().applyPeriod(downloaded[kMmiIoHeartbeatByte] * kMmiIoRecordUnitMs);
+}
+
+void MmiIo::sendOnSync()
+{
+    m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
+    for (MmiIoAnalogIn& group : m_analog) {
+        group.sendOnTrigger(InputTransmission::kSyncTrigger);
+    }
+    OSH_sleep(kMmiIoPauseMs);
+    m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
+    OSH_sleep(kMmiIoPauseMs);
+}
+
+void MmiIo::sendStatus(std::int32_t trigger)
+{
+    m_status.sendOnTrigger(trigger);
+}
+
+void MmiIo::takeOutputs(int block, const CanMail& frame)
+{
+    if (block == 0) {
+        m_out1.receive(frame);
+    } else {
+        m_out2.receive(frame);
+    }
+}
+
+void MmiIo::clearOutputs(int block)
+{
+    if (block == 0) {
+        m_out1.clear();
+    } else {
+        m_out2.clear();
+    }
+}
+
+void MmiIo::publishOutputs(int block)
+{
+    Net* own = net();
+    if (own == nullptr) {
+        return;
+    }
+    Outputs& outputs = own->getOutputs();
+    if (block == 1) {
+        m_out2.publish(outputs, getModuleNumber(), kMmiIoOut2Items);
+        return;
+    }
+    for (int output = 0; output < MmiIoOut1::kOutputs; ++output) {
+        SimulatedDigOutItem* item = nullptr;
+        if (m_out1.isUsed(output) && outputs.findDigitalOutputAt(getModuleNumber(), kMmiIoOut1Items[output], item)) {
+            item->setValue(m_out1.digital(output));
+        }
+    }
+}
+
+void MmiIo::setDigitalInput(std::int32_t bit, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_digital.setValue(bit, value);
+}
+
+void MmiIo::setAnalogInput(std::int32_t index, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (index < 5) {
+        m_analog[0].setValue(index, value);
+    } else if (index < 10) {
+        m_analog[1].setValue(index - 5, value);
+    } else {
+        m_analog[2].setValue(index - 10, value);
+    }
+}
+
+void MmiIo::setExtraAnalogValue(std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_analog[2].setCounter(value);
+}
+
+void MmiIo::setStatusByte(std::int32_t position, std::uint8_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_status.setByte(position, value);
+}

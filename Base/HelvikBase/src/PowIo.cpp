@@ -1,0 +1,120 @@
+#include "HelvikBase/PowIo.h"
+
+#include <mutex>
+
+#include "HelvikBase/Net.h"
+#include "Hw/os_shell_time.h"
+
+namespace {
+
+const char kPowIoSource[] = "HelvikBase/Source/PowIo";
+constexpr std::int32_t kPowIoPostLine = 176;
+constexpr std::uint32_t kPowIoPauseMs = 10;
+const std::int32_t kPowIoOut1Items[PowIoOut1::kOutputs] = {290, 301, 295, 296, 307, 313, 308, 302};
+const std::int32_t kPowIoOut2Items[PowIoOut2::kOutputs] = {287, 289, 284, 292};
+constexpr std::int32_t kPowIoHBridgeItem = 286;
+
+void publishPowIoOutputs(Outputs& outputs, std::int32_t module, const PowIoOutputs& block, const std::int32_t* codes,
+                         int count)
+{
+    for (int output = 0; output < count; ++output) {
+        if (block.isDigital(output)) {
+            SimulatedDigOutItem* item = nullptr;
+            if (outputs.findDigitalOutputAt(module, codes[output], item)) {
+                item->setValue(block.digital(output));
+            }
+        } else if (block.isAnalog(output)) {
+            SimulatedAoutItem* item = nullptr;
+            if (outputs.findAnalogOutputAt(module, codes[output], item)) {
+                item->setValue(block.analog(output));
+            }
+        }
+    }
+}
+
+} // namespace
+
+PowIo::PowIo()
+    : SdoConfiguredModule(kPowIoSource, kPowIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize, 2),
+      m_digital(),
+      m_out1(),
+      m_out2(),
+      m_status()
+{
+}
+
+void PowIo::start(std::uint16_t net, std::int32_t unitIndex)
+{
+    startModule("Net%1ld_PowIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
+    m_digital.start(net, getModuleNumber());
+    m_status.start(net, getModuleNumber());
+}
+
+void PowIo::applyInitData(const std::uint8_t* record, std::int32_t)
+{
+    m_out1.configure(record);
+    m_out2.configure(record);
+    m_digital.configure(record);
+    m_status.configure(record);
+}
+
+void PowIo::sendOnSync()
+{
+    m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
+    OSH_sleep(kPowIoPauseMs);
+    m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
+    OSH_sleep(kPowIoPauseMs);
+}
+
+void PowIo::sendStatus(std::int32_t trigger)
+{
+    m_status.sendOnTrigger(trigger);
+}
+
+void PowIo::takeOutputs(int block, const CanMail& frame)
+{
+    if (block == 0) {
+        m_out1.receive(frame);
+    } else {
+        m_out2.receive(frame);
+    }
+}
+
+void PowIo::clearOutputs(int block)
+{
+    if (block == 0) {
+        m_out1.clear();
+    } else {
+        m_out2.clearAll();
+    }
+}
+
+void PowIo::publishOutputs(int block)
+{
+    Net* own = net();
+    if (own == nullptr) {
+        return;
+    }
+    Outputs& outputs = own->getOutputs();
+    if (block == 0) {
+        publishPowIoOutputs(outputs, getModuleNumber(), m_out1, kPowIoOut1Items, PowIoOut1::kOutputs);
+        return;
+    }
+    publishPowIoOutputs(outputs, getModuleNumber(), m_out2, kPowIoOut2Items, PowIoOut2::kOutputs);
+    SimulatedAoutItem* item = nullptr;
+    if (m_out2.hasHBridge() && outputs.findAnalogOutputAt(getModuleNumber(), kPowIoHBridgeItem, item)) {
+        item->setValue(m_out2.hBridgeValue());
+    }
+}
+
+void PowIo::setDigitalInput(std::int32_t bit, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_digital.setValue(bit, value);
+}
+
+void PowIo::setStatusByte(std::int32_t position, std::uint8_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_status.setByte(position, value);
+}

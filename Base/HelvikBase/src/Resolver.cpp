@@ -1,0 +1,133 @@
+#include "HelvikBase/Resolver.h"
+
+#include <mutex>
+
+#include "HelvikBase/ModuleClock.h"
+#include "HelvikBase/SyncSupervision.h"
+#include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/CanMailbox.h"
+
+namespace {
+
+const char kResolverSource[] = "HelvikBase/Source/Resolver";
+constexpr std::int32_t kResolverPostLine = 58;
+constexpr std::uint32_t kResolverPauseMs = 10;
+constexpr std::int32_t kResolverSupervisionUnitMs = 10;
+
+} // namespace
+
+Resolver::Resolver()
+    : SimulatedCanModule(kResolverSource, kResolverPostLine),
+      m_heartbeat(),
+      m_values(),
+      m_pair(),
+      m_analog(),
+      m_status(),
+      m_silentWhenStopped(false),
+      m_nmtSeen(false),
+      m_supervision(false),
+      m_supervisionWatch(&ModuleClock::ticks)
+{
+    setSupervisionTime(kSupervisionTime);
+}
+
+void Resolver::start(std::uint16_t net, std::int32_t unitIndex)
+{
+    createTask("Net%1ld_RES_process_%1ld", net, kTypeCode, unitIndex, kPriority);
+    const std::int32_t module = getModuleNumber();
+    m_heartbeat.start(net, module);
+    m_values.start(net, module);
+    m_pair.start(net, module);
+    m_analog.start(net, module);
+    m_status.start(net, module);
+}
+
+bool Resolver::setState(std::uint8_t state)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (!BasePeripherialModule::setState(state)) {
+        return false;
+    }
+    m_heartbeat.setStateByte(state);
+    return true;
+}
+
+void Resolver::run()
+{
+    registerFunction(10);
+    m_supervision = SyncSupervision::supervisionEnabled();
+    CanMail mail;
+    for (;;) {
+        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
+            std::lock_guard<ZelMutex> guard(lock());
+            if (isConnected()) {
+                handle(mail);
+            }
+        } else if (isConnected()) {
+            std::lock_guard<ZelMutex> guard(lock());
+            m_heartbeat.tick();
+        }
+        if (m_supervision && getState() != kStopped && m_supervisionWatch.isRunning() &&
+            m_supervisionWatch.isExpired()) {
+            setState(kStopped);
+        }
+    }
+}
+
+void Resolver::handle(const CanMail& mail)
+{
+    switch (mail.functionCode) {
+    case 0:
+        if (!m_nmtSeen) {
+            m_nmtSeen = true;
+            registerFunction(8);
+        }
+        break;
+    case 1:
+        if (!m_nmtSeen) {
+            break;
+        }
+        if (!(m_silentWhenStopped && getState() == kStopped)) {
+            m_analog.send();
+            m_values.send();
+            m_pair.send();
+            OSH_sleep(kResolverPauseMs);
+            m_status.send();
+            OSH_sleep(kResolverPauseMs);
+        }
+        m_heartbeat.tick();
+        if (getSupervisionTime() > 0) {
+            m_supervisionWatch.startWithTimeout(getSupervisionTime() * kResolverSupervisionUnitMs, true);
+        }
+        break;
+    case 10:
+        m_silentWhenStopped = (mail.data[0] & 0x80) != 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void Resolver::setResolverValue(std::int32_t index, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_values.setValue(index, value);
+}
+
+void Resolver::setResolverInput(std::int32_t index, std::int32_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_analog.setValue(index, value);
+}
+
+void Resolver::setResolverPair(std::int32_t value, bool second)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_pair.setValue(value, second);
+}
+
+void Resolver::setStatusByte(std::int32_t position, std::uint8_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    m_status.setByte(position, value);
+}

@@ -1,0 +1,145 @@
+#include "HelvikBase/SdoConfiguredModule.h"
+
+#include <mutex>
+
+#include "HelvikBase/ModuleClock.h"
+#include "HelvikBase/ModuleIdentity.h"
+#include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/ICan.h"
+
+namespace {
+
+constexpr std::uint32_t kSdoModuleRequestPauseMs = 20;
+constexpr std::uint16_t kSdoModuleOutputs1 = 4;
+constexpr std::uint16_t kSdoModuleOutputs2 = 6;
+
+} // namespace
+
+SdoConfiguredModule::SdoConfiguredModule(const char* source, std::int32_t postLine,
+                                         std::initializer_list<std::uint8_t> moduleStatus, std::uint16_t initObject,
+                                         std::int32_t initSize, int outputBlocks)
+    : SimulatedCanModule(source, postLine),
+      m_heartbeat(),
+      m_moduleStatus(),
+      m_moduleInformation(),
+      m_initServer(initObject, initSize,
+                   [this](const std::uint8_t* record, std::int32_t length) {
+                       std::lock_guard<ZelMutex> guard(lock());
+                       applyInitData(record, length);
+                   }),
+      m_outputBlocks(outputBlocks),
+      m_nmtSeen(false),
+      m_watches{ZelStopWatch(&ModuleClock::ticks), ZelStopWatch(&ModuleClock::ticks)}
+{
+    m_moduleStatus.functionCode = 9;
+    m_moduleStatus.length = static_cast<std::uint16_t>(moduleStatus.size());
+    int at = 0;
+    for (std::uint8_t byte : moduleStatus) {
+        m_moduleStatus.data[at++] = byte;
+    }
+}
+
+void SdoConfiguredModule::startModule(const char* pattern, std::uint16_t net, std::int32_t typeCode,
+                                      std::int32_t unitIndex, std::int32_t priority)
+{
+    createTask(pattern, net, typeCode, unitIndex, priority);
+    const std::int32_t module = getModuleNumber();
+    m_heartbeat.start(net, module);
+    m_moduleStatus.net = net;
+    m_moduleStatus.module = module;
+    m_moduleInformation = ModuleIdentity::informationReply(net, module, ModuleIdentity::moduleVersion(typeCode));
+    m_initServer.start(net, module);
+}
+
+bool SdoConfiguredModule::setState(std::uint8_t state)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (!BasePeripherialModule::setState(state)) {
+        return false;
+    }
+    m_heartbeat.setStateByte(state);
+    return true;
+}
+
+void SdoConfiguredModule::setModuleStatusByte(std::int32_t position, std::uint8_t value)
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    if (position >= 0 && position < m_moduleStatus.length) {
+        m_moduleStatus.data[position] = value;
+    }
+}
+
+void SdoConfiguredModule::run()
+{
+    registerFunction(10);
+    CanMail mail;
+    for (;;) {
+        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
+            std::lock_guard<ZelMutex> guard(lock());
+            if (isConnected()) {
+                handle(mail);
+            }
+        } else if (isConnected()) {
+            std::lock_guard<ZelMutex> guard(lock());
+            m_heartbeat.tick();
+        }
+        checkWatchdogs();
+    }
+}
+
+void SdoConfiguredModule::checkWatchdogs()
+{
+    std::lock_guard<ZelMutex> guard(lock());
+    for (int block = 0; block < m_outputBlocks; ++block) {
+        ZelStopWatch& watch = m_watches[block];
+        if (watch.isRunning() && watch.isExpired()) {
+            watch.stop();
+            watch.reset();
+            clearOutputs(block);
+            publishOutputs(block);
+        }
+    }
+}
+
+void SdoConfiguredModule::handle(const CanMail& mail)
+{
+    switch (mail.functionCode) {
+    case 0:
+        if (!m_nmtSeen) {
+            m_nmtSeen = true;
+            registerFunction(kSdoModuleOutputs1);
+            if (m_outputBlocks > 1) {
+                registerFunction(kSdoModuleOutputs2);
+            }
+        }
+        break;
+    case 1:
+        if (m_nmtSeen) {
+            sendOnSync();
+            m_heartbeat.tick();
+        }
+        break;
+    case kSdoModuleOutputs1:
+    case kSdoModuleOutputs2: {
+        const int block = mail.functionCode == kSdoModuleOutputs1 ? 0 : 1;
+        m_watches[block].startWithTimeout(kOutputWatchdogMs, true);
+        takeOutputs(block, mail);
+        publishOutputs(block);
+        break;
+    }
+    case 10:
+        if (mail.data[0] == 0) {
+            OSH_sleep(kSdoModuleRequestPauseMs);
+            sendStatus(InputTransmission::kRequestTrigger);
+        } else if (mail.data[0] == 1) {
+            canSend(m_moduleStatus, false);
+        } else if (mail.data[0] == 2) {
+            OSH_sleep(kSdoModuleRequestPauseMs);
+            canSend(m_moduleInformation, false);
+        }
+        break;
+    default:
+        break;
+    }
+}

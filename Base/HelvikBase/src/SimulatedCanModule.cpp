@@ -1,0 +1,60 @@
+#include "HelvikBase/SimulatedCanModule.h"
+
+#include <cstdio>
+
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfo.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/exception/SafetyActuationSettings.h"
+
+SimulatedCanModule::SimulatedCanModule(const char* source, std::int32_t postLine)
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      BasePeripherialModule(),
+      m_source(source),
+      m_postLine(postLine),
+      m_net(0),
+      m_moduleNumber(-1),
+      m_name()
+{
+    allowStandardStates();
+}
+
+void SimulatedCanModule::createTask(const char* pattern, std::uint16_t net, std::int32_t typeCode,
+                                    std::int32_t unitIndex, std::int32_t priority)
+{
+    char taskName[64];
+    std::snprintf(taskName, sizeof taskName, pattern, static_cast<long>(net), static_cast<long>(unitIndex + 1));
+    m_net = net;
+    m_moduleNumber = getModuleInfo()->getModuleNumberOf(typeCode, unitIndex);
+    const ZelString moduleName = getModuleInfo()->getFirstMapText(m_moduleNumber, netNameIndex(net));
+    std::snprintf(m_name, sizeof m_name, "%s", moduleName.c_str());
+    CanMailbox mailbox(kMailboxSize, taskName);
+    setMailbox(mailbox.getHandle());
+    registerTask(OSH_createTask(taskName, &Task::taskEntry, priority, kStackSize, this));
+}
+
+void SimulatedCanModule::post(const CanMail& mail)
+{
+    if (getMailbox() == nullptr) {
+        return;
+    }
+    if (!CanMailbox::trySend(getMailbox(), mail)) {
+        DebugInfo::reportAssertValue(m_source, m_postLine, m_moduleNumber);
+    }
+}
+
+void SimulatedCanModule::registerFunction(std::uint16_t functionCode)
+{
+    canRegisterReceiver(getMailbox(), CanMailHeader(m_net, functionCode, false, m_moduleNumber));
+}
+
+Net* SimulatedCanModule::net() const
+{
+    Net* found = nullptr;
+    Nets::instance()->getNet(m_net, found);
+    return found;
+}

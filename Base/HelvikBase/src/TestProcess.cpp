@@ -1,0 +1,470 @@
+#include "HelvikBase/TestProcess.h"
+
+#include "HelvikBase/ControlVariable.h"
+#include "HelvikBase/ControlVariables.h"
+#include "HelvikBase/CustomIO.h"
+#include "HelvikBase/IoType.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikBase/SimulatorUnits.h"
+#include "Hw/PrintList.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace {
+
+const char kTestProcessSource[] = "HelvikBase/Source/TestProcess";
+constexpr std::int32_t kTestProcessEncoderLine = 348;
+constexpr std::int32_t kTestProcessDecT2Line = 407;
+constexpr std::uint32_t kTestProcessStack = 0x4000;
+constexpr std::int32_t kKindLong = 0;
+constexpr std::int32_t kKindBool = 2;
+constexpr std::int32_t kKindDWord = 6;
+constexpr std::int32_t kKindDouble = 7;
+constexpr std::int32_t kNoId = -1;
+
+const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126, 127, 27, 28};
+const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
+                                          11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
+
+const std::int32_t kPowIoDigitalCodes1[] = {290, 301, 295, 296, 307, 313, 308, 302};
+const std::int32_t kPowIoDigitalCodes2[] = {287, 289, 284, 292};
+
+const std::int32_t kPwmIoGroup1Codes[] = {285, 287, 286, 291, 299, 284, 307, 292,
+                                          319, 300, 327, 312, 320, 335, 328, 336};
+const std::int32_t kPwmIoGroup2Codes[] = {289, 295, 303, 308, 311, 316, 323, 331};
+const std::int32_t kMmiIoDigital1Codes[] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
+                                            306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
+const std::int32_t kMmiIoDigital2Codes[] = {298, 293};
+const std::int32_t kMmiIoDigital3Codes[] = {315, 312, 339, 336};
+const std::int32_t kMmiIoGroup4Codes[] = {290, 291, 296, 297, 294, 295};
+const std::int32_t kMmiIoAnalogCodes[] = {284, 285, 286, 287, 288, 289};
+
+const std::int32_t kIoDccmDigitalCodes[] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
+                                            145, 146, 147, 148, 149, 150, 151, 152, 153};
+const std::int32_t kIoDccmAnalogCodes[] = {155, 156, 157, 158, 159, 160};
+
+template <std::size_t N>
+std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
+{
+    for (std::size_t at = 0; at < N; ++at) {
+        if (codes[at] == code) {
+            return static_cast<std::int32_t>(at);
+        }
+    }
+    return -1;
+}
+
+bool inRange(std::int32_t value, std::int32_t low, std::int32_t high)
+{
+    return value >= low && value <= high;
+}
+
+void subscribeTo(DataBaseAccess& database, const DataBaseIdent& ident, const ProcessIdent& process)
+{
+    if (ident.id != kNoId) {
+        database.subscribe(ident, process, false, true);
+    }
+}
+
+template <class Item>
+void subscribeInput(DataBaseAccess& database, Item* item, const ProcessIdent& process)
+{
+    subscribeTo(database, item->getOverrideValueIdent(), process);
+    subscribeTo(database, item->getOverrideIdent(), process);
+    subscribeTo(database, item->getVariationIdent(), process);
+    subscribeTo(database, item->getValueIdent(), process);
+}
+
+} // namespace
+
+TestProcess::TestProcess(Nets& nets)
+    : ZelProcess(kProcessId, kPriority, kTestProcessStack, kMailboxSize, "TestProcess", nullptr, true),
+      m_nets(nets),
+      m_faulted(),
+      m_served(),
+      m_variables(kVariableCapacity)
+{
+}
+
+void TestProcess::run()
+{
+    collectNets();
+    subscribeAll();
+    ZelMail mail;
+    for (;;) {
+        receive(mail);
+        if (mail.getMsgId() != DbParamOrder::kMessageId) {
+            continue;
+        }
+        DbParamOrder order;
+        order.fromMail(mail);
+        dispatch(order);
+    }
+}
+
+void TestProcess::collectNets()
+{
+    Net* net = nullptr;
+    if (m_nets.getNet(0, net)) {
+        m_served.addTail(net);
+    }
+    ZelList<HwUnitNo> booms;
+    SimulatorUnits::get().getActiveBoomUnits(booms);
+    for (HwUnitNo boom : booms) {
+        if (boom >= 0 && boom < 4 && m_nets.getNet(boom + 1, net)) {
+            m_served.addTail(net);
+        }
+    }
+    for (std::int32_t slot : {5, 6, 7, 8}) {
+        if (m_nets.getNet(slot, net)) {
+            m_served.addTail(net);
+        }
+    }
+}
+
+void TestProcess::subscribeAll()
+{
+    DataBaseAccess database;
+    const ProcessIdent self = getProcessIdent();
+    for (Net* net : m_served) {
+        ZelList<SimulatedAinItem*> analogInputs;
+        net->getInputs().getAllAnalogInputs(analogInputs);
+        for (SimulatedAinItem* item : analogInputs) {
+            subscribeInput(database, item, self);
+        }
+        ZelList<SimulatedDiginItem*> digitalInputs;
+        net->getInputs().getAllDigitalInputs(digitalInputs);
+        for (SimulatedDiginItem* item : digitalInputs) {
+            subscribeInput(database, item, self);
+        }
+        ZelList<SimulatedAoutItem*> analogOutputs;
+        net->getOutputs().getAllAnalogOutputs(analogOutputs);
+        for (SimulatedAoutItem* item : analogOutputs) {
+            subscribeTo(database, item->getDiagnosticIdent(), self);
+        }
+        ZelList<SimulatedDigOutItem*> digitalOutputs;
+        net->getOutputs().getAllDigitalOutputs(digitalOutputs);
+        for (SimulatedDigOutItem* item : digitalOutputs) {
+            subscribeTo(database, item->getDiagnosticIdent(), self);
+        }
+        ZelList<CustomIO*> customIOs;
+        net->getCustomIOs().getAll(customIOs);
+        for (CustomIO* customIo : customIOs) {
+            ZelList<ControlVariable*> variables;
+            customIo->getControlVariables(variables);
+            for (ControlVariable* variable : variables) {
+                subscribeTo(database, variable->getIdent(), self);
+                m_variables.insert(variable->getId(), variable);
+            }
+        }
+        ZelList<SimulatedSComItem*> serials;
+        net->getSComItems().collectAll(serials);
+        for (SimulatedSComItem* item : serials) {
+            subscribeTo(database, item->getSendIdent(), self);
+        }
+    }
+    ZelList<ControlVariable*> variables;
+    ControlVariables::instance()->getAll(variables);
+    for (ControlVariable* variable : variables) {
+        subscribeTo(database, variable->getIdent(), self);
+        m_variables.insert(variable->getId(), variable);
+    }
+}
+
+void TestProcess::dispatch(const DbParamOrder& order)
+{
+    const std::int32_t id = order.getDataBaseIdent().id;
+    ControlVariable* variable = nullptr;
+    if (m_variables.find(id, variable)) {
+        switch (order.getType()) {
+        case kKindLong:
+            variable->setLong(order.getLong());
+            break;
+        case kKindBool:
+            variable->setBool(order.getBool());
+            break;
+        case kKindDWord:
+            variable->setDWord(order.getDWord());
+            break;
+        case kKindDouble: {
+            double value = 0.0;
+            int error = 0;
+            if (DataBaseAccess().getDouble(variable->getIdent(), value, error)) {
+                variable->setDouble(value);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return;
+    }
+    for (Net* net : m_served) {
+        if (dispatchOnNet(*net, order)) {
+            return;
+        }
+    }
+}
+
+bool TestProcess::dispatchOnNet(Net& net, const DbParamOrder& order)
+{
+    const std::int32_t id = order.getDataBaseIdent().id;
+    SimulatedAinItem* analog = nullptr;
+    if (net.getInputs().findAnalogInputByDbId(id, analog)) {
+        if (id == analog->getOverrideValueIdent().id) {
+            analog->setOverrideValue(order.getLong());
+        } else if (id == analog->getOverrideIdent().id) {
+            analog->setOverride(order.getBool());
+        } else if (id == analog->getVariationIdent().id) {
+            analog->setVariation(order.getBool());
+        } else {
+            routeAnalog(net, *analog);
+        }
+        return true;
+    }
+    SimulatedDiginItem* digital = nullptr;
+    if (net.getInputs().findDigitalInputByDbId(id, digital)) {
+        if (id == digital->getOverrideValueIdent().id) {
+            digital->setOverrideValue(order.getBool());
+        } else if (id == digital->getOverrideIdent().id) {
+            digital->setOverride(order.getBool());
+        } else if (id == digital->getVariationIdent().id) {
+            digital->setVariation(order.getBool());
+        } else {
+            routeDigital(net, *digital, order.getBool());
+        }
+        return true;
+    }
+    SimulatedAoutItem* analogOut = nullptr;
+    SimulatedDigOutItem* digitalOut = nullptr;
+    SimulatedOutputItem* output = nullptr;
+    if (net.getOutputs().findAnalogOutputByDbId(id, analogOut)) {
+        output = analogOut;
+    } else if (net.getOutputs().findDigitalOutputByDbId(id, digitalOut)) {
+        output = digitalOut;
+    }
+    if (output != nullptr) {
+        if (order.getType() == kKindBool) {
+            handleDiagnostic(*output, order.getBool());
+        }
+        return true;
+    }
+    SimulatedSComItem* serial = nullptr;
+    if (net.getSComItems().findByDbItem(id, serial)) {
+        if (id == serial->getSendIdent().id && serial->getIoType() == VoDecT2SComType) {
+            std::uint8_t bytes[8];
+            const std::uint8_t count = serial->getData(bytes, sizeof bytes);
+            const std::int32_t code = serial->getConnectorCode();
+            const std::int32_t port = code == 43 ? 1 : (code == 42 ? 2 : 0);
+            DecoderT2* decoder = nullptr;
+            if (port != 0 && net.findDecoderT2(serial->getUnitNo(), decoder)) {
+                decoder->setSerialInput(port, bytes, count);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
+{
+    const std::int32_t ioType = item.getIoType();
+    const std::int32_t code = item.getConnectorCode();
+    const std::int32_t channel = item.getChannelIndex();
+    const HwUnitNo unit = item.getUnitNo();
+    const std::int32_t value = item.getValue();
+    if (ioType == VoIoT2AnalogIn10Bit || ioType == VoIoT2AnalogIn12Bit) {
+        const std::int32_t position = positionIn(kIoT2AnalogCodes, code);
+        if (position >= 0) {
+            net.getIoT2(unit).setAnalogInput(position, value);
+        }
+    } else if (ioType == VoIoT2Encoder) {
+        if (code == 19 || code == 18) {
+            net.getIoT2(unit).setEncoder(code == 19 ? 0 : 1, value);
+        } else {
+            DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessEncoderLine, code);
+        }
+    } else if (ioType == VoIoDccmAnalogIn) {
+        const std::int32_t position = positionIn(kIoDccmAnalogCodes, code);
+        if (position >= 0) {
+            net.getIoDccm(unit).setAnalogInput(position, value);
+        }
+    } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
+        net.getIoT2(unit).setEncoder(2, value);
+    } else if (ioType == VoPwmIoCurrentAnalogIn || ioType == VoPwmIoVoltageAnalogIn) {
+        const std::int32_t position = positionIn(kPwmIoGroup2Codes, code);
+        if (position >= 0) {
+            net.getPwmIo(unit).setAnalogInput(position, value);
+        }
+    } else if (ioType == VoMmiIoCurrentAnalogIn || ioType == VoMmiIoVoltageAnalogIn) {
+        const std::int32_t analog = positionIn(kMmiIoAnalogCodes, code);
+        const std::int32_t group4 = positionIn(kMmiIoGroup4Codes, code);
+        if (analog >= 0) {
+            net.getMmiIo(unit).setAnalogInput(analog, value);
+        } else if (group4 >= 0) {
+            net.getMmiIo(unit).setAnalogInput(group4 + 6, value);
+        }
+    } else if (ioType == VoMmiIoCounter || ioType == VoMmiIoEncoder) {
+        net.getMmiIo(unit).setExtraAnalogValue(value);
+    } else if (code < 0) {
+        printText("Connector error, testprocess.cpp");
+    } else if (inRange(code, 31, 34)) {
+        net.getResolver(unit).setResolverValue(channel, value);
+    } else if (code == 35) {
+        net.getResolver(unit).setResolverPair(value, ioType == VoReResolver);
+    } else if (inRange(code, 36, 41)) {
+        net.getResolver(unit).setResolverInput(channel, value);
+    } else if (inRange(code, 44, 53)) {
+        net.getDecoderT2(unit).setAnalogInput(channel, value);
+    } else if (inRange(code, 54, 64)) {
+        if (ioType == VoDecT2Encoder) {
+            net.getDecoderT2(unit).setEncoder(channel, value);
+        } else if (ioType == VoDecT2CounterIn) {
+            net.getDecoderT2(unit).setCounter(channel, value);
+        } else {
+            DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessDecT2Line, ioType);
+        }
+    } else if (inRange(code, 161, 172)) {
+        net.getDecoderT3(unit).setAnalogInput(channel, value);
+    } else if (inRange(code, 173, 184)) {
+        if (ioType == VoDecT3AnalogIn || ioType == VoDecT3LeverAxis) {
+            net.getDecoderT3(unit).setAnalogInput(channel, value);
+        }
+    } else if (ioType == VoDecT3Encoder) {
+        net.getDecoderT3(unit).setEncoderByPin(channel, value);
+    } else {
+        printText("Connector error2, testprocess.cpp");
+    }
+}
+
+void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
+{
+    const std::int32_t ioType = item.getIoType();
+    const std::int32_t code = item.getConnectorCode();
+    const HwUnitNo unit = item.getUnitNo();
+    if (ioType == VoIoT2DigitalInLowSideSensor || ioType == VoIoT2DigitalIn) {
+        const std::int32_t position = positionIn(kIoT2DigitalCodes, code);
+        if (position >= 0) {
+            net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
+        }
+    } else if (ioType == VoIoDccmDigitalInPNP || ioType == VoIoDccmDigitalInNPN) {
+        const std::int32_t position = positionIn(kIoDccmDigitalCodes, code);
+        if (position >= 0) {
+            net.getIoDccm(unit).setDigitalInput(position, value ? 1 : 0);
+        }
+    } else if (ioType == VoPowIoDigitalIn) {
+        const std::int32_t first = positionIn(kPowIoDigitalCodes1, code);
+        const std::int32_t second = positionIn(kPowIoDigitalCodes2, code);
+        if (first >= 0) {
+            net.getPowIo(unit).setDigitalInput(first, value ? 1 : 0);
+        } else if (second >= 0) {
+            net.getPowIo(unit).setDigitalInput(second + 8, value ? 1 : 0);
+        }
+    } else if (ioType == VoPwmIoPWMAsDigitalIn || ioType == VoPwmIoAnalogInAsDigitalIn) {
+        const bool first = ioType == VoPwmIoPWMAsDigitalIn;
+        const std::int32_t position = first ? positionIn(kPwmIoGroup1Codes, code) : positionIn(kPwmIoGroup2Codes, code);
+        if (position >= 0) {
+            net.getPwmIo(unit).setDigitalInput(first ? position : position + 16, value ? 1 : 0);
+        }
+    } else if (ioType == VoMmiIoDigitalIn) {
+        const std::int32_t positions[] = {positionIn(kMmiIoDigital1Codes, code), positionIn(kMmiIoDigital2Codes, code),
+                                          positionIn(kMmiIoDigital3Codes, code), positionIn(kMmiIoGroup4Codes, code)};
+        const std::int32_t offsets[] = {0, 22, 24, 28};
+        for (int table = 0; table < 4; ++table) {
+            if (positions[table] >= 0) {
+                net.getMmiIo(unit).setDigitalInput(positions[table] + offsets[table], value ? 1 : 0);
+            }
+        }
+    } else if (inRange(code, 54, 65) || inRange(code, 92, 96)) {
+        net.getDecoderT2(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
+    } else if (inRange(code, 173, 207)) {
+        net.getDecoderT3(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
+    } else {
+        printText("Connector error2, testprocess.cpp");
+    }
+}
+
+void TestProcess::handleDiagnostic(SimulatedOutputItem& item, bool on)
+{
+    const std::int32_t byteIndex = item.getStatusByteIndex();
+    std::uint8_t byte = 0;
+    for (SimulatedOutputItem* faulted : m_faulted) {
+        if (faulted->getNet() == item.getNet() && faulted->getUnitNo() == item.getUnitNo() &&
+            faulted->getStatusByteIndex() == byteIndex) {
+            byte = static_cast<std::uint8_t>(byte | faulted->getStatusMask());
+        }
+    }
+    ZelList<SimulatedOutputItem*>::Position position = nullptr;
+    const bool listed = m_faulted.find(&item, position);
+    if (item.setDiagnostic(on)) {
+        byte = static_cast<std::uint8_t>(byte | item.getStatusMask());
+        if (!listed) {
+            m_faulted.addHead(&item);
+        }
+    } else {
+        byte = static_cast<std::uint8_t>(byte & ~item.getStatusMask());
+        if (listed) {
+            m_faulted.removeAt(position);
+        }
+    }
+    Net* net = nullptr;
+    if (m_nets.getNet(item.getNet(), net)) {
+        sendStatusByte(*net, item, byte);
+    }
+}
+
+void TestProcess::sendStatusByte(Net& net, SimulatedOutputItem& item, std::uint8_t byte)
+{
+    const std::int32_t position = item.getStatusByteIndex();
+    const HwUnitNo unit = item.getUnitNo();
+    switch (getModuleInfo()->getModuleTypeOf(item.getModuleNumber())) {
+    case DecoderT2::kTypeCode: {
+        DecoderT2* module = nullptr;
+        if (net.findDecoderT2(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case IoT2::kTypeCode: {
+        IoT2* module = nullptr;
+        if (net.findIoT2(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case PowIo::kTypeCode: {
+        PowIo* module = nullptr;
+        if (net.findPowIo(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case PwmIo::kTypeCode: {
+        PwmIo* module = nullptr;
+        if (net.findPwmIo(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case MmiIo::kTypeCode: {
+        MmiIo* module = nullptr;
+        if (net.findMmiIo(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    case DecoderT3::kTypeCode: {
+        DecoderT3* module = nullptr;
+        if (net.findDecoderT3(unit, module)) {
+            module->setStatusByte(position, byte);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,83 @@
+// The module lists of a full rig (central net, boom net, resolver net)
+// build without failed checks: every module in its type map and the name
+// map, the DecT2 serial channels in the serial table, the fallbacks for
+// units a net lacks.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "HelvikBase/HelvikModuleInfo.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikTestSupport.h"
+
+namespace {
+
+struct RigUnits {
+    RigUnits(std::initializer_list<HwUnitNo> units)
+    {
+        for (HwUnitNo unit : units) {
+            list.addTail(unit);
+        }
+    }
+    ZelList<HwUnitNo> list;
+};
+
+TEST(RigConfigurationTest, TheRigsModuleListsBuildWithoutFailedChecks)
+{
+    helviktest::Shell shell;
+    UnitNumber unit{0};
+    HelvikModuleInfo info{unit, ""};
+    helviktest::Checks checks;
+
+    RigUnits four{0, 1, 2, 3};
+    RigUnits one{0};
+    RigUnits two{0, 1};
+    NetUnits central;
+    central.ioT2s = &four.list;
+    central.decoderT2s = &four.list;
+    central.decoderT3s = &one.list;
+    central.powIos = &two.list;
+    central.pwmIos = &one.list;
+    central.mmiIos = &one.list;
+    central.encoder = true;
+    NetUnits boom;
+    boom.ioT2s = &four.list;
+    boom.resolvers = &one.list;
+    NetUnits resolverNet;
+    resolverNet.resolvers = &two.list;
+    // The nets live to the end of the program, as the start-up's do.
+    auto* net0 = new Net(nullptr, 0, central);
+    auto* net1 = new Net(nullptr, 1, boom);
+    auto* net5 = new Net(nullptr, 5, resolverNet);
+    Nets::instance()->setNet(0, net0);
+    Nets::instance()->setNet(1, net1);
+    Nets::instance()->setNet(5, net5);
+    EXPECT_EQ(0u, checks.count());
+
+    // The first DecT2 and the first DecT3 have one name: the later one
+    // stands in the name map.
+    EXPECT_EQ(12, net0->getModules().getCount());
+    EXPECT_EQ(5, net1->getModules().getCount());
+    EXPECT_EQ(2, net5->getModules().getCount());
+    EXPECT_NE(nullptr, net0->getEncoder());
+    EXPECT_EQ(nullptr, net1->getEncoder());
+    ZelList<SimulatedSComItem*> serials;
+    EXPECT_TRUE(net0->getSComItems().collectAll(serials));
+    EXPECT_EQ(8, serials.count());
+    SimulatedSComItem* serial = nullptr;
+    EXPECT_TRUE(net0->getSComItems().findByModule(163, 42, serial));
+    EXPECT_EQ(3, serial->getUnitNo());
+
+    // Lookups of units a net lacks.
+    IoT2* found = nullptr;
+    EXPECT_FALSE(net1->findIoT2(4, found));
+    EXPECT_EQ(0u, checks.count());
+    EXPECT_FALSE(net1->getIoT2(4).isStarted());
+    EXPECT_FALSE(net5->getMmiIo(0).isStarted());
+    EXPECT_EQ(2u, checks.count());
+    EXPECT_TRUE(net0->getDecoderT2(3).isStarted());
+    EXPECT_EQ(2u, checks.count());
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The database change dispatcher end to end: a tool's database writes of
+// simulated inputs, output diagnostics and control variables reach the
+// simulated IoT2 on net 0 and show in its next frames on the bus.
+#include "HelvikBase/TestProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HelvikBase/ControlVariable.h"
+#include "HelvikBase/ControlVariables.h"
+#include "HelvikBase/IoType.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/SimulatedOutputItem.h"
+#include "ModuleTestSupport.h"
+#include "ZelBasic/ModuleInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+namespace {
+
+constexpr std::uint32_t kDispatchIoT2Commands = 0x520;
+
+ItemDescriptor dispatchItem(std::int32_t ioType, std::int32_t connector)
+{
+    ItemDescriptor d;
+    d.ioType = ioType;
+    d.net = 0;
+    d.unit = 0;
+    d.channelCode = connector;
+    d.tag = "B1";
+    d.signalName = "PRESSURE";
+    d.moduleText = "D510";
+    return d;
+}
+
+class TestProcessTest : public ::testing::Test {
+protected:
+    TestProcessTest()
+    {
+        bus.units.setUnits(UnitFamily::IoT2, -1, {0});
+        bus.units.setUnits(UnitFamily::DecT2, -1, {0});
+        ioT2s.addTail(0);
+    }
+
+    // Sends SYNC until a frame of the bus answer holds the text.
+    bool syncUntil(const std::string& frame)
+    {
+        return helviktest::eventually([&] {
+            bus.send(0x80);
+            const std::vector<std::string> frames = bus.drain(100, 300);
+            return std::find(frames.begin(), frames.end(), frame) != frames.end();
+        });
+    }
+
+    helviktest::TestDisks disks;
+    helviktest::ModuleBus bus;
+    ZelList<HwUnitNo> ioT2s;
+};
+
+TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
+{
+    NetUnits units;
+    units.ioT2s = &ioT2s;
+    Net& net = bus.install(new Net(nullptr, 0, units));
+    auto* pressure = new SimulatedAinItem(dispatchItem(VoIoT2AnalogIn10Bit, 104));
+    auto* button = new SimulatedDiginItem(dispatchItem(VoIoT2DigitalIn, 108));
+    auto* stray = new SimulatedAinItem(dispatchItem(VoDecT2AnalogIn, 70));
+    auto* first = new SimulatedAoutItem(dispatchItem(VoIoT2PWMDouble, 128));
+    auto* second = new SimulatedAoutItem(dispatchItem(VoIoT2PWMDouble, 0));
+    auto* speed = new ControlLong("DispatchSpeed", 0, 5, 100);
+    ControlVariables::instance()->addVariable(speed);
+    helviktest::startDataBase();
+    net.getInputs().addAnalogInput(pressure);
+    net.getInputs().addDigitalInput(button);
+    net.getInputs().addAnalogInput(stray);
+    net.getOutputs().addAnalogOutput(first);
+    net.getOutputs().addAnalogOutput(second);
+    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
+
+    // The simulator's start-up enters its processes in the process map.
+    ProcessMap::instance()->add(
+        ProcessMapEntry(TestProcess::kProcessId, getModuleInfo()->getModuleType(), "TestProcess"));
+    auto* dispatcher = new TestProcess(*Nets::instance());
+    EXPECT_EQ("720: 05", bus.next());
+    IoT2& module = net.getIoT2(0);
+    bus.run({&module});
+    dispatcher->resume();
+    ASSERT_TRUE(helviktest::eventually([&] {
+        bus.send(kDispatchIoT2Commands, {9});
+        return !bus.next(50).empty();
+    }));
+    bus.send(kDispatchIoT2Commands, {0, 0x10, 0, 0, 0, 0, 0, 0});     // analog channel 3
+    bus.send(kDispatchIoT2Commands, {1, 0x0D, 0, 0, 0, 0});           // digital inputs 0, 1
+    bus.send(kDispatchIoT2Commands, {3, 0, 0, 0, 0, 100, 0x2A, 0});
+    bus.firstNmt();
+
+    DataBaseAccess tool;
+    tool.setLong(pressure->getValueIdent(), 512);
+    EXPECT_TRUE(syncUntil("2A0: 00 00 00 00 00 00 00 02"));
+    tool.setBool(button->getValueIdent(), true);
+    EXPECT_TRUE(syncUntil("1A0: 00 01 00 00 00"));
+
+    // Diagnostic bits of two outputs that share status byte 1.
+    tool.setBool(first->getDiagnosticIdent(), true);
+    EXPECT_TRUE(syncUntil("4A0: 00 03 00 00 00 00 00"));
+    tool.setBool(second->getDiagnosticIdent(), true);
+    EXPECT_TRUE(syncUntil("4A0: 00 0F 00 00 00 00 00"));
+    tool.setBool(first->getDiagnosticIdent(), false);
+    EXPECT_TRUE(syncUntil("4A0: 00 0C 00 00 00 00 00"));
+
+    // A control variable's setter; a connector no family takes.
+    tool.setLong(speed->getIdent(), 42);
+    EXPECT_TRUE(helviktest::eventually([&] { return speed->getValue() == 42; }));
+    tool.setLong(stray->getValueIdent(), 7);
+    EXPECT_TRUE(helviktest::eventually([&] { return printed.count("Connector error2, testprocess.cpp") >= 1; }));
+}
+
+} // namespace

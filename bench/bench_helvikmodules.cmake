@@ -1,0 +1,2 @@
+set(deps HelvikBase)
+add_dependencies(${name} Trevo)
