@@ -5,12 +5,8 @@
 
 #include <memory>
 
-#include "Hw/NvRam.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
-#include "ZelGeneral/database/GlobalDataBaseFactory.h"
-#include "ZelGeneral/database/StandAloneDataBase.h"
 #include "console/ConsoleTestSupport.h"
 
 using consoletest::run;
@@ -23,31 +19,6 @@ enum ConsoleTestItem : std::int32_t {
     kVector = 208,
 };
 
-// The table and the database, made once for the test program.
-void useSmallDataBase()
-{
-    static bool made = [] {
-        consoletest::program();
-        DataBaseTable* table = DataBaseTable::instance();
-        table->addItem(DataBaseTableItem(kLong, "DBI_T_LONG", 0, 1, 0, 4, 0.0, 3.0, 1000.0, 0, nullptr, -1));
-        table->addItem(DataBaseTableItem(201, "DBI_T_BOOL", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
-        table->addItem(DataBaseTableItem(202, "DBI_T_FLOAT", 1, 1, 0, 1, -100.0, 0.5, 100.0, 0, nullptr, -1));
-        table->addItem(DataBaseTableItem(203, "DBI_T_TEXT", 1, 0, 10, ZelString("ab"), 0, -1));
-        table->addItem(DataBaseTableItem(204, "DBI_T_TEXT16", 1, 0, 10, ZelStringUC(ZelString("x")), 0, -1));
-        table->addItem(DataBaseTableItem(205, "DBI_T_DWORD", 6, 1, 0, 1, 0.0, 7.0, 4294967295.0, 0, nullptr, -1));
-        table->addItem(
-            DataBaseTableItem(206, "DBI_LOGIN_OP_PASSWD", 0, 1, 0, 4, -4294967295.0, 0.0, 4294967295.0, 0, nullptr, -1));
-        table->addItem(DataBaseTableItem(207, "DBI_WLAN_ENCRYPTION_KEY_1", 1, 0, 28, ZelStringUC(ZelString("0x")), 0, -1));
-        table->addItem(DataBaseTableItem(kVector, "DBI_T_VECTOR", 0, 1, 0, 3, -100.0, 0.0, 100.0, 0, nullptr, -1));
-        static zel::memory::BufferMemoryDevice device{6, 32768};
-        static NvRam nvRam(&device);
-        static StandAloneDataBase db(table, &nvRam);
-        GlobalDataBaseFactory::instance()->setDataBase(&db);
-        return true;
-    }();
-    (void)made;
-}
-
 std::int32_t longAt(std::int32_t id, std::int32_t index)
 {
     bool ok = false;
@@ -57,7 +28,7 @@ std::int32_t longAt(std::int32_t id, std::int32_t index)
 
 class ConsoleDbItemCommandsTest : public ::testing::Test {
 protected:
-    ConsoleDbItemCommandsTest() { useSmallDataBase(); }
+    ConsoleDbItemCommandsTest() { consoletest::useSmallDataBase(); }
 };
 
 } // namespace

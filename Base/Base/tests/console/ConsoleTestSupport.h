@@ -20,15 +20,21 @@
 #include "Base/IModuleIdentitySource.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Hw/Cprin.h"
+#include "Hw/NvRam.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasic/ZelStringUC.h"
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/canftp/CanFtpResult.h"
 #include "ZelGeneral/canftp/CanFtpSettings.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "support/TempFolder.h"
 
@@ -109,6 +115,35 @@ inline Program& program()
         return p;
     }();
     return *made;
+}
+
+// A stand-alone database over a small table of the program, made once:
+// items 200 to 208 (DBI_T_LONG with 4 elements, a bool, a float, an 8-bit
+// and a 16-bit text, a dword, DBI_LOGIN_OP_PASSWD, DBI_WLAN_ENCRYPTION_KEY_1
+// and DBI_T_VECTOR with 3 elements) and DBI_CONSOLE_CMD_STATUS (-362).
+inline void useSmallDataBase()
+{
+    static bool made = [] {
+        program();
+        DataBaseTable* table = DataBaseTable::instance();
+        table->addItem(DataBaseTableItem(200, "DBI_T_LONG", 0, 1, 0, 4, 0.0, 3.0, 1000.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(201, "DBI_T_BOOL", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(202, "DBI_T_FLOAT", 1, 1, 0, 1, -100.0, 0.5, 100.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(203, "DBI_T_TEXT", 1, 0, 10, ZelString("ab"), 0, -1));
+        table->addItem(DataBaseTableItem(204, "DBI_T_TEXT16", 1, 0, 10, ZelStringUC(ZelString("x")), 0, -1));
+        table->addItem(DataBaseTableItem(205, "DBI_T_DWORD", 6, 1, 0, 1, 0.0, 7.0, 4294967295.0, 0, nullptr, -1));
+        table->addItem(
+            DataBaseTableItem(206, "DBI_LOGIN_OP_PASSWD", 0, 1, 0, 4, -4294967295.0, 0.0, 4294967295.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(207, "DBI_WLAN_ENCRYPTION_KEY_1", 1, 0, 28, ZelStringUC(ZelString("0x")), 0, -1));
+        table->addItem(DataBaseTableItem(208, "DBI_T_VECTOR", 0, 1, 0, 3, -100.0, 0.0, 100.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(-362, "DBI_CONSOLE_CMD_STATUS", 0, 1, 0, 1, 0.0, 0.0, 100.0, 0, nullptr, -1));
+        static zel::memory::BufferMemoryDevice device{6, 32768};
+        static NvRam nvRam(&device);
+        static StandAloneDataBase db(table, &nvRam);
+        GlobalDataBaseFactory::instance()->setDataBase(&db);
+        return true;
+    }();
+    (void)made;
 }
 
 // Runs the line without echo; the lines it printed.
