@@ -23,8 +23,6 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/TypedDataBaseVariable.h"
 
-using zel::database::DataBaseVariable;
-
 namespace {
 
 constexpr const char* kDbItemCommandsSource = "Base\\Base\\Source\\BaseConsoleCommander";
@@ -352,17 +350,17 @@ template <class T>
 void setVariableNumber(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
                        std::int32_t unit, std::int32_t index, std::int32_t kind, const ConsoleDbValue& value)
 {
-    std::unique_ptr<DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
     if (!variable) {
         return;
     }
     T old{};
-    if (variable->get(old, index) != DataBaseVariable<T>::kDone) {
+    if (variable->get(old, index) != zel::database::DataBaseVariable<T>::kDone) {
         return;
     }
     printValueLine("Old value", name, secret, numberText(kind, toConsoleValue(old, kind), false), true, index);
     const T written = fromConsoleValue<T>(value, kind);
-    if (variable->set(written, index, true, false) != DataBaseVariable<T>::kDone) {
+    if (variable->set(written, index, true, false) != zel::database::DataBaseVariable<T>::kDone) {
         printText("Error: Can't set new value");
         return;
     }
@@ -375,13 +373,13 @@ template <class T>
 void getVariableNumbers(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
                         std::int32_t unit, std::int32_t first, std::int32_t last, std::int32_t kind)
 {
-    std::unique_ptr<DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
     if (!variable) {
         return;
     }
     for (std::int32_t index = first; index <= last; ++index) {
         T value{};
-        if (variable->get(value, index) == DataBaseVariable<T>::kDone) {
+        if (variable->get(value, index) == zel::database::DataBaseVariable<T>::kDone) {
             printValueLine("Db value", name, secret, numberText(kind, toConsoleValue(value, kind), false), true,
                            index);
         }
@@ -392,12 +390,12 @@ template <class T>
 void setVariableVector(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
                        std::int32_t unit, std::int32_t kind, const std::vector<ConsoleDbValue>& values)
 {
-    std::unique_ptr<DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
     if (!variable) {
         return;
     }
     ZelVector<T> old;
-    if (variable->getVector(old) != DataBaseVariable<T>::kDone) {
+    if (variable->getVector(old) != zel::database::DataBaseVariable<T>::kDone) {
         return;
     }
     for (long i = 0; i < old.getSize(); ++i) {
@@ -408,12 +406,12 @@ void setVariableVector(DataBaseAccess& db, const std::string& name, bool secret,
     for (std::size_t i = 0; i < values.size(); ++i) {
         written[static_cast<long>(i)] = fromConsoleValue<T>(values[i], kind);
     }
-    if (variable->setVector(written, 0, false) != DataBaseVariable<T>::kDone) {
+    if (variable->setVector(written, 0, false) != zel::database::DataBaseVariable<T>::kDone) {
         printText("Error: Can't set new value");
         return;
     }
     ZelVector<T> now;
-    if (variable->getVector(now) != DataBaseVariable<T>::kDone) {
+    if (variable->getVector(now) != zel::database::DataBaseVariable<T>::kDone) {
         return;
     }
     for (long i = 0; i < now.getSize(); ++i) {
@@ -601,10 +599,10 @@ void BaseConsoleCommander::setDbVar()
         std::string oldText;
         std::string newText;
         if (kind == DB_KIND_STRING) {
-            std::unique_ptr<DataBaseVariable<ZelString>> variable =
+            std::unique_ptr<zel::database::DataBaseVariable<ZelString>> variable =
                 zel::database::createVariable<ZelString>(db, id, unit);
             ZelString old;
-            if (!variable || variable->get(old, index) != DataBaseVariable<ZelString>::kDone) {
+            if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelString>::kDone) {
                 return;
             }
             printValueLine("Old value", name, secret, old.c_str(), false, 0);
@@ -613,10 +611,10 @@ void BaseConsoleCommander::setDbVar()
             variable->get(now, 0);
             printValueLine("New value", name, secret, now.c_str(), false, 0);
         } else {
-            std::unique_ptr<DataBaseVariable<ZelStringUC>> variable =
+            std::unique_ptr<zel::database::DataBaseVariable<ZelStringUC>> variable =
                 zel::database::createVariable<ZelStringUC>(db, id, unit);
             ZelStringUC old;
-            if (!variable || variable->get(old, index) != DataBaseVariable<ZelStringUC>::kDone) {
+            if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelStringUC>::kDone) {
                 return;
             }
             printValueLine("Old value", name, secret, displayTextUC(old), false, 0);
@@ -671,18 +669,18 @@ void BaseConsoleCommander::getDbVar()
     const bool secret = SecretItems::isSecretId(id);
     DataBaseAccess db;
     if (kind == DB_KIND_STRING) {
-        std::unique_ptr<DataBaseVariable<ZelString>> variable = zel::database::createVariable<ZelString>(db, id, unit);
+        std::unique_ptr<zel::database::DataBaseVariable<ZelString>> variable = zel::database::createVariable<ZelString>(db, id, unit);
         ZelString text;
-        if (variable && variable->get(text, first) == DataBaseVariable<ZelString>::kDone) {
+        if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelString>::kDone) {
             printValueLine("Db value", name, secret, text.c_str(), false, 0);
         }
         return;
     }
     if (kind == DB_KIND_STRING_UC) {
-        std::unique_ptr<DataBaseVariable<ZelStringUC>> variable =
+        std::unique_ptr<zel::database::DataBaseVariable<ZelStringUC>> variable =
             zel::database::createVariable<ZelStringUC>(db, id, unit);
         ZelStringUC text;
-        if (variable && variable->get(text, first) == DataBaseVariable<ZelStringUC>::kDone) {
+        if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelStringUC>::kDone) {
             printValueLine("Db value", name, secret, displayTextUC(text), false, 0);
         }
         return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Base/aid/ConsoleMessageStore.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/console/ConsolePath.h"
 #include "Base/console/SecretItems.h"
@@ -157,7 +158,7 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         printText("Trace export not available");
         break;
     case 102:
-        printText("Console store not available");
+        saveConsole();
         break;
     default:
         break;
@@ -345,6 +346,29 @@ void BaseConsoleCommander::databasePerformance()
             }
         }
         printText(texts[run], static_cast<long>(shell->OSH_getElapsedMicroseconds(start)));
+    }
+}
+
+// The stored console lines, oldest first, into CONSOLE_<alias>.TXT on disk
+// 2; no file without a stored line.
+void BaseConsoleCommander::saveConsole()
+{
+    ConsoleMessageData& store = ConsoleMessageStore::data();
+    if (store.countLines(0) == 0) {
+        return;
+    }
+    ZelString name;
+    name.format("CONSOLE_%s.TXT", ownModuleAlias().c_str());
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(slotFileNamed(name.c_str()));
+    const bool open = file->open(ZelText::TextWrite);
+    ZelString line;
+    while (store.takeLine(0, line)) {
+        if (open) {
+            file->writeLine(line, true);
+        }
+    }
+    if (open) {
+        file->close();
     }
 }
 

@@ -3,8 +3,10 @@
 // and the lines printed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
+#include "Base/aid/ConsoleMessageStore.h"
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/crashdump/CrashDump.h"
@@ -91,6 +93,22 @@ TEST(ConsoleDumpsTest, CrashDumpStoreAndHandleFigures)
     PrintCapture capture;
     run("gethandleinfo");
     EXPECT_EQ(std::vector<std::string>{"freeHandles:350, freeObjects:350, freeTypes:32"}, capture.all());
+}
+
+TEST(ConsoleDumpsTest, SaveConsoleWritesTheStoredLinesOnlyWhenThereAreAny)
+{
+    consoletest::program();
+    ConsoleMessageData& store = ConsoleMessageStore::data();
+    ZelString line;
+    while (store.takeLine(0, line)) {
+    }
+    const std::string file = native("Slot1/CONSOLE_APP1.TXT");
+    run("saveconsole");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    run("storage NO_SUCH");
+    run("saveconsole");
+    EXPECT_TRUE(std::regex_match(readFile(file), std::regex("[0-9]+:Wrong module name\r\n"))) << readFile(file);
+    EXPECT_EQ(0, store.countLines(0));
 }
 
 TEST(ConsoleDumpsTest, SystemCommandsPrintTheirLines)

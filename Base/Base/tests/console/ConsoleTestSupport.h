@@ -120,7 +120,8 @@ inline Program& program()
 // A stand-alone database over a small table of the program, made once:
 // items 200 to 208 (DBI_T_LONG with 4 elements, a bool, a float, an 8-bit
 // and a 16-bit text, a dword, DBI_LOGIN_OP_PASSWD, DBI_WLAN_ENCRYPTION_KEY_1
-// and DBI_T_VECTOR with 3 elements) and DBI_CONSOLE_CMD_STATUS (-362).
+// and DBI_T_VECTOR with 3 elements), DBI_CONSOLE_CMD_STATUS (-362) and the
+// four performance items (-133 to -136).
 inline void useSmallDataBase()
 {
     static bool made = [] {
@@ -137,6 +138,11 @@ inline void useSmallDataBase()
         table->addItem(DataBaseTableItem(207, "DBI_WLAN_ENCRYPTION_KEY_1", 1, 0, 28, ZelStringUC(ZelString("0x")), 0, -1));
         table->addItem(DataBaseTableItem(208, "DBI_T_VECTOR", 0, 1, 0, 3, -100.0, 0.0, 100.0, 0, nullptr, -1));
         table->addItem(DataBaseTableItem(-362, "DBI_CONSOLE_CMD_STATUS", 0, 1, 0, 1, 0.0, 0.0, 100.0, 0, nullptr, -1));
+        const char* const perfNames[] = {"DBI_FREE_HEAP_MEMORY", "DBI_PERF_FREE_HANDLES", "DBI_PERF_FREE_OBJECTS",
+                                         "DBI_PERF_FREE_TYPES"};
+        for (int i = 0; i < 4; ++i) {
+            table->addItem(DataBaseTableItem(-133 - i, perfNames[i], 0, 1, 0, 1, 0.0, 0.0, 2147483647.0, 0, nullptr, -1));
+        }
         static zel::memory::BufferMemoryDevice device{6, 32768};
         static NvRam nvRam(&device);
         static StandAloneDataBase db(table, &nvRam);

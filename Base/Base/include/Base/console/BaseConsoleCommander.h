@@ -15,10 +15,12 @@
 // Path words never reach outside the disk folders (ConsolePath). Password
 // digests and WLAN keys print as "****" (SecretItems).
 //
-// Commands whose service this program does not have (CAN logging and its
-// file output, the remote file loader, remote file times, disk labels, the
-// NV-RAM bank text, the crash-dump store, key LEDs) say so in one line and
-// change nothing.
+// Commands whose service this program does not have (CAN logging, its
+// file output and dump, the remote file loader, file times of other
+// modules, disk labels, the NV-RAM bank text, the timer table, the I/O
+// table dump, the assert and developer logs, the trace export, key LEDs
+// and the MU text, the database's owner process for dbload and dbsave) say
+// so in one line and change nothing.
 #ifndef BASE_CONSOLE_BASECONSOLECOMMANDER_H
 #define BASE_CONSOLE_BASECONSOLECOMMANDER_H
 
@@ -77,6 +79,7 @@ private:
     void crashDump(std::int32_t number);
     void databaseTransfer(bool load);
     void databasePerformance();
+    void saveConsole();
     void changeMedia();
 
     // Database-item commands.
