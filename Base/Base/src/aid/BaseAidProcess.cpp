@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kBaseAidProcessSource = "Base\\Base\\Source\\BaseAidProcess";
 
-bool listHolds(const ZelList<std::int32_t>& list, std::int32_t value)
+bool aidListHolds(const ZelList<std::int32_t>& list, std::int32_t value)
 {
     for (const std::int32_t item : list) {
         if (item == value) {
@@ -59,7 +59,7 @@ bool BaseAidProcess::isRigSender(const ProcessIdent& sender)
     const ISystemConfiguration& configuration = SystemConfigurationProvider::instance()->getConfiguration();
     ZelList<std::int32_t> modules;
     configuration.getActiveMainModuleNumbers(modules);
-    if (listHolds(modules, module)) {
+    if (aidListHolds(modules, module)) {
         return true;
     }
     ZelList<HwUnitNo> booms;

@@ -22,12 +22,12 @@ std::int32_t perfMeasProcessId()
     }
 }
 
-void writePerfItem(std::int32_t id, std::int32_t value)
+void perfWritePerfItem(std::int32_t id, std::int32_t value)
 {
     DataBaseAccess().setLong(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0), value);
 }
 
-std::int32_t clampedLong(std::uint32_t value)
+std::int32_t perfClampedLong(std::uint32_t value)
 {
     return value > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<std::int32_t>(value);
 }
@@ -75,7 +75,7 @@ void PerfMeasAppProcess::measure(const ProcessIdent& requester)
 {
     OSH_MemoryStatus memory{};
     m_shell->OSH_getMemoryStatus(memory);
-    writePerfItem(kFreeHeapMemoryItem, clampedLong(memory.availablePhysical));
+    perfWritePerfItem(kFreeHeapMemoryItem, perfClampedLong(memory.availablePhysical));
     m_reader.fetch();
     while (m_reader.next(m_reply.item())) {
         send(requester, m_reply);
@@ -87,8 +87,8 @@ void PerfMeasAppProcess::measure(const ProcessIdent& requester)
     std::int32_t objects = 0;
     std::int32_t types = 0;
     m_shell->OSH_getResourceFigures(handles, objects, types);
-    writePerfItem(kFreeHandlesItem, handles);
-    writePerfItem(kFreeObjectsItem, objects);
+    perfWritePerfItem(kFreeHandlesItem, handles);
+    perfWritePerfItem(kFreeObjectsItem, objects);
     m_shell->OSH_getMemoryStatus(memory);
-    writePerfItem(kFreeTypesItem, static_cast<std::int32_t>(memory.availablePhysical >> 10));
+    perfWritePerfItem(kFreeTypesItem, static_cast<std::int32_t>(memory.availablePhysical >> 10));
 }

@@ -34,16 +34,16 @@ struct ConsoleDbValue {
     double asDouble = 0.0;
 };
 
-bool isNumericKind(std::int32_t kind)
+bool dbItemIsNumericKind(std::int32_t kind)
 {
     return kind == DB_KIND_LONG || kind == DB_KIND_FLOAT || kind == DB_KIND_BOOL || kind == DB_KIND_WORD ||
            kind == DB_KIND_DWORD || kind == DB_KIND_DOUBLE;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool dbItemIsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Leading blanks, a sign, digits and nothing else.
-bool parseWholeInteger(const std::string& text, long long& value)
+bool dbItemParseWholeInteger(const std::string& text, long long& value)
 {
     std::size_t i = text.find_first_not_of(" \t");
     if (i == std::string::npos) {
@@ -58,7 +58,7 @@ bool parseWholeInteger(const std::string& text, long long& value)
     }
     long long magnitude = 0;
     for (; i < text.size(); ++i) {
-        if (!isDigit(text[i])) {
+        if (!dbItemIsDigit(text[i])) {
             return false;
         }
         magnitude = magnitude * 10 + (text[i] - '0');
@@ -72,7 +72,7 @@ bool parseWholeInteger(const std::string& text, long long& value)
 
 // Blanks, a sign, digits with an optional point and fraction, an optional
 // exponent, and nothing else.
-bool parseWholeFraction(const std::string& text, double& value)
+bool dbItemParseWholeFraction(const std::string& text, double& value)
 {
     std::size_t i = text.find_first_not_of(" \t");
     if (i == std::string::npos) {
@@ -83,11 +83,11 @@ bool parseWholeFraction(const std::string& text, double& value)
         ++i;
     }
     std::size_t digits = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
+    for (; i < text.size() && dbItemIsDigit(text[i]); ++i) {
         ++digits;
     }
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+        for (++i; i < text.size() && dbItemIsDigit(text[i]); ++i) {
             ++digits;
         }
     }
@@ -100,7 +100,7 @@ bool parseWholeFraction(const std::string& text, double& value)
             ++i;
         }
         std::size_t exponentDigits = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i) {
+        for (; i < text.size() && dbItemIsDigit(text[i]); ++i) {
             ++exponentDigits;
         }
         if (exponentDigits == 0) {
@@ -122,39 +122,39 @@ bool parseValueText(const std::string& text, std::int32_t kind, ConsoleDbValue& 
     long long integer = 0;
     switch (kind) {
     case DB_KIND_LONG:
-        if (!parseWholeInteger(text, integer) || integer < std::numeric_limits<std::int32_t>::min() ||
+        if (!dbItemParseWholeInteger(text, integer) || integer < std::numeric_limits<std::int32_t>::min() ||
             integer > std::numeric_limits<std::int32_t>::max()) {
             return false;
         }
         value.asLong = static_cast<std::int32_t>(integer);
         return true;
     case DB_KIND_BOOL:
-        if (!parseWholeInteger(text, integer)) {
+        if (!dbItemParseWholeInteger(text, integer)) {
             return false;
         }
         value.asLong = integer != 0 ? 1 : 0;
         return true;
     case DB_KIND_WORD:
-        if (!parseWholeInteger(text, integer) || integer < 0 || integer > 0xFFFF) {
+        if (!dbItemParseWholeInteger(text, integer) || integer < 0 || integer > 0xFFFF) {
             return false;
         }
         value.asLong = static_cast<std::int32_t>(integer);
         return true;
     case DB_KIND_DWORD:
-        if (!parseWholeInteger(text, integer) || integer < std::numeric_limits<std::int32_t>::min()) {
+        if (!dbItemParseWholeInteger(text, integer) || integer < std::numeric_limits<std::int32_t>::min()) {
             return false;
         }
         value.asDWord = static_cast<std::uint32_t>(integer);
         return true;
     case DB_KIND_FLOAT:
-        if (!parseWholeFraction(text, value.asDouble) ||
+        if (!dbItemParseWholeFraction(text, value.asDouble) ||
             std::fabs(value.asDouble) > static_cast<double>(std::numeric_limits<float>::max())) {
             return false;
         }
         value.asDouble = static_cast<double>(static_cast<float>(value.asDouble));
         return true;
     case DB_KIND_DOUBLE:
-        return parseWholeFraction(text, value.asDouble);
+        return dbItemParseWholeFraction(text, value.asDouble);
     default:
         return false;
     }
@@ -162,7 +162,7 @@ bool parseValueText(const std::string& text, std::int32_t kind, ConsoleDbValue& 
 
 // The 16-bit text of a value word: "##..." the UTF-8 text after the first
 // '#', "#n,n,..." one character per number field, else the UTF-8 text.
-ZelStringUC consoleTextUC(const std::string& word)
+ZelStringUC dbItemConsoleTextUC(const std::string& word)
 {
     ZelStringUC text;
     if (word.size() >= 2 && word[0] == '#' && word[1] == '#') {
@@ -176,7 +176,7 @@ ZelStringUC consoleTextUC(const std::string& word)
             }
             const std::string field = word.substr(start, end - start);
             const std::size_t first = field.find_first_not_of(" \t+-");
-            if (first != std::string::npos && isDigit(field[first])) {
+            if (first != std::string::npos && dbItemIsDigit(field[first])) {
                 text.appendChar(static_cast<char16_t>(std::strtol(field.c_str(), nullptr, 0)));
             }
             start = end + 1;
@@ -187,7 +187,7 @@ ZelStringUC consoleTextUC(const std::string& word)
     return text;
 }
 
-std::string displayTextUC(const ZelStringUC& text)
+std::string dbItemDisplayTextUC(const ZelStringUC& text)
 {
     if (text.isAscii()) {
         ZelString latin;
@@ -204,7 +204,7 @@ std::string displayTextUC(const ZelStringUC& text)
     return result;
 }
 
-std::string numberText(std::int32_t kind, const ConsoleDbValue& value, bool vectorForm)
+std::string dbItemNumberText(std::int32_t kind, const ConsoleDbValue& value, bool vectorForm)
 {
     char text[64];
     switch (kind) {
@@ -226,7 +226,7 @@ std::string numberText(std::int32_t kind, const ConsoleDbValue& value, bool vect
 
 // "<title> (<name>) = <value>", with "   [<index>]" when asked; a secret
 // item's value is masked.
-void printValueLine(const char* title, const std::string& name, bool secret, const std::string& value,
+void dbItemPrintValueLine(const char* title, const std::string& name, bool secret, const std::string& value,
                     bool withIndex, std::int32_t index)
 {
     const std::string shown = secret ? SecretItems::kMask : value;
@@ -238,7 +238,7 @@ void printValueLine(const char* title, const std::string& name, bool secret, con
 }
 
 // The item id of word 1: "#" and a decimal id, or a name of the table.
-bool findConsoleItem(const std::string& word, bool allowId, std::int32_t& id)
+bool dbItemFindConsoleItem(const std::string& word, bool allowId, std::int32_t& id)
 {
     if (allowId && !word.empty() && word[0] == '#') {
         id = static_cast<std::int32_t>(std::strtol(word.c_str() + 1, nullptr, 10));
@@ -251,7 +251,7 @@ bool findConsoleItem(const std::string& word, bool allowId, std::int32_t& id)
     return false;
 }
 
-bool readNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, ConsoleDbValue& value)
+bool dbItemReadNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, ConsoleDbValue& value)
 {
     bool ok = false;
     int error = 0;
@@ -278,7 +278,7 @@ bool readNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind,
     return ok;
 }
 
-void writeNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, const ConsoleDbValue& value)
+void dbItemWriteNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, const ConsoleDbValue& value)
 {
     switch (kind) {
     case DB_KIND_LONG:
@@ -302,7 +302,7 @@ void writeNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind
     }
 }
 
-bool readText(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, std::string& text)
+bool dbItemReadText(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, std::string& text)
 {
     bool ok = false;
     if (kind == DB_KIND_STRING) {
@@ -312,16 +312,16 @@ bool readText(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, s
     } else {
         ZelStringUC value;
         db.getStringUC(key, ok, value);
-        text = displayTextUC(value);
+        text = dbItemDisplayTextUC(value);
     }
     return ok;
 }
 
-void printBadValue(const std::string& word) { printText("Error: Bad value (%s)", word.c_str()); }
+void dbItemPrintBadValue(const std::string& word) { printText("Error: Bad value (%s)", word.c_str()); }
 
 // The typed variable's value as a console value, and back.
 template <class T>
-ConsoleDbValue toConsoleValue(const T& value, std::int32_t kind)
+ConsoleDbValue dbItemToConsoleValue(const T& value, std::int32_t kind)
 {
     ConsoleDbValue result;
     if (kind == DB_KIND_FLOAT || kind == DB_KIND_DOUBLE) {
@@ -335,7 +335,7 @@ ConsoleDbValue toConsoleValue(const T& value, std::int32_t kind)
 }
 
 template <class T>
-T fromConsoleValue(const ConsoleDbValue& value, std::int32_t kind)
+T dbItemFromConsoleValue(const ConsoleDbValue& value, std::int32_t kind)
 {
     if (kind == DB_KIND_FLOAT || kind == DB_KIND_DOUBLE) {
         return static_cast<T>(value.asDouble);
@@ -347,7 +347,7 @@ T fromConsoleValue(const ConsoleDbValue& value, std::int32_t kind)
 }
 
 template <class T>
-void setVariableNumber(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+void dbItemSetVariableNumber(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
                        std::int32_t unit, std::int32_t index, std::int32_t kind, const ConsoleDbValue& value)
 {
     std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
@@ -358,19 +358,19 @@ void setVariableNumber(DataBaseAccess& db, const std::string& name, bool secret,
     if (variable->get(old, index) != zel::database::DataBaseVariable<T>::kDone) {
         return;
     }
-    printValueLine("Old value", name, secret, numberText(kind, toConsoleValue(old, kind), false), true, index);
-    const T written = fromConsoleValue<T>(value, kind);
+    dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(old, kind), false), true, index);
+    const T written = dbItemFromConsoleValue<T>(value, kind);
     if (variable->set(written, index, true, false) != zel::database::DataBaseVariable<T>::kDone) {
         printText("Error: Can't set new value");
         return;
     }
     T now = written;
     variable->get(now, index);
-    printValueLine("New value", name, secret, numberText(kind, toConsoleValue(now, kind), false), true, index);
+    dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(now, kind), false), true, index);
 }
 
 template <class T>
-void getVariableNumbers(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+void dbItemGetVariableNumbers(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
                         std::int32_t unit, std::int32_t first, std::int32_t last, std::int32_t kind)
 {
     std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
@@ -380,14 +380,14 @@ void getVariableNumbers(DataBaseAccess& db, const std::string& name, bool secret
     for (std::int32_t index = first; index <= last; ++index) {
         T value{};
         if (variable->get(value, index) == zel::database::DataBaseVariable<T>::kDone) {
-            printValueLine("Db value", name, secret, numberText(kind, toConsoleValue(value, kind), false), true,
+            dbItemPrintValueLine("Db value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(value, kind), false), true,
                            index);
         }
     }
 }
 
 template <class T>
-void setVariableVector(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+void dbItemSetVariableVector(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
                        std::int32_t unit, std::int32_t kind, const std::vector<ConsoleDbValue>& values)
 {
     std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
@@ -399,12 +399,12 @@ void setVariableVector(DataBaseAccess& db, const std::string& name, bool secret,
         return;
     }
     for (long i = 0; i < old.getSize(); ++i) {
-        printValueLine("Old value", name, secret, numberText(kind, toConsoleValue(old[i], kind), true), true,
+        dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(old[i], kind), true), true,
                        static_cast<std::int32_t>(i));
     }
     ZelVector<T> written(static_cast<long>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        written[static_cast<long>(i)] = fromConsoleValue<T>(values[i], kind);
+        written[static_cast<long>(i)] = dbItemFromConsoleValue<T>(values[i], kind);
     }
     if (variable->setVector(written, 0, false) != zel::database::DataBaseVariable<T>::kDone) {
         printText("Error: Can't set new value");
@@ -415,14 +415,14 @@ void setVariableVector(DataBaseAccess& db, const std::string& name, bool secret,
         return;
     }
     for (long i = 0; i < now.getSize(); ++i) {
-        printValueLine("New value", name, secret, numberText(kind, toConsoleValue(now[i], kind), true), true,
+        dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(now[i], kind), true), true,
                        static_cast<std::int32_t>(i));
     }
 }
 
 // Runs the action with the C++ type of a numeric kind.
 template <class Action>
-void withNumericType(std::int32_t kind, Action action)
+void dbItemWithNumericType(std::int32_t kind, Action action)
 {
     switch (kind) {
     case DB_KIND_LONG:
@@ -446,7 +446,7 @@ void withNumericType(std::int32_t kind, Action action)
     }
 }
 
-std::int32_t unitOf(const std::string& word, std::int32_t fallback)
+std::int32_t dbItemUnitOf(const std::string& word, std::int32_t fallback)
 {
     return word.empty() ? fallback : static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10));
 }
@@ -461,7 +461,7 @@ void BaseConsoleCommander::setDbValue()
         return;
     }
     std::int32_t id = 0;
-    if (!findConsoleItem(name, false, id)) {
+    if (!dbItemFindConsoleItem(name, false, id)) {
         return;
     }
     DataBaseAccess db;
@@ -474,49 +474,49 @@ void BaseConsoleCommander::setDbValue()
     }
     const bool withIndex = !getString(2).empty();
     if (withIndex) {
-        key.index = unitOf(getString(2), 0);
+        key.index = dbItemUnitOf(getString(2), 0);
         if (!db.isValid(key)) {
             printText("Error: Stated array index nr. out of bounds!");
             printText("Info: Number of array items on requested DbParam= %d", static_cast<int>(db.getNumberOfItems(key)));
             return;
         }
     }
-    key.unit = unitOf(getString(3), key.unit);
+    key.unit = dbItemUnitOf(getString(3), key.unit);
     const bool secret = SecretItems::isSecretName(name);
     if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
         std::string old;
-        if (!readText(db, key, kind, old)) {
+        if (!dbItemReadText(db, key, kind, old)) {
             return;
         }
-        printValueLine("Old value", name, secret, old, false, 0);
+        dbItemPrintValueLine("Old value", name, secret, old, false, 0);
         if (kind == DB_KIND_STRING) {
             db.setString(key, ZelString(word.c_str()));
         } else {
-            db.setStringUC(key, consoleTextUC(word));
+            db.setStringUC(key, dbItemConsoleTextUC(word));
         }
         std::string now;
-        readText(db, key, kind, now);
-        printValueLine("New value", name, secret, now, false, 0);
+        dbItemReadText(db, key, kind, now);
+        dbItemPrintValueLine("New value", name, secret, now, false, 0);
         return;
     }
-    if (!isNumericKind(kind)) {
+    if (!dbItemIsNumericKind(kind)) {
         DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
         return;
     }
     ConsoleDbValue value;
     if (!parseValueText(word, kind, value)) {
-        printBadValue(word);
+        dbItemPrintBadValue(word);
         return;
     }
     ConsoleDbValue old;
-    if (!readNumber(db, key, kind, old)) {
+    if (!dbItemReadNumber(db, key, kind, old)) {
         return;
     }
-    printValueLine("Old value", name, secret, numberText(kind, old, false), withIndex, key.index);
-    writeNumber(db, key, kind, value);
+    dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, old, false), withIndex, key.index);
+    dbItemWriteNumber(db, key, kind, value);
     ConsoleDbValue now;
-    readNumber(db, key, kind, now);
-    printValueLine("New value", name, secret, numberText(kind, now, false), withIndex, key.index);
+    dbItemReadNumber(db, key, kind, now);
+    dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, now, false), withIndex, key.index);
 }
 
 void BaseConsoleCommander::getDbValue()
@@ -527,7 +527,7 @@ void BaseConsoleCommander::getDbValue()
         return;
     }
     std::int32_t id = 0;
-    if (!findConsoleItem(name, true, id)) {
+    if (!dbItemFindConsoleItem(name, true, id)) {
         return;
     }
     DataBaseAccess db;
@@ -540,7 +540,7 @@ void BaseConsoleCommander::getDbValue()
     if (indexWord == "*") {
         last = db.getNumberOfItems(key) - 1;
     } else if (withIndex) {
-        key.index = unitOf(indexWord, 0);
+        key.index = dbItemUnitOf(indexWord, 0);
         if (db.isValid(key)) {
             first = last = key.index;
         } else {
@@ -548,26 +548,26 @@ void BaseConsoleCommander::getDbValue()
             key.index = 0;
         }
     }
-    key.unit = unitOf(getString(2), key.unit);
+    key.unit = dbItemUnitOf(getString(2), key.unit);
     DataBaseIdent probe = typeKey;
     const std::int32_t kind = db.getType(probe);
     const bool secret = SecretItems::isSecretId(id);
     if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
         std::string text;
-        if (readText(db, key, kind, text)) {
-            printValueLine("Db value", name, secret, text, false, 0);
+        if (dbItemReadText(db, key, kind, text)) {
+            dbItemPrintValueLine("Db value", name, secret, text, false, 0);
         }
         return;
     }
-    if (!isNumericKind(kind)) {
+    if (!dbItemIsNumericKind(kind)) {
         DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
         return;
     }
     for (std::int32_t index = first; index <= last; ++index) {
         key.index = index;
         ConsoleDbValue value;
-        if (readNumber(db, key, kind, value)) {
-            printValueLine("Db value", name, secret, numberText(kind, value, false), withIndex, index);
+        if (dbItemReadNumber(db, key, kind, value)) {
+            dbItemPrintValueLine("Db value", name, secret, dbItemNumberText(kind, value, false), withIndex, index);
         }
     }
 }
@@ -585,14 +585,14 @@ void BaseConsoleCommander::setDbVar()
         return;
     }
     std::int32_t id = 0;
-    if (!findConsoleItem(name, false, id)) {
+    if (!dbItemFindConsoleItem(name, false, id)) {
         return;
     }
     std::int32_t kind = DB_KIND_NONE;
     DataBaseTable::instance()->getItemType(id, kind);
     const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-    const std::int32_t index = unitOf(getString(2), 0);
-    const std::int32_t unit = unitOf(getString(3), key.unit);
+    const std::int32_t index = dbItemUnitOf(getString(2), 0);
+    const std::int32_t unit = dbItemUnitOf(getString(3), key.unit);
     const bool secret = SecretItems::isSecretName(name);
     DataBaseAccess db;
     if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
@@ -605,11 +605,11 @@ void BaseConsoleCommander::setDbVar()
             if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelString>::kDone) {
                 return;
             }
-            printValueLine("Old value", name, secret, old.c_str(), false, 0);
+            dbItemPrintValueLine("Old value", name, secret, old.c_str(), false, 0);
             variable->set(ZelString(word.c_str()), 0, true, false);
             ZelString now = old;
             variable->get(now, 0);
-            printValueLine("New value", name, secret, now.c_str(), false, 0);
+            dbItemPrintValueLine("New value", name, secret, now.c_str(), false, 0);
         } else {
             std::unique_ptr<zel::database::DataBaseVariable<ZelStringUC>> variable =
                 zel::database::createVariable<ZelStringUC>(db, id, unit);
@@ -617,25 +617,25 @@ void BaseConsoleCommander::setDbVar()
             if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelStringUC>::kDone) {
                 return;
             }
-            printValueLine("Old value", name, secret, displayTextUC(old), false, 0);
-            variable->set(consoleTextUC(word), 0, true, false);
+            dbItemPrintValueLine("Old value", name, secret, dbItemDisplayTextUC(old), false, 0);
+            variable->set(dbItemConsoleTextUC(word), 0, true, false);
             ZelStringUC now = old;
             variable->get(now, 0);
-            printValueLine("New value", name, secret, displayTextUC(now), false, 0);
+            dbItemPrintValueLine("New value", name, secret, dbItemDisplayTextUC(now), false, 0);
         }
         return;
     }
-    if (!isNumericKind(kind)) {
+    if (!dbItemIsNumericKind(kind)) {
         DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
         return;
     }
     ConsoleDbValue value;
     if (!parseValueText(word, kind, value)) {
-        printBadValue(word);
+        dbItemPrintBadValue(word);
         return;
     }
-    withNumericType(kind, [&](auto type) {
-        setVariableNumber<decltype(type)>(db, name, secret, id, unit, index, kind, value);
+    dbItemWithNumericType(kind, [&](auto type) {
+        dbItemSetVariableNumber<decltype(type)>(db, name, secret, id, unit, index, kind, value);
     });
 }
 
@@ -647,7 +647,7 @@ void BaseConsoleCommander::getDbVar()
         return;
     }
     std::int32_t id = 0;
-    if (!findConsoleItem(name, true, id)) {
+    if (!dbItemFindConsoleItem(name, true, id)) {
         return;
     }
     const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
@@ -659,9 +659,9 @@ void BaseConsoleCommander::getDbVar()
         DataBaseTable::instance()->getItemNumberOfItems(id, count);
         last = count - 1;
     } else if (!indexWord.empty()) {
-        first = last = unitOf(indexWord, 0);
+        first = last = dbItemUnitOf(indexWord, 0);
     }
-    const std::int32_t unit = unitOf(getString(2), key.unit);
+    const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
     std::int32_t kind = DB_KIND_NONE;
     if (!DataBaseTable::instance()->getItemType(id, kind)) {
         return;
@@ -672,7 +672,7 @@ void BaseConsoleCommander::getDbVar()
         std::unique_ptr<zel::database::DataBaseVariable<ZelString>> variable = zel::database::createVariable<ZelString>(db, id, unit);
         ZelString text;
         if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelString>::kDone) {
-            printValueLine("Db value", name, secret, text.c_str(), false, 0);
+            dbItemPrintValueLine("Db value", name, secret, text.c_str(), false, 0);
         }
         return;
     }
@@ -681,16 +681,16 @@ void BaseConsoleCommander::getDbVar()
             zel::database::createVariable<ZelStringUC>(db, id, unit);
         ZelStringUC text;
         if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelStringUC>::kDone) {
-            printValueLine("Db value", name, secret, displayTextUC(text), false, 0);
+            dbItemPrintValueLine("Db value", name, secret, dbItemDisplayTextUC(text), false, 0);
         }
         return;
     }
-    if (!isNumericKind(kind)) {
+    if (!dbItemIsNumericKind(kind)) {
         DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
         return;
     }
-    withNumericType(kind, [&](auto type) {
-        getVariableNumbers<decltype(type)>(db, name, secret, id, unit, first, last, kind);
+    dbItemWithNumericType(kind, [&](auto type) {
+        dbItemGetVariableNumbers<decltype(type)>(db, name, secret, id, unit, first, last, kind);
     });
 }
 
@@ -707,7 +707,7 @@ void BaseConsoleCommander::setDbVector()
         return;
     }
     std::int32_t id = 0;
-    if (!findConsoleItem(name, false, id)) {
+    if (!dbItemFindConsoleItem(name, false, id)) {
         return;
     }
     std::int32_t kind = DB_KIND_NONE;
@@ -715,8 +715,8 @@ void BaseConsoleCommander::setDbVector()
     DataBaseTable::instance()->getItemType(id, kind);
     DataBaseTable::instance()->getItemNumberOfItems(id, count);
     const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-    const std::int32_t unit = unitOf(getString(2), key.unit);
-    if (!isNumericKind(kind)) {
+    const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
+    if (!dbItemIsNumericKind(kind)) {
         DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
         return;
     }
@@ -734,7 +734,7 @@ void BaseConsoleCommander::setDbVector()
         }
         ConsoleDbValue value;
         if (!parseValueText(field, kind, value)) {
-            printBadValue(field);
+            dbItemPrintBadValue(field);
             return;
         }
         values.push_back(value);
@@ -745,7 +745,7 @@ void BaseConsoleCommander::setDbVector()
     }
     DataBaseAccess db;
     const bool secret = SecretItems::isSecretName(name);
-    withNumericType(kind, [&](auto type) {
-        setVariableVector<decltype(type)>(db, name, secret, id, unit, kind, values);
+    dbItemWithNumericType(kind, [&](auto type) {
+        dbItemSetVariableVector<decltype(type)>(db, name, secret, id, unit, kind, values);
     });
 }

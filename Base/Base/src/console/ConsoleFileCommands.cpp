@@ -24,21 +24,21 @@ namespace {
 
 const char* const kConsoleDiskLabels[] = {"Ram", "Main", "Slot1", "Slot2", "Data"};
 
-std::int32_t ownModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
+std::int32_t fileCmdOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
 
-ZelFileInfo diskFileOf(const ConsolePath& path)
+ZelFileInfo fileCmdDiskFileOf(const ConsolePath& path)
 {
     return ZelFileInfo(FILE_TYPE_DISK, path.disk, ZelString(path.name.c_str()), FORMAT_STANDARD, false);
 }
 
-void printTime(const char* title, const ZelSystemTime& time)
+void fileCmdPrintTime(const char* title, const ZelSystemTime& time)
 {
     printText("%s%04d-%02d-%02d %02d:%02d:%02d", title, time.year, time.month, time.day, time.hour, time.minute,
               time.second);
 }
 
 // year-month-dayThour:minute:second; false for any other text.
-bool parseConsoleTime(const std::string& text, ZelSystemTime& time)
+bool fileCmdParseConsoleTime(const std::string& text, ZelSystemTime& time)
 {
     int year = 0;
     int month = 0;
@@ -85,10 +85,10 @@ void BaseConsoleCommander::remoteOnePath(std::int32_t number)
     CanFtpClientAccess access;
     switch (number) {
     case 42:
-        access.createDirectory(diskFileOf(path), path.module);
+        access.createDirectory(fileCmdDiskFileOf(path), path.module);
         break;
     case 52:
-        access.removeDirectory(diskFileOf(path), path.module);
+        access.removeDirectory(fileCmdDiskFileOf(path), path.module);
         break;
     case 46:
         access.deleteFile(path.fileInfo(), path.module);
@@ -147,15 +147,15 @@ void BaseConsoleCommander::dirFile(const ConsolePath& path)
         if (local.read(getString(2)) != ConsolePath::Read) {
             return;
         }
-        std::shared_ptr<ZelFile> file = ZelFileFactory().create(diskFileOf(local));
+        std::shared_ptr<ZelFile> file = ZelFileFactory().create(fileCmdDiskFileOf(local));
         if (file->open(ZelText::TextWrite)) {
-            access.listDirectory(diskFileOf(listed), listed.module, *file, 1, 1);
+            access.listDirectory(fileCmdDiskFileOf(listed), listed.module, *file, 1, 1);
             file->close();
         }
         return;
     }
     ZelList<ZelString> lines;
-    access.listDirectory(diskFileOf(listed), listed.module, lines, 1, 1);
+    access.listDirectory(fileCmdDiskFileOf(listed), listed.module, lines, 1, 1);
     for (ZelString& line : lines) {
         line.replace('\t', ' ');
         printText("%s", line.c_str());
@@ -190,7 +190,7 @@ void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
     CanFtpClientAccess access;
     if (number == 47) {
         // Through a RAM copy on this module when neither end is this module.
-        const std::int32_t own = ownModuleNumber();
+        const std::int32_t own = fileCmdOwnModuleNumber();
         if (first.module == own) {
             access.download(first.fileInfo(), second.fileInfo(), second.module);
         } else if (second.module == own) {
@@ -205,7 +205,7 @@ void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
         }
         return;
     }
-    access.rename(diskFileOf(first), first.module, diskFileOf(second));
+    access.rename(fileCmdDiskFileOf(first), first.module, fileCmdDiskFileOf(second));
 }
 
 void BaseConsoleCommander::loaderCommand(std::int32_t number)
@@ -234,7 +234,7 @@ void BaseConsoleCommander::fileTime(std::int32_t number)
     }
     const bool get = number == 88 || number == 89;
     bool done = false;
-    if (path.module == ownModuleNumber()) {
+    if (path.module == fileCmdOwnModuleNumber()) {
         std::shared_ptr<ZelFile> file = ZelFileFactory().create(path.fileInfo());
         if (get) {
             ZelSystemTime created;
@@ -242,9 +242,9 @@ void BaseConsoleCommander::fileTime(std::int32_t number)
             ZelSystemTime modified;
             done = file->getFileTime(&created, &accessed, &modified);
             if (done) {
-                printTime("Created:  ", created);
-                printTime("Accessed: ", accessed);
-                printTime("Modified: ", modified);
+                fileCmdPrintTime("Created:  ", created);
+                fileCmdPrintTime("Accessed: ", accessed);
+                fileCmdPrintTime("Modified: ", modified);
             }
         } else {
             ZelSystemTime times[3];
@@ -253,7 +253,7 @@ void BaseConsoleCommander::fileTime(std::int32_t number)
             for (int i = 0; i < 3; ++i) {
                 const std::string& word = getString(i + 1);
                 if (word.size() >= 2) {
-                    given[i] = parseConsoleTime(word, times[i]);
+                    given[i] = fileCmdParseConsoleTime(word, times[i]);
                     valid = valid && given[i];
                 }
             }

@@ -34,17 +34,17 @@ constexpr const char* kSystemCommandsSource = "Base\\Base\\Source\\BaseConsoleCo
 constexpr std::int32_t kConsoleTestLongItem = -100139;
 constexpr std::int32_t kPerfPasses = 10000;
 
-ZelFileInfo ramFileNamed(const char* name)
+ZelFileInfo systemCmdRamFileNamed(const char* name)
 {
     return ZelFileInfo(FILE_TYPE_RAM, DISK_APPLICATION, ZelString(name), FORMAT_STANDARD, false);
 }
 
-ZelFileInfo slotFileNamed(const char* name)
+ZelFileInfo systemCmdSlotFileNamed(const char* name)
 {
     return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, FSH_isUpperCaseNames());
 }
 
-ZelString ownModuleAlias()
+ZelString systemCmdOwnModuleAlias()
 {
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
     return info->getModuleName(info->getModuleNumber());
@@ -80,7 +80,7 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         writeSlotFile(number == 32 ? "MBoxInfo.txt" : "ProcessMap.txt", number);
         break;
     case 33: {
-        const ZelFileInfo info = ramFileNamed("StackSize.StackSize");
+        const ZelFileInfo info = systemCmdRamFileNamed("StackSize.StackSize");
         std::shared_ptr<ZelFile> file = ZelFileFactory().create(info);
         if (file->open(ZelText::TextWrite)) {
             OSH_printStackTable(file.get(), false);
@@ -167,7 +167,7 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
 
 void BaseConsoleCommander::writeSlotFile(const char* fileName, std::int32_t number)
 {
-    std::shared_ptr<ZelFile> file = ZelFileFactory().create(slotFileNamed(fileName));
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(systemCmdSlotFileNamed(fileName));
     if (!file->open(ZelText::TextWrite)) {
         return;
     }
@@ -181,12 +181,12 @@ void BaseConsoleCommander::writeSlotFile(const char* fileName, std::int32_t numb
 
 void BaseConsoleCommander::taskPriorities()
 {
-    std::shared_ptr<ZelFile> file = ZelFileFactory().create(slotFileNamed("TASKPRIO.TXT"));
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(systemCmdSlotFileNamed("TASKPRIO.TXT"));
     if (file->open(ZelText::TextWrite)) {
         OSH_printTasks(file.get(), true);
         file->close();
     }
-    const ZelFileInfo ram = ramFileNamed("TaskPrio.Pri");
+    const ZelFileInfo ram = systemCmdRamFileNamed("TaskPrio.Pri");
     std::shared_ptr<ZelFile> lines = ZelFileFactory().create(ram);
     if (lines->open(ZelText::TextWrite)) {
         OSH_printTasks(lines.get(), false);
@@ -210,7 +210,7 @@ void BaseConsoleCommander::printRamFile(const ZelFileInfo& ramFile)
 
 void BaseConsoleCommander::dumpToStorage(const char* fileName, bool binary, std::int32_t number)
 {
-    const ZelFileInfo ram = ramFileNamed(fileName);
+    const ZelFileInfo ram = systemCmdRamFileNamed(fileName);
     std::shared_ptr<ZelFile> file = ZelFileFactory().create(ram);
     if (file->open(binary ? ZelText::BinaryWrite : ZelText::TextWrite)) {
         if (number == 40) {
@@ -229,7 +229,7 @@ void BaseConsoleCommander::dumpToStorage(const char* fileName, bool binary, std:
 // own failures.
 void BaseConsoleCommander::copyToStorage(const ZelFileInfo& ramFile)
 {
-    const ZelString alias = ownModuleAlias();
+    const ZelString alias = systemCmdOwnModuleAlias();
     const std::int32_t module = getStorageModule();
     CanFtpClientAccess access;
     if (alias.isEmpty()) {
@@ -287,7 +287,7 @@ void BaseConsoleCommander::crashDump(std::int32_t number)
     }
     std::vector<char> buffer(GlobalCrashDumpProvider::kRecordSize + 1, '\0');
     store->read(buffer.data(), GlobalCrashDumpProvider::kRecordSize);
-    const ZelFileInfo ram = ramFileNamed("printBuffer.Pri");
+    const ZelFileInfo ram = systemCmdRamFileNamed("printBuffer.Pri");
     std::shared_ptr<ZelFile> file = ZelFileFactory().create(ram);
     if (file->open(ZelText::BinaryWrite)) {
         file->write(buffer.data(), 1, static_cast<std::int32_t>(std::strlen(buffer.data())) + 1);
@@ -358,8 +358,8 @@ void BaseConsoleCommander::saveConsole()
         return;
     }
     ZelString name;
-    name.format("CONSOLE_%s.TXT", ownModuleAlias().c_str());
-    std::shared_ptr<ZelFile> file = ZelFileFactory().create(slotFileNamed(name.c_str()));
+    name.format("CONSOLE_%s.TXT", systemCmdOwnModuleAlias().c_str());
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(systemCmdSlotFileNamed(name.c_str()));
     const bool open = file->open(ZelText::TextWrite);
     ZelString line;
     while (store.takeLine(0, line)) {

@@ -4,13 +4,13 @@
 
 namespace {
 
-bool endsWith(const std::string& text, const char* tail)
+bool secretEndsWith(const std::string& text, const char* tail)
 {
     const std::string end(tail);
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-bool beginsWith(const std::string& text, const char* head)
+bool secretBeginsWith(const std::string& text, const char* head)
 {
     return text.rfind(head, 0) == 0;
 }
@@ -19,7 +19,7 @@ bool beginsWith(const std::string& text, const char* head)
 
 bool SecretItems::isSecretName(const std::string& name)
 {
-    if (beginsWith(name, "DBI_LOGIN_") && endsWith(name, "_PASSWD")) {
+    if (secretBeginsWith(name, "DBI_LOGIN_") && secretEndsWith(name, "_PASSWD")) {
         return true;
     }
     static const char* const kKeys[] = {"DBI_WLAN_ENCRYPTION_KEY_1", "DBI_WLAN_ENCRYPTION_KEY_2",

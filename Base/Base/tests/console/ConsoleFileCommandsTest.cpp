@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "console/ConsoleTestSupport.h"
+#include "support/PrintCapture.h"
 
 using consoletest::native;
 using consoletest::readFile;
@@ -137,6 +138,19 @@ TEST(ConsoleFileCommandsTest, DiskFiguresAndCommandsWithoutTheirService)
     EXPECT_EQ(std::vector<std::string>{"Remote file loader not available"}, run("getfile SLOT1\\a SLOT2\\b"));
     EXPECT_EQ(std::vector<std::string>{"No target modules"}, run("bcfile SLOT1\\a"));
     EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimec BO_2\\\\SLOT1\\a"));
+}
+
+TEST(ConsoleFileCommandsTest, TarballPacksALocalDirectory)
+{
+    // Named as the program names what it creates.
+    writeFile("Slot1/PACK/X.TXT", "x");
+    writeFile("Slot1/PACK/Y.TXT", "yy");
+    PrintCapture capture;
+    EXPECT_TRUE(run("createtarball SLOT1\\pack SLOT2\\packed").empty());
+    EXPECT_EQ(std::vector<std::string>{"OK\n"}, capture.all());
+    const std::string tar = readFile(native("Slot2/PACKED.TAR"));
+    EXPECT_EQ(0u, tar.size() % 512);
+    EXPECT_NE(std::string::npos, tar.find("Y.TXT")) << "entries named after the listed files";
 }
 
 TEST(ConsoleFileCommandsTest, FileTimesOfTheOwnModule)
