@@ -121,7 +121,9 @@ inline Program& program()
 // items 200 to 208 (DBI_T_LONG with 4 elements, a bool, a float, an 8-bit
 // and a 16-bit text, a dword, DBI_LOGIN_OP_PASSWD, DBI_WLAN_ENCRYPTION_KEY_1
 // and DBI_T_VECTOR with 3 elements), DBI_CONSOLE_CMD_STATUS (-362) and the
-// four performance items (-133 to -136).
+// four performance items (-133 to -136); for the dump process the NV items
+// DBI_NV_LONG (220, 2 elements, default 7) and DBI_NV_TEXT (221, "abc") and
+// the in-use, loading and revision items of the base table.
 inline void useSmallDataBase()
 {
     static bool made = [] {
@@ -143,6 +145,15 @@ inline void useSmallDataBase()
         for (int i = 0; i < 4; ++i) {
             table->addItem(DataBaseTableItem(-133 - i, perfNames[i], 0, 1, 0, 1, 0.0, 0.0, 2147483647.0, 0, nullptr, -1));
         }
+        table->addItem(DataBaseTableItem(220, "DBI_NV_LONG", 0, 0, 0, 2, 0.0, 7.0, 100.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(221, "DBI_NV_TEXT", 0, 0, 10, ZelString("abc"), 0, -1));
+        const char* const allocNames[] = {"DBI_ALLOC_BY_OP_NO", "DBI_OPT_1_ALLOC_BY_OP_NO", "DBI_OPT_2_ALLOC_BY_OP_NO"};
+        for (int i = 0; i < 3; ++i) {
+            table->addItem(DataBaseTableItem(-29 - i, allocNames[i], 0, 1, 0, 1, -2.0, -2.0, 7.0, 0, nullptr, -1));
+        }
+        table->addItem(DataBaseTableItem(-88, "DBI_DB_LOADING_PARAMETERS", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(-302, "DBI_BASE_MOTOR_STARTED", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0, nullptr, -1));
+        table->addItem(DataBaseTableItem(-306, "DB_CODE_REVISION", 0, 1, 0, 20, 0.0, 0.0, 1000.0, 0, nullptr, -1));
         static zel::memory::BufferMemoryDevice device{6, 32768};
         static NvRam nvRam(&device);
         static StandAloneDataBase db(table, &nvRam);
