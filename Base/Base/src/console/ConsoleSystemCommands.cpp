@@ -7,7 +7,9 @@
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/console/ConsolePath.h"
 #include "Base/console/SecretItems.h"
+#include "Base/dbprocess/DbProcess.h"
 #include "Base/eventreport/EventReporting.h"
+#include "Base/iotable/IoTable.h"
 #include "Hw/OsShell.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
@@ -18,6 +20,8 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
+#include "ZelGeneral/canftp/CanFtpClientProxy.h"
+#include "ZelGeneral/canftp/CanFtpResult.h"
 #include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -133,9 +137,11 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
     case 14:
         printText("NV-RAM bank information not available");
         break;
-    case 31:
-        printText("I/O table not available");
+    case 31: {
+        const char first = getString(0).empty() ? '\0' : getString(0)[0];
+        zel::io::GlobalIoTableProvider::instance()->getIoTable()->save(first == 'p' || first == 'P');
         break;
+    }
     case 41:
         printText("Timer table not available");
         break;
@@ -296,12 +302,20 @@ void BaseConsoleCommander::crashDump(std::int32_t number)
     printRamFile(ram);
 }
 
+// Through the file transfer over CAN on this module, with the dump
+// process as the owner that loads or saves (the transfer's put-with-save
+// asks it to load, its get-with-load to save).
 void BaseConsoleCommander::databaseTransfer(bool load)
 {
-    // The database of this program registers no owner process for the
-    // transfer, so the load or save has no one to ask.
-    DebugInfo::reportAssertFormatted(kSystemCommandsSource, __LINE__, "No database process registered");
-    printText(load ? "DB Load : %s" : "DB Save : %s", "ERROR");
+    const std::int32_t module = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    const ProcessIdent owner = DbProcess::getIdent();
+    CanFtpClientProxy* transfer = CanFtpClientProxy::instance();
+    const std::int32_t result = load ? transfer->putWithSave(module, owner, 0, ZelFileInfo())
+                                     : transfer->getWithLoad(module, owner, 0, ZelFileInfo());
+    const char* text = result == CanFtpResult::kDone        ? "OK"
+                       : result == CanFtpResult::kFileError ? "CAN'T OPEN FILE"
+                                                            : "ERROR";
+    printText(load ? "DB Load : %s" : "DB Save : %s", text);
 }
 
 void BaseConsoleCommander::databasePerformance()

@@ -51,6 +51,18 @@ TEST(ConsoleDumpsTest, DatabaseTableDumpGoesToTheStorageModuleWithSecretDefaults
     EXPECT_TRUE(run("type RAM\\DbTable.txt").empty()) << "the RAM file is gone";
 }
 
+TEST(ConsoleDumpsTest, IoTableDumpInItsPlainAndPaddedForm)
+{
+    consoletest::program();
+    EXPECT_TRUE(run("saveiotable").empty());
+    const std::string plain = readFile(native("Slot1/IOTABLEIMPL.TXT"));
+    EXPECT_FALSE(plain.empty());
+    EXPECT_TRUE(run("saveiotable P").empty());
+    const std::string padded = readFile(native("Slot1/IOTABLEIMPL.TXT"));
+    EXPECT_FALSE(padded.empty());
+    EXPECT_NE(plain, padded);
+}
+
 TEST(ConsoleDumpsTest, TaskPrioritiesArePrintedAndWrittenTabSeparated)
 {
     consoletest::program();

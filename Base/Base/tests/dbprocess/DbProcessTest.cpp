@@ -147,3 +147,15 @@ TEST(DbProcessTest, MissingDiskAndMissingFile)
     std::filesystem::remove(native("Slot1/DATABASE.TXT"));
     EXPECT_EQ(5, f.order(0));
 }
+
+TEST(DbProcessTest, ConsoleLoadAndSaveGoThroughTheFileTransferToTheRunningProcess)
+{
+    DumpFixture& f = fixture();
+    f.process.resume();
+    setLong(220, 21);
+    EXPECT_EQ(std::vector<std::string>{"DB Save : OK"}, consoletest::run("dbsave"));
+    EXPECT_NE(std::string::npos, readFile(native("Slot1/DATABASE.TXT")).find("DBI_NV_LONG 0 0 = 21"));
+    setLong(220, 22);
+    EXPECT_EQ(std::vector<std::string>{"DB Load : OK"}, consoletest::run("dbload"));
+    EXPECT_EQ(21, getLong(220));
+}

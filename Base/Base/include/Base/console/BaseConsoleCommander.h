@@ -17,10 +17,9 @@
 //
 // Commands whose service this program does not have (CAN logging, its
 // file output and dump, the remote file loader, file times of other
-// modules, disk labels, the NV-RAM bank text, the timer table, the I/O
-// table dump, the assert and developer logs, the trace export, key LEDs
-// and the MU text, the database's owner process for dbload and dbsave) say
-// so in one line and change nothing.
+// modules, disk labels, the NV-RAM bank text, the timer table, the assert
+// and developer logs, the trace export, key LEDs and the MU text) say so
+// in one line and change nothing.
 #ifndef BASE_CONSOLE_BASECONSOLECOMMANDER_H
 #define BASE_CONSOLE_BASECONSOLECOMMANDER_H
 
