@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Base/aid/ConsoleCommandMail.h"
 #include "Hw/os_shell_time.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -29,7 +28,8 @@ ZelMail commandMail(const char* line, std::int32_t senderId, std::int32_t sender
 {
     ZelMail mail;
     mail.reset(senderId, 0, senderModuleIndex);
-    ConsoleCommandMail(ZelString(line)).toMail(mail);
+    mail.setMessageId(-140);
+    mail.putObject(ZelString(line));
     return mail;
 }
 

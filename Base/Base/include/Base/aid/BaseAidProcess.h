@@ -1,5 +1,6 @@
 // BaseAidProcess ("BaseAidProcess"): runs the console command lines that
-// other nodes send in ConsoleCommandMails on this module's console
+// other nodes send in console command mails (id -140, payload the line as
+// a text object) on this module's console
 // commander (without echo, under the commander's mutex) and writes the
 // outcome into its status item: 1 when the command was found and carried
 // out, 2 when not.
