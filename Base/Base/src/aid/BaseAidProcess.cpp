@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kBaseAidProcessSource = "Base\\Base\\Source\\BaseAidProcess";
 // The console command mail: its payload is the command line as a text
 // object.
-constexpr std::int32_t kConsoleCommandMailId = -140;
+constexpr std::int32_t kBaseAidConsoleCommandMailId = -140;
 
 bool aidListHolds(const ZelList<std::int32_t>& list, std::int32_t value)
 {
@@ -76,7 +76,7 @@ bool BaseAidProcess::isRigSender(const ProcessIdent& sender)
 
 void BaseAidProcess::handle(ZelMail& mail)
 {
-    if (mail.getMsgId() != kConsoleCommandMailId) {
+    if (mail.getMsgId() != kBaseAidConsoleCommandMailId) {
         return;
     }
     std::int32_t status = kFailed;

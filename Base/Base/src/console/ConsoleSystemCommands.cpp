@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* kSystemCommandsSource = "Base\\Base\\Source\\BaseConsoleCommander";
 constexpr std::int32_t kConsoleTestLongItem = -100139;
-constexpr std::int32_t kPerfPasses = 10000;
+constexpr std::int32_t kConsolePerfPasses = 10000;
 
 ZelFileInfo systemCmdRamFileNamed(const char* name)
 {
@@ -332,7 +332,7 @@ void BaseConsoleCommander::databasePerformance()
     const std::int32_t elements = db.getNumberOfItems(key) > 0 ? db.getNumberOfItems(key) : 1;
     for (int run = 0; run < 4; ++run) {
         const double start = shell->OSH_getPerformanceCounter();
-        for (std::int32_t pass = 0; pass < kPerfPasses; ++pass) {
+        for (std::int32_t pass = 0; pass < kConsolePerfPasses; ++pass) {
             bool ok = false;
             std::int32_t value = 0;
             ZelVector<std::int32_t> values(elements, pass);

@@ -23,22 +23,22 @@ namespace {
 
 constexpr const char* kDbProcessSource = "Base\\Base\\Source\\DbProcess";
 
-constexpr std::int32_t kEvSaveDone = -99941;
-constexpr std::int32_t kEvLoadDone = -99942;
-constexpr std::int32_t kEvBoomInUse = -99971;
-constexpr std::int32_t kEvUnableToOpen = -99954;
+constexpr std::int32_t kDbProcessEvSaveDone = -99941;
+constexpr std::int32_t kDbProcessEvLoadDone = -99942;
+constexpr std::int32_t kDbProcessEvBoomInUse = -99971;
+constexpr std::int32_t kDbProcessEvUnableToOpen = -99954;
 
-constexpr std::int32_t kAllocByOpNo = -29;
-constexpr std::int32_t kOpt1AllocByOpNo = -30;
-constexpr std::int32_t kOpt2AllocByOpNo = -31;
-constexpr std::int32_t kLoadingParameters = -88;
-constexpr std::int32_t kBaseMotorStarted = -302;
-constexpr std::int32_t kCodeRevision = -306;
+constexpr std::int32_t kDbProcessAllocByOpNo = -29;
+constexpr std::int32_t kDbProcessOpt1AllocByOpNo = -30;
+constexpr std::int32_t kDbProcessOpt2AllocByOpNo = -31;
+constexpr std::int32_t kDbProcessLoadingParameters = -88;
+constexpr std::int32_t kDbProcessBaseMotorStarted = -302;
+constexpr std::int32_t kDbProcessCodeRevision = -306;
 
-constexpr std::int32_t kResultDone = 0;
-constexpr std::int32_t kResultRefused = 4;
-constexpr std::int32_t kResultNoFile = 5;
-constexpr std::int32_t kResultNoDisk = 6;
+constexpr std::int32_t kDbProcessResultDone = 0;
+constexpr std::int32_t kDbProcessResultRefused = 4;
+constexpr std::int32_t kDbProcessResultNoFile = 5;
+constexpr std::int32_t kDbProcessResultNoDisk = 6;
 
 ProcessIdent* g_dbProcessIdent = nullptr;
 
@@ -65,7 +65,7 @@ ZelList<HwUnitNo> dbProcessConfiguredUnits()
 
 void dbProcessSetLoading(bool on)
 {
-    DataBaseAccess().setBool(DataBaseIdent(kLoadingParameters, DataBaseIdent::kOwnUnitAtConstruction, 0), on);
+    DataBaseAccess().setBool(DataBaseIdent(kDbProcessLoadingParameters, DataBaseIdent::kOwnUnitAtConstruction, 0), on);
 }
 
 bool dbProcessDiskReady(const ZelFileInfo& file)
@@ -127,9 +127,9 @@ void DbProcess::handle(ZelMail& mail)
         DebugInfo::reportAssertValue(kDbProcessSource, __LINE__, mail.getMsgId());
         return;
     }
-    std::int32_t result = kResultRefused;
+    std::int32_t result = kDbProcessResultRefused;
     if (isBoomInUse()) {
-        zel::eventreport::reportEvent(kEvBoomInUse);
+        zel::eventreport::reportEvent(kDbProcessEvBoomInUse);
     } else {
         LoadSaveMail order;
         order.fromMail(mail);
@@ -153,10 +153,10 @@ bool DbProcess::isBoomInUse() const
     DataBaseAccess db;
     for (const HwUnitNo unit : units) {
         bool ok = false;
-        if (db.getBool(DataBaseIdent(kBaseMotorStarted, unit, 0), ok) && ok) {
+        if (db.getBool(DataBaseIdent(kDbProcessBaseMotorStarted, unit, 0), ok) && ok) {
             return true;
         }
-        for (const std::int32_t item : {kAllocByOpNo, kOpt1AllocByOpNo, kOpt2AllocByOpNo}) {
+        for (const std::int32_t item : {kDbProcessAllocByOpNo, kDbProcessOpt1AllocByOpNo, kDbProcessOpt2AllocByOpNo}) {
             const std::int32_t operatorNo = db.getLong(DataBaseIdent(item, unit, 0), ok);
             if (ok && operatorNo >= 0 && operatorNo <= 3) {
                 return true;
@@ -170,7 +170,7 @@ std::int32_t DbProcess::save()
 {
     const ZelFileInfo info = dumpFile();
     if (!dbProcessDiskReady(info)) {
-        return kResultNoDisk;
+        return kDbProcessResultNoDisk;
     }
     IDisk disk;
     if (disk.exists(info)) {
@@ -180,14 +180,14 @@ std::int32_t DbProcess::save()
             previous.close();
         }
         if (!keepBackup(info)) {
-            zel::eventreport::reportEvent(kEvUnableToOpen);
-            return kResultNoFile;
+            zel::eventreport::reportEvent(kDbProcessEvUnableToOpen);
+            return kDbProcessResultNoFile;
         }
     }
     ZelDiskFile file(info, std::make_shared<IDisk>());
     if (!file.open(ZelText::TextWrite)) {
-        zel::eventreport::reportEvent(kEvUnableToOpen);
-        return kResultNoFile;
+        zel::eventreport::reportEvent(kDbProcessEvUnableToOpen);
+        return kDbProcessResultNoFile;
     }
     setHeaderTexts();
     m_pDataBase->saveImage(*m_image);
@@ -195,10 +195,10 @@ std::int32_t DbProcess::save()
     const bool exported = m_image->exportTo(file);
     file.close();
     if (!exported) {
-        return kResultRefused;
+        return kDbProcessResultRefused;
     }
-    zel::eventreport::reportEvent(kEvSaveDone);
-    return kResultDone;
+    zel::eventreport::reportEvent(kDbProcessEvSaveDone);
+    return kDbProcessResultDone;
 }
 
 // Renames the file to its dated backup name, never over an existing file.
@@ -230,20 +230,20 @@ std::int32_t DbProcess::load()
 {
     const ZelFileInfo info = dumpFile();
     if (!dbProcessDiskReady(info)) {
-        return kResultNoDisk;
+        return kDbProcessResultNoDisk;
     }
     ZelDiskFile file(info, std::make_shared<IDisk>());
     if (!file.open(ZelText::TextRead)) {
-        zel::eventreport::reportEvent(kEvUnableToOpen);
-        return kResultNoFile;
+        zel::eventreport::reportEvent(kDbProcessEvUnableToOpen);
+        return kDbProcessResultNoFile;
     }
     dbProcessSetLoading(true);
     readTexts(file);
     file.close();
     if (!file.open(ZelText::TextRead)) {
         dbProcessSetLoading(false);
-        zel::eventreport::reportEvent(kEvUnableToOpen);
-        return kResultNoFile;
+        zel::eventreport::reportEvent(kDbProcessEvUnableToOpen);
+        return kDbProcessResultNoFile;
     }
     m_pDataBase->saveImage(*m_image);
     m_image->importFrom(file);
@@ -251,10 +251,10 @@ std::int32_t DbProcess::load()
     dbProcessSetLoading(false);
     file.close();
     if (!loaded) {
-        return kResultRefused;
+        return kDbProcessResultRefused;
     }
-    zel::eventreport::reportEvent(kEvLoadDone);
-    return kResultDone;
+    zel::eventreport::reportEvent(kDbProcessEvLoadDone);
+    return kDbProcessResultDone;
 }
 
 void DbProcess::setHeaderTexts()
@@ -276,7 +276,7 @@ void DbProcess::setHeaderTexts()
     }
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
     bool ok = false;
-    const std::int32_t revision = DataBaseAccess().getLong(DataBaseIdent(kCodeRevision, 0, info->getModuleNumber()), ok);
+    const std::int32_t revision = DataBaseAccess().getLong(DataBaseIdent(kDbProcessCodeRevision, 0, info->getModuleNumber()), ok);
     if (ok && revision > 0) {
         m_texts[3].format("Version  : %s rev. %d", version.c_str(), static_cast<int>(revision));
     } else {
