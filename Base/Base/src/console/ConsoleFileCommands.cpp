@@ -16,6 +16,7 @@
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/canftp/CanFtpResult.h"
 #include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneral/hw/HwModuleList.h"
 #include "ZelGeneral/file/TarArchive.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
@@ -208,18 +209,68 @@ void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
     access.rename(fileCmdDiskFileOf(first), first.module, fileCmdDiskFileOf(second));
 }
 
+// This program runs no network service, so every module's files are
+// reached over CAN: the loads go through the file transfer over CAN.
 void BaseConsoleCommander::loaderCommand(std::int32_t number)
 {
     ConsolePath first(getStorageModule());
     if (first.read(getString(0)) != ConsolePath::Read) {
         return;
     }
-    if (number == 81 && getString(1).empty()) {
+    HwModuleList modules;
+    if (number == 81) {
+        std::string codes = getString(1);
+        for (char& c : codes) {
+            c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        std::size_t start = 0;
+        while (!codes.empty() && start <= codes.size()) {
+            std::size_t end = codes.find('\\', start);
+            if (end == std::string::npos) {
+                end = codes.size();
+            }
+            const std::string code = codes.substr(start, end - start);
+            modules.addTail(code.empty() ? getStorageModule()
+                                         : ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumberByName(
+                                               ZelString(code.c_str())));
+            start = end + 1;
+        }
+    }
+    ConsolePath second = first;
+    if (second.read(getString(number == 81 ? 2 : 1)) != ConsolePath::Read) {
+        return;
+    }
+    if (first == second) {
+        printText("ERROR: Same name");
+        return;
+    }
+    if (first.module == -1 && second.module == -1) {
+        printText("Wrong module name");
+        return;
+    }
+    if (number == 81 && modules.isEmpty()) {
         printText("No target modules");
         return;
     }
-    // The remote file loader is not part of this program.
-    printText("Remote file loader not available");
+    if (first.name.empty()) {
+        printText("No file name");
+        return;
+    }
+    if (second.name.empty()) {
+        second.name = first.name;
+    }
+    CanFtpClientAccess access;
+    switch (number) {
+    case 79:
+        access.upload(first.fileInfo(), first.module, second.fileInfo());
+        break;
+    case 80:
+        access.download(first.fileInfo(), second.fileInfo(), second.module);
+        break;
+    default:
+        access.broadcast(first.fileInfo(), second.fileInfo(), modules);
+        break;
+    }
 }
 
 void BaseConsoleCommander::fileTime(std::int32_t number)

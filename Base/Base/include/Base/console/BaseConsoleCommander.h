@@ -7,7 +7,8 @@
 //
 // Families: CAN switches of the nets (bus load, send filters, sending off),
 // file and disk commands on the module disks (through the file transfer
-// over CAN) and on the local disks, dumps and system information, and the
+// over CAN, which also carries the file loads: this program runs no
+// network service) and on the local disks, dumps and system information, and the
 // database-item commands. Every command writes its results and failures
 // as console lines (printText); execute answers true for every number it
 // registered, also when the operation failed.
@@ -16,8 +17,7 @@
 // digests and WLAN keys print as "****" (SecretItems).
 //
 // Commands whose service this program does not have (CAN logging, its
-// file output and dump, the remote file loader, file times of other
-// modules, disk labels, the NV-RAM bank text, the timer table, the assert
+// file output and dump, file times of other modules, disk labels, the NV-RAM bank text, the timer table, the assert
 // and developer logs, the trace export, key LEDs and the MU text) say so
 // in one line and change nothing.
 #ifndef BASE_CONSOLE_BASECONSOLECOMMANDER_H
