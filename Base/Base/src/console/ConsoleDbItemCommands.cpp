@@ -1,0 +1,751 @@
+// The database-item commands of the base console commander: SETDBVALUE and
+// GETDBVALUE through the database access handle, SETDBVAR, GETDBVAR and
+// SETDBVECTOR through the typed database variables.
+//
+// A value word must be a whole number of the item's kind: decimal integers
+// for long, bool, word and dword (a dword may be negative, taken as its
+// two's complement), decimal fractions with an optional exponent for float
+// and double, each within the kind's range. Any other word is refused with
+// "Error: Bad value (%s)" and nothing is written.
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "Base/console/BaseConsoleCommander.h"
+#include "Base/console/SecretItems.h"
+#include "Hw/PrintList.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelStringUC.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/TypedDataBaseVariable.h"
+
+namespace {
+
+constexpr const char* kDbItemCommandsSource = "Base\\Base\\Source\\BaseConsoleCommander";
+
+// One value of any numeric kind.
+struct ConsoleDbValue {
+    std::int32_t asLong = 0;
+    std::uint32_t asDWord = 0;
+    double asDouble = 0.0;
+};
+
+bool dbItemIsNumericKind(std::int32_t kind)
+{
+    return kind == DB_KIND_LONG || kind == DB_KIND_FLOAT || kind == DB_KIND_BOOL || kind == DB_KIND_WORD ||
+           kind == DB_KIND_DWORD || kind == DB_KIND_DOUBLE;
+}
+
+bool dbItemIsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Leading blanks, a sign, digits and nothing else.
+bool dbItemParseWholeInteger(const std::string& text, long long& value)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) {
+        return false;
+    }
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') {
+        ++i;
+    }
+    if (i >= text.size()) {
+        return false;
+    }
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (!dbItemIsDigit(text[i])) {
+            return false;
+        }
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > 0xFFFFFFFFLL) {
+            return false;
+        }
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Blanks, a sign, digits with an optional point and fraction, an optional
+// exponent, and nothing else.
+bool dbItemParseWholeFraction(const std::string& text, double& value)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) {
+        return false;
+    }
+    const std::size_t start = i;
+    if (text[i] == '+' || text[i] == '-') {
+        ++i;
+    }
+    std::size_t digits = 0;
+    for (; i < text.size() && dbItemIsDigit(text[i]); ++i) {
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && dbItemIsDigit(text[i]); ++i) {
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        std::size_t exponentDigits = 0;
+        for (; i < text.size() && dbItemIsDigit(text[i]); ++i) {
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0) {
+            return false;
+        }
+    }
+    if (i != text.size()) {
+        return false;
+    }
+    errno = 0;
+    value = std::strtod(text.c_str() + start, nullptr);
+    return errno == 0 && std::isfinite(value);
+}
+
+// The value word read for the kind; false for a word that is no value of
+// the kind (and for the text kinds, whose words are taken as they are).
+bool parseValueText(const std::string& text, std::int32_t kind, ConsoleDbValue& value)
+{
+    long long integer = 0;
+    switch (kind) {
+    case DB_KIND_LONG:
+        if (!dbItemParseWholeInteger(text, integer) || integer < std::numeric_limits<std::int32_t>::min() ||
+            integer > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+        value.asLong = static_cast<std::int32_t>(integer);
+        return true;
+    case DB_KIND_BOOL:
+        if (!dbItemParseWholeInteger(text, integer)) {
+            return false;
+        }
+        value.asLong = integer != 0 ? 1 : 0;
+        return true;
+    case DB_KIND_WORD:
+        if (!dbItemParseWholeInteger(text, integer) || integer < 0 || integer > 0xFFFF) {
+            return false;
+        }
+        value.asLong = static_cast<std::int32_t>(integer);
+        return true;
+    case DB_KIND_DWORD:
+        if (!dbItemParseWholeInteger(text, integer) || integer < std::numeric_limits<std::int32_t>::min()) {
+            return false;
+        }
+        value.asDWord = static_cast<std::uint32_t>(integer);
+        return true;
+    case DB_KIND_FLOAT:
+        if (!dbItemParseWholeFraction(text, value.asDouble) ||
+            std::fabs(value.asDouble) > static_cast<double>(std::numeric_limits<float>::max())) {
+            return false;
+        }
+        value.asDouble = static_cast<double>(static_cast<float>(value.asDouble));
+        return true;
+    case DB_KIND_DOUBLE:
+        return dbItemParseWholeFraction(text, value.asDouble);
+    default:
+        return false;
+    }
+}
+
+// The 16-bit text of a value word: "##..." the UTF-8 text after the first
+// '#', "#n,n,..." one character per number field, else the UTF-8 text.
+ZelStringUC dbItemConsoleTextUC(const std::string& word)
+{
+    ZelStringUC text;
+    if (word.size() >= 2 && word[0] == '#' && word[1] == '#') {
+        text.fromUtf8(ZelString(word.c_str() + 1));
+    } else if (!word.empty() && word[0] == '#') {
+        std::size_t start = 1;
+        while (start <= word.size()) {
+            std::size_t end = word.find(',', start);
+            if (end == std::string::npos) {
+                end = word.size();
+            }
+            const std::string field = word.substr(start, end - start);
+            const std::size_t first = field.find_first_not_of(" \t+-");
+            if (first != std::string::npos && dbItemIsDigit(field[first])) {
+                text.appendChar(static_cast<char16_t>(std::strtol(field.c_str(), nullptr, 0)));
+            }
+            start = end + 1;
+        }
+    } else {
+        text.fromUtf8(ZelString(word.c_str()));
+    }
+    return text;
+}
+
+std::string dbItemDisplayTextUC(const ZelStringUC& text)
+{
+    if (text.isAscii()) {
+        ZelString latin;
+        text.toLatin1(latin);
+        return latin.c_str();
+    }
+    std::string result;
+    for (long i = 0; i < text.getLength(); ++i) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, i + 1 < text.getLength() ? "%04X," : "%04X",
+                      static_cast<unsigned>(text.at(i)));
+        result += digits;
+    }
+    return result;
+}
+
+std::string dbItemNumberText(std::int32_t kind, const ConsoleDbValue& value, bool vectorForm)
+{
+    char text[64];
+    switch (kind) {
+    case DB_KIND_FLOAT:
+        std::snprintf(text, sizeof text, vectorForm ? "%.3lf" : "%.3f", value.asDouble);
+        break;
+    case DB_KIND_DOUBLE:
+        std::snprintf(text, sizeof text, "%.3lf", value.asDouble);
+        break;
+    case DB_KIND_DWORD:
+        std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(value.asDWord));
+        break;
+    default:
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(value.asLong));
+        break;
+    }
+    return text;
+}
+
+// "<title> (<name>) = <value>", with "   [<index>]" when asked; a secret
+// item's value is masked.
+void dbItemPrintValueLine(const char* title, const std::string& name, bool secret, const std::string& value,
+                    bool withIndex, std::int32_t index)
+{
+    const std::string shown = secret ? SecretItems::kMask : value;
+    if (withIndex) {
+        printText("%s (%s) = %s   [%d]", title, name.c_str(), shown.c_str(), static_cast<int>(index));
+    } else {
+        printText("%s (%s) = %s", title, name.c_str(), shown.c_str());
+    }
+}
+
+// The item id of word 1: "#" and a decimal id, or a name of the table.
+bool dbItemFindConsoleItem(const std::string& word, bool allowId, std::int32_t& id)
+{
+    if (allowId && !word.empty() && word[0] == '#') {
+        id = static_cast<std::int32_t>(std::strtol(word.c_str() + 1, nullptr, 10));
+        return true;
+    }
+    if (DataBaseTable::instance()->findId(ZelString(word.c_str()), id)) {
+        return true;
+    }
+    printText("Error: Db Item (%s) Not found", word.c_str());
+    return false;
+}
+
+bool dbItemReadNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, ConsoleDbValue& value)
+{
+    bool ok = false;
+    int error = 0;
+    switch (kind) {
+    case DB_KIND_LONG:
+        value.asLong = db.getLong(key, ok);
+        break;
+    case DB_KIND_BOOL:
+        value.asLong = db.getBool(key, ok) ? 1 : 0;
+        break;
+    case DB_KIND_WORD:
+        value.asLong = db.getWord(key, ok);
+        break;
+    case DB_KIND_FLOAT:
+        value.asDouble = db.getFloat(key, ok);
+        break;
+    case DB_KIND_DWORD:
+        ok = db.getDWord(key, value.asDWord, error);
+        break;
+    default:
+        ok = db.getDouble(key, value.asDouble, error);
+        break;
+    }
+    return ok;
+}
+
+void dbItemWriteNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, const ConsoleDbValue& value)
+{
+    switch (kind) {
+    case DB_KIND_LONG:
+        db.setLong(key, value.asLong);
+        break;
+    case DB_KIND_BOOL:
+        db.setBool(key, value.asLong != 0);
+        break;
+    case DB_KIND_WORD:
+        db.setWord(key, static_cast<std::uint16_t>(value.asLong));
+        break;
+    case DB_KIND_FLOAT:
+        db.setFloat(key, value.asDouble);
+        break;
+    case DB_KIND_DWORD:
+        db.setDWord(key, value.asDWord);
+        break;
+    default:
+        db.setDouble(key, value.asDouble);
+        break;
+    }
+}
+
+bool dbItemReadText(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, std::string& text)
+{
+    bool ok = false;
+    if (kind == DB_KIND_STRING) {
+        ZelString value;
+        db.getString(key, ok, value);
+        text = value.c_str();
+    } else {
+        ZelStringUC value;
+        db.getStringUC(key, ok, value);
+        text = dbItemDisplayTextUC(value);
+    }
+    return ok;
+}
+
+void dbItemPrintBadValue(const std::string& word) { printText("Error: Bad value (%s)", word.c_str()); }
+
+// The typed variable's value as a console value, and back.
+template <class T>
+ConsoleDbValue dbItemToConsoleValue(const T& value, std::int32_t kind)
+{
+    ConsoleDbValue result;
+    if (kind == DB_KIND_FLOAT || kind == DB_KIND_DOUBLE) {
+        result.asDouble = static_cast<double>(value);
+    } else if (kind == DB_KIND_DWORD) {
+        result.asDWord = static_cast<std::uint32_t>(value);
+    } else {
+        result.asLong = static_cast<std::int32_t>(value);
+    }
+    return result;
+}
+
+template <class T>
+T dbItemFromConsoleValue(const ConsoleDbValue& value, std::int32_t kind)
+{
+    if (kind == DB_KIND_FLOAT || kind == DB_KIND_DOUBLE) {
+        return static_cast<T>(value.asDouble);
+    }
+    if (kind == DB_KIND_DWORD) {
+        return static_cast<T>(value.asDWord);
+    }
+    return static_cast<T>(value.asLong);
+}
+
+template <class T>
+void dbItemSetVariableNumber(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+                       std::int32_t unit, std::int32_t index, std::int32_t kind, const ConsoleDbValue& value)
+{
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    if (!variable) {
+        return;
+    }
+    T old{};
+    if (variable->get(old, index) != zel::database::DataBaseVariable<T>::kDone) {
+        return;
+    }
+    dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(old, kind), false), true, index);
+    const T written = dbItemFromConsoleValue<T>(value, kind);
+    if (variable->set(written, index, true, false) != zel::database::DataBaseVariable<T>::kDone) {
+        printText("Error: Can't set new value");
+        return;
+    }
+    T now = written;
+    variable->get(now, index);
+    dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(now, kind), false), true, index);
+}
+
+template <class T>
+void dbItemGetVariableNumbers(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+                        std::int32_t unit, std::int32_t first, std::int32_t last, std::int32_t kind)
+{
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    if (!variable) {
+        return;
+    }
+    for (std::int32_t index = first; index <= last; ++index) {
+        T value{};
+        if (variable->get(value, index) == zel::database::DataBaseVariable<T>::kDone) {
+            dbItemPrintValueLine("Db value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(value, kind), false), true,
+                           index);
+        }
+    }
+}
+
+template <class T>
+void dbItemSetVariableVector(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+                       std::int32_t unit, std::int32_t kind, const std::vector<ConsoleDbValue>& values)
+{
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    if (!variable) {
+        return;
+    }
+    ZelVector<T> old;
+    if (variable->getVector(old) != zel::database::DataBaseVariable<T>::kDone) {
+        return;
+    }
+    for (long i = 0; i < old.getSize(); ++i) {
+        dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(old[i], kind), true), true,
+                       static_cast<std::int32_t>(i));
+    }
+    ZelVector<T> written(static_cast<long>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        written[static_cast<long>(i)] = dbItemFromConsoleValue<T>(values[i], kind);
+    }
+    if (variable->setVector(written, 0, false) != zel::database::DataBaseVariable<T>::kDone) {
+        printText("Error: Can't set new value");
+        return;
+    }
+    ZelVector<T> now;
+    if (variable->getVector(now) != zel::database::DataBaseVariable<T>::kDone) {
+        return;
+    }
+    for (long i = 0; i < now.getSize(); ++i) {
+        dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, dbItemToConsoleValue(now[i], kind), true), true,
+                       static_cast<std::int32_t>(i));
+    }
+}
+
+// Runs the action with the C++ type of a numeric kind.
+template <class Action>
+void dbItemWithNumericType(std::int32_t kind, Action action)
+{
+    switch (kind) {
+    case DB_KIND_LONG:
+        action(std::int32_t{});
+        break;
+    case DB_KIND_FLOAT:
+        action(float{});
+        break;
+    case DB_KIND_BOOL:
+        action(bool{});
+        break;
+    case DB_KIND_WORD:
+        action(std::uint16_t{});
+        break;
+    case DB_KIND_DWORD:
+        action(std::uint32_t{});
+        break;
+    default:
+        action(double{});
+        break;
+    }
+}
+
+std::int32_t dbItemUnitOf(const std::string& word, std::int32_t fallback)
+{
+    return word.empty() ? fallback : static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10));
+}
+
+} // namespace
+
+void BaseConsoleCommander::setDbValue()
+{
+    const std::string& name = getString(0);
+    if (name.empty()) {
+        printText("Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]");
+        return;
+    }
+    std::int32_t id = 0;
+    if (!dbItemFindConsoleItem(name, false, id)) {
+        return;
+    }
+    DataBaseAccess db;
+    DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const std::int32_t kind = db.getType(key);
+    const std::string& word = getString(1);
+    if (word.empty()) {
+        printText("Error: To few arguments (2'nd parameter (value) is missing)");
+        return;
+    }
+    const bool withIndex = !getString(2).empty();
+    if (withIndex) {
+        key.index = dbItemUnitOf(getString(2), 0);
+        if (!db.isValid(key)) {
+            printText("Error: Stated array index nr. out of bounds!");
+            printText("Info: Number of array items on requested DbParam= %d", static_cast<int>(db.getNumberOfItems(key)));
+            return;
+        }
+    }
+    key.unit = dbItemUnitOf(getString(3), key.unit);
+    const bool secret = SecretItems::isSecretName(name);
+    if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
+        std::string old;
+        if (!dbItemReadText(db, key, kind, old)) {
+            return;
+        }
+        dbItemPrintValueLine("Old value", name, secret, old, false, 0);
+        if (kind == DB_KIND_STRING) {
+            db.setString(key, ZelString(word.c_str()));
+        } else {
+            db.setStringUC(key, dbItemConsoleTextUC(word));
+        }
+        std::string now;
+        dbItemReadText(db, key, kind, now);
+        dbItemPrintValueLine("New value", name, secret, now, false, 0);
+        return;
+    }
+    if (!dbItemIsNumericKind(kind)) {
+        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+        return;
+    }
+    ConsoleDbValue value;
+    if (!parseValueText(word, kind, value)) {
+        dbItemPrintBadValue(word);
+        return;
+    }
+    ConsoleDbValue old;
+    if (!dbItemReadNumber(db, key, kind, old)) {
+        return;
+    }
+    dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, old, false), withIndex, key.index);
+    dbItemWriteNumber(db, key, kind, value);
+    ConsoleDbValue now;
+    dbItemReadNumber(db, key, kind, now);
+    dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, now, false), withIndex, key.index);
+}
+
+void BaseConsoleCommander::getDbValue()
+{
+    const std::string& name = getString(0);
+    if (name.empty()) {
+        printText("Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]");
+        return;
+    }
+    std::int32_t id = 0;
+    if (!dbItemFindConsoleItem(name, true, id)) {
+        return;
+    }
+    DataBaseAccess db;
+    DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const DataBaseIdent typeKey = key;
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    const std::string& indexWord = getString(1);
+    const bool withIndex = !indexWord.empty();
+    if (indexWord == "*") {
+        last = db.getNumberOfItems(key) - 1;
+    } else if (withIndex) {
+        key.index = dbItemUnitOf(indexWord, 0);
+        if (db.isValid(key)) {
+            first = last = key.index;
+        } else {
+            printText("Warning: Stated array index nr. out of bounds! Set to zero (0)");
+            key.index = 0;
+        }
+    }
+    key.unit = dbItemUnitOf(getString(2), key.unit);
+    DataBaseIdent probe = typeKey;
+    const std::int32_t kind = db.getType(probe);
+    const bool secret = SecretItems::isSecretId(id);
+    if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
+        std::string text;
+        if (dbItemReadText(db, key, kind, text)) {
+            dbItemPrintValueLine("Db value", name, secret, text, false, 0);
+        }
+        return;
+    }
+    if (!dbItemIsNumericKind(kind)) {
+        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+        return;
+    }
+    for (std::int32_t index = first; index <= last; ++index) {
+        key.index = index;
+        ConsoleDbValue value;
+        if (dbItemReadNumber(db, key, kind, value)) {
+            dbItemPrintValueLine("Db value", name, secret, dbItemNumberText(kind, value, false), withIndex, index);
+        }
+    }
+}
+
+void BaseConsoleCommander::setDbVar()
+{
+    const std::string& name = getString(0);
+    if (name.empty()) {
+        printText("Usage: SETDBVAR DataBaseIdName NewValue [index]  [HwUnitNo]");
+        return;
+    }
+    const std::string& word = getString(1);
+    if (word.empty()) {
+        printText("Error: To few arguments (2'nd parameter (value) is missing)");
+        return;
+    }
+    std::int32_t id = 0;
+    if (!dbItemFindConsoleItem(name, false, id)) {
+        return;
+    }
+    std::int32_t kind = DB_KIND_NONE;
+    DataBaseTable::instance()->getItemType(id, kind);
+    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const std::int32_t index = dbItemUnitOf(getString(2), 0);
+    const std::int32_t unit = dbItemUnitOf(getString(3), key.unit);
+    const bool secret = SecretItems::isSecretName(name);
+    DataBaseAccess db;
+    if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
+        std::string oldText;
+        std::string newText;
+        if (kind == DB_KIND_STRING) {
+            std::unique_ptr<zel::database::DataBaseVariable<ZelString>> variable =
+                zel::database::createVariable<ZelString>(db, id, unit);
+            ZelString old;
+            if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelString>::kDone) {
+                return;
+            }
+            dbItemPrintValueLine("Old value", name, secret, old.c_str(), false, 0);
+            variable->set(ZelString(word.c_str()), 0, true, false);
+            ZelString now = old;
+            variable->get(now, 0);
+            dbItemPrintValueLine("New value", name, secret, now.c_str(), false, 0);
+        } else {
+            std::unique_ptr<zel::database::DataBaseVariable<ZelStringUC>> variable =
+                zel::database::createVariable<ZelStringUC>(db, id, unit);
+            ZelStringUC old;
+            if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelStringUC>::kDone) {
+                return;
+            }
+            dbItemPrintValueLine("Old value", name, secret, dbItemDisplayTextUC(old), false, 0);
+            variable->set(dbItemConsoleTextUC(word), 0, true, false);
+            ZelStringUC now = old;
+            variable->get(now, 0);
+            dbItemPrintValueLine("New value", name, secret, dbItemDisplayTextUC(now), false, 0);
+        }
+        return;
+    }
+    if (!dbItemIsNumericKind(kind)) {
+        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+        return;
+    }
+    ConsoleDbValue value;
+    if (!parseValueText(word, kind, value)) {
+        dbItemPrintBadValue(word);
+        return;
+    }
+    dbItemWithNumericType(kind, [&](auto type) {
+        dbItemSetVariableNumber<decltype(type)>(db, name, secret, id, unit, index, kind, value);
+    });
+}
+
+void BaseConsoleCommander::getDbVar()
+{
+    const std::string& name = getString(0);
+    if (name.empty()) {
+        printText("Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]");
+        return;
+    }
+    std::int32_t id = 0;
+    if (!dbItemFindConsoleItem(name, true, id)) {
+        return;
+    }
+    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    const std::string& indexWord = getString(1);
+    if (indexWord == "*") {
+        std::int32_t count = 0;
+        DataBaseTable::instance()->getItemNumberOfItems(id, count);
+        last = count - 1;
+    } else if (!indexWord.empty()) {
+        first = last = dbItemUnitOf(indexWord, 0);
+    }
+    const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
+    std::int32_t kind = DB_KIND_NONE;
+    if (!DataBaseTable::instance()->getItemType(id, kind)) {
+        return;
+    }
+    const bool secret = SecretItems::isSecretId(id);
+    DataBaseAccess db;
+    if (kind == DB_KIND_STRING) {
+        std::unique_ptr<zel::database::DataBaseVariable<ZelString>> variable = zel::database::createVariable<ZelString>(db, id, unit);
+        ZelString text;
+        if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelString>::kDone) {
+            dbItemPrintValueLine("Db value", name, secret, text.c_str(), false, 0);
+        }
+        return;
+    }
+    if (kind == DB_KIND_STRING_UC) {
+        std::unique_ptr<zel::database::DataBaseVariable<ZelStringUC>> variable =
+            zel::database::createVariable<ZelStringUC>(db, id, unit);
+        ZelStringUC text;
+        if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelStringUC>::kDone) {
+            dbItemPrintValueLine("Db value", name, secret, dbItemDisplayTextUC(text), false, 0);
+        }
+        return;
+    }
+    if (!dbItemIsNumericKind(kind)) {
+        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+        return;
+    }
+    dbItemWithNumericType(kind, [&](auto type) {
+        dbItemGetVariableNumbers<decltype(type)>(db, name, secret, id, unit, first, last, kind);
+    });
+}
+
+void BaseConsoleCommander::setDbVector()
+{
+    const std::string& name = getString(0);
+    if (name.empty()) {
+        printText("Usage: SETDBVECTOR DataBaseIdName NewValue_1,..,NewValue_n [HwUnitNo]");
+        return;
+    }
+    const std::string& word = getString(1);
+    if (word.empty()) {
+        printText("Error: To few arguments (2'nd parameter (values) are missing)");
+        return;
+    }
+    std::int32_t id = 0;
+    if (!dbItemFindConsoleItem(name, false, id)) {
+        return;
+    }
+    std::int32_t kind = DB_KIND_NONE;
+    std::int32_t count = 0;
+    DataBaseTable::instance()->getItemType(id, kind);
+    DataBaseTable::instance()->getItemNumberOfItems(id, count);
+    const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
+    if (!dbItemIsNumericKind(kind)) {
+        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+        return;
+    }
+    std::vector<ConsoleDbValue> values;
+    std::size_t start = 0;
+    while (static_cast<std::int32_t>(values.size()) < count && start <= word.size()) {
+        std::size_t end = word.find(',', start);
+        if (end == std::string::npos) {
+            end = word.size();
+        }
+        const std::string field = word.substr(start, end - start);
+        start = end + 1;
+        if (field.empty()) {
+            continue;
+        }
+        ConsoleDbValue value;
+        if (!parseValueText(field, kind, value)) {
+            dbItemPrintBadValue(field);
+            return;
+        }
+        values.push_back(value);
+    }
+    if (static_cast<std::int32_t>(values.size()) < count) {
+        printText("Error: To few vector values.");
+        return;
+    }
+    DataBaseAccess db;
+    const bool secret = SecretItems::isSecretName(name);
+    dbItemWithNumericType(kind, [&](auto type) {
+        dbItemSetVariableVector<decltype(type)>(db, name, secret, id, unit, kind, values);
+    });
+}

@@ -1,0 +1,458 @@
+// The file and disk commands of the base console commander: the disks of
+// any module through the file transfer over CAN, the local disks through
+// the disk interface.
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "Base/console/BaseConsoleCommander.h"
+#include "Base/console/ConsolePath.h"
+#include "Hw/PrintList.h"
+#include "Hw/file_shell.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelBasic/ZelFileData.h"
+#include "ZelBasic/ZelSystemTime.h"
+#include "ZelGeneral/canftp/CanFtpClientAccess.h"
+#include "ZelGeneral/canftp/CanFtpResult.h"
+#include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneral/hw/HwModuleList.h"
+#include "ZelGeneral/file/TarArchive.h"
+#include "ZelGeneral/file/ZelFile.h"
+#include "ZelGeneral/file/ZelFileFactory.h"
+
+namespace {
+
+const char* const kConsoleDiskLabels[] = {"Ram", "Main", "Slot1", "Slot2", "Data"};
+
+std::int32_t fileCmdOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
+
+ZelFileInfo fileCmdDiskFileOf(const ConsolePath& path)
+{
+    return ZelFileInfo(FILE_TYPE_DISK, path.disk, ZelString(path.name.c_str()), FORMAT_STANDARD, false);
+}
+
+void fileCmdPrintTime(const char* title, const ZelSystemTime& time)
+{
+    printText("%s%04d-%02d-%02d %02d:%02d:%02d", title, time.year, time.month, time.day, time.hour, time.minute,
+              time.second);
+}
+
+// year-month-dayThour:minute:second; false for any other text.
+bool fileCmdParseConsoleTime(const std::string& text, ZelSystemTime& time)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
+        return false;
+    }
+    time.year = static_cast<std::uint16_t>(year);
+    time.month = static_cast<std::uint16_t>(month);
+    time.day = static_cast<std::uint16_t>(day);
+    time.hour = static_cast<std::uint16_t>(hour);
+    time.minute = static_cast<std::uint16_t>(minute);
+    time.second = static_cast<std::uint16_t>(second);
+    return year > 0;
+}
+
+} // namespace
+
+void BaseConsoleCommander::remoteOnePath(std::int32_t number)
+{
+    ConsolePath path(getStorageModule());
+    if (path.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    if (path.module == -1) {
+        printText("Wrong module name");
+        return;
+    }
+    if (number == 44) {
+        typeFile(path);
+        return;
+    }
+    if (number == 45) {
+        dirFile(path);
+        return;
+    }
+    if (path.name.empty()) {
+        printText(number == 42 || number == 52 ? "No directory name" : "No file name");
+        return;
+    }
+    CanFtpClientAccess access;
+    switch (number) {
+    case 42:
+        access.createDirectory(fileCmdDiskFileOf(path), path.module);
+        break;
+    case 52:
+        access.removeDirectory(fileCmdDiskFileOf(path), path.module);
+        break;
+    case 46:
+        access.deleteFile(path.fileInfo(), path.module);
+        break;
+    case 49: {
+        const std::int32_t answer = access.queryReadOnly(path.fileInfo(), path.module);
+        printText("%s", answer == CanFtpResult::kReadOnly      ? "isReadOnly"
+                        : answer == CanFtpResult::kNotReadOnly ? "isReadWrite"
+                                                               : "ERROR");
+        break;
+    }
+    default:
+        access.setReadOnly(path.fileInfo(), path.module, number == 50);
+        break;
+    }
+}
+
+void BaseConsoleCommander::typeFile(const ConsolePath& path)
+{
+    if (path.name.empty()) {
+        printText("No file name");
+        return;
+    }
+    CanFtpClientAccess access;
+    if (getString(1) == ">" && !getString(2).empty()) {
+        ConsolePath local(-1);
+        if (local.read(getString(2)) == ConsolePath::Read) {
+            access.upload(path.fileInfo(), path.module,
+                          ZelFileInfo(FILE_TYPE_DISK, local.disk, ZelString(local.name.c_str()), FORMAT_STANDARD,
+                                      FSH_isUpperCaseNames()));
+        }
+        return;
+    }
+    const ZelFileInfo ram(FILE_TYPE_RAM, DISK_APPLICATION, ZelString(path.name.c_str()), FORMAT_STANDARD, false);
+    access.upload(path.fileInfo(), path.module, ram);
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(ram);
+    if (file->open(ZelText::TextRead)) {
+        ZelString line;
+        while (file->readLine(line, false)) {
+            printText("%s", line.c_str());
+        }
+        file->close();
+    }
+    file->remove();
+}
+
+void BaseConsoleCommander::dirFile(const ConsolePath& path)
+{
+    ConsolePath listed = path;
+    if (listed.name.empty()) {
+        listed.name = "*.*";
+    }
+    CanFtpClientAccess access;
+    if (getString(1) == ">" && !getString(2).empty()) {
+        ConsolePath local(-1);
+        if (local.read(getString(2)) != ConsolePath::Read) {
+            return;
+        }
+        std::shared_ptr<ZelFile> file = ZelFileFactory().create(fileCmdDiskFileOf(local));
+        if (file->open(ZelText::TextWrite)) {
+            access.listDirectory(fileCmdDiskFileOf(listed), listed.module, *file, 1, 1);
+            file->close();
+        }
+        return;
+    }
+    ZelList<ZelString> lines;
+    access.listDirectory(fileCmdDiskFileOf(listed), listed.module, lines, 1, 1);
+    for (ZelString& line : lines) {
+        line.replace('\t', ' ');
+        printText("%s", line.c_str());
+    }
+}
+
+void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
+{
+    ConsolePath first(getStorageModule());
+    if (first.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    ConsolePath second = first;
+    if (second.read(getString(1)) != ConsolePath::Read) {
+        return;
+    }
+    if (first == second) {
+        printText("ERROR: Same name");
+        return;
+    }
+    if (first.module == -1 && (number == 48 || second.module == -1)) {
+        printText("Wrong module name");
+        return;
+    }
+    if (first.name.empty()) {
+        printText("No file name");
+        return;
+    }
+    if (second.name.empty()) {
+        second.name = first.name;
+    }
+    CanFtpClientAccess access;
+    if (number == 47) {
+        // Through a RAM copy on this module when neither end is this module.
+        const std::int32_t own = fileCmdOwnModuleNumber();
+        if (first.module == own) {
+            access.download(first.fileInfo(), second.fileInfo(), second.module);
+        } else if (second.module == own) {
+            access.upload(first.fileInfo(), first.module, second.fileInfo());
+        } else {
+            const ZelFileInfo ram(FILE_TYPE_RAM, DISK_APPLICATION, ZelString("CONSOLE_COPY"), FORMAT_STANDARD,
+                                  false);
+            if (access.upload(first.fileInfo(), first.module, ram) == CanFtpResult::kDone) {
+                access.download(ram, second.fileInfo(), second.module);
+            }
+            ZelFileFactory().create(ram)->remove();
+        }
+        return;
+    }
+    access.rename(fileCmdDiskFileOf(first), first.module, fileCmdDiskFileOf(second));
+}
+
+// This program runs no network service, so every module's files are
+// reached over CAN: the loads go through the file transfer over CAN.
+void BaseConsoleCommander::loaderCommand(std::int32_t number)
+{
+    ConsolePath first(getStorageModule());
+    if (first.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    HwModuleList modules;
+    if (number == 81) {
+        std::string codes = getString(1);
+        for (char& c : codes) {
+            c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        std::size_t start = 0;
+        while (!codes.empty() && start <= codes.size()) {
+            std::size_t end = codes.find('\\', start);
+            if (end == std::string::npos) {
+                end = codes.size();
+            }
+            const std::string code = codes.substr(start, end - start);
+            modules.addTail(code.empty() ? getStorageModule()
+                                         : ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumberByName(
+                                               ZelString(code.c_str())));
+            start = end + 1;
+        }
+    }
+    ConsolePath second = first;
+    if (second.read(getString(number == 81 ? 2 : 1)) != ConsolePath::Read) {
+        return;
+    }
+    if (first == second) {
+        printText("ERROR: Same name");
+        return;
+    }
+    if (first.module == -1 && second.module == -1) {
+        printText("Wrong module name");
+        return;
+    }
+    if (number == 81 && modules.isEmpty()) {
+        printText("No target modules");
+        return;
+    }
+    if (first.name.empty()) {
+        printText("No file name");
+        return;
+    }
+    if (second.name.empty()) {
+        second.name = first.name;
+    }
+    CanFtpClientAccess access;
+    switch (number) {
+    case 79:
+        access.upload(first.fileInfo(), first.module, second.fileInfo());
+        break;
+    case 80:
+        access.download(first.fileInfo(), second.fileInfo(), second.module);
+        break;
+    default:
+        access.broadcast(first.fileInfo(), second.fileInfo(), modules);
+        break;
+    }
+}
+
+void BaseConsoleCommander::fileTime(std::int32_t number)
+{
+    ConsolePath path(getStorageModule());
+    if (path.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    if (path.name.empty()) {
+        printText("No file name");
+        return;
+    }
+    const bool get = number == 88 || number == 89;
+    bool done = false;
+    if (path.module == fileCmdOwnModuleNumber()) {
+        std::shared_ptr<ZelFile> file = ZelFileFactory().create(path.fileInfo());
+        if (get) {
+            ZelSystemTime created;
+            ZelSystemTime accessed;
+            ZelSystemTime modified;
+            done = file->getFileTime(&created, &accessed, &modified);
+            if (done) {
+                fileCmdPrintTime("Created:  ", created);
+                fileCmdPrintTime("Accessed: ", accessed);
+                fileCmdPrintTime("Modified: ", modified);
+            }
+        } else {
+            ZelSystemTime times[3];
+            bool given[3] = {false, false, false};
+            bool valid = true;
+            for (int i = 0; i < 3; ++i) {
+                const std::string& word = getString(i + 1);
+                if (word.size() >= 2) {
+                    given[i] = fileCmdParseConsoleTime(word, times[i]);
+                    valid = valid && given[i];
+                }
+            }
+            done = valid && file->setFileTime(given[0] ? &times[0] : nullptr, given[1] ? &times[1] : nullptr,
+                                              given[2] ? &times[2] : nullptr);
+        }
+    }
+    // Other modules: no remote file handler answers in this program.
+    if (!done) {
+        printText(get ? "Can't get file time" : "Can't set file time");
+    }
+}
+
+void BaseConsoleCommander::localList(bool recursive)
+{
+    ConsolePath path(-1);
+    if (path.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    if (path.name.empty()) {
+        path.name = "*.*";
+    }
+    IDisk disk;
+    ZelList<ZelFileData> entries;
+    const ZelFileInfo info = path.fileInfo();
+    if (!(recursive ? disk.listFileDataRecursive(info, entries) : disk.listFileData(info, entries))) {
+        return;
+    }
+    for (ZelFileData& entry : entries) {
+        ZelString name = entry.getName();
+        name.replace('\t', ' ');
+        printText("%01d, %s, %09ld, %s ", entry.isWritable() ? 1 : 0, entry.getAttributeText(),
+                  static_cast<long>(entry.getSize()), name.c_str());
+    }
+}
+
+void BaseConsoleCommander::localCopy(bool directory)
+{
+    ConsolePath source(-1);
+    if (source.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    ConsolePath target = source;
+    if (target.read(getString(1)) != ConsolePath::Read) {
+        return;
+    }
+    if (source == target) {
+        printText("ERROR: Same name");
+        return;
+    }
+    if (source.name.empty()) {
+        printText("No file name");
+        return;
+    }
+    if (target.name.empty()) {
+        target.name = source.name;
+    }
+    if (directory) {
+        if (!IDisk().copyDirectory(source.fileInfo(), target.fileInfo())) {
+            printText("ERROR: Can't copy directory");
+        }
+        return;
+    }
+    ZelFileFactory factory;
+    std::shared_ptr<ZelFile> from = factory.create(source.fileInfo());
+    std::shared_ptr<ZelFile> to = factory.create(target.fileInfo());
+    if (!to->copyFrom(*from, true)) {
+        printText("ERROR: Copy failed");
+    }
+}
+
+void BaseConsoleCommander::localRemove(bool keep)
+{
+    ConsolePath path(-1);
+    if (path.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    if (path.name.empty() || path.name == "*.*") {
+        printText("No file name");
+        return;
+    }
+    if (!IDisk().removeDirectory(path.fileInfo(), true, true, keep)) {
+        printText(keep ? "ERROR: Can't clean directory" : "ERROR: Can't remove directory");
+    }
+}
+
+void BaseConsoleCommander::createTarball()
+{
+    ConsolePath source(-1);
+    ConsolePath archive(-1);
+    if (source.read(getString(0)) != ConsolePath::Read || archive.read(getString(1)) != ConsolePath::Read) {
+        return;
+    }
+    const bool upper = FSH_isUpperCaseNames();
+    const ZelFileInfo root = source.fileInfo(upper);
+    ZelFileInfo pattern = root;
+    pattern.setName(ZelString((source.name + "\\*.*").c_str()), upper);
+    ZelList<ZelString> names;
+    ZelList<ZelFileInfo> items;
+    if (IDisk().listFileNames(pattern, names, false, false, true)) {
+        for (const ZelString& name : names) {
+            if (name != "." && name != "..") {
+                ZelFileInfo item = root;
+                item.setName(name, upper);
+                items.addTail(item);
+            }
+        }
+    }
+    ZelFileInfo tarFile = archive.fileInfo(upper);
+    tarFile.setName(ZelString((archive.name + ".tar").c_str()), upper);
+    printHook(TarArchive().create(root, tarFile, items) ? "OK\n" : "ERROR\n");
+}
+
+void BaseConsoleCommander::diskSize(DiskPath disk, bool free)
+{
+    m_fileInfo = ZelFileInfo(FILE_TYPE_DISK, disk, ZelString(""), FORMAT_STANDARD, false);
+    double megabytes = 0.0;
+    IDisk interface;
+    if (!(free ? interface.getFreeSpace(m_fileInfo, megabytes) : interface.getTotalSpace(m_fileInfo, megabytes))) {
+        printText("Disk Not Available");
+        return;
+    }
+    printText(free ? "%s Free Disk Size = %lf (MB)" : "%s Disk Size = %lf (MB)", kConsoleDiskLabels[disk], megabytes);
+}
+
+void BaseConsoleCommander::fileSizeOnDisk(DiskPath disk)
+{
+    m_fileInfo = ZelFileInfo(FILE_TYPE_DISK, disk, ZelString(""), FORMAT_STANDARD, false);
+    std::int32_t allocated = 0;
+    if (!IDisk().getAllocatedSize(m_fileInfo, getNumber(0), allocated)) {
+        printText("Disk Not Available");
+        return;
+    }
+    printText("File Size On %s= %ld ", kConsoleDiskLabels[disk], static_cast<long>(allocated));
+}
+
+void BaseConsoleCommander::diskLabel(std::int32_t number)
+{
+    std::string name = getString(0);
+    for (char& c : name) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    bool ram = false;
+    const DiskPath disk = ConsolePath::diskOf(name, ram);
+    if (number == 67) {
+        printText("Format result = %d", IDisk().formatDisk(disk, nullptr));
+        return;
+    }
+    // Disk labels are not kept by the OS shell of this platform.
+    printText(number == 65 ? "SetLabel ERROR" : "GetLabel ERROR");
+}

@@ -1,0 +1,397 @@
+// The dumps and system commands of the base console commander.
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "Base/aid/ConsoleMessageStore.h"
+#include "Base/console/BaseConsoleCommander.h"
+#include "Base/console/ConsolePath.h"
+#include "Base/console/SecretItems.h"
+#include "Base/dbprocess/DbProcess.h"
+#include "Base/eventreport/EventReporting.h"
+#include "Base/iotable/IoTable.h"
+#include "Hw/OsShell.h"
+#include "Hw/PrintList.h"
+#include "Hw/file_shell.h"
+#include "Hw/os_shell_system.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/canftp/CanFtpClientAccess.h"
+#include "ZelGeneral/canftp/CanFtpClientProxy.h"
+#include "ZelGeneral/canftp/CanFtpResult.h"
+#include "ZelGeneral/crashdump/CrashDump.h"
+#include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/TypedDataBaseVariable.h"
+#include "ZelGeneral/file/ZelFile.h"
+#include "ZelGeneral/file/ZelFileFactory.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+namespace {
+
+constexpr const char* kSystemCommandsSource = "Base\\Base\\Source\\BaseConsoleCommander";
+constexpr std::int32_t kConsoleTestLongItem = -100139;
+constexpr std::int32_t kConsolePerfPasses = 10000;
+
+ZelFileInfo systemCmdRamFileNamed(const char* name)
+{
+    return ZelFileInfo(FILE_TYPE_RAM, DISK_APPLICATION, ZelString(name), FORMAT_STANDARD, false);
+}
+
+ZelFileInfo systemCmdSlotFileNamed(const char* name)
+{
+    return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, FSH_isUpperCaseNames());
+}
+
+ZelString systemCmdOwnModuleAlias()
+{
+    const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+    return info->getModuleName(info->getModuleNumber());
+}
+
+} // namespace
+
+void BaseConsoleCommander::systemCommand(std::int32_t number)
+{
+    switch (number) {
+    case 7: {
+        OSH_MemoryStatus status{};
+        OSH_getMemoryStatus(status);
+        printText("load %ld\n", static_cast<long>(status.memoryLoad));
+        printText("Ava ph %ld\n", static_cast<long>(status.availablePhysical));
+        printText("Tot ph %ld\n", static_cast<long>(status.totalPhysical));
+        break;
+    }
+    case 17:
+        zel::eventreport::reportEventState(getNumber(0), true);
+        break;
+    case 18:
+        taskPriorities();
+        break;
+    case 21:
+        // Without a database proxy the header texts are not kept.
+        break;
+    case 22:
+        printText("%s", "");
+        break;
+    case 32:
+    case 54:
+        writeSlotFile(number == 32 ? "MBoxInfo.txt" : "ProcessMap.txt", number);
+        break;
+    case 33: {
+        const ZelFileInfo info = systemCmdRamFileNamed("StackSize.StackSize");
+        std::shared_ptr<ZelFile> file = ZelFileFactory().create(info);
+        if (file->open(ZelText::TextWrite)) {
+            OSH_printStackTable(file.get(), false);
+            file->close();
+        }
+        printRamFile(info);
+        break;
+    }
+    case 34: case 35: case 36: case 37: case 38:
+        assertion(number);
+        break;
+    case 53:
+        ProcessMap::instance()->print();
+        break;
+    case 55:
+        MailServer::instance()->dump();
+        break;
+    case 56:
+        OSH_setTaskPriority(getNumber(0), getNumber(1));
+        break;
+    case 57: {
+        long priority = 0;
+        ZelString(getString(1).c_str()).toLong(&priority);
+        OSH_setTaskPriorityByName(getString(0).c_str(), static_cast<std::int32_t>(priority));
+        break;
+    }
+    case 68: {
+        ZelList<ZelString> lines;
+        Configuration::listConfigurations(lines);
+        for (const ZelString& line : lines) {
+            printText("%s", line.c_str());
+        }
+        break;
+    }
+    case 70: case 71: case 72:
+        crashDump(number);
+        break;
+    case 95: {
+        std::int32_t handles = 0;
+        std::int32_t objects = 0;
+        std::int32_t types = 0;
+        OSH_getResourceFigures(handles, objects, types);
+        printHook("freeHandles:%d, freeObjects:%d, freeTypes:%d", static_cast<int>(handles),
+                  static_cast<int>(objects), static_cast<int>(types));
+        break;
+    }
+    case 103:
+        changeMedia();
+        break;
+    case 14:
+        printText("NV-RAM bank information not available");
+        break;
+    case 31: {
+        const char first = getString(0).empty() ? '\0' : getString(0)[0];
+        zel::io::GlobalIoTableProvider::instance()->getIoTable()->save(first == 'p' || first == 'P');
+        break;
+    }
+    case 41:
+        printText("Timer table not available");
+        break;
+    case 59:
+        printText("Key LEDs not available");
+        break;
+    case 60:
+        printText("SetText ERROR");
+        break;
+    case 69:
+        printText("Assert log not available");
+        break;
+    case 82:
+        printText("Developer log not available");
+        break;
+    case 87:
+        printText("CAN log not available");
+        break;
+    case 92:
+        printText("Trace export not available");
+        break;
+    case 102:
+        saveConsole();
+        break;
+    default:
+        break;
+    }
+}
+
+void BaseConsoleCommander::writeSlotFile(const char* fileName, std::int32_t number)
+{
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(systemCmdSlotFileNamed(fileName));
+    if (!file->open(ZelText::TextWrite)) {
+        return;
+    }
+    if (number == 32) {
+        OSH_printMailboxInfo(file.get());
+    } else {
+        ProcessMap::instance()->dump(*file);
+    }
+    file->close();
+}
+
+void BaseConsoleCommander::taskPriorities()
+{
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(systemCmdSlotFileNamed("TASKPRIO.TXT"));
+    if (file->open(ZelText::TextWrite)) {
+        OSH_printTasks(file.get(), true);
+        file->close();
+    }
+    const ZelFileInfo ram = systemCmdRamFileNamed("TaskPrio.Pri");
+    std::shared_ptr<ZelFile> lines = ZelFileFactory().create(ram);
+    if (lines->open(ZelText::TextWrite)) {
+        OSH_printTasks(lines.get(), false);
+        lines->close();
+    }
+    printRamFile(ram);
+}
+
+void BaseConsoleCommander::printRamFile(const ZelFileInfo& ramFile)
+{
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(ramFile);
+    if (file->open(ZelText::TextRead)) {
+        ZelString line;
+        while (file->readLine(line, false)) {
+            printText("%s", line.c_str());
+        }
+        file->close();
+    }
+    file->remove();
+}
+
+void BaseConsoleCommander::dumpToStorage(const char* fileName, bool binary, std::int32_t number)
+{
+    const ZelFileInfo ram = systemCmdRamFileNamed(fileName);
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(ram);
+    if (file->open(binary ? ZelText::BinaryWrite : ZelText::TextWrite)) {
+        if (number == 40) {
+            DataBaseTable::instance()->serialize(*file, true);
+        } else {
+            SecretMaskingText masked(*file);
+            DataBaseTable::instance()->dump(masked);
+        }
+        file->close();
+    }
+    copyToStorage(ram);
+    file->remove();
+}
+
+// To alias\name on disk 2 of the storage module; the transfer reports its
+// own failures.
+void BaseConsoleCommander::copyToStorage(const ZelFileInfo& ramFile)
+{
+    const ZelString alias = systemCmdOwnModuleAlias();
+    const std::int32_t module = getStorageModule();
+    CanFtpClientAccess access;
+    if (alias.isEmpty()) {
+        printText("No directory name");
+    } else {
+        access.createDirectory(ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, alias, FORMAT_STANDARD, false), module);
+    }
+    ZelString name;
+    name.format("%s\\%s", alias.c_str(), ramFile.getName().c_str());
+    access.download(ramFile, ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, name, FORMAT_STANDARD, false), module);
+}
+
+void BaseConsoleCommander::assertion(std::int32_t number)
+{
+    switch (number) {
+    case 34:
+        DebugInfo::reportAssert(kSystemCommandsSource, __LINE__);
+        break;
+    case 35:
+        DebugInfo::reportAssertValue(kSystemCommandsSource, __LINE__, getNumber(0));
+        break;
+    case 36:
+        DebugInfo::reportAssertFormatted(kSystemCommandsSource, __LINE__, "%s", getString(0).c_str());
+        break;
+    case 37:
+        DebugInfo::timeTag(kSystemCommandsSource, __LINE__);
+        break;
+    default:
+        DebugInfo::timeTagFormatted(kSystemCommandsSource, __LINE__, "%s", getString(0).c_str());
+        break;
+    }
+}
+
+void BaseConsoleCommander::crashDump(std::int32_t number)
+{
+    zel::memory::ICrashDump* store = GlobalCrashDumpProvider::instance()->get();
+    if (number == 72) {
+        store->clear();
+        return;
+    }
+    if (number == 71) {
+        OSH_LocalTime now{};
+        OSH_getLocalTime(now);
+        ZelString text;
+        text.format("This is a test dump\nTime: %04d-%02d-%02d %02d:%02d:%02d\n", now.year, now.month, now.day,
+                    now.hour, now.minute, now.second);
+        for (int row = 1; row <= 4; ++row) {
+            ZelString line;
+            line.format("Row %d: xxxxxxxxxxxxxxxx\n", row);
+            text += line;
+        }
+        text += "End of test dump\n";
+        store->write(text.c_str(), static_cast<std::int32_t>(text.getLength()) + 1);
+        return;
+    }
+    std::vector<char> buffer(GlobalCrashDumpProvider::kRecordSize + 1, '\0');
+    store->read(buffer.data(), GlobalCrashDumpProvider::kRecordSize);
+    const ZelFileInfo ram = systemCmdRamFileNamed("printBuffer.Pri");
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(ram);
+    if (file->open(ZelText::BinaryWrite)) {
+        file->write(buffer.data(), 1, static_cast<std::int32_t>(std::strlen(buffer.data())) + 1);
+        file->close();
+    }
+    printRamFile(ram);
+}
+
+// Through the file transfer over CAN on this module, with the dump
+// process as the owner that loads or saves (the transfer's put-with-save
+// asks it to load, its get-with-load to save).
+void BaseConsoleCommander::databaseTransfer(bool load)
+{
+    const std::int32_t module = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    const ProcessIdent owner = DbProcess::getIdent();
+    CanFtpClientProxy* transfer = CanFtpClientProxy::instance();
+    const std::int32_t result = load ? transfer->putWithSave(module, owner, 0, ZelFileInfo())
+                                     : transfer->getWithLoad(module, owner, 0, ZelFileInfo());
+    const char* text = result == CanFtpResult::kDone        ? "OK"
+                       : result == CanFtpResult::kFileError ? "CAN'T OPEN FILE"
+                                                            : "ERROR";
+    printText(load ? "DB Load : %s" : "DB Save : %s", text);
+}
+
+void BaseConsoleCommander::databasePerformance()
+{
+    zel::hw::IOsShell* shell = zel::hw::OsShell::instance();
+    DataBaseAccess db;
+    const DataBaseIdent key(kConsoleTestLongItem, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    std::unique_ptr<zel::database::DataBaseVariable<std::int32_t>> variable =
+        zel::database::createVariable<std::int32_t>(db, kConsoleTestLongItem, key.unit);
+    const char* const texts[] = {"Time=%07ld[us], Set/Get single db var, old command",
+                                 "Time=%07ld[us], Set/Get single db var, DataBaseVariable",
+                                 "Time=%07ld[us], Set/Get vector db var, old command",
+                                 "Time=%07ld[us], Set/Get vector db var, DataBaseVariable"};
+    const std::int32_t elements = db.getNumberOfItems(key) > 0 ? db.getNumberOfItems(key) : 1;
+    for (int run = 0; run < 4; ++run) {
+        const double start = shell->OSH_getPerformanceCounter();
+        for (std::int32_t pass = 0; pass < kConsolePerfPasses; ++pass) {
+            bool ok = false;
+            std::int32_t value = 0;
+            ZelVector<std::int32_t> values(elements, pass);
+            switch (run) {
+            case 0:
+                db.setLong(key, pass);
+                db.getLong(key, ok);
+                break;
+            case 1:
+                if (variable) {
+                    variable->set(pass, 0, true, false);
+                    variable->get(value, 0);
+                }
+                break;
+            case 2:
+                db.setLongVector(key, values, false, true);
+                db.getLongVector(key, values);
+                break;
+            default:
+                if (variable) {
+                    variable->setVector(values, 0, true);
+                    variable->getVector(values);
+                }
+                break;
+            }
+        }
+        printText(texts[run], static_cast<long>(shell->OSH_getElapsedMicroseconds(start)));
+    }
+}
+
+// The stored console lines, oldest first, into CONSOLE_<alias>.TXT on disk
+// 2; no file without a stored line.
+void BaseConsoleCommander::saveConsole()
+{
+    ConsoleMessageData& store = ConsoleMessageStore::data();
+    if (store.countLines(0) == 0) {
+        return;
+    }
+    ZelString name;
+    name.format("CONSOLE_%s.TXT", systemCmdOwnModuleAlias().c_str());
+    std::shared_ptr<ZelFile> file = ZelFileFactory().create(systemCmdSlotFileNamed(name.c_str()));
+    const bool open = file->open(ZelText::TextWrite);
+    ZelString line;
+    while (store.takeLine(0, line)) {
+        if (open) {
+            file->writeLine(line, true);
+        }
+    }
+    if (open) {
+        file->close();
+    }
+}
+
+void BaseConsoleCommander::changeMedia()
+{
+    const std::int32_t medium = getNumber(0);
+    if (medium != 0 && medium != 1) {
+        DebugInfo::reportAssertValue(kSystemCommandsSource, __LINE__, medium);
+        return;
+    }
+    zel::hw::OsShell::instance()->OSH_setSlotMediumPresent(medium, getNumber(1) != 0);
+}

@@ -1,0 +1,137 @@
+// The dump and system commands: dump files on the disk folders of the test
+// program compared with golden files, the task list, the crash-dump store
+// and the lines printed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "Base/aid/ConsoleMessageStore.h"
+#include "Hw/NvRam.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelGeneral/crashdump/CrashDump.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "console/ConsoleTestSupport.h"
+#include "support/PrintCapture.h"
+
+using consoletest::native;
+using consoletest::readFile;
+using consoletest::run;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string golden(const char* name) { return readFile(std::string(KALDER_CONSOLE_GOLDEN) + "/" + name); }
+
+} // namespace
+
+TEST(ConsoleDumpsTest, ProcessMapFileHoldsOneLinePerEntryInIdOrder)
+{
+    consoletest::program();
+    ProcessMap::instance()->add(ProcessMapEntry(-77, 0, "BaseAidProcess_A", -1002));
+    ProcessMap::instance()->add(ProcessMapEntry(-13, 0, "EventLogProcess_A", -1013));
+    EXPECT_TRUE(run("ppmaptofile").empty());
+    EXPECT_EQ(golden("ProcessMap.txt"), readFile(native("Slot1/PROCESSMAP.TXT")));
+}
+
+TEST(ConsoleDumpsTest, DatabaseTableDumpGoesToTheStorageModuleWithSecretDefaultsMasked)
+{
+    consoletest::program();
+    DataBaseTable* table = DataBaseTable::instance();
+    table->addItem(DataBaseTableItem(300, "DBI_DUMP_LONG", 0, 1, 0, 2, 0.0, 3.0, 10.0, 0, nullptr, -1));
+    table->addItem(DataBaseTableItem(301, "DBI_DUMP_TEXT", 1, 0, 8, ZelString("abc"), 0, -1));
+    table->addItem(
+        DataBaseTableItem(-321, "DBI_LOGIN_SE_PASSWD", 0, 0, 0, 4, -4294967295.0, 17.0, 4294967295.0, 1, nullptr, -1));
+    table->addItem(DataBaseTableItem(-344, "DBI_WLAN_ENCRYPTION_KEY_2", 0, 0, 28, ZelStringUC(ZelString("k3y")), 1, -1));
+    table->addItem(
+        DataBaseTableItem(-356, "DBI_WLAN_ENCRYPTION_KEY_2_OID", 0, 0, 40, ZelString("1.3.6"), 1, -1));
+    EXPECT_TRUE(run("savedbtable").empty());
+    EXPECT_EQ(golden("DbTable.txt"), readFile(native("Slot1/APP1/DBTABLE.TXT")));
+    EXPECT_TRUE(run("type RAM\\DbTable.txt").empty()) << "the RAM file is gone";
+}
+
+TEST(ConsoleDumpsTest, IoTableDumpInItsPlainAndPaddedForm)
+{
+    consoletest::program();
+    EXPECT_TRUE(run("saveiotable").empty());
+    const std::string plain = readFile(native("Slot1/IOTABLEIMPL.TXT"));
+    EXPECT_FALSE(plain.empty());
+    EXPECT_TRUE(run("saveiotable P").empty());
+    const std::string padded = readFile(native("Slot1/IOTABLEIMPL.TXT"));
+    EXPECT_FALSE(padded.empty());
+    EXPECT_NE(plain, padded);
+}
+
+TEST(ConsoleDumpsTest, TaskPrioritiesArePrintedAndWrittenTabSeparated)
+{
+    consoletest::program();
+    const Lines printed = run("taskprio");
+    ASSERT_FALSE(printed.empty());
+    const std::regex blanks("^ *[0-9]+: Name: .* Priority: -?[0-9]+ Id: (0X[0-9A-F]+|0), [0-9]+$");
+    for (const std::string& line : printed) {
+        EXPECT_TRUE(std::regex_match(line, blanks)) << line;
+    }
+    const std::string file = readFile(native("Slot1/TASKPRIO.TXT"));
+    const std::regex tabs("^ *[0-9]+: Name:\t.*\tPriority:\t-?[0-9]+\tId:\t(0X[0-9A-F]+|0), [0-9]+\r$");
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        const std::size_t end = file.find('\n', start);
+        ASSERT_NE(std::string::npos, end);
+        EXPECT_TRUE(std::regex_match(file.substr(start, end - start), tabs)) << file.substr(start, end - start);
+        start = end + 1;
+        ++lines;
+    }
+    EXPECT_EQ(printed.size(), lines);
+}
+
+TEST(ConsoleDumpsTest, CrashDumpStoreAndHandleFigures)
+{
+    consoletest::program();
+    static zel::memory::BufferMemoryDevice device{6, 32768};
+    static NvRam nvRam(&device);
+    GlobalCrashDumpProvider::instance()->install(&nvRam);
+    EXPECT_TRUE(run("dumpcrash").empty());
+    const Lines dump = run("getcrash");
+    ASSERT_EQ(7u, dump.size());
+    EXPECT_EQ("This is a test dump", dump[0]);
+    EXPECT_TRUE(std::regex_match(dump[1], std::regex("Time: [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}")));
+    EXPECT_EQ("Row 4: xxxxxxxxxxxxxxxx", dump[5]);
+    EXPECT_EQ("End of test dump", dump[6]);
+    run("clearcrash");
+    EXPECT_TRUE(run("getcrash").empty());
+
+    PrintCapture capture;
+    run("gethandleinfo");
+    EXPECT_EQ(std::vector<std::string>{"freeHandles:350, freeObjects:350, freeTypes:32"}, capture.all());
+}
+
+TEST(ConsoleDumpsTest, SaveConsoleWritesTheStoredLinesOnlyWhenThereAreAny)
+{
+    consoletest::program();
+    ConsoleMessageData& store = ConsoleMessageStore::data();
+    ZelString line;
+    while (store.takeLine(0, line)) {
+    }
+    const std::string file = native("Slot1/CONSOLE_APP1.TXT");
+    run("saveconsole");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    run("storage NO_SUCH");
+    run("saveconsole");
+    EXPECT_TRUE(std::regex_match(readFile(file), std::regex("[0-9]+:Wrong module name\r\n"))) << readFile(file);
+    EXPECT_EQ(0, store.countLines(0));
+}
+
+TEST(ConsoleDumpsTest, SystemCommandsPrintTheirLines)
+{
+    consoletest::program();
+    const Lines memory = run("meminfo");
+    ASSERT_EQ(3u, memory.size());
+    EXPECT_EQ(0u, memory[0].find("load "));
+    EXPECT_EQ(0u, memory[2].find("Tot ph "));
+    EXPECT_EQ(Lines{"DB Load : ERROR"}, run("dbload"));
+    EXPECT_EQ(Lines{"DB Save : ERROR"}, run("dbsave"));
+    EXPECT_EQ(Lines{""}, run("getdbhead 1"));
+    EXPECT_EQ(Lines{"NV-RAM bank information not available"}, run("nvbankinfo"));
+}

@@ -1,0 +1,161 @@
+// The database dump process on a real database and disk folder: the dump
+// file and its dated backups, loading it back, and the orders it refuses.
+#include "Base/dbprocess/DbProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Hw/OsShell.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "console/ConsoleTestSupport.h"
+#include "process/ProcessTestSupport.h"
+
+using consoletest::native;
+using consoletest::readFile;
+
+namespace {
+
+class FixedClock : public zel::time::ILocalClock {
+public:
+    ZelSystemTime now() override { return time; }
+    ZelSystemTime time;
+};
+
+class Requester : public ZelProcess {
+public:
+    Requester() : ZelProcess(proctest::localId(-13), 27, 16384, 50, "DumpRequester", nullptr, true) {}
+    void run() override {}
+};
+
+// The database and the process map entry of the dump process, before it is
+// made.
+struct DumpSetUp {
+    DumpSetUp()
+    {
+        consoletest::useSmallDataBase();
+        proctest::localId(-44);
+    }
+};
+
+struct DumpFixture {
+    DumpFixture()
+    {
+        clock.time.year = 2024;
+        clock.time.month = 3;
+        clock.time.day = 1;
+        clock.time.hour = 14;
+        clock.time.minute = 25;
+        clock.time.second = 30;
+    }
+    DumpSetUp setUp;
+    FixedClock clock;
+    DbProcess process{nullptr, nullptr, &clock};
+    Requester requester;
+
+    // The result of one order (-1 when no reply came).
+    std::int32_t order(std::int32_t command)
+    {
+        ZelMail mail;
+        mail.reset(requester.getProcessIdent().getProcessId(), 0, 0);
+        LoadSaveMail request;
+        request.setRequest(command, 0, ProcessIdentRecord(), ZelFileInfo());
+        request.toMail(mail);
+        process.handle(mail);
+        ZelMail reply;
+        if (!requester.receiveTimeout(reply, 1000)) {
+            return -1;
+        }
+        LoadSaveReplyMail answer;
+        answer.fromMail(reply);
+        return answer.getResult();
+    }
+};
+
+DumpFixture& fixture()
+{
+    static DumpFixture* made = new DumpFixture();
+    return *made;
+}
+
+void setLong(std::int32_t id, std::int32_t value) { DataBaseAccess().setLong(DataBaseIdent(id, -3, 0), value); }
+
+std::int32_t getLong(std::int32_t id)
+{
+    bool ok = false;
+    return DataBaseAccess().getLong(DataBaseIdent(id, -3, 0), ok);
+}
+
+} // namespace
+
+TEST(DbProcessTest, SaveWritesTheHeaderAndItemLinesAndKeepsEveryPreviousFile)
+{
+    DumpFixture& f = fixture();
+    EXPECT_EQ(f.process.getProcessIdent(), DbProcess::getIdent());
+    ASSERT_EQ(0, f.order(1));
+    const std::string first = readFile(native("Slot1/DATABASE.TXT"));
+    EXPECT_EQ(0u, first.find("; Date     : 2024-03-01\r\n; Time     : 14:25:30\r\n; Serial No: \r\n; Version  : \r\n; \r\n"))
+        << first;
+    EXPECT_NE(std::string::npos, first.find("DBI_NV_LONG 0 1 = 7\r\n")) << first;
+    EXPECT_NE(std::string::npos, first.find("DBI_NV_TEXT 0 0 = 00636261\r\n")) << first;
+    EXPECT_EQ(std::string::npos, first.find("DBI_T_LONG")) << "RAM items stay out";
+
+    setLong(220, 11);
+    ASSERT_EQ(0, f.order(1));
+    setLong(220, 12);
+    ASSERT_EQ(0, f.order(1)) << "a second save in the same second";
+    EXPECT_EQ(first, readFile(native("Slot1/2024-03-01_142530#DATABASE.TXT")));
+    EXPECT_NE(std::string::npos, readFile(native("Slot1/2024-03-01_142530_1#DATABASE.TXT")).find("DBI_NV_LONG 0 0 = 11"));
+    EXPECT_NE(std::string::npos, readFile(native("Slot1/DATABASE.TXT")).find("DBI_NV_LONG 0 0 = 12"));
+}
+
+TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
+{
+    DumpFixture& f = fixture();
+    setLong(220, 40);
+    ASSERT_EQ(0, f.order(1));
+    setLong(220, 41);
+    ASSERT_EQ(0, f.order(0));
+    EXPECT_EQ(40, getLong(220));
+    bool ok = false;
+    EXPECT_FALSE(DataBaseAccess().getBool(DataBaseIdent(-88, -3, 0), ok)) << "loading flag back to 0";
+    EXPECT_TRUE(ok);
+
+    const std::string before = readFile(native("Slot1/DATABASE.TXT"));
+    setLong(-29, 1);
+    EXPECT_EQ(4, f.order(1));
+    EXPECT_EQ(4, f.order(0));
+    setLong(-29, 5);
+    DataBaseAccess().setBool(DataBaseIdent(-302, -3, 0), true);
+    EXPECT_EQ(4, f.order(1));
+    DataBaseAccess().setBool(DataBaseIdent(-302, -3, 0), false);
+    EXPECT_EQ(before, readFile(native("Slot1/DATABASE.TXT")));
+    EXPECT_EQ(0, f.order(1)) << "operator 5 allocates no boom";
+    setLong(-29, -2);
+}
+
+TEST(DbProcessTest, MissingDiskAndMissingFile)
+{
+    DumpFixture& f = fixture();
+    zel::hw::OsShell::instance()->OSH_setSlotMediumPresent(0, false);
+    EXPECT_EQ(6, f.order(1));
+    EXPECT_EQ(6, f.order(0));
+    zel::hw::OsShell::instance()->OSH_setSlotMediumPresent(0, true);
+    std::filesystem::remove(native("Slot1/DATABASE.TXT"));
+    EXPECT_EQ(5, f.order(0));
+}
+
+TEST(DbProcessTest, ConsoleLoadAndSaveGoThroughTheFileTransferToTheRunningProcess)
+{
+    DumpFixture& f = fixture();
+    f.process.resume();
+    setLong(220, 21);
+    EXPECT_EQ(std::vector<std::string>{"DB Save : OK"}, consoletest::run("dbsave"));
+    EXPECT_NE(std::string::npos, readFile(native("Slot1/DATABASE.TXT")).find("DBI_NV_LONG 0 0 = 21"));
+    setLong(220, 22);
+    EXPECT_EQ(std::vector<std::string>{"DB Load : OK"}, consoletest::run("dbload"));
+    EXPECT_EQ(21, getLong(220));
+}
