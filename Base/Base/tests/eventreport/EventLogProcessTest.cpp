@@ -21,9 +21,13 @@
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/mail/ProcessIdentRecord.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "eventreport/MailboxReader.h"
 #include "process/ProcessTestSupport.h"
 
 using namespace zel::eventreport;
+using ertest::Reader;
+using ertest::SwitchableExportFiles;
+using ertest::UnknownMail;
 
 namespace {
 
@@ -40,64 +44,10 @@ public:
     }
 };
 
-// A reader whose mails the test takes from its mailbox itself: the process
-// is never resumed.
-class Reader : public ZelProcess {
-public:
-    explicit Reader(std::int32_t id) : ZelProcess(proctest::localId(id), 20, 16384, 300, "Reader", nullptr, true) {}
-    void run() override {}
-
-    std::size_t drain()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ZelMail mail;
-        while (tryReceive(mail)) {
-            m_mails.push_back(mail);
-        }
-        return m_mails.size();
-    }
-    // The mails up to and with the next one of the id (empty when none
-    // comes within 5 s).
-    std::vector<ZelMail> takeThrough(std::int32_t messageId)
-    {
-        std::vector<ZelMail> taken;
-        proctest::waitFor([&] {
-            drain();
-            std::lock_guard<std::mutex> lock(m_mutex);
-            for (std::size_t i = 0; i < m_mails.size(); ++i) {
-                if (m_mails[i].getMsgId() == messageId) {
-                    taken.assign(m_mails.begin(), m_mails.begin() + static_cast<long>(i) + 1);
-                    m_mails.erase(m_mails.begin(), m_mails.begin() + static_cast<long>(i) + 1);
-                    return true;
-                }
-            }
-            return false;
-        });
-        return taken;
-    }
-    // The entries of the next listing, ended by its EndOfLogMail.
-    std::vector<EventEntry> listing()
-    {
-        std::vector<EventEntry> entries;
-        for (ZelMail& mail : takeThrough(EndOfLogMail::kMessageId)) {
-            if (mail.getMsgId() == LogEntryMail::kMessageId) {
-                LogEntryMail entryMail;
-                entryMail.fromMail(mail);
-                entries.push_back(entryMail.getEntry());
-            }
-        }
-        return entries;
-    }
-    bool isEmpty()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_mails.empty();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<ZelMail> m_mails;
-};
+std::vector<EventEntry> eventListing(Reader& reader)
+{
+    return reader.listing<LogEntryMail>(EndOfLogMail::kMessageId);
+}
 
 // The pauses of the pacing, with the number of mails the reader had
 // received when each began; no real waiting.
@@ -113,22 +63,6 @@ public:
     Reader* reader = nullptr;
 };
 
-// The files of this node, or a node that does not answer.
-class SwitchableExportFiles : public IExportFileFactory {
-public:
-    std::shared_ptr<ZelFile> create(const ZelFileInfo& file, std::int32_t location) override
-    {
-        if (timeOut) {
-            throw zel::exception::RequestTimeoutException(__FILE__, __LINE__, "Timed out waiting for event reply");
-        }
-        return m_local.create(file, location);
-    }
-    bool timeOut = false;
-
-private:
-    LocalExportFileFactory m_local;
-};
-
 class FixedLocalClock : public zel::time::ILocalClock {
 public:
     ZelSystemTime now() override
@@ -142,13 +76,6 @@ public:
         t.second = 30;
         return t;
     }
-};
-
-class UnknownMail : public Message {
-public:
-    UnknownMail() : Message(-999) {}
-    void write(ZelMail&) const override {}
-    void read(ZelMail&) override {}
 };
 
 // The one event log process of the test program, over an NV-RAM store in
@@ -201,7 +128,7 @@ struct EventLogRig {
     std::vector<EventEntry> list0(Reader& from)
     {
         request(from, 0, 0, 0);
-        return from.listing();
+        return eventListing(from);
     }
 
     ProcessTestEventMap eventMap;
@@ -255,7 +182,7 @@ TEST(EventLogProcessTest, ListingsOfTheRequestTypes)
     EventLogRig& r = rig();
     r.fill(0);
     r.request(r.reader, 2, 5, 0);
-    EXPECT_TRUE(r.reader.listing().empty()); // an empty report: only the end
+    EXPECT_TRUE(eventListing(r.reader).empty()); // an empty report: only the end
 
     r.fill(5); // ids 0 to 4
     struct Case {
@@ -268,14 +195,14 @@ TEST(EventLogProcessTest, ListingsOfTheRequestTypes)
     };
     for (const Case& c : cases) {
         r.request(r.reader, c.type, c.count, c.fromId);
-        EXPECT_EQ(c.ids, idsOf(r.reader.listing())) << "type " << c.type << " count " << c.count;
+        EXPECT_EQ(c.ids, idsOf(eventListing(r.reader))) << "type " << c.type << " count " << c.count;
     }
     // Types above 7, also negative ones, are not answered: the next answer
     // is that of the next request.
     r.request(r.reader, 8, 5, 0);
     r.request(r.reader, -1, 5, 0);
     r.request(r.reader, 2, 1, 0);
-    EXPECT_EQ(std::vector<std::int32_t>{4}, idsOf(r.reader.listing()));
+    EXPECT_EQ(std::vector<std::int32_t>{4}, idsOf(eventListing(r.reader)));
     EXPECT_TRUE(r.reader.isEmpty());
 }
 
@@ -285,7 +212,7 @@ TEST(EventLogProcessTest, ALiveReaderGetsEachNewEntryUntilAListingEndsIt)
     r.fill(2);
     r.request(r.other, 4, 0, 0);
     r.report(77, false, 2);
-    const std::vector<EventEntry> live = r.other.listing();
+    const std::vector<EventEntry> live = eventListing(r.other);
     ASSERT_EQ(1U, live.size());
     EXPECT_EQ(77, live[0].m_eventId);
     EXPECT_FALSE(live[0].m_state);
@@ -299,7 +226,7 @@ TEST(EventLogProcessTest, ALiveReaderGetsEachNewEntryUntilAListingEndsIt)
 
     // A type 3 request of any reader ends the live reporting.
     r.request(r.reader, 3, 1, 1);
-    EXPECT_EQ(std::vector<std::int32_t>{2}, idsOf(r.reader.listing()));
+    EXPECT_EQ(std::vector<std::int32_t>{2}, idsOf(eventListing(r.reader)));
     r.report(78);
     EXPECT_EQ(4U, r.list0(r.reader).size());
     EXPECT_TRUE(r.other.isEmpty());
@@ -347,7 +274,7 @@ TEST(EventLogProcessTest, TheExportFileHoldsThe46ByteEntriesOldestFirst)
     EventLogRig& r = rig();
     r.fill(3);
     r.request(r.reader, 5, 0, 0);
-    ASSERT_TRUE(r.reader.listing().empty());
+    ASSERT_TRUE(eventListing(r.reader).empty());
 
     const ZelFileInfo info(FILE_TYPE_RAM, DISK_NONE, ZelString("EventReportLog.log"), FORMAT_STANDARD, false);
     std::shared_ptr<ZelFile> file = ZelFileFactory().create(info);
@@ -375,7 +302,7 @@ TEST(EventLogProcessTest, TheExportFileHoldsThe46ByteEntriesOldestFirst)
     r.exportFiles.timeOut = true;
     r.request(r.reader, 5, 0, 0);
     r.request(r.reader, 2, 1, 0);
-    EXPECT_EQ(std::vector<std::int32_t>{2}, idsOf(r.reader.listing()));
+    EXPECT_EQ(std::vector<std::int32_t>{2}, idsOf(eventListing(r.reader)));
     EXPECT_TRUE(r.reader.isEmpty());
     r.exportFiles.timeOut = false;
     EXPECT_FALSE(checks.texts().empty());
