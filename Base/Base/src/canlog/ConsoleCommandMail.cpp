@@ -1,0 +1,13 @@
+#include "Base/canlog/ConsoleCommandMail.h"
+
+#include "ZelGeneral/mail/ZelMail.h"
+
+void ConsoleCommandMail::write(ZelMail& mail) const
+{
+    mail.putObject(m_command);
+}
+
+void ConsoleCommandMail::read(ZelMail& mail)
+{
+    mail.getObject(m_command);
+}
