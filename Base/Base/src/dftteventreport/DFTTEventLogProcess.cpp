@@ -75,7 +75,7 @@ void DFTTEventLogProcess::onMail(ZelMail& mail)
         ReportMail report;
         report.fromMail(mail);
         std::int32_t boomNo = -1;
-        report.getReportTypeRaw(boomNo);
+        report.getReportType(boomNo);
         m_handler.logReportMail(report.getEventId(), report.getState(), boomNo);
         break;
     }

@@ -82,7 +82,7 @@ void EventLogProcess::onReport(ZelMail& mail)
     bool state = false;
     report.getEvent(eventId, state);
     std::int32_t boomNo = -1;
-    report.getReportTypeRaw(boomNo);
+    report.getReportType(boomNo);
     if (IEventMapLookup::installed().lookup(eventId).textId == -1) {
         return;
     }

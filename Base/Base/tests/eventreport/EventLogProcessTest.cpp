@@ -291,7 +291,7 @@ TEST(EventLogProcessTest, TheExportFileHoldsThe46ByteEntriesOldestFirst)
         const unsigned char* record = bytes + 46 * i;
         EXPECT_EQ(i + 1, record[0]);            // event id
         EXPECT_EQ(1, record[4]);                // state
-        EXPECT_EQ(0xFF, record[5]);             // no boom
+        EXPECT_EQ(0xFE, record[5]);             // no boom: the mail answers -2
         EXPECT_EQ(i, record[9]);                // entry id
         unsigned char time[6] = {};
         stamp.serialize(time, 6, true);

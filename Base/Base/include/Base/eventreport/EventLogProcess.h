@@ -1,8 +1,9 @@
 // EventLogProcess ("EventLogProcess", -13): runs the event report. It takes
 //
-//     -113 ReportMail      an event report: stored as a new entry when the
-//                          event has a text in the event map, and sent to
-//                          the live reader
+//     -113 ReportMail      an event report: a new entry when the event
+//                          has a text in the event map, also sent to the
+//                          live reader; a boom other than 0 to 3 is kept
+//                          as -2, as the mail answers it
 //     -116 LogRequestMail  a reader's request (EventLogMails.h): listings
 //                          answered with LogEntryMails and an EndOfLogMail,
 //                          the live subscription, the export file
