@@ -287,7 +287,7 @@ TEST(DFTTEventLogProcessTest, TheExportFileHas41BytesAnEntry)
     EXPECT_FALSE(checks.texts().empty());
 }
 
-TEST(DFTTEventLogProcessTest, UnknownMailsAreReportedAndDropped)
+TEST(DFTTEventLogProcessTest, UnknownAndEmptyMailsLoseNothing)
 {
     DfttLogRig& r = dfttRig();
     r.fill(1);
@@ -295,6 +295,14 @@ TEST(DFTTEventLogProcessTest, UnknownMailsAreReportedAndDropped)
     r.reader.send(r.process->getProcessIdent(), ertest::UnknownMail());
     EXPECT_EQ(1U, r.all().size());
     EXPECT_EQ(1U, checks.texts().size());
+
+    // Without payload a request reads as type 0 and a popup asks for no
+    // reset.
+    r.reader.send(r.process->getProcessIdent(), ertest::BareMail(DFTTLogRequestMail::kMessageId));
+    EXPECT_EQ(1U, r.listing(r.reader).size());
+    r.reader.send(r.process->getProcessIdent(), ertest::BareMail(GuiPopupMail::kMessageId));
+    EXPECT_EQ(1U, r.all().size());
+    EXPECT_TRUE(r.reader.isEmpty());
 }
 
 TEST(DFTTEventLogProcessTest, TheReportIsClearedOncePerMachine)

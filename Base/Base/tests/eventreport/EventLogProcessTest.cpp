@@ -310,7 +310,7 @@ TEST(EventLogProcessTest, TheExportFileHoldsThe46ByteEntriesOldestFirst)
     EXPECT_FALSE(checks.texts().empty());
 }
 
-TEST(EventLogProcessTest, UnknownMailsAreReportedAndDropped)
+TEST(EventLogProcessTest, UnknownAndEmptyMailsLoseNothing)
 {
     EventLogRig& r = rig();
     r.fill(1);
@@ -318,6 +318,15 @@ TEST(EventLogProcessTest, UnknownMailsAreReportedAndDropped)
     r.reader.send(r.process->getProcessIdent(), UnknownMail());
     EXPECT_EQ(1U, r.list0(r.reader).size());
     EXPECT_EQ(1U, checks.texts().size());
+
+    // Without payload a request reads as type 0 and an order as command 0,
+    // which keeps the report.
+    r.reader.send(r.process->getProcessIdent(), ertest::BareMail(LogRequestMail::kMessageId));
+    EXPECT_EQ(1U, eventListing(r.reader).size());
+    r.reader.send(r.process->getProcessIdent(), ertest::BareMail(LoadSaveMail::kMessageId));
+    ASSERT_EQ(1U, r.reader.takeThrough(LoadSaveReplyMail::kMessageId).size());
+    EXPECT_EQ(1U, r.list0(r.reader).size());
+    EXPECT_TRUE(r.reader.isEmpty());
 }
 
 TEST(EventLogProcessFactoryTest, TheNvVariableIsRegisteredOnlyForTheNvRamStore)

@@ -96,6 +96,14 @@ private:
     zel::eventreport::LocalExportFileFactory m_local;
 };
 
+// A mail of the id without payload: its fields read as zeros.
+class BareMail : public Message {
+public:
+    explicit BareMail(std::int32_t id) : Message(id) {}
+    void write(ZelMail&) const override {}
+    void read(ZelMail&) override {}
+};
+
 class UnknownMail : public Message {
 public:
     UnknownMail() : Message(-999) {}
