@@ -38,7 +38,8 @@ public:
     static DFTTEventLogProcessFactory* instance();
 
     // Once; a second call is a failed check and builds nothing. The units
-    // are not owned and must outlive the program's start-up.
+    // are read while the monitors are made (the start-up passes
+    // SystemConfigurationUnits over its system configuration).
     void createDFTTEventLogProcess(const modulemonitor::IMonitoredUnits& units);
 
     // Null before createDFTTEventLogProcess.
