@@ -2,7 +2,7 @@
 
 #include "Base/module/CurrentModule.h"
 #include "Gfx/Gfx.h"
-#include "Gui/ConsoleCommandMail.h"
+#include "Base/Mail/ConsoleCommandMail.h"
 #include "Gui/Draw.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/ProcessMap.h"

@@ -4,7 +4,7 @@
 // the console item.
 #include "ControlBench.h"
 #include "Gui/ConsoleCommandEdit.h"
-#include "Gui/ConsoleCommandMail.h"
+#include "Base/Mail/ConsoleCommandMail.h"
 #include "Gui/ConsoleMessageView.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
 

@@ -1,5 +1,6 @@
 #include "Base/aid/BaseAidProcess.h"
 
+#include "Base/Mail/ConsoleCommandMail.h"
 #include "Base/database/ISystemConfiguration.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "ZelBasic/DebugInfo.h"
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr const char* kBaseAidProcessSource = "Base\\Base\\Source\\BaseAidProcess";
-// The console command mail: its payload is the command line as a text
-// object.
-constexpr std::int32_t kBaseAidConsoleCommandMailId = -140;
 
 bool aidListHolds(const ZelList<std::int32_t>& list, std::int32_t value)
 {
@@ -76,16 +74,15 @@ bool BaseAidProcess::isRigSender(const ProcessIdent& sender)
 
 void BaseAidProcess::handle(ZelMail& mail)
 {
-    if (mail.getMsgId() != kBaseAidConsoleCommandMailId) {
+    if (mail.getMsgId() != ConsoleCommandMail::kMessageId) {
         return;
     }
     std::int32_t status = kFailed;
     const ProcessIdent sender = mail.getSender();
     if (isRigSender(sender)) {
-        ZelString line;
-        mail.rewind();
-        mail.getObject(line);
-        status = ConsoleCommander::executeLine(line.c_str(), false) ? kDone : kFailed;
+        ConsoleCommandMail command;
+        command.fromMail(mail);
+        status = ConsoleCommander::executeLine(command.getCommand().c_str(), false) ? kDone : kFailed;
     } else {
         DebugInfo::reportAssertFormatted(kBaseAidProcessSource, __LINE__,
                                          "Console command from unknown sender %d/%d refused",

@@ -1,4 +1,4 @@
-#include "Gui/ConsoleCommandMail.h"
+#include "Base/Mail/ConsoleCommandMail.h"
 
 #include "ZelGeneral/mail/ZelMail.h"
 

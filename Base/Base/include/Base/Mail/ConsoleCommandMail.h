@@ -2,8 +2,8 @@
 // commander to execute.
 //
 //     payload: the command line as a serialized ZelString
-#ifndef GUI_CONSOLECOMMANDMAIL_H
-#define GUI_CONSOLECOMMANDMAIL_H
+#ifndef BASE_MAIL_CONSOLECOMMANDMAIL_H
+#define BASE_MAIL_CONSOLECOMMANDMAIL_H
 
 #include <cstdint>
 

@@ -1,0 +1,63 @@
+// EventLogInNVRam: the event report as a ring in the NV variable -3 (one
+// 80-byte EventLogStorage element per slot), so that it survives a restart:
+// the ring's head, tail, count and next entry id are found again from the
+// elements' used flags and entry ids when the store is made. The slots are
+// mirrored in memory; each add writes its one element. A variable that is
+// not registered with this layout leaves the store in memory only (the
+// accessor reports each refused read and write). Used from the event log
+// process's thread only.
+#ifndef BASE_EVENTREPORT_EVENTLOGINNVRAM_H
+#define BASE_EVENTREPORT_EVENTLOGINNVRAM_H
+
+#include <cstdint>
+#include <vector>
+
+#include "Base/eventreport/EventLogStorage.h"
+#include "Base/eventreport/IEventLog.h"
+#include "ZelGeneral/database/NvVariables.h"
+
+namespace zel {
+namespace eventreport {
+
+class EventLogInNVRam : public IEventLog {
+public:
+    static constexpr std::int32_t kNvVariableId = -3;
+
+    // Over the program's NV variables, or over the given registry (not
+    // owned).
+    explicit EventLogInNVRam(std::int32_t capacity);
+    EventLogInNVRam(NvVariables& registry, std::int32_t capacity);
+
+    void add(EventEntry entry) override;
+    bool getEntry(EventEntry& entry, std::int32_t index) override;
+    std::int32_t getCapacity() override { return m_capacity; }
+    // Type 3 with a from-id inside the ring counts at most the entries
+    // after it (before it, backwards); a from-id at or before the oldest
+    // starts at the oldest.
+    bool getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
+                  bool& reverse) override;
+    // Clears every slot's used flag in NV-RAM; ids start at 0 again.
+    void clear() override;
+
+    std::int32_t getHead() const { return m_head; }
+    std::int32_t getTail() const { return m_tail; }
+    std::int32_t getCount() const { return m_count; }
+    std::int32_t getNextEntryId() const { return m_nextEntryId; }
+
+private:
+    void recover();
+    std::int32_t wrap(std::int32_t index) const { return index < m_capacity ? index : index - m_capacity; }
+
+    NVvar<EventLogStorage> m_nvStorage;
+    std::vector<EventLogStorage> m_ring;
+    std::int32_t m_head;
+    std::int32_t m_tail;
+    std::int32_t m_count;
+    std::int32_t m_nextEntryId;
+    std::int32_t m_capacity;
+};
+
+} // namespace eventreport
+} // namespace zel
+
+#endif

@@ -1,0 +1,159 @@
+#include "Base/eventreport/EventLogInNVRam.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zel {
+namespace eventreport {
+
+namespace {
+
+// A count of INT32_MIN has no 32-bit magnitude; it stays the largest count.
+std::int32_t nvRamCountMagnitude(std::int64_t count)
+{
+    return static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+EventLogInNVRam::EventLogInNVRam(std::int32_t capacity) : EventLogInNVRam(*NvVariables::instance(), capacity) {}
+
+EventLogInNVRam::EventLogInNVRam(NvVariables& registry, std::int32_t capacity)
+    : m_nvStorage(registry, kNvVariableId, std::max(capacity, 0)),
+      m_ring(static_cast<std::size_t>(std::max(capacity, 0)), EventLogStorage{}), m_head(0), m_tail(0), m_count(0),
+      m_nextEntryId(0), m_capacity(std::max(capacity, 0))
+{
+    recover();
+}
+
+void EventLogInNVRam::recover()
+{
+    if (!m_nvStorage.isBound()) {
+        return;
+    }
+    for (std::int32_t i = 0; i < m_capacity; ++i) {
+        m_nvStorage.read(m_ring[static_cast<std::size_t>(i)], i);
+    }
+    std::int64_t newestId = std::numeric_limits<std::int64_t>::min();
+    std::int64_t oldestId = std::numeric_limits<std::int64_t>::max();
+    std::int32_t newest = 0;
+    std::int32_t oldest = 0;
+    std::int32_t found = 0;
+    EventEntry entry;
+    for (std::int32_t i = 0; i < m_capacity && m_ring[static_cast<std::size_t>(i)].isUsed(); ++i) {
+        m_ring[static_cast<std::size_t>(i)].load(entry);
+        ++found;
+        if (entry.m_entryId > newestId) {
+            newestId = entry.m_entryId;
+            newest = i;
+        }
+        if (entry.m_entryId < oldestId) {
+            oldestId = entry.m_entryId;
+            oldest = i;
+        }
+    }
+    if (found > 0) {
+        m_head = wrap(newest + 1);
+        m_nextEntryId = static_cast<std::int32_t>(newestId + 1);
+        m_tail = wrap(oldest);
+        m_count = found;
+    }
+}
+
+void EventLogInNVRam::add(EventEntry entry)
+{
+    if (m_capacity == 0) {
+        return;
+    }
+    EventLogStorage& slot = m_ring[static_cast<std::size_t>(m_head)];
+    slot.setUsed(true);
+    entry.m_entryId = m_nextEntryId++;
+    slot.store(entry);
+    if (m_nvStorage.isBound()) {
+        m_nvStorage.write(slot, m_head);
+    }
+    m_head = wrap(m_head + 1);
+    if (m_count < m_capacity) {
+        ++m_count;
+    } else {
+        m_tail = wrap(m_tail + 1);
+    }
+}
+
+bool EventLogInNVRam::getEntry(EventEntry& entry, std::int32_t index)
+{
+    if (index < 0 || index >= m_capacity || !m_ring[static_cast<std::size_t>(index)].isUsed()) {
+        return false;
+    }
+    m_ring[static_cast<std::size_t>(index)].load(entry);
+    return true;
+}
+
+bool EventLogInNVRam::getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
+                               bool& reverse)
+{
+    reverse = count < 0;
+    std::int64_t wanted = count < 0 ? -static_cast<std::int64_t>(count) : count;
+    const std::int64_t n = m_count;
+    switch (type) {
+    case 0:
+        wanted = n;
+        start = m_tail;
+        break;
+    case 1:
+        wanted = std::min(wanted, n);
+        start = m_tail;
+        break;
+    case 2: {
+        wanted = std::min(wanted, n);
+        const std::int64_t first = m_head - wanted;
+        start = static_cast<std::int32_t>(first < 0 ? first + m_capacity : first);
+        break;
+    }
+    case 3: {
+        const std::int64_t next = m_nextEntryId;
+        const std::int64_t oldest = next - n;
+        const std::int64_t from = fromId;
+        if (from <= oldest) {
+            start = m_tail;
+            wanted = reverse ? 0 : std::max<std::int64_t>(0, wanted + from - oldest - 1);
+        } else if (from >= next - 1) {
+            wanted = 0;
+        } else {
+            const std::int64_t distance = reverse ? next - from + 1 : next - from - 1;
+            const std::int64_t first = m_head - distance;
+            start = static_cast<std::int32_t>(first < 0 ? first + m_capacity : first);
+            // Forwards the entries after from-id run to the newest,
+            // backwards the entries before it to the oldest.
+            wanted = std::min(wanted, reverse ? from - oldest : distance);
+        }
+        break;
+    }
+    default:
+        count = nvRamCountMagnitude(wanted);
+        return false;
+    }
+    count = nvRamCountMagnitude(wanted);
+    return true;
+}
+
+void EventLogInNVRam::clear()
+{
+    for (std::int32_t i = 0; i < m_capacity; ++i) {
+        // Only the used flag changes: a slot not in use is left as it is.
+        EventLogStorage& slot = m_ring[static_cast<std::size_t>(i)];
+        if (slot.isUsed()) {
+            slot.setUsed(false);
+            if (m_nvStorage.isBound()) {
+                m_nvStorage.write(slot, i);
+            }
+        }
+    }
+    m_head = 0;
+    m_tail = 0;
+    m_count = 0;
+    m_nextEntryId = 0;
+}
+
+} // namespace eventreport
+} // namespace zel

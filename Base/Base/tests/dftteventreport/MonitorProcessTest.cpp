@@ -1,0 +1,150 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AssertRecorder.h"
+#include "Base/dftteventreport/DFTTEventHandler.h"
+#include "Base/dftteventreport/DFTTLogMails.h"
+#include "Base/dftteventreport/modulemonitor/MonitorProcess.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/timer/ZelTimerMail.h"
+#include "eventreport/MailboxReader.h"
+
+using namespace zel::dftteventreport;
+using namespace zel::dftteventreport::modulemonitor;
+
+namespace {
+
+// Stores that keep nothing: the handler holds the entries.
+struct MonitorTestLog : IDFTTEventLog {
+    void store(const DFTTEventEntry&) override {}
+    bool readEntry(DFTTEventEntry&, std::int32_t) override { return false; }
+    std::vector<DFTTEventEntry> readAll() override { return {}; }
+    std::int32_t count() override { return 0; }
+    void clear() override {}
+};
+
+// Central: the main modules 0 and 7 (no monitor), the power I/O module 220
+// and 14 (no such module); parents boom 0 and display 10 (index 0), each
+// with the PWM I/O module 230.
+struct MonitorTestUnits : IMonitoredUnits {
+    static std::int32_t fill(ZelList<std::int32_t>& units, std::initializer_list<std::int32_t> numbers)
+    {
+        units.clear();
+        for (std::int32_t number : numbers) {
+            units.addTail(number);
+        }
+        return static_cast<std::int32_t>(units.count());
+    }
+    std::int32_t getConfiguredUnits(ZelList<std::int32_t>& units) const override
+    {
+        return fill(units, {0, 7, 220, 14});
+    }
+    std::int32_t getParentUnits(ZelList<std::int32_t>& units) const override { return fill(units, {0, 10}); }
+    std::int32_t getModulesUnder(std::int32_t index, ZelList<std::int32_t>& units) const override
+    {
+        return index == 0 ? fill(units, {230}) : fill(units, {});
+    }
+};
+
+// A database that answers nothing; no monitor here reads it.
+struct MonitorTestDataBase : IDataBaseWrapper {
+    std::int32_t getLong(const DataBaseIdent&, bool& ok) override { return ok = false; }
+    float getFloat(const DataBaseIdent&, bool& ok) override { return ok = false; }
+    bool getBool(const DataBaseIdent&, bool& ok) override { return ok = false; }
+    void setLong(std::int32_t, const DataBaseIdent&) override {}
+    void setFloat(const DataBaseIdent&, double) override {}
+    void setBool(const DataBaseIdent&, bool) override {}
+    void subscribe(const DataBaseIdent&, const ProcessIdent&, bool, bool) override {}
+    std::int32_t getItemAttribute(const DataBaseIdent&) override { return -1; }
+};
+
+class MonitorTestResetMail : public Message {
+public:
+    MonitorTestResetMail() : Message(kMonitorResetMailId) {}
+    void write(ZelMail&) const override {}
+    void read(ZelMail&) override {}
+};
+
+// The performance counter of the unit watchdogs, in seconds.
+double g_monitorTestSeconds = 0;
+double monitorTestCounter() { return g_monitorTestSeconds; }
+
+ZelTimerMail timerMail(std::uint32_t id)
+{
+    ZelTimerMail mail;
+    mail.setTimerId(id);
+    return mail;
+}
+
+// The counters of the not-alive entries, in entry order.
+std::vector<std::int32_t> notAliveCounters(DFTTEventHandler& handler)
+{
+    std::vector<std::int32_t> counters;
+    DFTTEventEntry entry;
+    for (std::int32_t i = 0; handler.getEntry(entry, i); ++i) {
+        if (entry.m_eventId == -99934) {
+            counters.push_back(entry.m_counter);
+        }
+    }
+    return counters;
+}
+
+// The process's own failed checks (the status objects report the status
+// items this program's database lacks).
+std::size_t unhandledMails(AssertRecorder& checks)
+{
+    std::size_t count = 0;
+    for (const std::string& text : checks.texts()) {
+        count += text == "MonitorProcess" ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(MonitorProcessTest, TheMonitorsOfTheConfiguredModulesCheckOnTheTimerAndReArmOnAReset)
+{
+    proctest::ensureShell();
+    static MonitorTestLog* const log = new MonitorTestLog();
+    static DFTTEventHandler* const handler = new DFTTEventHandler(*log, *log, *log);
+    static MonitorTestUnits units;
+    static MonitorTestDataBase db;
+    AssertRecorder checks;
+    proctest::localId(MonitorProcess::kProcessId);
+    static UnitStatusCollection* const unitStatus = new UnitStatusCollection(&monitorTestCounter, 1.0);
+    static MonitorProcess* const process =
+        new MonitorProcess(*handler, units, &db, UnitStatusClient(*unitStatus), 3600000);
+    EXPECT_STREQ("DFTTMonitorProcess", process->getName().c_str());
+    EXPECT_EQ(3U, process->getMonitorCount()); // 220, and 230 under each parent
+    EXPECT_EQ(1U, checks.texts().size());      // unit 14
+    checks.clear();
+    process->resume();
+    static ertest::Reader* const sender = new ertest::Reader(-174);
+    handler->enableLogging();
+
+    // None of the units has sent a heartbeat for 6 s: each monitor reports
+    // it once.
+    g_monitorTestSeconds = 6;
+    sender->send(process->getProcessIdent(), timerMail(1));
+    ASSERT_TRUE(proctest::waitFor([&] { return notAliveCounters(*handler).size() == 3; }));
+    sender->send(process->getProcessIdent(), timerMail(1));
+    // Another timer id checks nothing and is no failed check; an unknown
+    // mail is one.
+    sender->send(process->getProcessIdent(), timerMail(2));
+    sender->send(process->getProcessIdent(), ertest::UnknownMail());
+    ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 1; }));
+    EXPECT_EQ((std::vector<std::int32_t>{1, 1, 1}), notAliveCounters(*handler));
+
+    // After a reset the faults still there are reported again, but only
+    // while logging is enabled.
+    sender->send(process->getProcessIdent(), MonitorTestResetMail());
+    handler->disableLogging();
+    sender->send(process->getProcessIdent(), timerMail(1));
+    sender->send(process->getProcessIdent(), ertest::UnknownMail());
+    ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 2; }));
+    EXPECT_EQ((std::vector<std::int32_t>{1, 1, 1}), notAliveCounters(*handler));
+    handler->enableLogging();
+    sender->send(process->getProcessIdent(), timerMail(1));
+    EXPECT_TRUE(proctest::waitFor([&] { return notAliveCounters(*handler) == std::vector<std::int32_t>{2, 2, 2}; }));
+}
