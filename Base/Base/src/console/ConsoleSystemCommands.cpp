@@ -10,6 +10,7 @@
 #include "Base/dbprocess/DbProcess.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/iotable/IoTable.h"
+#include "Base/keyled/IKeyLed.h"
 #include "Hw/OsShell.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
@@ -146,10 +147,10 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         printText("Timer table not available");
         break;
     case 59:
-        printText("Key LEDs not available");
+        setKeyLed();
         break;
     case 60:
-        printText("SetText ERROR");
+        setMuText();
         break;
     case 69:
         printText("Assert log not available");
@@ -384,6 +385,33 @@ void BaseConsoleCommander::saveConsole()
     if (open) {
         file->close();
     }
+}
+
+// setled action keyCode panel: 0 off, 1 to 3 flashing slow to fast, 4 on.
+void BaseConsoleCommander::setKeyLed()
+{
+    const std::int32_t action = getNumber(0);
+    const std::int32_t code = getNumber(1);
+    const std::int32_t panel = getNumber(2);
+    IKeyLed leds;
+    if (action == 0) {
+        leds.panelLedOff(code, panel);
+    } else if (action >= 1 && action <= 3) {
+        leds.panelLedFlash(code, action - 1, panel);
+    } else if (action == 4) {
+        leds.panelLedOn(code, panel);
+    } else {
+        printText("setled setType keyId allocHwUnit");
+        printText("setType: 0=off, 1=flash low, 2=flash medium, 3=flash high, 4=on");
+    }
+}
+
+// settext row column attribute panel text: the text on the MU text display.
+void BaseConsoleCommander::setMuText()
+{
+    const ZelStringUC text{ZelString(getString(4).c_str())};
+    const bool written = IKeyLed().setText(text, getNumber(0), getNumber(1), getNumber(2), getNumber(3));
+    printText(written ? "SetText OK" : "SetText ERROR");
 }
 
 void BaseConsoleCommander::changeMedia()

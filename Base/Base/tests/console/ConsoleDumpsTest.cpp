@@ -134,4 +134,11 @@ TEST(ConsoleDumpsTest, SystemCommandsPrintTheirLines)
     EXPECT_EQ(Lines{"DB Save : ERROR"}, run("dbsave"));
     EXPECT_EQ(Lines{""}, run("getdbhead 1"));
     EXPECT_EQ(Lines{"NV-RAM bank information not available"}, run("nvbankinfo"));
+    const Lines ledHelp{"setled setType keyId allocHwUnit",
+                        "setType: 0=off, 1=flash low, 2=flash medium, 3=flash high, 4=on"};
+    EXPECT_EQ(ledHelp, run("setled 5 12 0"));
+    EXPECT_EQ(ledHelp, run("setled -1"));
+    EXPECT_TRUE(run("setled 4 12 7").empty());
+    // No MU text display serves panel 7.
+    EXPECT_EQ(Lines{"SetText ERROR"}, run("settext 1 2 0 7 hello"));
 }

@@ -125,9 +125,9 @@ struct DfttLogRig {
     SQLite systemDb;
     SQLite moduleDb;
     SQLite signalDb;
-    sql::DFTTEventLogDbTable systemTable;
-    sql::DFTTEventLogDbTable moduleTable;
-    sql::DFTTEventLogDbTable signalTable;
+    zel::dftteventreport::sql::DFTTEventLogDbTable systemTable;
+    zel::dftteventreport::sql::DFTTEventLogDbTable moduleTable;
+    zel::dftteventreport::sql::DFTTEventLogDbTable signalTable;
     DFTTEventLogInSQL systemLog;
     DFTTEventLogInSQL moduleLog;
     DFTTEventLogInSQL signalLog;

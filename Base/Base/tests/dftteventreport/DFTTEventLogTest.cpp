@@ -84,13 +84,13 @@ TEST(DFTTEventEntryTest, The41ByteFormAndItsRoundTrip)
 
 TEST(DFTTEventLogTest, TheSelectionConditionAndTheTableInTheSqliteTool)
 {
-    EXPECT_EQ(sql::DFTTEventLogDbTable::condition(moduleEntry(3, -99934, false)),
+    EXPECT_EQ(zel::dftteventreport::sql::DFTTEventLogDbTable::condition(moduleEntry(3, -99934, false)),
               "WHERE ParentModule=3 AND ChildModule=-1 AND EventId=-99934 AND State=0");
     ertest::TempFolder folder;
     const std::string path = folder.file("Base-DFTTModuleEventReport.db");
     {
         SQLite db(path.c_str(), false, 0, false);
-        sql::DFTTEventLogDbTable table(&db);
+        zel::dftteventreport::sql::DFTTEventLogDbTable table(&db);
         DFTTEventLogInSQL log(table, DFTTEventEntry::kModuleLog);
         log.store(moduleEntry(3, -99934, true));
     }
@@ -106,7 +106,7 @@ TEST(DFTTEventLogTest, TheSelectionConditionAndTheTableInTheSqliteTool)
 TEST(DFTTEventLogTest, StoreInsertsOnceAndOverwritesTheRowOfTheSameEvent)
 {
     SQLite db(SQLite::kInMemoryPath, false, 0, false);
-    sql::DFTTEventLogDbTable table(&db);
+    zel::dftteventreport::sql::DFTTEventLogDbTable table(&db);
     DFTTEventLogInSQL log(table, DFTTEventEntry::kSignalLog);
     EXPECT_TRUE(log.readAll().empty());
 

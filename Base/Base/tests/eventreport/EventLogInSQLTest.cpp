@@ -69,7 +69,7 @@ TEST(EventLogDbTableTest, TheTableOpensInTheSqliteTool)
     const std::string path = folder.file("Base-EventReport.db");
     {
         SQLite db(path.c_str(), false, 0, false);
-        sql::EventLogDbTable table(&db);
+        zel::eventreport::sql::EventLogDbTable table(&db);
         EventLogInSQL store(table, 269);
         store.add(entryFor(-99953));
         store.add(entryFor(-99952));
@@ -83,7 +83,7 @@ TEST(EventLogDbTableTest, TheTableOpensInTheSqliteTool)
               "0|-1|-99953|1|15000|3600000|0|5|Öl warm\n1|-1|-99952|0|15000|3600000|0|5|Öl warm\n");
 
     SQLite reopened(path.c_str(), false, 0, false);
-    sql::EventLogDbTable table(&reopened);
+    zel::eventreport::sql::EventLogDbTable table(&reopened);
     EventLogInSQL store(table, 269);
     EXPECT_EQ(store.getCount(), 2);
     EXPECT_EQ(store.getNextEntryId(), 2);
@@ -107,7 +107,7 @@ TEST(EventLogDbTableTest, ACorruptFileIsKeptAsBackupAndANewTableMade)
     SQLite db(path.c_str(), false, 0, false);
     PrintHookCapture printed;
     AssertRecorder checks;
-    sql::EventLogDbTable table(&db);
+    zel::eventreport::sql::EventLogDbTable table(&db);
     EXPECT_TRUE(printed.contains("EventLogDbTable::EventLogDbTable(Corrupt): "));
     ASSERT_FALSE(checks.texts().empty());
     EXPECT_NE(checks.texts().back().find("EventLog database corrupt"), std::string::npos) << checks.texts().back();
@@ -122,7 +122,7 @@ TEST(EventLogDbTableTest, ACorruptFileIsKeptAsBackupAndANewTableMade)
 TEST(EventLogInSQLTest, TheFullCacheIsCutToItsNewestRows)
 {
     SQLite db(SQLite::kInMemoryPath, false, 0, false);
-    sql::EventLogDbTable table(&db);
+    zel::eventreport::sql::EventLogDbTable table(&db);
     EventLogInSQL store(table, 269);
     for (std::int32_t i = 0; i < 269; ++i) {
         store.add(entryFor(i));
@@ -151,7 +151,7 @@ TEST(EventLogInSQLTest, TheFullCacheIsCutToItsNewestRows)
 TEST(EventLogInSQLTest, RangesAfterAClear)
 {
     SQLite db(SQLite::kInMemoryPath, false, 0, false);
-    sql::EventLogDbTable table(&db);
+    zel::eventreport::sql::EventLogDbTable table(&db);
     EventLogInSQL store(table, 269);
     store.add(entryFor(7));
     store.clear();

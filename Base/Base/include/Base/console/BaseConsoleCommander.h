@@ -80,6 +80,8 @@ private:
     void databasePerformance();
     void saveConsole();
     void changeMedia();
+    void setKeyLed();
+    void setMuText();
 
     // Database-item commands.
     void setDbValue();
