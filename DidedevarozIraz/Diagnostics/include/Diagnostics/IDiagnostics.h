@@ -29,6 +29,9 @@
 //     isRotationDriveStopped           driveIsSecondInputClear
 //     isOkToStartRotation              isSecondaryConditionMet
 //     second rotation permission       isTertiaryConditionMet
+//
+// Two queries have no slot of their own behaviour and follow the last one:
+// isDriveMotorStartOk and hasDriveMotorWarning.
 #ifndef DIAGNOSTICS_IDIAGNOSTICS_H
 #define DIAGNOSTICS_IDIAGNOSTICS_H
 
@@ -77,6 +80,10 @@ public:
     virtual bool getFlag() = 0;
     virtual bool driveIsFirstInputClear() = 0;
     virtual bool driveIsSecondInputClear() = 0;
+    // The drive motor's start check (delayRunning: the delayed start is
+    // still running).
+    virtual bool isDriveMotorStartOk(bool delayRunning) = 0;
+    virtual bool hasDriveMotorWarning() = 0;
 
 protected:
     ~IDiagnostics() = default;

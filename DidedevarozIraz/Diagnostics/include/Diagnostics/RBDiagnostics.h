@@ -96,6 +96,8 @@ public:
     bool getFlag() override { return m_flag; }
     bool driveIsFirstInputClear() override { return m_pDriveMotorDiagnostics->isFirstInputClear(); }
     bool driveIsSecondInputClear() override { return m_pDriveMotorDiagnostics->isSecondInputClear(); }
+    bool isDriveMotorStartOk(bool delayRunning) override { return m_pDriveMotorDiagnostics->checkStart(delayRunning); }
+    bool hasDriveMotorWarning() override { return m_pDriveMotorDiagnostics->hasWarning(); }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 

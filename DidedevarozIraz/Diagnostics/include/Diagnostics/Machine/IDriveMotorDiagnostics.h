@@ -27,6 +27,7 @@ public:
     virtual bool isSecondInputClear() = 0;
     // report: whether a refusal is reported.
     virtual bool checkStart(bool report) = 0;
+    virtual bool hasWarning() = 0;
 
 protected:
     ~IDriveMotorDiagnostics() = default;

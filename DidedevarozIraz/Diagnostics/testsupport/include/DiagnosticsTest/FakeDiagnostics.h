@@ -60,6 +60,12 @@ public:
     bool getFlag() override { return m_flag; }
     bool driveIsFirstInputClear() override { return answer("driveIsFirstInputClear"); }
     bool driveIsSecondInputClear() override { return answer("driveIsSecondInputClear"); }
+    // Answers the entry "isDriveMotorStartOk(true)" or "...(false)".
+    bool isDriveMotorStartOk(bool delayRunning) override
+    {
+        return answer(delayRunning ? "isDriveMotorStartOk(true)" : "isDriveMotorStartOk(false)");
+    }
+    bool hasDriveMotorWarning() override { return answer("hasDriveMotorWarning"); }
 
 private:
     bool answer(const char* query)
