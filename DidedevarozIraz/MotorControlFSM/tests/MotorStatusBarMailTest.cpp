@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Base/Mail/StatusBarMail.h"
+#include "Base/config/SystemConfiguration.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
 
@@ -86,4 +87,30 @@ TEST(MotorStatusBarMailTest, BadMotorOrLubeWithoutPlaceSendsNothing)
     EXPECT_EQ(3u, checks.count());
     bar.send(1, 7); // unknown status: code 6
     EXPECT_EQ((std::vector<Shown>{{1, 2, 6}}), shown());
+}
+
+namespace {
+
+class StatusBarSystemConfiguration : public SystemConfiguration {
+public:
+    void set(int index, std::int32_t value) { item(index).value = value; }
+};
+
+} // namespace
+
+TEST(MotorStatusBarMailTest, NetworkComputerGetsACopyWhenConfigured)
+{
+    shown();
+    static rigc::test::RecordingMailSink cci(-53);
+    cci.take();
+    StatusBarSystemConfiguration system;
+    MotorStatusBarMail bar(3, 1, 2, 1, 2, 3, false, true, &system);
+    bar.send(MotorStatusBarMail::kThrust, 1);
+    EXPECT_TRUE(cci.take().empty());
+    system.set(SystemConfiguration::CCI_1, 1);
+    bar.send(MotorStatusBarMail::kThrust, 2);
+    const std::vector<ZelMail> copies = cci.take();
+    ASSERT_EQ(1u, copies.size());
+    EXPECT_EQ(-2, copies[0].getSender().getProcessId());
+    EXPECT_EQ((std::vector<Shown>{{1, 2, 8}, {1, 2, 10}}), shown());
 }
