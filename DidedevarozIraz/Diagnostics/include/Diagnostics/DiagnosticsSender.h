@@ -1,0 +1,20 @@
+// The sender named by every report of the diagnostics: the machine
+// functions' process -3.
+#ifndef DIAGNOSTICS_DIAGNOSTICSSENDER_H
+#define DIAGNOSTICS_DIAGNOSTICSSENDER_H
+
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace rb {
+namespace diagnostics {
+
+inline const ProcessIdent& diagnosticsSender()
+{
+    static const ProcessIdent sender(-3);
+    return sender;
+}
+
+} // namespace diagnostics
+} // namespace rb
+
+#endif

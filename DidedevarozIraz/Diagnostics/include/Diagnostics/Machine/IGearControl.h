@@ -1,0 +1,24 @@
+// rb::gearbox::IGearControl: the engaged gear (0 none, 1 to 3) and the
+// neutral selection of the gear control.
+#ifndef DIAGNOSTICS_MACHINE_IGEARCONTROL_H
+#define DIAGNOSTICS_MACHINE_IGEARCONTROL_H
+
+#include <cstdint>
+
+namespace rb {
+namespace gearbox {
+
+class IGearControl {
+public:
+    virtual std::int32_t getEngagedGear() = 0;
+    virtual bool isGearEngaged() = 0;
+    virtual bool isNeutralSelected() = 0;
+
+protected:
+    ~IGearControl() = default;
+};
+
+} // namespace gearbox
+} // namespace rb
+
+#endif

@@ -1,0 +1,52 @@
+// rb::diagnostics::oilLeakage::OilLeakagePumpMotor: tells the supervisor
+// whether the hydraulic pumps run: after each start or stop event of the
+// rotation or the auxiliary system it calls setPumpsRunning with
+// (rotation running or auxiliary running), changed or not. Both start
+// stopped. Registered on the event service it is given; the supervisor is
+// borrowed.
+#ifndef DIAGNOSTICS_OILLEAKAGE_OILLEAKAGEPUMPMOTOR_H
+#define DIAGNOSTICS_OILLEAKAGE_OILLEAKAGEPUMPMOTOR_H
+
+#include <boost/mpl/vector.hpp>
+
+#include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
+#include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace rb {
+namespace diagnostics {
+namespace oilLeakage {
+
+using OilLeakagePumpEvents =
+    boost::mpl::vector<rb::motorcontrol::EvRotationSystemStarted, rb::motorcontrol::EvRotationSystemStopped,
+                       rb::motorcontrol::EvAuxilarySystemStarted, rb::motorcontrol::EvAuxilarySystemStopped>;
+
+class OilLeakagePumpMotor : public zel::events::EventHandler<OilLeakagePumpEvents> {
+public:
+    OilLeakagePumpMotor(zel::events::IEventService* eventService, IOilLeakageSupervisor* supervisor);
+    ~OilLeakagePumpMotor() override;
+    OilLeakagePumpMotor(const OilLeakagePumpMotor&) = delete;
+    OilLeakagePumpMotor& operator=(const OilLeakagePumpMotor&) = delete;
+
+    void handle(const rb::motorcontrol::EvRotationSystemStarted& event) override;
+    void handle(const rb::motorcontrol::EvRotationSystemStopped& event) override;
+    void handle(const rb::motorcontrol::EvAuxilarySystemStarted& event) override;
+    void handle(const rb::motorcontrol::EvAuxilarySystemStopped& event) override;
+
+private:
+    void tell();
+
+    zel::events::IEventService* m_pEventService;
+    IOilLeakageSupervisor* m_pSupervisor;
+    zel::events::MultiEventSubscription<OilLeakagePumpEvents> m_subscription;
+    bool m_rotationRunning;
+    bool m_auxiliaryRunning;
+};
+
+} // namespace oilLeakage
+} // namespace diagnostics
+} // namespace rb
+
+#endif

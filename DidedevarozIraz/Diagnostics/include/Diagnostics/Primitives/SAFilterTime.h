@@ -1,0 +1,75 @@
+// SAFilterTime: the warning and the error of an analog sensor, each true
+// only once the sensor's raw judgement has held for the filter time (the
+// same time for both); the cable break passes unfiltered. Starting one
+// timer cancels the other. A filtered warning stays up when the raw warning
+// turns into a raw error, until the error's own filter time has run out.
+// The two timer events are made once and scheduled again each time; each
+// filter claims only its own expiries. Called on the event service's
+// thread.
+#ifndef DIAGNOSTICS_PRIMITIVES_SAFILTERTIME_H
+#define DIAGNOSTICS_PRIMITIVES_SAFILTERTIME_H
+
+#include <cstdint>
+#include <memory>
+
+#include <boost/intrusive_ptr.hpp>
+#include <boost/mpl/vector.hpp>
+
+#include "Diagnostics/Primitives/ISensorAnalog.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace rb {
+namespace diagnostics {
+
+class SAFilterTime : public ISensorAnalog {
+public:
+    class EvSensor_WarningTimerExpired : public zel::time::TimeEvent {
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvSensor_WarningTimerExpired, zel::time::TimeEvent)
+        EvSensor_WarningTimerExpired() : TimeEvent(2, 0) {}
+        EvSensor_WarningTimerExpired(const EvSensor_WarningTimerExpired& other) = default;
+    };
+    class EvSensor_ErrorTimerExpired : public zel::time::TimeEvent {
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvSensor_ErrorTimerExpired, zel::time::TimeEvent)
+        EvSensor_ErrorTimerExpired() : TimeEvent(2, 0) {}
+        EvSensor_ErrorTimerExpired(const EvSensor_ErrorTimerExpired& other) = default;
+    };
+    class InternalEventHandler;
+
+    SAFilterTime(ISensorAnalog* sensor, zel::time::ITimerService* timerService,
+                 zel::events::IEventService* eventService, std::int32_t filterTimeMs, std::int32_t id);
+    ~SAFilterTime() override;
+    SAFilterTime(const SAFilterTime&) = delete;
+    SAFilterTime& operator=(const SAFilterTime&) = delete;
+
+    bool isWarning() override;
+    bool isError() override;
+    bool isCableBroken() override;
+
+private:
+    void onWarningExpired(const EvSensor_WarningTimerExpired& event);
+    void onErrorExpired(const EvSensor_ErrorTimerExpired& event);
+
+    ISensorAnalog* m_pISensor;
+    zel::time::ITimerService* m_pTimerService;
+    zel::events::IEventService* m_pEventService;
+    std::int32_t m_filterTimeMs;
+    std::int32_t m_id;
+    bool m_errorTimerRunning;
+    bool m_warningTimerRunning;
+    bool m_errorExpired;
+    bool m_warningExpired;
+    bool m_warningHeld;
+    boost::intrusive_ptr<EvSensor_WarningTimerExpired> m_warningTimerEvent;
+    boost::intrusive_ptr<EvSensor_ErrorTimerExpired> m_errorTimerEvent;
+    std::unique_ptr<InternalEventHandler> m_handler;
+    zel::events::MultiEventSubscription<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>>
+        m_subscription;
+};
+
+} // namespace diagnostics
+} // namespace rb
+
+#endif

@@ -1,0 +1,54 @@
+// The reporting ends of the digital chains, with the machine functions'
+// sender:
+//   SDEventReportState  reports each change of the condition as a state
+//                       (raised, cleared); with raise-only, clears are
+//                       not reported. The first call reports an active
+//                       condition as raised.
+//   SDEventReportEvent  reports the event once per rising edge.
+// isActive answers the condition; reportIfActive reports again while the
+// condition holds.
+#ifndef DIAGNOSTICS_PRIMITIVES_SDEVENTREPORT_H
+#define DIAGNOSTICS_PRIMITIVES_SDEVENTREPORT_H
+
+#include <cstdint>
+
+#include "Diagnostics/Primitives/ISensorDigital.h"
+#include "QuorSystem/IEventReport.h"
+
+namespace rb {
+namespace diagnostics {
+
+class SDEventReportState : public ISDEventReport {
+public:
+    SDEventReportState(ISensorDigital* condition, IEventReport* eventReport, std::int32_t eventId, std::int32_t id,
+                       bool raiseOnly);
+    bool isActive() override;
+    bool reportIfActive() override;
+
+private:
+    ISensorDigital* m_pISensorBool;
+    IEventReport* m_pEventReport;
+    std::int32_t m_eventId;
+    std::int32_t m_id;
+    bool m_lastState;
+    bool m_raiseOnly;
+};
+
+class SDEventReportEvent : public ISDEventReport {
+public:
+    SDEventReportEvent(ISensorDigital* condition, IEventReport* eventReport, std::int32_t eventId, std::int32_t id);
+    bool isActive() override;
+    bool reportIfActive() override;
+
+private:
+    ISensorDigital* m_pISensorBool;
+    IEventReport* m_pEventReport;
+    std::int32_t m_eventId;
+    std::int32_t m_id;
+    bool m_reported;
+};
+
+} // namespace diagnostics
+} // namespace rb
+
+#endif

@@ -1,0 +1,64 @@
+// SDFilterTime: a condition that becomes active only once the wrapped
+// condition has been active for the whole filter time, and stays active
+// while it holds. An inactive call or reset cancels the timing; the next
+// activation starts a full new filter time with a new timer event, so an
+// expiry of a cancelled timer that was already queued changes nothing.
+//
+// Every filter registers its own handler on the event service; an expiry
+// reaches all filters of the service and is claimed only by the filter
+// whose current timer event it is. Called on the event service's thread.
+#ifndef DIAGNOSTICS_PRIMITIVES_SDFILTERTIME_H
+#define DIAGNOSTICS_PRIMITIVES_SDFILTERTIME_H
+
+#include <cstdint>
+#include <memory>
+
+#include <boost/intrusive_ptr.hpp>
+#include <boost/mpl/vector.hpp>
+
+#include "Diagnostics/Primitives/ISensorDigital.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace rb {
+namespace diagnostics {
+
+class SDFilterTime : public ISensorDigitalResetTimer {
+public:
+    class EvSensor_ErrorTimerExpired : public zel::time::TimeEvent {
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvSensor_ErrorTimerExpired, zel::time::TimeEvent)
+        EvSensor_ErrorTimerExpired() : TimeEvent(2, 0) {}
+        EvSensor_ErrorTimerExpired(const EvSensor_ErrorTimerExpired& other) = default;
+    };
+    class InternalEventHandler;
+
+    SDFilterTime(ISensorDigital* condition, zel::time::ITimerService* timerService,
+                 zel::events::IEventService* eventService, std::int32_t filterTimeMs, std::int32_t id);
+    ~SDFilterTime() override;
+    SDFilterTime(const SDFilterTime&) = delete;
+    SDFilterTime& operator=(const SDFilterTime&) = delete;
+
+    bool isActive() override;
+    void reset() override;
+
+private:
+    void onExpired(const EvSensor_ErrorTimerExpired& event);
+
+    ISensorDigital* m_pISensorBool;
+    zel::time::ITimerService* m_pTimerService;
+    zel::events::IEventService* m_pEventService;
+    std::int32_t m_filterTimeMs;
+    std::int32_t m_id;
+    bool m_timerRunning;
+    bool m_timerExpired;
+    boost::intrusive_ptr<EvSensor_ErrorTimerExpired> m_timerEvent;
+    std::unique_ptr<InternalEventHandler> m_handler;
+    zel::events::MultiEventSubscription<boost::mpl::vector<EvSensor_ErrorTimerExpired>> m_subscription;
+};
+
+} // namespace diagnostics
+} // namespace rb
+
+#endif

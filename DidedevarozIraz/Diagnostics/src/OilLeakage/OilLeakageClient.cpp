@@ -1,0 +1,163 @@
+#include "Diagnostics/OilLeakage/OilLeakageClient.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace diagnostics {
+namespace oilLeakage {
+
+std::int32_t OilLeakageClient::getReport(ZelString& text, float& filtered, float& last, float& sensor,
+                                         std::int32_t& raw)
+{
+    text = m_name;
+    filtered = getFilteredValue();
+    last = getLastValue();
+    sensor = getSensorValue();
+    raw = getRawValue();
+    return raw;
+}
+
+OilLeakageSensorClient::OilLeakageSensorClient(const ZelString& name, zel::datapoint::LongDatapoint* raw,
+                                               zel::datapoint::FloatDatapoint* sensor,
+                                               zel::datapoint::LongDatapoint* windowLength)
+    : OilLeakageClient(name), m_dpRaw(raw), m_dpSensor(sensor), m_dpWindowLength(windowLength), m_filtered(0.0f),
+      m_last(0.0f), m_reference(0.0f), m_raw(0), m_sensor(0.0f), m_windowLength(1)
+{
+    zel::assert::assertNotNull(m_dpSensor, "OilLeakageSensorClient::m_dpSensor", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_dpWindowLength, "OilLeakageSensorClient::m_dpWindowLength", __FILE__, __LINE__);
+    zel::datapoint::Datapoint* subscribed[] = {m_dpRaw, m_dpSensor, m_dpWindowLength};
+    for (zel::datapoint::Datapoint* datapoint : subscribed) {
+        if (datapoint != nullptr) {
+            datapoint->subscribe(zel::datapoint::DatapointSubscription(this));
+            OilLeakageSensorClient::onDatapointChanged(*datapoint);
+        }
+    }
+}
+
+OilLeakageSensorClient::~OilLeakageSensorClient()
+{
+    zel::datapoint::Datapoint* subscribed[] = {m_dpRaw, m_dpSensor, m_dpWindowLength};
+    for (zel::datapoint::Datapoint* datapoint : subscribed) {
+        if (datapoint != nullptr) {
+            datapoint->unsubscribe(this);
+        }
+    }
+}
+
+void OilLeakageSensorClient::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (m_dpRaw != nullptr && &datapoint == m_dpRaw) {
+        m_raw = m_dpRaw->get();
+    } else if (&datapoint == m_dpSensor) {
+        m_sensor = m_dpSensor->get();
+    } else if (&datapoint == m_dpWindowLength) {
+        m_windowLength = m_dpWindowLength->get();
+    }
+}
+
+void OilLeakageSensorClient::refill(float value)
+{
+    m_window.clear();
+    for (std::int32_t i = 0; i < windowLength(); ++i) {
+        m_window.addTail(value);
+    }
+    m_filtered = value;
+}
+
+void OilLeakageSensorClient::sample()
+{
+    m_last = measure();
+    if (m_window.count() != windowLength()) {
+        refill(m_last);
+        return;
+    }
+    m_window.addTail(m_last);
+    m_window.removeHead();
+    double sum = 0.0;
+    for (const float value : m_window) {
+        sum += value;
+    }
+    m_filtered = static_cast<float>(sum / windowLength());
+}
+
+void OilLeakageSensorClient::reset()
+{
+    m_reference = measure();
+    refill(m_reference);
+}
+
+OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapoint* raw,
+                               zel::datapoint::FloatDatapoint* level, zel::datapoint::LongDatapoint* windowLength,
+                               zel::datapoint::FloatDatapoint* area, float factor)
+    : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(nullptr), m_dpArea(area),
+      m_secondary(0.0f), m_area(0.0f), m_factor(factor)
+{
+    zel::assert::assertNotNull(m_dpArea, "OilLeakageTank::m_dpArea", __FILE__, __LINE__);
+    subscribeOwn();
+}
+
+OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapoint* raw,
+                               zel::datapoint::FloatDatapoint* level, zel::datapoint::LongDatapoint* windowLength,
+                               zel::datapoint::FloatDatapoint* secondary, zel::datapoint::FloatDatapoint* area,
+                               float factor)
+    : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(secondary), m_dpArea(area),
+      m_secondary(0.0f), m_area(0.0f), m_factor(factor)
+{
+    subscribeOwn();
+}
+
+OilLeakageTank::OilLeakageTank(const ZelString& name, zel::datapoint::LongDatapoint* raw,
+                               zel::datapoint::FloatDatapoint* level, zel::datapoint::LongDatapoint* windowLength,
+                               zel::datapoint::FloatDatapoint* secondary)
+    : OilLeakageSensorClient(name, raw, level, windowLength), m_dpSecondary(secondary), m_dpArea(nullptr),
+      m_secondary(0.0f), m_area(0.0f), m_factor(0.0f)
+{
+    subscribeOwn();
+}
+
+void OilLeakageTank::subscribeOwn()
+{
+    zel::datapoint::Datapoint* own[] = {m_dpSecondary, m_dpArea};
+    for (zel::datapoint::Datapoint* datapoint : own) {
+        if (datapoint != nullptr) {
+            datapoint->subscribe(zel::datapoint::DatapointSubscription(this));
+        }
+    }
+    refreshOwn();
+}
+
+OilLeakageTank::~OilLeakageTank()
+{
+    zel::datapoint::Datapoint* own[] = {m_dpSecondary, m_dpArea};
+    for (zel::datapoint::Datapoint* datapoint : own) {
+        if (datapoint != nullptr) {
+            datapoint->unsubscribe(this);
+        }
+    }
+}
+
+void OilLeakageTank::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    OilLeakageSensorClient::onDatapointChanged(datapoint);
+    refreshOwn();
+}
+
+void OilLeakageTank::refreshOwn()
+{
+    if (m_dpSecondary != nullptr) {
+        m_secondary = m_dpSecondary->get();
+    }
+    if (m_dpArea != nullptr) {
+        m_area = m_dpArea->get();
+    }
+}
+
+float OilLeakageTank::measure()
+{
+    return static_cast<float>(static_cast<double>(getSensorValue()) * m_area * m_factor);
+}
+
+} // namespace oilLeakage
+} // namespace diagnostics
+} // namespace rb

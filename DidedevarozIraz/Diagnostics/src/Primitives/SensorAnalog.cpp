@@ -1,0 +1,114 @@
+#include "Diagnostics/Primitives/SensorAnalog.h"
+
+#include "Diagnostics/Primitives/SensorWindow.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace diagnostics {
+
+SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
+                           zel::datapoint::LongDatapoint* raw, zel::datapoint::LongDatapoint* warningLimit,
+                           zel::datapoint::LongDatapoint* errorLimit, std::int32_t id)
+    : m_id(id), m_sensorType(sensorType), m_dpValue(value), m_dpRaw(raw), m_dpWarningLong(warningLimit),
+      m_dpErrorLong(errorLimit), m_dpWarningFloat(nullptr), m_dpErrorFloat(nullptr), m_errorLimit(0.0),
+      m_warningLimit(0.0), m_noErrorLimit(errorLimit == nullptr)
+{
+    subscribeLimits();
+}
+
+SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
+                           zel::datapoint::LongDatapoint* raw, zel::datapoint::FloatDatapoint* warningLimit,
+                           zel::datapoint::FloatDatapoint* errorLimit, std::int32_t id)
+    : m_id(id), m_sensorType(sensorType), m_dpValue(value), m_dpRaw(raw), m_dpWarningLong(nullptr),
+      m_dpErrorLong(nullptr), m_dpWarningFloat(warningLimit), m_dpErrorFloat(errorLimit), m_errorLimit(0.0),
+      m_warningLimit(0.0), m_noErrorLimit(errorLimit == nullptr)
+{
+    subscribeLimits();
+}
+
+void SensorAnalog::subscribeLimits()
+{
+    zel::assert::assertNotNull(m_dpValue, "SensorAnalog::m_dpValue", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_dpRaw, "SensorAnalog::m_dpRaw", __FILE__, __LINE__);
+    zel::datapoint::Datapoint* limits[] = {m_dpWarningLong, m_dpErrorLong, m_dpWarningFloat, m_dpErrorFloat};
+    for (zel::datapoint::Datapoint* limit : limits) {
+        if (limit != nullptr) {
+            limit->subscribe(zel::datapoint::DatapointSubscription(this));
+            onDatapointChanged(*limit);
+        }
+    }
+}
+
+SensorAnalog::~SensorAnalog()
+{
+    zel::datapoint::Datapoint* limits[] = {m_dpWarningLong, m_dpErrorLong, m_dpWarningFloat, m_dpErrorFloat};
+    for (zel::datapoint::Datapoint* limit : limits) {
+        if (limit != nullptr) {
+            limit->unsubscribe(this);
+        }
+    }
+}
+
+void SensorAnalog::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_dpWarningLong) {
+        m_warningLimit = m_dpWarningLong->get();
+    } else if (&datapoint == m_dpWarningFloat) {
+        m_warningLimit = m_dpWarningFloat->get();
+    } else if (&datapoint == m_dpErrorLong) {
+        m_errorLimit = m_dpErrorLong->get();
+    } else if (&datapoint == m_dpErrorFloat) {
+        m_errorLimit = m_dpErrorFloat->get();
+    }
+}
+
+bool SensorAnalog::isWarning()
+{
+    if (!hasWarningLimit()) {
+        return false;
+    }
+    return isInWarningRange(m_dpValue->get(), m_warningLimit, m_errorLimit);
+}
+
+bool SensorAnalog::isError()
+{
+    if (m_noErrorLimit) {
+        return false;
+    }
+    return isInErrorRange(m_dpValue->get(), m_errorLimit);
+}
+
+bool SensorAnalog::isCableBroken()
+{
+    SensorWindow window{};
+    if (m_sensorType < 0 || !SensorWindow::forType(static_cast<std::uint32_t>(m_sensorType), false, window)) {
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SensorAnalog::isCableBroken() unknown sensor type");
+        return true;
+    }
+    return window.isBroken(m_dpRaw->get());
+}
+
+bool SensorAnalogHigh::isInWarningRange(double value, double warningLimit, double errorLimit)
+{
+    return value >= warningLimit && (hasNoErrorLimit() || value < errorLimit);
+}
+
+bool SensorAnalogHigh::isInErrorRange(double value, double errorLimit)
+{
+    return value >= errorLimit;
+}
+
+bool SensorAnalogLow::isInWarningRange(double value, double warningLimit, double errorLimit)
+{
+    return value <= warningLimit && (hasNoErrorLimit() || value > errorLimit);
+}
+
+bool SensorAnalogLow::isInErrorRange(double value, double errorLimit)
+{
+    return value <= errorLimit;
+}
+
+} // namespace diagnostics
+} // namespace rb

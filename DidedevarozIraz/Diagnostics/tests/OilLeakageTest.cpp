@@ -1,0 +1,159 @@
+// The oil leakage building blocks: the moving average of a tank client,
+// its reference, the group and the pump-motor watcher.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Diagnostics/OilLeakage/OilLeakageClient.h"
+#include "Diagnostics/OilLeakage/OilLeakageGroup.h"
+#include "Diagnostics/OilLeakage/OilLeakagePumpMotor.h"
+#include "RigCommonTest/InMemoryDatapoints.h"
+#include "RigCommonTest/RecordingEventService.h"
+
+using namespace rb::diagnostics::oilLeakage;
+
+namespace {
+
+class OilLeakageTankTest : public ::testing::Test {
+protected:
+    OilLeakageTankTest()
+    {
+        window->set(3);
+        area->set(10000.0f);
+        tank = std::make_unique<OilLeakageTank>("Thrust tank", raw.get(), level.get(), window.get(), area.get(),
+                                                0.0001f);
+    }
+
+    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> raw =
+        rigc::test::makeLongDatapoint(1);
+    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> level =
+        rigc::test::makeFloatDatapoint(2);
+    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>> window =
+        rigc::test::makeLongDatapoint(3);
+    std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> area =
+        rigc::test::makeFloatDatapoint(4);
+    std::unique_ptr<OilLeakageTank> tank;
+};
+
+class RecordingSupervisor : public IOilLeakageSupervisor {
+public:
+    bool isOilLeakageOk() override { return true; }
+    void addClient(OilLeakageClient*) override {}
+    void setPumpsRunning(bool running) override { calls.push_back(running); }
+    void resetAll() override {}
+    std::vector<bool> calls;
+};
+
+} // namespace
+
+TEST_F(OilLeakageTankTest, MovingAverageOverTheWindow)
+{
+    // With area 10000 and factor 0.0001 the volume equals the level.
+    const struct {
+        float level;
+        float filtered;
+    } samples[] = {{10, 10}, {10, 10}, {13, 11}, {13, 12}, {13, 13}};
+    for (const auto& s : samples) {
+        level->set(s.level);
+        tank->sample();
+        EXPECT_FLOAT_EQ(s.level, tank->getLastValue());
+        EXPECT_FLOAT_EQ(s.filtered, tank->getFilteredValue()) << s.level;
+    }
+}
+
+TEST_F(OilLeakageTankTest, ANewWindowLengthRefillsWithTheNextSample)
+{
+    level->set(10.0f);
+    tank->sample();
+    window->set(5);
+    level->set(20.0f);
+    tank->sample();
+    EXPECT_FLOAT_EQ(20.0f, tank->getFilteredValue());
+    level->set(25.0f);
+    tank->sample();
+    EXPECT_FLOAT_EQ(21.0f, tank->getFilteredValue());
+}
+
+TEST_F(OilLeakageTankTest, WindowLengthBelowOneCountsAsOne)
+{
+    window->set(0);
+    for (const float value : {10.0f, 14.0f, 8.0f}) {
+        level->set(value);
+        tank->sample();
+        EXPECT_FLOAT_EQ(value, tank->getFilteredValue());
+    }
+}
+
+TEST_F(OilLeakageTankTest, LeakageFromTheReference)
+{
+    level->set(50.0f);
+    tank->reset();
+    EXPECT_FLOAT_EQ(0.0f, tank->getLeakage());
+    level->set(47.0f);
+    tank->sample();
+    EXPECT_FLOAT_EQ(-1.0f, tank->getLeakage());
+}
+
+TEST_F(OilLeakageTankTest, ThrustTankVolumeAndReport)
+{
+    area->set(4327.0f);
+    level->set(100.0f);
+    raw->set(612);
+    EXPECT_FLOAT_EQ(43.27f, tank->measure());
+    tank->sample();
+    ZelString text;
+    float filtered = 0;
+    float last = 0;
+    float sensor = 0;
+    std::int32_t rawOut = 0;
+    EXPECT_EQ(612, tank->getReport(text, filtered, last, sensor, rawOut));
+    EXPECT_STREQ("Thrust tank", text.c_str());
+    EXPECT_FLOAT_EQ(43.27f, filtered);
+    EXPECT_FLOAT_EQ(43.27f, last);
+    EXPECT_FLOAT_EQ(100.0f, sensor);
+    EXPECT_EQ(612, rawOut);
+    EXPECT_FLOAT_EQ(0.0f, tank->getSecondaryValue());
+    tank->setSecondaryValue(2.5f);
+    EXPECT_FLOAT_EQ(2.5f, tank->getSecondaryValue());
+}
+
+TEST(OilLeakageGroupTest, EnablesAllItsClients)
+{
+    OilLeakageClient first;
+    OilLeakageClient second("Stingers");
+    first.setEnabled(false);
+    second.setEnabled(false);
+    OilLeakageGroup group(4);
+    group.addClient(&first);
+    group.addClient(&second);
+    group.enableAll();
+    EXPECT_TRUE(first.isEnabled());
+    EXPECT_TRUE(second.isEnabled());
+    EXPECT_EQ(4, group.getId());
+}
+
+TEST(OilLeakagePumpMotorTest, TellsWhetherAnyPumpRuns)
+{
+    rigc::test::RecordingEventService events;
+    RecordingSupervisor supervisor;
+    OilLeakagePumpMotor watcher(&events, &supervisor);
+    using namespace rb::motorcontrol;
+    events.dispatch(EvRotationSystemStarted::prototype());
+    events.dispatch(EvAuxilarySystemStarted::prototype());
+    events.dispatch(EvAuxilarySystemStarted::prototype());
+    events.dispatch(EvRotationSystemStopped::prototype());
+    events.dispatch(EvAuxilarySystemStopped::prototype());
+    events.deliver();
+    EXPECT_EQ((std::vector<bool>{true, true, true, true, false}), supervisor.calls);
+    EXPECT_EQ(1u, events.subscriptions().size());
+}
+
+TEST(OilLeakageSupervisorTest, OptionNotUsedNeverLeaks)
+{
+    OilLeakageSupervisorOptionNotUsed none;
+    OilLeakageClient client;
+    none.addClient(&client);
+    none.setPumpsRunning(true);
+    none.resetAll();
+    EXPECT_TRUE(none.isOilLeakageOk());
+}

@@ -1,0 +1,138 @@
+#include "LubeMotorStates.h"
+
+#include "RBInterface/RigEventIds.h"
+
+void LubeMotorState::link()
+{
+    if (this != m_fsm.root()) {
+        setParent(m_fsm.root());
+    }
+}
+
+void LubeMotorState::forward(void (LubeMotorState::*operation)())
+{
+    if (auto* child = static_cast<LubeMotorState*>(getActiveChild())) {
+        (child->*operation)();
+    }
+}
+
+void LubeMotorState::trace(const char* stateName)
+{
+    m_fsm.getDebugLogger()->print("%s::onEntry", stateName);
+}
+
+void LubeMotorOffState::onEntry()
+{
+    trace("LubeMotorOffState");
+    m_fsm.reportStatus(false);
+    m_fsm.stopMotor();
+    m_fsm.setStartRequested(false);
+    m_fsm.keyLed().ledOff(m_fsm.startKey());
+    m_fsm.setErrorFlag(false);
+    m_fsm.sendStatus(0);
+}
+
+void LubeMotorOffState::onStart()
+{
+    if (m_fsm.diagnostics().lubeCheckTemperature()) {
+        m_fsm.changeState(m_fsm.startupState());
+    }
+}
+
+void LubeMotorStartupState::onEntry()
+{
+    trace("LubeMotorStartupState");
+    m_fsm.setLubeOutputs(true);
+    m_fsm.selfHoldingWatch().startWithTimeout(m_fsm.getSelfHoldingTimeMs(), true);
+    m_fsm.keyLed().setLed(m_fsm.startKey(), 2);
+    m_fsm.setStartRequested(true);
+}
+
+void LubeMotorStartupState::onCycle()
+{
+    if (m_fsm.hasFlow()) {
+        m_fsm.changeState(m_fsm.onState());
+    } else if (m_fsm.selfHoldingWatch().isExpired()) {
+        m_fsm.eventReport().report(EV_EMOTOR_LUBEMOTOR_ERROR, ProcessIdent(-3));
+        m_fsm.changeState(m_fsm.errorState());
+    }
+}
+
+void LubeMotorOnState::onEntry()
+{
+    trace("LubeMotorOnState");
+    m_fsm.setRunning();
+    m_fsm.reportStatus(true);
+    m_fsm.keyLed().ledOn(m_fsm.startKey());
+}
+
+void LubeMotorOnState::onCycle()
+{
+    if (!m_fsm.isHighVoltageOn()) {
+        m_fsm.changeState(m_fsm.errorOffState());
+    } else if (m_fsm.diagnostics().lubeHasError()) {
+        m_fsm.changeState(m_fsm.errorState());
+    } else {
+        m_fsm.sendStatus(m_fsm.diagnostics().lubeHasWarning() ? 2 : 1);
+    }
+}
+
+void LubeMotorErrorState::onEntry()
+{
+    trace("LubeMotorErrorState");
+    m_fsm.sendStatus(3);
+}
+
+void LubeMotorErrorState::onCycle()
+{
+    if (m_fsm.isHighVoltageOn() && m_fsm.diagnostics().lubeHasError() && m_fsm.diagnostics().getFlag()) {
+        m_fsm.changeState(m_fsm.errorRampDownState());
+    } else {
+        m_fsm.changeState(m_fsm.errorOffState());
+    }
+}
+
+void LubeMotorErrorRampDownState::onEntry()
+{
+    trace("LubeMotorErrorRampDownState");
+}
+
+void LubeMotorErrorRampDownState::onCycle()
+{
+    if (!m_fsm.diagnostics().getFlag()) {
+        m_fsm.changeState(m_fsm.errorOffState());
+    }
+}
+
+void LubeMotorErrorOffState::onEntry()
+{
+    trace("LubeMotorErrorOffState");
+    m_fsm.reportStatus(false);
+    m_fsm.setStartRequested(false);
+    m_fsm.setErrorFlag(true);
+    m_fsm.stopMotor();
+    m_fsm.keyLed().ledOff(m_fsm.startKey());
+    m_fsm.sendStatus(3);
+}
+
+void LubeMotorErrorOffState::onStart()
+{
+    if (m_fsm.diagnostics().lubeCheckTemperature()) {
+        m_fsm.changeState(m_fsm.startupState());
+    }
+}
+
+void LubeMotorEmergencyState::onEntry()
+{
+    trace("LubeMotorEmergencyState");
+    m_fsm.keyLed().ledOff(m_fsm.startKey());
+}
+
+void LubeMotorEmergencyState::onCycle()
+{
+    if (!m_fsm.diagnostics().getFlag() && !m_done) {
+        m_fsm.reportStatus(false);
+        m_fsm.stopMotor();
+        m_done = true;
+    }
+}
