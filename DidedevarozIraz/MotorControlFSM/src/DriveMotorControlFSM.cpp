@@ -23,7 +23,7 @@ DriveMotorControlFSM::DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon
                                            rb::IEventReport* eventReport, zel::events::IEventService* eventService,
                                            IMotorStatusBarMail* statusBar, std::int32_t driveType,
                                            IGeneralDrive* drive, ruDedu::tools::IDebugLogger* debugLogger,
-                                           std::int32_t startKey, IKeyLed* keyLed, ZelStopWatch::TickSource ticks)
+                                           std::int32_t startKey, IMotorKeyLed* keyLed, ZelStopWatch::TickSource ticks)
     : m_pWarningBeacon(warningBeacon), m_pDiagnostics(diagnostics), m_pEventReport(eventReport),
       m_pEventService(eventService), m_pMotorStatusBarMail(statusBar), m_pDrive(drive), m_pKeyLed(keyLed),
       m_runningItem(driveType == 1 ? DBI_VF_DRIVE_RUNNING : DBI_HYDDRIVE_RUNNING),

@@ -20,7 +20,7 @@ LubeMotorControlFSM::LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagno
                                          zel::events::IEventService* eventService,
                                          ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode,
                                          bool electricPump, bool hydraulicMotor, bool lowTemperatureSystem,
-                                         std::int32_t startKey, IKeyLed* keyLed, ZelStopWatch::TickSource ticks)
+                                         std::int32_t startKey, IMotorKeyLed* keyLed, ZelStopWatch::TickSource ticks)
     : m_pMotorStatusBarMail(statusBar), m_pDiagnostics(diagnostics), m_pEventReport(eventReport),
       m_pAuxValve(auxValve), m_pEventService(eventService), m_auxValveMode(auxValveMode),
       m_electricPump(electricPump), m_hydraulicMotor(hydraulicMotor), m_lowTemperatureSystem(lowTemperatureSystem),

@@ -17,7 +17,7 @@ DataBaseIdent thrustItem(std::int32_t id, std::int32_t element = 0)
 ThrustMotorControlFSM::ThrustMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                                              rb::IEventReport* eventReport, IAuxValve* auxValve,
                                              ruDedu::tools::IDebugLogger* debugLogger, IMotorStatusBarMail* statusBar,
-                                             zel::events::IEventService* eventService, IKeyLed* keyLed,
+                                             zel::events::IEventService* eventService, IMotorKeyLed* keyLed,
                                              std::int32_t keepAuxValve, std::int32_t startKey,
                                              std::int32_t unloadTimeMs, std::int32_t delayedStartTimeMs,
                                              ZelStopWatch::TickSource ticks)

@@ -61,7 +61,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class DriveKeyLed : public IKeyLed {
+class DriveKeyLed : public IMotorKeyLed {
 public:
     void ledOn(std::int32_t) override { mode = 1; }
     void ledOff(std::int32_t) override { mode = 0; }

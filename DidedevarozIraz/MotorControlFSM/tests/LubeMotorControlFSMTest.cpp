@@ -40,7 +40,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class LubeKeyLed : public IKeyLed {
+class LubeKeyLed : public IMotorKeyLed {
 public:
     void ledOn(std::int32_t) override { mode = 1; }
     void ledOff(std::int32_t) override { mode = 0; }

@@ -51,7 +51,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingKeyLed : public IKeyLed {
+class RecordingKeyLed : public IMotorKeyLed {
 public:
     void ledOn(std::int32_t) override { mode = 1; }
     void ledOff(std::int32_t) override { mode = 0; }

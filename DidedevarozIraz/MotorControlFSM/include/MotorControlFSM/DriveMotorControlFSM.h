@@ -32,7 +32,7 @@
 #include "Diagnostics/IDiagnostics.h"
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IGeneralDrive.h"
-#include "MotorControlFSM/IKeyLed.h"
+#include "MotorControlFSM/IMotorKeyLed.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "PeripheralDevices/IWarningBeaconRequests.h"
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
@@ -111,7 +111,7 @@ public:
     DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                          rb::IEventReport* eventReport, zel::events::IEventService* eventService,
                          IMotorStatusBarMail* statusBar, std::int32_t driveType, IGeneralDrive* drive,
-                         ruDedu::tools::IDebugLogger* debugLogger, std::int32_t startKey, IKeyLed* keyLed,
+                         ruDedu::tools::IDebugLogger* debugLogger, std::int32_t startKey, IMotorKeyLed* keyLed,
                          ZelStopWatch::TickSource ticks = nullptr);
     ~DriveMotorControlFSM() override;
     DriveMotorControlFSM(const DriveMotorControlFSM&) = delete;
@@ -149,7 +149,7 @@ public:
     std::int32_t driveType() const { return m_driveType; }
     IDiagnostics& diagnostics() { return *m_pDiagnostics; }
     IGeneralDrive& drive() { return *m_pDrive; }
-    IKeyLed& keyLed() { return *m_pKeyLed; }
+    IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     IWarningBeaconRequests& warningBeacon() { return *m_pWarningBeacon; }
     std::int32_t startKey() const { return m_startKey; }
     ZelStopWatch makeWatch() const;
@@ -163,7 +163,7 @@ private:
     zel::events::IEventService* m_pEventService;
     IMotorStatusBarMail* m_pMotorStatusBarMail;
     IGeneralDrive* m_pDrive;
-    IKeyLed* m_pKeyLed;
+    IMotorKeyLed* m_pKeyLed;
     std::unique_ptr<rb::FilteredEvtStateChangeReport> m_pDriveMotorStatus;
     std::int32_t m_runningItem;
     std::int32_t m_replyItem;

@@ -29,7 +29,7 @@
 #include "Diagnostics/IDiagnostics.h"
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IAuxValve.h"
-#include "MotorControlFSM/IKeyLed.h"
+#include "MotorControlFSM/IMotorKeyLed.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
 #include "QuorSystem/IEventReport.h"
@@ -75,7 +75,7 @@ public:
     LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagnostics* diagnostics, rb::IEventReport* eventReport,
                         IAuxValve* auxValve, zel::events::IEventService* eventService,
                         ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode, bool electricPump,
-                        bool hydraulicMotor, bool lowTemperatureSystem, std::int32_t startKey, IKeyLed* keyLed,
+                        bool hydraulicMotor, bool lowTemperatureSystem, std::int32_t startKey, IMotorKeyLed* keyLed,
                         ZelStopWatch::TickSource ticks = nullptr);
     ~LubeMotorControlFSM() override;
     LubeMotorControlFSM(const LubeMotorControlFSM&) = delete;
@@ -116,7 +116,7 @@ public:
     void setErrorFlag(bool error) { m_errorFlag = error; }
     IDiagnostics& diagnostics() { return *m_pDiagnostics; }
     rb::IEventReport& eventReport() { return *m_pEventReport; }
-    IKeyLed& keyLed() { return *m_pKeyLed; }
+    IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     std::int32_t startKey() const { return m_startKey; }
     ZelStopWatch& selfHoldingWatch() { return m_selfHoldingWatch; }
 
@@ -139,7 +139,7 @@ private:
     bool m_hydraulicMotor;
     bool m_lowTemperatureSystem;
     std::int32_t m_startKey;
-    IKeyLed* m_pKeyLed;
+    IMotorKeyLed* m_pKeyLed;
     bool m_flow;
     DataBaseAccess m_db;
     ZelStopWatch::TickSource m_ticks;

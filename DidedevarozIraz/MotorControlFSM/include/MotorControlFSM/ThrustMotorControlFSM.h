@@ -29,7 +29,7 @@
 #include "Diagnostics/IDiagnostics.h"
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IAuxValve.h"
-#include "MotorControlFSM/IKeyLed.h"
+#include "MotorControlFSM/IMotorKeyLed.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "PeripheralDevices/IWarningBeaconRequests.h"
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
@@ -77,7 +77,7 @@ public:
 
     ThrustMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                           rb::IEventReport* eventReport, IAuxValve* auxValve, ruDedu::tools::IDebugLogger* debugLogger,
-                          IMotorStatusBarMail* statusBar, zel::events::IEventService* eventService, IKeyLed* keyLed,
+                          IMotorStatusBarMail* statusBar, zel::events::IEventService* eventService, IMotorKeyLed* keyLed,
                           std::int32_t keepAuxValve, std::int32_t startKey, std::int32_t unloadTimeMs,
                           std::int32_t delayedStartTimeMs, ZelStopWatch::TickSource ticks = nullptr);
     ~ThrustMotorControlFSM() override;
@@ -121,7 +121,7 @@ public:
     IDiagnostics& diagnostics() { return *m_pDiagnostics; }
     rb::IEventReport& eventReport() { return *m_pEventReport; }
     IAuxValve& auxValve() { return *m_pAuxValve; }
-    IKeyLed& keyLed() { return *m_pKeyLed; }
+    IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     IWarningBeaconRequests& warningBeacon() { return *m_pWarningBeacon; }
     std::int32_t startKey() const { return m_startKey; }
     std::int32_t unloadTimeMs() const { return m_unloadTimeMs; }
@@ -138,7 +138,7 @@ private:
     IDiagnostics* m_pDiagnostics;
     rb::IEventReport* m_pEventReport;
     IAuxValve* m_pAuxValve;
-    IKeyLed* m_pKeyLed;
+    IMotorKeyLed* m_pKeyLed;
     zel::events::IEventService* m_pEventService;
     bool m_errorFlag;
     std::int32_t m_keepAuxValve;
