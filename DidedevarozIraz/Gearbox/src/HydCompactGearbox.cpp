@@ -5,8 +5,10 @@
 namespace rb {
 namespace gearbox {
 
-HydCompactGearbox::HydCompactGearbox(zel::datapoint::BoolDatapoint& shiftOutput, zel::datapoint::LongDatapoint& gearMemory,
-                                     zel::events::IEventService* eventService, zel::time::ITimerService* timerService)
+HydCompactGearbox::HydCompactGearbox(zel::datapoint::BoolDatapoint& shiftOutput,
+                                     zel::datapoint::LongDatapoint& gearMemory,
+                                     zel::events::IEventService* eventService,
+                                     zel::time::ITimerService* timerService)
     : HydGearboxBase(gearMemory, timerService, EvTimerExpired::prototype()),
       m_shiftOutput(shiftOutput),
       m_pEventService(eventService),
