@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GearboxTest/InMemoryDatapointServer.h"
+#include "GearboxTest/ScriptedGearControl.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/FailedChecks.h"
 
@@ -18,26 +19,6 @@ double pulseSensorClock()
 {
     return g_pulseSensorMicros;
 }
-
-class GearRatio : public rb::gearbox::IGearControl {
-public:
-    void setMechGearbox(rb::gearbox::IMechGearbox*) override {}
-    void setHydGearbox(rb::gearbox::IShiftableGearbox*) override {}
-    void setPlanetGearbox(rb::gearbox::IGearbox*) override {}
-    bool isGearEngaged() const override { return ratio != 0.0; }
-    void update() override {}
-    void selectGear1() override {}
-    void selectGear2() override {}
-    void selectGear3() override {}
-    long getCurrentGear() const override { return ratio != 0.0 ? 1 : 0; }
-    double getCurrentGearRatio() const override { return ratio; }
-    double getGearRatio(long) const override { return ratio; }
-    bool isShifting() const override { return false; }
-    bool isShiftAllowed() override { return true; }
-    void stopShift() override {}
-    bool isRatioValid() const override { return true; }
-    double ratio = 1.0;
-};
 
 class PulseSensorTest : public ::testing::Test {
 protected:
@@ -127,7 +108,7 @@ TEST(ChuckRotationMeasurementTest, RevolutionsAndDegreesAcrossBothWraps)
         long getDirection() const override { return -1; }
         double count = 0.0;
     } pulses;
-    GearRatio gears;
+    rb::test::ScriptedGearControl gears;
     gears.ratio = 2.0;
     rigc::test::FailedChecks checks;
     rb::ChuckRotationMeasurement rotation(&pulses, &gears);
