@@ -109,9 +109,33 @@ zel::datapoint::LongVectorDatapoint& InMemoryDatapointServer::getLongVectorDatap
     inMemoryServerRefuses();
 }
 zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDatapoint(
-    const zel::datapoint::VectorDatapointConfig&)
+    const zel::datapoint::VectorDatapointConfig& config)
 {
-    inMemoryServerRefuses();
+    const std::int32_t id = keyOf(config).first;
+    m_requested[id] = true;
+    return floatVector(id);
+}
+
+InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::int32_t itemId, std::int32_t size)
+{
+    auto found = m_floatVectors.find(itemId);
+    if (found == m_floatVectors.end()) {
+        found = m_floatVectors.emplace(itemId, std::make_unique<FloatVector>(itemId, size)).first;
+    }
+    return *found->second;
+}
+
+InMemoryDatapointServer::FloatVector::FloatVector(std::int32_t itemId, std::int32_t size)
+    : ValueVectorDatapoint(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("vector"))),
+      m_itemId(itemId),
+      m_size(size)
+{
+}
+
+zel::datapoint::FloatDatapoint& InMemoryDatapointServer::FloatVector::createElement(std::int32_t index)
+{
+    m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::FloatDatapoint>(m_itemId, index));
+    return *m_elements.back();
 }
 zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig&)

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
@@ -52,6 +53,10 @@ public:
     Value<zel::datapoint::LongDatapoint>& longPoint(std::int32_t itemId, std::int32_t index = 0);
     Value<zel::datapoint::FloatDatapoint>& floatPoint(std::int32_t itemId, std::int32_t index = 0);
     Value<zel::datapoint::BoolDatapoint>& boolPoint(std::int32_t itemId, std::int32_t index = 0);
+    // The float vector datapoint of an item, of 50 elements unless made
+    // before with another size.
+    class FloatVector;
+    FloatVector& floatVector(std::int32_t itemId, std::int32_t size = 50);
     // Whether the code under test asked for the item.
     bool wasRequested(std::int32_t itemId) const;
 
@@ -65,7 +70,26 @@ private:
     std::map<Key, std::unique_ptr<Value<zel::datapoint::LongDatapoint>>> m_longs;
     std::map<Key, std::unique_ptr<Value<zel::datapoint::FloatDatapoint>>> m_floats;
     std::map<Key, std::unique_ptr<Value<zel::datapoint::BoolDatapoint>>> m_bools;
+    std::map<std::int32_t, std::unique_ptr<FloatVector>> m_floatVectors;
     std::map<std::int32_t, bool> m_requested;
+};
+
+class InMemoryDatapointServer::FloatVector
+    : public zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::FloatVectorDatapoint,
+                                                          rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> {
+public:
+    FloatVector(std::int32_t itemId, std::int32_t size);
+    std::int32_t size() const override { return m_size; }
+    // Element i, as its in-memory datapoint.
+    rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>& at(std::int32_t index) { return element(index); }
+
+protected:
+    zel::datapoint::FloatDatapoint& createElement(std::int32_t index) override;
+
+private:
+    std::int32_t m_itemId;
+    std::int32_t m_size;
+    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>>> m_elements;
 };
 
 } // namespace test
