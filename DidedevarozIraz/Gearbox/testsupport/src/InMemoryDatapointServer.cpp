@@ -126,7 +126,7 @@ InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::
 }
 
 InMemoryDatapointServer::FloatVector::FloatVector(std::int32_t itemId, std::int32_t size)
-    : ValueVectorDatapoint(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("vector"))),
+    : InMemoryFloatVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("vector"))),
       m_itemId(itemId),
       m_size(size)
 {

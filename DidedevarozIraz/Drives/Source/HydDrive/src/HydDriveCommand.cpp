@@ -81,9 +81,10 @@ void HydDriveCommand::subscribeItems(const ProcessIdent& process)
         subscribe(DBI_HYDD_VALVE_CHAR_RPM_MAX_AT_GEAR3, false);
     }
     if (m_stopPositionFromItems) {
-        for (std::int32_t id :
-             {DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_P, DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_I,
-              DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_MAX_REVERSE, DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_REACHED}) {
+        for (std::int32_t id : {DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_P,
+                                DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_I,
+                                DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_MAX_REVERSE,
+                                DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_REACHED}) {
             subscribe(id, false);
         }
     }

@@ -55,13 +55,11 @@ PressureValveCalibrate::PressureValveCalibrate(
     m_sampledCurrents.reserve(kCalibrateSampleCapacity);
     m_sampledPressures.reserve(kCalibrateSampleCapacity);
     m_sampledTorques.reserve(kCalibrateSampleCapacity);
-    for (zel::datapoint::Datapoint* d :
-         {static_cast<zel::datapoint::Datapoint*>(&m_startMeasure), static_cast<zel::datapoint::Datapoint*>(&m_calibrateTorqueMax),
-          static_cast<zel::datapoint::Datapoint*>(&m_maxAllowedTorque),
-          static_cast<zel::datapoint::Datapoint*>(&m_makeupStopRampTime),
-          static_cast<zel::datapoint::Datapoint*>(&m_dbLoading)}) {
-        d->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    }
+    m_startMeasure.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_calibrateTorqueMax.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_maxAllowedTorque.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_makeupStopRampTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dbLoading.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
 }
@@ -168,10 +166,12 @@ void PressureValveCalibrate::buildTable()
         }
     }
     const ZelVector<double> x = calibrateVectorOf(pressures);
-    m_currentCurve = std::make_unique<LinearApproximationCurve>(
-        x, calibrateVectorOf(currents), LinearApproximationCurve::kZeroOutside, LinearApproximationCurve::kHoldEndValue);
-    m_torqueCurve = std::make_unique<LinearApproximationCurve>(
-        x, calibrateVectorOf(torques), LinearApproximationCurve::kZeroOutside, LinearApproximationCurve::kHoldEndValue);
+    m_currentCurve = std::make_unique<LinearApproximationCurve>(x, calibrateVectorOf(currents),
+                                                                LinearApproximationCurve::kZeroOutside,
+                                                                LinearApproximationCurve::kHoldEndValue);
+    m_torqueCurve = std::make_unique<LinearApproximationCurve>(x, calibrateVectorOf(torques),
+                                                               LinearApproximationCurve::kZeroOutside,
+                                                               LinearApproximationCurve::kHoldEndValue);
 
     if (!m_measurementComplete || m_sampledPressures.size() <= 49 || !m_currentCurve->isValid() ||
         !m_torqueCurve->isValid()) {

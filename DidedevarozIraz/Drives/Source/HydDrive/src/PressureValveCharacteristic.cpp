@@ -10,7 +10,8 @@ PressureValveCharacteristic::PressureValveCharacteristic(IPressureValveCharacter
                                                          IPressureValveCharacteristic* calibrate,
                                                          zel::datapoint::BoolDatapoint& useNonLinear,
                                                          zel::datapoint::BoolDatapoint& startMeasure,
-                                                         ruDedu::tools::IPolledTimer* startupTimer, rb::IEventReport* eventReport)
+                                                         ruDedu::tools::IPolledTimer* startupTimer,
+                                                         rb::IEventReport* eventReport)
     : m_pLinear(linear),
       m_pTable(table),
       m_pCalibrate(calibrate),

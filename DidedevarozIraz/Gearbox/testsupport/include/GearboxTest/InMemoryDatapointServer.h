@@ -74,9 +74,11 @@ private:
     std::map<std::int32_t, bool> m_requested;
 };
 
-class InMemoryDatapointServer::FloatVector
-    : public zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::FloatVectorDatapoint,
-                                                          rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>> {
+using InMemoryFloatVectorBase =
+    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::FloatVectorDatapoint,
+                                                 rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>>;
+
+class InMemoryDatapointServer::FloatVector : public InMemoryFloatVectorBase {
 public:
     FloatVector(std::int32_t itemId, std::int32_t size);
     std::int32_t size() const override { return m_size; }
