@@ -15,8 +15,8 @@ using Lines = std::vector<std::string>;
 namespace {
 
 enum ConsoleTestItem : std::int32_t {
-    kLong = 200,
-    kVector = 208,
+    kConsoleLong = 200,
+    kConsoleVector = 208,
 };
 
 std::int32_t longAt(std::int32_t id, std::int32_t index)
@@ -77,11 +77,11 @@ TEST_F(ConsoleDbItemCommandsTest, ValueWordsThatAreNoValueOfTheKindAreRefusedAnd
         EXPECT_EQ(Lines{std::string("Error: Bad value (") + word + ")"}, run(line)) << line;
         EXPECT_EQ(Lines{std::string("Error: Bad value (") + word + ")"}, run(std::string("setdbvar DBI_T_LONG ") + word + " 1"));
     }
-    EXPECT_EQ(11, longAt(kLong, 1));
+    EXPECT_EQ(11, longAt(kConsoleLong, 1));
     EXPECT_EQ(Lines{"Error: Bad value (nan)"}, run("setdbvalue DBI_T_FLOAT nan"));
     EXPECT_EQ(Lines{"Error: Bad value (1e999)"}, run("setdbvalue DBI_T_FLOAT 1e999"));
     EXPECT_EQ(Lines{"Error: Bad value (x)"}, run("setdbvector DBI_T_VECTOR 1,x,3"));
-    EXPECT_EQ(0, longAt(kVector, 0));
+    EXPECT_EQ(0, longAt(kConsoleVector, 0));
 }
 
 TEST_F(ConsoleDbItemCommandsTest, VariablesAndVectors)

@@ -1,0 +1,25 @@
+// rb::drillControl::IFastTraverseCurrent: the valve current limits of the
+// feed's fast traverse; downwards selects the downwards maximum.
+#ifndef DRILLCONTROL_IFASTTRAVERSECURRENT_H
+#define DRILLCONTROL_IFASTTRAVERSECURRENT_H
+
+namespace rb {
+namespace drillControl {
+
+class IFastTraverseCurrent {
+public:
+    virtual long getMinCurrent(bool downwards) const = 0;
+    virtual long getMaxCurrent(bool downwards) const = 0;
+    virtual long getMinCurrentUpwards() const = 0;
+    virtual long getMaxCurrentUpwards() const = 0;
+    virtual long getMinCurrentDownwards() const = 0;
+    virtual long getMaxCurrentDownwards() const = 0;
+
+protected:
+    ~IFastTraverseCurrent() = default;
+};
+
+} // namespace drillControl
+} // namespace rb
+
+#endif

@@ -1,0 +1,65 @@
+// The pipe loader's lever sources behind ILeverLeft and ILeverPair:
+// LeverLeftAdaperOpPanel, the first lever of the operator panel's pair;
+// LeverLeftAdaperRemotePanel, the first lever of a remote panel with the
+// push buttons DK26 / DK27 as its third axis; LeverPairAdaperHetronicSmall,
+// both levers of the small radio remote (the second with DK28 / DK29),
+// the second lever read outside crane mode.
+#ifndef DRILLCONTROL_PIPELOADERLEVERADAPTERS_H
+#define DRILLCONTROL_PIPELOADERLEVERADAPTERS_H
+
+#include "DrillControl/ILeverLeft.h"
+#include "DrillControl/RemoteLeverPair.h"
+#include "RigCommon/LeverData.h"
+
+namespace rb {
+namespace pipeloader {
+
+class LeverLeftAdaperOpPanel : public ILeverLeft {
+public:
+    LeverLeftAdaperOpPanel();
+
+    long getZDirection() const override { return m_pair.first().zDirection(); }
+    bool read() override { return m_pair.read(); }
+    double getY() const override { return m_pair.first().getY(); }
+    double getX() const override { return m_pair.first().getX(); }
+    bool isSingleAxis() const override { return isSingleAxisCode(leverPositionCode(getX(), getY())); }
+
+private:
+    LeverPair m_pair;
+};
+
+class LeverLeftAdaperRemotePanel : public ILeverLeft {
+public:
+    LeverLeftAdaperRemotePanel();
+
+    long getZDirection() const override { return m_remote.getFirstLeverButtonDirection(); }
+    bool read() override { return m_remote.update(); }
+    double getY() const override { return m_remote.getFirstLeverY(); }
+    double getX() const override { return m_remote.getFirstLeverX(); }
+    bool isSingleAxis() const override { return isSingleAxisCode(leverPositionCode(getX(), getY())); }
+
+private:
+    RemoteLeverPair m_remote;
+};
+
+class LeverPairAdaperHetronicSmall : public ILeverPair {
+public:
+    LeverPairAdaperHetronicSmall();
+
+    long getZDirection() const override { return m_remote.getFirstLeverButtonDirection(); }
+    bool read() override { return m_remote.update(); }
+    double getY() const override { return m_remote.getFirstLeverY(); }
+    double getX() const override { return m_remote.getFirstLeverX(); }
+    bool isSingleAxis() const override { return isSingleAxisCode(leverPositionCode(getX(), getY())); }
+    double getRightX() override { return m_remote.getSecondLeverX(false); }
+    double getRightY() override { return m_remote.getSecondLeverY(false); }
+    bool isRightSingleAxis() override { return isSingleAxisCode(leverPositionCode(getRightX(), getRightY())); }
+
+private:
+    RemoteLeverPair m_remote;
+};
+
+} // namespace pipeloader
+} // namespace rb
+
+#endif

@@ -1,0 +1,56 @@
+#include "DrillControl/PipeLoaderLeverAdapters.h"
+
+#include "RBInterface/RigDataPointIds.h"
+
+namespace rb {
+namespace pipeloader {
+
+namespace {
+
+constexpr double kPipeLoaderYDeadBand = 0.05;
+constexpr double kPipeLoaderXFast = 0.8;
+constexpr double kPipeLoaderXDeadBand = 0.05;
+
+DataBaseIdent pipeLoaderRemoteInput(std::int32_t id)
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+}
+
+} // namespace
+
+int leverPositionCode(double x, double y)
+{
+    int code = y > kPipeLoaderYDeadBand ? 6 : (y < -kPipeLoaderYDeadBand ? 8 : 7);
+    if (x > kPipeLoaderXFast) {
+        code -= 6;
+    } else if (x > kPipeLoaderXDeadBand) {
+        code -= 3;
+    } else if (x < -kPipeLoaderXFast) {
+        code += 6;
+    } else if (x < -kPipeLoaderXDeadBand) {
+        code += 3;
+    }
+    return code;
+}
+
+bool isSingleAxisCode(int code)
+{
+    return code == 1 || code == 4 || code == 6 || code == 8 || code == 10 || code == 13;
+}
+
+LeverLeftAdaperOpPanel::LeverLeftAdaperOpPanel() : m_pair(0, 0, 2) {}
+
+LeverLeftAdaperRemotePanel::LeverLeftAdaperRemotePanel()
+{
+    m_remote.setFirstLeverButtons(pipeLoaderRemoteInput(DBI_REMOTE_IN_DK26), pipeLoaderRemoteInput(DBI_REMOTE_IN_DK27));
+}
+
+LeverPairAdaperHetronicSmall::LeverPairAdaperHetronicSmall()
+{
+    m_remote.setFirstLeverButtons(pipeLoaderRemoteInput(DBI_REMOTE_IN_DK26), pipeLoaderRemoteInput(DBI_REMOTE_IN_DK27));
+    m_remote.setSecondLeverButtons(pipeLoaderRemoteInput(DBI_REMOTE_IN_DK28),
+                                   pipeLoaderRemoteInput(DBI_REMOTE_IN_DK29));
+}
+
+} // namespace pipeloader
+} // namespace rb

@@ -1,0 +1,50 @@
+#include "DrillControl/VFDriveRpmAndTorqueCalculator.h"
+
+#include <cmath>
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace drillControl {
+namespace rpmAndTorqueCalc {
+namespace drives {
+
+VFDriveRpmAndTorqueCalculator::VFDriveRpmAndTorqueCalculator(zel::datapoint::LongDatapoint& rawRpm,
+                                                             zel::datapoint::LongDatapoint& rawTorque,
+                                                             zel::datapoint::FloatDatapoint& maxTorque)
+    : m_rawRpm(rawRpm), m_rawTorque(rawTorque), m_maxTorqueDp(maxTorque)
+{
+    m_maxTorqueDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+VFDriveRpmAndTorqueCalculator::~VFDriveRpmAndTorqueCalculator()
+{
+    m_maxTorqueDp.unsubscribe(this);
+}
+
+double VFDriveRpmAndTorqueCalculator::calculateRpm(double gearRatio)
+{
+    if (!(gearRatio > 0.0)) {
+        ZEL_REPORT_ASSERT();
+        return 0.0;
+    }
+    return static_cast<double>(m_rawRpm.get()) / gearRatio;
+}
+
+double VFDriveRpmAndTorqueCalculator::calculateTorque(double gearRatio)
+{
+    return std::fabs(static_cast<double>(m_rawTorque.get()) / 3000.0 * m_maxTorque * gearRatio);
+}
+
+void VFDriveRpmAndTorqueCalculator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_maxTorqueDp) {
+        m_maxTorque = m_maxTorqueDp.get();
+    }
+}
+
+} // namespace drives
+} // namespace rpmAndTorqueCalc
+} // namespace drillControl
+} // namespace rb

@@ -1,0 +1,504 @@
+#include "HydDrive/HydDriveCommand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace {
+
+// The base system's item that is true while the parameters load.
+constexpr std::int32_t kDriveCommandDbLoadingParameters = -88;
+constexpr double kDriveCommandPressureMargin = 15.0;
+
+std::int32_t driveCommandOutput(double value)
+{
+    return static_cast<std::int32_t>(std::max(-2147483648.0, std::min(2147483647.0, std::trunc(value))));
+}
+
+} // namespace
+
+HydDriveCommand::HydDriveCommand(bool useGear1RatioItem, bool useGear2RatioItem, bool withGear3, bool secondPump,
+                                 bool stopPositionFromItems, rb::gearbox::IGearControl* gearControl,
+                                 IPressureValveCharacteristic* characteristic,
+                                 rb::IHydDriveRpmAndTorqueCalculations* hyd,
+                                 ruDedu::tools::IDebugLogger* debugLogger,
+                                 rb::IChuckRotationMeasurement* chuckRotation, int cycleTimeMs)
+    : m_useGear1RatioItem(useGear1RatioItem),
+      m_useGear2RatioItem(useGear2RatioItem),
+      m_withGear3(withGear3),
+      m_useGear3ValveMax(useGear2RatioItem),
+      m_secondPump(secondPump),
+      m_stopPositionFromItems(stopPositionFromItems),
+      m_pGearControl(gearControl),
+      m_pPressureValveCharacteristic(characteristic),
+      m_pHyd(hyd),
+      m_pDebugLogger(debugLogger),
+      m_pChuckRotation(chuckRotation),
+      m_cycleTimeMs(cycleTimeMs),
+      m_outputFilter(1),
+      m_regulatorData{0.005, 0.05},
+      // The sample time in seconds, fractions kept: a whole-number division
+      // would give 0 below 1 s and switch the integral off.
+      m_regulator(cycleTimeMs / 1000.0, m_regulatorData, 0)
+{
+    zel::assert::assertNotNull(m_pGearControl, "HydDriveCommand::m_pGearControl", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pPressureValveCharacteristic, "HydDriveCommand::m_pPressureValveCharacteristic",
+                               __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pDebugLogger, "HydDriveCommand::m_pDebugLogger", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pHyd, "HydDriveCommand::m_pHyd", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pChuckRotation, "HydDriveCommand::m_pChuckRotation", __FILE__, __LINE__);
+    m_regulator.setLimits(1.0, -1.0);
+    m_outputFilter.setCutoff(0.01);
+}
+
+DataBaseIdent HydDriveCommand::own(std::int32_t itemId) const
+{
+    return DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0);
+}
+
+void HydDriveCommand::subscribeItems(const ProcessIdent& process)
+{
+    const auto subscribe = [this, &process](std::int32_t id, bool always) {
+        m_db.subscribe(own(id), process, always, true);
+    };
+    for (std::int32_t id : {DBI_HYDD_VALVE_CHAR_RPM_MAX, DBI_HYDD_VALVE_CHAR_RPM_MIN, DBI_HYD_DRIVE_MAX_FLOW,
+                            DBI_HYD_DRIVE_MOTOR1_DEP, DBI_HYD_DRIVE_MOTOR2_DEP}) {
+        subscribe(id, false);
+    }
+    for (std::int32_t id : {DBI_HYD_PLANET_GEAR_RATIO, DBI_HYD_DRIVE_MAX_PRESSURE, DBI_RB_MAX_ALLOWED_TORQUE}) {
+        subscribe(id, true);
+    }
+    subscribe(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, false);
+    subscribe(kDriveCommandDbLoadingParameters, false);
+    if (m_useGear1RatioItem || m_useGear2RatioItem) {
+        subscribe(DBI_MACHINE_GEAR_RATIO_GEAR_1, true);
+        subscribe(DBI_MACHINE_GEAR_RATIO_GEAR_2, true);
+    }
+    if (m_useGear3ValveMax) {
+        subscribe(DBI_HYDD_VALVE_CHAR_RPM_MAX_AT_GEAR3, false);
+    }
+    if (m_stopPositionFromItems) {
+        for (std::int32_t id : {DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_P,
+                                DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_I,
+                                DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_MAX_REVERSE,
+                                DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_REACHED}) {
+            subscribe(id, false);
+        }
+    }
+}
+
+void HydDriveCommand::parametersChanged()
+{
+    m_regulator.reset();
+    m_regulator.setParameters(m_regulatorData);
+}
+
+void HydDriveCommand::onItemChanged(const DbParamOrder& order)
+{
+    const std::int32_t id = order.getDataBaseIdent().id;
+    const DbParamOrder& value = order;
+    switch (id) {
+    case DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP:
+        m_contactorReply = value.getBool();
+        break;
+    case DBI_MACHINE_GEAR_RATIO_GEAR_1:
+    case DBI_MACHINE_GEAR_RATIO_GEAR_2:
+    case DBI_HYD_DRIVE_MOTOR1_STORQUE:
+    case DBI_HYD_DRIVE_MOTOR2_STORQUE:
+    case DBI_HYD_PLANET_GEAR_RATIO:
+        updateMaxTorques();
+        break;
+    case DBI_RB_MAX_ALLOWED_TORQUE:
+        m_maxAllowedTorque = value.getFloat();
+        m_maxTorqueReceived = true;
+        updateMaxTorques();
+        break;
+    case DBI_HYD_DRIVE_MAX_PRESSURE:
+        m_maxPressure = value.getFloat();
+        m_maxPressureReceived = true;
+        updateMaxTorques();
+        break;
+    case DBI_HYDD_VALVE_CHAR_RPM_MAX_AT_GEAR3:
+        m_valveMaxGear3 = value.getFloat();
+        break;
+    case DBI_HYDD_VALVE_CHAR_RPM_MAX:
+        m_valveMax = value.getFloat();
+        break;
+    case DBI_HYDD_VALVE_CHAR_RPM_MIN:
+        m_valveMin = value.getFloat();
+        break;
+    case DBI_HYD_DRIVE_MAX_FLOW:
+        m_maxFlow = value.getFloat();
+        break;
+    case DBI_HYD_DRIVE_MOTOR1_DEP:
+        m_motor1Displacement = value.getFloat();
+        break;
+    case DBI_HYD_DRIVE_MOTOR2_DEP:
+        m_motor2Displacement = value.getFloat();
+        break;
+    case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_P:
+        m_regulatorData.gain = value.getFloat();
+        parametersChanged();
+        break;
+    case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_I:
+        m_regulatorData.integrationTime = value.getFloat();
+        parametersChanged();
+        break;
+    case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_MAX_REVERSE:
+        m_maxReverse = value.getFloat();
+        break;
+    case DBI_AUTO_INS_WRENCH_RAMPDOWN_STOP_POSITION_REACHED:
+        m_reachedTolerance = value.getFloat();
+        break;
+    case kDriveCommandDbLoadingParameters:
+        if (value.getBool()) {
+            m_maxPressureReceived = false;
+            m_maxTorqueReceived = false;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void HydDriveCommand::updateMaxTorques()
+{
+    if (!m_maxPressureReceived || !m_maxTorqueReceived) {
+        return;
+    }
+    m_db.setFloat(own(DBI_HYD_DRIVE_HIGHEST_USED_PRESSURE),
+                  m_pHyd->torqueToPressure(m_maxAllowedTorque, 1) + kDriveCommandPressureMargin);
+    const double pressure = m_maxPressure - kDriveCommandPressureMargin;
+    m_db.setFloat(own(DBI_DRIVE_MAX_TORQUE_GEAR_1), m_pHyd->pressureToTorque(pressure, 1));
+    m_db.setFloat(own(DBI_DRIVE_MAX_TORQUE_GEAR_2), m_pHyd->pressureToTorque(pressure, 2));
+    if (m_withGear3) {
+        m_db.setFloat(own(DBI_DRIVE_MAX_TORQUE_GEAR_3), m_pHyd->pressureToTorque(pressure, 3));
+    }
+}
+
+double HydDriveCommand::displacement() const
+{
+    switch (m_pGearControl->getCurrentGear()) {
+    case 1:
+        return m_motor1Displacement + m_motor2Displacement;
+    case 2:
+        return m_withGear3 ? m_motor1Displacement + m_motor2Displacement : m_motor1Displacement;
+    case 3:
+        return m_motor1Displacement;
+    default:
+        ZEL_REPORT_ASSERT_VALUE(m_pGearControl->getCurrentGear());
+        return 0.0;
+    }
+}
+
+double HydDriveCommand::valveMaximum() const
+{
+    return m_useGear3ValveMax && m_pGearControl->getCurrentGear() == 3 ? m_valveMaxGear3 : m_valveMax;
+}
+
+double HydDriveCommand::highestRpm(double d, double ratio) const
+{
+    return d != 0.0 && ratio != 0.0 ? m_maxFlow / d * 1000.0 / ratio : 0.0;
+}
+
+void HydDriveCommand::writeFlow(std::int32_t output)
+{
+    m_db.setLong(own(DBI_OUT_R_DRIVE_OIL_FLOW), output);
+    if (m_secondPump) {
+        m_db.setLong(own(DBI_OUT_R_DRIVE_OIL_FLOW_PUMP2), output);
+    }
+}
+
+void HydDriveCommand::applyRpm(double rpm)
+{
+    m_db.setFloat(own(DBI_DRIVE_RPM), rpm);
+    m_rpmReference = rpm;
+    const double ratio = m_pGearControl->getCurrentGearRatio();
+    if (rpm == 0.0 || !m_pGearControl->isGearEngaged() || ratio == 0.0) {
+        writeFlow(0);
+        return;
+    }
+    if (m_maxFlow == 0.0) {
+        ZEL_REPORT_ASSERT();
+        writeFlow(0);
+        return;
+    }
+    const double d = displacement();
+    const double n = highestRpm(d, ratio);
+    const double x = std::min(std::max(rpm, -n), n);
+    const double vmin = m_valveMin;
+    const double l = (valveMaximum() - vmin) * (x * d * ratio / 1000.0) / m_maxFlow;
+    const double output = l > 0.0 ? vmin + l : (l < 0.0 ? l - vmin : 0.0);
+    writeFlow(driveCommandOutput(output));
+}
+
+void HydDriveCommand::rpmFromFlow(std::int32_t flow)
+{
+    const double vmax = m_valveMax;
+    const double vmin = m_valveMin;
+    if (vmax == vmin) {
+        m_rpmReference = 0.0;
+        return;
+    }
+    const double n = highestRpm(displacement(), m_pGearControl->getCurrentGearRatio());
+    const double sign = flow > 0 ? 1.0 : -1.0;
+    m_rpmReference = n * sign * (std::abs(flow) - vmin) / (vmax - vmin);
+}
+
+void HydDriveCommand::applyTorque(double torque)
+{
+    m_torqueReference = torque;
+    const double pressure = m_pHyd->torqueToPressureInCurrentGear(torque);
+    const double current = m_pPressureValveCharacteristic->getCurrent(pressure);
+    m_db.setLong(own(DBI_OUT_R_DRIVE_OIL_PRESSURE), driveCommandOutput(current));
+}
+
+void HydDriveCommand::setRampActive(bool active)
+{
+    m_db.setBool(own(DBI_DRIVE_RPM_RAMP_ACTIVE), active);
+}
+
+void HydDriveCommand::setRpm(double rpm)
+{
+    m_rpmRampUp = false;
+    m_rpmRampDown = false;
+    setRampActive(false);
+    applyRpm(rpm);
+}
+
+void HydDriveCommand::setTorque(double torque)
+{
+    m_torqueRampUp = false;
+    m_torqueRampDown = false;
+    applyTorque(torque);
+}
+
+double HydDriveCommand::rampStep(double difference, double rampTime) const
+{
+    return difference / rampTime * (m_cycleTimeMs / 1000.0);
+}
+
+void HydDriveCommand::startRpmRampUp(double rampTime, double target)
+{
+    if (rampTime == 0.0) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    m_rpmStep = rampStep(target - m_rpmReference, rampTime);
+    m_rpmTarget = target;
+    m_rpmRampUp = true;
+    m_rpmRampDown = false;
+    setRampActive(true);
+}
+
+void HydDriveCommand::startRpmRampDown(double rampTime, double target)
+{
+    if (rampTime == 0.0) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    m_rpmStep = rampStep(m_rpmReference - target, rampTime);
+    m_rpmTarget = target;
+    m_rpmRampDown = true;
+    m_rpmRampUp = false;
+    setRampActive(true);
+}
+
+void HydDriveCommand::startTorqueRampUp(double rampTime, double target)
+{
+    if (rampTime == 0.0) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    m_torqueTarget = target;
+    m_torqueStep = rampStep(target - m_torqueReference, rampTime);
+    m_torqueRampUp = true;
+    m_torqueRampDown = false;
+}
+
+void HydDriveCommand::startTorqueRampDown(double rampTime, double target)
+{
+    if (rampTime == 0.0) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    m_torqueTarget = target;
+    m_torqueStep = rampStep(m_torqueReference - target, rampTime);
+    m_torqueRampDown = true;
+    m_torqueRampUp = false;
+}
+
+void HydDriveCommand::rampTorque(double rampTime, double target)
+{
+    if (target > m_torqueReference) {
+        startTorqueRampUp(rampTime, target);
+    } else {
+        startTorqueRampDown(rampTime, target);
+    }
+}
+
+void HydDriveCommand::rampRpm(double rampTime, double target)
+{
+    if (target > m_rpmReference) {
+        startRpmRampUp(rampTime, target);
+    } else {
+        startRpmRampDown(rampTime, target);
+    }
+}
+
+void HydDriveCommand::setFlowPercent(double percent)
+{
+    if (percent < -100.0 || percent > 100.0) {
+        ZEL_REPORT_ASSERT();
+        writeFlow(0);
+        return;
+    }
+    writeFlow(driveCommandOutput(percent * 1500.0 / 100.0));
+}
+
+void HydDriveCommand::execute()
+{
+    // A step of 0 (a cycle time of 0) reaches the target at once.
+    if (m_rpmRampUp && m_rpmTarget >= m_rpmReference) {
+        double reference = m_rpmReference + m_rpmStep;
+        if (m_rpmTarget <= reference || m_rpmStep <= 0.0) {
+            reference = m_rpmTarget;
+            m_rpmRampUp = false;
+            setRampActive(false);
+        }
+        applyRpm(reference);
+    } else if (m_rpmRampDown && m_rpmTarget <= m_rpmReference) {
+        double reference = m_rpmReference - m_rpmStep;
+        if (m_rpmTarget >= reference || m_rpmStep <= 0.0) {
+            reference = m_rpmTarget;
+            m_rpmRampDown = false;
+            setRampActive(false);
+        }
+        applyRpm(reference);
+    }
+    if (m_torqueRampUp && m_torqueTarget >= m_torqueReference) {
+        double reference = m_torqueReference + m_torqueStep;
+        if (m_torqueTarget < reference || m_torqueStep <= 0.0) {
+            reference = m_torqueTarget;
+            m_torqueRampUp = false;
+        }
+        applyTorque(reference);
+    } else if (m_torqueRampDown && m_torqueTarget <= m_torqueReference) {
+        double reference = m_torqueReference - m_torqueStep;
+        if (m_torqueTarget > reference || m_torqueStep <= 0.0) {
+            reference = m_torqueTarget;
+            m_torqueRampDown = false;
+        }
+        applyTorque(reference);
+    }
+    if (m_regulationActive) {
+        regulateStopPosition();
+    }
+    if (m_waitingForContactor && m_contactorReply) {
+        m_state = 2;
+        m_waitingForContactor = false;
+        m_pDebugLogger->print("HYD - StateReadyToSwitchOn (contactor reply)");
+    }
+}
+
+bool HydDriveCommand::startStopPositionRegulation(double target)
+{
+    if (m_pChuckRotation->getRevolutionsCountingDown() < target) {
+        bool ok = false;
+        m_flowLimit = m_db.getLong(own(DBI_OUT_R_DRIVE_OIL_FLOW), ok);
+        m_stopPositionTarget = target;
+        m_stopPositionReached = false;
+        m_regulationActive = true;
+        return true;
+    }
+    m_regulationActive = false;
+    return false;
+}
+
+void HydDriveCommand::stopStopPositionRegulation()
+{
+    m_regulationActive = false;
+    m_regulator.reset();
+    m_lastRegulatedOutput = 0.0;
+}
+
+void HydDriveCommand::endRegulation()
+{
+    stopStopPositionRegulation();
+    writeFlow(0);
+    m_db.setLong(own(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
+    m_rpmReference = 0.0;
+    m_torqueReference = 0.0;
+}
+
+void HydDriveCommand::regulateStopPosition()
+{
+    const double error = m_stopPositionTarget - m_pChuckRotation->getRevolutionsCountingDown();
+    if (error <= -m_maxReverse) {
+        endRegulation();
+        return;
+    }
+    const double u = m_regulator.update(error);
+    const double vmin = m_valveMin;
+    const double magnitude = std::trunc(std::fabs(u) * (m_valveMax - vmin) + vmin);
+    double q = u > 0.0 ? magnitude : -magnitude;
+    if (m_flowLimit < q) {
+        q = m_flowLimit;
+    }
+    if (q > m_lastRegulatedOutput) {
+        q = m_outputFilter.filter(q);
+        if (q < vmin) {
+            bool ok = false;
+            const double flow = m_db.getLong(own(DBI_OUT_R_DRIVE_OIL_FLOW), ok);
+            m_outputFilter.preset(flow);
+            q = flow;
+        }
+        m_lastRegulatedOutput = q;
+    }
+    const std::int32_t output = driveCommandOutput(q);
+    writeFlow(output);
+    rpmFromFlow(output);
+    if (std::fabs(error) <= m_reachedTolerance) {
+        m_stopPositionReached = true;
+        endRegulation();
+    }
+}
+
+void HydDriveCommand::gotoReadyToSwitchOn()
+{
+    m_waitingForContactor = true;
+    m_pDebugLogger->print("HYD - (goto RTSO) SwitchOnDisabledState");
+}
+
+void HydDriveCommand::gotoSwitchedOn()
+{
+    m_state = 3;
+    m_pDebugLogger->print("HYD - (goto) StateSwitchedOn");
+}
+
+void HydDriveCommand::abortToSwitchOnDisabled()
+{
+    m_state = 1;
+    m_pDebugLogger->print("HYD - (return to) StateSwitchOnDisabled");
+}
+
+void HydDriveCommand::returnToSwitchOnDisabled()
+{
+    m_state = 1;
+    m_pDebugLogger->print("HYD - (return to) StateSwitchOnDisabled");
+}
+
+void HydDriveCommand::returnToSwitchedOn()
+{
+    m_state = 3;
+    m_pDebugLogger->print("HYD - (return to) StateSwitchedOn");
+}
+
+void HydDriveCommand::gotoOperationEnabled()
+{
+    m_state = 4;
+    m_pDebugLogger->print("HYD - (goto) StateOperationEnabled");
+}

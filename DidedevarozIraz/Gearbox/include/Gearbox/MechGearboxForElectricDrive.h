@@ -1,0 +1,114 @@
+// rb::gearbox::MechGearboxForElectricDrive: the mechanical two-gear gearbox
+// of an electric rotation drive. A shift switches on the target gear's
+// shift valve and holds the auxiliary valve (user 2); only the sensor of the
+// gear being shifted to completes it. Without a confirmation within 20 s the
+// gearbox is in fault (event 36), and a late confirmation still completes
+// the shift. The gear engaged at start-up is read from the sensors 3 s
+// after construction.
+#ifndef GEARBOX_MECHGEARBOXFORELECTRICDRIVE_H
+#define GEARBOX_MECHGEARBOXFORELECTRICDRIVE_H
+
+#include <boost/mpl/vector.hpp>
+
+#include "Gearbox/IAuxValve.h"
+#include "Gearbox/IMechGearbox.h"
+#include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace rb {
+namespace gearbox {
+
+class MechGearboxForElectricDrive : public IMechGearbox, public zel::datapoint::IDatapointSubscriber {
+public:
+    static constexpr std::int32_t kShiftTimeoutMs = 20000;
+    static constexpr std::int32_t kInitialReadMs = 3000;
+    static constexpr long kAuxValveUser = 2;
+
+    class EvTimeoutTimerExpired : public zel::time::TimeEvent {
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)
+        EvTimeoutTimerExpired() : TimeEvent(2, 0) {}
+    };
+    class EvInitializeTimerExpired : public zel::time::TimeEvent {
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvInitializeTimerExpired, zel::time::TimeEvent)
+        EvInitializeTimerExpired() : TimeEvent(2, 0) {}
+    };
+
+    // The services must not be null (zel::assert::AssertNotNullFailure).
+    MechGearboxForElectricDrive(zel::datapoint::BoolDatapoint& gear1Output, zel::datapoint::BoolDatapoint& gear2Output,
+                                zel::datapoint::BoolDatapoint& gear1Sensor, zel::datapoint::BoolDatapoint& gear2Sensor,
+                                zel::datapoint::FloatDatapoint& ratio1, zel::datapoint::FloatDatapoint& ratio2,
+                                zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
+                                IAuxValve* auxValve, IEventReport* eventReport);
+    // Leaves the datapoints and the event service it registered with.
+    ~MechGearboxForElectricDrive() override;
+    MechGearboxForElectricDrive(const MechGearboxForElectricDrive&) = delete;
+    MechGearboxForElectricDrive& operator=(const MechGearboxForElectricDrive&) = delete;
+
+    void shiftToGear1() override { shiftTo(kGear1); }
+    void shiftToGear2() override { shiftTo(kGear2); }
+    long getState() const override { return m_state; }
+    void onEmergencyStop() override { stop(); }
+    void stop() override;
+    double getRatioGear1() const override { return m_ratio1; }
+    double getRatioGear2() const override { return m_ratio2; }
+    double getRatio() const override;
+    bool isRatioValid() const override;
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+private:
+    using Events = boost::mpl::vector<EvTimeoutTimerExpired, EvInitializeTimerExpired>;
+
+    class InternalEventHandler : public zel::events::EventHandler<Events> {
+    public:
+        explicit InternalEventHandler(MechGearboxForElectricDrive& gearbox) : m_gearbox(gearbox) {}
+        void handle(const EvTimeoutTimerExpired&) override { m_gearbox.onShiftTimeout(); }
+        void handle(const EvInitializeTimerExpired&) override { m_gearbox.onInitializeTimeElapsed(); }
+
+    private:
+        MechGearboxForElectricDrive& m_gearbox;
+    };
+
+    void shiftTo(long gear);
+    void switchOutputsOff();
+    // A sensor notification: the gear it confirms, whether its own shift is
+    // pending, whether a shift to the other gear is, and whether it has
+    // notified before.
+    void onSensor(bool engaged, long gear, bool& pending, bool otherPending, bool received);
+    void onShiftTimeout();
+    void onInitializeTimeElapsed();
+
+    zel::datapoint::BoolDatapoint& m_gear1Output;
+    zel::datapoint::BoolDatapoint& m_gear2Output;
+    zel::datapoint::BoolDatapoint& m_gear1Sensor;
+    zel::datapoint::BoolDatapoint& m_gear2Sensor;
+    zel::datapoint::FloatDatapoint& m_ratio1Dp;
+    zel::datapoint::FloatDatapoint& m_ratio2Dp;
+    zel::events::IEventService* m_pEventService;
+    zel::time::ITimerService* m_pTimerService;
+    IAuxValve* m_pAuxValve;
+    IEventReport* m_pEventReport;
+
+    float m_ratio1 = 0.0F;
+    float m_ratio2 = 0.0F;
+    bool m_pendingGear1 = false;
+    bool m_pendingGear2 = false;
+    bool m_ratio1Received = false;
+    bool m_ratio2Received = false;
+    bool m_gear1Received = false;
+    bool m_gear2Received = false;
+    long m_state = kNoGear;
+    InternalEventHandler m_handler;
+    zel::events::MultiEventSubscription<Events> m_subscription;
+};
+
+} // namespace gearbox
+} // namespace rb
+
+#endif

@@ -1,0 +1,45 @@
+// The services of a gearbox under test: datapoints by item, the event and
+// timer services on a manual clock, the event report and the auxiliary
+// valve.
+#ifndef GEARBOX_TESTS_GEARBOXTESTFIXTURE_H
+#define GEARBOX_TESTS_GEARBOXTESTFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include "DrillTest/RecordingEventReport.h"
+#include "GearboxTest/DriveFakes.h"
+#include "GearboxTest/InMemoryDatapointServer.h"
+#include "RigCommonTest/ManualTimerService.h"
+#include "RigCommonTest/RecordingEventService.h"
+
+class GearboxTestFixture : public ::testing::Test {
+protected:
+    using Report = rb::test::RecordingEventReport;
+
+    GearboxTestFixture() : timers(clock, &events) {}
+
+    // Moves the clock on and hands the timer events that fell due to the
+    // gearbox's handler.
+    void advance(std::uint64_t ms)
+    {
+        timers.advance(ms);
+        events.deliver();
+    }
+    std::size_t reportsOf(std::int32_t eventId) const
+    {
+        std::size_t n = 0;
+        for (const Report::Report& r : report.reports()) {
+            n += r.eventId == eventId ? 1 : 0;
+        }
+        return n;
+    }
+
+    rb::test::InMemoryDatapointServer server;
+    rigc::test::ManualTickSource clock;
+    rigc::test::RecordingEventService events;
+    rigc::test::ManualTimerService timers;
+    Report report;
+    rb::test::CountingAuxValve valve;
+};
+
+#endif

@@ -1,0 +1,100 @@
+// A datapoint server for the drive tests: serves every long, float and bool
+// configuration of a database item with an in-memory datapoint (one per
+// item id and index, made on the first request), so that a test sets
+// inputs and reads outputs by item id. Other kinds throw
+// zel::exception::NotSupportedOperationException.
+//
+//     rb::test::InMemoryDatapointServer server;
+//     GearboxFactory factory(&conf, ..., &server, ...);
+//     server.longValue(DBI_CURRENT_GEAR);
+#ifndef GEARBOXTEST_INMEMORYDATAPOINTSERVER_H
+#define GEARBOXTEST_INMEMORYDATAPOINTSERVER_H
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "RigCommonTest/InMemoryDatapoints.h"
+#include "ZelGeneral/datapoint/IDatapointServer.h"
+
+namespace rb {
+namespace test {
+
+class InMemoryDatapointServer : public zel::datapoint::IDatapointServer {
+public:
+    template <class K>
+    using Value = rigc::test::InMemoryDatapoint<K>;
+
+    bool supports(const zel::datapoint::GroupConfig&) const override { return false; }
+    bool supports(const zel::datapoint::DatapointConfig& config) const override;
+
+    zel::datapoint::LongDatapoint& getLongDatapoint(const zel::datapoint::DatapointConfig& config) override;
+    zel::datapoint::FloatDatapoint& getFloatDatapoint(const zel::datapoint::DatapointConfig& config) override;
+    zel::datapoint::BoolDatapoint& getBoolDatapoint(const zel::datapoint::DatapointConfig& config) override;
+    zel::datapoint::StringDatapoint& getStringDatapoint(const zel::datapoint::DatapointConfig&) override;
+    zel::datapoint::StringUCDatapoint& getStringUCDatapoint(const zel::datapoint::DatapointConfig&) override;
+    zel::datapoint::WordDatapoint& getWordDatapoint(const zel::datapoint::DatapointConfig&) override;
+    zel::datapoint::DWordDatapoint& getDWordDatapoint(const zel::datapoint::DatapointConfig&) override;
+    zel::datapoint::DoubleDatapoint& getDoubleDatapoint(const zel::datapoint::DatapointConfig&) override;
+    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(const zel::datapoint::VectorDatapointConfig&) override;
+    zel::datapoint::FloatVectorDatapoint& getFloatVectorDatapoint(
+        const zel::datapoint::VectorDatapointConfig&) override;
+    zel::datapoint::BoolVectorDatapoint& getBoolVectorDatapoint(const zel::datapoint::VectorDatapointConfig&) override;
+    zel::datapoint::WordVectorDatapoint& getWordVectorDatapoint(const zel::datapoint::VectorDatapointConfig&) override;
+    zel::datapoint::DWordVectorDatapoint& getDWordVectorDatapoint(
+        const zel::datapoint::VectorDatapointConfig&) override;
+    zel::datapoint::DoubleVectorDatapoint& getDoubleVectorDatapoint(
+        const zel::datapoint::VectorDatapointConfig&) override;
+    zel::datapoint::IGroup* getGroup(const zel::datapoint::GroupConfig&) override;
+
+    // The datapoints of an item (index 0), made when missing.
+    Value<zel::datapoint::LongDatapoint>& longPoint(std::int32_t itemId, std::int32_t index = 0);
+    Value<zel::datapoint::FloatDatapoint>& floatPoint(std::int32_t itemId, std::int32_t index = 0);
+    Value<zel::datapoint::BoolDatapoint>& boolPoint(std::int32_t itemId, std::int32_t index = 0);
+    // The float vector datapoint of an item, of 50 elements unless made
+    // before with another size.
+    class FloatVector;
+    FloatVector& floatVector(std::int32_t itemId, std::int32_t size = 50);
+    // Whether the code under test asked for the item.
+    bool wasRequested(std::int32_t itemId) const;
+
+private:
+    using Key = std::pair<std::int32_t, std::int32_t>;
+    static Key keyOf(const zel::datapoint::DatapointConfig& config);
+
+    template <class K>
+    Value<K>& point(std::map<Key, std::unique_ptr<Value<K>>>& points, Key key);
+
+    std::map<Key, std::unique_ptr<Value<zel::datapoint::LongDatapoint>>> m_longs;
+    std::map<Key, std::unique_ptr<Value<zel::datapoint::FloatDatapoint>>> m_floats;
+    std::map<Key, std::unique_ptr<Value<zel::datapoint::BoolDatapoint>>> m_bools;
+    std::map<std::int32_t, std::unique_ptr<FloatVector>> m_floatVectors;
+    std::map<std::int32_t, bool> m_requested;
+};
+
+using InMemoryFloatVectorBase =
+    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::FloatVectorDatapoint,
+                                                 rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>>;
+
+class InMemoryDatapointServer::FloatVector : public InMemoryFloatVectorBase {
+public:
+    FloatVector(std::int32_t itemId, std::int32_t size);
+    std::int32_t size() const override { return m_size; }
+    // Element i, as its in-memory datapoint.
+    rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>& at(std::int32_t index) { return element(index); }
+
+protected:
+    zel::datapoint::FloatDatapoint& createElement(std::int32_t index) override;
+
+private:
+    std::int32_t m_itemId;
+    std::int32_t m_size;
+    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>>> m_elements;
+};
+
+} // namespace test
+} // namespace rb
+
+#endif

@@ -1,0 +1,166 @@
+#include "GearboxTest/InMemoryDatapointServer.h"
+
+#include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+namespace rb {
+namespace test {
+
+namespace {
+
+[[noreturn]] void inMemoryServerRefuses()
+{
+    throw zel::exception::NotSupportedOperationException(__FILE__, __LINE__,
+                                                         "only long, float and bool datapoints are served");
+}
+
+} // namespace
+
+InMemoryDatapointServer::Key InMemoryDatapointServer::keyOf(const zel::datapoint::DatapointConfig& config)
+{
+    const auto* db = dynamic_cast<const zel::datapoint::DbDatapointConfig*>(&config);
+    if (db == nullptr) {
+        inMemoryServerRefuses();
+    }
+    return {db->getDataBaseIdent().id, db->getDataBaseIdent().index};
+}
+
+bool InMemoryDatapointServer::supports(const zel::datapoint::DatapointConfig& config) const
+{
+    return dynamic_cast<const zel::datapoint::DbDatapointConfig*>(&config) != nullptr;
+}
+
+template <class K>
+InMemoryDatapointServer::Value<K>& InMemoryDatapointServer::point(std::map<Key, std::unique_ptr<Value<K>>>& points,
+                                                                  Key key)
+{
+    auto found = points.find(key);
+    if (found == points.end()) {
+        found = points.emplace(key, rigc::test::makeDatapoint<K>(key.first, key.second)).first;
+    }
+    return *found->second;
+}
+
+zel::datapoint::LongDatapoint& InMemoryDatapointServer::getLongDatapoint(const zel::datapoint::DatapointConfig& c)
+{
+    m_requested[keyOf(c).first] = true;
+    return point(m_longs, keyOf(c));
+}
+
+zel::datapoint::FloatDatapoint& InMemoryDatapointServer::getFloatDatapoint(const zel::datapoint::DatapointConfig& c)
+{
+    m_requested[keyOf(c).first] = true;
+    return point(m_floats, keyOf(c));
+}
+
+zel::datapoint::BoolDatapoint& InMemoryDatapointServer::getBoolDatapoint(const zel::datapoint::DatapointConfig& c)
+{
+    m_requested[keyOf(c).first] = true;
+    return point(m_bools, keyOf(c));
+}
+
+InMemoryDatapointServer::Value<zel::datapoint::LongDatapoint>& InMemoryDatapointServer::longPoint(std::int32_t id,
+                                                                                                  std::int32_t index)
+{
+    return point(m_longs, {id, index});
+}
+
+InMemoryDatapointServer::Value<zel::datapoint::FloatDatapoint>& InMemoryDatapointServer::floatPoint(
+    std::int32_t id, std::int32_t index)
+{
+    return point(m_floats, {id, index});
+}
+
+InMemoryDatapointServer::Value<zel::datapoint::BoolDatapoint>& InMemoryDatapointServer::boolPoint(std::int32_t id,
+                                                                                                  std::int32_t index)
+{
+    return point(m_bools, {id, index});
+}
+
+bool InMemoryDatapointServer::wasRequested(std::int32_t itemId) const
+{
+    return m_requested.count(itemId) != 0;
+}
+
+zel::datapoint::StringDatapoint& InMemoryDatapointServer::getStringDatapoint(const zel::datapoint::DatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::StringUCDatapoint& InMemoryDatapointServer::getStringUCDatapoint(
+    const zel::datapoint::DatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::WordDatapoint& InMemoryDatapointServer::getWordDatapoint(const zel::datapoint::DatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::DWordDatapoint& InMemoryDatapointServer::getDWordDatapoint(const zel::datapoint::DatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::DoubleDatapoint& InMemoryDatapointServer::getDoubleDatapoint(const zel::datapoint::DatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::LongVectorDatapoint& InMemoryDatapointServer::getLongVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::FloatVectorDatapoint& InMemoryDatapointServer::getFloatVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig& config)
+{
+    const std::int32_t id = keyOf(config).first;
+    m_requested[id] = true;
+    return floatVector(id);
+}
+
+InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::int32_t itemId, std::int32_t size)
+{
+    auto found = m_floatVectors.find(itemId);
+    if (found == m_floatVectors.end()) {
+        found = m_floatVectors.emplace(itemId, std::make_unique<FloatVector>(itemId, size)).first;
+    }
+    return *found->second;
+}
+
+InMemoryDatapointServer::FloatVector::FloatVector(std::int32_t itemId, std::int32_t size)
+    : InMemoryFloatVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("vector"))),
+      m_itemId(itemId),
+      m_size(size)
+{
+}
+
+zel::datapoint::FloatDatapoint& InMemoryDatapointServer::FloatVector::createElement(std::int32_t index)
+{
+    m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::FloatDatapoint>(m_itemId, index));
+    return *m_elements.back();
+}
+zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::WordVectorDatapoint& InMemoryDatapointServer::getWordVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::DWordVectorDatapoint& InMemoryDatapointServer::getDWordVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::DoubleVectorDatapoint& InMemoryDatapointServer::getDoubleVectorDatapoint(
+    const zel::datapoint::VectorDatapointConfig&)
+{
+    inMemoryServerRefuses();
+}
+zel::datapoint::IGroup* InMemoryDatapointServer::getGroup(const zel::datapoint::GroupConfig&)
+{
+    inMemoryServerRefuses();
+}
+
+} // namespace test
+} // namespace rb

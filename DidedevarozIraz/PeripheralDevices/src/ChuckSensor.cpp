@@ -1,0 +1,102 @@
+#include "PeripheralDevices/ChuckSensor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+ChuckSensor::ChuckSensor(zel::datapoint::FloatDatapoint& value1, zel::datapoint::LongDatapoint& raw1,
+                         zel::datapoint::BoolDatapoint& ok1, zel::datapoint::FloatDatapoint& value2,
+                         zel::datapoint::LongDatapoint& raw2, zel::datapoint::BoolDatapoint& ok2,
+                         zel::datapoint::FloatDatapoint& meanPosition, zel::datapoint::FloatDatapoint& minDistance,
+                         zel::datapoint::FloatDatapoint& maxDistance, zel::datapoint::BoolDatapoint& forcedOutput,
+                         zel::datapoint::LongDatapoint* analogueOutput, bool inverted, long offset)
+    : m_value1(value1),
+      m_raw1(raw1),
+      m_ok1(ok1),
+      m_value2(value2),
+      m_raw2(raw2),
+      m_ok2(ok2),
+      m_meanPosition(meanPosition),
+      m_minDistanceDp(minDistance),
+      m_maxDistanceDp(maxDistance),
+      m_forcedOutputDp(forcedOutput),
+      m_analogueOutput(analogueOutput),
+      m_inverted(inverted),
+      m_offset(offset)
+{
+    for (zel::datapoint::Datapoint* d : {static_cast<zel::datapoint::Datapoint*>(&m_value1),
+                                         static_cast<zel::datapoint::Datapoint*>(&m_value2),
+                                         static_cast<zel::datapoint::Datapoint*>(&m_minDistanceDp),
+                                         static_cast<zel::datapoint::Datapoint*>(&m_maxDistanceDp),
+                                         static_cast<zel::datapoint::Datapoint*>(&m_forcedOutputDp)}) {
+        d->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+ChuckSensor::~ChuckSensor()
+{
+    m_value1.unsubscribe(this);
+    m_value2.unsubscribe(this);
+    m_minDistanceDp.unsubscribe(this);
+    m_maxDistanceDp.unsubscribe(this);
+    m_forcedOutputDp.unsubscribe(this);
+}
+
+bool ChuckSensor::isOk() const
+{
+    const std::int32_t raw1 = m_raw1.get();
+    const std::int32_t raw2 = m_raw2.get();
+    return raw1 > kRawLow && raw1 < kRawHigh && raw2 > kRawLow && raw2 < kRawHigh && m_ok1.get() && m_ok2.get();
+}
+
+void ChuckSensor::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_value1 || &datapoint == &m_value2) {
+        updatePosition();
+    } else if (&datapoint == &m_minDistanceDp) {
+        const double value = m_minDistanceDp.get();
+        if (value != m_maxDistance) {
+            m_minDistance = value;
+        }
+    } else if (&datapoint == &m_maxDistanceDp) {
+        const double value = m_maxDistanceDp.get();
+        if (value != m_minDistance) {
+            m_maxDistance = value;
+        }
+    } else if (&datapoint == &m_forcedOutputDp) {
+        m_outputForced = m_forcedOutputDp.get();
+    }
+}
+
+void ChuckSensor::updatePosition()
+{
+    if (!isOk()) {
+        m_meanPosition.set(-1.0F);
+        updateOutput(false);
+        return;
+    }
+    const double mean = (static_cast<double>(m_value1.get()) + m_value2.get()) / 2.0;
+    m_position = m_inverted ? static_cast<double>(m_offset) - mean : mean;
+    m_meanPosition.set(static_cast<float>(m_position));
+    updateOutput(true);
+}
+
+void ChuckSensor::updateOutput(bool ok)
+{
+    if (m_analogueOutput == nullptr || m_outputForced) {
+        return;
+    }
+    if (!ok) {
+        m_analogueOutput->set(-1);
+        return;
+    }
+    // The minimum and maximum never match (see the notifications), so the
+    // span is never 0.
+    const double r = (m_position - m_minDistance) / (m_maxDistance - m_minDistance);
+    // Outside the distance range the current is not limited, only kept
+    // within what the item holds.
+    const double current = std::trunc(20000.0 - 16000.0 * r);
+    const double held = std::min(std::max(current, -2147483648.0), 2147483647.0);
+    m_analogueOutput->set(static_cast<std::int32_t>(held));
+}

@@ -1,0 +1,53 @@
+#include "PeripheralDevices/WrenchOverrides.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+WrenchOverrides::WrenchOverrides(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
+                                 zel::datapoint::BoolDatapoint* overrideItem, long eventId)
+    : m_pEventService(eventService),
+      m_pEventReport(eventReport),
+      m_dpOverrideWrenchSensorsUntilNextMakeOrBreak(overrideItem),
+      m_eventId(static_cast<std::int32_t>(eventId))
+{
+    zel::assert::assertNotNull(m_pEventService, "WrenchOverrides::pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, "WrenchOverrides::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_dpOverrideWrenchSensorsUntilNextMakeOrBreak,
+                               "WrenchOverrides::m_dpOverrideWrenchSensorsUntilNextMakeOrBreak", __FILE__, __LINE__);
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+    m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+WrenchOverrides::~WrenchOverrides()
+{
+    m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->unsubscribe(this);
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+}
+
+void WrenchOverrides::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint != m_dpOverrideWrenchSensorsUntilNextMakeOrBreak) {
+        return;
+    }
+    m_overrideActive = m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->get();
+    m_pEventReport->reportState(m_eventId, m_overrideActive, ProcessIdent(-3));
+}
+
+void WrenchOverrides::handle(const rb::EvMakeupProgress& event)
+{
+    const bool ended = event.getProgress() == rb::EvMakeupProgress::kCompleted ||
+                       event.getProgress() == rb::EvMakeupProgress::kNotCompleted;
+    if (ended && m_overrideActive) {
+        m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->set(false);
+    }
+}
+
+void WrenchOverrides::handle(const rb::EvBreakInProgress& event)
+{
+    if (!event.isInProgress() && m_overrideActive) {
+        m_dpOverrideWrenchSensorsUntilNextMakeOrBreak->set(false);
+    }
+}
