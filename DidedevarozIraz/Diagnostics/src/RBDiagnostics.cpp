@@ -22,8 +22,8 @@ RBDiagnostics::RBDiagnostics(IConfiguration* conf, IExternalConditions* external
                              IThrustMotorDiagnostics* thrust, ILubeMotorDiagnostics* lube,
                              IDriveMotorDiagnostics* drive, IPipeLoaderDiagnostics* pipeLoader,
                              IBailingAutomationHandler* bailing, ruDedu::ILeverStatus* leverStatus,
-                             drillControl::IRotationDirection* rotationDirection, IWrench* wrench,
-                             IWrenchOverrides* wrenchOverrides, gearbox::IGearControl* gear,
+                             IRotationDirection* rotationDirection, IWrench* wrench,
+                             IWrenchOverrides* wrenchOverrides, IGearControl* gear,
                              zel::datapoint::LongDatapoint* drillMode, zel::datapoint::LongDatapoint* bailingBypass,
                              ZelStopWatch::TickSource ticks)
     : m_pConf(conf), m_pExternalConditions(externalConditions), m_pEventReport(eventReport),

@@ -37,10 +37,10 @@ class FakeMachine : public IExternalConditions,
                     public IPipeLoaderDiagnostics,
                     public IBailingAutomationHandler,
                     public ruDedu::ILeverStatus,
-                    public rb::drillControl::IRotationDirection,
-                    public IWrench,
-                    public IWrenchOverrides,
-                    public rb::gearbox::IGearControl {
+                    public rb::diagnostics::IRotationDirection,
+                    public rb::diagnostics::IWrench,
+                    public rb::diagnostics::IWrenchOverrides,
+                    public rb::diagnostics::IGearControl {
 public:
     std::map<std::string, bool> answers;
     std::vector<std::string> asked;

@@ -22,7 +22,7 @@ DataBaseIdent driveItem(std::int32_t id, std::int32_t element = 0)
 DriveMotorControlFSM::DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                                            rb::IEventReport* eventReport, zel::events::IEventService* eventService,
                                            IMotorStatusBarMail* statusBar, std::int32_t driveType,
-                                           IGeneralDrive* drive, ruDedu::tools::IDebugLogger* debugLogger,
+                                           rb::motorcontrol::IGeneralDrive* drive, ruDedu::tools::IDebugLogger* debugLogger,
                                            std::int32_t startKey, IMotorKeyLed* keyLed, ZelStopWatch::TickSource ticks)
     : m_pWarningBeacon(warningBeacon), m_pDiagnostics(diagnostics), m_pEventReport(eventReport),
       m_pEventService(eventService), m_pMotorStatusBarMail(statusBar), m_pDrive(drive), m_pKeyLed(keyLed),

@@ -16,7 +16,7 @@ DataBaseIdent lubeItem(std::int32_t id, std::int32_t element = 0)
 } // namespace
 
 LubeMotorControlFSM::LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagnostics* diagnostics,
-                                         rb::IEventReport* eventReport, IAuxValve* auxValve,
+                                         rb::IEventReport* eventReport, rb::motorcontrol::IAuxValve* auxValve,
                                          zel::events::IEventService* eventService,
                                          ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode,
                                          bool electricPump, bool hydraulicMotor, bool lowTemperatureSystem,

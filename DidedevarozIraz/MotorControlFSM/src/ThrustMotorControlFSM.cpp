@@ -15,7 +15,7 @@ DataBaseIdent thrustItem(std::int32_t id, std::int32_t element = 0)
 } // namespace
 
 ThrustMotorControlFSM::ThrustMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
-                                             rb::IEventReport* eventReport, IAuxValve* auxValve,
+                                             rb::IEventReport* eventReport, rb::motorcontrol::IAuxValve* auxValve,
                                              ruDedu::tools::IDebugLogger* debugLogger, IMotorStatusBarMail* statusBar,
                                              zel::events::IEventService* eventService, IMotorKeyLed* keyLed,
                                              std::int32_t keepAuxValve, std::int32_t startKey,

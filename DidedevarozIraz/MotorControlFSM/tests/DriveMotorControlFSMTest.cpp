@@ -46,7 +46,7 @@ public:
 };
 
 // A drive that stays in the switch-on state the test gives it.
-class FakeDrive : public IGeneralDrive {
+class FakeDrive : public rb::motorcontrol::IGeneralDrive {
 public:
     std::int32_t getSwitchOnState() override { return state; }
     void requestReadyToSwitchOn() override { calls.emplace_back("ready"); }

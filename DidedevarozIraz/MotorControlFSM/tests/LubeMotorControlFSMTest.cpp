@@ -32,7 +32,7 @@ public:
     int lines = 0;
 };
 
-class LubeAuxValve : public IAuxValve {
+class LubeAuxValve : public rb::motorcontrol::IAuxValve {
 public:
     void request(std::int32_t user) override { calls.push_back("request " + std::to_string(user)); }
     void release(std::int32_t user) override { calls.push_back("release " + std::to_string(user)); }

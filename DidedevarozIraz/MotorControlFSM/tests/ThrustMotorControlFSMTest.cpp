@@ -43,7 +43,7 @@ public:
     std::vector<std::string> lines;
 };
 
-class RecordingAuxValve : public IAuxValve {
+class RecordingAuxValve : public rb::motorcontrol::IAuxValve {
 public:
     void request(std::int32_t user) override { calls.push_back("request " + std::to_string(user)); }
     void release(std::int32_t user) override { calls.push_back("release " + std::to_string(user)); }

@@ -51,8 +51,8 @@ public:
                   zel::events::IEventService* eventService, IThrustMotorDiagnostics* thrust,
                   ILubeMotorDiagnostics* lube, IDriveMotorDiagnostics* drive, IPipeLoaderDiagnostics* pipeLoader,
                   IBailingAutomationHandler* bailing, ruDedu::ILeverStatus* leverStatus,
-                  drillControl::IRotationDirection* rotationDirection, IWrench* wrench,
-                  IWrenchOverrides* wrenchOverrides, gearbox::IGearControl* gear,
+                  IRotationDirection* rotationDirection, IWrench* wrench,
+                  IWrenchOverrides* wrenchOverrides, IGearControl* gear,
                   zel::datapoint::LongDatapoint* drillMode, zel::datapoint::LongDatapoint* bailingBypass,
                   ZelStopWatch::TickSource ticks = nullptr);
     ~RBDiagnostics() override;
@@ -135,10 +135,10 @@ private:
     IPipeLoaderDiagnostics* m_pPipeLoaderDiagnostics;
     IBailingAutomationHandler* m_pBailingAutomationHandler;
     ruDedu::ILeverStatus* m_pLeverStatus;
-    drillControl::IRotationDirection* m_pRotationDirection;
+    IRotationDirection* m_pRotationDirection;
     IWrench* m_pWrench;
     IWrenchOverrides* m_pWrenchOverrides;
-    gearbox::IGearControl* m_pGear;
+    IGearControl* m_pGear;
     zel::datapoint::LongDatapoint* m_dpDrillMode;
     zel::datapoint::LongDatapoint* m_dpBailingBypass;
     bool m_flag;

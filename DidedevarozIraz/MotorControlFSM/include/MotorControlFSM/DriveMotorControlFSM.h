@@ -110,7 +110,7 @@ public:
 
     DriveMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
                          rb::IEventReport* eventReport, zel::events::IEventService* eventService,
-                         IMotorStatusBarMail* statusBar, std::int32_t driveType, IGeneralDrive* drive,
+                         IMotorStatusBarMail* statusBar, std::int32_t driveType, rb::motorcontrol::IGeneralDrive* drive,
                          ruDedu::tools::IDebugLogger* debugLogger, std::int32_t startKey, IMotorKeyLed* keyLed,
                          ZelStopWatch::TickSource ticks = nullptr);
     ~DriveMotorControlFSM() override;
@@ -148,7 +148,7 @@ public:
     std::int32_t startFailureEvent() const { return m_startFailureEvent; }
     std::int32_t driveType() const { return m_driveType; }
     IDiagnostics& diagnostics() { return *m_pDiagnostics; }
-    IGeneralDrive& drive() { return *m_pDrive; }
+    rb::motorcontrol::IGeneralDrive& drive() { return *m_pDrive; }
     IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     IWarningBeaconRequests& warningBeacon() { return *m_pWarningBeacon; }
     std::int32_t startKey() const { return m_startKey; }
@@ -162,7 +162,7 @@ private:
     rb::IEventReport* m_pEventReport;
     zel::events::IEventService* m_pEventService;
     IMotorStatusBarMail* m_pMotorStatusBarMail;
-    IGeneralDrive* m_pDrive;
+    rb::motorcontrol::IGeneralDrive* m_pDrive;
     IMotorKeyLed* m_pKeyLed;
     std::unique_ptr<rb::FilteredEvtStateChangeReport> m_pDriveMotorStatus;
     std::int32_t m_runningItem;

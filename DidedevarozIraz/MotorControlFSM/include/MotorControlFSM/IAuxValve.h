@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+namespace rb {
+namespace motorcontrol {
+
 class IAuxValve {
 public:
     virtual void request(std::int32_t user) = 0;
@@ -16,5 +19,8 @@ public:
 protected:
     ~IAuxValve() = default;
 };
+
+} // namespace motorcontrol
+} // namespace rb
 
 #endif

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+namespace rb {
+namespace motorcontrol {
+
 class IGeneralDrive {
 public:
     virtual std::int32_t getSwitchOnState() = 0;
@@ -21,5 +24,8 @@ public:
 protected:
     ~IGeneralDrive() = default;
 };
+
+} // namespace motorcontrol
+} // namespace rb
 
 #endif

@@ -73,7 +73,7 @@ public:
     static constexpr std::int32_t kAuxValveUser = 10;
 
     LubeMotorControlFSM(IMotorStatusBarMail* statusBar, IDiagnostics* diagnostics, rb::IEventReport* eventReport,
-                        IAuxValve* auxValve, zel::events::IEventService* eventService,
+                        rb::motorcontrol::IAuxValve* auxValve, zel::events::IEventService* eventService,
                         ruDedu::tools::IDebugLogger* debugLogger, std::int32_t auxValveMode, bool electricPump,
                         bool hydraulicMotor, bool lowTemperatureSystem, std::int32_t startKey, IMotorKeyLed* keyLed,
                         ZelStopWatch::TickSource ticks = nullptr);
@@ -131,7 +131,7 @@ private:
     IMotorStatusBarMail* m_pMotorStatusBarMail;
     IDiagnostics* m_pDiagnostics;
     rb::IEventReport* m_pEventReport;
-    IAuxValve* m_pAuxValve;
+    rb::motorcontrol::IAuxValve* m_pAuxValve;
     zel::events::IEventService* m_pEventService;
     std::unique_ptr<rb::FilteredEvtStateChangeReport> m_pLubeMotorStatus;
     std::int32_t m_auxValveMode;

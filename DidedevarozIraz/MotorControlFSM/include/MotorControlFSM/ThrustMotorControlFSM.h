@@ -76,7 +76,7 @@ public:
     static constexpr std::int32_t kAuxValveUser = 11;
 
     ThrustMotorControlFSM(IWarningBeaconRequests* warningBeacon, IDiagnostics* diagnostics,
-                          rb::IEventReport* eventReport, IAuxValve* auxValve, ruDedu::tools::IDebugLogger* debugLogger,
+                          rb::IEventReport* eventReport, rb::motorcontrol::IAuxValve* auxValve, ruDedu::tools::IDebugLogger* debugLogger,
                           IMotorStatusBarMail* statusBar, zel::events::IEventService* eventService, IMotorKeyLed* keyLed,
                           std::int32_t keepAuxValve, std::int32_t startKey, std::int32_t unloadTimeMs,
                           std::int32_t delayedStartTimeMs, ZelStopWatch::TickSource ticks = nullptr);
@@ -120,7 +120,7 @@ public:
 
     IDiagnostics& diagnostics() { return *m_pDiagnostics; }
     rb::IEventReport& eventReport() { return *m_pEventReport; }
-    IAuxValve& auxValve() { return *m_pAuxValve; }
+    rb::motorcontrol::IAuxValve& auxValve() { return *m_pAuxValve; }
     IMotorKeyLed& keyLed() { return *m_pKeyLed; }
     IWarningBeaconRequests& warningBeacon() { return *m_pWarningBeacon; }
     std::int32_t startKey() const { return m_startKey; }
@@ -137,7 +137,7 @@ private:
     IMotorStatusBarMail* m_pMotorStatusBarMail;
     IDiagnostics* m_pDiagnostics;
     rb::IEventReport* m_pEventReport;
-    IAuxValve* m_pAuxValve;
+    rb::motorcontrol::IAuxValve* m_pAuxValve;
     IMotorKeyLed* m_pKeyLed;
     zel::events::IEventService* m_pEventService;
     bool m_errorFlag;

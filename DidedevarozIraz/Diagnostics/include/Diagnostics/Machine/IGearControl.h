@@ -1,4 +1,4 @@
-// rb::gearbox::IGearControl: the engaged gear (0 none, 1 to 3) and the
+// rb::diagnostics::IGearControl: the engaged gear (0 none, 1 to 3) and the
 // neutral selection of the gear control.
 #ifndef DIAGNOSTICS_MACHINE_IGEARCONTROL_H
 #define DIAGNOSTICS_MACHINE_IGEARCONTROL_H
@@ -6,7 +6,7 @@
 #include <cstdint>
 
 namespace rb {
-namespace gearbox {
+namespace diagnostics {
 
 class IGearControl {
 public:
@@ -18,7 +18,7 @@ protected:
     ~IGearControl() = default;
 };
 
-} // namespace gearbox
+} // namespace diagnostics
 } // namespace rb
 
 #endif

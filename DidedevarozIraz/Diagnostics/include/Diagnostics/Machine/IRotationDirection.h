@@ -1,10 +1,10 @@
-// rb::drillControl::IRotationDirection: whether the commanded and the
+// rb::diagnostics::IRotationDirection: whether the commanded and the
 // measured rotation direction agree (true without a direction item).
 #ifndef DIAGNOSTICS_MACHINE_IROTATIONDIRECTION_H
 #define DIAGNOSTICS_MACHINE_IROTATIONDIRECTION_H
 
 namespace rb {
-namespace drillControl {
+namespace diagnostics {
 
 class IRotationDirection {
 public:
@@ -14,7 +14,7 @@ protected:
     ~IRotationDirection() = default;
 };
 
-} // namespace drillControl
+} // namespace diagnostics
 } // namespace rb
 
 #endif

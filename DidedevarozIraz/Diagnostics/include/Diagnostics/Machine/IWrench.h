@@ -3,6 +3,9 @@
 #ifndef DIAGNOSTICS_MACHINE_IWRENCH_H
 #define DIAGNOSTICS_MACHINE_IWRENCH_H
 
+namespace rb {
+namespace diagnostics {
+
 class IWrench {
 public:
     virtual bool isWorktableWrenchEngaged() = 0;
@@ -22,5 +25,8 @@ public:
 protected:
     ~IWrenchOverrides() = default;
 };
+
+} // namespace diagnostics
+} // namespace rb
 
 #endif
