@@ -6,6 +6,7 @@
 #include "Base/aid/ConsoleMessageStore.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/console/ConsolePath.h"
+#include "Base/assertlog/AssertLogSaveMail.h"
 #include "Base/console/SecretItems.h"
 #include "Base/dbprocess/DbProcess.h"
 #include "Base/eventreport/EventReporting.h"
@@ -18,6 +19,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
@@ -31,6 +33,7 @@
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace {
@@ -38,6 +41,8 @@ namespace {
 constexpr const char* kSystemCommandsSource = "Base\\Base\\Source\\BaseConsoleCommander";
 constexpr std::int32_t kConsoleTestLongItem = -100139;
 constexpr std::int32_t kConsolePerfPasses = 10000;
+// The assert-log process in the base process map.
+constexpr std::int32_t kAssertLogLogicalProcess = -1012;
 
 ZelFileInfo systemCmdRamFileNamed(const char* name)
 {
@@ -153,10 +158,10 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         setMuText();
         break;
     case 69:
-        printText("Assert log not available");
+        saveAssertLog();
         break;
     case 82:
-        printText("Developer log not available");
+        writeDeveloperLogKind0(ZelString(getString(1).c_str()), getNumber(0));
         break;
     case 87:
         printText("CAN log not available");
@@ -385,6 +390,17 @@ void BaseConsoleCommander::saveConsole()
     if (open) {
         file->close();
     }
+}
+
+// saveassert: the assert log of the own module saves itself into the RAM
+// file Assert.log; nothing is awaited.
+void BaseConsoleCommander::saveAssertLog()
+{
+    zel::assertlog::AssertLogSaveMail order;
+    order.setFileInfo(ZelFileInfo(FILE_TYPE_RAM, DISK_NONE, ZelString("Assert.log"), FORMAT_STANDARD, true));
+    ZelMail mail;
+    MailServer::instance()->send(
+        ProcessMap::instance()->getProcessIdent(kAssertLogLogicalProcess, currentModuleNumber()), order.toMail(mail));
 }
 
 // setled action keyCode panel: 0 off, 1 to 3 flashing slow to fast, 4 on.

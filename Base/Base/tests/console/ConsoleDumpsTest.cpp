@@ -9,6 +9,8 @@
 #include "Base/aid/ConsoleMessageStore.h"
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/DeveloperLog.h"
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -21,6 +23,21 @@ using consoletest::run;
 using Lines = std::vector<std::string>;
 
 namespace {
+
+// Records what reaches the developer log's store.
+class RecordingDeveloperLog : public IDeveloperLogStoreBase {
+public:
+    void storeKind2(const ZelString& text, std::int32_t value) override { add("2", text, value); }
+    void storeKind1(const ZelString& text, std::int32_t value) override { add("1", text, value); }
+    void store(const ZelString& text, std::int32_t value) override { add("0", text, value); }
+    Lines entries;
+
+private:
+    void add(const char* kind, const ZelString& text, std::int32_t value)
+    {
+        entries.push_back(std::string(kind) + " " + text.c_str() + " " + std::to_string(value));
+    }
+};
 
 std::string golden(const char* name) { return readFile(std::string(KALDER_CONSOLE_GOLDEN) + "/" + name); }
 
@@ -139,6 +156,11 @@ TEST(ConsoleDumpsTest, SystemCommandsPrintTheirLines)
     EXPECT_EQ(ledHelp, run("setled 5 12 0"));
     EXPECT_EQ(ledHelp, run("setled -1"));
     EXPECT_TRUE(run("setled 4 12 7").empty());
+    RecordingDeveloperLog developerLog;
+    setDeveloperLogStore(&developerLog);
+    EXPECT_TRUE(run("devlogitem 42 Pump").empty());
+    setDeveloperLogStore(nullptr);
+    EXPECT_EQ(Lines{"0 Pump 42"}, developerLog.entries);
     // No MU text display serves panel 7.
     EXPECT_EQ(Lines{"SetText ERROR"}, run("settext 1 2 0 7 hello"));
 }

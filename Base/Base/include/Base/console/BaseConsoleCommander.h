@@ -80,6 +80,7 @@ private:
     void databasePerformance();
     void saveConsole();
     void changeMedia();
+    void saveAssertLog();
     void setKeyLed();
     void setMuText();
 
