@@ -8,37 +8,11 @@
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/file/ZelRamFile.h"
-#include "ZelGeneral/mail/ProcessIdentRecord.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace zel {
 namespace can {
-
-namespace {
-
-// What the CAN log reads of a load/save order: the command, the net (the
-// order's third word) and the file to write.
-struct CanLogOrder {
-    std::int32_t command = 0;
-    std::int32_t net = 0;
-    ZelFileInfo file;
-
-    void read(ZelMail& mail)
-    {
-        mail.rewind();
-        command = mail.getLong();
-        mail.getLong();
-        net = mail.getLong();
-        ProcessIdentRecord requester;
-        requester.readFromMail(mail);
-        ZelFileInfo transfer;
-        transfer.readFromMail(mail);
-        file.readFromMail(mail);
-    }
-};
-
-} // namespace
 
 CANLogProcess::CANLogProcess(ICanLogger& centralNet, ICanLogger& localNet, zel::hw::IOsShell* osShell)
     : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), 3, 16384, 1000, "CANLogProcess",
@@ -83,35 +57,38 @@ void CANLogProcess::onMail(ZelMail& mail)
 
 void CANLogProcess::onLoadSave(ZelMail& mail)
 {
-    CanLogOrder order;
-    order.read(mail);
-    const bool knownNet = order.net == 0 || order.net == 1;
-    const bool ramFile = order.file.getFileType() == FILE_TYPE_RAM;
+    // The net is the order's third word, the file to write its request file.
+    LoadSaveMail order;
+    order.fromMail(mail);
+    const std::int32_t net = order.getFileNumber();
+    const ZelFileInfo& target = order.getFile();
+    const bool knownNet = net == 0 || net == 1;
+    const bool ramFile = target.getFileType() == FILE_TYPE_RAM;
     std::int32_t result = 4;
-    switch (order.command) {
+    switch (order.getCommand()) {
     case 1:
         if (!ramFile) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, order.file.getFileType());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, target.getFileType());
         } else if (knownNet) {
-            ZelRamFile file(order.file.getName());
-            result = m_loggers[order.net]->writeTo(file) ? 1 : 4;
+            ZelRamFile file(target.getName());
+            result = m_loggers[net]->writeTo(file) ? 1 : 4;
         }
         break;
     case 3:
         if (!ramFile) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, order.file.getFileType());
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, target.getFileType());
         } else {
-            ZelRamFile file(order.file.getName());
+            ZelRamFile file(target.getName());
             result = file.remove() ? 0 : 4;
         }
         break;
     case 4:
         if (knownNet) {
-            m_loggers[order.net]->clear();
+            m_loggers[net]->clear();
             result = 0;
         }
         break;
-    default: DebugInfo::reportAssertValue(__FILE__, __LINE__, order.command); break;
+    default: DebugInfo::reportAssertValue(__FILE__, __LINE__, order.getCommand()); break;
     }
     LoadSaveReplyMail reply;
     reply.setResult(result);

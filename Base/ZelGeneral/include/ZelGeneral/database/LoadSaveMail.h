@@ -31,6 +31,8 @@ public:
     std::int32_t getCommand() const { return m_command; }
     std::int32_t getNumber() const { return m_number; }
     const ProcessIdentRecord& getRequester() const { return m_requester; }
+    // The file of a request.
+    const ZelFileInfo& getFile() const { return m_file; }
     // The log processes' view of a transfer order: the number of the log a
     // command is about (the param) and the file to write (the transfer
     // file).
