@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "Gfx/Cp1252.h"
+
 namespace gfx {
 namespace {
 
@@ -27,12 +29,6 @@ const KeyRow kKeys[] = {
     {SDLK_QUOTE, 222},
 };
 
-const std::uint16_t kKeyCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
 }  // namespace
 
 int virtualKeyOf(std::int32_t sdlKey)
@@ -54,18 +50,6 @@ int virtualKeyOf(std::int32_t sdlKey)
     return 0;
 }
 
-int cp1252Of(std::uint32_t codePoint)
-{
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-        return static_cast<int>(codePoint);
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (kKeyCp1252High[i] != 0 && kKeyCp1252High[i] == codePoint) {
-            return 0x80 + i;
-        }
-    }
-    return -1;
-}
 
 std::vector<int> cp1252OfUtf8(const char* text)
 {

@@ -13,8 +13,6 @@ int virtualKeyOf(std::int32_t sdlKey);
 // The code page 1252 codes of a UTF-8 text; characters the code page does
 // not have are dropped.
 std::vector<int> cp1252OfUtf8(const char* text);
-// The code page 1252 code of a code point, or -1.
-int cp1252Of(std::uint32_t codePoint);
 
 }  // namespace gfx
 

@@ -4,18 +4,12 @@
 
 #include "DrawState.h"
 #include "Fonts.h"
+#include "Gfx/Cp1252.h"
 #include "Gfx/Gfx.h"
 
 using namespace gfx;
 
 namespace {
-
-// Code page 1252's characters 0x80..0x9F; 0 where the code page has none.
-const std::uint16_t kTextCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
 
 std::vector<std::uint32_t> decode8(const char* text, int length)
 {
@@ -25,12 +19,8 @@ std::vector<std::uint32_t> decode8(const char* text, int length)
     }
     out.reserve(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 && c < 0xA0) {
-            if (kTextCp1252High[c - 0x80] != 0) {
-                out.push_back(kTextCp1252High[c - 0x80]);
-            }
-        } else {
+        const std::uint32_t c = cp1252Char(static_cast<unsigned char>(text[i]));
+        if (c != 0 || text[i] == '\0') {
             out.push_back(c);
         }
     }
