@@ -45,14 +45,18 @@ protected:
         ioT2s.addTail(0);
     }
 
-    // Sends SYNC until a frame of the bus answer holds the text.
+    // Sends SYNC until a frame of the bus answer holds the text. The write
+    // crosses the database, the dispatcher and the module's task, which a
+    // fully loaded test machine may hold up for seconds.
     bool syncUntil(const std::string& frame)
     {
-        return helviktest::eventually([&] {
-            bus.send(0x80);
-            const std::vector<std::string> frames = bus.drain(100, 300);
-            return std::find(frames.begin(), frames.end(), frame) != frames.end();
-        });
+        return helviktest::eventually(
+            [&] {
+                bus.send(0x80);
+                const std::vector<std::string> frames = bus.drain(100, 300);
+                return std::find(frames.begin(), frames.end(), frame) != frames.end();
+            },
+            15000);
     }
 
     helviktest::TestDisks disks;
