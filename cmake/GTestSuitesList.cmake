@@ -1,7 +1,21 @@
 # Writes the CTest registrations of one test program (see GTestSuites.cmake):
 # cmake -DPROGRAM=<exe> -DOUTPUT=<file> -DWORKDIR=<dir> -DPER_CASE=<a,b>
 #       -DALL_PER_CASE=<ON|OFF> -DTIMEOUT=<s> -P GTestSuitesList.cmake
+#
+# Every registered test runs in a working folder of its own below
+# WORKDIR/run: the suites of one program run side by side, and what a
+# program keeps in its working folder (its NV-RAM file, its disks, the logs)
+# must not be shared between two of them.
 cmake_minimum_required(VERSION 3.25)
+
+# Appends the registration of one test, run with the gtest filter, to script.
+macro(kalder_register_test name)
+  string(MAKE_C_IDENTIFIER "${name}" folder_name)
+  set(folder ${WORKDIR}/run/${folder_name})
+  file(MAKE_DIRECTORY ${folder})
+  string(APPEND script "add_test([=[${name}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${name}]=])\n")
+  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${TIMEOUT})\n")
+endmacro()
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE listing
@@ -21,15 +35,13 @@ foreach(line IN LISTS lines)
       list(APPEND per_case ${suite})
     endif()
     if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT suite IN_LIST per_case)
-      string(APPEND script "add_test([=[${suite}.*]=] [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n")
-      string(APPEND script "set_tests_properties([=[${suite}.*]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] TIMEOUT ${TIMEOUT})\n")
+      kalder_register_test("${suite}.*")
     endif()
   elseif(line MATCHES "^  ([^ #]+)" AND suite IN_LIST per_case)
     # The case's name first: a later match replaces CMAKE_MATCH_1.
     set(case ${CMAKE_MATCH_1})
     if(NOT case MATCHES "^DISABLED_" AND NOT suite MATCHES "(^|/)DISABLED_")
-      string(APPEND script "add_test([=[${suite}.${case}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.${case}]=])\n")
-      string(APPEND script "set_tests_properties([=[${suite}.${case}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] TIMEOUT ${TIMEOUT})\n")
+      kalder_register_test("${suite}.${case}")
     endif()
   endif()
 endforeach()
