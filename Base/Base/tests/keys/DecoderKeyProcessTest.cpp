@@ -124,14 +124,16 @@ private:
     std::vector<std::string> m_keys;
 };
 
-// Records the decoder keys and hands them on to a key map.
+// Hands the decoder keys on to a key map and records them: a key the test
+// has taken has reached the key map's handler.
 class ForwardingKeyMap : public keytest::RecordingKeyMap {
 public:
     explicit ForwardingKeyMap(IKeyMapBase& keyMap) : m_keyMap(keyMap) {}
     std::int32_t keyEvent(std::int32_t code, std::int32_t state, std::int32_t panel) override
     {
+        const std::int32_t result = m_keyMap.keyEvent(code, state, panel);
         keytest::RecordingKeyMap::keyEvent(code, state, panel);
-        return m_keyMap.keyEvent(code, state, panel);
+        return result;
     }
 
 private:
