@@ -183,8 +183,10 @@ TEST_F(OperatorUnitTest, InitMessagesSetTheSupervisionAndTheSilentFlag)
     EXPECT_EQ((std::vector<std::string>{"1BA: 00 00 00 00 FF 01", "2BA: 00 00 00 80", "4BA: 00 78 00 00"}),
               bus.drain());
 
+    bus.send(kMu1Init, {2, 0, 0, 0x0A, 0, 0x80});  // no init message
     bus.send(kMu1Init, {1});
     ASSERT_TRUE(eventually([&] { return lines.count("D520 got Init Sync Message") == 1; }));
+    EXPECT_EQ(0, mu.getSupervisionTime());
     // 100 ms of supervision, silent when stopped.
     bus.send(kMu1Init, {0, 0xEE, 0xEE, 0x0A, 0xEE, 0x80});
     ASSERT_TRUE(eventually([&] { return lines.count("D520 got Init Send Message") == 1; }));
