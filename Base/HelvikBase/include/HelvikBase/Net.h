@@ -17,19 +17,18 @@
 // The Net makes, enters and starts the simulated modules of the unit lists
 // it is given (IoT2, PowIo, PwmIo, MmiIo, IoDccm, resolvers, DecT2, DecT3,
 // the operator units of type 13, then of type 22, in this order; each list
-// may be null), then the position encoder when
-// the encoder flag is set. Module by module it enters the module under its
-// unit in the map of its type, and (all but the serial unit) under its
-// name in the module information in the name map; a second module of one
-// name replaces the first there. An operator unit is an MU, SdeMu, SafeMu
-// or MU3 as the MU type table gives the kind of its unit (0 to 3). Each
-// DecT2 gets two serial items
-// (connectors 43 and 42) in the serial table. Every NMT and SYNC frame
-// goes to the modules type by type (IoT2, resolvers, decoders T2, T3,
-// operator units of type 13 and 22, PowIo, PwmIo, MmiIo), each in
-// ascending unit order, without waiting (a
-// module whose mailbox is full misses the frame), then to the custom I/Os
-// and the encoder; the serial unit gets none.
+// may be null), then the position encoder when the encoder flag is set.
+// Module by module it enters the module under its unit in the map of its
+// type, and (all but the serial unit) under its name in the module
+// information in the name map; a second module of one name replaces the
+// first there. An operator unit is an MU, SdeMu, SafeMu or MU3 as the MU
+// type table gives the kind (0 to 3) of its unit. Each DecT2 gets two
+// serial items (connectors 43 and 42) in the serial table. Every NMT and
+// SYNC frame goes to the modules type by type (IoT2, resolvers, decoders
+// T2, T3, operator units of type 13 and 22, PowIo, PwmIo, MmiIo), each in
+// ascending unit order, without waiting (a module whose mailbox is full
+// misses the frame), then to the custom I/Os and the encoder; the serial
+// unit gets none.
 //
 // getIoT2 and its siblings answer the module of a unit, or for a unit the
 // net lacks the type's fallback object (constructed with the Net, never

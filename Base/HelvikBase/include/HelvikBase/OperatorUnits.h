@@ -5,8 +5,8 @@
 // (MuDataItems.h, MuTexts.h, SdeMuGui.h).
 //
 // The first NMT frame sets the items up and makes the unit take App's LED
-// (fc 6) and text or GUI (fc 8) frames; its command and later NMT frames
-// change nothing else. From then on each SYNC brings, unless the
+// (fc 6) and text or GUI (fc 8) frames; NMT commands never change the
+// unit's state. From then on each SYNC brings, unless the
 // silent-when-stopped flag is set and the state is 4:
 //
 //   MU, MU3         joystick, 5 ms, keys, 10 ms, status, 10 ms
