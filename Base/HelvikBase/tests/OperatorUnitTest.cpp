@@ -14,6 +14,7 @@
 #include "HelvikBase/SdeMuGui.h"
 #include "HelvikBase/SyncSupervision.h"
 #include "ModuleTestSupport.h"
+#include "ZelGeneral/can/CanMailHeader.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -362,3 +363,28 @@ TEST_F(MuTextsTest, MessagesWriteTheLinesAndAreAnswered)
 }
 
 } // namespace
+
+TEST(OperatorUnitMailboxTest, AFullMailboxDropsTheFrameUnderTheUnitsSourceName)
+{
+    helviktest::Shell shell;
+    UnitNumber unitNumber{0};
+    HelvikModuleInfo info{unitNumber, ""};
+    helviktest::Checks checks;
+    // Their tasks never run here.
+    MU mu(OperatorUnit::kTypeCode);
+    MU3 mu3(OperatorUnit::kT2TypeCode);
+    SafeMu safe(OperatorUnit::kT2TypeCode);
+    SdeMu sde(OperatorUnit::kTypeCode);
+    mu.start(0, 0);
+    mu3.start(0, 0);
+    safe.start(0, 1);
+    sde.start(0, 0);
+    CanMail sync(CanMailHeader(0, 1, true, -1));
+    for (IMu* unit : std::initializer_list<IMu*>{&mu, &mu3, &safe, &sde}) {
+        for (int frame = 0; frame <= SimulatedCanModule::kMailboxSize; ++frame) {
+            unit->post(sync);
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"MU(90)@59", "MU3(91)@59", "SafeMu(92)@38", "SdeMu(90)@38"}),
+              checks.texts());
+}
