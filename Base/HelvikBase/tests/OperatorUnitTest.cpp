@@ -135,9 +135,12 @@ TEST_F(OperatorUnitTest, Mu3SendsItsItemsOnSyncAndTakesLedsAfterTheFirstNmt)
     db.setWord(element("MU_CODE_VERSION_HIGH", 0), 2);
     db.setWord(element("MU_CODE_VERSION_LOW", 0), 7);
 
-    // Before the first NMT frame the unit takes no LED frame.
+    // Before the first NMT frame the unit takes no LED frame and answers no
+    // SYNC, even one handed to it straight.
     bus.run({&mu});
     bus.send(kMu1Leds, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 1, 1});
+    mu.post(CanMail(CanMailHeader(0, 1, true, -1)));
+    EXPECT_TRUE(bus.drain().empty());
     bus.firstNmt();
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"1BA: FD FE FF 00 01 02 11 82", "2BA: 00 01 01 00 00 04",
