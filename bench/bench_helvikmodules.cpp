@@ -1,7 +1,8 @@
 // One simulator cycle of the rig's simulated modules: a peer connection
 // plays App on the central net and a boom net, sends one SYNC on each and
 // waits until every input frame that SYNC brings has arrived. The modules
-// are configured beforehand to send their input frames on SYNC.
+// are configured beforehand to send their input frames on SYNC; the
+// operator units send theirs from the first NMT frame on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,14 +13,21 @@
 #include <vector>
 
 #include "HelvikBase/HelvikModuleInfo.h"
+#include "HelvikBase/MuDatabaseItems.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "Hw/DDCanNet.h"
+#include "Hw/NvRam.h"
 #include "Hw/os_shell.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
+#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/MuTypeTable.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
 
 namespace {
 
@@ -33,6 +41,19 @@ struct BenchNet {
     std::vector<HwUnitNo> decoderT2s;
     std::vector<HwUnitNo> decoderT3s;
     std::vector<HwUnitNo> resolvers;
+    std::vector<HwUnitNo> mus;    // operator units of type 13
+    std::vector<HwUnitNo> muT2s;  // operator units of type 22
+};
+
+// The database that the operator units read and write.
+struct BenchDataBase {
+    BenchDataBase() : device(6, 65536), nvRam(&device), database(DataBaseTable::instance(), &nvRam)
+    {
+        GlobalDataBaseFactory::instance()->setDataBase(&database);
+    }
+    zel::memory::BufferMemoryDevice device;
+    NvRam nvRam;
+    StandAloneDataBase database;
 };
 
 ZelList<HwUnitNo>* listOf(const std::vector<HwUnitNo>& units)
@@ -52,6 +73,11 @@ public:
         OSH_setQuiet(true);
         OSH_init("BenchHelvikModules", false);
         m_info = new HelvikModuleInfo(m_unit, "");
+        createMuItems();
+        new BenchDataBase();
+        // Operator unit 0 of each type is an MU3, unit 1 a SafeMu.
+        MuTypeTable::instance().set(0, VoMu3Type, 0, false);
+        MuTypeTable::instance().set(1, VoSafeMuType, 0, false);
         m_table = new CanNetTable();
         for (BenchNet& net : m_nets) {
             canInit(net.name, net.number, "", kBenchNetParameters);
@@ -62,6 +88,8 @@ public:
             units.decoderT2s = listOf(net.decoderT2s);
             units.decoderT3s = listOf(net.decoderT3s);
             units.resolvers = listOf(net.resolvers);
+            units.mus = listOf(net.mus);
+            units.muT2s = listOf(net.muT2s);
             Net* created = new Net(nullptr, net.number, units);
             Nets::instance()->setNet(net.number, created);
             OSH_resumeTask(created->getTaskIndex());
@@ -77,6 +105,8 @@ public:
             for (HwUnitNo unit : net.resolvers) {
                 OSH_resumeTask(created->getResolver(unit).getTaskIndex());
             }
+            resumeOperatorUnits(*created, OperatorUnit::kTypeCode, net.mus);
+            resumeOperatorUnits(*created, OperatorUnit::kT2TypeCode, net.muT2s);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         configure();
@@ -111,6 +141,15 @@ public:
     int expected() const { return m_expected; }
 
 private:
+    static void resumeOperatorUnits(const Net& net, std::int32_t typeCode, const std::vector<HwUnitNo>& units)
+    {
+        for (HwUnitNo unit : units) {
+            OperatorUnit* module = nullptr;
+            if (net.findMu(typeCode, unit, module)) {
+                OSH_resumeTask(module->getTaskIndex());
+            }
+        }
+    }
     void send(std::size_t net, std::uint32_t id, std::vector<std::uint8_t> bytes)
     {
         DDCanFrame frame{};
@@ -163,8 +202,8 @@ private:
     UnitNumber m_unit{0};
     HelvikModuleInfo* m_info = nullptr;
     CanNetTable* m_table = nullptr;
-    std::vector<BenchNet> m_nets{{0, "MAIN/0", {0, 1, 2, 3}, {0, 1, 2, 3}, {0}, {}},
-                                 {1, "BOOM/0", {0, 1, 2, 3}, {}, {}, {0}}};
+    std::vector<BenchNet> m_nets{{0, "MAIN/0", {0, 1, 2, 3}, {0, 1, 2, 3}, {0}, {}, {0}, {0, 1}},
+                                 {1, "BOOM/0", {0, 1, 2, 3}, {}, {}, {0}, {}, {}}};
     std::vector<DDCanNet*> m_peers;
     int m_expected = 0;
 };

@@ -4,10 +4,8 @@
 
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
-#include "HelvikBase/SyncSupervision.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/can/CanMailbox.h"
 
 namespace {
 
@@ -17,7 +15,6 @@ constexpr std::int32_t kDecoderT2AnalogLine = 314;
 constexpr std::int32_t kDecoderT2CounterLine = 328;
 constexpr std::int32_t kDecoderT2EncoderLine = 345;
 constexpr std::uint32_t kDecoderT2PauseMs = 10;
-constexpr std::int32_t kDecoderT2SupervisionUnitMs = 10;
 
 void setDecT2Digital(Outputs& outputs, std::int32_t module, std::int32_t code, bool on)
 {
@@ -30,7 +27,7 @@ void setDecT2Digital(Outputs& outputs, std::int32_t module, std::int32_t code, b
 } // namespace
 
 DecoderT2::DecoderT2()
-    : SimulatedCanModule(kDecoderT2Source, kDecoderT2PostLine),
+    : SyncSupervisedModule(kDecoderT2Source, kDecoderT2PostLine, m_heartbeat),
       m_heartbeat(),
       m_digital(),
       m_analog(),
@@ -41,10 +38,7 @@ DecoderT2::DecoderT2()
       m_serial(),
       m_out(),
       m_silentWhenStopped(false),
-      m_nmtSeen(false),
-      m_supervision(false),
-      m_outputWatch(&ModuleClock::ticks),
-      m_supervisionWatch(&ModuleClock::ticks)
+      m_outputWatch(&ModuleClock::ticks)
 {
 }
 
@@ -68,42 +62,14 @@ void DecoderT2::start(std::uint16_t net, std::int32_t unitIndex)
     m_serial[1].start(net, module, 1, kSecondSerialConnector);
 }
 
-bool DecoderT2::setState(std::uint8_t state)
+void DecoderT2::checkOutputs()
 {
     std::lock_guard<ZelMutex> guard(lock());
-    if (!BasePeripherialModule::setState(state)) {
-        return false;
-    }
-    m_heartbeat.setStateByte(state);
-    return true;
-}
-
-void DecoderT2::run()
-{
-    registerFunction(10);
-    m_supervision = SyncSupervision::supervisionEnabled();
-    CanMail mail;
-    for (;;) {
-        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
-            std::lock_guard<ZelMutex> guard(lock());
-            if (isConnected()) {
-                handle(mail);
-            }
-        } else if (isConnected()) {
-            std::lock_guard<ZelMutex> guard(lock());
-            m_heartbeat.tick();
-        }
-        if (m_outputWatch.isRunning() && m_outputWatch.isExpired()) {
-            std::lock_guard<ZelMutex> guard(lock());
-            m_outputWatch.stop();
-            m_outputWatch.reset();
-            m_out.clear();
-            publishOutputs();
-        }
-        if (m_supervision && getState() != kStopped && m_supervisionWatch.isRunning() &&
-            m_supervisionWatch.isExpired()) {
-            setState(kStopped);
-        }
+    if (m_outputWatch.isRunning() && m_outputWatch.isExpired()) {
+        m_outputWatch.stop();
+        m_outputWatch.reset();
+        m_out.clear();
+        publishOutputs();
     }
 }
 
@@ -116,8 +82,7 @@ void DecoderT2::handle(const CanMail& mail)
 {
     switch (mail.functionCode) {
     case 0:
-        if (!m_nmtSeen) {
-            m_nmtSeen = true;
+        if (takeFirstNmt()) {
             registerFunction(4);
             registerFunction(6);
             registerFunction(8);
@@ -139,10 +104,7 @@ void DecoderT2::handle(const CanMail& mail)
             m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
             OSH_sleep(kDecoderT2PauseMs);
         }
-        m_heartbeat.tick();
-        if (getSupervisionTime() > 0) {
-            m_supervisionWatch.startWithTimeout(getSupervisionTime() * kDecoderT2SupervisionUnitMs, true);
-        }
+        syncHandled();
         break;
     case 4:
         m_outputWatch.startWithTimeout(kOutputWatchdogMs, true);

@@ -4,10 +4,8 @@
 
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
-#include "HelvikBase/SyncSupervision.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/can/CanMailbox.h"
 
 namespace {
 
@@ -15,7 +13,6 @@ const char kDecoderT3Source[] = "HelvikBase/Source/DecoderT3";
 constexpr std::int32_t kDecoderT3PostLine = 68;
 constexpr std::int32_t kDecoderT3AnalogLine = 282;
 constexpr std::uint32_t kDecoderT3PauseMs = 10;
-constexpr std::int32_t kDecoderT3SupervisionUnitMs = 10;
 constexpr std::int32_t kDecoderT3FirstDigitalItem = 224;
 
 void setDecT3Digital(Outputs& outputs, std::int32_t module, std::int32_t code, bool on)
@@ -29,7 +26,7 @@ void setDecT3Digital(Outputs& outputs, std::int32_t module, std::int32_t code, b
 } // namespace
 
 DecoderT3::DecoderT3()
-    : SimulatedCanModule(kDecoderT3Source, kDecoderT3PostLine),
+    : SyncSupervisedModule(kDecoderT3Source, kDecoderT3PostLine, m_heartbeat),
       m_heartbeat(),
       m_digital(),
       m_analog(),
@@ -38,10 +35,7 @@ DecoderT3::DecoderT3()
       m_status(),
       m_digitalOut(),
       m_analogOut(),
-      m_nmtSeen(false),
-      m_supervision(false),
-      m_outputWatch(&ModuleClock::ticks),
-      m_supervisionWatch(&ModuleClock::ticks)
+      m_outputWatch(&ModuleClock::ticks)
 {
 }
 
@@ -59,43 +53,15 @@ void DecoderT3::start(std::uint16_t net, std::int32_t unitIndex)
     m_status.start(net, module);
 }
 
-bool DecoderT3::setState(std::uint8_t state)
+void DecoderT3::checkOutputs()
 {
     std::lock_guard<ZelMutex> guard(lock());
-    if (!BasePeripherialModule::setState(state)) {
-        return false;
-    }
-    m_heartbeat.setStateByte(state);
-    return true;
-}
-
-void DecoderT3::run()
-{
-    registerFunction(10);
-    m_supervision = SyncSupervision::supervisionEnabled();
-    CanMail mail;
-    for (;;) {
-        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
-            std::lock_guard<ZelMutex> guard(lock());
-            if (isConnected()) {
-                handle(mail);
-            }
-        } else if (isConnected()) {
-            std::lock_guard<ZelMutex> guard(lock());
-            m_heartbeat.tick();
-        }
-        if (m_outputWatch.isRunning() && m_outputWatch.isExpired()) {
-            std::lock_guard<ZelMutex> guard(lock());
-            m_outputWatch.stop();
-            m_outputWatch.reset();
-            m_digitalOut.clear();
-            m_analogOut.clear();
-            publishOutputs();
-        }
-        if (m_supervision && getState() != kStopped && m_supervisionWatch.isRunning() &&
-            m_supervisionWatch.isExpired()) {
-            setState(kStopped);
-        }
+    if (m_outputWatch.isRunning() && m_outputWatch.isExpired()) {
+        m_outputWatch.stop();
+        m_outputWatch.reset();
+        m_digitalOut.clear();
+        m_analogOut.clear();
+        publishOutputs();
     }
 }
 
@@ -103,8 +69,7 @@ void DecoderT3::handle(const CanMail& mail)
 {
     switch (mail.functionCode) {
     case 0:
-        if (!m_nmtSeen) {
-            m_nmtSeen = true;
+        if (takeFirstNmt()) {
             registerFunction(4);
         }
         break;
@@ -120,10 +85,7 @@ void DecoderT3::handle(const CanMail& mail)
             m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
             OSH_sleep(kDecoderT3PauseMs);
         }
-        m_heartbeat.tick();
-        if (getSupervisionTime() > 0) {
-            m_supervisionWatch.startWithTimeout(getSupervisionTime() * kDecoderT3SupervisionUnitMs, true);
-        }
+        syncHandled();
         break;
     case 4:
         m_outputWatch.startWithTimeout(kOutputWatchdogMs, true);

@@ -5,10 +5,8 @@
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "HelvikBase/Net.h"
-#include "HelvikBase/SyncSupervision.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
@@ -24,13 +22,12 @@ constexpr std::uint16_t kIoT2Replies = 9;
 constexpr std::uint16_t kIoT2Commands = 10;
 constexpr std::uint32_t kIoT2SyncPauseMs = 10;
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
-constexpr std::int32_t kIoT2SupervisionUnitMs = 10;
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
 
 } // namespace
 
 IoT2::IoT2(zel::events::IEventDispatcher* dispatcher)
-    : SimulatedCanModule(kIoT2Source, kIoT2PostLine),
+    : SyncSupervisedModule(kIoT2Source, kIoT2PostLine, m_heartbeat),
       m_out1(dispatcher),
       m_out2(dispatcher),
       m_encoder(dispatcher),
@@ -42,11 +39,8 @@ IoT2::IoT2(zel::events::IEventDispatcher* dispatcher)
       m_moduleStatus(),
       m_dispatcher(dispatcher),
       m_silentWhenStopped(false),
-      m_nmtSeen(false),
-      m_supervision(false),
       m_watchdog1(&ModuleClock::ticks),
-      m_watchdog2(&ModuleClock::ticks),
-      m_supervisionWatch(&ModuleClock::ticks)
+      m_watchdog2(&ModuleClock::ticks)
 {
 }
 
@@ -70,47 +64,17 @@ void IoT2::start(std::uint16_t net, std::int32_t unitIndex)
     }
 }
 
-bool IoT2::setState(std::uint8_t state)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    if (!BasePeripherialModule::setState(state)) {
-        return false;
-    }
-    m_heartbeat.setStateByte(state);
-    return true;
-}
-
-void IoT2::run()
-{
-    registerFunction(kIoT2Commands);
-    m_supervision = SyncSupervision::supervisionEnabled();
-    CanMail mail;
-    for (;;) {
-        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
-            std::lock_guard<ZelMutex> guard(lock());
-            if (isConnected()) {
-                handle(mail);
-            }
-        } else if (isConnected()) {
-            std::lock_guard<ZelMutex> guard(lock());
-            m_heartbeat.tick();
-        }
-        checkWatchdogs();
-    }
-}
-
 void IoT2::handle(const CanMail& mail)
 {
     switch (mail.functionCode) {
     case kIoT2Nmt:
-        if (!m_nmtSeen) {
-            m_nmtSeen = true;
+        if (takeFirstNmt()) {
             registerFunction(kIoT2Output1);
             registerFunction(kIoT2Output2);
         }
         break;
     case kIoT2Sync:
-        if (m_nmtSeen) {
+        if (nmtSeen()) {
             onSync();
         }
         break;
@@ -143,10 +107,7 @@ void IoT2::onSync()
         m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
         OSH_sleep(kIoT2SyncPauseMs);
     }
-    m_heartbeat.tick();
-    if (getSupervisionTime() > 0) {
-        m_supervisionWatch.startWithTimeout(getSupervisionTime() * kIoT2SupervisionUnitMs, true);
-    }
+    syncHandled();
 }
 
 void IoT2::handleCommand(const CanMail& command)
@@ -202,7 +163,7 @@ bool IoT2::silent() const
     return m_silentWhenStopped && getState() == kStopped;
 }
 
-void IoT2::checkWatchdogs()
+void IoT2::checkOutputs()
 {
     if (m_watchdog1.isRunning() && m_watchdog1.isExpired()) {
         std::lock_guard<ZelMutex> guard(lock());
@@ -217,10 +178,6 @@ void IoT2::checkWatchdogs()
         m_watchdog2.reset();
         m_out2.clear();
         writeOutputs2();
-    }
-    if (m_supervision && getState() != kStopped && m_supervisionWatch.isRunning() &&
-        m_supervisionWatch.isExpired()) {
-        setState(kStopped);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -75,6 +76,8 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
       m_pwmIos(),
       m_mmiIos(),
       m_ioDccms(),
+      m_mus(),
+      m_muT2s(),
       m_fallbackResolver(),
       m_fallbackDecoderT2(),
       m_fallbackDecoderT3(),
@@ -122,7 +125,7 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
 {
     m_moduleMap.reserve(unitCount(units.resolvers) + unitCount(units.decoderT2s) + unitCount(units.ioT2s) +
                         unitCount(units.decoderT3s) + unitCount(units.powIos) + unitCount(units.pwmIos) +
-                        unitCount(units.mmiIos));
+                        unitCount(units.mmiIos) + unitCount(units.mus) + unitCount(units.muT2s));
     createList(units.ioT2s, m_ioT2s, [dispatcher] { return new IoT2(dispatcher); });
     createList(units.powIos, m_powIos, [] { return new PowIo(); });
     createList(units.pwmIos, m_pwmIos, [] { return new PwmIo(); });
@@ -138,6 +141,8 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
     createList(units.resolvers, m_resolvers, [] { return new Resolver(); });
     createList(units.decoderT2s, m_decoderT2s, [] { return new DecoderT2(); });
     createList(units.decoderT3s, m_decoderT3s, [] { return new DecoderT3(); });
+    createOperatorUnits(units.mus, OperatorUnit::kTypeCode, m_mus);
+    createOperatorUnits(units.muT2s, OperatorUnit::kT2TypeCode, m_muT2s);
     if (units.encoder) {
         m_encoder = new CustomIoEncoder();
         m_encoder->start(m_netNumber, CustomIoEncoder::kModuleNumber);
@@ -146,6 +151,35 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
         for (HwUnitNo unit : *units.decoderT2s) {
             addSerialItems(unit);
         }
+    }
+}
+
+void Net::createOperatorUnits(const UnitList* units, std::int32_t typeCode, ZelMap<HwUnitNo, OperatorUnit*>& map)
+{
+    if (units == nullptr) {
+        return;
+    }
+    map.reserve(units->count());
+    for (HwUnitNo unit : *units) {
+        OperatorUnit* module = nullptr;
+        switch (MuTypeTable::instance().getMuType(unit)) {
+        case VoSdeMuType:
+            module = new SdeMu(typeCode);
+            break;
+        case VoSafeMuType:
+            module = new SafeMu(typeCode);
+            break;
+        case VoMu3Type:
+            module = new MU3(typeCode);
+            break;
+        case VoMuType:
+        default:
+            module = new MU(typeCode);
+            break;
+        }
+        map.insert(unit, module);
+        module->start(m_netNumber, unit);
+        enterName(module, typeCode, unit);
     }
 }
 
@@ -234,6 +268,14 @@ bool Net::findDecoderT3(HwUnitNo unit, DecoderT3*& module) const
     return findModule(m_decoderT3s, unit, module);
 }
 
+bool Net::findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const
+{
+    if (typeCode == OperatorUnit::kTypeCode) {
+        return findModule(m_mus, unit, module);
+    }
+    return typeCode == OperatorUnit::kT2TypeCode && findModule(m_muT2s, unit, module);
+}
+
 IoT2& Net::getIoT2(HwUnitNo unit)
 {
     return getModule(m_ioT2s, unit, m_fallbackIoT2, kNetMissingIoT2Line);
@@ -255,6 +297,8 @@ void Net::postToModules(const CanMail& mail)
     postToMap(m_resolvers, mail);
     postToMap(m_decoderT2s, mail);
     postToMap(m_decoderT3s, mail);
+    postToMap(m_mus, mail);
+    postToMap(m_muT2s, mail);
     postToMap(m_powIos, mail);
     postToMap(m_pwmIos, mail);
     postToMap(m_mmiIos, mail);

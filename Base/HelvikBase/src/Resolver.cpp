@@ -2,31 +2,24 @@
 
 #include <mutex>
 
-#include "HelvikBase/ModuleClock.h"
-#include "HelvikBase/SyncSupervision.h"
 #include "Hw/os_shell_time.h"
-#include "ZelGeneral/can/CanMailbox.h"
 
 namespace {
 
 const char kResolverSource[] = "HelvikBase/Source/Resolver";
 constexpr std::int32_t kResolverPostLine = 58;
 constexpr std::uint32_t kResolverPauseMs = 10;
-constexpr std::int32_t kResolverSupervisionUnitMs = 10;
 
 } // namespace
 
 Resolver::Resolver()
-    : SimulatedCanModule(kResolverSource, kResolverPostLine),
+    : SyncSupervisedModule(kResolverSource, kResolverPostLine, m_heartbeat),
       m_heartbeat(),
       m_values(),
       m_pair(),
       m_analog(),
       m_status(),
-      m_silentWhenStopped(false),
-      m_nmtSeen(false),
-      m_supervision(false),
-      m_supervisionWatch(&ModuleClock::ticks)
+      m_silentWhenStopped(false)
 {
     setSupervisionTime(kSupervisionTime);
 }
@@ -42,49 +35,16 @@ void Resolver::start(std::uint16_t net, std::int32_t unitIndex)
     m_status.start(net, module);
 }
 
-bool Resolver::setState(std::uint8_t state)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    if (!BasePeripherialModule::setState(state)) {
-        return false;
-    }
-    m_heartbeat.setStateByte(state);
-    return true;
-}
-
-void Resolver::run()
-{
-    registerFunction(10);
-    m_supervision = SyncSupervision::supervisionEnabled();
-    CanMail mail;
-    for (;;) {
-        if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {
-            std::lock_guard<ZelMutex> guard(lock());
-            if (isConnected()) {
-                handle(mail);
-            }
-        } else if (isConnected()) {
-            std::lock_guard<ZelMutex> guard(lock());
-            m_heartbeat.tick();
-        }
-        if (m_supervision && getState() != kStopped && m_supervisionWatch.isRunning() &&
-            m_supervisionWatch.isExpired()) {
-            setState(kStopped);
-        }
-    }
-}
-
 void Resolver::handle(const CanMail& mail)
 {
     switch (mail.functionCode) {
     case 0:
-        if (!m_nmtSeen) {
-            m_nmtSeen = true;
+        if (takeFirstNmt()) {
             registerFunction(8);
         }
         break;
     case 1:
-        if (!m_nmtSeen) {
+        if (!nmtSeen()) {
             break;
         }
         if (!(m_silentWhenStopped && getState() == kStopped)) {
@@ -95,10 +55,7 @@ void Resolver::handle(const CanMail& mail)
             m_status.send();
             OSH_sleep(kResolverPauseMs);
         }
-        m_heartbeat.tick();
-        if (getSupervisionTime() > 0) {
-            m_supervisionWatch.startWithTimeout(getSupervisionTime() * kResolverSupervisionUnitMs, true);
-        }
+        syncHandled();
         break;
     case 10:
         m_silentWhenStopped = (mail.data[0] & 0x80) != 0;

@@ -41,6 +41,8 @@ TEST(RigConfigurationTest, TheRigsModuleListsBuildWithoutFailedChecks)
     central.pwmIos = &one.list;
     central.mmiIos = &one.list;
     central.encoder = true;
+    central.mus = &one.list;
+    central.muT2s = &two.list;
     NetUnits boom;
     boom.ioT2s = &four.list;
     boom.resolvers = &one.list;
@@ -55,9 +57,9 @@ TEST(RigConfigurationTest, TheRigsModuleListsBuildWithoutFailedChecks)
     Nets::instance()->setNet(5, net5);
     EXPECT_EQ(0u, checks.count());
 
-    // The first DecT2 and the first DecT3 have one name: the later one
-    // stands in the name map.
-    EXPECT_EQ(12, net0->getModules().getCount());
+    // The first DecT2 and the first DecT3 have one name, as have the first
+    // operator units of both types: the later one stands in the name map.
+    EXPECT_EQ(14, net0->getModules().getCount());
     EXPECT_EQ(5, net1->getModules().getCount());
     EXPECT_EQ(2, net5->getModules().getCount());
     EXPECT_NE(nullptr, net0->getEncoder());
@@ -77,6 +79,10 @@ TEST(RigConfigurationTest, TheRigsModuleListsBuildWithoutFailedChecks)
     EXPECT_FALSE(net5->getMmiIo(0).isStarted());
     EXPECT_EQ(2u, checks.count());
     EXPECT_TRUE(net0->getDecoderT2(3).isStarted());
+    OperatorUnit* mu = nullptr;
+    EXPECT_TRUE(net0->findMu(OperatorUnit::kT2TypeCode, 1, mu));
+    EXPECT_EQ(92, mu->getModuleNumber());
+    EXPECT_FALSE(net0->findMu(OperatorUnit::kTypeCode, 1, mu));
     EXPECT_EQ(2u, checks.count());
 }
 

@@ -30,10 +30,10 @@
 
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/HeartbeatProducer.h"
-#include "HelvikBase/SimulatedCanModule.h"
+#include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 
-class DecoderT2 : public SimulatedCanModule {
+class DecoderT2 : public SyncSupervisedModule {
 public:
     static constexpr std::int32_t kTypeCode = 11;
     static constexpr std::int32_t kPriority = 41;
@@ -44,8 +44,6 @@ public:
     DecoderT2();
 
     void start(std::uint16_t net, std::int32_t unitIndex);
-    void run() override;
-    bool setState(std::uint8_t state) override;
 
     void setDigitalInput(std::int32_t bit, std::int32_t value);
     void setKey(std::int32_t bit, bool value);
@@ -57,7 +55,8 @@ public:
     void setSerialInput(std::int32_t port, const std::uint8_t* data, std::uint8_t length);
 
 private:
-    void handle(const CanMail& mail);
+    void handle(const CanMail& mail) override;
+    void checkOutputs() override;
     void handleInit(const CanMail& init);
     void request(std::uint8_t bits);
     void receiveSerial(const CanMail& frame);
@@ -74,10 +73,7 @@ private:
     DecT2SCom m_serial[2];
     DecT2Out m_out;
     bool m_silentWhenStopped;
-    bool m_nmtSeen;
-    bool m_supervision;
     ZelStopWatch m_outputWatch;
-    ZelStopWatch m_supervisionWatch;
 };
 
 #endif

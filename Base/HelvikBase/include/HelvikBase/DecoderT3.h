@@ -19,10 +19,10 @@
 
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/HeartbeatProducer.h"
-#include "HelvikBase/SimulatedCanModule.h"
+#include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 
-class DecoderT3 : public SimulatedCanModule {
+class DecoderT3 : public SyncSupervisedModule {
 public:
     static constexpr std::int32_t kTypeCode = 21;
     static constexpr std::int32_t kPriority = 41;
@@ -31,8 +31,6 @@ public:
     DecoderT3();
 
     void start(std::uint16_t net, std::int32_t unitIndex);
-    void run() override;
-    bool setState(std::uint8_t state) override;
 
     void setDigitalInput(std::int32_t bit, std::int32_t value);
     void setKey(std::int32_t bit, bool value);
@@ -43,7 +41,8 @@ public:
     void setStatusByte(std::int32_t position, std::uint8_t value);
 
 private:
-    void handle(const CanMail& mail);
+    void handle(const CanMail& mail) override;
+    void checkOutputs() override;
     void handleInit(const CanMail& init);
     void publishOutputs();
 
@@ -55,10 +54,7 @@ private:
     DecT3Status m_status;
     DecT3DigitalOut m_digitalOut;
     DecT3AnalogOut m_analogOut;
-    bool m_nmtSeen;
-    bool m_supervision;
     ZelStopWatch m_outputWatch;
-    ZelStopWatch m_supervisionWatch;
 };
 
 #endif

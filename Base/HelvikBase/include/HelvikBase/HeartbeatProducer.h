@@ -13,10 +13,11 @@
 
 #include <cstdint>
 
+#include "HelvikBase/ModuleHeartbeat.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class HeartbeatProducer {
+class HeartbeatProducer : public ModuleHeartbeat {
 public:
     static constexpr std::uint16_t kFunctionCode = 14;
     static constexpr std::int32_t kStartPeriodMs = 100;
@@ -24,10 +25,10 @@ public:
     HeartbeatProducer();
 
     void start(std::uint16_t net, std::int32_t moduleNumber);
-    void tick();
+    void tick() override;
     void configure(const CanMail& command);
     void applyPeriod(std::int32_t periodMs) { m_periodMs = periodMs; }
-    void setStateByte(std::uint8_t state) { m_frame.data[0] = state; }
+    void setStateByte(std::uint8_t state) override { m_frame.data[0] = state; }
 
     std::int32_t getPeriod() const { return m_periodMs; }
 

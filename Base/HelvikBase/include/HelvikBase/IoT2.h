@@ -38,7 +38,7 @@
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/IoT2Inputs.h"
 #include "HelvikBase/IoT2Outputs.h"
-#include "HelvikBase/SimulatedCanModule.h"
+#include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -48,7 +48,7 @@ class IEventDispatcher;
 }
 } // namespace zel
 
-class IoT2 : public SimulatedCanModule {
+class IoT2 : public SyncSupervisedModule {
 public:
     static constexpr std::int32_t kTypeCode = 12;
     static constexpr std::int32_t kPriority = 39;
@@ -58,8 +58,6 @@ public:
     explicit IoT2(zel::events::IEventDispatcher* dispatcher = nullptr);
 
     void start(std::uint16_t net, std::int32_t unitIndex);
-    void run() override;
-    bool setState(std::uint8_t state) override;
 
     void setDigitalInput(std::int32_t channel, std::int32_t value);
     void setAnalogInput(std::int32_t channel, std::int32_t value);
@@ -73,10 +71,10 @@ public:
     zel::events::IEventDispatcher* getDispatcher() const { return m_dispatcher; }
 
 private:
-    void handle(const CanMail& mail);
+    void handle(const CanMail& mail) override;
     void handleCommand(const CanMail& command);
     void onSync();
-    void checkWatchdogs();
+    void checkOutputs() override;
     bool silent() const;
     void writeOutputs1();
     void writeOutputs2();
@@ -92,11 +90,8 @@ private:
     CanMail m_moduleStatus;
     zel::events::IEventDispatcher* m_dispatcher;
     bool m_silentWhenStopped;
-    bool m_nmtSeen;
-    bool m_supervision;
     ZelStopWatch m_watchdog1;
     ZelStopWatch m_watchdog2;
-    ZelStopWatch m_supervisionWatch;
 };
 
 #endif

@@ -15,17 +15,20 @@
 // The task of a net opened with 29-bit identifiers only sleeps.
 //
 // The Net makes, enters and starts the simulated modules of the unit lists
-// it is given (IoT2, PowIo, PwmIo, MmiIo, IoDccm, resolvers, DecT2, DecT3
-// in this order; each list may be null), then the position encoder when
-// the encoder flag is set. Module by module it enters the module under its
-// unit in the map of its type, and (all but the serial unit) under its
-// name in the module information in the name map; a second module of one
-// name replaces the first there. Each DecT2 gets two serial items
-// (connectors 43 and 42) in the serial table. Every NMT and SYNC frame
-// goes to the modules type by type (IoT2, resolvers, decoders T2, T3,
-// PowIo, PwmIo, MmiIo), each in ascending unit order, without waiting (a
-// module whose mailbox is full misses the frame), then to the custom I/Os
-// and the encoder; the serial unit gets none.
+// it is given (IoT2, PowIo, PwmIo, MmiIo, IoDccm, resolvers, DecT2, DecT3,
+// the operator units of type 13, then of type 22, in this order; each list
+// may be null), then the position encoder when the encoder flag is set.
+// Module by module it enters the module under its unit in the map of its
+// type, and (all but the serial unit) under its name in the module
+// information in the name map; a second module of one name replaces the
+// first there. An operator unit is an MU, SdeMu, SafeMu or MU3 as the MU
+// type table gives the kind (0 to 3) of its unit. Each DecT2 gets two
+// serial items (connectors 43 and 42) in the serial table. Every NMT and
+// SYNC frame goes to the modules type by type (IoT2, resolvers, decoders
+// T2, T3, operator units of type 13 and 22, PowIo, PwmIo, MmiIo), each in
+// ascending unit order, without waiting (a module whose mailbox is full
+// misses the frame), then to the custom I/Os and the encoder; the serial
+// unit gets none.
 //
 // getIoT2 and its siblings answer the module of a unit, or for a unit the
 // net lacks the type's fallback object (constructed with the Net, never
@@ -49,6 +52,7 @@
 #include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/MmiIo.h"
+#include "HelvikBase/OperatorUnits.h"
 #include "HelvikBase/PowIo.h"
 #include "HelvikBase/PwmIo.h"
 #include "HelvikBase/Resolver.h"
@@ -68,8 +72,10 @@ struct NetUnits {
     const ZelList<HwUnitNo>* decoderT2s = nullptr;
     const ZelList<HwUnitNo>* ioT2s = nullptr;
     bool encoder = false;
+    const ZelList<HwUnitNo>* mus = nullptr;  // operator units of type 13
     const ZelList<HwUnitNo>* ioDccms = nullptr;
     const ZelList<HwUnitNo>* decoderT3s = nullptr;
+    const ZelList<HwUnitNo>* muT2s = nullptr;  // operator units of type 22
     const ZelList<HwUnitNo>* powIos = nullptr;
     const ZelList<HwUnitNo>* pwmIos = nullptr;
     const ZelList<HwUnitNo>* mmiIos = nullptr;
@@ -108,6 +114,8 @@ public:
     bool findMmiIo(HwUnitNo unit, MmiIo*& module) const;
     bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const;
     bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const;
+    // The operator unit of the type code (13 or 22) and unit.
+    bool findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const;
     IoT2& getIoT2(HwUnitNo unit);
     Resolver& getResolver(HwUnitNo unit);
     PowIo& getPowIo(HwUnitNo unit);
@@ -125,6 +133,7 @@ private:
     void createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
     template <class Module, class Make>
     void createList(const UnitList* units, ZelMap<HwUnitNo, Module*>& map, Make make);
+    void createOperatorUnits(const UnitList* units, std::int32_t typeCode, ZelMap<HwUnitNo, OperatorUnit*>& map);
     void addSerialItems(HwUnitNo unit);
     void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
     void postToModules(const CanMail& mail);
@@ -139,6 +148,8 @@ private:
     ZelMap<HwUnitNo, PwmIo*> m_pwmIos;
     ZelMap<HwUnitNo, MmiIo*> m_mmiIos;
     ZelMap<HwUnitNo, IoDccm*> m_ioDccms;
+    ZelMap<HwUnitNo, OperatorUnit*> m_mus;
+    ZelMap<HwUnitNo, OperatorUnit*> m_muT2s;
     Resolver m_fallbackResolver;
     DecoderT2 m_fallbackDecoderT2;
     DecoderT3 m_fallbackDecoderT3;

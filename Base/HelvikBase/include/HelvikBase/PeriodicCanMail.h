@@ -7,17 +7,18 @@
 
 #include <cstdint>
 
+#include "HelvikBase/ModuleHeartbeat.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class PeriodicCanMail {
+class PeriodicCanMail : public ModuleHeartbeat {
 public:
     static constexpr std::int32_t kPeriodMs = 1000;
 
     PeriodicCanMail();
     void start(std::uint16_t net, std::int32_t moduleNumber);
-    void tick();
-    void setStateByte(std::uint8_t state) { m_frame.data[0] = state; }
+    void tick() override;
+    void setStateByte(std::uint8_t state) override { m_frame.data[0] = state; }
 
 private:
     ZelStopWatch m_watch;

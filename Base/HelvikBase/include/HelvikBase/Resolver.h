@@ -14,10 +14,9 @@
 
 #include "HelvikBase/PeriodicCanMail.h"
 #include "HelvikBase/ResolverChannels.h"
-#include "HelvikBase/SimulatedCanModule.h"
-#include "Hw/ZelStopWatch.h"
+#include "HelvikBase/SyncSupervisedModule.h"
 
-class Resolver : public SimulatedCanModule {
+class Resolver : public SyncSupervisedModule {
 public:
     static constexpr std::int32_t kTypeCode = 3;
     static constexpr std::int32_t kPriority = 45;
@@ -26,8 +25,6 @@ public:
     Resolver();
 
     void start(std::uint16_t net, std::int32_t unitIndex);
-    void run() override;
-    bool setState(std::uint8_t state) override;
 
     void setResolverValue(std::int32_t index, std::int32_t value);
     void setResolverInput(std::int32_t index, std::int32_t value);
@@ -35,7 +32,7 @@ public:
     void setStatusByte(std::int32_t position, std::uint8_t value);
 
 private:
-    void handle(const CanMail& mail);
+    void handle(const CanMail& mail) override;
 
     PeriodicCanMail m_heartbeat;
     ResolverValues m_values;
@@ -43,9 +40,6 @@ private:
     ResolverAnalogIn m_analog;
     ResolverStatus m_status;
     bool m_silentWhenStopped;
-    bool m_nmtSeen;
-    bool m_supervision;
-    ZelStopWatch m_supervisionWatch;
 };
 
 #endif

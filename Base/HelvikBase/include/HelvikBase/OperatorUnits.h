@@ -1,0 +1,123 @@
+// The simulated operator units (module type 13 or 22, as the net's list
+// gives it): MU, MU3, SafeMu and SdeMu, each a task
+// "Net<n>_MU_process_<unit + 1>" (priority 40) with a heartbeat every
+// 1000 ms at most (PeriodicCanMail) and the data items of its variant
+// (MuDataItems.h, MuTexts.h, SdeMuGui.h).
+//
+// The first NMT frame sets the items up and makes the unit take App's LED
+// (fc 6) and text or GUI (fc 8) frames; NMT commands never change the
+// unit's state. From then on each SYNC brings, unless the
+// silent-when-stopped flag is set and the state is 4:
+//
+//   MU, MU3         joystick, 5 ms, keys, 10 ms, status, 10 ms
+//   SafeMu, SdeMu   joystick, 5 ms, jog dial, 5 ms, keys, 10 ms, status, 10 ms
+//
+// Command frames (fc 10), data[0]: 0 "Init Send Message" (supervision time
+// data[3] in 10 ms, silent-when-stopped flag bit 7 of data[5]) and 1 "Init
+// Sync Message" print "<module name> got ..."; others nothing.
+//
+// IMu is what the net sees of an operator unit.
+#ifndef HELVIKBASE_OPERATORUNITS_H
+#define HELVIKBASE_OPERATORUNITS_H
+
+#include <cstdint>
+
+#include "HelvikBase/MuDataItems.h"
+#include "HelvikBase/MuTexts.h"
+#include "HelvikBase/PeriodicCanMail.h"
+#include "HelvikBase/SdeMuGui.h"
+#include "HelvikBase/SyncSupervisedModule.h"
+
+class IMu {
+public:
+    virtual ~IMu() = default;
+    virtual void post(const CanMail& mail) = 0;
+    virtual void start(std::uint16_t net, std::int32_t unitIndex) = 0;
+};
+
+class OperatorUnit : public SyncSupervisedModule, public IMu {
+public:
+    static constexpr std::int32_t kTypeCode = 13;
+    static constexpr std::int32_t kT2TypeCode = 22;
+    static constexpr std::int32_t kPriority = 40;
+
+    void post(const CanMail& mail) override { SimulatedCanModule::post(mail); }
+    void start(std::uint16_t net, std::int32_t unitIndex) override;
+
+    std::int32_t getTypeCode() const { return m_typeCode; }
+
+protected:
+    OperatorUnit(const char* source, std::int32_t postLine, std::int32_t typeCode);
+
+    virtual void setUpItems(std::uint16_t net, std::int32_t module) = 0;
+    // The input frames of a SYNC (pauses included).
+    virtual void sendInputs() = 0;
+    virtual void takeLeds(const CanMail& frame) = 0;
+    virtual void takeDisplay(const CanMail& frame) = 0;
+
+private:
+    void handle(const CanMail& mail) override;
+
+    std::int32_t m_typeCode;
+    PeriodicCanMail m_heartbeat;
+    bool m_silentWhenStopped;
+};
+
+// MU and MU3: two text lines.
+class TextOperatorUnit : public OperatorUnit {
+protected:
+    TextOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode);
+
+private:
+    void setUpItems(std::uint16_t net, std::int32_t module) override;
+    void sendInputs() override;
+    void takeLeds(const CanMail& frame) override { m_leds.take(frame); }
+    void takeDisplay(const CanMail& frame) override { m_texts.take(frame); }
+
+    MuStatus m_status;
+    MuJoystick m_joystick;
+    MuKeys m_keys;
+    MuLeds m_leds;
+    MuTexts m_texts;
+};
+
+// SafeMu and SdeMu: a jog dial and a GUI screen.
+class GuiOperatorUnit : public OperatorUnit {
+protected:
+    GuiOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode);
+
+private:
+    void setUpItems(std::uint16_t net, std::int32_t module) override;
+    void sendInputs() override;
+    void takeLeds(const CanMail& frame) override { m_leds.take(frame); }
+    void takeDisplay(const CanMail& frame) override { m_gui.take(frame); }
+
+    MuStatus m_status;
+    MuJoystick m_joystick;
+    MuJogDial m_jogDial;
+    MuKeys m_keys;
+    MuLeds m_leds;
+    SdeMuGui m_gui;
+};
+
+class MU : public TextOperatorUnit {
+public:
+    explicit MU(std::int32_t typeCode);
+};
+
+class MU3 : public TextOperatorUnit {
+public:
+    explicit MU3(std::int32_t typeCode);
+};
+
+class SafeMu : public GuiOperatorUnit {
+public:
+    explicit SafeMu(std::int32_t typeCode);
+};
+
+class SdeMu : public GuiOperatorUnit {
+public:
+    explicit SdeMu(std::int32_t typeCode);
+};
+
+#endif

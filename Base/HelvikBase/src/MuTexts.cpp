@@ -1,0 +1,121 @@
+#include "HelvikBase/MuTexts.h"
+
+#include <algorithm>
+
+#include "HelvikBase/MuDataItems.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace {
+
+constexpr std::uint16_t kMuTextAnswerFunction = 7;
+constexpr std::uint8_t kMuTextEscape = 34;
+constexpr std::uint8_t kMuTextClearMode = 4;
+const long kMuTextCharacterGaps[] = {168, 172, 173, 175, 180, 184};
+
+ZelStringUC blankMuLine()
+{
+    ZelStringUC line;
+    for (long at = 0; at < MuTexts::kLineLength; ++at) {
+        line.appendChar(u' ');
+    }
+    return line;
+}
+
+// The character of an escaped display byte; false when the set has none.
+bool muEscapedCharacter(std::uint8_t byte, char16_t& character)
+{
+    const long code = byte | 0x80;
+    if (code < 161 ||
+        std::find(std::begin(kMuTextCharacterGaps), std::end(kMuTextCharacterGaps), code) !=
+            std::end(kMuTextCharacterGaps)) {
+        return false;
+    }
+    character = static_cast<char16_t>(code);
+    return true;
+}
+
+} // namespace
+
+MuTexts::MuTexts()
+    : m_lines{blankMuLine(), blankMuLine()},
+      m_expected(0),
+      m_waiting(false),
+      m_length(0),
+      m_position(0),
+      m_held(),
+      m_textIds{DataBaseIdent::kNoId, DataBaseIdent::kNoId},
+      m_answer()
+{
+}
+
+void MuTexts::setUp(std::uint16_t net, std::int32_t module)
+{
+    if (module == 90 || module == 91) {
+        m_textIds[0] = muItemId("MU1_TEXT1");
+        m_textIds[1] = muItemId("MU1_TEXT2");
+    } else if (module == 92) {
+        m_textIds[0] = muItemId("MU2_TEXT1");
+        m_textIds[1] = muItemId("MU2_TEXT2");
+    }
+    m_answer.net = net;
+    m_answer.functionCode = kMuTextAnswerFunction;
+    m_answer.module = module;
+    m_answer.length = 2;
+}
+
+void MuTexts::take(const CanMail& frame)
+{
+    if (frame.data[0] == 0) {
+        if (frame.data[1] != m_expected || frame.data[2] > kMaxLength) {
+            return;
+        }
+        m_waiting = false;
+        m_length = frame.data[2];
+        m_position = frame.data[3];
+        if (frame.data[4] == kMuTextClearMode) {
+            m_lines[0] = blankMuLine();
+            m_lines[1] = blankMuLine();
+        }
+        if (m_length <= 3) {
+            complete(&frame.data[5]);
+            return;
+        }
+        std::copy(&frame.data[5], &frame.data[8], m_held);
+        m_waiting = true;
+        return;
+    }
+    if (!m_waiting) {
+        return;
+    }
+    m_waiting = false;
+    std::uint8_t bytes[kMaxLength] = {};
+    std::copy(m_held, m_held + 3, bytes);
+    std::copy(&frame.data[1], &frame.data[1] + (m_length - 3), bytes + 3);
+    complete(bytes);
+}
+
+void MuTexts::complete(const std::uint8_t* bytes)
+{
+    ZelStringUC& line = m_position < kLineLength ? m_lines[0] : m_lines[1];
+    long index = m_position < kLineLength ? m_position : m_position - kLineLength;
+    for (std::uint8_t at = 0; at < m_length; ++at) {
+        char16_t character = bytes[at];
+        if (bytes[at] == kMuTextEscape) {
+            if (++at >= m_length || !muEscapedCharacter(bytes[at], character)) {
+                continue;
+            }
+        }
+        line[index++] = character;
+    }
+    DataBaseAccess db;
+    for (int row = 0; row < 2; ++row) {
+        if (m_textIds[row] != DataBaseIdent::kNoId) {
+            db.setStringUC(muElement(m_textIds[row], 0), m_lines[row]);
+        }
+    }
+    m_answer.data[0] = 0;
+    m_answer.data[1] = m_expected;
+    canSend(m_answer, false);
+    ++m_expected;
+}

@@ -1,0 +1,138 @@
+#include "HelvikBase/OperatorUnits.h"
+
+#include "Hw/PrintList.h"
+#include "Hw/os_shell_time.h"
+
+namespace {
+
+constexpr std::int32_t kMuPostLine = 59;
+constexpr std::int32_t kGuiMuPostLine = 38;
+constexpr std::uint16_t kMuLedFunction = 6;
+constexpr std::uint16_t kMuDisplayFunction = 8;
+constexpr std::uint32_t kMuShortPauseMs = 5;
+constexpr std::uint32_t kMuPauseMs = 10;
+
+} // namespace
+
+OperatorUnit::OperatorUnit(const char* source, std::int32_t postLine, std::int32_t typeCode)
+    : SyncSupervisedModule(source, postLine, m_heartbeat),
+      m_typeCode(typeCode),
+      m_heartbeat(),
+      m_silentWhenStopped(false)
+{
+}
+
+void OperatorUnit::start(std::uint16_t net, std::int32_t unitIndex)
+{
+    createTask("Net%1ld_MU_process_%1ld", net, m_typeCode, unitIndex, kPriority);
+    m_heartbeat.start(net, getModuleNumber());
+}
+
+void OperatorUnit::handle(const CanMail& mail)
+{
+    switch (mail.functionCode) {
+    case 0:
+        if (takeFirstNmt()) {
+            registerFunction(kMuLedFunction);
+            registerFunction(kMuDisplayFunction);
+            setUpItems(getNetNumber(), getModuleNumber());
+        }
+        break;
+    case 1:
+        if (!nmtSeen()) {
+            break;
+        }
+        if (!(m_silentWhenStopped && getState() == kStopped)) {
+            sendInputs();
+        }
+        syncHandled();
+        break;
+    case kMuLedFunction:
+        takeLeds(mail);
+        break;
+    case kMuDisplayFunction:
+        takeDisplay(mail);
+        break;
+    case kCommandFunction:
+        if (mail.data[0] == 0) {
+            setSupervisionTime(mail.data[3]);
+            m_silentWhenStopped = (mail.data[5] & 0x80) != 0;
+            printText("%s got Init Send Message", name());
+        } else if (mail.data[0] == 1) {
+            printText("%s got Init Sync Message", name());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+TextOperatorUnit::TextOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode)
+    : OperatorUnit(source, kMuPostLine, typeCode),
+      m_status(variant),
+      m_joystick(variant),
+      m_keys(variant),
+      m_leds(variant),
+      m_texts()
+{
+}
+
+void TextOperatorUnit::setUpItems(std::uint16_t net, std::int32_t module)
+{
+    m_status.setUp(net, module);
+    m_joystick.setUp(net, module);
+    m_keys.setUp(net, module);
+    m_leds.setUp(net, module);
+    m_texts.setUp(net, module);
+}
+
+void TextOperatorUnit::sendInputs()
+{
+    m_joystick.send();
+    OSH_sleep(kMuShortPauseMs);
+    m_keys.send();
+    OSH_sleep(kMuPauseMs);
+    m_status.send();
+    OSH_sleep(kMuPauseMs);
+}
+
+GuiOperatorUnit::GuiOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode)
+    : OperatorUnit(source, kGuiMuPostLine, typeCode),
+      m_status(variant),
+      m_joystick(variant),
+      m_jogDial(),
+      m_keys(variant),
+      m_leds(variant),
+      m_gui()
+{
+}
+
+void GuiOperatorUnit::setUpItems(std::uint16_t net, std::int32_t module)
+{
+    m_status.setUp(net, module);
+    m_joystick.setUp(net, module);
+    m_jogDial.setUp(net, module);
+    m_keys.setUp(net, module);
+    m_leds.setUp(net, module);
+    m_gui.setUp(net, module);
+}
+
+void GuiOperatorUnit::sendInputs()
+{
+    m_joystick.send();
+    OSH_sleep(kMuShortPauseMs);
+    m_jogDial.send();
+    OSH_sleep(kMuShortPauseMs);
+    m_keys.send();
+    OSH_sleep(kMuPauseMs);
+    m_status.send();
+    OSH_sleep(kMuPauseMs);
+}
+
+MU::MU(std::int32_t typeCode) : TextOperatorUnit("HelvikBase/Source/MU", MuVariant::Mu, typeCode) {}
+
+MU3::MU3(std::int32_t typeCode) : TextOperatorUnit("HelvikBase/Source/MU3", MuVariant::Mu3, typeCode) {}
+
+SafeMu::SafeMu(std::int32_t typeCode) : GuiOperatorUnit("HelvikBase/Source/SafeMu", MuVariant::SafeMu, typeCode) {}
+
+SdeMu::SdeMu(std::int32_t typeCode) : GuiOperatorUnit("HelvikBase/Source/SdeMu", MuVariant::SdeMu, typeCode) {}
