@@ -200,7 +200,7 @@ TEST_F(QuorNodeManagerTest, APeerOfAnUnknownAddressMakesANodeWithoutAddingAPeer)
 TEST(InternalQuorNodeBuilderTest, NeedsTheEventRegistry)
 {
     InternalQuorNodeBuilder builder;
-    EXPECT_THROW(builder.create(nodeAddressAt(19010)), zel::quornet::service::detail::NoSuchPropertyException);
+    EXPECT_THROW(builder.create(nodeAddressAt(19010)), zel::util::NoSuchPropertyException);
     EXPECT_EQ(nodeAddressAt(19010)->toString(), builder.get<AddressPtr>("RemoteAddress")->toString());
 }
 

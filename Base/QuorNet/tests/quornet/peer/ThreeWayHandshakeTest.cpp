@@ -12,7 +12,7 @@
 
 #include "ContextFakes.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 
@@ -342,14 +342,14 @@ TEST(HandshakeBuilderTest, RejectsAnEmptyPeerAndMissingProperties)
         EXPECT_NE(std::string::npos, std::string(e.what()).find("spRemotePeer"));
     }
     auto peer = std::make_shared<WirePeer>();
-    EXPECT_THROW(builder.create(peer), zel::quornet::service::detail::NoSuchPropertyException);
+    EXPECT_THROW(builder.create(peer), zel::util::NoSuchPropertyException);
     builder.set("EventService", static_cast<zel::events::IEventService*>(nullptr));
     builder.set("TimerService", static_cast<zel::time::ITimerService*>(nullptr));
     builder.set("StopWatchFactory", std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>());
     builder.set("PacketId", HandshakePacketIds{7, 8, 9});
     builder.set("SequenceStart", 1);
     builder.set("Timeout", std::string("1500"));
-    EXPECT_THROW(builder.create(peer), zel::quornet::service::detail::BadPropertyTypeException);
+    EXPECT_THROW(builder.create(peer), zel::util::BadPropertyTypeException);
 }
 
 } // namespace
