@@ -5,7 +5,8 @@
 // its restart, on either side, two programs adding each other at once
 // settle in one session, bad packets of a raw client leave the session
 // alone, and a program whose network is off opens no socket. Every test has
-// a base port of its own.
+// a base port of its own; the suites with kills and restarts run in
+// processes of their own.
 #include <arpa/inet.h>
 #include <enet/enet.h>
 #include <netinet/in.h>
@@ -137,7 +138,7 @@ TEST(NodeProcessTest, ThreeModulesMakeEveryPairAvailable)
     EXPECT_EQ(second.peers(), "peers 2 2");
 }
 
-TEST(NodeProcessTest, AKilledAcceptingSideIsUnavailableAndFoundUnderItsNewGuidAfterItsRestart)
+TEST(NodeRestartProcessTest, AKilledAcceptingSideIsUnavailableAndFoundUnderItsNewGuidAfterItsRestart)
 {
     NodeProgram low(0, 26400, "0,10");
     auto high = std::make_unique<NodeProgram>(10, 26400, "0,10");
@@ -166,7 +167,7 @@ TEST(NodeProcessTest, AKilledAcceptingSideIsUnavailableAndFoundUnderItsNewGuidAf
     EXPECT_FALSE(high->nodeAvailable(26400).empty());
 }
 
-TEST(NodeProcessTest, AConnectingSideKilledAndStartedAgainIsSeenAgainBeforeTheTransportTimeOut)
+TEST(NodeRestartProcessTest, AConnectingSideKilledAndStartedAgainIsSeenAgainBeforeTheTransportTimeOut)
 {
     auto low = std::make_unique<NodeProgram>(0, 26600, "0,10");
     NodeProgram high(10, 26600, "0,10");
@@ -271,7 +272,7 @@ std::vector<std::uint8_t> framed(std::uint32_t packetId, const std::vector<std::
     return bytes;
 }
 
-TEST(NodeProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveTheSessionAlone)
+TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveTheSessionAlone)
 {
     auto low = std::make_unique<NodeProgram>(0, 27000, "0,10");
     NodeProgram high(10, 27000, "0,10");
