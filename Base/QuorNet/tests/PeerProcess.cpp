@@ -13,12 +13,14 @@
 
 extern char** environ;
 
-PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                         const std::string& program)
 {
-    start(arguments, workingDirectory);
+    start(arguments, workingDirectory, program);
 }
 
-void PeerProcess::start(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+void PeerProcess::start(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                        const std::string& programName)
 {
     // A peer that ended must not end the test through its closed stdin.
     ::signal(SIGPIPE, SIG_IGN);
@@ -39,7 +41,7 @@ void PeerProcess::start(const std::vector<std::string>& arguments, const std::st
     if (!workingDirectory.empty()) {
         posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
     }
-    std::string program = ProgramLibrary::programFolder() + "/quornet_peer";
+    std::string program = ProgramLibrary::programFolder() + "/" + programName;
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

@@ -1,6 +1,6 @@
-// Test helper: a quornet_peer process started from the test program's
-// folder with its arguments, driven through its stdin and stdout. Every
-// wait is bounded.
+// Test helper: a test peer process (quornet_peer unless another program of
+// the test program's folder is named) started with its arguments, driven
+// through its stdin and stdout. Every wait is bounded.
 #ifndef QUORNET_TESTS_PEERPROCESS_H
 #define QUORNET_TESTS_PEERPROCESS_H
 
@@ -14,9 +14,10 @@
 
 class PeerProcess {
 public:
-    // Starts quornet_peer with the arguments in the working directory ("":
+    // Starts the program with the arguments in the working directory ("":
     // the test's) and waits for its "ready" line.
-    explicit PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory = "");
+    explicit PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory = "",
+                         const std::string& program = "quornet_peer");
     // Tells it to exit; kills it when it does not end in time.
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
@@ -40,7 +41,8 @@ public:
     void kill();
 
 private:
-    void start(const std::vector<std::string>& arguments, const std::string& workingDirectory);
+    void start(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+               const std::string& program);
     bool readMore(std::chrono::steady_clock::time_point deadline);
 
     pid_t m_pid = -1;

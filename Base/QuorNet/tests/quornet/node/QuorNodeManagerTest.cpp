@@ -197,10 +197,27 @@ TEST_F(QuorNodeManagerTest, APeerOfAnUnknownAddressMakesANodeWithoutAddingAPeer)
     EXPECT_TRUE(manager.getNodeByGuid(nodeGuidOf(7)));
 }
 
+TEST_F(QuorNodeManagerTest, EveryNodeOfTheContextHearsItsPeerWhicheverNodeHeardFirst)
+{
+    manager.addNodes({nodeAddressAt(19010), nodeAddressAt(19011)});
+    events.pump();
+    auto first = std::make_shared<GuidPeer>(nodeAddressAt(19010));
+    first->guid = nodeGuidOf(4);
+    auto second = std::make_shared<GuidPeer>(nodeAddressAt(19011));
+    second->guid = nodeGuidOf(3);
+    // The context offers a class no longer to a handler that declined it.
+    send(new EvPeerAvailable(second, true));
+    send(new EvPeerAvailable(first, true));
+    send(new EvPeerUnavailable(second));
+    send(new EvPeerUnavailable(first));
+    EXPECT_EQ((std::vector<std::string>{"available 1", "available 1", "unavailable", "unavailable"}), published());
+    EXPECT_EQ(manager.getNodeByAddress(nodeAddressAt(19010)), manager.getNodeByGuid(nodeGuidOf(4)));
+}
+
 TEST(InternalQuorNodeBuilderTest, NeedsTheEventRegistry)
 {
     InternalQuorNodeBuilder builder;
-    EXPECT_THROW(builder.create(nodeAddressAt(19010)), zel::quornet::service::detail::NoSuchPropertyException);
+    EXPECT_THROW(builder.create(nodeAddressAt(19010)), zel::util::NoSuchPropertyException);
     EXPECT_EQ(nodeAddressAt(19010)->toString(), builder.get<AddressPtr>("RemoteAddress")->toString());
 }
 

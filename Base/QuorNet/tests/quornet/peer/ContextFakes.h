@@ -1,5 +1,7 @@
 // Test fakes of an active context: an event service whose queue the test
-// delivers with pump, and a timer service whose timers the test fires.
+// delivers with pump, through the context's own event processor (a handler
+// that answers false for an event class is not offered that class again),
+// and a timer service whose timers the test fires.
 #ifndef QUORNET_TESTS_PEER_CONTEXTFAKES_H
 #define QUORNET_TESTS_PEER_CONTEXTFAKES_H
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/activecxt/EventProcessor.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/Event.h"
@@ -43,10 +46,15 @@ public:
         dispatch(event);
         pump();
     }
-    void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
+    void addEventHandler(zel::events::IEventHandler* h) override
+    {
+        handlers.push_back(h);
+        m_processor.addHandler(h);
+    }
     void removeEventHandler(zel::events::IEventHandler* h) override
     {
         handlers.erase(std::remove(handlers.begin(), handlers.end(), h), handlers.end());
+        m_processor.removeHandler(h);
     }
 
     // Delivers everything queued, also what the handlers queue meanwhile.
@@ -55,10 +63,8 @@ public:
         while (!queue.empty()) {
             boost::intrusive_ptr<zel::events::Event> event = queue.front();
             queue.pop_front();
-            const std::vector<zel::events::IEventHandler*> now = handlers;
-            for (zel::events::IEventHandler* handler : now) {
-                handler->handle(*event);
-            }
+            m_processor.push(event);
+            m_processor.processAll(false);
         }
     }
 
@@ -70,6 +76,7 @@ public:
 
 private:
     OwnThread m_thread;
+    zel::activecxt::detail::EventProcessor m_processor;
 };
 
 class ManualTimerService : public zel::time::ITimerService {

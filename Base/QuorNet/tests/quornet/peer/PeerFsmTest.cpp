@@ -223,6 +223,39 @@ TEST_F(PeerFsmTest, AvailabilityFollowsTheSessionWithTheGuidChangedRule)
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(PeerFsmTest, PeersSharingAContextEachTakeTheirOwnServicePeerFromTheNetworkThread)
+{
+    std::vector<std::string> otherLog;
+    const AddressPtr otherAddress(new EndPointIp4(127, 0, 0, 1, 19011));
+    auto otherReceivers = std::make_shared<FakeReceiverManager>();
+    auto otherFactory = std::make_shared<FakeSessionManagerFactory>(otherLog);
+    auto otherData = std::make_shared<PeerFsmData>(&events, otherAddress, &net, otherReceivers,
+                                                   std::make_shared<ChannelManager>(), otherFactory);
+    auto otherFsm = std::make_shared<PeerFsm>(otherData);
+    std::shared_ptr<IPeer> otherSelf;
+    otherData->start(otherSelf);
+    auto otherServicePeer = std::make_shared<peertest::FakeServicePeer>();
+    otherServicePeer->address = new EndPointIp4(127, 0, 0, 1, 19011);
+
+    // The context offers a class no longer to a handler that declined it:
+    // the first report, for this peer, is offered to the other one too.
+    events.ownThread = false;
+    for (zel::quornet::service::INetListener* listener : net.listeners) {
+        listener->peerConnected(servicePeer);
+    }
+    events.pump();
+    for (zel::quornet::service::INetListener* listener : net.listeners) {
+        listener->peerConnected(otherServicePeer);
+    }
+    events.pump();
+    EXPECT_EQ("SWaitForSession", state());
+    EXPECT_EQ("SWaitForSession", std::string(otherFsm->getCurrentState()->getName().c_str()));
+    EXPECT_TRUE(receivers->servicePeer == servicePeer);
+    EXPECT_TRUE(otherReceivers->servicePeer == otherServicePeer);
+    otherFsm.reset();
+    otherData.reset();
+}
+
 TEST_F(PeerFsmTest, DestroyingTheDataDeregisters)
 {
     fsm.reset();

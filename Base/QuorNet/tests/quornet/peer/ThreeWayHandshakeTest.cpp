@@ -1,6 +1,8 @@
 // The three-way handshake between two services joined by a test wire: the
 // packets on the wire, crossing and equal Syns, late answers, the wrap of
-// the sequence numbers, a second connect, and bad packets.
+// the sequence numbers, a second connect, services sharing a context, and
+// bad packets.
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,7 +14,7 @@
 
 #include "ContextFakes.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 
@@ -319,6 +321,42 @@ TEST_F(HandshakeTest, ShortForeignAndRandomPacketsLeaveTheServiceWorking)
     EXPECT_EQ((std::vector<std::string>{"A client1 connected", "B service connected"}), log);
 }
 
+TEST_F(HandshakeTest, ServicesSharingAContextEachCheckTheirOwnTimeOut)
+{
+    peertest::QueueEventService events;
+    peertest::ManualTimerService timers(events);
+    auto watches = std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock);
+    auto make = [&](const std::shared_ptr<WirePeer>& peer) {
+        ThreeWayHandshakeServiceBuilder builder;
+        builder.set("EventService", static_cast<zel::events::IEventService*>(&events));
+        builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
+        builder.set("StopWatchFactory", std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>(watches));
+        builder.set("PacketId", HandshakePacketIds{7, 8, 9});
+        builder.set("Timeout", kTimeout);
+        builder.set("SequenceStart", std::int32_t{10});
+        return builder.create(peer);
+    };
+    const auto firstPeer = std::make_shared<WirePeer>();
+    const auto secondPeer = std::make_shared<WirePeer>();
+    const std::shared_ptr<IConnectionService> first = make(firstPeer);
+    const std::shared_ptr<IConnectionService> second = make(secondPeer);
+    Recorder firstClient(log, "first");
+    Recorder secondClient(log, "second");
+    const std::shared_ptr<IConnectionProvider> firstAttempt = first->connect();
+    const std::shared_ptr<IConnectionProvider> secondAttempt = second->connect();
+    firstAttempt->addListener(&firstClient);
+    secondAttempt->addListener(&secondClient);
+    events.pump();
+    // No answer comes: each attempt fails on its own service's check.
+    for (int i = 0; i < 2; ++i) {
+        clock.micros += kTimeout * 1000ull;
+        timers.fireAll();
+        events.pump();
+    }
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ((std::vector<std::string>{"first failed", "second failed"}), log);
+}
+
 TEST_F(HandshakeTest, DestroyingTheServiceNotifiesNobodyAndDeregisters)
 {
     make(99, 499);
@@ -342,14 +380,14 @@ TEST(HandshakeBuilderTest, RejectsAnEmptyPeerAndMissingProperties)
         EXPECT_NE(std::string::npos, std::string(e.what()).find("spRemotePeer"));
     }
     auto peer = std::make_shared<WirePeer>();
-    EXPECT_THROW(builder.create(peer), zel::quornet::service::detail::NoSuchPropertyException);
+    EXPECT_THROW(builder.create(peer), zel::util::NoSuchPropertyException);
     builder.set("EventService", static_cast<zel::events::IEventService*>(nullptr));
     builder.set("TimerService", static_cast<zel::time::ITimerService*>(nullptr));
     builder.set("StopWatchFactory", std::shared_ptr<zel::quornet::service::detail::IStopWatchFactory>());
     builder.set("PacketId", HandshakePacketIds{7, 8, 9});
     builder.set("SequenceStart", 1);
     builder.set("Timeout", std::string("1500"));
-    EXPECT_THROW(builder.create(peer), zel::quornet::service::detail::BadPropertyTypeException);
+    EXPECT_THROW(builder.create(peer), zel::util::BadPropertyTypeException);
 }
 
 } // namespace

@@ -175,9 +175,9 @@ TEST_F(ChannelSendTest, MissingCollaboratorsAreNamed)
         EXPECT_NE(std::string(failure.what()).find("config.spStopWatchFactory"), std::string::npos);
     }
     ChannelBuilder incomplete;
-    EXPECT_THROW(incomplete.create(CHANNEL_0), NoSuchPropertyException);
+    EXPECT_THROW(incomplete.create(CHANNEL_0), zel::util::NoSuchPropertyException);
     incomplete.set("ServiceEventProcessor", 5);
-    EXPECT_THROW(incomplete.create(CHANNEL_0), BadPropertyTypeException);
+    EXPECT_THROW(incomplete.create(CHANNEL_0), zel::util::BadPropertyTypeException);
 }
 
 } // namespace

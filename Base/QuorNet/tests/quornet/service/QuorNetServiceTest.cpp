@@ -121,7 +121,7 @@ TEST_F(QuorNetServiceTest, ATakenPortBuildsNothingAndAFailedBuildFreesItsPort)
     try {
         incomplete.build();
         FAIL();
-    } catch (const NoSuchPropertyException& e) {
+    } catch (const zel::util::NoSuchPropertyException& e) {
         EXPECT_NE(std::string(e.what()).find("Property 'ThreadPrio' does not exist."), std::string::npos);
     }
     EXPECT_TRUE(build(22221, {}));

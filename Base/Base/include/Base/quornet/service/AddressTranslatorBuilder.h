@@ -13,13 +13,13 @@
 
 #include "Base/quornet/service/AddressTranslator.h"
 #include "Hw/OsShell.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 
 namespace zel {
 namespace quornet {
 namespace service {
 
-class AddressTranslatorBuilder : public detail::PropertySet {
+class AddressTranslatorBuilder : public zel::util::Properties {
 public:
     explicit AddressTranslatorBuilder(zel::hw::IOsShell* osShell = nullptr) : m_osShell(osShell) {}
 

@@ -132,9 +132,11 @@ bool QuorNodeFsmData::handle(const zel::events::Event& event)
     if (peerEvent == nullptr) {
         return false;
     }
+    // The events of the other nodes' peers are offered here too; answering
+    // true for them keeps the class offered to this node.
     const std::shared_ptr<zel::quornet::peer::IPeer> peer = peerEvent->getPeer();
     if (!peer || !peer->getAddress() || !(*peer->getAddress() == *m_address)) {
-        return false;
+        return true;
     }
     if (!getPeer()) {
         std::atomic_store(&m_peer, peer);

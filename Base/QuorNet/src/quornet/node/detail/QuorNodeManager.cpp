@@ -121,13 +121,12 @@ public:
     bool handle(const zel::events::Event& event) override
     {
         if (const auto* add = dynamic_cast<const EvAddNode*>(&event)) {
-            if (add->getTarget() != this) {
-                return false;
+            if (add->getTarget() == this) {
+                if (m_nodes.find(add->getAddress()) == m_nodes.end()) {
+                    makeNode(add->getAddress());
+                }
+                m_peerManager->addPeer(add->getAddress());
             }
-            if (m_nodes.find(add->getAddress()) == m_nodes.end()) {
-                makeNode(add->getAddress());
-            }
-            m_peerManager->addPeer(add->getAddress());
             return true;
         }
         if (const auto* available = dynamic_cast<const EvPeerAvailable*>(&event)) {

@@ -205,10 +205,14 @@ public:
     bool handle(const zel::events::Event& event) override
     {
         const auto* removed = dynamic_cast<const EvListenerRemoved*>(&event);
-        if (removed == nullptr || removed->getTarget() != this) {
+        if (removed == nullptr) {
             return false;
         }
-        forget(removed->getListener());
+        // Also the removals of the other peers' managers: the class stays
+        // ours.
+        if (removed->getTarget() == this) {
+            forget(removed->getListener());
+        }
         return true;
     }
 

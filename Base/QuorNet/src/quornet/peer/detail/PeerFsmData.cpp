@@ -164,10 +164,11 @@ void PeerFsmData::peerUnavailable()
 bool PeerFsmData::handle(const zel::events::Event& event)
 {
     if (const auto* report = dynamic_cast<const EvServicePeerReport*>(&event)) {
-        if (report->getTarget() != this) {
-            return false;
+        // Every peer of the context answers true for the class, so that the
+        // context keeps offering the reports of the other peers to it.
+        if (report->getTarget() == this) {
+            onReport(report->getServicePeer(), report->isConnected());
         }
-        onReport(report->getServicePeer(), report->isConnected());
         return true;
     }
     if (dynamic_cast<const EvConnectTimeout*>(&event) != nullptr) {

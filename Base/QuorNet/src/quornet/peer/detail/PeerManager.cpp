@@ -119,17 +119,15 @@ public:
     bool handle(const zel::events::Event& event) override
     {
         if (const auto* add = dynamic_cast<const EvAddPeer*>(&event)) {
-            if (add->getTarget() != this) {
-                return false;
+            if (add->getTarget() == this) {
+                peerFor(add->getAddress(), true)->setReconnectable(true);
             }
-            peerFor(add->getAddress(), true)->setReconnectable(true);
             return true;
         }
         if (const auto* connected = dynamic_cast<const EvServicePeerConnected*>(&event)) {
-            if (connected->getTarget() != this) {
-                return false;
+            if (connected->getTarget() == this) {
+                onServicePeerConnected(connected->getServicePeer());
             }
-            onServicePeerConnected(connected->getServicePeer());
             return true;
         }
         if (const auto* available = dynamic_cast<const EvPeerAvailable*>(&event)) {

@@ -165,8 +165,12 @@ public:
             onPacket(*received);
             return true;
         }
-        if (&event == m_checkTimeout.get()) {
-            checkTimeouts();
+        // The check events of the other services of the context come here
+        // too: the class stays ours.
+        if (dynamic_cast<const EvCheckTimeout*>(&event) != nullptr) {
+            if (&event == m_checkTimeout.get()) {
+                checkTimeouts();
+            }
             return true;
         }
         return false;

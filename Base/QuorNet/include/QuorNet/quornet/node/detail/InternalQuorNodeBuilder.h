@@ -8,14 +8,14 @@
 #define QUORNET_QUORNET_NODE_DETAIL_INTERNALQUORNODEBUILDER_H
 
 #include "QuorNet/quornet/node/detail/InternalQuorNode.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 
 namespace zel {
 namespace quornet {
 namespace node {
 namespace detail {
 
-class InternalQuorNodeBuilder : public IQuorNodeFactory, public zel::quornet::service::detail::PropertySet {
+class InternalQuorNodeBuilder : public IQuorNodeFactory, public zel::util::Properties {
 public:
     boost::shared_ptr<InternalQuorNode> create(const zel::quornet::service::AddressPtr& address) override;
 };

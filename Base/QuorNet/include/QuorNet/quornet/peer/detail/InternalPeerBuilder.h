@@ -12,14 +12,14 @@
 #define QUORNET_QUORNET_PEER_DETAIL_INTERNALPEERBUILDER_H
 
 #include "QuorNet/quornet/peer/detail/IInternalPeer.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 
 namespace zel {
 namespace quornet {
 namespace peer {
 namespace detail {
 
-class InternalPeerBuilder : public IInternalPeerFactory, public zel::quornet::service::detail::PropertySet {
+class InternalPeerBuilder : public IInternalPeerFactory, public zel::util::Properties {
 public:
     std::shared_ptr<IInternalPeer> create(const zel::quornet::service::AddressPtr& address) override;
 };

@@ -15,14 +15,14 @@
 
 #include "QuorNet/quornet/peer/detail/ISessionManager.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 
 namespace zel {
 namespace quornet {
 namespace peer {
 namespace detail {
 
-class PeerSessionManagerBuilder : public ISessionManagerFactory, public zel::quornet::service::detail::PropertySet {
+class PeerSessionManagerBuilder : public ISessionManagerFactory, public zel::util::Properties {
 public:
     std::shared_ptr<ISessionManager> create(const std::shared_ptr<IPeer>& remotePeer) override;
 

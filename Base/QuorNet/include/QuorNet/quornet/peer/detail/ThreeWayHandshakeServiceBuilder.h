@@ -16,14 +16,14 @@
 //
 // create with an empty peer throws AssertNotNullFailure ("spRemotePeer")
 // before anything else; a missing property or one of another type throws
-// the property set's exceptions.
+// the property exceptions (ZelGeneral/util/PropertyExceptions.h).
 #ifndef QUORNET_QUORNET_PEER_DETAIL_THREEWAYHANDSHAKESERVICEBUILDER_H
 #define QUORNET_QUORNET_PEER_DETAIL_THREEWAYHANDSHAKESERVICEBUILDER_H
 
 #include <memory>
 
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 
 namespace zel {
 namespace quornet {
@@ -31,7 +31,7 @@ namespace peer {
 namespace detail {
 
 class ThreeWayHandshakeServiceBuilder : public IConnectionServiceFactory,
-                                        public zel::quornet::service::detail::PropertySet {
+                                        public zel::util::Properties {
 public:
     ThreeWayHandshakeServiceBuilder();
 

@@ -11,14 +11,14 @@
 #define QUORNET_QUORNET_SERVICE_DETAIL_CHANNELBUILDER_H
 
 #include "QuorNet/quornet/service/detail/Channel.h"
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 
 namespace zel {
 namespace quornet {
 namespace service {
 namespace detail {
 
-class ChannelBuilder : public IChannelFactory, public PropertySet {
+class ChannelBuilder : public IChannelFactory, public zel::util::Properties {
 public:
     std::unique_ptr<IInternalChannel> create(ChannelId id) override;
 };

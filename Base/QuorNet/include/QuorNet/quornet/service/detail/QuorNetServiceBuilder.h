@@ -23,7 +23,7 @@
 
 #include <memory>
 
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 #include "QuorNet/quornet/service/detail/QuorNetService.h"
 
 namespace zel {
@@ -31,7 +31,7 @@ namespace quornet {
 namespace service {
 namespace detail {
 
-class QuorNetServiceBuilder : public PropertySet {
+class QuorNetServiceBuilder : public zel::util::Properties {
 public:
     std::unique_ptr<QuorNetService> build();
 };

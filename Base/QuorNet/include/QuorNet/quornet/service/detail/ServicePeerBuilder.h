@@ -10,7 +10,7 @@
 #ifndef QUORNET_QUORNET_SERVICE_DETAIL_SERVICEPEERBUILDER_H
 #define QUORNET_QUORNET_SERVICE_DETAIL_SERVICEPEERBUILDER_H
 
-#include "QuorNet/quornet/service/detail/PropertySet.h"
+#include "ZelGeneral/util/Properties.h"
 #include "QuorNet/quornet/service/detail/ServicePeer.h"
 
 namespace zel {
@@ -18,7 +18,7 @@ namespace quornet {
 namespace service {
 namespace detail {
 
-class ServicePeerBuilder : public IPeerFactory, public PropertySet {
+class ServicePeerBuilder : public IPeerFactory, public zel::util::Properties {
 public:
     std::unique_ptr<IInternalPeer> create(const EndPointIp4& endPoint) override;
 };

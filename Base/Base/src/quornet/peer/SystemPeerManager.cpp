@@ -1,0 +1,107 @@
+#include "Base/quornet/peer/SystemPeerManager.h"
+
+#include <atomic>
+#include <memory>
+
+#include "Base/quornet/detail/SystemManagerSettings.h"
+#include "Base/quornet/peer/DummyPeerManager.h"
+#include "Base/quornet/service/SystemQuorNetService.h"
+#include "QuorNet/quornet/peer/detail/InternalPeerBuilder.h"
+#include "QuorNet/quornet/peer/detail/PeerManager.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/quornet/service/NetGuidFactory.h"
+
+namespace zel {
+namespace quornet {
+namespace peer {
+
+namespace {
+
+constexpr std::int32_t kPeerContextStackSize = 16384;
+constexpr std::int32_t kPeerContextMailboxSize = 500;
+constexpr std::uint32_t kPeerStopWatchesMax = 1000;
+constexpr std::uint32_t kPeerStopWatchesInitial = 100;
+constexpr std::uint32_t kPeerConnectIntervalMs = 2000;
+
+// Never destroyed: the peers run on the context to the end of the program.
+struct SystemPeerManagerState {
+    zel::quornet::detail::SystemManagerSettings settings{"Base/Base/Source/quornet/peer/SystemPeerManager"};
+    std::unique_ptr<zel::activecxt::ActiveContext> context;
+    std::unique_ptr<IPeerManager> manager;
+    std::atomic<IPeerManager*> made{nullptr};
+};
+
+SystemPeerManagerState& systemPeerManagerState()
+{
+    static SystemPeerManagerState* const state = new SystemPeerManagerState();
+    return *state;
+}
+
+void makeRealPeerManager(SystemPeerManagerState& state)
+{
+    using zel::quornet::service::SystemQuorNetService;
+    using zel::quornet::service::detail::IStopWatchFactory;
+    using zel::quornet::service::detail::StopWatchPool;
+
+    const zel::quornet::detail::SystemManagerSettings& settings = state.settings;
+    state.context = std::make_unique<zel::activecxt::ActiveContext>(
+        "SystemPeerManager context", ProcessIdent(settings.processId()), settings.threadPrio(),
+        kPeerContextStackSize, kPeerContextMailboxSize, settings.eventLogGroup(), true);
+    auto builder = std::make_shared<detail::InternalPeerBuilder>();
+    builder->set("EventService", state.context->getEventService());
+    builder->set("TimerService", state.context->getTimerService());
+    builder->set("QuorNetService", SystemQuorNetService::getService());
+    builder->set("StopWatchFactory", std::shared_ptr<IStopWatchFactory>(
+                                         std::make_shared<StopWatchPool>(kPeerStopWatchesMax, kPeerStopWatchesInitial)));
+    builder->set("MyGuid", zel::quornet::service::getLocalNodeGuid());
+    state.manager = std::make_unique<detail::PeerManager>(SystemQuorNetService::getService(),
+                                                          state.context->getEventService(),
+                                                          state.context->getTimerService(), builder,
+                                                          kPeerConnectIntervalMs);
+    state.context->start();
+}
+
+} // namespace
+
+void SystemPeerManager::init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup)
+{
+    systemPeerManagerState().settings.init(threadPrio, processId, pEventLogGroup);
+}
+
+bool SystemPeerManager::initDummy()
+{
+    systemPeerManagerState().settings.initDummy();
+    return true;
+}
+
+IPeerManager* SystemPeerManager::instance()
+{
+    SystemPeerManagerState& state = systemPeerManagerState();
+    if (IPeerManager* made = state.made.load()) {
+        return made;
+    }
+    state.settings.check();
+    lockSingletonMutex();
+    try {
+        if (state.made.load() == nullptr) {
+            if (state.settings.useDummy()) {
+                state.manager = std::make_unique<DummyPeerManager>();
+            } else {
+                makeRealPeerManager(state);
+            }
+            state.made.store(state.manager.get());
+        }
+    } catch (...) {
+        unlockSingletonMutex();
+        throw;
+    }
+    unlockSingletonMutex();
+    return state.made.load();
+}
+
+} // namespace peer
+} // namespace quornet
+} // namespace zel

@@ -1,0 +1,398 @@
+// quornode_peer: the program of the node and peer tests. Started as
+//     quornode_peer <module> -port=<base port> [-modules=<m>,<m>...] [-disabled]
+// it brings its network up as the base start-up does (the network step),
+// with the modules of the list as the configuration's modules and the
+// network enabled unless -disabled is given, and reports on standard output
+// what the program's peers and nodes announce:
+//     peer available <end point> <guid> <guid changed 0|1>
+//     peer unavailable <end point> <guid>
+//     node available <address> <guid> <node object>
+//     node unavailable <address> <guid> <node object>
+// besides the network's own lines ("PeerFsmData: peer available ...",
+// "Created QuorNet service at [ ... ]"). "ready <end point>" and "guid
+// <own guid>" follow the network step. The test drives it over standard input, one command a line:
+//     add <module>     addNode for the module's address
+//     find <guid>      the node of a guid: "found <guid> <node object>|none"
+//     peers            "peers <count> <available count>"
+//     exit
+// A node object is the address of the node proxy the manager hands out, so
+// that the test sees whether two look-ups answer the same object. A
+// refused operation answers "refused <message>". It keeps its disks (the
+// system log) in its working directory.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+#include <boost/mpl/vector.hpp>
+#include <boost/uuid/string_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+
+#include "Base/process/BaseProcessMap.h"
+#include "Base/quornet/node/SystemQuorNodeManager.h"
+#include "Base/quornet/peer/SystemPeerManager.h"
+#include "Base/quornet/service/AddressResolverFactory.h"
+#include "Base/quornet/service/SystemQuorNetService.h"
+#include "Hw/os_shell_tasks.h"
+#include "QuorNet/quornet/peer/PeerEvents.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/event/EventDispatcherRegistry.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/event/IEventRegistryFactory.h"
+#include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
+#include "ZelGeneral/event/IRepublishFilter.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/event/NullEventDispatcher.h"
+#include "ZelGeneral/event/QuorNodeEvent.h"
+#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/event/detail/EventRegistry.h"
+#include "ZelGeneral/event/detail/EventRepublisher.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "process/ProcessTestSupport.h"
+
+namespace {
+
+using zel::events::Event;
+using zel::quornet::node::EvQuorNodeAvailable;
+using zel::quornet::node::EvQuorNodeUnavailable;
+using zel::quornet::node::IQuorNode;
+using zel::quornet::node::QuorNodeEvent;
+using zel::quornet::node::SystemQuorNodeManager;
+using zel::quornet::peer::EvPeerAvailable;
+using zel::quornet::peer::EvPeerUnavailable;
+using zel::quornet::peer::PeerEvent;
+using zel::quornet::peer::SystemPeerManager;
+using zel::quornet::service::NetGuid;
+
+constexpr std::int32_t kPeerManagerProcess = -1019;
+constexpr std::int32_t kNodeManagerProcess = -1020;
+constexpr std::int32_t kRegistryProcess = -1008;
+constexpr std::int32_t kRepublishProcess = -1015;
+constexpr std::int32_t kObserverProcess = 3900;
+constexpr std::int32_t kLogServiceProcess = -176;
+constexpr std::int32_t kLogTimingProcess = -177;
+constexpr std::int32_t kLogSyncProcess = -178;
+
+std::mutex outputLock;
+
+void say(const std::string& line)
+{
+    std::lock_guard<std::mutex> lock(outputLock);
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+int printLine(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    say(text);
+    return length;
+}
+
+std::string objectText(const void* object)
+{
+    std::ostringstream out;
+    out << object;
+    return out.str();
+}
+
+// The program's module as its module information.
+class PeerModuleInfo : public zel::DefaultModuleInfo {
+public:
+    explicit PeerModuleInfo(std::int32_t module) : m_module(module) {}
+    std::int32_t getModuleNumber() const override { return m_module; }
+
+private:
+    std::int32_t m_module;
+};
+
+// This program carries no events to other nodes: what would go there is
+// dropped.
+class NoRemoteDispatchers : public zel::events::detail::IRemoteEventDispatcherProvider {
+public:
+    zel::events::IEventDispatcher* getProcessDispatcher(const zel::quornet::service::AddressPtr& /*node*/,
+                                                        const ProcessIdent& /*process*/) override
+    {
+        return &m_drop;
+    }
+    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& /*node*/) override
+    {
+        return &m_drop;
+    }
+
+private:
+    zel::events::detail::NullEventDispatcher m_drop;
+};
+
+// The system node manager as the dispatcher proxies see it: it is made by
+// the network step, after the registry.
+class LaterSystemNodeManager : public zel::quornet::node::IQuorNodeManager {
+public:
+    void addNode(const zel::quornet::service::AddressPtr& address) override
+    {
+        SystemQuorNodeManager::instance()->addNode(address);
+    }
+    void addNodes(const std::vector<zel::quornet::service::AddressPtr>& addresses) override
+    {
+        SystemQuorNodeManager::instance()->addNodes(addresses);
+    }
+    boost::shared_ptr<IQuorNode> getNodeByModule(std::int32_t moduleNumber) const override
+    {
+        return SystemQuorNodeManager::instance()->getNodeByModule(moduleNumber);
+    }
+    boost::shared_ptr<IQuorNode> getNodeByAddress(const zel::quornet::service::AddressPtr& address) const override
+    {
+        return SystemQuorNodeManager::instance()->getNodeByAddress(address);
+    }
+    boost::shared_ptr<IQuorNode> getNodeByGuid(const NetGuid& guid) const override
+    {
+        return SystemQuorNodeManager::instance()->getNodeByGuid(guid);
+    }
+};
+
+// The node's event registry on its two contexts, as the system's registry
+// runs; the dispatcher proxies hand what they would send to other nodes to
+// a dispatcher that drops it.
+class PeerRegistryFactory : public zel::events::IEventRegistryFactory {
+public:
+    PeerRegistryFactory(zel::datapoint::IGroup* log, std::int32_t module) : m_log(log), m_module(module) {}
+
+    zel::events::IEventRegistry* create() override
+    {
+        ProcessMap* map = ProcessMap::instance();
+        m_registryContext = std::make_unique<zel::activecxt::ActiveContext>(
+            "EventRegistryContext", ProcessIdent(map->getLocalProcessId(kRegistryProcess)), 50, 65536, 2000, m_log,
+            true);
+        m_republishContext = std::make_unique<zel::activecxt::ActiveContext>(
+            "EventRepublishContext", ProcessIdent(map->getLocalProcessId(kRepublishProcess)), 35, 16384, 600, m_log,
+            true);
+        zel::events::detail::SystemEventDispatcherProxyFactory::initialize(&m_dropped, &m_nodes);
+        auto republisher = boost::make_shared<zel::events::detail::EventRepublisher>(
+            m_registryContext->getEventService(), m_republishContext->getEventService());
+        auto* registry = new zel::events::detail::EventRegistry(
+            m_registryContext->getEventService(), republisher,
+            zel::events::detail::SystemEventDispatcherProxyFactory::instance(), boost::make_shared<NoRemoteDispatchers>(),
+            zel::events::detail::EventDispatcherRegistry::instance(), map, {}, m_module,
+            &zel::quornet::service::getSystemAddressResolver());
+        m_registryContext->start();
+        m_republishContext->start();
+        return registry;
+    }
+
+private:
+    zel::datapoint::IGroup* m_log;
+    std::int32_t m_module;
+    zel::events::detail::NullEventDispatcher m_dropped;
+    LaterSystemNodeManager m_nodes;
+    std::unique_ptr<zel::activecxt::ActiveContext> m_registryContext;
+    std::unique_ptr<zel::activecxt::ActiveContext> m_republishContext;
+};
+
+// Keeps the latest event of each key for a late subscriber.
+template <class E, class KeyOf>
+class LatestKeyedFilter : public zel::events::IRepublishFilter {
+public:
+    void record(const zel::events::TimeStampedEvent& stamped) override
+    {
+        if (const auto* event = dynamic_cast<const E*>(stamped.event.get())) {
+            m_latest[KeyOf()(*event)] = stamped;
+        }
+    }
+    void replay(zel::events::ITimeStampedEventInserter& inserter) override
+    {
+        for (const auto& kept : m_latest) {
+            inserter.insert(kept.second);
+        }
+    }
+
+private:
+    std::map<NetGuid, zel::events::TimeStampedEvent> m_latest;
+};
+
+struct PeerGuidOf {
+    NetGuid operator()(const PeerEvent& event) const { return event.getPeer()->getGuid(); }
+};
+
+struct NodeGuidOf {
+    NetGuid operator()(const QuorNodeEvent& event) const { return event.getNode()->getGuid(); }
+};
+
+// Prints the availability events of peers and nodes.
+class Observer : public zel::events::IEventHandler {
+public:
+    bool handle(const Event& event) override
+    {
+        if (const auto* available = dynamic_cast<const EvPeerAvailable*>(&event)) {
+            say("peer available " + available->getPeer()->getAddress()->toString() + " " +
+                boost::uuids::to_string(available->getPeer()->getGuid()) + " " +
+                (available->isGuidChanged() ? "1" : "0"));
+        } else if (const auto* gone = dynamic_cast<const EvPeerUnavailable*>(&event)) {
+            say("peer unavailable " + gone->getPeer()->getAddress()->toString() + " " +
+                boost::uuids::to_string(gone->getPeer()->getGuid()));
+        } else if (const auto* node = dynamic_cast<const QuorNodeEvent*>(&event)) {
+            const bool up = dynamic_cast<const EvQuorNodeAvailable*>(&event) != nullptr;
+            say(std::string(up ? "node available " : "node unavailable ") + node->getNode()->getAddress()->toString() +
+                " " + boost::uuids::to_string(node->getNode()->getGuid()) + " " + objectText(node->getNode().get()));
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+std::vector<std::int32_t> moduleList(const std::string& text)
+{
+    std::vector<std::int32_t> modules;
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        modules.push_back(std::atoi(item.c_str()));
+    }
+    return modules;
+}
+
+// The base start-up's network step.
+void runNetworkStep(std::int32_t module, const std::vector<std::int32_t>& modules, zel::datapoint::IGroup* log)
+{
+    using namespace zel::quornet;
+    StartupSettings* settings = StartupSettings::instance();
+    ProcessMap* map = ProcessMap::instance();
+    if (!settings->isNetworkEnabled()) {
+        node::SystemQuorNodeManager::initDummy();
+        peer::SystemPeerManager::initDummy();
+        node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
+                                  new service::EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
+        return;
+    }
+    service::SystemQuorNetService::init();
+    peer::SystemPeerManager::init(26, map->getLocalProcessId(kPeerManagerProcess), log);
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(new LatestKeyedFilter<PeerEvent, PeerGuidOf>());
+    peer::SystemPeerManager::instance();
+    node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
+                              new service::EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
+    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(kNodeManagerProcess), log);
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(
+        new LatestKeyedFilter<QuorNodeEvent, NodeGuidOf>());
+    node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();
+    if (settings->useQuorNetOnMachine()) {
+        for (std::int32_t other : modules) {
+            if (other > module) {
+                nodes->addNode(service::getAddressOfModule(other));
+            }
+        }
+    }
+}
+
+template <class Call>
+void refusing(Call call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        say(std::string("refused ") + e.what());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLineArgumentAccessor::store(argc, argv);
+    printHook = &printLine;
+    if (argc < 2) {
+        say("usage: quornode_peer <module> -port=<base port> [-modules=<m>,<m>...] [-disabled]");
+        return 2;
+    }
+    const std::int32_t module = std::atoi(argv[1]);
+    std::vector<std::int32_t> modules;
+    bool enabled = true;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("-modules=", 0) == 0) {
+            modules = moduleList(word.substr(9));
+        } else if (word == "-disabled") {
+            enabled = false;
+        }
+    }
+    OSH_setQuiet(true);
+    OSH_init("QuorNodePeer", true);
+    static PeerModuleInfo moduleInfo(module);
+    ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo);
+    BaseProcessMap processes;
+    // The log service's own processes, as the start-up sets them.
+    zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(proctest::localId(kLogTimingProcess)),
+                                                            ProcessIdent(proctest::localId(kLogSyncProcess)));
+    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(proctest::localId(kLogServiceProcess)));
+    zel::log::ILogGroup* log = getSystemLog();
+    StartupSettings::instance()->network().setProperty("Enabled", enabled);
+
+    zel::events::SystemEventRegistry::initialize(boost::make_shared<PeerRegistryFactory>(log, module));
+    zel::events::SystemEventRegistry::getRegistry();
+    static Observer observer;
+    static zel::activecxt::ActiveContext observerContext(
+        "QuorNodePeer observer", ProcessIdent(proctest::localId(kObserverProcess)), 20, log, true);
+    observerContext.getEventService()->addEventHandler(&observer);
+    observerContext.getEventService()->subscribe(boost::shared_ptr<zel::events::IEventSubscription>(
+        new zel::events::MultiEventSubscription<boost::mpl::vector<PeerEvent, QuorNodeEvent>>()));
+    observerContext.start();
+
+    runNetworkStep(module, modules, log);
+    OSH_start();
+    say("ready " + zel::quornet::service::getLocalEndPoint().toString());
+    say("guid " + boost::uuids::to_string(zel::quornet::service::getLocalNodeGuid()));
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "add") {
+            std::int32_t other = 0;
+            in >> other;
+            refusing([&] {
+                SystemQuorNodeManager::instance()->addNode(zel::quornet::service::getAddressOfModule(other));
+                say("added " + std::to_string(other));
+            });
+        } else if (command == "find") {
+            std::string text;
+            in >> text;
+            refusing([&] {
+                const NetGuid guid = boost::uuids::string_generator()(text);
+                const boost::shared_ptr<IQuorNode> node = SystemQuorNodeManager::instance()->getNodeByGuid(guid);
+                say("found " + text + " " + (node ? objectText(node.get()) : std::string("none")));
+            });
+        } else if (command == "peers") {
+            zel::quornet::peer::IPeerManager* peers = SystemPeerManager::instance();
+            say("peers " + std::to_string(peers->getPeerCount()) + " " + std::to_string(peers->getAvailablePeerCount()));
+        } else if (command == "exit") {
+            break;
+        }
+    }
+    // The network's contexts and threads run to the end of the program, as
+    // in the control program: it ends without tearing them down.
+    std::fflush(stdout);
+    std::_Exit(0);
+}

@@ -1,0 +1,349 @@
+// Real programs on 127.0.0.1 (quornode_peer), each bringing its network up
+// as the start-up does: the modules find each other through the handshake
+// and the session exchange and report peers and nodes available, a killed
+// program is reported unavailable and found again under its new guid after
+// its restart, on either side, two programs adding each other at once
+// settle in one session, bad packets of a raw client leave the session
+// alone, and a program whose network is off opens no socket. Every test has
+// a base port of its own; the suites with kills and restarts run in
+// processes of their own.
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "PeerProcess.h"
+#include "TempFolder.h"
+
+namespace nodeprocesstest {
+
+using namespace std::chrono_literals;
+
+std::string endPointOf(int port)
+{
+    return "127.0.0.1:" + std::to_string(port);
+}
+
+// A program of the module on the base port, in a folder of its own;
+// modules: the configuration's.
+class NodeProgram {
+public:
+    NodeProgram(int module, int basePort, const std::string& modules, bool disabled = false)
+        : process(arguments(module, basePort, modules, disabled), folder.path(), "quornode_peer")
+    {
+        const std::string line = process.waitFor("guid ");
+        guid = line.empty() ? std::string() : line.substr(5);
+    }
+
+    static std::vector<std::string> arguments(int module, int basePort, const std::string& modules, bool disabled)
+    {
+        std::vector<std::string> words{std::to_string(module), "-port=" + std::to_string(basePort),
+                                       "-modules=" + modules};
+        if (disabled) {
+            words.push_back("-disabled");
+        }
+        return words;
+    }
+
+    // The words of the next line with the prefix (empty when none came).
+    std::vector<std::string> next(const std::string& prefix, std::chrono::milliseconds limit = 30s)
+    {
+        std::istringstream in(process.waitFor(prefix, limit));
+        std::vector<std::string> words;
+        for (std::string word; in >> word;) {
+            words.push_back(word);
+        }
+        return words;
+    }
+
+    // "peer available <end point>": the guid and the guid-changed flag.
+    std::vector<std::string> peerAvailable(int port, std::chrono::milliseconds limit = 30s)
+    {
+        return next("peer available " + endPointOf(port) + " ", limit);
+    }
+
+    // "node available <end point>": the guid and the node object.
+    std::vector<std::string> nodeAvailable(int port, std::chrono::milliseconds limit = 30s)
+    {
+        return next("node available " + endPointOf(port) + " ", limit);
+    }
+
+    std::string find(const std::string& nodeGuid)
+    {
+        const std::string answer = process.ask("find " + nodeGuid, "found");
+        return answer.empty() ? std::string() : answer.substr(answer.rfind(' ') + 1);
+    }
+
+    std::string peers() { return process.ask("peers", "peers"); }
+
+    TempFolder folder;
+    PeerProcess process;
+    std::string guid;
+};
+
+// The words of an availability line.
+constexpr std::size_t kGuidWord = 3;
+constexpr std::size_t kFlagWord = 4;
+
+// Both report each other available: the session line of the peer machine,
+// the peer with the other's guid and the node with the same guid.
+void expectMutuallyAvailable(NodeProgram& a, int portA, NodeProgram& b, int portB)
+{
+    for (auto [self, other, port] : {std::make_tuple(&a, &b, portB), std::make_tuple(&b, &a, portA)}) {
+        EXPECT_FALSE(self->process.waitFor("PeerFsmData: peer available " + endPointOf(port), 30s).empty());
+        const std::vector<std::string> peer = self->peerAvailable(port);
+        ASSERT_EQ(peer.size(), 5u) << "no peer " << port;
+        EXPECT_EQ(peer[kGuidWord], other->guid);
+        // The first guid differs from the nil one of a peer never seen.
+        EXPECT_EQ(peer[kFlagWord], "1");
+        const std::vector<std::string> node = self->nodeAvailable(port);
+        ASSERT_EQ(node.size(), 5u) << "no node " << port;
+        EXPECT_EQ(node[kGuidWord], other->guid);
+        EXPECT_EQ(self->find(other->guid), node[kFlagWord]);
+    }
+}
+
+TEST(NodeProcessTest, TwoModulesFindEachOtherAndReportPeerAndNodeAvailable)
+{
+    NodeProgram low(0, 26000, "0,10");
+    NodeProgram high(10, 26000, "0,10");
+    ASSERT_TRUE(low.process.ready());
+    ASSERT_TRUE(high.process.ready());
+    ASSERT_FALSE(low.guid.empty());
+    EXPECT_NE(low.guid, high.guid);
+    EXPECT_FALSE(low.process.waitFor("Created QuorNet service at [ " + endPointOf(26000) + " ]").empty());
+    expectMutuallyAvailable(low, 26000, high, 26010);
+    EXPECT_EQ(low.peers(), "peers 1 1");
+    EXPECT_EQ(high.peers(), "peers 1 1");
+}
+
+TEST(NodeProcessTest, ThreeModulesMakeEveryPairAvailable)
+{
+    NodeProgram first(0, 26200, "0,1,10");
+    NodeProgram second(1, 26200, "0,1,10");
+    NodeProgram third(10, 26200, "0,1,10");
+    expectMutuallyAvailable(first, 26200, second, 26201);
+    expectMutuallyAvailable(first, 26200, third, 26210);
+    expectMutuallyAvailable(second, 26201, third, 26210);
+    EXPECT_EQ(second.peers(), "peers 2 2");
+}
+
+TEST(NodeRestartProcessTest, AKilledAcceptingSideIsUnavailableAndFoundUnderItsNewGuidAfterItsRestart)
+{
+    NodeProgram low(0, 26400, "0,10");
+    auto high = std::make_unique<NodeProgram>(10, 26400, "0,10");
+    const std::string oldGuid = high->guid;
+    ASSERT_EQ(low.peerAvailable(26410).size(), 5u);
+    const std::vector<std::string> first = low.nodeAvailable(26410);
+    ASSERT_EQ(first.size(), 5u);
+
+    high->process.kill();
+    EXPECT_EQ(low.next("peer unavailable " + endPointOf(26410), 35s).size(), 4u);
+    const std::vector<std::string> gone = low.next("node unavailable " + endPointOf(26410), 5s);
+    ASSERT_EQ(gone.size(), 5u);
+    EXPECT_EQ(gone[kGuidWord], oldGuid);
+
+    high = std::make_unique<NodeProgram>(10, 26400, "0,10");
+    ASSERT_TRUE(high->process.ready());
+    const std::vector<std::string> again = low.peerAvailable(26410);
+    ASSERT_EQ(again.size(), 5u);
+    EXPECT_EQ(again[kGuidWord], high->guid);
+    EXPECT_EQ(again[kFlagWord], "1");
+    const std::vector<std::string> node = low.nodeAvailable(26410);
+    ASSERT_EQ(node.size(), 5u);
+    EXPECT_EQ(node[kGuidWord], high->guid);
+    EXPECT_EQ(low.find(oldGuid), "none");
+    EXPECT_EQ(low.find(high->guid), first[kFlagWord]);
+    EXPECT_FALSE(high->nodeAvailable(26400).empty());
+}
+
+TEST(NodeRestartProcessTest, AConnectingSideKilledAndStartedAgainIsSeenAgainBeforeTheTransportTimeOut)
+{
+    auto low = std::make_unique<NodeProgram>(0, 26600, "0,10");
+    NodeProgram high(10, 26600, "0,10");
+    ASSERT_EQ(high.peerAvailable(26600).size(), 5u);
+    ASSERT_EQ(high.nodeAvailable(26600).size(), 5u);
+    ASSERT_EQ(low->nodeAvailable(26610).size(), 5u);
+
+    low->process.kill();
+    low = std::make_unique<NodeProgram>(0, 26600, "0,10");
+    ASSERT_TRUE(low->process.ready());
+    // Well inside the transport's time-out of a silent peer.
+    EXPECT_EQ(high.next("peer unavailable " + endPointOf(26600), 15s).size(), 4u);
+    const std::vector<std::string> again = high.peerAvailable(26600, 15s);
+    ASSERT_EQ(again.size(), 5u);
+    EXPECT_EQ(again[kGuidWord], low->guid);
+    EXPECT_EQ(again[kFlagWord], "1");
+    const std::vector<std::string> node = high.nodeAvailable(26600, 15s);
+    ASSERT_EQ(node.size(), 5u);
+    EXPECT_EQ(node[kGuidWord], low->guid);
+    EXPECT_EQ(low->nodeAvailable(26610).size(), 5u);
+}
+
+TEST(NodeProcessTest, TwoModulesAddingEachOtherAtOnceSettleInOneSession)
+{
+    // No configured modules: the test adds them.
+    NodeProgram a(2, 26800, "");
+    NodeProgram b(3, 26800, "");
+    a.process.tell("add 3");
+    b.process.tell("add 2");
+    ASSERT_EQ(a.peerAvailable(26803).size(), 5u);
+    ASSERT_EQ(b.peerAvailable(26802).size(), 5u);
+    EXPECT_EQ(a.nodeAvailable(26803).size(), 5u);
+    EXPECT_EQ(b.nodeAvailable(26802).size(), 5u);
+    // Several connect ticks later it is still the one session.
+    EXPECT_TRUE(a.process.waitFor("peer unavailable", 5s).empty());
+    EXPECT_TRUE(b.process.waitFor("peer unavailable", 100ms).empty());
+    EXPECT_TRUE(a.process.waitFor("peer available", 100ms).empty());
+    EXPECT_TRUE(b.process.waitFor("peer available", 100ms).empty());
+    EXPECT_EQ(a.peers(), "peers 1 1");
+    EXPECT_EQ(b.peers(), "peers 1 1");
+}
+
+// A raw ENet host of the test itself on an end point of the table.
+class NodeTestRawClient {
+public:
+    explicit NodeTestRawClient(int port)
+    {
+        enet_initialize();
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(port);
+        host = enet_host_create(&address, 4, 32, 0, 0);
+    }
+    ~NodeTestRawClient()
+    {
+        if (host != nullptr) {
+            enet_host_destroy(host);
+        }
+        enet_deinitialize();
+    }
+    NodeTestRawClient(const NodeTestRawClient&) = delete;
+    NodeTestRawClient& operator=(const NodeTestRawClient&) = delete;
+
+    ENetPeer* connect(int port, std::chrono::milliseconds limit)
+    {
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(port);
+        ENetPeer* peer = enet_host_connect(host, &address, 32, 0);
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        ENetEvent event;
+        while (peer != nullptr && std::chrono::steady_clock::now() < deadline) {
+            if (enet_host_service(host, &event, 20) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) {
+                enet_host_flush(host);
+                return peer;
+            }
+        }
+        return nullptr;
+    }
+
+    void service(std::chrono::milliseconds during)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + during;
+        ENetEvent event;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (enet_host_service(host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
+    ENetHost* host = nullptr;
+};
+
+// A packet as the network service frames it: packet id, transmission id,
+// a spare word, then the payload.
+std::vector<std::uint8_t> framed(std::uint32_t packetId, const std::vector<std::uint8_t>& payload)
+{
+    std::vector<std::uint8_t> bytes(12 + payload.size(), 0xFF);
+    std::memcpy(bytes.data(), &packetId, 4);
+    std::copy(payload.begin(), payload.end(), bytes.begin() + 12);
+    return bytes;
+}
+
+TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveTheSessionAlone)
+{
+    auto low = std::make_unique<NodeProgram>(0, 27000, "0,10");
+    NodeProgram high(10, 27000, "0,10");
+    ASSERT_EQ(high.peerAvailable(27000).size(), 5u);
+
+    // Module 4's end point: in the table, but no program.
+    NodeTestRawClient raw(27004);
+    ASSERT_NE(raw.host, nullptr);
+    ENetPeer* peer = raw.connect(27010, 5000ms);
+    ASSERT_NE(peer, nullptr);
+
+    std::mt19937 random(25);
+    auto bytes = [&](std::size_t count) {
+        std::vector<std::uint8_t> out(count);
+        for (auto& byte : out) {
+            byte = static_cast<std::uint8_t>(random());
+        }
+        return out;
+    };
+    for (int channel = 0; channel < 32; ++channel) {
+        for (std::uint32_t id = 7; id <= 12; ++id) {
+            // Short, of the right size with random contents, over-long.
+            for (const std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{19}, std::size_t{20},
+                                           std::size_t{25}, std::size_t{28}, std::size_t{29}, std::size_t{300}}) {
+                const std::vector<std::uint8_t> packet = framed(id, bytes(size));
+                enet_peer_send(peer, static_cast<enet_uint8>(channel),
+                               enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+            }
+        }
+        const std::vector<std::uint8_t> noise = bytes(1 + random() % 64);
+        enet_peer_send(peer, static_cast<enet_uint8>(channel),
+                       enet_packet_create(noise.data(), noise.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+    raw.service(2000ms);
+    EXPECT_TRUE(high.process.waitFor("peer unavailable " + endPointOf(27000), 1s).empty());
+    // The raw client never presented a guid: one peer, available.
+    EXPECT_EQ(high.peers(), "peers 1 1");
+
+    // The session is still the one to renew after a restart.
+    low->process.kill();
+    low = std::make_unique<NodeProgram>(0, 27000, "0,10");
+    const std::vector<std::string> again = high.peerAvailable(27000, 20s);
+    ASSERT_EQ(again.size(), 5u);
+    EXPECT_EQ(again[kGuidWord], low->guid);
+    EXPECT_EQ(again[kFlagWord], "1");
+}
+
+// True when the test can bind the UDP end point itself.
+bool udpPortIsFree(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return free;
+}
+
+TEST(NodeProcessTest, WithTheNetworkOffTheProgramOpensNoSocketAndAnswersWithTheDummies)
+{
+    NodeProgram off(0, 27200, "0,10", true);
+    ASSERT_TRUE(off.process.ready());
+    const std::string refusal = "DummyQuorNodeManager does does not support this operation";
+    EXPECT_NE(off.process.ask("add 10", "refused").find(refusal), std::string::npos);
+    EXPECT_NE(off.process.ask("find " + off.guid, "refused").find(refusal), std::string::npos);
+    EXPECT_EQ(off.peers(), "peers 0 0");
+    // Past the first creation attempt of an enabled network.
+    EXPECT_TRUE(off.process.waitFor("Created QuorNet service", 4s).empty());
+    EXPECT_TRUE(udpPortIsFree(27200));
+}
+
+} // namespace nodeprocesstest
