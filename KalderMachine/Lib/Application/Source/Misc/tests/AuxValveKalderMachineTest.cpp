@@ -241,6 +241,7 @@ TEST_F(AuxValveTest, UserNumbersOutsideTheFlagsAreRefused)
 
 TEST(AuxValveInitTest, CallsBeforeInitAreReportedAndStillActAndInitRefusesNulls)
 {
+    kmtest::machineDatabase(); // the valve's items, never a database file
     rigc::test::FailedChecks checks;
     AuxValveKalderMachine valve;
     valve.request(3);
@@ -284,5 +285,6 @@ TEST_F(AuxValveTest, RequestsFromASecondThreadWhileTheCycleRuns)
 
 TEST(AuxValveSingletonTest, OneValveForTheProgram)
 {
+    kmtest::machineDatabase();
     EXPECT_EQ(AuxValveKalderMachine::instance(), AuxValveKalderMachine::instance());
 }

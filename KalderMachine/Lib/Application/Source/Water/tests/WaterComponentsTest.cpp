@@ -457,3 +457,33 @@ TEST_F(WaterComponentsTest, TheManagerRefusesMissingCollaboratorsByName)
         }
     }
 }
+
+TEST_F(WaterComponentsTest, TheAssemblyGivesEachComponentItsOwnForcedOutputItem)
+{
+    EXPECT_EQ(parts->manager.get(), manager);
+    rig.publish(rb::motorcontrol::EvRotationSystemStarted::prototype());
+    struct Case {
+        std::int32_t forcedItem;
+        bool coolingFollows;
+        bool muckWaterFollows;
+    };
+    // The oil cooling is forced with the drilling outputs, the muck chute
+    // with the machine's common outputs.
+    const Case cases[] = {{DBI_KM_COMMON_FORCED_OUTPUT, true, false}, {DBI_DRI_FORCED_OUTPUT, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.forcedItem);
+        rig.setBool(c.forcedItem, true);
+        rig.setFloat(DBI_INP_V_THRUST_OIL_TEMP, 50.0);
+        setAutoMuckCondition(true);
+        rig.cycle();
+        EXPECT_EQ(c.coolingFollows, cooling());
+        EXPECT_EQ(c.muckWaterFollows, muckWater());
+
+        rig.setFloat(DBI_INP_V_THRUST_OIL_TEMP, 0.0);
+        setAutoMuckCondition(false);
+        rig.setBool(c.forcedItem, false);
+        rig.cycle(2);
+        ASSERT_FALSE(cooling());
+        ASSERT_FALSE(muckWater());
+    }
+}
