@@ -1,0 +1,113 @@
+#include "Misc/LoadValve.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+LoadValve::LoadValve(zel::events::IEventService* eventService, zel::datapoint::LongDatapoint* output,
+                     zel::datapoint::LongDatapoint* loadCurrent, zel::datapoint::BoolDatapoint* forcedOutput,
+                     zel::datapoint::BoolDatapoint* emergencyStop, std::int32_t startDelayMs,
+                     ZelStopWatch::TickSource ticks)
+    : m_pOutput(output),
+      m_pLoadCurrent(loadCurrent),
+      m_pForcedOutput(forcedOutput),
+      m_pEmergencyStop(emergencyStop),
+      m_startDelayMs(startDelayMs),
+      m_startDelay(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch()),
+      m_pEventService(eventService)
+{
+    zel::assert::assertNotNull(m_pEventService, "LoadValve::m_pEventService", __FILE__, __LINE__);
+    m_pLoadCurrent->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+}
+
+LoadValve::~LoadValve()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+    m_pLoadCurrent->unsubscribe(this);
+    m_pForcedOutput->unsubscribe(this);
+    m_pEmergencyStop->unsubscribe(this);
+}
+
+void LoadValve::request(std::int32_t user)
+{
+    if (isValidUser(user, __LINE__)) {
+        m_requests[static_cast<std::size_t>(user)] = true;
+    }
+}
+
+void LoadValve::release(std::int32_t user)
+{
+    if (isValidUser(user, __LINE__)) {
+        m_requests[static_cast<std::size_t>(user)] = false;
+    }
+}
+
+bool LoadValve::isRequested(std::int32_t user) const
+{
+    return user >= 0 && user < kUsers && m_requests[static_cast<std::size_t>(user)];
+}
+
+void LoadValve::update()
+{
+    std::int32_t current = 0;
+    if (!m_emergencyStopActive && m_startDelay.isExpired()) {
+        for (bool requested : m_requests) {
+            if (requested) {
+                current = m_loadCurrent;
+                break;
+            }
+        }
+    }
+    if (!m_forcedOutputActive) {
+        m_pOutput->set(current);
+    }
+}
+
+void LoadValve::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pLoadCurrent) {
+        m_loadCurrent = m_pLoadCurrent->get();
+    } else if (&datapoint == m_pForcedOutput) {
+        m_forcedOutputActive = m_pForcedOutput->get();
+    } else if (&datapoint == m_pEmergencyStop) {
+        m_emergencyStopActive = m_pEmergencyStop->get();
+        if (m_emergencyStopActive) {
+            emergencyStop();
+        }
+    }
+}
+
+void LoadValve::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
+{
+    m_startDelay.startWithTimeout(m_startDelayMs, true);
+}
+
+void LoadValve::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
+{
+    m_startDelay.stop();
+    m_startDelay.reset();
+}
+
+bool LoadValve::isValidUser(std::int32_t user, std::int32_t line) const
+{
+    if (user < 0 || user >= kUsers) {
+        DebugInfo::reportAssertValue(__FILE__, line, user);
+        return false;
+    }
+    return true;
+}
+
+void LoadValve::emergencyStop()
+{
+    m_requests.fill(false);
+    m_startDelay.stop();
+    m_startDelay.reset();
+    if (!m_forcedOutputActive) {
+        m_pOutput->set(0);
+    }
+}

@@ -1,0 +1,139 @@
+// The drill context of the machine functions' tests: a real active sync
+// context of sync group 0 whose timers run on a manual clock, over the
+// program's database with the base, rig-common, rig-interface and machine
+// items and the context's own datapoint server.
+//
+//     kmtest::MachineCycleRig rig;
+//     LoadValve* valve = rig.make([&] { return new LoadValve(rig.events(), ...); });
+//     rig.setCycle([valve] { valve->update(); });
+//     rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype());
+//     rig.advance(5001);               // fires the due timers, one cycle
+//     EXPECT_EQ(700, rig.getLong(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD));
+//
+// Everything the machine functions do runs on the context's thread: the
+// test builds them there (make), and each step of the test (cycle, advance,
+// an item written, an event published) returns once the context has
+// completed its whole run phase, so the test reads what the phase wrote.
+// The objects made are destroyed on the context's thread, in reverse
+// order, before the context; the rig then leaves the sync group idle.
+//
+// The manual clock is one for the test program; it also serves as the tick
+// source of stop watches (ticks). Each rig's context has a fresh process id.
+#ifndef MISCTEST_MACHINECYCLERIG_H
+#define MISCTEST_MACHINECYCLERIG_H
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/datapoint/IDatapointServer.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/IEventHandler.h"
+
+namespace kmtest {
+
+// The program's database with the machine's items, built at the first call.
+DataBaseAccess& machineDatabase();
+
+// The test program's manual millisecond clock, starting at 1000.
+class ManualClock {
+public:
+    static std::uint32_t ticks();
+    static void advance(std::uint32_t ms);
+};
+
+class MachineCycleRig {
+public:
+    MachineCycleRig();
+    ~MachineCycleRig();
+    MachineCycleRig(const MachineCycleRig&) = delete;
+    MachineCycleRig& operator=(const MachineCycleRig&) = delete;
+
+    zel::events::IEventService* events() const;
+    zel::time::ITimerService* timers() const;
+    zel::datapoint::IDatapointServer* datapoints() const;
+    zel::mail::IMailService* mails() const;
+    ProcessIdent ident() const;
+
+    // The datapoints of the own module's element 0 of an item.
+    zel::datapoint::LongDatapoint* longPoint(std::int32_t id) const;
+    zel::datapoint::FloatDatapoint* floatPoint(std::int32_t id) const;
+    zel::datapoint::BoolDatapoint* boolPoint(std::int32_t id) const;
+
+    // Runs the function on the context's thread in the next cycle and
+    // returns once it has; its exception is thrown here.
+    void onContext(const std::function<void()>& function);
+    // Builds an object on the context's thread; it is kept until the rig
+    // ends.
+    template <class T>
+    T* make(const std::function<T*()>& build)
+    {
+        T* made = nullptr;
+        onContext([&] { made = build(); });
+        m_objects.push_back(std::shared_ptr<void>(made, [](void* p) { delete static_cast<T*>(p); }));
+        return made;
+    }
+    // What each run phase calls, on the context's thread.
+    void setCycle(const std::function<void()>& work);
+
+    // Each cycle returns once the context has completed a run phase.
+    void cycle(int count = 1);
+    // Moves the clock on in steps of at most stepMs (all at once when 0):
+    // after each step the timers that fell due expire and one cycle runs.
+    void advance(std::uint32_t ms, std::uint32_t stepMs = 0);
+
+    // Published on the context's event service, then one cycle.
+    void publish(const boost::intrusive_ptr<zel::events::Event>& event);
+    // The own module's element 0 of an item, written from the test thread,
+    // then one cycle (the change notifications reach the context in it).
+    void setBool(std::int32_t id, bool value);
+    void setLong(std::int32_t id, std::int32_t value);
+    void setFloat(std::int32_t id, double value);
+    bool getBool(std::int32_t id);
+    std::int32_t getLong(std::int32_t id);
+    double getFloat(std::int32_t id);
+
+    // Cycles completed so far.
+    std::uint64_t cycles() const { return m_runs.load(); }
+
+private:
+    class PhaseHandler : public zel::events::IEventHandler {
+    public:
+        explicit PhaseHandler(MachineCycleRig& rig) : m_rig(rig) {}
+        bool handle(const zel::events::Event& event) override;
+
+    private:
+        MachineCycleRig& m_rig;
+    };
+
+    // The timer requests posted so far are taken, then what is due expires.
+    void runScheduler();
+    void syncPhase(std::int32_t readyMailId, bool postRun);
+
+    DataBaseAccess& m_db;
+    std::int32_t m_processId = 0;
+    std::unique_ptr<zel::activecxt::ActiveSyncContext> m_context;
+    PhaseHandler m_handler;
+    std::function<void()> m_work;
+    std::atomic<std::uint64_t> m_runs{0};
+    std::mutex m_lock;
+    std::vector<std::function<void()>> m_pending;
+    std::exception_ptr m_failure;
+    std::vector<std::shared_ptr<void>> m_objects;
+};
+
+} // namespace kmtest
+
+#endif

@@ -1,0 +1,460 @@
+#include "MiscTest/MachineCycleRig.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "DrillTest/TestContexts.h"
+#include "Hw/OsShell.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMInterface/KMItemTable.h"
+#include "RBInterface/RigDataPointCatalog.h"
+#include "Base/items/BaseDbTable.h"
+#include "Hw/NvRam.h"
+#include "Hw/os_shell_tasks.h"
+#include "RigCommon/RigCommonDbItems.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+#include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "ZelGeneral/datapoint/GroupConfig.h"
+#include "ZelGeneral/log/detail/GroupImpl.h"
+#include "ZelGeneral/mail/SyncMails.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/IEventRegistryFactory.h"
+#include "ZelGeneral/event/IEventSubscription.h"
+#include "ZelGeneral/event/IRepublishFilter.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/process/ZelProcess.h"
+#include "ZelGeneral/sync/SyncProcess.h"
+#include "ZelGeneral/timer/MailServerTimerMailSender.h"
+#include "ZelGeneral/timer/TimerScheduler.h"
+#include "ZelGeneral/timer/ZelTimerFactory.h"
+
+namespace kmtest {
+
+namespace {
+
+constexpr std::int32_t kRigSyncGroup = 0;
+constexpr std::int32_t kRigCycleMs = 10;
+
+std::atomic<std::uint32_t> g_rigTicks{1000};
+
+class RigClockShell : public zel::hw::OsShell {
+public:
+    std::uint32_t OSH_getTickCount() override { return g_rigTicks.load(); }
+};
+
+// The master of sync group 0: it receives the ready mails of every sync
+// process of the group.
+class RigSyncMaster : public ZelProcess {
+public:
+    explicit RigSyncMaster(std::int32_t processId)
+        : ZelProcess(processId, 27, 16384, 400, "MachineRigSyncMaster", nullptr, true)
+    {
+    }
+    void run() override {}
+
+    // Waits up to the time for a mail of the id from the sender.
+    bool awaitMail(std::int32_t messageId, std::int32_t sender, std::uint32_t milliseconds)
+    {
+        ZelMail mail;
+        while (receiveTimeout(mail, milliseconds)) {
+            if (mail.getMsgId() == messageId && mail.getSender().getProcessId() == sender) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// The node's event registry: hands a published event once to each context
+// with a matching subscription, however many of its parts subscribed, as the
+// system's registry does. Nothing goes to other nodes.
+class RigEventRegistry : public zel::events::IEventRegistry, public zel::events::IEventDispatcher {
+public:
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription,
+                   zel::events::IEventDispatcher* receiver) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_owned.push_back(subscription);
+        m_entries.push_back({subscription.get(), receiver});
+    }
+    void subscribe(zel::events::IEventSubscription* subscription, zel::events::IEventDispatcher* receiver) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_entries.push_back({subscription, receiver});
+    }
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
+    {
+        unsubscribe(subscription.get());
+    }
+    void unsubscribe(zel::events::IEventSubscription* subscription) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                       [subscription](const Entry& e) { return e.subscription == subscription; }),
+                        m_entries.end());
+    }
+    zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
+    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
+    {
+        return nullptr;
+    }
+    zel::events::IEventDispatcher* getNodeDispatcher(std::int32_t) override { return nullptr; }
+    zel::events::IEventDispatcher* getLocalDispatcher() override { return this; }
+    void addRepublishFilter(zel::events::IRepublishFilter* filter) override { delete filter; }
+
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        std::vector<Entry> entries;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            entries = m_entries;
+        }
+        std::vector<zel::events::IEventDispatcher*> served;
+        for (const Entry& entry : entries) {
+            if (std::find(served.begin(), served.end(), entry.receiver) == served.end() &&
+                entry.subscription->matches(*event)) {
+                served.push_back(entry.receiver);
+                entry.receiver->dispatch(event);
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        zel::events::IEventSubscription* subscription;
+        zel::events::IEventDispatcher* receiver;
+    };
+
+    std::mutex m_lock;
+    std::vector<Entry> m_entries;
+    std::vector<boost::shared_ptr<zel::events::IEventSubscription>> m_owned;
+};
+
+class RigEventRegistryFactory : public zel::events::IEventRegistryFactory {
+public:
+    zel::events::IEventRegistry* create() override
+    {
+        static RigEventRegistry* const registry = new RigEventRegistry();
+        return registry;
+    }
+};
+
+// What the rigs share for the whole test program.
+struct RigProgram {
+    RigProgram()
+        : logGroup(zel::datapoint::GroupConfig(ZelString("MachineRigContexts"))),
+          scheduler(clock, mailSender),
+          timerFactory(scheduler)
+    {
+        machineDatabase();
+        zel::events::SystemEventRegistry::initialize(boost::make_shared<RigEventRegistryFactory>());
+        zel::events::SystemEventRegistry::getRegistry();
+        // The contexts need the process-wide log datapoint server.
+        rb::test::TestContexts::make("MachineRigLogs");
+        master = new RigSyncMaster(rb::test::TestContexts::freshProcessId());
+        SyncProcess::setupSyncGroup(master->getProcessIdent(), kRigSyncGroup);
+        SyncProcess::setCycleTime(kRigCycleMs, kRigSyncGroup);
+        SyncProcess::startSync(kRigSyncGroup);
+    }
+
+    static RigProgram& instance()
+    {
+        static RigProgram* const program = new RigProgram();
+        return *program;
+    }
+
+    zel::datapoint::detail::GroupImpl<zel::datapoint::IGroup> logGroup;
+    RigClockShell clock;
+    zel::thread::MailServerTimerMailSender mailSender;
+    zel::thread::TimerScheduler scheduler;
+    zel::thread::ZelTimerFactory timerFactory;
+    RigSyncMaster* master = nullptr;
+};
+
+// The main module of the rig (type 0, index 0), where the machine
+// functions run.
+class RigMainModule : public zel::DefaultModuleInfo {
+public:
+    std::int32_t getModuleType() const override { return 0; }
+    std::int32_t getModuleIndex() const override { return 0; }
+    std::int32_t getModuleNumber() const override { return 0; }
+    std::int32_t getModuleIndexOf(std::int32_t moduleNumber) const override { return moduleNumber % 10; }
+    std::int32_t getModuleTypeOf(std::int32_t moduleNumber) const override { return moduleNumber / 10; }
+    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
+    {
+        return type * 10 + index;
+    }
+    std::int32_t getModuleIndexOrZero() const override { return 0; }
+};
+
+DataBaseIdent rigOwnElement(std::int32_t id)
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+}
+
+} // namespace
+
+DataBaseAccess& machineDatabase()
+{
+    static DataBaseAccess* const s_access = [] {
+        // Never destroyed: the module info is read until the process ends.
+        ModuleInfoProvider::instance()->setModuleInfo(new RigMainModule());
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("MachineRig", false);
+        }
+        DataBaseTable* table = DataBaseTable::instance();
+        BaseDbTable base(*table);
+        RigCommonDbItems(*table, false, 5);
+        RigDataPointCatalog(*table, false, true, true, true, true, true, true, true, true, true, true);
+        static kalder::KMConf* const configuration = new kalder::KMConf();
+        KMItemTable(*configuration, *table);
+        // Room for the NV-RAM items of all four tables.
+        NvRam::setMaxItems(8000);
+        auto* device = new zel::memory::BufferMemoryDevice(32, 1U << 20);
+        auto* nvRam = new NvRam(device);
+        auto* database = new StandAloneDataBase(table, nvRam);
+        GlobalDataBaseFactory::instance()->setDataBase(database);
+        return new DataBaseAccess(database);
+    }();
+    return *s_access;
+}
+
+std::uint32_t ManualClock::ticks()
+{
+    return g_rigTicks.load();
+}
+
+void ManualClock::advance(std::uint32_t ms)
+{
+    g_rigTicks.fetch_add(ms);
+}
+
+bool MachineCycleRig::PhaseHandler::handle(const zel::events::Event& event)
+{
+    if (dynamic_cast<const zel::activecxt::RunExecuteEvent*>(&event) == nullptr) {
+        return false;
+    }
+    std::vector<std::function<void()>> pending;
+    {
+        std::lock_guard<std::mutex> guard(m_rig.m_lock);
+        pending.swap(m_rig.m_pending);
+    }
+    for (const std::function<void()>& function : pending) {
+        try {
+            function();
+        } catch (...) {
+            std::lock_guard<std::mutex> guard(m_rig.m_lock);
+            m_rig.m_failure = std::current_exception();
+        }
+    }
+    std::function<void()> work;
+    {
+        std::lock_guard<std::mutex> guard(m_rig.m_lock);
+        work = m_rig.m_work;
+    }
+    if (work) {
+        work();
+    }
+    m_rig.m_runs.fetch_add(1);
+    return true;
+}
+
+MachineCycleRig::MachineCycleRig() : m_db(machineDatabase()), m_handler(*this)
+{
+    RigProgram& program = RigProgram::instance();
+    m_processId = rb::test::TestContexts::freshProcessId();
+    m_context = std::make_unique<zel::activecxt::ActiveSyncContext>(
+        "MachineRigContext", ProcessIdent(m_processId), 20,
+        zel::activecxt::ActiveSyncContext::kDefaultStackSize, 400, &program.logGroup, false, &program.timerFactory);
+    m_context->getEventService()->addEventHandler(&m_handler);
+    m_context->start();
+    cycle();
+}
+
+MachineCycleRig::~MachineCycleRig()
+{
+    setCycle({});
+    onContext([this] {
+        while (!m_objects.empty()) {
+            m_objects.pop_back();
+        }
+    });
+    cycle();
+    // The handler outlives the context, which hands it nothing once stopped.
+    m_context.reset();
+}
+
+zel::events::IEventService* MachineCycleRig::events() const
+{
+    return m_context->getEventService();
+}
+
+zel::time::ITimerService* MachineCycleRig::timers() const
+{
+    return m_context->getTimerService();
+}
+
+zel::datapoint::IDatapointServer* MachineCycleRig::datapoints() const
+{
+    return m_context->getDatapointServer();
+}
+
+zel::mail::IMailService* MachineCycleRig::mails() const
+{
+    return m_context->getMailService();
+}
+
+ProcessIdent MachineCycleRig::ident() const
+{
+    return ProcessIdent(m_processId);
+}
+
+zel::datapoint::LongDatapoint* MachineCycleRig::longPoint(std::int32_t id) const
+{
+    return &datapoints()->getLongDatapoint(zel::datapoint::DbDatapointConfig(rigOwnElement(id)));
+}
+
+zel::datapoint::FloatDatapoint* MachineCycleRig::floatPoint(std::int32_t id) const
+{
+    return &datapoints()->getFloatDatapoint(zel::datapoint::DbDatapointConfig(rigOwnElement(id)));
+}
+
+zel::datapoint::BoolDatapoint* MachineCycleRig::boolPoint(std::int32_t id) const
+{
+    return &datapoints()->getBoolDatapoint(zel::datapoint::DbDatapointConfig(rigOwnElement(id)));
+}
+
+void MachineCycleRig::onContext(const std::function<void()>& function)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_pending.push_back(function);
+    }
+    cycle();
+    std::exception_ptr failure;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        failure = m_failure;
+        m_failure = nullptr;
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void MachineCycleRig::setCycle(const std::function<void()>& work)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_work = work;
+}
+
+void MachineCycleRig::syncPhase(std::int32_t readyMailId, bool postRun)
+{
+    RigSyncMaster& master = *RigProgram::instance().master;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (postRun) {
+            SyncProcess::triggerPostRunSync(kRigSyncGroup);
+        } else {
+            SyncProcess::triggerSync(kRigSyncGroup);
+        }
+        if (master.awaitMail(readyMailId, m_processId, 20)) {
+            return;
+        }
+    }
+    ADD_FAILURE() << "the context did not complete its phase";
+}
+
+void MachineCycleRig::cycle(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t before = m_runs.load();
+        for (int round = 0; round < 100 && m_runs.load() == before; ++round) {
+            syncPhase(SyncReadyMail::kMessageId, false);
+            syncPhase(PostRunReadyMail::kMessageId, true);
+        }
+        if (m_runs.load() == before) {
+            ADD_FAILURE() << "no run phase";
+            return;
+        }
+    }
+}
+
+void MachineCycleRig::runScheduler()
+{
+    zel::thread::TimerScheduler& scheduler = RigProgram::instance().scheduler;
+    for (int i = 0; i < 32; ++i) {
+        scheduler.step(0);
+    }
+}
+
+void MachineCycleRig::advance(std::uint32_t ms, std::uint32_t stepMs)
+{
+    if (stepMs == 0 || stepMs > ms) {
+        stepMs = ms;
+    }
+    std::uint32_t done = 0;
+    do {
+        const std::uint32_t step = ms - done < stepMs ? ms - done : stepMs;
+        runScheduler();
+        ManualClock::advance(step);
+        runScheduler();
+        cycle();
+        done += step;
+    } while (done < ms);
+}
+
+void MachineCycleRig::publish(const boost::intrusive_ptr<zel::events::Event>& event)
+{
+    events()->publish(event);
+    cycle();
+}
+
+void MachineCycleRig::setBool(std::int32_t id, bool value)
+{
+    m_db.setBool(rigOwnElement(id), value);
+    cycle();
+}
+
+void MachineCycleRig::setLong(std::int32_t id, std::int32_t value)
+{
+    m_db.setLong(rigOwnElement(id), value);
+    cycle();
+}
+
+void MachineCycleRig::setFloat(std::int32_t id, double value)
+{
+    m_db.setFloat(rigOwnElement(id), value);
+    cycle();
+}
+
+bool MachineCycleRig::getBool(std::int32_t id)
+{
+    bool ok = false;
+    return m_db.getBool(rigOwnElement(id), ok);
+}
+
+std::int32_t MachineCycleRig::getLong(std::int32_t id)
+{
+    bool ok = false;
+    return static_cast<std::int32_t>(m_db.getLong(rigOwnElement(id), ok));
+}
+
+double MachineCycleRig::getFloat(std::int32_t id)
+{
+    bool ok = false;
+    return m_db.getFloat(rigOwnElement(id), ok);
+}
+
+} // namespace kmtest

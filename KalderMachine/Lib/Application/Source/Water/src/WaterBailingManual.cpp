@@ -1,0 +1,92 @@
+#include "Water/WaterBailingManual.h"
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace water {
+
+WaterBailingManual::WaterBailingManual(ILoadValve* loadValve, zel::events::IEventService* eventService,
+                                       zel::time::ITimerService* timerService,
+                                       zel::datapoint::BoolDatapoint* emergencyStop,
+                                       zel::datapoint::BoolDatapoint* forcedOutput,
+                                       zel::datapoint::LongDatapoint* output,
+                                       zel::datapoint::LongDatapoint* manualCurrent,
+                                       zel::datapoint::FloatDatapoint* measuredFlow)
+    : m_pLoadValve(loadValve),
+      m_pEventService(eventService),
+      m_pTimerService(timerService),
+      m_pEmergencyStop(emergencyStop),
+      m_pForcedOutput(forcedOutput),
+      m_pOutput(output),
+      m_pManualCurrent(manualCurrent),
+      m_pMeasuredFlow(measuredFlow)
+{
+    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pMeasuredFlow->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pManualCurrent->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+WaterBailingManual::~WaterBailingManual()
+{
+    m_pEmergencyStop->unsubscribe(this);
+    m_pForcedOutput->unsubscribe(this);
+    m_pMeasuredFlow->unsubscribe(this);
+    m_pManualCurrent->unsubscribe(this);
+}
+
+void WaterBailingManual::execute()
+{
+    if (isBlocked() || !m_active) {
+        return;
+    }
+    if (m_wantedCurrent == 0) {
+        stopValve();
+    } else {
+        drive(m_wantedCurrent);
+    }
+}
+
+void WaterBailingManual::openValve()
+{
+    if (!isBlocked()) {
+        drive(m_manualCurrent);
+    }
+}
+
+void WaterBailingManual::closeValve()
+{
+    if (!isBlocked()) {
+        drive(-m_manualCurrent);
+    }
+}
+
+void WaterBailingManual::stopValve()
+{
+    m_wantedCurrent = 0;
+    m_pOutput->set(0);
+    m_pLoadValve->release(kBailingLoadValveUser);
+}
+
+void WaterBailingManual::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pEmergencyStop) {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            m_pLoadValve->release(kBailingLoadValveUser);
+        }
+    } else if (&datapoint == m_pForcedOutput) {
+        m_forcedOutput = m_pForcedOutput->get();
+    } else if (&datapoint == m_pManualCurrent) {
+        m_manualCurrent = m_pManualCurrent->get();
+    }
+}
+
+void WaterBailingManual::drive(std::int32_t current)
+{
+    m_pOutput->set(current);
+    m_pLoadValve->request(kBailingLoadValveUser);
+}
+
+} // namespace water
+} // namespace kalder

@@ -1,0 +1,164 @@
+#include "Water/WaterBailingRegulated.h"
+
+#include <cmath>
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace water {
+
+WaterBailingRegulated::WaterBailingRegulated(
+    ILoadValve* loadValve, zel::datapoint::LongDatapoint* output, zel::datapoint::LongDatapoint* wantedFlow,
+    zel::datapoint::FloatDatapoint* measuredFlow, zel::datapoint::LongDatapoint* minOpen,
+    zel::datapoint::LongDatapoint* maxOpen, zel::datapoint::LongDatapoint* minClose,
+    zel::datapoint::LongDatapoint* maxClose, zel::datapoint::FloatDatapoint* gainP,
+    zel::datapoint::FloatDatapoint* gainI, zel::datapoint::FloatDatapoint* gainD,
+    zel::datapoint::FloatDatapoint* deadbandPercent, zel::datapoint::FloatDatapoint* deadbandLiters,
+    double sampleTimeMs, zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::BoolDatapoint* forcedOutput)
+    : m_pLoadValve(loadValve),
+      m_pOutput(output),
+      m_pWantedFlow(wantedFlow),
+      m_pMeasuredFlow(measuredFlow),
+      m_pMinOpen(minOpen),
+      m_pMaxOpen(maxOpen),
+      m_pMinClose(minClose),
+      m_pMaxClose(maxClose),
+      m_pGainP(gainP),
+      m_pGainI(gainI),
+      m_pGainD(gainD),
+      m_pDeadbandPercent(deadbandPercent),
+      m_pDeadbandLiters(deadbandLiters),
+      m_pEmergencyStop(emergencyStop),
+      m_pForcedOutput(forcedOutput),
+      m_minOpen(minOpen->get()),
+      m_maxOpen(maxOpen->get()),
+      m_minClose(minClose->get()),
+      m_maxClose(maxClose->get()),
+      m_regulator(sampleTimeMs)
+{
+    m_regulator.setKp(m_pGainP->get());
+    m_regulator.setKi(m_pGainI->get());
+    m_regulator.setKd(m_pGainD->get());
+    m_regulator.setMinOutput(-1.0);
+    m_regulator.setMaxOutput(1.0);
+    m_regulator.setErrorDeadband(0.5);
+    m_regulator.reset(0.0);
+    zel::datapoint::Datapoint* const subscribed[] = {m_pWantedFlow, m_pMinOpen,        m_pMaxOpen,
+                                                     m_pMinClose,   m_pMaxClose,       m_pGainP,
+                                                     m_pGainI,      m_pGainD,          m_pDeadbandPercent,
+                                                     m_pDeadbandLiters, m_pEmergencyStop, m_pForcedOutput};
+    for (zel::datapoint::Datapoint* datapoint : subscribed) {
+        datapoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+WaterBailingRegulated::~WaterBailingRegulated()
+{
+    zel::datapoint::Datapoint* const subscribed[] = {m_pWantedFlow, m_pMinOpen,        m_pMaxOpen,
+                                                     m_pMinClose,   m_pMaxClose,       m_pGainP,
+                                                     m_pGainI,      m_pGainD,          m_pDeadbandPercent,
+                                                     m_pDeadbandLiters, m_pEmergencyStop, m_pForcedOutput};
+    for (zel::datapoint::Datapoint* datapoint : subscribed) {
+        datapoint->unsubscribe(this);
+    }
+}
+
+std::int32_t WaterBailingRegulated::currentOf(double result) const
+{
+    double current = 0.0;
+    if (result > 0.001) {
+        current = m_minOpen + result * (m_maxOpen - m_minOpen);
+    } else if (result < -0.001) {
+        current = -(m_minClose + std::fabs(result) * (m_maxClose - m_minClose));
+    }
+    return static_cast<std::int32_t>(current);
+}
+
+void WaterBailingRegulated::execute()
+{
+    if (!m_active) {
+        m_regulator.reset(0.0);
+        return;
+    }
+    if (isBlocked()) {
+        return;
+    }
+    const double measured = m_pMeasuredFlow->get();
+    const double error = m_wantedFlow - measured;
+    double band = measured * (m_deadbandPercent / 100.0);
+    if (!(m_deadbandLiters < band)) {
+        band = m_deadbandLiters;
+    }
+    double result = 0.0;
+    if (std::fabs(error) > band) {
+        m_regulator.setError(error);
+        m_regulator.setMeasurement(measured);
+        result = m_regulator.step();
+    } else {
+        m_regulator.reset(0.0);
+    }
+    const std::int32_t current = currentOf(result);
+    m_pOutput->set(current);
+    if (current != 0) {
+        m_pLoadValve->request(kBailingLoadValveUser);
+    } else {
+        m_pLoadValve->release(kBailingLoadValveUser);
+    }
+}
+
+void WaterBailingRegulated::openValve()
+{
+    if (!isBlocked()) {
+        m_pOutput->set(m_maxOpen);
+        m_pLoadValve->request(kBailingLoadValveUser);
+    }
+}
+
+void WaterBailingRegulated::closeValve()
+{
+    if (!isBlocked()) {
+        m_pOutput->set(-m_maxClose);
+        m_pLoadValve->request(kBailingLoadValveUser);
+    }
+}
+
+void WaterBailingRegulated::stopValve()
+{
+    m_pOutput->set(0);
+    m_pLoadValve->release(kBailingLoadValveUser);
+}
+
+void WaterBailingRegulated::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pWantedFlow) {
+        m_wantedFlow = m_pWantedFlow->get();
+    } else if (&datapoint == m_pMinOpen) {
+        m_minOpen = m_pMinOpen->get();
+    } else if (&datapoint == m_pMaxOpen) {
+        m_maxOpen = m_pMaxOpen->get();
+    } else if (&datapoint == m_pMinClose) {
+        m_minClose = m_pMinClose->get();
+    } else if (&datapoint == m_pMaxClose) {
+        m_maxClose = m_pMaxClose->get();
+    } else if (&datapoint == m_pGainP) {
+        m_regulator.setKp(m_pGainP->get());
+    } else if (&datapoint == m_pGainI) {
+        m_regulator.setKi(m_pGainI->get());
+    } else if (&datapoint == m_pGainD) {
+        m_regulator.setKd(m_pGainD->get());
+    } else if (&datapoint == m_pDeadbandPercent) {
+        m_deadbandPercent = static_cast<float>(m_pDeadbandPercent->get());
+    } else if (&datapoint == m_pDeadbandLiters) {
+        m_deadbandLiters = static_cast<float>(m_pDeadbandLiters->get());
+    } else if (&datapoint == m_pEmergencyStop) {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            m_pLoadValve->release(kBailingLoadValveUser);
+        }
+    } else if (&datapoint == m_pForcedOutput) {
+        m_forcedOutput = m_pForcedOutput->get();
+    }
+}
+
+} // namespace water
+} // namespace kalder

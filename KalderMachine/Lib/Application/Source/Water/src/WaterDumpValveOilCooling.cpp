@@ -1,0 +1,111 @@
+#include "Water/WaterDumpValveOilCooling.h"
+
+#include <algorithm>
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace water {
+
+WaterDumpValveOilCooling::WaterDumpValveOilCooling(
+    ILoadValve* loadValve, zel::events::IEventService* eventService, zel::datapoint::BoolDatapoint* emergencyStop,
+    zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* output,
+    zel::datapoint::FloatDatapoint* thrustOilTemp, zel::datapoint::FloatDatapoint* driveOilTemp,
+    zel::datapoint::FloatDatapoint* startTemp, zel::datapoint::FloatDatapoint* stopTemp)
+    : m_pLoadValve(loadValve),
+      m_pEventService(eventService),
+      m_pEmergencyStop(emergencyStop),
+      m_pForcedOutput(forcedOutput),
+      m_pOutput(output),
+      m_pThrustOilTemp(thrustOilTemp),
+      m_pDriveOilTemp(driveOilTemp),
+      m_pStartTemp(startTemp),
+      m_pStopTemp(stopTemp)
+{
+    zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pThrustOilTemp,
+                                                 m_pDriveOilTemp,  m_pStartTemp,    m_pStopTemp};
+    for (zel::datapoint::Datapoint* input : inputs) {
+        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+}
+
+WaterDumpValveOilCooling::~WaterDumpValveOilCooling()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+    zel::datapoint::Datapoint* const inputs[] = {m_pEmergencyStop, m_pForcedOutput, m_pThrustOilTemp,
+                                                 m_pDriveOilTemp,  m_pStartTemp,    m_pStopTemp};
+    for (zel::datapoint::Datapoint* input : inputs) {
+        input->unsubscribe(this);
+    }
+}
+
+bool WaterDumpValveOilCooling::isCoolingNeeded() const
+{
+    if (!m_auxSystemRunning && !m_rotationSystemRunning) {
+        return false;
+    }
+    const float hottest = std::max(m_thrustOilTemp, m_driveOilTemp);
+    if (hottest < m_stopTemp) {
+        return false;
+    }
+    if (hottest >= m_startTemp) {
+        return true;
+    }
+    return m_active;
+}
+
+void WaterDumpValveOilCooling::setActive(bool on)
+{
+    if (m_emergencyStop || m_forcedOutput) {
+        return;
+    }
+    m_active = on;
+    m_pOutput->set(on);
+}
+
+void WaterDumpValveOilCooling::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
+{
+    m_auxSystemRunning = true;
+}
+
+void WaterDumpValveOilCooling::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
+{
+    m_auxSystemRunning = false;
+}
+
+void WaterDumpValveOilCooling::handle(const rb::motorcontrol::EvRotationSystemStarted&)
+{
+    m_rotationSystemRunning = true;
+}
+
+void WaterDumpValveOilCooling::handle(const rb::motorcontrol::EvRotationSystemStopped&)
+{
+    m_rotationSystemRunning = false;
+}
+
+void WaterDumpValveOilCooling::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pEmergencyStop) {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            m_pOutput->set(false);
+            m_pLoadValve->release(kLoadValveUser);
+        }
+    } else if (&datapoint == m_pForcedOutput) {
+        m_forcedOutput = m_pForcedOutput->get();
+    } else if (&datapoint == m_pThrustOilTemp) {
+        m_thrustOilTemp = m_pThrustOilTemp->get();
+    } else if (&datapoint == m_pDriveOilTemp) {
+        m_driveOilTemp = m_pDriveOilTemp->get();
+    } else if (&datapoint == m_pStartTemp) {
+        m_startTemp = m_pStartTemp->get();
+    } else if (&datapoint == m_pStopTemp) {
+        m_stopTemp = m_pStopTemp->get();
+    }
+}
+
+} // namespace water
+} // namespace kalder

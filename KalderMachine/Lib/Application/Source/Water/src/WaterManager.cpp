@@ -1,0 +1,111 @@
+#include "Water/WaterManager.h"
+
+#include "Water/WaterEventIds.h"
+#include "Water/WaterEvents.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace water {
+
+WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
+                           WaterPumpFsmData* pumpData, IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling,
+                           IWaterComponent* muckChute, zel::datapoint::BoolDatapoint* emergencyStop,
+                           zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* cleaningMode,
+                           rb::IEventReport* eventReport)
+    : pEventService(eventService),
+      m_pTimerService(timerService),
+      m_pWaterPumpFsmData(pumpData),
+      m_pWaterComponentBailing(bailing),
+      m_pWaterComponentDumpValveOilCooling(dumpValveOilCooling),
+      m_pWaterComponentMuchChute(muckChute),
+      m_dpEmergencyStop(emergencyStop),
+      m_dpForcedOutput(forcedOutput),
+      m_dpCleaningMode(cleaningMode),
+      m_pEventReport(eventReport != nullptr ? eventReport : &m_programReport),
+      m_emergencyStop(emergencyStop->get()),
+      m_forcedOutput(forcedOutput->get())
+{
+    zel::assert::assertNotNull(pEventService, "WaterManager::pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pWaterPumpFsmData, "WaterManager::m_pWaterPumpFsmData", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pWaterComponentBailing, "WaterManager::m_pWaterComponentBailing", __FILE__,
+                               __LINE__);
+    zel::assert::assertNotNull(m_pWaterComponentDumpValveOilCooling,
+                               "WaterManager::m_pWaterComponentDumpValveOilCooling", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pWaterComponentMuchChute, "WaterManager::m_pWaterComponentMuchChute", __FILE__,
+                               __LINE__);
+    m_dpEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dpForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dpCleaningMode->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    pEventService->addEventHandler(this);
+    pEventService->subscribe(&m_subscription);
+}
+
+WaterManager::~WaterManager()
+{
+    pEventService->unsubscribe(&m_subscription);
+    pEventService->removeEventHandler(this);
+    m_dpEmergencyStop->unsubscribe(this);
+    m_dpForcedOutput->unsubscribe(this);
+    m_dpCleaningMode->unsubscribe(this);
+}
+
+void WaterManager::execute()
+{
+    m_pWaterPumpFsmData->publish(EvExecute::prototype());
+    m_pWaterPumpFsmData->publish(EvExecuteLevel_2::prototype());
+    m_pWaterPumpFsmData->publish(EvExecuteLevel_3::prototype());
+    if (!m_cleaningMode) {
+        m_pWaterComponentBailing->execute();
+        m_pWaterComponentDumpValveOilCooling->execute();
+        m_pWaterComponentMuchChute->execute();
+    }
+}
+
+void WaterManager::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_dpEmergencyStop) {
+        m_emergencyStop = m_dpEmergencyStop->get();
+    } else if (&datapoint == m_dpForcedOutput) {
+        m_forcedOutput = m_dpForcedOutput->get();
+    } else if (&datapoint == m_dpCleaningMode && m_systemUpAndRunning) {
+        const bool on = m_dpCleaningMode->get();
+        if (on) {
+            startCleaning();
+        } else {
+            endCleaning();
+        }
+    }
+}
+
+void WaterManager::handle(const rb::EvSystemUpAndRunning&)
+{
+    m_systemUpAndRunning = true;
+}
+
+void WaterManager::startCleaning()
+{
+    if (!m_cleaningMode) {
+        m_bailingBefore = m_pWaterComponentBailing->isActive();
+        m_dumpValveBefore = m_pWaterComponentDumpValveOilCooling->isActive();
+        m_muckChuteBefore = m_pWaterComponentMuchChute->isActive();
+    }
+    m_cleaningMode = true;
+    m_pEventReport->reportState(kEvWaterSystemCleaningMode, true, ProcessIdent(kWaterReportSource));
+    m_pWaterComponentBailing->setActive(false);
+    m_pWaterComponentDumpValveOilCooling->setActive(true);
+    m_pWaterComponentMuchChute->setActive(true);
+}
+
+void WaterManager::endCleaning()
+{
+    const bool wasCleaning = m_cleaningMode;
+    m_cleaningMode = false;
+    m_pEventReport->reportState(kEvWaterSystemCleaningMode, false, ProcessIdent(kWaterReportSource));
+    m_pWaterComponentBailing->setActive(wasCleaning ? m_bailingBefore : true);
+    m_pWaterComponentDumpValveOilCooling->setActive(wasCleaning && m_dumpValveBefore);
+    m_pWaterComponentMuchChute->setActive(wasCleaning && m_muckChuteBefore);
+}
+
+} // namespace water
+} // namespace kalder

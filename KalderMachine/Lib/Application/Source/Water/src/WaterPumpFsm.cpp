@@ -1,0 +1,111 @@
+#include "Water/WaterPumpFsm.h"
+
+#include <cstring>
+
+#include "WaterPumpStates.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/InitialTransition.h"
+
+namespace kalder {
+namespace water {
+
+namespace {
+
+template <class Ev>
+zel::fsm::ExternalTransition<Ev>* waterPumpTransition(const char* name, zel::fsm::IState* target,
+                                                      zel::fsm::IFsm* fsm)
+{
+    return new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, fsm);
+}
+
+} // namespace
+
+WaterPumpFsm::WaterPumpFsm() : Fsm(ZelString("WaterPumpFsm"), 200) {}
+
+void WaterPumpFsm::build(WaterPumpFsmData* data)
+{
+    m_pData = data;
+    createStructure();
+}
+
+zel::fsm::IState* WaterPumpFsm::stateNamed(const char* name) const
+{
+    for (zel::fsm::IState* state : m_states) {
+        if (std::strcmp(state->getName().c_str(), name) == 0) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+void WaterPumpFsm::createStructure()
+{
+    WaterPumpFsmData* d = m_pData;
+    auto* pTop = addElement(new STop(d));
+    auto* pConditionsOk = addElement(new SWaterPumpConditionsOk(d));
+    auto* pNormalMode = addElement(new SWaterPumpNormalMode(d));
+    auto* pButtonEnabled = addElement(new SWaterPumpButtonEnabled(d));
+    auto* pEnabledIdle = addElement(new SWaterPumpEnabledIdle(d));
+    auto* pStart = addElement(new SWaterPumpStart(d));
+    auto* pRunningOk = addElement(new SWaterPumpRunningOk(d));
+    auto* pButtonDisabled = addElement(new SWaterPumpButtonDisabled(d));
+    auto* pStopped = addElement(new SWaterPumpStopped(d));
+    auto* pAborted = addElement(new SWaterPumpAborted(d));
+    auto* pEmergencyStop = addElement(new SWaterPumpEmergencyStop(d));
+    m_states = {pTop,      pConditionsOk,   pNormalMode, pButtonEnabled, pEnabledIdle,  pStart,
+                pRunningOk, pButtonDisabled, pStopped,    pAborted,       pEmergencyStop};
+
+    pTop->addSubState(pNormalMode);
+    pTop->addSubState(pEmergencyStop);
+    pNormalMode->addSubState(pConditionsOk);
+    pNormalMode->addSubState(pButtonEnabled);
+    pNormalMode->addSubState(pButtonDisabled);
+    pNormalMode->addTransition(addElement(waterPumpTransition<EvEmergencyStop>(
+        "SWaterPumpNormalMode -> pSWaterPumpEmergencyStop (EvEmergencyStop)", pEmergencyStop, this)));
+    pNormalMode->addTransition(addElement(new SWaterPumpNormalModeAction(d)));
+    pConditionsOk->addTransition(addElement(waterPumpTransition<EvWaterPumpStop>(
+        "pSWaterPumpConditionsOk -> pSWaterPumpStopped (EvWaterPumpStop)", pStopped, this)));
+    pConditionsOk->addTransition(addElement(new SSWaterPumpUsageOkAction(d)));
+
+    pButtonEnabled->addSubState(pEnabledIdle);
+    pButtonEnabled->addSubState(pStart);
+    pButtonEnabled->addSubState(pRunningOk);
+    pButtonEnabled->addTransition(addElement(waterPumpTransition<EvWaterpumpOnOffPressed>(
+        "pSWaterPumpButtonEnabled -> pSWaterPumpStopped (EvWaterpumpOnOffPressed)", pStopped, this)));
+    pButtonEnabled->addTransition(addElement(waterPumpTransition<rb::EvStopBailing>(
+        "pSWaterPumpButtonEnabled -> pSWaterPumpStopped (EvStopBailing)", pStopped, this)));
+    pButtonEnabled->addTransition(addElement(waterPumpTransition<EvWaterPumpLowPressure>(
+        "pSWaterPumpButtonEnabled -> pSWaterPumpAborted (EvWaterPumpLowPressure)", pAborted, this)));
+    pButtonEnabled->addTransition(addElement(waterPumpTransition<EvPumpHighPressureTimeOut>(
+        "pSWaterPumpButtonEnabled -> pSWaterPumpAborted (EvWaterPumpHighPressure)", pAborted, this)));
+    pButtonEnabled->addTransition(addElement(new SWaterPumpButtonEnabledAction(d)));
+    pEnabledIdle->addTransition(addElement(waterPumpTransition<EvWaterPumpStart>(
+        "pSWaterPumpEnabledIdle -> pSWaterPumpStart (EvWaterPumpStart)", pStart, this)));
+    pEnabledIdle->addTransition(addElement(new SWaterPumpEnabledIdleAction(d)));
+    pStart->addTransition(addElement(waterPumpTransition<EvWaterPumpRunningPressureOk>(
+        "pSWaterPumpStart -> pSWaterPumpRunningOk (EvWaterPumpRunningPressureOk)", pRunningOk, this)));
+    pStart->addTransition(addElement(waterPumpTransition<EvPumpLowPressureTimeOut>(
+        "pSWaterPumpStart -> pSWaterPumpAborted (EvPumpLowPressureTimeOut)", pAborted, this)));
+    pStart->addTransition(addElement(waterPumpTransition<EvWaterPumpIdle>(
+        "pSWaterPumpStart -> pSWaterPumpEnabledIdle (EvWaterPumpIdle)", pEnabledIdle, this)));
+    pStart->addTransition(addElement(new SWaterPumpStartAction(d)));
+    pRunningOk->addTransition(addElement(waterPumpTransition<EvWaterPumpIdle>(
+        "pSWaterPumpRunningOk -> pSWaterPumpEnabledIdle (EvWaterPumpIdle)", pEnabledIdle, this)));
+    pRunningOk->addTransition(addElement(new SWaterPumpRunningOkAction(d)));
+
+    pButtonDisabled->addSubState(pStopped);
+    pButtonDisabled->addSubState(pAborted);
+    pButtonDisabled->addTransition(addElement(waterPumpTransition<EvWaterPumpButtonEnable>(
+        "pSWaterPumpButtonDisabled -> pSWaterPumpButtonEnabled (EvWaterPumpButtonEnable)", pEnabledIdle, this)));
+    pButtonDisabled->addTransition(addElement(new SWaterPumpButtonDisabled_EvWaterpumpOnOffPressed_Action(d)));
+
+    pEmergencyStop->addTransition(addElement(waterPumpTransition<EvEmergencyStopReleased>(
+        "pSWaterPumpEmergencyStop -> pSWaterPumpConditionsOk (EvEmergencyStopReleased)", pConditionsOk, this)));
+
+    pTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pConditionsOk, this)));
+    setTopState(pTop);
+    initialize();
+}
+
+} // namespace water
+} // namespace kalder

@@ -1,0 +1,171 @@
+// The water system under test: createWaterManager over the machine's items
+// on a real sync context, with the real load valve, a settable moving
+// mechanics supplier, recorded key LEDs and event reports. Each cycle runs
+// the water manager and then the load valve, as the drill context does.
+#ifndef WATER_TESTS_WATERTESTRIG_H
+#define WATER_TESTS_WATERTESTRIG_H
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DrillTest/RecordingEventReport.h"
+#include "Gearbox/IKeyLed.h"
+#include "KMInterface/KMItemIds.h"
+#include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "Misc/LoadValve.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommon/RigCommonDbItemIds.h"
+#include "Water/WaterEventIds.h"
+#include "Water/WaterEvents.h"
+#include "Water/WaterSystemAssembly.h"
+
+namespace watertest {
+
+class SettableMovingMechanics : public IMovingMechanicsCommonDataSupplier {
+public:
+    bool isEmergencyStopActivated() const override { return false; }
+    bool isForcedOutput() const override { return forced.load(); }
+    bool isDrillingMode() const override { return false; }
+    bool isAuxiliarySystemRunning() const override { return auxRunning.load(); }
+    std::atomic<bool> forced{false};
+    std::atomic<bool> auxRunning{false};
+};
+
+// The last state each key LED was switched to, and the calls.
+class RecordingKeyLeds : public rb::gearbox::IKeyLed {
+public:
+    void ledOn(long key) override { record(key, 1); }
+    void ledOff(long key) override { record(key, 0); }
+    void setLed(long key, long value) override { record(key, value); }
+    // -1 while never switched.
+    long state(long key) const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const auto found = m_states.find(key);
+        return found == m_states.end() ? -1 : found->second;
+    }
+    int calls(long key) const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const auto found = m_calls.find(key);
+        return found == m_calls.end() ? 0 : found->second;
+    }
+
+private:
+    void record(long key, long value)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_states[key] = value;
+        ++m_calls[key];
+    }
+    mutable std::mutex m_lock;
+    std::map<long, long> m_states;
+    std::map<long, int> m_calls;
+};
+
+class WaterRigTest : public ::testing::Test {
+protected:
+    using Report = rb::test::RecordingEventReport;
+
+    WaterRigTest()
+    {
+        defaults();
+        loadValve = rig.make<LoadValve>([this] {
+            return new LoadValve(rig.events(), rig.longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
+                                 rig.longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
+                                 rig.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
+                                 rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), 5000, &kmtest::ManualClock::ticks);
+        });
+        parts = rig.make<kalder::water::WaterSystemParts>([this] {
+            auto* made = new kalder::water::WaterSystemParts();
+            manager = kalder::water::createWaterManager(rig.datapoints(), rig.events(), rig.timers(), loadValve,
+                                                        &report, &mechanics, made, &leds);
+            return made;
+        });
+        rig.setCycle([this] {
+            manager->execute();
+            loadValve->update();
+        });
+        rig.cycle();
+    }
+
+    // The items every test starts from.
+    void defaults()
+    {
+        DataBaseAccess& db = kmtest::machineDatabase();
+        const std::int32_t falseItems[] = {DBI_EMERGENCY_STOP_ACTIVATED, DBI_KM_COMMON_FORCED_OUTPUT,
+                                           DBI_DRI_FORCED_OUTPUT, DBI_INP_V_WATER_FLOW,
+                                           DBI_INP_V_SERVICE_WATER_FLOW_ON, DBI_RB_SECOND_FUNCTION_PRESSED,
+                                           DBI_WATER_ACTIVATE_CLEANING_MODE, DBI_DRILLING_ACTIVE,
+                                           DBI_INP_R_MUCK_SHUTE_CLOSED, DBI_KM_DRILL_DIRECTION_UPWARDS,
+                                           DBI_OUT_R_MUCK_SHUTE_CLEANING, DBI_OUT_R_HEAT_EXCHANGER_WATER_COOLING};
+        for (std::int32_t id : falseItems) {
+            db.setBool(item(id), false);
+        }
+        db.setBool(item(DBI_WATER_AUTO_MUCK_CHUTE), true);
+        db.setBool(item(DBI_WATER_BAILING_AUTO_REGULATE), true);
+        const std::pair<std::int32_t, std::int32_t> longs[] = {
+            {DBI_WATER_PUMP_CURRENT, 500},     {DBI_WATER_PUMP_TIMEOUT, 3},         {DBI_OUT_R_WATER_PUMP_PRES_CURR, 0},
+            {DBI_OUT_R_BAILING_WATER, 0},      {DBI_WATER_WANTED_BAILING_FLOW, 100}, {DBI_BAILING_CUR_MIN_OPEN, 100},
+            {DBI_BAILING_CUR_MAX_OPEN, 1200},  {DBI_BAILING_CUR_MIN_CLOSE, 100},    {DBI_BAILING_CUR_MAX_CLOSE, 1200},
+            {DBI_BAILING_VALVE_OPEN_CLOSE_CURRENT, 400}, {DBI_CARRIER_HYD_PUMP_LOAD_CURRENT, 700}};
+        for (const auto& l : longs) {
+            db.setLong(item(l.first), l.second);
+        }
+        const std::pair<std::int32_t, double> floats[] = {
+            {DBI_WATER_MIN_PRESSURE, 2.0},       {DBI_WATER_MAX_PRESSURE, 30.0},
+            {DBI_INP_V_WATER_PRESSURE_BEFORE_PUMP, 5.0}, {DBI_INP_V_WATER_PRESSURE_AFTER_PUMP, 0.0},
+            {DBI_INP_V_BAILING_WATER_FLOW, 0.0}, {DBI_BAILING_REG_P, 0.09},
+            {DBI_BAILING_REG_I, 0.0},            {DBI_BAILING_REG_D, 0.0},
+            {DBI_BAILING_REG_DEADBAND_PERCENT, 10.0}, {DBI_BAILING_REG_DEADBAND_LITERS, 15.0},
+            {DBI_BAILING_CUR_OPEN_CLOSE_TIME, 10.0},  {DBI_INP_V_THRUST_OIL_TEMP, 0.0},
+            {DBI_INP_V_DRIVE_OIL_TEMP, 0.0},     {DBI_WATER_START_COOLING_TEMP, 20.0},
+            {DBI_WATER_STOP_COOLING_TEMP, 20.0}};
+        for (const auto& f : floats) {
+            db.setFloat(item(f.first), f.second);
+        }
+    }
+
+    static DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, -3, 0); }
+    std::int32_t stateId() { return rig.getLong(DBI_WATER_PUMP_STATE_ID); }
+    std::int32_t pumpOutput() { return rig.getLong(DBI_OUT_R_WATER_PUMP_PRES_CURR); }
+    bool inState(const char* name) const
+    {
+        return parts->pumpFsm->isInState(parts->pumpFsm->stateNamed(name));
+    }
+    void press(const boost::intrusive_ptr<zel::events::Event>& key) { rig.publish(key); }
+    std::size_t reportsOf(std::int32_t id, bool state) const
+    {
+        std::size_t n = 0;
+        for (const Report::Report& r : report.reports()) {
+            n += r.eventId == id && r.state == state && r.withState ? 1 : 0;
+        }
+        return n;
+    }
+    // Auxiliary system running and both valves past their delay, the pump
+    // stopped (7).
+    void auxiliaryReady()
+    {
+        mechanics.auxRunning = true;
+        rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype());
+        rig.advance(5001);
+    }
+
+    SettableMovingMechanics mechanics;
+    RecordingKeyLeds leds;
+    Report report;
+    kmtest::MachineCycleRig rig;
+    LoadValve* loadValve = nullptr;
+    kalder::water::WaterSystemParts* parts = nullptr;
+    kalder::water::WaterManager* manager = nullptr;
+};
+
+} // namespace watertest
+
+#endif
