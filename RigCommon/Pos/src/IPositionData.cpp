@@ -108,6 +108,7 @@ void IPositionData::update()
         }
     }
     m_currentPositions = m_rawPositions;
+    m_checkedStatus = m_status;
     PositionStorage sample;
     sample.positions = m_rawPositions;
     sample.status = m_status;

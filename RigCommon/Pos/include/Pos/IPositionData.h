@@ -77,7 +77,10 @@ public:
     double getCylinderSpeed(short i) const { return m_cylinderSpeeds[i]; }
     double getCylinderPosition(short i) const { return m_cylinderPositions[i]; }
 
+    // Between updates the status is that of the oldest sample of the
+    // window; the checked status is that of the newest.
     std::int32_t getPositionStatus() const { return m_status; }
+    std::int32_t getCheckedStatus() const { return m_checkedStatus; }
     std::int32_t getHealthCounter() const { return m_health; }
     long getHistoryLength() const { return m_windowSamples; }
     double getWindowSeconds() const { return m_windowSeconds; }
@@ -98,6 +101,7 @@ private:
 
     std::int32_t m_status = kSensorsNotValid;
     std::int32_t m_previousStatus = kSensorsNotValid;
+    std::int32_t m_checkedStatus = kSensorsNotValid;
     std::int32_t m_health = 2;
     bool m_reliabilityRaised = false;
     ZelVector<double> m_rawPositions;
