@@ -622,8 +622,8 @@ bool AutoCalibrateFSM::checkMovement()
 
 bool AutoCalibrateFSM::isSearchFinished()
 {
-    const int k = m_data[0].hasStartCurrent(m_direction) ? 1 : 0;
-    return m_data[k].hasStartCurrent(m_direction);
+    return m_data[0].hasStartCurrent(m_direction) &&
+           (m_cylinderB < 0 || m_data[1].hasStartCurrent(m_direction));
 }
 
 void AutoCalibrateFSM::searchStep()

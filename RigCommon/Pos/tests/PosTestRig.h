@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Base/Mail/ReportMail.h"
+#include "Base/eventmap/EventMap.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Pos/ICylinderOutput.h"
 #include "Pos/IPositionData.h"
@@ -72,6 +73,9 @@ private:
     Reports() : m_sink(71, 256)
     {
         rigc::test::TestDatabase::access();
+        if (zel::eventreport::getEventMapCapacity() == 0) {
+            zel::eventreport::setEventMapCapacity(1000);
+        }
         RigCommonEventItems events;
         zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
         reporting->registerReportListener(m_sink.ident());

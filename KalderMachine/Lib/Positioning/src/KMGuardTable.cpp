@@ -1,10 +1,10 @@
 #include "KMPositioning/KMGuardTable.h"
 
-#include "KMConfiguration/IKMConfiguration.h"
+#include "RBInterface/IConfiguration.h"
 #include "KMInterface/KMItemIds.h"
 #include "RigCommon/RigCommonEventIds.h"
 
-KMGuardTable::KMGuardTable(const kalder::IKMConfiguration& configuration, ZelStopWatch::TickSource ticks)
+KMGuardTable::KMGuardTable(const rb::IConfiguration& configuration, ZelStopWatch::TickSource ticks)
     : GuardTable(ticks), m_configuration(configuration)
 {
     if (!m_configuration.isAustraliaAlarmsUsed()) {

@@ -3,7 +3,7 @@
 #include "Alloc/AllocationMails.h"
 #include "Alloc/DrainPumpFSM.h"
 #include "Alloc/RigCommonAllocationMail.h"
-#include "KMConfiguration/IKMConfiguration.h"
+#include "RBInterface/IConfiguration.h"
 #include "KMInterface/KMItemIds.h"
 #include "KMPositioning/KMGuardTable.h"
 #include "KMPositioning/KalderPositioningImpl.h"
@@ -28,7 +28,7 @@ const std::int32_t kStingerOutputs[KalderPosStingerInterlock::kOutputs] = {
 
 } // namespace
 
-MoveProcessKalder::MoveProcessKalder(const kalder::IKMConfiguration& configuration, IAuxValve* auxValve,
+MoveProcessKalder::MoveProcessKalder(const rb::IConfiguration& configuration, IAuxValve* auxValve,
                                      ZelStopWatch::TickSource ticks)
     : SyncProcess(kProcessId, 44, 16384, 100, "MoveProcess", 0, true),
       m_configuration(configuration),

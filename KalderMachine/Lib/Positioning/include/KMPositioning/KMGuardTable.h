@@ -7,17 +7,17 @@
 
 #include "Alloc/GuardTable.h"
 
-namespace kalder {
-class IKMConfiguration;
+namespace rb {
+class IConfiguration;
 }
 
 class KMGuardTable : public GuardTable {
 public:
     // The configuration is not owned; it is asked only here.
-    explicit KMGuardTable(const kalder::IKMConfiguration& configuration, ZelStopWatch::TickSource ticks = nullptr);
+    explicit KMGuardTable(const rb::IConfiguration& configuration, ZelStopWatch::TickSource ticks = nullptr);
 
 private:
-    const kalder::IKMConfiguration& m_configuration;
+    const rb::IConfiguration& m_configuration;
 };
 
 #endif

@@ -35,8 +35,8 @@ class KalderPositioningImpl;
 class MoveFSM;
 class PositionDataKalder;
 
-namespace kalder {
-class IKMConfiguration;
+namespace rb {
+class IConfiguration;
 }
 
 class MoveProcessKalder : public SyncProcess {
@@ -46,7 +46,7 @@ public:
     static constexpr std::int32_t kDeactivateKey = 38;
 
     // Neither is owned. A null tick source is the system's tick count.
-    MoveProcessKalder(const kalder::IKMConfiguration& configuration, IAuxValve* auxValve,
+    MoveProcessKalder(const rb::IConfiguration& configuration, IAuxValve* auxValve,
                       ZelStopWatch::TickSource ticks = nullptr);
     ~MoveProcessKalder() override;
 
@@ -67,7 +67,7 @@ private:
     void handleMail();
     void handleOrder(const DbParamOrder& order);
 
-    const kalder::IKMConfiguration& m_configuration;
+    const rb::IConfiguration& m_configuration;
     IAuxValve* m_auxValve;
     ZelStopWatch::TickSource m_ticks;
     LinkModel m_linkModel;
