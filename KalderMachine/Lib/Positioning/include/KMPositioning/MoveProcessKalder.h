@@ -27,6 +27,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
+class DbParamOrder;
 class DrainPumpFSM;
 class IAuxValve;
 class KMGuardTable;
