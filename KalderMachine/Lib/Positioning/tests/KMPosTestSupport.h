@@ -23,6 +23,7 @@
 #include "RigCommon/RigCommonDbItems.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
@@ -154,7 +155,8 @@ inline std::vector<Report> takeReports()
 inline DbParamOrder makeOrder(std::int32_t id, std::int32_t kind, std::uint32_t value, std::int32_t index = 0)
 {
     DbParamOrder order;
-    order.initShort(id, -3, value, 0, kind, index, 1);
+    // The unit the database gives the own module.
+    order.initShort(id, DataBaseIdent(id, -3, index).unit, value, 0, kind, index, 1);
     return order;
 }
 inline DbParamOrder longOrder(std::int32_t id, std::int32_t value)

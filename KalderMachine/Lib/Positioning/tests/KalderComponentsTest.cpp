@@ -1,0 +1,237 @@
+// The Kalder machine's positioning components on a process that is never
+// started: the sensor chain of the position data with its developer-log
+// lines and the real derrick tilt, the cylinder output with the aux valve,
+// and the guard table with and without USE_AUSTRALIA_ALARMS.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DiagnosticsTest/FakeConfiguration.h"
+#include "KMInterface/KMItemIds.h"
+#include "KMPosTestSupport.h"
+#include "KMPositioning/KMGuardTable.h"
+#include "KMPositioning/KalderOutputs.h"
+#include "KMPositioning/KalderPositioningImpl.h"
+#include "KMPositioning/LinkModel.h"
+#include "KMPositioning/PositionDataKalder.h"
+#include "KMPositioning/RigPosFunctionsKalder.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommon/RigCommonDbItemIds.h"
+#include "RigCommon/RigCommonEventIds.h"
+#include "RigCommonTest/OutputCapture.h"
+#include "ZelGeneral/process/ZelProcess.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Owns the subscriptions of the components; its mails are never read.
+class IdleProcess : public ZelProcess {
+public:
+    IdleProcess() : ZelProcess(94, 27, 16384, 2000, "KMPositioningIdle", nullptr, true) {}
+    void run() override {}
+};
+
+IdleProcess& idleProcess()
+{
+    static IdleProcess* process = (kmpostest::knownProcess(94), new IdleProcess());
+    return *process;
+}
+
+const std::int32_t kOkItems[] = {DBI_INP_OK_SWING_YOKE_ANGLE, DBI_INP_OK_TRAVERSE_POS, DBI_INP_OK_INCLINATION_X,
+                                 DBI_INP_OK_INCLINATION_Y, DBI_INP_OK_DERRICK_INCLINATION_X};
+
+const std::int32_t kStingerOutputs[KalderPosStingerInterlock::kOutputs] = {
+    DBI_OUT_R_STINGER_BASE_FRONT_LEFT, DBI_OUT_R_STINGER_BASE_FRONT_RIGHT, DBI_OUT_R_STINGER_BASE_REAR_LEFT,
+    DBI_OUT_R_STINGER_BASE_REAR_RIGHT, DBI_OUT_R_STINGER_TOP_FRONT_LEFT,   DBI_OUT_R_STINGER_TOP_FRONT_RIGHT,
+    DBI_OUT_R_STINGER_TOP_REAR_LEFT,   DBI_OUT_R_STINGER_TOP_REAR_RIGHT};
+
+class KalderComponentsTest : public ::testing::Test {
+protected:
+    KalderComponentsTest()
+    {
+        for (std::int32_t ok : kOkItems) {
+            db.setBool(DataBaseIdent(ok, -3, 0), true);
+        }
+        sensors(30.0, 1.2, 2.0, 1.0, 0.1);
+    }
+    void sensors(double swingDeg, double slide, double angleXDeg, double angleYDeg, double derrick)
+    {
+        db.setFloat(DataBaseIdent(DBI_INP_V_SWING_YOKE_ANGLE, -3, 0), swingDeg);
+        db.setFloat(DataBaseIdent(DBI_INP_V_TRAVERSE_POS, -3, 0), slide);
+        db.setFloat(DataBaseIdent(DBI_INP_V_INCLINATION_X, -3, 0), angleXDeg);
+        db.setFloat(DataBaseIdent(DBI_INP_V_INCLINATION_Y, -3, 0), angleYDeg);
+        db.setFloat(DataBaseIdent(DBI_INP_V_DERRICK_INCLINATION_X, -3, 0), derrick);
+    }
+    std::vector<std::string> logLines(const rigc::test::OutputCapture& output) const
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : output.entries()) {
+            if (entry.kind == rigc::test::OutputCapture::Kind::DeveloperLog) {
+                lines.push_back(entry.text);
+            }
+        }
+        return lines;
+    }
+    double realTilt()
+    {
+        bool ok = false;
+        return db.getFloat(DataBaseIdent(DBI_REAL_DERRICK_TILT_ANGLE, -3, 0), ok);
+    }
+    ZelVector<double> positions()
+    {
+        ZelVector<double> p(3, 0.0);
+        positionData().getPositions(p);
+        return p;
+    }
+    PositionDataKalder& positionData() { return positioning.getKalderPositionData(); }
+
+    DataBaseAccess& db = kmpostest::database();
+    kmpostest::RecordingAuxValve valve;
+    KalderPosStingerInterlock interlock{kStingerOutputs, DBI_HAS_ANY_STINGER_ROCK_CONTACT};
+    KalderPositioningImpl positioning{&idleProcess(),
+                                      50,
+                                      &valve,
+                                      LinkModelCalcData::instance(),
+                                      KalderPositioningImpl::moveProcessItems(),
+                                      interlock,
+                                      &kmpostest::ticks};
+};
+
+} // namespace
+
+TEST_F(KalderComponentsTest, TheSensorChainLogsEachChangeInItsOrder)
+{
+    rigc::test::OutputCapture output;
+    positionData().update();
+    EXPECT_TRUE(logLines(output).empty());
+    EXPECT_EQ(IPositionData::kValid, positionData().getCheckedStatus());
+
+    db.setBool(DataBaseIdent(DBI_INP_OK_SWING_YOKE_ANGLE, -3, 0), false);
+    positionData().update();
+    EXPECT_EQ((std::vector<std::string>{"Swing Yoke Angle rad: 0.523599, Deg: 30.000000, allOK: False ",
+                                        "Slide lengthSens: 1.200000, allOK: False ",
+                                        "Rig Angle rad: 0.034907, Deg: 2.000000, allOK: False ",
+                                        "Rig AngleY rad: 0.017453, Deg: 1.000000, allOK: False ",
+                                        "Derrick Angle rad: 0.100000, allOK: False "}),
+              logLines(output));
+    EXPECT_EQ(IPositionData::kSensorsNotValid, positionData().getCheckedStatus());
+    output.clear();
+    positionData().update();
+    EXPECT_TRUE(logLines(output).empty());
+
+    // Back valid, then only the last link of the chain invalid.
+    db.setBool(DataBaseIdent(DBI_INP_OK_SWING_YOKE_ANGLE, -3, 0), true);
+    positionData().update();
+    EXPECT_EQ(5u, logLines(output).size());
+    EXPECT_EQ("Derrick Angle rad: 0.100000, allOK: True ", logLines(output).back());
+    output.clear();
+    db.setBool(DataBaseIdent(DBI_INP_OK_DERRICK_INCLINATION_X, -3, 0), false);
+    positionData().update();
+    EXPECT_EQ((std::vector<std::string>{"Derrick Angle rad: 0.100000, allOK: False "}), logLines(output));
+    EXPECT_EQ(IPositionData::kSensorsNotValid, positionData().getCheckedStatus());
+}
+
+TEST_F(KalderComponentsTest, TheRealTiltRemovesTheRigInclinationAlongTheSwingYoke)
+{
+    const double deg = kPi / 180.0;
+    const struct {
+        double swingDeg, angleXDeg, angleYDeg;
+        double expected;
+    } cases[] = {
+        {0.0, 0.0, 0.0, 0.1},
+        {0.0, 2.0, 0.0, 0.1 - 2.0 * deg},
+        {90.0, 2.0, 0.0, 0.1},
+        {0.0, 0.0, 3.0, 0.1},
+        {90.0, 0.0, 3.0, 0.1 + std::atan2(std::sin(3.0 * deg), std::cos(3.0 * deg))},
+    };
+    EXPECT_TRUE(positionData().handleOrder(kmpostest::floatOrder(DBI_POS_DERRICK_TILT_ANGLE_FILTER_K, 1.0f)));
+    for (const auto& c : cases) {
+        sensors(c.swingDeg, 1.0, c.angleXDeg, c.angleYDeg, 0.1);
+        positionData().update();
+        EXPECT_NEAR(c.expected, realTilt(), 1e-6) << c.swingDeg << " " << c.angleXDeg << " " << c.angleYDeg;
+        EXPECT_NEAR(c.expected, positions()[2], 1e-6);
+        EXPECT_NEAR(c.swingDeg * deg, positions()[1], 1e-6);
+        EXPECT_NEAR(1.0, positions()[0], 1e-6);
+    }
+
+    // Factor 0: the filtered tilt stays where it was.
+    const double held = positions()[2];
+    positionData().handleOrder(kmpostest::floatOrder(DBI_POS_DERRICK_TILT_ANGLE_FILTER_K, 0.0f));
+    sensors(0.0, 1.0, 0.0, 0.0, 0.3);
+    positionData().update();
+    EXPECT_NEAR(0.3, realTilt(), 1e-6);
+    EXPECT_NEAR(held, positions()[2], 1e-9);
+}
+
+TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
+{
+    ICylinderOutput& output = *positioning.getCylinderOutput();
+    const DataBaseIdent relief(DBI_OUT_R_DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF, -3, 0);
+    auto currents = [](long a, long b, long c) {
+        ZelVector<long> v(3, 0);
+        v[0] = a;
+        v[1] = b;
+        v[2] = c;
+        return v;
+    };
+    auto read = [this](std::int32_t item) {
+        bool ok = false;
+        return db.getLong(DataBaseIdent(item, -3, 0), ok);
+    };
+    bool ok = false;
+    db.setBool(relief, false);
+    output.handleOrder(kmpostest::boolOrder(DBI_THRUST_MOTOR_RUNNING, false));
+    output.handleOrder(kmpostest::boolOrder(DBI_DIESEL_ENGINE_ON, false));
+    valve.take();
+
+    // Neither the thrust motor nor the diesel engine: everything stops.
+    output.setOutputs(currents(300, 0, 5));
+    EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_TRAVERSE));
+    EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_TILT));
+    EXPECT_EQ((std::vector<std::pair<bool, long>>{{false, 18}, {false, 24}}), valve.take());
+
+    output.handleOrder(kmpostest::boolOrder(DBI_DIESEL_ENGINE_ON, true));
+    output.setOutputs(currents(0, 0, 5));
+    EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_TRAVERSE));
+    EXPECT_EQ(0, read(DBI_OUT_R_DERRICK_ROTATION));
+    EXPECT_EQ(5, read(DBI_OUT_R_DERRICK_TILT));
+    EXPECT_TRUE(db.getBool(relief, ok));
+    EXPECT_EQ((std::vector<std::pair<bool, long>>{{false, 18}, {true, 24}}), valve.take());
+
+    db.setBool(relief, false);
+    output.setOutputs(currents(0, -40, -5));
+    EXPECT_EQ(-40, read(DBI_OUT_R_DERRICK_ROTATION));
+    EXPECT_FALSE(db.getBool(relief, ok));
+    EXPECT_EQ((std::vector<std::pair<bool, long>>{{true, 18}, {true, 24}}), valve.take());
+}
+
+TEST(KMGuardTableTest, AustraliaAlarmsWatchTheFaultInputs)
+{
+    DataBaseAccess& db = kmpostest::database();
+    rb::test::FakeConfiguration without;
+    EXPECT_EQ(0, KMGuardTable(without).getGuardCount());
+
+    rb::test::FakeConfiguration with;
+    with.set("isAustraliaAlarmsUsed", 1);
+    KMGuardTable table(with, &kmpostest::ticks);
+    EXPECT_EQ(6, table.getGuardCount());
+    table.init(idleProcess().getProcessIdent());
+    kmpostest::takeReports();
+
+    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+    table.checkGuards();
+    EXPECT_TRUE(table.handleOrder(kmpostest::boolOrder(DBI_INP_V_DRAIN_PUMP_OVERLOAD, true)));
+    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), true);
+    table.checkGuards();
+    table.handleOrder(kmpostest::boolOrder(DBI_INP_V_DRAIN_PUMP_OVERLOAD, false));
+    table.handleOrder(kmpostest::boolOrder(DBI_INP_V_INCORRECT_PHASE_SEQUENCE, true));
+    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+    EXPECT_EQ((std::vector<kmpostest::Report>{{EV_AUS_DRAIN_PUMP_OVERLOAD, true},
+                                              {EV_AUS_DRAIN_PUMP_OVERLOAD, false},
+                                              {EV_AUS_PHASE_SEQUENCE_FAULT, true}}),
+              kmpostest::takeReports());
+    EXPECT_FALSE(table.handleOrder(kmpostest::boolOrder(DBI_INP_V_DRAIN_PUMP_STARTED, true)));
+}
