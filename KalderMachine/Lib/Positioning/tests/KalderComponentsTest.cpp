@@ -208,6 +208,68 @@ TEST_F(KalderComponentsTest, CylinderOutputsAndTheAuxValveUsers)
     EXPECT_EQ((std::vector<std::pair<bool, long>>{{true, 18}, {true, 24}}), valve.take());
 }
 
+TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
+{
+    RigPosFunctionsKalder& functions = positioning.getKalderRigPosFunctions();
+    positionData().handleOrder(kmpostest::floatOrder(DBI_POS_DERRICK_TILT_ANGLE_FILTER_K, 1.0f));
+    db.setFloat(DataBaseIdent(DBI_MAX_DERRICK_ROTATION_ANGLE, -3, 0), 1.0);
+    db.setFloat(DataBaseIdent(DBI_MIN_TILT_ANGLE_DRILLING, -3, 0), -0.1);
+    db.setFloat(DataBaseIdent(DBI_MIN_CROSSHEAD_POS_TRANSPORT, -3, 0), 2.0);
+    db.setFloat(DataBaseIdent(DBI_INP_V_LENGTH_SENS, -3, 0), 1.0);
+    db.setBool(DataBaseIdent(DBI_HAS_ANY_STINGER_ROCK_CONTACT, -3, 0), false);
+    const auto vector = [](double a, double b, double c) {
+        ZelVector<double> v(3, 0.0);
+        v[0] = a;
+        v[1] = b;
+        v[2] = c;
+        return v;
+    };
+    const struct {
+        const char* name;
+        double swingDeg;
+        double derrick;
+        long stinger;
+        bool deactivated;
+        ZelVector<double> in;
+        ZelVector<double> out;
+        std::vector<kmpostest::Report> reports;
+    } cases[] = {
+        {"free", 30.0, 0.0, 0, false, vector(0.05, 0, 0), vector(0.05, 0, 0), {}},
+        {"stinger output on", 30.0, 0.0, 100, false, vector(0.05, 0, 0), vector(0, 0, 0),
+         {{RigPosFunctionsKalder::kBaseStingerInterlockEvent, true}}},
+        {"conditions deactivated", 30.0, 0.0, 100, true, vector(0.05, 0, 0), vector(0.05, 0, 0), {}},
+        {"swing yoke out, rotating further", 70.0, 0.0, 0, false, vector(0, 0.02, 0), vector(0, 0, 0),
+         {{RigPosFunctionsKalder::kDerrickPositioningStoppedEvent, true}}},
+        {"swing yoke out, rotating back", 70.0, 0.0, 0, false, vector(0, -0.02, 0), vector(0, -0.02, 0), {}},
+        {"swing yoke out, traversing", -70.0, 0.0, 0, false, vector(0.05, 0, 0), vector(0, 0, 0),
+         {{RigPosFunctionsKalder::kDerrickPositioningStoppedEvent, true}}},
+        {"low tilt, tilting up", 0.0, -0.3, 0, false, vector(0, 0, 0.01), vector(0, 0, 0),
+         {{RigPosFunctionsKalder::kCrossheadInterlockEvent, true}}},
+        {"low tilt, tilting down", 0.0, -0.3, 0, false, vector(0, 0, -0.01), vector(0, 0, -0.01), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sensors(c.swingDeg, 1.0, 0.0, 0.0, c.derrick);
+        db.setLong(DataBaseIdent(DBI_OUT_R_STINGER_BASE_FRONT_LEFT, -3, 0), c.stinger);
+        db.setBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), c.deactivated);
+        functions.handleOrder(kmpostest::boolOrder(DBI_MOVE_DEACT_MOVE_CONDITIONS, c.deactivated));
+        positionData().update();
+        ZelVector<double> none = vector(0, 0, 0);
+        functions.checkRestrictions(none);
+        kmpostest::takeReports();
+        for (int pass = 0; pass < 2; ++pass) {
+            ZelVector<double> v = c.in;
+            functions.checkRestrictions(v);
+            for (long i = 0; i < 3; ++i) {
+                EXPECT_DOUBLE_EQ(c.out[i], v[i]) << i;
+            }
+            EXPECT_EQ(pass == 0 ? c.reports : std::vector<kmpostest::Report>{}, kmpostest::takeReports()) << pass;
+        }
+    }
+    db.setLong(DataBaseIdent(DBI_OUT_R_STINGER_BASE_FRONT_LEFT, -3, 0), 0);
+    db.setBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), false);
+}
+
 TEST(KMGuardTableTest, AustraliaAlarmsWatchTheFaultInputs)
 {
     DataBaseAccess& db = kmpostest::database();
