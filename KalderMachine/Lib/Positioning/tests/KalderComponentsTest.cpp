@@ -270,6 +270,52 @@ TEST_F(KalderComponentsTest, RestrictionsStopTheLinksAndReportOncePerMovement)
     db.setBool(DataBaseIdent(DBI_MOVE_DEACT_MOVE_CONDITIONS, -3, 0), false);
 }
 
+TEST_F(KalderComponentsTest, TheLeverMovesOneLinkAndChangesOnlyThroughNeutral)
+{
+    RigPosFunctionsKalder& functions = positioning.getKalderRigPosFunctions();
+    db.setFloat(DataBaseIdent(DBI_MIN_CROSSHEAD_POS_TRANSPORT, -3, 0), 0.0);
+    db.setBool(DataBaseIdent(DBI_HAS_ANY_STINGER_ROCK_CONTACT, -3, 0), false);
+    db.setLong(DataBaseIdent(DBI_CONNECTED_LEVER_ERROR, -3, 0), 0);
+    positionData().update();
+    // The sign of each link's velocity: +1, -1 or 0.
+    const struct {
+        double x, y, z;
+        int state;
+        int signs[3];
+    } steps[] = {
+        {0, 50, 0, PositioningLever::kRotation, {0, -1, 0}},
+        {0, 50, 100, PositioningLever::kNone, {0, 0, 0}},
+        {0, 50, 100, PositioningLever::kNone, {0, 0, 0}},
+        {0, 0, 0, PositioningLever::kNeutral, {0, 0, 0}},
+        {0, 50, 100, PositioningLever::kTraverse, {1, 0, 0}},
+        {0, -50, 100, PositioningLever::kTraverse, {0, 0, 0}},
+        {0, -50, 100, PositioningLever::kTraverse, {-1, 0, 0}},
+        {-100, 0, 0, PositioningLever::kNone, {0, 0, 0}},
+        {0, 0, 0, PositioningLever::kNeutral, {0, 0, 0}},
+        {-100, 0, 0, PositioningLever::kTilt, {0, 0, 1}},
+        {30, 30, 0, PositioningLever::kNone, {0, 0, 0}},
+    };
+    int row = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(row++);
+        db.setFloat(DataBaseIdent(DBI_LEVER_V_X, -3, PositioningLever::kLeverUnit), s.x);
+        db.setFloat(DataBaseIdent(DBI_LEVER_V_Y, -3, PositioningLever::kLeverUnit), s.y);
+        db.setFloat(DataBaseIdent(DBI_LEVER_V_Z, -3, PositioningLever::kLeverUnit), s.z);
+        bool parallel = true;
+        EXPECT_TRUE(functions.isParallelRequested(parallel));
+        EXPECT_FALSE(parallel);
+        ZelVector<double> v(3, 0.0);
+        functions.computeLinkVelocities(v);
+        EXPECT_EQ(s.state, functions.getLeverState());
+        for (long i = 0; i < 3; ++i) {
+            EXPECT_EQ(s.signs[i], (v[i] > 0.0) - (v[i] < 0.0)) << i;
+        }
+    }
+    ZelVector<double> cylinders(3, 7.0);
+    functions.computeCylinderVelocities(cylinders);
+    EXPECT_EQ(0.0, cylinders[0] + cylinders[1] + cylinders[2]);
+}
+
 TEST(KMGuardTableTest, AustraliaAlarmsWatchTheFaultInputs)
 {
     DataBaseAccess& db = kmpostest::database();
