@@ -113,9 +113,11 @@ class GuardTableTest : public ::testing::Test {
 protected:
     GuardTableTest()
     {
-        rigc::test::TestDatabase::access().setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+        db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
         takeReports();
     }
+    // The test database before the table's own access.
+    DataBaseAccess& db = rigc::test::TestDatabase::access();
     GuardTable table{&ticks};
 };
 
@@ -152,7 +154,7 @@ TEST_F(GuardTableTest, EachValueTypeRaisesOnAndClearsOff)
 TEST_F(GuardTableTest, IgnoredGuardsStillReportTheirInput)
 {
     table.addGuard(GuardTableItem(kLongItem, -100, -1));
-    rigc::test::TestDatabase::access().setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), true);
+    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), true);
     table.checkGuards();
     EXPECT_TRUE(table.isIgnoringGuards());
     EXPECT_EQ(2, table.findGuard(kLongItem)->state);
@@ -162,7 +164,7 @@ TEST_F(GuardTableTest, IgnoredGuardsStillReportTheirInput)
     table.handleOrder(longOrder(kLongItem, 0));
     EXPECT_EQ((std::vector<Report>{{-100, true}, {-100, false}}), takeReports());
 
-    rigc::test::TestDatabase::access().setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
     table.checkGuards();
     EXPECT_EQ(0, table.findGuard(kLongItem)->state);
 }

@@ -70,9 +70,9 @@ public:
     }
 
 private:
-    Reports() : m_sink(71, 256)
+    // The sink's ident takes the module the test database installs.
+    Reports() : m_sink((rigc::test::TestDatabase::access(), 71), 256)
     {
-        rigc::test::TestDatabase::access();
         if (zel::eventreport::getEventMapCapacity() == 0) {
             zel::eventreport::setEventMapCapacity(1000);
         }
@@ -87,7 +87,7 @@ private:
 // The process the test components subscribe; its mails are dropped.
 inline const ProcessIdent& subscriber()
 {
-    static rigc::test::RecordingMailSink sink(72, 512);
+    static rigc::test::RecordingMailSink sink((rigc::test::TestDatabase::access(), 72), 512);
     sink.take();
     return sink.ident();
 }
@@ -114,7 +114,13 @@ inline DbParamOrder floatOrder(std::int32_t id, float value, std::int32_t index 
     return makeOrder(id, DB_KIND_FLOAT, bits, index);
 }
 
-class TestLink : public PosLinkData {
+// A first base: the test database exists before the component's own
+// database access is built.
+struct DatabaseFirst {
+    DatabaseFirst() { rigc::test::TestDatabase::access(); }
+};
+
+class TestLink : private DatabaseFirst, public PosLinkData {
 public:
     TestLink(std::int16_t number, const PosParameterInterface* ids, double maxPosition = 1.0, double maxVelocity = 0.1)
         : PosLinkData(number, ids), m_max(maxPosition)
@@ -135,7 +141,7 @@ private:
     double m_max;
 };
 
-class TestCylinder : public PosCylinderData {
+class TestCylinder : private DatabaseFirst, public PosCylinderData {
 public:
     TestCylinder(std::int16_t number, const PosParameterInterface* ids, double maxVelocity)
         : PosCylinderData(number, ids)
@@ -145,7 +151,7 @@ public:
 };
 
 // Position data whose sensors are set by the test.
-class TestPositionData : public IPositionData {
+class TestPositionData : private DatabaseFirst, public IPositionData {
 public:
     using IPositionData::IPositionData;
     void readPositions() override
@@ -179,7 +185,7 @@ public:
     }
 };
 
-class RecordingOutput : public ICylinderOutput {
+class RecordingOutput : private DatabaseFirst, public ICylinderOutput {
 public:
     RecordingOutput(const ProcessIdent& process, const PosParameterInterface* ids) : ICylinderOutput(process, ids) {}
     void setOutputs(const ZelVector<long>& currents) override
@@ -193,7 +199,7 @@ public:
 };
 
 // Link velocities and the calibration command as the test scripts them.
-class ScriptedRigPosFunctions : public IRigPosFunctions {
+class ScriptedRigPosFunctions : private DatabaseFirst, public IRigPosFunctions {
 public:
     using IRigPosFunctions::IRigPosFunctions;
     void computeLinkVelocities(ZelVector<double>& velocities) override
@@ -213,7 +219,7 @@ public:
     bool moveRequest = false;
 };
 
-class TestLinks : public ILinkDataHandler {
+class TestLinks : private DatabaseFirst, public ILinkDataHandler {
 public:
     TestLinks(const ProcessIdent& process, const PosParameterInterface* params, int count) : ILinkDataHandler(process, params)
     {
@@ -223,7 +229,7 @@ public:
     }
 };
 
-class TestCylinders : public ICylinderDataHandler {
+class TestCylinders : private DatabaseFirst, public ICylinderDataHandler {
 public:
     TestCylinders(const ProcessIdent& process, const PosParameterInterface* params, int count)
         : ICylinderDataHandler(process, params)
@@ -235,7 +241,7 @@ public:
 };
 
 // Two links driving two cylinders one to one, at a cycle of 50 ms.
-class TestMoveImplementations : public IRigSpecificMoveImplementations {
+class TestMoveImplementations : private DatabaseFirst, public IRigSpecificMoveImplementations {
 public:
     explicit TestMoveImplementations(int count = 2) : IRigSpecificMoveImplementations(nullptr, 50)
     {
