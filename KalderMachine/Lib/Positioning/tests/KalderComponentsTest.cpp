@@ -310,6 +310,10 @@ TEST_F(KalderComponentsTest, TheLeverMovesOneLinkAndChangesOnlyThroughNeutral)
         for (long i = 0; i < 3; ++i) {
             EXPECT_EQ(s.signs[i], (v[i] > 0.0) - (v[i] < 0.0)) << i;
         }
+        if (row == 5) {
+            // From rest the traverse accelerates by 0.008 per second.
+            EXPECT_NEAR(0.008 * 0.05, v[0], 1e-12);
+        }
     }
     ZelVector<double> cylinders(3, 7.0);
     functions.computeCylinderVelocities(cylinders);
