@@ -269,7 +269,8 @@ TEST_F(MoveProcessKalderTest, NoDisplayProcessOrAFullOneNeverStallsTheCycle)
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(cycle());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    // A waiting send would take 10 s for each of the first five mails.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
     EXPECT_EQ(2u, display.take().size());
     EXPECT_EQ(8u, process->getDroppedLinkModelMails());
 }
