@@ -1,0 +1,180 @@
+// Helpers of the positioning tests: the program's database with the rig
+// data points and the machine's items, a manual clock, a recording aux
+// valve and the program's event reports taken from a listener.
+#ifndef KMPOSITIONING_TESTS_KMPOSTESTSUPPORT_H
+#define KMPOSITIONING_TESTS_KMPOSTESTSUPPORT_H
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Base/Mail/ReportMail.h"
+#include "Base/eventreport/EventReporting.h"
+#include "Gearbox/IAuxValve.h"
+#include "KMInterface/KMItemTable.h"
+#include "RBInterface/RigDataPointCatalog.h"
+#include "RigCommonTest/RecordingMailSink.h"
+#include "Base/items/BaseDbTable.h"
+#include "Hw/NvRam.h"
+#include "Hw/os_shell_tasks.h"
+#include "RigCommon/RigCommonDbItems.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ProcessMapEntry.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/database/IDataBaseTable.h"
+
+namespace kmpostest {
+
+// The main module of the rig (type 0, index 0).
+class MainModule : public zel::DefaultModuleInfo {
+public:
+    std::int32_t getModuleType() const override { return 0; }
+    std::int32_t getModuleIndex() const override { return 0; }
+    std::int32_t getModuleNumber() const override { return 0; }
+    std::int32_t getModuleIndexOrZero() const override { return 0; }
+};
+
+// The program's database with the base, rig-common, rig data point and
+// machine items over an NV-RAM in memory large enough for all of them;
+// built at the first call.
+inline DataBaseAccess& database()
+{
+    static DataBaseAccess* s_access = [] {
+        static MainModule mainModule;
+        ModuleInfoProvider::instance()->setModuleInfo(&mainModule);
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("KMPositioningTest", false);
+        }
+        DataBaseTable* table = DataBaseTable::instance();
+        BaseDbTable base(*table);
+        RigCommonDbItems(*table, false, 5);
+        RigDataPointCatalog(*table, false, false, false, false, false, false, false, false, false, false, false);
+        std::size_t count = 0;
+        const KMItemRow* rows = getKMItemRows(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!rows[i].engineType2Only) {
+                table->addItem(rows[i].row.toTableItem());
+            }
+        }
+        NvRam::setMaxItems(2000);
+        auto* device = new zel::memory::BufferMemoryDevice(32, 1 << 20);
+        auto* db = new StandAloneDataBase(table, new NvRam(device));
+        GlobalDataBaseFactory::instance()->setDataBase(db);
+        return new DataBaseAccess(db);
+    }();
+    return *s_access;
+}
+
+// Enters a process of the own module in the program's process map.
+inline void knownProcess(std::int32_t id)
+{
+    database();
+    ProcessMap* map = ProcessMap::instance();
+    if (!map->isKnownProcess(id, 0)) {
+        map->add(ProcessMapEntry(id, 0, "KMPositioningTest"));
+    }
+}
+
+inline std::atomic<std::uint32_t>& tickCounter()
+{
+    static std::atomic<std::uint32_t> ticks{1};
+    return ticks;
+}
+inline std::uint32_t ticks()
+{
+    return tickCounter().load();
+}
+inline void advance(std::uint32_t ms)
+{
+    tickCounter() += ms;
+}
+
+// Each call as (true: request, false: release, user).
+class RecordingAuxValve : public IAuxValve {
+public:
+    void request(long user) override { record(true, user); }
+    void release(long user) override { record(false, user); }
+    std::vector<std::pair<bool, long>> take()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<std::pair<bool, long>> calls;
+        calls.swap(m_calls);
+        return calls;
+    }
+
+private:
+    void record(bool request, long user)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_calls.emplace_back(request, user);
+    }
+    std::mutex m_lock;
+    std::vector<std::pair<bool, long>> m_calls;
+};
+
+struct Report {
+    std::int32_t eventId;
+    bool state;
+    bool operator==(const Report& o) const { return std::tie(eventId, state) == std::tie(o.eventId, o.state); }
+};
+
+// The event reports since the last call.
+inline std::vector<Report> takeReports()
+{
+    struct Listener {
+        Listener() : sink((database(), 64), 256)
+        {
+            zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
+            reporting->registerReportListener(sink.ident());
+            reporting->startEventReporting(ProcessIdent(-2));
+        }
+        rigc::test::RecordingMailSink sink;
+    };
+    static Listener listener;
+    std::vector<Report> seen;
+    for (ZelMail& mail : listener.sink.take()) {
+        if (mail.getMsgId() == ReportMail::kMessageId) {
+            ReportMail report;
+            report.fromMail(mail);
+            seen.push_back({report.getEventId(), report.getState() != 0});
+        }
+    }
+    return seen;
+}
+
+inline DbParamOrder makeOrder(std::int32_t id, std::int32_t kind, std::uint32_t value, std::int32_t index = 0)
+{
+    DbParamOrder order;
+    // The unit the database gives the own module.
+    order.initShort(id, DataBaseIdent(id, -3, index).unit, value, 0, kind, index, 1);
+    return order;
+}
+inline DbParamOrder longOrder(std::int32_t id, std::int32_t value)
+{
+    return makeOrder(id, DB_KIND_LONG, static_cast<std::uint32_t>(value));
+}
+inline DbParamOrder boolOrder(std::int32_t id, bool value)
+{
+    return makeOrder(id, DB_KIND_BOOL, value ? 1u : 0u);
+}
+inline DbParamOrder floatOrder(std::int32_t id, float value)
+{
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof value, "float bits");
+    __builtin_memcpy(&bits, &value, sizeof bits);
+    return makeOrder(id, DB_KIND_FLOAT, bits);
+}
+
+} // namespace kmpostest
+
+#endif

@@ -1,0 +1,335 @@
+// The guard table and the drain pump supervision on the manual clock, fed
+// with database orders; their event reports are taken from a listener.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <tuple>
+#include <vector>
+
+#include "Alloc/DrainPumpFSM.h"
+#include "Alloc/GuardTable.h"
+#include "Base/Mail/ReportMail.h"
+#include "Base/eventreport/EventReporting.h"
+#include "RigCommon/RigCommonDbItemIds.h"
+#include "RigCommonTest/RecordingMailSink.h"
+#include "RigCommonTest/TestDatabase.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+
+namespace {
+
+std::atomic<std::uint32_t> g_ticks{1};
+std::uint32_t ticks()
+{
+    return g_ticks.load();
+}
+void advance(std::uint32_t ms)
+{
+    g_ticks += ms;
+}
+
+struct Report {
+    std::int32_t eventId;
+    bool state;
+    bool operator==(const Report& o) const { return std::tie(eventId, state) == std::tie(o.eventId, o.state); }
+};
+
+std::ostream& operator<<(std::ostream& out, const Report& r)
+{
+    return out << r.eventId << (r.state ? " on" : " off");
+}
+
+// The program's event reports, taken from a registered listener.
+class Listener {
+public:
+    static Listener& instance()
+    {
+        static Listener listener;
+        return listener;
+    }
+    std::vector<Report> take()
+    {
+        std::vector<Report> seen;
+        for (ZelMail& mail : m_sink.take()) {
+            if (mail.getMsgId() == ReportMail::kMessageId) {
+                ReportMail report;
+                report.fromMail(mail);
+                seen.push_back({report.getEventId(), report.getState() != 0});
+            }
+        }
+        return seen;
+    }
+
+private:
+    Listener() : m_sink((rigc::test::TestDatabase::access(), 63), 128)
+    {
+        zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
+        reporting->registerReportListener(m_sink.ident());
+        reporting->startEventReporting(ProcessIdent(-2));
+    }
+    rigc::test::RecordingMailSink m_sink;
+};
+
+// The event reports since the last call.
+std::vector<Report> takeReports()
+{
+    return Listener::instance().take();
+}
+
+DbParamOrder order(std::int32_t id, std::int32_t kind, std::uint32_t value)
+{
+    DbParamOrder o;
+    o.initShort(id, -3, value, 0, kind, 0, 1);
+    return o;
+}
+DbParamOrder longOrder(std::int32_t id, std::int32_t value)
+{
+    return order(id, DB_KIND_LONG, static_cast<std::uint32_t>(value));
+}
+DbParamOrder boolOrder(std::int32_t id, bool value)
+{
+    return order(id, DB_KIND_BOOL, value ? 1u : 0u);
+}
+DbParamOrder floatOrder(std::int32_t id, float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return order(id, DB_KIND_FLOAT, bits);
+}
+
+class ModuleIndexOne : public zel::DefaultModuleInfo {
+public:
+    std::int32_t getModuleIndex() const override { return 1; }
+};
+
+// Items of the three value types.
+constexpr std::int32_t kLongItem = DBI_MOVE_SELECTED_LINK;
+constexpr std::int32_t kFloatItem = DBI_MOVE_CALIB_CYL_REFERENCE_VEL;
+constexpr std::int32_t kBoolItem = DBI_MOVE_CALIBRATE_OUTPUT;
+constexpr std::int32_t kEnableItem = DBI_MOVE_CALIBRATE_REGULATOR;
+
+class GuardTableTest : public ::testing::Test {
+protected:
+    GuardTableTest()
+    {
+        db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+        takeReports();
+    }
+    // The test database before the table's own access.
+    DataBaseAccess& db = rigc::test::TestDatabase::access();
+    GuardTable table{&ticks};
+};
+
+} // namespace
+
+TEST_F(GuardTableTest, EachValueTypeRaisesOnAndClearsOff)
+{
+    table.addGuard(GuardTableItem(kLongItem, -100, -1));
+    table.addGuard(GuardTableItem(kFloatItem, -101, -1));
+    table.addGuard(GuardTableItem(kBoolItem, -102, -1));
+    table.init(ProcessIdent(63));
+
+    const struct {
+        DbParamOrder order;
+        std::vector<Report> reports;
+    } cases[] = {
+        {longOrder(kLongItem, 3), {{-100, true}}},
+        {longOrder(kLongItem, 5), {}},
+        {longOrder(kLongItem, 0), {{-100, false}}},
+        {floatOrder(kFloatItem, 1e-16f), {}},
+        {floatOrder(kFloatItem, 0.5f), {{-101, true}}},
+        {floatOrder(kFloatItem, 1e-16f), {{-101, false}}},
+        {boolOrder(kBoolItem, true), {{-102, true}}},
+        {boolOrder(kBoolItem, false), {{-102, false}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(table.handleOrder(c.order));
+        table.checkGuards();
+        EXPECT_EQ(c.reports, takeReports()) << c.order.getDataBaseIdent().id;
+    }
+    EXPECT_FALSE(table.handleOrder(longOrder(DBI_MOVE_CALIB_STATUS, 1)));
+}
+
+TEST_F(GuardTableTest, IgnoredGuardsStillReportTheirInput)
+{
+    table.addGuard(GuardTableItem(kLongItem, -100, -1));
+    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), true);
+    table.checkGuards();
+    EXPECT_TRUE(table.isIgnoringGuards());
+    EXPECT_EQ(2, table.findGuard(kLongItem)->state);
+
+    table.handleOrder(longOrder(kLongItem, 1));
+    EXPECT_EQ(3, table.findGuard(kLongItem)->state);
+    table.handleOrder(longOrder(kLongItem, 0));
+    EXPECT_EQ((std::vector<Report>{{-100, true}, {-100, false}}), takeReports());
+
+    db.setBool(DataBaseIdent(DBI_COMMON_IGNORE_GUARDS, -3, 0), false);
+    table.checkGuards();
+    EXPECT_EQ(0, table.findGuard(kLongItem)->state);
+}
+
+TEST_F(GuardTableTest, AnEnableItemOffForMoreThan500msDisablesTheGuard)
+{
+    table.addGuard(GuardTableItem(kLongItem, -100, kEnableItem));
+    table.handleOrder(boolOrder(kEnableItem, false));
+    advance(500);
+    table.checkGuards();
+    EXPECT_TRUE(table.findGuard(kLongItem)->enabled);
+    advance(1);
+    table.checkGuards();
+    EXPECT_FALSE(table.findGuard(kLongItem)->enabled);
+    EXPECT_EQ((std::vector<Report>{{-100, true}}), takeReports());
+
+    // Disabled: the input reports nothing; enabling clears the event.
+    table.handleOrder(longOrder(kLongItem, 1));
+    table.handleOrder(longOrder(kLongItem, 0));
+    EXPECT_TRUE(takeReports().empty());
+    table.handleOrder(boolOrder(kEnableItem, true));
+    EXPECT_EQ((std::vector<Report>{{-100, false}}), takeReports());
+
+    // Back on within the delay: the guard stays enabled.
+    table.handleOrder(boolOrder(kEnableItem, false));
+    advance(300);
+    table.handleOrder(boolOrder(kEnableItem, true));
+    advance(300);
+    table.checkGuards();
+    EXPECT_TRUE(table.findGuard(kLongItem)->enabled);
+    EXPECT_TRUE(takeReports().empty());
+}
+
+TEST_F(GuardTableTest, OnlyModuleIndexZeroReports)
+{
+    table.addGuard(GuardTableItem(kLongItem, -100, -1));
+    ModuleInfoProvider* provider = ModuleInfoProvider::instance();
+    zel::IModuleInfo* own = provider->getModuleInfo();
+    ModuleIndexOne other;
+    provider->setModuleInfo(&other);
+    table.handleOrder(longOrder(kLongItem, 1));
+    provider->setModuleInfo(own);
+    EXPECT_EQ(1, table.findGuard(kLongItem)->state);
+    EXPECT_TRUE(takeReports().empty());
+}
+
+TEST_F(GuardTableTest, ThirtyDistinctGuardsAndReplacingOneKeepsTheCount)
+{
+    for (std::int32_t i = 0; i < GuardTable::kMaxGuards; ++i) {
+        table.addGuard(GuardTableItem(20000 + i, -100 - i, -1));
+    }
+    table.addGuard(GuardTableItem(20000, -999, -1));
+    EXPECT_EQ(30, table.getGuardCount());
+    EXPECT_EQ(-999, table.findGuard(20000)->eventId);
+    table.addGuard(GuardTableItem(21000, -1000, -1));
+    EXPECT_EQ(30, table.getGuardCount());
+    EXPECT_EQ(nullptr, table.findGuard(21000));
+}
+
+namespace {
+
+class DrainPumpTest : public ::testing::Test {
+protected:
+    DrainPumpTest()
+    {
+        db.setBool(output, true);
+        takeReports();
+        pump.init(ProcessIdent(63), output, started);
+    }
+    bool outputValue()
+    {
+        bool ok = false;
+        return db.getBool(output, ok);
+    }
+    void cycleFor(std::uint32_t ms)
+    {
+        for (std::uint32_t t = 0; t < ms; t += 50) {
+            advance(50);
+            pump.cycle();
+        }
+    }
+
+    DataBaseAccess& db = rigc::test::TestDatabase::access();
+    DataBaseIdent output{kBoolItem, -3, 0};
+    DataBaseIdent started{kFloatItem, -3, 0};
+    DrainPumpFSM pump{&ticks};
+};
+
+} // namespace
+
+TEST_F(DrainPumpTest, StartsStopsAndClearsTheStopOnTheNextStart)
+{
+    EXPECT_STREQ("Off", pump.getStateName());
+    EXPECT_FALSE(outputValue());
+
+    EXPECT_TRUE(pump.handleOrder(boolOrder(kBoolItem, true)));
+    EXPECT_STREQ("OnWait", pump.getStateName());
+    cycleFor(1000);
+    EXPECT_TRUE(pump.handleOrder(floatOrder(kFloatItem, 1.0f)));
+    EXPECT_STREQ("On", pump.getStateName());
+    cycleFor(5000);
+    EXPECT_TRUE(takeReports().empty());
+
+    db.setBool(output, true);
+    pump.handleOrder(floatOrder(kFloatItem, 0.0f));
+    EXPECT_STREQ("Off", pump.getStateName());
+    EXPECT_FALSE(outputValue());
+    EXPECT_EQ((std::vector<Report>{{DrainPumpFSM::kStoppedEvent, true}}), takeReports());
+
+    pump.handleOrder(boolOrder(kBoolItem, false));
+    pump.handleOrder(boolOrder(kBoolItem, true));
+    EXPECT_STREQ("OnWait", pump.getStateName());
+    EXPECT_EQ((std::vector<Report>{{DrainPumpFSM::kStoppedEvent, false}}), takeReports());
+    EXPECT_FALSE(pump.handleOrder(longOrder(kLongItem, 1)));
+}
+
+TEST_F(DrainPumpTest, ANeverStartingPumpTimesOutOnceAfter3s)
+{
+    pump.handleOrder(boolOrder(kBoolItem, true));
+    db.setBool(output, true);
+    cycleFor(3000);
+    EXPECT_STREQ("OnWait", pump.getStateName());
+    cycleFor(50);
+    EXPECT_STREQ("Off", pump.getStateName());
+    EXPECT_FALSE(outputValue());
+    cycleFor(5000);
+    EXPECT_EQ((std::vector<Report>{{DrainPumpFSM::kTimeoutEvent, true}}), takeReports());
+
+    // Switched off during the wait: no time-out.
+    pump.handleOrder(boolOrder(kBoolItem, false));
+    pump.handleOrder(boolOrder(kBoolItem, true));
+    cycleFor(1000);
+    pump.handleOrder(boolOrder(kBoolItem, false));
+    cycleFor(5000);
+    EXPECT_STREQ("Off", pump.getStateName());
+    EXPECT_TRUE(takeReports().empty());
+}
+
+TEST_F(DrainPumpTest, AFeedbackAlreadyOnCountsAsStarted)
+{
+    pump.handleOrder(floatOrder(kFloatItem, 1.0f));
+    EXPECT_STREQ("Off", pump.getStateName());
+    pump.handleOrder(boolOrder(kBoolItem, true));
+    EXPECT_STREQ("On", pump.getStateName());
+    cycleFor(5000);
+    EXPECT_STREQ("On", pump.getStateName());
+    EXPECT_TRUE(takeReports().empty());
+}
+
+TEST(DrainPumpLongOutputTest, AboveZeroIsOnAndOffWritesZero)
+{
+    DataBaseAccess& db = rigc::test::TestDatabase::access();
+    const DataBaseIdent output(kLongItem, -3, 0);
+    db.setLong(output, 2);
+    DrainPumpFSM pump(&ticks);
+    pump.init(ProcessIdent(63), output, DataBaseIdent(kBoolItem, -3, 0));
+    bool ok = false;
+    EXPECT_EQ(0, db.getLong(output, ok));
+
+    pump.handleOrder(longOrder(kLongItem, -1));
+    EXPECT_STREQ("Off", pump.getStateName());
+    pump.handleOrder(longOrder(kLongItem, 2));
+    EXPECT_STREQ("OnWait", pump.getStateName());
+    pump.handleOrder(boolOrder(kBoolItem, true));
+    EXPECT_STREQ("On", pump.getStateName());
+    pump.handleOrder(longOrder(kLongItem, -1));
+    EXPECT_STREQ("Off", pump.getStateName());
+}

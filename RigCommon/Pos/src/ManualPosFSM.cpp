@@ -1,0 +1,473 @@
+#include "Pos/ManualPosFSM.h"
+
+#include "Base/eventreport/EventReporting.h"
+#include "Pos/AutoCalibrateFSM.h"
+#include "Pos/CylinderControlFSM.h"
+#include "Pos/ICylinderOutput.h"
+#include "Pos/IPositionData.h"
+#include "Pos/IRigPosFunctions.h"
+#include "Pos/IRigSpecificMoveImplementations.h"
+#include "Pos/LinkRegulatorFSM.h"
+#include "Pos/PosCylinderData.h"
+#include "Pos/PosLinkData.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+
+#define MANUALPOS_PASS_ON(event)                                                                                       \
+    void ManualPosFSMState::event()                                                                                    \
+    {                                                                                                                  \
+        if (child() != nullptr) {                                                                                      \
+            child()->event();                                                                                          \
+        }                                                                                                              \
+    }
+
+MANUALPOS_PASS_ON(onParallel)
+MANUALPOS_PASS_ON(onNonParallel)
+MANUALPOS_PASS_ON(onCalibrateRegulator)
+MANUALPOS_PASS_ON(onCalibrateOutput)
+MANUALPOS_PASS_ON(onCalibrateRegulatorOff)
+MANUALPOS_PASS_ON(onCalibrateOutputOff)
+MANUALPOS_PASS_ON(onSync)
+MANUALPOS_PASS_ON(onManualStart)
+MANUALPOS_PASS_ON(onManualEnd)
+MANUALPOS_PASS_ON(onStop)
+
+#undef MANUALPOS_PASS_ON
+
+class ManualPosFSM::Root : public ManualPosFSMState {
+public:
+    using ManualPosFSMState::ManualPosFSMState;
+    void setup() override { link(nullptr, fsm().m_idle.get()); }
+};
+
+class ManualPosFSM::Idle : public ManualPosFSMState {
+public:
+    using ManualPosFSMState::ManualPosFSMState;
+    void setup() override { link(fsm().m_root.get(), nullptr); }
+    void entry() override { fsm().stopAll(); }
+    void onManualStart() override { fsm().m_machine.changeState(fsm().m_positioning.get()); }
+    void onCalibrateRegulator() override { fsm().refuseWhileIdle(fsm().m_impl.calibRegulatorItems.calibrateRegulator); }
+    void onCalibrateOutput() override { fsm().refuseWhileIdle(fsm().m_impl.calibOutputItems.calibrateOutput); }
+};
+
+class ManualPosFSM::Positioning : public ManualPosFSMState {
+public:
+    using ManualPosFSMState::ManualPosFSMState;
+    void setup() override;
+    void entry() override;
+};
+
+// The handlers the four positioning sub-states share.
+class ManualPosFSM::CommonPosFunctions : public ManualPosFSMState {
+public:
+    using ManualPosFSMState::ManualPosFSMState;
+    void setup() override { link(fsm().m_positioning.get(), nullptr); }
+    void onManualEnd() override { fsm().m_machine.changeState(fsm().m_idle.get()); }
+    void onStop() override { fsm().m_machine.changeState(fsm().m_idle.get()); }
+    void onCalibrateOutput() override;
+    void onCalibrateRegulator() override;
+};
+
+class ManualPosFSM::NonParallell : public CommonPosFunctions {
+public:
+    using CommonPosFunctions::CommonPosFunctions;
+    void entry() override { fsm().startLinks(fsm().m_rigPosFunctions->getPresentLinks(), false); }
+    void onParallel() override;
+    void onSync() override
+    {
+        ManualPosFSM& f = fsm();
+        f.m_rigPosFunctions->computeLinkVelocities(f.m_referenceVelocities);
+        f.regulateAndOutput();
+        f.logData(false, false);
+    }
+};
+
+class ManualPosFSM::Parallell : public CommonPosFunctions {
+public:
+    using CommonPosFunctions::CommonPosFunctions;
+    void entry() override
+    {
+        fsm().m_rigPosFunctions->selectParallelLinks();
+        fsm().startLinks(fsm().m_rigPosFunctions->getParallelLinks(), true);
+    }
+    void onNonParallel() override { fsm().m_machine.changeState(fsm().m_nonParallell.get()); }
+    void onSync() override
+    {
+        ManualPosFSM& f = fsm();
+        f.m_rigPosFunctions->computeParallelReferences(f.m_referenceVelocities, f.m_referencePositions);
+        f.regulateAndOutput();
+        f.logData(true, false);
+    }
+};
+
+class ManualPosFSM::CalibrateOutput : public CommonPosFunctions {
+public:
+    using CommonPosFunctions::CommonPosFunctions;
+    void entry() override { fsm().startLinks(fsm().m_rigPosFunctions->getPresentLinks(), false); }
+    void exit() override
+    {
+        ManualPosFSM& f = fsm();
+        f.m_autoCalibration->stop();
+        const PosCalibOutputItems& items = f.m_impl.calibOutputItems;
+        if (items.calibrateOutput != DataBaseIdent::kNoId) {
+            f.m_db.setLong(DataBaseIdent(items.outputCylCurr, -3, 0), 0);
+            f.writeFloat(items.cylReferenceVel, 0.0);
+            f.writeFloat(items.cylRelativeVelocity, 0.0);
+            if (f.readBool(items.calibrateOutput)) {
+                f.m_db.setBool(DataBaseIdent(items.calibrateOutput, -3, 0), false);
+            }
+        }
+    }
+    void onCalibrateOutput() override { fsm().m_autoCalibration->selectCylinder(fsm().m_selectedCylinder); }
+    void onCalibrateRegulator() override { fsm().m_machine.changeState(fsm().m_calibrateRegulators.get()); }
+    void onCalibrateOutputOff() override { fsm().m_machine.changeState(fsm().m_nonParallell.get()); }
+    void onSync() override
+    {
+        if (fsm().m_automaticMethod) {
+            fsm().m_autoCalibration->sync();
+        } else {
+            fsm().calibrateOutputManually();
+        }
+    }
+};
+
+class ManualPosFSM::CalibrateRegulators : public CommonPosFunctions {
+public:
+    using CommonPosFunctions::CommonPosFunctions;
+    void entry() override
+    {
+        fsm().startLinks(fsm().m_rigPosFunctions->getClosedLoopLinks(), true);
+        fsm().m_rigPosFunctions->initCalibrationReferences();
+    }
+    void exit() override
+    {
+        ManualPosFSM& f = fsm();
+        f.startLinks(f.m_rigPosFunctions->getPresentLinks(), false);
+        const PosCalibRegulatorItems& items = f.m_impl.calibRegulatorItems;
+        if (items.calibrateRegulator != DataBaseIdent::kNoId) {
+            for (std::int32_t item :
+                 {items.refPos, items.posError, items.relVelocity, items.refVelocity, items.outpVelocity}) {
+                f.writeFloat(item, 0.0);
+            }
+            if (f.readBool(items.calibrateRegulator)) {
+                f.m_db.setBool(DataBaseIdent(items.calibrateRegulator, -3, 0), false);
+            }
+        }
+    }
+    void onCalibrateRegulator() override {}
+    void onCalibrateRegulatorOff() override { fsm().m_machine.changeState(fsm().m_nonParallell.get()); }
+    void onSync() override { fsm().calibrateRegulators(); }
+};
+
+void ManualPosFSM::Positioning::setup()
+{
+    link(fsm().m_root.get(), fsm().m_nonParallell.get());
+}
+
+void ManualPosFSM::Positioning::entry()
+{
+    for (auto& control : fsm().m_cylinderControls) {
+        control->startManual();
+    }
+    selectInitial(fsm().m_nonParallell.get());
+}
+
+void ManualPosFSM::CommonPosFunctions::onCalibrateOutput()
+{
+    fsm().m_machine.changeState(fsm().m_calibrateOutput.get());
+}
+
+void ManualPosFSM::CommonPosFunctions::onCalibrateRegulator()
+{
+    fsm().m_machine.changeState(fsm().m_calibrateRegulators.get());
+}
+
+void ManualPosFSM::NonParallell::onParallel()
+{
+    fsm().m_machine.changeState(fsm().m_parallell.get());
+}
+
+ManualPosFSM::ManualPosFSM(IRigSpecificMoveImplementations& implementations, ZelStopWatch::TickSource ticks)
+    : m_impl(implementations),
+      m_positionData(implementations.getPositionData()),
+      m_process(implementations.getProcessIdent()),
+      m_rigPosFunctions(implementations.getRigPosFunctions()),
+      m_geometry(implementations.getGeometry()),
+      m_cylinderOutput(implementations.getCylinderOutput())
+{
+    zel::assert::assertNotNull(m_positionData, "ManualPosFSM::m_pPositionData", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_rigPosFunctions, "ManualPosFSM::m_pRigPosFunctions", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_geometry, "ManualPosFSM::m_pGeometry", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_cylinderOutput, "ManualPosFSM::m_pCylinderOutput", __FILE__, __LINE__);
+    m_cylinderCount = m_rigPosFunctions->getCylinderList().getSize();
+    m_linkCount = m_rigPosFunctions->getPresentLinks().getSize();
+    m_currentPositions = ZelVector<double>(m_linkCount, 0.0);
+    m_outputVelocities = ZelVector<double>(m_linkCount, 0.0);
+    m_referenceVelocities = ZelVector<double>(m_linkCount, 0.0);
+    m_referencePositions = ZelVector<double>(m_linkCount, 0.0);
+    m_cylinderVelocities = ZelVector<double>(m_cylinderCount, 0.0);
+    m_currents = ZelVector<long>(m_cylinderCount, 0);
+    const ZelVector<PosLinkData*>& links = implementations.getLinks();
+    const ZelVector<PosCylinderData*>& cylinders = implementations.getCylinders();
+    for (long i = 0; i < m_linkCount; ++i) {
+        m_linkRegulators.emplace_back(new LinkRegulatorFSM(*links[i], *m_positionData, &implementations.events,
+                                                           implementations.getCycleTimeMs(), ticks));
+    }
+    for (long i = 0; i < m_cylinderCount; ++i) {
+        m_cylinderControls.emplace_back(new CylinderControlFSM(*cylinders[i], m_positionData));
+    }
+    stopAll();
+    m_autoCalibration.reset(new AutoCalibrateFSM(implementations, true, ticks));
+    m_root.reset(new Root(*this));
+    m_idle.reset(new Idle(*this));
+    m_positioning.reset(new Positioning(*this));
+    m_nonParallell.reset(new NonParallell(*this));
+    m_parallell.reset(new Parallell(*this));
+    m_calibrateOutput.reset(new CalibrateOutput(*this));
+    m_calibrateRegulators.reset(new CalibrateRegulators(*this));
+    for (ZelState* state : std::initializer_list<ZelState*>{
+             m_root.get(), m_idle.get(), m_positioning.get(), m_nonParallell.get(), m_parallell.get(),
+             m_calibrateOutput.get(), m_calibrateRegulators.get()}) {
+        state->setup();
+    }
+    const std::int32_t calibrateOutput = implementations.calibOutputItems.calibrateOutput;
+    if (calibrateOutput != DataBaseIdent::kNoId) {
+        m_db.subscribe(DataBaseIdent(calibrateOutput, -3, 0), m_process, false, true);
+        m_db.subscribe(DataBaseIdent(implementations.calibOutputItems.selectedCylinder, -3, 0), m_process, false,
+                       true);
+        m_db.subscribe(DataBaseIdent(implementations.calibOutputItems.method, -3, 0), m_process, false, true);
+    }
+    const std::int32_t calibrateRegulator = implementations.calibRegulatorItems.calibrateRegulator;
+    if (calibrateRegulator != DataBaseIdent::kNoId) {
+        m_db.subscribe(DataBaseIdent(calibrateRegulator, -3, 0), m_process, false, true);
+        m_db.subscribe(DataBaseIdent(implementations.calibRegulatorItems.selectedLink, -3, 0), m_process, false,
+                       true);
+    }
+}
+
+ManualPosFSM::~ManualPosFSM() = default;
+
+const char* ManualPosFSM::getStateName() const
+{
+    const ZelState* current = m_machine.getCurrentState();
+    if (current == m_nonParallell.get()) {
+        return "NonParallell";
+    }
+    if (current == m_parallell.get()) {
+        return "Parallell";
+    }
+    if (current == m_calibrateOutput.get()) {
+        return "CalibrateOutput";
+    }
+    if (current == m_calibrateRegulators.get()) {
+        return "CalibrateRegulators";
+    }
+    return "Idle";
+}
+
+void ManualPosFSM::onMoveSync()
+{
+    bool parallel = false;
+    if (m_rigPosFunctions->isParallelRequested(parallel)) {
+        m_root->onParallel();
+    } else {
+        m_root->onNonParallel();
+    }
+    m_root->onSync();
+}
+
+void ManualPosFSM::startManual()
+{
+    m_root->onManualStart();
+}
+
+void ManualPosFSM::stopManual()
+{
+    m_root->onManualEnd();
+}
+
+void ManualPosFSM::stop()
+{
+    m_root->onStop();
+}
+
+void ManualPosFSM::selectLink(short link)
+{
+    m_selectedLink = link;
+    m_root->onCalibrateRegulator();
+}
+
+void ManualPosFSM::selectCylinder(short cylinder)
+{
+    m_selectedCylinder = cylinder;
+    m_root->onCalibrateOutput();
+}
+
+bool ManualPosFSM::readBool(std::int32_t item)
+{
+    bool ok = false;
+    return item != DataBaseIdent::kNoId && m_db.getBool(DataBaseIdent(item, -3, 0), ok);
+}
+
+std::int32_t ManualPosFSM::readLong(std::int32_t item)
+{
+    bool ok = false;
+    return m_db.getLong(DataBaseIdent(item, -3, 0), ok);
+}
+
+void ManualPosFSM::writeFloat(std::int32_t item, double value)
+{
+    m_db.setFloat(DataBaseIdent(item, -3, 0), value);
+}
+
+void ManualPosFSM::handleOrder(const DbParamOrder& order)
+{
+    const std::int32_t id = order.getDataBaseIdent().id;
+    const PosCalibOutputItems& output = m_impl.calibOutputItems;
+    const PosCalibRegulatorItems& regulator = m_impl.calibRegulatorItems;
+    if (id == output.method) {
+        switch (order.getLong()) {
+        case 0:
+            m_automaticMethod = false;
+            m_autoCalibration->setFineTuneMode(false);
+            break;
+        case 1:
+            m_automaticMethod = true;
+            m_autoCalibration->setFineTuneMode(false);
+            break;
+        case 2:
+            m_automaticMethod = true;
+            m_autoCalibration->setFineTuneMode(true);
+            break;
+        default: m_automaticMethod = false; break;
+        }
+        if (output.calibrateOutput != DataBaseIdent::kNoId && readBool(output.calibrateOutput)) {
+            if (m_automaticMethod) {
+                m_autoCalibration->selectCylinder(m_selectedCylinder);
+            } else {
+                m_autoCalibration->stop();
+            }
+        }
+    } else if (id == output.calibrateOutput) {
+        if (order.getBool()) {
+            m_selectedCylinder = static_cast<short>(readLong(output.selectedCylinder));
+            m_root->onCalibrateOutput();
+            if (m_automaticMethod) {
+                m_autoCalibration->selectCylinder(m_selectedCylinder);
+            }
+        } else {
+            m_root->onCalibrateOutputOff();
+        }
+    } else if (id == output.selectedCylinder) {
+        if (output.calibrateOutput != DataBaseIdent::kNoId && readBool(output.calibrateOutput)) {
+            selectCylinder(static_cast<short>(order.getLong()));
+        }
+    } else if (id == regulator.selectedLink) {
+        if (regulator.calibrateRegulator != DataBaseIdent::kNoId && readBool(regulator.calibrateRegulator)) {
+            selectLink(static_cast<short>(order.getLong()));
+        }
+    } else if (id == regulator.calibrateRegulator) {
+        if (order.getBool()) {
+            selectLink(static_cast<short>(readLong(regulator.selectedLink)));
+        } else {
+            m_root->onCalibrateRegulatorOff();
+        }
+    }
+    m_autoCalibration->handleOrder(order);
+}
+
+void ManualPosFSM::stopAll()
+{
+    for (long i = 0; i < m_linkCount; ++i) {
+        m_linkRegulators[i]->stop();
+        m_referencePositions[i] = m_referenceVelocities[i] = m_outputVelocities[i] = 0.0;
+    }
+    for (long i = 0; i < m_cylinderCount; ++i) {
+        m_cylinderControls[i]->stop();
+        m_cylinderVelocities[i] = 0.0;
+        m_currents[i] = 0;
+    }
+    m_cylinderOutput->writeOutputs(m_currents);
+}
+
+void ManualPosFSM::regulateAndOutput()
+{
+    for (long i = 0; i < m_linkCount; ++i) {
+        m_linkRegulators[i]->update(m_referenceVelocities[i], m_referencePositions[i], m_outputVelocities[i],
+                                    m_currentPositions[i]);
+    }
+    m_geometry->linkToCylinderVelocities(m_outputVelocities, m_currentPositions, m_cylinderVelocities, true);
+    for (long i = 0; i < m_cylinderCount; ++i) {
+        int current = 0;
+        m_cylinderControls[i]->update(m_cylinderVelocities[i], current);
+        m_currents[i] = current;
+    }
+    m_cylinderOutput->writeOutputs(m_currents);
+}
+
+void ManualPosFSM::logData(bool withReferences, bool cylinderVelocities)
+{
+    m_rigPosFunctions->setLogData(m_currentPositions, cylinderVelocities ? m_cylinderVelocities : m_outputVelocities,
+                                  withReferences ? &m_referencePositions : nullptr,
+                                  withReferences ? &m_referenceVelocities : nullptr, &m_currents);
+}
+
+void ManualPosFSM::startLinks(const ZelVector<bool>& which, bool control)
+{
+    for (long i = 0; i < m_linkCount && i < which.getSize(); ++i) {
+        if (!which[i]) {
+            continue;
+        }
+        if (control) {
+            m_linkRegulators[i]->startControl();
+        } else {
+            m_linkRegulators[i]->startManual();
+        }
+    }
+}
+
+void ManualPosFSM::refuseWhileIdle(std::int32_t requestItem)
+{
+    if (requestItem == DataBaseIdent::kNoId) {
+        return;
+    }
+    m_db.setBool(DataBaseIdent(requestItem, -3, 0), false);
+    zel::eventreport::reportBoomEvent(m_impl.events.notAllocated, currentModuleIndex(), ProcessIdent(-3));
+}
+
+void ManualPosFSM::calibrateOutputManually()
+{
+    m_rigPosFunctions->computeCylinderVelocities(m_cylinderVelocities);
+    for (long i = 0; i < m_cylinderCount; ++i) {
+        int current = 0;
+        m_cylinderControls[i]->update(m_cylinderVelocities[i], current);
+        m_currents[i] = current;
+    }
+    m_cylinderOutput->writeOutputs(m_currents);
+    m_positionData->getPositions(m_currentPositions);
+    logData(false, true);
+    const short s = m_selectedCylinder;
+    const double reference = m_cylinderVelocities[s];
+    const double relative = reference != 0.0 ? m_positionData->getCylinderSpeed(s) / reference : 0.0;
+    const PosCalibOutputItems& items = m_impl.calibOutputItems;
+    m_db.setLong(DataBaseIdent(items.outputCylCurr, -3, 0), static_cast<std::int32_t>(m_currents[s]));
+    writeFloat(items.cylReferenceVel, reference);
+    writeFloat(items.cylRelativeVelocity, relative);
+}
+
+void ManualPosFSM::calibrateRegulators()
+{
+    m_rigPosFunctions->computeCalibrationReferences(m_referenceVelocities, m_referencePositions);
+    regulateAndOutput();
+    const short l = m_selectedLink;
+    const double reference = m_referenceVelocities[l];
+    const double relative = reference != 0.0 ? m_positionData->getSpeed(l) / reference : 0.0;
+    const PosCalibRegulatorItems& items = m_impl.calibRegulatorItems;
+    writeFloat(items.refPos, m_referencePositions[l]);
+    writeFloat(items.posError, m_positionData->getPosition(l) - m_referencePositions[l]);
+    writeFloat(items.relVelocity, relative);
+    writeFloat(items.refVelocity, reference);
+    writeFloat(items.outpVelocity, m_outputVelocities[l]);
+    logData(true, false);
+}
