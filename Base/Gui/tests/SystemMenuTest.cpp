@@ -35,6 +35,7 @@
 #include "Gui/NumericScreenKeyboardMenu.h"
 #include "Gui/ScreenKeyboard.h"
 #include "Gui/StrOutEdit.h"
+#include "Gui/StringView.h"
 #include "Hw/NvRam.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
@@ -100,6 +101,9 @@ public:
         port = std::make_unique<LongEdit>(1, process, sysItem(kPortItem), 100, 100, 5, 0, 0, -1, 0, 0, true);
         port->setUseScreenKeyboard(true);
         page->addControl(port.get());
+        rightPort = std::make_unique<LongEdit>(1, process, sysItem(kPortItem), 400, 150, 5, 0, 0, -1, 0, 0, true);
+        rightPort->setUseScreenKeyboard(true);
+        page->addControl(rightPort.get());
         handler->addMenu(page.get());
         shadow = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent(-1, -3, 0), false);
         handler->addMenu(shadow.get());
@@ -108,6 +112,7 @@ public:
     }
     std::unique_ptr<Menu> page;
     std::unique_ptr<LongEdit> port;
+    std::unique_ptr<LongEdit> rightPort;
     std::unique_ptr<Menu> shadow;
     MenuTree home{-1};
 };
@@ -530,6 +535,46 @@ TEST_F(SystemMenuTest, TheNumericKeyboardTypesIntoTheEditThatAskedForIt)
     bool ok = false;
     EXPECT_EQ(db().getLong(sysItem(kPortItem), ok), 42);
     EXPECT_EQ(table.port->getX(), 100);  // back in its place
+
+    int align = 0;
+    int font = 0;
+    click(410, 155);  // an edit in the right half
+    ASSERT_EQ(current(), -29);
+    EXPECT_EQ(menu->getKeyboard()->getX(), 50);
+    table.rightPort->getAlignAndFont(align, font);
+    EXPECT_EQ(font, 5);  // five digits
+    EXPECT_EQ(menu->getLabel()->getY(), table.rightPort->getY());  // no prompt: level with the edit
+    click(50 + 21, ky + 220 + 21);  // Esc
+    EXPECT_EQ(current(), -7000);
+    table.rightPort->getAlignAndFont(align, font);
+    EXPECT_EQ(font, 0);
+    EXPECT_EQ(table.rightPort->getX(), 400);
+    EXPECT_EQ(db().getLong(sysItem(kPortItem), ok), 42);
+}
+
+TEST_F(SystemMenuTest, ABoundPopupIsLeftWithEscapeOnlyWhileItsItemIsTrue)
+{
+    start(1);
+    db().setBool(sysItem(-100016), false);
+    show(-5);
+    keys({-3});
+    EXPECT_EQ(current(), -5);
+    db().setBool(sysItem(-100016), true);
+    keys({-3});
+    EXPECT_EQ(current(), -7000);
+
+    show(-5);
+    enter();  // the first button answers and closes the box
+    sync();
+    EXPECT_EQ(current(), -7000);
+
+    db().setBool(DataBaseIdent(-142, -3, 0), false);  // the start-up has not finished
+    show(-14);
+    keys({-3});
+    EXPECT_EQ(current(), -14);
+    db().setBool(DataBaseIdent(-142, -3, 0), true);
+    keys({-3});
+    EXPECT_EQ(current(), -7000);
 }
 
 TEST_F(SystemMenuTest, NoPassPhraseAndNoRawConfigurationTextReachesTheHtmlForm)
