@@ -71,7 +71,13 @@ bool onlyArrowDigits(const std::string& code)
 const char* const BaseGuiTable::kAccessCodeFile = "ACCESSCODES.TXT";
 
 BaseGuiTable::BaseGuiTable() = default;
-BaseGuiTable::~BaseGuiTable() = default;
+BaseGuiTable::~BaseGuiTable()
+{
+    // The level source lives as long as the tree that installed it.
+    if (m_levelsInstalled) {
+        setAccessLevelSource(nullptr);
+    }
+}
 
 std::vector<ZelString> BaseGuiTable::deliveredAccessCodes()
 {
@@ -129,8 +135,10 @@ T* BaseGuiTable::addMenu(long id, bool popup, const DataBaseIdent& escapeItem, b
 
 void BaseGuiTable::build(ZelProcessBase* process, MenuHandler* handler)
 {
-    static AclLevelSource s_levels;
-    setAccessLevelSource(&s_levels);
+    // Never destroyed: the GUI thread may still ask while the program ends.
+    static AclLevelSource* const s_levels = new AclLevelSource;
+    setAccessLevelSource(s_levels);
+    m_levelsInstalled = true;
     m_process = process;
     m_handler = handler;
     buildLogin(readAccessCodes());

@@ -28,6 +28,8 @@
 #include "Gui/GuiMails.h"
 #include "Gui/GuiProcess.h"
 #include "Gui/IGuiTable.h"
+#include "Gui/IPedit.h"
+#include "Gui/StrOutView.h"
 #include "Gui/LongEdit.h"
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
@@ -591,6 +593,61 @@ TEST_F(SystemMenuTest, NoPassPhraseAndNoRawConfigurationTextReachesTheHtmlForm)
     EXPECT_EQ(page.find("wepKey1"), std::string::npos);
     EXPECT_EQ(page.find("<lan>"), std::string::npos);
     EXPECT_NE(page.find("&lt;lan&gt;&amp;"), std::string::npos);
+}
+
+TEST_F(SystemMenuTest, TheAdministrationMenuShowsARowOnlyFromItsLevelOn)
+{
+    start(5);
+    show(-20);
+    Menu* admin = handler()->currentMenu();
+    ASSERT_EQ(admin->getId(), -20);
+    // Own-code label and button, title, frame, login level label and choice,
+    // the eight row labels, the seven code-change buttons, the eight level
+    // buttons, three headings, the timeout label and edit, the check box.
+    const std::vector<int> levels = {5, 5, 1, 1, 7, 7, 5, 5, 5, 5, 5, 6, 7, 8, 5, 5, 5, 5, 5, 6, 7, 5, 5, 5,
+                                     5, 5, 6, 7, 8, 1, 1, 7, 8, 8, 7};
+    ASSERT_EQ(admin->getControlCount(), static_cast<int>(levels.size()));
+    for (int i = 0; i < admin->getControlCount(); ++i) {
+        EXPECT_EQ(admin->getControl(i)->getRequiredLevel(), levels[static_cast<std::size_t>(i)]) << i;
+        if (admin->getControl(i) != admin->getFocusedControl()) {
+            EXPECT_EQ(admin->getControl(i)->isPainted(), levels[static_cast<std::size_t>(i)] <= 5) << i;
+        }
+    }
+    // The focus goes to the first row the level reaches: the own-code button.
+    EXPECT_EQ(admin->getFocusIndex(), 1);
+}
+
+TEST_F(SystemMenuTest, TheNetworkSettingsFollowTheTypeAndModeItems)
+{
+    db().setLong(sysItem(-205, 7), 0);   // no Ethernet card
+    db().setLong(sysItem(-219), 3);      // a WLAN type without a name
+    db().setLong(sysItem(-220), -1);     // WLAN status
+    db().setBool(sysItem(-232), true);   // dynamic CCI server address
+    start(5);
+    show(-10005);
+    Menu* network = handler()->currentMenu();
+    std::vector<IPedit*> edits;
+    std::vector<StrOutView*> names;
+    for (int i = 0; i < network->getControlCount(); ++i) {
+        if (auto* edit = dynamic_cast<IPedit*>(network->getControl(i))) edits.push_back(edit);
+        auto* name = dynamic_cast<StrOutView*>(network->getControl(i));
+        if (name != nullptr && name->getX() == 145) names.push_back(name);
+    }
+    ASSERT_EQ(edits.size(), 7u);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(edits[static_cast<std::size_t>(k)]->isEnabled()) << k;
+    for (int k = 3; k < 6; ++k) EXPECT_TRUE(edits[static_cast<std::size_t>(k)]->isEnabled()) << k;
+    EXPECT_FALSE(edits[6]->isEnabled());  // the CCI server address
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0]->getText() == ZelStringUC(u"No ethernet card"));
+    EXPECT_TRUE(names[1]->getText() == ZelStringUC(u""));
+
+    keys({-3});
+    db().setLong(sysItem(-205, 7), 12);  // above the list: its last name
+    db().setBool(sysItem(-232), false);
+    show(-10005);
+    EXPECT_TRUE(edits[0]->isEnabled());
+    EXPECT_TRUE(edits[6]->isEnabled());
+    EXPECT_TRUE(names[0]->getText() == ZelStringUC(u"Loopback"));
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ private:
     void buildWlanModeMenu(int target);
 
     ZelProcessBase* m_process = nullptr;
+    bool m_levelsInstalled = false;
     MenuHandler* m_handler = nullptr;
     std::vector<std::unique_ptr<Menu>> m_menus;
     std::vector<std::unique_ptr<GuiControl>> m_controls;
