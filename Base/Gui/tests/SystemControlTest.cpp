@@ -12,6 +12,7 @@
 #include "Gui/IPedit.h"
 #include "Gui/LanguageEdit.h"
 #include "Gui/ScreenKeyboard.h"
+#include "Gui/StatusUnit.h"
 
 namespace {
 
@@ -300,6 +301,46 @@ TEST_F(SystemControlTest, AScreenKeyTakesATouchUpToSevenPixelsOutsideIt)
         int virtualKey;
     } table[] = {{0, 8}, {1, 13}, {2, 27}, {5, 37}, {6, 39}, {25, 20}, {26, 151}, {27, 152}, {-1, 0}, {28, 0}};
     for (const auto& entry : table) EXPECT_EQ(keyIndexToVirtualKey(entry.index), entry.virtualKey) << entry.index;
+}
+
+TEST(StatusUnitTest, TheUnitIdsSplitIntoUnitAndParentWithTheParentsSignKept)
+{
+    EXPECT_EQ(getStatusUnitNo(), 0);
+    EXPECT_EQ(getStatusParentUnitNo(), 0);
+    EXPECT_EQ(getSecondStatusUnitNo(), 0);
+    EXPECT_EQ(getSecondStatusParentUnitNo(), 0);
+    const struct {
+        std::int32_t id;
+        int unit;
+        int parent;
+    } table[] = {{-65296, 240, -1},
+                 {655600, 240, 10},
+                 {static_cast<std::int32_t>(0x8000FFFFU), 65535, -32768},
+                 {-1, 65535, -1},
+                 {0x7FFF0000, 0, 32767}};
+    for (const auto& entry : table) {
+        statusUnitId = entry.id;
+        secondStatusUnitId = 0;
+        EXPECT_EQ(getStatusUnitNo(), entry.unit) << entry.id;
+        EXPECT_EQ(getStatusParentUnitNo(), entry.parent) << entry.id;
+        EXPECT_EQ(getSecondStatusUnitNo(), 0);
+        secondStatusUnitId = entry.id;
+        statusUnitId = 0;
+        EXPECT_EQ(getSecondStatusUnitNo(), entry.unit) << entry.id;
+        EXPECT_EQ(getSecondStatusParentUnitNo(), entry.parent) << entry.id;
+        EXPECT_EQ(getStatusParentUnitNo(), 0);
+    }
+    secondStatusUnitId = 0;
+}
+
+TEST(StatusUnitTest, EveryMmiIoViewSharesTheFirstInterpreterMade)
+{
+    EXPECT_EQ(mmiIoStatusInterpreter(), nullptr);
+    prepareMmiIoStatusInterpreter();
+    VoMmiIoStatusInterpreter* first = mmiIoStatusInterpreter();
+    ASSERT_NE(first, nullptr);
+    prepareMmiIoStatusInterpreter();
+    EXPECT_EQ(mmiIoStatusInterpreter(), first);
 }
 
 }  // namespace
