@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -209,6 +210,14 @@ protected:
         process = createGuiProcess(kSystemGui, &table, &keyMap, "System", true);
         OSH_start();
         sync();
+        // The GUI process runs until the program ends, and its thread must
+        // not draw while the statics it uses go. Registered after they were
+        // made, this runs before any of them is destroyed, once the results
+        // are out, and ends the program with their verdict.
+        std::atexit(+[] {
+            std::fflush(nullptr);
+            std::_Exit(::testing::UnitTest::GetInstance()->Passed() ? 0 : 1);
+        });
     }
     MenuHandler* handler() { return process->getMenuHandler(); }
     // Every mail posted before has been handled: the menu capture the GUI
@@ -442,6 +451,18 @@ int alphaY(int row) { return 284 + 34 * row + 15; }
 
 TEST_F(SystemMenuTest, TheTextKeyboardTypesIntoAn8BitAndA16BitItem)
 {
+    // Ok, held as a finger holds it: its Enter presses the held key again,
+    // and the Enter that one sends commits and closes; the release comes
+    // after. (An Enter key of its own would press whichever screen key a
+    // database change left holding the focus.)
+    const auto touchOk = [this] {
+        post(MouseActionMail(alphaX(9), alphaY(4), 0));
+        sync();  // the touch
+        sync();  // the Ok key's Enter
+        sync();  // the Enter of the held key
+        post(MouseActionMail(alphaX(9), alphaY(4), 1));
+        sync();
+    };
     start(1);
     db().setString(sysItem(kText8Item), ZelString("old"));
     post(ScreenKeyboardMail(-30, kText8Item, 10, -1, 0));
@@ -466,10 +487,7 @@ TEST_F(SystemMenuTest, TheTextKeyboardTypesIntoAn8BitAndA16BitItem)
     EXPECT_EQ(db().getLong(sysItem(-100128), ok), 1);
     click(alphaX(1), alphaY(1));   // B
     click(alphaX(4), alphaY(4));   // space
-    click(alphaX(9), alphaY(4));   // Ok: Enter with no key held
-    EXPECT_EQ(current(), -30);
-    post(KeyMail(-2, false));      // the Enter after it commits and closes
-    sync();
+    touchOk();
     EXPECT_EQ(current(), -7000);
     ZelString text;
     db().getString(sysItem(kText8Item), ok, text);
@@ -480,13 +498,14 @@ TEST_F(SystemMenuTest, TheTextKeyboardTypesIntoAn8BitAndA16BitItem)
     sync();
     ASSERT_EQ(current(), -30);
     EXPECT_EQ(db().getLong(sysItem(-100128), ok), 1);  // the layout last used
-    click(alphaX(2), alphaY(1));  // C
-    post(KeyMail(-2, false));
-    post(KeyMail(-2, false));
+    post(KeyMail(-2, false));  // Ok was released with the menu: nothing pressed
     sync();
+    ASSERT_EQ(current(), -30);
+    click(alphaX(2), alphaY(1));  // C
+    touchOk();
     ZelStringUC wide;
     db().getStringUC(sysItem(kSsidItem), ok, wide);
-    EXPECT_TRUE(wide == ZelStringUC(u"netC"));
+    EXPECT_EQ(std::u16string(wide.c_str()), u"netC");
 
     post(ScreenKeyboardMail(-30, kSsidItem, 32, -1, 0));
     sync();
@@ -494,7 +513,7 @@ TEST_F(SystemMenuTest, TheTextKeyboardTypesIntoAn8BitAndA16BitItem)
     keys({-3});  // Escape drops the text
     EXPECT_EQ(current(), -7000);
     db().getStringUC(sysItem(kSsidItem), ok, wide);
-    EXPECT_TRUE(wide == ZelStringUC(u"netC"));
+    EXPECT_EQ(std::u16string(wide.c_str()), u"netC");
 }
 
 TEST_F(SystemMenuTest, ATargetThatIsNoTextClosesTheKeyboardWithoutTyping)
