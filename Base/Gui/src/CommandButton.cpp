@@ -6,6 +6,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ZelProcessBase.h"
 
 CommandButton::CommandButton(int requiredLevel, ZelProcessBase* process, int commandId, int target, int x, int y,
                              int width, int height, int textId, int font, bool inHtml, bool repaintOnFocusOut)
@@ -44,7 +45,11 @@ bool CommandButton::handleKeyDown(int key)
     } else if (moduleType == 6) {
         receiver.setModuleIndex(0);
     }
-    ZelMail sendBuffer(ProcessIdent::kNoProcess, -1);
+    // The sender is the button's own process: the GUI process obeys level
+    // commands only from its own buttons.
+    const ProcessIdent sender = m_owner != nullptr ? m_owner->getProcessIdent() : ProcessIdent();
+    ZelMail sendBuffer(m_owner != nullptr ? sender.getProcessId() : ProcessIdent::kNoProcess,
+                       m_owner != nullptr ? sender.getInstance() : -1);
     m_mail.toMail(sendBuffer);
     MailServer::instance()->send(receiver, sendBuffer);
     return true;

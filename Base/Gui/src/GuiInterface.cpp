@@ -45,11 +45,12 @@ IGfxKeyMap* GuiInterface::getKeyMap()
     return process->getKeyMap();
 }
 
-GuiProcess* createGuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* displayName)
+GuiProcess* createGuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* displayName,
+                             bool systemMenus)
 {
     registerGuiBitmaps();
     auto* process = new GuiProcess(processId, table, keyMap, displayName != nullptr ? displayName : "HelvikDisplay",
-                                   false, -2, -1, 2);
+                                   systemMenus, -2, -1, 2);
     GuiInterface::setGuiProcess(process);
     return process;
 }

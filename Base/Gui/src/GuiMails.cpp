@@ -71,6 +71,24 @@ void MouseActionMail::read(ZelMail& mail)
 void GuiCustomMail::write(ZelMail& mail) const { mail.putLong(command); }
 void GuiCustomMail::read(ZelMail& mail) { command = mail.getLong(); }
 
+void ScreenKeyboardMail::write(ZelMail& mail) const
+{
+    mail.putLong(kind);
+    mail.putLong(item);
+    mail.putLong(limit);
+    mail.putLong(prompt);
+    mail.putLong(bitmap);
+}
+
+void ScreenKeyboardMail::read(ZelMail& mail)
+{
+    kind = mail.getLong();
+    item = mail.getLong();
+    limit = mail.getLong();
+    prompt = mail.getLong();
+    bitmap = mail.getLong();
+}
+
 void EventInfoMail::write(ZelMail& mail) const
 {
     mail.putLong(textId);

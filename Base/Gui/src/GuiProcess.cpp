@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Base/Mail/CmdButtonMail.h"
+#include "Base/login/ACLHandler.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/MouseActionListenerList.h"
 #include "Gui/GuiMails.h"
@@ -12,6 +14,7 @@
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -194,6 +197,56 @@ void GuiProcess::onDataBaseChange(ZelMail& mail)
     m_menuHandler->onDataBaseChange(changed);
 }
 
+std::int32_t GuiProcess::levelOfCommand(std::int32_t command)
+{
+    switch (command) {
+    case -50: return 0;
+    case -51: return 1;
+    case -55: return 2;
+    case -56: return 3;
+    case -57: return 4;
+    case -52: return 5;
+    case -58: return 6;
+    case -53: return 7;
+    case -54: return 8;
+    default: return -1;
+    }
+}
+
+void GuiProcess::onCommandButton(std::int32_t command, const ProcessIdent& sender)
+{
+    const std::int32_t level = levelOfCommand(command);
+    if (level >= 0) {
+        // A level is raised only through a code: a command switches to a
+        // level no higher than the current one, and only from the display's
+        // own buttons; level 0 (logging out) is always obeyed.
+        zel::login::ACLHandler* acl = zel::login::ACLHandler::instance();
+        const bool own = sender.getProcessId() == getProcessIdent().getProcessId();
+        if (level == 0 || (own && level <= acl->getAccessLevel())) {
+            acl->setAccessLevel(level);
+            paintCurrentMenu();
+        }
+        return;
+    }
+    // Every other command closes the popup on top (there is no popup
+    // waiting for an answer in this display).
+    m_menuHandler->back();
+}
+
+void GuiProcess::onScreenKeyboard(const ScreenKeyboardMail& request)
+{
+    DataBaseAccess db;
+    if (request.kind == -29) {
+        db.setLong(DataBaseIdent(-100123, -3, 0), request.prompt);
+    } else {
+        db.setLong(DataBaseIdent(-100120, -3, 0), request.item);
+        db.setLong(DataBaseIdent(-100122, -3, 0), request.limit);
+        db.setLong(DataBaseIdent(-100123, -3, 0), request.prompt);
+    }
+    db.setLong(DataBaseIdent(-100124, -3, 0), request.bitmap);
+    m_menuHandler->showMenu(request.kind);
+}
+
 void GuiProcess::dispatch(ZelMail& mail)
 {
     switch (mail.getMsgId()) {
@@ -255,6 +308,18 @@ void GuiProcess::dispatch(ZelMail& mail)
             default: break;
             }
         }
+        break;
+    }
+    case CmdButtonMail::kMessageId: {
+        CmdButtonMail command;
+        command.fromMail(mail);
+        onCommandButton(command.getButton(), mail.getSender());
+        break;
+    }
+    case gui::kScreenKeyboardMailId: {
+        ScreenKeyboardMail request;
+        request.fromMail(mail);
+        onScreenKeyboard(request);
         break;
     }
     case gui::kRefreshMailId:

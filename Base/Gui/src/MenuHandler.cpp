@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Gui/BaseGuiTable.h"
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
 #include "ZelBasic/DebugInfo.h"
@@ -29,7 +30,8 @@ MenuHandler::MenuHandler(ZelProcessBase* process, IGuiTable* guiTable, bool with
     m_menus.reserve(kMaxMenus);
     m_trees.reserve(kMaxTrees);
     if (withSystemMenus) {
-        DebugInfo::reportAssertFormatted(kHandlerFile, 100, "no system menu tree in this build");
+        m_systemTable = std::make_unique<BaseGuiTable>();
+        m_systemTable->build(process, this);
     }
     if (m_guiTable != nullptr) {
         m_guiTable->build(process, this);
@@ -39,6 +41,8 @@ MenuHandler::MenuHandler(ZelProcessBase* process, IGuiTable* guiTable, bool with
         menu->build();
     }
 }
+
+MenuHandler::~MenuHandler() = default;
 
 void MenuHandler::addTree(MenuTree* tree)
 {

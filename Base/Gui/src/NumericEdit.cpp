@@ -5,7 +5,10 @@
 #include "Gfx/Gfx.h"
 #include "Gui/Draw.h"
 #include "Gui/GuiInterface.h"
+#include "Gui/GuiMails.h"
 #include "Gui/MenuHandler.h"
+#include "Gui/NumericScreenKeyboardMenu.h"
+#include "ZelGeneral/process/ZelProcessBase.h"
 
 NumericEdit::NumericEdit(int requiredLevel, ZelProcessBase* owner, const DataBaseIdent& value, int x, int y,
                          int digits, int decimals, int exponent, int qualifierItemId, int align, int font,
@@ -252,8 +255,13 @@ void NumericEdit::onMouseDown(int, int)
     m_editBackColor = 4;
     redraw();
     MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
-    if (handler != nullptr && handler->hasMenu(kKeyboardMenuId)) {
-        handler->showMenu(kKeyboardMenuId);
+    auto* keyboard = handler != nullptr && handler->hasMenu(kKeyboardMenuId)
+                         ? dynamic_cast<NumericScreenKeyboardMenu*>(handler->findMenu(kKeyboardMenuId))
+                         : nullptr;
+    if (keyboard != nullptr && m_owner != nullptr) {
+        keyboard->setTarget(this);
+        gui::postToProcess(m_owner->getProcessIdent(),
+                           ScreenKeyboardMail(static_cast<std::int32_t>(kKeyboardMenuId), 0, 0, -1, 0));
         return;
     }
     // No keyboard menu in this program: the number is typed in place.

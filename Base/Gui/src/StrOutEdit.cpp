@@ -4,8 +4,10 @@
 #include "Gui/Cp1252.h"
 #include "Gui/Draw.h"
 #include "Gui/GuiInterface.h"
+#include "Gui/GuiMails.h"
 #include "Gui/MenuHandler.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/process/ZelProcessBase.h"
 
 namespace {
 const char* const kStrOutEditFile = "Base/Gui/Source/Gui/StrOutEdit";
@@ -111,8 +113,12 @@ void StrOutEdit::openScreenKeyboard()
     invalidate();
     paint(false);
     MenuHandler* handler = GuiInterface::hasGuiProcess() ? GuiInterface::getMenuHandler() : nullptr;
-    if (handler != nullptr && handler->hasMenu(kKeyboardMenuId)) {
-        handler->showMenu(kKeyboardMenuId);
+    if (handler != nullptr && handler->hasMenu(kKeyboardMenuId) && m_owner != nullptr) {
+        // The GUI process writes the request into the keyboard's items and
+        // opens it; the field keeps its highlight until it loses the focus.
+        gui::postToProcess(m_owner->getProcessIdent(),
+                           ScreenKeyboardMail(static_cast<std::int32_t>(kKeyboardMenuId), m_valueIdent.id,
+                                              m_maxLength, -1, 0));
         return;
     }
     // No keyboard menu in this program: the text is edited in place.
@@ -324,11 +330,11 @@ void PassPhraseEdit::draw()
 
 bool PassPhraseEdit::produceHtml(ZelString& out, int)
 {
+    // A pass phrase leaves nothing of itself in the form, not even its
+    // length: its element stays empty.
     if (!m_inHtml) {
         return false;
     }
-    const long length = m_text.getLength() - (m_editing ? 1 : 0);
-    const std::string stars(static_cast<std::size_t>(length > 0 ? length : 0), '*');
     onActivate();
     m_htmlFormatter->setPosition(m_x, m_y, m_align, m_wrap ? m_width : 0, 0);
     m_htmlFormatter->setFontSize(m_font);
@@ -336,9 +342,7 @@ bool PassPhraseEdit::produceHtml(ZelString& out, int)
     out = "<";
     out += m_htmlFormatter->getHeading();
     out += m_htmlFormatter->getStyle();
-    out += ">";
-    out += stars.c_str();
-    out += "</";
+    out += "></";
     out += m_htmlFormatter->getHeading();
     out += ">";
     return true;

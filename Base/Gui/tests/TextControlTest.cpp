@@ -217,10 +217,10 @@ TEST_F(TextControlTest, PassPhraseIsNeverShown)
     show({&edit});
     changed(kText);
     EXPECT_EQ(elementOf(edit),
-              "<h3 style= \"position:absolute; left:10px; top:10px; text-align: left; color:black; \">****</h3>");
+              "<h3 style= \"position:absolute; left:10px; top:10px; text-align: left; color:black; \"></h3>");
     press(-2);
     type("x");
-    EXPECT_NE(elementOf(edit).find(">*****<"), std::string::npos);
+    EXPECT_EQ(elementOf(edit).find('*'), std::string::npos);  // not even the length
     press(-2);
     EXPECT_EQ(text8(), "s3crx");
 }

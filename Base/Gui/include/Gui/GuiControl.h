@@ -111,6 +111,7 @@ public:
     void setWidth(int width) { m_width = width; }
     void setBackColor(int color) { m_backColor = color; }
     void setEditBackColor(int color) { m_editBackColor = color; }
+    int getEditBackColor() const { return m_editBackColor; }
     void setBuffered(bool buffered) { m_buffered = buffered; }
     void setSelectable(bool selectable) { m_selectable = selectable; }
     void setContainer(ControlContainer* container) { m_container = container; }

@@ -25,7 +25,9 @@ private:
 // Registers the GUI bitmaps, creates the GUI process (held until the OS
 // shell starts its processes, the window
 // titled displayName, "HelvikDisplay" when none) with the menu table and the
-// key map, and registers it with GuiInterface.
-GuiProcess* createGuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* displayName);
+// key map, and registers it with GuiInterface. With systemMenus the menu
+// handler builds the system menu tree before the table's menus.
+GuiProcess* createGuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* displayName,
+                             bool systemMenus = false);
 
 #endif

@@ -9,6 +9,7 @@
 // | `GuiPaintMail`    | -106 | none                                       |
 // | `MenuCaptureMail` | -130 | mode (default 0), menu id (default -1)     |
 // | `MouseActionMail` | -133 | x, y, action                               |
+// | `ScreenKeyboardMail` | -146 | kind (-29, -30), item, limit, prompt, bitmap |
 // | `EventInfoMail`   | -147 | text id, bitmap id, item id                |
 // | `GuiCustomMail`   | -160 | command code                               |
 //
@@ -32,6 +33,7 @@ constexpr std::int32_t kMenuTreeMailId = -104;
 constexpr std::int32_t kGuiPaintMailId = -106;
 constexpr std::int32_t kMenuCaptureMailId = -130;
 constexpr std::int32_t kMouseActionMailId = -133;
+constexpr std::int32_t kScreenKeyboardMailId = -146;
 constexpr std::int32_t kEventInfoMailId = -147;
 constexpr std::int32_t kRefreshMailId = -150;
 constexpr std::int32_t kGuiCustomMailId = -160;
@@ -93,6 +95,25 @@ public:
     std::int32_t x;
     std::int32_t y;
     std::int32_t action;
+};
+
+// A screen keyboard asked for: kind -30 the text keyboard for the item
+// (length limit, prompt text id, corner bitmap); kind -29 the numeric one,
+// which takes only the last two (second prompt value, prompt text id).
+class ScreenKeyboardMail : public Message {
+public:
+    ScreenKeyboardMail(std::int32_t kind = 0, std::int32_t item = 0, std::int32_t limit = 0,
+                       std::int32_t prompt = -1, std::int32_t bitmap = 0)
+        : Message(gui::kScreenKeyboardMailId), kind(kind), item(item), limit(limit), prompt(prompt), bitmap(bitmap)
+    {
+    }
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t kind;
+    std::int32_t item;
+    std::int32_t limit;
+    std::int32_t prompt;
+    std::int32_t bitmap;
 };
 
 class EventInfoMail : public Message {

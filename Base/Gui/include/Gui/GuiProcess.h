@@ -5,8 +5,8 @@
 // thread and every other thread only post mails to it.
 //
 // Mails handled: -1 timer, -20 database change, -102 key, -103 menu, -104
-// menu tree, -106 paint, -130 menu capture, -133 pointer action, -150
-// refresh, -160 display command; any other id is a failed check (line 821)
+// menu tree, -106 paint, -119 command button, -130 menu capture, -133
+// pointer action, -146 screen keyboard, -150 refresh, -160 display command; any other id is a failed check (line 821)
 // and the loop goes on. When "GuiPLog.req" exists on disk 2 at start, the
 // ids of the mails handled are written to "GuiPLog<n>.txt" there in steps of
 // 11, one "%ld" and CR LF each.
@@ -25,6 +25,8 @@
 class IGfxKeyMap;
 class IGuiTable;
 class MenuHandler;
+class ProcessIdent;
+class ScreenKeyboardMail;
 class ZelMail;
 class ZelTimer;
 
@@ -59,6 +61,13 @@ private:
     void onTimer(std::int32_t timerId);
     void onDataBaseChange(ZelMail& mail);
     void paintCurrentMenu();
+    // Commands -50..-58 switch the access level (-50 level 0 ... -54 level
+    // 8), only from this process's own buttons and never upwards; level 0
+    // always. Any other command closes the menu on top.
+    void onCommandButton(std::int32_t command, const ProcessIdent& sender);
+    static std::int32_t levelOfCommand(std::int32_t command);
+    // Writes the request into the keyboard items and shows the keyboard.
+    void onScreenKeyboard(const ScreenKeyboardMail& request);
 
     IGuiTable* m_table;
     IGfxKeyMap* m_keyMap;

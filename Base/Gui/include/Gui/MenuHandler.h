@@ -12,11 +12,13 @@
 #ifndef GUI_MENUHANDLER_H
 #define GUI_MENUHANDLER_H
 
+#include <memory>
 #include <vector>
 
 #include "Gui/MenuStack.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
+class BaseGuiTable;
 class IGuiTable;
 class Menu;
 class ZelProcessBase;
@@ -44,10 +46,10 @@ public:
     static constexpr int kMaxMenus = 200;
     static constexpr int kMaxTrees = 30;
 
-    // withSystemMenus asks for the system menu tree, which this build does
-    // not have (a failed check); the table's menus are built either way.
+    // withSystemMenus builds the system menu tree first (BaseGuiTable); the
+    // table's menus are built after it either way.
     MenuHandler(ZelProcessBase* process, IGuiTable* guiTable, bool withSystemMenus, const DataBaseIdent& indexIdent);
-    virtual ~MenuHandler() = default;
+    virtual ~MenuHandler();
 
     virtual void handleMouse(int x, int y, int action);
     virtual void selectTree(long treeId, int mode);
@@ -83,6 +85,7 @@ private:
     MenuTree* m_currentTree = nullptr;
     Menu* m_currentMenu = nullptr;
     IGuiTable* m_guiTable;
+    std::unique_ptr<BaseGuiTable> m_systemTable;
     int m_lastMode = 0;
     long m_lastTreeId = 0;
 };

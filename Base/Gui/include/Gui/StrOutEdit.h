@@ -12,7 +12,7 @@
 // text is edited in place.
 //
 // PassPhraseEdit: the same, never showing its text: one "*" per character
-// on the screen and in the HTML form.
+// on the screen, an empty element in the HTML form.
 #ifndef GUI_STROUTEDIT_H
 #define GUI_STROUTEDIT_H
 

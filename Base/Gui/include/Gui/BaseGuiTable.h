@@ -1,0 +1,75 @@
+// BaseGuiTable: the display's system menu tree, built by the menu handler
+// of a GUI process created with its system-menus flag, before the
+// application's table, so that its menu numbers win:
+//
+//     -3 login, -20 access administration, -19 -42 -43 -44 -21 -22 -45 -23
+//     code changes; -4 message box, -5 -40 -41 question boxes; -6 -7 -16
+//     -17 -18 -14 -27 -28 progress screens, -26 notice, -15 disk format;
+//     -29 -30 screen keyboards; -31 information, -35 -36 numeric entry; -8
+//     service; -10001 system page; -33 -10005 -10007 -10006 network
+//     settings.
+//
+// The access codes of levels OP to DEV are a setting of the display, read
+// when the tree is built from "ACCESSCODES.TXT" on the application disk:
+// one code per line (blank lines skipped); without the file the delivered
+// list. Every code-entry control hands the list to the access-level
+// handler, which refuses a list of another length than nine (its report).
+// A code with characters other than the digits 1 to 4 cannot be typed with
+// the arrow keys and is reported as a failed check. The tree also makes the
+// access-level handler the toolkit's source of the current level.
+#ifndef GUI_BASEGUITABLE_H
+#define GUI_BASEGUITABLE_H
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Gui/IGuiTable.h"
+#include "Gui/Menu.h"
+#include "ZelBasic/ZelString.h"
+
+class GuiControl;
+
+class BaseGuiTable : public IGuiTable {
+public:
+    static const char* const kAccessCodeFile;
+
+    BaseGuiTable();
+    ~BaseGuiTable() override;
+
+    void build(ZelProcessBase* process, MenuHandler* handler) override;
+
+    // The delivered codes, and the codes of the display's setting.
+    static std::vector<ZelString> deliveredAccessCodes();
+    static std::vector<ZelString> readAccessCodes();
+
+private:
+    template <class T, class... Args>
+    T* add(Menu* menu, Args&&... args)
+    {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = control.get();
+        m_controls.push_back(std::move(control));
+        menu->addControl(raw);
+        return raw;
+    }
+    template <class T = Menu, class... Args>
+    T* addMenu(long id, bool popup, const DataBaseIdent& escapeItem, bool modal, Args&&... args);
+
+    void buildLogin(const std::vector<ZelString>& codes);
+    void buildDialogs();
+    void buildProgressScreens();
+    void buildKeyboardsAndPopups();
+    void buildServiceMenu();
+    void buildSystemPage();
+    void buildNetworkMenus();
+    void buildWlanModeMenu(int target);
+
+    ZelProcessBase* m_process = nullptr;
+    bool m_levelsInstalled = false;
+    MenuHandler* m_handler = nullptr;
+    std::vector<std::unique_ptr<Menu>> m_menus;
+    std::vector<std::unique_ptr<GuiControl>> m_controls;
+};
+
+#endif

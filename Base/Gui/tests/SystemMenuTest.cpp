@@ -1,0 +1,672 @@
+// The system menu tree in a running GUI process (headless window) created
+// with the system-menus flag, beside a small application table: input
+// arrives as key, pointer and command mails the way the window, the key map
+// and other processes send them; the access-level handler is the
+// program's. Each case runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Base/BaseModuleInfo.h"
+#include "Base/IModuleIdentitySource.h"
+#include "Base/items/BaseDbTable.h"
+#include "Base/items/BaseLocalDbTable.h"
+#include "Base/login/ACLHandler.h"
+#include "Base/Mail/CmdButtonMail.h"
+#include "Gfx/Gfx.h"
+#include "Gfx/IGfxKeyMap.h"
+#include "Gui/AlphaNumericScreenKeyboardMenu.h"
+#include "Gui/AlphaNumericKeyboard.h"
+#include "Gui/BaseGuiTable.h"
+#include "Gui/GuiInterface.h"
+#include "Gui/GuiMails.h"
+#include "Gui/GuiProcess.h"
+#include "Gui/IGuiTable.h"
+#include "Gui/IPedit.h"
+#include "Gui/StrOutView.h"
+#include "Gui/LongEdit.h"
+#include "Gui/Menu.h"
+#include "Gui/MenuHandler.h"
+#include "Gui/MenuStack.h"
+#include "Gui/NumericScreenKeyboardMenu.h"
+#include "Gui/ScreenKeyboard.h"
+#include "Gui/StrOutEdit.h"
+#include "Gui/StringView.h"
+#include "Hw/NvRam.h"
+#include "Hw/file_shell.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/AssertSenderBase.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+namespace {
+
+using zel::login::ACLHandler;
+
+constexpr int kSystemGui = 10029;
+constexpr int kPortItem = -233;     // long 0..65535
+constexpr int kSsidItem = -221;     // 16-bit text
+constexpr int kText8Item = -100140; // 8-bit text
+
+DataBaseIdent sysItem(int id, int element = 0) { return DataBaseIdent(id, -3, element); }
+
+// The program's key map as the keyboards need it: virtual keys and
+// characters become GUI key codes in key mails to the GUI process.
+class SystemKeyMap : public IGfxKeyMap {
+public:
+    void key(int code, bool up) override
+    {
+        int gui = 0;
+        switch (code) {
+        case 8: gui = -16; break;
+        case 13: gui = -2; break;
+        case 27: gui = -3; break;
+        case 37: gui = -6; break;
+        case 39: gui = -7; break;
+        case 20: gui = -29; break;
+        case 151: gui = -30; break;
+        case 152: gui = -31; break;
+        default: return;
+        }
+        gui::postToProcess(ProcessIdent(kSystemGui), KeyMail(gui, up));
+    }
+    void character(int code) override
+    {
+        if (code >= 32 && code <= 126) gui::postToProcess(ProcessIdent(kSystemGui), KeyMail(code - 532, false));
+    }
+    void character(int, int) override {}
+};
+
+// The application's table: its home page -7 with a port edit (numeric
+// keyboard), and a menu -3 of its own that the tree's login hides.
+class ApplicationTable : public IGuiTable {
+public:
+    void build(ZelProcessBase* process, MenuHandler* handler) override
+    {
+        page = std::make_unique<Menu>(-7000, process, false, false, DataBaseIdent(-1, -3, 0), false);
+        port = std::make_unique<LongEdit>(1, process, sysItem(kPortItem), 100, 100, 5, 0, 0, -1, 0, 0, true);
+        port->setUseScreenKeyboard(true);
+        page->addControl(port.get());
+        rightPort = std::make_unique<LongEdit>(1, process, sysItem(kPortItem), 400, 150, 5, 0, 0, -1, 0, 0, true);
+        rightPort->setUseScreenKeyboard(true);
+        page->addControl(rightPort.get());
+        handler->addMenu(page.get());
+        shadow = std::make_unique<Menu>(-3, process, false, false, DataBaseIdent(-1, -3, 0), false);
+        handler->addMenu(shadow.get());
+        home.stack().push(page.get());
+        handler->addTree(&home);
+    }
+    std::unique_ptr<Menu> page;
+    std::unique_ptr<LongEdit> port;
+    std::unique_ptr<LongEdit> rightPort;
+    std::unique_ptr<Menu> shadow;
+    MenuTree home{-1};
+};
+
+// Module 0 of the application type, as the display's own node.
+class NodeZero : public IModuleIdentitySource {
+public:
+    std::uint32_t getSwitchSetting() const override { return 0; }
+    std::uint16_t getIdentityNumber() const override { return 0; }
+};
+
+class Reports : public AssertSenderBase {
+public:
+    void send(const char* file, std::int32_t line) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        sent.push_back(std::string(file) + ":" + std::to_string(line));
+    }
+    bool has(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const std::string& s : sent) {
+            if (s.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::mutex mutex;
+    std::vector<std::string> sent;
+};
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 20000; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+class SystemMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (gfxIsReady()) {
+            GTEST_SKIP() << "one GUI process per test program";
+        }
+        static char program[] = "system_menu_tests";
+        static char headless[] = "-headless";
+        static char* argv[] = {program, headless, nullptr};
+        CommandLineArgumentAccessor::store(2, argv);
+        static NodeZero identity;
+        static BaseModuleInfo info(0, &identity, "");
+        ModuleInfoProvider::instance()->setModuleInfo(&info);
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init((std::string("GuiSys") + ::testing::UnitTest::GetInstance()->current_test_info()->name()).c_str(),
+                     true);
+        }
+        auto* table = new DataBaseTable;
+        BaseDbTable base(*table);
+        BaseLocalDbTable local(*table);
+        auto* nvRam = new NvRam(new zel::memory::BufferMemoryDevice(6, 1 << 20));
+        GlobalDataBaseFactory::instance()->setDataBase(new StandAloneDataBase(table, nvRam));
+        m_db = std::make_unique<DataBaseAccess>();
+        ProcessMap* map = ProcessMap::instance();
+        if (!map->isKnownProcess(kSystemGui, 0)) {
+            map->add(ProcessMapEntry(kSystemGui, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(),
+                                     "GuiProcess"));
+        }
+        DebugInfo::setAssertSender(&reports);
+        setPointerInputEnabled(true);
+        std::remove(codeFilePath().c_str());
+    }
+
+    static std::string codeFilePath()
+    {
+        ZelFileInfo info(FILE_TYPE_DISK, DISK_APPLICATION, ZelString(BaseGuiTable::kAccessCodeFile),
+                         FORMAT_STANDARD, false);
+        return FSH_getNativePath(info.getFullPath(false).c_str());
+    }
+    static void writeCodeFile(const std::string& text)
+    {
+        FILE* f = std::fopen(codeFilePath().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+
+    void start(int level)
+    {
+        ACLHandler::instance()->setAccessLevel(level);
+        process = createGuiProcess(kSystemGui, &table, &keyMap, "System", true);
+        OSH_start();
+        sync();
+        // The GUI process runs until the program ends, and its thread must
+        // not draw while the statics it uses go. Registered after they were
+        // made, this runs before any of them is destroyed, once the results
+        // are out, and ends the program with their verdict.
+        std::atexit(+[] {
+            std::fflush(nullptr);
+            std::_Exit(::testing::UnitTest::GetInstance()->Passed() ? 0 : 1);
+        });
+    }
+    MenuHandler* handler() { return process->getMenuHandler(); }
+    // Every mail posted before has been handled: the menu capture the GUI
+    // process does on its own thread marks the list.
+    void sync()
+    {
+        MenuCaptureList::instance().changed = false;
+        post(MenuCaptureMail(0, -1));
+        ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed; }));
+    }
+    static void post(const Message& message) { gui::postToProcess(ProcessIdent(kSystemGui), message); }
+    void show(long id)
+    {
+        post(MenuMail(static_cast<std::int32_t>(id)));
+        sync();
+    }
+    void keys(std::initializer_list<int> codes)
+    {
+        for (int code : codes) {
+            post(KeyMail(code, false));
+            post(KeyMail(code, true));
+        }
+        sync();
+    }
+    // The code typed with the arrow keys: 1 left, 2 up, 3 right, 4 down.
+    void typeCode(const char* code)
+    {
+        for (const char* c = code; *c != 0; ++c) {
+            const int key = *c == '1' ? -6 : *c == '2' ? -4 : *c == '3' ? -7 : -5;
+            post(KeyMail(key, false));
+            post(KeyMail(key, true));
+        }
+        sync();
+    }
+    void enter() { keys({-2}); }
+    void click(int x, int y)
+    {
+        post(MouseActionMail(x, y, 0));
+        post(MouseActionMail(x, y, 1));
+        sync();
+        sync();  // the key the touch sent
+        sync();  // and the item change that key made
+    }
+    // A command button's mail as the process of the id sends it.
+    static void command(std::int32_t id, std::int32_t senderProcess)
+    {
+        ZelMail mail(senderProcess, 0);
+        CmdButtonMail(id).toMail(mail);
+        MailServer::instance()->send(ProcessIdent(kSystemGui), mail);
+    }
+    long current() { return handler()->currentMenu()->getId(); }
+    static std::int32_t message()
+    {
+        bool ok = false;
+        return DataBaseAccess().getLong(sysItem(-100003), ok);
+    }
+    static int level() { return ACLHandler::instance()->getAccessLevel(); }
+    ZelString html()
+    {
+        ZelString all;
+        for (int i = 0; i < handler()->getMenuCount(); ++i) {
+            ZelString page;
+            handler()->getMenu(i)->produceHtml(page, 0);
+            all += page;
+        }
+        return all;
+    }
+
+    // The GUI process runs to the end of the program: what it uses lives as
+    // long.
+    Reports& reports = *new Reports;
+    ApplicationTable& table = *new ApplicationTable;
+    SystemKeyMap& keyMap = *new SystemKeyMap;
+    GuiProcess* process = nullptr;
+    // Taken once the test's database is registered.
+    DataBaseAccess& db() { return *m_db; }
+    std::unique_ptr<DataBaseAccess> m_db;
+};
+
+TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers)
+{
+    start(1);
+    const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
+                                    -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
+                                    -29, -30, -31, -35, -36, -8,  -10001, -33, -10005, -10007, -10006};
+    ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        EXPECT_EQ(handler()->getMenu(static_cast<int>(i))->getId(), tree[i]) << i;
+    }
+    EXPECT_EQ(current(), -7000);
+    show(-3);
+    EXPECT_EQ(handler()->currentMenu(), handler()->getMenu(0));  // the login popup, not the table's -3
+    keys({-3});
+    EXPECT_EQ(current(), -7000);
+    show(-10002);  // a system page's button target no menu has
+    EXPECT_TRUE(reports.has("(-10002):211"));
+    EXPECT_EQ(current(), -7000);
+}
+
+TEST_F(SystemMenuTest, LoginTakesTheCodeTypedWithTheArrowKeys)
+{
+    start(0);
+    show(-3);
+    EXPECT_EQ(message(), -6);
+    enter();  // nothing typed: nothing happens, not even a message
+    EXPECT_EQ(message(), -6);
+    EXPECT_EQ(level(), 0);
+
+    typeCode("1111");
+    enter();
+    EXPECT_EQ(message(), -8);
+
+    ACLHandler::instance()->setAccessLevel(0);
+    typeCode("242414");  // the delivered code of OP
+    enter();
+    EXPECT_EQ(message(), -7);
+    EXPECT_EQ(level(), 1);
+    typeCode("313142");  // SE (and VOP, the lower level wins)
+    enter();
+    EXPECT_EQ(level(), 5);
+
+    // No code reaches the HTML form.
+    const ZelString page = html();
+    for (const ZelString& code : BaseGuiTable::deliveredAccessCodes()) {
+        EXPECT_EQ(std::string(page.c_str()).find(code.c_str()), std::string::npos) << code.c_str();
+    }
+}
+
+TEST_F(SystemMenuTest, ACodeChangeChecksLengthAndRepetitionAndStoresTheCode)
+{
+    start(5);
+    show(-22);  // the code of SE
+    EXPECT_EQ(message(), -57);
+    typeCode("123");
+    enter();
+    EXPECT_EQ(message(), -1300);
+    typeCode("1234123412");
+    enter();
+    EXPECT_EQ(message(), -1301);
+    typeCode("2222");
+    enter();
+    EXPECT_EQ(message(), -58);
+    typeCode("2223");
+    enter();
+    EXPECT_EQ(message(), -60);
+    typeCode("4321");
+    enter();
+    EXPECT_EQ(message(), -58);  // started again with a new first entry
+    typeCode("4321");
+    enter();
+    EXPECT_EQ(message(), -59);
+    bool ok = false;
+    EXPECT_NE(db().getLong(DataBaseIdent(ACLHandler::DBI_LOGIN_OP_PASSWD - 4, 0, 0), ok), 0);
+    enter();
+    EXPECT_EQ(message(), -57);
+
+    keys({-3});
+    ACLHandler::instance()->setAccessLevel(0);
+    show(-3);
+    typeCode("4321");  // the new code of SE
+    enter();
+    EXPECT_EQ(level(), 5);
+}
+
+TEST_F(SystemMenuTest, LevelCommandsComeOnlyFromTheOwnButtonsAndNeverRaiseTheLevel)
+{
+    start(9);
+    command(-53, -2);  // another process
+    sync();
+    EXPECT_EQ(level(), 9);
+
+    show(-20);
+    click(211, 130 + 30 * 6 + 11);  // the VO row's level button
+    EXPECT_EQ(level(), 7);
+
+    command(-54, kSystemGui);  // VOP is above VO: refused, even as the own button
+    sync();
+    EXPECT_EQ(level(), 7);
+    command(-52, kSystemGui);
+    sync();
+    EXPECT_EQ(level(), 5);
+    command(-50, -2);  // level 0 from anyone
+    sync();
+    EXPECT_EQ(level(), 0);
+}
+
+TEST_F(SystemMenuTest, TheAccessCodesAreASettingOfTheDisplay)
+{
+    writeCodeFile("1111\r\n2222\r\n3333\r\n4444\r\n1212\r\n2121\r\n1313\r\n1414\r\n5555\r\n");
+    start(0);
+    EXPECT_TRUE(reports.has("BaseGuiTable(access code of line 9 cannot be typed):90"));
+    show(-3);
+    typeCode("242414");  // the delivered code no longer opens OP
+    enter();
+    EXPECT_EQ(message(), -8);
+    ACLHandler::instance()->setAccessLevel(0);
+    typeCode("1212");
+    enter();
+    EXPECT_EQ(level(), 5);
+}
+
+TEST_F(SystemMenuTest, AListOfEightCodesIsRefusedByTheHandler)
+{
+    writeCodeFile("1111\n2222\n3333\n4444\n1212\n2121\n1313\n1414\n");
+    start(0);
+    EXPECT_TRUE(reports.has("ACLHandler"));
+    show(-3);
+    typeCode("1111");
+    enter();
+    EXPECT_EQ(message(), -8);
+    typeCode("242414");  // nor do the delivered codes stand in for them
+    enter();
+    EXPECT_EQ(message(), -8);
+}
+
+TEST_F(SystemMenuTest, WithoutTheFlagTheGuiProcessHasNoTree)
+{
+    ACLHandler::instance()->setAccessLevel(1);
+    process = createGuiProcess(kSystemGui, &table, &keyMap, "System");
+    OSH_start();
+    sync();
+    EXPECT_EQ(handler()->getMenuCount(), 2);
+    show(-20);
+    EXPECT_TRUE(reports.has("(-20):211"));
+    EXPECT_EQ(current(), -7000);
+}
+
+// Keys 34 pixels apart from (135, 284): the centre of row r, column c.
+int alphaX(int column) { return 135 + 34 * column + 15; }
+int alphaY(int row) { return 284 + 34 * row + 15; }
+
+TEST_F(SystemMenuTest, TheTextKeyboardTypesIntoAn8BitAndA16BitItem)
+{
+    // Ok, held as a finger holds it: its Enter presses the held key again,
+    // and the Enter that one sends commits and closes; the release comes
+    // after. (An Enter key of its own would press whichever screen key a
+    // database change left holding the focus.)
+    const auto touchOk = [this] {
+        post(MouseActionMail(alphaX(9), alphaY(4), 0));
+        sync();  // the touch
+        sync();  // the Ok key's Enter
+        sync();  // the Enter of the held key
+        post(MouseActionMail(alphaX(9), alphaY(4), 1));
+        sync();
+    };
+    start(1);
+    db().setString(sysItem(kText8Item), ZelString("old"));
+    post(ScreenKeyboardMail(-30, kText8Item, 10, -1, 0));
+    sync();
+    ASSERT_EQ(current(), -30);
+    auto* menu = static_cast<AlphaNumericScreenKeyboardMenu*>(handler()->currentMenu());
+    EXPECT_EQ(menu->getKeyboard()->getX(), 135);
+    EXPECT_EQ(menu->getKeyboard()->getY(), 284);
+    EXPECT_EQ(menu->getKeyboard()->getWidth(), 370);
+    EXPECT_EQ(menu->getKeyboard()->getHeight(), 166);
+    EXPECT_EQ(menu->getEdit()->getX(), 237);
+    EXPECT_EQ(menu->getEdit()->getWidth(), 166);
+
+    click(alphaX(10), alphaY(0));  // backspace
+    click(alphaX(0), alphaY(1));   // a
+    click(alphaX(10), alphaY(3));  // 123
+    bool ok = false;
+    EXPECT_EQ(db().getLong(sysItem(-100128), ok), 2);
+    click(alphaX(0), alphaY(3));   // 1
+    click(alphaX(10), alphaY(3));  // abc
+    click(alphaX(1), alphaY(4));   // Caps
+    EXPECT_EQ(db().getLong(sysItem(-100128), ok), 1);
+    click(alphaX(1), alphaY(1));   // B
+    click(alphaX(4), alphaY(4));   // space
+    touchOk();
+    EXPECT_EQ(current(), -7000);
+    ZelString text;
+    db().getString(sysItem(kText8Item), ok, text);
+    EXPECT_STREQ(text.c_str(), "ola1B ");
+
+    db().setStringUC(sysItem(kSsidItem), ZelStringUC(u"net"));
+    post(ScreenKeyboardMail(-30, kSsidItem, 32, -1, 0));
+    sync();
+    ASSERT_EQ(current(), -30);
+    EXPECT_EQ(db().getLong(sysItem(-100128), ok), 1);  // the layout last used
+    post(KeyMail(-2, false));  // Ok was released with the menu: nothing pressed
+    sync();
+    ASSERT_EQ(current(), -30);
+    click(alphaX(2), alphaY(1));  // C
+    touchOk();
+    ZelStringUC wide;
+    db().getStringUC(sysItem(kSsidItem), ok, wide);
+    EXPECT_EQ(std::u16string(wide.c_str()), u"netC");
+
+    post(ScreenKeyboardMail(-30, kSsidItem, 32, -1, 0));
+    sync();
+    click(alphaX(3), alphaY(1));
+    keys({-3});  // Escape drops the text
+    EXPECT_EQ(current(), -7000);
+    db().getStringUC(sysItem(kSsidItem), ok, wide);
+    EXPECT_EQ(std::u16string(wide.c_str()), u"netC");
+}
+
+TEST_F(SystemMenuTest, ATargetThatIsNoTextClosesTheKeyboardWithoutTyping)
+{
+    start(1);
+    db().setString(sysItem(kText8Item), ZelString("keep"));
+    post(ScreenKeyboardMail(-30, kText8Item, 10, -1, 0));
+    sync();
+    keys({-3});
+    post(ScreenKeyboardMail(-30, kPortItem, 10, -1, 0));
+    sync();
+    sync();
+    EXPECT_TRUE(reports.has("AlphaNumericScreenKeyboardMenu:131"));
+    EXPECT_EQ(current(), -7000);  // closed at once
+    click(alphaX(0), alphaY(1));
+    post(KeyMail(-2, false));
+    sync();
+    bool ok = false;
+    ZelString text;
+    db().getString(sysItem(kText8Item), ok, text);
+    EXPECT_STREQ(text.c_str(), "keep");  // the earlier request's edit got nothing
+}
+
+TEST_F(SystemMenuTest, TheNumericKeyboardTypesIntoTheEditThatAskedForIt)
+{
+    start(1);
+    db().setLong(sysItem(kPortItem), 5289);
+    click(110, 105);  // the port edit asks for the keyboard
+    ASSERT_EQ(current(), -29);
+    auto* menu = static_cast<NumericScreenKeyboardMenu*>(handler()->currentMenu());
+    const int kx = 640 - 50 - 153;  // the edit lies in the left half
+    const int ky = 480 - 30 - 263;
+    EXPECT_EQ(menu->getKeyboard()->getX(), kx);
+    EXPECT_EQ(menu->getKeyboard()->getY(), ky);
+    EXPECT_EQ(table.port->getX(), kx);  // moved above the keyboard
+    click(kx + 21, ky + 55 + 21);        // 4
+    click(kx + 55 + 21, ky + 21);        // 2
+    click(kx + 110 + 21, ky + 220 + 21); // Ok
+    EXPECT_EQ(current(), -7000);
+    bool ok = false;
+    EXPECT_EQ(db().getLong(sysItem(kPortItem), ok), 42);
+    EXPECT_EQ(table.port->getX(), 100);  // back in its place
+
+    int align = 0;
+    int font = 0;
+    click(410, 155);  // an edit in the right half
+    ASSERT_EQ(current(), -29);
+    EXPECT_EQ(menu->getKeyboard()->getX(), 50);
+    table.rightPort->getAlignAndFont(align, font);
+    EXPECT_EQ(font, 5);  // five digits
+    EXPECT_EQ(menu->getLabel()->getY(), table.rightPort->getY());  // no prompt: level with the edit
+    click(50 + 21, ky + 220 + 21);  // Esc
+    EXPECT_EQ(current(), -7000);
+    table.rightPort->getAlignAndFont(align, font);
+    EXPECT_EQ(font, 0);
+    EXPECT_EQ(table.rightPort->getX(), 400);
+    EXPECT_EQ(db().getLong(sysItem(kPortItem), ok), 42);
+}
+
+TEST_F(SystemMenuTest, ABoundPopupIsLeftWithEscapeOnlyWhileItsItemIsTrue)
+{
+    start(1);
+    db().setBool(sysItem(-100016), false);
+    show(-5);
+    keys({-3});
+    EXPECT_EQ(current(), -5);
+    db().setBool(sysItem(-100016), true);
+    keys({-3});
+    EXPECT_EQ(current(), -7000);
+
+    show(-5);
+    enter();  // the first button answers and closes the box
+    sync();
+    EXPECT_EQ(current(), -7000);
+
+    db().setBool(DataBaseIdent(-142, -3, 0), false);  // the start-up has not finished
+    show(-14);
+    keys({-3});
+    EXPECT_EQ(current(), -14);
+    db().setBool(DataBaseIdent(-142, -3, 0), true);
+    keys({-3});
+    EXPECT_EQ(current(), -7000);
+}
+
+TEST_F(SystemMenuTest, NoPassPhraseAndNoRawConfigurationTextReachesTheHtmlForm)
+{
+    start(9);
+    db().setStringUC(sysItem(kSsidItem), ZelStringUC(u"<lan>&"));
+    db().setStringUC(sysItem(-222), ZelStringUC(u"s3cretKey"));
+    db().setLong(sysItem(-225), 1);  // the key shown on the screen
+    db().setStringUC(sysItem(-100044), ZelStringUC(u"wepKey1"));
+    db().setBool(sysItem(-337), true);
+    show(-33);
+    const std::string page = html().c_str();
+    EXPECT_EQ(page.find("s3cretKey"), std::string::npos);
+    EXPECT_EQ(page.find("wepKey1"), std::string::npos);
+    EXPECT_EQ(page.find("<lan>"), std::string::npos);
+    EXPECT_NE(page.find("&lt;lan&gt;&amp;"), std::string::npos);
+}
+
+TEST_F(SystemMenuTest, TheAdministrationMenuShowsARowOnlyFromItsLevelOn)
+{
+    start(5);
+    show(-20);
+    Menu* admin = handler()->currentMenu();
+    ASSERT_EQ(admin->getId(), -20);
+    // Own-code label and button, title, frame, login level label and choice,
+    // the eight row labels, the seven code-change buttons, the eight level
+    // buttons, three headings, the timeout label and edit, the check box.
+    const std::vector<int> levels = {5, 5, 1, 1, 7, 7, 5, 5, 5, 5, 5, 6, 7, 8, 5, 5, 5, 5, 5, 6, 7, 5, 5, 5,
+                                     5, 5, 6, 7, 8, 1, 1, 7, 8, 8, 7};
+    ASSERT_EQ(admin->getControlCount(), static_cast<int>(levels.size()));
+    for (int i = 0; i < admin->getControlCount(); ++i) {
+        EXPECT_EQ(admin->getControl(i)->getRequiredLevel(), levels[static_cast<std::size_t>(i)]) << i;
+        if (admin->getControl(i) != admin->getFocusedControl()) {
+            EXPECT_EQ(admin->getControl(i)->isPainted(), levels[static_cast<std::size_t>(i)] <= 5) << i;
+        }
+    }
+    // The focus goes to the first row the level reaches: the own-code button.
+    EXPECT_EQ(admin->getFocusIndex(), 1);
+}
+
+TEST_F(SystemMenuTest, TheNetworkSettingsFollowTheTypeAndModeItems)
+{
+    db().setLong(sysItem(-205, 7), 0);   // no Ethernet card
+    db().setLong(sysItem(-219), 3);      // a WLAN type without a name
+    db().setLong(sysItem(-220), -1);     // WLAN status
+    db().setBool(sysItem(-232), true);   // dynamic CCI server address
+    start(5);
+    show(-10005);
+    Menu* network = handler()->currentMenu();
+    std::vector<IPedit*> edits;
+    std::vector<StrOutView*> names;
+    for (int i = 0; i < network->getControlCount(); ++i) {
+        if (auto* edit = dynamic_cast<IPedit*>(network->getControl(i))) edits.push_back(edit);
+        auto* name = dynamic_cast<StrOutView*>(network->getControl(i));
+        if (name != nullptr && name->getX() == 145) names.push_back(name);
+    }
+    ASSERT_EQ(edits.size(), 7u);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(edits[static_cast<std::size_t>(k)]->isEnabled()) << k;
+    for (int k = 3; k < 6; ++k) EXPECT_TRUE(edits[static_cast<std::size_t>(k)]->isEnabled()) << k;
+    EXPECT_FALSE(edits[6]->isEnabled());  // the CCI server address
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0]->getText() == ZelStringUC(u"No ethernet card"));
+    EXPECT_TRUE(names[1]->getText() == ZelStringUC(u""));
+
+    keys({-3});
+    db().setLong(sysItem(-205, 7), 12);  // above the list: its last name
+    db().setBool(sysItem(-232), false);
+    show(-10005);
+    EXPECT_TRUE(edits[0]->isEnabled());
+    EXPECT_TRUE(edits[6]->isEnabled());
+    EXPECT_TRUE(names[0]->getText() == ZelStringUC(u"Loopback"));
+}
+
+}  // namespace
