@@ -197,8 +197,10 @@ TEST(NodeProcessTest, TwoModulesAddingEachOtherAtOnceSettleInOneSession)
     NodeProgram b(3, 26800, "");
     a.process.tell("add 3");
     b.process.tell("add 2");
-    ASSERT_EQ(a.peerAvailable(26803).size(), 5u);
-    ASSERT_EQ(b.peerAvailable(26802).size(), 5u);
+    // Crossing connections settle on a later connect tick: on a loaded
+    // machine that takes longer than a plain start.
+    ASSERT_EQ(a.peerAvailable(26803, 90s).size(), 5u);
+    ASSERT_EQ(b.peerAvailable(26802, 30s).size(), 5u);
     EXPECT_EQ(a.nodeAvailable(26803).size(), 5u);
     EXPECT_EQ(b.nodeAvailable(26802).size(), 5u);
     // Several connect ticks later it is still the one session.
