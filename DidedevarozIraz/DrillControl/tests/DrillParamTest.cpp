@@ -166,6 +166,7 @@ std::int32_t stopWatchDisplay(DrillStopWatch& watch)
 
 TEST(DrillStopWatchTest, ShowsHoursMinutesSecondsAndKeepsTimeAcrossStops)
 {
+    rb::test::DrillTestDatabase::access();
     g_stopWatchTicks = 5000;
     DrillStopWatch watch(&stopWatchTicks);
     EXPECT_EQ(0, stopWatchDisplay(watch));
