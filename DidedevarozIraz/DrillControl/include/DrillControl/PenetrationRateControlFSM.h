@@ -1,0 +1,175 @@
+// rb::drillControl::drillFeedControl::PenetrationRateControlFSM: keeps the
+// penetration rate at the ordered value by moving one feed valve's
+// actuation through the regulator in use (the pressure, the flow or the
+// collaring flow valve pair).
+//
+// The deviation d = ordered - measured with the tolerance t falls into
+//
+//     0 below outside (d > t): plain regulator steps
+//     1 below near (0 <= d <= t): output held
+//     2 above near (-t <= d < 0): output held
+//     3 above outside (d < -t): boosted steps, boost K (1 - e^(-K (m - r) / r))
+//
+// t = measured x minimum error percent / 100, at least the absolute minimum
+// (no minimum while collaring). Crossing from above outside to below
+// outside and back shifts the output by the valve's hysteresis once.
+//
+//     idle --start--> the band's state;  a band state --stop--> idle
+//     a band state --check band--> the state of the new band
+#ifndef DRILLCONTROL_PENETRATIONRATECONTROLFSM_H
+#define DRILLCONTROL_PENETRATIONRATECONTROLFSM_H
+
+#include <memory>
+
+#include "DrillControl/RBPidRegulator.h"
+#include "Tools/IDebugLogger.h"
+#include "ZelBasic/DeveloperLog.h"
+#include "ZelBasic/ZelFsm.h"
+#include "ZelBasic/ZelState.h"
+
+namespace rb {
+namespace drillControl {
+namespace drillFeedControl {
+
+class IPenetrationRateControlFSM {
+public:
+    virtual ~IPenetrationRateControlFSM() = default;
+    virtual void stopControl(double output) = 0;
+    virtual double regulate() = 0;
+    virtual void startControl(double output) = 0;
+    virtual void stop() = 0;
+    virtual double getFlowMinActuation() const = 0;
+    virtual double getFlowMaxActuation() const = 0;
+    virtual bool setValues(double ordered, double measured) = 0;
+    // 0 pressure valve, 1 flow valve, 2 collaring flow valve.
+    virtual void selectController(int type) = 0;
+    virtual void log(IDeveloperLogStoreBase* sink) = 0;
+    virtual double getTolerance() const = 0;
+    virtual void setCollaring(bool on) = 0;
+};
+
+class PenetrationRateControlFSM;
+
+class PenetrationRateControlState : public ZelState {
+public:
+    explicit PenetrationRateControlState(PenetrationRateControlFSM& fsm) : m_fsm(fsm) {}
+    void entry() override { onEntry(); }
+    void exit() override { onExit(); }
+    void setup() override { link(); }
+
+    virtual void onEntry() {}
+    virtual void onExit() {}
+    virtual void link();
+    virtual void onStop();
+    virtual void onStart();
+    virtual void onRegulate();
+    virtual void onCheckBand();
+
+protected:
+    PenetrationRateControlState* activeChild() const
+    {
+        return static_cast<PenetrationRateControlState*>(getActiveChild());
+    }
+
+    PenetrationRateControlFSM& m_fsm;
+};
+
+class PenetrationRateControlFSM : public IPenetrationRateControlFSM, public zel::datapoint::IDatapointSubscriber {
+public:
+    enum StateIndex { kRoot, kIdle, kBelowNear, kAboveNear, kBelowOutside, kAboveOutside, kStateCount };
+
+    // Nothing is owned. The vectors (elements 0 pilot drilling, 1 reaming)
+    // and the reaming item are subscribed with their present values
+    // delivered at once.
+    PenetrationRateControlFSM(FeedPilotReamRegulator& pressureValve, FeedPilotReamRegulator& flowValve,
+                              FeedPilotReamRegulator& collaringFlowValve, ruDedu::tools::IDebugLogger& debugLogger,
+                              zel::datapoint::FloatVectorDatapoint& minErrorAbsolute,
+                              zel::datapoint::FloatVectorDatapoint& minErrorPercent,
+                              zel::datapoint::FloatVectorDatapoint& deadbandPercent,
+                              zel::datapoint::FloatVectorDatapoint& boostFactor,
+                              zel::datapoint::FloatVectorDatapoint& collaringBoostFactor,
+                              zel::datapoint::FloatVectorDatapoint& pressureValveHysteresis,
+                              zel::datapoint::FloatVectorDatapoint& flowValveHysteresis,
+                              zel::datapoint::LongDatapoint& reamingOn);
+    ~PenetrationRateControlFSM() override;
+    PenetrationRateControlFSM(const PenetrationRateControlFSM&) = delete;
+    PenetrationRateControlFSM& operator=(const PenetrationRateControlFSM&) = delete;
+
+    void stopControl(double output) override;
+    double regulate() override;
+    void startControl(double output) override;
+    void stop() override;
+    double getFlowMinActuation() const override { return m_pFlowValveController->getMinOutput(); }
+    double getFlowMaxActuation() const override { return m_pFlowValveController->getMaxOutput(); }
+    bool setValues(double ordered, double measured) override;
+    void selectController(int type) override;
+    void log(IDeveloperLogStoreBase* sink) override;
+    double getTolerance() const override { return m_tolerance; }
+    void setCollaring(bool on) override { m_collaring = on; }
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+    int getBand() const { return m_band; }
+    double getOutput() const { return m_output; }
+    ZelState* getCurrentState() const { return m_fsm.getCurrentState(); }
+    PenetrationRateControlState* state(StateIndex index) const { return m_states[index].get(); }
+
+    // For the states.
+    void changeState(StateIndex index) { m_fsm.changeState(m_states[index].get()); }
+    void classifyBand();
+    StateIndex stateOfBand() const;
+    void plainStep();
+    void boostedStep();
+    // Shifts the output by the hysteresis, up (+1) or down (-1).
+    void hysteresisStep(int sign);
+    void setLastStepUp(bool up) { m_lastStepUp = up; }
+    bool isLastStepUp() const { return m_lastStepUp; }
+    void trace(const char* text) { m_debugLogger.print("%s", text); }
+
+private:
+    int mode() const { return m_modeIndex == 1 ? 1 : 0; }
+    static void copyPair(zel::datapoint::FloatVectorDatapoint& vector, double (&pair)[2]);
+    template <class F>
+    void forEachVector(F f);
+
+    FeedPilotReamRegulator* m_pPressureValveController;
+    FeedPilotReamRegulator* m_pFlowValveController;
+    FeedPilotReamRegulator* m_pCollaringFlowValveController;
+    FeedPilotReamRegulator* m_pController;
+    ruDedu::tools::IDebugLogger& m_debugLogger;
+    zel::datapoint::FloatVectorDatapoint& m_dpMinErrorAbsolute;
+    zel::datapoint::FloatVectorDatapoint& m_dpMinErrorPercent;
+    zel::datapoint::FloatVectorDatapoint& m_dpDeadbandPercent;
+    zel::datapoint::FloatVectorDatapoint& m_dpBoostFactor;
+    zel::datapoint::FloatVectorDatapoint& m_dpCollaringBoostFactor;
+    zel::datapoint::FloatVectorDatapoint& m_dpPressureValveHysteresis;
+    zel::datapoint::FloatVectorDatapoint& m_dpFlowValveHysteresis;
+    zel::datapoint::LongDatapoint& m_dpReamingOn;
+    double m_minErrorAbsolute[2] = {0.15, 0.15};
+    double m_minErrorPercent[2] = {5.0, 5.0};
+    double m_deadbandPercent[2] = {1.0, 1.0};
+    double m_pressureValveHysteresis[2] = {0.0, 0.0};
+    double m_flowValveHysteresis[2] = {0.0, 0.0};
+    double* m_pHysteresis;
+    double m_boostFactor[2] = {1.0, 1.0};
+    double m_collaringBoostFactor[2] = {1.0, 1.0};
+    bool m_lastStepUp = true;
+    int m_band = 3;
+    bool m_collaring = false;
+    int m_logCounter = 0;
+    double m_output = 0.0;
+    double m_ordered = 0.0;
+    double m_measured = 0.0;
+    double m_tolerance = 0.15;
+    double m_deadband = 0.0;
+    int m_modeIndex = 0;
+    bool m_onTarget = false;
+    std::unique_ptr<PenetrationRateControlState> m_states[kStateCount];
+    ZelFsm m_fsm;
+};
+
+} // namespace drillFeedControl
+} // namespace drillControl
+} // namespace rb
+
+#endif

@@ -1,0 +1,139 @@
+#include "DrillControl/AntiJamHandler.h"
+
+#include "MainDrillFSM/DrillFsmEvents.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace drillControl {
+
+AntiJamHandler::AntiJamHandler(zel::events::IEventService* eventService, const ZelStopWatch& torqueLimitWatch,
+                               const ZelStopWatch& antiJamWatch, const Datapoints& datapoints,
+                               double backOffFlowPercent)
+    : m_pEventService(eventService),
+      m_torqueLimitWatch(torqueLimitWatch),
+      m_antiJamWatch(antiJamWatch),
+      m_dp(datapoints),
+      m_backOffFlowPercent(backOffFlowPercent)
+{
+    zel::assert::assertNotNull(m_pEventService, "AntiJamHandler::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_dp.torqueLimitRampDownReady, "m_dpTorqueLimitRampDownReady", __FILE__, __LINE__);
+    forEachSubscribed([this](zel::datapoint::Datapoint& point) {
+        point.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    });
+}
+
+AntiJamHandler::~AntiJamHandler()
+{
+    forEachSubscribed([this](zel::datapoint::Datapoint& point) { point.unsubscribe(this); });
+}
+
+template <class F>
+void AntiJamHandler::forEachSubscribed(F f)
+{
+    zel::datapoint::Datapoint* points[] = {m_dp.antiJamOn,        m_dp.antiJamLevel,     m_dp.feedMaxStopTime,
+                                           m_dp.backOffTime,      m_dp.maxRetries,       m_dp.antiJamDwellTime,
+                                           m_dp.torqueLimitDwellTime, m_dp.actualTorque, m_dp.torqueLimitRampDownReady};
+    for (zel::datapoint::Datapoint* point : points) {
+        if (point != nullptr) {
+            f(*point);
+        }
+    }
+}
+
+void AntiJamHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_dp.antiJamOn) {
+        m_antiJamOn = m_dp.antiJamOn->get();
+    } else if (&datapoint == m_dp.antiJamLevel) {
+        m_antiJamLevelPercent = m_dp.antiJamLevel->get();
+        m_antiJamTorqueLevel = m_antiJamLevelPercent * m_maxTorque / 100.0;
+    } else if (&datapoint == m_dp.feedMaxStopTime) {
+        m_feedMaxStopTime = m_dp.feedMaxStopTime->get();
+    } else if (&datapoint == m_dp.backOffTime) {
+        m_backOffTime = m_dp.backOffTime->get();
+    } else if (&datapoint == m_dp.maxRetries) {
+        m_maxRetries = m_dp.maxRetries->get();
+    } else if (&datapoint == m_dp.antiJamDwellTime) {
+        m_antiJamDwellTime = m_dp.antiJamDwellTime->get();
+    } else if (&datapoint == m_dp.torqueLimitDwellTime) {
+        m_torqueLimitDwellTime = m_dp.torqueLimitDwellTime->get();
+    } else if (&datapoint == m_dp.actualTorque) {
+        m_actualTorque = m_dp.actualTorque->get();
+    } else if (&datapoint == m_dp.torqueLimitRampDownReady) {
+        m_rampDownReadyTorque = m_dp.torqueLimitRampDownReady->get();
+    }
+}
+
+int AntiJamHandler::stepSupervision(int state, double torque, double level, ZelStopWatch& watch, double dwellTimeS)
+{
+    switch (state) {
+    case 2:
+        if (torque <= level) {
+            return 1;
+        }
+        return watch.isExpired() ? 3 : 2;
+    case 3:
+        return torque < level ? 1 : 3;
+    default:
+        if (torque > level) {
+            watch.startWithTimeout(static_cast<std::int32_t>(dwellTimeS * 1000.0), true);
+            return 2;
+        }
+        return 1;
+    }
+}
+
+void AntiJamHandler::superviseTorque()
+{
+    const double torque = m_dp.actualTorque != nullptr ? m_dp.actualTorque->get() : m_actualTorque;
+    m_torqueLimitState =
+        stepSupervision(m_torqueLimitState, torque, getTorqueLimit(), m_torqueLimitWatch, m_torqueLimitDwellTime);
+    if (m_antiJamOn) {
+        m_antiJamState =
+            stepSupervision(m_antiJamState, torque, m_antiJamTorqueLevel, m_antiJamWatch, m_antiJamDwellTime);
+    } else {
+        m_antiJamState = 0;
+    }
+}
+
+void AntiJamHandler::resetSupervision()
+{
+    m_torqueLimitState = 1;
+    m_antiJamState = 1;
+}
+
+bool AntiJamHandler::checkJam(int& kind, bool withAntiJam)
+{
+    bool jammed = false;
+    kind = 0;
+    if (m_torqueLimitState == 3) {
+        kind = 1;
+        jammed = true;
+    } else if (withAntiJam && m_antiJamState == 3) {
+        kind = 2;
+        jammed = true;
+    }
+    if (kind != m_lastJamKind || jammed != m_lastJammed) {
+        m_lastJamKind = kind;
+        m_lastJammed = jammed;
+        m_pEventService->publish(new rb::drillfsm::EvJamConditionChanged(jammed, kind));
+    }
+    return jammed;
+}
+
+void AntiJamHandler::setMaxTorque(double value)
+{
+    m_maxTorque = value;
+    m_antiJamTorqueLevel = m_antiJamLevelPercent * m_maxTorque / 100.0;
+}
+
+void AntiJamHandler::setGuiAntiJamOn(bool on)
+{
+    if (m_dp.guiAntiJamOn != nullptr) {
+        m_dp.guiAntiJamOn->set(on);
+    }
+}
+
+} // namespace drillControl
+} // namespace rb

@@ -1,0 +1,267 @@
+#include "DrillControl/BitForceControlParam.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+namespace rb {
+namespace drillControl {
+namespace drillFeedControl {
+
+namespace {
+
+// The base item DBI_DB_LOADING_PARAMETERS: a parameter set is being loaded.
+constexpr std::int32_t kBfcLoadingParameters = -88;
+
+DataBaseIdent bfcParamItem(std::int32_t id)
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+}
+
+zel::datapoint::FloatVectorDatapoint& bfcFloatVector(zel::datapoint::IDatapointServer& server, std::int32_t id)
+{
+    return server.getFloatVectorDatapoint(
+        zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
+}
+
+zel::datapoint::LongVectorDatapoint& bfcLongVector(zel::datapoint::IDatapointServer& server, std::int32_t id)
+{
+    return server.getLongVectorDatapoint(
+        zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
+}
+
+} // namespace
+
+BitForceControlParam::BitForceControlParam(bool optionFitted, bool displayInTons,
+                                           zel::datapoint::IDatapointServer& server)
+    : m_optionFitted(optionFitted),
+      m_displayInTons(displayInTons),
+      m_dpFeedControlOn(
+          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_DRI_DRILL_FEED_CONTROL_ON)))),
+      m_dpOrderedWob(bfcFloatVector(server, DBI_DRI_BFC_ORDERED_WOB)),
+      m_dpOrderedWobDisplay(bfcFloatVector(server, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)),
+      m_dpStartRcPercent(bfcLongVector(server, DBI_DRI_BFC_START_RC_WOB_PERCENT)),
+      m_dpOnRcPercent(bfcLongVector(server, DBI_DRI_BFC_ON_RC_WOB_PERCENT)),
+      m_dpUserMaxWob(bfcFloatVector(server, DBI_DRI_BFC_USER_MAX_WOB)),
+      m_dpUserMaxWobDisplay(bfcFloatVector(server, DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON)),
+      m_dpBelowErrPercent(bfcFloatVector(server, DBI_DRI_BFC_MIN_BELOW_ERR_PERCENT)),
+      m_dpAboveErrPercent(bfcFloatVector(server, DBI_DRI_BFC_MIN_ABOVE_ERR_PERCENT)),
+      m_dpBelowErrAbsolute(bfcFloatVector(server, DBI_DRI_BFC_MIN_BELOW_ERR_ABSOLUTE)),
+      m_dpAboveErrAbsolute(bfcFloatVector(server, DBI_DRI_BFC_MIN_ABOVE_ERR_ABSOLUTE)),
+      m_dpReamingOn(server.getLongDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_DRI_REAMING_ON)))),
+      m_dpSymbolStatus(
+          server.getLongDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_DRI_DFC_SYMBOL_STATUS)))),
+      m_dpLoadingParameters(
+          server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(kBfcLoadingParameters)))),
+      m_dpMaxForce(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_MAX_FORCE)))),
+      m_dpRedLine(server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_RED_LINE_FORCE)))),
+      m_dpYellowLine(
+          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_YELLOW_LINE_FORCE)))),
+      m_dpGreenLine(
+          server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(bfcParamItem(DBI_GUI_GREEN_LINE_FORCE))))
+{
+    forEachPoint([this](zel::datapoint::Datapoint& point) {
+        point.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    });
+}
+
+BitForceControlParam::~BitForceControlParam()
+{
+    forEachPoint([this](zel::datapoint::Datapoint& point) { point.unsubscribe(this); });
+}
+
+template <class F>
+void BitForceControlParam::forEachPoint(F f)
+{
+    f(m_dpFeedControlOn);
+    for (FloatVector* vector : {&m_dpOrderedWob, &m_dpOrderedWobDisplay}) {
+        f(vector->getElement(0));
+        f(vector->getElement(1));
+    }
+    for (LongVector* vector : {&m_dpStartRcPercent, &m_dpOnRcPercent}) {
+        f(vector->getElement(0));
+        f(vector->getElement(1));
+    }
+    for (FloatVector* vector : {&m_dpUserMaxWob, &m_dpUserMaxWobDisplay, &m_dpBelowErrPercent, &m_dpAboveErrPercent,
+                                &m_dpBelowErrAbsolute, &m_dpAboveErrAbsolute}) {
+        f(vector->getElement(0));
+        f(vector->getElement(1));
+    }
+    f(m_dpReamingOn);
+    f(m_dpSymbolStatus);
+    f(m_dpLoadingParameters);
+}
+
+bool BitForceControlParam::isElementOf(zel::datapoint::Datapoint& datapoint, FloatVector& vector)
+{
+    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
+}
+
+bool BitForceControlParam::isElementOf(zel::datapoint::Datapoint& datapoint, LongVector& vector)
+{
+    return &datapoint == &vector.getElement(0) || &datapoint == &vector.getElement(1);
+}
+
+double BitForceControlParam::getStartRotationControlWob() const
+{
+    return m_startRcPercent[mode()] * m_orderedWob[mode()] / 100.0;
+}
+
+double BitForceControlParam::getOnRotationControlWob() const
+{
+    return m_rotationControlSuppressed ? 0.0 : m_onRcPercent[mode()] * m_orderedWob[mode()] / 100.0;
+}
+
+void BitForceControlParam::setRotationControlSuppressed(bool on)
+{
+    m_rotationControlSuppressed = on;
+    writeForceLines();
+}
+
+double BitForceControlParam::getBelowBand() const
+{
+    return std::max(m_belowErrPercent[mode()] * m_orderedWob[mode()] / 100.0, m_belowErrAbsolute[mode()]);
+}
+
+double BitForceControlParam::getAboveBand() const
+{
+    return std::max(m_aboveErrPercent[mode()] * m_orderedWob[mode()] / 100.0, m_aboveErrAbsolute[mode()]);
+}
+
+void BitForceControlParam::limitOrderedToMaximum()
+{
+    for (std::int32_t j = 0; j < 2; ++j) {
+        if (m_userMaxWob[j] < m_orderedWob[j]) {
+            m_orderedWob[j] = m_userMaxWob[j];
+            m_dpOrderedWob.getElement(j).set(static_cast<float>(m_userMaxWob[j]));
+        }
+    }
+}
+
+void BitForceControlParam::takeOrderedWob()
+{
+    for (std::int32_t j = 0; j < 2; ++j) {
+        m_orderedWob[j] = m_dpOrderedWob.getElement(j).get();
+        const double shown = m_orderedWob[j] * displayFactor();
+        if (std::fabs(m_dpOrderedWobDisplay.getElement(j).get() - shown) > 1.0) {
+            m_dpOrderedWobDisplay.getElement(j).set(static_cast<float>(shown));
+        }
+    }
+    limitOrderedToMaximum();
+}
+
+void BitForceControlParam::takeUserMaxWob()
+{
+    for (std::int32_t j = 0; j < 2; ++j) {
+        m_userMaxWob[j] = m_dpUserMaxWob.getElement(j).get();
+        const double shown = m_userMaxWob[j] * displayFactor();
+        if (std::fabs(m_dpUserMaxWobDisplay.getElement(j).get() - shown) > 1.0) {
+            m_dpUserMaxWobDisplay.getElement(j).set(static_cast<float>(shown));
+        }
+    }
+    limitOrderedToMaximum();
+}
+
+void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (isElementOf(datapoint, m_dpOrderedWob)) {
+        if (m_parametersLoaded) {
+            takeOrderedWob();
+        }
+    } else if (isElementOf(datapoint, m_dpOrderedWobDisplay)) {
+        if (m_parametersLoaded) {
+            for (std::int32_t j = 0; j < 2; ++j) {
+                m_dpOrderedWob.getElement(j).set(
+                    static_cast<float>(m_dpOrderedWobDisplay.getElement(j).get() / displayFactor()));
+            }
+        }
+    } else if (isElementOf(datapoint, m_dpUserMaxWob)) {
+        if (m_parametersLoaded) {
+            takeUserMaxWob();
+        }
+    } else if (isElementOf(datapoint, m_dpUserMaxWobDisplay)) {
+        if (m_parametersLoaded) {
+            for (std::int32_t j = 0; j < 2; ++j) {
+                m_dpUserMaxWob.getElement(j).set(
+                    static_cast<float>(m_dpUserMaxWobDisplay.getElement(j).get() / displayFactor()));
+            }
+        }
+    } else if (isElementOf(datapoint, m_dpStartRcPercent)) {
+        for (std::int32_t j = 0; j < 2; ++j) {
+            const double value = m_dpStartRcPercent.getElement(j).get();
+            if (m_onRcPercent[j] + 5.0 > value) {
+                m_dpStartRcPercent.getElement(j).set(static_cast<std::int32_t>(m_onRcPercent[j] + 5.0));
+            } else {
+                m_startRcPercent[j] = value;
+            }
+        }
+    } else if (isElementOf(datapoint, m_dpOnRcPercent)) {
+        for (std::int32_t j = 0; j < 2; ++j) {
+            const double value = m_dpOnRcPercent.getElement(j).get();
+            if (m_startRcPercent[j] - 5.0 < value) {
+                m_dpOnRcPercent.getElement(j).set(static_cast<std::int32_t>(m_startRcPercent[j] - 5.0));
+            } else {
+                m_onRcPercent[j] = value;
+            }
+        }
+    } else if (isElementOf(datapoint, m_dpBelowErrPercent)) {
+        m_belowErrPercent[0] = m_dpBelowErrPercent.getElement(0).get();
+        m_belowErrPercent[1] = m_dpBelowErrPercent.getElement(1).get();
+    } else if (isElementOf(datapoint, m_dpAboveErrPercent)) {
+        m_aboveErrPercent[0] = m_dpAboveErrPercent.getElement(0).get();
+        m_aboveErrPercent[1] = m_dpAboveErrPercent.getElement(1).get();
+    } else if (isElementOf(datapoint, m_dpBelowErrAbsolute)) {
+        m_belowErrAbsolute[0] = m_dpBelowErrAbsolute.getElement(0).get();
+        m_belowErrAbsolute[1] = m_dpBelowErrAbsolute.getElement(1).get();
+    } else if (isElementOf(datapoint, m_dpAboveErrAbsolute)) {
+        m_aboveErrAbsolute[0] = m_dpAboveErrAbsolute.getElement(0).get();
+        m_aboveErrAbsolute[1] = m_dpAboveErrAbsolute.getElement(1).get();
+    } else if (&datapoint == &m_dpReamingOn) {
+        m_modeIndex = m_dpReamingOn.get();
+    } else if (&datapoint == &m_dpSymbolStatus) {
+        m_symbolStatus = m_dpSymbolStatus.get();
+    } else if (&datapoint == &m_dpLoadingParameters) {
+        m_parametersLoaded = !m_dpLoadingParameters.get();
+        if (m_parametersLoaded) {
+            takeUserMaxWob();
+            takeOrderedWob();
+        }
+    } else if (&datapoint == &m_dpFeedControlOn) {
+        m_feedControlOn = m_dpFeedControlOn.get();
+    } else {
+        return;
+    }
+    writeForceLines();
+}
+
+void BitForceControlParam::writeForceLines()
+{
+    const std::int32_t i = mode();
+    double maximum = m_userMaxWob[i];
+    double red = maximum;
+    double yellow = maximum;
+    double green = maximum;
+    if (isFeedControlOn()) {
+        yellow = m_orderedWob[i] + getAboveBand();
+        green = m_symbolStatus == 2 ? getOnRotationControlWob() : m_orderedWob[i] - getBelowBand();
+        yellow = std::min(yellow, red);
+        green = std::min(green, yellow);
+    }
+    if (m_displayInTons) {
+        maximum *= kTonsPerKn;
+        red *= kTonsPerKn;
+        yellow *= kTonsPerKn;
+        green *= kTonsPerKn;
+    }
+    m_dpMaxForce.set(static_cast<float>(maximum * 1.05));
+    m_dpRedLine.set(static_cast<float>(red));
+    m_dpYellowLine.set(static_cast<float>(yellow));
+    m_dpGreenLine.set(static_cast<float>(green));
+}
+
+} // namespace drillFeedControl
+} // namespace drillControl
+} // namespace rb

@@ -1,0 +1,75 @@
+#include "DrillControl/DFCFlowActuationCalc.h"
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace drillControl {
+namespace drillFeedControl {
+
+namespace {
+
+const double kFlowCalibX[DFCFlowActuationCalc::kPoints] = {1.0, 2.5, 6.0, 11.0, 59.0};
+const double kFlowCalibY[DFCFlowActuationCalc::kPoints] = {5.0, 10.0, 15.0, 20.0, 100.0};
+
+} // namespace
+
+DFCFlowActuationCalc::DFCFlowActuationCalc(zel::datapoint::FloatDatapoint& rodEndArea,
+                                           zel::datapoint::FloatDatapoint& capEndArea,
+                                           zel::datapoint::LongDatapoint& reamingOn,
+                                           zel::datapoint::FloatVectorDatapoint& calibTable)
+    : m_dpRodEndArea(rodEndArea),
+      m_dpCapEndArea(capEndArea),
+      m_dpReamingOn(reamingOn),
+      m_dpCalibTable(calibTable),
+      m_table(kPoints)
+{
+    for (int i = 0; i < kPoints; ++i) {
+        m_table.setX(kFlowCalibX[i], i);
+        m_table.setY(kFlowCalibY[i], i);
+    }
+    m_dpRodEndArea.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dpCapEndArea.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dpReamingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    for (std::int32_t i = 0; i < kPoints; ++i) {
+        m_dpCalibTable.getElement(i).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+DFCFlowActuationCalc::~DFCFlowActuationCalc()
+{
+    m_dpRodEndArea.unsubscribe(this);
+    m_dpCapEndArea.unsubscribe(this);
+    m_dpReamingOn.unsubscribe(this);
+    for (std::int32_t i = 0; i < kPoints; ++i) {
+        m_dpCalibTable.getElement(i).unsubscribe(this);
+    }
+}
+
+double DFCFlowActuationCalc::calculateFlowActuation(double penetrationRate)
+{
+    const double area = m_reaming != 0 ? m_capEndArea : m_rodEndArea;
+    const double flow = area * penetrationRate / 600.0;
+    const double actuation = flow > 0.0 ? m_table.lookupY(flow) : 0.0;
+    return actuation < 0.0 ? 0.0 : (actuation > 100.0 ? 100.0 : actuation);
+}
+
+void DFCFlowActuationCalc::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_dpRodEndArea) {
+        m_rodEndArea = m_dpRodEndArea.get();
+    } else if (&datapoint == &m_dpCapEndArea) {
+        m_capEndArea = m_dpCapEndArea.get();
+    } else if (&datapoint == &m_dpReamingOn) {
+        m_reaming = m_dpReamingOn.get();
+    } else {
+        for (std::int32_t i = 0; i < kPoints; ++i) {
+            if (&datapoint == &m_dpCalibTable.getElement(i)) {
+                m_table.setX(m_dpCalibTable.getElement(i).get(), i);
+            }
+        }
+    }
+}
+
+} // namespace drillFeedControl
+} // namespace drillControl
+} // namespace rb

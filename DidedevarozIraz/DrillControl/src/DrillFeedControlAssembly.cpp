@@ -1,0 +1,134 @@
+#include "DrillControl/DrillFeedControlAssembly.h"
+
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelBasic/DeveloperLog.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+namespace rb {
+namespace drillControl {
+namespace drillFeedControl {
+
+namespace {
+
+// The developer log front as the sink of the log lines.
+class DfcDeveloperLogFront : public IDeveloperLogStoreBase {
+public:
+    void storeKind2(const ZelString& text, std::int32_t value) override { writeDeveloperLogKind2(text, value); }
+    void storeKind1(const ZelString& text, std::int32_t value) override { writeDeveloperLogKind1(text, value); }
+    void store(const ZelString& text, std::int32_t value) override { writeDeveloperLogKind0(text, value); }
+};
+
+class DfcItems {
+public:
+    explicit DfcItems(zel::datapoint::IDatapointServer& server) : m_server(server) {}
+
+    zel::datapoint::LongDatapoint& longPoint(std::int32_t id)
+    {
+        return m_server.getLongDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
+    }
+    zel::datapoint::FloatDatapoint& floatPoint(std::int32_t id)
+    {
+        return m_server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
+    }
+    zel::datapoint::BoolDatapoint& boolPoint(std::int32_t id)
+    {
+        return m_server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
+    }
+    zel::datapoint::FloatVectorDatapoint& floatVector(std::int32_t id)
+    {
+        return m_server.getFloatVectorDatapoint(
+            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
+    }
+    zel::datapoint::BoolVectorDatapoint& boolVector(std::int32_t id)
+    {
+        return m_server.getBoolVectorDatapoint(
+            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
+    }
+
+    // A pilot/ream pair of regulators on the valve limits and gain items.
+    FeedPilotReamRegulator* pair(double cycleTimeMs, std::int32_t maxId, std::int32_t minId, std::int32_t pId,
+                                 std::int32_t iId, std::int32_t dId)
+    {
+        auto* pilot = new RBPidRegulator(cycleTimeMs);
+        auto* ream = new RBPidRegulator(cycleTimeMs);
+        return new FeedPilotReamRegulator(*pilot, *ream, longPoint(DBI_DRI_REAMING_ON), floatVector(maxId),
+                                          floatVector(minId), floatVector(pId), floatVector(iId), floatVector(dId));
+    }
+
+private:
+    static DataBaseIdent ident(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
+
+    zel::datapoint::IDatapointServer& m_server;
+};
+
+} // namespace
+
+IDrillFeedControlFsm* createDrillFeedControl(zel::datapoint::IDatapointServer& datapointServer,
+                                             zel::events::IEventDispatcher& eventService,
+                                             ruDedu::tools::IDebugLogger& debugLogger,
+                                             IThrustCylinderCalculations& thrustCylinderCalculations,
+                                             IPenetrationRateCalculation* penetrationRateCalculation,
+                                             IRBDrillInput& drillInput, IBitForceControlParam& bitForceControlParam,
+                                             IDrillDirection& drillDirection, bool lengthSensorUsed,
+                                             double cycleTimeMs)
+{
+    DfcItems items(datapointServer);
+    FeedPilotReamRegulator* bitForcePressure =
+        items.pair(cycleTimeMs, DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT,
+                   DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT, DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P,
+                   DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I, DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_D);
+    FeedPilotReamRegulator* bitForceFlow =
+        items.pair(cycleTimeMs, DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
+                   DBI_DRI_DFC_BITFORCE_FLOW_VALVE_P, DBI_DRI_DFC_BITFORCE_FLOW_VALVE_I,
+                   DBI_DRI_DFC_BITFORCE_FLOW_VALVE_D);
+    const BitForceControlItems bitForceItems{items.floatVector(DBI_DRI_BFC_REG_BOOST_FACTOR_ABOVE),
+                                             items.floatVector(DBI_DRI_BFC_ACTUATION_HYST),
+                                             items.floatVector(DBI_DRI_PEN_RATE_REG_FLOW_ACTUATION_HYST),
+                                             items.floatVector(DBI_BFC_DRILL_RAMP_START_FORCE_SECOND),
+                                             items.floatVector(DBI_BFC_TIMES_BELOW_ERR_STATES_BELOW),
+                                             items.boolVector(DBI_BFC_USE_RAMP_SETPOINT),
+                                             items.longPoint(DBI_DRI_REAMING_ON),
+                                             items.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE)};
+    auto* bitForceControl =
+        new BitForceControlFSM(*bitForcePressure, *bitForceFlow, bitForceControlParam, drillDirection,
+                               thrustCylinderCalculations, debugLogger, drillInput, bitForceItems);
+
+    FeedPilotReamRegulator* penRatePressure =
+        items.pair(cycleTimeMs, DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT,
+                   DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT, DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_P,
+                   DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_I, DBI_DRI_DFC_PENRATE_PRESSURE_VALVE_D);
+    FeedPilotReamRegulator* penRateFlow =
+        items.pair(cycleTimeMs, DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
+                   DBI_DRI_DFC_PENRATE_FLOW_VALVE_P, DBI_DRI_DFC_PENRATE_FLOW_VALVE_I, DBI_DRI_DFC_DFC_FLOW_VALVE_D);
+    FeedPilotReamRegulator* collaringFlow =
+        items.pair(cycleTimeMs, DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT,
+                   DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_P, DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_I,
+                   DBI_DRI_DFC_PENRATE_COLLARING_FLOW_VALVE_D);
+    auto* penRateControl = new PenetrationRateControlFSM(
+        *penRatePressure, *penRateFlow, *collaringFlow, debugLogger,
+        items.floatVector(DBI_DRI_PRC_MIN_ABOVE_BELOW_ERR_ABS), items.floatVector(DBI_DRI_PRC_MIN_ABOVE_BELOW_ERR_PERCENT),
+        items.floatVector(DBI_DRI_PRC_CONTROLER_DEADBAND_PERCENT), items.floatVector(DBI_DRI_PRC_REG_BOOST_FACTOR_ABOVE),
+        items.floatVector(DBI_DRI_PRC_REG_BOOST_FACTOR_ABOVE_COLLARING), items.floatVector(DBI_DRI_BFC_ACTUATION_HYST),
+        items.floatVector(DBI_DRI_PEN_RATE_REG_FLOW_ACTUATION_HYST), items.longPoint(DBI_DRI_REAMING_ON));
+
+    auto* flowActuationCalc =
+        new DFCFlowActuationCalc(items.floatPoint(DBI_MACHINE_ROD_END_AREA), items.floatPoint(DBI_MACHINE_CAP_END_AREA),
+                                 items.longPoint(DBI_DRI_REAMING_ON), items.floatVector(DBI_DRI_PEN_RATE_FLOW_CALIB_TABLE));
+    auto* restart = new DFCNetforceRestartLastActuations(
+        *bitForceControl, items.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG));
+    auto* collaring = new DrillFeedControlDataCollaringPenrate(
+        *penRateControl, items.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG));
+
+    auto* fsm = new DrillFeedControlFsm();
+    auto* data = new DrillFeedControlFsmData(
+        fsm, &eventService, bitForceControl, penRateControl, flowActuationCalc, penetrationRateCalculation,
+        &drillInput, bitForceControlParam, *restart, *collaring, lengthSensorUsed,
+        items.boolPoint(DBI_INP_OK_LENGTH_SENS), items.longPoint(DBI_DRI_DFC_STATE_DEBUG), debugLogger,
+        new DfcDeveloperLogFront());
+    fsm->initialize(data);
+    return fsm;
+}
+
+} // namespace drillFeedControl
+} // namespace drillControl
+} // namespace rb

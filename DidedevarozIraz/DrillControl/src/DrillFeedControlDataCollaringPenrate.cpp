@@ -1,0 +1,119 @@
+#include "DrillControl/DrillFeedControlDataCollaringPenrate.h"
+
+namespace rb {
+namespace drillControl {
+namespace drillFeedControl {
+
+DrillFeedControlDataCollaringPenrate::DrillFeedControlDataCollaringPenrate(IPenetrationRateControlFSM& penRateControl,
+                                                                           zel::datapoint::BoolDatapoint& activeDebug)
+    : m_penRateControl(penRateControl), m_activeDebug(activeDebug)
+{
+}
+
+void DrillFeedControlDataCollaringPenrate::set(bool active, bool firstPending)
+{
+    m_firstPending = firstPending;
+    m_active = active;
+    m_activeDebug.set(active);
+    m_penRateControl.setCollaring(active);
+    if (active) {
+        m_indicated = true;
+    } else if (m_pressureRegulation) {
+        m_indicated = false;
+    }
+}
+
+void DrillFeedControlDataCollaringPenrate::startPressureCollaring(double penRate)
+{
+    m_pressureMode = true;
+    m_pressureCollaringStarted = true;
+    m_collaringPenRate = penRate;
+    set(true, true);
+}
+
+void DrillFeedControlDataCollaringPenrate::startPressureCollaringNoFirstActuation(double penRate)
+{
+    m_pressureMode = true;
+    m_pressureCollaringStarted = true;
+    m_collaringPenRate = penRate;
+    set(true, false);
+}
+
+void DrillFeedControlDataCollaringPenrate::restartPressureCollaring()
+{
+    m_pressureMode = true;
+    m_collaringPenRate = m_pressureSetpoint;
+    set(true, true);
+}
+
+void DrillFeedControlDataCollaringPenrate::startFlowCollaring(double penRate)
+{
+    m_pressureMode = false;
+    m_flowCollaringStarted = true;
+    m_collaringPenRate = penRate;
+    set(true, true);
+}
+
+void DrillFeedControlDataCollaringPenrate::restartFlowCollaring()
+{
+    m_pressureMode = false;
+    m_collaringPenRate = m_flowSetpoint;
+    set(true, true);
+}
+
+void DrillFeedControlDataCollaringPenrate::finishCollaring(double setpoint, double reference)
+{
+    if (!m_active) {
+        return;
+    }
+    if (1.2 * reference < setpoint) {
+        setpoint -= (setpoint - reference) / 4.0;
+    }
+    (m_pressureMode ? m_pressureSetpoint : m_flowSetpoint) = setpoint;
+    set(false, false);
+}
+
+void DrillFeedControlDataCollaringPenrate::setPressureRegulation(bool on)
+{
+    m_pressureRegulation = on;
+    if (on && !m_active) {
+        m_indicated = false;
+    }
+}
+
+void DrillFeedControlDataCollaringPenrate::reset()
+{
+    m_pressureActuation = 0.0;
+    m_flowActuation = 0.0;
+    m_pressureSetpoint = 0.0;
+    m_flowSetpoint = 0.0;
+    m_pressureCollaringStarted = false;
+    m_flowCollaringStarted = false;
+    if (m_active) {
+        set(false, false);
+    }
+}
+
+void DrillFeedControlDataCollaringPenrate::recordActuation(double actuation)
+{
+    if (m_active) {
+        (m_pressureMode ? m_pressureActuation : m_flowActuation) = actuation;
+    }
+}
+
+double DrillFeedControlDataCollaringPenrate::getStartActuation(double value, double fallback, double offset)
+{
+    const double recorded = m_pressureMode ? m_pressureActuation : m_flowActuation;
+    double result = fallback;
+    if (m_firstPending && recorded > 0.0) {
+        result = recorded;
+    } else if (!m_firstPending) {
+        result = offset + value;
+    }
+    m_firstPending = false;
+    return result;
+}
+
+} // namespace drillFeedControl
+} // namespace drillControl
+} // namespace rb

@@ -1,0 +1,374 @@
+#include "DrillControl/DrillFeedControlFsm.h"
+
+#include "DrillControl/DrillFeedControlEvents.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/InitialTransition.h"
+#include "ZelGeneral/fsm/InternalTransition.h"
+#include "ZelGeneral/fsm/State.h"
+
+namespace rb {
+namespace drillControl {
+namespace drillFeedControl {
+
+namespace {
+
+using Data = DrillFeedControlFsmData;
+using DfcState = zel::fsm::State<Data>;
+
+template <class Ev>
+boost::intrusive_ptr<zel::events::Event> dfcShared()
+{
+    return boost::intrusive_ptr<zel::events::Event>(Ev::prototype());
+}
+
+class STop : public DfcState {
+public:
+    explicit STop(Data* data) : DfcState("STop", data) {}
+    void onEntry(const zel::events::Event&) override { getFsm()->trace("DFC::STop onEntry\n"); }
+    void onExit(const zel::events::Event&) override { getFsm()->trace("DFC::STop onExit\n"); }
+};
+
+class SIdle : public DfcState {
+public:
+    explicit SIdle(Data* data) : DfcState("SIdle", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        getFsm()->trace("DFC::SIdle onEntry\n");
+        getFsm()->setStateIndex(0);
+        getFsm()->trace("DFC::SIdle onEntry2\n");
+    }
+    void onExit(const zel::events::Event&) override { getFsm()->trace("DFC::SIdle onExit\n"); }
+};
+
+class SActiveControl : public DfcState {
+public:
+    explicit SActiveControl(Data* data) : DfcState("SActiveControl", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        getFsm()->trace("DFC::SActiveControl onEntry\n");
+        getFsm()->setActive(true);
+    }
+    void onExit(const zel::events::Event&) override { getFsm()->setActive(false); }
+};
+
+class SPressureRegControl : public DfcState {
+public:
+    explicit SPressureRegControl(Data* data) : DfcState("SPressureRegControl", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        getFsm()->trace("DFC::SPressureRegControl onEntry\n");
+        getFsm()->enterPressureRegulation();
+    }
+};
+
+class SPressureBitForce : public DfcState {
+public:
+    explicit SPressureBitForce(Data* data) : DfcState("SPressureBitForce", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        Data& d = *getFsm();
+        d.trace("DFC::SPressureBitForce onEntry\n");
+        d.setStateIndex(1);
+        d.bitForceControl().startControl(d.pressureActuation());
+        d.publish(dfcShared<EvDFCBitforceActive>());
+    }
+};
+
+class SPressurePenRate : public DfcState {
+public:
+    explicit SPressurePenRate(Data* data) : DfcState("SPressurePenRate", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        Data& d = *getFsm();
+        d.trace("DFC::SPressurePenRate onEntry\n");
+        d.setStateIndex(2);
+        if (d.netforceRestart().isActive()) {
+            d.netforceRestart().deactivate();
+        }
+        d.penetrationRateControl().startControl(d.pressureActuation());
+        d.publish(dfcShared<EvDFCPenetrationRateActive>());
+    }
+};
+
+class SFlowRegControl : public DfcState {
+public:
+    explicit SFlowRegControl(Data* data) : DfcState("SFlowRegControl", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        getFsm()->trace("DFC::SFlowRegControl onEntry\n");
+        getFsm()->enterFlowRegulation();
+    }
+};
+
+class SAboveDecFlowActuation : public DfcState {
+public:
+    explicit SAboveDecFlowActuation(Data* data) : DfcState("SAboveDecFlowActuation", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        getFsm()->trace("DFC::SAboveDecFlowActuation onEntry\n");
+        getFsm()->setStateIndex(3);
+    }
+};
+
+class SFlowBitForce : public DfcState {
+public:
+    explicit SFlowBitForce(Data* data) : DfcState("SFlowBitForce", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        Data& d = *getFsm();
+        d.trace("DFC::SFlowBitForce onEntry\n");
+        d.setStateIndex(4);
+        d.bitForceControl().startControl(d.flowActuation());
+        d.netforceRestart().clear();
+        d.publish(dfcShared<EvDFCBitforceActive>());
+    }
+};
+
+class SFlowPenRate : public DfcState {
+public:
+    explicit SFlowPenRate(Data* data) : DfcState("SFlowPenRate", data) {}
+    void onEntry(const zel::events::Event&) override
+    {
+        Data& d = *getFsm();
+        d.trace("DFC::SFlowPenRate onEntry\n");
+        d.setStateIndex(5);
+        d.penetrationRateControl().startControl(d.flowActuation());
+        d.publish(dfcShared<EvDFCPenetrationRateActive>());
+    }
+};
+
+class TActiveControl : public zel::fsm::InternalTransition<EvExecute_Level3, 0, Data> {
+public:
+    explicit TActiveControl(Data* data) : InternalTransition("TActiveControl", data) {}
+    void action(const EvExecute_Level3&) override
+    {
+        if (!getFsm()->isLengthSensorOk()) {
+            getFsm()->send(dfcShared<EvStop>());
+            getFsm()->publish(dfcShared<EvDrillLengthSensorError>());
+        }
+    }
+};
+
+class TPressureRegControl : public zel::fsm::InternalTransition<EvExecute_Level2, 0, Data> {
+public:
+    explicit TPressureRegControl(Data* data) : InternalTransition("TPressureRegControl", data) {}
+    void action(const EvExecute_Level2&) override
+    {
+        Data& d = *getFsm();
+        if (!d.isPressureAtMinimum() || !d.isValveSwitchingAllowed()) {
+            return;
+        }
+        if (d.flowDecreaseAtStart()) {
+            d.startAboveDecFlowRamp();
+            d.send(dfcShared<EvAboveDecFlow>());
+        } else if (d.getStateIndex() == 2 || d.collaring().isActive()) {
+            d.send(dfcShared<EvFlowValvePenRate>());
+        } else if (d.getStateIndex() == 1) {
+            d.send(dfcShared<EvFlowValveBitforce>());
+        } else {
+            DebugInfo::reportAssert("DrillFeedControlStates", 181);
+        }
+    }
+};
+
+class TFlowRegControl : public zel::fsm::InternalTransition<EvExecute_Level2, 0, Data> {
+public:
+    explicit TFlowRegControl(Data* data) : InternalTransition("TFlowRegControl", data) {}
+    void action(const EvExecute_Level2&) override
+    {
+        Data& d = *getFsm();
+        if (!d.isFlowAboveFollowLimit() && d.isValveSwitchingAllowed()) {
+            return;
+        }
+        if (d.getStateIndex() == 5 || d.collaring().isActive()) {
+            d.send(dfcShared<EvPressureValvePenRate>());
+        } else if (d.getStateIndex() == 4) {
+            d.send(dfcShared<EvPressureValveBitforce>());
+        } else if (d.getStateIndex() == 0) {
+            DebugInfo::reportAssert("DrillFeedControlStates", 325);
+        }
+    }
+};
+
+// The regulation step of a leaf: on the pressure valve the flow follows, on
+// the flow valve the pressure is held.
+template <bool kBitForce, bool kPressureValve>
+class TLeaf : public zel::fsm::InternalTransition<EvExecute, 0, Data> {
+public:
+    TLeaf(const char* name, Data* data) : InternalTransition(name, data) {}
+    void action(const EvExecute&) override
+    {
+        Data& d = *getFsm();
+        if (kBitForce ? d.isPenetrationRateRequired() : d.isBitForceRequired()) {
+            if (kPressureValve) {
+                d.send(kBitForce ? dfcShared<EvPressureValvePenRate>() : dfcShared<EvPressureValveBitforce>());
+            } else {
+                d.send(kBitForce ? dfcShared<EvFlowValvePenRate>() : dfcShared<EvFlowValveBitforce>());
+            }
+            return;
+        }
+        const double step = kBitForce ? d.executeBitForceControl() : d.executePenetrationRateControl();
+        if (kPressureValve) {
+            d.applyPressureRegulation(step);
+        } else {
+            d.setFlowActuation(step);
+        }
+    }
+};
+
+class TAboveDecFlowActuation : public zel::fsm::InternalTransition<EvExecute, 0, Data> {
+public:
+    explicit TAboveDecFlowActuation(Data* data) : InternalTransition("TAboveDecFlowActuation", data) {}
+    void action(const EvExecute&) override
+    {
+        if (getFsm()->stepAboveDecFlowRamp()) {
+            getFsm()->send(dfcShared<EvFlowValveBitforce>());
+        }
+    }
+};
+
+template <class Ev>
+zel::fsm::ExternalTransition<Ev, 0, Data>* dfcTransition(const char* name, zel::fsm::IState* target, Data* data)
+{
+    return new zel::fsm::ExternalTransition<Ev, 0, Data>(name, target, data);
+}
+
+} // namespace
+
+DrillFeedControlFsm::DrillFeedControlFsm() : Fsm("DrillFeedControlFsm", 200, nullptr, zel::thread::NoLock()) {}
+
+void DrillFeedControlFsm::initialize(DrillFeedControlFsmData* data)
+{
+    m_pData = data;
+    auto* top = addElement(new STop(data));
+    auto* idle = addElement(new SIdle(data));
+    auto* active = addElement(new SActiveControl(data));
+    auto* pressure = addElement(new SPressureRegControl(data));
+    auto* pressureBitForce = addElement(new SPressureBitForce(data));
+    auto* pressurePenRate = addElement(new SPressurePenRate(data));
+    auto* aboveDecFlow = addElement(new SAboveDecFlowActuation(data));
+    auto* flow = addElement(new SFlowRegControl(data));
+    auto* flowBitForce = addElement(new SFlowBitForce(data));
+    auto* flowPenRate = addElement(new SFlowPenRate(data));
+    m_states[kTop] = top;
+    m_states[kIdle] = idle;
+    m_states[kActiveControl] = active;
+    m_states[kPressureRegControl] = pressure;
+    m_states[kPressureBitForce] = pressureBitForce;
+    m_states[kPressurePenRate] = pressurePenRate;
+    m_states[kAboveDecFlowActuation] = aboveDecFlow;
+    m_states[kFlowRegControl] = flow;
+    m_states[kFlowBitForce] = flowBitForce;
+    m_states[kFlowPenRate] = flowPenRate;
+
+    top->addSubState(idle);
+    top->addSubState(active);
+    active->addSubState(pressure);
+    pressure->addSubState(pressureBitForce);
+    pressure->addSubState(pressurePenRate);
+    active->addSubState(flow);
+    flow->addSubState(flowBitForce);
+    flow->addSubState(flowPenRate);
+    flow->addSubState(aboveDecFlow);
+    top->setInitialTransition(addElement(new zel::fsm::InitialTransition<Data>(idle, data)));
+
+    idle->addTransition(addElement(dfcTransition<EvPressureValveBitforce>(
+        "m_pSIdle -> m_pSPressureBitForce, EvPressureValveBitforce", pressureBitForce, data)));
+    idle->addTransition(addElement(dfcTransition<EvPressureValvePenRate>(
+        "m_pSIdle -> m_pSPressurePenRate, EvPressureValvePenRate", pressurePenRate, data)));
+    idle->addTransition(addElement(
+        dfcTransition<EvFlowValveBitforce>("m_pSIdle -> m_pSFlowBitForce, EvFlowValveBitforce", flowBitForce, data)));
+    idle->addTransition(addElement(
+        dfcTransition<EvFlowValvePenRate>("m_pSIdle -> m_pSFlowPenRate, EvFlowValvePenRate", flowPenRate, data)));
+
+    active->addTransition(addElement(new TActiveControl(data)));
+    active->addTransition(addElement(dfcTransition<EvStop>("active control -> idle", idle, data)));
+
+    pressure->addTransition(addElement(new TPressureRegControl(data)));
+    pressure->addTransition(addElement(dfcTransition<EvFlowValveBitforce>(
+        "m_pSPressureRegControl -> m_pSFlowBitForce, EvFlowValveBitforce", flowBitForce, data)));
+    pressure->addTransition(addElement(dfcTransition<EvFlowValvePenRate>(
+        "m_pSPressureRegControl -> m_pSFlowPenRate, EvFlowValvePenRate", flowPenRate, data)));
+    pressure->addTransition(addElement(dfcTransition<EvAboveDecFlow>(
+        "pressure control -> above dec flow control, EvAboveDecFlow", aboveDecFlow, data)));
+
+    pressureBitForce->addTransition(addElement(new TLeaf<true, true>("TPressureBitForce", data)));
+    pressureBitForce->addTransition(addElement(dfcTransition<EvPressureValvePenRate>(
+        "m_pSPressureBitForce -> m_pSPressurePenRate, EvPressureValvePenRate", pressurePenRate, data)));
+
+    pressurePenRate->addTransition(addElement(new TLeaf<false, true>("TPressurePenRate", data)));
+    pressurePenRate->addTransition(addElement(dfcTransition<EvPressureValveBitforce>(
+        "m_pSPressurePenRate -> m_pSPressureBitForce, EvPressureValveBitforce", pressureBitForce, data)));
+
+    flow->addTransition(addElement(new TFlowRegControl(data)));
+    flow->addTransition(addElement(dfcTransition<EvPressureValveBitforce>(
+        "m_pSFlowRegControl -> m_pSPressureBitForce, EvPressureValveBitforce", pressureBitForce, data)));
+    flow->addTransition(addElement(dfcTransition<EvPressureValvePenRate>(
+        "m_pSFlowRegControl -> m_pSPressurePenRate, EvPressureValvePenRate", pressurePenRate, data)));
+
+    aboveDecFlow->addTransition(addElement(new TAboveDecFlowActuation(data)));
+    aboveDecFlow->addTransition(
+        addElement(dfcTransition<EvFlowValveBitforce>("above dec flow -> flow bitforce", flowBitForce, data)));
+
+    flowBitForce->addTransition(addElement(new TLeaf<true, false>("TFlowBitForce", data)));
+    flowBitForce->addTransition(addElement(dfcTransition<EvFlowValvePenRate>(
+        "m_pSFlowBitForce -> m_pSFlowPenRate, EvFlowValvePenRate", flowPenRate, data)));
+
+    flowPenRate->addTransition(addElement(new TLeaf<false, false>("TFlowPenRate", data)));
+    flowPenRate->addTransition(addElement(dfcTransition<EvFlowValveBitforce>(
+        "m_pSFlowPenRate -> m_pSFlowBitForce, EvFlowValveBitforce", flowBitForce, data)));
+
+    setTopState(top);
+    Fsm::initialize();
+}
+
+void DrillFeedControlFsm::execute()
+{
+    if (m_pData == nullptr) {
+        return;
+    }
+    dispatch(dfcShared<EvExecute_Level3>());
+    dispatch(dfcShared<EvExecute_Level2>());
+    dispatch(dfcShared<EvExecute>());
+}
+
+#define RB_DFC_FORWARD(call)                                                                                   \
+    if (m_pData != nullptr) {                                                                                  \
+        m_pData->call;                                                                                         \
+    }
+#define RB_DFC_QUERY(call, none) return m_pData != nullptr ? m_pData->call : none;
+
+void DrillFeedControlFsm::startBitForceControl(double p, double f) { RB_DFC_FORWARD(startBitForceControl(p, f)) }
+void DrillFeedControlFsm::restartBitForceControl(double p, double f) { RB_DFC_FORWARD(restartBitForceControl(p, f)) }
+void DrillFeedControlFsm::activateLastActuationRestart() { RB_DFC_FORWARD(activateLastActuationRestart()) }
+bool DrillFeedControlFsm::hasLastActuation() { RB_DFC_QUERY(hasLastActuation(), false) }
+void DrillFeedControlFsm::startCollaringControl(double p, double f) { RB_DFC_FORWARD(startCollaringControl(p, f)) }
+void DrillFeedControlFsm::enterCollaring(double p) { RB_DFC_FORWARD(enterCollaring(p)) }
+void DrillFeedControlFsm::restartCollaringControl() { RB_DFC_FORWARD(restartCollaringControl()) }
+bool DrillFeedControlFsm::hasCollaringRestartValues() { RB_DFC_QUERY(hasCollaringRestartValues(), false) }
+void DrillFeedControlFsm::startSecondCollaringControl(double p, double f)
+{
+    RB_DFC_FORWARD(startSecondCollaringControl(p, f))
+}
+void DrillFeedControlFsm::restartSecondCollaringControl() { RB_DFC_FORWARD(restartSecondCollaringControl()) }
+bool DrillFeedControlFsm::hasSecondCollaringRestartValues() { RB_DFC_QUERY(hasSecondCollaringRestartValues(), false) }
+void DrillFeedControlFsm::storeCollaringActuations() { RB_DFC_FORWARD(storeCollaringActuations()) }
+void DrillFeedControlFsm::stop() { RB_DFC_FORWARD(stop()) }
+void DrillFeedControlFsm::setOrderedBitForce(double force) { RB_DFC_FORWARD(setOrderedBitForce(force)) }
+void DrillFeedControlFsm::setOrderedPenetrationRate(double rate) { RB_DFC_FORWARD(setOrderedPenetrationRate(rate)) }
+void DrillFeedControlFsm::setFlowFollowOffset(double percent) { RB_DFC_FORWARD(setFlowFollowOffset(percent)) }
+void DrillFeedControlFsm::setControlType(int type) { RB_DFC_FORWARD(setControlType(type)) }
+void DrillFeedControlFsm::setUseFlowDecreaseAtStart(bool on) { RB_DFC_FORWARD(setUseFlowDecreaseAtStart(on)) }
+bool DrillFeedControlFsm::isActive() { RB_DFC_QUERY(isActive(), false) }
+double DrillFeedControlFsm::getPressureActuation() { RB_DFC_QUERY(getPressureActuation(), 0.0) }
+double DrillFeedControlFsm::getFlowActuation() { RB_DFC_QUERY(getFlowActuation(), 0.0) }
+void DrillFeedControlFsm::clearStoredActuations() { RB_DFC_FORWARD(clearStoredActuations()) }
+void DrillFeedControlFsm::setDeveloperLogOn(bool on) { RB_DFC_FORWARD(setDeveloperLogOn(on)) }
+
+#undef RB_DFC_FORWARD
+#undef RB_DFC_QUERY
+
+} // namespace drillFeedControl
+} // namespace drillControl
+} // namespace rb

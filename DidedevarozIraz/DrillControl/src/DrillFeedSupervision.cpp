@@ -1,0 +1,70 @@
+#include "DrillControl/DrillFeedSupervision.h"
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+DrillFeedSupervision::DrillFeedSupervision(std::unique_ptr<IDrillFeedSupervisionParam> param,
+                                           ZelStopWatch::TickSource ticks)
+    : m_pParam(std::move(param)), m_watch(ticks != nullptr ? ZelStopWatch(ticks) : ZelStopWatch())
+{
+}
+
+void DrillFeedSupervision::supervise(double value)
+{
+    const double limit = m_pParam->getLimit();
+    switch (m_state) {
+    case 2:
+        if (value <= limit) {
+            m_state = 1;
+        } else if (m_watch.isExpired()) {
+            m_state = 3;
+        }
+        break;
+    case 3:
+        if (value < limit) {
+            m_state = 1;
+        }
+        break;
+    default:
+        if (value > limit) {
+            m_watch.startWithTimeout(m_pParam->getDwellTimeMs(), true);
+            m_state = 2;
+        } else {
+            m_state = 1;
+        }
+        break;
+    }
+}
+
+DFUserMaxPenetrationRateSupervision::DFUserMaxPenetrationRateSupervision(
+    zel::datapoint::FloatVectorDatapoint& maxRate, zel::datapoint::LongVectorDatapoint& timeOverMax,
+    zel::datapoint::LongDatapoint& reamingOn)
+    : m_dpMaxRate(maxRate), m_dpTimeOverMax(timeOverMax), m_dpReamingOn(reamingOn)
+{
+    for (std::int32_t j = 0; j < 2; ++j) {
+        m_dpMaxRate.getElement(j).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_dpTimeOverMax.getElement(j).subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+    m_dpReamingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+DFUserMaxPenetrationRateSupervision::~DFUserMaxPenetrationRateSupervision()
+{
+    for (std::int32_t j = 0; j < 2; ++j) {
+        m_dpMaxRate.getElement(j).unsubscribe(this);
+        m_dpTimeOverMax.getElement(j).unsubscribe(this);
+    }
+    m_dpReamingOn.unsubscribe(this);
+}
+
+void DFUserMaxPenetrationRateSupervision::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_dpMaxRate.getElement(0) || &datapoint == &m_dpMaxRate.getElement(1)) {
+        m_maxRate[0] = m_dpMaxRate.getElement(0).get();
+        m_maxRate[1] = m_dpMaxRate.getElement(1).get();
+    } else if (&datapoint == &m_dpTimeOverMax.getElement(0) || &datapoint == &m_dpTimeOverMax.getElement(1)) {
+        m_timeOverMax[0] = m_dpTimeOverMax.getElement(0).get();
+        m_timeOverMax[1] = m_dpTimeOverMax.getElement(1).get();
+    } else if (&datapoint == &m_dpReamingOn) {
+        m_modeIndex = m_dpReamingOn.get();
+    }
+}

@@ -1,0 +1,194 @@
+#include "DrillControl/ThrustFastTraverse.h"
+
+#include <algorithm>
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace rb {
+namespace drillControl {
+
+ThrustFastTraverseForceLimiting::ThrustFastTraverseForceLimiting(IThrust& thrust, IEventReport& eventReport,
+                                                                 const IRBDrillInput& drillInput,
+                                                                 IRotationDirection& rotationDirection,
+                                                                 zel::datapoint::BoolDatapoint& limitingOn,
+                                                                 zel::datapoint::FloatDatapoint& maximumForce,
+                                                                 bool useNetForce)
+    : m_thrust(thrust),
+      m_eventReport(eventReport),
+      m_drillInput(drillInput),
+      m_rotationDirection(rotationDirection),
+      m_dpLimitingOn(limitingOn),
+      m_dpMaximumForce(maximumForce),
+      m_useNetForce(useNetForce)
+{
+    m_dpLimitingOn.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dpMaximumForce.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+ThrustFastTraverseForceLimiting::~ThrustFastTraverseForceLimiting()
+{
+    m_dpLimitingOn.unsubscribe(this);
+    m_dpMaximumForce.unsubscribe(this);
+}
+
+int ThrustFastTraverseForceLimiting::jogFeed(int current)
+{
+    if (current < 1 || !m_limitingOn || m_feedDirection.isDirectionSwitchOn() ||
+        m_rotationDirection.isRotationInverted()) {
+        m_reportArmed = true;
+        return m_thrust.jogFeed(current);
+    }
+    const double force =
+        -(m_useNetForce ? m_drillInput.getUnfilteredNetForce() : m_drillInput.getUnfilteredTotalForce());
+    if (m_limited && force < m_maximumForce && m_rearm) {
+        m_limited = false;
+    }
+    m_rearm = false;
+    if (!(force > m_maximumForce) && !m_limited) {
+        m_reportArmed = true;
+        return m_thrust.jogFeed(current);
+    }
+    m_limited = true;
+    if (m_reportArmed) {
+        m_eventReport.report(kForceLimitedEvent, ProcessIdent(-3));
+        m_reportArmed = false;
+    }
+    m_thrust.stopJogFeed();
+    return m_thrust.jogFeed(0);
+}
+
+void ThrustFastTraverseForceLimiting::stopJogFeed()
+{
+    if (m_limited) {
+        m_reportArmed = true;
+    }
+    m_rearm = true;
+    m_thrust.stopJogFeed();
+}
+
+void ThrustFastTraverseForceLimiting::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_dpLimitingOn) {
+        m_limitingOn = m_dpLimitingOn.get();
+        m_eventReport.reportState(kForceLimitingSwitchEvent, m_limitingOn, ProcessIdent(-3));
+    } else if (&datapoint == &m_dpMaximumForce) {
+        m_maximumForce = m_dpMaximumForce.get();
+    }
+}
+
+ThrustRampFastTraverse::ThrustRampFastTraverse(zel::events::IEventService& eventService, IThrust& thrust,
+                                               const IFastTraverseCurrent& fastTraverseCurrent,
+                                               zel::datapoint::FloatDatapoint& increaseRampTime,
+                                               zel::datapoint::FloatDatapoint& decreaseRampTime, int sampleTimeMs)
+    : m_eventService(eventService),
+      m_thrust(thrust),
+      m_fastTraverseCurrent(fastTraverseCurrent),
+      m_dpIncreaseRampTime(increaseRampTime),
+      m_dpDecreaseRampTime(decreaseRampTime),
+      m_sampleTimeMs(sampleTimeMs)
+{
+    m_dpIncreaseRampTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dpDecreaseRampTime.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_eventService.addEventHandler(this);
+    m_eventService.subscribe(&m_subscription);
+}
+
+ThrustRampFastTraverse::~ThrustRampFastTraverse()
+{
+    m_eventService.unsubscribe(&m_subscription);
+    m_eventService.removeEventHandler(this);
+    m_dpIncreaseRampTime.unsubscribe(this);
+    m_dpDecreaseRampTime.unsubscribe(this);
+}
+
+int ThrustRampFastTraverse::stepOf(double rampTimeMs, bool forward) const
+{
+    const long range = m_fastTraverseCurrent.getMaxCurrent(forward) - m_fastTraverseCurrent.getMinCurrent(forward);
+    const double samples = m_sampleTimeMs > 0 ? rampTimeMs / m_sampleTimeMs : 0.0;
+    return samples > 1.0 ? static_cast<int>(static_cast<double>(range) / samples) : static_cast<int>(range);
+}
+
+int ThrustRampFastTraverse::jogFeed(int current)
+{
+    if (current == 0 && m_thrust.getJogCurrent() == 0) {
+        stopJogFeed();
+        return 0;
+    }
+    const bool forward = current > 0;
+    m_increaseStep = stepOf(m_increaseRampTimeMs, forward);
+    m_decreaseStep = stepOf(m_decreaseRampTimeMs, forward);
+    m_presentCurrent = m_thrust.getJogCurrent();
+    m_targetCurrent = current;
+    m_rampActive = true;
+    return m_presentCurrent;
+}
+
+void ThrustRampFastTraverse::stopRamp()
+{
+    m_rampActive = false;
+    m_presentCurrent = 0;
+    m_thrust.stopJogFeed();
+}
+
+void ThrustRampFastTraverse::stopJogFeed()
+{
+    stopRamp();
+}
+
+void ThrustRampFastTraverse::handle(const zel::activecxt::RunExecuteEvent&)
+{
+    if (!m_rampActive) {
+        return;
+    }
+    const int a = m_targetCurrent;
+    int p = m_presentCurrent;
+    const int minForward = static_cast<int>(m_fastTraverseCurrent.getMinCurrent(true));
+    const int minBackward = static_cast<int>(m_fastTraverseCurrent.getMinCurrent(false));
+    if (a <= 0 && p >= 1) {
+        p = std::max(0, p - m_decreaseStep);
+        if (p < minForward) {
+            p = 0;
+        }
+    } else if (a >= 0 && p < 0) {
+        p = std::min(0, p + m_decreaseStep);
+        if (p > -minBackward) {
+            p = 0;
+        }
+    } else if (a >= 1 && p >= 0) {
+        if (p < a) {
+            p = p <= 0 ? std::min(a, minForward + m_increaseStep) : std::min(a, p + m_increaseStep);
+        } else if (p > a) {
+            p = std::max(a, p - m_decreaseStep);
+            if (p < minForward) {
+                p = 0;
+            }
+        }
+    } else if (a < 0 && p <= 0) {
+        if (p > a) {
+            p = p >= 0 ? std::max(a, -minBackward - m_increaseStep) : std::max(a, p - m_increaseStep);
+        } else if (p < a) {
+            p = std::min(a, p + m_decreaseStep);
+            if (p > -minBackward) {
+                p = 0;
+            }
+        }
+    } else {
+        stopRamp();
+        return;
+    }
+    m_presentCurrent = p;
+    m_thrust.jogFeed(p);
+}
+
+void ThrustRampFastTraverse::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_dpIncreaseRampTime) {
+        m_increaseRampTimeMs = m_dpIncreaseRampTime.get() * 1000.0;
+    } else if (&datapoint == &m_dpDecreaseRampTime) {
+        m_decreaseRampTimeMs = m_dpDecreaseRampTime.get() * 1000.0;
+    }
+}
+
+} // namespace drillControl
+} // namespace rb

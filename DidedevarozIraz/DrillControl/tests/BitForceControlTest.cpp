@@ -1,0 +1,366 @@
+// The bit-force control machine: bands, the ramped set-point and its
+// display, the force-to-pressure set-point, hysteresis between the outside
+// bands, the approach in below near, and the log line.
+#include "DrillControl/BitForceControlFSM.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeedControlRecorders.h"
+#include "GearboxTest/InMemoryDatapointServer.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelBasic/DebugInfo.h"
+
+using namespace rb::drillControl::drillFeedControl;
+
+namespace {
+
+std::uint32_t g_bfcTicks = 0;
+std::uint32_t bfcTicks()
+{
+    return g_bfcTicks;
+}
+
+using InMemoryBoolVectorBase =
+    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
+                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
+
+class BfcBoolVector : public InMemoryBoolVectorBase {
+public:
+    BfcBoolVector() : InMemoryBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))) {}
+    std::int32_t size() const override { return 2; }
+    rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>& at(std::int32_t index) { return element(index); }
+
+protected:
+    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
+    {
+        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(DBI_BFC_USE_RAMP_SETPOINT, index));
+        return *m_elements.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
+};
+
+class BfcBands : public IBitForceControlParam {
+public:
+    bool isFeedControlOn() const override { return true; }
+    double getUserMaxWob() const override { return 300.0; }
+    bool isOptionFitted() const override { return true; }
+    double getOrderedWob() const override { return 200.0; }
+    double getStartRotationControlWob() const override { return 0.0; }
+    double getOnRotationControlWob() const override { return 0.0; }
+    void setRotationControlSuppressed(bool) override {}
+    double getBelowBand() const override { return below; }
+    double getAboveBand() const override { return above; }
+    double getOnTargetBand() const override { return onTarget; }
+    double below = 10.0;
+    double above = 4.0;
+    double onTarget = 2.0;
+};
+
+class BfcDirection : public rb::drillControl::IDrillDirection {
+public:
+    void setFeedDirection(int) override {}
+    bool isFeedMoving() const override { return true; }
+    bool isFeedAdvancing() const override { return true; }
+    bool isFeedBacking() const override { return false; }
+    bool isDrillingDownwards() const override { return down; }
+    bool isDrillingUpwards() const override { return up; }
+    bool isNotDownwards() const override { return !down; }
+    bool isNotUpwards() const override { return !up; }
+    bool isDrillingUpwardsStrict() const override { return up; }
+    bool isHoleLengthIncreasing() const override { return true; }
+    bool isDrillStringGrowing() const override { return true; }
+    bool down = true;
+    bool up = false;
+};
+
+// The first side carries 20 force units per bar, the second 10.
+class BfcCylinder : public IThrustCylinderCalculations {
+public:
+    double getTotalForce(double, double, double) const override { return 0.0; }
+    double getNetForce(double, double, double, double) const override { return 0.0; }
+    double getPressureForForceFirstSide(double force) const override { return force / 20.0; }
+    double getPressureForForceSecondSide(double force) const override { return force / 10.0; }
+};
+
+class BfcDrillInput : public IRBDrillInput {
+public:
+    double getUnfilteredTotalForce() const override { return force; }
+    double getUnfilteredNetForce() const override { return force; }
+    double getAbsFilteredNetForce() const override { return force; }
+    void enableSensorCheck(bool) override {}
+    bool hasSensorError() const override { return false; }
+    double getReservedValue1() const override { return 0.0; }
+    double getReservedValue2() const override { return 0.0; }
+    double getRawPressure1() const override { return raw1; }
+    double getRawPressure2() const override { return raw2; }
+    double getFilteredPressure1() const override { return raw1; }
+    double getFilteredPressure2() const override { return raw2; }
+    double getNetForceOffset() const override { return offset; }
+    double force = 100.0;
+    double raw1 = 0.0;
+    double raw2 = 0.0;
+    double offset = 0.0;
+};
+
+struct BfcValve {
+    BfcValve(rb::test::InMemoryDatapointServer& server, std::int32_t base)
+        : pilot(100.0),
+          ream(100.0),
+          pair(pilot, ream, server.longPoint(DBI_DRI_REAMING_ON), server.floatVector(base, 2),
+               server.floatVector(base + 1, 2), server.floatVector(base + 2, 2), server.floatVector(base + 3, 2),
+               server.floatVector(base + 4, 2))
+    {
+        for (int i = 0; i < 2; ++i) {
+            server.floatVector(base, 2).at(i).set(100.0f);
+            server.floatVector(base + 1, 2).at(i).set(0.0f);
+            server.floatVector(base + 3, 2).at(i).set(0.1f);
+        }
+    }
+    void setGain(rb::test::InMemoryDatapointServer& server, float gain)
+    {
+        server.floatVector(gainId, 2).at(0).set(gain);
+        server.floatVector(gainId, 2).at(1).set(gain);
+    }
+    RBPidRegulator pilot;
+    RBPidRegulator ream;
+    FeedPilotReamRegulator pair;
+    std::int32_t gainId = 0;
+};
+
+class BitForceControlTest : public ::testing::Test {
+protected:
+    BitForceControlTest()
+        : pressure(server, -2000),
+          flow(server, -2010),
+          items{vector(DBI_DRI_BFC_REG_BOOST_FACTOR_ABOVE),
+                vector(DBI_DRI_BFC_ACTUATION_HYST),
+                vector(DBI_DRI_PEN_RATE_REG_FLOW_ACTUATION_HYST),
+                vector(DBI_BFC_DRILL_RAMP_START_FORCE_SECOND),
+                vector(DBI_BFC_TIMES_BELOW_ERR_STATES_BELOW),
+                useRamp,
+                server.longPoint(DBI_DRI_REAMING_ON),
+                server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE)}
+    {
+        pressure.gainId = -2000 + 2;
+        flow.gainId = -2010 + 2;
+        g_bfcTicks = 1000;
+        machine = std::make_unique<BitForceControlFSM>(pressure.pair, flow.pair, bands, direction, cylinder, trace,
+                                                       input, items, &bfcTicks);
+        // The in-memory items deliver changes only.
+        pair(DBI_DRI_BFC_REG_BOOST_FACTOR_ABOVE, 3.0f);
+        pair(DBI_DRI_BFC_ACTUATION_HYST, 0.5f);
+        pair(DBI_BFC_DRILL_RAMP_START_FORCE_SECOND, 5.0f);
+        pair(DBI_BFC_TIMES_BELOW_ERR_STATES_BELOW, 3.0f);
+        useRamp.at(0).set(true);
+        useRamp.at(1).set(true);
+        machine->usePressureValve();
+    }
+
+    rb::test::InMemoryDatapointServer::FloatVector& vector(std::int32_t id) { return server.floatVector(id, 2); }
+    void pair(std::int32_t id, float value)
+    {
+        vector(id).at(0).set(value);
+        vector(id).at(1).set(value);
+    }
+    ZelState* stateOf(BitForceControlFSM::StateIndex index) const { return machine->state(index); }
+    float display() { return server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE).get(); }
+
+    rb::test::InMemoryDatapointServer server;
+    BfcValve pressure;
+    BfcValve flow;
+    BfcBoolVector useRamp;
+    BfcBands bands;
+    BfcDirection direction;
+    BfcCylinder cylinder;
+    BfcDrillInput input;
+    feedcontroltest::TraceRecorder trace;
+    BitForceControlItems items;
+    std::unique_ptr<BitForceControlFSM> machine;
+};
+
+} // namespace
+
+TEST_F(BitForceControlTest, BandsOfTheForceError)
+{
+    struct Case {
+        const char* name;
+        double force;
+        bool restartWithLastActuation;
+        bool useRampSetpoint;
+        int band;
+        bool onTarget;
+    };
+    const Case cases[] = {
+        {"far below: ramp", 100.0, false, true, 0, false},
+        {"far below, restart with the last actuation", 100.0, true, true, 1, false},
+        {"far below, ramp not in use", 100.0, false, false, 1, false},
+        {"below the ramp band", 175.0, false, true, 1, false},
+        {"below near", 195.0, false, true, 2, false},
+        {"below near, on target", 199.0, false, true, 2, true},
+        {"above near", 203.0, false, true, 3, false},
+        {"above outside", 205.0, false, true, 4, false},
+    };
+    for (const Case& c : cases) {
+        input.force = c.force;
+        machine->setRestartWithLastActuation(c.restartWithLastActuation);
+        useRamp.at(0).set(c.useRampSetpoint);
+        machine->regulate(200.0);
+        EXPECT_EQ(c.band, machine->getBand()) << c.name;
+        EXPECT_EQ(c.onTarget, machine->isOnTarget()) << c.name;
+        EXPECT_EQ(stateOf(BitForceControlFSM::kIdle), machine->getCurrentState()) << c.name;
+    }
+}
+
+TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
+{
+    pressure.setGain(server, 0.0f);
+    machine->regulate(200.0);
+    machine->startControl(30.0); // ramp from 105 to 200 over 19000 ms
+    EXPECT_EQ(stateOf(BitForceControlFSM::kBelowRampSetpoint), machine->getCurrentState());
+    EXPECT_EQ(1, machine->getStateCode());
+    EXPECT_EQ("BFCStateBelowRampSetpoint entry\n", trace.lines.back());
+    g_bfcTicks += 1000;
+    machine->regulate(200.0);
+    EXPECT_NEAR(110.0, machine->getEffectiveSetpoint(), 1e-9);
+    EXPECT_FLOAT_EQ(110.0f, display());
+    EXPECT_NEAR(11.0, machine->getPressureSetpoint(), 1e-9); // second side, 10 per bar
+
+    // Below outside stays in the ramp state; an order under the ramp value
+    // is taken as it is.
+    input.force = 50.0;
+    server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE).set(-1.0f);
+    g_bfcTicks += 1000;
+    machine->regulate(112.0); // ramp at 115
+    EXPECT_EQ(stateOf(BitForceControlFSM::kBelowRampSetpoint), machine->getCurrentState());
+    EXPECT_NEAR(112.0, machine->getEffectiveSetpoint(), 1e-9);
+    EXPECT_FLOAT_EQ(-1.0f, display());
+
+    // Upwards the first side carries the force, with the offset added.
+    direction.down = false;
+    direction.up = true;
+    input.offset = 8.0;
+    machine->regulate(112.0);
+    EXPECT_NEAR(6.0, machine->getPressureSetpoint(), 1e-9);
+
+    // The ramp runs out at 200; the order 112 differs, so it ramps again
+    // from 50 + 5 to 112 over 11400 ms.
+    g_bfcTicks += 20000;
+    machine->regulate(112.0);
+    g_bfcTicks += 1000;
+    machine->regulate(112.0);
+    EXPECT_NEAR(60.0, machine->getEffectiveSetpoint(), 1e-9);
+
+    input.force = 108.0;
+    machine->regulate(112.0);
+    EXPECT_EQ(stateOf(BitForceControlFSM::kBelowNear), machine->getCurrentState());
+    g_bfcTicks += 1000;
+    machine->regulate(112.0);
+    EXPECT_NEAR(112.0, machine->getEffectiveSetpoint(), 1e-9); // leaving stopped the ramp
+}
+
+TEST_F(BitForceControlTest, ForcesWithoutPositiveCylinderForceGiveNoPressure)
+{
+    pressure.setGain(server, 0.0f);
+    input.force = 150.0;
+    machine->regulate(170.0);
+    machine->startControl(30.0);
+    input.offset = 200.0; // 170 - 200 < 0 on the second side
+    machine->regulate(170.0);
+    EXPECT_DOUBLE_EQ(0.0, machine->getPressureSetpoint());
+
+    DebugInfo::resetForTesting();
+    direction.down = false;
+    machine->regulate(170.0);
+    EXPECT_DOUBLE_EQ(0.0, machine->getPressureSetpoint());
+    EXPECT_EQ(1, DebugInfo::pendingCount()); // neither side carries the thrust
+    DebugInfo::resetForTesting();
+}
+
+TEST_F(BitForceControlTest, HysteresisShiftsOnceBetweenTheOutsideBands)
+{
+    pressure.setGain(server, 0.0f); // the steps hold the output
+    input.force = 210.0;
+    machine->regulate(200.0);
+    machine->startControl(40.0);
+    EXPECT_EQ(stateOf(BitForceControlFSM::kAboveOutside), machine->getCurrentState());
+    EXPECT_DOUBLE_EQ(39.5, machine->getOutput());
+    input.force = 185.0;
+    machine->regulate(200.0);
+    EXPECT_EQ(stateOf(BitForceControlFSM::kBelowOutside), machine->getCurrentState());
+    EXPECT_DOUBLE_EQ(40.0, machine->getOutput());
+    input.force = 210.0;
+    machine->regulate(200.0);
+    input.force = 203.0; // above near and back: no second shift
+    machine->regulate(200.0);
+    input.force = 210.0;
+    machine->regulate(200.0);
+    EXPECT_DOUBLE_EQ(39.5, machine->getOutput());
+
+    // The shift itself is not clamped; the regulator restarts at its limit.
+    machine->stopControl(100.0);
+    machine->hysteresisStep(+1);
+    EXPECT_DOUBLE_EQ(100.5, machine->getOutput());
+    EXPECT_DOUBLE_EQ(100.0, pressure.pilot.getOutput());
+}
+
+TEST_F(BitForceControlTest, BelowNearRegulatesOnlyWhenApproaching)
+{
+    pressure.setGain(server, 1.0f);
+    input.raw2 = 30.0; // the set-point for 200 is 20 bar: error -10
+    input.force = 203.0;
+    machine->regulate(200.0);
+    machine->startControl(50.0);
+    EXPECT_EQ(stateOf(BitForceControlFSM::kAboveNear), machine->getCurrentState());
+    input.force = 196.0;
+    machine->regulate(200.0);
+    EXPECT_EQ(stateOf(BitForceControlFSM::kBelowNear), machine->getCurrentState());
+    EXPECT_DOUBLE_EQ(50.0, machine->getOutput()); // entered from above near: held
+
+    input.force = 210.0;
+    machine->regulate(200.0);
+    const double afterAbove = machine->getOutput();
+    input.force = 196.0;
+    machine->regulate(200.0);
+    EXPECT_LT(machine->getOutput(), afterAbove); // entered from above outside: steps
+    input.force = 199.0; // on target: one more step, then held
+    machine->regulate(200.0);
+    const double onTarget = machine->getOutput();
+    machine->regulate(200.0);
+    EXPECT_DOUBLE_EQ(onTarget, machine->getOutput());
+}
+
+TEST_F(BitForceControlTest, AboveOutsideStepsAreBoosted)
+{
+    pressure.setGain(server, 1.0f);
+    pair(DBI_DRI_BFC_ACTUATION_HYST, 0.0f);
+    input.raw2 = 21.0; // error -1 bar
+    input.force = 220.0;
+    machine->regulate(200.0);
+    machine->startControl(50.0);
+    machine->regulate(200.0);
+    const double boost = 3.0 * (1.0 - std::exp(-0.3));
+    EXPECT_NEAR(50.0 - 1.0 - boost, machine->getOutput(), 1e-6);
+}
+
+TEST_F(BitForceControlTest, EveryFourthLogCallWritesALine)
+{
+    feedcontroltest::DeveloperLogRecorder sink;
+    for (int i = 0; i < 4; ++i) {
+        machine->log(nullptr);
+    }
+    for (int i = 0; i < 3; ++i) {
+        machine->log(&sink);
+    }
+    EXPECT_TRUE(sink.lines.empty());
+    input.raw1 = 3.0;
+    input.raw2 = 4.0;
+    machine->log(&sink);
+    ASSERT_EQ(1u, sink.lines.size());
+    EXPECT_EQ("BFC:\t0\t0\t0.00\t100.00\t0.00\t0.00\t4.00\t3.00\t0.00\t0.00", sink.lines[0]);
+}

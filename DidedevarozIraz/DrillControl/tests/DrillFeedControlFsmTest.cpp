@@ -1,0 +1,422 @@
+// The drill feed control machine over its context: starts, the valve
+// passages, the flow ramp, the quantity changes, the length-sensor stop and
+// the restart memory, with recording controllers.
+#include "DrillControl/DrillFeedControlEvents.h"
+#include "DrillControl/DrillFeedControlFsm.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeedControlRecorders.h"
+#include "GearboxTest/InMemoryDatapointServer.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelBasic/DebugInfo.h"
+
+using namespace rb::drillControl;
+using namespace rb::drillControl::drillFeedControl;
+
+namespace {
+
+std::uint32_t g_dfcTicks = 0;
+std::uint32_t dfcTicks()
+{
+    return g_dfcTicks;
+}
+
+class DfcBitForce : public IBitForceControlFSM {
+public:
+    void regulate(double ordered) override
+    {
+        lastOrdered = ordered;
+        ++steps;
+    }
+    void stopControl(double value) override { output = value; }
+    void startControl(double value) override { output = value; }
+    double getOutput() const override { return nextOutput >= 0.0 ? nextOutput : output; }
+    void usePressureValve() override { onPressureValve = true; }
+    void useFlowValve() override { onPressureValve = false; }
+    void log(IDeveloperLogStoreBase*) override {}
+    double getPressureMinActuation() const override { return minimum; }
+    void limitPressureActuation(double) override {}
+    void restorePressureActuation() override {}
+    double getAboveTolerance() const override { return 5.0; }
+    void setRestartWithLastActuation(bool) override {}
+    double minimum = 0.0;
+    double output = 0.0;
+    double nextOutput = -1.0; // the output of the steps, when not negative
+    double lastOrdered = 0.0;
+    int steps = 0;
+    bool onPressureValve = true;
+};
+
+class DfcPenRate : public IPenetrationRateControlFSM {
+public:
+    void stopControl(double value) override { output = value; }
+    double regulate() override
+    {
+        ++steps;
+        return output;
+    }
+    void startControl(double value) override { output = value; }
+    void stop() override {}
+    double getFlowMinActuation() const override { return 5.0; }
+    double getFlowMaxActuation() const override { return 100.0; }
+    bool setValues(double, double) override { return false; }
+    void selectController(int type) override { controller = type; }
+    void log(IDeveloperLogStoreBase*) override {}
+    double getTolerance() const override { return 0.15; }
+    void setCollaring(bool) override {}
+    double output = 0.0;
+    int controller = -1;
+    int steps = 0;
+};
+
+class DfcFlowCalc : public IDFCFlowActuationCalc {
+public:
+    double calculateFlowActuation(double) override { return 60.0; }
+};
+
+class DfcRate : public IPenetrationRateCalculation {
+public:
+    void calculate() override {}
+    bool isPositionValid() override { return true; }
+    double getPenetrationRate() override { return rate; }
+    double getPenetrationRateLongTerm() override { return rate; }
+    double getMmPerRev() override { return 0.0; }
+    double getMmPerRevLongTerm() override { return 0.0; }
+    double rate = 0.0;
+};
+
+class DfcDrillInput : public IRBDrillInput {
+public:
+    double getUnfilteredTotalForce() const override { return force; }
+    double getUnfilteredNetForce() const override { return force; }
+    double getAbsFilteredNetForce() const override { return force; }
+    void enableSensorCheck(bool) override {}
+    bool hasSensorError() const override { return false; }
+    double getReservedValue1() const override { return 0.0; }
+    double getReservedValue2() const override { return 0.0; }
+    double getRawPressure1() const override { return 0.0; }
+    double getRawPressure2() const override { return 0.0; }
+    double getFilteredPressure1() const override { return 0.0; }
+    double getFilteredPressure2() const override { return 0.0; }
+    double getNetForceOffset() const override { return 0.0; }
+    double force = 100.0;
+};
+
+class DfcWob : public IBitForceControlParam {
+public:
+    bool isFeedControlOn() const override { return true; }
+    double getUserMaxWob() const override { return 300.0; }
+    bool isOptionFitted() const override { return true; }
+    double getOrderedWob() const override { return 200.0; }
+    double getStartRotationControlWob() const override { return 0.0; }
+    double getOnRotationControlWob() const override { return 0.0; }
+    void setRotationControlSuppressed(bool) override {}
+    double getBelowBand() const override { return 10.0; }
+    double getAboveBand() const override { return 5.0; }
+    double getOnTargetBand() const override { return 2.0; }
+};
+
+class DfcPublished : public zel::events::IEventDispatcher {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        if (dynamic_cast<const EvDFCBitforceActive*>(event.get()) != nullptr) {
+            names.emplace_back("bit force active");
+        } else if (dynamic_cast<const EvDFCPenetrationRateActive*>(event.get()) != nullptr) {
+            names.emplace_back("pen rate active");
+        } else if (dynamic_cast<const EvDrillLengthSensorError*>(event.get()) != nullptr) {
+            names.emplace_back("length sensor error");
+        } else {
+            names.emplace_back("other");
+        }
+    }
+    std::vector<std::string> names;
+};
+
+class DrillFeedControlFsmTest : public ::testing::Test {
+protected:
+    explicit DrillFeedControlFsmTest(bool lengthSensorUsed = true)
+        : restart(bitForce, server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG)),
+          collaring(penRate, server.boolPoint(DBI_DRI_DFC_IS_RESTART_LAST_ACTUATION_ACTIVE_DEBUG))
+    {
+        g_dfcTicks = 1000;
+        DebugInfo::resetForTesting();
+        data = std::make_unique<DrillFeedControlFsmData>(
+            &fsm, &published, &bitForce, &penRate, &flowCalc, &rate, &input, wob, restart, collaring,
+            lengthSensorUsed, server.boolPoint(DBI_INP_OK_LENGTH_SENS), server.longPoint(DBI_DRI_DFC_STATE_DEBUG),
+            trace, &devLog, &dfcTicks);
+        fsm.initialize(data.get());
+        data->setOrderedBitForce(200.0);
+        data->setFlowFollowOffset(5.0);
+    }
+    ~DrillFeedControlFsmTest() override { DebugInfo::resetForTesting(); }
+
+    bool in(DrillFeedControlFsm::StateIndex index) const { return fsm.isInState(fsm.state(index)); }
+    long stateDebug() { return server.longPoint(DBI_DRI_DFC_STATE_DEBUG).get(); }
+
+    rb::test::InMemoryDatapointServer server;
+    DrillFeedControlFsm fsm;
+    DfcPublished published;
+    DfcBitForce bitForce;
+    DfcPenRate penRate;
+    DfcFlowCalc flowCalc;
+    DfcRate rate;
+    DfcDrillInput input;
+    DfcWob wob;
+    DFCNetforceRestartLastActuations restart;
+    DrillFeedControlDataCollaringPenrate collaring;
+    feedcontroltest::TraceRecorder trace;
+    feedcontroltest::DeveloperLogRecorder devLog;
+    std::unique_ptr<DrillFeedControlFsmData> data;
+};
+
+class DrillFeedControlWithoutLengthSensorTest : public DrillFeedControlFsmTest {
+protected:
+    DrillFeedControlWithoutLengthSensorTest() : DrillFeedControlFsmTest(false) {}
+};
+
+} // namespace
+
+TEST_F(DrillFeedControlFsmTest, InitializedIdle)
+{
+    const std::vector<std::string> expected = {"DFC::STop onEntry\n", "DFC::SIdle onEntry\n",
+                                               "DFC::SIdle onEntry2\n"};
+    EXPECT_EQ(expected, trace.lines);
+    EXPECT_TRUE(in(DrillFeedControlFsm::kIdle));
+    EXPECT_FALSE(fsm.isActive());
+    fsm.execute();
+    fsm.stop(); // dropped in idle
+    EXPECT_TRUE(in(DrillFeedControlFsm::kIdle));
+    EXPECT_DOUBLE_EQ(0.0, fsm.getPressureActuation());
+    EXPECT_TRUE(published.names.empty());
+}
+
+TEST_F(DrillFeedControlFsmTest, BitForceStartPicksTheValveByThePressureMinimum)
+{
+    fsm.startBitForceControl(30.0, 40.0);
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+    EXPECT_DOUBLE_EQ(30.0, fsm.getPressureActuation());
+    EXPECT_DOUBLE_EQ(40.0, fsm.getFlowActuation());
+    EXPECT_DOUBLE_EQ(30.0, bitForce.output); // started from the pressure actuation
+    EXPECT_EQ(0, penRate.controller);
+    EXPECT_EQ(1, stateDebug());
+
+    fsm.startBitForceControl(50.0, 50.0); // while active
+    EXPECT_EQ(1, DebugInfo::pendingCount());
+    EXPECT_DOUBLE_EQ(30.0, fsm.getPressureActuation());
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+
+    fsm.stop();
+    EXPECT_FALSE(fsm.isActive());
+    EXPECT_DOUBLE_EQ(0.0, fsm.getPressureActuation());
+    EXPECT_DOUBLE_EQ(30.0, data->pressureActuation());
+
+    bitForce.minimum = 30.0;
+    trace.lines.clear();
+    fsm.startBitForceControl(30.0, 40.0);
+    EXPECT_TRUE(in(DrillFeedControlFsm::kFlowBitForce));
+    EXPECT_DOUBLE_EQ(30.0, fsm.getPressureActuation());
+    EXPECT_FALSE(bitForce.onPressureValve);
+    EXPECT_EQ(1, penRate.controller);
+    const std::vector<std::string> entries = {"DFC::SIdle onExit\n", "DFC::SActiveControl onEntry\n",
+                                              "DFC::SFlowRegControl onEntry\n", "DFC::SFlowBitForce onEntry\n"};
+    EXPECT_EQ(entries, trace.lines);
+    const std::vector<std::string> events = {"bit force active", "bit force active"};
+    EXPECT_EQ(events, published.names);
+}
+
+TEST_F(DrillFeedControlFsmTest, FlowFollowsThePressureStepWithinItsLimits)
+{
+    fsm.startBitForceControl(30.0, 40.0);
+    bitForce.nextOutput = 42.0;
+    fsm.execute();
+    EXPECT_DOUBLE_EQ(42.0, fsm.getPressureActuation());
+    EXPECT_DOUBLE_EQ(47.0, fsm.getFlowActuation());
+    fsm.setFlowFollowOffset(60.0);
+    fsm.execute();
+    EXPECT_DOUBLE_EQ(100.0, fsm.getFlowActuation());
+    EXPECT_EQ(200.0, bitForce.lastOrdered);
+}
+
+TEST_F(DrillFeedControlFsmTest, PressureAtMinimumPassesToTheFlowValveInTheSameCycle)
+{
+    fsm.setControlType(0);
+    fsm.startBitForceControl(30.0, 40.0);
+    bitForce.nextOutput = 20.0;
+    bitForce.minimum = 20.0;
+    fsm.execute(); // the step reaches the minimum
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+    const int steps = bitForce.steps;
+    bitForce.nextOutput = 33.0;
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kFlowBitForce));
+    EXPECT_EQ(steps + 1, bitForce.steps); // the first flow step in that cycle
+    EXPECT_DOUBLE_EQ(33.0, fsm.getFlowActuation());
+    EXPECT_DOUBLE_EQ(20.0, fsm.getPressureActuation()); // held
+
+    // More flow than the held pressure's follow value: back to the pressure valve.
+    bitForce.nextOutput = 30.0; // above 20 + 5
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+}
+
+TEST_F(DrillFeedControlFsmTest, FlowDecreaseRampsBeforeFlowBitForce)
+{
+    fsm.setControlType(0);
+    fsm.setUseFlowDecreaseAtStart(true);
+    fsm.startBitForceControl(30.0, 40.0);
+    bitForce.nextOutput = 20.0;
+    bitForce.minimum = 20.0;
+    fsm.execute();
+    fsm.execute(); // ramp from 25 to 60 over 800 ms
+    EXPECT_TRUE(in(DrillFeedControlFsm::kAboveDecFlowActuation));
+    EXPECT_EQ(3, stateDebug());
+    EXPECT_DOUBLE_EQ(25.0, fsm.getFlowActuation());
+    g_dfcTicks += 400;
+    fsm.execute();
+    EXPECT_DOUBLE_EQ(42.5, fsm.getFlowActuation());
+    g_dfcTicks += 401;
+    fsm.execute(); // finds the time passed: the end value
+    EXPECT_DOUBLE_EQ(60.0, fsm.getFlowActuation());
+    EXPECT_TRUE(in(DrillFeedControlFsm::kAboveDecFlowActuation));
+    bitForce.nextOutput = -1.0;
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kFlowBitForce));
+    EXPECT_DOUBLE_EQ(60.0, bitForce.output);
+}
+
+TEST_F(DrillFeedControlFsmTest, WithoutValveSwitchingAFlowStartReturnsToThePressureValve)
+{
+    bitForce.minimum = 30.0;
+    fsm.startBitForceControl(30.0, 40.0);
+    EXPECT_TRUE(in(DrillFeedControlFsm::kFlowBitForce));
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+    bitForce.nextOutput = 30.0;
+    fsm.execute();
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce)); // at the minimum, but no switching
+    const std::vector<std::string> events = {"bit force active", "bit force active"};
+    EXPECT_EQ(events, published.names);
+}
+
+TEST_F(DrillFeedControlFsmTest, QuantityFollowsTheLimitReached)
+{
+    fsm.setOrderedPenetrationRate(1.2);
+    fsm.startBitForceControl(30.0, 40.0);
+    const struct {
+        double force;
+        double rate;
+        bool penRate;
+        bool bitForce;
+    } cases[] = {
+        {202.0, 1.6, true, false},  // force within the band, rate ahead
+        {206.0, 1.6, false, true},  // force above the band
+        {202.0, 1.3, false, false}, // rate within its tolerance
+    };
+    for (const auto& c : cases) {
+        input.force = c.force;
+        rate.rate = -c.rate; // the magnitude counts
+        EXPECT_EQ(c.penRate, data->isPenetrationRateRequired()) << c.force << " " << c.rate;
+        EXPECT_EQ(c.bitForce, data->isBitForceRequired()) << c.force << " " << c.rate;
+    }
+    input.force = 202.0;
+    rate.rate = 1.6;
+    const int steps = bitForce.steps;
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressurePenRate));
+    EXPECT_EQ(steps, bitForce.steps); // no step in the changing cycle
+    input.force = 206.0;
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+    const std::vector<std::string> events = {"bit force active", "pen rate active", "bit force active"};
+    EXPECT_EQ(events, published.names);
+}
+
+TEST_F(DrillFeedControlWithoutLengthSensorTest, PenetrationRateGivesWayAtOnce)
+{
+    fsm.startCollaringControl(30.0, 40.0);
+    EXPECT_TRUE(in(DrillFeedControlFsm::kFlowPenRate));
+    EXPECT_EQ(2, penRate.controller); // the collaring flow regulator
+    input.force = 0.0;
+    rate.rate = 5.0;
+    // The flow (start value 40) is above the follow value 35 of the collaring
+    // pressure: back to the pressure valve, still on the rate while
+    // collaring; then bit force at once.
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+    const std::vector<std::string> events = {"pen rate active", "pen rate active", "bit force active"};
+    EXPECT_EQ(events, published.names);
+
+    // Bit-force control never hands over to the rate.
+    fsm.stop();
+    fsm.clearStoredActuations();
+    fsm.startBitForceControl(30.0, 40.0);
+    for (int i = 0; i < 3; ++i) {
+        fsm.execute();
+    }
+    EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
+}
+
+TEST_F(DrillFeedControlFsmTest, LengthSensorErrorStopsOnce)
+{
+    fsm.startBitForceControl(30.0, 40.0);
+    server.boolPoint(DBI_INP_OK_LENGTH_SENS).set(true);
+    server.boolPoint(DBI_INP_OK_LENGTH_SENS).set(false);
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kIdle));
+    EXPECT_FALSE(fsm.isActive());
+    fsm.execute();
+    const std::vector<std::string> events = {"bit force active", "length sensor error"};
+    EXPECT_EQ(events, published.names);
+}
+
+TEST_F(DrillFeedControlFsmTest, LastActuationIsKeptForTheRestart)
+{
+    fsm.startBitForceControl(30.0, 40.0);
+    bitForce.nextOutput = 55.0;
+    input.force = 150.0;
+    fsm.execute(); // recorded while below the force
+    EXPECT_FALSE(fsm.hasLastActuation());
+    input.force = 195.0; // above 200 - 10
+    fsm.execute();
+    EXPECT_TRUE(fsm.hasLastActuation());
+    EXPECT_DOUBLE_EQ(55.0, restart.getStoredActuation());
+    fsm.stop();
+
+    fsm.setOrderedBitForce(201.0);
+    EXPECT_TRUE(fsm.hasLastActuation());
+    fsm.restartBitForceControl(20.0, 30.0);
+    EXPECT_TRUE(restart.isActive());
+    fsm.stop();
+    EXPECT_FALSE(restart.isActive());
+    fsm.setOrderedBitForce(202.5);
+    EXPECT_FALSE(fsm.hasLastActuation());
+}
+
+TEST_F(DrillFeedControlFsmTest, DeveloperLogNamesTheStateEntered)
+{
+    fsm.setDeveloperLogOn(true);
+    fsm.startCollaringControl(30.0, 40.0);
+    EXPECT_EQ(5, stateDebug());
+    ASSERT_FALSE(devLog.lines.empty());
+    EXPECT_EQ("DrillFeedControlFsm: onEntry SFlowPenRate", devLog.lines.back());
+}
+
+TEST_F(DrillFeedControlFsmTest, CollaringEnteredWhileBitForceSwitchesToFlowPenRate)
+{
+    fsm.startBitForceControl(30.0, 40.0);
+    fsm.enterCollaring(40.0);
+    EXPECT_TRUE(collaring.isActive());
+    EXPECT_DOUBLE_EQ(30.0, collaring.getCollaringPenRate());
+    EXPECT_TRUE(published.names.size() == 1u);
+    EXPECT_TRUE(data->isPressureAtMinimum());
+    EXPECT_TRUE(data->isValveSwitchingAllowed());
+    fsm.execute();
+    EXPECT_TRUE(in(DrillFeedControlFsm::kFlowPenRate));
+}

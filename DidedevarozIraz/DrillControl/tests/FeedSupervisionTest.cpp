@@ -1,0 +1,264 @@
+// The thrust currents, the feed supervisions, the bit-force parameters and
+// the force limiting of the jog feed.
+#include "DrillControl/BitForceControlParam.h"
+#include "DrillControl/DrillFeedSupervision.h"
+#include "DrillControl/ThrustFastTraverse.h"
+#include "DrillControl/ThrustParam.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DrillTest/DrillTestDatabase.h"
+#include "GearboxTest/InMemoryDatapointServer.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+using namespace rb::drillControl;
+using namespace rb::drillControl::drillFeedControl;
+
+namespace {
+
+std::uint32_t g_supervisionTicks = 0;
+std::uint32_t supervisionTicks()
+{
+    return g_supervisionTicks;
+}
+
+class FixedSupervisionParam : public IDrillFeedSupervisionParam {
+public:
+    double getLimit() override { return 10.0; }
+    std::int32_t getDwellTimeMs() override { return 100; }
+};
+
+} // namespace
+
+TEST(ThrustParamTest, PercentToCurrent)
+{
+    rb::test::InMemoryDatapointServer server;
+    ThrustParam param(server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
+                      server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT));
+    server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT).set(300);
+    server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT).set(1500);
+    server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT).set(200);
+    server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT).set(700);
+    const struct {
+        double percent;
+        int pressure;
+        int flow;
+    } cases[] = {{50.0, 900, 450}, {-5.0, 300, 200}, {100.0, 1500, 700}, {150.0, 1500, 700}, {33.3, 699, 366}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.pressure, param.toPressureCurrent(c.percent)) << c.percent;
+        EXPECT_EQ(c.flow, param.toFlowCurrent(c.percent)) << c.percent;
+    }
+}
+
+TEST(DrillFeedSupervisionTest, TripsAfterTheDwellAboveTheLimit)
+{
+    g_supervisionTicks = 5000;
+    DrillFeedSupervision supervision(std::make_unique<FixedSupervisionParam>(), &supervisionTicks);
+    supervision.reset();
+    supervision.supervise(10.0); // equal to the limit
+    EXPECT_EQ(1, supervision.getState());
+    supervision.supervise(10.5);
+    EXPECT_EQ(2, supervision.getState());
+    g_supervisionTicks += 50;
+    supervision.supervise(10.0); // back at the limit before the dwell
+    EXPECT_EQ(1, supervision.getState());
+    supervision.supervise(11.0);
+    g_supervisionTicks += 150;
+    supervision.supervise(11.0);
+    EXPECT_TRUE(supervision.isTripped());
+    supervision.supervise(10.0); // not strictly below
+    EXPECT_TRUE(supervision.isTripped());
+    supervision.supervise(9.0);
+    EXPECT_EQ(1, supervision.getState());
+}
+
+namespace {
+
+using InMemoryLongVectorBase =
+    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::LongVectorDatapoint,
+                                                 rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>>;
+
+class ParamLongVector : public InMemoryLongVectorBase {
+public:
+    explicit ParamLongVector(std::int32_t itemId)
+        : InMemoryLongVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))),
+          m_itemId(itemId)
+    {
+    }
+    std::int32_t size() const override { return 2; }
+    rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>& at(std::int32_t index) { return element(index); }
+
+protected:
+    zel::datapoint::LongDatapoint& createElement(std::int32_t index) override
+    {
+        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::LongDatapoint>(m_itemId, index));
+        return *m_elements.back();
+    }
+
+private:
+    std::int32_t m_itemId;
+    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>>> m_elements;
+};
+
+// The in-memory server with long vectors as well.
+class ParamServer : public rb::test::InMemoryDatapointServer {
+public:
+    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(
+        const zel::datapoint::VectorDatapointConfig& config) override
+    {
+        const auto& db = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config);
+        return longVector(db.getDataBaseIdent().id);
+    }
+    ParamLongVector& longVector(std::int32_t id)
+    {
+        auto& slot = m_longVectors[id];
+        if (!slot) {
+            slot = std::make_unique<ParamLongVector>(id);
+        }
+        return *slot;
+    }
+
+private:
+    std::map<std::int32_t, std::unique_ptr<ParamLongVector>> m_longVectors;
+};
+
+constexpr std::int32_t kLoadingParametersItem = -88;
+
+} // namespace
+
+TEST(BitForceControlParamTest, OrderedForceKeptUnderTheUserMaximum)
+{
+    ParamServer server;
+    BitForceControlParam param(true, false, server);
+    server.boolPoint(kLoadingParametersItem).set(true);
+    server.boolPoint(kLoadingParametersItem).set(false); // loaded: the values are taken
+    auto& ordered = server.floatVector(DBI_DRI_BFC_ORDERED_WOB);
+    server.floatVector(DBI_DRI_BFC_USER_MAX_WOB).at(0).set(80.0f);
+    ordered.at(0).set(100.0f);
+    EXPECT_FLOAT_EQ(80.0f, ordered.at(0).get());
+    EXPECT_DOUBLE_EQ(80.0, param.getOrderedWob());
+
+    // The bands: the larger of the percentage and the absolute minimum.
+    server.floatVector(DBI_DRI_BFC_MIN_BELOW_ERR_PERCENT).at(0).set(10.0f);
+    server.floatVector(DBI_DRI_BFC_MIN_BELOW_ERR_ABSOLUTE).at(0).set(5.0f);
+    server.floatVector(DBI_DRI_BFC_MIN_ABOVE_ERR_PERCENT).at(0).set(2.0f);
+    server.floatVector(DBI_DRI_BFC_MIN_ABOVE_ERR_ABSOLUTE).at(0).set(4.0f);
+    EXPECT_DOUBLE_EQ(8.0, param.getBelowBand());
+    EXPECT_DOUBLE_EQ(4.0, param.getAboveBand());
+}
+
+TEST(BitForceControlParamTest, TonsDisplayFollowsTheForce)
+{
+    ParamServer server;
+    BitForceControlParam param(true, true, server);
+    server.boolPoint(kLoadingParametersItem).set(true);
+    server.boolPoint(kLoadingParametersItem).set(false);
+    server.floatVector(DBI_DRI_BFC_USER_MAX_WOB).at(0).set(300.0f);
+    server.floatVector(DBI_DRI_BFC_ORDERED_WOB).at(0).set(100.0f);
+    EXPECT_NEAR(10.19716, server.floatVector(DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON).at(0).get(), 1e-4);
+    server.floatVector(DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON).at(0).set(20.0f);
+    EXPECT_NEAR(196.133, server.floatVector(DBI_DRI_BFC_ORDERED_WOB).at(0).get(), 1e-2);
+}
+
+TEST(BitForceControlParamTest, RotationControlPercentagesKeepTheirGap)
+{
+    ParamServer server;
+    BitForceControlParam param(true, false, server);
+    server.longVector(DBI_DRI_BFC_START_RC_WOB_PERCENT).at(0).set(50);
+    server.longVector(DBI_DRI_BFC_ON_RC_WOB_PERCENT).at(0).set(48);
+    EXPECT_EQ(45, server.longVector(DBI_DRI_BFC_ON_RC_WOB_PERCENT).at(0).get());
+}
+
+namespace {
+
+class CountingThrust : public IThrust {
+public:
+    int getState() override { return 0; }
+    int jogFeed(int current) override
+    {
+        jog = current;
+        return current;
+    }
+    void stopJogFeed() override { ++stops; }
+    int getJogCurrent() override { return jog; }
+    void setFlowCurrent(int) override {}
+    void setPressureCurrent(int) override {}
+    void stopFeed() override {}
+    void feed(int, int, bool) override {}
+    int jog = 0;
+    int stops = 0;
+};
+
+class CountingEventReport : public rb::IEventReport {
+public:
+    void reportState(std::int32_t eventId, bool state, const ProcessIdent&) override
+    {
+        lines.push_back("state " + std::to_string(eventId) + (state ? " on" : " off"));
+    }
+    void report(std::int32_t eventId, const ProcessIdent&) override { lines.push_back(std::to_string(eventId)); }
+    std::vector<std::string> lines;
+};
+
+class PlainRotation : public IRotationDirection {
+public:
+    void setRotationDirection(int) override {}
+    int getRotationDirection() const override { return 0; }
+    long getAcceptedSwitch() const override { return 0; }
+    void onRotationSwitchChanged(long) override {}
+    bool isSwitchConsistent() override { return true; }
+    bool isRotationInverted() override { return false; }
+};
+
+class PushingDrillInput : public IRBDrillInput {
+public:
+    double getUnfilteredTotalForce() const override { return total; }
+    double getUnfilteredNetForce() const override { return total; }
+    double getAbsFilteredNetForce() const override { return 0.0; }
+    void enableSensorCheck(bool) override {}
+    bool hasSensorError() const override { return false; }
+    double getReservedValue1() const override { return 0.0; }
+    double getReservedValue2() const override { return 0.0; }
+    double getRawPressure1() const override { return 0.0; }
+    double getRawPressure2() const override { return 0.0; }
+    double getFilteredPressure1() const override { return 0.0; }
+    double getFilteredPressure2() const override { return 0.0; }
+    double getNetForceOffset() const override { return 0.0; }
+    double total = 0.0;
+};
+
+} // namespace
+
+TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndReportsOnce)
+{
+    rb::test::DrillTestDatabase::access();
+    rb::test::InMemoryDatapointServer server;
+    CountingThrust thrust;
+    CountingEventReport events;
+    PlainRotation rotation;
+    PushingDrillInput input;
+    ThrustFastTraverseForceLimiting limiting(thrust, events, input, rotation,
+                                             server.boolPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_ON),
+                                             server.floatPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_MAX), false);
+    server.boolPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_ON).set(true);
+    server.floatPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_MAX).set(50.0f);
+
+    input.total = -40.0;
+    EXPECT_EQ(300, limiting.jogFeed(300));
+    input.total = -60.0; // thrust force 60
+    EXPECT_EQ(0, limiting.jogFeed(300));
+    EXPECT_EQ(0, limiting.jogFeed(300));
+    EXPECT_TRUE(limiting.isLimited());
+    EXPECT_EQ(-300, limiting.jogFeed(-300)); // backward passes
+    input.total = -40.0;
+    EXPECT_EQ(0, limiting.jogFeed(300)); // still limited until the jog stops; reported
+                                         // again, the backward jog re-armed the report
+    limiting.stopJogFeed();
+    EXPECT_EQ(300, limiting.jogFeed(300));
+    const std::vector<std::string> expected = {"state 512 on", "511", "511"};
+    EXPECT_EQ(expected, events.lines);
+}

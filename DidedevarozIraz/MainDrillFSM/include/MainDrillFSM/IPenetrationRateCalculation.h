@@ -1,0 +1,26 @@
+// rb::drillControl::IPenetrationRateCalculation: the penetration rate
+// measurement of the drill context (m/h and mm per revolution, short-term
+// and long-term). The penetration rate calculation implements it.
+#ifndef MAINDRILLFSM_IPENETRATIONRATECALCULATION_H
+#define MAINDRILLFSM_IPENETRATIONRATECALCULATION_H
+
+namespace rb {
+namespace drillControl {
+
+class IPenetrationRateCalculation {
+public:
+    virtual ~IPenetrationRateCalculation() = default;
+    // One measuring step, once per sync cycle.
+    virtual void calculate() = 0;
+    virtual bool isPositionValid() = 0;
+    // The filtered penetration rate, m/h.
+    virtual double getPenetrationRate() = 0;
+    virtual double getPenetrationRateLongTerm() = 0;
+    virtual double getMmPerRev() = 0;
+    virtual double getMmPerRevLongTerm() = 0;
+};
+
+} // namespace drillControl
+} // namespace rb
+
+#endif

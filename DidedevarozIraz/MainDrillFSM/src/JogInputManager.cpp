@@ -1,0 +1,114 @@
+#include "MainDrillFSM/JogInputManager.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace drillfsm {
+
+JogInputManagerBaseClass::JogInputManagerBaseClass(zel::events::IEventService* eventService, bool subscribeBlocks,
+                                                   bool followGearChanges, zel::datapoint::BoolDatapoint* blockA,
+                                                   zel::datapoint::BoolDatapoint* blockB)
+    : m_pEventService(eventService),
+      m_subscribeBlocks(subscribeBlocks && blockA != nullptr && blockB != nullptr),
+      m_followGearChanges(followGearChanges),
+      m_pBlockA(blockA),
+      m_pBlockB(blockB)
+{
+    zel::assert::assertNotNull(m_pEventService, "JogInputManagerBaseClass::m_pEventService", __FILE__, __LINE__);
+    if (m_subscribeBlocks) {
+        m_pBlockA->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+        m_pBlockB->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+    m_pGearEventHandler = std::make_unique<GearEventHandler>(*this);
+    if (m_followGearChanges) {
+        m_pEventService->addEventHandler(m_pGearEventHandler.get());
+        m_pEventService->subscribe(&m_gearSubscription);
+    }
+}
+
+JogInputManagerBaseClass::~JogInputManagerBaseClass()
+{
+    if (m_followGearChanges) {
+        m_pEventService->unsubscribe(&m_gearSubscription);
+        m_pEventService->removeEventHandler(m_pGearEventHandler.get());
+    }
+    if (m_subscribeBlocks) {
+        m_pBlockA->unsubscribe(this);
+        m_pBlockB->unsubscribe(this);
+    }
+}
+
+void JogInputManagerBaseClass::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pBlockA) {
+        m_blockedByA = m_pBlockA->get();
+    } else if (&datapoint == m_pBlockB) {
+        m_blockedByB = m_pBlockB->get();
+    }
+}
+
+void JogInputManagerBaseClass::onGearChangeEnded()
+{
+    m_gearChangeActive = false;
+    if (!currentPanel().isNeutral()) {
+        m_waitForNeutral = true;
+    }
+}
+
+void JogInputManagerBaseClass::refreshEnables(JogInputOpPanel& panel)
+{
+    if (panel.isNeutral()) {
+        m_waitForNeutral = false;
+    }
+    if (m_blockedByA || m_blockedByB) {
+        panel.setEnabled(false, false, false);
+    } else if (m_gearChangeActive || m_waitForNeutral) {
+        panel.setEnabled(true, false, true);
+    } else {
+        panel.setEnabled(true, true, true);
+    }
+}
+
+JogInputManagerOnlyOpPanel::JogInputManagerOnlyOpPanel(zel::events::IEventService* eventService,
+                                                       JogInputOpPanel* panel, bool subscribeBlocks,
+                                                       bool followGearChanges, bool useTriggerMode,
+                                                       zel::datapoint::BoolDatapoint* blockA,
+                                                       zel::datapoint::BoolDatapoint* blockB,
+                                                       zel::datapoint::BoolDatapoint* triggerMode)
+    : JogInputManagerBaseClass(eventService, subscribeBlocks, followGearChanges, blockA, blockB),
+      m_pJogInputOpPanel(panel),
+      m_useTriggerMode(useTriggerMode && triggerMode != nullptr),
+      m_pTriggerMode(triggerMode)
+{
+    zel::assert::assertNotNull(m_pJogInputOpPanel, "JogInputManagerOnlyOpPanel::m_pJogInputOpPanel", __FILE__,
+                               __LINE__);
+    if (m_useTriggerMode) {
+        m_pTriggerMode->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+JogInputManagerOnlyOpPanel::~JogInputManagerOnlyOpPanel()
+{
+    if (m_useTriggerMode) {
+        m_pTriggerMode->unsubscribe(this);
+    }
+}
+
+IJogInputPanel& JogInputManagerOnlyOpPanel::getJogInputPanel()
+{
+    refreshEnables(*m_pJogInputOpPanel);
+    return *m_pJogInputOpPanel;
+}
+
+void JogInputManagerOnlyOpPanel::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (m_useTriggerMode && &datapoint == m_pTriggerMode) {
+        m_pJogInputOpPanel->setTriggerMode(m_pTriggerMode->get());
+        return;
+    }
+    JogInputManagerBaseClass::onDatapointChanged(datapoint);
+}
+
+} // namespace drillfsm
+} // namespace rb
