@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "DrillControl/BitForceControlParam.h"
-#include "DrillControl/IDrillDirection.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "DrillControl/RBPidRegulator.h"
 #include "DrillControl/SetpointRamp.h"
 #include "MainDrillFSM/IThrustCylinderCalculations.h"

@@ -8,7 +8,7 @@
 #ifndef DRILLCONTROL_DRILLDIRECTION_H
 #define DRILLCONTROL_DRILLDIRECTION_H
 
-#include "DrillControl/IDrillDirection.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 

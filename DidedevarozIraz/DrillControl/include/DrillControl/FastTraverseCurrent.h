@@ -4,7 +4,7 @@
 #ifndef DRILLCONTROL_FASTTRAVERSECURRENT_H
 #define DRILLCONTROL_FASTTRAVERSECURRENT_H
 
-#include "DrillControl/IFastTraverseCurrent.h"
+#include "MainDrillFSM/IFastTraverseCurrent.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 

@@ -16,7 +16,7 @@
 #ifndef DRILLCONTROL_THRUSTFASTTRAVERSE_H
 #define DRILLCONTROL_THRUSTFASTTRAVERSE_H
 
-#include "DrillControl/IFastTraverseCurrent.h"
+#include "MainDrillFSM/IFastTraverseCurrent.h"
 #include "DrillControl/IRotationDirection.h"
 #include "DrillControl/IThrust.h"
 #include "MainDrillFSM/FeedDirection.h"

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "DrillControl/IDrillDirection.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "Hw/ZelMutex.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 

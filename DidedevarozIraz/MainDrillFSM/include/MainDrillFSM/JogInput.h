@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-#include "DrillControl/IFastTraverseCurrent.h"
+#include "MainDrillFSM/IFastTraverseCurrent.h"
 #include "MainDrillFSM/FeedDirection.h"
 #include "MainDrillFSM/RBLever.h"
 

@@ -1,8 +1,8 @@
 // rb::drillControl::IDrillDirection: whether the rig drills downwards or
 // upwards, and whether the feed moves towards the hole bottom (advancing)
 // or away from it (backing). Feed direction: 0 still, 1 down, 2 up.
-#ifndef DRILLCONTROL_IDRILLDIRECTION_H
-#define DRILLCONTROL_IDRILLDIRECTION_H
+#ifndef MAINDRILLFSM_IDRILLDIRECTION_H
+#define MAINDRILLFSM_IDRILLDIRECTION_H
 
 namespace rb {
 namespace drillControl {

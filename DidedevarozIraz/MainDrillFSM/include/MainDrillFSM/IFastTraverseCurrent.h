@@ -1,7 +1,7 @@
 // rb::drillControl::IFastTraverseCurrent: the valve current limits of the
 // feed's fast traverse; downwards selects the downwards maximum.
-#ifndef DRILLCONTROL_IFASTTRAVERSECURRENT_H
-#define DRILLCONTROL_IFASTTRAVERSECURRENT_H
+#ifndef MAINDRILLFSM_IFASTTRAVERSECURRENT_H
+#define MAINDRILLFSM_IFASTTRAVERSECURRENT_H
 
 namespace rb {
 namespace drillControl {
