@@ -1,0 +1,190 @@
+// The compensation table sampling machine (namespace
+// rb::drillControl::compensationTableFsm). On EvStartCompTableSampling it
+// checks that the crosshead stands at the start end of the sample area,
+// waits up to 20 s for the thrust to come on, follows the crosshead into
+// and through the area taking one sample per control cycle (execute), and
+// hands the means to the compensation table:
+//
+//     SIdle -> SCheckStartConditions -> SWaitForThrustMove
+//           -> SWaitUntilInSampleArea -> SSampleData -> SCreateTable -> SIdle
+//
+// Every failure (not at the start position, emergency stop, thrust off,
+// time-out, EvQuitCompTableSampling, or a sequence that gave fewer than 3
+// usable means) goes through SFailed back to SIdle and leaves the table as
+// it was. The states work in their entry actions; the waiting states
+// re-enter themselves on each EvExecute. The sequence is reported through
+// the event report (541 running, 539 done, 540 failed, 251 not at the
+// start position), DBI_COMP_TABLE_SEQUENCE_RUNNING and the events
+// EvCreateCompensationTableDone / EvCreateCompensationTableFailed
+// dispatched to the event service. The time-out is cancelled whenever the
+// wait for the thrust ends, so that it never fails a later sequence.
+//
+//     CompensationTableFsm fsm;
+//     CompensationTableData data(&fsm, &eventService, &timerService, &dataObj);
+//     fsm.build(&data);   // in SIdle
+//     data.execute();     // each control cycle
+#ifndef DRILLCONTROL_COMPENSATIONTABLEFSM_H
+#define DRILLCONTROL_COMPENSATIONTABLEFSM_H
+
+#include <memory>
+#include <string>
+
+#include <boost/intrusive_ptr.hpp>
+#include <boost/mpl/vector.hpp>
+
+#include "DrillControl/CompensationTableDataObj.h"
+#include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/fsm/AbstractFsmContext.h"
+#include "ZelGeneral/fsm/Fsm.h"
+
+namespace rb {
+namespace drillControl {
+namespace compensationTableFsm {
+
+class EvStartCompTableSampling : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvStartCompTableSampling, zel::events::Event)
+    EvStartCompTableSampling() : Event(2, 0) {}
+    EvStartCompTableSampling(const EvStartCompTableSampling& other) = default;
+};
+
+class EvQuitCompTableSampling : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvQuitCompTableSampling, zel::events::Event)
+    EvQuitCompTableSampling() : Event(2, 0) {}
+    EvQuitCompTableSampling(const EvQuitCompTableSampling& other) = default;
+};
+
+class CompensationTableFsmEvents : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(CompensationTableFsmEvents, zel::events::Event)
+    CompensationTableFsmEvents() : Event(2, 0) {}
+    CompensationTableFsmEvents(const CompensationTableFsmEvents& other) = default;
+};
+
+class EvExecute : public CompensationTableFsmEvents {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvExecute, CompensationTableFsmEvents)
+    EvExecute() = default;
+};
+
+class EvDone : public CompensationTableFsmEvents {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvDone, CompensationTableFsmEvents)
+    EvDone() = default;
+};
+
+class EvQuit : public CompensationTableFsmEvents {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvQuit, CompensationTableFsmEvents)
+    EvQuit() = default;
+};
+
+class EvTimeoutTimerExpired : public zel::time::TimeEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvTimeoutTimerExpired, zel::time::TimeEvent)
+    EvTimeoutTimerExpired() : TimeEvent(2, 0) {}
+};
+
+class ExternalCompensationTableEvents : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExternalCompensationTableEvents, zel::events::Event)
+    ExternalCompensationTableEvents() : Event(2, 0) {}
+    ExternalCompensationTableEvents(const ExternalCompensationTableEvents& other) = default;
+};
+
+class EvCreateCompensationTableDone : public ExternalCompensationTableEvents {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvCreateCompensationTableDone, ExternalCompensationTableEvents)
+    EvCreateCompensationTableDone() = default;
+};
+
+class EvCreateCompensationTableFailed : public ExternalCompensationTableEvents {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvCreateCompensationTableFailed, ExternalCompensationTableEvents)
+    EvCreateCompensationTableFailed() = default;
+};
+
+// The machine's context: the services, the data object (whose operations
+// it forwards) and the console line of the state entered last.
+class CompensationTableFsmData : public zel::fsm::AbstractFsmContext, public ICompensationTableDataObj {
+public:
+    static constexpr std::int32_t kTimeoutMs = 20000;
+
+    // The machine must not be null (zel::assert::AssertNotNullFailure
+    // "pFsm"); nothing is owned.
+    CompensationTableFsmData(zel::fsm::IFsm* pFsm, zel::events::IEventService* pEventService,
+                             zel::time::ITimerService* pTimerService, CompensationTableDataObj* pDataObj);
+
+    void sampleData() override { m_pDataObj->sampleData(); }
+    bool isSampleAreaPassed() override { return m_pDataObj->isSampleAreaPassed(); }
+    bool isThrustOn() override { return m_pDataObj->isThrustOn(); }
+    bool isEmergencyStopActivated() override { return m_pDataObj->isEmergencyStopActivated(); }
+    void createTable() override { m_pDataObj->createTable(); }
+    void reportEvent(int eventId) override { m_pDataObj->reportEvent(eventId); }
+    void reportEventState(int eventId, bool active) override { m_pDataObj->reportEventState(eventId, active); }
+    void resetSampling() override { m_pDataObj->resetSampling(); }
+    bool isAtStartPosition() override { return m_pDataObj->isAtStartPosition(); }
+    bool isInSampleArea() override { return m_pDataObj->isInSampleArea(); }
+    void setSequenceRunning(bool running) override { m_pDataObj->setSequenceRunning(running); }
+
+    // Whether the means of the sequence make a table (3 or more usable).
+    bool hasUsableMeans() const;
+    // Prints the name unless it was the last one printed.
+    void printStateName(const char* name);
+    // Dispatched to (or, with publish, published through) the event service.
+    void sendExternalEvent(const boost::intrusive_ptr<zel::events::Event>& event, bool publish);
+    void startTimeout();
+    void cancelTimeout();
+
+private:
+    zel::events::IEventService* m_pEventService;
+    zel::time::ITimerService* m_pTimerService;
+    CompensationTableDataObj* m_pDataObj;
+    std::string m_lastStateName;
+};
+
+// The context with the machine's inputs: the start, quit and time-out
+// events of the event service, and execute.
+class CompensationTableData : public CompensationTableFsmData {
+public:
+    using InputEvents = boost::mpl::vector<EvStartCompTableSampling, EvQuitCompTableSampling, EvTimeoutTimerExpired>;
+
+    class InternalEventHandler : public zel::events::EventHandler<InputEvents> {
+    public:
+        explicit InternalEventHandler(CompensationTableData* pData) : m_pData(pData) {}
+        void handle(const EvStartCompTableSampling& event) override;
+        void handle(const EvQuitCompTableSampling& event) override;
+        void handle(const EvTimeoutTimerExpired& event) override;
+        // Clones the event into the machine.
+        void forward(const zel::events::Event& event);
+
+    private:
+        CompensationTableData* m_pData;
+    };
+
+    CompensationTableData(zel::fsm::IFsm* pFsm, zel::events::IEventService* pEventService,
+                          zel::time::ITimerService* pTimerService, CompensationTableDataObj* pDataObj);
+    ~CompensationTableData();
+    CompensationTableData(const CompensationTableData&) = delete;
+    CompensationTableData& operator=(const CompensationTableData&) = delete;
+
+    // One control cycle.
+    void execute();
+
+private:
+    zel::events::IEventService* m_pInputService;
+    zel::events::MultiEventSubscription<InputEvents> m_subscription;
+    std::unique_ptr<InternalEventHandler> m_pHandler;
+};
+
+class CompensationTableFsm : public zel::fsm::Fsm<zel::fsm::IFsm, zel::thread::CriticalSection> {
+public:
+    CompensationTableFsm();
+
+    // Builds the states and transitions on the context (not owned) and
+    // initialises the machine into SIdle.
+    void build(CompensationTableFsmData* pData);
+};
+
+} // namespace compensationTableFsm
+} // namespace drillControl
+} // namespace rb
+
+#endif

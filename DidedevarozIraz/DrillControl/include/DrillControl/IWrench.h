@@ -1,0 +1,20 @@
+// rb::drillControl::IWrench: whether the selected wrench holds the drill
+// string (both of its sensors active).
+#ifndef DRILLCONTROL_IWRENCH_H
+#define DRILLCONTROL_IWRENCH_H
+
+namespace rb {
+namespace drillControl {
+
+class IWrench {
+public:
+    virtual bool isWrenchEngaged() = 0;
+
+protected:
+    ~IWrench() = default;
+};
+
+} // namespace drillControl
+} // namespace rb
+
+#endif

@@ -1,0 +1,100 @@
+#include "DrillControl/AccumulatedHlmCalculator.h"
+
+#include <cmath>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace drillControl {
+
+AccumulatedHlmCalculator::AccumulatedHlmCalculator(zel::events::IEventService* pEventService,
+                                                   zel::datapoint::BoolDatapoint& loading,
+                                                   zel::datapoint::LongDatapoint& reaming,
+                                                   zel::datapoint::FloatDatapoint& holeLength,
+                                                   zel::datapoint::FloatDatapoint& total,
+                                                   zel::datapoint::FloatDatapoint& reamingTotal,
+                                                   zel::datapoint::FloatDatapoint& pilotingTotal)
+    : m_pEventService(pEventService),
+      m_loadingDp(loading),
+      m_reamingDp(reaming),
+      m_holeLengthDp(holeLength),
+      m_totalDp(total),
+      m_reamingTotalDp(reamingTotal),
+      m_pilotingTotalDp(pilotingTotal),
+      m_handler(this)
+{
+    zel::assert::assertNotNull(pEventService, "AccumulatedHlmCalculator::pEventService", __FILE__, __LINE__);
+    m_loadingDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_reamingDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_holeLengthDp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEventService->addEventHandler(&m_handler);
+    m_pEventService->subscribe(&m_subscription);
+}
+
+AccumulatedHlmCalculator::~AccumulatedHlmCalculator()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(&m_handler);
+    m_holeLengthDp.unsubscribe(this);
+    m_reamingDp.unsubscribe(this);
+    m_loadingDp.unsubscribe(this);
+}
+
+void AccumulatedHlmCalculator::onSystemUp()
+{
+    m_systemUp = true;
+    takeReference();
+}
+
+void AccumulatedHlmCalculator::takeReference()
+{
+    m_lastHoleLength = m_holeLengthDp.get();
+    m_total = m_totalDp.get();
+    m_reamingTotal = m_reamingTotalDp.get();
+    m_pilotingTotal = m_pilotingTotalDp.get();
+}
+
+void AccumulatedHlmCalculator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_loadingDp) {
+        const bool loading = m_loadingDp.get();
+        if (m_loading && !loading) {
+            takeReference();
+        }
+        m_loading = loading;
+    } else if (&datapoint == &m_reamingDp) {
+        m_reamingMode = m_reamingDp.get();
+    } else if (&datapoint == &m_holeLengthDp) {
+        if (!m_systemUp || m_loading) {
+            return;
+        }
+        const float x = m_holeLengthDp.get();
+        const float d = std::fabs(x - m_lastHoleLength);
+        m_lastHoleLength = x;
+        if (d > kMaxStep) {
+            m_lastHoleLength = m_holeLengthDp.get();
+        } else if (d > 0.0F) {
+            add(d);
+        }
+    }
+}
+
+void AccumulatedHlmCalculator::add(double delta)
+{
+    if (m_reamingMode == 0) {
+        m_pilotingTotal += delta;
+        m_pilotingTotalDp.set(static_cast<float>(m_pilotingTotal));
+    } else if (m_reamingMode == 1) {
+        m_reamingTotal += delta;
+        m_reamingTotalDp.set(static_cast<float>(m_reamingTotal));
+    } else {
+        ZEL_REPORT_ASSERT_VALUE(m_reamingMode);
+    }
+    m_total += delta;
+    m_totalDp.set(static_cast<float>(m_total));
+}
+
+} // namespace drillControl
+} // namespace rb

@@ -1,0 +1,145 @@
+#include "DrillControl/AutomaticRodCounter.h"
+
+#include <boost/mpl/vector.hpp>
+#include <cmath>
+
+#include "QuorSystem/RBSystemEvents.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace rb {
+namespace drillControl {
+
+using RodCounterEvents = boost::mpl::vector<EvBreakInProgress, EvMakeupProgress, EvSystemUpAndRunning>;
+
+class AutomaticRodCounter::Impl : public zel::events::EventHandler<RodCounterEvents>,
+                                  public zel::datapoint::IDatapointSubscriber {
+public:
+    Impl(zel::events::IEventService* pEventService, ICrossheadPos* pCrossheadPos, IDrillDirection* pDrillDirection,
+         ruDedu::tools::IDebugLogger* pDebugLogger, zel::datapoint::BoolDatapoint& enable,
+         zel::datapoint::LongDatapoint& rodCount, zel::datapoint::FloatDatapoint& lastPos,
+         std::int32_t minimumDelta)
+        : m_pEventService(pEventService),
+          m_pCrossheadPos(pCrossheadPos),
+          m_pDrillDirection(pDrillDirection),
+          m_pDebugLogger(pDebugLogger),
+          m_enable(enable),
+          m_rodCount(rodCount),
+          m_lastPos(lastPos),
+          m_minimumDelta(minimumDelta)
+    {
+        using zel::assert::assertNotNull;
+        assertNotNull(pEventService, "AutomaticRodCounter::Impl::pEventService", __FILE__, __LINE__);
+        assertNotNull(m_pCrossheadPos, "AutomaticRodCounter::Impl::m_pCrossheadPos", __FILE__, __LINE__);
+        assertNotNull(m_pDrillDirection, "AutomaticRodCounter::Impl::m_pDrillDirection", __FILE__, __LINE__);
+        assertNotNull(m_pDebugLogger, "AutomaticRodCounter::Impl::m_pDebugLogger", __FILE__, __LINE__);
+        m_pEventService->addEventHandler(this);
+        m_pEventService->subscribe(&m_subscription);
+        m_enable.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+
+    ~Impl() override
+    {
+        m_enable.unsubscribe(this);
+        m_pEventService->unsubscribe(&m_subscription);
+        m_pEventService->removeEventHandler(this);
+    }
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override
+    {
+        if (&datapoint == &m_enable) {
+            m_enabled = m_enable.get();
+        }
+    }
+
+    void handle(const EvSystemUpAndRunning&) override { rememberDirection(); }
+
+    void handle(const EvMakeupProgress& event) override
+    {
+        if (!m_enabled || event.getProgress() != EvMakeupProgress::kCompleted) {
+            return;
+        }
+        if (!m_pCrossheadPos->isOk()) {
+            m_pDebugLogger->print("ARC - Make ignored. Length sensor not ok");
+            return;
+        }
+        if (!movedFarEnough() && !directionChanged()) {
+            m_pDebugLogger->print("ARC - Make ignored. Delta pos too short");
+            return;
+        }
+        if (m_pDrillDirection->isDrillStringGrowing()) {
+            m_pDebugLogger->print("ARC - Received Make. Increasing pipe counter");
+            rememberDirection();
+            rememberPosition();
+            m_rodCount.set(m_rodCount.get() + 1);
+            m_pDebugLogger->print("ARC - Increasing rod counter");
+        } else {
+            m_pDebugLogger->print("ARC - Received Make. Not in pipe adding sequence");
+            rememberPosition();
+        }
+    }
+
+    void handle(const EvBreakInProgress& event) override
+    {
+        if (!m_enabled || !event.isInProgress()) {
+            return;
+        }
+        if (!m_pCrossheadPos->isOk()) {
+            m_pDebugLogger->print("ARC - Break ignored. Length sensor not ok");
+            return;
+        }
+        if (!movedFarEnough() && !directionChanged()) {
+            m_pDebugLogger->print("ARC - Break ignored. Delta pos too short");
+            return;
+        }
+        if (m_pDrillDirection->isDrillStringGrowing()) {
+            m_pDebugLogger->print("ARC - Received brake. Not in pipe removal sequence");
+            rememberPosition();
+        } else {
+            m_pDebugLogger->print("ARC - Received brake. Decreasing pipe counter");
+            rememberDirection();
+            rememberPosition();
+            m_rodCount.set(m_rodCount.get() - 1);
+            m_pDebugLogger->print("ARC - Decreasing rod counter");
+        }
+    }
+
+private:
+    bool movedFarEnough() const
+    {
+        return std::fabs(m_pCrossheadPos->getPosition() - m_lastPos.get()) >= m_minimumDelta;
+    }
+    bool directionChanged() const { return m_lastGrowing != m_pDrillDirection->isDrillStringGrowing(); }
+    void rememberDirection() { m_lastGrowing = m_pDrillDirection->isDrillStringGrowing(); }
+    void rememberPosition() { m_lastPos.set(static_cast<float>(m_pCrossheadPos->getPosition())); }
+
+    zel::events::IEventService* m_pEventService;
+    ICrossheadPos* m_pCrossheadPos;
+    IDrillDirection* m_pDrillDirection;
+    ruDedu::tools::IDebugLogger* m_pDebugLogger;
+    zel::datapoint::BoolDatapoint& m_enable;
+    zel::datapoint::LongDatapoint& m_rodCount;
+    zel::datapoint::FloatDatapoint& m_lastPos;
+    std::int32_t m_minimumDelta;
+    bool m_enabled = false;
+    bool m_lastGrowing = false;
+    zel::events::MultiEventSubscription<RodCounterEvents> m_subscription;
+};
+
+AutomaticRodCounter::AutomaticRodCounter(zel::events::IEventService* pEventService, ICrossheadPos* pCrossheadPos,
+                                         IDrillDirection* pDrillDirection, ruDedu::tools::IDebugLogger* pDebugLogger,
+                                         zel::datapoint::BoolDatapoint& enable,
+                                         zel::datapoint::LongDatapoint& rodCount,
+                                         zel::datapoint::FloatDatapoint& lastPos, std::int32_t minimumDelta)
+    : m_pImpl(std::make_unique<Impl>(pEventService, pCrossheadPos, pDrillDirection, pDebugLogger, enable, rodCount,
+                                     lastPos, minimumDelta))
+{
+}
+
+AutomaticRodCounter::~AutomaticRodCounter() = default;
+
+} // namespace drillControl
+} // namespace rb

@@ -1,0 +1,196 @@
+#include "DrillControl/CompensationTableDataObj.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace drillControl {
+namespace compensationTableFsm {
+
+namespace {
+
+constexpr std::int32_t kCompTableSender = -3;
+
+} // namespace
+
+CompensationTableDataObj::CompensationTableDataObj(
+    compensationTable::CompensationTable* pCompensationTable, IEventReport* pIEventReport,
+    ICrossheadPos* pCrossheadPos, IDrillDirection* pDrillDirection,
+    IThrustCylinderCalculations* pThrustCylinderCalculations, IThrustCylinderSensors* pThrustCylinderSensors,
+    ruDedu::tools::IDebugLogger* pDebugLogger, zel::datapoint::BoolDatapoint* thrustOn,
+    zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::LongDatapoint* upperLimit,
+    zel::datapoint::LongDatapoint* lowerLimit, zel::datapoint::BoolDatapoint* sequenceRunning)
+    : m_pCompensationTable(pCompensationTable),
+      m_pIEventReport(pIEventReport),
+      m_pCrossheadPos(pCrossheadPos),
+      m_pDrillDirection(pDrillDirection),
+      m_pThrustCylinderCalculations(pThrustCylinderCalculations),
+      m_pThrustCylinderSensors(pThrustCylinderSensors),
+      m_pDebugLogger(pDebugLogger),
+      m_thrustOnDp(thrustOn),
+      m_emergencyStopDp(emergencyStop),
+      m_upperLimitDp(upperLimit),
+      m_lowerLimitDp(lowerLimit),
+      m_sequenceRunning(sequenceRunning)
+{
+    using zel::assert::assertNotNull;
+    assertNotNull(m_pCompensationTable, "CompensationTableDataObj::m_pCompensationTable", __FILE__, __LINE__);
+    assertNotNull(m_pIEventReport, "CompensationTableDataObj::m_pIEventReport", __FILE__, __LINE__);
+    assertNotNull(m_pCrossheadPos, "CompensationTableDataObj::m_pCrossheadPos", __FILE__, __LINE__);
+    assertNotNull(m_pDrillDirection, "CompensationTableDataObj::m_pDrillDirection", __FILE__, __LINE__);
+    assertNotNull(m_pThrustCylinderCalculations, "CompensationTableDataObj::m_pThrustCylinderCalculations", __FILE__,
+                  __LINE__);
+    assertNotNull(m_pThrustCylinderSensors, "CompensationTableDataObj::m_pThrustCylinderSensors", __FILE__,
+                  __LINE__);
+    assertNotNull(m_pDebugLogger, "CompensationTableDataObj::m_pDebugLogger", __FILE__, __LINE__);
+    m_meanPositions.setSize(kMaxMeans);
+    m_meanCompensations.setSize(kMaxMeans);
+    for (std::int32_t i = 0; i < kMaxMeans; ++i) {
+        m_meanPositions[i] = 0.0;
+        m_meanCompensations[i] = 0.0;
+    }
+    m_thrustOnDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_emergencyStopDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_upperLimitDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_lowerLimitDp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    if (isDownwards()) {
+        m_nextBoundary = 2100.0;
+        m_previousBoundary = 999999999.0;
+    } else {
+        m_nextBoundary = 20.0;
+        m_previousBoundary = 0.0;
+    }
+}
+
+CompensationTableDataObj::~CompensationTableDataObj()
+{
+    m_lowerLimitDp->unsubscribe(this);
+    m_upperLimitDp->unsubscribe(this);
+    m_emergencyStopDp->unsubscribe(this);
+    m_thrustOnDp->unsubscribe(this);
+}
+
+void CompensationTableDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_thrustOnDp) {
+        m_thrustOn = m_thrustOnDp->get();
+    } else if (&datapoint == m_upperLimitDp) {
+        m_upperLimit = m_upperLimitDp->get();
+        if (isDownwards()) {
+            m_previousBoundary = m_upperLimit;
+            m_nextBoundary = static_cast<double>(m_upperLimit) - m_step;
+        }
+    } else if (&datapoint == m_lowerLimitDp) {
+        m_lowerLimit = m_lowerLimitDp->get();
+        if (m_pDrillDirection->isDrillingUpwards()) {
+            m_previousBoundary = m_lowerLimit;
+            m_nextBoundary = static_cast<double>(m_lowerLimit) + m_step;
+        }
+    } else if (&datapoint == m_emergencyStopDp) {
+        m_emergencyStopActivated = m_emergencyStopDp->get();
+    }
+}
+
+bool CompensationTableDataObj::isAtStartPosition()
+{
+    return isDownwards() ? position() >= m_upperLimit : position() <= m_lowerLimit;
+}
+
+bool CompensationTableDataObj::isSampleAreaPassed()
+{
+    return isDownwards() ? position() <= m_lowerLimit : position() >= m_upperLimit;
+}
+
+bool CompensationTableDataObj::isInSampleArea()
+{
+    const double p = position();
+    return p >= m_lowerLimit && p <= m_upperLimit;
+}
+
+void CompensationTableDataObj::reportEvent(int eventId)
+{
+    m_pIEventReport->report(eventId, ProcessIdent(kCompTableSender));
+}
+
+void CompensationTableDataObj::reportEventState(int eventId, bool active)
+{
+    m_pIEventReport->reportState(eventId, active, ProcessIdent(kCompTableSender));
+}
+
+void CompensationTableDataObj::resetSampling()
+{
+    m_storedCount = 0;
+    m_sum = 0.0;
+    m_sampleCount = 0;
+    for (std::int32_t i = 0; i < kMaxMeans; ++i) {
+        m_meanPositions[i] = 0.0;
+        m_meanCompensations[i] = 0.0;
+    }
+    if (isDownwards()) {
+        m_previousBoundary = m_upperLimit;
+        m_nextBoundary = static_cast<double>(m_upperLimit) - m_step;
+    } else {
+        m_previousBoundary = m_lowerLimit;
+        m_nextBoundary = static_cast<double>(m_lowerLimit) + m_step;
+    }
+}
+
+void CompensationTableDataObj::createTable()
+{
+    if (isDownwards()) {
+        m_pCompensationTable->setDownwardsTable(m_meanPositions, m_meanCompensations);
+    } else {
+        m_pCompensationTable->setUpwardsTable(m_meanPositions, m_meanCompensations);
+    }
+}
+
+void CompensationTableDataObj::sampleData()
+{
+    const double p = position();
+    const double compensation = m_pThrustCylinderCalculations->calcExtraForce(
+        m_pThrustCylinderSensors->getCapPressure(), m_pThrustCylinderSensors->getRodPressure());
+    m_sum += compensation;
+    m_sampleCount += 1;
+    if (isDownwards()) {
+        m_pDebugLogger->printXY(1, 1, "Comp table: Sampling - Pos %2.0f, Comp %2.3f     ", p, compensation);
+        if (p <= m_nextBoundary && m_sampleCount > 0) {
+            storeMean(p + (m_previousBoundary - m_nextBoundary) / 2, m_sum / m_sampleCount);
+            m_previousBoundary = p;
+            m_nextBoundary -= m_step;
+            if (m_lowerLimit > m_nextBoundary) {
+                m_nextBoundary = m_lowerLimit;
+            }
+            m_sum = 0.0;
+            m_sampleCount = 0;
+        }
+    } else {
+        m_pDebugLogger->printXY(1, 1, "Comp table: Sampling  - Pos %2.0f, Comp %2.3f     ", p, compensation);
+        if (p >= m_nextBoundary && m_sampleCount > 0) {
+            storeMean(p - (m_nextBoundary - m_previousBoundary) / 2, m_sum / m_sampleCount);
+            m_previousBoundary = p;
+            m_nextBoundary += m_step;
+            if (m_upperLimit < m_nextBoundary) {
+                m_nextBoundary = m_upperLimit;
+            }
+            m_sum = 0.0;
+            m_sampleCount = 0;
+        }
+    }
+}
+
+void CompensationTableDataObj::storeMean(double meanPosition, double mean)
+{
+    if (m_storedCount >= kMaxMeans) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return;
+    }
+    m_meanPositions[m_storedCount] = meanPosition;
+    m_meanCompensations[m_storedCount] = mean;
+    m_storedCount += 1;
+    m_pDebugLogger->print("Comp table: Storing mean values. %d, %2.0f, %2.3f", m_storedCount, meanPosition, mean);
+}
+
+} // namespace compensationTableFsm
+} // namespace drillControl
+} // namespace rb

@@ -1,0 +1,348 @@
+#include "DrillControl/CompensationTableFsm.h"
+
+#include "Hw/PrintList.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/InitialTransition.h"
+#include "ZelGeneral/fsm/State.h"
+
+namespace rb {
+namespace drillControl {
+namespace compensationTableFsm {
+
+namespace {
+
+constexpr int kCompTableEvPrerequisitesWarning = 251;
+constexpr int kCompTableEvDone = 539;
+constexpr int kCompTableEvFailed = 540;
+constexpr int kCompTableEvRunning = 541;
+
+using CompTableState = zel::fsm::State<CompensationTableFsmData>;
+
+// A state whose entry action prints its console name first.
+class CompTableBaseState : public CompTableState {
+public:
+    CompTableBaseState(const char* className, const char* printedName, CompensationTableFsmData* pData)
+        : CompTableState(className, pData), m_printedName(printedName)
+    {
+    }
+
+protected:
+    void onEntry(const zel::events::Event&) override
+    {
+        if (m_printedName != nullptr) {
+            getFsm()->printStateName(m_printedName);
+        }
+        act(*getFsm());
+    }
+    virtual void act(CompensationTableFsmData& data) = 0;
+
+private:
+    const char* m_printedName;
+};
+
+class STop : public CompTableBaseState {
+public:
+    explicit STop(CompensationTableFsmData* pData) : CompTableBaseState("STop", nullptr, pData) {}
+
+protected:
+    void act(CompensationTableFsmData&) override {}
+};
+
+class SIdle : public CompTableBaseState {
+public:
+    explicit SIdle(CompensationTableFsmData* pData) : CompTableBaseState("SIdle", "CompensationTable SIdle", pData) {}
+
+protected:
+    void act(CompensationTableFsmData&) override {}
+};
+
+class SCheckStartConditions : public CompTableBaseState {
+public:
+    explicit SCheckStartConditions(CompensationTableFsmData* pData)
+        : CompTableBaseState("SCheckStartConditions", "CompensationTable SCheckStartConditions", pData)
+    {
+    }
+
+protected:
+    void act(CompensationTableFsmData& data) override
+    {
+        data.reportEventState(kCompTableEvRunning, true);
+        data.setSequenceRunning(true);
+        if (data.isAtStartPosition()) {
+            data.resetSampling();
+            data.startTimeout();
+            data.dispatch(EvDone::prototype());
+        } else {
+            data.reportEvent(kCompTableEvPrerequisitesWarning);
+            data.dispatch(EvQuit::prototype());
+        }
+    }
+};
+
+class SWaitForThrustMove : public CompTableBaseState {
+public:
+    explicit SWaitForThrustMove(CompensationTableFsmData* pData)
+        : CompTableBaseState("SWaitForThrustMove", "CompensationTable SWaitForThrustMove", pData)
+    {
+    }
+
+protected:
+    void act(CompensationTableFsmData& data) override
+    {
+        if (data.isEmergencyStopActivated()) {
+            data.dispatch(EvQuit::prototype());
+        } else if (data.isThrustOn()) {
+            data.cancelTimeout();
+            data.dispatch(EvDone::prototype());
+        }
+    }
+};
+
+class SWaitUntilInSampleArea : public CompTableBaseState {
+public:
+    explicit SWaitUntilInSampleArea(CompensationTableFsmData* pData)
+        : CompTableBaseState("SWaitUntilInSampleArea", "CompensationTable SWaitUntilInSampleArea", pData)
+    {
+    }
+
+protected:
+    void act(CompensationTableFsmData& data) override
+    {
+        if (data.isEmergencyStopActivated() || !data.isThrustOn()) {
+            data.dispatch(EvQuit::prototype());
+        } else if (data.isInSampleArea()) {
+            data.dispatch(EvDone::prototype());
+        }
+    }
+};
+
+class SSampleData : public CompTableBaseState {
+public:
+    explicit SSampleData(CompensationTableFsmData* pData)
+        : CompTableBaseState("SSampleData", "CompensationTable SSampleData", pData)
+    {
+    }
+
+protected:
+    void act(CompensationTableFsmData& data) override
+    {
+        if (data.isEmergencyStopActivated() || !data.isThrustOn()) {
+            data.dispatch(EvQuit::prototype());
+            return;
+        }
+        data.sampleData();
+        if (data.isSampleAreaPassed()) {
+            data.dispatch(EvDone::prototype());
+        }
+    }
+};
+
+class SCreateTable : public CompTableBaseState {
+public:
+    explicit SCreateTable(CompensationTableFsmData* pData)
+        : CompTableBaseState("SCreateTable", "CompensationTable SCreateTable", pData)
+    {
+    }
+
+protected:
+    void act(CompensationTableFsmData& data) override
+    {
+        // Too few means would leave the direction without a curve: the
+        // sequence fails and the table keeps the curve it had.
+        if (!data.hasUsableMeans()) {
+            data.dispatch(EvQuit::prototype());
+            return;
+        }
+        data.createTable();
+        data.resetSampling();
+        data.reportEventState(kCompTableEvRunning, false);
+        data.reportEvent(kCompTableEvDone);
+        data.setSequenceRunning(false);
+        data.sendExternalEvent(EvCreateCompensationTableDone::prototype(), false);
+        data.dispatch(EvDone::prototype());
+    }
+};
+
+class SFailed : public CompTableBaseState {
+public:
+    explicit SFailed(CompensationTableFsmData* pData)
+        : CompTableBaseState("SFailed", "CompensationTable SFailed", pData)
+    {
+    }
+
+protected:
+    void act(CompensationTableFsmData& data) override
+    {
+        data.cancelTimeout();
+        data.resetSampling();
+        data.reportEventState(kCompTableEvRunning, false);
+        data.reportEvent(kCompTableEvFailed);
+        data.setSequenceRunning(false);
+        data.sendExternalEvent(EvCreateCompensationTableFailed::prototype(), false);
+        data.dispatch(EvDone::prototype());
+    }
+};
+
+} // namespace
+
+CompensationTableFsmData::CompensationTableFsmData(zel::fsm::IFsm* pFsm, zel::events::IEventService* pEventService,
+                                                   zel::time::ITimerService* pTimerService,
+                                                   CompensationTableDataObj* pDataObj)
+    : AbstractFsmContext(pFsm), m_pEventService(pEventService), m_pTimerService(pTimerService), m_pDataObj(pDataObj)
+{
+}
+
+bool CompensationTableFsmData::hasUsableMeans() const
+{
+    std::int32_t usable = 0;
+    for (std::int32_t i = 0; i < m_pDataObj->getStoredCount(); ++i) {
+        usable += m_pDataObj->getMeanPositions()[i] >= compensationTable::CompensationTable::kMinPosition ? 1 : 0;
+    }
+    return usable >= 3;
+}
+
+void CompensationTableFsmData::printStateName(const char* name)
+{
+    if (m_lastStateName != name) {
+        printText("%s", name);
+        m_lastStateName = name;
+    }
+}
+
+void CompensationTableFsmData::sendExternalEvent(const boost::intrusive_ptr<zel::events::Event>& event, bool publish)
+{
+    if (publish) {
+        m_pEventService->publish(event);
+    } else {
+        m_pEventService->dispatch(event);
+    }
+}
+
+void CompensationTableFsmData::startTimeout()
+{
+    m_pTimerService->scheduleTimer(EvTimeoutTimerExpired::prototype(), kTimeoutMs);
+}
+
+void CompensationTableFsmData::cancelTimeout()
+{
+    m_pTimerService->cancelTimer(EvTimeoutTimerExpired::prototype());
+}
+
+void CompensationTableData::InternalEventHandler::handle(const EvStartCompTableSampling& event)
+{
+    forward(event);
+}
+
+void CompensationTableData::InternalEventHandler::handle(const EvQuitCompTableSampling& event)
+{
+    printText("CompTable: received stop trig");
+    forward(event);
+}
+
+void CompensationTableData::InternalEventHandler::handle(const EvTimeoutTimerExpired& event)
+{
+    printText("CompTable: Timeout timer expired");
+    forward(event);
+}
+
+void CompensationTableData::InternalEventHandler::forward(const zel::events::Event& event)
+{
+    m_pData->dispatch(event.clone());
+}
+
+CompensationTableData::CompensationTableData(zel::fsm::IFsm* pFsm, zel::events::IEventService* pEventService,
+                                             zel::time::ITimerService* pTimerService,
+                                             CompensationTableDataObj* pDataObj)
+    : CompensationTableFsmData(pFsm, pEventService, pTimerService, pDataObj),
+      m_pInputService(pEventService),
+      m_pHandler(std::make_unique<InternalEventHandler>(this))
+{
+    m_pInputService->addEventHandler(m_pHandler.get());
+    m_pInputService->subscribe(&m_subscription);
+}
+
+CompensationTableData::~CompensationTableData()
+{
+    m_pInputService->unsubscribe(&m_subscription);
+    m_pInputService->removeEventHandler(m_pHandler.get());
+}
+
+void CompensationTableData::execute()
+{
+    m_pHandler->forward(*EvExecute::prototype());
+}
+
+CompensationTableFsm::CompensationTableFsm() : Fsm("CompensationTableFsm", 200, nullptr) {}
+
+void CompensationTableFsm::build(CompensationTableFsmData* pData)
+{
+    auto* top = addElement(new STop(pData));
+    auto* idle = addElement(new SIdle(pData));
+    auto* check = addElement(new SCheckStartConditions(pData));
+    auto* waitThrust = addElement(new SWaitForThrustMove(pData));
+    auto* waitArea = addElement(new SWaitUntilInSampleArea(pData));
+    auto* sample = addElement(new SSampleData(pData));
+    auto* create = addElement(new SCreateTable(pData));
+    auto* failed = addElement(new SFailed(pData));
+    for (CompTableState* sub : std::initializer_list<CompTableState*>{idle, check, waitThrust, waitArea, sample,
+                                                                      create, failed}) {
+        top->addSubState(sub);
+    }
+    top->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(idle, this)));
+
+    auto link = [this](CompTableState* source, auto* transition) { source->addTransition(addElement(transition)); };
+    using zel::fsm::ExternalTransition;
+    link(idle, new ExternalTransition<EvExecute>("SIdle -> SIdle (EvExecute)", idle, this));
+    link(idle, new ExternalTransition<EvQuitCompTableSampling>("SIdle -> SIdle (EvQuit)", idle, this));
+    link(idle,
+         new ExternalTransition<EvStartCompTableSampling>(
+             "SIdle -> SCheckStartConditions (EvStartCompTableSampling)", check, this));
+    link(check,
+         new ExternalTransition<EvQuitCompTableSampling>("SCheckStartConditions -> SFailed (EvQuitCTS)", failed,
+                                                         this));
+    link(check, new ExternalTransition<EvQuit>("SCheckStartConditions -> SFailed (EvQuit)", failed, this));
+    link(check,
+         new ExternalTransition<EvDone>("SCheckStartConditions -> SWaitForThrustMove (EvDone)", waitThrust, this));
+    link(waitThrust,
+         new ExternalTransition<EvExecute>("SWaitForThrustMove -> SWaitForThrustMove (EvExecute)", waitThrust,
+                                           this));
+    link(waitThrust,
+         new ExternalTransition<EvQuitCompTableSampling>("SWaitForThrustMove -> SFailed (EvQuitCTS)", failed, this));
+    link(waitThrust, new ExternalTransition<EvQuit>("SWaitForThrustMove -> SFailed (EvQuit)", failed, this));
+    link(waitThrust,
+         new ExternalTransition<EvTimeoutTimerExpired>("SWaitForThrustMove -> SFailed (EvTimeoutTimerExpired)",
+                                                       failed, this));
+    link(waitThrust,
+         new ExternalTransition<EvDone>("SWaitForThrustMove -> SWaitUntilInSampleArea (EvDone)", waitArea, this));
+    link(waitArea,
+         new ExternalTransition<EvExecute>("SWaitUntilInSampleArea -> SWaitUntilInSampleArea (EvExecute)", waitArea,
+                                           this));
+    link(waitArea,
+         new ExternalTransition<EvQuitCompTableSampling>("SWaitUntilInSampleArea -> SFailed (EvQuitCTS)", failed,
+                                                         this));
+    link(waitArea,
+         new ExternalTransition<EvQuit>("SWaitUntilInSampleArea -> SFailed (EvQuit)", failed, this));
+    link(waitArea,
+         new ExternalTransition<EvDone>("SWaitUntilInSampleArea -> SSampleData (EvDone)", sample, this));
+    link(sample, new ExternalTransition<EvExecute>("SSampleData -> SSampleData (EvExecute)", sample, this));
+    link(sample,
+         new ExternalTransition<EvQuitCompTableSampling>("SSampleData -> SFailed (EvQuitCTS)", failed, this));
+    link(sample, new ExternalTransition<EvQuit>("SSampleData -> SFailed (EvQuit)", failed, this));
+    link(sample, new ExternalTransition<EvDone>("SSampleData -> SCreateTable (EvDone)", create, this));
+    link(create,
+         new ExternalTransition<EvExecute>("SCreateTable -> SCreateTable (EvExecute)", create, this));
+    link(create,
+         new ExternalTransition<EvQuitCompTableSampling>("SCreateTable -> SFailed (EvQuitCTS)", failed, this));
+    link(create, new ExternalTransition<EvDone>("SCreateTable -> SIdle (EvDone)", idle, this));
+    link(create, new ExternalTransition<EvQuit>("SCreateTable -> SFailed (EvQuit)", failed, this));
+    link(failed, new ExternalTransition<EvExecute>("SFailed -> SIdle (EvExecute)", idle, this));
+    link(failed,
+         new ExternalTransition<EvQuitCompTableSampling>("SFailed -> SIdle (EvQuitCTS)", idle, this));
+    link(failed, new ExternalTransition<EvDone>("SFailed -> SIdle (EvDone)", idle, this));
+    setTopState(top);
+    initialize();
+}
+
+} // namespace compensationTableFsm
+} // namespace drillControl
+} // namespace rb
