@@ -72,6 +72,7 @@ public:
     std::int32_t getModuleNumber() const override { return 0; }
     std::int32_t getModuleIndex() const override { return 0; }
     std::int32_t getModuleTypeOf(std::int32_t number) const override { return number >= 900 ? 25 : 12; }
+    std::int32_t getModuleIndexOf(std::int32_t number) const override { return number % 10; }
 };
 
 class RecordingModule : public IOBase, public IIoModuleOwner {

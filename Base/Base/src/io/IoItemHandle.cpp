@@ -6,22 +6,22 @@
 #include "ZelGeneral/database/ZelDataBase.h"
 
 namespace {
-class HandleLock {
+class IoItemHandleLock {
 public:
-    explicit HandleLock(ZelMutexBase* mutex) : m_mutex(mutex)
+    explicit IoItemHandleLock(ZelMutexBase* mutex) : m_mutex(mutex)
     {
         if (m_mutex != nullptr) {
             m_mutex->lock();
         }
     }
-    ~HandleLock()
+    ~IoItemHandleLock()
     {
         if (m_mutex != nullptr) {
             m_mutex->unlock();
         }
     }
-    HandleLock(const HandleLock&) = delete;
-    HandleLock& operator=(const HandleLock&) = delete;
+    IoItemHandleLock(const IoItemHandleLock&) = delete;
+    IoItemHandleLock& operator=(const IoItemHandleLock&) = delete;
 
 private:
     ZelMutexBase* m_mutex;
@@ -57,7 +57,7 @@ double IoItemHandle::read() const
     if (m_item == nullptr) {
         return 0.0;
     }
-    HandleLock lock(m_mutex);
+    IoItemHandleLock lock(m_mutex);
     switch (m_kind) {
     case DB_KIND_BOOL: {
         bool value = false;
@@ -87,7 +87,7 @@ bool IoItemHandle::isWritten() const
     if (m_item == nullptr) {
         return false;
     }
-    HandleLock lock(m_mutex);
+    IoItemHandleLock lock(m_mutex);
     return m_item->isWritten(m_ident.index);
 }
 
@@ -96,6 +96,6 @@ std::uint32_t IoItemHandle::getAge() const
     if (m_item == nullptr) {
         return 0;
     }
-    HandleLock lock(m_mutex);
+    IoItemHandleLock lock(m_mutex);
     return m_item->getAge(m_ident.index);
 }

@@ -6,7 +6,7 @@ namespace zel {
 namespace iofsm {
 
 namespace {
-std::string outTimeoutText(const DataBaseIdent& ident)
+std::string ioOutTimeoutText(const DataBaseIdent& ident)
 {
     return "Io out timeout, Id:" + std::to_string(ident.id) + " Index:" + std::to_string(ident.index) +
            " Unit:" + std::to_string(ident.unit) + ".";
@@ -14,7 +14,7 @@ std::string outTimeoutText(const DataBaseIdent& ident)
 } // namespace
 
 IoOutTimeoutException::IoOutTimeoutException(const char* file, std::int32_t line, const DataBaseIdent& ident)
-    : BaseException(file, line, outTimeoutText(ident)), m_ident(ident)
+    : BaseException(file, line, ioOutTimeoutText(ident)), m_ident(ident)
 {
 }
 

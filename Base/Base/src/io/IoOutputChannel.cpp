@@ -4,7 +4,7 @@
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
-bool isOutputKind(std::int32_t kind) { return kind == DB_KIND_BOOL || kind == DB_KIND_LONG || kind == DB_KIND_FLOAT; }
+bool isIoOutputKind(std::int32_t kind) { return kind == DB_KIND_BOOL || kind == DB_KIND_LONG || kind == DB_KIND_FLOAT; }
 } // namespace
 
 IoOutputChannel::IoOutputChannel(DataBaseAccess database, const char* sourceName)
@@ -32,7 +32,7 @@ bool IoOutputChannel::configure(const ProcessIdent& process, const DataBaseIdent
     m_supervised = supervised;
     m_timeoutMs = timeoutMs;
     const std::int32_t kind = m_database.getType(primary);
-    if (!isOutputKind(kind) || !m_primary.bind(*m_database.getDataBase(), primary, kind)) {
+    if (!isIoOutputKind(kind) || !m_primary.bind(*m_database.getDataBase(), primary, kind)) {
         return false;
     }
     m_database.subscribe(primary, process, supervised, true);

@@ -1,0 +1,72 @@
+// The IoT2 configuration messages of the transmission, synchronisation and
+// counter settings, sent before the module's first cycle as receive PDO 4
+// (function code 10) with the message number in byte 0. Each works out its
+// content at construction from the I/O table and packs it on sending;
+// unpacking, and packing into less room than the message needs, are failed
+// checks ("VoIoT2Init") that answer 0.
+//
+//     VoIoT2InitSend  03 s2 s1 s3 s5 s4 (t1<<4 | t2<<2 | t3 | flag<<7)
+//                     defaults 03 32 32 32 64 64 2A
+//     VoIoT2InitSync  06 y1 .. y7, defaults 06 00 01 00 01 00 01 00
+//     VoIoT2InitIo4   08 mode: 0 counter, 1 frequency input on channel 106,
+//                     2 neither
+#ifndef IOFSM_VOIOT2INITMESSAGES_H
+#define IOFSM_VOIOT2INITMESSAGES_H
+
+#include <cstdint>
+#include <vector>
+
+#include "IoFsm/PDOBase.h"
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+// The unit indexes whose signals an IoT2 module of (net, master) carries:
+// on net 1 the own application module's; on net 0 with the master flag every
+// boom unit the system configuration lists; otherwise none.
+std::vector<std::int32_t> getIoT2UnitIndexes(std::int32_t net, bool master);
+
+class VoIoT2InitSend : public PDOBase {
+public:
+    static constexpr long kLength = 7;
+
+    VoIoT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_send[5];
+    std::int32_t m_settings[3];
+    bool m_flag;
+};
+
+class VoIoT2InitSync : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    VoIoT2InitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_sync[7];
+};
+
+class VoIoT2InitIo4 : public PDOBase {
+public:
+    static constexpr long kLength = 2;
+
+    // The first of the unit indexes whose view has a counter or frequency
+    // signal decides. A net other than 0 and 1 is a failed check; the mode
+    // stays 2.
+    VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                  const std::vector<std::int32_t>& unitIndexes);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    std::uint8_t getCounterMode() const { return m_counterMode; }
+
+private:
+    std::uint8_t m_counterMode;
+};
+
+#endif

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoIoT2InitMessages.h"
+#include "IoFsmTestSupport.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+using namespace fsmtest;
+typedef std::vector<unsigned char> IoT2Bytes;
+
+IoT2Bytes packIoT2(PDOBase& message, long room = 8)
+{
+    unsigned char buffer[8] = {};
+    const long used = message.serialize(buffer, room, true);
+    return IoT2Bytes(buffer, buffer + used);
+}
+
+TEST(VoIoT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
+{
+    FsmFixture f;
+    VoIoT2InitSend send(1, 170, f.table);
+    VoIoT2InitSync sync(1, 170, f.table);
+    VoIoT2InitIo4 io4(1, 170, f.table, {0});
+    EXPECT_EQ((IoT2Bytes{0x03, 0x32, 0x32, 0x32, 0x64, 0x64, 0x2A}), packIoT2(send));
+    EXPECT_EQ((IoT2Bytes{0x06, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}), packIoT2(sync));
+    EXPECT_EQ((IoT2Bytes{0x08, 0x02}), packIoT2(io4));
+}
+
+TEST(VoIoT2InitMessagesTest, TheInitRecordGivesSendAndSyncValues)
+{
+    FsmFixture f;
+    IoT2InitItem init;
+    init.m_lNet = 0;
+    init.m_lModule = 171;
+    init.m_lSend1 = 10;
+    init.m_lSend2 = 20;
+    init.m_lSend3 = 30;
+    init.m_lSend4 = 40;
+    init.m_lSend5 = 50;
+    init.m_lSendModeA = 1;
+    init.m_lSendModeB = 3;
+    init.m_lSendModeC = 4;
+    init.m_lSync7 = 0x1FF;
+    f.table.addIoT2Init(init);
+    VoIoT2InitSend send(0, 171, f.table);
+    EXPECT_EQ((IoT2Bytes{0x03, 20, 10, 30, 50, 40, 0x1C}), packIoT2(send)) << "settings masked to two bits";
+    VoIoT2InitSync sync(0, 171, f.table);
+    EXPECT_EQ(0xFF, packIoT2(sync)[7]);
+
+    VoIoT2InitSend other(0, 172, f.table);
+    EXPECT_EQ(0x2A, packIoT2(other)[6]) << "another module keeps the defaults";
+    f.table.setCommonInitFlag();
+    VoIoT2InitSend flagged(0, 172, f.table);
+    EXPECT_EQ(0xAA, packIoT2(flagged)[6]) << "the table-wide flag when the record gives none";
+}
+
+TEST(VoIoT2InitMessagesTest, TheCounterChannelSelectsTheCounterMode)
+{
+    FsmFixture f;
+    f.table.setMachineType(BitMask128(1));
+    f.table.addPoint(VoIoT2FreqInput, 5, 1, 1, 106, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "X1", 0, 0,
+                     BitMask128(), nullptr, nullptr, -1, -1, 0);
+    VoIoT2InitIo4 frequency(1, 171, f.table, {0});
+    EXPECT_EQ(1, frequency.getCounterMode());
+    VoIoT2InitIo4 elsewhere(1, 172, f.table, {0});
+    EXPECT_EQ(2, elsewhere.getCounterMode());
+    VoIoT2InitIo4 noUnits(0, 171, f.table, {});
+    EXPECT_EQ(2, noUnits.getCounterMode());
+}
+
+TEST(VoIoT2InitMessagesTest, ShortRoomUnpackingAndABadNetAreRefused)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    VoIoT2InitSend send(1, 170, f.table);
+    VoIoT2InitSync sync(1, 170, f.table);
+    VoIoT2InitIo4 io4(1, 170, f.table, {0});
+    EXPECT_TRUE(packIoT2(send, 6).empty());
+    EXPECT_TRUE(packIoT2(sync, 7).empty());
+    EXPECT_TRUE(packIoT2(io4, 1).empty());
+    unsigned char buffer[8] = {3, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(0, send.serialize(buffer, 8, false));
+    VoIoT2InitIo4 badNet(2, 170, f.table, {0});
+    EXPECT_EQ(2, badNet.getCounterMode());
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(6)@846", "VoIoT2Init(7)@1075", "VoIoT2Init(1)@1321",
+                                        "VoIoT2Init@865", "VoIoT2Init(2)@1311"}),
+              checks.texts);
+}
+
+} // namespace
