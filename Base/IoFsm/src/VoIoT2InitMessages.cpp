@@ -138,3 +138,81 @@ long VoIoT2InitIo4::serialize(unsigned char* buffer, long length, bool toBuffer)
     buffer[1] = m_counterMode;
     return kLength;
 }
+
+namespace {
+// The channels of analog pairs 1-6, first and second channel of each.
+const std::int32_t kIoT2AnalogPairChannels[6][2] = {{23, 24}, {102, 103}, {104, 105}, {25, 26}, {126, 127}, {27, 28}};
+} // namespace
+
+VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const std::vector<std::int32_t>& unitIndexes, std::uint8_t messageNumber)
+    : m_messageNumber(messageNumber), m_mode2{false, false, false, false, false, false},
+      m_parameters{0, 0, 0, 0, 0, 0}
+{
+    std::int32_t firstPair = 0;
+    if (messageNumber == 5) {
+        firstPair = 3;
+    } else if (messageNumber != 4) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 894, messageNumber);
+    }
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 919, net);
+        return;
+    }
+    for (std::int32_t unit : unitIndexes) {
+        IoSignalParent parent;
+        table.setParentUnit(unit, parent);
+        table.makeParent(net, moduleNumber, parent);
+        for (std::int32_t i = 0; i < 6; ++i) {
+            const std::int32_t channel = kIoT2AnalogPairChannels[firstPair + i / 2][i % 2];
+            const bool signal = table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
+                                table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
+            if (!signal) {
+                continue;
+            }
+            const std::int32_t mode = table.getAnalogMode(channel, parent);
+            bool mode2 = false;
+            std::int32_t parameter = 0;
+            if (mode == 1) {
+                parameter = table.getModeParameter(mode, channel, parent);
+            } else if (mode == 2) {
+                mode2 = true;
+                parameter = table.getModeParameter(mode, channel, parent);
+                if (parameter >= 100) {
+                    DebugInfo::reportAssertValue(kIoT2InitSource, 996, parameter);
+                    parameter = 0;
+                }
+            } else {
+                DebugInfo::reportAssertValue(kIoT2InitSource, 978, mode);
+                DebugInfo::reportAssertValue(kIoT2InitSource, 1006, mode);
+            }
+            if (!m_mode2[i]) {
+                m_mode2[i] = mode2;
+            }
+            if (m_parameters[i] == 0) {
+                m_parameters[i] = parameter;
+            }
+        }
+    }
+}
+
+long VoIoT2InitAin::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 1040);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 1016, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = m_messageNumber == 5 ? 5 : 4;
+    buffer[1] = 0;
+    for (std::int32_t i = 0; i < 6; ++i) {
+        if (m_mode2[i]) {
+            buffer[1] = static_cast<unsigned char>(buffer[1] | (1U << i));
+        }
+        buffer[2 + i] = lowByte(m_parameters[i]);
+    }
+    return kLength;
+}

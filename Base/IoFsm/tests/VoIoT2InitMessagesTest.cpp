@@ -28,6 +28,41 @@ TEST(VoIoT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
     EXPECT_EQ((IoT2Bytes{0x03, 0x32, 0x32, 0x32, 0x64, 0x64, 0x2A}), packIoT2(send));
     EXPECT_EQ((IoT2Bytes{0x06, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}), packIoT2(sync));
     EXPECT_EQ((IoT2Bytes{0x08, 0x02}), packIoT2(io4));
+    VoIoT2InitAin ain4(1, 170, f.table, {0}, 4);
+    VoIoT2InitAin ain5(1, 170, f.table, {0}, 5);
+    EXPECT_EQ((IoT2Bytes{0x04, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain4));
+    EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain5));
+}
+
+void analogPoint(FsmFixture& f, IoType type, std::int32_t connector, std::int32_t mode, std::int32_t parameter,
+                 std::uint64_t units = 0xF)
+{
+    static std::int32_t tableId = 100;
+    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128(units), BitMask128::ALL, "A1", mode,
+                     parameter, BitMask128(), nullptr, nullptr, -1, -1, 0);
+}
+
+TEST(VoIoT2InitMessagesTest, AnalogModesAndParametersGoToTheirPairs)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    f.table.setMachineType(BitMask128(1));
+    analogPoint(f, VoIoT2AnalogIn12Bit, 102, 2, 40);
+    analogPoint(f, VoIoT2AnalogIn10Bit, 105, 1, 77);
+    analogPoint(f, VoIoT2AnalogIn12Bit, 24, 2, 150);
+    analogPoint(f, VoIoT2AnalogIn10Bit, 27, 1, 5, 0x1);
+    analogPoint(f, VoIoT2AnalogIn10Bit, 28, 3, 9, 0x1);
+    analogPoint(f, VoIoT2AnalogIn10Bit, 28, 1, 6, 0x2);
+    VoIoT2InitAin pairs1to3(1, 171, f.table, {0, 1}, 4);
+    EXPECT_EQ((IoT2Bytes{0x04, 0x06, 0, 0, 40, 0, 0, 77}), packIoT2(pairs1to3))
+        << "pair 1 second and pair 2 first in mode 2, a mode-2 parameter of 100 or more is 0";
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(150)@996", "VoIoT2Init(150)@996"}), checks.texts);
+    checks.texts.clear();
+
+    VoIoT2InitAin pairs4to6(1, 171, f.table, {0, 1}, 5);
+    EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 5, 6}), packIoT2(pairs4to6))
+        << "channel 28: unit 0's mode 3 gives nothing, unit 1's parameter then decides";
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(3)@978", "VoIoT2Init(3)@1006"}), checks.texts);
 }
 
 TEST(VoIoT2InitMessagesTest, TheInitRecordGivesSendAndSyncValues)

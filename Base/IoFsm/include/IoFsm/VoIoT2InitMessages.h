@@ -8,6 +8,8 @@
 //     VoIoT2InitSend  03 s2 s1 s3 s5 s4 (t1<<4 | t2<<2 | t3 | flag<<7)
 //                     defaults 03 32 32 32 64 64 2A
 //     VoIoT2InitSync  06 y1 .. y7, defaults 06 00 01 00 01 00 01 00
+//     VoIoT2InitAin   04 or 05, the mode-2 bits of three analog pairs, then
+//                     the parameters of their six channels
 //     VoIoT2InitIo4   08 mode: 0 counter, 1 frequency input on channel 106,
 //                     2 neither
 #ifndef IOFSM_VOIOT2INITMESSAGES_H
@@ -67,6 +69,23 @@ public:
 
 private:
     std::uint8_t m_counterMode;
+};
+
+class VoIoT2InitAin : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    // Message 4 covers analog pairs 1-3, message 5 pairs 4-6; another
+    // number is a failed check and covers pairs 1-3. Per channel the first
+    // unit index that gives a mode-2 flag or a parameter decides it.
+    VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                  const std::vector<std::int32_t>& unitIndexes, std::uint8_t messageNumber);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::uint8_t m_messageNumber;
+    bool m_mode2[6];
+    std::int32_t m_parameters[6];
 };
 
 #endif
