@@ -216,3 +216,177 @@ long VoIoT2InitAin::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     return kLength;
 }
+
+namespace {
+// PWM channels 1-8: the double-pin channel and pins A and B.
+const std::int32_t kIoT2PwmDouble[8] = {128, 0, 129, 1, 3, 130, 4, 131};
+const std::int32_t kIoT2PwmPinA[8] = {108, 110, 112, 114, 118, 8, 120, 10};
+const std::int32_t kIoT2PwmPinB[8] = {109, 111, 113, 115, 119, 9, 121, 11};
+
+// Merges a pin's mode: 0 takes the new one, an equal one stays, another
+// nonzero one stays with a failed check at the line.
+void mergeIoT2Pin(std::int32_t& pin, std::int32_t mode, std::int32_t line)
+{
+    if (mode == 0 || pin == mode) {
+        return;
+    }
+    if (pin == 0) {
+        pin = mode;
+        return;
+    }
+    DebugInfo::reportAssertValue(kIoT2InitSource, line, mode);
+}
+
+bool hasIoT2Option65(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent)
+{
+    BitMask128 options;
+    return table.getChannelOptions(type, channel, options, parent) && (options.getWord(2) & 2U) != 0;
+}
+} // namespace
+
+VoIoT2InitDIOP::VoIoT2InitDIOP(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                               const std::vector<std::int32_t>& unitIndexes, std::uint8_t messageNumber)
+    : m_messageNumber(messageNumber == 2 ? 2 : 1), m_firstChannel(messageNumber == 2 ? 4 : 0), m_pinA{0, 0, 0, 0},
+      m_pinB{0, 0, 0, 0}, m_option{false, false, false, false}, m_firstKind(-1), m_kind(-1), m_groupValue(-1),
+      m_groupByte(10)
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 479, net);
+        return;
+    }
+    for (std::int32_t unit : unitIndexes) {
+        evaluate(net, moduleNumber, table, unit);
+    }
+    IoT2InitItem init;
+    if (table.findIoT2Init(net, moduleNumber, init)) {
+        m_groupValue = m_messageNumber == 1 ? init.m_lDiop1Value : init.m_lDiop2Value;
+        m_groupByte = m_messageNumber == 1 ? init.m_cDiop1Byte : init.m_cDiop2Byte;
+    }
+    if (m_groupValue < 0) {
+        m_groupValue = m_kind == 0 ? 24 : 3;
+    } else if (m_groupValue >= 256) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 559, m_groupValue);
+        m_groupValue = 255;
+    }
+}
+
+void VoIoT2InitDIOP::noteKind(std::int32_t kind, std::int32_t& mode)
+{
+    m_kind = kind;
+    if (m_firstKind < 0) {
+        m_firstKind = kind;
+    } else if (kind != m_firstKind) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 690, kind);
+        mode = 0;
+    }
+}
+
+void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                              std::int32_t unit)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (std::int32_t c = 0; c < 4; ++c) {
+        const std::int32_t channel = m_firstChannel + c;
+        const std::int32_t both = kIoT2PwmDouble[channel];
+        std::int32_t mode = 0;
+        IoType doubleType = IO_TYPE_NONE;
+        if (table.hasPoint(VoIoT2PWMDouble, both, parent)) {
+            mode = 3;
+            doubleType = VoIoT2PWMDouble;
+            noteKind(0, mode);
+        } else if (table.hasPoint(VoIoT2DigOutAsAnalog, both, parent) ||
+                   table.hasPoint(VoIoT2TruePWMDouble, both, parent)) {
+            mode = 3;
+            doubleType = table.hasPoint(VoIoT2TruePWMDouble, both, parent) ? VoIoT2TruePWMDouble : IO_TYPE_NONE;
+            noteKind(1, mode);
+        } else if (table.hasPoint(VoIoT2RegRefPWMDouble, both, parent)) {
+            mode = 4;
+            doubleType = VoIoT2RegRefPWMDouble;
+            noteKind(0, mode);
+        } else if (table.hasPoint(VoIoT2RegRefTruePWMDouble, both, parent)) {
+            mode = 4;
+            doubleType = VoIoT2RegRefTruePWMDouble;
+            noteKind(1, mode);
+        }
+        mergeIoT2Pin(m_pinA[c], mode, 498);
+        mergeIoT2Pin(m_pinB[c], mode, 503);
+
+        bool outputA = false;
+        bool outputB = false;
+        bool optionA = false;
+        bool optionB = false;
+        if (mode != 3 && mode != 4) {
+            const std::int32_t pins[2] = {kIoT2PwmPinA[channel], kIoT2PwmPinB[channel]};
+            for (std::int32_t p = 0; p < 2; ++p) {
+                std::int32_t pinMode = 0;
+                bool output = false;
+                bool option = false;
+                if (table.hasPoint(VoIoT2DigitalIn, pins[p], parent)) {
+                    pinMode = 1;
+                } else if (table.hasPoint(VoIoT2DigitalOut, pins[p], parent)) {
+                    pinMode = 2;
+                    output = true;
+                    option = hasIoT2Option65(table, VoIoT2DigitalOut, pins[p], parent);
+                } else if (table.hasPoint(VoIoT2PWMSingle, pins[p], parent)) {
+                    pinMode = 3;
+                    output = true;
+                    option = hasIoT2Option65(table, VoIoT2PWMSingle, pins[p], parent);
+                    noteKind(0, pinMode);
+                } else if (table.hasPoint(VoIoT2TruePWMSingle, pins[p], parent)) {
+                    pinMode = 3;
+                    output = true;
+                    option = hasIoT2Option65(table, VoIoT2TruePWMSingle, pins[p], parent);
+                    noteKind(1, pinMode);
+                }
+                mergeIoT2Pin(p == 0 ? m_pinA[c] : m_pinB[c], pinMode, p == 0 ? 511 : 517);
+                (p == 0 ? outputA : outputB) = output;
+                (p == 0 ? optionA : optionB) = option;
+            }
+        }
+        if (m_pinA[c] != 0 && m_pinB[c] != 0 && m_pinA[c] != m_pinB[c]) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 526, channel + 1);
+            m_pinA[c] = 0;
+            m_pinB[c] = 0;
+        }
+        if (doubleType != IO_TYPE_NONE) {
+            m_option[c] = hasIoT2Option65(table, doubleType, both, parent);
+        } else {
+            m_option[c] = (optionA && optionB) || (optionA && !outputB) || (optionB && !outputA);
+        }
+    }
+}
+
+long VoIoT2InitDIOP::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 804);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 705, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    unsigned char nibbles[4] = {};
+    unsigned char regRef = 0;
+    unsigned char options = 0;
+    for (std::int32_t c = 0; c < 4; ++c) {
+        const std::int32_t mode = m_pinA[c] != 0 ? m_pinA[c] : m_pinB[c];
+        nibbles[c] = static_cast<unsigned char>((m_pinB[c] != 0 ? 8 : 0) | (m_pinA[c] != 0 ? 4 : 0) | (mode & 3));
+        if (mode == 4) {
+            regRef = static_cast<unsigned char>(regRef | (1U << c));
+        }
+        if (m_option[c]) {
+            options = static_cast<unsigned char>(options | (1U << c));
+        }
+    }
+    buffer[0] = m_messageNumber;
+    buffer[1] = static_cast<unsigned char>((nibbles[1] << 4) | nibbles[0]);
+    buffer[2] = static_cast<unsigned char>((nibbles[3] << 4) | nibbles[2]);
+    buffer[3] = static_cast<unsigned char>((m_kind == 1 ? 1 : 0) | (regRef << 1));
+    buffer[4] = static_cast<unsigned char>(m_groupValue);
+    buffer[5] = m_groupByte;
+    buffer[6] = options;
+    return kLength;
+}

@@ -32,6 +32,61 @@ TEST(VoIoT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
     VoIoT2InitAin ain5(1, 170, f.table, {0}, 5);
     EXPECT_EQ((IoT2Bytes{0x04, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain4));
     EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain5));
+    VoIoT2InitDIOP diop1(1, 170, f.table, {0}, 1);
+    VoIoT2InitDIOP diop2(1, 170, f.table, {0}, 2);
+    EXPECT_EQ((IoT2Bytes{0x01, 0, 0, 0, 0x03, 0x0A, 0}), packIoT2(diop1));
+    EXPECT_EQ((IoT2Bytes{0x02, 0, 0, 0, 0x03, 0x0A, 0}), packIoT2(diop2));
+}
+
+void pwmPoint(FsmFixture& f, IoType type, std::int32_t connector, BitMask128 options = BitMask128())
+{
+    static std::int32_t tableId = 200;
+    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "P1", 0, 0,
+                     options, nullptr, nullptr, -1, -1, 0);
+}
+
+TEST(VoIoT2InitMessagesTest, PwmChannelsGiveNibblesKindAndGroupValue)
+{
+    struct Case {
+        const char* name;
+        IoType type;
+        std::int32_t connector;
+        IoT2Bytes bytes;
+    };
+    const Case cases[] = {
+        {"PWM on both pins of channel 1", VoIoT2PWMDouble, 128, {0x01, 0x0F, 0, 0x00, 24, 0x0A, 0}},
+        {"true PWM on both pins", VoIoT2TruePWMDouble, 128, {0x01, 0x0F, 0, 0x01, 3, 0x0A, 0}},
+        {"RegRef on channel 2", VoIoT2RegRefPWMDouble, 0, {0x01, 0xC0, 0, 0x04, 24, 0x0A, 0}},
+        {"PWM on pin B of channel 4", VoIoT2PWMSingle, 115, {0x01, 0, 0xB0, 0x00, 24, 0x0A, 0}},
+        {"digital input on pin A of channel 3", VoIoT2DigitalIn, 112, {0x01, 0, 0x05, 0x00, 3, 0x0A, 0}},
+    };
+    for (const Case& c : cases) {
+        FsmFixture f;
+        f.table.setMachineType(BitMask128(1));
+        pwmPoint(f, c.type, c.connector);
+        VoIoT2InitDIOP diop(1, 171, f.table, {0}, 1);
+        EXPECT_EQ(c.bytes, packIoT2(diop)) << c.name;
+    }
+}
+
+TEST(VoIoT2InitMessagesTest, PwmGroupChecksAndOptionFlags)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    f.table.setMachineType(BitMask128(1));
+    pwmPoint(f, VoIoT2PWMDouble, 3);
+    pwmPoint(f, VoIoT2TruePWMDouble, 130);
+    pwmPoint(f, VoIoT2DigitalOut, 120, BitMask128(2));
+    IoT2InitItem init;
+    init.m_lNet = 1;
+    init.m_lModule = 171;
+    init.m_lDiop2Value = 300;
+    init.m_cDiop2Byte = 7;
+    f.table.addIoT2Init(init);
+    VoIoT2InitDIOP diop(1, 171, f.table, {0}, 2);
+    EXPECT_EQ((IoT2Bytes{0x02, 0x0F, 0x06, 0x01, 255, 7, 0x04}), packIoT2(diop))
+        << "channel 6 of another kind is dropped; channel 7's lone output with option 65 sets its flag";
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(1)@690", "VoIoT2Init(300)@559"}), checks.texts);
 }
 
 void analogPoint(FsmFixture& f, IoType type, std::int32_t connector, std::int32_t mode, std::int32_t parameter,

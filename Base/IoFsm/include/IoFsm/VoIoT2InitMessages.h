@@ -8,6 +8,9 @@
 //     VoIoT2InitSend  03 s2 s1 s3 s5 s4 (t1<<4 | t2<<2 | t3 | flag<<7)
 //                     defaults 03 32 32 32 64 64 2A
 //     VoIoT2InitSync  06 y1 .. y7, defaults 06 00 01 00 01 00 01 00
+//     VoIoT2InitDIOP  01 or 02, the pin nibbles of four PWM channels, the
+//                     group's kind and RegRef bits, group value and byte,
+//                     the channels' option flags; defaults 01 00 00 00 03 0A 00
 //     VoIoT2InitAin   04 or 05, the mode-2 bits of three analog pairs, then
 //                     the parameters of their six channels
 //     VoIoT2InitIo4   08 mode: 0 counter, 1 frequency input on channel 106,
@@ -69,6 +72,33 @@ public:
 
 private:
     std::uint8_t m_counterMode;
+};
+
+class VoIoT2InitDIOP : public PDOBase {
+public:
+    static constexpr long kLength = 7;
+
+    // Message 1 covers PWM channels 1-4, message 2 channels 5-8. Pin modes:
+    // 1 digital input, 2 digital output, 3 PWM, 4 RegRef PWM (both pins).
+    VoIoT2InitDIOP(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                   const std::vector<std::int32_t>& unitIndexes, std::uint8_t messageNumber);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    // Notes the PWM kind (0 PWM, 1 true PWM) of a signal; a kind other than
+    // the group's first is a failed check and clears the mode.
+    void noteKind(std::int32_t kind, std::int32_t& mode);
+    void evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, std::int32_t unit);
+
+    std::uint8_t m_messageNumber;
+    std::int32_t m_firstChannel;
+    std::int32_t m_pinA[4];
+    std::int32_t m_pinB[4];
+    bool m_option[4];
+    std::int32_t m_firstKind;
+    std::int32_t m_kind;
+    std::int32_t m_groupValue;
+    std::uint8_t m_groupByte;
 };
 
 class VoIoT2InitAin : public PDOBase {
