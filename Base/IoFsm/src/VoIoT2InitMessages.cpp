@@ -390,3 +390,162 @@ long VoIoT2InitDIOP::serialize(unsigned char* buffer, long length, bool toBuffer
     buffer[6] = options;
     return kLength;
 }
+
+namespace {
+const std::int32_t kIoT2LowSideEncoder[2] = {19, 18};
+const std::int32_t kIoT2LowSidePinA[2] = {21, 29};
+const std::int32_t kIoT2LowSidePinB[2] = {22, 30};
+const std::int32_t kIoT2DioPinA[5] = {106, 6, 116, 122, 124};
+const std::int32_t kIoT2DioPinB[5] = {107, 7, 117, 123, 125};
+
+// The mode a low-side pin channel or encoder channel asks for.
+std::int32_t lowSideIoT2Mode(zel::io::IIoTable& table, std::int32_t channel, bool encoder,
+                             const IoSignalParent& parent)
+{
+    if (table.hasPoint(VoIoT2DigitalIn, channel, parent) || table.hasPoint(VoIoT2DigitalOut, channel, parent)) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 234, channel);
+        return 0;
+    }
+    if (table.hasPoint(VoIoT2DigitalInLowSideSensor, channel, parent)) {
+        if (encoder) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 213, channel);
+            return 0;
+        }
+        return 1;
+    }
+    if (table.hasPoint(VoIoT2DigitalOutSinking, channel, parent)) {
+        if (encoder) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 224, channel);
+            return 0;
+        }
+        return 2;
+    }
+    if (table.hasPoint(VoIoT2Encoder, channel, parent)) {
+        if (!encoder) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 231, channel);
+            return 0;
+        }
+        return 3;
+    }
+    return 0;
+}
+
+// Clears both pins of a pair configured with different modes.
+void clearIoT2Conflict(std::int32_t& a, std::int32_t& b, std::int32_t line)
+{
+    if (a != 0 && b != 0 && a != b) {
+        DebugInfo::reportAssertFormatted(kIoT2InitSource, line, "%d %d", a, b);
+        a = 0;
+        b = 0;
+    }
+}
+
+// Bits 3 and 2: pin B and pin A configured; bits 0-1 the mode.
+unsigned char ioT2Nibble(std::int32_t a, std::int32_t b, bool high)
+{
+    const std::int32_t mode = high ? (a | b) : (a != 0 ? a : b);
+    return static_cast<unsigned char>((b != 0 ? 8 : 0) | (a != 0 ? 4 : 0) | (mode & 3));
+}
+} // namespace
+
+VoIoT2InitIo1::VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const std::vector<std::int32_t>& unitIndexes)
+    : m_analogUsed{}, m_lowSideA{0, 0}, m_lowSideB{0, 0}, m_dioA{}, m_dioB{}, m_outputA{}, m_outputB{},
+      m_option65A{}, m_option65B{}
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 58, net);
+        return;
+    }
+    for (std::int32_t unit : unitIndexes) {
+        evaluate(net, moduleNumber, table, unit);
+    }
+}
+
+void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             std::int32_t unit)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (std::int32_t pair = 0; pair < 6; ++pair) {
+        for (std::int32_t k = 0; k < 2; ++k) {
+            const std::int32_t channel = kIoT2AnalogPairChannels[pair][k];
+            m_analogUsed[pair][k] = m_analogUsed[pair][k] || table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
+                                    table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
+        }
+    }
+    for (std::int32_t pair = 0; pair < 2; ++pair) {
+        if (lowSideIoT2Mode(table, kIoT2LowSideEncoder[pair], true, parent) == 3) {
+            if ((m_lowSideA[pair] != 0 && m_lowSideA[pair] != 3) || (m_lowSideB[pair] != 0 && m_lowSideB[pair] != 3)) {
+                DebugInfo::reportAssertValue(kIoT2InitSource, 108, pair + 1);
+            } else {
+                m_lowSideA[pair] = 3;
+                m_lowSideB[pair] = 3;
+            }
+        }
+        mergeIoT2Pin(m_lowSideA[pair], lowSideIoT2Mode(table, kIoT2LowSidePinA[pair], false, parent), 115);
+        mergeIoT2Pin(m_lowSideB[pair], lowSideIoT2Mode(table, kIoT2LowSidePinB[pair], false, parent), 121);
+        clearIoT2Conflict(m_lowSideA[pair], m_lowSideB[pair], 129);
+    }
+    for (std::int32_t pair = 0; pair < 5; ++pair) {
+        const std::int32_t pins[2] = {kIoT2DioPinA[pair], kIoT2DioPinB[pair]};
+        for (std::int32_t p = 0; p < 2; ++p) {
+            std::int32_t mode = 0;
+            if (table.hasPoint(VoIoT2DigitalInLowSideSensor, pins[p], parent) ||
+                table.hasPoint(VoIoT2DigitalOutSinking, pins[p], parent)) {
+                DebugInfo::reportAssertValue(kIoT2InitSource, 248, pins[p]);
+            } else if (table.hasPoint(VoIoT2DigitalIn, pins[p], parent)) {
+                mode = 1;
+            } else if (table.hasPoint(VoIoT2DigitalOut, pins[p], parent)) {
+                mode = 2;
+                (p == 0 ? m_outputA : m_outputB)[pair] = true;
+                bool& option = (p == 0 ? m_option65A : m_option65B)[pair];
+                option = option || hasIoT2Option65(table, VoIoT2DigitalOut, pins[p], parent);
+            }
+            mergeIoT2Pin(p == 0 ? m_dioA[pair] : m_dioB[pair], mode, p == 0 ? 140 : 146);
+        }
+        clearIoT2Conflict(m_dioA[pair], m_dioB[pair], 154);
+    }
+}
+
+long VoIoT2InitIo1::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 415);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 260, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    unsigned char analog[2] = {0, 0};
+    for (std::int32_t pair = 0; pair < 6; ++pair) {
+        for (std::int32_t k = 0; k < 2; ++k) {
+            if (m_analogUsed[pair][k]) {
+                const std::int32_t bit = 2 * (pair % 4) + k;
+                analog[pair / 4] = static_cast<unsigned char>(analog[pair / 4] | (1U << bit));
+            }
+        }
+    }
+    unsigned char options = 0;
+    for (std::int32_t pair = 0; pair < 5; ++pair) {
+        const bool a = m_option65A[pair];
+        const bool b = m_option65B[pair];
+        if ((a && b) || (a && !m_outputB[pair]) || (b && !m_outputA[pair])) {
+            options = static_cast<unsigned char>(options | (1U << pair));
+        }
+    }
+    buffer[0] = 0;
+    buffer[1] = analog[0];
+    buffer[2] = analog[1];
+    buffer[3] = static_cast<unsigned char>((ioT2Nibble(m_lowSideA[1], m_lowSideB[1], true) << 4) |
+                                           ioT2Nibble(m_lowSideA[0], m_lowSideB[0], false));
+    buffer[4] = static_cast<unsigned char>((ioT2Nibble(m_dioA[1], m_dioB[1], true) << 4) |
+                                           ioT2Nibble(m_dioA[0], m_dioB[0], false));
+    buffer[5] = static_cast<unsigned char>((ioT2Nibble(m_dioA[3], m_dioB[3], true) << 4) |
+                                           ioT2Nibble(m_dioA[2], m_dioB[2], false));
+    buffer[6] = ioT2Nibble(m_dioA[4], m_dioB[4], false);
+    buffer[7] = options;
+    return kLength;
+}

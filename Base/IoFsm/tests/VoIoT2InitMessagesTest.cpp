@@ -32,6 +32,8 @@ TEST(VoIoT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
     VoIoT2InitAin ain5(1, 170, f.table, {0}, 5);
     EXPECT_EQ((IoT2Bytes{0x04, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain4));
     EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain5));
+    VoIoT2InitIo1 io1(1, 170, f.table, {0});
+    EXPECT_EQ((IoT2Bytes{0, 0, 0, 0, 0, 0, 0, 0}), packIoT2(io1));
     VoIoT2InitDIOP diop1(1, 170, f.table, {0}, 1);
     VoIoT2InitDIOP diop2(1, 170, f.table, {0}, 2);
     EXPECT_EQ((IoT2Bytes{0x01, 0, 0, 0, 0x03, 0x0A, 0}), packIoT2(diop1));
@@ -178,6 +180,41 @@ TEST(VoIoT2InitMessagesTest, ShortRoomUnpackingAndABadNetAreRefused)
     EXPECT_EQ(2, badNet.getCounterMode());
     EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(6)@846", "VoIoT2Init(7)@1075", "VoIoT2Init(1)@1321",
                                         "VoIoT2Init@865", "VoIoT2Init(2)@1311"}),
+              checks.texts);
+}
+
+void pinPoint(FsmFixture& f, IoType type, std::int32_t connector, BitMask128 options = BitMask128(),
+              std::uint64_t units = 0xF)
+{
+    static std::int32_t tableId = 300;
+    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128(units), BitMask128::ALL, "D1", 0,
+                     0, options, nullptr, nullptr, -1, -1, 0);
+}
+
+TEST(VoIoT2InitMessagesTest, LowSidePairsDioPairsAndAnalogInputsOfMessageZero)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    f.table.setMachineType(BitMask128(1));
+    pinPoint(f, VoIoT2Encoder, 19);
+    pinPoint(f, VoIoT2DigitalInLowSideSensor, 21);
+    pinPoint(f, VoIoT2DigitalOutSinking, 30);
+    pinPoint(f, VoIoT2DigitalOut, 106, BitMask128(2));
+    pinPoint(f, VoIoT2DigitalIn, 107);
+    pinPoint(f, VoIoT2DigitalIn, 6, BitMask128(), 0x1);
+    pinPoint(f, VoIoT2DigitalOut, 6, BitMask128(), 0x2);
+    pinPoint(f, VoIoT2DigitalOut, 116);
+    pinPoint(f, VoIoT2DigitalOut, 117);
+    pinPoint(f, VoIoT2AnalogIn12Bit, 24);
+    pinPoint(f, VoIoT2AnalogIn10Bit, 27);
+    VoIoT2InitIo1 io1(1, 171, f.table, {0, 1});
+    EXPECT_EQ((IoT2Bytes{0x00, 0x02, 0x04, 0xAF, 0x50, 0x0E, 0x00, 0x01}), packIoT2(io1))
+        << "encoder pair 1, sinking pin B of pair 2, DIO 1 cleared but optioned, DIO 2 the first unit's input, "
+           "DIO 3 two outputs";
+    // Per unit: a sensor input on an encoder pin, DIO 1 input and output;
+    // then DIO 2 between the units.
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(1)@115", "VoIoT2Init(2 1)@154", "VoIoT2Init(1)@115",
+                                        "VoIoT2Init(2 1)@154", "VoIoT2Init(2)@140"}),
               checks.texts);
 }
 

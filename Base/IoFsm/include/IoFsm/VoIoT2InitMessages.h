@@ -8,6 +8,8 @@
 //     VoIoT2InitSend  03 s2 s1 s3 s5 s4 (t1<<4 | t2<<2 | t3 | flag<<7)
 //                     defaults 03 32 32 32 64 64 2A
 //     VoIoT2InitSync  06 y1 .. y7, defaults 06 00 01 00 01 00 01 00
+//     VoIoT2InitIo1   00, analog inputs used, the pin nibbles of the two
+//                     low-side pairs and five DIO pairs, the DIO option flags
 //     VoIoT2InitDIOP  01 or 02, the pin nibbles of four PWM channels, the
 //                     group's kind and RegRef bits, group value and byte,
 //                     the channels' option flags; defaults 01 00 00 00 03 0A 00
@@ -72,6 +74,30 @@ public:
 
 private:
     std::uint8_t m_counterMode;
+};
+
+class VoIoT2InitIo1 : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    // Low-side pins: 1 sensor input, 2 sinking output, 3 encoder (both pins
+    // of the pair); DIO pins: 1 digital input, 2 digital output.
+    VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                  const std::vector<std::int32_t>& unitIndexes);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    void evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, std::int32_t unit);
+
+    bool m_analogUsed[6][2];
+    std::int32_t m_lowSideA[2];
+    std::int32_t m_lowSideB[2];
+    std::int32_t m_dioA[5];
+    std::int32_t m_dioB[5];
+    bool m_outputA[5];
+    bool m_outputB[5];
+    bool m_option65A[5];
+    bool m_option65B[5];
 };
 
 class VoIoT2InitDIOP : public PDOBase {
