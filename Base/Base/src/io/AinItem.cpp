@@ -1,0 +1,141 @@
+#include "Base/io/AinItem.h"
+
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/database/IDbLinearScaling.h"
+
+namespace {
+const DataBaseIdent kNoAinIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnit, 0);
+
+DataBaseIdent ainIdent(std::int32_t id, std::int32_t element)
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnit, element);
+}
+bool isSetAin(const DataBaseIdent& ident) { return ident.id != DataBaseIdent::kNoId; }
+} // namespace
+
+AinBase::AinBase(DataBaseAccess database)
+    : m_database(database), m_value(0.0), m_offset(0), m_raw(0), m_valueIdent(kNoAinIdent), m_rawIdent(kNoAinIdent),
+      m_offsetIdent(kNoAinIdent), m_statusIdent(kNoAinIdent)
+{
+}
+
+AinBase::~AinBase() = default;
+
+void AinBase::setStatus(bool ok)
+{
+    if (isSetAin(m_statusIdent)) {
+        m_database.setBool(m_statusIdent, ok);
+    }
+}
+
+AinItem::AinItem(DataBaseAccess database)
+    : AinBase(database), m_filter(1.0), m_filterIdent(kNoAinIdent), m_pScaling(nullptr), m_halfRange(0),
+      m_scale(1.0), m_scaleIdent(kNoAinIdent), m_valueIsFloat(true), m_symmetricWrap(true), m_wrapModulus(36000),
+      m_wrapThreshold(0)
+{
+}
+
+AinItem::~AinItem() = default;
+
+void AinItem::unsubscribeAll()
+{
+    for (const DataBaseIdent* ident : {&m_scaleIdent, &m_offsetIdent, &m_filterIdent}) {
+        if (isSetAin(*ident)) {
+            m_database.unsubscribe(*ident, m_process, true);
+        }
+    }
+}
+
+void AinItem::configure(const ProcessIdent& process, const AnalogInputDbTableItem& entry)
+{
+    unsubscribeAll();
+    m_process = process;
+    const std::int32_t element = entry.m_lQualifier;
+    m_rawIdent = ainIdent(entry.m_lRawItemId, element);
+    m_scaleIdent = ainIdent(entry.m_lGainItemId, element);
+    m_offsetIdent = ainIdent(entry.m_lOffsetItemId, element);
+    m_valueIdent = ainIdent(entry.m_lValueItemId, element);
+    m_statusIdent = ainIdent(entry.m_lOkItemId, element);
+    m_filterIdent = ainIdent(entry.m_lFilterItemId, element);
+    m_pScaling = entry.m_pScaling;
+    m_valueIsFloat = !isSetAin(m_valueIdent) || m_database.getType(m_valueIdent) == DB_KIND_FLOAT;
+    for (const DataBaseIdent* ident : {&m_scaleIdent, &m_offsetIdent, &m_filterIdent}) {
+        if (isSetAin(*ident)) {
+            m_database.subscribe(*ident, process, false, true);
+        }
+    }
+}
+
+void AinItem::setAsymmetricWrap(std::int32_t threshold, std::int32_t modulus)
+{
+    m_symmetricWrap = false;
+    m_wrapThreshold = threshold;
+    m_wrapModulus = modulus;
+}
+
+double AinItem::convert(double diff)
+{
+    if (m_pScaling != nullptr) {
+        // The linearisation writes the value item itself; the value is read
+        // back from it.
+        m_pScaling->setIdent(m_valueIdent);
+        m_pScaling->write(m_raw);
+        bool ok = false;
+        return m_database.getFloat(m_valueIdent, ok);
+    }
+    return diff * m_scale;
+}
+
+void AinItem::update()
+{
+    if (!isSetAin(m_rawIdent)) {
+        return;
+    }
+    m_database.setLong(m_rawIdent, m_raw);
+    if (!isSetAin(m_valueIdent)) {
+        return;
+    }
+    double diff = static_cast<double>(m_raw) - m_offset;
+    double value = 0.0;
+    if (!m_symmetricWrap && m_wrapThreshold != 0) {
+        const double t = m_wrapThreshold;
+        const double m = m_wrapModulus;
+        if (diff > t) {
+            diff -= m;
+        } else if (diff < t - m) {
+            diff += m;
+        }
+        value = diff * m_scale;
+    } else if (m_halfRange != 0) {
+        const double h = m_halfRange;
+        if (diff > h) {
+            diff -= 2.0 * h;
+        } else if (diff < -h) {
+            diff += 2.0 * h;
+        }
+        value = diff * m_scale;
+    } else {
+        value = convert(diff);
+    }
+    if (isSetAin(m_filterIdent)) {
+        value = (1.0 - m_filter) * m_value + m_filter * value;
+    }
+    m_value = value;
+    if (m_valueIsFloat) {
+        m_database.setFloat(m_valueIdent, value);
+    } else {
+        m_database.setDouble(m_valueIdent, value);
+    }
+}
+
+void AinItem::onParameterChange(DbParamOrder& order)
+{
+    const DataBaseIdent changed = order.getDataBaseIdent();
+    if (isSetAin(m_scaleIdent) && m_scaleIdent == changed) {
+        m_scale = order.getFloat();
+    } else if (isSetAin(m_offsetIdent) && m_offsetIdent == changed) {
+        m_offset = order.getLong();
+    } else if (isSetAin(m_filterIdent) && m_filterIdent == changed) {
+        m_filter = order.getFloat();
+    }
+}

@@ -1,0 +1,41 @@
+// IoInit: the start of the I/O system. It creates the I/O process with its
+// CAN task and cycle timer, the I/O state machine and one module object per
+// unit that SYSCONF.TXT configures (for the module types whose class is
+// registered), lets the OS shell start the processes and sleeps 300 ms.
+// The I/O process sets the I/O-initialised flag once it has initialised the
+// modules; the application's start-up waits for it.
+//
+//     IoInit(ownModuleNumber == 0, -11, 80, 200);   // prints "Sync pulse interval = 200"
+#ifndef IOFSM_IOINIT_H
+#define IOFSM_IOINIT_H
+
+#include <cstdint>
+#include <memory>
+
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class IIoModuleOwner;
+class IOBase;
+class IOFSM;
+class InitDoneFlag;
+
+// A module class's creator: (owner, net, module number, master).
+typedef std::unique_ptr<IOBase> (*IoModuleCreator)(IIoModuleOwner& owner, std::int32_t net,
+                                                   std::int32_t moduleNumber, bool master);
+
+// The class of a module type code (12 IoT2, 3 resolver, 11 DecT2, 21
+// DecT3, 30 power, 31 PWM, 32 MMI I/O); before IoInit.
+void setIoModuleCreator(std::int32_t typeCode, IoModuleCreator creator);
+
+// The PC interval is taken. A second call is a failed check ("IoInit").
+void IoInit(bool master, std::int32_t processId, std::int32_t targetIntervalMs, std::int32_t pcIntervalMs);
+
+// Set by the I/O process once the modules are initialised.
+InitDoneFlag& getIoInitialisedFlag();
+// Whether IoInit ran, and the I/O process's ident for control mails.
+bool hasIoProcess();
+ProcessIdent getIoProcessIdent();
+// Arms the alive supervision; before IoInit the request is kept for it.
+void enableIoAliveSupervision();
+
+#endif

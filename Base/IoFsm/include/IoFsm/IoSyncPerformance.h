@@ -1,0 +1,63 @@
+// IoSyncPerformance: the timing statistics and counters of the I/O cycle,
+// one per program, guarded by its own mutex "IoSyncPerformance" so that the
+// machine's processes may read it while the I/O process writes.
+//
+// The seven timing values (ms) of a cycle are recorded as
+//     average = 0.1 x value + 0.9 x average, minimum, maximum.
+// The statistics switch is off unless someone turns it on; the counters
+// always count.
+#ifndef IOFSM_IOSYNCPERFORMANCE_H
+#define IOFSM_IOSYNCPERFORMANCE_H
+
+#include <cstdint>
+#include <mutex>
+
+class IoSyncPerformance {
+public:
+    static constexpr std::int32_t kValues = 7;
+
+    struct Counters {
+        std::uint32_t overruns = 0;
+        std::uint32_t syncLate = 0;
+        std::uint32_t calculationLate = 0;
+        std::uint32_t inputsIncomplete = 0;
+    };
+
+    // Created on first use, never destroyed.
+    static IoSyncPerformance& instance();
+
+    void setEnabled(bool on);
+    bool isEnabled() const;
+    void record(const std::uint32_t values[kValues]);
+
+    void countOverrun();
+    void countSyncLate();
+    void countCalculationLate();
+    void countInputsIncomplete();
+    Counters getCounters() const;
+
+    void copyMinima(std::uint32_t out[kValues]) const;
+    void copyMaxima(std::uint32_t out[kValues]) const;
+    void copyAverages(std::int32_t out[kValues]) const;
+
+    void setShares(std::int32_t readShare, std::int32_t calculationShare);
+    std::int32_t getReadShare() const;
+    std::int32_t getCalculationShare() const;
+    // share x interval / 100.
+    std::int32_t readWindow(std::int32_t intervalMs) const;
+    std::int32_t calculationWindow(std::int32_t intervalMs) const;
+
+    IoSyncPerformance();
+
+private:
+    mutable std::mutex m_mutex;
+    bool m_enabled = false;
+    double m_averages[kValues] = {};
+    std::uint32_t m_minima[kValues];
+    std::uint32_t m_maxima[kValues] = {};
+    std::int32_t m_calculationShare = 38;
+    std::int32_t m_readShare = 32;
+    Counters m_counters;
+};
+
+#endif

@@ -1,0 +1,181 @@
+#include "IoFsm/IoInit.h"
+
+#include <map>
+#include <mutex>
+
+#include "Base/config/SystemConfiguration.h"
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/io/IOBase.h"
+#include "Hw/OsShell.h"
+#include "Hw/os_shell_tasks.h"
+#include "IoFsm/IIoCan.h"
+#include "IoFsm/IOCanTask.h"
+#include "IoFsm/IOFSM.h"
+#include "IoFsm/IOProcess.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelBasic/ZelList.h"
+#include "ZelGeneral/database/InitDoneFlag.h"
+#include "ZelGeneral/sync/SyncProcess.h"
+#include "ZelGeneral/timer/ZelTimer.h"
+
+namespace {
+
+// The cycle timer of the program: a single-shot framework timer that mails
+// its tick to the I/O process.
+class IoZelCycleTimer : public IIoCycleTimer {
+public:
+    explicit IoZelCycleTimer(const ProcessIdent& receiver) : m_timer(new ZelTimer(receiver, false, 1)) {}
+    void start(std::uint32_t milliseconds) override
+    {
+        m_timer->setPeriod(static_cast<std::int32_t>(milliseconds));
+        m_timer->start();
+    }
+
+private:
+    // Timers live to the end of the program.
+    ZelTimer* m_timer;
+};
+
+struct IoInitState {
+    std::mutex mutex;
+    std::map<std::int32_t, IoModuleCreator> creators;
+    bool aliveRequested = false;
+    IOFSM* fsm = nullptr;
+    bool hasProcess = false;
+    ProcessIdent processIdent;
+    InitDoneFlag initialised;
+};
+
+IoInitState& ioInitState()
+{
+    static IoInitState* const state = new IoInitState();
+    return *state;
+}
+
+typedef std::int32_t (SystemConfiguration::*CentralList)(ZelList<std::int32_t>&) const;
+typedef std::int32_t (SystemConfiguration::*BoomList)(std::int32_t, ZelList<std::int32_t>&) const;
+
+struct IoTypeLists {
+    std::int32_t type;
+    CentralList central;
+    BoomList boom;
+};
+
+const IoTypeLists kIoTypeOrder[] = {
+    {12, &SystemConfiguration::getActiveCentralIoT2, &SystemConfiguration::getActiveBoomIoT2},
+    {3, &SystemConfiguration::getActiveCentralResolvers, &SystemConfiguration::getActiveBoomResolvers},
+    {11, &SystemConfiguration::getActiveCentralDecT2, &SystemConfiguration::getActiveBoomDecT2},
+    {21, &SystemConfiguration::getActiveCentralDecT3, &SystemConfiguration::getActiveBoomDecT3},
+    {30, &SystemConfiguration::getActiveCentralPowIo, &SystemConfiguration::getActiveBoomPowIo},
+    {31, &SystemConfiguration::getActiveCentralPwmIo, &SystemConfiguration::getActiveBoomPwmIo},
+    {32, &SystemConfiguration::getActiveCentralMmiIo, &SystemConfiguration::getActiveBoomMmiIo},
+};
+
+void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
+                     const std::map<std::int32_t, IoModuleCreator>& creators)
+{
+    const SystemConfiguration* configuration =
+        dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+    if (configuration == nullptr) {
+        return;
+    }
+    const std::int32_t ownIndex = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    for (std::int32_t net = 0; net < 2; ++net) {
+        for (const IoTypeLists& lists : kIoTypeOrder) {
+            const auto creator = creators.find(lists.type);
+            if (creator == creators.end()) {
+                continue;
+            }
+            ZelList<std::int32_t> modules;
+            if (net == 0) {
+                (configuration->*lists.central)(modules);
+            } else {
+                (configuration->*lists.boom)(ownIndex, modules);
+            }
+            for (std::int32_t moduleNumber : modules) {
+                std::unique_ptr<IOBase> module = creator->second(owner, net, moduleNumber, net == 0 && master);
+                if (module) {
+                    fsm.addModule(net, std::move(module));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void setIoModuleCreator(std::int32_t typeCode, IoModuleCreator creator)
+{
+    IoInitState& state = ioInitState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.creators[typeCode] = creator;
+}
+
+void IoInit(bool master, std::int32_t processId, std::int32_t, std::int32_t pcIntervalMs)
+{
+    IoInitState& state = ioInitState();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    if (state.hasProcess) {
+        DebugInfo::reportAssert("IoInit", 91);
+        return;
+    }
+    printHook("Sync pulse interval = %d\n", static_cast<int>(pcIntervalMs));
+
+    static IoCan can;
+    IOCanTask* canTask = new IOCanTask();
+    IOProcess* process = new IOProcess(processId, can, canTask->getCanMailbox(), state.initialised);
+    IoZelCycleTimer* timer = new IoZelCycleTimer(process->getProcessIdent());
+    SyncProcess::setupSyncGroup(process->getProcessIdent(), 0);
+
+    IoFsmSetup setup;
+    setup.master = master;
+    setup.intervalMs = pcIntervalMs;
+    setup.can = &can;
+    setup.timer = timer;
+    setup.canTaskMailbox = canTask->getCanMailbox();
+    setup.process = process->getProcessIdent();
+    IOFSM* fsm = new IOFSM(setup);
+    if (state.aliveRequested) {
+        fsm->armAliveSupervision();
+    }
+    createIoModules(*fsm, *process, master, state.creators);
+    process->setStateMachine(fsm);
+    canTask->setStateMachine(fsm);
+    state.fsm = fsm;
+    state.processIdent = process->getProcessIdent();
+    state.hasProcess = true;
+    lock.unlock();
+
+    fsm->setOutputSupervision(true);
+    OSH_start();
+    zel::hw::OsShell::instance()->OSH_sleep(300);
+}
+
+InitDoneFlag& getIoInitialisedFlag() { return ioInitState().initialised; }
+
+bool hasIoProcess()
+{
+    IoInitState& state = ioInitState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.hasProcess;
+}
+
+ProcessIdent getIoProcessIdent()
+{
+    IoInitState& state = ioInitState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.processIdent;
+}
+
+void enableIoAliveSupervision()
+{
+    IoInitState& state = ioInitState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.fsm != nullptr) {
+        state.fsm->armAliveSupervision();
+    } else {
+        state.aliveRequested = true;
+    }
+}

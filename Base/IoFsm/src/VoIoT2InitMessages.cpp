@@ -1,0 +1,551 @@
+#include "IoFsm/VoIoT2InitMessages.h"
+
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/IIoTable.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelList.h"
+
+namespace {
+constexpr std::int32_t kIoT2CounterChannel = 106;
+constexpr const char* kIoT2InitSource = "VoIoT2Init";
+
+std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+} // namespace
+
+PDOBase::~PDOBase() = default;
+
+std::vector<std::int32_t> getIoT2UnitIndexes(std::int32_t net, bool master)
+{
+    std::vector<std::int32_t> units;
+    if (net == 1) {
+        units.push_back(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
+    } else if (net == 0 && master) {
+        ZelList<HwUnitNo> configured;
+        SystemConfigurationProvider::instance()->getConfiguration().getConfiguredBoomUnits(configured);
+        for (HwUnitNo unit : configured) {
+            units.push_back(unit);
+        }
+    }
+    return units;
+}
+
+VoIoT2InitSend::VoIoT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
+    : m_send{50, 50, 50, 100, 100}, m_settings{2, 2, 2}, m_flag(false)
+{
+    IoT2InitItem init;
+    if (table.findIoT2Init(net, moduleNumber, init)) {
+        m_send[0] = init.m_lSend1;
+        m_send[1] = init.m_lSend2;
+        m_send[2] = init.m_lSend3;
+        m_send[3] = init.m_lSend4;
+        m_send[4] = init.m_lSend5;
+        m_settings[0] = init.m_lSendModeA;
+        m_settings[1] = init.m_lSendModeB;
+        m_settings[2] = init.m_lSendModeC;
+        m_flag = init.m_bInitFlag;
+    }
+    if (!m_flag) {
+        m_flag = table.isCommonInitFlag();
+    }
+}
+
+long VoIoT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 865);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 846, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = 3;
+    buffer[1] = lowByte(m_send[1]);
+    buffer[2] = lowByte(m_send[0]);
+    buffer[3] = lowByte(m_send[2]);
+    buffer[4] = lowByte(m_send[4]);
+    buffer[5] = lowByte(m_send[3]);
+    buffer[6] = static_cast<unsigned char>(((m_settings[0] & 3) << 4) | ((m_settings[1] & 3) << 2) |
+                                           (m_settings[2] & 3) | (m_flag ? 0x80 : 0));
+    return kLength;
+}
+
+VoIoT2InitSync::VoIoT2InitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
+    : m_sync{0, 1, 0, 1, 0, 1, 0}
+{
+    IoT2InitItem init;
+    if (table.findIoT2Init(net, moduleNumber, init)) {
+        const std::int32_t values[7] = {init.m_lSync1, init.m_lSync2, init.m_lSync3, init.m_lSync4,
+                                        init.m_lSync5, init.m_lSync6, init.m_lSync7};
+        for (int i = 0; i < 7; ++i) {
+            m_sync[i] = values[i];
+        }
+    }
+}
+
+long VoIoT2InitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 1092);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 1075, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = 6;
+    for (int i = 0; i < 7; ++i) {
+        buffer[1 + i] = lowByte(m_sync[i]);
+    }
+    return kLength;
+}
+
+VoIoT2InitIo4::VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const std::vector<std::int32_t>& unitIndexes)
+    : m_counterMode(2)
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 1311, net);
+        return;
+    }
+    for (std::int32_t unit : unitIndexes) {
+        IoSignalParent parent;
+        table.setParentUnit(unit, parent);
+        table.makeParent(net, moduleNumber, parent);
+        if (table.hasPoint(VoIoT2Counter, kIoT2CounterChannel, parent)) {
+            m_counterMode = 0;
+            return;
+        }
+        if (table.hasPoint(VoIoT2FreqInput, kIoT2CounterChannel, parent)) {
+            m_counterMode = 1;
+            return;
+        }
+    }
+}
+
+long VoIoT2InitIo4::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 1335);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 1321, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = 8;
+    buffer[1] = m_counterMode;
+    return kLength;
+}
+
+namespace {
+// The channels of analog pairs 1-6, first and second channel of each.
+const std::int32_t kIoT2AnalogPairChannels[6][2] = {{23, 24}, {102, 103}, {104, 105}, {25, 26}, {126, 127}, {27, 28}};
+} // namespace
+
+VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const std::vector<std::int32_t>& unitIndexes, std::uint8_t messageNumber)
+    : m_messageNumber(messageNumber), m_mode2{false, false, false, false, false, false},
+      m_parameters{0, 0, 0, 0, 0, 0}
+{
+    std::int32_t firstPair = 0;
+    if (messageNumber == 5) {
+        firstPair = 3;
+    } else if (messageNumber != 4) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 894, messageNumber);
+    }
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 919, net);
+        return;
+    }
+    for (std::int32_t unit : unitIndexes) {
+        IoSignalParent parent;
+        table.setParentUnit(unit, parent);
+        table.makeParent(net, moduleNumber, parent);
+        for (std::int32_t i = 0; i < 6; ++i) {
+            const std::int32_t channel = kIoT2AnalogPairChannels[firstPair + i / 2][i % 2];
+            const bool signal = table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
+                                table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
+            if (!signal) {
+                continue;
+            }
+            const std::int32_t mode = table.getAnalogMode(channel, parent);
+            bool mode2 = false;
+            std::int32_t parameter = 0;
+            if (mode == 1) {
+                parameter = table.getModeParameter(mode, channel, parent);
+            } else if (mode == 2) {
+                mode2 = true;
+                parameter = table.getModeParameter(mode, channel, parent);
+                if (parameter >= 100) {
+                    DebugInfo::reportAssertValue(kIoT2InitSource, 996, parameter);
+                    parameter = 0;
+                }
+            } else {
+                DebugInfo::reportAssertValue(kIoT2InitSource, 978, mode);
+                DebugInfo::reportAssertValue(kIoT2InitSource, 1006, mode);
+            }
+            if (!m_mode2[i]) {
+                m_mode2[i] = mode2;
+            }
+            if (m_parameters[i] == 0) {
+                m_parameters[i] = parameter;
+            }
+        }
+    }
+}
+
+long VoIoT2InitAin::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 1040);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 1016, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = m_messageNumber == 5 ? 5 : 4;
+    buffer[1] = 0;
+    for (std::int32_t i = 0; i < 6; ++i) {
+        if (m_mode2[i]) {
+            buffer[1] = static_cast<unsigned char>(buffer[1] | (1U << i));
+        }
+        buffer[2 + i] = lowByte(m_parameters[i]);
+    }
+    return kLength;
+}
+
+namespace {
+// PWM channels 1-8: the double-pin channel and pins A and B.
+const std::int32_t kIoT2PwmDouble[8] = {128, 0, 129, 1, 3, 130, 4, 131};
+const std::int32_t kIoT2PwmPinA[8] = {108, 110, 112, 114, 118, 8, 120, 10};
+const std::int32_t kIoT2PwmPinB[8] = {109, 111, 113, 115, 119, 9, 121, 11};
+
+// Merges a pin's mode: 0 takes the new one, an equal one stays, another
+// nonzero one stays with a failed check at the line.
+void mergeIoT2Pin(std::int32_t& pin, std::int32_t mode, std::int32_t line)
+{
+    if (mode == 0 || pin == mode) {
+        return;
+    }
+    if (pin == 0) {
+        pin = mode;
+        return;
+    }
+    DebugInfo::reportAssertValue(kIoT2InitSource, line, mode);
+}
+
+bool hasIoT2Option65(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent)
+{
+    BitMask128 options;
+    return table.getChannelOptions(type, channel, options, parent) && (options.getWord(2) & 2U) != 0;
+}
+} // namespace
+
+VoIoT2InitDIOP::VoIoT2InitDIOP(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                               const std::vector<std::int32_t>& unitIndexes, std::uint8_t messageNumber)
+    : m_messageNumber(messageNumber == 2 ? 2 : 1), m_firstChannel(messageNumber == 2 ? 4 : 0), m_pinA{0, 0, 0, 0},
+      m_pinB{0, 0, 0, 0}, m_option{false, false, false, false}, m_firstKind(-1), m_kind(-1), m_groupValue(-1),
+      m_groupByte(10)
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 479, net);
+        return;
+    }
+    for (std::int32_t unit : unitIndexes) {
+        evaluate(net, moduleNumber, table, unit);
+    }
+    IoT2InitItem init;
+    if (table.findIoT2Init(net, moduleNumber, init)) {
+        m_groupValue = m_messageNumber == 1 ? init.m_lDiop1Value : init.m_lDiop2Value;
+        m_groupByte = m_messageNumber == 1 ? init.m_cDiop1Byte : init.m_cDiop2Byte;
+    }
+    if (m_groupValue < 0) {
+        m_groupValue = m_kind == 0 ? 24 : 3;
+    } else if (m_groupValue >= 256) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 559, m_groupValue);
+        m_groupValue = 255;
+    }
+}
+
+void VoIoT2InitDIOP::noteKind(std::int32_t kind, std::int32_t& mode)
+{
+    m_kind = kind;
+    if (m_firstKind < 0) {
+        m_firstKind = kind;
+    } else if (kind != m_firstKind) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 690, kind);
+        mode = 0;
+    }
+}
+
+void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                              std::int32_t unit)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (std::int32_t c = 0; c < 4; ++c) {
+        const std::int32_t channel = m_firstChannel + c;
+        const std::int32_t both = kIoT2PwmDouble[channel];
+        std::int32_t mode = 0;
+        IoType doubleType = IO_TYPE_NONE;
+        if (table.hasPoint(VoIoT2PWMDouble, both, parent)) {
+            mode = 3;
+            doubleType = VoIoT2PWMDouble;
+            noteKind(0, mode);
+        } else if (table.hasPoint(VoIoT2DigOutAsAnalog, both, parent) ||
+                   table.hasPoint(VoIoT2TruePWMDouble, both, parent)) {
+            mode = 3;
+            doubleType = table.hasPoint(VoIoT2TruePWMDouble, both, parent) ? VoIoT2TruePWMDouble : IO_TYPE_NONE;
+            noteKind(1, mode);
+        } else if (table.hasPoint(VoIoT2RegRefPWMDouble, both, parent)) {
+            mode = 4;
+            doubleType = VoIoT2RegRefPWMDouble;
+            noteKind(0, mode);
+        } else if (table.hasPoint(VoIoT2RegRefTruePWMDouble, both, parent)) {
+            mode = 4;
+            doubleType = VoIoT2RegRefTruePWMDouble;
+            noteKind(1, mode);
+        }
+        mergeIoT2Pin(m_pinA[c], mode, 498);
+        mergeIoT2Pin(m_pinB[c], mode, 503);
+
+        bool outputA = false;
+        bool outputB = false;
+        bool optionA = false;
+        bool optionB = false;
+        if (mode != 3 && mode != 4) {
+            const std::int32_t pins[2] = {kIoT2PwmPinA[channel], kIoT2PwmPinB[channel]};
+            for (std::int32_t p = 0; p < 2; ++p) {
+                std::int32_t pinMode = 0;
+                bool output = false;
+                bool option = false;
+                if (table.hasPoint(VoIoT2DigitalIn, pins[p], parent)) {
+                    pinMode = 1;
+                } else if (table.hasPoint(VoIoT2DigitalOut, pins[p], parent)) {
+                    pinMode = 2;
+                    output = true;
+                    option = hasIoT2Option65(table, VoIoT2DigitalOut, pins[p], parent);
+                } else if (table.hasPoint(VoIoT2PWMSingle, pins[p], parent)) {
+                    pinMode = 3;
+                    output = true;
+                    option = hasIoT2Option65(table, VoIoT2PWMSingle, pins[p], parent);
+                    noteKind(0, pinMode);
+                } else if (table.hasPoint(VoIoT2TruePWMSingle, pins[p], parent)) {
+                    pinMode = 3;
+                    output = true;
+                    option = hasIoT2Option65(table, VoIoT2TruePWMSingle, pins[p], parent);
+                    noteKind(1, pinMode);
+                }
+                mergeIoT2Pin(p == 0 ? m_pinA[c] : m_pinB[c], pinMode, p == 0 ? 511 : 517);
+                (p == 0 ? outputA : outputB) = output;
+                (p == 0 ? optionA : optionB) = option;
+            }
+        }
+        if (m_pinA[c] != 0 && m_pinB[c] != 0 && m_pinA[c] != m_pinB[c]) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 526, channel + 1);
+            m_pinA[c] = 0;
+            m_pinB[c] = 0;
+        }
+        if (doubleType != IO_TYPE_NONE) {
+            m_option[c] = hasIoT2Option65(table, doubleType, both, parent);
+        } else {
+            m_option[c] = (optionA && optionB) || (optionA && !outputB) || (optionB && !outputA);
+        }
+    }
+}
+
+long VoIoT2InitDIOP::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 804);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 705, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    unsigned char nibbles[4] = {};
+    unsigned char regRef = 0;
+    unsigned char options = 0;
+    for (std::int32_t c = 0; c < 4; ++c) {
+        const std::int32_t mode = m_pinA[c] != 0 ? m_pinA[c] : m_pinB[c];
+        nibbles[c] = static_cast<unsigned char>((m_pinB[c] != 0 ? 8 : 0) | (m_pinA[c] != 0 ? 4 : 0) | (mode & 3));
+        if (mode == 4) {
+            regRef = static_cast<unsigned char>(regRef | (1U << c));
+        }
+        if (m_option[c]) {
+            options = static_cast<unsigned char>(options | (1U << c));
+        }
+    }
+    buffer[0] = m_messageNumber;
+    buffer[1] = static_cast<unsigned char>((nibbles[1] << 4) | nibbles[0]);
+    buffer[2] = static_cast<unsigned char>((nibbles[3] << 4) | nibbles[2]);
+    buffer[3] = static_cast<unsigned char>((m_kind == 1 ? 1 : 0) | (regRef << 1));
+    buffer[4] = static_cast<unsigned char>(m_groupValue);
+    buffer[5] = m_groupByte;
+    buffer[6] = options;
+    return kLength;
+}
+
+namespace {
+const std::int32_t kIoT2LowSideEncoder[2] = {19, 18};
+const std::int32_t kIoT2LowSidePinA[2] = {21, 29};
+const std::int32_t kIoT2LowSidePinB[2] = {22, 30};
+const std::int32_t kIoT2DioPinA[5] = {106, 6, 116, 122, 124};
+const std::int32_t kIoT2DioPinB[5] = {107, 7, 117, 123, 125};
+
+// The mode a low-side pin channel or encoder channel asks for.
+std::int32_t lowSideIoT2Mode(zel::io::IIoTable& table, std::int32_t channel, bool encoder,
+                             const IoSignalParent& parent)
+{
+    if (table.hasPoint(VoIoT2DigitalIn, channel, parent) || table.hasPoint(VoIoT2DigitalOut, channel, parent)) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 234, channel);
+        return 0;
+    }
+    if (table.hasPoint(VoIoT2DigitalInLowSideSensor, channel, parent)) {
+        if (encoder) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 213, channel);
+            return 0;
+        }
+        return 1;
+    }
+    if (table.hasPoint(VoIoT2DigitalOutSinking, channel, parent)) {
+        if (encoder) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 224, channel);
+            return 0;
+        }
+        return 2;
+    }
+    if (table.hasPoint(VoIoT2Encoder, channel, parent)) {
+        if (!encoder) {
+            DebugInfo::reportAssertValue(kIoT2InitSource, 231, channel);
+            return 0;
+        }
+        return 3;
+    }
+    return 0;
+}
+
+// Clears both pins of a pair configured with different modes.
+void clearIoT2Conflict(std::int32_t& a, std::int32_t& b, std::int32_t line)
+{
+    if (a != 0 && b != 0 && a != b) {
+        DebugInfo::reportAssertFormatted(kIoT2InitSource, line, "%d %d", a, b);
+        a = 0;
+        b = 0;
+    }
+}
+
+// Bits 3 and 2: pin B and pin A configured; bits 0-1 the mode.
+unsigned char ioT2Nibble(std::int32_t a, std::int32_t b, bool high)
+{
+    const std::int32_t mode = high ? (a | b) : (a != 0 ? a : b);
+    return static_cast<unsigned char>((b != 0 ? 8 : 0) | (a != 0 ? 4 : 0) | (mode & 3));
+}
+} // namespace
+
+VoIoT2InitIo1::VoIoT2InitIo1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const std::vector<std::int32_t>& unitIndexes)
+    : m_analogUsed{}, m_lowSideA{0, 0}, m_lowSideB{0, 0}, m_dioA{}, m_dioB{}, m_outputA{}, m_outputB{},
+      m_option65A{}, m_option65B{}
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 58, net);
+        return;
+    }
+    for (std::int32_t unit : unitIndexes) {
+        evaluate(net, moduleNumber, table, unit);
+    }
+}
+
+void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             std::int32_t unit)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (std::int32_t pair = 0; pair < 6; ++pair) {
+        for (std::int32_t k = 0; k < 2; ++k) {
+            const std::int32_t channel = kIoT2AnalogPairChannels[pair][k];
+            m_analogUsed[pair][k] = m_analogUsed[pair][k] || table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
+                                    table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
+        }
+    }
+    for (std::int32_t pair = 0; pair < 2; ++pair) {
+        if (lowSideIoT2Mode(table, kIoT2LowSideEncoder[pair], true, parent) == 3) {
+            if ((m_lowSideA[pair] != 0 && m_lowSideA[pair] != 3) || (m_lowSideB[pair] != 0 && m_lowSideB[pair] != 3)) {
+                DebugInfo::reportAssertValue(kIoT2InitSource, 108, pair + 1);
+            } else {
+                m_lowSideA[pair] = 3;
+                m_lowSideB[pair] = 3;
+            }
+        }
+        mergeIoT2Pin(m_lowSideA[pair], lowSideIoT2Mode(table, kIoT2LowSidePinA[pair], false, parent), 115);
+        mergeIoT2Pin(m_lowSideB[pair], lowSideIoT2Mode(table, kIoT2LowSidePinB[pair], false, parent), 121);
+        clearIoT2Conflict(m_lowSideA[pair], m_lowSideB[pair], 129);
+    }
+    for (std::int32_t pair = 0; pair < 5; ++pair) {
+        const std::int32_t pins[2] = {kIoT2DioPinA[pair], kIoT2DioPinB[pair]};
+        for (std::int32_t p = 0; p < 2; ++p) {
+            std::int32_t mode = 0;
+            if (table.hasPoint(VoIoT2DigitalInLowSideSensor, pins[p], parent) ||
+                table.hasPoint(VoIoT2DigitalOutSinking, pins[p], parent)) {
+                DebugInfo::reportAssertValue(kIoT2InitSource, 248, pins[p]);
+            } else if (table.hasPoint(VoIoT2DigitalIn, pins[p], parent)) {
+                mode = 1;
+            } else if (table.hasPoint(VoIoT2DigitalOut, pins[p], parent)) {
+                mode = 2;
+                (p == 0 ? m_outputA : m_outputB)[pair] = true;
+                bool& option = (p == 0 ? m_option65A : m_option65B)[pair];
+                option = option || hasIoT2Option65(table, VoIoT2DigitalOut, pins[p], parent);
+            }
+            mergeIoT2Pin(p == 0 ? m_dioA[pair] : m_dioB[pair], mode, p == 0 ? 140 : 146);
+        }
+        clearIoT2Conflict(m_dioA[pair], m_dioB[pair], 154);
+    }
+}
+
+long VoIoT2InitIo1::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(kIoT2InitSource, 415);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue(kIoT2InitSource, 260, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    unsigned char analog[2] = {0, 0};
+    for (std::int32_t pair = 0; pair < 6; ++pair) {
+        for (std::int32_t k = 0; k < 2; ++k) {
+            if (m_analogUsed[pair][k]) {
+                const std::int32_t bit = 2 * (pair % 4) + k;
+                analog[pair / 4] = static_cast<unsigned char>(analog[pair / 4] | (1U << bit));
+            }
+        }
+    }
+    unsigned char options = 0;
+    for (std::int32_t pair = 0; pair < 5; ++pair) {
+        const bool a = m_option65A[pair];
+        const bool b = m_option65B[pair];
+        if ((a && b) || (a && !m_outputB[pair]) || (b && !m_outputA[pair])) {
+            options = static_cast<unsigned char>(options | (1U << pair));
+        }
+    }
+    buffer[0] = 0;
+    buffer[1] = analog[0];
+    buffer[2] = analog[1];
+    buffer[3] = static_cast<unsigned char>((ioT2Nibble(m_lowSideA[1], m_lowSideB[1], true) << 4) |
+                                           ioT2Nibble(m_lowSideA[0], m_lowSideB[0], false));
+    buffer[4] = static_cast<unsigned char>((ioT2Nibble(m_dioA[1], m_dioB[1], true) << 4) |
+                                           ioT2Nibble(m_dioA[0], m_dioB[0], false));
+    buffer[5] = static_cast<unsigned char>((ioT2Nibble(m_dioA[3], m_dioB[3], true) << 4) |
+                                           ioT2Nibble(m_dioA[2], m_dioB[2], false));
+    buffer[6] = ioT2Nibble(m_dioA[4], m_dioB[4], false);
+    buffer[7] = options;
+    return kLength;
+}

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "Base/iotable/ModuleInitItems.h"
+#include "IoFsmTestSupport.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+using namespace fsmtest;
+
+TEST(IOFSMTest, AMasterWithoutUnitsSendsSyncOnBothNetsEveryInterval)
+{
+    FsmFixture f;
+    IOFSM& fsm = f.make();
+    f.toIdle();
+    EXPECT_EQ((std::vector<std::uint32_t>{3000, 100}), f.timer.starts);
+    EXPECT_STREQ("IOIdleState", fsm.getStateName());
+
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        f.expire();
+        EXPECT_STREQ("IOReadState", fsm.getStateName());
+        f.expire();
+        EXPECT_STREQ("IOCalculationState", fsm.getStateName());
+        f.expire();
+        EXPECT_STREQ("IOIdleState", fsm.getStateName());
+    }
+    EXPECT_EQ((std::vector<std::uint32_t>{3000, 100, 64, 68, 68, 64, 68, 68, 64, 68, 68}), f.timer.starts)
+        << "read window 64 ms, calculation window 68 ms at 200 ms";
+    EXPECT_EQ(3u, f.can.count(0, 1));
+    EXPECT_EQ(3u, f.can.count(1, 1));
+    for (const Sent& s : f.can.sent) {
+        EXPECT_TRUE(s.mail.isBroadcast());
+        EXPECT_EQ(0, s.mail.length);
+        EXPECT_FALSE(s.local);
+    }
+    EXPECT_TRUE(f.can.registered.empty());
+}
+
+TEST(IOFSMTest, InitWaitsForTheConfigurationAndStartsAndInitialisesTheModules)
+{
+    FsmFixture f;
+    f.loaded = false;
+    f.make();
+    RecordingModule& central = f.add(0, 170);
+    RecordingModule& local = f.add(1, 171);
+    f.toIdle();
+    EXPECT_EQ((std::vector<std::uint32_t>{100}), f.sleeps);
+    EXPECT_EQ(1, central.inits);
+    EXPECT_EQ(1, central.postInits);
+    EXPECT_EQ(1, local.inits);
+    f.expire();
+    EXPECT_EQ(1, central.cycles);
+    EXPECT_EQ(1, local.cycles);
+}
+
+TEST(IOFSMTest, ANonMasterCyclesOnlyOnTheSyncOfNetZero)
+{
+    FsmFixture f(false);
+    IOFSM& fsm = f.make();
+    RecordingModule& central = f.add(0, 170);
+    RecordingModule& local = f.add(1, 171);
+    ASSERT_EQ(1u, f.can.registered.size());
+    EXPECT_EQ(CanMailHeader(0, 1, true, -1), f.can.registered[0]);
+
+    fsm.start();
+    EXPECT_EQ((std::vector<std::uint32_t>{1000}), f.timer.starts);
+    EXPECT_EQ(0, central.inits) << "the master initialises the central units";
+    EXPECT_EQ(1, central.postInits);
+    EXPECT_EQ(1, local.inits);
+    f.expire();
+    fsm.onTick();
+    EXPECT_STREQ("IOIdleState", fsm.getStateName());
+
+    CanMail sync = FsmFixture::frame(0, 1, -2, true);
+    fsm.onCanMail(sync);
+    EXPECT_STREQ("IOReadState", fsm.getStateName());
+    EXPECT_EQ(0u, f.can.count(0, 1));
+    EXPECT_EQ(1u, f.can.count(1, 1));
+    f.expire();
+    f.expire();
+    EXPECT_STREQ("IOIdleState", fsm.getStateName());
+    EXPECT_EQ(0, central.writes) << "the central net's outputs are the master's";
+    EXPECT_EQ(1, local.writes);
+    const std::size_t starts = f.timer.starts.size();
+    fsm.onTick();
+    EXPECT_EQ(starts, f.timer.starts.size()) << "no cycle of its own";
+}
+
+TEST(IOFSMTest, NewSharesTakeTheCalculationWindowAtOnceAndTheReadWindowOneCycleLater)
+{
+    FsmFixture f;
+    IOFSM& fsm = f.make();
+    f.toIdle();
+    fsm.setShares(40, 30);
+    f.expire();
+    EXPECT_EQ(64u, f.timer.last());
+    f.expire();
+    EXPECT_EQ(60u, f.timer.last());
+    f.expire();
+    f.expire();
+    EXPECT_EQ(80u, f.timer.last());
+    f.expire();
+    EXPECT_EQ(60u, f.timer.last());
+}
+
+TEST(IOFSMTest, ANewIntervalIsTakenAtTheNextCycleStart)
+{
+    FsmFixture f;
+    IOFSM& fsm = f.make();
+    f.toIdle();
+    fsm.setInterval(100);
+    f.expire();
+    EXPECT_EQ(64u, f.timer.last());
+    f.expire();
+    EXPECT_EQ(34u, f.timer.last());
+    f.expire();
+    EXPECT_EQ(100 - 64 - 34u, f.timer.last());
+    EXPECT_EQ(100, fsm.getCurrentInterval());
+}
+
+TEST(IOFSMTest, InTheReadPhasePdosOfUnitsNotOperationalAreDropped)
+{
+    FsmFixture f;
+    UnitStatusCollection units;
+    IOFSM& fsm = f.make();
+    RecordingModule& ioT2 = f.add(0, 170);
+    RecordingModule& custom = f.add(0, 900);
+    ioT2.setUnitStatusClient(UnitStatusClient(units));
+    custom.setUnitStatusClient(UnitStatusClient(units));
+    f.toIdle();
+    f.expire();
+    ASSERT_STREQ("IOReadState", fsm.getStateName());
+
+    CanMail pdo = FsmFixture::frame(0, 3, 170);
+    CanMail customPdo = FsmFixture::frame(0, 5, 900);
+    fsm.onCanMail(pdo);
+    fsm.onCanMail(customPdo);
+    EXPECT_TRUE(ioT2.pdos.empty());
+    EXPECT_EQ((std::vector<std::uint16_t>{5}), custom.pdos) << "only the I/O module types are supervised";
+
+    units.setAlive(makeUnitId(170, -1), 5);
+    fsm.onCanMail(pdo);
+    EXPECT_EQ((std::vector<std::uint16_t>{3}), ioT2.pdos);
+
+    CanMail sdo = FsmFixture::frame(0, 11, 170);
+    CanMail emergency = FsmFixture::frame(0, 1, 170);
+    CanMail broadcast = FsmFixture::frame(0, 3, 170, true);
+    fsm.onCanMail(sdo);
+    fsm.onCanMail(emergency);
+    fsm.onCanMail(broadcast);
+    EXPECT_EQ(1, ioT2.sdos);
+    EXPECT_EQ(1, ioT2.emergencies);
+    EXPECT_EQ(1u, ioT2.pdos.size());
+}
+
+TEST(IOFSMTest, OutsideTheReadPhaseOnlyDispatchedPdosReachTheModule)
+{
+    FsmFixture f;
+    IOFSM& fsm = f.make();
+    RecordingModule& module = f.add(1, 170);
+    f.toIdle();
+    module.connect(7, true);
+    module.connect(9, false);
+    CanMail dispatched = FsmFixture::frame(1, 7, 170);
+    CanMail cyclic = FsmFixture::frame(1, 9, 170);
+    CanMail otherModule = FsmFixture::frame(1, 7, 175);
+    fsm.onCanMail(dispatched);
+    fsm.onCanMail(cyclic);
+    fsm.onCanMail(otherModule);
+    EXPECT_EQ((std::vector<std::uint16_t>{7}), module.pdos);
+}
+
+TEST(IOFSMTest, AnOutputTimeOutFreezesStopsBothNetsOnceAndTheCycleGoesOn)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    CommonInitItem keepRunning;
+    keepRunning.m_lNet = 0;
+    keepRunning.m_lModule = 171;
+    keepRunning.m_bStopOnEmergency = false;
+    f.table.addCommonInit(keepRunning);
+    IOFSM& fsm = f.make();
+    RecordingModule& central = f.add(0, 171);
+    RecordingModule& failing = f.add(1, 170);
+    f.toIdle();
+    failing.timeoutOnWrite = true;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        f.expire();
+        f.expire();
+        f.expire();
+    }
+    EXPECT_TRUE(fsm.isEmergencyStopDone());
+    EXPECT_TRUE(failing.isFrozen());
+    EXPECT_EQ(1, failing.writes);
+    EXPECT_FALSE(central.isFrozen()) << "its init record keeps it running";
+    EXPECT_EQ(3, central.writes);
+    EXPECT_EQ((std::vector<std::string>{"IOFSM(812 [3])@1090"}), checks.texts);
+
+    std::vector<std::uint16_t> stopNets;
+    for (const Sent& s : f.can.sent) {
+        if (s.mail.functionCode == 0) {
+            stopNets.push_back(s.mail.net);
+            EXPECT_TRUE(s.local);
+            EXPECT_TRUE(s.mail.isBroadcast());
+            ASSERT_EQ(2, s.mail.length);
+            EXPECT_EQ(0x02, s.mail.data[0]);
+            EXPECT_EQ(0x00, s.mail.data[1]);
+        }
+    }
+    EXPECT_EQ((std::vector<std::uint16_t>{0, 1}), stopNets);
+    EXPECT_EQ(3u, f.can.count(0, 1)) << "the SYNC goes on";
+}
+
+TEST(IOFSMTest, ALostUnitStopsOnlyWhileAliveSupervisionIsArmed)
+{
+    FsmFixture f;
+    IOFSM& fsm = f.make();
+    f.add(1, 170);
+    f.toIdle();
+    fsm.setAlive(false);
+    f.expire();
+    f.expire();
+    f.expire();
+    EXPECT_FALSE(fsm.isEmergencyStopDone());
+    fsm.armAliveSupervision();
+    f.expire();
+    f.expire();
+    EXPECT_FALSE(fsm.isEmergencyStopDone()) << "at the write phase";
+    f.expire();
+    EXPECT_TRUE(fsm.isEmergencyStopDone());
+}
+
+TEST(IOFSMTest, ParameterChangesAndOutputSupervisionReachEveryModule)
+{
+    FsmFixture f;
+    IOFSM& fsm = f.make();
+    RecordingModule& a = f.add(0, 170);
+    RecordingModule& b = f.add(1, 170);
+    DbParamOrder order;
+    fsm.onParameterChange(order);
+    EXPECT_EQ(1, a.parameterChanges);
+    EXPECT_EQ(1, b.parameterChanges);
+    fsm.setOutputSupervision(true);
+    EXPECT_TRUE(a.supervision);
+    EXPECT_TRUE(b.supervision);
+}
+
+TEST(IOFSMTest, ASecondModuleUnderOneNumberIsRefused)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    f.make();
+    f.add(0, 170);
+    f.add(0, 170);
+    f.add(1, 170);
+    EXPECT_EQ(1u, checks.texts.size());
+}
+
+TEST(IOFSMTest, A29BitNetHasNoCycleAndNoMaster)
+{
+    FsmFixture f;
+    f.can.extended[0] = true;
+    f.can.extended[1] = true;
+    IOFSM& fsm = f.make();
+    EXPECT_FALSE(fsm.isMaster());
+    fsm.start();
+    f.expire();
+    CanMail sync = FsmFixture::frame(0, 1, -2, true);
+    fsm.onCanMail(sync);
+    EXPECT_TRUE(f.can.sent.empty());
+}
+
+} // namespace
