@@ -240,10 +240,10 @@ TEST(IoTableLookupTest, IoObjectsAreKeptForThisNodeAndCountedPerNet)
 {
     AssertRecorder asserts;
     TableFixture f;
-    IOBase a(0);
-    IOBase b(1);
-    IOBase c(0);
-    IOBase elsewhere(1);
+    iotest::NetOnlyIoObject a(0, f.table);
+    iotest::NetOnlyIoObject b(1, f.table);
+    iotest::NetOnlyIoObject c(0, f.table);
+    iotest::NetOnlyIoObject elsewhere(1, f.table);
     f.table.addIoObject(&a, kAll, kAll, kAll);
     f.table.addIoObject(&b, kAll, units(1), kAll);
     f.table.addIoObject(&elsewhere, kAll, units(2), kAll);  // unit 1; this node is unit 0

@@ -8,20 +8,28 @@
 
 #include <cstdint>
 
+#include "Base/io/IOBase.h"
 #include "Base/iotable/IoTableImpl.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 
-// The I/O module objects come with their own library; the table only keeps
-// pointers and asks their net through the installed reader.
-class IOBase {
-public:
-    explicit IOBase(std::int32_t net) : m_net(net) {}
-    std::int32_t m_net;
-};
-
 namespace iotest {
+
+// An I/O module object that is nothing but its net: the table only keeps
+// pointers and asks their net through the installed reader.
+class NetOnlyIoObject : public IOBase {
+public:
+    NetOnlyIoObject(std::int32_t net, zel::io::IIoTable& table) : IOBase(net, 0, "", "", 0, table) {}
+    void init() override {}
+    void writeOutputs() override {}
+    bool startCycle() override { return true; }
+    bool isInputComplete() override { return true; }
+    void onParameterChange(DbParamOrder&) override {}
+    void onPdo(CanMail&) override {}
+    void onSdo(CanMail&) override {}
+    void onEmergency(CanMail&) override {}
+};
 
 class IoModuleInfo : public zel::DefaultModuleInfo {
 public:
@@ -62,7 +70,7 @@ public:
     std::int32_t m_ownIndex;
 };
 
-inline std::int32_t netOf(const IOBase& object) { return object.m_net; }
+inline std::int32_t netOf(const IOBase& object) { return object.getCanAddress().net; }
 
 // Units 0..3 (bits 1, 2, 4, 8) and configuration bits of the tests.
 inline BitMask128 units(std::uint64_t bits) { return BitMask128(bits); }
