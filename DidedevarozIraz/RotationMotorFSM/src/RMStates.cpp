@@ -1,8 +1,7 @@
 #include "RMStates.h"
 
-#include <cmath>
-
 #include "RBInterface/RigDataPointIds.h"
+#include "RotationMotorFSM/RpmStep.h"
 
 namespace rb {
 namespace application {
@@ -15,17 +14,6 @@ void endRotation(Fsm& fsm)
 {
     fsm.setTimeCounter(false);
     fsm.parameters().setRotationMotorRunning(false);
-}
-
-// The speed step factor at speed r: pLow percent at the segment's low end
-// lo, pHigh percent at its high end hi, linear in between (pLow throughout
-// a segment without width).
-double rpmStepFactor(double r, double lo, double hi, double pLow, double pHigh)
-{
-    const double width = hi - lo;
-    const double k = width != 0.0 ? (pHigh - pLow) / width : 0.0;
-    const double c = pLow - k * lo;
-    return (k * std::fabs(r) + c) / 100.0 + 1.0;
 }
 
 } // namespace
@@ -148,13 +136,10 @@ void RMNormalStartMainState::restoreRPM()
 void RMNormalStartMainState::stepRPM(int direction)
 {
     const double r = m_fsm.getSpeedSetPoint();
-    const double s = m_fsm.parameters().getStartRpm();
-    const double m = m_fsm.parameters().getMaxRpm();
-    const double mid = (s + m) / 2.0;
-    const double pMin = m_fsm.readFloat(DBI_DRILL_RPM_INCDEC_PROCENT_MIN);
-    const double pMid = m_fsm.readFloat(DBI_DRILL_RPM_INCDEC_PROCENT_MIDDLE);
-    const double pMax = m_fsm.readFloat(DBI_DRILL_RPM_INCDEC_PROCENT_MAX);
-    const double f = std::fabs(r) < mid ? rpmStepFactor(r, s, mid, pMin, pMid) : rpmStepFactor(r, mid, m, pMid, pMax);
+    const double f = rpmStepFactor(r, m_fsm.parameters().getStartRpm(), m_fsm.parameters().getMaxRpm(),
+                                   m_fsm.readFloat(DBI_DRILL_RPM_INCDEC_PROCENT_MIN),
+                                   m_fsm.readFloat(DBI_DRILL_RPM_INCDEC_PROCENT_MIDDLE),
+                                   m_fsm.readFloat(DBI_DRILL_RPM_INCDEC_PROCENT_MAX));
     if (direction == 0) {
         if (!m_fsm.powerManagement().isPowerLimitReached()) {
             changeRPM(r * f, m_cycleTimeSeconds);
