@@ -26,6 +26,15 @@
 // the given tick source (the OS tick when none). The states log through the
 // debug logger; the progress of make-up and break-out is published as
 // rb::EvMakeupProgress and rb::EvBreakInProgress.
+//
+// The permissions asked of the diagnostics (IDiagnostics names them):
+// power up checkLeversAndDriveStart, start isSecondaryConditionMet,
+// drilling checkDrillContinue, pipe picking checkWrenchesAndGear,
+// threading and unthreading checkGearAndRunningOnce1 and 2, make-up and
+// break-out checkMakeBreak1 and 2, the drive motor running and held on
+// checkRotation1 and checkRotationOnce1, the rotation and the drive stopped
+// driveIsFirstInputClear and driveIsSecondInputClear, the rotation-active
+// flag setFlag.
 #ifndef ROTATIONMOTORFSM_RMFSM_H
 #define ROTATIONMOTORFSM_RMFSM_H
 
