@@ -1,0 +1,283 @@
+#include "RotationMotorFSM/RMFSM.h"
+
+#include "RBInterface/RigDataPointIds.h"
+#include "RMStates.h"
+#include "ZelBasic/AssertionFailure.h"
+
+namespace rb {
+namespace application {
+namespace rotmotor {
+
+namespace {
+
+DataBaseIdent rotationMotorItem(std::int32_t id)
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+}
+
+} // namespace
+
+void RMState::link()
+{
+    linkTo(m_fsm.state(Fsm::kRoot), nullptr);
+}
+
+void RMState::emergencyStopActivated()
+{
+    if (RMState* sub = activeSubState()) {
+        sub->emergencyStopActivated();
+    }
+}
+
+void RMState::changeTorque(bool decrease)
+{
+    if (RMState* sub = activeSubState()) {
+        sub->changeTorque(decrease);
+    }
+}
+
+void RMState::supervise()
+{
+    if (RMState* sub = activeSubState()) {
+        sub->supervise();
+    }
+}
+
+void RMState::restoreRPM()
+{
+    if (RMState* sub = activeSubState()) {
+        sub->restoreRPM();
+    }
+}
+
+void RMState::changeRPM(double newRpm, double rampTime)
+{
+    if (RMState* sub = activeSubState()) {
+        sub->changeRPM(newRpm, rampTime);
+    }
+}
+
+void RMState::stepRPM(int direction)
+{
+    if (RMState* sub = activeSubState()) {
+        sub->stepRPM(direction);
+    }
+}
+
+void RMState::execute()
+{
+    if (RMState* sub = activeSubState()) {
+        sub->execute();
+    }
+}
+
+void RMState::stopRotationMotor(int kind)
+{
+    if (RMState* sub = activeSubState()) {
+        sub->stopRotationMotor(kind);
+    }
+}
+
+void RMState::startRotationMotor(int mode)
+{
+    if (RMState* sub = activeSubState()) {
+        sub->startRotationMotor(mode);
+    }
+}
+
+void RMState::superviseDriveMotor()
+{
+    IDiagnostics& diagnostics = m_fsm.diagnostics();
+    if (!diagnostics.checkRotation1() && !diagnostics.checkRotationOnce1()) {
+        m_fsm.changeState(Fsm::kEmergencyStop);
+    }
+}
+
+RMFSM::RMFSM(IGeneralDrive* drive, ThrustKalderMachine* thrust, rb::drillControl::ITorqueParameters* torqueParameters,
+             rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics, IPowerManagement* powerManagement,
+             IRotationJogInput* jogInput, zel::events::IEventService* eventService, rb::IEventReport* eventReport,
+             ruDedu::tools::IDebugLogger* debugLogger, rb::drillControl::IRotationDirection* rotationDirection,
+             double quickStopRampTime, std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks)
+    : m_pDrive(drive), m_pThrust(thrust), m_pTorqueParameters(torqueParameters), m_pGearControl(gearControl),
+      m_pDiagnostics(diagnostics), m_pPowerManagement(powerManagement), m_pJogInput(jogInput),
+      m_pEventService(eventService), m_pEventReport(eventReport), m_pDebugLogger(debugLogger),
+      m_pRotationDirection(rotationDirection), m_cycleTimeMs(cycleTimeMs), m_ticks(ticks)
+{
+    zel::assert::assertNotNull(m_pDiagnostics, "RMFSM::m_pDiagnostics", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pRotationDirection, "RMFSM::m_pRotationDirection", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pGearControl, "RMFSM::m_pGearControl", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pPowerManagement, "RMFSM::m_pPowerManagement", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pThrust, "RMFSM::m_pThrust", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pTorqueParameters, "RMFSM::pTorqueParameters", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pJogInput, "RMFSM::m_pJogInputManager", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventService, "RMFSM::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, "RMFSM::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pDebugLogger, "RMFSM::m_pDebugLogger", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pDrive, "RMFSM::m_pDrive", __FILE__, __LINE__);
+    m_pParameters = std::make_unique<RotationParameters>(m_pTorqueParameters, m_pRotationDirection, m_pGearControl,
+                                                         m_pEventService, quickStopRampTime);
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+}
+
+RMFSM::~RMFSM()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+}
+
+void RMFSM::setStates(std::unique_ptr<RMState> states[kStateCount], std::unique_ptr<IRMSpecificOperations> operations)
+{
+    for (int i = 0; i < kStateCount; ++i) {
+        m_states[i] = std::move(states[i]);
+    }
+    m_pOperations = std::move(operations);
+    const StateIndex linkOrder[] = {
+        kRoot,          kPowerOff,         kPowerOn,       kIdle,           kNormalStart,         kNormalStop,
+        kQuickStop,     kThreadingStart,   kUnThreadingStart, kThreadingStop, kMakeUpStop,        kMakeUpTorqueOvershootStop,
+        kMakeUpStart,   kBreakOutStart,    kBreakOutStop,  kEmergencyStop,  kTorqueEmergencyStop, kAutoMakeUpStart,
+        kAutoMakeUpRamp, kAutoMakeUpHold,  kTorqueRampDown, kPipePickingStart,
+    };
+    for (StateIndex index : linkOrder) {
+        m_states[index]->setup();
+    }
+    changeState(kPowerOff);
+}
+
+void RMFSM::execute()
+{
+    root().execute();
+    root().supervise();
+}
+
+void RMFSM::togglePower()
+{
+    if (!m_rotationSystemStarted && m_pDiagnostics->checkLeversAndDriveStart()) {
+        m_rotationSystemStarted = true;
+        changeState(kPowerOn);
+        return;
+    }
+    m_rotationSystemStarted = false;
+    changeState(m_pDiagnostics->driveIsSecondInputClear() ? kPowerOff : kEmergencyStop);
+}
+
+void RMFSM::reportEvent(std::int32_t number)
+{
+    m_pEventReport->report(number, ProcessIdent(-3));
+}
+
+std::int32_t RMFSM::getSelfHoldingTime()
+{
+    return readLong(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER) * 1000 + 1000;
+}
+
+void RMFSM::handle(const rb::motorcontrol::EvRotationSystemStarted&)
+{
+    m_rotationSystemStarted = true;
+}
+
+void RMFSM::handle(const rb::motorcontrol::EvRotationSystemStopped&)
+{
+    m_rotationSystemStarted = false;
+}
+
+void RMFSM::publish(zel::events::Event* event)
+{
+    m_pEventService->publish(boost::intrusive_ptr<zel::events::Event>(event));
+}
+
+void RMFSM::setTimeCounter(bool on)
+{
+    writeBool(DBI_OUT_R_TIME_COUNTER_QUOR4, on);
+}
+
+float RMFSM::readFloat(std::int32_t itemId)
+{
+    bool ok = false;
+    return m_db.getFloat(rotationMotorItem(itemId), ok);
+}
+
+void RMFSM::writeFloat(std::int32_t itemId, double value)
+{
+    m_db.setFloat(rotationMotorItem(itemId), value);
+}
+
+void RMFSM::writeBool(std::int32_t itemId, bool value)
+{
+    m_db.setBool(rotationMotorItem(itemId), value);
+}
+
+std::int32_t RMFSM::readLong(std::int32_t itemId)
+{
+    bool ok = false;
+    return m_db.getLong(rotationMotorItem(itemId), ok);
+}
+
+void RMFSM::writeLong(std::int32_t itemId, std::int32_t value)
+{
+    m_db.setLong(rotationMotorItem(itemId), value);
+}
+
+void RMFSM::trackMakeUpPeak()
+{
+    const float actual = readFloat(DBI_DRI_ACTUAL_TORQUE);
+    if (readFloat(DBI_MAX_MAKEUP_TORQUE_ACHIEVED) < actual) {
+        writeFloat(DBI_MAX_MAKEUP_TORQUE_ACHIEVED, actual);
+    }
+}
+
+void RMFSM::clearAutoMakeUp()
+{
+    writeBool(DBI_REMOTE_OUT_FK11, false);
+    writeBool(DBI_GUI_AUTOMAKEUP_ON, false);
+}
+
+ZelStopWatch RMFSM::makeWatch() const
+{
+    return m_ticks != nullptr ? ZelStopWatch(m_ticks) : ZelStopWatch();
+}
+
+std::unique_ptr<RMFSM> buildRotationMotorFsm(IMotorStatusBarMail*, IGeneralDrive* drive, ThrustKalderMachine* thrust,
+                                             rb::drillControl::ITorqueParameters* torqueParameters,
+                                             rb::gearbox::IGearControl* gearControl, IDiagnostics* diagnostics,
+                                             IPowerManagement* powerManagement, IRotationJogInput* jogInput,
+                                             zel::events::IEventService* eventService, rb::IEventReport* eventReport,
+                                             ruDedu::tools::IDebugLogger* debugLogger,
+                                             rb::drillControl::IRotationDirection* rotationDirection, double quickStopRampTime,
+                                             std::int32_t cycleTimeMs, ZelStopWatch::TickSource ticks)
+{
+    auto fsm = std::make_unique<RMFSM>(drive, thrust, torqueParameters, gearControl, diagnostics, powerManagement,
+                                       jogInput, eventService, eventReport, debugLogger, rotationDirection,
+                                       quickStopRampTime, cycleTimeMs, ticks);
+    RMFSM& m = *fsm;
+    auto operations = std::make_unique<RMSpecificOperationsHydraulic>(m, *gearControl);
+    std::unique_ptr<RMState> states[RMFSM::kStateCount];
+    states[RMFSM::kRoot] = std::make_unique<RMRootState>(m);
+    states[RMFSM::kPowerOff] = std::make_unique<RMPowerOffMainState>(m);
+    states[RMFSM::kPowerOn] = std::make_unique<RMPowerOnMainState>(m);
+    states[RMFSM::kIdle] = std::make_unique<RMIdleMainState>(m);
+    states[RMFSM::kNormalStart] = std::make_unique<RMNormalStartMainState>(m);
+    states[RMFSM::kNormalStop] = std::make_unique<RMNormalStopMainState>(m);
+    states[RMFSM::kQuickStop] = std::make_unique<RMQuickStopMainState>(m);
+    states[RMFSM::kPipePickingStart] = std::make_unique<RMPipePickingStartMainState>(m);
+    states[RMFSM::kThreadingStart] = std::make_unique<RMThreadingStartMainState>(m);
+    states[RMFSM::kUnThreadingStart] = std::make_unique<RMUnThreadingStartMainState>(m);
+    states[RMFSM::kThreadingStop] = std::make_unique<RMThreadingStopMainState>(m);
+    states[RMFSM::kMakeUpStop] = std::make_unique<RMMakeUpStopMainState>(m);
+    states[RMFSM::kMakeUpTorqueOvershootStop] = std::make_unique<RMMakeUpTorqueOvershootStopState>(m);
+    states[RMFSM::kMakeUpStart] = std::make_unique<RMMakeUpStartMainState>(m);
+    states[RMFSM::kAutoMakeUpStart] = std::make_unique<RMAutoMakeUpStartMainState>(m);
+    states[RMFSM::kBreakOutStart] = std::make_unique<RMBreakOutStartMainState>(m);
+    states[RMFSM::kBreakOutStop] = std::make_unique<RMBreakOutStopMainState>(m);
+    states[RMFSM::kAutoMakeUpRamp] = std::make_unique<RMAutoMakeUpRampState>(m);
+    states[RMFSM::kAutoMakeUpHold] = std::make_unique<RMAutoMakeUpHoldState>(m);
+    states[RMFSM::kTorqueRampDown] = std::make_unique<RMTorqueRampDownMainState>(m);
+    states[RMFSM::kEmergencyStop] = std::make_unique<RMEmergencyStopMainState>(m);
+    states[RMFSM::kTorqueEmergencyStop] = std::make_unique<RMTorqueEmergencyStopMainState>(m);
+    m.setStates(states, std::move(operations));
+    return fsm;
+}
+
+} // namespace rotmotor
+} // namespace application
+} // namespace rb

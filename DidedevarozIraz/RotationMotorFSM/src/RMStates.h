@@ -1,0 +1,287 @@
+// The states of the rotation motor machine.
+#ifndef ROTATIONMOTORFSM_RMSTATES_H
+#define ROTATIONMOTORFSM_RMSTATES_H
+
+#include "RotationMotorFSM/RMFSM.h"
+
+namespace rb {
+namespace application {
+namespace rotmotor {
+
+using Fsm = RMFSM;
+
+class RMRootState : public RMState {
+public:
+    using RMState::RMState;
+    void link() override;
+};
+
+class RMPowerOffMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+};
+
+class RMPowerOnMainState : public RMState {
+public:
+    explicit RMPowerOnMainState(Fsm& fsm) : RMState(fsm), m_timer(fsm.makeWatch()) {}
+    void onEntry() override;
+    void execute() override;
+
+private:
+    ZelStopWatch m_timer;
+};
+
+class RMIdleMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void execute() override;
+    void emergencyStopActivated() override;
+    void startRotationMotor(int mode) override;
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMNormalStartMainState : public RMState {
+public:
+    explicit RMNormalStartMainState(Fsm& fsm) : RMState(fsm), m_cycleTimeSeconds(fsm.getCycleTimeSeconds()) {}
+    void onEntry() override;
+    void execute() override;
+    void stopRotationMotor(int kind) override;
+    void changeRPM(double newRpm, double rampTime) override;
+    void restoreRPM() override;
+    void stepRPM(int direction) override;
+    void changeTorque(bool decrease) override;
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+
+private:
+    double m_cycleTimeSeconds;
+};
+
+// The ending of a drilling rotation, shared by the normal and quick stop.
+class RMDrillStopState : public RMState {
+public:
+    using RMState::RMState;
+    void onExit() override;
+    void execute() override;
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMNormalStopMainState : public RMDrillStopState {
+public:
+    using RMDrillStopState::RMDrillStopState;
+    void onEntry() override;
+    void stopRotationMotor(int kind) override;
+};
+
+class RMQuickStopMainState : public RMDrillStopState {
+public:
+    using RMDrillStopState::RMDrillStopState;
+    void onEntry() override;
+};
+
+class RMTorqueRampDownMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void onExit() override;
+    void execute() override { m_fsm.operations().monitorTorqueRampDown(m_pressureRampStarted); }
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+
+private:
+    bool m_pressureRampStarted = false;
+};
+
+class RMEmergencyStopMainState : public RMState {
+public:
+    explicit RMEmergencyStopMainState(Fsm& fsm) : RMState(fsm), m_timer(fsm.makeWatch()) {}
+    void onEntry() override;
+    void onExit() override;
+    void execute() override;
+
+private:
+    ZelStopWatch m_timer;
+};
+
+class RMTorqueEmergencyStopMainState : public RMState {
+public:
+    explicit RMTorqueEmergencyStopMainState(Fsm& fsm) : RMState(fsm), m_timer(fsm.makeWatch()) {}
+    void onEntry() override;
+    void onExit() override;
+    void execute() override;
+    void supervise() override { superviseDriveMotor(); }
+
+private:
+    ZelStopWatch m_timer;
+};
+
+class RMPipePickingStartMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void execute() override;
+    void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kNormalStop); }
+    void changeTorque(bool) override {}
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMThreadingStartMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void onExit() override { m_fsm.operations().stopOilFlow(); }
+    void execute() override;
+    void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kThreadingStop); }
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+
+private:
+    double m_leverValue = 0.0;
+    double m_spare = 0.0;
+};
+
+class RMUnThreadingStartMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void onExit() override { m_fsm.operations().stopOilFlow(); }
+    void execute() override;
+    void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kThreadingStop); }
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+
+private:
+    double m_leverValue = 0.0;
+    double m_spare = 0.0;
+    bool m_spareFlag = false;
+};
+
+class RMThreadingStopMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void onExit() override;
+    void execute() override;
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMMakeUpStartMainState : public RMState {
+public:
+    explicit RMMakeUpStartMainState(Fsm& fsm) : RMState(fsm), m_holdTimer(fsm.makeWatch()) {}
+    void onEntry() override;
+    void execute() override;
+    void stopRotationMotor(int kind) override;
+    void emergencyStopActivated() override;
+    void supervise() override { superviseDriveMotor(); }
+
+private:
+    ZelStopWatch m_holdTimer;
+};
+
+class RMAutoMakeUpStartMainState : public RMState {
+public:
+    using RMState::RMState;
+    void link() override;
+    void onEntry() override;
+    void stopRotationMotor(int kind) override;
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMAutoMakeUpRampState : public RMState {
+public:
+    explicit RMAutoMakeUpRampState(Fsm& fsm) : RMState(fsm), m_rampTimer(fsm.makeWatch()) {}
+    void link() override;
+    void onEntry() override;
+    void execute() override;
+    void emergencyStopActivated() override;
+
+private:
+    double m_targetTorque = 0.0;
+    double m_rampTime = 0.0;
+    ZelStopWatch m_rampTimer;
+};
+
+class RMAutoMakeUpHoldState : public RMState {
+public:
+    explicit RMAutoMakeUpHoldState(Fsm& fsm) : RMState(fsm), m_holdTimer(fsm.makeWatch()) {}
+    void link() override;
+    void onEntry() override;
+    void onExit() override;
+    void execute() override;
+    void emergencyStopActivated() override;
+
+private:
+    ZelStopWatch m_holdTimer;
+};
+
+// The two stops that end a make-up; the exit tells how it ended.
+class RMMakeUpStopMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void onExit() override;
+    void execute() override;
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMMakeUpTorqueOvershootStopState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void onExit() override;
+    void execute() override;
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMBreakOutStartMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void execute() override;
+    void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kBreakOutStop); }
+    void emergencyStopActivated() override;
+    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMBreakOutStopMainState : public RMState {
+public:
+    using RMState::RMState;
+    void onEntry() override;
+    void onExit() override;
+    void execute() override;
+    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
+    void supervise() override { superviseDriveMotor(); }
+};
+
+// The operations of the hydraulic rotation drive.
+class RMSpecificOperationsHydraulic : public IRMSpecificOperations {
+public:
+    RMSpecificOperationsHydraulic(Fsm& fsm, rb::gearbox::IGearControl& gearControl)
+        : m_fsm(fsm), m_gearControl(gearControl)
+    {
+    }
+    void updateMaxMakeUpTorque() override { m_fsm.trackMakeUpPeak(); }
+    void jogThreading(double& leverValue, double& spare) override;
+    void jogUnThreading(double& leverValue, double& spare, bool& spareFlag) override;
+    void stopOilFlow() override;
+    void monitorTorqueRampDown(bool& pressureRampStarted) override;
+
+private:
+    void jog(double speed, double& leverValue);
+
+    Fsm& m_fsm;
+    rb::gearbox::IGearControl& m_gearControl;
+};
+
+} // namespace rotmotor
+} // namespace application
+} // namespace rb
+
+#endif

@@ -1,0 +1,258 @@
+// The collaborators of the rotation motor machine for its tests: a drive
+// that records its commands, the test database's items and a manual tick.
+#ifndef ROTATIONMOTORFSM_TESTS_ROTATIONTESTSUPPORT_H
+#define ROTATIONMOTORFSM_TESTS_ROTATIONTESTSUPPORT_H
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DiagnosticsTest/FakeDiagnostics.h"
+#include "DrillTest/DrillTestDatabase.h"
+#include "DrillTest/RecordingEventReport.h"
+#include "GearboxTest/ScriptedGearControl.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/RecordingEventService.h"
+#include "RotationMotorFSM/RMFSM.h"
+
+namespace rotationtest {
+
+inline std::uint32_t g_ticks = 0;
+inline std::uint32_t ticks()
+{
+    return g_ticks;
+}
+
+class Logger : public ruDedu::tools::IDebugLogger {
+public:
+    void print(const char* format, ...) override
+    {
+        char text[300];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        lines.emplace_back(text);
+    }
+    void printXY(int, int, const char*, ...) override {}
+    std::vector<std::string> lines;
+};
+
+// Records "setRpm 0", "rampTorque 2 500", "limits 300 50", "flow 40".
+class Drive : public IGeneralDrive {
+public:
+    void commandTorque(double torque, double stop) override { record("limits", torque, stop); }
+    void updateMaxTorques() override {}
+    double generalQuery1() override { return 0.0; }
+    double generalQuery2() override { return 0.0; }
+    void rampTorque(double rampTime, double target) override { record("rampTorque", rampTime, target); }
+    void rampRpm(double rampTime, double target) override { record("rampRpm", rampTime, target); }
+    void rampWithRate(double, double) override {}
+    void prepareDisableOperation() override {}
+    void enterOperation() override {}
+    int getState() const override { return state; }
+    void gotoReadyToSwitchOn() override {}
+    void gotoSwitchedOn() override {}
+    void abortToSwitchOnDisabled() override {}
+    void returnToSwitchOnDisabled() override {}
+    void returnToSwitchedOn() override {}
+    void gotoOperationEnabled() override {}
+    void execute() override {}
+    void startTorqueRampUp(double, double) override {}
+    void startTorqueRampDown(double, double) override {}
+    void setRpm(double rpm) override { record("setRpm", rpm); }
+    void setTorque(double torque) override { record("setTorque", torque); }
+    void startRpmRampUp(double, double) override {}
+    void startRpmRampDown(double, double) override {}
+    bool startStopPositionRegulation(double) override { return false; }
+    void stopStopPositionRegulation() override {}
+    bool isStopPositionRegulationActive() const override { return false; }
+    bool isStopPositionReached() const override { return false; }
+    void setFlowPercent(double percent) override { record("flow", percent); }
+
+    int state = 1;
+    std::vector<std::string> calls;
+
+private:
+    void record(const char* name, double a)
+    {
+        std::ostringstream out;
+        out << name << " " << a;
+        calls.push_back(out.str());
+    }
+    void record(const char* name, double a, double b)
+    {
+        std::ostringstream out;
+        out << name << " " << a << " " << b;
+        calls.push_back(out.str());
+    }
+};
+
+class TorqueParameters : public rb::drillControl::ITorqueParameters {
+public:
+    double getTorqueStep(long) override { return step; }
+    double step = 10.0;
+};
+
+class PowerManagement : public IPowerManagement {
+public:
+    bool isPowerLimitReached() override { return limitReached; }
+    bool limitReached = false;
+};
+
+class JogInput : public IRotationJogInput {
+public:
+    double pollRotationLever() override { return lever; }
+    std::int32_t pollRotationValveCurrent(std::int32_t minMa, std::int32_t maxMa) override
+    {
+        range = std::to_string(minMa) + ".." + std::to_string(maxMa);
+        return current;
+    }
+    double lever = 0.0;
+    std::int32_t current = 0;
+    std::string range;
+};
+
+class Direction : public rb::drillControl::IRotationDirection {
+public:
+    void setRotationDirection(int) override {}
+    int getRotationDirection() const override { return 0; }
+    long getAcceptedSwitch() const override { return 0; }
+    void onRotationSwitchChanged(long) override {}
+    bool isSwitchConsistent() override { return true; }
+    bool isRotationInverted() override { return false; }
+};
+
+inline DataBaseIdent item(std::int32_t id)
+{
+    return DataBaseIdent(id, -3, 0);
+}
+
+inline DbParamOrder floatOrder(std::int32_t id, float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    DbParamOrder order;
+    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, bits, 0, DB_KIND_FLOAT, 0, 1);
+    return order;
+}
+
+inline DbParamOrder longOrder(std::int32_t id, std::int32_t value)
+{
+    DbParamOrder order;
+    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG, 0,
+                    1);
+    return order;
+}
+
+inline DbParamOrder boolOrder(std::int32_t id, bool value)
+{
+    DbParamOrder order;
+    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, value ? 1 : 0, 0, DB_KIND_BOOL, 0, 1);
+    return order;
+}
+
+// The machine on its fakes, with its own database items reset.
+class RotationMotorFixture {
+public:
+    using Fsm = rb::application::rotmotor::RMFSM;
+
+    RotationMotorFixture() : db(rb::test::DrillTestDatabase::access())
+    {
+        g_ticks = 1000;
+        db.setLong(item(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), 5);
+        db.setLong(item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
+        db.setFloat(item(DBI_DRI_ACTUAL_TORQUE), 0.0);
+        db.setFloat(item(DBI_MAX_MAKEUP_TORQUE_ACHIEVED), 0.0);
+        db.setFloat(item(DBI_TORQUE_USED_AT_LATEST_BREAK), 0.0);
+        db.setFloat(item(DBI_DRI_MAKEUP_HOLD_TIME), 2.0);
+        db.setBool(item(DBI_OUT_R_TIME_COUNTER_QUOR4), false);
+        fsm = rb::application::rotmotor::buildRotationMotorFsm(
+            nullptr, &drive, reinterpret_cast<ThrustKalderMachine*>(&thrust), &torque, &gears, &diagnostics, &power,
+            &jog, &events, &report, &logger, &direction, 1.0, 50, &ticks);
+    }
+
+    void param(std::int32_t id, float value) { fsm->onItemChanged(floatOrder(id, value)); }
+    void cycle(std::uint32_t ms = 50)
+    {
+        g_ticks += ms;
+        fsm->execute();
+    }
+    bool is(Fsm::StateIndex index) const { return fsm->getCurrentState() == fsm->state(index); }
+    // Powered up and waiting for a start, from wherever the machine is.
+    void toIdle()
+    {
+        if (!is(Fsm::kPowerOff)) {
+            fsm->emergencyStopActivated();
+            cycle(1001);
+        }
+        if (fsm->isRotationSystemStarted()) {
+            fsm->togglePower();
+            cycle(1001);
+        }
+        fsm->togglePower();
+        drive.state = 4;
+        cycle();
+    }
+    void clearRecords()
+    {
+        drive.calls.clear();
+        logger.lines.clear();
+        events.clear();
+        report.clear();
+    }
+    float readFloat(std::int32_t id)
+    {
+        bool ok = false;
+        return db.getFloat(item(id), ok);
+    }
+    bool readBool(std::int32_t id)
+    {
+        bool ok = false;
+        return db.getBool(item(id), ok);
+    }
+    // The progress values of the published make-up and break-out events.
+    std::vector<std::int32_t> makeUpProgress() const
+    {
+        std::vector<std::int32_t> values;
+        for (const auto& event : events.published()) {
+            if (const auto* e = dynamic_cast<const rb::EvMakeupProgress*>(event.get())) {
+                values.push_back(e->getProgress());
+            }
+        }
+        return values;
+    }
+    std::vector<std::int32_t> breakOutProgress() const
+    {
+        std::vector<std::int32_t> values;
+        for (const auto& event : events.published()) {
+            if (const auto* e = dynamic_cast<const rb::EvBreakInProgress*>(event.get())) {
+                values.push_back(e->getInProgress());
+            }
+        }
+        return values;
+    }
+
+    DataBaseAccess& db;
+    Drive drive;
+    int thrust = 0;
+    TorqueParameters torque;
+    rb::test::ScriptedGearControl gears;
+    rb::test::FakeDiagnostics diagnostics;
+    PowerManagement power;
+    JogInput jog;
+    rigc::test::RecordingEventService events;
+    rb::test::RecordingEventReport report;
+    Logger logger;
+    Direction direction;
+    std::unique_ptr<Fsm> fsm;
+};
+
+} // namespace rotationtest
+
+#endif
