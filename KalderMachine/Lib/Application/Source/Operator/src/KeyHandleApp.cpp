@@ -56,8 +56,8 @@ bool KeyHandleApp::readBool(std::int32_t id, std::int32_t index)
 
 std::int32_t KeyHandleApp::handleKey(std::int32_t code, std::int32_t state, std::int32_t panel)
 {
-    IKeyLed leds;
-    (void)leds;
+    // The first facade creates the key-LED drivers.
+    static_cast<void>(IKeyLed());
     bool ok = false;
     const std::int32_t allocated = m_db.getLong(DataBaseIdent(kKeyHandleAllocByOpNo, DataBaseIdent::kOwnUnit, 0), ok);
     bool forced = false;
