@@ -1,0 +1,83 @@
+// The button events that the mode key routing publishes for the machine
+// functions. Each exists once (Class::prototype()); cloning one gives that
+// instance again, so every subscriber sees the same object. The derrick
+// events carry pressed, set just before each publication (true on a press,
+// false on a release).
+//
+//     km::KMInternalKeyEvents
+//       EvDerrickPlunchLockButton, EvDerrickPlunchUNLockButton,
+//       EvDerrickPlunchEnabledButton, EvDerrickTiltSupportUpButton,
+//       EvDerrickTiltSupportDownButton               (pressed)
+//       EvButtonDisablePositionStingerInterlockPushed / Released
+//       kalder::misc::EvExtAirButtonPressed
+//       kalder::misc::EvAirPressureRegulatorIncreaseButtonPressed / Released
+//       kalder::misc::EvAirPressureRegulatorDecreaseButtonPressed / Released
+//     WiperEvents
+//       EvWiperButtonPressed, EvWiperButtonReleased
+#ifndef OPERATOR_KMBUTTONEVENTS_H
+#define OPERATOR_KMBUTTONEVENTS_H
+
+#include "ZelGeneral/event/Event.h"
+
+namespace km {
+
+class KMInternalKeyEvents : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMInternalKeyEvents, zel::events::Event)
+    KMInternalKeyEvents() : Event(2, 0) {}
+    KMInternalKeyEvents(const KMInternalKeyEvents& other) = default;
+};
+
+#define KM_PRESSED_BUTTON_EVENT(Name)                                                                     \
+    class Name : public KMInternalKeyEvents {                                                             \
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, KMInternalKeyEvents)                              \
+        Name() = default;                                                                                 \
+        bool isPressed() const { return m_pressed; }                                                      \
+        void setPressed(bool pressed) { m_pressed = pressed; }                                            \
+                                                                                                          \
+    private:                                                                                              \
+        bool m_pressed = false;                                                                           \
+    }
+
+KM_PRESSED_BUTTON_EVENT(EvDerrickPlunchLockButton);
+KM_PRESSED_BUTTON_EVENT(EvDerrickPlunchUNLockButton);
+KM_PRESSED_BUTTON_EVENT(EvDerrickPlunchEnabledButton);
+KM_PRESSED_BUTTON_EVENT(EvDerrickTiltSupportUpButton);
+KM_PRESSED_BUTTON_EVENT(EvDerrickTiltSupportDownButton);
+
+#undef KM_PRESSED_BUTTON_EVENT
+
+#define KM_BUTTON_EVENT(Name, Base)                                                                       \
+    class Name : public Base {                                                                            \
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, Base)                                             \
+        Name() = default;                                                                                 \
+    }
+
+KM_BUTTON_EVENT(EvButtonDisablePositionStingerInterlockPushed, KMInternalKeyEvents);
+KM_BUTTON_EVENT(EvButtonDisablePositionStingerInterlockReleased, KMInternalKeyEvents);
+
+} // namespace km
+
+namespace kalder {
+namespace misc {
+
+KM_BUTTON_EVENT(EvExtAirButtonPressed, km::KMInternalKeyEvents);
+KM_BUTTON_EVENT(EvAirPressureRegulatorIncreaseButtonPressed, km::KMInternalKeyEvents);
+KM_BUTTON_EVENT(EvAirPressureRegulatorIncreaseButtonReleased, km::KMInternalKeyEvents);
+KM_BUTTON_EVENT(EvAirPressureRegulatorDecreaseButtonPressed, km::KMInternalKeyEvents);
+KM_BUTTON_EVENT(EvAirPressureRegulatorDecreaseButtonReleased, km::KMInternalKeyEvents);
+
+} // namespace misc
+} // namespace kalder
+
+class WiperEvents : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WiperEvents, zel::events::Event)
+    WiperEvents() : Event(2, 0) {}
+    WiperEvents(const WiperEvents& other) = default;
+};
+
+KM_BUTTON_EVENT(EvWiperButtonPressed, WiperEvents);
+KM_BUTTON_EVENT(EvWiperButtonReleased, WiperEvents);
+
+#undef KM_BUTTON_EVENT
+
+#endif

@@ -1,0 +1,37 @@
+// The machine-function events that come from outside the drill functions
+// (namespace kalder::misc), each existing once (Class::prototype()):
+//
+//     KMExternalMiscEvents
+//       EvResetQuorIdleTimer    the idle-shutdown pop-up answered "go on"
+//       EvShutdownQuorSystem    the pop-up answered otherwise
+//       EvRemotePanelAllocationButtonPressed   key 95 pressed
+#ifndef OPERATOR_KMEXTERNALMISCEVENTS_H
+#define OPERATOR_KMEXTERNALMISCEVENTS_H
+
+#include "ZelGeneral/event/Event.h"
+
+namespace kalder {
+namespace misc {
+
+class KMExternalMiscEvents : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(KMExternalMiscEvents, zel::events::Event)
+    KMExternalMiscEvents() : Event(2, 0) {}
+    KMExternalMiscEvents(const KMExternalMiscEvents& other) = default;
+};
+
+#define KALDER_MISC_EXTERNAL_EVENT(Name)                                                                  \
+    class Name : public KMExternalMiscEvents {                                                            \
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, KMExternalMiscEvents)                             \
+        Name() = default;                                                                                 \
+    }
+
+KALDER_MISC_EXTERNAL_EVENT(EvResetQuorIdleTimer);
+KALDER_MISC_EXTERNAL_EVENT(EvShutdownQuorSystem);
+KALDER_MISC_EXTERNAL_EVENT(EvRemotePanelAllocationButtonPressed);
+
+#undef KALDER_MISC_EXTERNAL_EVENT
+
+} // namespace misc
+} // namespace kalder
+
+#endif

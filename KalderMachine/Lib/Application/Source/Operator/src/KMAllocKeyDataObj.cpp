@@ -1,0 +1,78 @@
+#include "Operator/KMAllocKeyDataObj.h"
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace km {
+namespace allockey {
+
+namespace {
+
+enum AllocKeyFlag { kThrustRunningFlag, kDriveRunningFlag, kDieselOnFlag, kDrillingActiveFlag, kThrustOnFlag };
+
+} // namespace
+
+KMAllocKeyDataObj::KMAllocKeyDataObj(ruDedu::ILeverStatus* leverStatus,
+                                     zel::datapoint::BoolDatapoint* thrustMotorRunning,
+                                     zel::datapoint::BoolDatapoint* hydDriveRunning,
+                                     zel::datapoint::BoolDatapoint* dieselEngineOn,
+                                     zel::datapoint::BoolDatapoint* drillingActive,
+                                     zel::datapoint::BoolDatapoint* operatorThrustOn,
+                                     zel::datapoint::LongDatapoint* allocatingPanel)
+    : m_pLeverStatus(leverStatus),
+      m_flags{thrustMotorRunning, hydDriveRunning, dieselEngineOn, drillingActive, operatorThrustOn},
+      m_pAllocatingPanel(allocatingPanel)
+{
+    for (zel::datapoint::BoolDatapoint* flag : m_flags) {
+        flag->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+KMAllocKeyDataObj::~KMAllocKeyDataObj()
+{
+    for (zel::datapoint::BoolDatapoint* flag : m_flags) {
+        flag->unsubscribe(this);
+    }
+}
+
+void KMAllocKeyDataObj::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    for (int i = 0; i < kFlags; ++i) {
+        if (&datapoint == m_flags[i]) {
+            m_cached[i] = m_flags[i]->get();
+            return;
+        }
+    }
+}
+
+bool KMAllocKeyDataObj::isThrustOrDriveRunning() const
+{
+    return m_cached[kThrustRunningFlag] || m_cached[kDriveRunningFlag];
+}
+
+bool KMAllocKeyDataObj::isThrustMotorRunning() const
+{
+    return m_cached[kThrustRunningFlag];
+}
+
+bool KMAllocKeyDataObj::isDieselEngineOn() const
+{
+    return m_cached[kDieselOnFlag];
+}
+
+bool KMAllocKeyDataObj::areLeversCentered() const
+{
+    return m_pLeverStatus->isCentered();
+}
+
+bool KMAllocKeyDataObj::isDrillingOrThrustOn() const
+{
+    return m_cached[kDrillingActiveFlag] || m_cached[kThrustOnFlag];
+}
+
+std::int32_t KMAllocKeyDataObj::getAllocatingPanel() const
+{
+    return m_pAllocatingPanel->get();
+}
+
+} // namespace allockey
+} // namespace km

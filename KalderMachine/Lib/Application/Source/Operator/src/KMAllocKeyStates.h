@@ -1,0 +1,190 @@
+// The states, guards, guarded transitions and actions of the operating-mode
+// machine (KMAllocKeyFsm.h).
+#ifndef OPERATOR_SRC_KMALLOCKEYSTATES_H
+#define OPERATOR_SRC_KMALLOCKEYSTATES_H
+
+#include "Operator/KMAllocKeyFsmData.h"
+#include "Operator/KMModeEvents.h"
+#include "ZelGeneral/event/SingleEventHandler.h"
+#include "ZelGeneral/fsm/AbstractFsmElement.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/IGuard.h"
+#include "ZelGeneral/fsm/InternalTransition.h"
+#include "ZelGeneral/fsm/State.h"
+
+namespace km {
+namespace allockey {
+
+class STop : public zel::fsm::State<KMAllocKeyFsmData> {
+public:
+    explicit STop(KMAllocKeyFsmData* data) : State(ZelString("STop"), data) {}
+};
+
+class SKMDeallocKey : public zel::fsm::State<KMAllocKeyFsmData> {
+public:
+    explicit SKMDeallocKey(KMAllocKeyFsmData* data) : State(ZelString("SKMDeallocKey"), data) {}
+
+protected:
+    void onEntry(const zel::events::Event& event) override;
+};
+
+class SKMAllocKey : public zel::fsm::State<KMAllocKeyFsmData> {
+public:
+    explicit SKMAllocKey(KMAllocKeyFsmData* data) : State(ZelString("SKMAllocKey"), data) {}
+
+protected:
+    void onEntry(const zel::events::Event& event) override;
+    void onExit(const zel::events::Event& event) override;
+};
+
+// A mode state: takes the incoming keys from the event service while it is
+// active and routes them.
+class KMModeState : public zel::fsm::State<KMAllocKeyFsmData>,
+                    public zel::events::SingleEventHandler<KMIncomingKeyEvent> {
+public:
+    KMModeState(const char* name, KMAllocKeyFsmData* data, zel::events::IEventService* events);
+    ~KMModeState() override;
+
+    using SingleEventHandler::handle;
+    void handle(const KMIncomingKeyEvent& key) override;
+
+protected:
+    virtual void route(const KMIncomingKeyEvent& key) = 0;
+    KMAllocKeyFsmData& data() const { return *getFsm(); }
+
+private:
+    zel::events::IEventService* m_pEvents;
+};
+
+class SKMIdle : public KMModeState {
+public:
+    SKMIdle(KMAllocKeyFsmData* data, zel::events::IEventService* events) : KMModeState("SKMIdle", data, events) {}
+
+protected:
+    void onEntry(const zel::events::Event& event) override;
+    void route(const KMIncomingKeyEvent& key) override;
+};
+
+class SKMModeSetup : public KMModeState {
+public:
+    SKMModeSetup(KMAllocKeyFsmData* data, zel::events::IEventService* events)
+        : KMModeState("SKMModeSetup", data, events)
+    {
+    }
+
+protected:
+    void onEntry(const zel::events::Event& event) override;
+    void onExit(const zel::events::Event& event) override;
+    void route(const KMIncomingKeyEvent& key) override;
+};
+
+class SKMModeDrilling : public KMModeState {
+public:
+    SKMModeDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events)
+        : KMModeState("SKMModeDrilling", data, events)
+    {
+    }
+
+protected:
+    void onEntry(const zel::events::Event& event) override;
+    void onExit(const zel::events::Event& event) override;
+    void route(const KMIncomingKeyEvent& key) override;
+};
+
+class SKMModeDieselDrilling : public KMModeState {
+public:
+    SKMModeDieselDrilling(KMAllocKeyFsmData* data, zel::events::IEventService* events)
+        : KMModeState("SKMModeDieselDrilling", data, events)
+    {
+    }
+
+protected:
+    void onEntry(const zel::events::Event& event) override;
+    void onExit(const zel::events::Event& event) override;
+    void route(const KMIncomingKeyEvent& key) override;
+};
+
+// A guard over the machine inputs; evaluate ignores the event.
+class KMAllocFsmGuard : public zel::fsm::AbstractFsmElement<zel::fsm::IGuard, KMAllocKeyFsmData> {
+public:
+    KMAllocFsmGuard(const char* name, KMAllocKeyFsmData* data) : AbstractFsmElement(ZelString(name), data) {}
+
+protected:
+    KMAllocKeyFsmData& data() const { return *getFsm(); }
+};
+
+class GuardDrillingToSetup : public KMAllocFsmGuard {
+public:
+    explicit GuardDrillingToSetup(KMAllocKeyFsmData* data)
+        : KMAllocFsmGuard("No drilling when change to modeSetup", data)
+    {
+    }
+    bool evaluate(const zel::events::Event& event) override;
+};
+
+class GuardSetupToDrilling : public KMAllocFsmGuard {
+public:
+    explicit GuardSetupToDrilling(KMAllocKeyFsmData* data)
+        : KMAllocFsmGuard("Levers neutral when change to modeDrilling", data)
+    {
+    }
+    bool evaluate(const zel::events::Event& event) override;
+};
+
+class GuardIdleToDieselPositioning : public KMAllocFsmGuard {
+public:
+    explicit GuardIdleToDieselPositioning(KMAllocKeyFsmData* data)
+        : KMAllocFsmGuard("No high voltage when change to modeSetup", data)
+    {
+    }
+    bool evaluate(const zel::events::Event& event) override;
+};
+
+// An external transition on Ev with its guard G embedded.
+template <class Ev, class G>
+class KMGuardedModeTransition : public zel::fsm::ExternalTransition<Ev> {
+public:
+    KMGuardedModeTransition(const char* name, zel::fsm::IState* target, zel::fsm::IFsm* fsm,
+                            KMAllocKeyFsmData* data)
+        : zel::fsm::ExternalTransition<Ev>(ZelString(name), target, fsm), m_guard(data)
+    {
+        this->addGuard(&m_guard);
+    }
+
+private:
+    G m_guard;
+};
+
+template <class Ev>
+using ModeDrillingToModeSetupGuardedTransition = KMGuardedModeTransition<Ev, GuardDrillingToSetup>;
+template <class Ev>
+using ModeSetupToModeDrillingGuardedTransition = KMGuardedModeTransition<Ev, GuardSetupToDrilling>;
+template <class Ev>
+using ModeIdleToModeDieselSetupDrillingGuardedTransition = KMGuardedModeTransition<Ev, GuardIdleToDieselPositioning>;
+
+// On each execution tick: back to idle once the driving power is gone.
+class SKMModeDrillingAction : public zel::fsm::InternalTransition<EvExecute, 0, KMAllocKeyFsmData> {
+public:
+    explicit SKMModeDrillingAction(KMAllocKeyFsmData* data) : InternalTransition(ZelString("SKMModeDrillingAction"), data)
+    {
+    }
+
+protected:
+    void action(const EvExecute& event) override;
+};
+
+class SKMModeDieselDrillingAction : public zel::fsm::InternalTransition<EvExecute, 0, KMAllocKeyFsmData> {
+public:
+    explicit SKMModeDieselDrillingAction(KMAllocKeyFsmData* data)
+        : InternalTransition(ZelString("SKMModeDieselDrillingAction"), data)
+    {
+    }
+
+protected:
+    void action(const EvExecute& event) override;
+};
+
+} // namespace allockey
+} // namespace km
+
+#endif

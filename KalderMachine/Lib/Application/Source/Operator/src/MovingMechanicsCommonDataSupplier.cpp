@@ -1,0 +1,48 @@
+#include "Operator/MovingMechanicsCommonDataSupplier.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace {
+
+template <class T>
+T* checkedSupplierInput(T* pointer, const char* name)
+{
+    zel::assert::assertNotNull(pointer, name, __FILE__, __LINE__);
+    return pointer;
+}
+
+} // namespace
+
+MovingMechanicsCommonDataSupplier::MovingMechanicsCommonDataSupplier(
+    zel::events::IEventService* eventService, rb::motorcontrol::IMotorResources* motorResources,
+    zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* emergencyStop)
+    : m_pEventService(checkedSupplierInput(eventService, "MovingMechanicsCommonDataSupplier::m_pEventService")),
+      m_pMotorResources(
+          checkedSupplierInput(motorResources, "MovingMechanicsCommonDataSupplier::m_pMotorResources")),
+      m_handler(this),
+      m_pForcedOutput(forcedOutput),
+      m_pEmergencyStop(emergencyStop)
+{
+    m_pEventService->addEventHandler(&m_handler);
+    m_pEventService->subscribe(&m_subscription);
+    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+MovingMechanicsCommonDataSupplier::~MovingMechanicsCommonDataSupplier()
+{
+    m_pEmergencyStop->unsubscribe(this);
+    m_pForcedOutput->unsubscribe(this);
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(&m_handler);
+}
+
+void MovingMechanicsCommonDataSupplier::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pForcedOutput) {
+        m_forced = m_pForcedOutput->get();
+    } else if (&datapoint == m_pEmergencyStop) {
+        m_emergencyStop = m_pEmergencyStop->get();
+    }
+}

@@ -1,0 +1,95 @@
+#include "KMQuorSystem/QuorSurveillance.h"
+
+#include "Base/Mail/GuiPopupMail.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace {
+
+constexpr std::int32_t kSurveillanceReportSource = -3;
+constexpr std::int32_t kMsPerMinute = 60000;
+
+} // namespace
+
+QuorSurveillance::QuorSurveillance(rb::IEventReport* eventReport, zel::events::IEventService* eventService,
+                                   zel::datapoint::BoolDatapoint* shutdownOutput,
+                                   zel::datapoint::BoolDatapoint* highVoltage,
+                                   zel::datapoint::LongDatapoint* idleTimeMinutes,
+                                   zel::datapoint::BoolDatapoint* engineRunning, std::int32_t warningEventId,
+                                   std::int32_t shutdownEventId, ZelStopWatch::TickSource ticks)
+    : m_pEventReport(eventReport),
+      m_pEventService(eventService),
+      m_pShutdownOutput(shutdownOutput),
+      m_pHighVoltage(highVoltage),
+      m_pIdleTime(idleTimeMinutes),
+      m_pEngineRunning(engineRunning),
+      m_warningEventId(warningEventId),
+      m_shutdownEventId(shutdownEventId),
+      m_stopWatch(ticks)
+{
+    m_pHighVoltage->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pIdleTime->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEngineRunning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEventService->addEventHandler(this);
+}
+
+QuorSurveillance::~QuorSurveillance()
+{
+    m_pEventService->removeEventHandler(this);
+    m_pEngineRunning->unsubscribe(this);
+    m_pIdleTime->unsubscribe(this);
+    m_pHighVoltage->unsubscribe(this);
+}
+
+void QuorSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pHighVoltage) {
+        m_highVoltageOn = m_pHighVoltage->get();
+    } else if (&datapoint == m_pIdleTime) {
+        m_idleTimeMs = m_pIdleTime->get() * kMsPerMinute;
+    } else if (&datapoint == m_pEngineRunning) {
+        m_engineRunning = m_pEngineRunning->get();
+    }
+}
+
+void QuorSurveillance::check()
+{
+    if (m_highVoltageOn || m_engineRunning) {
+        m_idleTiming = false;
+        return;
+    }
+    if (!m_idleTiming) {
+        m_stopWatch.startWithTimeout(m_idleTimeMs, true);
+        m_idleTiming = true;
+        m_warningGiven = false;
+        return;
+    }
+    if (!m_warningGiven) {
+        if (m_stopWatch.getTime() > m_idleTimeMs - kWarningBeforeMs) {
+            m_warningGiven = true;
+            m_pEventReport->report(m_warningEventId, ProcessIdent(kSurveillanceReportSource, 0, currentModuleIndex()));
+            sendGuiPopupChoice(kPopupProcess, kPopupText, kPopupValue, 0, 1);
+        }
+        return;
+    }
+    if (m_stopWatch.isExpired()) {
+        shutDown();
+    }
+}
+
+void QuorSurveillance::handle(const kalder::misc::EvResetQuorIdleTimer&)
+{
+    m_idleTiming = false;
+}
+
+void QuorSurveillance::handle(const kalder::misc::EvShutdownQuorSystem&)
+{
+    shutDown();
+}
+
+void QuorSurveillance::shutDown()
+{
+    m_idleTiming = false;
+    m_pEventReport->report(m_shutdownEventId, ProcessIdent(kSurveillanceReportSource, 0, currentModuleIndex()));
+    m_pShutdownOutput->set(true);
+}
