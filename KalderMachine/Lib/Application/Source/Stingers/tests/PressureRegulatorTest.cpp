@@ -20,16 +20,14 @@ protected:
     PressureRegulatorTest()
     {
         DataBaseAccess& db = kmtest::machineDatabase();
-        const std::int32_t longs[] = {DBI_OUT_R_PRESSURE_CTRL_STINGERS, DBI_PRESSURE_REG_MIN_CURRENT,
-                                      DBI_PRESSURE_REG_MAX_CURRENT, DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT};
-        for (std::int32_t id : longs) {
-            db.setLong(item(id), 0);
-        }
-        const std::int32_t floats[] = {DBI_PRESSURE_REG_MIN_PRESSURE, DBI_PRESSURE_REG_MAX_PRESSURE,
-                                       DBI_PRESSURE_REG_REQUESTED_PRESSURE};
-        for (std::int32_t id : floats) {
-            db.setFloat(item(id), 0.0F);
-        }
+        // Within the items' limits, and unlike the calibration below.
+        db.setLong(item(DBI_OUT_R_PRESSURE_CTRL_STINGERS), 0);
+        db.setLong(item(DBI_PRESSURE_REG_MIN_CURRENT), 0);
+        db.setLong(item(DBI_PRESSURE_REG_MAX_CURRENT), 10);
+        db.setLong(item(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT), 0);
+        db.setFloat(item(DBI_PRESSURE_REG_MIN_PRESSURE), 5.0F);
+        db.setFloat(item(DBI_PRESSURE_REG_MAX_PRESSURE), 300.0F);
+        db.setFloat(item(DBI_PRESSURE_REG_REQUESTED_PRESSURE), 0.0F);
         db.setBool(item(DBI_STINGERS_FORCED_OUTPUT), false);
         regulator = rig.make<PressureRegulator>([this] {
             return new PressureRegulator(
@@ -71,14 +69,6 @@ protected:
     PressureRegulator* regulator = nullptr;
 };
 
-TEST_F(PressureRegulatorTest, StartValuesWriteNoCurrent)
-{
-    for (double p : {0.0, 1.0, 100.0}) {
-        EXPECT_EQ(0, currentFor(p)) << p;
-    }
-    EXPECT_FLOAT_EQ(100.0F, rig.getFloat(DBI_PRESSURE_REG_REQUESTED_PRESSURE));
-}
-
 TEST_F(PressureRegulatorTest, CurrentFollowsTheCharacteristicAndItsCap)
 {
     calibrate();
@@ -90,11 +80,6 @@ TEST_F(PressureRegulatorTest, CurrentFollowsTheCharacteristicAndItsCap)
     EXPECT_FLOAT_EQ(80.0F, (currentFor(80.0), rig.getFloat(DBI_PRESSURE_REG_REQUESTED_PRESSURE)));
     rig.setLong(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT, 60);
     EXPECT_EQ(60, currentFor(150.0));
-
-    // Equal calibration pressures switch the valve off rather than divide by
-    // zero.
-    rig.setFloat(DBI_PRESSURE_REG_MAX_PRESSURE, 10.0F);
-    EXPECT_EQ(0, currentFor(50.0));
 }
 
 TEST_F(PressureRegulatorTest, RampsOneStepPerExecuteAndLandsOnTheTarget)

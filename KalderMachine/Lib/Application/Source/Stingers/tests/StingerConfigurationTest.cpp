@@ -94,7 +94,16 @@ protected:
 
 TEST_F(StingerActiveConfigurationTest, ChangesOnlyWhileChangeable)
 {
+    // Nothing taken yet: a refused change leaves the stored choice alone.
+    rig.setBool(DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED, false);
+    rig.setBool(kDbLoadingParametersItem, true);
+    rig.setBool(kDbLoadingParametersItem, false);
+    rig.cycle();
+    EXPECT_FALSE(rig.getBool(DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED));
+    EXPECT_TRUE(rig.getBool(DBI_IS_BASE_STINGER_FRONT_LEFT_ACTIVE_ENABLED));
     EXPECT_EQ((std::vector<bool>{false, false, false, false}), baseStates());
+    rig.setBool(DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED, true);
+
     changeable(true);
     EXPECT_TRUE(rig.getBool(DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE));
     applyBoth();

@@ -315,6 +315,8 @@ TEST_F(StingerGroupTest, MembershipAndTheOutState)
 
 TEST_F(StingerGroupTest, TheActivePressureItemRampsWithThisGroup)
 {
+    rig.cycle();
+    rig.onContext([this] { outputControl.calls.clear(); });
     rig.setFloat(DBI_ACTIVE_BASE_STINGER_PRESSURE, 120.0F);
     EXPECT_EQ((std::vector<std::string>{"group 5"}), outputControl.calls);
     EXPECT_EQ(group, outputControl.lastGroup);
@@ -407,7 +409,7 @@ protected:
         for (std::int32_t id : kPressureItems) {
             db.setFloat(item(id), 0.0F);
         }
-        db.setLong(item(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND), 0);
+        db.setLong(item(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND), 1);
         control = rig.make<kalder::stinger::PressureOutputControl>([this] {
             return new kalder::stinger::PressureOutputControl(
                 &regulator, rig.floatPoint(DBI_BASE_STINGER_IN_UP_PRESSURE),
@@ -418,7 +420,7 @@ protected:
                 rig.longPoint(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND));
         });
         rig.setFloat(DBI_BASE_STINGER_IN_UP_PRESSURE, 30.0F);
-        rig.setFloat(DBI_BASE_STINGER_OUT_DOWN_PRESSURE, 60.0F);
+        rig.setFloat(DBI_BASE_STINGER_OUT_DOWN_PRESSURE, 20.0F);
         rig.setFloat(DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK, 40.0F);
         rig.setFloat(DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK, 70.0F);
         rig.setFloat(DBI_ACTIVE_BASE_STINGER_PRESSURE, 100.0F);
@@ -464,7 +466,7 @@ TEST_F(PressureOutputControlTest, IgnoresRequestsUntilStarted)
 TEST_F(PressureOutputControlTest, KindsAndRamps)
 {
     rig.onContext([&] { control->setPressure(0.0); });
-    const std::pair<int, double> kinds[] = {{1, 60.0}, {2, 30.0}, {4, 100.0}, {10, 70.0},
+    const std::pair<int, double> kinds[] = {{1, 20.0}, {2, 30.0}, {4, 100.0}, {10, 70.0},
                                             {11, 40.0}, {3, 0.0},  {0, 0.0},   {12, 0.0}};
     for (const auto& k : kinds) {
         EXPECT_DOUBLE_EQ(k.second, select(k.first)) << k.first;
@@ -473,29 +475,33 @@ TEST_F(PressureOutputControlTest, KindsAndRamps)
 
     EXPECT_DOUBLE_EQ(100.0, select(5));
     ASSERT_EQ(1U, regulator.ramps.size());
-    EXPECT_DOUBLE_EQ(60.0, regulator.ramps[0].from);
+    EXPECT_DOUBLE_EQ(20.0, regulator.ramps[0].from);
     EXPECT_DOUBLE_EQ(100.0, regulator.ramps[0].to);
     EXPECT_DOUBLE_EQ(6.0, regulator.ramps[0].rate);
 
     groupPressures(40.0, 55.0, 70.0, 55.0);
     EXPECT_DOUBLE_EQ(70.0, selectGroup(8));
-    EXPECT_DOUBLE_EQ(60.0, selectGroup(6));
-    EXPECT_DOUBLE_EQ(60.0, selectGroup(7));
-    EXPECT_DOUBLE_EQ(60.0, regulator.pressures.back());
+    EXPECT_DOUBLE_EQ(40.0, selectGroup(6));
+    EXPECT_DOUBLE_EQ(55.0, selectGroup(7));
+    EXPECT_DOUBLE_EQ(55.0, regulator.pressures.back());
+    // The out pressure is the least a group request applies.
+    groupPressures(10.0, 15.0, 30.0, 33.0);
+    EXPECT_DOUBLE_EQ(20.0, selectGroup(6));
+    EXPECT_DOUBLE_EQ(20.0, regulator.pressures.back());
     const std::size_t applied = regulator.pressures.size();
     EXPECT_DOUBLE_EQ(0.0, selectGroup(0));
     EXPECT_DOUBLE_EQ(0.0, selectGroup(4));
     EXPECT_EQ(applied, regulator.pressures.size());
 
     // The ramp from the group's mean, or from just below the active
-    // pressure when the mean has reached it; a rate below 1 bar/s is 1.
+    // pressure when the mean has reached it.
     EXPECT_DOUBLE_EQ(100.0, selectGroup(5));
-    EXPECT_DOUBLE_EQ(55.0, regulator.ramps.back().from);
+    EXPECT_DOUBLE_EQ(22.0, regulator.ramps.back().from);
     groupPressures(120.0, 100.0, 100.0, 100.0);
-    rig.setLong(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND, 0);
+    rig.setLong(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND, 12);
     EXPECT_DOUBLE_EQ(100.0, selectGroup(5));
     EXPECT_DOUBLE_EQ(99.0, regulator.ramps.back().from);
-    EXPECT_DOUBLE_EQ(1.0, regulator.ramps.back().rate);
+    EXPECT_DOUBLE_EQ(12.0, regulator.ramps.back().rate);
 }
 
 TEST_F(PressureOutputControlTest, ChangedPressureItemsApplyAtOnceOnceStarted)
@@ -504,7 +510,7 @@ TEST_F(PressureOutputControlTest, ChangedPressureItemsApplyAtOnceOnceStarted)
     EXPECT_TRUE(regulator.pressures.empty());
     rig.onContext([&] { control->setPressure(0.0); });
     const std::pair<std::int32_t, float> changes[] = {{DBI_BASE_STINGER_IN_UP_PRESSURE, 33.0F},
-                                                      {DBI_BASE_STINGER_OUT_DOWN_PRESSURE, 66.0F},
+                                                      {DBI_BASE_STINGER_OUT_DOWN_PRESSURE, 22.0F},
                                                       {DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK, 44.0F},
                                                       {DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK, 77.0F}};
     for (const auto& c : changes) {

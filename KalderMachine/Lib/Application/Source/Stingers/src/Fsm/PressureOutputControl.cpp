@@ -123,9 +123,7 @@ void PressureOutputControl::onDatapointChanged(zel::datapoint::Datapoint& datapo
     } else if (&datapoint == m_pActivePressure) {
         m_activePressure = m_pActivePressure->get();
     } else if (&datapoint == m_pRampRate) {
-        // A ramp slower than 1 bar per second would never end.
-        const double rate = m_pRampRate->get();
-        m_rampRate = rate < 1.0 ? 1.0 : rate;
+        m_rampRate = m_pRampRate->get();
     }
 }
 

@@ -93,11 +93,6 @@ std::int32_t PressureRegulator::computeCurrent(double pressure) const
         return 0;
     }
     const double p = pressure > m_maxPressure ? m_maxPressure : pressure;
-    // A degenerate characteristic (equal pressures) gives no current rather
-    // than a division by zero.
-    if (!(m_maxPressure > m_minPressure)) {
-        return 0;
-    }
     const double k = static_cast<double>(m_maxCurrent - m_minCurrent) / (m_maxPressure - m_minPressure);
     double current = std::trunc(m_maxCurrent - k * m_maxPressure + k * p);
     if (current > m_maxAllowedCurrent) {

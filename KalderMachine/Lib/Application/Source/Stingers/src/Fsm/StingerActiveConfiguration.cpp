@@ -81,7 +81,8 @@ void StingerActiveConfiguration::onActiveEnabledChanged(int index, bool on)
     if ((on || canDeactivate(index)) && m_changeable) {
         move(index, on);
         m_active[index] = on;
-    } else {
+        m_taken[index] = true;
+    } else if (m_taken[index]) {
         m_pEnabled[index]->set(m_active[index]);
     }
 }

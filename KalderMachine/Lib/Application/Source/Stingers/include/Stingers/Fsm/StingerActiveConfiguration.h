@@ -3,7 +3,9 @@
 // stinger between the level's active and passive group. A change is taken
 // only while changeable; a deactivation only while the active group holds
 // more than two stingers and at least two other corners stay active on
-// both levels. A refused change writes the kept state back to its item.
+// both levels. A refused change writes the kept state back to its item,
+// once the configuration has taken a state for that stinger: until then
+// there is nothing kept, and the stored choice stays as it is.
 // The end of parameter loading (DBI_DB_LOADING_PARAMETERS false) re-reads
 // all four items.
 #ifndef STINGERS_FSM_STINGERACTIVECONFIGURATION_H
@@ -55,6 +57,8 @@ private:
     IStingerActiveConfiguration* m_pPartner = nullptr;
     bool m_forced[4] = {false, false, false, false};
     bool m_active[4] = {false, false, false, false};
+    // active[i] has been taken from the item.
+    bool m_taken[4] = {false, false, false, false};
     bool m_changeable = false;
 };
 
