@@ -23,6 +23,8 @@
 //                               RearRight, FrontRight)
 //       EvMovePassiveStingers, EvMoveStingersFinished
 //                               a passive or pressurized move and its end
+//       EvDerrickInclinometerAlarm
+//                               the derrick inclination alarm being raised
 //
 //     zel::time::TimeEvent
 //       EvPressureWarningMessageTimer
@@ -75,6 +77,7 @@ KALDER_STINGER_EVENT(EvTopRearRightOutUpInDown);
 KALDER_STINGER_EVENT(EvTopFrontRightOutUpInDown);
 KALDER_STINGER_EVENT(EvMovePassiveStingers);
 KALDER_STINGER_EVENT(EvMoveStingersFinished);
+KALDER_STINGER_EVENT(EvDerrickInclinometerAlarm);
 
 #undef KALDER_STINGER_EVENT
 
