@@ -1,0 +1,131 @@
+#include "Stingers/Fsm/PressureOutputControl.h"
+
+#include "Stingers/IStingerGroupHandler.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace stinger {
+
+PressureOutputControl::PressureOutputControl(IPressureRegulator* regulator, zel::datapoint::FloatDatapoint* inPressure,
+                                             zel::datapoint::FloatDatapoint* outPressure,
+                                             zel::datapoint::FloatDatapoint* inPressureNoInterlock,
+                                             zel::datapoint::FloatDatapoint* outPressureNoInterlock,
+                                             zel::datapoint::FloatDatapoint* activePressure,
+                                             zel::datapoint::LongDatapoint* rampRate)
+    : m_pRegulator(regulator),
+      m_pInPressure(inPressure),
+      m_pOutPressure(outPressure),
+      m_pInPressureNoInterlock(inPressureNoInterlock),
+      m_pOutPressureNoInterlock(outPressureNoInterlock),
+      m_pActivePressure(activePressure),
+      m_pRampRate(rampRate)
+{
+    zel::datapoint::Datapoint* const inputs[] = {m_pInPressure,             m_pOutPressure,    m_pInPressureNoInterlock,
+                                                 m_pOutPressureNoInterlock, m_pActivePressure, m_pRampRate};
+    for (zel::datapoint::Datapoint* input : inputs) {
+        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+PressureOutputControl::~PressureOutputControl()
+{
+    zel::datapoint::Datapoint* const inputs[] = {m_pInPressure,             m_pOutPressure,    m_pInPressureNoInterlock,
+                                                 m_pOutPressureNoInterlock, m_pActivePressure, m_pRampRate};
+    for (zel::datapoint::Datapoint* input : inputs) {
+        input->unsubscribe(this);
+    }
+}
+
+double PressureOutputControl::setPressure(double pressure)
+{
+    m_started = true;
+    m_pRegulator->setPressure(pressure);
+    return pressure;
+}
+
+double PressureOutputControl::keptPressure(int kind) const
+{
+    switch (kind) {
+    case 1:
+        return m_outPressure;
+    case 2:
+        return m_inPressure;
+    case 4:
+        return m_activePressure;
+    case 10:
+        return m_outPressureNoInterlock;
+    case 11:
+        return m_inPressureNoInterlock;
+    default:
+        return 0.0;
+    }
+}
+
+double PressureOutputControl::selectPressure(int kind)
+{
+    if (!m_started) {
+        return 0.0;
+    }
+    if (kind == 5) {
+        m_pRegulator->startRamp(m_outPressure, m_activePressure, m_rampRate);
+        return m_activePressure;
+    }
+    const double pressure = keptPressure(kind);
+    m_pRegulator->setPressure(pressure);
+    return pressure;
+}
+
+double PressureOutputControl::selectGroupPressure(int kind, IStingerGroupHandler& group)
+{
+    if (!m_started) {
+        return 0.0;
+    }
+    switch (kind) {
+    case 5: {
+        const double mean = group.getGroupPressure(7);
+        const double from = mean >= m_activePressure ? m_activePressure - 1.0 : mean;
+        m_pRegulator->startRamp(from, m_activePressure, m_rampRate);
+        return m_activePressure;
+    }
+    case 6:
+    case 7:
+    case 8: {
+        double pressure = group.getGroupPressure(kind);
+        if (m_outPressure > pressure) {
+            pressure = m_outPressure;
+        }
+        m_pRegulator->setPressure(pressure);
+        return pressure;
+    }
+    case 0:
+        ZEL_REPORT_ASSERT();
+        return 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+void PressureOutputControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pInPressure) {
+        m_inPressure = m_pInPressure->get();
+        selectPressure(2);
+    } else if (&datapoint == m_pOutPressure) {
+        m_outPressure = m_pOutPressure->get();
+        selectPressure(1);
+    } else if (&datapoint == m_pOutPressureNoInterlock) {
+        m_outPressureNoInterlock = m_pOutPressureNoInterlock->get();
+        selectPressure(10);
+    } else if (&datapoint == m_pInPressureNoInterlock) {
+        m_inPressureNoInterlock = m_pInPressureNoInterlock->get();
+        selectPressure(11);
+    } else if (&datapoint == m_pActivePressure) {
+        m_activePressure = m_pActivePressure->get();
+    } else if (&datapoint == m_pRampRate) {
+        m_rampRate = m_pRampRate->get();
+    }
+}
+
+} // namespace stinger
+} // namespace kalder

@@ -1,0 +1,56 @@
+#include "Stingers/Fsm/StingerMoveSurveillance.h"
+
+#include <cmath>
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace stinger {
+
+StingerMoveSurveillance::StingerMoveSurveillance(IFlowSensor* flowSensor, zel::datapoint::FloatDatapoint* flowLimit,
+                                                 zel::datapoint::FloatDatapoint* volumeLimit,
+                                                 zel::datapoint::FloatDatapoint* volumeValue,
+                                                 double executionPeriodMs)
+    : m_pFlowSensor(flowSensor),
+      m_pFlowLimit(flowLimit),
+      m_pVolumeLimit(volumeLimit),
+      m_pVolumeValue(volumeValue),
+      m_cycleMinutes(executionPeriodMs / 1000.0 / 60.0)
+{
+    m_pFlowLimit->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pVolumeLimit->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+StingerMoveSurveillance::~StingerMoveSurveillance()
+{
+    m_pFlowLimit->unsubscribe(this);
+    m_pVolumeLimit->unsubscribe(this);
+}
+
+bool StingerMoveSurveillance::isMoving()
+{
+    return std::fabs(m_pFlowSensor->getFlow()) > m_flowLimit;
+}
+
+bool StingerMoveSurveillance::isVolumeExceeded()
+{
+    const double flow = m_pFlowSensor->getFlow();
+    m_volume += std::fabs(flow) * m_cycleMinutes;
+    if (!isMoving()) {
+        m_volume = 0.0;
+    }
+    m_pVolumeValue->set(static_cast<float>(m_volume));
+    return m_volume > m_volumeLimit;
+}
+
+void StingerMoveSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pFlowLimit) {
+        m_flowLimit = m_pFlowLimit->get();
+    } else if (&datapoint == m_pVolumeLimit) {
+        m_volumeLimit = m_pVolumeLimit->get();
+    }
+}
+
+} // namespace stinger
+} // namespace kalder

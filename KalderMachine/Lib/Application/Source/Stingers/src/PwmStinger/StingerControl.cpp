@@ -1,0 +1,58 @@
+#include "Stingers/PwmStinger/StingerControl.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace stinger {
+
+StingerControl::StingerControl(zel::datapoint::BoolDatapoint* emergencyStop, StingerForcedOutput* inner,
+                               zel::events::IEventService* eventService)
+    : m_pEmergencyStop(emergencyStop), m_pInner(inner), m_pEventService(eventService)
+{
+    zel::assert::assertNotNull(eventService, "StingerControl::pEventService", __FILE__, __LINE__);
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+StingerControl::~StingerControl()
+{
+    m_pEmergencyStop->unsubscribe(this);
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+}
+
+bool StingerControl::setOutput(int current)
+{
+    if (!m_emergency && m_auxSystemRunning) {
+        return m_pInner->setOutput(current);
+    }
+    m_pInner->stop();
+    return false;
+}
+
+void StingerControl::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
+{
+    m_auxSystemRunning = true;
+}
+
+void StingerControl::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
+{
+    m_auxSystemRunning = false;
+    m_pInner->stop();
+}
+
+void StingerControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint != m_pEmergencyStop) {
+        return;
+    }
+    m_emergency = m_pEmergencyStop->get();
+    if (m_emergency) {
+        m_pInner->stop();
+    }
+}
+
+} // namespace stinger
+} // namespace kalder

@@ -1,0 +1,278 @@
+// Fakes and helpers of the stinger tests: a recording auxiliary valve,
+// external conditions, flow sensor, move surveillance, stingers and
+// regulator, and the program's event reports taken from a listener.
+#ifndef STINGERS_TESTS_STINGERTESTSUPPORT_H
+#define STINGERS_TESTS_STINGERTESTSUPPORT_H
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <cstdint>
+#include <mutex>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <boost/mpl/vector.hpp>
+
+#include "Base/Mail/ReportMail.h"
+#include "Base/eventreport/EventReporting.h"
+#include "Gearbox/IAuxValve.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "RigCommonTest/RecordingMailSink.h"
+#include "Stingers/Fsm/IPressureRegulator.h"
+#include "Stingers/Fsm/IStingerMoveSurveillance.h"
+#include "Stingers/IExternalConditionsKM.h"
+#include "Stingers/IFlowSensor.h"
+#include "Stingers/Fsm/IPressureOutputControl.h"
+#include "Stingers/IStingerGroupHandler.h"
+#include "Stingers/PwmStinger/IStingerPressurized.h"
+#include "Stingers/StingerEvents.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace stingertest {
+
+// Each call as (true: request, false: release, user).
+class RecordingAuxValve : public IAuxValve {
+public:
+    void request(long user) override { record(true, user); }
+    void release(long user) override { record(false, user); }
+    std::vector<std::pair<bool, long>> take()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<std::pair<bool, long>> calls;
+        calls.swap(m_calls);
+        return calls;
+    }
+
+private:
+    void record(bool request, long user)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_calls.emplace_back(request, user);
+    }
+    std::mutex m_lock;
+    std::vector<std::pair<bool, long>> m_calls;
+};
+
+class FakeExternalConditions : public km::diagnostics::IExternalConditionsKM {
+public:
+    std::int32_t checkCollisionAndThrust() override { return 0; }
+    bool isThrustReady() override { return true; }
+    bool checkThrustStart() override { return true; }
+    bool isSecondaryConditionMet() override { return true; }
+    bool isTertiaryConditionMet() override { return true; }
+    bool isDriveStartAllowed(bool) override { return true; }
+    bool isDrillingAllowed() override { return true; }
+    void setStingersOn(bool on) override
+    {
+        stingersOn = on;
+        ++calls;
+    }
+    std::atomic<bool> stingersOn{false};
+    std::atomic<int> calls{0};
+};
+
+class FakeFlowSensor : public IFlowSensor {
+public:
+    float getFlow() override { return flow.load(); }
+    float getFlowPercent() override { return 0.0F; }
+    float getVolumePerCycle() override { return 0.0F; }
+    std::atomic<float> flow{0.0F};
+};
+
+class FakeMoveSurveillance : public kalder::stinger::IStingerMoveSurveillance {
+public:
+    bool isMoving() override { return moving; }
+    bool isVolumeExceeded() override { return false; }
+    bool moving = false;
+};
+
+// A stinger whose pressure, contact and level the test sets; it takes every
+// command unless refusing.
+class FakeStinger : public kalder::stinger::IStingerPressurized {
+public:
+    explicit FakeStinger(int id) : m_id(id) {}
+    bool setOutput(int current) override
+    {
+        outputs.push_back(current);
+        return !refuse && current != 0;
+    }
+    double getPressure() override { return pressure; }
+    bool hasRockContact() override { return contact; }
+    int getId() override { return m_id; }
+    void setId(int id) override { m_id = id; }
+    int getPressureLevel() override { return level; }
+    int lastOutput() const { return outputs.empty() ? -99999 : outputs.back(); }
+
+    std::vector<int> outputs;
+    double pressure = 0.0;
+    bool contact = false;
+    bool refuse = false;
+    int level = 1;
+
+private:
+    int m_id;
+};
+
+class RecordingRegulator : public kalder::stinger::IPressureRegulator {
+public:
+    struct Ramp {
+        double from;
+        double to;
+        double rate;
+    };
+    void setPressure(double pressure) override { pressures.push_back(pressure); }
+    double getPressure() override { return pressures.empty() ? 0.0 : pressures.back(); }
+    bool startRamp(double from, double to, double barPerSecond) override
+    {
+        ramps.push_back({from, to, barPerSecond});
+        return true;
+    }
+    std::vector<double> pressures;
+    std::vector<Ramp> ramps;
+};
+
+// Each call of the output control as text: "set 12.5", "select 4",
+// "group 5"; the group of the last group call.
+class RecordingOutputControl : public kalder::stinger::IPressureOutputControl {
+public:
+    double setPressure(double pressure) override
+    {
+        calls.push_back("set " + std::to_string(static_cast<int>(pressure)));
+        return pressure;
+    }
+    double selectGroupPressure(int kind, kalder::stinger::IStingerGroupHandler& group) override
+    {
+        calls.push_back("group " + std::to_string(kind));
+        lastGroup = &group;
+        return 10.0 * kind;
+    }
+    double selectPressure(int kind) override
+    {
+        calls.push_back("select " + std::to_string(kind));
+        return 10.0 * kind;
+    }
+    std::vector<std::string> calls;
+    kalder::stinger::IStingerGroupHandler* lastGroup = nullptr;
+};
+
+using GroupEvents =
+    boost::mpl::vector<kalder::stinger::EvBaseStingersRockContact, kalder::stinger::EvBaseStingerRockContactLost,
+                       kalder::stinger::EvBaseStingersDrillPressureContact,
+                       kalder::stinger::EvBaseStingersLastRequestOutputPressureContact,
+                       kalder::stinger::EvLockedStingerAbortPressure>;
+
+// The names of the base groups' events as they arrive, made and used on
+// the context's thread.
+class RecordingGroupEvents : public zel::events::EventHandler<GroupEvents> {
+public:
+    explicit RecordingGroupEvents(zel::events::IEventService* events) : m_events(events)
+    {
+        m_events->addEventHandler(this);
+        m_events->subscribe(&m_subscription);
+    }
+    ~RecordingGroupEvents() override
+    {
+        m_events->unsubscribe(&m_subscription);
+        m_events->removeEventHandler(this);
+    }
+    using EventHandler::handle;
+    void handle(const kalder::stinger::EvBaseStingersRockContact&) override { seen.push_back("rock"); }
+    void handle(const kalder::stinger::EvBaseStingerRockContactLost&) override { seen.push_back("lost"); }
+    void handle(const kalder::stinger::EvBaseStingersDrillPressureContact&) override { seen.push_back("drill"); }
+    void handle(const kalder::stinger::EvBaseStingersLastRequestOutputPressureContact&) override
+    {
+        seen.push_back("last");
+    }
+    void handle(const kalder::stinger::EvLockedStingerAbortPressure&) override { seen.push_back("abort"); }
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> taken;
+        taken.swap(seen);
+        return taken;
+    }
+    std::vector<std::string> seen;
+
+private:
+    zel::events::IEventService* m_events;
+    zel::events::MultiEventSubscription<GroupEvents> m_subscription;
+};
+
+// A group that only keeps its members.
+class MembershipGroup : public kalder::stinger::IStingerGroupHandler {
+public:
+    void moveStingers(int, int, double) override {}
+    void moveStingersUntilContact(int, int, double, int) override {}
+    double requestOutputPressure(double) override { return 0.0; }
+    double requestOutputPressure(int) override { return 0.0; }
+    double requestOutputPressure(int, IStingerGroupHandler*) override { return 0.0; }
+    void setAutoPress(bool) override {}
+    double getGroupPressure(int) override { return 0.0; }
+    bool isAnyStingerOut() override { return false; }
+    bool checkContactWhenStill(int) override { return false; }
+    bool checkContact(int) override { return false; }
+    bool checkContactLost(int) override { return false; }
+    int supervisePressure(int, int, int) override { return 1; }
+    void resetContact() override {}
+    void resetPressureSupervision() override {}
+    void addStinger(kalder::stinger::IStingerPressurized* stinger) override
+    {
+        members.emplace(stinger->getId(), stinger);
+    }
+    kalder::stinger::IStingerPressurized* removeStinger(int id) override
+    {
+        const auto found = members.find(id);
+        if (found == members.end()) {
+            return nullptr;
+        }
+        kalder::stinger::IStingerPressurized* stinger = found->second;
+        members.erase(found);
+        return stinger;
+    }
+    int getStingerCount() override { return static_cast<int>(members.size()); }
+    bool hasStinger(int id) override { return members.count(id) != 0; }
+    void setStoredPressure(double) override {}
+    double getStoredPressure() override { return 0.0; }
+    std::map<int, kalder::stinger::IStingerPressurized*> members;
+};
+
+struct Report {
+    std::int32_t eventId;
+    bool state;
+    bool operator==(const Report& o) const { return std::tie(eventId, state) == std::tie(o.eventId, o.state); }
+};
+
+// The event reports since the last call.
+inline std::vector<Report> takeReports()
+{
+    struct Listener {
+        Listener() : sink((kmtest::machineDatabase(), 64), 256)
+        {
+            zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
+            reporting->registerReportListener(sink.ident());
+            reporting->startEventReporting(ProcessIdent(-2));
+        }
+        rigc::test::RecordingMailSink sink;
+    };
+    static Listener listener;
+    std::vector<Report> seen;
+    for (ZelMail& mail : listener.sink.take()) {
+        if (mail.getMsgId() == ReportMail::kMessageId) {
+            ReportMail report;
+            report.fromMail(mail);
+            seen.push_back({report.getEventId(), report.getState() != 0});
+        }
+    }
+    return seen;
+}
+
+inline DataBaseIdent item(std::int32_t id)
+{
+    return DataBaseIdent(id, -3, 0);
+}
+
+} // namespace stingertest
+
+#endif
