@@ -14,6 +14,9 @@
 #include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/event/detail/EventSenderBuilder.h"
 #include "QuorNet/event/detail/QuorNetRemoteEventManager.h"
+#include "QuorNet/event/detail/QuorNetRemoteEventManagerBuilder.h"
+#include "QuorNet/quornet/peer/IPeerManager.h"
+#include "ZelGeneral/util/PropertyExceptions.h"
 #include "QuorNet/quornet/peer/IPeer.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/service/IInternetAddressFactory.h"
@@ -313,6 +316,42 @@ TEST(EventSenderBuilderTest, AMissingPropertyFailsTheBuild)
 {
     zel::events::detail::EventSenderBuilder builder;
     EXPECT_ANY_THROW(builder.build(ModuleAddress::create(1)));
+}
+
+class BuilderPeerManager : public zel::quornet::peer::IPeerManager {
+public:
+    void addPeer(const AddressPtr& address) override { added.push_back(address->toString()); }
+    void addPeers(const std::vector<AddressPtr>&) override {}
+    std::shared_ptr<IPeer> getPeerByAddress(const AddressPtr&) override { return nullptr; }
+    std::shared_ptr<IPeer> getPeerByGuid(const zel::quornet::service::NetGuid&) override { return nullptr; }
+    std::uint32_t getPeerCount() override { return 0; }
+    std::uint32_t getAvailablePeerCount() override { return 0; }
+    std::vector<std::string> added;
+};
+
+TEST(QuorNetRemoteEventManagerBuilderTest, BuildsAManagerWhoseSendersReachThePeerManager)
+{
+    peertest::QueueEventService service;
+    peertest::ManualTimerService timers{service};
+    ManagerAddressFactory addresses;
+    BuilderPeerManager peers;
+    zel::events::detail::QuorNetRemoteEventManagerBuilder builder;
+    builder.set("EventService", static_cast<zel::events::IEventService*>(&service));
+    builder.set("TimerService", static_cast<zel::time::ITimerService*>(&timers));
+    builder.set("InternetAddressFactory", static_cast<zel::quornet::service::IInternetAddressFactory*>(&addresses));
+    EXPECT_THROW(builder.build(), zel::util::NoSuchPropertyException);
+
+    builder.set("PeerManager", static_cast<zel::quornet::peer::IPeerManager*>(&peers));
+    builder.set("EventPurgeInterval", std::uint32_t{5000});
+    const auto manager = builder.build();
+    ASSERT_EQ(1u, timers.timers.size());
+    EXPECT_EQ(5000, timers.timers[0].ms);
+
+    manager->send(DistributedDispatchEvent(new nettest::EvNetPlain(1), ModuleAddress::create(6), 0),
+                  ModuleAddress::create(6));
+    EXPECT_EQ((std::vector<std::string>{"10.0.0.6:19000"}), peers.added);
+    EXPECT_EQ(10u, zel::events::detail::EventPackerWorkerThreadPool::instance()->getMaxSize());
+    EXPECT_EQ(2u, zel::events::detail::EventUnpackerWorkerThreadPool::instance()->getMaxSize());
 }
 
 } // namespace
