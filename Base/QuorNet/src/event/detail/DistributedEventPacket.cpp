@@ -51,13 +51,13 @@ private:
     std::string& m_target;
 };
 
-std::uint32_t payloadWord(const Packet& packet, std::uint32_t offset)
+std::uint32_t eventPayloadWord(const Packet& packet, std::uint32_t offset)
 {
     const std::uint8_t* at = packet.getPayload() + offset;
     return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
 }
 
-void setPayloadWord(Packet& packet, std::uint32_t offset, std::uint32_t value)
+void setEventPayloadWord(Packet& packet, std::uint32_t offset, std::uint32_t value)
 {
     std::uint8_t* at = packet.getPayload() + offset;
     for (int i = 0; i < 4; ++i) {
@@ -65,9 +65,9 @@ void setPayloadWord(Packet& packet, std::uint32_t offset, std::uint32_t value)
     }
 }
 
-bool carriesHeader(const Packet& packet)
+bool carriesEventHeader(const Packet& packet)
 {
-    return packet.getPayloadSize() > 8 && payloadWord(packet, 0) == kDistributedEventMarker;
+    return packet.getPayloadSize() > 8 && eventPayloadWord(packet, 0) == kDistributedEventMarker;
 }
 
 } // namespace
@@ -100,9 +100,9 @@ PacketPtr DistributedEventPacketBuilder::create(const DistributedDispatchEvent& 
 
     const std::uint32_t archiveSize = static_cast<std::uint32_t>(m_bytes.size());
     PacketPtr packet(new Packet(kDistributedEventPacketId, archiveSize + kEventPacketHeaderSize));
-    setPayloadWord(*packet, 0, kDistributedEventMarker);
-    setPayloadWord(*packet, 4, 8);
-    setPayloadWord(*packet, 8, static_cast<std::uint32_t>(event.getQos().first));
+    setEventPayloadWord(*packet, 0, kDistributedEventMarker);
+    setEventPayloadWord(*packet, 4, 8);
+    setEventPayloadWord(*packet, 8, static_cast<std::uint32_t>(event.getQos().first));
     if (archiveSize != 0) {
         std::memcpy(packet->getPayload() + kEventPacketHeaderSize, m_bytes.data(), archiveSize);
     }
@@ -124,8 +124,8 @@ boost::intrusive_ptr<DistributedDispatchEvent> DistributedEventPacketParser::par
 
     const std::uint32_t payloadSize = packet.getPayloadSize();
     std::uint64_t archiveStart = 0;
-    if (carriesHeader(packet)) {
-        const std::uint32_t headerLength = payloadWord(packet, 4);
+    if (carriesEventHeader(packet)) {
+        const std::uint32_t headerLength = eventPayloadWord(packet, 4);
         archiveStart = 4 + std::uint64_t{headerLength};
         if (archiveStart > payloadSize) {
             throw zel::exception::SerializationException(__FILE__, __LINE__,
@@ -159,10 +159,10 @@ boost::intrusive_ptr<DistributedDispatchEvent> DistributedEventPacketParser::par
 
 std::int32_t DistributedEventPacketParser::readHeaderValue(const Packet& packet) const
 {
-    if (!carriesHeader(packet)) {
+    if (!carriesEventHeader(packet)) {
         return 1;
     }
-    std::uint32_t headerLength = payloadWord(packet, 4);
+    std::uint32_t headerLength = eventPayloadWord(packet, 4);
     if (headerLength > 8) {
         headerLength = 8;
     }

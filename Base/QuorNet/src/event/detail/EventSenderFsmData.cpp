@@ -81,7 +81,7 @@ private:
     std::weak_ptr<EventSenderFsmData> m_data;
 };
 
-boost::intrusive_ptr<DistributedDispatchEvent> copyOf(const DistributedDispatchEvent& event)
+boost::intrusive_ptr<DistributedDispatchEvent> copyOfDispatchEvent(const DistributedDispatchEvent& event)
 {
     return boost::intrusive_ptr<DistributedDispatchEvent>(new DistributedDispatchEvent(event));
 }
@@ -173,7 +173,7 @@ void EventSenderFsmData::sendEvent(const DistributedDispatchEvent& event)
                       std::make_shared<DistributedEventPacketBuilder>(kDistributedEventReserve)};
         found = m_packers.emplace(qos, std::move(packer)).first;
     }
-    found->second.spooler->submit(std::make_shared<SenderPackerJob>(copyOf(event), found->second.builder,
+    found->second.spooler->submit(std::make_shared<SenderPackerJob>(copyOfDispatchEvent(event), found->second.builder,
                                                                     m_params.pEventService, weak_from_this()),
                                   0, zel::job::dontCareJobListener());
 }
