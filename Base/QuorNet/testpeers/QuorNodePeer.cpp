@@ -36,6 +36,7 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include "Base/process/BaseProcessMap.h"
+#include "Base/quornet/event/SystemEventRegistryBuilder.h"
 #include "Base/quornet/node/SystemQuorNodeManager.h"
 #include "Base/quornet/peer/SystemPeerManager.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
@@ -49,24 +50,22 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/StartupSettings.h"
-#include "ZelGeneral/event/EventDispatcherRegistry.h"
 #include "ZelGeneral/event/IEventHandler.h"
-#include "ZelGeneral/event/IEventRegistryFactory.h"
-#include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
 #include "ZelGeneral/event/IRepublishFilter.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
-#include "ZelGeneral/event/NullEventDispatcher.h"
 #include "ZelGeneral/event/QuorNodeEvent.h"
-#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
+#include "ZelGeneral/event/NullEventSubscriptionFilter.h"
+#include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
-#include "ZelGeneral/event/detail/EventRegistry.h"
-#include "ZelGeneral/event/detail/EventRepublisher.h"
+#include "ZelGeneral/event/SystemEventSubscriptionFactory.h"
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "ZelGeneral/hw/HwModuleList.h"
+#include "event/NetTestEvents.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -129,88 +128,6 @@ private:
     std::int32_t m_module;
 };
 
-// This program carries no events to other nodes: what would go there is
-// dropped.
-class NoRemoteDispatchers : public zel::events::detail::IRemoteEventDispatcherProvider {
-public:
-    zel::events::IEventDispatcher* getProcessDispatcher(const zel::quornet::service::AddressPtr& /*node*/,
-                                                        const ProcessIdent& /*process*/) override
-    {
-        return &m_drop;
-    }
-    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& /*node*/) override
-    {
-        return &m_drop;
-    }
-
-private:
-    zel::events::detail::NullEventDispatcher m_drop;
-};
-
-// The system node manager as the dispatcher proxies see it: it is made by
-// the network step, after the registry.
-class LaterSystemNodeManager : public zel::quornet::node::IQuorNodeManager {
-public:
-    void addNode(const zel::quornet::service::AddressPtr& address) override
-    {
-        SystemQuorNodeManager::instance()->addNode(address);
-    }
-    void addNodes(const std::vector<zel::quornet::service::AddressPtr>& addresses) override
-    {
-        SystemQuorNodeManager::instance()->addNodes(addresses);
-    }
-    boost::shared_ptr<IQuorNode> getNodeByModule(std::int32_t moduleNumber) const override
-    {
-        return SystemQuorNodeManager::instance()->getNodeByModule(moduleNumber);
-    }
-    boost::shared_ptr<IQuorNode> getNodeByAddress(const zel::quornet::service::AddressPtr& address) const override
-    {
-        return SystemQuorNodeManager::instance()->getNodeByAddress(address);
-    }
-    boost::shared_ptr<IQuorNode> getNodeByGuid(const NetGuid& guid) const override
-    {
-        return SystemQuorNodeManager::instance()->getNodeByGuid(guid);
-    }
-};
-
-// The node's event registry on its two contexts, as the system's registry
-// runs; the dispatcher proxies hand what they would send to other nodes to
-// a dispatcher that drops it.
-class PeerRegistryFactory : public zel::events::IEventRegistryFactory {
-public:
-    PeerRegistryFactory(zel::datapoint::IGroup* log, std::int32_t module) : m_log(log), m_module(module) {}
-
-    zel::events::IEventRegistry* create() override
-    {
-        ProcessMap* map = ProcessMap::instance();
-        m_registryContext = std::make_unique<zel::activecxt::ActiveContext>(
-            "EventRegistryContext", ProcessIdent(map->getLocalProcessId(kRegistryProcess)), 50, 65536, 2000, m_log,
-            true);
-        m_republishContext = std::make_unique<zel::activecxt::ActiveContext>(
-            "EventRepublishContext", ProcessIdent(map->getLocalProcessId(kRepublishProcess)), 35, 16384, 600, m_log,
-            true);
-        zel::events::detail::SystemEventDispatcherProxyFactory::initialize(&m_dropped, &m_nodes);
-        auto republisher = boost::make_shared<zel::events::detail::EventRepublisher>(
-            m_registryContext->getEventService(), m_republishContext->getEventService());
-        auto* registry = new zel::events::detail::EventRegistry(
-            m_registryContext->getEventService(), republisher,
-            zel::events::detail::SystemEventDispatcherProxyFactory::instance(), boost::make_shared<NoRemoteDispatchers>(),
-            zel::events::detail::EventDispatcherRegistry::instance(), map, {}, m_module,
-            &zel::quornet::service::getSystemAddressResolver());
-        m_registryContext->start();
-        m_republishContext->start();
-        return registry;
-    }
-
-private:
-    zel::datapoint::IGroup* m_log;
-    std::int32_t m_module;
-    zel::events::detail::NullEventDispatcher m_dropped;
-    LaterSystemNodeManager m_nodes;
-    std::unique_ptr<zel::activecxt::ActiveContext> m_registryContext;
-    std::unique_ptr<zel::activecxt::ActiveContext> m_republishContext;
-};
-
 // Keeps the latest event of each key for a late subscriber.
 template <class E, class KeyOf>
 class LatestKeyedFilter : public zel::events::IRepublishFilter {
@@ -256,6 +173,16 @@ public:
             const bool up = dynamic_cast<const EvQuorNodeAvailable*>(&event) != nullptr;
             say(std::string(up ? "node available " : "node unavailable ") + node->getNode()->getAddress()->toString() +
                 " " + boost::uuids::to_string(node->getNode()->getGuid()) + " " + objectText(node->getNode().get()));
+        } else if (const auto* plain = dynamic_cast<const nettest::EvNetPlain*>(&event)) {
+            say("got plain " + std::to_string(plain->sequence));
+        } else if (const auto* text = dynamic_cast<const nettest::EvNetText*>(&event)) {
+            say("got text " + text->text);
+        } else if (const auto* numbers = dynamic_cast<const nettest::EvNetNumbers*>(&event)) {
+            std::string list;
+            for (std::int32_t n : numbers->numbers) {
+                list += (list.empty() ? "" : ",") + std::to_string(n);
+            }
+            say("got numbers " + list);
         } else {
             return false;
         }
@@ -349,7 +276,20 @@ int main(int argc, char** argv)
     zel::log::ILogGroup* log = getSystemLog();
     StartupSettings::instance()->network().setProperty("Enabled", enabled);
 
-    zel::events::SystemEventRegistry::initialize(boost::make_shared<PeerRegistryFactory>(log, module));
+    // The base start-up's event registry step.
+    {
+        ProcessMap* map = ProcessMap::instance();
+        auto registry = boost::make_shared<zel::events::SystemEventRegistryBuilder>();
+        HwModuleList mainModules;
+        for (std::int32_t other : modules) {
+            mainModules.addTail(other);
+        }
+        registry->set("MainHwModules", mainModules);
+        registry->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(kRegistryProcess)));
+        registry->set("RepublishingProcessId", ProcessIdent(map->getLocalProcessId(kRepublishProcess)));
+        zel::events::SystemEventRegistry::initialize(registry);
+    }
+    runNetworkStep(module, modules, log);
     zel::events::SystemEventRegistry::getRegistry();
     static Observer observer;
     static zel::activecxt::ActiveContext observerContext(
@@ -358,8 +298,6 @@ int main(int argc, char** argv)
     observerContext.getEventService()->subscribe(boost::shared_ptr<zel::events::IEventSubscription>(
         new zel::events::MultiEventSubscription<boost::mpl::vector<PeerEvent, QuorNodeEvent>>()));
     observerContext.start();
-
-    runNetworkStep(module, modules, log);
     OSH_start();
     say("ready " + zel::quornet::service::getLocalEndPoint().toString());
     say("guid " + boost::uuids::to_string(zel::quornet::service::getLocalNodeGuid()));
@@ -387,6 +325,26 @@ int main(int argc, char** argv)
         } else if (command == "peers") {
             zel::quornet::peer::IPeerManager* peers = SystemPeerManager::instance();
             say("peers " + std::to_string(peers->getPeerCount()) + " " + std::to_string(peers->getAvailablePeerCount()));
+        } else if (command == "subscribe") {
+            observerContext.getEventService()->subscribe(
+                zel::events::SystemEventSubscriptionFactory::instance()
+                    ->createSubscription<
+                        boost::mpl::vector<nettest::EvNetPlain, nettest::EvNetText, nettest::EvNetNumbers>>(
+                        zel::events::machineDomain(), zel::events::nullFilter(), zel::events::defaultQos()));
+            say("subscribed events");
+        } else if (command == "publish") {
+            std::string kind;
+            std::string value;
+            in >> kind >> value;
+            zel::events::IEventService* events = observerContext.getEventService();
+            if (kind == "plain") {
+                events->publish(new nettest::EvNetPlain(std::atoi(value.c_str())));
+            } else if (kind == "text") {
+                events->publish(new nettest::EvNetText(value));
+            } else {
+                events->publish(new nettest::EvNetNumbers(moduleList(value)));
+            }
+            say("published " + kind + " " + value);
         } else if (command == "exit") {
             break;
         }

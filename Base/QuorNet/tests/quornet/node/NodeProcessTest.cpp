@@ -4,7 +4,9 @@
 // program is reported unavailable and found again under its new guid after
 // its restart, on either side, two programs adding each other at once
 // settle in one session, bad packets of a raw client leave the session
-// alone, and a program whose network is off opens no socket. Every test has
+// alone, a program whose network is off opens no socket, and events
+// published on one node reach the subscribers on another, also after the
+// subscriber's node has been killed and started again. Every test has
 // a base port of its own; the suites with kills and restarts run in
 // processes of their own.
 #include <arpa/inet.h>
@@ -346,6 +348,76 @@ TEST(NodeProcessTest, WithTheNetworkOffTheProgramOpensNoSocketAndAnswersWithTheD
     // Past the first creation attempt of an enabled network.
     EXPECT_TRUE(off.process.waitFor("Created QuorNet service", 4s).empty());
     EXPECT_TRUE(udpPortIsFree(27200));
+}
+
+// Publishes "plain 0" from the publisher until the subscriber has one: the
+// subscriber's subscription has reached the publisher.
+bool subscriptionArrived(NodeProgram& publisher, NodeProgram& subscriber)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 40s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        publisher.process.tell("publish plain 0");
+        if (!subscriber.process.waitFor("got plain 0", 300ms).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The next "got" lines of the subscriber, leaving out the probes.
+std::vector<std::string> received(NodeProgram& subscriber, std::size_t count)
+{
+    std::vector<std::string> lines;
+    while (lines.size() < count) {
+        const std::string line = subscriber.process.waitFor("got ", 30s);
+        if (line.empty()) {
+            break;
+        }
+        if (line != "got plain 0") {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST(NodeEventProcessTest, EventsPublishedOnOneNodeReachTheSubscriberOnTheOtherInOrder)
+{
+    NodeProgram subscriber(0, 27400, "0,10");
+    NodeProgram publisher(10, 27400, "0,10");
+    ASSERT_TRUE(subscriber.process.ready());
+    ASSERT_TRUE(publisher.process.ready());
+    EXPECT_EQ(subscriber.process.ask("subscribe", "subscribed"), "subscribed events");
+    ASSERT_TRUE(subscriptionArrived(publisher, subscriber));
+
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 20; ++i) {
+        publisher.process.tell("publish plain " + std::to_string(i));
+        expected.push_back("got plain " + std::to_string(i));
+    }
+    publisher.process.tell("publish text bore");
+    publisher.process.tell("publish numbers 3,-1,70000");
+    expected.push_back("got text bore");
+    expected.push_back("got numbers 3,-1,70000");
+    EXPECT_EQ(received(subscriber, expected.size()), expected);
+}
+
+TEST(NodeEventRestartProcessTest, EventsForAKilledNodeAreDroppedAndLaterOnesReachItsNewInstance)
+{
+    NodeProgram publisher(0, 27600, "0,10");
+    auto subscriber = std::make_unique<NodeProgram>(10, 27600, "0,10");
+    ASSERT_TRUE(subscriber->process.ready());
+    EXPECT_EQ(subscriber->process.ask("subscribe", "subscribed"), "subscribed events");
+    ASSERT_TRUE(subscriptionArrived(publisher, *subscriber));
+
+    subscriber->process.kill();
+    publisher.process.tell("publish plain 100");
+    subscriber = std::make_unique<NodeProgram>(10, 27600, "0,10");
+    ASSERT_TRUE(subscriber->process.ready());
+    EXPECT_EQ(subscriber->process.ask("subscribe", "subscribed"), "subscribed events");
+    ASSERT_TRUE(subscriptionArrived(publisher, *subscriber));
+    publisher.process.tell("publish plain 101");
+    EXPECT_EQ(received(*subscriber, 1), std::vector<std::string>{"got plain 101"})
+        << "the event published while the node was away is not delivered to its new instance";
 }
 
 } // namespace nodeprocesstest

@@ -1,0 +1,147 @@
+#include "Base/quornet/event/SystemEventRegistryBuilder.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "Base/quornet/node/SystemQuorNodeManager.h"
+#include "Base/quornet/peer/SystemPeerManager.h"
+#include "Base/quornet/service/AddressResolverFactory.h"
+#include "Hw/OsEventPool.h"
+#include "QuorNet/event/detail/QuorNetRemoteEventManagerBuilder.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/event/EventDispatcherCall.h"
+#include "ZelGeneral/event/EventDispatcherRegistry.h"
+#include "ZelGeneral/event/RemoteEventDispatcherProvider.h"
+#include "ZelGeneral/event/RemoteEventDispatcherProviderProxy.h"
+#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
+#include "ZelGeneral/event/detail/EventRegistry.h"
+#include "ZelGeneral/event/detail/EventRepublisher.h"
+#include "ZelGeneral/hw/HwModuleList.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+namespace zel {
+namespace events {
+
+using zel::activecxt::ActiveContext;
+
+IEventRegistry* SystemEventRegistryBuilder::create()
+{
+    const ProcessIdent registryId = get<ProcessIdent>("RegistryProcessId");
+    const ProcessIdent republishId = get<ProcessIdent>("RepublishingProcessId");
+    const HwModuleList& modules = get<HwModuleList>("MainHwModules");
+    std::vector<std::int32_t> mainModules;
+    for (const std::int32_t module : modules) {
+        mainModules.push_back(module);
+    }
+
+    zel::log::ILogGroup* log = getSystemLog();
+    auto registryContext = boost::make_shared<ActiveContext>("EventRegistryContext", registryId, 50, 65536, 2000, log,
+                                                             true);
+    auto republishContext = boost::make_shared<ActiveContext>("EventRepublishContext", republishId, 35, 16384, 600,
+                                                              log, true);
+    IEventService* registryService = registryContext->getEventService();
+
+    detail::SystemEventDispatcherProxyFactory::initialize(registryService,
+                                                          zel::quornet::node::SystemQuorNodeManager::instance());
+    detail::IEventDispatcherProxyFactory* proxyFactory = detail::SystemEventDispatcherProxyFactory::instance();
+    boost::shared_ptr<detail::IEventDispatcherCall> call(new detail::EventDispatcherCall(
+        registryService, proxyFactory, Singleton<zel::thread::SingletonOsEventPool>::getInstance()));
+
+    detail::QuorNetRemoteEventManagerBuilder managerBuilder;
+    managerBuilder.set("EventService", registryService);
+    managerBuilder.set("TimerService", registryContext->getTimerService());
+    managerBuilder.set("InternetAddressFactory", zel::quornet::service::getSystemInternetAddressFactory());
+    managerBuilder.set("PeerManager", zel::quornet::peer::SystemPeerManager::instance());
+    managerBuilder.set("EventPurgeInterval", std::uint32_t{5000});
+    const boost::shared_ptr<detail::IRemoteEventManager> manager(managerBuilder.build().release());
+
+    const boost::shared_ptr<detail::IEventRepublisher> republisher(
+        new detail::EventRepublisher(registryService, republishContext->getEventService()));
+    const auto providerProxy = boost::make_shared<detail::RemoteEventDispatcherProviderProxy>();
+    detail::EventDispatcherRegistry* dispatchers = detail::EventDispatcherRegistry::instance();
+    const boost::shared_ptr<IEventRegistry> registry(new detail::EventRegistry(
+        registryService, republisher, proxyFactory, providerProxy, dispatchers, ProcessMap::instance(), mainModules,
+        ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(), &zel::quornet::service::getSystemAddressResolver()));
+    const boost::shared_ptr<detail::IRemoteEventDispatcherProvider> provider(new detail::RemoteEventDispatcherProvider(
+        registry.get(), proxyFactory, registryService, call, manager, dispatchers));
+    providerProxy->setTarget(provider);
+
+    auto* impl = new detail::SystemEventRegistryImpl(registryContext, republishContext, registry);
+    registryContext->start();
+    republishContext->start();
+    return impl;
+}
+
+namespace detail {
+
+SystemEventRegistryImpl::SystemEventRegistryImpl(const boost::shared_ptr<ActiveContext>& registryContext,
+                                                 const boost::shared_ptr<ActiveContext>& republishContext,
+                                                 const boost::shared_ptr<IEventRegistry>& registry)
+    : m_registryContext(registryContext), m_republishContext(republishContext), m_registry(registry)
+{
+}
+
+SystemEventRegistryImpl::~SystemEventRegistryImpl()
+{
+    m_registry.reset();
+    m_republishContext.reset();
+    m_registryContext.reset();
+}
+
+void SystemEventRegistryImpl::subscribe(const boost::shared_ptr<IEventSubscription>& subscription,
+                                        IEventDispatcher* receiver)
+{
+    m_registry->subscribe(subscription, receiver);
+}
+
+void SystemEventRegistryImpl::subscribe(IEventSubscription* subscription, IEventDispatcher* receiver)
+{
+    m_registry->subscribe(subscription, receiver);
+}
+
+void SystemEventRegistryImpl::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription)
+{
+    m_registry->unsubscribe(subscription);
+}
+
+void SystemEventRegistryImpl::unsubscribe(IEventSubscription* subscription)
+{
+    m_registry->unsubscribe(subscription);
+}
+
+IEventDispatcher* SystemEventRegistryImpl::getProcessDispatcher(const ProcessIdent& process)
+{
+    return m_registry->getProcessDispatcher(process);
+}
+
+IEventDispatcher* SystemEventRegistryImpl::getNodeDispatcher(const zel::quornet::service::AddressPtr& node)
+{
+    return m_registry->getNodeDispatcher(node);
+}
+
+IEventDispatcher* SystemEventRegistryImpl::getNodeDispatcher(std::int32_t moduleId)
+{
+    return m_registry->getNodeDispatcher(moduleId);
+}
+
+IEventDispatcher* SystemEventRegistryImpl::getLocalDispatcher()
+{
+    return m_registry->getLocalDispatcher();
+}
+
+void SystemEventRegistryImpl::addRepublishFilter(IRepublishFilter* filter)
+{
+    m_registry->addRepublishFilter(filter);
+}
+
+} // namespace detail
+} // namespace events
+} // namespace zel

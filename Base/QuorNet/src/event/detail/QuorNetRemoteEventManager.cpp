@@ -1,0 +1,288 @@
+#include "QuorNet/event/detail/QuorNetRemoteEventManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <vector>
+
+#include <boost/mpl/vector.hpp>
+
+#include "QuorNet/event/UnregisteredClassEvent.h"
+#include "QuorNet/event/detail/DistributedEventPacket.h"
+#include "QuorNet/event/detail/EventSenderBuilder.h"
+#include "QuorNet/event/detail/JobSpoolerFactory.h"
+#include "QuorNet/quornet/peer/IPeer.h"
+#include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNet/quornet/service/IInternetAddressFactory.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/BaseException.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/SerializationException.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/event/DistributedDispatchEvent.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/thread/IJobSpooler.h"
+#include "ZelGeneral/thread/IRunnable.h"
+#include "ZelGeneral/thread/JobSpooler.h"
+
+namespace zel {
+namespace events {
+namespace detail {
+
+using zel::quornet::peer::EvPeerAvailable;
+using zel::quornet::peer::IPeer;
+using zel::quornet::service::AddressPtr;
+using zel::quornet::service::AddressPtrLess;
+using zel::quornet::service::PacketPtr;
+
+namespace {
+
+constexpr const char* kRemoteEventManagerSource = "QuorNetRemoteEventManager";
+
+class EvCyclicPurge : public zel::time::TimeEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvCyclicPurge, zel::time::TimeEvent)
+public:
+    EvCyclicPurge() : TimeEvent(2, 0) {}
+    EvCyclicPurge(const EvCyclicPurge& other) = default;
+};
+
+class EvUnpackCompleted : public Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvUnpackCompleted, Event)
+public:
+    EvUnpackCompleted(const AddressPtr& source, const boost::intrusive_ptr<DistributedDispatchEvent>& event)
+        : Event(2, 0), m_source(source), m_event(event)
+    {
+    }
+    EvUnpackCompleted(const EvUnpackCompleted& other) = default;
+
+    const AddressPtr& getSource() const { return m_source; }
+    const boost::intrusive_ptr<DistributedDispatchEvent>& getEvent() const { return m_event; }
+
+private:
+    AddressPtr m_source;
+    boost::intrusive_ptr<DistributedDispatchEvent> m_event;
+};
+
+// Unpacks one packet on the unpacker pool. Whatever goes wrong loses this
+// packet only: an unknown class is published, any other failure reported.
+class UnpackerJob : public zel::thread::IRunnable {
+public:
+    UnpackerJob(const AddressPtr& source, const PacketPtr& packet, IEventService* eventService)
+        : m_source(source), m_packet(packet), m_eventService(eventService)
+    {
+    }
+
+    void run() override
+    {
+        try {
+            const boost::intrusive_ptr<DistributedDispatchEvent> event = m_parser.parse(*m_packet);
+            m_eventService->dispatch(new EvUnpackCompleted(m_source, event));
+        } catch (const zel::exception::UnregisteredTypeException& e) {
+            m_eventService->publish(new UnregisteredClassEvent(ZelString(e.what())));
+        } catch (const std::exception& e) {
+            DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
+                                             e.what());
+        } catch (...) {
+            DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
+                                             "unknown failure");
+        }
+    }
+
+private:
+    AddressPtr m_source;
+    PacketPtr m_packet;
+    IEventService* m_eventService;
+    DistributedEventPacketParser m_parser;
+};
+
+} // namespace
+
+class QuorNetRemoteEventManagerImpl : public IEventHandler, public zel::quornet::peer::IPacketReceiver {
+public:
+    QuorNetRemoteEventManagerImpl(IEventService* pEventService, zel::time::ITimerService* pTimerService,
+                                  zel::quornet::service::IInternetAddressFactory* pAddressFactory,
+                                  const std::shared_ptr<IEventSenderFactory>& spSenderFactory,
+                                  const std::shared_ptr<IJobSpoolerFactory>& spUnpackerFactory,
+                                  std::uint32_t purgeInterval)
+        : m_eventService(pEventService),
+          m_timerService(pTimerService),
+          m_addressFactory(pAddressFactory),
+          m_senderFactory(spSenderFactory),
+          m_purgeInterval(purgeInterval),
+          m_subscription(new MultiEventSubscription<boost::mpl::vector<EvPeerAvailable>>()),
+          m_purge(new EvCyclicPurge())
+    {
+        zel::assert::assertNotNull(pEventService, "pEventService", kRemoteEventManagerSource, __LINE__);
+        zel::assert::assertNotNull(pTimerService, "pTimerService", kRemoteEventManagerSource, __LINE__);
+        zel::assert::assertNotNull(pAddressFactory, "pAddressFactory", kRemoteEventManagerSource, __LINE__);
+        zel::assert::assertNotNull(spSenderFactory.get(), "spSenderFactory", kRemoteEventManagerSource, __LINE__);
+        zel::assert::assertNotNull(spUnpackerFactory.get(), "spUnpackerFactory", kRemoteEventManagerSource,
+                                   __LINE__);
+        if (purgeInterval == 0) {
+            throw zel::assert::AssertGreaterFailure<unsigned>(kRemoteEventManagerSource, __LINE__, "purgeInterval",
+                                                              0u, 0u);
+        }
+        m_eventService->addEventHandler(this);
+        m_eventService->subscribe(m_subscription);
+        m_timerService->scheduleTimer(m_purge, static_cast<std::int32_t>(m_purgeInterval));
+        m_unpackers[1] = spUnpackerFactory->create(15);
+        m_unpackers[0] = spUnpackerFactory->create(14);
+    }
+
+    ~QuorNetRemoteEventManagerImpl() override
+    {
+        try {
+            m_timerService->cancelTimer(m_purge);
+        } catch (...) {
+        }
+        try {
+            m_eventService->unsubscribe(m_subscription);
+        } catch (...) {
+        }
+        try {
+            m_eventService->removeEventHandler(this);
+        } catch (...) {
+        }
+        for (auto& entry : m_peers) {
+            if (entry.second.peer) {
+                try {
+                    entry.second.peer->removePacketReceiver(this);
+                } catch (...) {
+                }
+            }
+        }
+    }
+
+    void addListener(IEventDispatcher* pListener)
+    {
+        zel::assert::assertNotNull(pListener, "pListener", kRemoteEventManagerSource, __LINE__);
+        if (std::find(m_listeners.begin(), m_listeners.end(), pListener) == m_listeners.end()) {
+            m_listeners.push_back(pListener);
+        }
+    }
+
+    void removeListener(IEventDispatcher* pListener)
+    {
+        m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), pListener), m_listeners.end());
+    }
+
+    void send(const DistributedDispatchEvent& event, const AddressPtr& address)
+    {
+        entryOf(m_addressFactory->create(address)).sender->send(event);
+    }
+
+    bool handle(const Event& event) override
+    {
+        if (const auto* available = dynamic_cast<const EvPeerAvailable*>(&event)) {
+            peerAvailable(available->getPeer());
+            return true;
+        }
+        if (dynamic_cast<const EvCyclicPurge*>(&event) != nullptr) {
+            for (auto& entry : m_peers) {
+                entry.second.sender->purge();
+            }
+            m_timerService->scheduleTimer(m_purge, static_cast<std::int32_t>(m_purgeInterval));
+            return true;
+        }
+        if (const auto* unpacked = dynamic_cast<const EvUnpackCompleted*>(&event)) {
+            const boost::intrusive_ptr<Event> received(
+                new EvDistributedEventReceived(unpacked->getEvent(), unpacked->getSource()));
+            const std::vector<IEventDispatcher*> listeners = m_listeners;
+            for (IEventDispatcher* listener : listeners) {
+                listener->dispatch(received);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // On the network worker thread: nothing may leave it.
+    void receive(IPeer& peer, const PacketPtr& packet) override
+    {
+        if (!packet || packet->getPacketId() != kDistributedEventPacketId) {
+            return;
+        }
+        try {
+            const std::int32_t value = DistributedEventPacketParser().readHeaderValue(*packet);
+            const auto spooler = m_unpackers.find(value == 0 ? 0 : 1);
+            spooler->second->submit(std::make_shared<UnpackerJob>(peer.getAddress(), packet, m_eventService), 0,
+                                    zel::job::dontCareJobListener());
+        } catch (const std::exception& e) {
+            DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
+                                             e.what());
+        }
+    }
+
+private:
+    struct PeerEntry {
+        std::shared_ptr<IPeer> peer;
+        std::shared_ptr<IEventSender> sender;
+    };
+
+    PeerEntry& entryOf(const AddressPtr& key)
+    {
+        auto found = m_peers.find(key);
+        if (found == m_peers.end()) {
+            found = m_peers.emplace(key, PeerEntry{nullptr, m_senderFactory->build(key)}).first;
+        }
+        return found->second;
+    }
+
+    void peerAvailable(const std::shared_ptr<IPeer>& peer)
+    {
+        if (!peer || !peer->getAddress()) {
+            return;
+        }
+        PeerEntry& entry = entryOf(peer->getAddress());
+        if (!entry.peer) {
+            peer->addPacketReceiver(this);
+            entry.peer = peer;
+        }
+    }
+
+    IEventService* m_eventService;
+    zel::time::ITimerService* m_timerService;
+    zel::quornet::service::IInternetAddressFactory* m_addressFactory;
+    std::shared_ptr<IEventSenderFactory> m_senderFactory;
+    std::uint32_t m_purgeInterval;
+    std::vector<IEventDispatcher*> m_listeners;
+    std::map<AddressPtr, PeerEntry, AddressPtrLess> m_peers;
+    boost::shared_ptr<IEventSubscription> m_subscription;
+    boost::intrusive_ptr<Event> m_purge;
+    std::map<std::int32_t, std::shared_ptr<zel::job::IJobSpooler>> m_unpackers;
+};
+
+QuorNetRemoteEventManager::QuorNetRemoteEventManager(IEventService* pEventService,
+                                                     zel::time::ITimerService* pTimerService,
+                                                     zel::quornet::service::IInternetAddressFactory* pAddressFactory,
+                                                     const std::shared_ptr<IEventSenderFactory>& spSenderFactory,
+                                                     const std::shared_ptr<IJobSpoolerFactory>& spUnpackerFactory,
+                                                     std::uint32_t purgeInterval)
+    : m_impl(std::make_unique<QuorNetRemoteEventManagerImpl>(pEventService, pTimerService, pAddressFactory,
+                                                             spSenderFactory, spUnpackerFactory, purgeInterval))
+{
+}
+
+QuorNetRemoteEventManager::~QuorNetRemoteEventManager() = default;
+
+void QuorNetRemoteEventManager::addListener(IEventDispatcher* pListener)
+{
+    m_impl->addListener(pListener);
+}
+
+void QuorNetRemoteEventManager::removeListener(IEventDispatcher* pListener)
+{
+    m_impl->removeListener(pListener);
+}
+
+void QuorNetRemoteEventManager::send(const DistributedDispatchEvent& event, const AddressPtr& address)
+{
+    m_impl->send(event, address);
+}
+
+} // namespace detail
+} // namespace events
+} // namespace zel

@@ -1,0 +1,425 @@
+// The event sender on a manual clock: queueing until the handshake, the
+// order per Qos, the 120 s expiry, the peer's return with the same or a new
+// identity, repeated connection attempts, and what each Qos is sent with.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "QuorNet/event/detail/DistributedEventPacket.h"
+#include "QuorNet/event/detail/EventSenderFsm.h"
+#include "QuorNet/event/detail/JobSpoolerFactory.h"
+#include "QuorNet/quornet/peer/IPeer.h"
+#include "QuorNet/quornet/peer/IPeerManager.h"
+#include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/ITimeStampProvider.h"
+#include "ZelGeneral/command/CommandEvent.h"
+#include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneral/quornet/service/ModuleAddress.h"
+#include "ZelGeneral/thread/IRunnable.h"
+#include "event/EventTestFakes.h"
+#include "event/NetTestEvents.h"
+#include "quornet/peer/ContextFakes.h"
+#include "quornet/peer/PeerFakes.h"
+
+namespace {
+
+using zel::events::Event;
+using zel::events::Qos;
+using zel::events::QosEntry;
+using zel::events::QosKey;
+using zel::events::detail::DistributedDispatchEvent;
+using zel::events::detail::DistributedEventPacketParser;
+using zel::events::detail::EventSenderFsm;
+using zel::events::detail::EventSenderFsmData;
+using zel::events::detail::EventSenderWithFsm;
+using zel::quornet::peer::EvPeerAvailable;
+using zel::quornet::peer::EvPeerUnavailable;
+using zel::quornet::peer::IConnectionListener;
+using zel::quornet::peer::IConnectionProvider;
+using zel::quornet::peer::IConnectionService;
+using zel::quornet::peer::IPeer;
+using zel::quornet::service::AddressPtr;
+using zel::quornet::service::ModuleAddress;
+using zel::quornet::service::PacketPtr;
+
+class SenderClock : public zel::time::ITimeStampProvider {
+public:
+    zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
+    void advanceMs(std::uint64_t ms) { micros += ms * 1000; }
+    std::uint64_t micros = 0;
+};
+
+class SenderChannel : public peertest::FakeChannel {};
+
+class SenderPeer : public IPeer {
+public:
+    explicit SenderPeer(const AddressPtr& address) : address(address) {}
+    const AddressPtr& getAddress() const override { return address; }
+    bool isAvailable() const override { return available; }
+    std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t flags, std::uint32_t priority) override
+    {
+        auto channel = std::make_shared<SenderChannel>();
+        channel->flags = flags;
+        channel->priority = priority;
+        channels.push_back(channel);
+        return channel;
+    }
+    void addPacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
+    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
+    zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
+
+    AddressPtr address;
+    bool available = false;
+    std::vector<std::shared_ptr<SenderChannel>> channels;
+};
+
+class SenderPeerManager : public zel::quornet::peer::IPeerManager {
+public:
+    void addPeer(const AddressPtr& address) override { added.push_back(address); }
+    void addPeers(const std::vector<AddressPtr>&) override {}
+    std::shared_ptr<IPeer> getPeerByAddress(const AddressPtr&) override { return known; }
+    std::shared_ptr<IPeer> getPeerByGuid(const zel::quornet::service::NetGuid&) override { return nullptr; }
+    std::uint32_t getPeerCount() override { return 0; }
+    std::uint32_t getAvailablePeerCount() override { return 0; }
+
+    std::shared_ptr<IPeer> known;
+    std::vector<AddressPtr> added;
+};
+
+class SenderAttempt : public IConnectionProvider {
+public:
+    bool addListener(IConnectionListener* l) override
+    {
+        listener = l;
+        return true;
+    }
+    bool removeListener(IConnectionListener*) override
+    {
+        listener = nullptr;
+        return true;
+    }
+    IConnectionListener* listener = nullptr;
+};
+
+class SenderConnectionService : public IConnectionService {
+public:
+    bool addListener(IConnectionListener* l) override
+    {
+        listener = l;
+        return true;
+    }
+    bool removeListener(IConnectionListener*) override
+    {
+        listener = nullptr;
+        return true;
+    }
+    std::shared_ptr<IConnectionProvider> connect() override
+    {
+        attempts.push_back(std::make_shared<SenderAttempt>());
+        return attempts.back();
+    }
+    IConnectionListener* listener = nullptr;
+    std::vector<std::shared_ptr<SenderAttempt>> attempts;
+};
+
+class SenderConnectionFactory : public zel::quornet::peer::detail::IConnectionServiceFactory {
+public:
+    std::shared_ptr<IConnectionService> create(const std::shared_ptr<IPeer>& peer) override
+    {
+        peers.push_back(peer);
+        return service;
+    }
+    std::shared_ptr<SenderConnectionService> service = std::make_shared<SenderConnectionService>();
+    std::vector<std::shared_ptr<IPeer>> peers;
+};
+
+class EventSenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        service.addEventHandler(&commands);
+        peer = std::make_shared<SenderPeer>(remote);
+    }
+
+    void makeSender()
+    {
+        EventSenderFsmData::Params params;
+        params.pEventService = &service;
+        params.pTimerService = &timers;
+        params.pPeerManager = &peers;
+        params.spStopWatchFactory = watches;
+        params.spConnectionServiceFactory = connections;
+        params.spRemoteAddress = remote;
+        params.spJobSpoolerFactory = spoolers;
+        auto data = std::make_shared<EventSenderFsmData>(params);
+        fsm = std::make_shared<EventSenderFsm>(data);
+        sender = std::make_unique<EventSenderWithFsm>(fsm);
+    }
+
+    void send(std::int32_t sequence, const Qos& qos = Qos(1, 1))
+    {
+        boost::intrusive_ptr<Event> event(new nettest::EvNetPlain(sequence));
+        event->getMetaData().set<QosEntry>(QosKey, qos);
+        sender->send(DistributedDispatchEvent(event, remote, 0));
+        deliver();
+    }
+
+    void peerUp(bool guidChanged)
+    {
+        peer->available = true;
+        service.dispatch(new EvPeerAvailable(peer, guidChanged));
+        service.pump();
+    }
+
+    void peerDown()
+    {
+        peer->available = false;
+        service.dispatch(new EvPeerUnavailable(peer));
+        service.pump();
+    }
+
+    std::shared_ptr<SenderAttempt> attempt() const { return connections->service->attempts.back(); }
+
+    void connectionSucceeds()
+    {
+        ASSERT_NE(nullptr, attempt()->listener);
+        attempt()->listener->onConnected(*attempt());
+        deliver();
+    }
+
+    void deliver()
+    {
+        service.pump();
+        spoolers->runAll();
+        service.pump();
+    }
+
+    // The sequence numbers that went out on the channel of the flags.
+    std::vector<std::int32_t> sentOn(std::uint32_t flags, std::uint32_t priority) const
+    {
+        std::vector<std::int32_t> sequences;
+        for (const auto& channel : peer->channels) {
+            if (channel->flags != flags || channel->priority != priority) {
+                continue;
+            }
+            for (const PacketPtr& packet : channel->sent) {
+                const auto envelope = DistributedEventPacketParser().parse(*packet);
+                sequences.push_back(dynamic_cast<const nettest::EvNetPlain&>(*envelope->getEvent()).sequence);
+            }
+        }
+        return sequences;
+    }
+
+    std::vector<std::int32_t> sentDefault() const { return sentOn(5, 128); }
+
+    SenderClock clock;
+    peertest::QueueEventService service;
+    peertest::ManualTimerService timers{service};
+    eventnettest::CommandRunner commands;
+    SenderPeerManager peers;
+    std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches =
+        std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock);
+    std::shared_ptr<SenderConnectionFactory> connections = std::make_shared<SenderConnectionFactory>();
+    std::shared_ptr<eventnettest::ManualSpoolerFactory> spoolers = std::make_shared<eventnettest::ManualSpoolerFactory>();
+    AddressPtr remote = ModuleAddress::create(7);
+    std::shared_ptr<SenderPeer> peer;
+    std::shared_ptr<EventSenderFsm> fsm;
+    std::unique_ptr<EventSenderWithFsm> sender;
+};
+
+TEST_F(EventSenderTest, EventsQueuedBeforeTheHandshakeLeaveInOrderPerQos)
+{
+    makeSender();
+    ASSERT_EQ(1u, peers.added.size()) << "an unknown peer is registered with the peer manager";
+
+    send(1);
+    send(2, Qos(0, 0));
+    send(3);
+    send(4, Qos(0, 0));
+    send(5);
+    peerUp(false);
+    ASSERT_EQ(1u, connections->peers.size());
+    ASSERT_EQ(1u, connections->service->attempts.size());
+    EXPECT_TRUE(sentDefault().empty()) << "nothing leaves before the handshake";
+
+    connectionSucceeds();
+    send(6);
+    EXPECT_EQ((std::vector<std::int32_t>{1, 3, 5, 6}), sentDefault());
+    EXPECT_EQ((std::vector<std::int32_t>{2, 4}), sentOn(6, 64));
+    EXPECT_EQ((std::vector<std::int32_t>{13, 10}), spoolers->priorities);
+    EXPECT_EQ(2u, peer->channels.size()) << "one channel per Qos, kept";
+}
+
+TEST_F(EventSenderTest, QosChoosesSpoolerPriorityAndChannel)
+{
+    makeSender();
+    peerUp(false);
+    connectionSucceeds();
+    struct Case {
+        Qos qos;
+        std::int32_t spoolerPriority;
+        std::uint32_t flags;
+        std::uint32_t channelPriority;
+    };
+    const Case cases[] = {
+        {Qos(1, 1), 13, 5, 128}, {Qos(1, 0), 12, 6, 128}, {Qos(0, 1), 11, 5, 64},
+        {Qos(2, 0), 10, 6, 128}, {Qos(0, 0), 10, 6, 64},
+    };
+    std::int32_t sequence = 0;
+    for (const Case& c : cases) {
+        send(++sequence, c.qos);
+        EXPECT_EQ(c.spoolerPriority, spoolers->priorities.back()) << sequence;
+        EXPECT_EQ(c.flags, peer->channels.back()->flags) << sequence;
+        EXPECT_EQ(c.channelPriority, peer->channels.back()->priority) << sequence;
+        ASSERT_EQ(1u, peer->channels.back()->sent.size()) << sequence;
+    }
+    send(++sequence, Qos(1, 0));
+    EXPECT_EQ(5u, spoolers->priorities.size()) << "a known Qos reuses its spooler";
+    EXPECT_EQ(5u, peer->channels.size()) << "and its channel";
+}
+
+TEST_F(EventSenderTest, AnEventOlderThan120SecondsIsNeverSent)
+{
+    makeSender();
+    send(1);
+    clock.advanceMs(60000);
+    send(2);
+    clock.advanceMs(61000);
+    peerUp(false);
+    connectionSucceeds();
+    EXPECT_EQ((std::vector<std::int32_t>{2}), sentDefault());
+}
+
+TEST_F(EventSenderTest, PurgeDropsOnlyExpiredEntries)
+{
+    makeSender();
+    send(1);
+    clock.advanceMs(5000);
+    send(2);
+    clock.advanceMs(114999);
+    sender->purge();
+    EXPECT_EQ(2u, fsm->getData().getQueueLength());
+    clock.advanceMs(1);
+    sender->purge();
+    EXPECT_EQ(1u, fsm->getData().getQueueLength());
+    clock.advanceMs(5000);
+    sender->purge();
+    EXPECT_EQ(0u, fsm->getData().getQueueLength());
+}
+
+TEST_F(EventSenderTest, APeerBackWithANewIdentityDropsTheQueue)
+{
+    for (bool guidChanged : {false, true}) {
+        peer->channels.clear();
+        makeSender();
+        peerUp(false);
+        connectionSucceeds();
+        send(1);
+        peerDown();
+        send(2);
+        send(3);
+        peerUp(guidChanged);
+        EXPECT_EQ((std::vector<std::int32_t>{1}), sentDefault()) << "waits for the new handshake";
+        connectionSucceeds();
+        const std::vector<std::int32_t> expected =
+            guidChanged ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{1, 2, 3};
+        EXPECT_EQ(expected, sentDefault()) << guidChanged;
+        EXPECT_EQ(1u, connections->peers.size()) << "the connection service is made once";
+        connections = std::make_shared<SenderConnectionFactory>();
+    }
+}
+
+TEST_F(EventSenderTest, ATimedOutAttemptIsReplacedAndItsLateNewsIgnored)
+{
+    makeSender();
+    peerUp(false);
+    const std::shared_ptr<SenderAttempt> first = attempt();
+    IConnectionListener* listener = first->listener;
+    ASSERT_NE(nullptr, listener);
+    listener->onConnectionFailed(*first);
+    ASSERT_EQ(2u, connections->service->attempts.size());
+    EXPECT_EQ(nullptr, first->listener);
+
+    listener->onConnectionFailed(*first);
+    listener->onConnected(*first);
+    EXPECT_EQ(2u, connections->service->attempts.size());
+    send(1);
+    EXPECT_TRUE(sentDefault().empty()) << "the dropped attempt moved nothing";
+
+    connectionSucceeds();
+    EXPECT_EQ((std::vector<std::int32_t>{1}), sentDefault());
+    sender->purge();
+    send(2);
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2}), sentDefault());
+}
+
+TEST_F(EventSenderTest, OnlyThePeerOfTheRemoteAddressCounts)
+{
+    makeSender();
+    auto other = std::make_shared<SenderPeer>(ModuleAddress::create(8));
+    service.dispatch(new EvPeerAvailable(other, false));
+    service.dispatch(new EvPeerUnavailable(other));
+    service.pump();
+    EXPECT_TRUE(connections->peers.empty());
+
+    // An incoming connection reported by the service also counts.
+    peerUp(false);
+    connections->service->listener->onConnected(*connections->service);
+    send(1);
+    EXPECT_EQ((std::vector<std::int32_t>{1}), sentDefault());
+}
+
+TEST_F(EventSenderTest, APeerAvailableBeforeTheSenderStartsTheHandshakeAtOnce)
+{
+    peer->available = true;
+    peers.known = peer;
+    makeSender();
+    EXPECT_TRUE(peers.added.empty());
+    ASSERT_EQ(1u, connections->service->attempts.size());
+    send(1);
+    connectionSucceeds();
+    EXPECT_EQ((std::vector<std::int32_t>{1}), sentDefault());
+}
+
+TEST_F(EventSenderTest, MissingPartsAreNamed)
+{
+    struct Case {
+        const char* name;
+        void (*clear)(EventSenderFsmData::Params&);
+    };
+    const Case cases[] = {
+        {"pEventService", [](EventSenderFsmData::Params& p) { p.pEventService = nullptr; }},
+        {"pTimerService", [](EventSenderFsmData::Params& p) { p.pTimerService = nullptr; }},
+        {"pPeerManager", [](EventSenderFsmData::Params& p) { p.pPeerManager = nullptr; }},
+        {"spStopWatchFactory", [](EventSenderFsmData::Params& p) { p.spStopWatchFactory.reset(); }},
+        {"spConnectionServiceFactory", [](EventSenderFsmData::Params& p) { p.spConnectionServiceFactory.reset(); }},
+        {"spRemoteAddress", [](EventSenderFsmData::Params& p) { p.spRemoteAddress.reset(); }},
+        {"spJobSpoolerFactory", [](EventSenderFsmData::Params& p) { p.spJobSpoolerFactory.reset(); }},
+    };
+    for (const Case& c : cases) {
+        EventSenderFsmData::Params params;
+        params.pEventService = &service;
+        params.pTimerService = &timers;
+        params.pPeerManager = &peers;
+        params.spStopWatchFactory = watches;
+        params.spConnectionServiceFactory = connections;
+        params.spRemoteAddress = remote;
+        params.spJobSpoolerFactory = spoolers;
+        c.clear(params);
+        try {
+            EventSenderFsmData data(params);
+            ADD_FAILURE() << c.name;
+        } catch (const zel::assert::AssertNotNullFailure& e) {
+            EXPECT_NE(std::string::npos, std::string(e.what()).find(c.name)) << e.what();
+        }
+    }
+    EXPECT_THROW(EventSenderFsm(nullptr), zel::assert::AssertNotNullFailure);
+    EXPECT_THROW(EventSenderWithFsm(nullptr), zel::assert::AssertNotNullFailure);
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+#include "event/NetTestEvents.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(nettest::EvNetPlain)
+BOOST_CLASS_EXPORT_IMPLEMENT(nettest::EvNetText)
+BOOST_CLASS_EXPORT_IMPLEMENT(nettest::EvNetNumbers)
