@@ -37,6 +37,7 @@
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentData.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -185,6 +186,10 @@ void BaseInit::dbStart()
     }
     startNetwork();
     onDbStarted();
+    NvVariables::instance();
+    static DataBaseAccess versionDatabase;
+    static SoftwareVersions versions(m_configurations->systemVersion(), versionDatabase);
+    versions.loadVersions();
     trace("BaseInit::dbStart: .......................exit\n");
 }
 
