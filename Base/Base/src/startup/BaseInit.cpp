@@ -10,13 +10,16 @@
 #include "Base/dbprocess/DbProcess.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventreport/EventReporting.h"
+#include "Base/hw/GlobalHwModuleInfoProvider.h"
 #include "Base/items/BaseDbTable.h"
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keys/BAS_DispStartData.h"
 #include "Base/keys/IKeyMap.h"
 #include "Base/oppanel/OpPanelMapT2.h"
 #include "Base/process/BaseProcessMap.h"
+#include "Base/sdo/SDORemoteMutexProvider.h"
 #include "Base/starter/SystemStarterProcess.h"
+#include "Base/startup/IBaseProcessMail.h"
 #include "Base/startup/KeyMapConsoleSink.h"
 #include "Base/LogCopyProcess.h"
 #include "Base/MBoxInfoLogProcess.h"
@@ -33,14 +36,16 @@
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
-#include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentData.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/globalres/GlobalResourceAllocate.h"
+#include "ZelGeneral/globalres/GlobalResourceManager.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
 #include "ZelGeneral/xml/XMLCheckSumRemote.h"
 
@@ -57,6 +62,8 @@ constexpr std::int32_t kBaseInitStateProxyUp = 6;
 constexpr const char* kBaseInitSource = "Base\\Base\\Source\\BaseInit";
 constexpr std::int32_t kBaseInitBackgroundLight = -110062;
 constexpr std::uint32_t kBaseInitSynchronizePauseMs = 1500;
+constexpr std::int32_t kBaseInitResourceAllocation = -1003;
+constexpr std::int32_t kBaseInitResourceManager = -85;
 
 
 } // namespace
@@ -153,7 +160,8 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     zel::can_open::addLocalDbBridgeItems(*DataBaseTable::instance(), 0, 0);
     zel::eventreport::buildBaseEventCatalog();
     BaseProcessMap processMap;
-    setSdoMutexProvider(zel::can_open::SDOSingleModuleMutexProvider::instance());
+    IBaseProcessMail::setUp(*m_configurations->system);
+    setSdoMutexProvider(zel::can_open::SDORemoteMutexProvider::instance());
     XMLCheckSumRemote::instance();
     XMLCheckSumProxy::instance();
     trace("BaseInit::configure: .......................exit\n");
@@ -178,6 +186,7 @@ void BaseInit::dbStart()
     waitUntil("the database", [database] { return database->isUp(); });
     Configuration::setStartState(kBaseInitStateDbUp);
     printHook("%s\n", "db isInitReady");
+    zel::hw::GlobalHwModuleInfoProvider::instance();
     ZelList<std::int32_t> mainModules;
     m_configurations->system->getActiveMainModuleNumbers(mainModules);
     m_mainHwModules.clear();
@@ -202,6 +211,11 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
 {
     trace("BaseInit::mainStart: ...........................entry\n");
     onMainStart();
+    if (getModuleInfo()->getModuleNumber() == 0) {
+        new GlobalResourceManager();
+    }
+    new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(kBaseInitResourceAllocation),
+                               ProcessIdent(kBaseInitResourceManager, 0, 0));
     new DbProcess(m_configurations->serialNumber.get(), &m_configurations->systemVersion());
     DataProxyProcess* proxyProcess = new DataProxyProcess(m_dataProxyModules, *m_configurations->system);
     trace("BaseInit::mainStart: ...........................1\n");
