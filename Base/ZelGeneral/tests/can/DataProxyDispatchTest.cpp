@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -55,9 +56,8 @@ TEST_F(DataProxyDispatchTest, LoadOrdersSetInitReadyOnceThenPulseTheLoadEvent)
 {
     struct Case {
         const char* first;
-        bool pulsedBySecond;
     };
-    for (const Case& c : {Case{"own", true}, Case{"answer", true}}) {
+    for (const Case& c : {Case{"own"}, Case{"answer"}}) {
         RecordingProxy proxy(7001);
         const DataProxyOrder load = orderOf(DataProxyOrder::kLoad);
         if (std::string(c.first) == "own") {
@@ -69,14 +69,17 @@ TEST_F(DataProxyDispatchTest, LoadOrdersSetInitReadyOnceThenPulseTheLoadEvent)
         EXPECT_TRUE(proxy.initReadyEvent().isSet());
         EXPECT_FALSE(proxy.loadEvent().isSet());
 
-        // A pulse releases the thread that waits at that moment and leaves
-        // the event reset.
+        // Every later load order pulses: a thread that waits is released
+        // (the orders go on until it is), and the event stays reset.
         std::atomic<bool> released{false};
-        std::thread waiter([&] { released = proxy.loadEvent().waitTimeout(20000); });
-        OSH_sleep(50);
-        proxy.handleOwnOrder(load);
+        std::thread waiter([&] { released = proxy.loadEvent().waitTimeout(60000); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!released.load() && std::chrono::steady_clock::now() < deadline) {
+            proxy.handleOwnOrder(load);
+            std::this_thread::yield();
+        }
         waiter.join();
-        EXPECT_EQ(c.pulsedBySecond, released.load()) << c.first;
+        EXPECT_TRUE(released.load()) << c.first;
         EXPECT_FALSE(proxy.loadEvent().isSet());
         EXPECT_TRUE(proxy.initReadyEvent().isSet());
     }
