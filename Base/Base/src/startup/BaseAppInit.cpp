@@ -7,11 +7,13 @@
 #include "Base/assertlog/AssertLogProcessFactory.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/devlog/DeveloperLogProcessFactory.h"
+#include "Base/eventreport/EventLogProcess.h"
 #include "Base/eventreport/EventLogProcessFactory.h"
 #include "Base/keys/BAS_DispStartData.h"
 #include "Base/keys/IKeyMap.h"
 #include "Base/keys/DecoderKeyProcess.h"
 #include "Base/loadsave/LoadSaveGuiProcess.h"
+#include "Base/network/NetworkControlProcess.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
@@ -50,29 +52,36 @@ void BaseAppInit::onDbStarted()
 {
     NvVarTable::instance()->append({kAppInitDataBlockVariable, kAppInitDataBlockBytes, 1});
     zel::eventreport::EventLogProcessFactory::instance()->registerNvVariables();
+    // Interface 1 takes the module's default address; interface 2 follows
+    // its database items.
+    new rir::network::NetworkControlProcess(false, true);
 }
 
 void BaseAppInit::onMainStart()
 {
     if (appInitModuleNumber() == 0) {
-        zel::eventreport::EventLogProcessFactory::instance()->createEventLogProcess();
+        zel::eventreport::EventLogProcess* eventLog = zel::eventreport::EventLogProcessFactory::instance()->createEventLogProcess();
+        if (eventLog != nullptr) {
+            resumeInRun(eventLog);
+        }
     }
 }
 
 void BaseAppInit::createBaseProcesses(BAS_DispStartData* displayStartData)
 {
-    new BaseAidProcess();
-    new PerfMeasAppProcess();
+    resumeInRun(new BaseAidProcess());
+    resumeInRun(new PerfMeasAppProcess());
     if (displayStartData != nullptr && displayStartData->getKeyMap() != nullptr) {
         SystemConfiguration& system = *getConfigurations()->system;
-        new DecoderKeyProcess(DecoderKeyProcess::kProcessId, *displayStartData->getKeyMap(), system);
-        new AppDecoderKeyProcess(AppDecoderKeyProcess::kProcessId, *displayStartData->getKeyMap(), system);
+        resumeInRun(new DecoderKeyProcess(DecoderKeyProcess::kProcessId, *displayStartData->getKeyMap(), system));
+        resumeInRun(
+            new AppDecoderKeyProcess(AppDecoderKeyProcess::kProcessId, *displayStartData->getKeyMap(), system));
         if (displayStartData->getDisplayNumber() != 0) {
-            new LoadSaveGuiProcess(system);
+            resumeInRun(new LoadSaveGuiProcess(system));
         }
     }
     if (appInitModuleNumber() == 0) {
-        new OpControlProcess(OpControlProcess::kProcessId, getConfigurations()->system.get());
+        resumeInRun(new OpControlProcess(OpControlProcess::kProcessId, getConfigurations()->system.get()));
     }
     StartupSettings& settings = *StartupSettings::instance();
     if (!(settings.isNetworkEnabled() && settings.useQuorNetOnMachine())) {

@@ -46,6 +46,7 @@
 #include "ZelGeneral/globalres/GlobalResourceManager.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ZelProcessBase.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
 #include "ZelGeneral/xml/XMLCheckSumRemote.h"
 
@@ -216,7 +217,7 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
     }
     new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(kBaseInitResourceAllocation),
                                ProcessIdent(kBaseInitResourceManager, 0, 0));
-    new DbProcess(m_configurations->serialNumber.get(), &m_configurations->systemVersion());
+    resumeInRun(new DbProcess(m_configurations->serialNumber.get(), &m_configurations->systemVersion()));
     DataProxyProcess* proxyProcess = new DataProxyProcess(m_dataProxyModules, *m_configurations->system);
     trace("BaseInit::mainStart: ...........................1\n");
     shell().OSH_start();
@@ -264,6 +265,10 @@ void BaseInit::run(const ProcessIdent& reportReceiver)
     zel::eventreport::EventReporting::instance()->startEventReporting(reportReceiver);
     trace("BaseInit::run: .......................OSH_start\n");
     shell().OSH_start();
+    for (ZelProcessBase* process : m_resumedInRun) {
+        process->resume();
+    }
+    m_resumedInRun.clear();
     IKeyMap::setKeyEnable(true);
     trace("BaseInit::run: .......................onExitRun\n");
     onExitRun();

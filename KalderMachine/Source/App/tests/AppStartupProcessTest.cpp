@@ -1,5 +1,6 @@
 // App started as module 0 against the display master on a simulated bus of
 // its own, each program in its own temporary working folder.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ChildProgram.h"
+#include "ModuleFiles.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ TEST(AppStartupProcessTest, StartsAgainstTheDisplayMasterAndEndsOnSignals)
     Folder appFolder;
     {
         std::ofstream(masterFolder.file("SYSCONF.TXT")) << "BOOM_1 1\nDISP_1 0\n";
+        // Module 0 keeps its files in its own folder "App1".
+        fs::create_directory(appFolder.file("App1"));
+        std::ofstream(appFolder.file("App1/MOD_PERF.TXT"), std::ios::binary)
+            << sealedModuleFile("LAN: 1\nETH-Controller: R8168\n");
     }
     const auto environment = busOf(bus);
     ChildProgram master(KALDER_DISPLAY_MASTER_PEER, {}, masterFolder.path, environment);
@@ -82,6 +88,24 @@ TEST(AppStartupProcessTest, StartsAgainstTheDisplayMasterAndEndsOnSignals)
     app.type("\x11");
     app.type("GETDBVALUE DBI_STARTUP_FINISHED\r");
     EXPECT_NE(std::string::npos, app.waitFor("Db value (DBI_STARTUP_FINISHED) = 1"));
+    // One Ethernet port: the network control process gives it module 0's
+    // default address 192.168.100.30. It does so on its own thread, so the
+    // item is asked for until it shows the address.
+    const std::string asked = "Db value (DBI_TCPIP_ETHERNET_INTERFACE1_IP_ADDRESS) = ";
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (answer != "3232261150" && std::chrono::steady_clock::now() < deadline) {
+        const std::size_t from = app.output().size();
+        app.type("\x11");
+        app.type("GETDBVALUE DBI_TCPIP_ETHERNET_INTERFACE1_IP_ADDRESS 0\r");
+        const std::size_t line = app.waitFor(asked, from);
+        const std::size_t end = line == std::string::npos ? line : app.waitFor("   [0]", line);
+        if (end == std::string::npos) {
+            break;
+        }
+        answer = app.output().substr(line + asked.size(), end - line - asked.size());
+    }
+    EXPECT_EQ("3232261150", answer);
 
     app.signal(SIGTERM);
     EXPECT_EQ(0, app.waitForExit());

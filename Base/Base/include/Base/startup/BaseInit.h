@@ -20,10 +20,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Base/startup/BaseInitBase.h"
 #include "ZelGeneral/database/InitDoneFlag.h"
 #include "ZelGeneral/hw/HwModuleList.h"
+
+class ZelProcessBase;
 
 struct BaseConfigurationSet;
 class BaseConsoleCommander;
@@ -56,8 +59,12 @@ protected:
     // holds; answers the number of sleeps. Every 10 s of waiting prints
     // "Waiting for <what>".
     std::int32_t waitUntil(const char* what, const std::function<bool()>& condition);
+    // A process created with its start-later flag, which the shell's start
+    // leaves held: run resumes it with the application's processes.
+    void resumeInRun(ZelProcessBase* process) { m_resumedInRun.push_back(process); }
 
 private:
+    std::vector<ZelProcessBase*> m_resumedInRun;
     HwModuleList m_mainHwModules;
     HwModuleList m_dataProxyModules;
     std::unique_ptr<BaseConfigurationSet> m_configurations;
