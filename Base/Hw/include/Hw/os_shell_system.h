@@ -59,4 +59,15 @@ bool OSH_stopProcess(OSH_ProcessInfo& info);
 // reply, or where the system does not allow unprivileged echo sockets.
 std::int32_t OSH_ping(std::uint32_t address, std::uint32_t timeoutMs);
 
+// The end of the program by SIGINT or SIGTERM. Blocking them for the
+// calling thread before any other thread exists blocks them for every thread
+// the program creates afterwards; the main thread then takes them with
+// OSH_waitTerminationSignal, which waits (for ever) and answers the signal's
+// number. OSH_endProgram flushes the standard streams and ends the process
+// with the status at once, without running static destructors (process
+// threads may still be running).
+void OSH_blockTerminationSignals();
+int OSH_waitTerminationSignal();
+[[noreturn]] void OSH_endProgram(int status);
+
 #endif

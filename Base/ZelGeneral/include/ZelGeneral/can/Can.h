@@ -92,6 +92,9 @@ public:
     Can& operator=(const Can&) = delete;
 
     std::uint16_t getNetNumber() const { return m_netNumber; }
+    // Leaves the bus for good (the program ends): nothing is sent or
+    // received from then on.
+    void disconnect() { m_driver.disconnect(); }
     const ZelString& getNetName() const { return m_netName; }
     std::uint8_t getBitRateCode() const { return m_bitRateCode; }
     // The index of the net's task; 0 when it could not be created.

@@ -1,0 +1,73 @@
+// BaseInit: the base phases of the start-up (BaseInitBase.h gives the
+// order). configure sets up the persistent data and the configurations,
+// starts the CAN emergency, heartbeat and system starter tasks, waits until
+// the starter settles the configuration (or ends in configuration-only mode
+// when the load or a module failed), lets the application react
+// (onConfigurationLoaded) and builds the console and the base tables.
+// dbStart creates the database and waits until it is up, then the services
+// that need it (log services, system event registry, network, the
+// application's onDbStarted). mainStart creates the database and data proxy
+// processes, waits until the data proxy ring is initialised and creates the
+// key, log and base processes. run waits for the I/O initialisation and the
+// system start, starts the event reporting and releases every held task.
+//
+// Every wait without a time-out prints "Waiting for <what>" every 10 s while
+// it waits. Each phase writes its trace lines ("BaseInit::<phase>: ...")
+// only with the start-up trace on.
+#ifndef BASE_STARTUP_BASEINIT_H
+#define BASE_STARTUP_BASEINIT_H
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Base/startup/BaseInitBase.h"
+#include "ZelGeneral/database/InitDoneFlag.h"
+#include "ZelGeneral/hw/HwModuleList.h"
+
+class ZelProcessBase;
+
+struct BaseConfigurationSet;
+class BaseConsoleCommander;
+
+class BaseInit : public BaseInitBase {
+public:
+    static constexpr std::int32_t kIoProcessId = -11;
+
+    BaseInit(std::int32_t moduleType, const IModuleIdentitySource* identity, int argc, char** argv,
+             zel::hw::IOsShell* shell = nullptr);
+    ~BaseInit() override;
+
+    void configure(std::int32_t persistentNumber, bool netMaster, std::int32_t persistentSecondNumber) override;
+    void dbStart() override;
+    void mainStart(BAS_DispStartData* displayStartData) override;
+    void run(const ProcessIdent& reportReceiver) override;
+    void runConfigurationOnly() override;
+    virtual void startNetwork();
+
+    HwModuleList& mainHwModules() { return m_mainHwModules; }
+    HwModuleList& dataProxyModules() { return m_dataProxyModules; }
+    BaseConfigurationSet* getConfigurations() const { return m_configurations.get(); }
+
+    // The flag the I/O process sets when its modules are initialised; run
+    // waits for it when process -11 is registered here.
+    static InitDoneFlag& ioInitStatus();
+
+protected:
+    // Polls the condition every 100 ms (on the start-up's shell) until it
+    // holds; answers the number of sleeps. Every 10 s of waiting prints
+    // "Waiting for <what>".
+    std::int32_t waitUntil(const char* what, const std::function<bool()>& condition);
+    // A process created with its start-later flag, which the shell's start
+    // leaves held: run resumes it with the application's processes.
+    void resumeInRun(ZelProcessBase* process) { m_resumedInRun.push_back(process); }
+
+private:
+    std::vector<ZelProcessBase*> m_resumedInRun;
+    HwModuleList m_mainHwModules;
+    HwModuleList m_dataProxyModules;
+    std::unique_ptr<BaseConfigurationSet> m_configurations;
+};
+
+#endif

@@ -1,0 +1,19 @@
+#include "Base/network/NetworkControlMail.h"
+
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace rir {
+namespace network {
+
+void NetworkControlMail::write(ZelMail& mail) const
+{
+    mail.putByte(static_cast<std::uint8_t>(m_command));
+}
+
+void NetworkControlMail::read(ZelMail& mail)
+{
+    m_command = mail.getByte();
+}
+
+} // namespace network
+} // namespace rir

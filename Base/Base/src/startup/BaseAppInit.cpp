@@ -1,0 +1,105 @@
+#include "Base/startup/BaseAppInit.h"
+
+#include "Base/autolog/AutoLogProcess.h"
+#include "Base/aid/BaseAidProcess.h"
+#include "Base/aid/PerfMeasAppProcess.h"
+#include "Base/alloc/OpControlProcess.h"
+#include "Base/assertlog/AssertLogProcessFactory.h"
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/devlog/DeveloperLogProcessFactory.h"
+#include "Base/eventreport/EventLogProcess.h"
+#include "Base/eventreport/EventLogProcessFactory.h"
+#include "Base/keys/BAS_DispStartData.h"
+#include "Base/keys/IKeyMap.h"
+#include "Base/keys/DecoderKeyProcess.h"
+#include "Base/loadsave/LoadSaveGuiProcess.h"
+#include "Base/network/NetworkControlProcess.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/console/ConsoleCommander.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/database/NvVarTable.h"
+#include "ZelGeneral/database/StartupSettings.h"
+
+namespace {
+
+constexpr std::int32_t kAppInitDataBlockVariable = -5;
+constexpr std::int32_t kAppInitDataBlockBytes = 1000;
+constexpr std::int32_t kAppInitStartupStatusText = -143;
+constexpr std::int32_t kAppInitStartupFinished = -142;
+constexpr std::int32_t kAppInitStartupDoneText = -32;
+constexpr std::uint32_t kAppInitSynchronizePauseMs = 1000;
+
+std::int32_t appInitModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
+
+} // namespace
+
+BaseAppInit::BaseAppInit(int argc, char** argv, zel::hw::IOsShell* shell) : BaseAppInit(0, nullptr, argc, argv, shell)
+{
+}
+
+BaseAppInit::BaseAppInit(std::int32_t moduleType, const IModuleIdentitySource* identity, int argc, char** argv,
+                         zel::hw::IOsShell* shell)
+    : BaseInit(moduleType, identity, argc, argv, shell)
+{
+    setCanNet1Enabled(true);
+}
+
+void BaseAppInit::onDbStart() {}
+
+void BaseAppInit::onDbStarted()
+{
+    NvVarTable::instance()->append({kAppInitDataBlockVariable, kAppInitDataBlockBytes, 1});
+    zel::eventreport::EventLogProcessFactory::instance()->registerNvVariables();
+    // Interface 1 takes the module's default address; interface 2 follows
+    // its database items.
+    new rir::network::NetworkControlProcess(false, true);
+}
+
+void BaseAppInit::onMainStart()
+{
+    if (appInitModuleNumber() == 0) {
+        zel::eventreport::EventLogProcess* eventLog = zel::eventreport::EventLogProcessFactory::instance()->createEventLogProcess();
+        if (eventLog != nullptr) {
+            resumeInRun(eventLog);
+        }
+    }
+}
+
+void BaseAppInit::createBaseProcesses(BAS_DispStartData* displayStartData)
+{
+    resumeInRun(new BaseAidProcess());
+    resumeInRun(new PerfMeasAppProcess());
+    if (displayStartData != nullptr && displayStartData->getKeyMap() != nullptr) {
+        SystemConfiguration& system = *getConfigurations()->system;
+        resumeInRun(new DecoderKeyProcess(DecoderKeyProcess::kProcessId, *displayStartData->getKeyMap(), system));
+        resumeInRun(
+            new AppDecoderKeyProcess(AppDecoderKeyProcess::kProcessId, *displayStartData->getKeyMap(), system));
+        if (displayStartData->getDisplayNumber() != 0) {
+            resumeInRun(new LoadSaveGuiProcess(system));
+        }
+    }
+    if (appInitModuleNumber() == 0) {
+        resumeInRun(new OpControlProcess(OpControlProcess::kProcessId, getConfigurations()->system.get()));
+    }
+    StartupSettings& settings = *StartupSettings::instance();
+    if (!(settings.isNetworkEnabled() && settings.useQuorNetOnMachine())) {
+        new zel::autolog::AutoLogProcess(nullptr);
+    }
+}
+
+void BaseAppInit::onExitRun()
+{
+    if (appInitModuleNumber() == 0) {
+        if (StartupSettings::instance()->synchronizeStartup()) {
+            shell().OSH_sleep(kAppInitSynchronizePauseMs);
+        }
+        DataBaseAccess database;
+        database.setLong(DataBaseIdent(kAppInitStartupStatusText, DataBaseIdent::kOwnUnit, 0),
+                         kAppInitStartupDoneText);
+        database.setBool(DataBaseIdent(kAppInitStartupFinished, DataBaseIdent::kOwnUnit, 0), true);
+    }
+    ConsoleCommander::executeLine("storage DI_1", false);
+    printHook("%s\n", "Storage module DI_1");
+}

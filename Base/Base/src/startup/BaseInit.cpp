@@ -1,0 +1,276 @@
+#include "Base/startup/BaseInit.h"
+
+#include <cstdio>
+
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/config/SoftwareVersions.h"
+#include "Base/console/BaseConsoleCommander.h"
+#include "Base/database/DataBase.h"
+#include "Base/dataproxy/DataProxyProcess.h"
+#include "Base/dbprocess/DbProcess.h"
+#include "Base/eventmap/BaseEventCatalog.h"
+#include "Base/eventreport/EventReporting.h"
+#include "Base/hw/GlobalHwModuleInfoProvider.h"
+#include "Base/items/BaseDbTable.h"
+#include "Base/keyled/IKeyLed.h"
+#include "Base/keys/BAS_DispStartData.h"
+#include "Base/keys/IKeyMap.h"
+#include "Base/oppanel/OpPanelMapT2.h"
+#include "Base/process/BaseProcessMap.h"
+#include "Base/sdo/SDORemoteMutexProvider.h"
+#include "Base/starter/SystemStarterProcess.h"
+#include "Base/startup/IBaseProcessMail.h"
+#include "Base/startup/KeyMapConsoleSink.h"
+#include "Base/LogCopyProcess.h"
+#include "Base/MBoxInfoLogProcess.h"
+#include "Hw/NvRam.h"
+#include "Hw/OsShell.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/AliveReceiverTask.h"
+#include "ZelGeneral/can/CanMailSubscriberProcess.h"
+#include "ZelGeneral/can/EmergencyReceiver.h"
+#include "ZelGeneral/can/HeartBeatProducer.h"
+#include "ZelGeneral/can/KeyboardProcess.h"
+#include "ZelGeneral/can/OpPanelMap.h"
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/canopen/LocalDbBridgeItems.h"
+#include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/NvVariables.h"
+#include "ZelGeneral/database/PersistentData.h"
+#include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/globalres/GlobalResourceAllocate.h"
+#include "ZelGeneral/globalres/GlobalResourceManager.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ZelProcessBase.h"
+#include "ZelGeneral/xml/XMLCheckSumProxy.h"
+#include "ZelGeneral/xml/XMLCheckSumRemote.h"
+
+namespace {
+
+constexpr std::uint32_t kBaseInitPollMs = 100;
+constexpr std::int32_t kBaseInitReportEvery = 100;
+constexpr std::int32_t kBaseInitPcPlatform = 4;
+constexpr std::int32_t kBaseInitPersistentPlatform = 3;
+constexpr std::int32_t kBaseInitStateDbStarted = 2;
+constexpr std::int32_t kBaseInitStateDbUp = 3;
+constexpr std::int32_t kBaseInitStateProxyStarted = 4;
+constexpr std::int32_t kBaseInitStateProxyUp = 6;
+constexpr const char* kBaseInitSource = "Base\\Base\\Source\\BaseInit";
+constexpr std::int32_t kBaseInitBackgroundLight = -110062;
+constexpr std::uint32_t kBaseInitSynchronizePauseMs = 1500;
+constexpr std::int32_t kBaseInitResourceAllocation = -1003;
+constexpr std::int32_t kBaseInitResourceManager = -85;
+
+
+} // namespace
+
+BaseInit::BaseInit(std::int32_t moduleType, const IModuleIdentitySource* identity, int argc, char** argv,
+                   zel::hw::IOsShell* shell)
+    : BaseInitBase(moduleType, identity, argc, argv, shell)
+{
+}
+
+BaseInit::~BaseInit() = default;
+
+InitDoneFlag& BaseInit::ioInitStatus()
+{
+    static InitDoneFlag* flag = new InitDoneFlag();
+    return *flag;
+}
+
+std::int32_t BaseInit::waitUntil(const char* what, const std::function<bool()>& condition)
+{
+    std::int32_t sleeps = 0;
+    while (!condition()) {
+        shell().OSH_sleep(kBaseInitPollMs);
+        ++sleeps;
+        if (sleeps % kBaseInitReportEvery == 0) {
+            printHook("Waiting for %s\n", what);
+        }
+    }
+    return sleeps;
+}
+
+void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int32_t persistentSecondNumber)
+{
+    trace("BaseInit::configure: .......................entry\n");
+    const std::int32_t platform = SoftwareVersions::getPlatformKind();
+    PersistentData::allocateItems(*NvRam::instance());
+    if (platform == kBaseInitPcPlatform) {
+        PersistentData::init(getApplicationVersion());
+    } else if (platform == kBaseInitPersistentPlatform) {
+        PersistentData::init(persistentNumber, persistentSecondNumber);
+    } else {
+        DebugInfo::reportAssertValue(kBaseInitSource, 199, platform);
+    }
+    m_configurations = buildBaseConfigurations();
+    trace("BaseInit::configure: .......................1\n");
+    static EmergencyReceiver emergencyReceiver;
+    emergencyReceiver.registerModules({0, 1, 2, 3, 10, 11, 12, 7});
+    static HeartBeatProducer heartBeatProducer;
+    SystemStarterProcess::Services services;
+    services.controller = m_configurations->controller.get();
+    services.system = m_configurations->system.get();
+    services.serialNumber = m_configurations->serialNumber.get();
+    static SystemStarterProcess* starter = new SystemStarterProcess(netMaster, services);
+    (void)starter;
+    trace("BaseInit::configure: .......................2\n");
+    shell().OSH_start();
+    trace("BaseInit::configure: .......................3\n");
+    ConfigurationController& controller = *m_configurations->controller;
+    std::int32_t waited = 0;
+    while (!Configuration::isConfigurationChecked()) {
+        if (controller.isLoadFailed() || controller.isModuleFailed()) {
+            runConfigurationOnly();
+        }
+        shell().OSH_sleep(kBaseInitPollMs);
+        if (++waited % kBaseInitReportEvery == 0) {
+            printHook("Waiting for %s\n", "the configuration");
+        }
+    }
+    trace("BaseInit::configure:onConfigurationLoaded .......................entry\n");
+    onConfigurationLoaded();
+    trace("BaseInit::configure:onConfigurationLoaded .......................exit\n");
+    static std::unique_ptr<OpPanelMap> panelMap = buildOpPanelMap(getPanelType(), *m_configurations->system);
+    if (getPanelType() == 0 || getPanelType() == 1) {
+        IKeyLed::setKeyLedType(0);
+    } else {
+        DebugInfo::reportAssertValue(kBaseInitSource, 260, getPanelType());
+    }
+    if (!OpPanelMap::instance().isInitialised()) {
+        OpPanelMap::instance().initialise();
+    }
+    ZelString serial;
+    char identity[80];
+    std::snprintf(identity, sizeof identity, "%s:%s", m_configurations->serialNumber->getSerialNumber(serial).c_str(),
+                  getModuleInfo()->getModuleName(getModuleInfo()->getModuleNumber()).c_str());
+    PersistentData::load(ZelString(identity));
+    static AliveReceiverTask aliveReceiver;
+    trace("BaseInit::configure:onConfigurationLoaded .......................OSH_start()\n");
+    shell().OSH_start();
+    if (StartupSettings::instance()->synchronizeStartup()) {
+        shell().OSH_sleep(kBaseInitSynchronizePauseMs);
+    }
+    static BaseConsoleCommander commander;
+    BaseDbTable baseItems;
+    zel::can_open::addLocalDbBridgeItems(*DataBaseTable::instance(), 0, 0);
+    zel::eventreport::buildBaseEventCatalog();
+    BaseProcessMap processMap;
+    IBaseProcessMail::setUp(*m_configurations->system);
+    setSdoMutexProvider(zel::can_open::SDORemoteMutexProvider::instance());
+    XMLCheckSumRemote::instance();
+    XMLCheckSumProxy::instance();
+    trace("BaseInit::configure: .......................exit\n");
+}
+
+void BaseInit::runConfigurationOnly()
+{
+    BaseProcessMap processMap;
+    onConfigurationOnly();
+    shell().OSH_start();
+    sleepUntilSignal();
+}
+
+void BaseInit::dbStart()
+{
+    trace("BaseInit::dbStart: .......................entry\n");
+    onDbStart();
+    DataBase* database = new DataBase(DataBaseTable::instance());
+    GlobalDataBaseFactory::instance()->setDataBase(database);
+    shell().OSH_start();
+    Configuration::setStartState(kBaseInitStateDbStarted);
+    waitUntil("the database", [database] { return database->isUp(); });
+    Configuration::setStartState(kBaseInitStateDbUp);
+    printHook("%s\n", "db isInitReady");
+    zel::hw::GlobalHwModuleInfoProvider::instance();
+    ZelList<std::int32_t> mainModules;
+    m_configurations->system->getActiveMainModuleNumbers(mainModules);
+    m_mainHwModules.clear();
+    for (std::int32_t module : mainModules) {
+        m_mainHwModules.addTail(module);
+    }
+    startNetwork();
+    onDbStarted();
+    NvVariables::instance();
+    static DataBaseAccess versionDatabase;
+    static SoftwareVersions versions(m_configurations->systemVersion(), versionDatabase);
+    versions.loadVersions();
+    trace("BaseInit::dbStart: .......................exit\n");
+}
+
+void BaseInit::startNetwork()
+{
+    printHook("%s\n", "Network service not built in this program: the node runs without network");
+}
+
+void BaseInit::mainStart(BAS_DispStartData* displayStartData)
+{
+    trace("BaseInit::mainStart: ...........................entry\n");
+    onMainStart();
+    if (getModuleInfo()->getModuleNumber() == 0) {
+        new GlobalResourceManager();
+    }
+    new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(kBaseInitResourceAllocation),
+                               ProcessIdent(kBaseInitResourceManager, 0, 0));
+    resumeInRun(new DbProcess(m_configurations->serialNumber.get(), &m_configurations->systemVersion()));
+    DataProxyProcess* proxyProcess = new DataProxyProcess(m_dataProxyModules, *m_configurations->system);
+    trace("BaseInit::mainStart: ...........................1\n");
+    shell().OSH_start();
+    trace("BaseInit::mainStart: ...........................2\n");
+    Configuration::setStartState(kBaseInitStateProxyStarted);
+    waitUntil("the data proxy process", [proxyProcess] { return proxyProcess->isInitialized(); });
+    Configuration::setStartState(kBaseInitStateProxyUp);
+    trace("BaseInit::mainStart: ...........................3\n");
+    if (displayStartData != nullptr) {
+        static KeyMapConsoleSink sink(*displayStartData->getKeyMap());
+        new KeyboardProcess(sink);
+        trace("BaseInit::mainStart: ...........................4\n");
+    } else {
+        DebugInfo::reportAssert(kBaseInitSource, 424);
+    }
+    new MBoxInfoLogProcess();
+    trace("BaseInit::mainStart: ...........................5\n");
+    new CanMailSubscriberProcess();
+    trace("BaseInit::mainStart: ...........................6\n");
+    trace("BaseInit::mainStart: ...........................7\n");
+    new LogCopyProcess();
+    trace("BaseInit::mainStart: ...........................8\n");
+    DataBaseAccess database;
+    const DataBaseIdent backgroundLight(kBaseInitBackgroundLight, DataBaseIdent::kOwnUnit, 0);
+    bool ok = false;
+    if (!database.getBool(backgroundLight, ok)) {
+        database.setBool(backgroundLight, true);
+    }
+    createBaseProcesses(displayStartData);
+    trace("BaseInit::mainStart: ...........................exit\n");
+}
+
+void BaseInit::run(const ProcessIdent& reportReceiver)
+{
+    trace("BaseInit::run: .......................entry\n");
+    onRun();
+    const ProcessIdent ioProcess(kIoProcessId, 0, getModuleInfo()->getModuleIndex());
+    if (MailServer::instance()->isRegistered(ioProcess)) {
+        const std::int32_t polls = waitUntil("the I/O initialisation", [] { return ioInitStatus().isSet(); });
+        printHook("Wait for io init %i\n", polls);
+    }
+    printHook("%s\n", "System prestarted");
+    Configuration::setSystemPrestarted();
+    waitUntil("the system start", [] { return Configuration::isSystemStarted(); });
+    zel::eventreport::EventReporting::instance()->startEventReporting(reportReceiver);
+    trace("BaseInit::run: .......................OSH_start\n");
+    shell().OSH_start();
+    for (ZelProcessBase* process : m_resumedInRun) {
+        process->resume();
+    }
+    m_resumedInRun.clear();
+    IKeyMap::setKeyEnable(true);
+    trace("BaseInit::run: .......................onExitRun\n");
+    onExitRun();
+    trace("BaseInit::run: .......................exit\n");
+}

@@ -1,0 +1,331 @@
+// The system starter on a manual clock: its mails come from a script, its
+// frames go to a recorder, its lines through the print hook.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AssertRecorder.h"
+#include "Base/BaseModuleInfo.h"
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/starter/SystemStarterProcess.h"
+#include "config/ConfigTestSupport.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/database/StartupSettings.h"
+
+namespace {
+
+// The application disk of ConfigTestSupport with a manual clock: a mail of
+// the script arrives at its time when a wait reaches it; waits and sleeps
+// move the clock.
+class ManualShell : public ApplicationDisk {
+public:
+    struct Arrival {
+        std::uint32_t atMs;
+        CanMail mail;
+    };
+
+    bool OSH_receiveMailTimeout(OSH_Mailbox, void* buffer, std::uint32_t milliseconds) override
+    {
+        if (!script.empty() && (milliseconds == 0xFFFFFFFFu || script.front().atMs <= now + milliseconds)) {
+            now = std::max(now, script.front().atMs);
+            script.front().mail.serialize(static_cast<unsigned char*>(buffer), CanMailbox::kSlotSize, true);
+            script.pop_front();
+            return true;
+        }
+        now += milliseconds == 0xFFFFFFFFu ? 1000000 : milliseconds;
+        return false;
+    }
+    void OSH_sleep(std::uint32_t milliseconds) override { now += milliseconds; }
+    OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) override
+    {
+        time = OSH_LocalTime{2026, 5, 3, 7, 8, 9, 10, 0};
+        return time;
+    }
+
+    void arrive(std::uint32_t atMs, const CanMail& mail) { script.push_back({atMs, mail}); }
+
+    std::uint32_t now = 0;
+    std::deque<Arrival> script;
+};
+
+class RecordingAccess : public ICanAccess {
+public:
+    void canSend(const CanMail& mail) override { frames.push_back(mail); }
+    void canRegisterReceiver(OSH_Mailbox, const CanMailHeader& header) override { registered.push_back(header); }
+    void canUnregisterReceiver(const CanMailHeader& header) override { unregistered.push_back(header); }
+
+    std::size_t countFrames(std::uint16_t functionCode) const
+    {
+        std::size_t count = 0;
+        for (const CanMail& frame : frames) {
+            count += frame.functionCode == functionCode ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::vector<CanMail> frames;
+    std::vector<CanMailHeader> registered;
+    std::vector<CanMailHeader> unregistered;
+};
+
+CanMail heartbeat(std::int32_t module, std::uint8_t state)
+{
+    CanMail mail(CanMailHeader(0, 14, false, module));
+    mail.length = 1;
+    mail.data[0] = state;
+    return mail;
+}
+
+CanMail nmtStart(std::uint8_t node)
+{
+    CanMail mail(CanMailHeader(0, 0, true, CanMailHeader::kBroadcastModule));
+    mail.length = 2;
+    mail.data[0] = 1;
+    mail.data[1] = node;
+    return mail;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// One starter over the base configurations, as the given module.
+class StarterFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("StarterTests", false);
+        }
+        Configuration::resetStartup();
+        Configuration::setOsShell(&shell);
+        Configuration::setCanAccess(&can);
+        FSH_setApplicationDiskWriteProtected(false);
+    }
+    void TearDown() override
+    {
+        FSH_setApplicationDiskWriteProtected(true);
+        Configuration::setOsShell(nullptr);
+        Configuration::setCanAccess(nullptr);
+    }
+
+    // Module 10 (display 1) with "0", module 0 (boom 1) with type 0.
+    void become(std::int32_t moduleType, bool master)
+    {
+        moduleInfo.reset();
+        moduleInfo.reset(new BaseModuleInfo(moduleType, nullptr, "0"));
+        setVersionFormat(4);
+        configurations = buildBaseConfigurations(&options);
+        SystemStarterProcess::Services services;
+        services.controller = configurations->controller.get();
+        services.system = configurations->system.get();
+        services.serialNumber = configurations->serialNumber.get();
+        services.can = &can;
+        services.shell = &shell;
+        services.unitStatus = &unitStatus;
+        services.settings = &settings;
+        services.report = [this](std::int32_t eventId, std::int32_t) { reported.push_back(eventId); };
+        services.ioProcessRegistered = [] { return false; };
+        starter.reset(new SystemStarterProcess(master, services, true));
+    }
+
+    // The printed lines without the failed-check reports.
+    std::vector<std::string> lines()
+    {
+        std::vector<std::string> kept;
+        for (const std::string& line : linesOf(PrintedText::text())) {
+            if (line.rfind("ASSERT", 0) != 0 && line.rfind("The built in StandAlone", 0) != 0) {
+                kept.push_back(line);
+            }
+        }
+        return kept;
+    }
+
+    ManualShell shell;
+    RecordingAccess can;
+    PrintedText printed;
+    AssertRecorder asserts;
+    FixedOptions options;
+    StartupSettings settings;
+    UnitStatusCollection unitStatus;
+    std::unique_ptr<BaseModuleInfo> moduleInfo;
+    std::unique_ptr<BaseConfigurationSet> configurations;
+    std::unique_ptr<SystemStarterProcess> starter;
+    std::vector<std::int32_t> reported;
+};
+
+TEST_F(StarterFixture, MasterCases)
+{
+    struct Case {
+        const char* name;
+        const char* sysconf;
+        std::vector<std::pair<std::uint32_t, CanMail>> arrivals;
+        bool started;
+        std::vector<std::string> expected;
+        std::int32_t moduleErrors;
+    };
+    const std::vector<Case> cases = {
+        {"every module answers; the own display is not awaited",
+         "BOOM_1 1\nDISP_1 1\n",
+         {{300, heartbeat(0, 127)}},
+         true,
+         {"Got PreOperational Mail from App1", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
+         0},
+        {"a silent display is removed",
+         "BOOM_1 1\nDISP_1 1\nDISP_2 1\n",
+         {{300, heartbeat(0, 127)}, {900, heartbeat(0, 65)}},
+         true,
+         {"Got PreOperational Mail from App1", "TIMEOUT: Not all modules sends Alive message",
+          "Removes Disp2 from SystemConfiguration", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
+         1},
+        {"boom 1 silent",
+         "BOOM_1 1\nDISP_1 1\n",
+         {},
+         false,
+         {"TIMEOUT: Not all modules sends Alive message", "Disable App1 in SystemConfiguration",
+          "Configuration error: App1 is dead"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configuration::resetStartup();
+        configurations.reset();
+        PrintedText::text().clear();
+        can.frames.clear();
+        reported.clear();
+        shell.write("SYSCONF.TXT", c.sysconf);
+        become(1, true);
+        for (const auto& arrival : c.arrivals) {
+            shell.arrive(arrival.first, arrival.second);
+        }
+        Configuration::setSystemPrestarted();
+        unitStatus.setAlive(makeUnitId(0), 'G');
+        EXPECT_EQ(c.started, starter->startAsMaster());
+        std::vector<std::string> seen;
+        for (const std::string& line : lines()) {
+            if (line.rfind("Configuration loaded", 0) != 0 && line.rfind("ASSERT", 0) != 0) {
+                seen.push_back(line);
+            }
+        }
+        EXPECT_EQ(c.expected, seen);
+        EXPECT_EQ(static_cast<std::size_t>(c.moduleErrors), reported.size());
+        // The configuration goes out in every case, one frame per
+        // configuration.
+        EXPECT_GE(can.countFrames(14), 20u);
+        EXPECT_EQ(c.started, Configuration::isSystemStarted());
+    }
+    EXPECT_EQ(-1, configurations->system->getItem(SystemConfiguration::BOOM_1).value);
+}
+
+// The frames of a master over the same configurations, as it sends them
+// (the base version carries the number its read gives).
+std::vector<CanMail> configurationFrames(BaseConfigurationSet& set, RecordingAccess& can)
+{
+    set.baseVersion->read();
+    set.baseVersion->clearLoaded();
+    can.frames.clear();
+    CanMail mail(CanMailHeader(0, 14, true, CanMailHeader::kNoModule));
+    Configuration::sendConfigurations(mail);
+    std::vector<CanMail> frames = can.frames;
+    can.frames.clear();
+    return frames;
+}
+
+
+TEST_F(StarterFixture, SlaveLoadsWithFramesEvery29SecondsAndStartsOnItsNmtCommand)
+{
+    become(0, false);
+    const std::vector<CanMail> frames = configurationFrames(*configurations, can);
+    std::uint32_t at = 0;
+    for (const CanMail& frame : frames) {
+        at += 29000;
+        shell.arrive(at, frame);
+    }
+    shell.arrive(at + 10, nmtStart(5));
+    shell.arrive(at + 20, nmtStart(0));
+    EXPECT_TRUE(starter->startAsSlave());
+    const std::vector<std::string> seen = lines();
+    // The set is complete before the last frames (the later parts of
+    // string configurations that loaded already); the NMT start for node 5
+    // is passed over.
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ("Configuration loaded with CfgId = 183 ", seen.front());
+    EXPECT_EQ("System start command received", seen[seen.size() - 2]);
+    EXPECT_EQ("System started", seen.back());
+    EXPECT_TRUE(Configuration::isSystemStarted());
+    EXPECT_EQ(at + 20, shell.now);
+}
+
+TEST_F(StarterFixture, SlaveStopsAfterAThirtySecondGap)
+{
+    become(0, false);
+    const std::vector<CanMail> frames = configurationFrames(*configurations, can);
+    shell.arrive(29000, frames[0]);
+    shell.arrive(29000 + 30001, frames[1]);
+    EXPECT_FALSE(starter->startAsSlave());
+    EXPECT_EQ((std::vector<std::string>{"Configuration loaded with CfgId = 183 ", "TIMEOUT: No configuration loaded"}),
+              lines());
+    EXPECT_TRUE(configurations->controller->isLoadFailed());
+}
+
+std::vector<std::string> starterLines(const std::string& text)
+{
+    std::vector<std::string> own;
+    for (const std::string& line : linesOf(text)) {
+        if (line.rfind("SystemStarterProcess", 0) == 0) {
+            own.push_back(line);
+        }
+    }
+    return own;
+}
+
+double g_starterSeconds = 0.0;
+double starterCounter() { return g_starterSeconds; }
+
+TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
+{
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        OSH_init("StarterTests", false);
+    }
+    PrintedText printed;
+    AssertRecorder asserts;
+    BaseModuleInfo moduleInfo(0, nullptr, "0");
+    UnitStatusCollection watched(&starterCounter, 1.0);
+    SystemConfiguration system{UnitStatusClient(watched)};
+    ManualShell shell;
+    RecordingAccess can;
+    StartupSettings settings;
+    SystemStarterProcess::Services services;
+    services.system = &system;
+    services.can = &can;
+    services.shell = &shell;
+    services.unitStatus = &watched;
+    services.settings = &settings;
+    services.ioProcessRegistered = [] { return false; };
+    SystemStarterProcess starter(false, services, true);
+    starter.setUpSupervision();
+    g_starterSeconds = 10.0;
+    starter.superviseOnce();
+    starter.superviseOnce();
+    watched.setAlive(makeUnitId(0), 5);
+    starter.superviseOnce();
+    EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
+              starterLines(PrintedText::text()));
+}
+
+} // namespace

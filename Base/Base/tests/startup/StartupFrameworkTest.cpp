@@ -1,0 +1,166 @@
+// The start-up object's order, its guard and the wait of run, over a
+// recording start-up object and a manual OS shell.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AssertRecorder.h"
+#include "Base/startup/BaseInit.h"
+#include "Hw/OsShell.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ZelProcess.h"
+#include "config/ConfigTestSupport.h"
+
+namespace {
+
+// Sleeps move a manual clock; the I/O side reports initialised at 250 ms.
+class StartupShell : public zel::hw::OsShell {
+public:
+    void OSH_sleep(std::uint32_t milliseconds) override
+    {
+        now += milliseconds;
+        if (ioReadyAt >= 0 && now >= static_cast<std::uint32_t>(ioReadyAt)) {
+            BaseInit::ioInitStatus().set();
+        }
+    }
+    void OSH_start() override { ++starts; }
+    void OSH_initDisks(const char*, bool) override {}
+
+    std::uint32_t now = 0;
+    std::int32_t ioReadyAt = -1;
+    int starts = 0;
+};
+
+class RecordingInit : public BaseInit {
+public:
+    explicit RecordingInit(StartupShell& shell) : BaseInit(0, nullptr, 0, nullptr, &shell) {}
+
+    void initBase(const DDCanConfiguration*, const DDCanConfiguration*) override
+    {
+        slots.push_back(0);
+        initCan(nullptr, nullptr);
+    }
+    void initCan(const DDCanConfiguration*, const DDCanConfiguration*) override { slots.push_back(1); }
+    void initVersions() override { slots.push_back(2); }
+    void configure(std::int32_t, bool, std::int32_t) override { slots.push_back(3); }
+    void createTables() override
+    {
+        slots.push_back(5);
+        if (throwText != nullptr) {
+            throw std::runtime_error(throwText);
+        }
+        if (throwOther) {
+            throw 42;
+        }
+    }
+    void dbStart() override { slots.push_back(7); }
+    void createKeyHandling() override { slots.push_back(9); }
+    void mainStart(BAS_DispStartData*) override { slots.push_back(11); }
+    void createAppProcesses() override { slots.push_back(13); }
+    void run(const ProcessIdent&) override { slots.push_back(15); }
+    void waitForever() override { slots.push_back(17); }
+
+    std::vector<int> slots;
+    const char* throwText = nullptr;
+    bool throwOther = false;
+};
+
+// The base's run over the manual shell; the rest records.
+class RunInit : public RecordingInit {
+public:
+    using RecordingInit::RecordingInit;
+    void run(const ProcessIdent& receiver) override { BaseInit::run(receiver); }
+    void onExitRun() override { slots.push_back(16); }
+};
+
+class IoProcess : public ZelProcess {
+public:
+    IoProcess() : ZelProcess(BaseInit::kIoProcessId, 1, 16384, 10, "IO_Process_A", nullptr, true) {}
+    void run() override {}
+};
+
+class StartupFrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("StartupTests", false);
+        }
+    }
+
+    std::vector<std::string> lines()
+    {
+        std::vector<std::string> all;
+        const std::string& text = PrintedText::text();
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+            all.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return all;
+    }
+
+    StartupShell shell;
+    PrintedText printed;
+    AssertRecorder asserts;
+};
+
+TEST_F(StartupFrameworkTest, ExecuteCallsTheOperationsInOrder)
+{
+    RecordingInit init(shell);
+    init.execute();
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5, 7, 9, 11, 13, 15, 17}), init.slots);
+}
+
+TEST_F(StartupFrameworkTest, AnExceptionEndsTheStartWithItsText)
+{
+    RecordingInit init(shell);
+    init.throwText = "no tables";
+    EXPECT_THROW(init.execute(), std::runtime_error);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), init.slots);
+    EXPECT_EQ((std::vector<std::string>{"Uncaught exception in main thread:", "no tables"}), lines());
+}
+
+TEST_F(StartupFrameworkTest, AnyOtherExceptionIsUnknown)
+{
+    RecordingInit init(shell);
+    init.throwOther = true;
+    EXPECT_THROW(init.execute(), int);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), init.slots);
+    EXPECT_EQ((std::vector<std::string>{"Unknown exception in main thread"}), lines());
+}
+
+TEST_F(StartupFrameworkTest, RunWithoutAnIoProcessDoesNotWait)
+{
+    Configuration::setSystemStarted();
+    RunInit init(shell);
+    init.run(ProcessIdent());
+    EXPECT_EQ((std::vector<std::string>{"System prestarted"}), lines());
+    EXPECT_TRUE(Configuration::isSystemPrestarted());
+    EXPECT_EQ(1, shell.starts);
+    EXPECT_EQ((std::vector<int>{16}), init.slots);
+}
+
+TEST_F(StartupFrameworkTest, RunCountsThePollsOfTheIoInitialisationAndTraces)
+{
+    RunInit init(shell);
+    ProcessMap::instance()->add(ProcessMapEntry(BaseInit::kIoProcessId, 0, "IO_Process_A"));
+    IoProcess io;
+    Configuration::setSystemStarted();
+    shell.ioReadyAt = 250;
+    init.setStartupTrace(true);
+    init.run(ProcessIdent());
+    EXPECT_EQ((std::vector<std::string>{"BaseInit::run: .......................entry", "Wait for io init 3",
+                                        "System prestarted", "BaseInit::run: .......................OSH_start",
+                                        "BaseInit::run: .......................onExitRun",
+                                        "BaseInit::run: .......................exit"}),
+              lines());
+}
+
+} // namespace
