@@ -349,11 +349,11 @@ double BitForceControlFSM::forceToPressure(double force) const
 {
     if (m_drillDirection.isDrillingDownwards()) {
         const double c = force - m_drillInput.getNetForceOffset() + m_drillInput.getReservedValue1();
-        return c > 0.0 ? m_calculations.getPressureForForceSecondSide(c) : 0.0;
+        return c > 0.0 ? m_calculations.calcRodPressure(c) : 0.0;
     }
     if (m_drillDirection.isDrillingUpwards()) {
         const double c = m_drillInput.getNetForceOffset() + force + m_drillInput.getReservedValue2();
-        return c > 0.0 ? m_calculations.getPressureForForceFirstSide(c) : 0.0;
+        return c > 0.0 ? m_calculations.calcCapPressure(c) : 0.0;
     }
     return 0.0;
 }

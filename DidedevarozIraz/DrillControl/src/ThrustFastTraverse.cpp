@@ -32,12 +32,12 @@ ThrustFastTraverseForceLimiting::~ThrustFastTraverseForceLimiting()
     m_dpMaximumForce.unsubscribe(this);
 }
 
-int ThrustFastTraverseForceLimiting::jogFeed(int current)
+long ThrustFastTraverseForceLimiting::traverse(long current)
 {
     if (current < 1 || !m_limitingOn || m_feedDirection.isDirectionSwitchOn() ||
         m_rotationDirection.isRotationInverted()) {
         m_reportArmed = true;
-        return m_thrust.jogFeed(current);
+        return m_thrust.traverse(current);
     }
     const double force =
         -(m_useNetForce ? m_drillInput.getUnfilteredNetForce() : m_drillInput.getUnfilteredTotalForce());
@@ -47,24 +47,24 @@ int ThrustFastTraverseForceLimiting::jogFeed(int current)
     m_rearm = false;
     if (!(force > m_maximumForce) && !m_limited) {
         m_reportArmed = true;
-        return m_thrust.jogFeed(current);
+        return m_thrust.traverse(current);
     }
     m_limited = true;
     if (m_reportArmed) {
         m_eventReport.report(kForceLimitedEvent, ProcessIdent(-3));
         m_reportArmed = false;
     }
-    m_thrust.stopJogFeed();
-    return m_thrust.jogFeed(0);
+    m_thrust.stopTraverse();
+    return m_thrust.traverse(0);
 }
 
-void ThrustFastTraverseForceLimiting::stopJogFeed()
+void ThrustFastTraverseForceLimiting::stopTraverse()
 {
     if (m_limited) {
         m_reportArmed = true;
     }
     m_rearm = true;
-    m_thrust.stopJogFeed();
+    m_thrust.stopTraverse();
 }
 
 void ThrustFastTraverseForceLimiting::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
@@ -109,17 +109,17 @@ int ThrustRampFastTraverse::stepOf(double rampTimeMs, bool forward) const
     return samples > 1.0 ? static_cast<int>(static_cast<double>(range) / samples) : static_cast<int>(range);
 }
 
-int ThrustRampFastTraverse::jogFeed(int current)
+long ThrustRampFastTraverse::traverse(long current)
 {
-    if (current == 0 && m_thrust.getJogCurrent() == 0) {
-        stopJogFeed();
+    if (current == 0 && m_thrust.getTraverseCurrent() == 0) {
+        stopTraverse();
         return 0;
     }
     const bool forward = current > 0;
     m_increaseStep = stepOf(m_increaseRampTimeMs, forward);
     m_decreaseStep = stepOf(m_decreaseRampTimeMs, forward);
-    m_presentCurrent = m_thrust.getJogCurrent();
-    m_targetCurrent = current;
+    m_presentCurrent = static_cast<int>(m_thrust.getTraverseCurrent());
+    m_targetCurrent = static_cast<int>(current);
     m_rampActive = true;
     return m_presentCurrent;
 }
@@ -128,10 +128,10 @@ void ThrustRampFastTraverse::stopRamp()
 {
     m_rampActive = false;
     m_presentCurrent = 0;
-    m_thrust.stopJogFeed();
+    m_thrust.stopTraverse();
 }
 
-void ThrustRampFastTraverse::stopJogFeed()
+void ThrustRampFastTraverse::stopTraverse()
 {
     stopRamp();
 }
@@ -178,7 +178,7 @@ void ThrustRampFastTraverse::handle(const zel::activecxt::RunExecuteEvent&)
         return;
     }
     m_presentCurrent = p;
-    m_thrust.jogFeed(p);
+    m_thrust.traverse(p);
 }
 
 void ThrustRampFastTraverse::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -79,13 +79,17 @@ public:
     bool up = false;
 };
 
-// The first side carries 20 force units per bar, the second 10.
-class BfcCylinder : public IThrustCylinderCalculations {
+// The cap side carries 20 force units per bar, the rod side 10.
+class BfcCylinder : public rb::drillControl::IThrustCylinderCalculations {
 public:
-    double getTotalForce(double, double, double) const override { return 0.0; }
-    double getNetForce(double, double, double, double) const override { return 0.0; }
-    double getPressureForForceFirstSide(double force) const override { return force / 20.0; }
-    double getPressureForForceSecondSide(double force) const override { return force / 10.0; }
+    double calcExtraForce(double, double) override { return 0.0; }
+    double calcBitForce(double, double, double, double) override { return 0.0; }
+    double calcNetForce(double, double, double) override { return 0.0; }
+    double calcNetForceAlt(double, double, double) override { return 0.0; }
+    double calcCapForce(double pressure) override { return 20.0 * pressure; }
+    double calcRodForce(double pressure) override { return 10.0 * pressure; }
+    double calcCapPressure(double force) override { return force / 20.0; }
+    double calcRodPressure(double force) override { return force / 10.0; }
 };
 
 class BfcDrillInput : public IRBDrillInput {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DrillControl/IDrillDirection.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
 #include "Tools/IDebugLogger.h"

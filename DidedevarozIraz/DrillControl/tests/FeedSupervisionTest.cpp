@@ -178,19 +178,19 @@ namespace {
 
 class CountingThrust : public IThrust {
 public:
-    int getState() override { return 0; }
-    int jogFeed(int current) override
+    bool isThrustOn() override { return false; }
+    long traverse(long current) override
     {
         jog = current;
         return current;
     }
-    void stopJogFeed() override { ++stops; }
-    int getJogCurrent() override { return jog; }
-    void setFlowCurrent(int) override {}
-    void setPressureCurrent(int) override {}
-    void stopFeed() override {}
-    void feed(int, int, bool) override {}
-    int jog = 0;
+    void stopTraverse() override { ++stops; }
+    long getTraverseCurrent() override { return jog; }
+    void setFlow(long) override {}
+    void setPressure(long) override {}
+    void stop() override {}
+    void feed(long, long, bool) override {}
+    long jog = 0;
     int stops = 0;
 };
 
@@ -248,17 +248,17 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
     server.floatPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_MAX).set(50.0f);
 
     input.total = -40.0;
-    EXPECT_EQ(300, limiting.jogFeed(300));
+    EXPECT_EQ(300, limiting.traverse(300));
     input.total = -60.0; // thrust force 60
-    EXPECT_EQ(0, limiting.jogFeed(300));
-    EXPECT_EQ(0, limiting.jogFeed(300));
+    EXPECT_EQ(0, limiting.traverse(300));
+    EXPECT_EQ(0, limiting.traverse(300));
     EXPECT_TRUE(limiting.isLimited());
-    EXPECT_EQ(-300, limiting.jogFeed(-300)); // backward passes
+    EXPECT_EQ(-300, limiting.traverse(-300)); // backward passes
     input.total = -40.0;
-    EXPECT_EQ(0, limiting.jogFeed(300)); // still limited until the jog stops; reported
+    EXPECT_EQ(0, limiting.traverse(300)); // still limited until the jog stops; reported
                                          // again, the backward jog re-armed the report
-    limiting.stopJogFeed();
-    EXPECT_EQ(300, limiting.jogFeed(300));
+    limiting.stopTraverse();
+    EXPECT_EQ(300, limiting.traverse(300));
     const std::vector<std::string> expected = {"state 512 on", "511", "511"};
     EXPECT_EQ(expected, events.lines);
 }

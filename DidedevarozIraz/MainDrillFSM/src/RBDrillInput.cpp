@@ -4,7 +4,8 @@
 
 #include "ZelBasic/AssertionFailure.h"
 
-RBDrillInput::RBDrillInput(IThrustCylinderCalculations* calculations, IThrustCylinderSensors* sensors,
+RBDrillInput::RBDrillInput(rb::drillControl::IThrustCylinderCalculations* calculations,
+                           rb::drillControl::IThrustCylinderSensors* sensors,
                            rb::drillControl::compensationTable::ICompensationTable* compensationTable)
     : m_pThrustCylinderCalculations(calculations),
       m_pThrustCylinderSensors(sensors),
@@ -34,18 +35,21 @@ void RBDrillInput::enableSensorCheck(bool on)
 
 void RBDrillInput::update()
 {
-    m_pThrustCylinderSensors->filterStep();
-    const double p1 = m_pThrustCylinderSensors->getFilteredPressure1();
-    const double p2 = m_pThrustCylinderSensors->getFilteredPressure2();
-    m_filteredTotalForce = m_pThrustCylinderCalculations->getTotalForce(p1, p2, m_pCompensationTable->getCompensation());
-    m_filteredNetForce = m_pThrustCylinderCalculations->getNetForce(p1, p2, m_pCompensationTable->getCompensation(),
-                                                                    m_netForceOffset);
-    const double r1 = m_pThrustCylinderSensors->getRawPressure1();
-    const double r2 = m_pThrustCylinderSensors->getRawPressure2();
+    // The total force is the cap force less the rod force, the net force
+    // that less the net-force offset; the compensation goes along as the
+    // spare argument, which the calculations do not use.
+    m_pThrustCylinderSensors->updateFilters();
+    const double p1 = m_pThrustCylinderSensors->getCapPressureFiltered();
+    const double p2 = m_pThrustCylinderSensors->getRodPressureFiltered();
+    m_filteredTotalForce = m_pThrustCylinderCalculations->calcNetForce(p1, p2, m_pCompensationTable->getCompensation());
+    m_filteredNetForce = m_pThrustCylinderCalculations->calcBitForce(p1, p2, m_pCompensationTable->getCompensation(),
+                                                                     m_netForceOffset);
+    const double r1 = m_pThrustCylinderSensors->getCapPressure();
+    const double r2 = m_pThrustCylinderSensors->getRodPressure();
     m_unfilteredTotalForce =
-        m_pThrustCylinderCalculations->getTotalForce(r1, r2, m_pCompensationTable->getCompensation());
-    m_unfilteredNetForce = m_pThrustCylinderCalculations->getNetForce(r1, r2, m_pCompensationTable->getCompensation(),
-                                                                      m_netForceOffset);
+        m_pThrustCylinderCalculations->calcNetForce(r1, r2, m_pCompensationTable->getCompensation());
+    m_unfilteredNetForce = m_pThrustCylinderCalculations->calcBitForce(r1, r2, m_pCompensationTable->getCompensation(),
+                                                                       m_netForceOffset);
     if (m_sensorCheckOn) {
         // Counted down to 0 and held there: a check left on for long never
         // runs the counter past its range.
@@ -53,7 +57,7 @@ void RBDrillInput::update()
             --m_sensorCheckCountdown;
         }
         if (m_sensorCheckCountdown <= 0) {
-            m_sensorError = !m_pThrustCylinderSensors->arePressuresInRange();
+            m_sensorError = !m_pThrustCylinderSensors->areSensorsOk();
         }
     } else {
         m_sensorError = false;
@@ -62,7 +66,7 @@ void RBDrillInput::update()
 
 void RBDrillInput::reset()
 {
-    m_pThrustCylinderSensors->clearFilters();
+    m_pThrustCylinderSensors->resetFilters();
     m_filteredTotalForce = 0.0;
     m_filteredNetForce = 0.0;
     m_sensorCheckOn = false;

@@ -8,35 +8,41 @@
 
 namespace {
 
-// F1 = 10 x p1, F2 = 5 x p2.
-class LinearCylinders : public IThrustCylinderCalculations {
+// Cap force 10 x p, rod force 5 x p; the bit force less its last argument,
+// as the thrust cylinder calculations do.
+class LinearCylinders : public rb::drillControl::IThrustCylinderCalculations {
 public:
-    double getTotalForce(double p1, double p2, double) const override { return 10.0 * p1 - 5.0 * p2; }
-    double getNetForce(double p1, double p2, double c, double offset) const override
+    double calcExtraForce(double, double) override { return 0.0; }
+    double calcBitForce(double cap, double rod, double, double compensation) override
     {
-        return getTotalForce(p1, p2, c) - offset;
+        return calcNetForce(cap, rod, 0.0) - compensation;
     }
-    double getPressureForForceFirstSide(double force) const override { return force / 10.0; }
-    double getPressureForForceSecondSide(double force) const override { return force / 5.0; }
+    double calcNetForce(double cap, double rod, double) override { return calcCapForce(cap) - calcRodForce(rod); }
+    double calcNetForceAlt(double cap, double rod, double spare) override { return calcNetForce(cap, rod, spare); }
+    double calcCapForce(double pressure) override { return 10.0 * pressure; }
+    double calcRodForce(double pressure) override { return 5.0 * pressure; }
+    double calcCapPressure(double force) override { return force / 10.0; }
+    double calcRodPressure(double force) override { return force / 5.0; }
 };
 
-class ScriptedSensors : public IThrustCylinderSensors {
+class ScriptedSensors : public rb::drillControl::IThrustCylinderSensors {
 public:
-    double getRawPressure1() const override { return raw1; }
-    double getRawPressure2() const override { return raw2; }
-    double getFilteredPressure1() const override { return filtered1; }
-    double getFilteredPressure2() const override { return filtered2; }
-    void filterStep() override { ++steps; }
-    void clearFilters() override { ++clears; }
-    bool arePressuresInRange() const override { return inRange; }
+    double getCapPressure() override { return raw1; }
+    double getRodPressure() override { return raw2; }
+    double getCapPressureFiltered() override { return filtered1; }
+    double getRodPressureFiltered() override { return filtered2; }
+    void updateFilters() override { ++steps; }
+    void resetFilters() override { ++clears; }
+    bool areSensorsOk() override { return inRange; }
     double raw1 = 0, raw2 = 0, filtered1 = 0, filtered2 = 0;
     bool inRange = true;
     int steps = 0, clears = 0;
 };
 
-class NoCompensation : public rb::drillControl::compensationTable::ICompensationTable {
+class FixedCompensation : public rb::drillControl::compensationTable::ICompensationTable {
 public:
-    double getCompensation() override { return 0.0; }
+    double getCompensation() override { return value; }
+    double value = 0.0;
 };
 
 } // namespace
@@ -45,7 +51,9 @@ TEST(RBDrillInputTest, ForcesFromFilteredAndRawPressures)
 {
     LinearCylinders cylinders;
     ScriptedSensors sensors;
-    NoCompensation compensation;
+    FixedCompensation compensation;
+    // The compensation is handed over but leaves the forces alone.
+    compensation.value = 7.0;
     RBDrillInput input(&cylinders, &sensors, &compensation);
     input.setNetForceOffset(12.0);
     input.update();
@@ -77,7 +85,7 @@ TEST(RBDrillInputTest, SensorCheckReportsOutOfRangeWhileOn)
 {
     LinearCylinders cylinders;
     ScriptedSensors sensors;
-    NoCompensation compensation;
+    FixedCompensation compensation;
     RBDrillInput input(&cylinders, &sensors, &compensation);
     sensors.inRange = false;
     input.update();
@@ -99,7 +107,7 @@ TEST(RBDrillInputTest, NullReferencesAreRefused)
 {
     LinearCylinders cylinders;
     ScriptedSensors sensors;
-    NoCompensation compensation;
+    FixedCompensation compensation;
     EXPECT_THROW(RBDrillInput(nullptr, &sensors, &compensation), zel::assert::AssertNotNullFailure);
     EXPECT_THROW(RBDrillInput(&cylinders, nullptr, &compensation), zel::assert::AssertNotNullFailure);
     EXPECT_THROW(RBDrillInput(&cylinders, &sensors, nullptr), zel::assert::AssertNotNullFailure);

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DrillControl/IDrillDirection.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelGeneral/activecxt/IEventService.h"

@@ -21,9 +21,9 @@
 #include <memory>
 
 #include "DrillControl/BitForceControlParam.h"
-#include "MainDrillFSM/IDrillDirection.h"
 #include "DrillControl/RBPidRegulator.h"
 #include "DrillControl/SetpointRamp.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "MainDrillFSM/IThrustCylinderCalculations.h"
 #include "MainDrillFSM/RBDrillInput.h"
 #include "Tools/IDebugLogger.h"

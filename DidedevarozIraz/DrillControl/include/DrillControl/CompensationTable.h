@@ -16,7 +16,8 @@
 
 #include <memory>
 
-#include "DrillControl/IDrillDirection.h"
+#include "MainDrillFSM/ICompensationTable.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "Tools/LinearApproximationCurve.h"
 #include "ZelBasic/ZelVector.h"
@@ -27,15 +28,6 @@
 namespace rb {
 namespace drillControl {
 namespace compensationTable {
-
-class ICompensationTable {
-public:
-    // kN at the current crosshead position.
-    virtual double getCompensation() = 0;
-
-protected:
-    ~ICompensationTable() = default;
-};
 
 class CompensationTable : public ICompensationTable, public zel::datapoint::IDatapointSubscriber {
 public:

@@ -18,9 +18,9 @@
 #include <cstdint>
 
 #include "DrillControl/CompensationTable.h"
-#include "DrillControl/IDrillDirection.h"
 #include "DrillControl/ThrustCylinderCalculations.h"
 #include "DrillControl/ThrustCylinderSensors.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "QuorSystem/IEventReport.h"
 #include "Tools/IDebugLogger.h"

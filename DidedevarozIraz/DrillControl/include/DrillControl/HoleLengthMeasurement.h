@@ -18,7 +18,7 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "DrillControl/IDrillDirection.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
 #include "QuorSystem/RBSystemEvents.h"

@@ -1,4 +1,6 @@
-// rb::drillControl::IThrust: the feed valves of the thrust system.
+// rb::drillControl::IThrust: the feed valves of the thrust system: feed
+// with a pressure and a flow command, fast traverse with a valve current
+// (signed, negative backward; 0 stops).
 #ifndef DRILLCONTROL_ITHRUST_H
 #define DRILLCONTROL_ITHRUST_H
 
@@ -7,20 +9,18 @@ namespace drillControl {
 
 class IThrust {
 public:
-    virtual ~IThrust() = default;
-    virtual int getState() = 0;
-    // Signed valve current, negative backward; 0 stops. Answers the current
-    // applied.
-    virtual int jogFeed(int current) = 0;
-    virtual void stopJogFeed() = 0;
-    // The present jog current; 0 while no jog feed runs.
-    virtual int getJogCurrent() = 0;
-    virtual void setFlowCurrent(int current) = 0;
-    virtual void setPressureCurrent(int current) = 0;
-    // All feed valves off.
-    virtual void stopFeed() = 0;
-    // Both currents, and the forward or backward direction valve.
-    virtual void feed(int pressureCurrent, int flowCurrent, bool forward) = 0;
+    virtual bool isThrustOn() = 0;
+    // The current, or 0 while the outputs are forced.
+    virtual long traverse(long current) = 0;
+    virtual void stopTraverse() = 0;
+    virtual long getTraverseCurrent() = 0;
+    virtual void setFlow(long flow) = 0;
+    virtual void setPressure(long pressure) = 0;
+    virtual void stop() = 0;
+    virtual void feed(long pressure, long flow, bool downwards) = 0;
+
+protected:
+    ~IThrust() = default;
 };
 
 } // namespace drillControl

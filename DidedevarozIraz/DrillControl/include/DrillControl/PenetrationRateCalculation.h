@@ -17,10 +17,11 @@
 #include <boost/intrusive_ptr.hpp>
 #include <boost/mpl/vector.hpp>
 
-#include "DrillControl/IDrillDirection.h"
 #include "DrillControl/PenetrationRateFilter.h"
 #include "DrillControl/PenetrationRateMmPerRev.h"
 #include "Hw/IZelStopWatch.h"
+#include "MainDrillFSM/IDrillDirection.h"
+#include "MainDrillFSM/IPenetrationRateCalculation.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/HeightPos.h"
 #include "Signal/ButterworthLowPass.h"
@@ -34,19 +35,6 @@
 
 namespace rb {
 namespace drillControl {
-
-class IPenetrationRateCalculation {
-public:
-    virtual void calculate() = 0;
-    virtual bool isPositionValid() = 0;
-    virtual double getPenetrationRate() = 0;
-    virtual double getPenetrationRateLongTerm() = 0;
-    virtual double getMmPerRev() = 0;
-    virtual double getMmPerRevLongTerm() = 0;
-
-protected:
-    ~IPenetrationRateCalculation() = default;
-};
 
 class PenetrationRateCalculation : public IPenetrationRateCalculation, public zel::datapoint::IDatapointSubscriber {
 public:

@@ -16,8 +16,8 @@
 
 #include <cstdint>
 
-#include "DrillControl/IDrillDirection.h"
 #include "DrillControl/IWrench.h"
+#include "MainDrillFSM/IDrillDirection.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"

@@ -10,29 +10,13 @@
 #ifndef DRILLCONTROL_THRUSTCYLINDERCALCULATIONS_H
 #define DRILLCONTROL_THRUSTCYLINDERCALCULATIONS_H
 
+#include "MainDrillFSM/IThrustCylinderCalculations.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 namespace rb {
 namespace drillControl {
-
-class IThrustCylinderCalculations {
-public:
-    virtual double calcExtraForce(double a, double b) = 0;
-    // Cap force less rod force less the compensation.
-    virtual double calcBitForce(double capPressure, double rodPressure, double spare, double compensation) = 0;
-    virtual double calcNetForce(double capPressure, double rodPressure, double spare) = 0;
-    virtual double calcNetForceAlt(double capPressure, double rodPressure, double spare) = 0;
-    virtual double calcCapForce(double pressure) = 0;
-    virtual double calcRodForce(double pressure) = 0;
-    // 0 while the area is not above 0.
-    virtual double calcCapPressure(double force) = 0;
-    virtual double calcRodPressure(double force) = 0;
-
-protected:
-    ~IThrustCylinderCalculations() = default;
-};
 
 class ThrustCylinderCalculations : public IThrustCylinderCalculations, public zel::datapoint::IDatapointSubscriber {
 public:

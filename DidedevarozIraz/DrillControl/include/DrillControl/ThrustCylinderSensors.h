@@ -5,24 +5,11 @@
 #ifndef DRILLCONTROL_THRUSTCYLINDERSENSORS_H
 #define DRILLCONTROL_THRUSTCYLINDERSENSORS_H
 
+#include "MainDrillFSM/IThrustCylinderSensors.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 namespace rb {
 namespace drillControl {
-
-class IThrustCylinderSensors {
-public:
-    virtual double getCapPressure() = 0;
-    virtual double getRodPressure() = 0;
-    virtual double getCapPressureFiltered() = 0;
-    virtual double getRodPressureFiltered() = 0;
-    virtual void updateFilters() = 0;
-    virtual void resetFilters() = 0;
-    virtual bool areSensorsOk() = 0;
-
-protected:
-    ~IThrustCylinderSensors() = default;
-};
 
 // Two exponential stages: s1 follows the input, s2 follows s1 and is the
 // output. A factor outside [0, 1] sets both stages to the input.

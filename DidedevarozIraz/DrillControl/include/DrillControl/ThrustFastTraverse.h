@@ -48,17 +48,14 @@ public:
     ThrustFastTraverseForceLimiting(const ThrustFastTraverseForceLimiting&) = delete;
     ThrustFastTraverseForceLimiting& operator=(const ThrustFastTraverseForceLimiting&) = delete;
 
-    int getState() override { return m_thrust.getState(); }
-    int jogFeed(int current) override;
-    void stopJogFeed() override;
-    int getJogCurrent() override { return m_thrust.getJogCurrent(); }
-    void setFlowCurrent(int current) override { m_thrust.setFlowCurrent(current); }
-    void setPressureCurrent(int current) override { m_thrust.setPressureCurrent(current); }
-    void stopFeed() override { m_thrust.stopFeed(); }
-    void feed(int pressureCurrent, int flowCurrent, bool forward) override
-    {
-        m_thrust.feed(pressureCurrent, flowCurrent, forward);
-    }
+    bool isThrustOn() override { return m_thrust.isThrustOn(); }
+    long traverse(long current) override;
+    void stopTraverse() override;
+    long getTraverseCurrent() override { return m_thrust.getTraverseCurrent(); }
+    void setFlow(long flow) override { m_thrust.setFlow(flow); }
+    void setPressure(long pressure) override { m_thrust.setPressure(pressure); }
+    void stop() override { m_thrust.stop(); }
+    void feed(long pressure, long flow, bool downwards) override { m_thrust.feed(pressure, flow, downwards); }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
     bool isLimited() const { return m_limited; }
@@ -94,17 +91,14 @@ public:
     ThrustRampFastTraverse(const ThrustRampFastTraverse&) = delete;
     ThrustRampFastTraverse& operator=(const ThrustRampFastTraverse&) = delete;
 
-    int getState() override { return m_thrust.getState(); }
-    int jogFeed(int current) override;
-    void stopJogFeed() override;
-    int getJogCurrent() override { return m_thrust.getJogCurrent(); }
-    void setFlowCurrent(int current) override { m_thrust.setFlowCurrent(current); }
-    void setPressureCurrent(int current) override { m_thrust.setPressureCurrent(current); }
-    void stopFeed() override { m_thrust.stopFeed(); }
-    void feed(int pressureCurrent, int flowCurrent, bool forward) override
-    {
-        m_thrust.feed(pressureCurrent, flowCurrent, forward);
-    }
+    bool isThrustOn() override { return m_thrust.isThrustOn(); }
+    long traverse(long current) override;
+    void stopTraverse() override;
+    long getTraverseCurrent() override { return m_thrust.getTraverseCurrent(); }
+    void setFlow(long flow) override { m_thrust.setFlow(flow); }
+    void setPressure(long pressure) override { m_thrust.setPressure(pressure); }
+    void stop() override { m_thrust.stop(); }
+    void feed(long pressure, long flow, bool downwards) override { m_thrust.feed(pressure, flow, downwards); }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
     void handle(const zel::activecxt::RunExecuteEvent& event) override;

@@ -12,27 +12,12 @@
 
 #include <cstdint>
 
+#include "DrillControl/IThrust.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 namespace rb {
 namespace drillControl {
-
-class IThrust {
-public:
-    virtual bool isThrustOn() = 0;
-    // The current, or 0 while the outputs are forced.
-    virtual long traverse(long current) = 0;
-    virtual void stopTraverse() = 0;
-    virtual long getTraverseCurrent() = 0;
-    virtual void setFlow(long flow) = 0;
-    virtual void setPressure(long pressure) = 0;
-    virtual void stop() = 0;
-    virtual void feed(long pressure, long flow, bool downwards) = 0;
-
-protected:
-    ~IThrust() = default;
-};
 
 class ThrustKalderMachine : public IThrust, public zel::datapoint::IDatapointSubscriber {
 public:

@@ -1,7 +1,7 @@
 // rb::drillControl::compensationTable::ICompensationTable: the weight
-// compensation (kN) at the present position for the present drill
-// direction; 0 when the table is not active. The compensation table
-// implements it.
+// compensation (kN) at the present crosshead position for the present drill
+// direction; 0 when the table is not active. The compensation table of the
+// drill control implements it.
 #ifndef MAINDRILLFSM_ICOMPENSATIONTABLE_H
 #define MAINDRILLFSM_ICOMPENSATIONTABLE_H
 
@@ -11,8 +11,11 @@ namespace compensationTable {
 
 class ICompensationTable {
 public:
-    virtual ~ICompensationTable() = default;
+    // kN at the current crosshead position.
     virtual double getCompensation() = 0;
+
+protected:
+    ~ICompensationTable() = default;
 };
 
 } // namespace compensationTable

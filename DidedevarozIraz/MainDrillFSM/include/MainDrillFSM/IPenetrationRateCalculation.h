@@ -1,6 +1,7 @@
 // rb::drillControl::IPenetrationRateCalculation: the penetration rate
 // measurement of the drill context (m/h and mm per revolution, short-term
-// and long-term). The penetration rate calculation implements it.
+// and long-term). The penetration rate calculation of the drill control
+// implements it.
 #ifndef MAINDRILLFSM_IPENETRATIONRATECALCULATION_H
 #define MAINDRILLFSM_IPENETRATIONRATECALCULATION_H
 
@@ -9,7 +10,6 @@ namespace drillControl {
 
 class IPenetrationRateCalculation {
 public:
-    virtual ~IPenetrationRateCalculation() = default;
     // One measuring step, once per sync cycle.
     virtual void calculate() = 0;
     virtual bool isPositionValid() = 0;
@@ -18,6 +18,9 @@ public:
     virtual double getPenetrationRateLongTerm() = 0;
     virtual double getMmPerRev() = 0;
     virtual double getMmPerRevLongTerm() = 0;
+
+protected:
+    ~IPenetrationRateCalculation() = default;
 };
 
 } // namespace drillControl

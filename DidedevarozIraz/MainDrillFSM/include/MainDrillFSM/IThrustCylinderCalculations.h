@@ -1,21 +1,32 @@
-// IThrustCylinderCalculations: the forces of the thrust cylinders (kN)
-// from their two pressures (bar), and back. The drilling measurements
-// implement it; the drill input and the bit-force control use it.
+// rb::drillControl::IThrustCylinderCalculations: the forces of the thrust
+// cylinders (kN) from their cap-side and rod-side pressures (bar), and
+// back. The thrust cylinder calculations of the drill control implement it;
+// the drill input, the bit-force control and the compensation table
+// sampling use it.
 #ifndef MAINDRILLFSM_ITHRUSTCYLINDERCALCULATIONS_H
 #define MAINDRILLFSM_ITHRUSTCYLINDERCALCULATIONS_H
 
+namespace rb {
+namespace drillControl {
+
 class IThrustCylinderCalculations {
 public:
-    virtual ~IThrustCylinderCalculations() = default;
-    // F1(p1) - F2(p2); the compensation is handed over for the
-    // implementation's use.
-    virtual double getTotalForce(double p1, double p2, double compensation) const = 0;
-    // The total force less the net-force offset.
-    virtual double getNetForce(double p1, double p2, double compensation, double offset) const = 0;
-    // The pressure on the first (second) cylinder side that gives the force;
-    // 0 when that side's area is not above 0.
-    virtual double getPressureForForceFirstSide(double force) const = 0;
-    virtual double getPressureForForceSecondSide(double force) const = 0;
+    virtual double calcExtraForce(double a, double b) = 0;
+    // Cap force less rod force less the compensation.
+    virtual double calcBitForce(double capPressure, double rodPressure, double spare, double compensation) = 0;
+    virtual double calcNetForce(double capPressure, double rodPressure, double spare) = 0;
+    virtual double calcNetForceAlt(double capPressure, double rodPressure, double spare) = 0;
+    virtual double calcCapForce(double pressure) = 0;
+    virtual double calcRodForce(double pressure) = 0;
+    // 0 while the area is not above 0.
+    virtual double calcCapPressure(double force) = 0;
+    virtual double calcRodPressure(double force) = 0;
+
+protected:
+    ~IThrustCylinderCalculations() = default;
 };
+
+} // namespace drillControl
+} // namespace rb
 
 #endif

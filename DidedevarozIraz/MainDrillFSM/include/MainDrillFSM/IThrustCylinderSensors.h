@@ -1,20 +1,30 @@
-// IThrustCylinderSensors: the two thrust-cylinder pressure sensors, raw and
-// filtered. The drilling measurements implement it.
+// rb::drillControl::IThrustCylinderSensors: the cap-side and rod-side
+// pressure sensors of the thrust cylinders, raw and filtered, and the check
+// of their raw signals. The thrust cylinder sensors of the drill control
+// implement it.
 #ifndef MAINDRILLFSM_ITHRUSTCYLINDERSENSORS_H
 #define MAINDRILLFSM_ITHRUSTCYLINDERSENSORS_H
 
+namespace rb {
+namespace drillControl {
+
 class IThrustCylinderSensors {
 public:
-    virtual ~IThrustCylinderSensors() = default;
-    virtual double getRawPressure1() const = 0;
-    virtual double getRawPressure2() const = 0;
-    virtual double getFilteredPressure1() const = 0;
-    virtual double getFilteredPressure2() const = 0;
+    virtual double getCapPressure() = 0;
+    virtual double getRodPressure() = 0;
+    virtual double getCapPressureFiltered() = 0;
+    virtual double getRodPressureFiltered() = 0;
     // One step of both filters.
-    virtual void filterStep() = 0;
-    virtual void clearFilters() = 0;
-    // Both raw values within the sensors' range.
-    virtual bool arePressuresInRange() const = 0;
+    virtual void updateFilters() = 0;
+    virtual void resetFilters() = 0;
+    // Both raw signals within the sensors' range.
+    virtual bool areSensorsOk() = 0;
+
+protected:
+    ~IThrustCylinderSensors() = default;
 };
+
+} // namespace drillControl
+} // namespace rb
 
 #endif

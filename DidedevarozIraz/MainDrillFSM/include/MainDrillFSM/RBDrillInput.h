@@ -37,7 +37,8 @@ public:
 class RBDrillInput : public IRBDrillInput {
 public:
     // Nothing is owned; a null reference throws AssertNotNullFailure.
-    RBDrillInput(IThrustCylinderCalculations* calculations, IThrustCylinderSensors* sensors,
+    RBDrillInput(rb::drillControl::IThrustCylinderCalculations* calculations,
+                 rb::drillControl::IThrustCylinderSensors* sensors,
                  rb::drillControl::compensationTable::ICompensationTable* compensationTable);
     RBDrillInput(const RBDrillInput&) = delete;
     RBDrillInput& operator=(const RBDrillInput&) = delete;
@@ -49,10 +50,10 @@ public:
     bool hasSensorError() const override { return m_sensorError; }
     double getReservedValue1() const override { return m_reserved1; }
     double getReservedValue2() const override { return m_reserved2; }
-    double getRawPressure1() const override { return m_pThrustCylinderSensors->getRawPressure1(); }
-    double getRawPressure2() const override { return m_pThrustCylinderSensors->getRawPressure2(); }
-    double getFilteredPressure1() const override { return m_pThrustCylinderSensors->getFilteredPressure1(); }
-    double getFilteredPressure2() const override { return m_pThrustCylinderSensors->getFilteredPressure2(); }
+    double getRawPressure1() const override { return m_pThrustCylinderSensors->getCapPressure(); }
+    double getRawPressure2() const override { return m_pThrustCylinderSensors->getRodPressure(); }
+    double getFilteredPressure1() const override { return m_pThrustCylinderSensors->getCapPressureFiltered(); }
+    double getFilteredPressure2() const override { return m_pThrustCylinderSensors->getRodPressureFiltered(); }
     double getNetForceOffset() const override { return m_netForceOffset; }
 
     void update();
@@ -62,8 +63,8 @@ public:
     double getFilteredNetForce() const { return m_filteredNetForce; }
 
 private:
-    IThrustCylinderCalculations* m_pThrustCylinderCalculations;
-    IThrustCylinderSensors* m_pThrustCylinderSensors;
+    rb::drillControl::IThrustCylinderCalculations* m_pThrustCylinderCalculations;
+    rb::drillControl::IThrustCylinderSensors* m_pThrustCylinderSensors;
     rb::drillControl::compensationTable::ICompensationTable* m_pCompensationTable;
     double m_filteredTotalForce = 0.0;
     double m_filteredNetForce = 0.0;
