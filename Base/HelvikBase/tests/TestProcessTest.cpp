@@ -100,6 +100,9 @@ TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
     bus.send(kDispatchIoT2Commands, {1, 0x0D, 0, 0, 0, 0});           // digital inputs 0, 1
     bus.send(kDispatchIoT2Commands, {3, 0, 0, 0, 0, 100, 0x2A, 0});
     bus.firstNmt();
+    // A SYNC answered: the module has taken the channel commands before it,
+    // so none of them resets a value the dispatcher writes from now on.
+    ASSERT_TRUE(syncUntil("2A0: 00 00 00 00 00 00 00 00"));
 
     DataBaseAccess tool;
     tool.setLong(pressure->getValueIdent(), 512);
