@@ -353,19 +353,20 @@ TEST_F(RotationMotorTest, ChangeRpmKeepsTheSpeedInRange)
     EXPECT_EQ(std::vector<std::string>{"rampRpm 2 80"}, drive.calls);
 }
 
-// The step percentages live in items the test database cannot hold, so
-// the machine steps by 0 % here: only whether a step is made is seen.
+// The step percentages are 10, 20 and 30 % over the range from 20 to
+// 100 rpm: a step up from 20 rpm is 10 % (22 rpm); a step down from 22 rpm
+// divides by the factor there, 1.105.
 TEST_F(RotationMotorTest, SpeedStepsUpStopAtThePowerLimit)
 {
     toDrilling();
     fsm->stepRPM(0);
-    EXPECT_EQ(std::vector<std::string>{"rampRpm 0.05 20"}, drive.calls);
+    EXPECT_EQ(std::vector<std::string>{"rampRpm 0.05 22"}, drive.calls);
     power.limitReached = true;
     drive.calls.clear();
     fsm->stepRPM(0);
     EXPECT_TRUE(drive.calls.empty());
     fsm->stepRPM(1);
-    EXPECT_EQ(std::vector<std::string>{"rampRpm 0.05 20"}, drive.calls);
+    EXPECT_EQ(std::vector<std::string>{"rampRpm 0.05 19.9095"}, drive.calls);
     drive.calls.clear();
     fsm->stepRPM(2);
     EXPECT_TRUE(drive.calls.empty());
