@@ -265,6 +265,9 @@ void BaseInit::startEventRegistry()
 void BaseInit::startNetwork()
 {
     using namespace zel::quornet;
+    // Node addresses (module numbers) and the transport's end points are
+    // compared through the system address resolver.
+    service::registerModuleAddressComparisons();
     StartupSettings* settings = StartupSettings::instance();
     zel::events::IEventRegistry* registry = zel::events::SystemEventRegistry::instance();
     const std::uint16_t localPort = service::getLocalEndPoint().getPort();
