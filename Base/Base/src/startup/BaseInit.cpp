@@ -1,6 +1,9 @@
 #include "Base/startup/BaseInit.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include <boost/make_shared.hpp>
 
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/config/SoftwareVersions.h"
@@ -18,13 +21,20 @@
 #include "Base/oppanel/OpPanelMapT2.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/sdo/SDORemoteMutexProvider.h"
+#include "Base/quornet/event/SystemEventRegistryBuilder.h"
+#include "Base/quornet/node/SystemQuorNodeManager.h"
+#include "Base/quornet/peer/SystemPeerManager.h"
+#include "Base/quornet/service/AddressResolverFactory.h"
+#include "Base/quornet/service/SystemQuorNetService.h"
 #include "Base/starter/SystemStarterProcess.h"
 #include "Base/startup/IBaseProcessMail.h"
 #include "Base/startup/KeyMapConsoleSink.h"
+#include "Base/startup/LatestKeyedEventRepublishFilter.h"
 #include "Base/LogCopyProcess.h"
 #include "Base/MBoxInfoLogProcess.h"
 #include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
+#include "QuorNet/quornet/peer/PeerEvents.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -36,17 +46,26 @@
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
+#include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentData.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/QuorNodeEvent.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/globalres/GlobalResourceAllocate.h"
 #include "ZelGeneral/globalres/GlobalResourceManager.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
+#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
 #include "ZelGeneral/xml/XMLCheckSumRemote.h"
 
@@ -65,7 +84,23 @@ constexpr std::int32_t kBaseInitBackgroundLight = -110062;
 constexpr std::uint32_t kBaseInitSynchronizePauseMs = 1500;
 constexpr std::int32_t kBaseInitResourceAllocation = -1003;
 constexpr std::int32_t kBaseInitResourceManager = -85;
+constexpr std::int32_t kBaseInitLogTimingProcess = -1006;
+constexpr std::int32_t kBaseInitLogSyncProcess = -1007;
+constexpr std::int32_t kBaseInitRegistryProcess = -1008;
+constexpr std::int32_t kBaseInitLogServiceProcess = -1009;
+constexpr std::int32_t kBaseInitRepublishProcess = -1015;
+constexpr std::int32_t kBaseInitPeerManagerProcess = -1019;
+constexpr std::int32_t kBaseInitNodeManagerProcess = -1020;
+constexpr int kBaseInitPeerManagerPriority = 26;
+constexpr int kBaseInitNodeManagerPriority = 25;
 
+// The republish key of a peer or node: its 16-byte guid.
+zel::events::RepublishKey baseInitKeyOf(const zel::quornet::service::NetGuid& guid)
+{
+    zel::events::RepublishKey key;
+    std::copy(guid.begin(), guid.end(), key.begin());
+    return key;
+}
 
 } // namespace
 
@@ -194,24 +229,85 @@ void BaseInit::dbStart()
     for (std::int32_t module : mainModules) {
         m_mainHwModules.addTail(module);
     }
+    startLogServices();
+    startEventRegistry();
     startNetwork();
     onDbStarted();
     NvVariables::instance();
     static DataBaseAccess versionDatabase;
     static SoftwareVersions versions(m_configurations->systemVersion(), versionDatabase);
     versions.loadVersions();
+    zel::log::SingletonLogDatapointServer::instance()->start();
     trace("BaseInit::dbStart: .......................exit\n");
+}
+
+void BaseInit::startLogServices()
+{
+    ProcessMap* map = ProcessMap::instance();
+    zel::log::SingletonLogDatapointServer::setProcessIdents(
+        ProcessIdent(map->getLocalProcessId(kBaseInitLogTimingProcess)),
+        ProcessIdent(map->getLocalProcessId(kBaseInitLogSyncProcess)));
+    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(map->getLocalProcessId(kBaseInitLogServiceProcess)));
+    zel::log::SingletonLogDatapointServer::instance();
+    getSystemLog();
+}
+
+void BaseInit::startEventRegistry()
+{
+    ProcessMap* map = ProcessMap::instance();
+    auto builder = boost::make_shared<zel::events::SystemEventRegistryBuilder>();
+    builder->set("MainHwModules", m_mainHwModules);
+    builder->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(kBaseInitRegistryProcess)));
+    builder->set("RepublishingProcessId", ProcessIdent(map->getLocalProcessId(kBaseInitRepublishProcess)));
+    zel::events::SystemEventRegistry::initialize(builder);
 }
 
 void BaseInit::startNetwork()
 {
-    printHook("%s\n", "Network service not built in this program: the node runs without network");
+    using namespace zel::quornet;
+    // Node addresses (module numbers) and the transport's end points are
+    // compared through the system address resolver.
+    service::registerModuleAddressComparisons();
+    StartupSettings* settings = StartupSettings::instance();
+    zel::events::IEventRegistry* registry = zel::events::SystemEventRegistry::instance();
+    const std::uint16_t localPort = service::getLocalEndPoint().getPort();
+    if (!settings->isNetworkEnabled()) {
+        node::SystemQuorNodeManager::initDummy();
+        peer::SystemPeerManager::initDummy();
+        node::initializeLocalNode(registry, new service::EndPointIp4(127, 0, 0, 1, localPort));
+        return;
+    }
+    ProcessMap* map = ProcessMap::instance();
+    zel::log::ILogGroup* log = getSystemLog();
+    service::SystemQuorNetService::init();
+    peer::SystemPeerManager::init(kBaseInitPeerManagerPriority, map->getLocalProcessId(kBaseInitPeerManagerProcess),
+                                  log);
+    registry->addRepublishFilter(new zel::events::LatestKeyedEventRepublishFilter<peer::PeerEvent>(
+        [](const peer::PeerEvent& event) { return baseInitKeyOf(event.getPeer()->getGuid()); }));
+    peer::SystemPeerManager::instance();
+    node::initializeLocalNode(registry, new service::EndPointIp4(127, 0, 0, 1, localPort));
+    node::SystemQuorNodeManager::init(kBaseInitNodeManagerPriority, map->getLocalProcessId(kBaseInitNodeManagerProcess),
+                                      log);
+    registry->addRepublishFilter(new zel::events::LatestKeyedEventRepublishFilter<node::QuorNodeEvent>(
+        [](const node::QuorNodeEvent& event) { return baseInitKeyOf(event.getNode()->getGuid()); }));
+    node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();
+    if (settings->useQuorNetOnMachine()) {
+        const std::int32_t ownModule = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+        for (std::int32_t module : m_mainHwModules) {
+            if (module > ownModule) {
+                nodes->addNode(service::getAddressOfModule(module));
+            }
+        }
+    }
 }
 
 void BaseInit::mainStart(BAS_DispStartData* displayStartData)
 {
     trace("BaseInit::mainStart: ...........................entry\n");
     onMainStart();
+    // The first look-up builds the system event registry, on which the
+    // network's managers deliver their events.
+    zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
     if (getModuleInfo()->getModuleNumber() == 0) {
         new GlobalResourceManager();
     }

@@ -44,6 +44,13 @@ public:
     void mainStart(BAS_DispStartData* displayStartData) override;
     void run(const ProcessIdent& reportReceiver) override;
     void runConfigurationOnly() override;
+    // The network step of dbStart. Network off (the start-up settings'
+    // "Enabled", false by default): the dummy node and peer managers and the
+    // local node at 127.0.0.1 with the own end point's port. On: the network
+    // service, the peer manager, the local node and the node manager, each
+    // manager followed by its latest-per-guid republish filter, and, with
+    // "UseQuorNetOnMachine", a node for every main module numbered above the
+    // own module. Needs the log services and the event registry (below).
     virtual void startNetwork();
 
     HwModuleList& mainHwModules() { return m_mainHwModules; }
@@ -55,6 +62,12 @@ public:
     static InitDoneFlag& ioInitStatus();
 
 protected:
+    // The log datapoint server, the log service and the "System log", on
+    // their processes of the process map.
+    void startLogServices();
+    // Installs the builder of the system event registry with the main
+    // hardware modules and the registry's and republisher's processes.
+    void startEventRegistry();
     // Polls the condition every 100 ms (on the start-up's shell) until it
     // holds; answers the number of sleeps. Every 10 s of waiting prints
     // "Waiting for <what>".

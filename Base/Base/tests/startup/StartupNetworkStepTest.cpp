@@ -1,0 +1,125 @@
+// The start-up's log, event registry and network steps over the real
+// network stack, as module 0 with the base port of its own "-port". The
+// network's state lives to the end of the process, so the network on and
+// the network off each run in a suite of their own.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "Base/process/BaseProcessMap.h"
+#include "Base/quornet/node/DummyQuorNodeManager.h"
+#include "Base/quornet/node/SystemQuorNodeManager.h"
+#include "Base/quornet/peer/DummyPeerManager.h"
+#include "Base/quornet/peer/SystemPeerManager.h"
+#include "Base/quornet/service/SystemQuorNetService.h"
+#include "Base/startup/BaseInit.h"
+#include "Hw/os_shell_tasks.h"
+#include "PrintCapture.h"
+#include "ZelBasic/Exceptions.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using zel::quornet::node::SystemQuorNodeManager;
+using zel::quornet::peer::SystemPeerManager;
+
+class NetStepModuleInfo : public zel::DefaultModuleInfo {
+public:
+    std::int32_t getModuleNumber() const override { return 0; }
+};
+
+// The three steps of the database start that set up the network, in their
+// order there, and the registry's first look-up of the main start, which
+// builds it.
+class NetStepInit : public BaseInit {
+public:
+    NetStepInit(int argc, char** argv) : BaseInit(0, nullptr, argc, argv) {}
+    void startNetworkSteps()
+    {
+        startLogServices();
+        startEventRegistry();
+        startNetwork();
+        zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
+    }
+};
+
+// Module 0 in a folder of its own, its base port given as "-port".
+struct NetStepProgram {
+    explicit NetStepProgram(const char* portOption)
+    {
+        std::filesystem::current_path(folder.path());
+        OSH_setQuiet(true);
+        OSH_init("NetStepTest", true);
+        ModuleInfoProvider::instance()->setModuleInfo(&module);
+        arguments[1] = const_cast<char*>(portOption);
+        init = new NetStepInit(2, arguments);
+    }
+
+    TempFolder folder;
+    NetStepModuleInfo module;
+    BaseProcessMap processes;
+    char* arguments[3] = {const_cast<char*>("NetStepTest"), nullptr, nullptr};
+    // The network's contexts keep using the start-up's module information
+    // to the end of the process.
+    NetStepInit* init = nullptr;
+};
+
+bool waitUntilNetStep(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::string localNodeAddress()
+{
+    return zel::quornet::node::getLocalNode()->getAddress()->toString();
+}
+
+TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
+{
+    PrintCapture print;
+    static NetStepProgram program("-port=23800");
+    StartupSettings::instance()->network().setProperty("Enabled", true);
+    for (std::int32_t module : {0, 1, 10}) {
+        program.init->mainHwModules().addTail(module);
+    }
+    program.init->startNetworkSteps();
+    OSH_start();
+
+    EXPECT_TRUE(waitUntilNetStep([&] { return print.contains("Created QuorNet service at [ 127.0.0.1:23800 ]"); }));
+    EXPECT_EQ(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
+    EXPECT_EQ(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
+    EXPECT_EQ(localNodeAddress(), "127.0.0.1:23800");
+}
+
+TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
+{
+    static NetStepProgram program("-port=23900");
+    // The dummy node manager refuses nodes: none is added for module 1.
+    program.init->mainHwModules().addTail(0);
+    program.init->mainHwModules().addTail(1);
+    program.init->startNetworkSteps();
+    OSH_start();
+
+    EXPECT_NE(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
+    EXPECT_NE(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
+    EXPECT_EQ(localNodeAddress(), "127.0.0.1:23900");
+    EXPECT_THROW(zel::quornet::service::SystemQuorNetService::getService(), zel::exception::IllegalStateException);
+}
+
+} // namespace
