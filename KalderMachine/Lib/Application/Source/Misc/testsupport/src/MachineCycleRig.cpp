@@ -363,7 +363,9 @@ void MachineCycleRig::setCycle(const std::function<void()>& work)
 void MachineCycleRig::syncPhase(std::int32_t readyMailId, bool postRun)
 {
     RigSyncMaster& master = *RigProgram::instance().master;
-    for (int attempt = 0; attempt < 500; ++attempt) {
+    // Up to a minute: the first phase of a program meets the contexts still
+    // starting, which a fully loaded test machine may hold up for seconds.
+    for (int attempt = 0; attempt < 3000; ++attempt) {
         if (postRun) {
             SyncProcess::triggerPostRunSync(kRigSyncGroup);
         } else {
