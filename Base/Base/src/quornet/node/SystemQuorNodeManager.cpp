@@ -1,17 +1,15 @@
 #include "Base/quornet/node/SystemQuorNodeManager.h"
 
-#include <atomic>
 #include <memory>
 
 #include <boost/make_shared.hpp>
 
-#include "Base/quornet/detail/SystemManagerSettings.h"
+#include "Base/quornet/detail/SystemManagerSlot.h"
 #include "Base/quornet/node/DummyQuorNodeManager.h"
 #include "Base/quornet/peer/SystemPeerManager.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "QuorNet/quornet/node/detail/InternalQuorNodeBuilder.h"
 #include "QuorNet/quornet/node/detail/QuorNodeManager.h"
-#include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -29,10 +27,9 @@ constexpr std::int32_t kNodeContextMailboxSize = 500;
 
 // Never destroyed: the nodes run on the context to the end of the program.
 struct SystemQuorNodeManagerState {
-    zel::quornet::detail::SystemManagerSettings settings{"Base/Base/Source/quornet/node/SystemQuorNodeManager"};
+    zel::quornet::detail::SystemManagerSlot<IQuorNodeManager> slot{
+        "Base/Base/Source/quornet/node/SystemQuorNodeManager"};
     std::unique_ptr<zel::activecxt::ActiveContext> context;
-    std::unique_ptr<IQuorNodeManager> manager;
-    std::atomic<IQuorNodeManager*> made{nullptr};
 };
 
 SystemQuorNodeManagerState& systemQuorNodeManagerState()
@@ -41,9 +38,9 @@ SystemQuorNodeManagerState& systemQuorNodeManagerState()
     return *state;
 }
 
-void makeRealNodeManager(SystemQuorNodeManagerState& state)
+std::unique_ptr<IQuorNodeManager> makeRealNodeManager(SystemQuorNodeManagerState& state,
+                                                      const zel::quornet::detail::SystemManagerSettings& settings)
 {
-    const zel::quornet::detail::SystemManagerSettings& settings = state.settings;
     state.context = std::make_unique<zel::activecxt::ActiveContext>(
         "SystemQuorNodeManager context", ProcessIdent(settings.processId()), settings.threadPrio(),
         kNodeContextStackSize, kNodeContextMailboxSize, settings.eventLogGroup(), true);
@@ -51,49 +48,34 @@ void makeRealNodeManager(SystemQuorNodeManagerState& state)
     builder->set("EventRegistry", zel::events::SystemEventRegistry::instance());
     builder->set("EventService", state.context->getEventService());
     const zel::quornet::service::IAddressResolver* resolver = &zel::quornet::service::getSystemAddressResolver();
-    state.manager = std::make_unique<detail::QuorNodeManager>(state.context->getEventService(),
+    auto manager = std::make_unique<detail::QuorNodeManager>(state.context->getEventService(),
                                                               zel::quornet::peer::SystemPeerManager::instance(),
                                                               resolver, builder, getLocalNode());
-    detail::QuorNodeProxy::setSystemNodeManager(state.manager.get());
+    detail::QuorNodeProxy::setSystemNodeManager(manager.get());
     state.context->start();
+    return manager;
 }
 
 } // namespace
 
 void SystemQuorNodeManager::init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup)
 {
-    systemQuorNodeManagerState().settings.init(threadPrio, processId, pEventLogGroup);
+    systemQuorNodeManagerState().slot.settings().init(threadPrio, processId, pEventLogGroup);
 }
 
 bool SystemQuorNodeManager::initDummy()
 {
-    systemQuorNodeManagerState().settings.initDummy();
+    systemQuorNodeManagerState().slot.settings().initDummy();
     return true;
 }
 
 IQuorNodeManager* SystemQuorNodeManager::instance()
 {
     SystemQuorNodeManagerState& state = systemQuorNodeManagerState();
-    if (IQuorNodeManager* made = state.made.load()) {
-        return made;
-    }
-    state.settings.check();
-    lockSingletonMutex();
-    try {
-        if (state.made.load() == nullptr) {
-            if (state.settings.useDummy()) {
-                state.manager = std::make_unique<DummyQuorNodeManager>();
-            } else {
-                makeRealNodeManager(state);
-            }
-            state.made.store(state.manager.get());
-        }
-    } catch (...) {
-        unlockSingletonMutex();
-        throw;
-    }
-    unlockSingletonMutex();
-    return state.made.load();
+    return state.slot.instance<DummyQuorNodeManager>(
+        [&state](const zel::quornet::detail::SystemManagerSettings& settings) {
+            return makeRealNodeManager(state, settings);
+        });
 }
 
 } // namespace node

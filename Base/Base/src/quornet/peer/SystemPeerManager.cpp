@@ -1,14 +1,12 @@
 #include "Base/quornet/peer/SystemPeerManager.h"
 
-#include <atomic>
 #include <memory>
 
-#include "Base/quornet/detail/SystemManagerSettings.h"
+#include "Base/quornet/detail/SystemManagerSlot.h"
 #include "Base/quornet/peer/DummyPeerManager.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "QuorNet/quornet/peer/detail/InternalPeerBuilder.h"
 #include "QuorNet/quornet/peer/detail/PeerManager.h"
-#include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -28,10 +26,8 @@ constexpr std::uint32_t kPeerConnectIntervalMs = 2000;
 
 // Never destroyed: the peers run on the context to the end of the program.
 struct SystemPeerManagerState {
-    zel::quornet::detail::SystemManagerSettings settings{"Base/Base/Source/quornet/peer/SystemPeerManager"};
+    zel::quornet::detail::SystemManagerSlot<IPeerManager> slot{"Base/Base/Source/quornet/peer/SystemPeerManager"};
     std::unique_ptr<zel::activecxt::ActiveContext> context;
-    std::unique_ptr<IPeerManager> manager;
-    std::atomic<IPeerManager*> made{nullptr};
 };
 
 SystemPeerManagerState& systemPeerManagerState()
@@ -40,13 +36,13 @@ SystemPeerManagerState& systemPeerManagerState()
     return *state;
 }
 
-void makeRealPeerManager(SystemPeerManagerState& state)
+std::unique_ptr<IPeerManager> makeRealPeerManager(SystemPeerManagerState& state,
+                                                  const zel::quornet::detail::SystemManagerSettings& settings)
 {
     using zel::quornet::service::SystemQuorNetService;
     using zel::quornet::service::detail::IStopWatchFactory;
     using zel::quornet::service::detail::StopWatchPool;
 
-    const zel::quornet::detail::SystemManagerSettings& settings = state.settings;
     state.context = std::make_unique<zel::activecxt::ActiveContext>(
         "SystemPeerManager context", ProcessIdent(settings.processId()), settings.threadPrio(),
         kPeerContextStackSize, kPeerContextMailboxSize, settings.eventLogGroup(), true);
@@ -57,49 +53,34 @@ void makeRealPeerManager(SystemPeerManagerState& state)
     builder->set("StopWatchFactory", std::shared_ptr<IStopWatchFactory>(
                                          std::make_shared<StopWatchPool>(kPeerStopWatchesMax, kPeerStopWatchesInitial)));
     builder->set("MyGuid", zel::quornet::service::getLocalNodeGuid());
-    state.manager = std::make_unique<detail::PeerManager>(SystemQuorNetService::getService(),
+    auto manager = std::make_unique<detail::PeerManager>(SystemQuorNetService::getService(),
                                                           state.context->getEventService(),
                                                           state.context->getTimerService(), builder,
                                                           kPeerConnectIntervalMs);
     state.context->start();
+    return manager;
 }
 
 } // namespace
 
 void SystemPeerManager::init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup)
 {
-    systemPeerManagerState().settings.init(threadPrio, processId, pEventLogGroup);
+    systemPeerManagerState().slot.settings().init(threadPrio, processId, pEventLogGroup);
 }
 
 bool SystemPeerManager::initDummy()
 {
-    systemPeerManagerState().settings.initDummy();
+    systemPeerManagerState().slot.settings().initDummy();
     return true;
 }
 
 IPeerManager* SystemPeerManager::instance()
 {
     SystemPeerManagerState& state = systemPeerManagerState();
-    if (IPeerManager* made = state.made.load()) {
-        return made;
-    }
-    state.settings.check();
-    lockSingletonMutex();
-    try {
-        if (state.made.load() == nullptr) {
-            if (state.settings.useDummy()) {
-                state.manager = std::make_unique<DummyPeerManager>();
-            } else {
-                makeRealPeerManager(state);
-            }
-            state.made.store(state.manager.get());
-        }
-    } catch (...) {
-        unlockSingletonMutex();
-        throw;
-    }
-    unlockSingletonMutex();
-    return state.made.load();
+    return state.slot.instance<DummyPeerManager>(
+        [&state](const zel::quornet::detail::SystemManagerSettings& settings) {
+            return makeRealPeerManager(state, settings);
+        });
 }
 
 } // namespace peer
