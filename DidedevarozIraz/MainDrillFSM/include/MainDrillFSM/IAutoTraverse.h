@@ -1,0 +1,47 @@
+// rb::autoTraverse: the automatic traverse, which feeds the drill string to
+// a stop position without the operator at the lever, and the stop positions
+// it chooses its target from.
+#ifndef MAINDRILLFSM_IAUTOTRAVERSE_H
+#define MAINDRILLFSM_IAUTOTRAVERSE_H
+
+namespace zel {
+namespace datapoint {
+class FloatDatapoint;
+} // namespace datapoint
+} // namespace zel
+
+namespace rb {
+namespace autoTraverse {
+
+class ITraversePositions {
+public:
+    virtual float getTolerance() = 0;
+    virtual bool isAtAnyPosition(float value) = 0;
+    // Returns the index of the added position, or -1 when full.
+    virtual int addPosition(zel::datapoint::FloatDatapoint* datapoint, bool crosshead) = 0;
+    virtual bool findNextPosition(int& index, float& position, bool& crosshead, bool forward,
+                                  float crossheadReference, float heightReference) = 0;
+    virtual bool findEndPosition(float& position, bool& crosshead, bool forward) = 0;
+    virtual bool getPositionAt(float& position, int index, bool& crosshead) = 0;
+
+protected:
+    ~ITraversePositions() = default;
+};
+
+class IAutoTraverse {
+public:
+    // Whether the traverse now runs.
+    virtual bool start(float direction, int mode, bool withRotation) = 0;
+    virtual void stop(bool keepJogFeed) = 0;
+    virtual void pause() = 0;
+    virtual bool isTargetReached() = 0;
+    virtual bool isIdle() = 0;
+
+protected:
+    ~IAutoTraverse() = default;
+};
+
+} // namespace autoTraverse
+} // namespace rb
+
+#endif
