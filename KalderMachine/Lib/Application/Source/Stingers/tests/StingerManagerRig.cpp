@@ -1,0 +1,186 @@
+#include "StingerManagerRig.h"
+
+#include <stdexcept>
+
+#include "Stingers/PwmStingerManager.h"
+
+namespace stingertest {
+
+namespace {
+
+using namespace kalder::stinger;
+
+template <class Ev>
+std::pair<std::string, boost::intrusive_ptr<zel::events::Event>> namedStingerEvent(const char* name)
+{
+    return {name, Ev::prototype()};
+}
+
+const char* const kStingerStateKeys[] = {
+    "STop", "SNormalMode", "SStingerUsageConditionsOk", "SStingerStart", "SBaseOutDown", "SBaseInUp", "STopOutUp",
+    "STopInDown", "SMovePassiveStingers1", "SAbort", "STopActivePressurized", "STopPressurizedStart",
+    "SMovePassiveStingers2", "STopRampUpPressure", "STopValveOpenAuto", "STopValveClosed", "SBaseActivePressurized",
+    "SBasePressurizedStart", "SMovePassiveStingers3", "SBaseRampUpPressure", "SBaseValveOpenAuto", "SBaseValveClosed",
+    "STopPressurizedMoveStingers", "STopPressurizedTopOutUp", "STopFrontLeftOutUpInDown", "STopRearLeftOutUpInDown",
+    "STopRearRightOutUpInDown", "STopFrontRightOutUpInDown", "SMovePassiveStingers4", "STopPressurizedBaseOutDown",
+    "SFrontLeftBaseOutDownInUp", "SRearLeftBaseOutDownInUp", "SRearRightBaseOutDownInUp",
+    "SFrontRightBaseOutDownInUp", "STopPressurizedLeverNeutral", "SMovePassiveStingers5", "SDisabledInterlockMode",
+    "SDisabledInterlockBaseOutDown", "SDisabledInterlockBaseInUp", "SDisabledInterlockTopOutUp",
+    "SDisabledInterlockTopInDown", "SEmergencyStop"};
+
+} // namespace
+
+boost::intrusive_ptr<zel::events::Event> stingerEventNamed(const std::string& name)
+{
+    static const std::map<std::string, boost::intrusive_ptr<zel::events::Event>> events = {
+        namedStingerEvent<EvEmergencyStop>("EvEmergencyStop"),
+        namedStingerEvent<EvEmergencyStopReleased>("EvEmergencyStopReleased"),
+        namedStingerEvent<EvDisableInterlock>("EvDisableInterlock"),
+        namedStingerEvent<EvEnableInterlock>("EvEnableInterlock"),
+        namedStingerEvent<EvStingerForcedOutput>("EvStingerForcedOutput"),
+        namedStingerEvent<rb::motorcontrol::EvAuxilarySystemStopped>("rb::motorcontrol::EvAuxilarySystemStopped"),
+        namedStingerEvent<km::EvButtonDisablePositionStingerInterlockReleased>(
+            "km::EvButtonDisablePositionStingerInterlockReleased"),
+        namedStingerEvent<EvDrillTypeDirectionActiveBaseStingers>("EvDrillTypeDirectionActiveBaseStingers"),
+        namedStingerEvent<EvDrillTypeDirectionActiveTopStingers>("EvDrillTypeDirectionActiveTopStingers"),
+        namedStingerEvent<EvStingersMovementVolumeAlarm>("EvStingersMovementVolumeAlarm"),
+        namedStingerEvent<EvDerrickInclinometerAlarm>("EvDerrickInclinometerAlarm"),
+        namedStingerEvent<EvLockedStingerAbortPressure>("EvLockedStingerAbortPressure"),
+        namedStingerEvent<EvStingerAutoButtonPressed>("EvStingerAutoButtonPressed"),
+        namedStingerEvent<EvBaseStingerRockContactLost>("EvBaseStingerRockContactLost"),
+        namedStingerEvent<EvBaseStingersDrillPressureContact>("EvBaseStingersDrillPressureContact"),
+        namedStingerEvent<EvBaseStingersLastRequestOutputPressureContact>(
+            "EvBaseStingersLastRequestOutputPressureContact"),
+        namedStingerEvent<EvTopStingersRockContact>("EvTopStingersRockContact"),
+        namedStingerEvent<EvTopStingersDrillPressureContact>("EvTopStingersDrillPressureContact"),
+        namedStingerEvent<EvTopStingersLastRequestOutputPressureContact>(
+            "EvTopStingersLastRequestOutputPressureContact"),
+        namedStingerEvent<EvBaseOutDown>("EvBaseOutDown"),
+        namedStingerEvent<EvBaseInUp>("EvBaseInUp"),
+        namedStingerEvent<EvTopOutUp>("EvTopOutUp"),
+        namedStingerEvent<EvTopInDown>("EvTopInDown"),
+        namedStingerEvent<EvTopOutUpAll>("EvTopOutUpAll"),
+        namedStingerEvent<EvTopFrontLeftOutUpInDown>("EvTopFrontLeftOutUpInDown"),
+        namedStingerEvent<EvTopRearLeftOutUpInDown>("EvTopRearLeftOutUpInDown"),
+        namedStingerEvent<EvTopRearRightOutUpInDown>("EvTopRearRightOutUpInDown"),
+        namedStingerEvent<EvTopFrontRightOutUpInDown>("EvTopFrontRightOutUpInDown"),
+        namedStingerEvent<EvBaseFrontLeftOutDownInUp>("EvBaseFrontLeftOutDownInUp"),
+        namedStingerEvent<EvBaseRearLeftOutDownInUp>("EvBaseRearLeftOutDownInUp"),
+        namedStingerEvent<EvBaseRearRightOutDownInUp>("EvBaseRearRightOutDownInUp"),
+        namedStingerEvent<EvBaseFrontRightOutDownInUp>("EvBaseFrontRightOutDownInUp"),
+        namedStingerEvent<EvMovePassiveStingers>("EvMovePassiveStingers"),
+        namedStingerEvent<EvMoveStingersFinished>("EvMoveStingersFinished"),
+    };
+    const auto found = events.find(name);
+    if (found == events.end()) {
+        throw std::logic_error("no stinger event " + name);
+    }
+    return found->second;
+}
+
+StingerManagerRig::StingerManagerRig() = default;
+
+StingerManagerRig::~StingerManagerRig()
+{
+    stop();
+}
+
+void StingerManagerRig::start()
+{
+    stop();
+    for (LoggingGroup* group : {&baseActive, &basePassive, &topActive, &topPassive}) {
+        group->anyOut = false;
+        group->contact = false;
+        group->contactLost = false;
+        group->groupPressure = 0.0;
+        group->stored = 0.0;
+    }
+    baseLever.state = topLever.state = StingerInputState{4, 0, 0.0};
+    usage = SetUsageConditions();
+    surveillance.exceeded = false;
+    broker.commands.clear();
+    const std::int32_t watched[] = {DBI_DISABLE_STINGER_INTERLOCK, DBI_STINGERS_FORCED_OUTPUT,
+                                    DBI_EMERGENCY_STOP_ACTIVATED,  DBI_DOWNREAMING_ACTIVE,
+                                    DBI_RB_SECOND_FUNCTION_PRESSED, DBI_STINGERS_SAVE_DEVLOG};
+    for (std::int32_t id : watched) {
+        rig.setBool(id, false);
+    }
+    rig.setLong(DBI_CURRENT_MENU, 0);
+    rig.setFloat(DBI_STINGER_PROCENT_OF_DRILL_PRESSURE_KEY, 70.0);
+    const std::int32_t raws[] = {DBI_INP_R_BASE_FRONT_LEFT_STINGER_PRESSURE, DBI_INP_R_BASE_FRONT_RIGHT_STINGER_PRESSURE,
+                                 DBI_INP_R_BASE_REAR_LEFT_STINGER_PRESSURE,  DBI_INP_R_BASE_REAR_RIGHT_STINGER_PRESSURE,
+                                 DBI_INP_R_TOP_FRONT_LEFT_STINGER_PRESSURE,  DBI_INP_R_TOP_FRONT_RIGHT_STINGER_PRESSURE,
+                                 DBI_INP_R_TOP_REAR_LEFT_STINGER_PRESSURE,   DBI_INP_R_TOP_REAR_RIGHT_STINGER_PRESSURE};
+    for (std::int32_t id : raws) {
+        rig.setLong(id, 500);
+    }
+    rig.onContext([this, &raws] {
+        fsm = std::make_unique<PwmStingerManagerFsm>(&kmtest::ManualClock::ticks);
+        std::array<zel::datapoint::LongDatapoint*, 8> rawPoints{};
+        for (std::size_t i = 0; i < rawPoints.size(); ++i) {
+            rawPoints[i] = rig.longPoint(raws[i]);
+        }
+        data = std::make_unique<PwmStingerManagerData>(
+            fsm.get(), rig.events(), &reports, &baseActive, &basePassive, &topActive, &topPassive, &baseLever,
+            &topLever, &inputActive, &surveillance, &topConfiguration, &baseConfiguration, &rigInclinometer,
+            &derrickInclinometer, &broker, rig.longPoint(DBI_STINGERS_STATE_ID), rawPoints,
+            rig.boolPoint(DBI_DISABLE_STINGER_INTERLOCK), rig.boolPoint(DBI_STINGERS_FORCED_OUTPUT),
+            rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), rig.boolPoint(DBI_HAS_ANY_STINGER_ROCK_CONTACT),
+            rig.boolPoint(DBI_DOWNREAMING_ACTIVE), rig.boolPoint(DBI_RB_SECOND_FUNCTION_PRESSED),
+            rig.floatPoint(DBI_STINGER_PROCENT_OF_DRILL_PRESSURE_KEY), rig.boolPoint(DBI_STINGERS_SAVE_DEVLOG),
+            rig.longPoint(DBI_CURRENT_MENU), &usage, &keyLed);
+        fsm->build(data.get());
+    });
+    takeLog();
+    reports.clear();
+}
+
+void StingerManagerRig::stop()
+{
+    if (data == nullptr) {
+        return;
+    }
+    rig.onContext([this] {
+        data.reset();
+        fsm.reset();
+    });
+}
+
+void StingerManagerRig::dispatch(const std::string& event)
+{
+    dispatch(stingerEventNamed(event));
+}
+
+void StingerManagerRig::dispatch(const boost::intrusive_ptr<zel::events::Event>& event)
+{
+    rig.onContext([this, event] { data->dispatch(event); });
+}
+
+void StingerManagerRig::execute()
+{
+    rig.onContext([this] { PwmStingerManager(data.get()).execute(); });
+    rig.cycle();
+}
+
+std::string StingerManagerRig::state()
+{
+    std::string key;
+    rig.onContext([this, &key] {
+        const zel::fsm::IState* current = fsm->getCurrentState();
+        for (const char* candidate : kStingerStateKeys) {
+            if (fsm->stateNamed(candidate) == current) {
+                key = candidate;
+            }
+        }
+    });
+    return key;
+}
+
+CallLog StingerManagerRig::takeLog()
+{
+    CallLog taken;
+    rig.onContext([this, &taken] { taken.swap(log); });
+    return taken;
+}
+
+} // namespace stingertest
