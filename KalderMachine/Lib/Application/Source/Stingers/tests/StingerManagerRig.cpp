@@ -8,8 +8,6 @@ namespace stingertest {
 
 namespace {
 
-using namespace kalder::stinger;
-
 template <class Ev>
 std::pair<std::string, boost::intrusive_ptr<zel::events::Event>> namedStingerEvent(const char* name)
 {
@@ -33,43 +31,43 @@ const char* const kStingerStateKeys[] = {
 boost::intrusive_ptr<zel::events::Event> stingerEventNamed(const std::string& name)
 {
     static const std::map<std::string, boost::intrusive_ptr<zel::events::Event>> events = {
-        namedStingerEvent<EvEmergencyStop>("EvEmergencyStop"),
-        namedStingerEvent<EvEmergencyStopReleased>("EvEmergencyStopReleased"),
-        namedStingerEvent<EvDisableInterlock>("EvDisableInterlock"),
-        namedStingerEvent<EvEnableInterlock>("EvEnableInterlock"),
-        namedStingerEvent<EvStingerForcedOutput>("EvStingerForcedOutput"),
+        namedStingerEvent<kalder::stinger::EvEmergencyStop>("EvEmergencyStop"),
+        namedStingerEvent<kalder::stinger::EvEmergencyStopReleased>("EvEmergencyStopReleased"),
+        namedStingerEvent<kalder::stinger::EvDisableInterlock>("EvDisableInterlock"),
+        namedStingerEvent<kalder::stinger::EvEnableInterlock>("EvEnableInterlock"),
+        namedStingerEvent<kalder::stinger::EvStingerForcedOutput>("EvStingerForcedOutput"),
         namedStingerEvent<rb::motorcontrol::EvAuxilarySystemStopped>("rb::motorcontrol::EvAuxilarySystemStopped"),
         namedStingerEvent<km::EvButtonDisablePositionStingerInterlockReleased>(
             "km::EvButtonDisablePositionStingerInterlockReleased"),
-        namedStingerEvent<EvDrillTypeDirectionActiveBaseStingers>("EvDrillTypeDirectionActiveBaseStingers"),
-        namedStingerEvent<EvDrillTypeDirectionActiveTopStingers>("EvDrillTypeDirectionActiveTopStingers"),
-        namedStingerEvent<EvStingersMovementVolumeAlarm>("EvStingersMovementVolumeAlarm"),
-        namedStingerEvent<EvDerrickInclinometerAlarm>("EvDerrickInclinometerAlarm"),
-        namedStingerEvent<EvLockedStingerAbortPressure>("EvLockedStingerAbortPressure"),
-        namedStingerEvent<EvStingerAutoButtonPressed>("EvStingerAutoButtonPressed"),
-        namedStingerEvent<EvBaseStingerRockContactLost>("EvBaseStingerRockContactLost"),
-        namedStingerEvent<EvBaseStingersDrillPressureContact>("EvBaseStingersDrillPressureContact"),
-        namedStingerEvent<EvBaseStingersLastRequestOutputPressureContact>(
+        namedStingerEvent<kalder::stinger::EvDrillTypeDirectionActiveBaseStingers>("EvDrillTypeDirectionActiveBaseStingers"),
+        namedStingerEvent<kalder::stinger::EvDrillTypeDirectionActiveTopStingers>("EvDrillTypeDirectionActiveTopStingers"),
+        namedStingerEvent<kalder::stinger::EvStingersMovementVolumeAlarm>("EvStingersMovementVolumeAlarm"),
+        namedStingerEvent<kalder::stinger::EvDerrickInclinometerAlarm>("EvDerrickInclinometerAlarm"),
+        namedStingerEvent<kalder::stinger::EvLockedStingerAbortPressure>("EvLockedStingerAbortPressure"),
+        namedStingerEvent<kalder::stinger::EvStingerAutoButtonPressed>("EvStingerAutoButtonPressed"),
+        namedStingerEvent<kalder::stinger::EvBaseStingerRockContactLost>("EvBaseStingerRockContactLost"),
+        namedStingerEvent<kalder::stinger::EvBaseStingersDrillPressureContact>("EvBaseStingersDrillPressureContact"),
+        namedStingerEvent<kalder::stinger::EvBaseStingersLastRequestOutputPressureContact>(
             "EvBaseStingersLastRequestOutputPressureContact"),
-        namedStingerEvent<EvTopStingersRockContact>("EvTopStingersRockContact"),
-        namedStingerEvent<EvTopStingersDrillPressureContact>("EvTopStingersDrillPressureContact"),
-        namedStingerEvent<EvTopStingersLastRequestOutputPressureContact>(
+        namedStingerEvent<kalder::stinger::EvTopStingersRockContact>("EvTopStingersRockContact"),
+        namedStingerEvent<kalder::stinger::EvTopStingersDrillPressureContact>("EvTopStingersDrillPressureContact"),
+        namedStingerEvent<kalder::stinger::EvTopStingersLastRequestOutputPressureContact>(
             "EvTopStingersLastRequestOutputPressureContact"),
-        namedStingerEvent<EvBaseOutDown>("EvBaseOutDown"),
-        namedStingerEvent<EvBaseInUp>("EvBaseInUp"),
-        namedStingerEvent<EvTopOutUp>("EvTopOutUp"),
-        namedStingerEvent<EvTopInDown>("EvTopInDown"),
-        namedStingerEvent<EvTopOutUpAll>("EvTopOutUpAll"),
-        namedStingerEvent<EvTopFrontLeftOutUpInDown>("EvTopFrontLeftOutUpInDown"),
-        namedStingerEvent<EvTopRearLeftOutUpInDown>("EvTopRearLeftOutUpInDown"),
-        namedStingerEvent<EvTopRearRightOutUpInDown>("EvTopRearRightOutUpInDown"),
-        namedStingerEvent<EvTopFrontRightOutUpInDown>("EvTopFrontRightOutUpInDown"),
-        namedStingerEvent<EvBaseFrontLeftOutDownInUp>("EvBaseFrontLeftOutDownInUp"),
-        namedStingerEvent<EvBaseRearLeftOutDownInUp>("EvBaseRearLeftOutDownInUp"),
-        namedStingerEvent<EvBaseRearRightOutDownInUp>("EvBaseRearRightOutDownInUp"),
-        namedStingerEvent<EvBaseFrontRightOutDownInUp>("EvBaseFrontRightOutDownInUp"),
-        namedStingerEvent<EvMovePassiveStingers>("EvMovePassiveStingers"),
-        namedStingerEvent<EvMoveStingersFinished>("EvMoveStingersFinished"),
+        namedStingerEvent<kalder::stinger::EvBaseOutDown>("EvBaseOutDown"),
+        namedStingerEvent<kalder::stinger::EvBaseInUp>("EvBaseInUp"),
+        namedStingerEvent<kalder::stinger::EvTopOutUp>("EvTopOutUp"),
+        namedStingerEvent<kalder::stinger::EvTopInDown>("EvTopInDown"),
+        namedStingerEvent<kalder::stinger::EvTopOutUpAll>("EvTopOutUpAll"),
+        namedStingerEvent<kalder::stinger::EvTopFrontLeftOutUpInDown>("EvTopFrontLeftOutUpInDown"),
+        namedStingerEvent<kalder::stinger::EvTopRearLeftOutUpInDown>("EvTopRearLeftOutUpInDown"),
+        namedStingerEvent<kalder::stinger::EvTopRearRightOutUpInDown>("EvTopRearRightOutUpInDown"),
+        namedStingerEvent<kalder::stinger::EvTopFrontRightOutUpInDown>("EvTopFrontRightOutUpInDown"),
+        namedStingerEvent<kalder::stinger::EvBaseFrontLeftOutDownInUp>("EvBaseFrontLeftOutDownInUp"),
+        namedStingerEvent<kalder::stinger::EvBaseRearLeftOutDownInUp>("EvBaseRearLeftOutDownInUp"),
+        namedStingerEvent<kalder::stinger::EvBaseRearRightOutDownInUp>("EvBaseRearRightOutDownInUp"),
+        namedStingerEvent<kalder::stinger::EvBaseFrontRightOutDownInUp>("EvBaseFrontRightOutDownInUp"),
+        namedStingerEvent<kalder::stinger::EvMovePassiveStingers>("EvMovePassiveStingers"),
+        namedStingerEvent<kalder::stinger::EvMoveStingersFinished>("EvMoveStingersFinished"),
     };
     const auto found = events.find(name);
     if (found == events.end()) {
@@ -95,7 +93,7 @@ void StingerManagerRig::start()
         group->groupPressure = 0.0;
         group->stored = 0.0;
     }
-    baseLever.state = topLever.state = StingerInputState{4, 0, 0.0};
+    baseLever.state = topLever.state = kalder::stinger::StingerInputState{4, 0, 0.0};
     usage = SetUsageConditions();
     surveillance.exceeded = false;
     broker.commands.clear();
@@ -115,12 +113,12 @@ void StingerManagerRig::start()
         rig.setLong(id, 500);
     }
     rig.onContext([this, &raws] {
-        fsm = std::make_unique<PwmStingerManagerFsm>(&kmtest::ManualClock::ticks);
+        fsm = std::make_unique<kalder::stinger::PwmStingerManagerFsm>(&kmtest::ManualClock::ticks);
         std::array<zel::datapoint::LongDatapoint*, 8> rawPoints{};
         for (std::size_t i = 0; i < rawPoints.size(); ++i) {
             rawPoints[i] = rig.longPoint(raws[i]);
         }
-        data = std::make_unique<PwmStingerManagerData>(
+        data = std::make_unique<kalder::stinger::PwmStingerManagerData>(
             fsm.get(), rig.events(), &reports, &baseActive, &basePassive, &topActive, &topPassive, &baseLever,
             &topLever, &inputActive, &surveillance, &topConfiguration, &baseConfiguration, &rigInclinometer,
             &derrickInclinometer, &broker, rig.longPoint(DBI_STINGERS_STATE_ID), rawPoints,
@@ -158,7 +156,7 @@ void StingerManagerRig::dispatch(const boost::intrusive_ptr<zel::events::Event>&
 
 void StingerManagerRig::execute()
 {
-    rig.onContext([this] { PwmStingerManager(data.get()).execute(); });
+    rig.onContext([this] { kalder::stinger::PwmStingerManager(data.get()).execute(); });
     rig.cycle();
 }
 

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/mpl/vector.hpp>
+
 #include "Base/Mail/ReportMail.h"
 #include "KMInterface/KMItemIds.h"
+#include "MainDrillFSM/DrillFsmEvents.h"
 #include "StingerManagerRig.h"
 #include "StingerTestSupport.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace {
 
@@ -23,6 +28,30 @@ constexpr StingerInputState kNoLever{4, 0, 0.0};
 constexpr StingerInputState kAllStill{5, 0, 0.0};
 constexpr StingerInputState kAllOut{5, 0, 0.5};
 constexpr StingerInputState kAllIn{5, 0, -0.5};
+
+using StopDrillingEvents = boost::mpl::vector<rb::drillfsm::EvStopDrillingWithEmergencyRampDown>;
+
+// Counts the requests to stop the drilling, on the context's thread.
+class StopDrillingCounter : public zel::events::EventHandler<StopDrillingEvents> {
+public:
+    explicit StopDrillingCounter(zel::events::IEventService* events) : m_events(events)
+    {
+        m_events->addEventHandler(this);
+        m_events->subscribe(&m_subscription);
+    }
+    ~StopDrillingCounter() override
+    {
+        m_events->unsubscribe(&m_subscription);
+        m_events->removeEventHandler(this);
+    }
+    using EventHandler::handle;
+    void handle(const rb::drillfsm::EvStopDrillingWithEmergencyRampDown&) override { ++count; }
+    int count = 0;
+
+private:
+    zel::events::IEventService* m_events;
+    zel::events::MultiEventSubscription<StopDrillingEvents> m_subscription;
+};
 
 // One step: the levers and the base contact set, then what happens (an
 // event published, or one execute), then the state expected.
@@ -84,8 +113,13 @@ TEST_F(StingerManagerSequencesTest, PositioningAndPressurizingTheTopBranch)
         {kAllStill, kAllStill, true, "EvTopStingersDrillPressureContact", "STopValveOpenAuto", 15},
     });
     EXPECT_TRUE(reported(Reported::stateReport(20640, true)));
+    auto* stops = rig.rig.make<StopDrillingCounter>([this] { return new StopDrillingCounter(rig.rig.events()); });
     run({{kAllStill, kAllStill, true, "EvStingerAutoButtonPressed", "STopValveClosed", 16}});
     EXPECT_TRUE(reported(Reported::stateReport(20640, false)));
+    // Leaving the automatic valve-open state asks the drilling to stop.
+    int stopRequests = 0;
+    rig.rig.onContext([&] { stopRequests = stops->count; });
+    EXPECT_EQ(1, stopRequests);
 }
 
 TEST_F(StingerManagerSequencesTest, PressurizingTheBaseBranchWhileDownreaming)
