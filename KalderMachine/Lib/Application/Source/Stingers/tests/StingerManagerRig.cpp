@@ -83,7 +83,7 @@ StingerManagerRig::~StingerManagerRig()
     stop();
 }
 
-void StingerManagerRig::start()
+void StingerManagerRig::start(bool build)
 {
     stop();
     for (LoggingGroup* group : {&baseActive, &basePassive, &topActive, &topPassive}) {
@@ -112,7 +112,7 @@ void StingerManagerRig::start()
     for (std::int32_t id : raws) {
         rig.setLong(id, 500);
     }
-    rig.onContext([this, &raws] {
+    rig.onContext([this, &raws, build] {
         fsm = std::make_unique<kalder::stinger::PwmStingerManagerFsm>(&kmtest::ManualClock::ticks);
         std::array<zel::datapoint::LongDatapoint*, 8> rawPoints{};
         for (std::size_t i = 0; i < rawPoints.size(); ++i) {
@@ -127,7 +127,9 @@ void StingerManagerRig::start()
             rig.boolPoint(DBI_DOWNREAMING_ACTIVE), rig.boolPoint(DBI_RB_SECOND_FUNCTION_PRESSED),
             rig.floatPoint(DBI_STINGER_PROCENT_OF_DRILL_PRESSURE_KEY), rig.boolPoint(DBI_STINGERS_SAVE_DEVLOG),
             rig.longPoint(DBI_CURRENT_MENU), &usage, &keyLed);
-        fsm->build(data.get());
+        if (build) {
+            fsm->build(data.get());
+        }
     });
     takeLog();
     reports.clear();

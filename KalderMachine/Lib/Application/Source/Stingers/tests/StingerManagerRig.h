@@ -199,8 +199,8 @@ public:
     ~StingerManagerRig();
 
     // A fresh machine and data over the fakes (the items it watches reset
-    // first); the log is emptied once it has been built.
-    void start();
+    // first), the machine built unless told; the log is emptied afterwards.
+    void start(bool build = true);
     void stop();
 
     // On the context, then one cycle.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "StingerManagerRig.h"
+#include "ZelBasic/IllegalStateException.h"
 #include "Stingers/Fsm/StingerManagerTransitions.h"
 
 namespace {
@@ -178,6 +179,12 @@ TEST_F(StingerManagerTransitionsTest, AfterBuildTheMachineWaitsForTheUsageCondit
     });
     EXPECT_TRUE(inNormalMode);
     EXPECT_TRUE(inTop);
+}
+
+TEST_F(StingerManagerTransitionsTest, AnEventBeforeTheBuildIsRefused)
+{
+    rig.start(false);
+    EXPECT_THROW(rig.dispatch("EvBaseOutDown"), zel::exception::IllegalStateException);
 }
 
 TEST_F(StingerManagerTransitionsTest, EachStateHoldsItsTransitionsInTheOrderOfTheTable)
