@@ -17,6 +17,7 @@
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 #include "Stingers/Fsm/StingerManagerTransitions.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
+#include "ZelGeneral/fsm/TraceEvent.h"
 
 namespace kalder {
 namespace stinger {
@@ -196,7 +197,7 @@ void PwmStingerManagerFsm::build(PwmStingerManagerData* data)
     top->setInitialTransition(
         addElement(new zel::fsm::InitialTransition<>(m_states.at("SStingerUsageConditionsOk"), this)));
     setTopState(top);
-    setTraceMask(0x1);
+    setTraceMask(zel::fsm::kTraceStateEnter);
     initialize();
 }
 
