@@ -234,6 +234,44 @@ TEST_F(StingerManagerSequencesTest, AnEmergencyStopHoldsUntilItIsReleased)
     EXPECT_EQ("SBaseOutDown", rig.state());
 }
 
+TEST_F(StingerManagerSequencesTest, EntriesAndExitsCommandTheGroups)
+{
+    struct Case {
+        std::vector<const char*> before;
+        const char* event;
+        std::vector<const char*> made;
+        std::vector<const char*> notMade;
+    };
+    const Case cases[] = {
+        // The top pressure goes to zero on an abort, the base pressure on an
+        // emergency stop.
+        {{"EvBaseOutDown", "EvTopOutUp", "EvTopStingersRockContact"}, "EvBaseStingerRockContactLost",
+         {"TA kind 0", "BA move 4", "TP move 4"}, {"BA kind 0"}},
+        {{"EvBaseOutDown"}, "EvEmergencyStop", {"BA kind 0", "TA move 4"}, {"TA kind 0"}},
+        // Leaving STopOutUp stops the base passive stingers too, leaving
+        // STopInDown only the top ones.
+        {{"EvBaseOutDown", "EvTopOutUp"}, "EvTopInDown", {"TA move 4", "TP move 4", "BP move 4", "TA kind 2"}, {}},
+        {{"EvBaseOutDown", "EvTopInDown"}, "EvBaseOutDown", {"TA move 4", "TP move 4", "BA kind 1"},
+         {"BP move 4"}},
+    };
+    for (const Case& c : cases) {
+        rig.start();
+        rig.rig.onContext([&] { rig.baseActive.contact = true; });
+        for (const char* event : c.before) {
+            rig.dispatch(event);
+        }
+        rig.takeLog();
+        rig.dispatch(c.event);
+        const auto log = rig.takeLog();
+        for (const char* entry : c.made) {
+            EXPECT_NE(log.end(), std::find(log.begin(), log.end(), entry)) << c.event << ": " << entry;
+        }
+        for (const char* entry : c.notMade) {
+            EXPECT_EQ(log.end(), std::find(log.begin(), log.end(), entry)) << c.event << ": " << entry;
+        }
+    }
+}
+
 TEST_F(StingerManagerSequencesTest, OneCycleRunsTheLeafThenTheCompositeThenTheNormalMode)
 {
     for (const char* event : {"EvBaseOutDown", "EvTopOutUp", "EvTopStingersRockContact", "EvTopStingersRockContact",
