@@ -48,6 +48,7 @@
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/NvVariables.h"

@@ -25,6 +25,15 @@
 //                               a passive or pressurized move and its end
 //       EvDerrickInclinometerAlarm
 //                               the derrick inclination alarm being raised
+//       EvStingerAutoButtonPressed
+//                               the operator's auto-stinger button
+//       EvEmergencyStop, EvEmergencyStopReleased, EvDisableInterlock,
+//       EvEnableInterlock, EvStingerForcedOutput,
+//       EvDrillTypeDirectionActiveBaseStingers,
+//       EvDrillTypeDirectionActiveTopStingers, EvStingersMovementVolumeAlarm
+//                               what the stinger manager data tells its
+//                               machine of its items and of the movement
+//                               volume
 //
 //     zel::time::TimeEvent
 //       EvPressureWarningMessageTimer
@@ -78,6 +87,15 @@ KALDER_STINGER_EVENT(EvTopFrontRightOutUpInDown);
 KALDER_STINGER_EVENT(EvMovePassiveStingers);
 KALDER_STINGER_EVENT(EvMoveStingersFinished);
 KALDER_STINGER_EVENT(EvDerrickInclinometerAlarm);
+KALDER_STINGER_EVENT(EvStingerAutoButtonPressed);
+KALDER_STINGER_EVENT(EvEmergencyStop);
+KALDER_STINGER_EVENT(EvEmergencyStopReleased);
+KALDER_STINGER_EVENT(EvDisableInterlock);
+KALDER_STINGER_EVENT(EvEnableInterlock);
+KALDER_STINGER_EVENT(EvStingerForcedOutput);
+KALDER_STINGER_EVENT(EvDrillTypeDirectionActiveBaseStingers);
+KALDER_STINGER_EVENT(EvDrillTypeDirectionActiveTopStingers);
+KALDER_STINGER_EVENT(EvStingersMovementVolumeAlarm);
 
 #undef KALDER_STINGER_EVENT
 

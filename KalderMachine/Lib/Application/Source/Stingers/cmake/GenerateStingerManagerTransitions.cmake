@@ -1,0 +1,69 @@
+# Writes the C++ transition table of the stinger manager machine from its
+# data file.
+#
+#     cmake -DINPUT=<StingerManagerTransitions.csv> -DOUTPUT=<StingerManagerTransitionsData.cpp> \
+#           -DHELPERS=<cmake/DataTable.cmake> -P GenerateStingerManagerTransitions.cmake
+#
+# Every line of the data file is one external transition, in the order in
+# which the machine is built, with 6 fields separated by commas (no
+# quoting, no header line):
+#
+#     number, source state, event, guard, target, name
+#
+# States are state class names, SMovePassiveStingers with its instance
+# number (SMovePassiveStingers1 to 5), or history:<composite> for the deep
+# history of a composite. The event is the event class (with its namespace
+# when outside kalder::stinger). The guard is - or the guarded transition
+# class, with :true or :false where it takes a parameter. Numbers rise by
+# one from 1. A malformed line stops the build with its line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateStingerManagerTransitions: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(records "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 6 fields)
+  list(GET fields 0 number)
+  list(GET fields 1 source)
+  list(GET fields 2 event)
+  list(GET fields 3 guard)
+  list(GET fields 4 target)
+  list(GET fields 5 name)
+  if(NOT number EQUAL line_number)
+    message(FATAL_ERROR "${where}: transition ${number} where ${line_number} was expected")
+  endif()
+  if(NOT source MATCHES "^S[A-Za-z0-9]+$")
+    message(FATAL_ERROR "${where}: field 1 is not a state: ${source}")
+  endif()
+  if(NOT event MATCHES "^([a-z]+::)*Ev[A-Za-z0-9_]+$")
+    message(FATAL_ERROR "${where}: field 2 is not an event class: ${event}")
+  endif()
+  if(NOT guard MATCHES "^(-|[A-Za-z]+(:true|:false)?)$")
+    message(FATAL_ERROR "${where}: field 3 is not a guard: ${guard}")
+  endif()
+  if(NOT target MATCHES "^(history:)?S[A-Za-z0-9]+$")
+    message(FATAL_ERROR "${where}: field 4 is not a target: ${target}")
+  endif()
+  if(name STREQUAL "" OR name MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${where}: field 5 is not a transition name: ${name}")
+  endif()
+  string(APPEND records "    {${number}, \"${source}\", \"${event}\", \"${guard}\", \"${target}\", \"${name}\"},\n")
+endforeach()
+
+set(text "// Generated at build time from StingerManagerTransitions.csv; edit the data file.\n")
+string(APPEND text "#include \"Stingers/Fsm/StingerManagerTransitions.h\"\n\n")
+string(APPEND text "namespace kalder {\nnamespace stinger {\n\n")
+string(APPEND text "namespace {\n\nconst StingerManagerTransition kStingerManagerTransitions[] = {\n${records}};\n\n} // namespace\n\n")
+string(APPEND text "const StingerManagerTransition* stingerManagerTransitions()\n{\n    return kStingerManagerTransitions;\n}\n\n")
+string(APPEND text "std::size_t stingerManagerTransitionCount()\n{\n    return sizeof(kStingerManagerTransitions) / sizeof(kStingerManagerTransitions[0]);\n}\n\n")
+string(APPEND text "} // namespace stinger\n} // namespace kalder\n")
+file(WRITE "${OUTPUT}" "${text}")

@@ -1,0 +1,35 @@
+#include "Stingers/Fsm/ModeAwareStingerInput.h"
+
+namespace kalder {
+namespace stinger {
+
+ModeAwareStingerInput::ModeAwareStingerInput(zel::events::IEventService* eventService, IStingerInput* input)
+    : m_pEventService(eventService), m_pInput(input), m_handler(this)
+{
+    m_pEventService->addEventHandler(&m_handler);
+    m_pEventService->subscribe(&m_subscription);
+}
+
+ModeAwareStingerInput::~ModeAwareStingerInput()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(&m_handler);
+}
+
+void ModeAwareStingerInput::update()
+{
+    if (m_enabled) {
+        m_pInput->update();
+    }
+}
+
+StingerInputState ModeAwareStingerInput::getInput()
+{
+    if (m_enabled) {
+        return m_pInput->getInput();
+    }
+    return StingerInputState{4, 0, 0.0};
+}
+
+} // namespace stinger
+} // namespace kalder

@@ -1,0 +1,280 @@
+#include "Stingers/StingerControlAssembly.h"
+
+#include <array>
+
+#include "KMInterface/KMItemIds.h"
+#include "MainDrillFSM/RBLever.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "Stingers/Fsm/KMInclinometerAlarms.h"
+#include "Stingers/Fsm/ModeAwareStingerInput.h"
+#include "Stingers/Fsm/PressureOutputControl.h"
+#include "Stingers/Fsm/PressureRegulator.h"
+#include "Stingers/Fsm/PwmStingerManagerFsm.h"
+#include "Stingers/Fsm/StingerActiveConfiguration.h"
+#include "Stingers/Fsm/StingerInput.h"
+#include "Stingers/Fsm/StingerMoveSurveillance.h"
+#include "Stingers/PwmStinger/PwmStinger.h"
+#include "Stingers/PwmStinger/StingerControl.h"
+#include "Stingers/PwmStinger/StingerForcedOutput.h"
+#include "Stingers/PwmStinger/StingerPressurized.h"
+#include "Stingers/StingerGroupHandler.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+namespace kalder {
+namespace stinger {
+
+namespace {
+
+// DBI_DB_LOADING_PARAMETERS of the base items.
+constexpr std::int32_t kStingerDbLoadingParameters = -88;
+constexpr int kBaseGroupValveUser = 5;
+constexpr int kTopGroupValveUser = 6;
+constexpr std::int32_t kRigInclinometerEvent = 140;
+constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
+
+// The datapoints of the own module's element of the items.
+class StingerItems {
+public:
+    explicit StingerItems(zel::datapoint::IDatapointServer* server) : m_server(server) {}
+    zel::datapoint::LongDatapoint* longs(std::int32_t id) { return &m_server->getLongDatapoint(config(id)); }
+    zel::datapoint::FloatDatapoint* floats(std::int32_t id) { return &m_server->getFloatDatapoint(config(id)); }
+    zel::datapoint::BoolDatapoint* bools(std::int32_t id) { return &m_server->getBoolDatapoint(config(id)); }
+    zel::datapoint::FloatVectorDatapoint* floatVector(std::int32_t id)
+    {
+        return &m_server->getFloatVectorDatapoint(
+            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
+    }
+
+private:
+    static zel::datapoint::DbDatapointConfig config(std::int32_t id)
+    {
+        return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+    }
+
+    zel::datapoint::IDatapointServer* m_server;
+};
+
+struct LevelItems {
+    std::array<std::int32_t, 4> outputs;
+    std::array<std::int32_t, 4> pressures;
+    std::int32_t contactLostPressure;
+    std::int32_t contactOkPressure;
+    std::int32_t inMinCurrent;
+    std::int32_t inMaxCurrent;
+    std::int32_t outMinCurrent;
+    std::int32_t outMaxCurrent;
+    std::int32_t autoPressCurrent;
+    std::int32_t activePressure;
+    std::int32_t groupContact;
+    std::array<std::int32_t, 4> activeEnabled;
+    std::int32_t changeable;
+};
+
+const LevelItems kBaseStingerItems = {
+    {DBI_OUT_R_STINGER_BASE_FRONT_LEFT, DBI_OUT_R_STINGER_BASE_FRONT_RIGHT, DBI_OUT_R_STINGER_BASE_REAR_LEFT,
+     DBI_OUT_R_STINGER_BASE_REAR_RIGHT},
+    {DBI_INP_V_BASE_FRONT_LEFT_STINGER_PRESSURE, DBI_INP_V_BASE_FRONT_RIGHT_STINGER_PRESSURE,
+     DBI_INP_V_BASE_REAR_LEFT_STINGER_PRESSURE, DBI_INP_V_BASE_REAR_RIGHT_STINGER_PRESSURE},
+    DBI_BASE_STINGER_ROCK_CONTACT_LOST_PRESSURE,
+    DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE,
+    DBI_BASE_STINGER_IN_MIN_CURRENT,
+    DBI_BASE_STINGER_IN_MAX_CURRENT,
+    DBI_BASE_STINGER_OUT_MIN_CURRENT,
+    DBI_BASE_STINGER_OUT_MAX_CURRENT,
+    DBI_BASE_STINGER_AUTO_PRESS_CURRENT,
+    DBI_ACTIVE_BASE_STINGER_PRESSURE,
+    DBI_ALL_BASE_STINGERS_ROCK_CONTACT,
+    {DBI_IS_BASE_STINGER_FRONT_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_FRONT_RIGHT_ACTIVE_ENABLED,
+     DBI_IS_BASE_STINGER_REAR_LEFT_ACTIVE_ENABLED, DBI_IS_BASE_STINGER_REAR_RIGHT_ACTIVE_ENABLED},
+    DBI_BASE_STINGER_ENABLE_DISABLE_IS_CHANGEABLE,
+};
+
+const LevelItems kTopStingerItems = {
+    {DBI_OUT_R_STINGER_TOP_FRONT_LEFT, DBI_OUT_R_STINGER_TOP_FRONT_RIGHT, DBI_OUT_R_STINGER_TOP_REAR_LEFT,
+     DBI_OUT_R_STINGER_TOP_REAR_RIGHT},
+    {DBI_INP_V_TOP_FRONT_LEFT_STINGER_PRESSURE, DBI_INP_V_TOP_FRONT_RIGHT_STINGER_PRESSURE,
+     DBI_INP_V_TOP_REAR_LEFT_STINGER_PRESSURE, DBI_INP_V_TOP_REAR_RIGHT_STINGER_PRESSURE},
+    DBI_TOP_STINGER_ROCK_CONTACT_LOST_PRESSURE,
+    DBI_TOP_STINGER_ROCK_CONTACT_OK_PRESSURE,
+    DBI_TOP_STINGER_IN_MIN_CURRENT,
+    DBI_TOP_STINGER_IN_MAX_CURRENT,
+    DBI_TOP_STINGER_OUT_MIN_CURRENT,
+    DBI_TOP_STINGER_OUT_MAX_CURRENT,
+    DBI_TOP_STINGER_AUTO_PRESS_CURRENT,
+    DBI_ACTIVE_TOP_STINGER_PRESSURE,
+    DBI_ALL_TOP_STINGERS_ROCK_CONTACT,
+    {DBI_IS_TOP_STINGER_FRONT_LEFT_ACTIVE_ENABLED, DBI_IS_TOP_STINGER_FRONT_RIGHT_ACTIVE_ENABLED,
+     DBI_IS_TOP_STINGER_REAR_LEFT_ACTIVE_ENABLED, DBI_IS_TOP_STINGER_REAR_RIGHT_ACTIVE_ENABLED},
+    DBI_TOP_STINGER_ENABLE_DISABLE_IS_CHANGEABLE,
+};
+
+// The four chains of a level, built step by step for all four stingers.
+std::array<StingerPressurized*, 4> buildStingerChains(StingerControlParts& parts, StingerItems& items,
+                                                      zel::events::IEventService* eventService,
+                                                      const LevelItems& level)
+{
+    std::array<PwmStinger*, 4> stingers{};
+    std::array<StingerForcedOutput*, 4> forced{};
+    std::array<StingerControl*, 4> controls{};
+    std::array<StingerPressurized*, 4> pressurized{};
+    for (int i = 0; i < 4; ++i) {
+        stingers[i] = parts.keep(new PwmStinger(items.longs(level.outputs[i]), items.floats(level.pressures[i])));
+    }
+    for (int i = 0; i < 4; ++i) {
+        forced[i] = parts.keep(new StingerForcedOutput(items.bools(DBI_STINGERS_FORCED_OUTPUT), stingers[i]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        controls[i] =
+            parts.keep(new StingerControl(items.bools(DBI_EMERGENCY_STOP_ACTIVATED), forced[i], eventService));
+    }
+    for (int i = 0; i < 4; ++i) {
+        pressurized[i] = parts.keep(new StingerPressurized(
+            controls[i], i, items.floats(level.contactLostPressure), items.floats(level.contactOkPressure),
+            items.floats(DBI_ACTIVE_STINGER_PRESSURE_BAR), items.longs(DBI_STINGER_PRESSURE_LOW_WARN_PROCENT),
+            items.longs(DBI_STINGER_PRESSURE_LOW_ABORT_PROCENT)));
+    }
+    return pressurized;
+}
+
+boost::intrusive_ptr<zel::events::Event> levelEvent(bool base, boost::intrusive_ptr<zel::events::Event> baseEvent,
+                                               boost::intrusive_ptr<zel::events::Event> topEvent)
+{
+    return base ? baseEvent : topEvent;
+}
+
+StingerGroupHandler* buildStingerGroup(StingerControlParts& parts, StingerItems& items,
+                                       zel::events::IEventService* eventService,
+                                       zel::time::ITimerService* timerService, IAuxValve* auxValve,
+                                       IPressureOutputControl* outputControl, IStingerMoveSurveillance* surveillance,
+                                       km::diagnostics::IExternalConditionsKM* externalConditions,
+                                       const LevelItems& level, bool base)
+{
+    return parts.keep(new StingerGroupHandler(
+        eventService, timerService, auxValve, surveillance, outputControl, externalConditions,
+        items.longs(level.inMinCurrent), items.longs(level.inMaxCurrent), items.longs(level.outMinCurrent),
+        items.longs(level.outMaxCurrent), items.longs(level.autoPressCurrent), items.floats(level.activePressure),
+        items.floats(level.contactOkPressure), items.bools(level.groupContact),
+        items.floats(DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK), base ? kBaseGroupValveUser : kTopGroupValveUser,
+        levelEvent(base, EvBaseStingersRockContact::prototype(), EvTopStingersRockContact::prototype()),
+        levelEvent(base, EvBaseStingerRockContactLost::prototype(), EvTopStingerRockContactLost::prototype()),
+        levelEvent(base, EvBaseStingersDrillPressureContact::prototype(), EvTopStingersDrillPressureContact::prototype()),
+        levelEvent(base, EvBaseStingersLastRequestOutputPressureContact::prototype(),
+              EvTopStingersLastRequestOutputPressureContact::prototype())));
+}
+
+StingerActiveConfiguration* buildActiveConfiguration(StingerControlParts& parts, StingerItems& items,
+                                                     IStingerGroupHandler* active, IStingerGroupHandler* passive,
+                                                     const LevelItems& level)
+{
+    return parts.keep(new StingerActiveConfiguration(
+        active, passive, items.bools(level.activeEnabled[0]), items.bools(level.activeEnabled[1]),
+        items.bools(level.activeEnabled[2]), items.bools(level.activeEnabled[3]), items.bools(level.changeable),
+        items.bools(kStingerDbLoadingParameters)));
+}
+
+} // namespace
+
+StingerControlParts::~StingerControlParts()
+{
+    while (!m_objects.empty()) {
+        m_objects.pop_back();
+    }
+}
+
+PwmStingerManager* createStingerManager(zel::datapoint::IDatapointServer* datapointServer,
+                                        zel::events::IEventService* eventService,
+                                        zel::time::ITimerService* timerService, rb::IEventReport* eventReport,
+                                        IAuxValve* auxValve, km::diagnostics::IExternalConditionsKM* externalConditions,
+                                        IMovingMechanicsCommonDataSupplier* movingMechanics, IFlowSensor* flowSensor,
+                                        IDrillCommandBroker* drillCommandBroker, std::int32_t executionPeriodMs,
+                                        StingerControlParts* parts, rb::gearbox::IKeyLed* keyLed,
+                                        ZelStopWatch::TickSource ticks)
+{
+    if (parts == nullptr) {
+        // Kept for the life of the program.
+        parts = new StingerControlParts();
+    }
+    StingerItems items(datapointServer);
+    const double period = static_cast<double>(executionPeriodMs);
+
+    auto* fsm = parts->keep(new PwmStingerManagerFsm(ticks));
+    auto* regulator = parts->keep(new PressureRegulator(
+        items.longs(DBI_OUT_R_PRESSURE_CTRL_STINGERS), items.bools(DBI_STINGERS_FORCED_OUTPUT),
+        items.longs(DBI_PRESSURE_REG_MIN_CURRENT), items.floats(DBI_PRESSURE_REG_MIN_PRESSURE),
+        items.longs(DBI_PRESSURE_REG_MAX_CURRENT), items.floats(DBI_PRESSURE_REG_MAX_PRESSURE),
+        items.floats(DBI_PRESSURE_REG_REQUESTED_PRESSURE), items.longs(DBI_PRESSURE_REG_MAX_ALOUD_OUTPUT_CURRENT),
+        eventService, period));
+    auto* topOutput = parts->keep(new PressureOutputControl(
+        regulator, items.floats(DBI_TOP_STINGER_IN_DOWN_PRESSURE), items.floats(DBI_TOP_STINGER_OUT_UP_PRESSURE),
+        items.floats(DBI_TOP_STINGER_IN_DOWN_PRESSURE_NOINTERLOCK),
+        items.floats(DBI_TOP_STINGER_OUT_UP_PRESSURE_NOINTERLOCK), items.floats(DBI_ACTIVE_TOP_STINGER_PRESSURE),
+        items.longs(DBI_TOP_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* surveillance = parts->keep(new StingerMoveSurveillance(
+        flowSensor, items.floats(DBI_STINGER_MOVE_FLOW_LIMIT), items.floats(DBI_STINGER_MOVE_ALARM_VOLUME_LIMIT),
+        items.floats(DBI_STINGER_MOVE_ALARM_VOLUME_VALUE), period));
+
+    const auto baseStingers = buildStingerChains(*parts, items, eventService, kBaseStingerItems);
+    auto* baseOutput = parts->keep(new PressureOutputControl(
+        regulator, items.floats(DBI_BASE_STINGER_IN_UP_PRESSURE), items.floats(DBI_BASE_STINGER_OUT_DOWN_PRESSURE),
+        items.floats(DBI_BASE_STINGER_IN_UP_PRESSURE_NOINTERLOCK),
+        items.floats(DBI_BASE_STINGER_OUT_DOWN_PRESSURE_NOINTERLOCK), items.floats(DBI_ACTIVE_BASE_STINGER_PRESSURE),
+        items.longs(DBI_BASE_STINGER_RAMP_TIME_BAR_PER_SECOND)));
+    auto* baseActive = buildStingerGroup(*parts, items, eventService, timerService, auxValve, baseOutput, surveillance,
+                                         externalConditions, kBaseStingerItems, true);
+    for (StingerPressurized* stinger : baseStingers) {
+        baseActive->addStinger(stinger);
+    }
+    auto* basePassive = buildStingerGroup(*parts, items, eventService, timerService, auxValve, baseOutput,
+                                          surveillance, externalConditions, kBaseStingerItems, true);
+    auto* baseConfiguration = buildActiveConfiguration(*parts, items, baseActive, basePassive, kBaseStingerItems);
+    auto* baseLever = parts->keep(new RBLever(1));
+    auto* baseLeverInput = parts->keep(new StingerInput(baseLever, baseConfiguration, false));
+    auto* baseInput = parts->keep(new ModeAwareStingerInput(eventService, baseLeverInput));
+
+    const auto topStingers = buildStingerChains(*parts, items, eventService, kTopStingerItems);
+    auto* topActive = buildStingerGroup(*parts, items, eventService, timerService, auxValve, topOutput, surveillance,
+                                        externalConditions, kTopStingerItems, false);
+    for (StingerPressurized* stinger : topStingers) {
+        topActive->addStinger(stinger);
+    }
+    auto* topPassive = buildStingerGroup(*parts, items, eventService, timerService, auxValve, topOutput, surveillance,
+                                         externalConditions, kTopStingerItems, false);
+    auto* topConfiguration = buildActiveConfiguration(*parts, items, topActive, topPassive, kTopStingerItems);
+    auto* topLever = parts->keep(new RBLever(0));
+    auto* topLeverInput = parts->keep(new StingerInput(topLever, topConfiguration, true));
+    auto* topInput = parts->keep(new ModeAwareStingerInput(eventService, topLeverInput));
+
+    auto* inputActive = parts->keep(new StingerInputActive());
+    baseConfiguration->setPartner(topConfiguration);
+    topConfiguration->setPartner(baseConfiguration);
+
+    auto* rigInclinometer = parts->keep(new KMInclinometerAlarms(
+        eventService, items.floats(DBI_INP_V_INCLINATION_X), items.floats(DBI_INP_V_INCLINATION_Y),
+        items.floats(DBI_RIG_ANGLE_START_VALUE_X), items.floats(DBI_RIG_ANGLE_START_VALUE_Y),
+        items.longs(DBI_RIG_INC_ALARM_ANGLE), items.floatVector(DBI_RIG_ANGLE_DIFF),
+        items.bools(DBI_TRIG_SET_RIG_INC_START_VALUES), kRigInclinometerEvent, ticks));
+    auto* derrickInclinometer = parts->keep(new KMInclinometerAlarms(
+        eventService, items.floats(DBI_INP_V_DERRICK_INCLINATION_X), items.floats(DBI_INP_V_DERRICK_INCLINATION_Y),
+        items.floats(DBI_DERRICK_ANGLE_START_VALUE_X), items.floats(DBI_DERRICK_ANGLE_START_VALUE_Y),
+        items.longs(DBI_DERRICK_INC_ALARM_ANGLE), items.floatVector(DBI_DERRICK_ANGLE_DIFF),
+        items.bools(DBI_TRIG_SET_DERRICK_INC_START_VALUES), kDerrickInclinometerEvent, true, true, ticks));
+
+    const std::array<zel::datapoint::LongDatapoint*, 8> rawPressures = {
+        items.longs(DBI_INP_R_BASE_FRONT_LEFT_STINGER_PRESSURE), items.longs(DBI_INP_R_BASE_FRONT_RIGHT_STINGER_PRESSURE),
+        items.longs(DBI_INP_R_BASE_REAR_LEFT_STINGER_PRESSURE),  items.longs(DBI_INP_R_BASE_REAR_RIGHT_STINGER_PRESSURE),
+        items.longs(DBI_INP_R_TOP_FRONT_LEFT_STINGER_PRESSURE),  items.longs(DBI_INP_R_TOP_FRONT_RIGHT_STINGER_PRESSURE),
+        items.longs(DBI_INP_R_TOP_REAR_LEFT_STINGER_PRESSURE),   items.longs(DBI_INP_R_TOP_REAR_RIGHT_STINGER_PRESSURE)};
+    auto* data = parts->keep(new PwmStingerManagerData(
+        fsm, eventService, eventReport, baseActive, basePassive, topActive, topPassive, baseInput, topInput,
+        inputActive, surveillance, topConfiguration, baseConfiguration, rigInclinometer, derrickInclinometer,
+        drillCommandBroker, items.longs(DBI_STINGERS_STATE_ID), rawPressures, items.bools(DBI_DISABLE_STINGER_INTERLOCK),
+        items.bools(DBI_STINGERS_FORCED_OUTPUT), items.bools(DBI_EMERGENCY_STOP_ACTIVATED),
+        items.bools(DBI_HAS_ANY_STINGER_ROCK_CONTACT), items.bools(DBI_DOWNREAMING_ACTIVE),
+        items.bools(DBI_RB_SECOND_FUNCTION_PRESSED), items.floats(DBI_STINGER_PROCENT_OF_DRILL_PRESSURE_KEY),
+        items.bools(DBI_STINGERS_SAVE_DEVLOG), items.longs(DBI_CURRENT_MENU), movingMechanics, keyLed));
+    fsm->build(data);
+    return parts->keep(new PwmStingerManager(data));
+}
+
+} // namespace stinger
+} // namespace kalder
