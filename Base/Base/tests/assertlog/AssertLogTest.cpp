@@ -117,7 +117,7 @@ public:
 // A checked-in file of the fixtures folder beside this source, byte for byte.
 std::string assertLogFixture(const char* name)
 {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(KALDER_LOG_FIXTURES) / "assertlog" / "fixtures" / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -64,7 +64,7 @@ std::vector<std::int32_t> autoLogEntries(const std::string& text)
 // A checked-in file of the fixtures folder beside this source, byte for byte.
 std::string autoLogFixture(const char* name)
 {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(KALDER_LOG_FIXTURES) / "autolog" / "fixtures" / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -118,7 +118,7 @@ TEST_F(MailStorageRecieverTest, TheLogFileMatchesItsFixture)
     ZelMail carried;
     text.toMail(carried);
     StorageMail copy = copyOf(StringMail::kMessageId, 4, 101, 0);
-    copy.setData(carried.payload(), carried.getPayloadSize());
+    copy.setData(carried.payload(), carried.getCursor());
     ZelMail copyMailOfText;
     copy.toMail(copyMailOfText);
     store(copyMailOfText);
