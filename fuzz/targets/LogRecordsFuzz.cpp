@@ -34,7 +34,9 @@ void everyLogRecord(const std::uint8_t* data, std::size_t size, std::size_t form
 ZelMail logRecordMail(const std::uint8_t* data, std::size_t size)
 {
     ZelMail mail;
-    std::memcpy(mail.data(), data, std::min<std::size_t>(size, ZelMail::getMailSize()));
+    if (size > 0) {
+        std::memcpy(mail.data(), data, std::min<std::size_t>(size, ZelMail::getMailSize()));
+    }
     return mail;
 }
 
