@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -108,6 +113,13 @@ public:
     AssertLogFileWriter writer;
     AssertLogSql log;
 };
+
+// A checked-in file of the fixtures folder beside this source, byte for byte.
+std::string assertLogFixture(const char* name)
+{
+    std::ifstream in(std::filesystem::path(KALDER_LOG_FIXTURES) / "assertlog" / "fixtures" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::string assertLogHeader(const std::string& title, const std::string& created)
 {
@@ -259,20 +271,23 @@ TEST(AssertLogSqlTest, TheRecentListExpiresAcrossTheTickWrapAndIsBounded)
     EXPECT_EQ(32u, reportedAssertEvents(listener).size());
 }
 
-TEST(AssertLogSqlTest, TheExportExtendsTheDestinationPath)
+TEST(AssertLogSqlTest, TheExportExtendsTheDestinationPathAndMatchesItsFixture)
 {
     logtest::OnModule module(0, 0);
     logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
     TestDisks disks;
     devlogtest::TestDiskExports exports(disks);
     SqlAssertLog asserts;
+    asserts.add("First.cpp(7)", 12, false);
+    asserts.add("", 0, false);
+    asserts.add("Last.cpp", -1, false);
     std::filesystem::create_directories(disks.native(2, "LOGS"));
     zel::remotefile::ZelRemoteFileInfo destination(currentModuleNumber(), "LOGS\\", DISK_SLOT1, FILE_TYPE_DISK);
     ASSERT_TRUE(asserts.log.exportLogFiles(destination));
     ZelString path;
     destination.getName().toUtf8(path);
     EXPECT_STREQ("LOGS\\03070509.ASS", path.c_str());
-    EXPECT_EQ(assertLogHeader("App no. 1 Assert Log", "2026-03-03 07:05:09"), disks.read(2, "LOGS/03070509.ASS"));
+    EXPECT_EQ(assertLogFixture("03070509.ASS"), disks.read(2, "LOGS/03070509.ASS"));
     EXPECT_FALSE(logtest::ramFileExists("03070509.ASS"));
 }
 
@@ -304,6 +319,58 @@ TEST(AssertLogBinTest, TheRingListsTheAssertsOldestFirst)
     logtest::removeRamFiles({"ASSERT.LOG"});
     ASSERT_TRUE(asserts.writeLogToFile(file));
     EXPECT_EQ(header, logtest::ramFileText("ASSERT.LOG"));
+}
+
+// The ring files of a program killed with SIGKILL give the same asserts to
+// the next start, which goes on where the killed one stopped.
+TEST(AssertLogBinTest, TheRingSurvivesAKilledProgram)
+{
+    logtest::OnModule module(0, 0);
+    logtest::InstalledClock clock(2026, 3, 3, 7, 5, 9);
+    TestDisks disks;
+    devlogtest::TestDiskFiles files(disks);
+    AssertLogFileWriter writer;
+    int ready[2];
+    ASSERT_EQ(0, ::pipe(ready));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        AssertLogBin asserts(&writer, 20, assertLogTestTicks, &files, &disks);
+        for (int i = 1; i <= 40; ++i) {
+            ZelMail mail = assertMail("Killed.cpp", i);
+            asserts.storeItem(asserts.makeItem(mail), false);
+        }
+        const char done = 'k';
+        if (::write(ready[1], &done, 1) != 1) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(ready[1]);
+    char done = 0;
+    ASSERT_EQ(1, ::read(ready[0], &done, 1));
+    ::close(ready[0]);
+    ASSERT_EQ(0, ::kill(child, SIGKILL));
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    // 3 records a file in 11 files: after 40 asserts the ring holds 10 to 40.
+    AssertLogBin asserts(&writer, 20, assertLogTestTicks, &files, &disks);
+    ZelMail mail = assertMail("Restarted.cpp", 1);
+    asserts.storeItem(asserts.makeItem(mail), false);
+    logtest::removeRamFiles({"ASSERT.LOG"});
+    ZelRamFile file(ZelString("ASSERT.LOG"));
+    ASSERT_TRUE(asserts.writeLogToFile(file));
+    const std::string text = logtest::ramFileText("ASSERT.LOG");
+    const std::string header = assertLogHeader("App no. 1 Assert Log", "2026-03-03 07:05:09");
+    EXPECT_EQ(header.size(), text.find("2026-03-03 07:05:09 Killed.cpp line 10\r\n")) << text;
+    const std::string last = "2026-03-03 07:05:09 Killed.cpp line 40\r\n"
+                             "2026-03-03 07:05:09 Restarted.cpp line 1\r\n";
+    EXPECT_EQ(text.size() - last.size(), text.find(last)) << text;
 }
 
 TEST(DebugAssertSenderTest, TheAssertLogsOwnThreadNeverWaitsOnAFullMailbox)

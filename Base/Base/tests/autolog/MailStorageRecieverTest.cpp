@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "Base/autolog/AutoLogProcess.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/mail/StringMail.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -57,6 +61,13 @@ std::vector<std::int32_t> autoLogEntries(const std::string& text)
     return ids;
 }
 
+// A checked-in file of the fixtures folder beside this source, byte for byte.
+std::string autoLogFixture(const char* name)
+{
+    std::ifstream in(std::filesystem::path(KALDER_LOG_FIXTURES) / "autolog" / "fixtures" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // Empties the RAM disk of the auto log before the receiver is made and
 // after the test.
 class AutoLogFiles {
@@ -95,6 +106,25 @@ TEST_F(MailStorageRecieverTest, SingleEntriesAreWrittenAtOnce)
     EXPECT_EQ(0u, text.find(logtest::titleLine("Unknown no. 1 Auto Log")));
     EXPECT_EQ((std::vector<std::int32_t>{-101, -102}), autoLogEntries(text));
     EXPECT_NE(std::string::npos, text.find("\r\n12:00:00 100\r\n\tSender1 0 0\r\n\tReciever9 0 0\r\n"));
+}
+
+// A single copy, a copied string mail with its text and a joined pair,
+// each with its heading, after the header block.
+TEST_F(MailStorageRecieverTest, TheLogFileMatchesItsFixture)
+{
+    store(copyMail(-101, 1, 100, 0));
+    StringMail text;
+    text.set(ZelString("pump started"), 0, false);
+    ZelMail carried;
+    text.toMail(carried);
+    StorageMail copy = copyOf(StringMail::kMessageId, 4, 101, 0);
+    copy.setData(carried.payload(), carried.getCursor());
+    ZelMail copyMailOfText;
+    copy.toMail(copyMailOfText);
+    store(copyMailOfText);
+    store(copyMail(-3, 3, 102, 1, 171, 'b'));
+    store(copyMail(-3, 3, 102, 2, 29, 'c'));
+    EXPECT_EQ(autoLogFixture("AUTLOG_1.TXT"), log());
 }
 
 TEST_F(MailStorageRecieverTest, PartsAreJoinedAndLaterEntriesWait)

@@ -28,7 +28,7 @@ namespace {
 
 std::string devLogFixture(const char* name)
 {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(KALDER_LOG_FIXTURES) / "devlog" / "fixtures" / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

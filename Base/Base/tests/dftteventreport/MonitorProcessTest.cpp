@@ -1,3 +1,4 @@
+#include <atomic>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,9 +67,10 @@ public:
     void read(ZelMail&) override {}
 };
 
-// The performance counter of the unit watchdogs, in seconds.
-double g_monitorTestSeconds = 0;
-double monitorTestCounter() { return g_monitorTestSeconds; }
+// The performance counter of the unit watchdogs, in seconds: set by the
+// test, read on the process's thread.
+std::atomic<double> g_monitorTestSeconds{0};
+double monitorTestCounter() { return g_monitorTestSeconds.load(); }
 
 ZelTimerMail timerMail(std::uint32_t id)
 {
@@ -146,5 +148,11 @@ TEST(MonitorProcessTest, TheMonitorsOfTheConfiguredModulesCheckOnTheTimerAndReAr
     EXPECT_EQ((std::vector<std::int32_t>{1, 1, 1}), notAliveCounters(*handler));
     handler->enableLogging();
     sender->send(process->getProcessIdent(), timerMail(1));
-    EXPECT_TRUE(proctest::waitFor([&] { return notAliveCounters(*handler) == std::vector<std::int32_t>{2, 2, 2}; }));
+    // The process takes its mails in order: once the unknown mail behind the
+    // timer mail is reported, the check is over and the process waits in its
+    // mailbox. Until then its monitors still read their status and report
+    // through the recorder of this test, which must outlive those reports.
+    sender->send(process->getProcessIdent(), ertest::UnknownMail());
+    ASSERT_TRUE(proctest::waitFor([&] { return unhandledMails(checks) == 3; }));
+    EXPECT_EQ((std::vector<std::int32_t>{2, 2, 2}), notAliveCounters(*handler));
 }
