@@ -77,6 +77,8 @@ public:
     bool isSecondInputClear() override { return ask("secondInputClear"); }
     bool checkStart(bool) override { return ask("checkStart"); }
     bool hasWarning() override { return ask("hasWarning"); }
+    bool getContactor() override { return ask("contactor"); }
+    bool superviseHydDrive() override { return ask("superviseHydDrive"); }
     bool isMotorRunning() override { return ask("thrustRunning"); }
 
     bool update() override { return ask("pipeLoaderUpdate"); }
@@ -342,4 +344,24 @@ TEST_F(FacadeFixture, LubeQueriesDependOnTheConfiguration)
     EXPECT_TRUE(run(&RBDiagnostics::lubeCheckTemperature));
     facade->setFlag(true);
     EXPECT_TRUE(facade->getFlag());
+}
+
+TEST_F(FacadeFixture, DriveQueriesAfterTheSlotsPassTheDriveDiagnosticsOn)
+{
+    const struct {
+        bool (RBDiagnostics::*query)();
+        const char* asked;
+    } cases[] = {
+        {&RBDiagnostics::hasDriveMotorWarning, "hasWarning"},
+        {&RBDiagnostics::getHydDriveContactor, "contactor"},
+        {&RBDiagnostics::isHydDriveWorking, "superviseHydDrive"},
+    };
+    for (const auto& c : cases) {
+        for (const bool answer : {true, false}) {
+            machine.answers[c.asked] = answer;
+            EXPECT_EQ(answer, run(c.query)) << c.asked;
+            EXPECT_EQ(Queries{c.asked}, machine.asked) << c.asked;
+            EXPECT_TRUE(report.reports().empty()) << c.asked;
+        }
+    }
 }

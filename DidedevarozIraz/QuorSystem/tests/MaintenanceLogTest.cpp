@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,12 +60,16 @@ public:
   }
 };
 
-const std::string kHeader = "!!!!!!!!!! MaintenanceLog !!!!!!!!!!!!!!!!!!\r\n"
-                            "!!Version No: 1\r\n"
-                            "!!Rig SerialNo: 17 4711\r\n"
-                            "!!Created: 2026-12-17 10:20:30\r\n"
-                            "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\r\n"
-                            "Date TimeRB \r\n";
+// A golden file of the tests, byte for byte.
+std::string golden(const char *name) {
+  std::ifstream file(std::string(KALDER_MAINTENANCE_LOG_GOLDEN) + "/" + name,
+                     std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file),
+                     std::istreambuf_iterator<char>());
+}
+
+// The header of a log without triggers, made at the fixed clock's time.
+const std::string kHeader = golden("MainLogHeader.txt");
 
 // The file's bytes; "missing" when it cannot be read.
 std::string ramText(const char *name) {
@@ -408,14 +414,7 @@ TEST_F(
   s_ticks += 1001;
   log->update();
   EXPECT_EQ(2, log->getCurrentFileNumber());
-  EXPECT_EQ(std::string("!!!!!!!!!! MaintenanceLog !!!!!!!!!!!!!!!!!!\r\n"
-                        "!!Version No: 1\r\n"
-                        "!!Rig SerialNo: 17 4711\r\n"
-                        "!!Created: 2026-12-17 10:20:30\r\n"
-                        "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\r\n"
-                        "!!Trigger: counting\r\n"
-                        "Date TimeRB Count;\r\n"
-                        "2026-12-17 10:20:30; 7\r\n"),
+  EXPECT_EQ(golden("MainLogTriggerRestart.txt"),
             ramText("MainLog2.txt"));
   EXPECT_EQ(200001u, ramText("MainLog1.txt").size());
 

@@ -2,8 +2,9 @@
 // whether an action may start or continue. A check that refuses reports its
 // reason as an event itself. The implementation is RBDiagnostics, which
 // gives each operation its behaviour; the operations keep their slot
-// order, and none takes an argument except setFlag. The object lives for
-// the whole program and is destroyed through its other bases.
+// order, and none of the first 37 takes an argument except setFlag. The
+// object lives for the whole program and is destroyed through its other
+// bases.
 //
 // The machine functions name the queries by what they ask; each is the
 // operation of this interface that answers it:
@@ -30,8 +31,13 @@
 //     isOkToStartRotation              isSecondaryConditionMet
 //     second rotation permission       isTertiaryConditionMet
 //
-// Two queries have no slot of their own behaviour and follow the last one:
-// isDriveMotorStartOk and hasDriveMotorWarning.
+// The queries without a slot of their own behaviour follow the last one,
+// each passing the drive motor diagnostics' answer on:
+//
+//     isDriveMotorStartOk (delay running)   its start check
+//     hasDriveMotorWarning                  its warning
+//     getHydDriveContactor                  its contactor feedback
+//     isHydDriveWorking                     its hydraulic drive supervision
 #ifndef DIAGNOSTICS_IDIAGNOSTICS_H
 #define DIAGNOSTICS_IDIAGNOSTICS_H
 
@@ -84,6 +90,8 @@ public:
     // still running).
     virtual bool isDriveMotorStartOk(bool delayRunning) = 0;
     virtual bool hasDriveMotorWarning() = 0;
+    virtual bool getHydDriveContactor() = 0;
+    virtual bool isHydDriveWorking() = 0;
 
 protected:
     ~IDiagnostics() = default;

@@ -98,6 +98,8 @@ public:
     bool driveIsSecondInputClear() override { return m_pDriveMotorDiagnostics->isSecondInputClear(); }
     bool isDriveMotorStartOk(bool delayRunning) override { return m_pDriveMotorDiagnostics->checkStart(delayRunning); }
     bool hasDriveMotorWarning() override { return m_pDriveMotorDiagnostics->hasWarning(); }
+    bool getHydDriveContactor() override { return m_pDriveMotorDiagnostics->getContactor(); }
+    bool isHydDriveWorking() override { return m_pDriveMotorDiagnostics->superviseHydDrive(); }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 

@@ -28,6 +28,11 @@ public:
     // report: whether a refusal is reported.
     virtual bool checkStart(bool report) = 0;
     virtual bool hasWarning() = 0;
+    // The feedback of the drive's contactor.
+    virtual bool getContactor() = 0;
+    // The supervision of the hydraulic drive: whether it works (true
+    // during its first 20 calls).
+    virtual bool superviseHydDrive() = 0;
 
 protected:
     ~IDriveMotorDiagnostics() = default;

@@ -66,6 +66,8 @@ public:
         return answer(delayRunning ? "isDriveMotorStartOk(true)" : "isDriveMotorStartOk(false)");
     }
     bool hasDriveMotorWarning() override { return answer("hasDriveMotorWarning"); }
+    bool getHydDriveContactor() override { return answer("getHydDriveContactor"); }
+    bool isHydDriveWorking() override { return answer("isHydDriveWorking"); }
 
 private:
     bool answer(const char* query)

@@ -1,0 +1,152 @@
+// The maintenance log process running its own loop: load/save orders sent
+// by another process are served, the replies come back to it, and the
+// files on the RAM disk match the golden files.
+#include "QuorSystem/MaintenanceLogProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Base/ILogHeaderSource.h"
+#include "DrillTest/DrillTestDatabase.h"
+#include "DrillTest/RecordingEventReport.h"
+#include "DrillTest/TestContexts.h"
+#include "Hw/os_shell_tasks.h"
+#include "RigCommonTest/FailedChecks.h"
+#include "ZelBasic/LocalClock.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ZelProcess.h"
+
+namespace {
+
+class RunLogClock : public zel::time::ILocalClock {
+public:
+  ZelSystemTime now() override {
+    ZelSystemTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = 17;
+    t.hour = 10;
+    t.minute = 20;
+    t.second = 30;
+    return t;
+  }
+};
+
+class RunLogSerial : public ILogHeaderSource {
+public:
+  std::int32_t getSerialNoHigh() const override { return 17; }
+  std::int32_t getSerialNoLow() const override { return 4711; }
+  ZelString &getVersion(std::int32_t, ZelString &text) const override {
+    return text = "1.0";
+  }
+  ZelString &getRevision(std::int32_t, ZelString &text) const override {
+    return text = "1";
+  }
+};
+
+// The process that sends the orders and takes the replies.
+class RunLogClient : public ZelProcess {
+public:
+  RunLogClient()
+      : ZelProcess(rb::test::TestContexts::freshProcessId(), 27, 16384, 20,
+                   "RunLogClient", nullptr, true) {}
+  void run() override {}
+
+  // The result of the reply to the order; -1 when none came in 5 s.
+  std::int32_t order(const ProcessIdent &logIdent, std::int32_t command,
+                     const char *name) {
+    LoadSaveMail request;
+    request.setTransfer(command, 0,
+                        ZelFileInfo(FILE_TYPE_RAM, DISK_NONE, ZelString(name),
+                                    FORMAT_STANDARD, false),
+                        0);
+    send(logIdent, request);
+    ZelMail mail;
+    while (receiveTimeout(mail, 5000)) {
+      if (mail.getMsgId() == LoadSaveReplyMail::kMessageId) {
+        LoadSaveReplyMail reply;
+        reply.fromMail(mail);
+        return reply.getResult();
+      }
+    }
+    return -1;
+  }
+};
+
+std::string runLogGolden(const char *name) {
+  std::ifstream file(std::string(KALDER_MAINTENANCE_LOG_GOLDEN) + "/" + name,
+                     std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file),
+                     std::istreambuf_iterator<char>());
+}
+
+std::string runLogRamText(const char *name) {
+  ZelRamFile file{ZelString(name)};
+  if (!file.open(ZelText::BinaryRead)) {
+    return "missing";
+  }
+  std::string text;
+  char c = 0;
+  while (file.readChar(c)) {
+    text.push_back(c);
+  }
+  file.close();
+  return text;
+}
+
+} // namespace
+
+TEST(MaintenanceLogRunTest, ServesOrdersFromAnotherProcessWhileItRuns) {
+  OSH_setQuiet(true);
+  if (!OSH_isInitialised()) {
+    OSH_init("QuorSystemTest", false);
+  }
+  rb::test::DrillTestDatabase::access();
+  static RunLogSerial serial;
+  static RunLogClock clock;
+  ILogHeaderSource::install(&serial);
+  for (const char *name : {"MainLog1.txt", "MainLog2.txt", "RUNCOPY.TXT"}) {
+    ZelRamFile{ZelString(name)}.remove();
+  }
+  const std::int32_t moduleType =
+      ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
+  ProcessMap::instance()->add(ProcessMapEntry(
+      rb::MaintenanceLogProcess::kProcessId, moduleType, "MaintLog"));
+  // The processes live to the end of the program.
+  auto *events = new rb::test::RecordingEventReport;
+  auto *logProcess =
+      new rb::MaintenanceLogProcess(events, true, nullptr, &clock);
+  auto *client = new RunLogClient;
+  logProcess->resume();
+
+  const std::string header = runLogGolden("MainLogHeader.txt");
+  ASSERT_FALSE(header.empty());
+  EXPECT_EQ(1, client->order(logProcess->getProcessIdent(), 1, "RUNCOPY.TXT"));
+  EXPECT_EQ(header, runLogRamText("RUNCOPY.TXT"));
+  EXPECT_EQ(header, runLogRamText("MainLog1.txt"));
+  EXPECT_EQ(header, runLogRamText("MainLog2.txt"));
+
+  EXPECT_EQ(0, client->order(logProcess->getProcessIdent(), 4, ""));
+  EXPECT_EQ(header, runLogRamText("MainLog1.txt"));
+  EXPECT_EQ((std::vector<rb::test::RecordingEventReport::Report>{
+                rb::test::RecordingEventReport::eventReport(
+                    -99960, currentModuleIndex())}),
+            events->reports());
+
+  EXPECT_EQ(0, client->order(logProcess->getProcessIdent(), 3, "RUNCOPY.TXT"));
+  EXPECT_EQ("missing", runLogRamText("RUNCOPY.TXT"));
+  rigc::test::FailedChecks checks;
+  EXPECT_EQ(4, client->order(logProcess->getProcessIdent(), 3, "MainLog1.txt"));
+  EXPECT_EQ(1u, checks.count()) << "the log's own file is not removed";
+  EXPECT_EQ(header, runLogRamText("MainLog1.txt"));
+  ILogHeaderSource::install(nullptr);
+}
