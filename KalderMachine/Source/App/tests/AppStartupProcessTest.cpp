@@ -55,7 +55,7 @@ public:
     static constexpr std::uint32_t kAppHeartbeat = 0x760;
 
     explicit HeartbeatListener(const std::vector<std::pair<std::string, std::string>>& environment)
-        : m_bus(KALDER_TREVO_LIBRARY)
+        : m_library(fs::path(KALDER_TREVO_LIBRARY).filename().string()), m_bus(m_library.c_str())
     {
         for (const auto& entry : environment) {
             if (entry.first == "TREVO_NAMESPACE") {
@@ -96,6 +96,8 @@ private:
     }
     static void onError(std::int32_t) {}
 
+    // The binding loads the library from the test program's folder.
+    const std::string m_library;
     TrevoBinding m_bus;
     std::uint16_t m_handle = TrevoBinding::kNoHandle;
     bool m_connected = false;
