@@ -13,7 +13,7 @@
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/dataproxy/DataProxyProcess.h"
-#include "ConfigTestSupport.h"
+#include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"
