@@ -51,6 +51,7 @@
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -155,6 +156,8 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     } else {
         DebugInfo::reportAssertValue(kBaseInitSource, 199, platform);
     }
+    // The crash-dump record follows the persistent data in NV-RAM.
+    GlobalCrashDumpProvider::instance()->install(NvRam::instance());
     m_configurations = buildBaseConfigurations();
     trace("BaseInit::configure: .......................1\n");
     static EmergencyReceiver emergencyReceiver;
