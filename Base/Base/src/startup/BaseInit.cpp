@@ -10,6 +10,7 @@
 #include "Base/config/SoftwareVersions.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/database/DataBase.h"
+#include "Base/aid/BaseAidEventLogService.h"
 #include "Base/assertlog/AssertLogProcessFactory.h"
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "Base/dataproxy/DataProxyProcess.h"
@@ -248,6 +249,7 @@ void BaseInit::dbStart()
     startLogServices();
     startEventRegistry();
     startNetwork();
+    BaseAidEventLogService::instance();
     onDbStarted();
     NvVariables::instance();
     static DataBaseAccess versionDatabase;
