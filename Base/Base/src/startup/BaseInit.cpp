@@ -49,6 +49,7 @@
 #include "ZelGeneral/can/HeartBeatProducer.h"
 #include "ZelGeneral/can/KeyboardProcess.h"
 #include "ZelGeneral/can/OpPanelMap.h"
+#include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/console/SystemLog.h"
@@ -77,6 +78,7 @@
 #include "ZelGeneral/process/ZelProcessBase.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "ZelGeneral/timer/TimerSchedulerAccess.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
 #include "ZelGeneral/xml/XMLCheckSumRemote.h"
@@ -215,8 +217,10 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     BaseProcessMap processMap;
     IBaseProcessMail::setUp(*m_configurations->system);
     setSdoMutexProvider(zel::can_open::SDORemoteMutexProvider::instance());
+    const CanFtpClientAccess canFtpClient;
     XMLCheckSumRemote::instance();
     XMLCheckSumProxy::instance();
+    zel::thread::getTimerScheduler();
     trace("BaseInit::configure: .......................exit\n");
 }
 
