@@ -1,12 +1,13 @@
 #include "Base/startup/BaseAppInit.h"
 
 #include "Base/autolog/AutoLogProcess.h"
+#include "Base/autolog/AutoLogServiceFactory.h"
 #include "Base/aid/BaseAidProcess.h"
 #include "Base/aid/PerfMeasAppProcess.h"
 #include "Base/alloc/OpControlProcess.h"
-#include "Base/assertlog/AssertLogProcessFactory.h"
 #include "Base/config/BaseConfigurationSet.h"
-#include "Base/devlog/DeveloperLogProcessFactory.h"
+#include "Base/dftteventreport/DFTTEventLogProcessFactory.h"
+#include "Base/dftteventreport/modulemonitor/MonitoredUnits.h"
 #include "Base/eventreport/EventLogProcess.h"
 #include "Base/eventreport/EventLogProcessFactory.h"
 #include "Base/keys/BAS_DispStartData.h"
@@ -21,6 +22,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/NvVarTable.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/hw/RemovableMediaNotification.h"
 
 namespace {
 
@@ -60,16 +62,23 @@ void BaseAppInit::onDbStarted()
 void BaseAppInit::onMainStart()
 {
     if (appInitModuleNumber() == 0) {
-        zel::eventreport::EventLogProcess* eventLog = zel::eventreport::EventLogProcessFactory::instance()->createEventLogProcess();
-        if (eventLog != nullptr) {
-            resumeInRun(eventLog);
-        }
+        resumeInRun(zel::eventreport::EventLogProcessFactory::instance()->createEventLogProcess());
     }
+    RemovableMediaNotification::instance();
 }
 
 void BaseAppInit::createBaseProcesses(BAS_DispStartData* displayStartData)
 {
     resumeInRun(new BaseAidProcess());
+    StartupSettings& settings = *StartupSettings::instance();
+    if (appInitModuleNumber() == 0 && settings.isDfttLogEnabled()) {
+        using namespace zel::dftteventreport;
+        static modulemonitor::SystemConfigurationUnits units(*getConfigurations()->system);
+        DFTTEventLogProcessFactory& dftt = *DFTTEventLogProcessFactory::instance();
+        dftt.createDFTTEventLogProcess(units);
+        resumeInRun(dftt.getProcess());
+        resumeInRun(dftt.getMonitorProcess());
+    }
     resumeInRun(new PerfMeasAppProcess());
     if (displayStartData != nullptr && displayStartData->getKeyMap() != nullptr) {
         SystemConfiguration& system = *getConfigurations()->system;
@@ -83,8 +92,10 @@ void BaseAppInit::createBaseProcesses(BAS_DispStartData* displayStartData)
     if (appInitModuleNumber() == 0) {
         resumeInRun(new OpControlProcess(OpControlProcess::kProcessId, getConfigurations()->system.get()));
     }
-    StartupSettings& settings = *StartupSettings::instance();
-    if (!(settings.isNetworkEnabled() && settings.useQuorNetOnMachine())) {
+    // The display start data of this system carries no mail-data extractor.
+    if (settings.isNetworkEnabled() && settings.useQuorNetOnMachine()) {
+        zel::autolog::AutoLogServiceFactory::instance()->create(nullptr);
+    } else {
         new zel::autolog::AutoLogProcess(nullptr);
     }
 }

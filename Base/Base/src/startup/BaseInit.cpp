@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
@@ -9,8 +10,12 @@
 #include "Base/config/SoftwareVersions.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/database/DataBase.h"
+#include "Base/aid/BaseAidEventLogService.h"
+#include "Base/assertlog/AssertLogProcessFactory.h"
+#include "Base/dataproxy/DataBaseProxy.h"
 #include "Base/dataproxy/DataProxyProcess.h"
 #include "Base/dbprocess/DbProcess.h"
+#include "Base/devlog/DeveloperLogProcessFactory.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/hw/GlobalHwModuleInfoProvider.h"
@@ -44,12 +49,15 @@
 #include "ZelGeneral/can/HeartBeatProducer.h"
 #include "ZelGeneral/can/KeyboardProcess.h"
 #include "ZelGeneral/can/OpPanelMap.h"
+#include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentData.h"
@@ -57,16 +65,21 @@
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/hw/ILed.h"
 #include "ZelGeneral/globalres/GlobalResourceAllocate.h"
 #include "ZelGeneral/globalres/GlobalResourceManager.h"
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/mail/ZelMailEvent.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "ZelGeneral/timer/TimerSchedulerAccess.h"
+#include "ZelGeneral/timer/ZelTimerMail.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
 #include "ZelGeneral/xml/XMLCheckSumRemote.h"
 
@@ -82,6 +95,8 @@ constexpr std::int32_t kBaseInitStateProxyStarted = 4;
 constexpr std::int32_t kBaseInitStateProxyUp = 6;
 constexpr const char* kBaseInitSource = "Base\\Base\\Source\\BaseInit";
 constexpr std::int32_t kBaseInitBackgroundLight = -110062;
+constexpr long kBaseInitDeveloperLogCapacity = 1000;
+constexpr std::int32_t kBaseInitMailEventKind = 2;
 constexpr std::uint32_t kBaseInitSynchronizePauseMs = 1500;
 constexpr std::int32_t kBaseInitResourceAllocation = -1003;
 constexpr std::int32_t kBaseInitResourceManager = -85;
@@ -144,6 +159,8 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     } else {
         DebugInfo::reportAssertValue(kBaseInitSource, 199, platform);
     }
+    // The crash-dump record follows the persistent data in NV-RAM.
+    GlobalCrashDumpProvider::instance()->install(NvRam::instance());
     m_configurations = buildBaseConfigurations();
     trace("BaseInit::configure: .......................1\n");
     static EmergencyReceiver emergencyReceiver;
@@ -155,6 +172,7 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     services.serialNumber = m_configurations->serialNumber.get();
     static SystemStarterProcess* starter = new SystemStarterProcess(netMaster, services);
     (void)starter;
+    ILed::create();
     trace("BaseInit::configure: .......................2\n");
     shell().OSH_start();
     trace("BaseInit::configure: .......................3\n");
@@ -199,8 +217,10 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     BaseProcessMap processMap;
     IBaseProcessMail::setUp(*m_configurations->system);
     setSdoMutexProvider(zel::can_open::SDORemoteMutexProvider::instance());
+    const CanFtpClientAccess canFtpClient;
     XMLCheckSumRemote::instance();
     XMLCheckSumProxy::instance();
+    zel::thread::getTimerScheduler();
     trace("BaseInit::configure: .......................exit\n");
 }
 
@@ -233,11 +253,21 @@ void BaseInit::dbStart()
     startLogServices();
     startEventRegistry();
     startNetwork();
+    BaseAidEventLogService::instance();
     onDbStarted();
     NvVariables::instance();
     static DataBaseAccess versionDatabase;
     static SoftwareVersions versions(m_configurations->systemVersion(), versionDatabase);
     versions.loadVersions();
+    // Parameter orders and timer mails received by the active contexts
+    // become mail events.
+    zel::mail::SingletonMailEventFactory& mailEvents = *zel::mail::SingletonMailEventFactory::instance();
+    mailEvents.registerCreator(
+        std::make_shared<zel::mail::ZelMailEvent<DbParamOrder, DbParamOrder::kMessageId>::Creator>(
+            kBaseInitMailEventKind));
+    mailEvents.registerCreator(
+        std::make_shared<zel::mail::ZelMailEvent<ZelTimerMail, ZelTimerMail::kMessageId>::Creator>(
+            kBaseInitMailEventKind));
     zel::log::SingletonLogDatapointServer::instance()->start();
     trace("BaseInit::dbStart: .......................exit\n");
 }
@@ -314,6 +344,7 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
     }
     new GlobalResourceAllocate(ProcessMap::instance()->getLocalProcessId(kBaseInitResourceAllocation),
                                ProcessIdent(kBaseInitResourceManager, 0, 0));
+    DataBaseProxy::instance();
     resumeInRun(new DbProcess(m_configurations->serialNumber.get(), &m_configurations->systemVersion()));
     DataProxyProcess* proxyProcess = new DataProxyProcess(m_dataProxyModules, *m_configurations->system);
     trace("BaseInit::mainStart: ...........................1\n");
@@ -323,10 +354,13 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
     waitUntil("the data proxy process", [proxyProcess] { return proxyProcess->isInitialized(); });
     Configuration::setStartState(kBaseInitStateProxyUp);
     trace("BaseInit::mainStart: ...........................3\n");
+    IKeyLed keyLeds;
     if (displayStartData != nullptr) {
+        keyLeds.setKeyMap(displayStartData->getKeyMap());
         static KeyMapConsoleSink sink(*displayStartData->getKeyMap());
         new KeyboardProcess(sink);
         trace("BaseInit::mainStart: ...........................4\n");
+        createDeveloperLogs(*displayStartData);
     } else {
         DebugInfo::reportAssert(kBaseInitSource, 424);
     }
@@ -334,6 +368,7 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
     trace("BaseInit::mainStart: ...........................5\n");
     new CanMailSubscriberProcess();
     trace("BaseInit::mainStart: ...........................6\n");
+    createAssertLog();
     trace("BaseInit::mainStart: ...........................7\n");
     new LogCopyProcess();
     trace("BaseInit::mainStart: ...........................8\n");
@@ -345,6 +380,36 @@ void BaseInit::mainStart(BAS_DispStartData* displayStartData)
     }
     createBaseProcesses(displayStartData);
     trace("BaseInit::mainStart: ...........................exit\n");
+}
+
+bool BaseInit::useLogService(bool logService)
+{
+    StartupSettings& settings = *StartupSettings::instance();
+    return settings.isNetworkEnabled() && settings.useQuorNetOnMachine() && logService;
+}
+
+void BaseInit::createDeveloperLogs(const BAS_DispStartData& displayStartData)
+{
+    ZelVector<long> capacities = displayStartData.getList();
+    if (capacities.getSize() == 0) {
+        capacities = ZelVector<long>(displayStartData.getCount(), kBaseInitDeveloperLogCapacity);
+    }
+    zel::devlog::DeveloperLogProcessFactory& factory = *zel::devlog::DeveloperLogProcessFactory::instance();
+    if (useLogService(StartupSettings::instance()->useDeveloperLogService())) {
+        factory.createDeveloperLogService(capacities);
+    } else {
+        factory.createDeveloperLogProcess(capacities);
+    }
+}
+
+void BaseInit::createAssertLog()
+{
+    zel::assertlog::AssertLogProcessFactory& factory = *zel::assertlog::AssertLogProcessFactory::instance();
+    if (useLogService(StartupSettings::instance()->useAssertLogService())) {
+        factory.createAssertLogService();
+    } else {
+        factory.createAssertLogProcess();
+    }
 }
 
 void BaseInit::run(const ProcessIdent& reportReceiver)
@@ -366,6 +431,7 @@ void BaseInit::run(const ProcessIdent& reportReceiver)
         process->resume();
     }
     m_resumedInRun.clear();
+    ILed::setRunning();
     IKeyMap::setKeyEnable(true);
     trace("BaseInit::run: .......................onExitRun\n");
     onExitRun();

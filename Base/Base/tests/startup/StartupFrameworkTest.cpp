@@ -12,6 +12,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/hw/ILed.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "config/ConfigTestSupport.h"
@@ -92,6 +93,9 @@ protected:
         if (!OSH_isInitialised()) {
             OSH_init("StartupTests", false);
         }
+        // run switches the status LED to the running system's blink.
+        static const bool ledCreated = (ILed::create(), true);
+        (void)ledCreated;
     }
 
     std::vector<std::string> lines()

@@ -1,14 +1,18 @@
 // App started as module 0 against the display master on a simulated bus of
 // its own, each program in its own temporary working folder.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ChildProgram.h"
+#include "Hw/TrevoBinding.h"
 #include "ModuleFiles.h"
 
 namespace {
@@ -44,6 +48,101 @@ std::vector<std::pair<std::string, std::string>> busOf(const Folder& folder)
             {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
 }
 
+// Listens on App's main net "MAIN/0" of the test's bus and keeps the state
+// byte of every heartbeat of module 0 (identifier 0x760).
+class HeartbeatListener {
+public:
+    static constexpr std::uint32_t kAppHeartbeat = 0x760;
+
+    explicit HeartbeatListener(const std::vector<std::pair<std::string, std::string>>& environment)
+        : m_library(fs::path(KALDER_TREVO_LIBRARY).filename().string()), m_bus(m_library.c_str())
+    {
+        for (const auto& entry : environment) {
+            if (entry.first == "TREVO_NAMESPACE") {
+                ::setenv(entry.first.c_str(), entry.second.c_str(), 1);
+            }
+        }
+        m_handle = m_bus.connect("MAIN/0");
+        std::int32_t ok = 0;
+        if (m_handle != TrevoBinding::kNoHandle) {
+            m_bus.init(m_handle, 125, 255, 255, &HeartbeatListener::onFrame, this, &HeartbeatListener::onError, &ok);
+        }
+        m_connected = ok != 0;
+    }
+    ~HeartbeatListener() { disconnect(); }
+
+    bool isConnected() const { return m_connected; }
+    void disconnect()
+    {
+        if (m_handle != TrevoBinding::kNoHandle) {
+            m_bus.disconnect(m_handle);
+            m_handle = TrevoBinding::kNoHandle;
+        }
+    }
+    std::vector<int> states()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_states;
+    }
+
+private:
+    static void onFrame(const TrevoFrame* frame, void* data)
+    {
+        HeartbeatListener* self = static_cast<HeartbeatListener*>(data);
+        if (frame->id == kAppHeartbeat && frame->length >= 1) {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            self->m_states.push_back(frame->data[0]);
+        }
+    }
+    static void onError(std::int32_t) {}
+
+    // The binding loads the library from the test program's folder.
+    const std::string m_library;
+    TrevoBinding m_bus;
+    std::uint16_t m_handle = TrevoBinding::kNoHandle;
+    bool m_connected = false;
+    std::mutex m_mutex;
+    std::vector<int> m_states;
+};
+
+// The heartbeat states of App's start: after the first frame (the state at
+// construction, 0) pre-operational (127), then the start states as rising
+// letters up to 'G' (the I/O initialised), then operational (5) to the end.
+void expectStartupHeartbeats(const std::vector<int>& states)
+{
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(0, states[0]);
+    EXPECT_EQ(127, states[1]);
+    std::size_t at = 1;
+    while (at < states.size() && states[at] == 127) {
+        ++at;
+    }
+    int letter = 'A' - 1;
+    while (at < states.size() && states[at] >= 'A' && states[at] <= 'J') {
+        EXPECT_GE(states[at], letter) << "letters fall back at heartbeat " << at;
+        letter = states[at];
+        ++at;
+    }
+    EXPECT_EQ('G', letter);
+    ASSERT_LT(at, states.size()) << "no operational heartbeat";
+    for (; at < states.size(); ++at) {
+        EXPECT_EQ(5, states[at]) << "heartbeat " << at;
+    }
+}
+
+// Nothing of the test's bus is left in /dev/shm.
+bool busIsGone(const std::vector<std::pair<std::string, std::string>>& environment)
+{
+    const std::string prefix = environment.front().second + ".";
+    for (const auto& entry : fs::directory_iterator("/dev/shm")) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0 || name.compare(0, 4 + prefix.size(), "sem." + prefix) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Each text comes after the one before it.
 void expectInOrder(ChildProgram& program, const std::vector<std::string>& texts)
 {
@@ -56,7 +155,9 @@ void expectInOrder(ChildProgram& program, const std::vector<std::string>& texts)
     }
 }
 
-TEST(AppStartupProcessTest, StartsAgainstTheDisplayMasterAndEndsOnSignals)
+// App started against the display master through every start-up operation
+// to "System started"; the signal ends App, SIGINT or SIGTERM the master.
+void runAgainstTheDisplayMaster(int appSignal, int masterSignal)
 {
     Folder bus;
     Folder masterFolder;
@@ -70,6 +171,8 @@ TEST(AppStartupProcessTest, StartsAgainstTheDisplayMasterAndEndsOnSignals)
     }
     const auto environment = busOf(bus);
     ChildProgram master(KALDER_DISPLAY_MASTER_PEER, {}, masterFolder.path, environment);
+    HeartbeatListener heartbeats(environment);
+    ASSERT_TRUE(heartbeats.isConnected());
     ASSERT_NE(std::string::npos, master.waitFor("I'm the net master"));
     ChildProgram app(KALDER_APP_PROGRAM, {"0"}, appFolder.path, environment);
 
@@ -77,6 +180,14 @@ TEST(AppStartupProcessTest, StartsAgainstTheDisplayMasterAndEndsOnSignals)
                         "System prestarted", "System start command received", "System started",
                         "Storage module DI_1"});
     expectInOrder(master, {"Got PreOperational Mail from App1", "Io init done in App1", "System started"});
+    // One line for each configuration frame that the master sent.
+    const std::string loaded = "Configuration loaded with CfgId = ";
+    std::size_t frames = 0;
+    for (std::size_t at = app.output().find(loaded); at != std::string::npos;
+         at = app.output().find(loaded, at + loaded.size())) {
+        ++frames;
+    }
+    EXPECT_GE(frames, 2u);
     EXPECT_NE(std::string::npos, master.waitFor("-", master.waitFor("System started")));
 
     // The file of the master is rewritten in the two-value form beside its
@@ -107,10 +218,40 @@ TEST(AppStartupProcessTest, StartsAgainstTheDisplayMasterAndEndsOnSignals)
     }
     EXPECT_EQ("3232261150", answer);
 
-    app.signal(SIGTERM);
+    // Two more heartbeats at least; App's output is read on meanwhile.
+    const std::size_t seen = heartbeats.states().size();
+    const auto heartbeatDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (heartbeats.states().size() < seen + 2 && std::chrono::steady_clock::now() < heartbeatDeadline) {
+        app.waitFor("Program ended by signal", 0, std::chrono::milliseconds(100));
+    }
+    expectStartupHeartbeats(heartbeats.states());
+
+    app.signal(appSignal);
     EXPECT_EQ(0, app.waitForExit());
-    master.signal(SIGINT);
+    EXPECT_NE(std::string::npos, app.output().find("Program ended by signal " + std::to_string(appSignal)));
+    master.signal(masterSignal);
     EXPECT_EQ(0, master.waitForExit());
+    // With both programs gone the bus is left clean: a new connect opens
+    // fresh nets, and nothing stays behind when it leaves.
+    heartbeats.disconnect();
+    EXPECT_TRUE(busIsGone(environment));
+    {
+        HeartbeatListener fresh(environment);
+        EXPECT_TRUE(fresh.isConnected());
+        EXPECT_TRUE(fresh.states().empty());
+    }
+    EXPECT_TRUE(busIsGone(environment));
+}
+
+// Each runs in a process of its own, on a bus of its own.
+TEST(AppStartupSigtermTest, StartsAgainstTheDisplayMasterAndEndsOnSigterm)
+{
+    runAgainstTheDisplayMaster(SIGTERM, SIGINT);
+}
+
+TEST(AppStartupSigintTest, StartsAgainstTheDisplayMasterAndEndsOnSigint)
+{
+    runAgainstTheDisplayMaster(SIGINT, SIGTERM);
 }
 
 TEST(AppStartupProcessTest, AloneItEndsInConfigurationOnlyMode)

@@ -73,10 +73,24 @@ protected:
     // "Waiting for <what>".
     std::int32_t waitUntil(const char* what, const std::function<bool()>& condition);
     // A process created with its start-later flag, which the shell's start
-    // leaves held: run resumes it with the application's processes.
-    void resumeInRun(ZelProcessBase* process) { m_resumedInRun.push_back(process); }
+    // leaves held: run resumes it with the application's processes (none
+    // when null).
+    void resumeInRun(ZelProcessBase* process)
+    {
+        if (process != nullptr) {
+            m_resumedInRun.push_back(process);
+        }
+    }
+    // A log's service form is used when the network is enabled, runs on the
+    // machine ("UseQuorNetOnMachine") and the log's own setting asks for it.
+    static bool useLogService(bool logService);
 
 private:
+    // The developer logs of the display start data's list, or as many logs
+    // of 1000 entries as its count when the list is empty.
+    void createDeveloperLogs(const BAS_DispStartData& displayStartData);
+    void createAssertLog();
+
     std::vector<ZelProcessBase*> m_resumedInRun;
     HwModuleList m_mainHwModules;
     HwModuleList m_dataProxyModules;
