@@ -94,7 +94,8 @@ void HvkTcpServer::serveClient()
     char buffer[hvk::kMaxLine];
     ZelMail mail;
     while (m_listener.isConnected()) {
-        if (receiveTimeout(mail, kMailWaitHvk)) {
+        const bool lineWaits = m_state == kReady && !m_waiting.empty();
+        if (lineWaits ? tryReceive(mail) : receiveTimeout(mail, kMailWaitHvk)) {
             onMail(mail);
             continue;
         }

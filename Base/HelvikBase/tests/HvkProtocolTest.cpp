@@ -12,6 +12,7 @@
 #include "HelvikBase/HvkReplies.h"
 #include "HelvikBase/HvkRequests.h"
 #include "HelvikBase/HvkRespMsgList.h"
+#include "HelvikBase/HvkSignalTable.h"
 #include "HelvikBase/HvkStatusServer.h"
 #include "HelvikTestSupport.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -379,13 +380,13 @@ TEST(HvkRespMsgListTest, EntriesNamesAndObserverText)
 
 TEST(HvkProcessTest, SignalPrefixesAndConfigurationLines)
 {
-    EXPECT_STREQ("IO_INP_", HvkProcess::signalPrefix(12, true));
-    EXPECT_STREQ("IO_OUT_", HvkProcess::signalPrefix(17, false));
-    EXPECT_STREQ("CIO_CV_", HvkProcess::signalPrefix(25, false));
-    EXPECT_STREQ("IO_INP_", HvkProcess::signalPrefix(24, true));
-    EXPECT_STREQ("IO_OUT_", HvkProcess::signalPrefix(24, false));
-    EXPECT_STREQ("IO_INP_", HvkProcess::signalPrefix(57, true));
-    EXPECT_STREQ("IO_OUT_", HvkProcess::signalPrefix(61, false));
+    EXPECT_STREQ("IO_INP_", HvkSignalTable::signalPrefix(12, true));
+    EXPECT_STREQ("IO_OUT_", HvkSignalTable::signalPrefix(17, false));
+    EXPECT_STREQ("CIO_CV_", HvkSignalTable::signalPrefix(25, false));
+    EXPECT_STREQ("IO_INP_", HvkSignalTable::signalPrefix(24, true));
+    EXPECT_STREQ("IO_OUT_", HvkSignalTable::signalPrefix(24, false));
+    EXPECT_STREQ("IO_INP_", HvkSignalTable::signalPrefix(57, true));
+    EXPECT_STREQ("IO_OUT_", HvkSignalTable::signalPrefix(61, false));
     ZelString line;
     line.format("%-30s %ld", "BOOM_1", 1L);
     EXPECT_STREQ("BOOM_1 1", HvkProcess::shortenLine(line).c_str());

@@ -21,17 +21,7 @@
 //     5034  connect modules      5035 code
 // any other mail is a failed check and gets no answer.
 //
-// Signal names: "IO_INP_" or "IO_OUT_" and the item's name, by the item's
-// direction; control variables by their plain names. Module index of an
-// item: its unit; node of a custom I/O: its node number. Requests with a
-// net selector S (-1 all, 0 central, 1 booms), a node M (-1 any) and a
-// boom selection B, a name N; unfiltered when S or M is -1 or N is empty.
-//
-// Lock, set and diagnostic requests count handled entries (an entry is
-// handled once, whatever matches): success only when every entry was
-// handled; a boom the mask does not name is skipped. Control variables,
-// global or of a custom I/O: longs rounded half away from zero, bools true
-// when the value is not 0, doubles unchanged.
+// The signals are served by the process's HvkSignalTable.
 //
 // A counted SYNC: a SYNC noticed more than 40 ms ago (on the tick source);
 // SYNCs that come meanwhile count as one more. Frequency N notifies every
@@ -44,15 +34,10 @@
 
 #include <cstdint>
 
-#include "HelvikBase/ControlVariable.h"
-#include "HelvikBase/CustomIO.h"
 #include "HelvikBase/HvkMessages.h"
-#include "HelvikBase/HvkRespMsgList.h"
-#include "HelvikBase/SimulatedInputItem.h"
-#include "HelvikBase/SimulatedOutputItem.h"
+#include "HelvikBase/HvkSignalTable.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
-#include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
@@ -73,69 +58,23 @@ public:
 
     void run() override;
 
-    // The prefix of an IoType's signal names ("IO_INP_", "IO_OUT_"; 25
-    // "CIO_CV_"); types that the table leaves open take the direction.
-    static const char* signalPrefix(std::int32_t ioType, bool input);
     // The shortened configuration line: from its first blank up to its
     // last blank becomes one blank.
     static ZelString shortenLine(const ZelString& line);
 
 private:
-    struct NetLists {
-        ZelList<SimulatedAoutItem*> aouts;
-        ZelList<SimulatedDigOutItem*> douts;
-        ZelList<SimulatedAinItem*> ains;
-        ZelList<SimulatedDiginItem*> dins;
-        ZelList<CustomIO*> customIOs;
-    };
-    struct Selection {
-        std::int32_t net;
-        std::int32_t node;
-        BitMask128 boomMask;
-        ZelString name;
-        bool info;
-    };
-
     void start();
-    void takeLists(std::int32_t slot, NetLists& lists);
     void serve(ZelMail& mail);
     void watchSync(bool& pending);
     void countSync();
     void answer(const Message& message);
     void answerGeneral(std::int32_t id, bool ok, std::uint8_t code, bool withCode);
 
-    bool listSignals();
-    bool selectSignals(const Selection& s);
-    bool lockSignals(std::uint8_t& code);
-    bool setSignalValues(std::uint8_t& code);
-    bool setOutputDiagnostics(std::uint8_t& code);
-    bool connectModules(std::uint8_t& code);
-
-    template <class Item>
-    void listItems(const ZelList<Item*>& items, bool input);
-    void listCustomIOs(const ZelList<CustomIO*>& customIOs);
-    template <class Item>
-    bool selectCentral(const ZelList<Item*>& items, const Selection& s, bool allOfModule, bool input);
-    template <class Item>
-    bool selectBoom(const ZelList<Item*>& items, std::int32_t boom, const Selection& s, bool input);
-    bool selectCustomIOs(const ZelList<CustomIO*>& customIOs, const Selection& s, bool central, std::int32_t boom);
-    template <class Item>
-    void addItem(const Item& item, const Selection& s, bool input);
-    void addControlVariable(const CustomIO& owner, const ControlVariable& variable, const Selection& s);
-    template <class Item>
-    bool handleInput(const ZelList<Item*>& items, const RespDataBlock& entry, bool lock, bool anyBoom,
-                     std::uint8_t& code, bool& handled);
-    const ZelList<CustomIO*>* customIOCandidates(const RespDataBlock& entry, std::uint8_t& code) const;
-    const NetLists& boomListsOrFirst(std::int32_t i) const;
-    std::int32_t listedBooms() const;
 
     std::int32_t m_serverId;
     HvkCanSyncProvider* m_syncProvider;
     std::int32_t m_noBooms;
-    NetLists m_central;
-    NetLists m_booms[8];
-    NetLists m_firstBoom;
-    ZelList<ControlVariable*> m_controlVariables;
+    HvkSignalTable m_table;
     ZelString m_configurationText;
     std::uint16_t m_configurationLines;
     bool m_syncOn;
