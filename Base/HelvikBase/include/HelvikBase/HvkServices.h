@@ -8,7 +8,9 @@
 //     hvk.createRequestServer();    // HvkProcess, then HvkTcpServer
 //     OSH_start();                  // the tasks and processes run
 //
-// Not in operator-panel mode. First port 0 takes free ports for all three
+// The request server's two processes (10032, 10033) are entered in the
+// program's process map as processes of this node. Not in operator-panel
+// mode. First port 0 takes free ports for all three
 // (tests); the request server then greets the update port the status
 // server got. Everything created lives to the end of the program.
 #ifndef HELVIKBASE_HVKSERVICES_H
