@@ -198,7 +198,6 @@ void HvkSignalTable::takeLists(std::int32_t slot, NetLists& lists)
     net->getCustomIOs().getAll(lists.customIOs);
 }
 
-
 void HvkSignalTable::load(std::int32_t activeBooms)
 {
     m_noBooms = activeBooms;

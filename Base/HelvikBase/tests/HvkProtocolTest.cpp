@@ -226,6 +226,7 @@ TEST(HvkRequestsTest, AcceptedRequestsCarryTheirMailAndEntries)
 
 TEST(HvkRepliesTest, ReplyFramesByteForByte)
 {
+    helviktest::Shell shell;
     EXPECT_EQ("$01B0:READY*0000\r\n", hvk::statusReply(1, 0x20));
     EXPECT_EQ("$01B0:NOT_READY*0000\r\n", hvk::statusReply(1, 0x21));
     EXPECT_EQ("$05b5:ACK*ABCD\r\n", hvk::codeReply(5, 0x35, 6));

@@ -402,8 +402,11 @@ TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
     ASSERT_TRUE(update.isConnected());
     EXPECT_EQ("$01B0:NOT_READY*0000\r\n", status.ask("$0130:*ABCD\r\n"));
     update.send("READY\r\n");
+    update.close();
     EXPECT_EQ("$02B0:NOT_READY*0000\r\n", status.ask("$0230:*ABCD\r\n"));
-    update.send("READY");
+    HvkClient secondUpdate(world.services->getUpdatePort());
+    ASSERT_TRUE(secondUpdate.isConnected());
+    secondUpdate.send("READY");
     ASSERT_TRUE(helviktest::eventually([] { return getHvkReady(); }));
     EXPECT_EQ("$03B0:READY*0000\r\n", status.ask("$0330:*ABCD\r\n"));
     EXPECT_EQ("$0131:fe,\"COMMAND NOT SUPPORTED\"*0000\r\n", status.ask("$0131:*ABCD\r\n"));
@@ -421,10 +424,10 @@ TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
         }
         EXPECT_FALSE(status.ask(bytes).empty()) << i;
     }
-    update.send("NOT_READY");
+    secondUpdate.send("NOT_READY");
     ASSERT_TRUE(helviktest::eventually([] { return !getHvkReady(); }));
     status.close();
-    update.close();
+    secondUpdate.close();
     HvkClient next(world.services->getStatusPort());
     EXPECT_EQ("$01B0:NOT_READY*0000\r\n", next.ask("$0130:*ABCD\r\n"));
 }
