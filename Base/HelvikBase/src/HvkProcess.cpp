@@ -1,9 +1,11 @@
 #include "HelvikBase/HvkProcess.h"
 
-#include "HelvikBase/HvkProtocol.h"
-#include "HelvikBase/Net.h"
+#include <string>
+
 #include "HelvikBase/HvkCanSyncProvider.h"
+#include "HelvikBase/HvkProtocol.h"
 #include "HelvikBase/HvkStatusServer.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/PrintList.h"
@@ -39,14 +41,13 @@ HvkProcess::HvkProcess(std::int32_t ownId, std::int32_t serverId, ZelStopWatch::
 
 ZelString HvkProcess::shortenLine(const ZelString& line)
 {
-    long first = 0;
-    long last = 0;
-    if (!line.findChar(' ', 0, first) || !line.findChar(' ', line.getLength() - 1, last, true) || last <= first) {
+    const std::string text = line.c_str();
+    const std::size_t first = text.find(' ');
+    const std::size_t last = text.rfind(' ');
+    if (first == std::string::npos || last <= first) {
         return line;
     }
-    ZelString shortened = line;
-    shortened.erase(first, last - first);
-    return shortened;
+    return ZelString((text.substr(0, first) + text.substr(last)).c_str());
 }
 
 void HvkProcess::start()

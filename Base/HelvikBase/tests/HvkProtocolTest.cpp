@@ -215,10 +215,12 @@ TEST(HvkRequestsTest, AcceptedRequestsCarryTheirMailAndEntries)
     HvkRequest sync = buildHvkRequest(frame);
     ASSERT_TRUE(sync.setsPiggyback);
     EXPECT_TRUE(sync.piggyback);
-    const auto& syncMail = static_cast<const HvkSetTransmitSyncReqMsg&>(*sync.mail);
-    EXPECT_EQ(44, syncMail.getFrequency());
-    ASSERT_EQ(hvk::FrameCheck::kGood, hvk::checkFrame("$013E:1,0,20*0000\r\n", frame));
-    EXPECT_EQ(1, static_cast<const HvkSetTransmitSyncReqMsg&>(*buildHvkRequest(frame).mail).getFrequency());
+    // The low 8 bits (300: 44), then 16 to 255 become 1.
+    EXPECT_EQ(1, static_cast<const HvkSetTransmitSyncReqMsg&>(*sync.mail).getFrequency());
+    ASSERT_EQ(hvk::FrameCheck::kGood, hvk::checkFrame("$013E:1,0,259*0000\r\n", frame));
+    EXPECT_EQ(3, static_cast<const HvkSetTransmitSyncReqMsg&>(*buildHvkRequest(frame).mail).getFrequency());
+    ASSERT_EQ(hvk::FrameCheck::kGood, hvk::checkFrame("$013E:1,0,15*0000\r\n", frame));
+    EXPECT_EQ(15, static_cast<const HvkSetTransmitSyncReqMsg&>(*buildHvkRequest(frame).mail).getFrequency());
 
     ASSERT_EQ(hvk::FrameCheck::kGood, hvk::checkFrame("$0132:*0000\r\n", frame));
     EXPECT_EQ("OK: ObserverListReqCmd\r\n", buildHvkRequest(frame).textReply);

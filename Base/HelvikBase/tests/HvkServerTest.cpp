@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ public:
         helviktest::startDataBase();
         HvkSettings settings;
         settings.firstPort = 0;
-        services = new HvkServices(settings, &hvkTicks);
+        services.reset(new HvkServices(settings, &hvkTicks));
         services->createStatusServer();
         if (requestServer) {
             services->createRequestServer();
@@ -130,7 +131,7 @@ public:
     helviktest::TestUnits units;
     ControlLong maxSpeed{"MaxDrillSpeed", -100.0, 0.0, 100.0};
     ControlBool disableSend{"DisableSend", 0.0};
-    HvkServices* services = nullptr;
+    std::unique_ptr<HvkServices> services;
 
 private:
     static void add(void (Nets::*what)(const ItemDescriptor&), std::int32_t ioType, const char* name, const char* tag,
