@@ -1,0 +1,434 @@
+// The HVK request server, the HVK process and the status server over real
+// sockets on 127.0.0.1 (free ports): a central net with an analog input,
+// a digital input and an analog output, two global control variables, and
+// the three servers as the start-up creates them. The answer wait and the
+// SYNC delay run on a manual clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "HelvikBase/ControlVariables.h"
+#include "HelvikBase/CustomIO.h"
+#include "HelvikBase/HvkMessages.h"
+#include "HelvikBase/HvkProcess.h"
+#include "HelvikBase/HvkProtocol.h"
+#include "HelvikBase/HvkServices.h"
+#include "HelvikBase/HvkStatusServer.h"
+#include "HelvikBase/HvkTcpServer.h"
+#include "HelvikBase/IoType.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikBase/SimConf.h"
+#include "HelvikModuleInfoFixture.h"
+#include "HelvikTestSupport.h"
+#include "TestDataBase.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/network/ZelSocket.h"
+#include "ZelGeneral/process/ZelProcess.h"
+#include "process/ProcessTestSupport.h"
+
+namespace {
+
+std::atomic<std::uint32_t> g_hvkTicks{1000};
+
+std::uint32_t hvkTicks()
+{
+    return g_hvkTicks;
+}
+
+// A client on 127.0.0.1 that reads lines ended by LF, each wait bounded.
+class HvkClient {
+public:
+    explicit HvkClient(std::int32_t port) : m_socket(zel::network::ZelSocket::kTypeTcp)
+    {
+        m_connected = m_socket.connect(port, "127.0.0.1");
+    }
+    bool isConnected() const { return m_connected; }
+    void send(const std::string& bytes) { m_socket.send(bytes.data(), static_cast<std::int32_t>(bytes.size())); }
+    // The next line with its line end; empty when none came in time.
+    std::string readLine(std::int32_t milliseconds = 5000)
+    {
+        for (std::int32_t waited = 0;; waited += 10) {
+            const std::size_t end = m_buffer.find('\n');
+            if (end != std::string::npos) {
+                const std::string line = m_buffer.substr(0, end + 1);
+                m_buffer.erase(0, end + 1);
+                return line;
+            }
+            if (waited >= milliseconds) {
+                return "";
+            }
+            if (m_socket.waitReadable(10)) {
+                char chunk[4096];
+                const std::int32_t n = m_socket.receive(chunk, sizeof(chunk));
+                if (n <= 0) {
+                    return "";
+                }
+                m_buffer.append(chunk, static_cast<std::size_t>(n));
+            }
+        }
+    }
+    std::string ask(const std::string& request)
+    {
+        send(request);
+        return readLine();
+    }
+    void close() { m_socket.close(); }
+
+private:
+    zel::network::ZelSocket m_socket;
+    bool m_connected = false;
+    std::string m_buffer;
+};
+
+// The signals, the variables and the servers.
+class HvkWorld {
+public:
+    explicit HvkWorld(bool requestServer = true)
+    {
+        units.setUnits(UnitFamily::IoT2, -1, {0});
+        SimConf::instance()->setMachineType(BitMask128(0, 0x1));
+        Nets::instance()->setNet(0, new Net(0));
+        add(&Nets::addAnalogInput, VoIoT2AnalogIn10Bit, "THRUST_OIL_TEMP", "B362", "D510 Analog input");
+        add(&Nets::addDigitalInput, VoIoT2DigitalIn, "EMERGENCY_STOP", "S100", "D510 Digital input");
+        add(&Nets::addAnalogOutput, VoIoT2PWMDouble, "FEED_VALVE", "Y7", "D510 PWM output");
+        ControlVariables::instance()->addVariable(&maxSpeed);
+        ControlVariables::instance()->addVariable(&disableSend);
+        helviktest::startDataBase();
+        HvkSettings settings;
+        settings.firstPort = 0;
+        services.reset(new HvkServices(settings, &hvkTicks));
+        services->createStatusServer();
+        if (requestServer) {
+            services->createRequestServer();
+        }
+        OSH_start();
+        if (requestServer) {
+            EXPECT_TRUE(helviktest::eventually([] { return getHvkReady(); }));
+        }
+    }
+
+    // The sync provider of the central net, as the net's task would call it.
+    CustomIO* syncProvider() const
+    {
+        Net* net = nullptr;
+        Nets::instance()->getNet(0, net);
+        ZelList<CustomIO*> customIOs;
+        net->getCustomIOs().getAll(customIOs);
+        for (CustomIO* customIo : customIOs) {
+            if (customIo->getSignalName() == ZelString("CanSyncProvider")) {
+                return customIo;
+            }
+        }
+        return nullptr;
+    }
+
+    helviktest::Shell shell;
+    helviktest::SimulatorModuleInfo moduleInfo;
+    helviktest::TestUnits units;
+    ControlLong maxSpeed{"MaxDrillSpeed", -100.0, 0.0, 100.0};
+    ControlBool disableSend{"DisableSend", 0.0};
+    std::unique_ptr<HvkServices> services;
+
+private:
+    static void add(void (Nets::*what)(const ItemDescriptor&), std::int32_t ioType, const char* name, const char* tag,
+                    const char* moduleText)
+    {
+        ItemDescriptor d;
+        d.ioType = ioType;
+        d.net = 0;
+        d.unit = 0;
+        d.channelCode = 12;
+        d.signalName = name;
+        d.tag = tag;
+        d.moduleText = moduleText;
+        (Nets::instance()->*what)(d);
+    }
+};
+
+std::string valueReplyHvk(const char* node, const char* name, const std::string& value)
+{
+    return std::string("$") + node + "B7:0001," + name + ",0,0,ALL,\"" + value + "\",*0000\r\n";
+}
+
+// A process that takes mails and never answers.
+class SilentHvkPeer : public ZelProcess {
+public:
+    explicit SilentHvkPeer(std::int32_t id) : ZelProcess(proctest::localId(id), 20, 65536, 50, "SilentPeer", nullptr, false)
+    {
+    }
+    void run() override
+    {
+        ZelMail mail;
+        for (;;) {
+            receive(mail);
+            if (mail.getMsgId() != hvk::kClientNoticeMail) {
+                ++requests;
+            }
+        }
+    }
+    std::atomic<int> requests{0};
+};
+
+} // namespace
+
+TEST(HvkServerTest, EachCommandIsAnsweredWithItsReplyBytes)
+{
+    HvkWorld world;
+    HvkClient client(world.services->getRequestPort());
+    ASSERT_TRUE(client.isConnected());
+    const std::string centre = hvk::formatValue(centreValueOf(VoIoT2AnalogIn10Bit));
+    struct Case {
+        const char* request;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {"$0130:*0000\r\n", "$01B0:READY*0000\r\n"},
+        {"$0130:x*0000\r\n", "$0130:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+        {"$0133:*0000\r\n", "$0133:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
+        {"$0132:*0000\r\n", "OK: ObserverListReqCmd\r\n"},
+        {"$013A:*0000\r\n", "$013a:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
+        {"$013B:MaxDrillSpeed,ALL,1*0000\r\n", "$013b:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
+        {"$013C:*0000\r\n", "$013c:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+        {"$0139:*0000\r\n", "$01B9:ad*0000\r\n"},
+        {"$0131:*0000\r\n",
+         "$01B1:0005,VoIoT2PWMDouble,IO_OUT_FEED_VALVE,0,0,,ffffffffffffffff,ALL,ffffffffffffffff,Y7,"
+         "\"FEED_VALVE\",D510 PWM output,"
+         "VoIoT2AnalogIn10Bit,IO_INP_THRUST_OIL_TEMP,0,0,,ffffffffffffffff,ALL,ffffffffffffffff,B362,"
+         "\"THRUST_OIL_TEMP\",D510 Analog input,"
+         "VoIoT2DigitalIn,IO_INP_EMERGENCY_STOP,0,0,,ffffffffffffffff,ALL,ffffffffffffffff,S100,"
+         "\"EMERGENCY_STOP\",D510 Digital input,"
+         "CIO_ControlVar,DisableSend,0,255,,0000000000000000,,0000000000000000,,\"DisableSend\",,"
+         "CIO_ControlVar,MaxDrillSpeed,0,255,,0000000000000000,,0000000000000000,,\"MaxDrillSpeed\",*0000\r\n"},
+        {"$0236:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
+         "$02B6:0001,IO_INP_THRUST_OIL_TEMP,L,\"0.000000e+000\",\"1.023000e+003\",0*0000\r\n"},
+        {"$0237:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n", valueReplyHvk("02", "IO_INP_THRUST_OIL_TEMP", centre)},
+        {"$0338:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1.000000e+002*0000\r\n",
+         "$0338:ae,\"SIGNAL(S) NOT SET\"*ABCD\r\n"},
+        {"$0535:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1*0000\r\n", "$05b5:ACK*ABCD\r\n"},
+        {"$0338:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1.000000e+002*0000\r\n", "$03b8:ACK*ABCD\r\n"},
+        {"$0237:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
+         valueReplyHvk("02", "IO_INP_THRUST_OIL_TEMP", "1.000000e+002")},
+        {"$0236:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
+         "$02B6:0001,IO_INP_THRUST_OIL_TEMP,L,\"0.000000e+000\",\"1.023000e+003\",1*0000\r\n"},
+        {"$0535:0002,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1,0,0,B1M,IO_INP_NOWHERE,1*0000\r\n",
+         "$0535:ae,\"SIGNAL(S) NOT SET\"*ABCD\r\n"},
+        {"$0140:0001,0,0,IO_OUT_FEED_VALVE,1*0000\r\n", "$01c0:ACK*ABCD\r\n"},
+        {"$0140:0001,3,0,IO_OUT_FEED_VALVE,1*0000\r\n", "$0140:be,\"NET NUMBER(S) NOT SUPPORTED\"*ABCD\r\n"},
+        {"$0141:0001,D510,1*0000\r\n", "$0141:bb,\"MODULE MARKING(S) NOT SUPPORTED\"*ABCD\r\n"},
+        {"$0141:0002,D510,1,D520,0*0000\r\n", "$0141:bb,\"MODULE MARKING(S) NOT SUPPORTED\"*ABCD\r\n"},
+        {"$053E:1,0,300*0000\r\n", "$05be:1*0000\r\n"},
+        {"$053E:0,0,1*0000\r\n", "$05be:0*0000\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.reply, client.ask(c.request)) << c.request;
+    }
+}
+
+TEST(HvkServerTest, ControlVariablesTakeOneValueRule)
+{
+    HvkWorld world;
+    HvkClient client(world.services->getRequestPort());
+    ASSERT_TRUE(client.isConnected());
+    struct Case {
+        const char* value;
+        std::int32_t speed;
+    };
+    const Case cases[] = {{"2.500000e+000", 3}, {"-2.500000e+000", -3}, {"2.900000e+000", 3}, {"-2.400000e+000", -2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ("$01b8:ACK*ABCD\r\n",
+                  client.ask(std::string("$0138:0001,0,255,B1M,maxdrillspeed,") + c.value + "*0000\r\n"));
+        EXPECT_EQ(c.speed, world.maxSpeed.getValue()) << c.value;
+    }
+    EXPECT_EQ("$01b8:ACK*ABCD\r\n", client.ask("$0138:0001,0,255,B1M,DisableSend,-1.000000e+000*0000\r\n"));
+    EXPECT_TRUE(world.disableSend.getValue());
+    EXPECT_EQ("$01b8:ACK*ABCD\r\n", client.ask("$0138:0001,0,255,B1M,DisableSend,0.000000e+000*0000\r\n"));
+    EXPECT_FALSE(world.disableSend.getValue());
+}
+
+TEST(HvkServerTest, RequestsSplitAnyhowOrSentTogetherAreEachAnsweredInOrder)
+{
+    HvkWorld world;
+    HvkClient client(world.services->getRequestPort());
+    ASSERT_TRUE(client.isConnected());
+    const std::string request = "$0730:*0000\r\n";
+    for (char c : request) {
+        client.send(std::string(1, c));
+    }
+    EXPECT_EQ("$07B0:READY*0000\r\n", client.readLine());
+    client.send("$0130:*0000\r\n$0232:*0000\r\n$0331:x*0000\r\n$0430:*00");
+    client.send("00\r\n");
+    EXPECT_EQ("$01B0:READY*0000\r\n", client.readLine());
+    EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.readLine());
+    EXPECT_EQ("$0331:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n", client.readLine());
+    EXPECT_EQ("$04B0:READY*0000\r\n", client.readLine());
+}
+
+TEST(HvkServerTest, LongLinesAndBadBytesAreAnsweredAndTheNextClientIsServed)
+{
+    HvkWorld world;
+    {
+        HvkClient client(world.services->getRequestPort());
+        ASSERT_TRUE(client.isConnected());
+        client.send("$0130:*0000\r\n");
+        EXPECT_EQ("$01B0:READY*0000\r\n", client.readLine());
+        // 10,000 bytes without LF: one 252 with the kept node and command.
+        client.send(std::string(10000, 'A') + "\n");
+        EXPECT_EQ("$0130:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n", client.readLine());
+        EXPECT_EQ("$0930:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n", client.ask("$0930:1*0000\r\n"));
+        // Random lines, NUL bytes and bytes above 0x7e: one reply each.
+        std::mt19937 random(36);
+        std::string burst;
+        const int lines = 200;
+        for (int i = 0; i < lines; ++i) {
+            std::string line = i % 3 == 0 ? "$01" : "";
+            const int length = static_cast<int>(random() % 120);
+            for (int k = 0; k < length; ++k) {
+                char c = static_cast<char>(random() % 256);
+                line += c == '\n' ? '\0' : c;
+            }
+            burst += line + "\n";
+        }
+        client.send(burst);
+        int replies = 0;
+        while (!client.readLine(2000).empty()) {
+            ++replies;
+        }
+        EXPECT_EQ(lines, replies);
+        client.send("$0130:*00");
+        client.close();
+    }
+    HvkClient next(world.services->getRequestPort());
+    ASSERT_TRUE(next.isConnected());
+    EXPECT_EQ("$02B0:READY*0000\r\n", next.ask("$0230:*0000\r\n"));
+}
+
+TEST(HvkServerTest, ASecondClientWaitsUntilTheFirstCloses)
+{
+    HvkWorld world;
+    HvkClient first(world.services->getRequestPort());
+    ASSERT_TRUE(first.isConnected());
+    EXPECT_EQ("$01B0:READY*0000\r\n", first.ask("$0130:*0000\r\n"));
+    HvkClient second(world.services->getRequestPort());
+    ASSERT_TRUE(second.isConnected());
+    second.send("$0230:*0000\r\n");
+    EXPECT_EQ("", second.readLine(300));
+    first.close();
+    EXPECT_EQ("$02B0:READY*0000\r\n", second.readLine());
+}
+
+TEST(HvkServerTest, ARequestThatCannotBeDeliveredIsAnswered255)
+{
+    helviktest::Shell shell;
+    helviktest::Checks checks;
+    HvkStatusSrv* status = new HvkStatusSrv(0, 0, "127.0.0.1");
+    HvkTcpServer* server = new HvkTcpServer(0, "127.0.0.1", status->getUpdatePort(), proctest::localId(10133),
+                                            10134, &hvkTicks);
+    OSH_start();
+    HvkClient client(server->getPort());
+    ASSERT_TRUE(client.isConnected());
+    EXPECT_EQ("$0130:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.ask("$0130:*0000\r\n"));
+    EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.ask("$0132:*0000\r\n"));
+}
+
+TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
+{
+    helviktest::Shell shell;
+    HvkStatusSrv* status = new HvkStatusSrv(0, 0, "127.0.0.1");
+    SilentHvkPeer* peer = new SilentHvkPeer(10136);
+    HvkTcpServer* server = new HvkTcpServer(0, "127.0.0.1", status->getUpdatePort(), proctest::localId(10135),
+                                            10136, &hvkTicks);
+    OSH_start();
+    HvkClient client(server->getPort());
+    ASSERT_TRUE(client.isConnected());
+    for (int round = 1; round <= 2; ++round) {
+        client.send("$0131:*0000\r\n$0132:*0000\r\n");
+        ASSERT_TRUE(helviktest::eventually([&] { return peer->requests == round; }));
+        g_hvkTicks += HvkTcpServer::kAnswerTimeoutMs - 1;
+        EXPECT_EQ("", client.readLine(100));
+        g_hvkTicks += 1;
+        EXPECT_EQ("$0131:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.readLine());
+        EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.readLine());
+    }
+}
+
+namespace {
+
+// Lets the manual clock run in steps past the SYNC delay until a line
+// comes; empty when none came.
+std::string lineAfterSyncHvk(HvkClient& client, int steps = 300)
+{
+    for (int step = 0; step < steps; ++step) {
+        g_hvkTicks += HvkProcess::kSyncDelayMs + 1;
+        const std::string line = client.readLine(10);
+        if (!line.empty()) {
+            return line;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(HvkServerTest, SyncNotificationsPlainAndPiggyback)
+{
+    HvkWorld world;
+    CustomIO* provider = world.syncProvider();
+    ASSERT_NE(nullptr, provider);
+    HvkClient client(world.services->getRequestPort());
+    ASSERT_TRUE(client.isConnected());
+    // Sync off: a SYNC is not told.
+    provider->onSync();
+    EXPECT_EQ("", lineAfterSyncHvk(client, 20));
+    EXPECT_EQ("$05be:1*0000\r\n", client.ask("$053E:1,0,1*0000\r\n"));
+    provider->onSync();
+    EXPECT_EQ("$05bf:*0000\r\n", lineAfterSyncHvk(client));
+    EXPECT_EQ("$06be:1*0000\r\n", client.ask("$063E:1,1,1*0000\r\n"));
+    provider->onSync();
+    const std::string piggyback = lineAfterSyncHvk(client);
+    EXPECT_EQ(0u, piggyback.find("$01B7:0003,IO_OUT_FEED_VALVE,0,0,ALL,")) << piggyback;
+    EXPECT_NE(std::string::npos, piggyback.find(",IO_INP_THRUST_OIL_TEMP,0,0,ALL,")) << piggyback;
+    EXPECT_EQ("$07be:0*0000\r\n", client.ask("$073E:0,0,1*0000\r\n"));
+}
+
+TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
+{
+    HvkWorld world(false);
+    HvkClient status(world.services->getStatusPort());
+    HvkClient update(world.services->getUpdatePort());
+    ASSERT_TRUE(status.isConnected());
+    ASSERT_TRUE(update.isConnected());
+    EXPECT_EQ("$01B0:NOT_READY*0000\r\n", status.ask("$0130:*ABCD\r\n"));
+    update.send("READY\r\n");
+    update.close();
+    EXPECT_EQ("$02B0:NOT_READY*0000\r\n", status.ask("$0230:*ABCD\r\n"));
+    HvkClient secondUpdate(world.services->getUpdatePort());
+    ASSERT_TRUE(secondUpdate.isConnected());
+    secondUpdate.send("READY");
+    ASSERT_TRUE(helviktest::eventually([] { return getHvkReady(); }));
+    EXPECT_EQ("$03B0:READY*0000\r\n", status.ask("$0330:*ABCD\r\n"));
+    EXPECT_EQ("$0131:fe,\"COMMAND NOT SUPPORTED\"*0000\r\n", status.ask("$0131:*ABCD\r\n"));
+    EXPECT_EQ("$0130:fc,\"COMMAND SYNTAX ERROR\"*0000\r\n", status.ask("$0130:*AB"));
+    EXPECT_EQ("$0G30:fc,\"COMMAND SYNTAX ERROR\"*0000\r\n", status.ask("$0G"));
+    // Bad bytes, one request at a time: each gets a reply, the next client
+    // is served.
+    std::mt19937 random(4591);
+    for (int i = 0; i < 50; ++i) {
+        std::string bytes;
+        const int length = 1 + static_cast<int>(random() % 200);
+        for (int k = 0; k < length; ++k) {
+            const char c = static_cast<char>(random() % 256);
+            bytes += (c == '\n' || c == '\r') ? ' ' : c;
+        }
+        EXPECT_FALSE(status.ask(bytes).empty()) << i;
+    }
+    secondUpdate.send("NOT_READY");
+    ASSERT_TRUE(helviktest::eventually([] { return !getHvkReady(); }));
+    status.close();
+    secondUpdate.close();
+    HvkClient next(world.services->getStatusPort());
+    EXPECT_EQ("$01B0:NOT_READY*0000\r\n", next.ask("$0130:*ABCD\r\n"));
+}
