@@ -152,7 +152,9 @@ TEST_F(RBDrillActionsTest, AHeldIncreaseStepsAtOnceAndThenEvery300Ms)
         drillInputManager.command = 5;
         int steps = 0;
         double speed = fsm->getSpeedSetPoint();
-        for (int ms = 0; ms < 1000; ms += 50) {
+        // Cycles of 50 ms: steps at 0, 350, 700 and 1050 ms (a watch expires
+        // once more than its 300 ms have passed).
+        for (int ms = 0; ms < 1100; ms += 50) {
             actions->repeatRotationStep();
             if (fsm->getSpeedSetPoint() != speed) {
                 ++steps;
