@@ -92,16 +92,22 @@ TEST_F(TraversePositionsTest, EqualDistancesGoToTheLowestIndexAndHeightPositions
 {
     auto same = rigc::test::makeDatapoint<zel::datapoint::FloatDatapoint>(4);
     auto height = rigc::test::makeDatapoint<zel::datapoint::FloatDatapoint>(5);
-    EXPECT_EQ(3, positions.addPosition(same.get(), true));
-    EXPECT_EQ(4, positions.addPosition(height.get(), false));
+    TraversePositions four(10, *tolerance);
+    EXPECT_EQ(1, four.addPosition(lower.get(), true));
+    EXPECT_EQ(2, four.addPosition(upper.get(), true));
+    EXPECT_EQ(3, four.addPosition(same.get(), true));
+    EXPECT_EQ(4, four.addPosition(height.get(), false));
+    tolerance->set(0.5f);
+    lower->set(0.0f);
+    upper->set(2000.0f);
     same->set(2000.0f);
     height->set(10.0f);
     int index = -1;
     float target = 0.0f;
     bool crosshead = true;
-    EXPECT_TRUE(positions.findNextPosition(index, target, crosshead, false, 1000.0f, 900.0f));
+    EXPECT_TRUE(four.findNextPosition(index, target, crosshead, false, 1000.0f, 900.0f));
     EXPECT_EQ(1, index);
-    EXPECT_TRUE(positions.findNextPosition(index, target, crosshead, true, 5000.0f, 20.0f));
+    EXPECT_TRUE(four.findNextPosition(index, target, crosshead, true, 5000.0f, 20.0f));
     EXPECT_EQ(3, index);
     EXPECT_FLOAT_EQ(10.0f, target);
     EXPECT_FALSE(crosshead);
