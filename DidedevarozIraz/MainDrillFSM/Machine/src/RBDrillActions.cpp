@@ -47,10 +47,12 @@ DataBaseIdent drillActionsItem(std::int32_t id)
     return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
 }
 
+// The drilling events go to the drill context's own event service, which
+// hands them to the handlers of that context.
 template <class Ev>
 void publishShared(zel::events::IEventService& service)
 {
-    service.publish(boost::intrusive_ptr<zel::events::Event>(Ev::prototype()));
+    service.dispatch(boost::intrusive_ptr<zel::events::Event>(Ev::prototype()));
 }
 
 template <class T>

@@ -397,7 +397,7 @@ public:
     int publishedCount() const
     {
         int count = 0;
-        for (const auto& event : events.published()) {
+        for (const auto& event : events.dispatched()) {
             count += dynamic_cast<const Ev*>(event.get()) != nullptr ? 1 : 0;
         }
         return count;
