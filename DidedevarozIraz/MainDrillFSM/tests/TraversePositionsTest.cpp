@@ -166,7 +166,8 @@ TEST(AutoTraverseEventTest, TravelsUnderItsKeyWithModeThenDirection)
     const std::string data = savedTraverseEvent(sent);
     EXPECT_NE(std::string::npos, data.find("{45A4B43F-FDA4-49b2-9044-274B8AF88BF1}"));
     const float direction = -1.0f;
-    const std::string tail = std::string("\xFE\xFF\xFF\xFF", 4) + std::string(reinterpret_cast<const char*>(&direction), 4);
+    const std::string tail =
+        std::string("\xFE\xFF\xFF\xFF", 4) + std::string(reinterpret_cast<const char*>(&direction), 4);
     EXPECT_EQ(tail, data.substr(data.size() - 8));
 
     const auto received = loadedTraverseEvent(data);

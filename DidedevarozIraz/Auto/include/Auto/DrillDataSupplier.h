@@ -41,7 +41,10 @@ public:
               rb::application::rotmotor::RMFSM* rotationMotor, RBThrustLeverFSM* thrustLever);
     bool isInitialised() const { return m_initialised; }
     // Kept for the automatic sequences; no operation here uses it.
-    rb::drillControl::drillFeedControl::BitForceControlParam* getBitForceControlParam() const { return m_pBitForceParam; }
+    rb::drillControl::drillFeedControl::BitForceControlParam* getBitForceControlParam() const
+    {
+        return m_pBitForceParam;
+    }
 
     double getBitForce() override;
     double getDrillStartRampTime() override;

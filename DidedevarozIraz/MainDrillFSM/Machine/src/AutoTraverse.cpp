@@ -209,7 +209,8 @@ void AutoTraverse::regulate()
     const long minimum = m_pFastTraverseCurrent->getMinCurrent(sign > 0);
     const long maximum = m_pFastTraverseCurrent->getMaxCurrent(sign > 0);
     m_previousCurrent = m_current;
-    m_current = sign * static_cast<int>(static_cast<double>(minimum) + std::fabs(u) * static_cast<double>(maximum - minimum));
+    m_current =
+        sign * static_cast<int>(static_cast<double>(minimum) + std::fabs(u) * static_cast<double>(maximum - minimum));
     const int minForward = static_cast<int>(m_pFastTraverseCurrent->getMinCurrentDownwards());
     const int minBackward = static_cast<int>(m_pFastTraverseCurrent->getMinCurrentUpwards());
     if (sign > 0) {

@@ -107,7 +107,8 @@ RBDrillActions::RBDrillActions(const Collaborators& parts, const Options& option
 {
     if (m_remoteControlFitted) {
         m_pRemoteLeverPair = std::make_unique<RemoteLeverPair>();
-        m_pRemoteLeverPair->setSecondLeverButtons(drillActionsItem(DBI_REMOTE_IN_DK28), drillActionsItem(DBI_REMOTE_IN_DK29));
+        m_pRemoteLeverPair->setSecondLeverButtons(drillActionsItem(DBI_REMOTE_IN_DK28),
+                                                  drillActionsItem(DBI_REMOTE_IN_DK29));
     }
     // Full of zeros: the means start at 0 and rise as the feed runs.
     for (int i = 0; i < kFeedHistoryLength; ++i) {
@@ -225,9 +226,9 @@ void RBDrillActions::runNetForceReset()
     if (!m_netForceResetWatch.isRunning()) {
         return;
     }
-    m_netForceSamples.add(m_pThrustCylinderCalculations->calcNetForce(m_pThrustCylinderSensors->getCapPressureFiltered(),
-                                                                      m_pThrustCylinderSensors->getRodPressureFiltered(),
-                                                                      m_pCompensationTable->getCompensation()));
+    m_netForceSamples.add(m_pThrustCylinderCalculations->calcNetForce(
+        m_pThrustCylinderSensors->getCapPressureFiltered(), m_pThrustCylinderSensors->getRodPressureFiltered(),
+        m_pCompensationTable->getCompensation()));
     if (m_netForceResetWatch.isExpired()) {
         m_pDrillInput->setNetForceOffset(m_netForceSamples.mean());
         m_netForceResetWatch.reset();

@@ -219,7 +219,10 @@ class ActionsKeyLed : public rb::gearbox::IKeyLed {
 public:
     void ledOn(long key) override { calls.push_back("on " + std::to_string(key)); }
     void ledOff(long key) override { calls.push_back("off " + std::to_string(key)); }
-    void setLed(long key, long value) override { calls.push_back("set " + std::to_string(key) + " " + std::to_string(value)); }
+    void setLed(long key, long value) override
+    {
+        calls.push_back("set " + std::to_string(key) + " " + std::to_string(value));
+    }
     std::vector<std::string> calls;
 };
 

@@ -217,7 +217,10 @@ public:
     {
         return m_pDrillFeedControl;
     }
-    rb::drillControl::drillFeedControl::BitForceControlParam* getBitForceControlParam() const { return m_pBitForceParam; }
+    rb::drillControl::drillFeedControl::BitForceControlParam* getBitForceControlParam() const
+    {
+        return m_pBitForceParam;
+    }
     rb::drillfsm::IDrillInput* getDrillInputManager() const { return m_pDrillInputManager; }
     rb::drillfsm::IJogInputManager* getJogInputManager() const { return m_pJogInputManager; }
     RBDrillParam* getDrillParam() const { return m_pDrillParam; }
