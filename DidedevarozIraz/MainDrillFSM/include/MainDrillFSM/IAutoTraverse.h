@@ -17,7 +17,7 @@ class ITraversePositions {
 public:
     virtual float getTolerance() = 0;
     virtual bool isAtAnyPosition(float value) = 0;
-    // Returns the index of the added position, or -1 when full.
+    // Returns the new count, or -1 (with an assert report) when full.
     virtual int addPosition(zel::datapoint::FloatDatapoint* datapoint, bool crosshead) = 0;
     virtual bool findNextPosition(int& index, float& position, bool& crosshead, bool forward,
                                   float crossheadReference, float heightReference) = 0;

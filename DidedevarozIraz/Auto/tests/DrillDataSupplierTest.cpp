@@ -1,0 +1,139 @@
+// The drill data supplier over the real drill input, thrust lever and
+// rotation motor: refusals before init, the clamped feed set-points, the
+// bit force, the ramp times and the speed change reaching the drive.
+#include "Auto/DrillDataSupplier.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MainDrillFSM/RBDrillInput.h"
+#include "MainDrillFSM/RBThrustLeverFSM.h"
+#include "RigCommonTest/FailedChecks.h"
+#include "RotationTestSupport.h"
+
+namespace {
+
+class SupplierCylinders : public rb::drillControl::IThrustCylinderCalculations {
+public:
+    double calcExtraForce(double, double) override { return 0.0; }
+    double calcBitForce(double cap, double rod, double, double offset) override
+    {
+        return calcNetForce(cap, rod, 0.0) - offset;
+    }
+    double calcNetForce(double cap, double rod, double) override { return cap - rod; }
+    double calcNetForceAlt(double cap, double rod, double spare) override { return calcNetForce(cap, rod, spare); }
+    double calcCapForce(double pressure) override { return pressure; }
+    double calcRodForce(double pressure) override { return pressure; }
+    double calcCapPressure(double force) override { return force; }
+    double calcRodPressure(double force) override { return force; }
+};
+
+class SupplierSensors : public rb::drillControl::IThrustCylinderSensors {
+public:
+    double getCapPressure() override { return 0.0; }
+    double getRodPressure() override { return 0.0; }
+    double getCapPressureFiltered() override { return 0.0; }
+    double getRodPressureFiltered() override { return 0.0; }
+    void updateFilters() override {}
+    void resetFilters() override {}
+    bool areSensorsOk() override { return true; }
+};
+
+class SupplierCompensation : public rb::drillControl::compensationTable::ICompensationTable {
+public:
+    double getCompensation() override { return 0.0; }
+};
+
+class SupplierChangeSpeed : public IThrustLeverChangeSpeed {
+public:
+    double getFastPressureStep(bool) const override { return 5.0; }
+    double getPressureStep(bool) const override { return 1.0; }
+    double getFastFlowStep() const override { return 5.0; }
+    double getFlowStep() const override { return 1.0; }
+};
+
+class DrillDataSupplierTest : public ::testing::Test, public rotationtest::RotationMotorFixture {
+protected:
+    DrillDataSupplierTest() : drillInput(&cylinders, &sensors, &compensation), thrustLever(&changeSpeed, false)
+    {
+        db.setFloat(rotationtest::item(DBI_THRUST_LEVER_FEED_PRES), 40.0);
+        db.setFloat(rotationtest::item(DBI_THRUST_LEVER_FEED_FLOW), 40.0);
+    }
+    void init() { supplier.init(&drillInput, nullptr, fsm.get(), &thrustLever); }
+
+    SupplierCylinders cylinders;
+    SupplierSensors sensors;
+    SupplierCompensation compensation;
+    SupplierChangeSpeed changeSpeed;
+    RBDrillInput drillInput;
+    RBThrustLeverFSM thrustLever;
+    DrillDataSupplier supplier;
+};
+
+TEST_F(DrillDataSupplierTest, EveryOperationBeforeInitIsRefusedWithAReport)
+{
+    drillInput.setNetForceOffset(30.0);
+    drillInput.update();
+    toIdle();
+    fsm->startRotationMotor(0);
+    clearRecords();
+    rigc::test::FailedChecks checks;
+
+    EXPECT_EQ(0.0, supplier.getBitForce());
+    EXPECT_EQ(0.0, supplier.getDrillStartRampTime());
+    EXPECT_EQ(0.0, supplier.getDrillStopRampTime());
+    EXPECT_EQ(0.0, supplier.getFeedPressure());
+    EXPECT_EQ(0.0, supplier.getFeedFlow());
+    supplier.setFeedPressure(70.0);
+    supplier.setFeedFlow(70.0);
+    supplier.changeRPM(50.0, 1.0);
+
+    EXPECT_EQ(std::vector<std::string>(8, "DrillDataSupplier"), checks.texts());
+    EXPECT_FLOAT_EQ(40.0f, readFloat(DBI_THRUST_LEVER_FEED_PRES));
+    EXPECT_FLOAT_EQ(40.0f, readFloat(DBI_THRUST_LEVER_FEED_FLOW));
+    EXPECT_TRUE(drive.calls.empty());
+    EXPECT_FALSE(supplier.isInitialised());
+}
+
+TEST_F(DrillDataSupplierTest, FeedSetPointsAreClampedStoredAndWritten)
+{
+    init();
+    struct Case {
+        double pressure, flow, expectedPressure, expectedFlow;
+    };
+    const Case cases[] = {{120.0, -5.0, 100.0, 0.0}, {-1.0, 100.5, 0.0, 100.0}, {37.5, 62.25, 37.5, 62.25}};
+    for (const Case& c : cases) {
+        supplier.setFeedPressure(c.pressure);
+        supplier.setFeedFlow(c.flow);
+        EXPECT_DOUBLE_EQ(c.expectedPressure, supplier.getFeedPressure()) << c.pressure;
+        EXPECT_DOUBLE_EQ(c.expectedFlow, supplier.getFeedFlow()) << c.flow;
+        EXPECT_FLOAT_EQ(static_cast<float>(c.expectedPressure), readFloat(DBI_THRUST_LEVER_FEED_PRES));
+        EXPECT_FLOAT_EQ(static_cast<float>(c.expectedFlow), readFloat(DBI_THRUST_LEVER_FEED_FLOW));
+    }
+}
+
+TEST_F(DrillDataSupplierTest, BitForceRampTimesAndSpeedChangeComeFromTheDrillingObjects)
+{
+    param(DBI_DRI_DRILL_START_RAMP_TIME, 8.0f);
+    param(DBI_DRI_DRILL_STOP_RAMP_TIME, 5.0f);
+    param(DBI_DRI_ROTA_MAX_RPM_PILOTING, 100.0f);
+    init();
+    ASSERT_TRUE(supplier.isInitialised());
+
+    drillInput.setNetForceOffset(30.0);
+    drillInput.update();
+    EXPECT_DOUBLE_EQ(30.0, supplier.getBitForce()); // a net force of -30 kN
+    EXPECT_DOUBLE_EQ(8.0, supplier.getDrillStartRampTime());
+    EXPECT_DOUBLE_EQ(5.0, supplier.getDrillStopRampTime());
+
+    toIdle();
+    fsm->startRotationMotor(0);
+    ASSERT_TRUE(is(Fsm::kNormalStart));
+    clearRecords();
+    supplier.changeRPM(60.0, 2.0);
+    EXPECT_DOUBLE_EQ(60.0, fsm->getSpeedSetPoint());
+    EXPECT_NE(drive.calls.end(), std::find(drive.calls.begin(), drive.calls.end(), "rampRpm 2 60"));
+}
+
+} // namespace

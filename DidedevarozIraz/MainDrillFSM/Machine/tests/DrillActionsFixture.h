@@ -1,0 +1,446 @@
+// The drill actions on the real rotation motor, drill input, drill
+// parameters, thrust lever, thrust parameters and manual drill feed
+// control, with recording fakes for the feed valves, the key LED, the
+// anti-jam handler's back-off figures and the machine's other interfaces.
+#ifndef MAINDRILLMACHINE_TESTS_DRILLACTIONSFIXTURE_H
+#define MAINDRILLMACHINE_TESTS_DRILLACTIONSFIXTURE_H
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DrillControl/AntiJamHandler.h"
+#include "DrillControl/DrillFeedControlFsm.h"
+#include "DrillControl/DrillFeedSupervision.h"
+#include "DrillControl/IThrust.h"
+#include "DrillControl/ManualDrillFeedControlData.h"
+#include "DrillControl/ManualDrillFeedControlHandler.h"
+#include "DrillControl/RBDrillParam.h"
+#include "DrillControl/ThrustParam.h"
+#include "Gearbox/IKeyLed.h"
+#include "GearboxTest/InMemoryDatapointServer.h"
+#include "MainDrillFSM/DrillInput.h"
+#include "MainDrillFSM/IDrillCommandBroker.h"
+#include "MainDrillFSM/IDrillDirection.h"
+#include "MainDrillFSM/IFastTraverseCurrent.h"
+#include "MainDrillFSM/JogInput.h"
+#include "MainDrillFSM/JogInputManager.h"
+#include "MainDrillFSM/RBDrillActions.h"
+#include "MainDrillFSM/RBDrillInput.h"
+#include "MainDrillFSM/RBThrustLeverFSM.h"
+#include "MotorControlFSM/IMotorResources.h"
+#include "RotationTestSupport.h"
+
+namespace drillactionstest {
+
+using namespace rb::drillControl;
+using namespace rb::drillControl::drillFeedControl;
+
+// Cap force p1, rod force p2: total p1 - p2, net that less the offset.
+class ActionsCylinders : public IThrustCylinderCalculations {
+public:
+    double calcExtraForce(double, double) override { return 0.0; }
+    double calcBitForce(double cap, double rod, double, double offset) override { return cap - rod - offset; }
+    double calcNetForce(double cap, double rod, double) override { return cap - rod; }
+    double calcNetForceAlt(double cap, double rod, double) override { return cap - rod; }
+    double calcCapForce(double pressure) override { return pressure; }
+    double calcRodForce(double pressure) override { return pressure; }
+    double calcCapPressure(double force) override { return force; }
+    double calcRodPressure(double force) override { return force; }
+};
+
+class ActionsSensors : public IThrustCylinderSensors {
+public:
+    double getCapPressure() override { return cap; }
+    double getRodPressure() override { return rod; }
+    double getCapPressureFiltered() override { return cap; }
+    double getRodPressureFiltered() override { return rod; }
+    void updateFilters() override {}
+    void resetFilters() override {}
+    bool areSensorsOk() override { return true; }
+    double cap = 0.0;
+    double rod = 0.0;
+};
+
+class ActionsCompensation : public compensationTable::ICompensationTable {
+public:
+    double getCompensation() override { return 0.0; }
+};
+
+// Records "feed 40 50 1", "stop", "pressure 40", "flow 50", "traverse -300".
+class ActionsThrust : public IThrust {
+public:
+    bool isThrustOn() override { return true; }
+    long traverse(long current) override
+    {
+        record("traverse " + std::to_string(current));
+        return current;
+    }
+    void stopTraverse() override { record("stopTraverse"); }
+    long getTraverseCurrent() override { return 0; }
+    void setFlow(long flow) override { record("flow " + std::to_string(flow)); }
+    void setPressure(long pressure) override { record("pressure " + std::to_string(pressure)); }
+    void stop() override { record("stop"); }
+    void feed(long pressure, long flow, bool forward) override
+    {
+        record("feed " + std::to_string(pressure) + " " + std::to_string(flow) + " " + (forward ? "1" : "0"));
+    }
+    void record(const std::string& call) { calls.push_back(call); }
+    std::vector<std::string> calls;
+};
+
+class ActionsAntiJam : public IAntiJamHandler {
+public:
+    bool checkJam(int& kind, bool) override
+    {
+        kind = 0;
+        return false;
+    }
+    bool isTorqueLimitHigh() const override { return false; }
+    bool isAntiJamTorqueHigh() const override { return false; }
+    bool isTorqueBelowRampDownReady() const override { return true; }
+    void superviseTorque() override {}
+    void resetSupervision() override {}
+    bool isAntiJamOn() const override { return false; }
+    void setMaxTorque(double) override {}
+    void setGuiAntiJamOn(bool) override {}
+    double getBackOffTime() const override { return 10.0; }
+    double getBackOffFlowPercent() const override { return 80.0; }
+    double getFeedMaxStopTime() const override { return 2.0; }
+    bool isMaxRetriesReached() const override { return false; }
+    void countRetry() override {}
+    void resetRetries() override {}
+    void setResumeMode(int) override {}
+    int getResumeMode() const override { return 1; }
+};
+
+class ActionsDrillInput : public rb::drillfsm::IDrillInput {
+public:
+    int getCommand() override { return command; }
+    int takeCommand() override
+    {
+        const int taken = command;
+        command = 11;
+        return taken;
+    }
+    bool isIdle() override { return command == 11; }
+    bool update() override
+    {
+        ++updates;
+        return true;
+    }
+    bool isLeverValid() override { return true; }
+    bool hasCommand() override { return command != 11; }
+    int command = 11;
+    int updates = 0;
+};
+
+class ActionsJogPanel : public rb::drillfsm::IJogInputPanel {
+public:
+    int getJogCommand() override { return 0; }
+    int getLeverFeedDirection() override { return 0; }
+    double getRotationValue() override { return 0.0; }
+    int getRotationCommand(int, int) override { return 0; }
+    int getJogCurrent() override { return 0; }
+    bool isNeutral() override { return true; }
+    bool update() override
+    {
+        ++updates;
+        return true;
+    }
+    bool isValid() override { return true; }
+    void setEnabled(bool, bool, bool) override {}
+    void setTriggerMode(bool) override {}
+    int updates = 0;
+};
+
+class ActionsJogManager : public rb::drillfsm::IJogInputManager {
+public:
+    rb::drillfsm::IJogInputPanel& getJogInputPanel() override { return panel; }
+    int getInputSource() override { return 1; }
+    ActionsJogPanel panel;
+};
+
+class ActionsSupervision : public IDrillFeedSupervision {
+public:
+    void supervise(double value) override { values.push_back(value); }
+    void reset() override { ++resets; }
+    bool isTripped() const override { return false; }
+    std::vector<double> values;
+    int resets = 0;
+};
+
+class ActionsPenetrationRate : public IPenetrationRateCalculation {
+public:
+    void calculate() override {}
+    bool isPositionValid() override { return true; }
+    double getPenetrationRate() override { return 1.5; }
+    double getPenetrationRateLongTerm() override { return 1.5; }
+    double getMmPerRev() override { return 0.0; }
+    double getMmPerRevLongTerm() override { return 0.0; }
+};
+
+class ActionsMotorResources : public rb::motorcontrol::IMotorResources {
+public:
+    bool isRotationSystemStarted() override { return true; }
+    bool isFeedSystemStarted() override { return true; }
+    bool isAuxilarySystemStarted() override { return true; }
+    bool isLubeSystemStarted() override { return true; }
+};
+
+class ActionsDirection : public IDrillDirection {
+public:
+    void setFeedDirection(int value) override { direction = value; }
+    bool isFeedMoving() const override { return direction != 0; }
+    bool isFeedAdvancing() const override { return direction == 1; }
+    bool isFeedBacking() const override { return direction == 2; }
+    bool isDrillingDownwards() const override { return true; }
+    bool isDrillingUpwards() const override { return false; }
+    bool isNotDownwards() const override { return false; }
+    bool isNotUpwards() const override { return true; }
+    bool isDrillingUpwardsStrict() const override { return false; }
+    bool isHoleLengthIncreasing() const override { return true; }
+    bool isDrillStringGrowing() const override { return true; }
+    int direction = -1;
+};
+
+class ActionsFastTraverse : public IFastTraverseCurrent {
+public:
+    long getMinCurrent(bool) const override { return 100; }
+    long getMaxCurrent(bool) const override { return 500; }
+    long getMinCurrentUpwards() const override { return 100; }
+    long getMaxCurrentUpwards() const override { return 500; }
+    long getMinCurrentDownwards() const override { return 100; }
+    long getMaxCurrentDownwards() const override { return 500; }
+};
+
+class ActionsKeyLed : public rb::gearbox::IKeyLed {
+public:
+    void ledOn(long key) override { calls.push_back("on " + std::to_string(key)); }
+    void ledOff(long key) override { calls.push_back("off " + std::to_string(key)); }
+    void setLed(long key, long value) override
+    {
+        calls.push_back("set " + std::to_string(key) + " " + std::to_string(value));
+    }
+    std::vector<std::string> calls;
+};
+
+class ActionsJogPermission : public IJogFeedPermission {
+public:
+    bool isOkToJogFeed(int) override { return allowed; }
+    bool allowed = true;
+};
+
+class ActionsChangeSpeed : public IThrustLeverChangeSpeed {
+public:
+    double getFastPressureStep(bool) const override { return 5.0; }
+    double getPressureStep(bool) const override { return 1.0; }
+    double getFastFlowStep() const override { return 5.0; }
+    double getFlowStep() const override { return 1.0; }
+};
+
+// The regulation behind the manual drill feed control: active with the
+// given actuations when told so.
+class ActionsRegulation : public IDrillFeedControlFsm {
+public:
+    void initialize(DrillFeedControlFsmData*) override {}
+    void execute() override {}
+    void startBitForceControl(double, double) override {}
+    void restartBitForceControl(double, double) override {}
+    void activateLastActuationRestart() override {}
+    bool hasLastActuation() override { return false; }
+    void startCollaringControl(double, double) override {}
+    void enterCollaring(double) override {}
+    void restartCollaringControl() override {}
+    bool hasCollaringRestartValues() override { return false; }
+    void startSecondCollaringControl(double, double) override {}
+    void restartSecondCollaringControl() override {}
+    bool hasSecondCollaringRestartValues() override { return false; }
+    void storeCollaringActuations() override {}
+    void stop() override { active = false; }
+    void setOrderedBitForce(double) override {}
+    void setOrderedPenetrationRate(double) override {}
+    void setFlowFollowOffset(double) override {}
+    void setControlType(int) override {}
+    void setUseFlowDecreaseAtStart(bool) override {}
+    bool isActive() override { return active; }
+    double getPressureActuation() override { return pressure; }
+    double getFlowActuation() override { return flow; }
+    void clearStoredActuations() override {}
+    void setDeveloperLogOn(bool) override {}
+    bool active = false;
+    double pressure = 0.0;
+    double flow = 0.0;
+};
+
+class ActionsWob : public IBitForceControlParam {
+public:
+    bool isFeedControlOn() const override { return true; }
+    double getUserMaxWob() const override { return 300.0; }
+    bool isOptionFitted() const override { return true; }
+    double getOrderedWob() const override { return 200.0; }
+    double getStartRotationControlWob() const override { return 100.0; }
+    double getOnRotationControlWob() const override { return 80.0; }
+    void setRotationControlSuppressed(bool) override {}
+    double getBelowBand() const override { return 10.0; }
+    double getAboveBand() const override { return 5.0; }
+    double getOnTargetBand() const override { return 2.0; }
+};
+
+class ActionsBroker : public IDrillCommandBroker {
+public:
+    int peekCommand() override { return 11; }
+    int takeCommand() override { return 11; }
+    void postCommand(int) override {}
+    bool hasCommand() override { return false; }
+};
+
+using ActionsBoolVectorBase =
+    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
+                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
+
+class ActionsBoolVector : public ActionsBoolVectorBase {
+public:
+    explicit ActionsBoolVector(std::int32_t id)
+        : ActionsBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))), m_id(id)
+    {
+    }
+    std::int32_t size() const override { return 2; }
+
+protected:
+    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
+    {
+        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(m_id, index));
+        return *m_elements.back();
+    }
+
+private:
+    std::int32_t m_id;
+    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
+};
+
+class DrillActionsFixture : public rotationtest::RotationMotorFixture {
+public:
+    static constexpr std::int32_t kLoadingItem = -88; // DBI_DB_LOADING_PARAMETERS
+
+    explicit DrillActionsFixture(bool remoteControl = false)
+        : drillParam(true, false, false, false, remoteControl, false, &antiJam),
+          drillInput(&cylinders, &sensors, &compensation),
+          thrustLever(&changeSpeed, false),
+          thrustParam(server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
+                      server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)),
+          ramp(DBI_BFC_USE_RAMP_SETPOINT),
+          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART),
+          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START),
+          items{server.floatVector(DBI_DRI_PRC_ORDERED_PEN_RATE, 2),
+                server.floatVector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR, 2),
+                server.floatVector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT, 2),
+                server.floatVector(DBI_DRI_DFC_START_DRILL_COLLARING_SPEED, 2),
+                server.floatVector(DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, 2),
+                server.floatVector(DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT, 2),
+                server.floatVector(DBI_DRI_DFC_ANTIJAM_RESTART_PERC_OF_NORMAL_DRILL, 2),
+                server.longPoint(DBI_DRI_PRC_CONTROL_TYPE),
+                ramp,
+                rampAtRestart,
+                fastDecrease,
+                server.longPoint(DBI_DRI_DFC_SYMBOL_STATUS),
+                server.longPoint(DBI_DRI_REAMING_ON),
+                server.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON),
+                server.boolPoint(kLoadingItem),
+                server.boolPoint(DBI_DRI_BFC_DEV_LOG_ON)},
+          feedControl(&regulation, &feedControlHandler, &thrustLever, &wob, &drillInput, &penetrationRate, &events,
+                      &report, &broker, items, true, true, nullptr)
+    {
+        server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT).set(0);
+        server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT).set(1000);
+        server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT).set(0);
+        server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT).set(1000);
+        feedControlHandler.build(&feedControl);
+        RBDrillActions::Collaborators parts;
+        parts.rotationMotor = fsm.get();
+        parts.drillInputManager = &drillInputManager;
+        parts.jogInputManager = &jogInputManager;
+        parts.drillParam = &drillParam;
+        parts.drillInput = &drillInput;
+        parts.drillFeedControl = &feedControl;
+        parts.userMaxWobSupervision = &wobSupervision;
+        parts.penetrationRateSupervision = &rateSupervision;
+        parts.penetrationRateCalculation = &penetrationRate;
+        parts.diagnostics = &diagnostics;
+        parts.jogFeedPermission = &jogPermission;
+        parts.eventReport = &report;
+        parts.thrust = &thrust;
+        parts.thrustParam = &thrustParam;
+        parts.antiJamHandler = &antiJam;
+        parts.motorResources = &motorResources;
+        parts.thrustCylinderCalculations = &cylinders;
+        parts.thrustCylinderSensors = &sensors;
+        parts.compensationTable = &compensation;
+        parts.eventService = &events;
+        parts.drillDirection = &direction;
+        parts.fastTraverseCurrent = &fastTraverse;
+        parts.keyLed = &keyLed;
+        collaborators = parts;
+        RBDrillActions::Options options;
+        options.remoteControlFitted = remoteControl;
+        options.keyLedNumber = 89;
+        actions = std::make_unique<RBDrillActions>(parts, options, &rotationtest::ticks);
+        actions->setThrustLever(&thrustLever);
+    }
+
+    // Set-points of the thrust lever, percent.
+    void lever(double pressure, double flow)
+    {
+        thrustLever.setPressure(pressure);
+        thrustLever.setFlow(flow);
+    }
+    void drillParamItem(const DbParamOrder& order) { drillParam.onDbChange(order); }
+    template <class Ev>
+    int publishedCount() const
+    {
+        int count = 0;
+        for (const auto& event : events.dispatched()) {
+            count += dynamic_cast<const Ev*>(event.get()) != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+    void advance(std::uint32_t ms) { rotationtest::g_ticks += ms; }
+
+    rb::test::InMemoryDatapointServer server;
+    ActionsCylinders cylinders;
+    ActionsSensors sensors;
+    ActionsCompensation compensation;
+    ActionsThrust thrust;
+    ActionsAntiJam antiJam;
+    ActionsDrillInput drillInputManager;
+    ActionsJogManager jogInputManager;
+    ActionsSupervision wobSupervision;
+    ActionsSupervision rateSupervision;
+    ActionsPenetrationRate penetrationRate;
+    ActionsMotorResources motorResources;
+    ActionsDirection direction;
+    ActionsFastTraverse fastTraverse;
+    ActionsKeyLed keyLed;
+    ActionsJogPermission jogPermission;
+    ActionsChangeSpeed changeSpeed;
+    ActionsRegulation regulation;
+    ActionsWob wob;
+    ActionsBroker broker;
+    RBDrillParam drillParam;
+    RBDrillInput drillInput;
+    RBThrustLeverFSM thrustLever;
+    ThrustParam thrustParam;
+    ActionsBoolVector ramp;
+    ActionsBoolVector rampAtRestart;
+    ActionsBoolVector fastDecrease;
+    ManualDrillFeedControlItems items;
+    ManualDrillFeedControlHandler feedControlHandler;
+    ManualDrillFeedControlData feedControl;
+    RBDrillActions::Collaborators collaborators;
+    std::unique_ptr<RBDrillActions> actions;
+};
+
+} // namespace drillactionstest
+
+#endif
