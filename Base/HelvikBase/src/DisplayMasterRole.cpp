@@ -1,0 +1,37 @@
+#include "HelvikBase/DisplayMasterRole.h"
+
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/starter/SystemStarterProcess.h"
+#include "HelvikBase/DatabaseUpSender.h"
+#include "ZelGeneral/can/AliveReceiverTask.h"
+#include "ZelGeneral/can/HeartBeatProducer.h"
+#include "ZelGeneral/database/Configuration.h"
+
+DisplayMasterRole::DisplayMasterRole(BaseConfigurationSet& configurations, zel::IModuleInfo& program)
+    : m_moduleInfo(program, kModule)
+{
+    Configuration::setCanAccess(&m_can);
+    m_heartbeat = std::make_unique<HeartBeatProducer>(HeartBeatTiming(), kModule);
+    m_databaseUp = std::make_unique<DatabaseUpSender>(kModule, m_can);
+    SystemStarterProcess::Services services;
+    services.controller = configurations.controller.get();
+    services.system = configurations.system.get();
+    services.serialNumber = configurations.serialNumber.get();
+    services.can = &m_can;
+    services.moduleInfo = &m_moduleInfo;
+    // No I/O process runs here: the simulated modules are the I/O.
+    services.ioProcessRegistered = [] { return false; };
+    // The starter's task runs to the end of the program, as in App.
+    m_starter = new SystemStarterProcess(true, services);
+}
+
+DisplayMasterRole::~DisplayMasterRole() = default;
+
+void DisplayMasterRole::takeHeartbeats()
+{
+    if (!m_aliveReceiver) {
+        m_aliveReceiver = std::make_unique<AliveReceiverTask>();
+    }
+}
+
+void DisplayMasterRole::markIoInitialised() { Configuration::setSystemPrestarted(); }
