@@ -5,10 +5,17 @@
 #include "HelvikBase/DatabaseUpSender.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
 #include "ZelGeneral/can/HeartBeatProducer.h"
+#include "Hw/os_shell_time.h"
 #include "ZelGeneral/database/Configuration.h"
 
+namespace {
+
+constexpr std::uint32_t kMasterPollMs = 100;
+
+} // namespace
+
 DisplayMasterRole::DisplayMasterRole(BaseConfigurationSet& configurations, zel::IModuleInfo& program)
-    : m_moduleInfo(program, kModule)
+    : m_moduleInfo(program, kModule), m_controller(*configurations.controller)
 {
     Configuration::setCanAccess(&m_can);
     m_heartbeat = std::make_unique<HeartBeatProducer>(HeartBeatTiming(), kModule);
@@ -34,4 +41,16 @@ void DisplayMasterRole::takeHeartbeats()
     }
 }
 
-void DisplayMasterRole::markIoInitialised() { Configuration::setSystemPrestarted(); }
+bool DisplayMasterRole::markIoInitialised()
+{
+    // The mark follows the starter's own settling of the configuration
+    // (start state 1), or it would be overwritten by it.
+    while (!Configuration::isConfigurationChecked()) {
+        if (m_controller.isLoadFailed() || m_controller.isModuleFailed()) {
+            return false;
+        }
+        OSH_sleep(kMasterPollMs);
+    }
+    Configuration::setSystemPrestarted();
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "HelvikBase/HelvikStartup.h"
 
-HelvikStartup::HelvikStartup() : m_panelModules(kNets), m_otherModules(kNets)
+HelvikStartup::HelvikStartup()
+    : m_panelModules(kNets), m_otherModules(kNets), m_boomNetModes(kBooms), m_displayNetModes(kDisplays)
 {
     for (HwUnitNo boom = 0; boom < kBooms; ++boom) {
         m_boomNetModes[boom] = 0;

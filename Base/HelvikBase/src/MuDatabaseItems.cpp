@@ -6,6 +6,7 @@
 #include "HelvikBase/DbIdFactory.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "ZelBasic/ZelStringUC.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {

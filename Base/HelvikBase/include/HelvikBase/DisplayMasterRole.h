@@ -35,6 +35,7 @@
 #include "HelvikBase/PlayedModuleInfo.h"
 
 struct BaseConfigurationSet;
+class ConfigurationController;
 class AliveReceiverTask;
 class DatabaseUpSender;
 class HeartBeatProducer;
@@ -58,14 +59,17 @@ public:
     // given up the heartbeat receivers of its first wait (once this
     // program holds every configuration).
     void takeHeartbeats();
-    // The I/O of this program is initialised: the starter's wait for it
-    // ends.
-    void markIoInitialised();
+    // The I/O of this program is initialised: once the starter has settled
+    // the configuration, the mark ends its wait for it (true); false, with
+    // nothing marked, when the starter stopped for good at a missing file
+    // or a dead App. Polls every 100 ms until one of them.
+    bool markIoInitialised();
 
     const zel::IModuleInfo& moduleInfo() const { return m_moduleInfo; }
 
 private:
     PlayedModuleInfo m_moduleInfo;
+    ConfigurationController& m_controller;
     LocalCanAccess m_can;
     std::unique_ptr<HeartBeatProducer> m_heartbeat;
     std::unique_ptr<DatabaseUpSender> m_databaseUp;
