@@ -43,12 +43,6 @@ constexpr std::int32_t kStarterDateEvery = 10;
 constexpr std::int32_t kStarterCciModule = 7;
 constexpr std::int32_t kStarterFirstDisplay = 10;
 
-const zel::IModuleInfo& starterModuleInfo() { return *ModuleInfoProvider::instance()->getModuleInfo(); }
-
-std::int32_t ownModuleNumber() { return starterModuleInfo().getModuleNumber(); }
-
-ZelString moduleName(std::int32_t module) { return starterModuleInfo().getModuleName(module); }
-
 } // namespace
 
 SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& services)
@@ -63,6 +57,9 @@ SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& ser
 {
     if (m_services.shell == nullptr) {
         m_services.shell = zel::hw::OsShell::instance();
+    }
+    if (m_services.moduleInfo == nullptr) {
+        m_services.moduleInfo = ModuleInfoProvider::instance()->getModuleInfo();
     }
     if (m_services.can == nullptr) {
         static CanAccess programCan;
@@ -84,15 +81,17 @@ SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& ser
         };
     }
     if (!m_services.ioProcessRegistered) {
-        m_services.ioProcessRegistered = [] {
-            return MailServer::instance()->isRegistered(
-                ProcessIdent(kIoProcessId, 0, starterModuleInfo().getModuleIndex()));
+        const std::int32_t index = m_services.moduleInfo->getModuleIndex();
+        m_services.ioProcessRegistered = [index] {
+            return MailServer::instance()->isRegistered(ProcessIdent(kIoProcessId, 0, index));
         };
     }
     m_services.shell->OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kMailboxMails, "SystemStarterMbx");
 }
 
 SystemStarterProcess::~SystemStarterProcess() = default;
+
+const zel::IModuleInfo& SystemStarterProcess::moduleInfo() const { return *m_services.moduleInfo; }
 
 void SystemStarterProcess::print(const char* format, ...) const
 {
@@ -204,7 +203,7 @@ bool SystemStarterProcess::startAsSlave()
         return false;
     }
     Configuration::setConfigurationChecked();
-    if (m_services.unitStatus->hasEmergencyError(makeUnitId(ownModuleNumber()))) {
+    if (m_services.unitStatus->hasEmergencyError(makeUnitId(moduleInfo().getModuleNumber()))) {
         print("Emergency error. I don't startup.");
         return false;
     }
@@ -224,7 +223,7 @@ void SystemStarterProcess::backupConfiguration()
 
 void SystemStarterProcess::collectExpectedModules(ZelList<std::int32_t>& modules)
 {
-    const std::int32_t own = ownModuleNumber();
+    const std::int32_t own = moduleInfo().getModuleNumber();
     ZelList<std::int32_t> units;
     m_services.system->getActiveDisplays(units);
     for (std::int32_t display : units) {
@@ -263,7 +262,7 @@ void SystemStarterProcess::waitForModules()
             mail.data[0] != kStarterPreOperational) {
             continue;
         }
-        print("Got PreOperational Mail from %s", moduleName(mail.module).c_str());
+        print("Got PreOperational Mail from %s", moduleInfo().getModuleName(mail.module).c_str());
         ZelList<std::int32_t>::Position position;
         if (expected.find(mail.module, position)) {
             expected.removeAt(position);
@@ -273,7 +272,7 @@ void SystemStarterProcess::waitForModules()
     bool changed = false;
     for (std::int32_t module : expected) {
         unregisterFor(kStarterHeartbeatCode, false, module);
-        const ZelString name = moduleName(module);
+        const ZelString name = moduleInfo().getModuleName(module);
         if (module >= 0 && module <= 3) {
             print("Disable %s in SystemConfiguration", name.c_str());
             m_services.system->disableBoom(module);
@@ -327,7 +326,7 @@ bool SystemStarterProcess::waitForConfiguration()
 
 bool SystemStarterProcess::isOwnModuleConfigured() const
 {
-    const zel::IModuleInfo& info = starterModuleInfo();
+    const zel::IModuleInfo& info = moduleInfo();
     switch (info.getModuleType()) {
     case 0:
         return m_services.system->isBoomConfigured(info.getModuleIndex());
@@ -342,7 +341,7 @@ bool SystemStarterProcess::isOwnModuleConfigured() const
 
 void SystemStarterProcess::waitForStartCommand()
 {
-    const std::int32_t node = starterModuleInfo().getNodeNumber(0, ownModuleNumber());
+    const std::int32_t node = moduleInfo().getNodeNumber(0, moduleInfo().getModuleNumber());
     for (;;) {
         CanMail mail;
         if (!receive(mail, 0xFFFFFFFFu)) {
@@ -363,7 +362,7 @@ void SystemStarterProcess::waitForIoInit()
     }
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
-    const zel::IModuleInfo& info = starterModuleInfo();
+    const zel::IModuleInfo& info = moduleInfo();
     if (info.getModuleType() == 0) {
         ZelList<HwUnitNo>::Position position;
         if (booms.find(info.getModuleIndex(), position)) {
@@ -381,7 +380,7 @@ void SystemStarterProcess::waitForIoInit()
             if (m_services.unitStatus->getNmtState(makeUnitId(module), state) && state == kIoInitialisedState) {
                 booms.find(boom, position);
                 booms.removeAt(position);
-                print("Io init done in %s", moduleName(module).c_str());
+                print("Io init done in %s", moduleInfo().getModuleName(module).c_str());
                 break;
             }
         }
@@ -396,7 +395,7 @@ void SystemStarterProcess::startCentralModules()
         CanMail mail(CanMailHeader(0, kStarterNmtCode, true, CanMailHeader::kNoModule));
         mail.length = 2;
         mail.data[0] = kStarterStartNode;
-        mail.data[1] = static_cast<std::uint8_t>(starterModuleInfo().getNodeNumber(0, module));
+        mail.data[1] = static_cast<std::uint8_t>(moduleInfo().getNodeNumber(0, module));
         m_services.can->canSend(mail);
         m_services.shell->OSH_sleep(2);
     }
@@ -404,7 +403,7 @@ void SystemStarterProcess::startCentralModules()
 
 void SystemStarterProcess::startLocalModules()
 {
-    const zel::IModuleInfo& info = starterModuleInfo();
+    const zel::IModuleInfo& info = moduleInfo();
     if (info.getModuleType() != 0) {
         return;
     }
@@ -452,7 +451,7 @@ void SystemStarterProcess::synchronizeClocks()
 
 void SystemStarterProcess::writeRigSerial()
 {
-    if (starterModuleInfo().getModuleType() != 0) {
+    if (moduleInfo().getModuleType() != 0) {
         return;
     }
     DataBaseAccess database;
@@ -468,7 +467,7 @@ void SystemStarterProcess::setUpSupervision()
     ZelList<HwUnitNo> booms;
     m_services.system->getActiveBoomUnits(booms);
     for (HwUnitNo boom : booms) {
-        m_boomConnected[starterModuleInfo().getModuleNumberOf(0, static_cast<std::int32_t>(boom))] = true;
+        m_boomConnected[moduleInfo().getModuleNumberOf(0, static_cast<std::int32_t>(boom))] = true;
     }
     m_ioProcessRegistered = m_services.ioProcessRegistered();
     m_cycles = 0;
@@ -510,15 +509,15 @@ void SystemStarterProcess::superviseOnce()
         const bool alive = m_services.system->isCentralUnitAlive(entry.first);
         if (alive != entry.second) {
             entry.second = alive;
-            const std::int32_t boom = starterModuleInfo().getModuleIndexOf(entry.first);
+            const std::int32_t boom = moduleInfo().getModuleIndexOf(entry.first);
             GlobalDataBaseFactory::instance()->getDataBase()->setModuleConnected(makeUnitId(entry.first, boom),
                                                                                  alive);
-            print("SystemStarterProcess: %s %s", alive ? "Connect" : "Disconnect", moduleName(entry.first).c_str());
+            print("SystemStarterProcess: %s %s", alive ? "Connect" : "Disconnect", moduleInfo().getModuleName(entry.first).c_str());
         }
     }
     if (++m_cycles >= kStarterDateEvery) {
         m_cycles = 0;
-        if (starterModuleInfo().getModuleType() == 0) {
+        if (moduleInfo().getModuleType() == 0) {
             OSH_LocalTime now{};
             m_services.shell->OSH_getLocalTime(now);
             DataBaseAccess database;

@@ -23,8 +23,13 @@ constexpr std::int32_t kShutDownId = 12;
 } // namespace
 
 HeartBeatProducer::HeartBeatProducer(const HeartBeatTiming& timing)
+    : HeartBeatProducer(timing, currentModuleNumber())
+{
+}
+
+HeartBeatProducer::HeartBeatProducer(const HeartBeatTiming& timing, std::int32_t module)
     : m_timing(timing),
-      m_module(currentModuleNumber()),
+      m_module(module),
       m_state(0),
       m_periodMs(timing.periodMs),
       m_stop(newStopEvent()),

@@ -66,6 +66,16 @@ bool Configuration::isConfigurationRewriteNeeded()
     return areConfigurationsLoaded() && state().singleNumberSeen;
 }
 
+void Configuration::listUnloaded(ZelList<std::int32_t>& ids)
+{
+    ids.clear();
+    forEachConfiguration([&ids](Configuration& configuration) {
+        if (!configuration.isLoaded()) {
+            ids.addTail(configuration.m_cfgId);
+        }
+    });
+}
+
 bool Configuration::isDefaultConfigurationUsed()
 {
     return state().defaultsUsed;

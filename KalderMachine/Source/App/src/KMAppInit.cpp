@@ -24,6 +24,9 @@ KMAppInit::KMAppInit(int argc, char** argv) : BaseAppInit(argc, argv)
 {
     DataProxyProcess::setTimeoutPerProxy(kDataProxyTimeoutMs);
     DDNVRam_setBlockSize(0, kNvRamSize);
+    // Display module 10, the net master that the simulator plays, runs no
+    // data proxy process: the ring goes without it.
+    dataProxyModules().addTail(kKMNetMasterModule);
 }
 
 void KMAppInit::initCan(const DDCanConfiguration*, const DDCanConfiguration*)

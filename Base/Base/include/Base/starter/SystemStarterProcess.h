@@ -45,6 +45,7 @@ class SystemConfiguration;
 class UnitStatusCollection;
 
 namespace zel {
+class IModuleInfo;
 namespace hw {
 class IOsShell;
 }
@@ -75,6 +76,10 @@ public:
         // The start options "SynchronizeStartup", "SynchronizeClocks" and
         // "SendConfiguration" (the master reads them).
         StartupSettings* settings = nullptr;
+        // Whose node the starter brings up: its module number, type and
+        // index, the names in its lines and the CAN nodes it starts (the
+        // program's module information when null).
+        const zel::IModuleInfo* moduleInfo = nullptr;
         // Reports an event with state 1 (and a boom field); the event
         // reporting's when empty.
         std::function<void(std::int32_t eventId, std::int32_t boom)> report;
@@ -105,6 +110,7 @@ public:
     bool isNetMaster() const { return m_isNetMaster; }
 
 private:
+    const zel::IModuleInfo& moduleInfo() const;
     void print(const char* format, ...) const __attribute__((format(printf, 2, 3)));
     void stopForGood();
     bool receive(CanMail& mail, std::uint32_t milliseconds);

@@ -41,6 +41,8 @@ public:
     static constexpr std::uint8_t kOperational = 5;
 
     explicit HeartBeatProducer(const HeartBeatTiming& timing = HeartBeatTiming());
+    // The heartbeat of another module that this program plays.
+    HeartBeatProducer(const HeartBeatTiming& timing, std::int32_t module);
     ~HeartBeatProducer();
     HeartBeatProducer(const HeartBeatProducer&) = delete;
     HeartBeatProducer& operator=(const HeartBeatProducer&) = delete;

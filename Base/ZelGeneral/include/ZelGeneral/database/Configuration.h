@@ -130,6 +130,8 @@ public:
     static bool loadConfigurations();
     // Latches once every configuration was loaded.
     static bool areConfigurationsLoaded();
+    // The ids of the configurations not loaded yet, in list order.
+    static void listUnloaded(ZelList<std::int32_t>& ids);
     // All loaded, and some line of the last load carried one number only.
     static bool isConfigurationRewriteNeeded();
     static bool isDefaultConfigurationUsed();

@@ -3,7 +3,8 @@
 // settings: a data proxy time-out of 30000 ms per proxy, an NV-RAM of
 // 0x8000 bytes, both CAN nets with the parameter block 3, 9, 4, 3 on the PC
 // platform (version format 4), the application version "4.2.5" with the
-// net-master flag on module 10, and the T2 operator panels.
+// net-master flag on module 10, and the T2 operator panels. Module 10 is
+// left out of the data proxy ring.
 #ifndef KMAPP_KMAPPINIT_H
 #define KMAPP_KMAPPINIT_H
 

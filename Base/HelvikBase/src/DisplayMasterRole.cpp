@@ -1,0 +1,56 @@
+#include "HelvikBase/DisplayMasterRole.h"
+
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/starter/SystemStarterProcess.h"
+#include "HelvikBase/DatabaseUpSender.h"
+#include "ZelGeneral/can/AliveReceiverTask.h"
+#include "ZelGeneral/can/HeartBeatProducer.h"
+#include "Hw/os_shell_time.h"
+#include "ZelGeneral/database/Configuration.h"
+
+namespace {
+
+constexpr std::uint32_t kMasterPollMs = 100;
+
+} // namespace
+
+DisplayMasterRole::DisplayMasterRole(BaseConfigurationSet& configurations, zel::IModuleInfo& program)
+    : m_moduleInfo(program, kModule), m_controller(*configurations.controller)
+{
+    Configuration::setCanAccess(&m_can);
+    m_heartbeat = std::make_unique<HeartBeatProducer>(HeartBeatTiming(), kModule);
+    m_databaseUp = std::make_unique<DatabaseUpSender>(kModule, m_can);
+    SystemStarterProcess::Services services;
+    services.controller = configurations.controller.get();
+    services.system = configurations.system.get();
+    services.serialNumber = configurations.serialNumber.get();
+    services.can = &m_can;
+    services.moduleInfo = &m_moduleInfo;
+    // No I/O process runs here: the simulated modules are the I/O.
+    services.ioProcessRegistered = [] { return false; };
+    // The starter's task runs to the end of the program, as in App.
+    m_starter = new SystemStarterProcess(true, services);
+}
+
+DisplayMasterRole::~DisplayMasterRole() = default;
+
+void DisplayMasterRole::takeHeartbeats()
+{
+    if (!m_aliveReceiver) {
+        m_aliveReceiver = std::make_unique<AliveReceiverTask>();
+    }
+}
+
+bool DisplayMasterRole::markIoInitialised()
+{
+    // The mark follows the starter's own settling of the configuration
+    // (start state 1), or it would be overwritten by it.
+    while (!Configuration::isConfigurationChecked()) {
+        if (m_controller.isLoadFailed() || m_controller.isModuleFailed()) {
+            return false;
+        }
+        OSH_sleep(kMasterPollMs);
+    }
+    Configuration::setSystemPrestarted();
+    return true;
+}

@@ -1,0 +1,388 @@
+#include "HelvikBase/SimulatorStartup.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/oppanel/OpPanelMapT2.h"
+#include "HelvikBase/ConsoleCmd.h"
+#include "HelvikBase/ControlVariables.h"
+#include "HelvikBase/ExcludeModules.h"
+#include "HelvikBase/HelvikModuleInfo.h"
+#include "HelvikBase/HelvikStartup.h"
+#include "HelvikBase/MuDatabaseItems.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikBase/SimulatorBaseItems.h"
+#include "HelvikBase/SimulatorBaseServices.h"
+#include "HelvikBase/SimulatorConfigurations.h"
+#include "HelvikBase/SimulatorMailEvents.h"
+#include "HelvikBase/SyncSupervision.h"
+#include "HelvikBase/SystemConfigurationUnits.h"
+#include "HelvikBase/TestProcess.h"
+#include "HelvikBase/fbd/EventDispatcherProxy.h"
+#include "HelvikBase/fbd/FbdActors.h"
+#include "HelvikBase/fbd/FbdSdoObjects.h"
+#include "Hw/PrintList.h"
+#include "Hw/ZelMutex.h"
+#include "Hw/file_shell.h"
+#include "Hw/OshApplicationFolders.h"
+#include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_system.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Singleton.h"
+#include "ZelBasic/ZelPoolMutex.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/can/Can.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/OpPanelMap.h"
+#include "ZelGeneral/console/ConsoleCommander.h"
+#include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/file/ZelFileFactory.h"
+#include "ZelGeneral/hw/ILed.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace {
+
+constexpr std::int32_t kStartupMails = 200;
+constexpr std::uint16_t kErrorControlCode = 14;
+constexpr std::uint32_t kConfigurationWaitMs = 30000;
+constexpr std::int32_t kLogServiceProcess = 10036;
+constexpr std::int32_t kLogTimingProcess = 10037;
+constexpr std::int32_t kLogSyncProcess = 10038;
+constexpr std::int32_t kFbdProcess = 10035;
+constexpr std::int32_t kFbdPriority = 40;
+constexpr std::int32_t kSystemLogGroupItem = -100141;
+constexpr std::int32_t kSystemLogWriteItem = -100142;
+constexpr std::uint32_t kServicesSettleMs = 500;
+constexpr std::uint8_t kExtendedNode = 127;
+constexpr std::uint16_t kFirstDisplayNet = 6;
+constexpr std::int32_t kFirstDisplayCode = 10;
+constexpr std::int32_t kPanelMapType = 0;
+
+struct SimulatorStartupState {
+    OSH_Mailbox mailbox = nullptr;
+    zel::activecxt::ActiveContext* fbdContext = nullptr;
+};
+
+SimulatorStartupState& startupState()
+{
+    static SimulatorStartupState state;
+    return state;
+}
+
+const zel::IModuleInfo& simulatorModuleInfo() { return *getModuleInfo(); }
+
+DDCanConfiguration netParameters(std::uint8_t mode) { return DDCanConfiguration{{mode, 9, 4, 3}}; }
+
+// Marks every module of the list absent on the net (boom = net - 1).
+void markAbsent(ISimulatorUnits& units, const ZelList<std::int32_t>& modules, std::int32_t net)
+{
+    for (std::int32_t module : modules) {
+        units.setModulePresent(module, net - 1, false);
+    }
+}
+
+void applyPanelModes(HelvikStartup& startup, SystemConfiguration& system, ISimulatorUnits& units)
+{
+    for (std::int32_t net = 0; net < HelvikStartup::kNets; ++net) {
+        if (!startup.isOpSimMode()) {
+            markAbsent(units, startup.getPanelModules(net), net);
+            markAbsent(units, startup.getOtherModules(net), net);
+            continue;
+        }
+        ZelList<std::int32_t> configured;
+        if (net == 0) {
+            system.getCentralModuleNumbers(configured);
+        } else {
+            system.getBoomModuleNumbers(net - 1, configured);
+        }
+        ZelList<std::int32_t> controlUnits;
+        system.getAllMainModuleNumbers(controlUnits);
+        ZelList<std::int32_t> absent;
+        for (std::int32_t module : configured) {
+            ZelList<std::int32_t>::Position position = nullptr;
+            if (!startup.getPanelModules(net).find(module, position) && !controlUnits.find(module, position)) {
+                absent.addTail(module);
+            }
+        }
+        markAbsent(units, absent, net);
+    }
+}
+
+// The unit lists of one net, kept for its construction.
+struct SimulatorNetLists {
+    ZelList<HwUnitNo> ioT2s, resolvers, decoderT2s, decoderT3s, powIos, pwmIos, mmiIos, ioDccms, mus, muT2s;
+
+    NetUnits units(bool withCentralOnly)
+    {
+        NetUnits result;
+        result.ioT2s = &ioT2s;
+        result.resolvers = &resolvers;
+        result.decoderT2s = &decoderT2s;
+        result.decoderT3s = &decoderT3s;
+        result.powIos = &powIos;
+        result.pwmIos = &pwmIos;
+        result.mmiIos = &mmiIos;
+        if (withCentralOnly) {
+            result.mus = &mus;
+            result.muT2s = &muT2s;
+            result.ioDccms = &ioDccms;
+        }
+        return result;
+    }
+};
+
+std::vector<std::int32_t> unitVector(const ZelList<HwUnitNo>& units)
+{
+    std::vector<std::int32_t> result;
+    for (HwUnitNo unit : units) {
+        result.push_back(static_cast<std::int32_t>(unit));
+    }
+    return result;
+}
+
+void enterNet(std::uint16_t slot, Net* net, const ZelList<HwUnitNo>& ioT2s)
+{
+    Nets::instance()->setNet(slot, net);
+    netMap()[slot] = net;
+    helvikbase::fbd::setUpFbdSdoObjects(slot, unitVector(ioT2s), helvikbase::fbd::EventDispatcherProxy::instance());
+}
+
+void createCentralNet(ISimulatorUnits& units)
+{
+    SimulatorNetLists lists;
+    units.getCentralUnits(UnitFamily::IoDccm, lists.ioDccms);
+    units.getCentralUnits(UnitFamily::IoT2, lists.ioT2s);
+    units.getCentralUnits(UnitFamily::Resolver, lists.resolvers);
+    units.getCentralUnits(UnitFamily::DecT2, lists.decoderT2s);
+    units.getCentralUnits(UnitFamily::Mu, lists.mus);
+    units.getCentralUnits(UnitFamily::MuT2, lists.muT2s);
+    units.getCentralUnits(UnitFamily::DecT3, lists.decoderT3s);
+    units.getCentralUnits(UnitFamily::PowIo, lists.powIos);
+    units.getCentralUnits(UnitFamily::PwmIo, lists.pwmIos);
+    units.getCentralUnits(UnitFamily::MmiIo, lists.mmiIos);
+    enterNet(0, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), 0, lists.units(true)), lists.ioT2s);
+}
+
+void createBoomNet(HelvikStartup* startup, ISimulatorUnits& units, HwUnitNo boom)
+{
+    const std::uint16_t slot = static_cast<std::uint16_t>(boom + 1);
+    const ZelString name = simulatorModuleInfo().getNetName(static_cast<std::int32_t>(boom));
+    const std::uint8_t mode = startup != nullptr ? startup->getBoomNetMode(boom) : kCanDefaultBitRate;
+    if (startup != nullptr && startup->usesExtendedBoomNet(static_cast<std::int32_t>(boom))) {
+        canInitExtended(name.c_str(), slot, "", netParameters(mode), kExtendedNode);
+    } else {
+        canInit(name.c_str(), slot, "", netParameters(mode));
+    }
+    SimulatorNetLists lists;
+    const UnitFamily families[] = {UnitFamily::IoT2,  UnitFamily::Resolver, UnitFamily::DecT2, UnitFamily::DecT3,
+                                   UnitFamily::PowIo, UnitFamily::PwmIo,    UnitFamily::MmiIo};
+    ZelList<HwUnitNo>* targets[] = {&lists.ioT2s,  &lists.resolvers, &lists.decoderT2s, &lists.decoderT3s,
+                                    &lists.powIos, &lists.pwmIos,    &lists.mmiIos};
+    for (std::size_t i = 0; i < sizeof families / sizeof families[0]; ++i) {
+        units.getBoomUnits(families[i], boom, *targets[i]);
+    }
+    enterNet(slot, new Net(&helvikbase::fbd::EventDispatcherProxy::instance(), slot, lists.units(false)),
+             lists.ioT2s);
+}
+
+void createDisplayNets(HelvikStartup& startup, SystemConfiguration& system)
+{
+    for (std::int32_t display = 0; display < HelvikStartup::kDisplays; ++display) {
+        if (!system.isDisplayConfigured(display)) {
+            continue;
+        }
+        const std::uint16_t slot = static_cast<std::uint16_t>(kFirstDisplayNet + display);
+        const ZelString name = simulatorModuleInfo().getNetName(kFirstDisplayCode + display);
+        const DDCanConfiguration parameters = netParameters(startup.getDisplayNetMode(display));
+        if (startup.createsExtendedDisplayNet(display)) {
+            canInitExtended(name.c_str(), slot, "", parameters, kExtendedNode);
+        } else if (startup.createsDisplayNet(display)) {
+            canInit(name.c_str(), slot, "", parameters);
+        } else {
+            continue;
+        }
+        Net* net = new Net(slot);
+        Nets::instance()->setNet(slot, net);
+        netMap()[slot] = net;
+    }
+}
+
+void startLogServices()
+{
+    zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(kLogTimingProcess),
+                                                           ProcessIdent(kLogSyncProcess));
+    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(kLogServiceProcess));
+    zel::log::SingletonLogDatapointServer::instance();
+    setSystemLogItems(kSystemLogGroupItem, kSystemLogWriteItem);
+}
+
+void startFbdContext()
+{
+    auto* context = new zel::activecxt::ActiveContext("FBD", ProcessIdent(kFbdProcess), kFbdPriority, getSystemLog(),
+                                                      false);
+    helvikbase::fbd::EventDispatcherProxy::instance().setTheRealEventDispatcher(context->getEventService());
+    helvikbase::fbd::setUpFbdActors(*context->getEventService(), *context->getTimerService());
+    startupState().fbdContext = context;
+}
+
+} // namespace
+
+const char* simulatorTitle(bool opSim, const char* title)
+{
+    if (title != nullptr) {
+        return title;
+    }
+    return opSim ? "OP Panel Simulator" : "IO Simulator";
+}
+
+void initHelvik(const char* canText, bool opSim, const char* title, bool supervision)
+{
+    SimulatorStartupState& state = startupState();
+    SyncSupervision::setSupervisionEnabled(supervision);
+    // The OS shell and the framework's locks first: the items and the
+    // module information are made under the singleton lock.
+    const char* name = opSim ? "OpSim" : "Helvik";
+    OSH_initDisks(name, true);
+    OSH_init(name, true);
+    FSH_setApplicationDiskWriteProtected(false);
+    ConsoleCommander::setEnabled(true);
+    static ZelMutex debugInfoMutex("DebugInfoMutex");
+    DebugInfo::setMutex(&debugInfoMutex);
+    static ZelMutex poolMutex("ZelPoolMutex");
+    setPoolMutex(&poolMutex);
+    static ZelMutex singletonMutex("SingletonMutex");
+    setSingletonMutex(&singletonMutex);
+    SimulatorBaseItems::instance();
+    static UnitNumber unit(opSim ? 1 : 0);
+    static HelvikModuleInfo moduleInfo(unit);
+    const DDCanConfiguration parameters = netParameters(kCanDefaultBitRate);
+    if (canText != nullptr) {
+        canInit(moduleInfo.getMainNetName().c_str(), 0, canText, parameters);
+    } else {
+        canInit(moduleInfo.getMainNetName().c_str(), 0, simulatorTitle(opSim, title), parameters);
+    }
+    startBaseConsoleCommands();
+    addSimulatorProcessEntries();
+    OSH_createMailbox(&state.mailbox, CanMailbox::kSlotSize, kStartupMails, "HelvikMbx");
+    canRegisterReceiver(state.mailbox, CanMailHeader(0, kErrorControlCode, true, CanMailHeader::kNoModule));
+}
+
+void startSimulation(HelvikStartup* startup)
+{
+    waitForConfiguration(kConfigurationWaitMs);
+    createNets(startup);
+    createOpPanelMap();
+    createMuItems();
+}
+
+void waitForConfiguration(std::uint32_t timeoutMs)
+{
+    simulatorConfigurations();
+    OSH_start();
+    for (;;) {
+        unsigned char slot[CanMailbox::kSlotSize];
+        if (!OSH_receiveMailTimeout(startupState().mailbox, slot, timeoutMs)) {
+            ZelList<std::int32_t> unloaded;
+            Configuration::listUnloaded(unloaded);
+            for (std::int32_t id : unloaded) {
+                printText("Configuration with CfgId = %d is unloaded", static_cast<int>(id));
+            }
+            printText("TIMEOUT: No configuration loaded");
+            endOnTerminationSignal();
+        }
+        CanMail mail;
+        mail.serialize(slot, CanMailbox::kSlotSize, false);
+        Configuration::receiveConfiguration(mail.data);
+        printText("Configuration loaded with CfgId = %d ", static_cast<int>(mail.data[0]));
+        if (Configuration::areConfigurationsLoaded()) {
+            return;
+        }
+    }
+}
+
+void createNets(HelvikStartup* startup)
+{
+    SystemConfiguration& system = *simulatorConfigurations().system;
+    static SystemConfigurationUnits units(system);
+    SimulatorUnits::install(&units);
+    if (startup != nullptr) {
+        applyPanelModes(*startup, system, units);
+    }
+    ZelFileFactory files;
+    zel::ExcludeModules exclude(files, "Exclude.txt", simulatorModuleInfo(), units);
+    exclude.apply();
+    Configuration::setCfgId(1);
+
+    createCentralNet(units);
+    ZelList<HwUnitNo> booms;
+    units.getActiveBoomUnits(booms);
+    for (HwUnitNo boom : booms) {
+        createBoomNet(startup, units, boom);
+    }
+    if (startup != nullptr) {
+        createDisplayNets(*startup, system);
+    }
+}
+
+void createOpPanelMap()
+{
+    if (OpPanelMap::exists()) {
+        return;
+    }
+    static std::unique_ptr<OpPanelMap> map = buildOpPanelMap(kPanelMapType, *simulatorConfigurations().system);
+    if (!OpPanelMap::instance().isInitialised()) {
+        OpPanelMap::instance().initialise();
+    }
+}
+
+void startServices(bool opSim, int, const char*, IKeyMapBase* keyMap)
+{
+    (void)opSim;
+    startLogServices();
+    registerSimulatorMailEvents(*zel::mail::SingletonMailEventFactory::instance());
+    startFbdContext();
+    static ConsoleCmd consoleCommands(&netMap());
+    (void)consoleCommands;
+    startKeyboardProcesses(keyMap);
+    ControlVariables::instance()->restoreFromDatabase();
+    startupState().fbdContext->start();
+    OSH_start();
+    OSH_sleep(kServicesSettleMs);
+}
+
+void startTestProcess()
+{
+    new TestProcess(*Nets::instance());
+    OSH_start();
+    ILed::setRunning();
+}
+
+bool supervisionEnabled() { return SyncSupervision::supervisionEnabled(); }
+
+void endOnTerminationSignal()
+{
+    const int signal = OSH_waitTerminationSignal();
+    std::printf("Program ended by signal %d\n", signal);
+    if (CanNetTable* table = CanNetTable::installed()) {
+        for (std::uint16_t net = 0; net < CanNetTable::kNets; ++net) {
+            if (Can* can = table->find(net)) {
+                can->disconnect();
+            }
+        }
+    }
+    OSH_endProgram(0);
+}

@@ -1,0 +1,28 @@
+// The entry of Helvik, the rig simulator: the start-up of the simulator
+// core with the rig's steps between its phases, then the wait for the end:
+//
+//     int main(int argc, char** argv)
+//     {
+//         RaiseBoringRig rig;
+//         runHelvik(argc, argv, rig);
+//     }
+//
+// In this order: the arguments are stored; the core's initialisation; the
+// machine configuration (after the base configurations, as in App); (full
+// mode) the status server; the button
+// bitmaps; the start-up options; (full mode, unless "-nonetmaster") the net
+// master role of display module 10; the configuration with the nets; the
+// machine type and the boom types (boom 1's when BOOM_2 is configured);
+// (full mode) the request server; the rig's table and mode objects; the
+// services; (full mode) the rig's models; the change dispatcher; the I/O
+// initialised for the net master. SIGINT and SIGTERM, blocked in every
+// thread, end the program with status 0 ("Program ended by signal %d"),
+// whatever phase the main thread is in.
+#ifndef HELVIK_HELVIKENTRY_H
+#define HELVIK_HELVIKENTRY_H
+
+class HelvikRigSteps;
+
+[[noreturn]] void runHelvik(int argc, char** argv, HelvikRigSteps& rig);
+
+#endif

@@ -1,0 +1,82 @@
+#include "helvik/HelvikEntry.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Base/config/BaseConfigurationSet.h"
+#include "HelvikBase/DisplayMasterRole.h"
+#include "HelvikBase/SimConf.h"
+#include "HelvikBase/SimulatorConfigurations.h"
+#include "HelvikBase/SimulatorStartup.h"
+#include "Hw/os_shell_system.h"
+#include "KMConfiguration/KMConf.h"
+#include "ZelBasic/BitMask128.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/ModuleInfo.h"
+#include "helvik/HelvikRigSteps.h"
+#include "helvik/HelvikSettings.h"
+#include "helvik/HelvikStartupRaiseBoring.h"
+#include "helvik/RequestProtocolSteps.h"
+
+namespace {
+
+constexpr std::uint8_t kHelvikNetMode = 1;
+
+void setMachineTypes(SystemConfiguration& system)
+{
+    kalder::KMConf* machine = kalder::KMConf::instance();
+    SimConf* simulated = SimConf::instance();
+    simulated->setMachineType(BitMask128(static_cast<std::uint64_t>(machine->getMachineType())));
+    const BitMask128 boomType(static_cast<std::uint64_t>(machine->getIoVariantMask(0)));
+    simulated->setBoomOptions(boomType, 0);
+    if (system.isBoomConfigured(1)) {
+        simulated->setBoomOptions(boomType, 1);
+    }
+}
+
+} // namespace
+
+void runHelvik(int argc, char** argv, HelvikRigSteps& rig)
+{
+    OSH_blockTerminationSignals();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    CommandLineArgumentAccessor::store(argc, argv);
+    const HelvikSettings settings = HelvikSettings::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const bool opSim = settings.opSim;
+    initHelvik(nullptr, opSim, nullptr, false);
+    // The machine configuration after the base set, as App orders them, so
+    // that the configuration frames of either master describe one list.
+    kalder::KMConf::instance();
+    if (!opSim) {
+        startHvkStatusServer(settings);
+    }
+    rig.registerButtonBitmaps();
+    HelvikStartupRaiseBoring startup;
+    startup.setNetModes(kHelvikNetMode);
+    startup.setOpSimMode(opSim);
+    startup.setNetModes(kHelvikNetMode);
+    DisplayMasterRole* master = nullptr;
+    if (settings.playsNetMaster()) {
+        master = new DisplayMasterRole(simulatorConfigurations(), *getModuleInfo());
+    }
+    startSimulation(&startup);
+    if (master != nullptr) {
+        master->takeHeartbeats();
+    }
+    setMachineTypes(*simulatorConfigurations().system);
+    if (!opSim) {
+        startHvkRequestServer(settings);
+    }
+    rig.createTable();
+    rig.createModeObjects(opSim);
+    startServices(opSim, 0, nullptr);
+    if (!opSim) {
+        rig.createModels();
+    }
+    startTestProcess();
+    if (master != nullptr) {
+        master->markIoInitialised();
+    }
+    endOnTerminationSignal();
+}

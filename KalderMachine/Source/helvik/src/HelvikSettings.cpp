@@ -1,0 +1,75 @@
+#include "helvik/HelvikSettings.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool startsWith(const std::string& text, const char* prefix, std::string& rest)
+{
+    const std::string head(prefix);
+    if (text.compare(0, head.size(), head) != 0) {
+        return false;
+    }
+    rest = text.substr(head.size());
+    return true;
+}
+
+bool parseHelvikAddress(const std::string& text)
+{
+    int parts[4] = {};
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3], &tail) != 4) {
+        return false;
+    }
+    for (int part : parts) {
+        if (part < 0 || part > 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseHelvikPort(const std::string& text, std::uint16_t& port)
+{
+    if (text.empty() || text.size() > 5) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    // The two ports after it must exist as well.
+    if (value < 1 || value > 65533) {
+        return false;
+    }
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+} // namespace
+
+HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
+{
+    HelvikSettings settings;
+    settings.opSim = !arguments.empty() && arguments[0] == "-OpSim";
+    for (const std::string& argument : arguments) {
+        std::string value;
+        if (startsWith(argument, "-hvkaddress=", value)) {
+            if (parseHelvikAddress(value)) {
+                settings.hvkAddress = value;
+            } else {
+                std::printf("Bad option %s\n", argument.c_str());
+            }
+        } else if (startsWith(argument, "-hvkport=", value)) {
+            if (!parseHelvikPort(value, settings.hvkPort)) {
+                std::printf("Bad option %s\n", argument.c_str());
+            }
+        } else if (argument == "-nonetmaster") {
+            settings.netMaster = false;
+        }
+    }
+    return settings;
+}

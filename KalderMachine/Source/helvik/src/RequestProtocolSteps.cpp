@@ -1,0 +1,5 @@
+#include "helvik/RequestProtocolSteps.h"
+
+void startHvkStatusServer(const HelvikSettings&) {}
+
+void startHvkRequestServer(const HelvikSettings&) {}

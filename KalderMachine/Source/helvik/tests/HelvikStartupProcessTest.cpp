@@ -1,0 +1,148 @@
+// Helvik started headless as real processes on a simulated bus of its own
+// (own TREVO_NAMESPACE), each program in its own temporary working folder,
+// with the rig's SYSCONF.TXT on Helvik's disk 1.
+#include <signal.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ChildProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HelvikTestFolder {
+    HelvikTestFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "helvikstartXXXXXX").string();
+        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
+    }
+    ~HelvikTestFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    // The rig's SYSCONF.TXT on disk 1 of the program of the name.
+    void addRigConfiguration(const std::string& program) const
+    {
+        fs::create_directories(path + "/" + program);
+        fs::copy_file(KALDER_RIG_SYSCONF, path + "/" + program + "/SYSCONF.TXT");
+    }
+    std::string path;
+};
+
+std::vector<std::pair<std::string, std::string>> helvikBusOf(const HelvikTestFolder& folder)
+{
+    const std::string space = "helvikstart" + fs::path(folder.path).filename().string();
+    const std::string library = fs::path(KALDER_TREVO_LIBRARY).parent_path().string();
+    const char* previous = std::getenv("LD_LIBRARY_PATH");
+    return {{"TREVO_NAMESPACE", space},
+            {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
+}
+
+// Each text comes after the one before it; answers the position after the
+// last.
+std::size_t expectHelvikOrder(ChildProgram& program, const std::vector<std::string>& texts, std::size_t from = 0)
+{
+    for (const std::string& text : texts) {
+        const std::size_t at = program.waitFor(text, from);
+        EXPECT_NE(std::string::npos, at) << "missing \"" << text << "\" after position " << from << " in\n"
+                                         << program.output().substr(from > 4000 ? from - 4000 : 0);
+        if (at == std::string::npos) {
+            return at;
+        }
+        from = at + text.size();
+    }
+    return from;
+}
+
+void endWithSignal(ChildProgram& program, int signal)
+{
+    program.signal(signal);
+    EXPECT_EQ(0, program.waitForExit());
+    EXPECT_NE(std::string::npos, program.output().find("Program ended by signal " + std::to_string(signal)));
+}
+
+TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder helvikFolder;
+    HelvikTestFolder peerFolder;
+    helvikFolder.addRigConfiguration("Helvik");
+    const auto environment = helvikBusOf(bus);
+    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {}, helvikFolder.path, environment);
+    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
+    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+
+    // The console redraws its lines, so only lines of one writer are
+    // checked for their order.
+    expectHelvikOrder(helvik, {"Got PreOperational Mail from App1", "Io init done in App1", "System started"});
+    expectHelvikOrder(helvik, {"Configuration loaded with CfgId = "});
+    expectHelvikOrder(helvik, {"Fixture item 9001 on net 0: placed", "Fixture item 9002 on net 1: placed"});
+    expectHelvikOrder(helvik, {"Db isInitReady"});
+    // Module 10's heartbeat follows the start (the letters of the settled
+    // configuration and of the I/O initialised) to operational; its
+    // "database up" reaches App; App's NMT start and the time follow.
+    expectHelvikOrder(peer, {"Master heartbeat 65", "Master heartbeat 71", "Master heartbeat 5"});
+    expectHelvikOrder(peer, {"Configuration frame "});
+    expectHelvikOrder(peer, {"Database up from 10"});
+    expectHelvikOrder(peer, {"NMT start node ", "TIME received"});
+
+    // Each configuration is sent once: its frames (a text takes several)
+    // come in one run, and no id comes back after another one.
+    std::vector<std::string> runs;
+    const std::string text = peer.output();
+    const std::string head = "Configuration frame ";
+    for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+        const std::string id = text.substr(at + head.size(), text.find('\n', at) - at - head.size());
+        if (runs.empty() || runs.back() != id) {
+            runs.push_back(id);
+        }
+    }
+    std::map<std::string, int> sent;
+    for (const std::string& id : runs) {
+        ++sent[id];
+    }
+    EXPECT_LT(10u, sent.size());
+    for (const auto& entry : sent) {
+        EXPECT_EQ(1, entry.second) << "configuration " << entry.first;
+    }
+    // The master rewrote its file beside the backup.
+    EXPECT_TRUE(fs::exists(helvikFolder.path + "/Helvik/SYSCONF.BAK"));
+
+    endWithSignal(helvik, SIGTERM);
+    endWithSignal(peer, SIGINT);
+}
+
+TEST(HelvikStartupProcessTest, WithoutAppTheMasterTimesOutAndTheNetsAreBuilt)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder helvikFolder;
+    helvikFolder.addRigConfiguration("Helvik");
+    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {}, helvikFolder.path, helvikBusOf(bus));
+    expectHelvikOrder(helvik, {"I'm the net master", "TIMEOUT: Not all modules sends Alive message",
+                               "Disable App1 in SystemConfiguration", "Configuration error: App1 is dead"});
+    // The silent boom is disabled, so its net and its items are not made.
+    expectHelvikOrder(helvik, {"Fixture item 9001 on net 0: placed", "Fixture item 9002 on net 1: missing"});
+    expectHelvikOrder(helvik, {"Db isInitReady"});
+    endWithSignal(helvik, SIGINT);
+}
+
+TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheFullSimulation)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder fullFolder;
+    fullFolder.addRigConfiguration("Helvik");
+    // "-opsim" is the full simulation, which masters the net.
+    ChildProgram full(KALDER_HELVIK_PROGRAM, {"-opsim"}, fullFolder.path, helvikBusOf(bus));
+    ASSERT_NE(std::string::npos, full.waitFor("I'm the net master"));
+    endWithSignal(full, SIGTERM);
+}
+
+} // namespace
