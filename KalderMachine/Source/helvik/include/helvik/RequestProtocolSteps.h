@@ -1,7 +1,7 @@
 // The request protocol's steps of Helvik's start-up (full mode only): the
 // status server on the status and update ports, and the request process
-// with its TCP server on the request port, each on the settings' address.
-// The protocol is not built yet: both steps start nothing.
+// with its TCP server on the request port, each on the settings' address
+// (HvkServices). The status server's step comes first.
 #ifndef HELVIK_REQUESTPROTOCOLSTEPS_H
 #define HELVIK_REQUESTPROTOCOLSTEPS_H
 
