@@ -52,7 +52,8 @@ HvkStatusUpdate::HvkStatusUpdate(std::int32_t port, const char* address)
 void HvkStatusUpdate::run()
 {
     char buffer[kStatusRequestSizeHvk];
-    for (;;) {
+    // A port that could not be bound (reported by the server) serves nothing.
+    while (m_server.isListening()) {
         if (!m_server.accept(-1)) {
             continue;
         }
@@ -107,7 +108,8 @@ std::string HvkStatusSrv::replyTo(const char* bytes, std::size_t count, bool rea
 void HvkStatusSrv::run()
 {
     char buffer[kStatusRequestSizeHvk];
-    for (;;) {
+    // A port that could not be bound (reported by the server) serves nothing.
+    while (m_server.isListening()) {
         if (!m_server.accept(-1)) {
             continue;
         }

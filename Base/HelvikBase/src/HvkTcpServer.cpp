@@ -64,7 +64,8 @@ void HvkTcpServer::run()
     MailServer::instance();
     printText("Starting HVK server");
     greetStatusServer();
-    for (;;) {
+    // A port that could not be bound (reported by the server) serves nothing.
+    while (m_listener.isListening()) {
         if (m_listener.accept(-1)) {
             serveClient();
         }
