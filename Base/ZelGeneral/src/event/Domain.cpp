@@ -54,8 +54,10 @@ void Domain::load(zel::serialization::IInputArchive& ar, const unsigned int /*ve
 
 const boost::intrusive_ptr<Domain>& nullDomain()
 {
-    static const boost::intrusive_ptr<Domain> domain(new Domain("Null"));
-    return domain;
+    // Kept to the very end: held contexts still make events in it while the
+    // program's statics are destroyed.
+    static const boost::intrusive_ptr<Domain>* const domain = new boost::intrusive_ptr<Domain>(new Domain("Null"));
+    return *domain;
 }
 
 } // namespace events

@@ -37,14 +37,20 @@ const boost::intrusive_ptr<Domain>& localDomain()
 
 const boost::intrusive_ptr<Domain>& machineDomain()
 {
-    static const boost::intrusive_ptr<Domain> domain(SystemDomainProvider::instance()->createDomain("Machine"));
-    return domain;
+    // Kept to the very end: held contexts still compare with it while the
+    // program's statics are destroyed.
+    static const boost::intrusive_ptr<Domain>* const domain =
+        new boost::intrusive_ptr<Domain>(SystemDomainProvider::instance()->createDomain("Machine"));
+    return *domain;
 }
 
 const boost::intrusive_ptr<Domain>& globalDomain()
 {
-    static const boost::intrusive_ptr<Domain> domain(SystemDomainProvider::instance()->createDomain("Global"));
-    return domain;
+    // Kept to the very end: held contexts still compare with it while the
+    // program's statics are destroyed.
+    static const boost::intrusive_ptr<Domain>* const domain =
+        new boost::intrusive_ptr<Domain>(SystemDomainProvider::instance()->createDomain("Global"));
+    return *domain;
 }
 
 } // namespace events

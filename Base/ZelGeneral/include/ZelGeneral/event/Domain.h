@@ -56,7 +56,7 @@ private:
 };
 
 // The default domain "Null" of events and subscriptions: one object, made on
-// first call and released at process exit.
+// first call and kept to the end of the process.
 const boost::intrusive_ptr<Domain>& nullDomain();
 
 } // namespace events
