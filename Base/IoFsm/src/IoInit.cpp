@@ -12,6 +12,7 @@
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
+#include "IoFsm/VoIoT2.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -40,7 +41,8 @@ private:
 
 struct IoInitState {
     std::mutex mutex;
-    std::map<std::int32_t, IoModuleCreator> creators;
+    // The module classes of this library; the machine may add or replace.
+    std::map<std::int32_t, IoModuleCreator> creators{{VoIoT2::kModuleType, &VoIoT2::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;
