@@ -17,7 +17,7 @@ const std::int32_t kIoT2AinChannels[2][VoIoT2Ain::kInputs] = {{23, 102, 103, 104
                                                               {24, 26, 126, 127, 27, 28}};
 
 // The module's signals on the own application module's unit.
-IoSignalParent ownUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
+IoSignalParent ioT2OwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
 {
     IoSignalParent parent;
     table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
@@ -38,7 +38,7 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
                          const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DiginItem, kInputs>(database)), m_used(false)
 {
-    const IoSignalParent parent = ownUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const IoType type = i < kIoT2LowSideInputsFrom ? VoIoT2DigitalIn : VoIoT2DigitalInLowSideSensor;
         DigitalInputDbTableItem entry;
@@ -80,7 +80,7 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
                                      const ProcessIdent& process, DataBaseAccess database)
     : m_encoders(iot2items::make<AinItem, 2>(database)), m_signed{false, false}, m_extended{false, false}, m_lastSample{0, 0}, m_turns{0, 0}, m_counter(database), m_used(false)
 {
-    const IoSignalParent parent = ownUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 2; ++i) {
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoIoT2Encoder, kIoT2EncoderChannels[i], entry, parent)) {
@@ -173,7 +173,7 @@ VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
         DebugInfo::reportAssertValue("VoIoT2Ain", 38, messageNumber);
         m_messageNumber = 0;
     }
-    const IoSignalParent parent = ownUnitParent(table, net, moduleNumber);
+    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = kIoT2AinChannels[m_messageNumber][i];
         AnalogInputDbTableItem entry;

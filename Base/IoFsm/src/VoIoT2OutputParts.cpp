@@ -11,14 +11,14 @@
 
 namespace {
 
-const std::int32_t kIoT2PwmDouble[8] = {128, 0, 129, 1, 3, 130, 4, 131};
-const std::int32_t kIoT2PwmPinA[8] = {108, 110, 112, 114, 118, 8, 120, 10};
-const std::int32_t kIoT2PwmPinB[8] = {109, 111, 113, 115, 119, 9, 121, 11};
-const std::int32_t kIoT2DioPinA[5] = {106, 6, 116, 122, 124};
-const std::int32_t kIoT2DioPinB[5] = {107, 7, 117, 123, 125};
-const std::int32_t kIoT2LowSidePinA[2] = {21, 29};
-const std::int32_t kIoT2LowSidePinB[2] = {22, 30};
-constexpr std::int32_t kIoT2MaxCoded = 1023;
+const std::int32_t kIoT2OutDoublePin[8] = {128, 0, 129, 1, 3, 130, 4, 131};
+const std::int32_t kIoT2OutPinA[8] = {108, 110, 112, 114, 118, 8, 120, 10};
+const std::int32_t kIoT2OutPinB[8] = {109, 111, 113, 115, 119, 9, 121, 11};
+const std::int32_t kIoT2OutDioA[5] = {106, 6, 116, 122, 124};
+const std::int32_t kIoT2OutDioB[5] = {107, 7, 117, 123, 125};
+const std::int32_t kIoT2OutLowSideA[2] = {21, 29};
+const std::int32_t kIoT2OutLowSideB[2] = {22, 30};
+constexpr std::int32_t kIoT2OutMaxCoded = 1023;
 
 // The analog signal types of a PWM channel in the order that decides its
 // kind: where each is looked for and the kind it gives.
@@ -39,12 +39,12 @@ const IoT2PwmMatch kIoT2PwmMatches[] = {
     {VoIoT2RegRefTruePWMDouble, IoT2PwmPin::Double, REGREF_TRUE_PWM},
 };
 
-bool isHalfScaleKind(PWM_TYPE_SINGLE kind)
+bool ioT2HalfScaleKind(PWM_TYPE_SINGLE kind)
 {
     return kind == PWM_BOTH_PINS || kind == PWM_PIN_A || kind == PWM_PIN_B || kind == REGREF_PWM;
 }
 
-std::uint32_t pinBits(int channel, bool pinA, bool pinB)
+std::uint32_t ioT2PinBits(int channel, bool pinA, bool pinB)
 {
     return (pinA ? 1U << (2 * channel) : 0U) | (pinB ? 1U << (2 * channel + 1) : 0U);
 }
@@ -75,9 +75,9 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
     if (!channel.analog.isConfigured() || own) {
         bool found = false;
         for (const IoT2PwmMatch& match : kIoT2PwmMatches) {
-            const std::int32_t connector = match.pin == IoT2PwmPin::A   ? kIoT2PwmPinA[module]
-                                           : match.pin == IoT2PwmPin::B ? kIoT2PwmPinB[module]
-                                                                        : kIoT2PwmDouble[module];
+            const std::int32_t connector = match.pin == IoT2PwmPin::A   ? kIoT2OutPinA[module]
+                                           : match.pin == IoT2PwmPin::B ? kIoT2OutPinB[module]
+                                                                        : kIoT2OutDoublePin[module];
             OutputAnalogDbTableItem entry;
             if (table.findAnalogOutput(match.type, connector, entry, parent)) {
                 channel.kind = match.kind;
@@ -87,7 +87,7 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
             }
         }
         OutputAnalogDbTableItem ramp;
-        if (!found && table.findAnalogOutput(VoIoT2DigOutAsAnalog, kIoT2PwmDouble[module], ramp, parent)) {
+        if (!found && table.findAnalogOutput(VoIoT2DigOutAsAnalog, kIoT2OutDoublePin[module], ramp, parent)) {
             channel.kind = DIGOUT_AS_ANALOG;
             channel.analog.configure(m_process, ramp, unit);
             channel.analog.configureRamp(ramp, unit);
@@ -96,12 +96,12 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
     }
     OutputDbTableItem entry;
     if ((!channel.pinA.isConfigured() || own) &&
-        table.findOutput(VoIoT2DigitalOut, kIoT2PwmPinA[module], entry, parent)) {
+        table.findOutput(VoIoT2DigitalOut, kIoT2OutPinA[module], entry, parent)) {
         channel.pinA.configure(m_process, entry, unit);
         m_used = true;
     }
     if ((!channel.pinB.isConfigured() || own) &&
-        table.findOutput(VoIoT2DigitalOut, kIoT2PwmPinB[module], entry, parent)) {
+        table.findOutput(VoIoT2DigitalOut, kIoT2OutPinB[module], entry, parent)) {
         channel.pinB.configure(m_process, entry, unit);
         m_used = true;
     }
@@ -159,25 +159,25 @@ std::uint32_t VoIoT2OutBase::codeChannels(unsigned char* valueBytes, std::uint32
         std::int32_t coded = 0;
         if (channel.analog.isConfigured()) {
             const double v = channel.analog.absValue();
-            coded = static_cast<std::int32_t>(std::min(isHalfScaleKind(channel.kind) ? v * 0.5 : v * 10.0,
-                                                       static_cast<double>(kIoT2MaxCoded)));
+            coded = static_cast<std::int32_t>(std::min(ioT2HalfScaleKind(channel.kind) ? v * 0.5 : v * 10.0,
+                                                       static_cast<double>(kIoT2OutMaxCoded)));
             if (v != 0.0) {
                 const bool negative = channel.analog.isNegative();
                 if (channel.kind == PWM_PIN_A || channel.kind == TRUE_PWM_PIN_A) {
                     coded = negative ? 0 : coded;
-                    pins |= pinBits(k, !negative, false);
+                    pins |= ioT2PinBits(k, !negative, false);
                 } else if (channel.kind == PWM_PIN_B || channel.kind == TRUE_PWM_PIN_B) {
                     coded = negative ? 0 : coded;
-                    pins |= pinBits(k, false, !negative);
+                    pins |= ioT2PinBits(k, false, !negative);
                 } else {
-                    pins |= pinBits(k, !negative, negative);
+                    pins |= ioT2PinBits(k, !negative, negative);
                 }
             }
         }
         channel.coded = coded;
         valueBytes[k] = static_cast<unsigned char>(coded & 0xFF);
         highBits[k] = static_cast<std::uint32_t>(coded >> 8) & 3U;
-        pins |= pinBits(k, channel.pinA.isConfigured() && channel.pinA.value(),
+        pins |= ioT2PinBits(k, channel.pinA.isConfigured() && channel.pinA.value(),
                         channel.pinB.isConfigured() && channel.pinB.value());
     }
     return pins;
@@ -228,12 +228,12 @@ VoIoT2Out2::VoIoT2Out2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
         table.setParentUnit(unit, parent);
         table.makeParent(net, moduleNumber, parent);
         for (int j = 0; j < 5; ++j) {
-            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOut, kIoT2DioPinA[j], kIoT2DioPinB[j],
+            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOut, kIoT2OutDioA[j], kIoT2OutDioB[j],
                      m_dio[j]);
         }
         for (int j = 0; j < 2; ++j) {
-            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOutSinking, kIoT2LowSidePinA[j],
-                     kIoT2LowSidePinB[j], m_lowSide[j]);
+            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOutSinking, kIoT2OutLowSideA[j],
+                     kIoT2OutLowSideB[j], m_lowSide[j]);
         }
     }
 }
@@ -295,12 +295,12 @@ long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
     buffer[4] = static_cast<unsigned char>(pins & 0x3F);
     std::uint32_t dio = 0;
     for (int j = 0; j < 5; ++j) {
-        dio |= pinBits(j, m_dio[j].pinA.isConfigured() && m_dio[j].pinA.value(),
+        dio |= ioT2PinBits(j, m_dio[j].pinA.isConfigured() && m_dio[j].pinA.value(),
                        m_dio[j].pinB.isConfigured() && m_dio[j].pinB.value());
     }
     std::uint32_t lowSide = 0;
     for (int j = 0; j < 2; ++j) {
-        lowSide |= pinBits(j, m_lowSide[j].pinA.isConfigured() && m_lowSide[j].pinA.value(),
+        lowSide |= ioT2PinBits(j, m_lowSide[j].pinA.isConfigured() && m_lowSide[j].pinA.value(),
                            m_lowSide[j].pinB.isConfigured() && m_lowSide[j].pinB.value());
     }
     buffer[5] = static_cast<unsigned char>(dio & 0xFF);

@@ -321,7 +321,7 @@ TEST(VoIoT2Test, EncoderSamplesSignedUnsignedAndExtended)
     IoT2ModuleRig rig;
     rig.analogIn(VoIoT2Encoder, 18, 301, BitMask128(4));
     rig.make();
-    rig.receive(3, {0x01, 0, 0, 0x00, 0x80});
+    rig.receive(3, {0x01, 0, 0, 0x01, 0x80});
     rig.receive(3, {0x01, 0, 0, 0xFF, 0x7F});
     EXPECT_EQ(-32769, rig.io.readLong(kRawLong)) << "extended over a turn downwards";
     FailedChecks checks;
