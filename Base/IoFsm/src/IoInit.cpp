@@ -13,6 +13,7 @@
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
 #include "IoFsm/VoIoT2.h"
+#include "IoFsm/VoResolver.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -42,7 +43,8 @@ private:
 struct IoInitState {
     std::mutex mutex;
     // The module classes of this library; the machine may add or replace.
-    std::map<std::int32_t, IoModuleCreator> creators{{VoIoT2::kModuleType, &VoIoT2::create}};
+    std::map<std::int32_t, IoModuleCreator> creators{
+        {VoIoT2::kModuleType, &VoIoT2::create}, {VoResolver::kModuleType, &VoResolver::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;
