@@ -26,12 +26,16 @@ class IoT2ModuleRig : public IIoModuleOwner {
 public:
     IoT2ModuleRig()
     {
+        // The items' fixture installs a module information of its own; the
+        // module numbers here are the state machine fixture's.
+        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
         fsm.table.setMachineType(BitMask128(1));
         for (std::int32_t id : {-91, -92, -93, -94, -98, -99, -100, -101, -326, -327, -328, -329}) {
             io.table.addItem(ioT2ReportRow(id));
         }
         io.table.addItem(ioT2ReportRow(-76, DB_KIND_BOOL));
         io.table.addItem(ioT2ReportRow(-77, DB_KIND_BOOL));
+        io.db.reset();
         io.db = std::make_unique<IoTestDataBase>(&io.table, &io.nvRam);
         for (const auto& output : io.outputs) {
             io.db->clocked[output->getId()] = output.get();

@@ -19,11 +19,15 @@ class ResModuleRig : public IIoModuleOwner {
 public:
     ResModuleRig()
     {
+        // The items' fixture installs a module information of its own; the
+        // module numbers here are the state machine fixture's.
+        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
         fsm.table.setMachineType(BitMask128(1));
         for (std::int32_t id : {-55, -56, -57, -58}) {
             io.table.addItem(DataBaseTableItem(id, "DBI_RES_TEST", DB_KIND_DWORD, 1, 0, 4, 0.0, 0.0, 4294967295.0,
                                                0, nullptr, -1));
         }
+        io.db.reset();
         io.db = std::make_unique<IoTestDataBase>(&io.table, &io.nvRam);
         for (const auto& output : io.outputs) {
             io.db->clocked[output->getId()] = output.get();
@@ -67,6 +71,11 @@ public:
 
 TEST(VoResolverTest, InitSendsTheChannelsUsedAndTheSynchronisation)
 {
+    {
+        ResModuleRig bare;
+        bare.make().init();
+        EXPECT_EQ((ResFrame{0, 0, 0xAA, 0, 0, 0, 0, 0x64}), bare.frame(0));
+    }
     ResModuleRig rig;
     for (std::int32_t connector : {31, 32, 33, 34, 35}) {
         rig.input(VoReResolver, connector, 0);
@@ -81,10 +90,6 @@ TEST(VoResolverTest, InitSendsTheChannelsUsedAndTheSynchronisation)
     EXPECT_EQ((ResFrame{0x0F, 0x47, 0xAA, 0, 0, 0, 0, 0x64}), rig.frame(0)) << "resolver 5 gives way to the encoder";
     EXPECT_EQ(8, rig.sent[1].functionCode);
     EXPECT_EQ((ResFrame{0, 1, 0, 1, 0, 1, 0, 1}), rig.frame(1));
-
-    ResModuleRig bare;
-    bare.make().init();
-    EXPECT_EQ((ResFrame{0, 0, 0xAA, 0, 0, 0, 0, 0x64}), bare.frame(0));
 }
 
 TEST(VoResolverTest, ResolverCountsAndCompletenessWithoutTheSecondPdo)
