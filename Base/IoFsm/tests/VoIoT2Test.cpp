@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Base/io/IoOutTimeoutException.h"
 #include "IoFsm/VoIoT2.h"
 #include "IoFsmTestSupport.h"
 #include "items/IoItemTestSupport.h"
@@ -205,6 +206,26 @@ TEST(VoIoT2Test, PinOutputsSetTheirBitsAndEachPartHasItsOwnToggle)
     module.writeOutputs();
     EXPECT_EQ(0x00, rig.frames(4).at(0)[7] & 0x80);
     EXPECT_EQ(0x08, rig.frames(6).at(0)[7]);
+}
+
+TEST(VoIoT2Test, AStaleSupervisedOutputEndsTheWriteWhileARepeatedOneDoesNot)
+{
+    IoT2ModuleRig rig;
+    rig.point(VoIoT2DigitalOut, 122, 301); // DIO pair 4 pin A
+    OutputDbTableItem* record = rig.fsm.table.addOutput(301, kOutBool, kFeedback, 0, -1);
+    record->m_bSupervised = true;
+    record->m_lMaxAgeMs = 500;
+    VoIoT2& module = rig.make();
+    module.setOutputSupervision(true);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        rig.io.output(kOutBool).setBool(true, 0, false, false);
+        rig.io.advance(400);
+        EXPECT_NO_THROW(module.writeOutputs()) << "the same value written again is fresh, cycle " << cycle;
+    }
+    rig.io.advance(200);
+    EXPECT_THROW(module.writeOutputs(), zel::iofsm::IoOutTimeoutException);
+    module.setOutputSupervision(false);
+    EXPECT_NO_THROW(module.writeOutputs());
 }
 
 TEST(VoIoT2Test, FeedbackTellsSentAndNoPinErrorOfTheLastStatus)
