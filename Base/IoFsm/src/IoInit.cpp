@@ -12,6 +12,7 @@
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
+#include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
 #include "IoFsm/VoResolver.h"
 #include "ZelBasic/DebugInfo.h"
@@ -44,7 +45,9 @@ struct IoInitState {
     std::mutex mutex;
     // The module classes of this library; the machine may add or replace.
     std::map<std::int32_t, IoModuleCreator> creators{
-        {VoIoT2::kModuleType, &VoIoT2::create}, {VoResolver::kModuleType, &VoResolver::create}};
+        {VoIoT2::kModuleType, &VoIoT2::create},
+        {VoResolver::kModuleType, &VoResolver::create},
+        {VoDecT3::kModuleType, &VoDecT3::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;
