@@ -12,6 +12,7 @@
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
+#include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
 #include "IoFsm/VoResolver.h"
@@ -47,6 +48,7 @@ struct IoInitState {
     std::map<std::int32_t, IoModuleCreator> creators{
         {VoIoT2::kModuleType, &VoIoT2::create},
         {VoResolver::kModuleType, &VoResolver::create},
+        {VoDecT2::kModuleType, &VoDecT2::create},
         {VoDecT3::kModuleType, &VoDecT3::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;

@@ -5,11 +5,34 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
+namespace {
+
+std::vector<std::int32_t> decChannelRow(std::int32_t first, std::int32_t count, std::int32_t step)
+{
+    std::vector<std::int32_t> channels;
+    for (std::int32_t i = 0; i < count; ++i) {
+        channels.push_back(first + step * i);
+    }
+    return channels;
+}
+
+} // namespace
+
 VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
                                    const std::vector<std::int32_t>& channels, std::uint8_t messageType,
                                    zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(type, net, moduleNumber, channels, messageType, table, process, database, "VoDecEncoderBase",
+                       111)
+{
+}
+
+VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
+                                   const std::vector<std::int32_t>& channels, std::uint8_t messageType,
+                                   zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database,
+                                   const char* source, std::int32_t line)
     : m_items(iot2items::make<AinItem, kMaxChannels>(database)), m_hasItems(false), m_messageType(messageType),
-      m_count(static_cast<std::int32_t>(channels.size() < kMaxChannels ? channels.size() : kMaxChannels))
+      m_count(static_cast<std::int32_t>(channels.size() < kMaxChannels ? channels.size() : kMaxChannels)),
+      m_source(source), m_line(line)
 {
     IoSignalParent parent;
     table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
@@ -35,7 +58,7 @@ long VoDecEncoderBase::serialize(unsigned char* buffer, long length, bool toBuff
 {
     const long needed = 1 + 2 * m_count;
     if (buffer == nullptr || length < needed) {
-        DebugInfo::reportAssertValue("VoDecEncoderBase", 111, static_cast<std::int32_t>(length));
+        DebugInfo::reportAssertValue(m_source, m_line, static_cast<std::int32_t>(length));
         return 0;
     }
     if (toBuffer) {
@@ -93,5 +116,21 @@ void VoDecEncoderBase::setStatus(bool received)
 VoDecT3_Encoder::VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                                  const ProcessIdent& process, DataBaseAccess database)
     : VoDecEncoderBase(VoDecT3Encoder, net, moduleNumber, {205, 186, 191}, 6, table, process, database)
+{
+}
+
+VoDecT2_Encoder::VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                                 std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                                 const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT2Encoder, net, moduleNumber, decChannelRow(firstChannel, count, 2), messageType, table,
+                       process, database)
+{
+}
+
+VoDecT2CounterInBase::VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                                           std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                                           const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT2CounterIn, net, moduleNumber, decChannelRow(firstChannel, count, 1), messageType,
+                       table, process, database, "VoDecT2CounterIn", 75)
 {
 }

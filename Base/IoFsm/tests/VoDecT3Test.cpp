@@ -3,106 +3,18 @@
 #include <vector>
 
 #include "IoFsm/VoDecT3.h"
-#include "IoFsmTestSupport.h"
-#include "items/IoItemTestSupport.h"
+#include "DecoderModuleRig.h"
 #include "support/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 using namespace iotest;
-typedef std::vector<unsigned char> DecT3Frame;
+typedef DecFrame DecT3Frame;
 
-// A decoder T3 (net 1, module 191 unless told) over the state machine
-// fixture's I/O table and the items' test database.
-class DecT3ModuleRig : public IIoModuleOwner {
-public:
-    DecT3ModuleRig()
-    {
-        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
-        fsm.table.setMachineType(BitMask128(1));
-        for (std::int32_t id : {-61, -62, -63, -64}) {
-            io.table.addItem(DataBaseTableItem(id, "DBI_DECT3_TEST", DB_KIND_DWORD, 1, 0, 8, 0.0, 0.0, 4294967295.0,
-                                               0, nullptr, -1));
-        }
-        io.db.reset();
-        io.db = std::make_unique<IoTestDataBase>(&io.table, &io.nvRam);
-        for (const auto& output : io.outputs) {
-            io.db->clocked[output->getId()] = output.get();
-        }
-    }
-
-    ProcessIdent getProcessIdent() const override { return io.process; }
-    void postToSelf(const Message&) override {}
-    void canSend(const CanMail& mail) override { sent.push_back(mail); }
-
-    void point(IoType type, std::int32_t connector, std::int32_t tableId, BitMask128 options = BitMask128())
-    {
-        fsm.table.addPoint(type, tableId, net, moduleNumber % 10, connector, BitMask128::ALL, BitMask128::ALL,
-                           BitMask128::ALL, "D1", 0, 0, options, nullptr, nullptr, -1, -1, 0);
-    }
-    void analogIn(IoType type, std::int32_t connector, std::int32_t element, BitMask128 options = BitMask128())
-    {
-        const std::int32_t tableId = 500 + connector + 1000 * static_cast<std::int32_t>(type);
-        point(type, connector, tableId, options);
-        fsm.table.addAnalogInput(tableId, kRawLong, -1, -1, -1, kStatus, -1, element);
-    }
-    void digitalIn(std::int32_t connector, std::int32_t element)
-    {
-        const std::int32_t tableId = 500 + connector;
-        point(VoDecT3DigitalIn, connector, tableId);
-        fsm.table.addDigitalInput(tableId, kRawBool, -1, -1, kStatus, element);
-    }
-    void digitalOut(std::int32_t connector, std::int32_t element)
-    {
-        const std::int32_t tableId = 500 + connector;
-        point(VoDecT3DigitalOut, connector, tableId);
-        fsm.table.addOutput(tableId, kOutBool, kFeedback, element, -1);
-    }
-    void analogOut(std::int32_t connector, std::int32_t element)
-    {
-        const std::int32_t tableId = 500 + connector;
-        point(VoDecT3AnalogOut, connector, tableId);
-        fsm.table.addAnalogOutput(tableId, kOutFloatA, kAnalogFeedback, -1, -1, -1, element, -1);
-    }
-
-    VoDecT3& make(bool master = false)
-    {
-        module = std::make_unique<VoDecT3>(this, net, moduleNumber, master, fsm.table, io.access());
-        module->setOutputSupervision(false);
-        return *module;
-    }
-    void receive(std::uint16_t functionCode, const DecT3Frame& bytes)
-    {
-        CanMail mail(CanMailHeader(static_cast<std::uint16_t>(net), functionCode, false, moduleNumber));
-        mail.length = static_cast<std::uint16_t>(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), mail.data);
-        module->onPdo(mail);
-    }
-    std::vector<DecT3Frame> frames(std::uint16_t functionCode) const
-    {
-        std::vector<DecT3Frame> out;
-        for (const CanMail& mail : sent) {
-            if (mail.functionCode == functionCode) {
-                out.emplace_back(mail.data, mail.data + mail.length);
-            }
-        }
-        return out;
-    }
-    std::uint32_t readDWord(std::int32_t id)
-    {
-        std::uint32_t value = 0;
-        int error = 0;
-        io.db->getDWord(value, DataBaseIdent(id, -1, moduleNumber % 10), error);
-        return value;
-    }
-
-    FsmFixture fsm;
-    IoItemFixture io;
-    std::int32_t net = 1;
-    std::int32_t moduleNumber = 191;
-    std::vector<CanMail> sent;
-    std::unique_ptr<VoDecT3> module;
+// A decoder T3, net 1 module 191 unless told.
+struct DecT3ModuleRig : DecoderModuleRig<VoDecT3> {
+    DecT3ModuleRig() : DecoderModuleRig<VoDecT3>(191, {-61, -62, -63, -64}) {}
 };
 
 TEST(VoDecT3Test, InitSendsTheEightMessagesInOrderOverReceivePdo4)
@@ -155,9 +67,9 @@ TEST(VoDecT3Test, AnalogGroupsTakeTheirHighBitsFromByte7AndByte0)
 TEST(VoDecT3Test, DigitalInputsByMessageTypeAndTheSharedChannels)
 {
     DecT3ModuleRig rig;
-    rig.digitalIn(185, 0); // input 0
-    rig.digitalIn(173, 1); // input 23
-    rig.digitalIn(184, 2); // input 34
+    rig.digitalIn(VoDecT3DigitalIn, 185, 0); // input 0
+    rig.digitalIn(VoDecT3DigitalIn, 173, 1); // input 23
+    rig.digitalIn(VoDecT3DigitalIn, 184, 2); // input 34
     VoDecT3& module = rig.make();
     module.startCycle();
     rig.receive(3, {0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
@@ -222,7 +134,7 @@ TEST(VoDecT3Test, StatusFaultFailsTheAnalogInputsAndAShortStatusKeepsTheWords)
 {
     DecT3ModuleRig rig;
     rig.analogIn(VoDecT3AnalogIn, 161, 0);
-    rig.digitalIn(185, 1);
+    rig.digitalIn(VoDecT3DigitalIn, 185, 1);
     VoDecT3& module = rig.make();
     const struct {
         DecT3Frame status;
@@ -254,10 +166,10 @@ TEST(VoDecT3Test, OutputsAndLedFeedsOverReceivePdo1WithTheirFeedback)
 {
     {
         DecT3ModuleRig rig;
-        rig.digitalOut(224, 0); // output 0
-        rig.digitalOut(279, 1); // output 55
-        rig.digitalOut(281, 2); // LED feed switch 1
-        rig.analogOut(282, 0);  // LED feed duty cycle 0
+        rig.digitalOut(VoDecT3DigitalOut, 224, 0); // output 0
+        rig.digitalOut(VoDecT3DigitalOut, 279, 1); // output 55
+        rig.digitalOut(VoDecT3DigitalOut, 281, 2); // LED feed switch 1
+        rig.analogOut(VoDecT3AnalogOut, 282, 0);  // LED feed duty cycle 0
         VoDecT3& module = rig.make();
         module.startCycle();
         rig.io.output(kOutBool).setBool(true, 0, false, false);
@@ -276,7 +188,7 @@ TEST(VoDecT3Test, OutputsAndLedFeedsOverReceivePdo1WithTheirFeedback)
     }
     DecT3ModuleRig central;
     central.net = 0;
-    central.digitalOut(224, 0);
+    central.digitalOut(VoDecT3DigitalOut, 224, 0);
     central.make(false).writeOutputs();
     EXPECT_TRUE(central.frames(4).empty()) << "net 0 without the master flag binds no output";
 }

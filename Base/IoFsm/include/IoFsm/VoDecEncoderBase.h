@@ -8,7 +8,8 @@
 //               the sample jumps by more than half the 16-bit range
 //     neither   the sample as an unsigned 16-bit number
 //
-// The channels are bound for the program's own unit index.
+// The channels are bound for the program's own unit index. The decoder T2
+// counter groups share the layout and the sample rules.
 #ifndef IOFSM_VODECENCODERBASE_H
 #define IOFSM_VODECENCODERBASE_H
 
@@ -46,6 +47,13 @@ public:
     bool hasItems() const { return m_hasItems; }
     const AinItem& item(int channel) const { return m_items[channel]; }
 
+protected:
+    // A part of the same layout that reports its refusals under its own
+    // source and line.
+    VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
+                     const std::vector<std::int32_t>& channels, std::uint8_t messageType, zel::io::IIoTable& table,
+                     const ProcessIdent& process, DataBaseAccess database, const char* source, std::int32_t line);
+
 private:
     struct Channel {
         bool isSigned = false;
@@ -59,6 +67,8 @@ private:
     bool m_hasItems;
     std::uint8_t m_messageType;
     std::int32_t m_count;
+    const char* m_source;
+    std::int32_t m_line;
 };
 
 // The three encoders of a decoder T3 (channels 205, 186 and 191; message
@@ -67,6 +77,24 @@ class VoDecT3_Encoder : public VoDecEncoderBase {
 public:
     VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                     const ProcessIdent& process, DataBaseAccess database);
+};
+
+// An encoder group of a decoder T2 (signal type 8): the channels first,
+// first + 2 and first + 4, as many as the count.
+class VoDecT2_Encoder : public VoDecEncoderBase {
+public:
+    VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::int32_t count,
+                    std::uint8_t messageType, zel::io::IIoTable& table, const ProcessIdent& process,
+                    DataBaseAccess database);
+};
+
+// A counter group of a decoder T2 (signal type 5): consecutive channels
+// from the first, as many as the count.
+class VoDecT2CounterInBase : public VoDecEncoderBase {
+public:
+    VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                         std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                         const ProcessIdent& process, DataBaseAccess database);
 };
 
 #endif
