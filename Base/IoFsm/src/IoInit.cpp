@@ -15,6 +15,7 @@
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
+#include "IoFsm/VoPwmIo.h"
 #include "IoFsm/VoResolver.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -49,7 +50,8 @@ struct IoInitState {
         {VoIoT2::kModuleType, &VoIoT2::create},
         {VoResolver::kModuleType, &VoResolver::create},
         {VoDecT2::kModuleType, &VoDecT2::create},
-        {VoDecT3::kModuleType, &VoDecT3::create}};
+        {VoDecT3::kModuleType, &VoDecT3::create},
+        {VoPwmIo::kModuleType, &VoPwmIo::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;
