@@ -15,6 +15,7 @@
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
+#include "IoFsm/VoPowIo.h"
 #include "IoFsm/VoPwmIo.h"
 #include "IoFsm/VoResolver.h"
 #include "ZelBasic/DebugInfo.h"
@@ -51,6 +52,7 @@ struct IoInitState {
         {VoResolver::kModuleType, &VoResolver::create},
         {VoDecT2::kModuleType, &VoDecT2::create},
         {VoDecT3::kModuleType, &VoDecT3::create},
+        {VoPowIo::kModuleType, &VoPowIo::create},
         {VoPwmIo::kModuleType, &VoPwmIo::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;

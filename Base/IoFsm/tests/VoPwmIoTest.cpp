@@ -5,71 +5,13 @@
 
 #include "DecoderModuleRig.h"
 #include "IoFsm/VoPwmIo.h"
-#include "ZelBasic/ZelText.h"
-#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
+#include "RecordingSdoDownload.h"
 #include "support/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 using namespace iotest;
-
-// Keeps each block download and answers with the result given.
-class PwmIoRecordingDownload : public zel::can_open::ICanOpenSDOClientDownload {
-public:
-    struct Download {
-        std::uint16_t net;
-        std::int32_t module;
-        std::uint16_t index;
-        std::uint8_t subIndex;
-        std::uint32_t size;
-        DecFrame bytes;
-    };
-
-    bool downloadValue(const DbParamOrder&, const zel::can_open::CanOpenClientDictionaryItem&) override
-    {
-        return false;
-    }
-    bool expeditedDownload(std::uint16_t, std::int32_t, std::uint16_t, std::uint8_t, const unsigned char*,
-                           std::int32_t) override
-    {
-        return false;
-    }
-    bool segmentedDownloadItem(const DbParamOrder&, const zel::can_open::CanOpenClientDictionaryItem&) override
-    {
-        return false;
-    }
-    bool segmentedDownload(std::uint16_t, std::int32_t, std::uint16_t, std::uint8_t, const unsigned char*,
-                           std::int32_t) override
-    {
-        return false;
-    }
-    bool downloadFile(const DbParamOrder&, const zel::can_open::CanOpenClientDictionaryItem&) override
-    {
-        return false;
-    }
-    bool blockDownload(std::uint16_t net, std::int32_t module, std::uint16_t index, std::uint8_t subIndex,
-                       ZelText& source, const std::uint32_t* size) override
-    {
-        Download download{net, module, index, subIndex, size != nullptr ? *size : 0U, {}};
-        char c = 0;
-        while (source.readChar(c)) {
-            download.bytes.push_back(static_cast<unsigned char>(c));
-        }
-        downloads.push_back(download);
-        return result;
-    }
-    bool blockDownload(std::uint16_t, std::int32_t, std::uint16_t, std::uint8_t, ZelText&, IDbLinearScaling*,
-                       const std::uint32_t*, bool, Crc16&) override
-    {
-        return false;
-    }
-    void setDownloadTimeout(std::uint32_t) override {}
-    void resetDownloadTimeout() override {}
-
-    bool result = true;
-    std::vector<Download> downloads;
-};
 
 // A PWM I/O module, net 1 module 231, over a recording SDO download.
 struct PwmIoModuleRig : DecoderModuleRig<VoPwmIo> {
@@ -82,7 +24,7 @@ struct PwmIoModuleRig : DecoderModuleRig<VoPwmIo> {
         return *module;
     }
 
-    PwmIoRecordingDownload download;
+    RecordingSdoDownload download;
 };
 
 TEST(VoPwmIoTest, InitDownloadsTheConfigurationAndReportsEveryFailedAttempt)
@@ -91,7 +33,7 @@ TEST(VoPwmIoTest, InitDownloadsTheConfigurationAndReportsEveryFailedAttempt)
     VoPwmIo& module = rig.makePwmIo();
     module.init();
     ASSERT_EQ(1U, rig.download.downloads.size());
-    const PwmIoRecordingDownload::Download& first = rig.download.downloads[0];
+    const RecordingSdoDownload::Download& first = rig.download.downloads[0];
     EXPECT_EQ(1, first.net);
     EXPECT_EQ(231, first.module);
     EXPECT_EQ(0x2202, first.index);
