@@ -19,7 +19,7 @@ constexpr std::int32_t kDecT2PwmChannel[VoDecT2PWMOut::kOutputs] = {90, 91, 66};
 
 std::int32_t decT2OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
 
-IoSignalParent decT2Parent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
+IoSignalParent decT2PartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
 {
     IoSignalParent parent;
     table.setParentUnit(unit, parent);
@@ -57,7 +57,7 @@ VoDecT2Ain::VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
     : m_channels{-1, -1, -1, -1, -1}, m_hasItems(false), m_group(group)
 {
-    const IoSignalParent parent = decT2Parent(table, decT2OwnIndex(), net, moduleNumber);
+    const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = firstChannel + i;
         m_items[i] = std::make_unique<AinItem>(database);
@@ -167,7 +167,7 @@ VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DiginItem, kInputs>(database)), m_bound(), m_hasItems(false)
 {
-    const IoSignalParent parent = decT2Parent(table, decT2OwnIndex(), net, moduleNumber);
+    const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         DigitalInputDbTableItem entry;
         if (table.findDigitalInput(VoDecT2DigitalIn, decT2DiginChannel(i), entry, parent)) {
@@ -242,7 +242,7 @@ VoDecT2DOut::VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool maste
 {
     const std::int32_t own = decT2OwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT2Parent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = decT2PartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < kOutputs; ++i) {
             OutputDbTableItem entry;
             if ((!m_items[i].isConfigured() || unit == own) &&
@@ -302,7 +302,7 @@ VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool m
 {
     const std::int32_t own = decT2OwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT2Parent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = decT2PartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < kOutputs; ++i) {
             if (m_items[i].isConfigured() && unit != own) {
                 continue;

@@ -22,7 +22,7 @@ constexpr std::int32_t kDecT3FirstLedDuty = 282;
 
 std::int32_t decT3OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
 
-IoSignalParent decT3Parent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
+IoSignalParent decT3PartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
 {
     IoSignalParent parent;
     table.setParentUnit(unit, parent);
@@ -63,7 +63,7 @@ VoDecT3Ain::VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
     : m_channels{-1, -1, -1, -1, -1, -1}, m_hasItems(false), m_group(group)
 {
-    const IoSignalParent parent = decT3Parent(table, decT3OwnIndex(), net, moduleNumber);
+    const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = firstChannel + i;
         m_items[i] = std::make_unique<AinItem>(database);
@@ -176,7 +176,7 @@ VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io:
                            const ProcessIdent& process, DataBaseAccess database)
     : m_items(iot2items::make<DiginItem, kInputs>(database)), m_bound(), m_hasItems(false)
 {
-    const IoSignalParent parent = decT3Parent(table, decT3OwnIndex(), net, moduleNumber);
+    const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         DigitalInputDbTableItem entry;
         if (table.findDigitalInput(VoDecT3DigitalIn, decT3DiginChannel(i), entry, parent)) {
@@ -248,7 +248,7 @@ VoDecT3DOut::VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool maste
 {
     const std::int32_t own = decT3OwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT3Parent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < kOutputs; ++i) {
             OutputDbTableItem entry;
             if (table.findOutput(VoDecT3DigitalOut, kDecT3FirstDigout + i, entry, parent) &&
@@ -309,7 +309,7 @@ VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber
 {
     const std::int32_t own = decT3OwnIndex();
     for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = decT3Parent(table, unit, net, moduleNumber);
+        const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < 2; ++i) {
             OutputDbTableItem entry;
             if (table.findOutput(VoDecT3DigitalOut, kDecT3FirstLedSwitch + i, entry, parent) &&
