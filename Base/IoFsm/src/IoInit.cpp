@@ -12,6 +12,12 @@
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
+#include "IoFsm/VoDecT2.h"
+#include "IoFsm/VoDecT3.h"
+#include "IoFsm/VoIoT2.h"
+#include "IoFsm/VoPowIo.h"
+#include "IoFsm/VoPwmIo.h"
+#include "IoFsm/VoResolver.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -40,7 +46,14 @@ private:
 
 struct IoInitState {
     std::mutex mutex;
-    std::map<std::int32_t, IoModuleCreator> creators;
+    // The module classes of this library; the machine may add or replace.
+    std::map<std::int32_t, IoModuleCreator> creators{
+        {VoIoT2::kModuleType, &VoIoT2::create},
+        {VoResolver::kModuleType, &VoResolver::create},
+        {VoDecT2::kModuleType, &VoDecT2::create},
+        {VoDecT3::kModuleType, &VoDecT3::create},
+        {VoPowIo::kModuleType, &VoPowIo::create},
+        {VoPwmIo::kModuleType, &VoPwmIo::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;

@@ -1,0 +1,100 @@
+// VoDecEncoderBase: the encoder part of a decoder, up to three channels in
+// one transmit PDO 1 message (byte 0 its message type, then one 16-bit
+// little-endian sample per channel). Each channel's option set chooses how
+// a sample becomes the item's raw value:
+//
+//     signed    the sample as a signed 16-bit number
+//     extended  the signed sample plus 65536 x turns, a turn counted when
+//               the sample jumps by more than half the 16-bit range
+//     neither   the sample as an unsigned 16-bit number
+//
+// The channels are bound for the program's own unit index. The decoder T2
+// counter groups share the layout and the sample rules.
+#ifndef IOFSM_VODECENCODERBASE_H
+#define IOFSM_VODECENCODERBASE_H
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Base/io/AinItem.h"
+#include "Base/iotable/IoTypes.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class DbParamOrder;
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+class VoDecEncoderBase : public PDOBase {
+public:
+    static constexpr int kMaxChannels = 3;
+
+    VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
+                     const std::vector<std::int32_t>& channels, std::uint8_t messageType, zel::io::IIoTable& table,
+                     const ProcessIdent& process, DataBaseAccess database);
+    ~VoDecEncoderBase() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool received);
+    bool hasItems() const { return m_hasItems; }
+    const AinItem& item(int channel) const { return m_items[channel]; }
+
+protected:
+    // A part of the same layout that reports its refusals under its own
+    // source and line.
+    VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
+                     const std::vector<std::int32_t>& channels, std::uint8_t messageType, zel::io::IIoTable& table,
+                     const ProcessIdent& process, DataBaseAccess database, const char* source, std::int32_t line);
+
+private:
+    struct Channel {
+        bool isSigned = false;
+        bool extended = false;
+        std::int16_t previous = 0;
+        std::int32_t turns = 0;
+    };
+
+    std::array<AinItem, kMaxChannels> m_items;
+    std::array<Channel, kMaxChannels> m_channels;
+    bool m_hasItems;
+    std::uint8_t m_messageType;
+    std::int32_t m_count;
+    const char* m_source;
+    std::int32_t m_line;
+};
+
+// The three encoders of a decoder T3 (channels 205, 186 and 191; message
+// type 6).
+class VoDecT3_Encoder : public VoDecEncoderBase {
+public:
+    VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                    const ProcessIdent& process, DataBaseAccess database);
+};
+
+// An encoder group of a decoder T2 (signal type 8): the channels first,
+// first + 2 and first + 4, as many as the count.
+class VoDecT2_Encoder : public VoDecEncoderBase {
+public:
+    VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::int32_t count,
+                    std::uint8_t messageType, zel::io::IIoTable& table, const ProcessIdent& process,
+                    DataBaseAccess database);
+};
+
+// A counter group of a decoder T2 (signal type 5): consecutive channels
+// from the first, as many as the count.
+class VoDecT2CounterInBase : public VoDecEncoderBase {
+public:
+    VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                         std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                         const ProcessIdent& process, DataBaseAccess database);
+};
+
+#endif

@@ -1,0 +1,124 @@
+// The initialisation messages of a decoder T2 module, sent before its first
+// cycle as receive PDO 4 (function code 10) with the message type in byte
+// 0; built like the decoder T3 ones (VoDecT3InitMessages.h), failed checks
+// under "VoDecT2Init".
+//
+//     VoDecT2InitAin    00, analog channels 44..51 (byte 1), 52, 53 (byte 2)
+//     VoDecT2InitDin    01, four-bit modes of channels 54..65 (0 none,
+//                       1 digital, 2 counter, 3 timer, 4 encoder)
+//     VoDecT2InitKEYB   02 keyboard, key channels 92..96 bound as inputs
+//     VoDecT2InitDout   03 output modes of channels 90, 91, 66 (1 digital,
+//                       2 frequency, 3 PWM), output parameters 1..3 (16 bits)
+//     VoDecT2InitSend   06 send parameters 1..7
+//     VoDecT2InitSend2  07 send-mode codes 1..4, then flag and code 5: 07 AA 02
+//     VoDecT2InitSync   09 sync parameters 1, 4, 2, 5, 3, 6
+//     VoDecT2InitSync2  0A second-sync parameters 1, 3, 2, 4, 5: 0A 00 01 00 01 16
+#ifndef IOFSM_VODECT2INITMESSAGES_H
+#define IOFSM_VODECT2INITMESSAGES_H
+
+#include <cstdint>
+
+#include "IoFsm/PDOBase.h"
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+class VoDecT2InitAin : public PDOBase {
+public:
+    static constexpr long kLength = 3;
+
+    VoDecT2InitAin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    bool m_used[10];
+};
+
+class VoDecT2InitDin : public PDOBase {
+public:
+    static constexpr long kLength = 7;
+
+    VoDecT2InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    void evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit);
+
+    std::uint8_t m_modes[12];
+};
+
+class VoDecT2InitKEYB : public PDOBase {
+public:
+    static constexpr long kLength = 3;
+
+    VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_keyboard;
+    bool m_keys[5];
+};
+
+class VoDecT2InitDout : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    VoDecT2InitDout(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    // Of channels 90, 91 and 66.
+    std::uint8_t m_modes[3];
+    std::int32_t m_parameters[3];
+};
+
+class VoDecT2InitSend : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    VoDecT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_send[7];
+};
+
+class VoDecT2InitSend2 : public PDOBase {
+public:
+    static constexpr long kLength = 3;
+
+    // The flag is the record's, or else the table-wide flag.
+    VoDecT2InitSend2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_modes[5];
+    bool m_flag;
+};
+
+class VoDecT2InitSync : public PDOBase {
+public:
+    static constexpr long kLength = 7;
+
+    VoDecT2InitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_sync[6];
+};
+
+class VoDecT2InitSync2 : public PDOBase {
+public:
+    static constexpr long kLength = 6;
+
+    VoDecT2InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_sync2[5];
+};
+
+#endif

@@ -1,0 +1,152 @@
+// The PDO parts of a decoder T2, one payload each (little-endian):
+//
+//     VoDecT2Ain     TPDO 1 types 0, 1: five 10-bit analog inputs of one
+//                    group (channels 44 and 49 on), low bytes 1..5, high
+//                    bits in byte 6 (inputs 0..3) and byte 7 (input 4); 8 bytes
+//     VoDecT2Digin   TPDO 1 type 2: 17 digital inputs (channels 54..65 and
+//                    the key inputs 92..96), bytes 1..3; 4 bytes
+//     VoDecT2DOut    RPDO 1 type 0: 31 digital outputs (channels 67..91,
+//                    97..101, 66), bytes 1..4; 5 bytes
+//     VoDecT2PWMOut  RPDO 1 type 1: the PWM or frequency outputs on
+//                    channels 90, 91 and 66, 16 bits each; 7 bytes
+//     VoDecT2Status  TPDO 4: the status word (bytes 0..3) into its item
+//
+// The counter and encoder groups are in VoDecEncoderBase.h. Inputs and
+// outputs are bound as those of the decoder T3 (VoDecT3Parts.h).
+#ifndef IOFSM_VODECT2PARTS_H
+#define IOFSM_VODECT2PARTS_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Base/io/AinItem.h"
+#include "Base/io/AoutItem.h"
+#include "Base/io/DiginItem.h"
+#include "Base/io/DigoutItem.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class DbParamOrder;
+class IOBase;
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+class VoDecT2Ain : public PDOBase {
+public:
+    static constexpr int kInputs = 5;
+    static constexpr long kLength = 8;
+
+    VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
+               zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
+    ~VoDecT2Ain() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void first();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    void setExternalError(bool error);
+    void supervise();
+    void clearNewReadings();
+    void setOwner(IOBase* owner);
+    bool hasItems() const { return m_hasItems; }
+    IAnalogIn* find(std::int32_t channel) const;
+
+private:
+    std::array<std::unique_ptr<AinBase>, kInputs> m_items;
+    std::array<std::int32_t, kInputs> m_channels;
+    bool m_hasItems;
+    std::uint8_t m_group;
+};
+
+class VoDecT2Digin : public PDOBase {
+public:
+    static constexpr int kInputs = 17;
+    static constexpr long kLength = 4;
+
+    VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                 DataBaseAccess database);
+    ~VoDecT2Digin() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    bool hasItems() const { return m_hasItems; }
+    IDiginItem* find(std::int32_t channel);
+
+private:
+    std::array<DiginItem, kInputs> m_items;
+    std::array<bool, kInputs> m_bound;
+    bool m_hasItems;
+};
+
+class VoDecT2DOut : public PDOBase {
+public:
+    static constexpr int kOutputs = 31;
+    static constexpr long kLength = 5;
+
+    VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                const ProcessIdent& process, DataBaseAccess database);
+    ~VoDecT2DOut() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void setFeedback(bool written);
+    void setSupervision(bool on);
+    bool hasItems() const { return m_hasItems; }
+
+private:
+    bool m_hasItems;
+    std::array<DigoutItem, kOutputs> m_items;
+};
+
+class VoDecT2PWMOut : public PDOBase {
+public:
+    static constexpr int kOutputs = 3;
+    static constexpr long kLength = 7;
+    static constexpr std::int32_t kUnbound = 0;
+    static constexpr std::int32_t kFrequency = 9;
+    static constexpr std::int32_t kPwm = 10;
+
+    VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                  const ProcessIdent& process, DataBaseAccess database);
+    ~VoDecT2PWMOut() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void setFeedback(bool written);
+    void setSupervision(bool on);
+    bool hasItems() const { return m_hasItems; }
+    std::int32_t getKind(int output) const { return m_kind[output]; }
+
+private:
+    bool m_hasItems;
+    std::array<std::int32_t, 2> m_kind;
+    std::array<AoutItem, kOutputs> m_items;
+};
+
+class VoDecT2Status : public PDOBase {
+public:
+    static constexpr long kLength = 4;
+
+    VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    // Bit 0 or bit 1 of the status word.
+    bool isFault() const { return (m_word & 3U) != 0; }
+    std::uint32_t getWord() const { return m_word; }
+
+private:
+    DataBaseAccess m_database;
+    DataBaseIdent m_ident;
+    std::uint32_t m_word;
+};
+
+#endif

@@ -1,0 +1,119 @@
+// The initialisation messages of a decoder T3 module, sent before its first
+// cycle as receive PDO 4 (function code 10) with the message type in byte
+// 0. Each works out its content at construction, from the channel bindings
+// of the I/O table or from the module's DecT3InitItem (its defaults when
+// the table has none), and packs it on sending; unpacking, and packing
+// into less room than the message needs, are failed checks ("VoDecT3Init")
+// that answer 0.
+//
+//     VoDecT3InitAin    00, analog channels 161..184 used (3 bytes of bits)
+//     VoDecT3InitDin    01 with the two-bit modes of channels 185..207, or
+//                       02 with those of channels 173..184 (0 none,
+//                       1 digital input, 2 encoder on two channels)
+//     VoDecT3InitKEYB   03 keyboard
+//     VoDecT3InitSend   06 send parameters 1..7, defaults 06 00 00 00 00 00 64 C8
+//     VoDecT3InitSend2  07 send-mode codes 4, 1, 2, 3 in two bits each: 07 AA
+//     VoDecT3InitSync   09 sync parameters 1, 4, 2, 5, 3, 6: 09 00 01 00 01 00 01
+//     VoDecT3InitSync2  0A second-sync parameters 1..3: 0A 00 01 16
+//
+// The binding parts look at the unit indexes of getIoT2UnitIndexes (net 1
+// the own module, net 0 with the master flag every present boom unit).
+#ifndef IOFSM_VODECT3INITMESSAGES_H
+#define IOFSM_VODECT3INITMESSAGES_H
+
+#include <cstdint>
+
+#include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/PDOBase.h"
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+class VoDecT3InitAin : public PDOBase {
+public:
+    static constexpr long kLength = 4;
+    static constexpr int kChannels = 24;
+
+    VoDecT3InitAin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    bool m_used[kChannels];
+};
+
+class VoDecT3InitDin : public PDOBase {
+public:
+    // Message type 1 or 2; another type is a failed check and takes type 1.
+    VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                   std::uint8_t messageType);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    long getLength() const { return m_messageType == 1 ? 7 : 4; }
+
+private:
+    void evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit);
+
+    std::uint8_t m_messageType;
+    int m_count;
+    std::int32_t m_firstChannel;
+    std::uint8_t m_modes[23];
+};
+
+class VoDecT3InitKEYB : public PDOBase {
+public:
+    static constexpr long kLength = 2;
+
+    VoDecT3InitKEYB(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_keyboard;
+};
+
+class VoDecT3InitSend : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    VoDecT3InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_send[7];
+};
+
+class VoDecT3InitSend2 : public PDOBase {
+public:
+    static constexpr long kLength = 2;
+
+    VoDecT3InitSend2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_modes[4];
+};
+
+class VoDecT3InitSync : public PDOBase {
+public:
+    static constexpr long kLength = 7;
+
+    VoDecT3InitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_sync[6];
+};
+
+class VoDecT3InitSync2 : public PDOBase {
+public:
+    static constexpr long kLength = 4;
+
+    VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_sync2[3];
+};
+
+#endif

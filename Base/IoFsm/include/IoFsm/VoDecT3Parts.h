@@ -1,0 +1,163 @@
+// The PDO parts of a decoder T3, one payload each (little-endian):
+//
+//     VoDecT3Ain         TPDO 1 types 0..3: six 10-bit analog inputs of one
+//                        group (channels 161, 167, 173, 179 on), low bytes
+//                        1..6, high bits in byte 7 (inputs 0..3) and in
+//                        byte 0 bits 4..7 (inputs 4, 5); 8 bytes
+//     VoDecT3Digin       TPDO 1 type 4: 35 digital inputs (channels
+//                        185..207 and 173..184), bytes 1..5; 6 bytes
+//     VoDecT3DOut        RPDO 1 type 0: 56 digital outputs (channels
+//                        224..279), bytes 1..7; 8 bytes
+//     VoDecT3LedFeedOut  RPDO 1 type 1: two LED feed switches (280, 281)
+//                        in byte 1, their duty cycles (282, 283) in bytes 2
+//                        and 3; 4 bytes
+//     VoDecT3Status      TPDO 4: status part 1 (bytes 0..2) and part 2
+//                        (bytes 3..4) into the status items; 5 bytes
+//
+// Inputs are bound for the program's own unit index. Outputs are bound
+// for the own unit first and then, on the central net of the master, for
+// each higher active boom unit on the channels still free. A refused pack
+// or unpack is a failed check that answers 0.
+#ifndef IOFSM_VODECT3PARTS_H
+#define IOFSM_VODECT3PARTS_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Base/io/AinItem.h"
+#include "Base/io/AoutItem.h"
+#include "Base/io/DiginItem.h"
+#include "Base/io/DigoutItem.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class DbParamOrder;
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+// The unit indexes whose outputs a decoder module on this net carries, the
+// own one first (getDecOutputUnits).
+std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master);
+
+class VoDecT3Ain : public PDOBase {
+public:
+    static constexpr int kInputs = 6;
+    static constexpr long kLength = 8;
+
+    VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
+               zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
+    ~VoDecT3Ain() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void first();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    void setExternalError(bool error);
+    void supervise();
+    void clearNewReadings();
+    void setOwner(IOBase* owner);
+    bool hasItems() const { return m_hasItems; }
+    // The item bound to the channel, or none.
+    IAnalogIn* find(std::int32_t channel) const;
+    AinBase& item(int input) { return *m_items[input]; }
+
+private:
+    std::array<std::unique_ptr<AinBase>, kInputs> m_items;
+    std::array<std::int32_t, kInputs> m_channels;
+    bool m_hasItems;
+    std::uint8_t m_group;
+};
+
+class VoDecT3Digin : public PDOBase {
+public:
+    static constexpr int kInputs = 35;
+    static constexpr long kLength = 6;
+
+    VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                 DataBaseAccess database);
+    ~VoDecT3Digin() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    bool hasItems() const { return m_hasItems; }
+    IDiginItem* find(std::int32_t channel);
+    const DiginItem& item(int input) const { return m_items[input]; }
+
+private:
+    std::array<DiginItem, kInputs> m_items;
+    std::array<bool, kInputs> m_bound;
+    bool m_hasItems;
+};
+
+class VoDecT3DOut : public PDOBase {
+public:
+    static constexpr int kOutputs = 56;
+    static constexpr long kLength = 8;
+
+    VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                const ProcessIdent& process, DataBaseAccess database);
+    ~VoDecT3DOut() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void setFeedback(bool written);
+    void setSupervision(bool on);
+    bool hasItems() const { return m_hasItems; }
+    const DigoutItem& item(int output) const { return m_items[output]; }
+
+private:
+    bool m_hasItems;
+    std::array<DigoutItem, kOutputs> m_items;
+};
+
+class VoDecT3LedFeedOut : public PDOBase {
+public:
+    static constexpr long kLength = 4;
+
+    VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                      const ProcessIdent& process, DataBaseAccess database);
+    ~VoDecT3LedFeedOut() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void setFeedback(bool written);
+    void setSupervision(bool on);
+    bool hasItems() const { return m_hasItems; }
+
+private:
+    bool m_hasItems;
+    std::array<DigoutItem, 2> m_switches;
+    std::array<AoutItem, 2> m_duty;
+};
+
+class VoDecT3Status : public PDOBase {
+public:
+    static constexpr long kLength = 5;
+
+    VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    // Bit 0 or bit 1 of status part 1.
+    bool isFault() const { return (m_statusPart1 & 3U) != 0; }
+    std::uint32_t getStatusPart1() const { return m_statusPart1; }
+    std::uint32_t getStatusPart2() const { return m_statusPart2; }
+
+private:
+    DataBaseAccess m_database;
+    DataBaseIdent m_part1;
+    DataBaseIdent m_part2;
+    std::uint32_t m_statusPart1;
+    std::uint32_t m_statusPart2;
+};
+
+#endif

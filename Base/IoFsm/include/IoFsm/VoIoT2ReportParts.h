@@ -1,0 +1,97 @@
+// The report parts of an IoT2 module. Transmit PDO 4 carries three
+// reports, told apart by byte 0 (at least 7 bytes each):
+//
+//     0  VoIoT2Status        part 1 (u32, bytes 1..4), part 2 (byte 5),
+//                            trigger states (byte 6)
+//     1  VoIoT2ModuleStatus  part 1 (u32), part 2 (u16, bytes 5..6)
+//     2  VoIoT2ModuleInfo    part 1 (u32), part 2 (u16)
+//
+// each written into its two items, element = the module's unit number, on
+// the central (net 0) or local (net 1) items. The status keeps its words
+// for the output feedback and the trigger states byte. Receive PDO 4 carries the polls: one byte 9 asks for the
+// module status, one byte 10 for the module information.
+#ifndef IOFSM_VOIOT2REPORTPARTS_H
+#define IOFSM_VOIOT2REPORTPARTS_H
+
+#include <cstdint>
+
+#include "Base/VoIoT2StatusInterpreter.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+
+class VoIoT2Status : public PDOBase, public VoIoT2StatusInterpreter {
+public:
+    static constexpr long kLength = 7;
+
+    // Reads the options that exclude pins from the error reports.
+    VoIoT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    std::uint8_t getTriggerStates() const { return m_triggerStates; }
+
+private:
+    DataBaseAccess m_database;
+    DataBaseIdent m_part1;
+    DataBaseIdent m_part2;
+    std::uint8_t m_triggerStates;
+};
+
+// The module status and the module information: the same layout under
+// other items and another report number.
+class VoIoT2WordReport : public PDOBase {
+public:
+    static constexpr long kLength = 7;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    std::uint32_t getPart1() const { return m_part1; }
+    std::uint32_t getPart2() const { return m_part2; }
+
+protected:
+    VoIoT2WordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, std::int32_t part1Item,
+                     std::int32_t part2Item, std::int32_t moduleNumber, DataBaseAccess database);
+
+private:
+    const char* m_source;
+    std::int32_t m_unpackLine;
+    std::int32_t m_packLine;
+    DataBaseAccess m_database;
+    DataBaseIdent m_part1Ident;
+    DataBaseIdent m_part2Ident;
+    std::uint32_t m_part1;
+    std::uint32_t m_part2;
+};
+
+class VoIoT2ModuleStatus : public VoIoT2WordReport {
+public:
+    VoIoT2ModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+};
+
+class VoIoT2ModuleInfo : public VoIoT2WordReport {
+public:
+    VoIoT2ModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+};
+
+// A one-byte poll of receive PDO 4.
+class VoIoT2Poll : public PDOBase {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+protected:
+    VoIoT2Poll(const char* source, std::uint8_t code) : m_source(source), m_code(code) {}
+
+private:
+    const char* m_source;
+    std::uint8_t m_code;
+};
+
+class VoIoT2PollModuleStatus : public VoIoT2Poll {
+public:
+    VoIoT2PollModuleStatus() : VoIoT2Poll("VoIoT2PollModuleStatus", 9) {}
+};
+
+class VoIoT2PollModuleInfo : public VoIoT2Poll {
+public:
+    VoIoT2PollModuleInfo() : VoIoT2Poll("VoIoT2PollModuleInfo", 10) {}
+};
+
+#endif

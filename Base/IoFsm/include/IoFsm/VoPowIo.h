@@ -1,0 +1,91 @@
+// VoPowIo: the module object of a power I/O module (module type 30): eight
+// power outputs, four PWM outputs and an H-bridge, and digital inputs on
+// the twelve output channels. init block-downloads the configuration
+// message to SDO index 0x2201 and subscribes the I/O process to the
+// module's element (module number - 220) of the poll item; a change of it
+// sends the module-status poll. Each cycle it
+//
+//     startCycle      writes the feedback of the last outputs (written and
+//                     no fault of the channel in the last status)
+//     onPdo           TPDO 1 the digital inputs; TPDO 4 by byte 0 status,
+//                     module status, module information
+//     isInputComplete the inputs' status; after the first read phase the
+//                     module-information poll
+//     writeOutputs    RPDO 1 (power outputs) and RPDO 2 (PWM and H-bridge)
+//                     when used
+//
+// A failed configuration download is a failed check with the module
+// number on every attempt and leaves the module unconfigured.
+#ifndef IOFSM_VOPOWIO_H
+#define IOFSM_VOPOWIO_H
+
+#include <cstdint>
+#include <memory>
+
+#include "Base/io/IOBase.h"
+#include "IoFsm/VoPowIoInit.h"
+#include "IoFsm/VoPowIoParts.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace zel {
+namespace can_open {
+class ICanOpenSDOClientDownload;
+}
+} // namespace zel
+
+class VoPowIo : public IOBase {
+public:
+    static constexpr std::int32_t kModuleType = 30;
+    static constexpr std::int32_t kFirstModuleNumber = 220;
+    static constexpr std::uint16_t kConfigurationIndex = 0x2201;
+
+    // A null download takes the program's SDO download engine.
+    VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
+            zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess(),
+            zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
+    ~VoPowIo() override;
+
+    // The creator that IoInit registers for module type 30, over the
+    // program's I/O table.
+    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
+                                          bool master);
+
+    void init() override;
+    void writeOutputs() override;
+    bool startCycle() override;
+    bool isInputComplete() override;
+    void onParameterChange(DbParamOrder& order) override;
+    void onPdo(CanMail& mail) override;
+    void onSdo(CanMail& mail) override;
+    void onEmergency(CanMail& mail) override;
+    void setOutputSupervision(bool on) override;
+
+    // Whether the last configuration download succeeded.
+    bool isConfigured() const { return m_configured; }
+    const VoPowIoStatus& getStatus() const { return m_status; }
+
+private:
+    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
+    std::int32_t pollIdent() const { return m_net == 0 ? -79 : -80; }
+
+    DataBaseAccess m_database;
+    zel::can_open::ICanOpenSDOClientDownload* m_download;
+    bool m_diginReceived;
+    bool m_out1Written;
+    bool m_out2Written;
+    bool m_pollInfoPending;
+    bool m_configured;
+    VoPowIoInit m_init;
+    VoPowIoDigin m_digin;
+    VoPowIoOut1 m_out1;
+    VoPowIoOut2 m_out2;
+    VoPowIoStatus m_status;
+    VoPowIoModuleInfo m_moduleInfo;
+    VoPowIoModuleStatus m_moduleStatus;
+    VoPowIoPollModuleInfo m_pollModuleInfo;
+    VoPowIoPollModuleStatus m_pollModuleStatus;
+    std::uint16_t m_net;
+    std::int32_t m_moduleNumber;
+};
+
+#endif

@@ -1,0 +1,147 @@
+// The PDO parts of a power I/O module (little-endian):
+//
+//     VoPowIoOut1   RPDO 1: POUT 1..8, one byte each (power 0..200, or a
+//                   digital output 0/1); 8 bytes
+//     VoPowIoOut2   RPDO 2: four 11-bit PWM raw values from bit 0, the
+//                   H-bridge direction in bit 44 (1: not negative), its
+//                   magnitude in bits 45..54 and the toggle bit in bit 55;
+//                   7 bytes
+//     VoPowIoDigin  TPDO 1: POUT 1..8 in byte 0, PWM 1..4 in byte 1 bits
+//                   0..3; at least 2 bytes
+//     TPDO 4 by byte 0, each into its items:
+//       0 VoPowIoStatus        the status word (bytes 1..4)
+//       1 VoPowIoModuleStatus  part 1 (bytes 1..4), part 2 (bytes 5..6)
+//       2 VoPowIoModuleInfo    part 1, part 2 as the module status
+//     RPDO 4 the polls: one byte 1 (module status) or 2 (module information)
+//
+// Inputs are bound for the own unit index, outputs as those of the
+// decoders (getDecOutputUnits). A refused pack or unpack is a failed check
+// that answers 0.
+#ifndef IOFSM_VOPOWIOPARTS_H
+#define IOFSM_VOPOWIOPARTS_H
+
+#include <array>
+#include <cstdint>
+
+#include "Base/VoPowIoStatusInterpreter.h"
+#include "Base/io/AoutItem.h"
+#include "Base/io/DiginItem.h"
+#include "Base/io/DigoutItem.h"
+#include "IoFsm/PDOBase.h"
+#include "IoFsm/VoPwmIoParts.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace powio {
+// The channel numbers of POUT 1..8, PWM 1..4 and the H-bridge.
+extern const std::int32_t kPowerChannels[8];
+extern const std::int32_t kPwmChannels[4];
+constexpr std::int32_t kHBridgeChannel = 286;
+} // namespace powio
+
+class VoPowIoOut1 : public PDOBase {
+public:
+    static constexpr int kChannels = 8;
+    static constexpr long kLength = 8;
+
+    VoPowIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                const ProcessIdent& process, DataBaseAccess database);
+    ~VoPowIoOut1() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    // Written and no fault code of the channel in the last status.
+    void feedback(bool written, const VoPowIoStatusInterpreter& status);
+    void setSupervision(bool on);
+    bool isUsed() const { return m_used; }
+
+private:
+    std::array<AoutItem, kChannels> m_analog;
+    std::array<DigoutItem, kChannels> m_digital;
+    bool m_used;
+};
+
+class VoPowIoOut2 : public PDOBase {
+public:
+    static constexpr int kChannels = 4;
+    static constexpr long kLength = 7;
+
+    VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                const ProcessIdent& process, DataBaseAccess database);
+    ~VoPowIoOut2() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void feedback(bool written, const VoPowIoStatusInterpreter& status);
+    void setSupervision(bool on);
+    bool isUsed() const { return m_used; }
+    std::int32_t getMode(int channel) const { return m_mode[channel]; }
+    std::int32_t getHBridgeKind() const { return m_hBridgeKind; }
+
+private:
+    std::int32_t rawValue(int channel);
+
+    std::array<AoutItem, kChannels> m_analog;
+    std::array<DigoutItem, kChannels> m_digital;
+    AoutItem m_hBridge;
+    std::array<std::int32_t, kChannels> m_raw;
+    std::array<std::int32_t, kChannels> m_mode;
+    std::int32_t m_hBridgeKind;
+    bool m_toggle;
+    bool m_used;
+};
+
+class VoPowIoDigin : public PDOBase {
+public:
+    static constexpr int kInputs = 12;
+    static constexpr long kLength = 2;
+
+    VoPowIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                 DataBaseAccess database);
+    ~VoPowIoDigin() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    bool isUsed() const { return m_used; }
+
+private:
+    std::array<DiginItem, kInputs> m_items;
+    bool m_used;
+};
+
+class VoPowIoStatus : public PDOBase, public VoPowIoStatusInterpreter {
+public:
+    static constexpr long kLength = 5;
+
+    VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    DataBaseAccess m_database;
+    DataBaseIdent m_ident;
+};
+
+class VoPowIoModuleStatus : public VoPwmIoWordReport {
+public:
+    VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+};
+
+class VoPowIoModuleInfo : public VoPwmIoWordReport {
+public:
+    VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+};
+
+class VoPowIoPollModuleStatus : public VoPwmIoPoll {
+public:
+    VoPowIoPollModuleStatus() : VoPwmIoPoll("VoPowIoPollModuleStatus", 1) {}
+};
+
+class VoPowIoPollModuleInfo : public VoPwmIoPoll {
+public:
+    VoPowIoPollModuleInfo() : VoPwmIoPoll("VoPowIoPollModuleInfo", 2) {}
+};
+
+#endif

@@ -1,0 +1,91 @@
+// VoPwmIo: the module object of a PWM I/O module (module type 31):
+// sixteen outputs in four blocks, their digital inputs and eight analog
+// inputs. init block-downloads the configuration message to SDO index
+// 0x2202 and subscribes the I/O process to the module's element (module
+// number - 230) of the poll item; a change of it sends the module-status
+// poll. Each cycle it takes
+//
+//     TPDO 1  the digital inputs
+//     TPDO 3  byte 0: analog frame 0 or 1
+//     TPDO 4  byte 0: 0 status, 1 module status, 2 module information
+//             (also outside the read phase)
+//
+// after the first read phase it sends the module-information poll, and it
+// writes every used output block over RPDO 1. A failed configuration
+// download is a failed check with the module number on every attempt and
+// leaves the module unconfigured.
+#ifndef IOFSM_VOPWMIO_H
+#define IOFSM_VOPWMIO_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Base/io/IOBase.h"
+#include "IoFsm/VoPwmIoInit.h"
+#include "IoFsm/VoPwmIoParts.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace zel {
+namespace can_open {
+class ICanOpenSDOClientDownload;
+}
+} // namespace zel
+
+class VoPwmIo : public IOBase {
+public:
+    static constexpr std::int32_t kModuleType = 31;
+    static constexpr std::int32_t kFirstModuleNumber = 230;
+    static constexpr std::uint16_t kConfigurationIndex = 0x2202;
+
+    // A null download takes the program's SDO download engine.
+    VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
+            zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess(),
+            zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
+    ~VoPwmIo() override;
+
+    // The creator that IoInit registers for module type 31, over the
+    // program's I/O table.
+    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
+                                          bool master);
+
+    void init() override;
+    void writeOutputs() override;
+    bool startCycle() override;
+    bool isInputComplete() override;
+    void onParameterChange(DbParamOrder& order) override;
+    void onPdo(CanMail& mail) override;
+    void onSdo(CanMail& mail) override;
+    void onEmergency(CanMail& mail) override;
+    void setOutputSupervision(bool on) override;
+
+    // Whether the last configuration download succeeded.
+    bool isConfigured() const { return m_configured; }
+    const VoPwmIoStatus& getStatus() const { return m_status; }
+
+private:
+    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
+    std::int32_t pollIdent() const { return m_net == 0 ? -82 : -83; }
+
+    DataBaseAccess m_database;
+    zel::can_open::ICanOpenSDOClientDownload* m_download;
+    VoPwmIoInit m_init;
+    VoPwmIoAin m_ain0;
+    VoPwmIoAin m_ain1;
+    VoPwmIoDigin m_digin;
+    std::array<std::unique_ptr<VoPwmIoOut>, 4> m_blocks;
+    VoPwmIoStatus m_status;
+    VoPwmIoModuleInfo m_moduleInfo;
+    VoPwmIoModuleStatus m_moduleStatus;
+    VoPwmIoPollModuleInfo m_pollModuleInfo;
+    VoPwmIoPollModuleStatus m_pollModuleStatus;
+    bool m_ain0Received;
+    bool m_ain1Received;
+    bool m_diginReceived;
+    bool m_pollInfoPending;
+    bool m_configured;
+    std::uint16_t m_net;
+    std::int32_t m_moduleNumber;
+};
+
+#endif

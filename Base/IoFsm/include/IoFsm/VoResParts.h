@@ -1,0 +1,123 @@
+// The parts of a resolver module, one PDO payload each (little-endian):
+//
+//     VoResResolver  TPDO 1: resolvers 1..4, 16 bits each (8 bytes); and
+//                    resolver 5 from bytes 2..3 of TPDO 2 (at least 4)
+//     VoResEncoder   TPDO 2 bytes 0..1: the encoder sample (at least 2)
+//     VoResAin       TPDO 3: six 10-bit analog inputs (8 bytes)
+//     VoResStatus    TPDO 4: status part 1 (24 bits), part 2 (24 bits, and
+//                    bits 24..31 in a 7-byte PDO), into the status items
+//     VoResInit      RPDO 4: the channels used, flag, settings and values
+//     VoResInitSync  RPDO 3: 00 01 00 01 00 01 00 01
+//
+// The input parts are bound for the own application module's unit index.
+// A refused pack or unpack is a failed check that answers 0.
+#ifndef IOFSM_VORESPARTS_H
+#define IOFSM_VORESPARTS_H
+
+#include <array>
+#include <cstdint>
+
+#include "Base/VoResStatusInterpreter.h"
+#include "Base/io/AinItem.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class DbParamOrder;
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+class VoResStatus : public PDOBase, public VoResStatusInterpreter {
+public:
+    VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    DataBaseAccess m_database;
+    DataBaseIdent m_part1;
+    DataBaseIdent m_part2;
+};
+
+class VoResResolver : public PDOBase {
+public:
+    static constexpr int kChannels = 5;
+    static constexpr long kLength = 8;
+
+    // Each resolver wraps into -18000..18000, or into the asymmetric range
+    // of the channel's resolver init record when its default-range flag is
+    // clear.
+    VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                  DataBaseAccess database);
+    // Resolvers 1..4 of TPDO 1.
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    // Resolver 5 of TPDO 2; false when refused.
+    bool unpackFifth(const unsigned char* buffer, long length);
+    bool isUsed(int channel) const { return m_used[channel]; }
+    void setStatus(int channel, bool ok) { m_items[channel].setStatus(ok); }
+    void onParameterChange(DbParamOrder& order);
+
+private:
+    std::array<AinItem, kChannels> m_items;
+    bool m_used[kChannels];
+};
+
+class VoResEncoder : public PDOBase {
+public:
+    VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                 DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    bool isUsed() const { return m_used; }
+    void setStatus(bool ok) { m_item.setStatus(ok); }
+    void onParameterChange(DbParamOrder& order) { m_item.onParameterChange(order); }
+
+private:
+    AinItem m_item;
+    std::int16_t m_lastSample;
+    std::int32_t m_turns;
+    bool m_signed;
+    bool m_extended;
+    bool m_used;
+};
+
+class VoResAin : public PDOBase {
+public:
+    static constexpr int kChannels = 6;
+    static constexpr long kLength = 8;
+
+    VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+             DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void setStatus(bool ok);
+    void onParameterChange(DbParamOrder& order);
+
+private:
+    std::array<AinItem, kChannels> m_items;
+};
+
+class VoResInit : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    bool m_resolverUsed[5];
+    bool m_analogUsed[6];
+    bool m_encoderUsed;
+    bool m_flag;
+};
+
+class VoResInitSync : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+};
+
+#endif

@@ -1,0 +1,136 @@
+#include "IoFsm/VoDecEncoderBase.h"
+
+#include "Base/iotable/IIoTable.h"
+#include "IoT2ItemArrays.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+namespace {
+
+std::vector<std::int32_t> decChannelRow(std::int32_t first, std::int32_t count, std::int32_t step)
+{
+    std::vector<std::int32_t> channels;
+    for (std::int32_t i = 0; i < count; ++i) {
+        channels.push_back(first + step * i);
+    }
+    return channels;
+}
+
+} // namespace
+
+VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
+                                   const std::vector<std::int32_t>& channels, std::uint8_t messageType,
+                                   zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(type, net, moduleNumber, channels, messageType, table, process, database, "VoDecEncoderBase",
+                       111)
+{
+}
+
+VoDecEncoderBase::VoDecEncoderBase(IoType type, std::int32_t net, std::int32_t moduleNumber,
+                                   const std::vector<std::int32_t>& channels, std::uint8_t messageType,
+                                   zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database,
+                                   const char* source, std::int32_t line)
+    : m_items(iot2items::make<AinItem, kMaxChannels>(database)), m_hasItems(false), m_messageType(messageType),
+      m_count(static_cast<std::int32_t>(channels.size() < kMaxChannels ? channels.size() : kMaxChannels)),
+      m_source(source), m_line(line)
+{
+    IoSignalParent parent;
+    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (std::int32_t i = 0; i < m_count; ++i) {
+        AnalogInputDbTableItem entry;
+        if (!table.findAnalogInput(type, channels[i], entry, parent)) {
+            continue;
+        }
+        m_items[i].configure(process, entry);
+        BitMask128 options;
+        if (table.getChannelOptions(type, channels[i], options, parent)) {
+            m_channels[i].isSigned = (options.getWord(2) & 1U) != 0;
+            m_channels[i].extended = (options.getWord(2) & 4U) != 0;
+        }
+        m_hasItems = true;
+    }
+}
+
+VoDecEncoderBase::~VoDecEncoderBase() = default;
+
+long VoDecEncoderBase::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    const long needed = 1 + 2 * m_count;
+    if (buffer == nullptr || length < needed) {
+        DebugInfo::reportAssertValue(m_source, m_line, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    if (toBuffer) {
+        buffer[0] = m_messageType;
+        for (std::int32_t i = 0; i < m_count; ++i) {
+            const std::int32_t raw = m_items[i].getRaw();
+            buffer[1 + 2 * i] = static_cast<unsigned char>(raw & 0xFF);
+            buffer[2 + 2 * i] = static_cast<unsigned char>((raw >> 8) & 0xFF);
+        }
+        return needed;
+    }
+    for (std::int32_t i = 0; i < m_count; ++i) {
+        Channel& channel = m_channels[i];
+        const std::uint16_t sample = static_cast<std::uint16_t>(buffer[1 + 2 * i] | (buffer[2 + 2 * i] << 8));
+        const std::int16_t value = static_cast<std::int16_t>(sample);
+        std::int32_t raw = sample;
+        if (channel.isSigned) {
+            raw = value;
+        } else if (channel.extended) {
+            const std::int32_t step = static_cast<std::int32_t>(channel.previous) - value;
+            if (step > 32767) {
+                ++channel.turns;
+            } else if (step < -32768) {
+                --channel.turns;
+            }
+            raw = value + channel.turns * 65536;
+            channel.previous = value;
+        }
+        m_items[i].setRaw(raw);
+    }
+    return needed;
+}
+
+void VoDecEncoderBase::update()
+{
+    for (std::int32_t i = 0; i < m_count; ++i) {
+        m_items[i].update();
+    }
+}
+
+void VoDecEncoderBase::onParameterChange(DbParamOrder& order)
+{
+    for (std::int32_t i = 0; i < m_count; ++i) {
+        m_items[i].onParameterChange(order);
+    }
+}
+
+void VoDecEncoderBase::setStatus(bool received)
+{
+    for (std::int32_t i = 0; i < m_count; ++i) {
+        m_items[i].setStatus(received);
+    }
+}
+
+VoDecT3_Encoder::VoDecT3_Encoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                                 const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT3Encoder, net, moduleNumber, {205, 186, 191}, 6, table, process, database)
+{
+}
+
+VoDecT2_Encoder::VoDecT2_Encoder(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                                 std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                                 const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT2Encoder, net, moduleNumber, decChannelRow(firstChannel, count, 2), messageType, table,
+                       process, database)
+{
+}
+
+VoDecT2CounterInBase::VoDecT2CounterInBase(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel,
+                                           std::int32_t count, std::uint8_t messageType, zel::io::IIoTable& table,
+                                           const ProcessIdent& process, DataBaseAccess database)
+    : VoDecEncoderBase(VoDecT2CounterIn, net, moduleNumber, decChannelRow(firstChannel, count, 1), messageType,
+                       table, process, database, "VoDecT2CounterIn", 75)
+{
+}

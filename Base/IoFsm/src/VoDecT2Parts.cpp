@@ -1,0 +1,396 @@
+#include "IoFsm/VoDecT2Parts.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoDecT3Parts.h"
+#include "IoT2ItemArrays.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+
+namespace {
+
+constexpr std::int32_t kDecT2FirstDigin = 54;
+constexpr std::int32_t kDecT2KeyDiginOffset = 80;
+constexpr int kDecT2FirstKeyDigin = 12;
+constexpr std::int32_t kDecT2PwmChannel[VoDecT2PWMOut::kOutputs] = {90, 91, 66};
+
+std::int32_t decT2OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
+
+IoSignalParent decT2PartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+std::int32_t decT2DiginChannel(int input)
+{
+    return input < kDecT2FirstKeyDigin ? kDecT2FirstDigin + input : kDecT2KeyDiginOffset + input;
+}
+
+std::int32_t decT2DigoutChannel(int output)
+{
+    if (output < 25) {
+        return 67 + output;
+    }
+    return output < 30 ? 72 + output : 66;
+}
+
+void decT2SetBit(unsigned char* buffer, int bit)
+{
+    buffer[1 + bit / 8] = static_cast<unsigned char>(buffer[1 + bit / 8] | (1U << (bit % 8)));
+}
+
+void decT2Put16(unsigned char* bytes, std::int32_t value)
+{
+    bytes[0] = static_cast<unsigned char>(value & 0xFF);
+    bytes[1] = static_cast<unsigned char>((value >> 8) & 0xFF);
+}
+
+} // namespace
+
+VoDecT2Ain::VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
+                       zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
+    : m_channels{-1, -1, -1, -1, -1}, m_hasItems(false), m_group(group)
+{
+    const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        const std::int32_t channel = firstChannel + i;
+        m_items[i] = std::make_unique<AinItem>(database);
+        AnalogInputDbTableItem entry;
+        if (table.findAnalogInput(VoDecT2AnalogIn, channel, entry, parent)) {
+            m_items[i]->configure(process, entry);
+            m_channels[i] = channel;
+            m_hasItems = true;
+        }
+    }
+}
+
+VoDecT2Ain::~VoDecT2Ain() = default;
+
+long VoDecT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT2Ain", 65, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    if (toBuffer) {
+        std::memset(buffer, 0, kLength);
+        buffer[0] = m_group;
+        for (int i = 0; i < kInputs; ++i) {
+            const std::int32_t raw = m_items[i]->getRaw() & 0x3FF;
+            buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
+            const int byte = i < 4 ? 6 : 7;
+            const int shift = i < 4 ? 2 * i : 0;
+            buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((raw >> 8) << shift));
+        }
+        return kLength;
+    }
+    for (int i = 0; i < kInputs; ++i) {
+        const std::int32_t high = i < 4 ? (buffer[6] >> (2 * i)) & 3 : buffer[7] & 3;
+        m_items[i]->setRaw(buffer[1 + i] | (high << 8));
+    }
+    return kLength;
+}
+
+void VoDecT2Ain::update()
+{
+    for (auto& item : m_items) {
+        item->update();
+    }
+}
+
+void VoDecT2Ain::first()
+{
+    for (auto& item : m_items) {
+        item->neutralSwitchStep();
+    }
+}
+
+void VoDecT2Ain::onParameterChange(DbParamOrder& order)
+{
+    for (auto& item : m_items) {
+        item->onParameterChange(order);
+    }
+}
+
+void VoDecT2Ain::setStatus(bool ok)
+{
+    for (auto& item : m_items) {
+        item->setStatus(ok);
+    }
+}
+
+void VoDecT2Ain::setExternalError(bool error)
+{
+    for (auto& item : m_items) {
+        item->setExternalError(error);
+    }
+}
+
+void VoDecT2Ain::supervise()
+{
+    for (auto& item : m_items) {
+        item->supervise();
+    }
+}
+
+void VoDecT2Ain::clearNewReadings()
+{
+    for (auto& item : m_items) {
+        item->clearNewReading();
+    }
+}
+
+void VoDecT2Ain::setOwner(IOBase* owner)
+{
+    for (auto& item : m_items) {
+        item->setOwner(owner);
+    }
+}
+
+IAnalogIn* VoDecT2Ain::find(std::int32_t channel) const
+{
+    for (int i = 0; i < kInputs; ++i) {
+        if (m_channels[i] == channel) {
+            return m_items[i].get();
+        }
+    }
+    return nullptr;
+}
+
+VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                           const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DiginItem, kInputs>(database)), m_bound(), m_hasItems(false)
+{
+    const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        DigitalInputDbTableItem entry;
+        if (table.findDigitalInput(VoDecT2DigitalIn, decT2DiginChannel(i), entry, parent)) {
+            m_items[i].configure(process, entry);
+            m_bound[i] = true;
+            m_hasItems = true;
+        }
+    }
+}
+
+VoDecT2Digin::~VoDecT2Digin() = default;
+
+long VoDecT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT2DigIn", 69, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    // Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at byte 3.
+    auto bitOf = [](int input) { return input < kDecT2FirstKeyDigin ? input : input + 4; };
+    if (toBuffer) {
+        std::memset(buffer, 0, kLength);
+        buffer[0] = 2;
+        for (int i = 0; i < kInputs; ++i) {
+            if (m_items[i].rawState()) {
+                decT2SetBit(buffer, bitOf(i));
+            }
+        }
+        return kLength;
+    }
+    for (int i = 0; i < kInputs; ++i) {
+        const int bit = bitOf(i);
+        m_items[i].setRaw(((buffer[1 + bit / 8] >> (bit % 8)) & 1U) != 0);
+    }
+    return kLength;
+}
+
+void VoDecT2Digin::update()
+{
+    for (DiginItem& item : m_items) {
+        item.update();
+    }
+}
+
+void VoDecT2Digin::onParameterChange(DbParamOrder& order)
+{
+    for (DiginItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+void VoDecT2Digin::setStatus(bool ok)
+{
+    for (DiginItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+IDiginItem* VoDecT2Digin::find(std::int32_t channel)
+{
+    for (int i = 0; i < kInputs; ++i) {
+        if (m_bound[i] && decT2DiginChannel(i) == channel) {
+            return &m_items[i];
+        }
+    }
+    return nullptr;
+}
+
+VoDecT2DOut::VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                         const ProcessIdent& process, DataBaseAccess database)
+    : m_hasItems(false), m_items(iot2items::make<DigoutItem, kOutputs>(database))
+{
+    const std::int32_t own = decT2OwnIndex();
+    for (std::int32_t unit : getDecOutputUnits(net, master)) {
+        const IoSignalParent parent = decT2PartParent(table, unit, net, moduleNumber);
+        for (int i = 0; i < kOutputs; ++i) {
+            OutputDbTableItem entry;
+            if ((!m_items[i].isConfigured() || unit == own) &&
+                table.findOutput(VoDecT2DigitalOut, decT2DigoutChannel(i), entry, parent)) {
+                m_items[i].configure(process, entry, unit);
+                m_hasItems = true;
+            }
+        }
+    }
+}
+
+VoDecT2DOut::~VoDecT2DOut() = default;
+
+long VoDecT2DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoDecT2DOut", 154);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT2DOut", 108, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    std::memset(buffer, 0, kLength);
+    for (int i = 0; i < kOutputs; ++i) {
+        if (m_items[i].value()) {
+            decT2SetBit(buffer, i);
+        }
+    }
+    return kLength;
+}
+
+void VoDecT2DOut::update()
+{
+    for (DigoutItem& item : m_items) {
+        item.update();
+    }
+}
+
+void VoDecT2DOut::setFeedback(bool written)
+{
+    for (DigoutItem& item : m_items) {
+        item.setFeedback(written);
+    }
+}
+
+void VoDecT2DOut::setSupervision(bool on)
+{
+    for (DigoutItem& item : m_items) {
+        item.setSupervision(on);
+    }
+}
+
+VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                             const ProcessIdent& process, DataBaseAccess database)
+    : m_hasItems(false), m_kind{kUnbound, kUnbound}, m_items(iot2items::make<AoutItem, kOutputs>(database))
+{
+    const std::int32_t own = decT2OwnIndex();
+    for (std::int32_t unit : getDecOutputUnits(net, master)) {
+        const IoSignalParent parent = decT2PartParent(table, unit, net, moduleNumber);
+        for (int i = 0; i < kOutputs; ++i) {
+            if (m_items[i].isConfigured() && unit != own) {
+                continue;
+            }
+            OutputAnalogDbTableItem entry;
+            if (table.findAnalogOutput(VoDecT2Freq, kDecT2PwmChannel[i], entry, parent)) {
+                m_items[i].configure(process, entry, unit);
+                if (i < 2) {
+                    m_kind[i] = kFrequency;
+                } else {
+                    printHook("%s\n", "Has connection 2");
+                }
+                m_hasItems = true;
+            } else if (table.findAnalogOutput(VoDecT2PWM, kDecT2PwmChannel[i], entry, parent)) {
+                m_items[i].configure(process, entry, unit);
+                if (i < 2) {
+                    m_kind[i] = kPwm;
+                }
+                printHook("%s\n", i < 2 ? "Has connection 1" : "Has connection 3");
+                m_hasItems = true;
+            }
+        }
+    }
+}
+
+VoDecT2PWMOut::~VoDecT2PWMOut() = default;
+
+long VoDecT2PWMOut::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoDecT2PWMOut", 169);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT2PWMOut", 128, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = 1;
+    for (int i = 0; i < kOutputs; ++i) {
+        const bool pwm = i < 2 && m_kind[i] == kPwm;
+        const std::int32_t value = pwm ? static_cast<std::int32_t>(std::trunc(m_items[i].absValue() * 10.0))
+                                       : m_items[i].absInt();
+        decT2Put16(buffer + 1 + 2 * i, value);
+    }
+    return kLength;
+}
+
+void VoDecT2PWMOut::update()
+{
+    for (AoutItem& item : m_items) {
+        item.update();
+    }
+}
+
+void VoDecT2PWMOut::setFeedback(bool written)
+{
+    for (AoutItem& item : m_items) {
+        item.setFeedback(written ? 1.0 : 0.0);
+    }
+}
+
+void VoDecT2PWMOut::setSupervision(bool on)
+{
+    for (AoutItem& item : m_items) {
+        item.setSupervision(on);
+    }
+}
+
+VoDecT2Status::VoDecT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : m_database(database),
+      m_ident(net == 0 ? -59 : -60, DataBaseIdent::kOwnUnit,
+              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
+      m_word(0)
+{
+}
+
+long VoDecT2Status::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        DebugInfo::reportAssert("VoDecT2Status", 45);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT2Status", 40, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    m_word = static_cast<std::uint32_t>(buffer[0]) | (static_cast<std::uint32_t>(buffer[1]) << 8) |
+             (static_cast<std::uint32_t>(buffer[2]) << 16) | (static_cast<std::uint32_t>(buffer[3]) << 24);
+    m_database.setDWord(m_ident, m_word);
+    return kLength;
+}

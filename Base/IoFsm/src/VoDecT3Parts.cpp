@@ -1,0 +1,404 @@
+#include "IoFsm/VoDecT3Parts.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/IIoTable.h"
+#include "IoT2ItemArrays.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelList.h"
+
+namespace {
+
+constexpr std::int32_t kDecT3LastUnit = 7;
+constexpr std::int32_t kDecT3FirstDigin = 185;
+constexpr std::int32_t kDecT3SharedDiginOffset = 150;
+constexpr int kDecT3FirstSharedDigin = 23;
+constexpr std::int32_t kDecT3FirstDigout = 224;
+constexpr std::int32_t kDecT3FirstLedSwitch = 280;
+constexpr std::int32_t kDecT3FirstLedDuty = 282;
+
+std::int32_t decT3OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
+
+IoSignalParent decT3PartParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+std::int32_t decT3DiginChannel(int input)
+{
+    return input < kDecT3FirstSharedDigin ? kDecT3FirstDigin + input : kDecT3SharedDiginOffset + input;
+}
+
+} // namespace
+
+std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
+{
+    std::vector<std::int32_t> units;
+    const std::int32_t own = decT3OwnIndex();
+    if (net == 1) {
+        units.push_back(own);
+    } else if (net == 0 && master) {
+        ZelList<HwUnitNo> active;
+        SystemConfigurationProvider::instance()->getConfiguration().getActiveBoomUnits(active);
+        std::vector<std::int32_t> present;
+        for (HwUnitNo unit : active) {
+            present.push_back(unit);
+        }
+        for (std::int32_t m = std::max<std::int32_t>(own, 0); m <= kDecT3LastUnit; ++m) {
+            if (std::find(present.begin(), present.end(), m) != present.end()) {
+                units.push_back(m);
+            }
+        }
+    }
+    return units;
+}
+
+VoDecT3Ain::VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
+                       zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
+    : m_channels{-1, -1, -1, -1, -1, -1}, m_hasItems(false), m_group(group)
+{
+    const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        const std::int32_t channel = firstChannel + i;
+        m_items[i] = std::make_unique<AinItem>(database);
+        AnalogInputDbTableItem entry;
+        if (table.findAnalogInput(VoDecT3AnalogIn, channel, entry, parent)) {
+            m_items[i]->configure(process, entry);
+            m_channels[i] = channel;
+            m_hasItems = true;
+        }
+    }
+}
+
+VoDecT3Ain::~VoDecT3Ain() = default;
+
+long VoDecT3Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT3Ain", 74, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    if (toBuffer) {
+        std::memset(buffer, 0, kLength);
+        buffer[0] = m_group;
+        for (int i = 0; i < kInputs; ++i) {
+            const std::int32_t raw = m_items[i]->getRaw() & 0x3FF;
+            buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
+            const std::int32_t high = raw >> 8;
+            if (i < 4) {
+                buffer[7] = static_cast<unsigned char>(buffer[7] | (high << (2 * i)));
+            } else {
+                buffer[0] = static_cast<unsigned char>(buffer[0] | (high << (2 * i - 4)));
+            }
+        }
+        return kLength;
+    }
+    for (int i = 0; i < kInputs; ++i) {
+        const std::int32_t high = i < 4 ? (buffer[7] >> (2 * i)) & 3 : (buffer[0] >> (2 * i - 4)) & 3;
+        m_items[i]->setRaw(buffer[1 + i] | (high << 8));
+    }
+    return kLength;
+}
+
+void VoDecT3Ain::update()
+{
+    for (auto& item : m_items) {
+        item->update();
+    }
+}
+
+void VoDecT3Ain::first()
+{
+    for (auto& item : m_items) {
+        item->neutralSwitchStep();
+    }
+}
+
+void VoDecT3Ain::onParameterChange(DbParamOrder& order)
+{
+    for (auto& item : m_items) {
+        item->onParameterChange(order);
+    }
+}
+
+void VoDecT3Ain::setStatus(bool ok)
+{
+    for (auto& item : m_items) {
+        item->setStatus(ok);
+    }
+}
+
+void VoDecT3Ain::setExternalError(bool error)
+{
+    for (auto& item : m_items) {
+        item->setExternalError(error);
+    }
+}
+
+void VoDecT3Ain::supervise()
+{
+    for (auto& item : m_items) {
+        item->supervise();
+    }
+}
+
+void VoDecT3Ain::clearNewReadings()
+{
+    for (auto& item : m_items) {
+        item->clearNewReading();
+    }
+}
+
+void VoDecT3Ain::setOwner(IOBase* owner)
+{
+    for (auto& item : m_items) {
+        item->setOwner(owner);
+    }
+}
+
+IAnalogIn* VoDecT3Ain::find(std::int32_t channel) const
+{
+    for (int i = 0; i < kInputs; ++i) {
+        if (m_channels[i] == channel) {
+            return m_items[i].get();
+        }
+    }
+    return nullptr;
+}
+
+VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                           const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DiginItem, kInputs>(database)), m_bound(), m_hasItems(false)
+{
+    const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        DigitalInputDbTableItem entry;
+        if (table.findDigitalInput(VoDecT3DigitalIn, decT3DiginChannel(i), entry, parent)) {
+            m_items[i].configure(process, entry);
+            m_bound[i] = true;
+            m_hasItems = true;
+        }
+    }
+}
+
+VoDecT3Digin::~VoDecT3Digin() = default;
+
+long VoDecT3Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT3DigIn", 76, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    if (toBuffer) {
+        std::memset(buffer, 0, kLength);
+        buffer[0] = 4;
+        for (int i = 0; i < kInputs; ++i) {
+            if (m_items[i].rawState()) {
+                buffer[1 + i / 8] = static_cast<unsigned char>(buffer[1 + i / 8] | (1U << (i % 8)));
+            }
+        }
+        return kLength;
+    }
+    for (int i = 0; i < kInputs; ++i) {
+        m_items[i].setRaw(((buffer[1 + i / 8] >> (i % 8)) & 1U) != 0);
+    }
+    return kLength;
+}
+
+void VoDecT3Digin::update()
+{
+    for (DiginItem& item : m_items) {
+        item.update();
+    }
+}
+
+void VoDecT3Digin::onParameterChange(DbParamOrder& order)
+{
+    for (DiginItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+void VoDecT3Digin::setStatus(bool ok)
+{
+    for (DiginItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+IDiginItem* VoDecT3Digin::find(std::int32_t channel)
+{
+    for (int i = 0; i < kInputs; ++i) {
+        if (m_bound[i] && decT3DiginChannel(i) == channel) {
+            return &m_items[i];
+        }
+    }
+    return nullptr;
+}
+
+VoDecT3DOut::VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                         const ProcessIdent& process, DataBaseAccess database)
+    : m_hasItems(false), m_items(iot2items::make<DigoutItem, kOutputs>(database))
+{
+    const std::int32_t own = decT3OwnIndex();
+    for (std::int32_t unit : getDecOutputUnits(net, master)) {
+        const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
+        for (int i = 0; i < kOutputs; ++i) {
+            OutputDbTableItem entry;
+            if (table.findOutput(VoDecT3DigitalOut, kDecT3FirstDigout + i, entry, parent) &&
+                (!m_items[i].isConfigured() || unit == own)) {
+                m_items[i].configure(process, entry, unit);
+                m_hasItems = true;
+            }
+        }
+    }
+}
+
+VoDecT3DOut::~VoDecT3DOut() = default;
+
+long VoDecT3DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoDecT3DOut", 121);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT3DOut", 102, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    std::memset(buffer, 0, kLength);
+    for (int i = 0; i < kOutputs; ++i) {
+        if (m_items[i].value()) {
+            buffer[1 + i / 8] = static_cast<unsigned char>(buffer[1 + i / 8] | (1U << (i % 8)));
+        }
+    }
+    return kLength;
+}
+
+void VoDecT3DOut::update()
+{
+    for (DigoutItem& item : m_items) {
+        item.update();
+    }
+}
+
+void VoDecT3DOut::setFeedback(bool written)
+{
+    for (DigoutItem& item : m_items) {
+        item.setFeedback(written);
+    }
+}
+
+void VoDecT3DOut::setSupervision(bool on)
+{
+    for (DigoutItem& item : m_items) {
+        item.setSupervision(on);
+    }
+}
+
+VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master,
+                                     zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
+    : m_hasItems(false), m_switches(iot2items::make<DigoutItem, 2>(database)),
+      m_duty(iot2items::make<AoutItem, 2>(database))
+{
+    const std::int32_t own = decT3OwnIndex();
+    for (std::int32_t unit : getDecOutputUnits(net, master)) {
+        const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
+        for (int i = 0; i < 2; ++i) {
+            OutputDbTableItem entry;
+            if (table.findOutput(VoDecT3DigitalOut, kDecT3FirstLedSwitch + i, entry, parent) &&
+                (!m_switches[i].isConfigured() || unit == own)) {
+                m_switches[i].configure(process, entry, unit);
+                m_hasItems = true;
+            }
+            OutputAnalogDbTableItem duty;
+            if (table.findAnalogOutput(VoDecT3AnalogOut, kDecT3FirstLedDuty + i, duty, parent) &&
+                (!m_duty[i].isConfigured() || unit == own)) {
+                m_duty[i].configure(process, duty, unit);
+                m_hasItems = true;
+            }
+        }
+    }
+}
+
+VoDecT3LedFeedOut::~VoDecT3LedFeedOut() = default;
+
+long VoDecT3LedFeedOut::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoDecT3LedFeedOut", 122);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT3LedFeedOut", 108, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = 1;
+    buffer[1] = static_cast<unsigned char>((m_switches[0].value() ? 1U : 0U) | (m_switches[1].value() ? 2U : 0U));
+    buffer[2] = static_cast<unsigned char>(m_duty[0].intValue() & 0xFF);
+    buffer[3] = static_cast<unsigned char>(m_duty[1].intValue() & 0xFF);
+    return kLength;
+}
+
+void VoDecT3LedFeedOut::update()
+{
+    for (DigoutItem& item : m_switches) {
+        item.update();
+    }
+    for (AoutItem& item : m_duty) {
+        item.update();
+    }
+}
+
+void VoDecT3LedFeedOut::setFeedback(bool written)
+{
+    for (DigoutItem& item : m_switches) {
+        item.setFeedback(written);
+    }
+    for (AoutItem& item : m_duty) {
+        item.setFeedback(written ? 1.0 : 0.0);
+    }
+}
+
+void VoDecT3LedFeedOut::setSupervision(bool on)
+{
+    for (DigoutItem& item : m_switches) {
+        item.setSupervision(on);
+    }
+    for (AoutItem& item : m_duty) {
+        item.setSupervision(on);
+    }
+}
+
+VoDecT3Status::VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : m_database(database),
+      m_part1(net == 0 ? -61 : -62, DataBaseIdent::kOwnUnit,
+              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
+      m_part2(net == 0 ? -63 : -64, DataBaseIdent::kOwnUnit,
+              ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber)),
+      m_statusPart1(0), m_statusPart2(0)
+{
+}
+
+long VoDecT3Status::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        DebugInfo::reportAssert("VoDecT3Status", 47);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoDecT3Status", 42, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    m_statusPart1 = static_cast<std::uint32_t>(buffer[0] | (buffer[1] << 8) | (buffer[2] << 16));
+    m_statusPart2 = static_cast<std::uint32_t>(buffer[3] | (buffer[4] << 8));
+    m_database.setDWord(m_part1, m_statusPart1);
+    m_database.setDWord(m_part2, m_statusPart2);
+    return kLength;
+}

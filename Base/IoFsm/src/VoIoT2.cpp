@@ -1,0 +1,192 @@
+#include "IoFsm/VoIoT2.h"
+
+#include "Base/io/IIoModuleOwner.h"
+#include "Base/iotable/IoTable.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+
+namespace {
+
+constexpr std::uint16_t kIoT2DigitalPdo = 3;
+constexpr std::uint16_t kIoT2AnalogPdo = 5;
+constexpr std::uint16_t kIoT2ReportPdo = 9;
+constexpr std::uint16_t kIoT2Out1Pdo = 4;
+constexpr std::uint16_t kIoT2Out2Pdo = 6;
+constexpr std::uint16_t kIoT2MessagePdo = 10;
+
+ProcessIdent ioT2OwnerIdent(IIoModuleOwner* process)
+{
+    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
+}
+
+} // namespace
+
+VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
+               zel::io::IIoTable& table, DataBaseAccess database)
+    : IOBase(process, net, moduleNumber, ZelString("VoIoT2"), ZelString(), kModuleType, table),
+      m_database(database), m_initIo4(net, moduleNumber, table, getIoT2UnitIndexes(net, master)),
+      m_firstAnalogReceived(false), m_secondAnalogReceived(false), m_diginReceived(false), m_out1Sent(false),
+      m_out2Sent(false), m_encoderReceived(false), m_pollInfoPending(true),
+      m_ain1(net, moduleNumber, table, ioT2OwnerIdent(process), 0, database),
+      m_ain2(net, moduleNumber, table, ioT2OwnerIdent(process), 1, database),
+      m_encoder(net, moduleNumber, table, ioT2OwnerIdent(process), database),
+      m_digin(net, moduleNumber, table, ioT2OwnerIdent(process), database),
+      m_out1(net, moduleNumber, table, ioT2OwnerIdent(process), getIoT2UnitIndexes(net, master),
+               database),
+      m_out2(net, moduleNumber, table, ioT2OwnerIdent(process), getIoT2UnitIndexes(net, master),
+               database),
+      m_status(net, moduleNumber, database), m_moduleInfo(net, moduleNumber, database),
+      m_moduleStatus(net, moduleNumber, database),
+      m_initIo1(net, moduleNumber, table, getIoT2UnitIndexes(net, master)),
+      m_initDiop1(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 1),
+      m_initDiop2(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 2), m_initSend(net, moduleNumber, table),
+      m_initAin4(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 4),
+      m_initAin5(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 5), m_initSync(net, moduleNumber, table),
+      m_net(static_cast<std::uint16_t>(net)), m_moduleNumber(moduleNumber)
+{
+    connect(kIoT2DigitalPdo, false);
+    connect(kIoT2AnalogPdo, false);
+    connect(kIoT2ReportPdo, true);
+}
+
+VoIoT2::~VoIoT2() = default;
+
+std::unique_ptr<IOBase> VoIoT2::create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
+                                       bool master)
+{
+    return std::unique_ptr<IOBase>(
+        new VoIoT2(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
+}
+
+std::int32_t VoIoT2::pollIdent() const { return m_net == 0 ? -76 : -77; }
+
+void VoIoT2::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
+{
+    m_transmitMail.functionCode = functionCode;
+    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
+    sendCanMail(m_transmitMail);
+}
+
+void VoIoT2::init()
+{
+    sendPart(m_initIo1, kIoT2MessagePdo, VoIoT2InitIo1::kLength);
+    sendPart(m_initDiop1, kIoT2MessagePdo, VoIoT2InitDIOP::kLength);
+    sendPart(m_initDiop2, kIoT2MessagePdo, VoIoT2InitDIOP::kLength);
+    sendPart(m_initIo4, kIoT2MessagePdo, VoIoT2InitIo4::kLength);
+    sendPart(m_initSend, kIoT2MessagePdo, VoIoT2InitSend::kLength);
+    sendPart(m_initAin4, kIoT2MessagePdo, VoIoT2InitAin::kLength);
+    sendPart(m_initAin5, kIoT2MessagePdo, VoIoT2InitAin::kLength);
+    sendPart(m_initSync, kIoT2MessagePdo, VoIoT2InitSync::kLength);
+    if (m_net > 1) {
+        DebugInfo::reportAssertValue("VoIoT2", 297, m_net);
+        return;
+    }
+    m_database.subscribe(DataBaseIdent(pollIdent(), DataBaseIdent::kOwnUnit, m_moduleNumber - kFirstModuleNumber),
+                         getProcessIdent(), false, true);
+}
+
+bool VoIoT2::startCycle()
+{
+    if (m_out1.isUsed()) {
+        m_out1.feedback(m_out1Sent, m_status);
+    }
+    if (m_out2.isUsed()) {
+        m_out2.feedback(m_out2Sent, m_status);
+    }
+    m_firstAnalogReceived = false;
+    m_secondAnalogReceived = false;
+    m_diginReceived = false;
+    m_out1Sent = false;
+    m_out2Sent = false;
+    m_encoderReceived = false;
+    return false;
+}
+
+void VoIoT2::onPdo(CanMail& mail)
+{
+    const long length = mail.length;
+    switch (mail.functionCode) {
+    case kIoT2DigitalPdo:
+        if (length > 0 && mail.data[0] == 0) {
+            m_digin.serialize(mail.data, length, false);
+            m_diginReceived = true;
+        } else if (length > 0 && mail.data[0] == 1) {
+            m_encoder.serialize(mail.data, length, false);
+            m_encoderReceived = true;
+        }
+        break;
+    case kIoT2AnalogPdo: {
+        const int message = length == VoIoT2Ain::kLength ? mail.data[7] >> 6 : 0;
+        if (message == 0) {
+            m_ain1.serialize(mail.data, length, false);
+            m_firstAnalogReceived = true;
+        } else if (message == 1) {
+            m_ain2.serialize(mail.data, length, false);
+            m_secondAnalogReceived = true;
+        }
+        break;
+    }
+    case kIoT2ReportPdo:
+        if (length > 0 && mail.data[0] == 0) {
+            m_status.serialize(mail.data, length, false);
+        } else if (length > 0 && mail.data[0] == 1) {
+            m_moduleStatus.serialize(mail.data, length, false);
+        } else if (length > 0 && mail.data[0] == 2) {
+            m_moduleInfo.serialize(mail.data, length, false);
+        }
+        break;
+    default:
+        DebugInfo::reportAssertValue("VoIoT2", 123, mail.functionCode);
+        break;
+    }
+}
+
+bool VoIoT2::isInputComplete()
+{
+    m_ain1.setStatus(m_firstAnalogReceived);
+    m_ain2.setStatus(m_secondAnalogReceived);
+    m_digin.setStatus(m_diginReceived);
+    m_encoder.setStatus(m_encoderReceived);
+    if (m_pollInfoPending) {
+        sendPart(m_pollModuleInfo, kIoT2MessagePdo, 1);
+        m_pollInfoPending = false;
+    }
+    return !((m_digin.isUsed() && !m_diginReceived) || (m_ain1.isUsed() && !m_firstAnalogReceived) ||
+             (m_ain2.isUsed() && !m_secondAnalogReceived) || (m_encoder.isUsed() && !m_encoderReceived));
+}
+
+void VoIoT2::writeOutputs()
+{
+    if (m_out1.isUsed()) {
+        m_out1.prepare();
+        sendPart(m_out1, kIoT2Out1Pdo, VoIoT2OutBase::kLength);
+    }
+    m_out1Sent = true;
+    if (m_out2.isUsed()) {
+        m_out2.prepare();
+        sendPart(m_out2, kIoT2Out2Pdo, VoIoT2OutBase::kLength);
+    }
+    m_out2Sent = true;
+}
+
+void VoIoT2::onParameterChange(DbParamOrder& order)
+{
+    m_digin.onParameterChange(order);
+    m_ain1.onParameterChange(order);
+    m_ain2.onParameterChange(order);
+    m_encoder.onParameterChange(order);
+    const DataBaseIdent ident = order.getDataBaseIdent();
+    if (ident.id == pollIdent() && ident.index == m_moduleNumber - kFirstModuleNumber) {
+        sendPart(m_pollModuleStatus, kIoT2MessagePdo, 1);
+    }
+}
+
+void VoIoT2::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoIoT2", 302, m_moduleNumber); }
+
+void VoIoT2::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoIoT2", 307, m_moduleNumber); }
+
+void VoIoT2::setOutputSupervision(bool on)
+{
+    m_out1.setSupervision(on);
+    m_out2.setSupervision(on);
+}

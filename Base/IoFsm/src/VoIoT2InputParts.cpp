@@ -1,0 +1,229 @@
+#include "IoFsm/VoIoT2InputParts.h"
+
+#include "Base/iotable/IIoTable.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "IoT2ItemArrays.h"
+
+namespace {
+
+const std::int32_t kIoT2DiginChannels[VoIoT2Digin::kInputs] = {
+    108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
+    11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
+constexpr int kIoT2LowSideInputsFrom = 26;
+const std::int32_t kIoT2EncoderChannels[2] = {19, 18};
+constexpr std::int32_t kIoT2CounterInput = 106;
+const std::int32_t kIoT2AinChannels[2][VoIoT2Ain::kInputs] = {{23, 102, 103, 104, 105, 25},
+                                                              {24, 26, 126, 127, 27, 28}};
+
+// The module's signals on the own application module's unit.
+IoSignalParent ioT2OwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
+{
+    IoSignalParent parent;
+    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+bool ioT2Option(zel::io::IIoTable& table, IoType type, std::int32_t channel, const IoSignalParent& parent,
+                std::uint32_t bit)
+{
+    BitMask128 options;
+    return table.getChannelOptions(type, channel, options, parent) && (options.getWord(2) & bit) != 0;
+}
+
+} // namespace
+
+VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                         const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DiginItem, kInputs>(database)), m_used(false)
+{
+    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        const IoType type = i < kIoT2LowSideInputsFrom ? VoIoT2DigitalIn : VoIoT2DigitalInLowSideSensor;
+        DigitalInputDbTableItem entry;
+        if (table.findDigitalInput(type, kIoT2DiginChannels[i], entry, parent)) {
+            m_items[i].configure(process, entry);
+            m_used = true;
+        }
+    }
+}
+
+long VoIoT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer || buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoT2DigIn", 67, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    for (int i = 0; i < kInputs; ++i) {
+        m_items[i].setRaw(((buffer[1 + i / 8] >> (i % 8)) & 1) != 0);
+        m_items[i].update();
+    }
+    return kLength;
+}
+
+void VoIoT2Digin::setStatus(bool ok)
+{
+    for (DiginItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+void VoIoT2Digin::onParameterChange(DbParamOrder& order)
+{
+    for (DiginItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                                     const ProcessIdent& process, DataBaseAccess database)
+    : m_encoders(iot2items::make<AinItem, 2>(database)), m_signed{false, false}, m_extended{false, false}, m_lastSample{0, 0}, m_turns{0, 0}, m_counter(database), m_used(false)
+{
+    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < 2; ++i) {
+        AnalogInputDbTableItem entry;
+        if (table.findAnalogInput(VoIoT2Encoder, kIoT2EncoderChannels[i], entry, parent)) {
+            m_encoders[i].configure(process, entry);
+            m_signed[i] = ioT2Option(table, VoIoT2Encoder, kIoT2EncoderChannels[i], parent, 1);
+            m_extended[i] = ioT2Option(table, VoIoT2Encoder, kIoT2EncoderChannels[i], parent, 4);
+            m_used = true;
+        }
+    }
+    AnalogInputDbTableItem counter;
+    if (table.findAnalogInput(VoIoT2Counter, kIoT2CounterInput, counter, parent) ||
+        table.findAnalogInput(VoIoT2FreqInput, kIoT2CounterInput, counter, parent)) {
+        m_counter.configure(process, counter);
+        m_used = true;
+    }
+}
+
+std::int32_t VoIoT2EncoderBase::decode(int encoder, std::uint16_t sample)
+{
+    const std::int16_t value = static_cast<std::int16_t>(sample);
+    if (m_signed[encoder]) {
+        return value;
+    }
+    if (!m_extended[encoder]) {
+        return sample;
+    }
+    const std::int32_t step = static_cast<std::int32_t>(m_lastSample[encoder]) - value;
+    if (step >= 32768) {
+        ++m_turns[encoder];
+    } else if (step < -32768) {
+        --m_turns[encoder];
+    }
+    m_lastSample[encoder] = value;
+    return value + m_turns[encoder] * 65536;
+}
+
+long VoIoT2EncoderBase::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        if (buffer == nullptr || length < kLongLength) {
+            DebugInfo::reportAssertValue("VoIoT2Encoder", 85, static_cast<std::int32_t>(length));
+            return 0;
+        }
+        buffer[0] = 1;
+        for (int i = 0; i < 2; ++i) {
+            const std::uint32_t raw = static_cast<std::uint32_t>(m_encoders[i].getRaw());
+            buffer[1 + 2 * i] = static_cast<unsigned char>(raw & 0xFF);
+            buffer[2 + 2 * i] = static_cast<unsigned char>((raw >> 8) & 0xFF);
+        }
+        const std::uint32_t count = static_cast<std::uint32_t>(m_counter.getRaw());
+        buffer[5] = static_cast<unsigned char>(count & 0xFF);
+        buffer[6] = static_cast<unsigned char>((count >> 8) & 0xFF);
+        return kLongLength;
+    }
+    if (buffer == nullptr || (length != kShortLength && length != kLongLength)) {
+        DebugInfo::reportAssertValue("VoIoT2Encoder", 101, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::uint16_t sample = static_cast<std::uint16_t>(buffer[1 + 2 * i] | (buffer[2 + 2 * i] << 8));
+        m_encoders[i].setRaw(decode(i, sample));
+        m_encoders[i].update();
+    }
+    if (length == kLongLength) {
+        m_counter.setRaw(buffer[5] | (buffer[6] << 8));
+    }
+    m_counter.update();
+    return length;
+}
+
+void VoIoT2EncoderBase::setStatus(bool ok)
+{
+    m_encoders[0].setStatus(ok);
+    m_encoders[1].setStatus(ok);
+    m_counter.setStatus(ok);
+}
+
+void VoIoT2EncoderBase::onParameterChange(DbParamOrder& order)
+{
+    m_encoders[0].onParameterChange(order);
+    m_encoders[1].onParameterChange(order);
+    m_counter.onParameterChange(order);
+}
+
+VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                     const ProcessIdent& process, std::uint8_t messageNumber, DataBaseAccess database)
+    : m_messageNumber(messageNumber), m_items(iot2items::make<AinItem, kInputs>(database)), m_used(false), m_twelveBitFirst(false)
+{
+    if (messageNumber > 1) {
+        DebugInfo::reportAssertValue("VoIoT2Ain", 38, messageNumber);
+        m_messageNumber = 0;
+    }
+    const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < kInputs; ++i) {
+        const std::int32_t channel = kIoT2AinChannels[m_messageNumber][i];
+        AnalogInputDbTableItem entry;
+        if (table.findAnalogInput(VoIoT2AnalogIn10Bit, channel, entry, parent)) {
+            m_items[i].configure(process, entry);
+            m_used = true;
+        } else if (table.findAnalogInput(VoIoT2AnalogIn12Bit, channel, entry, parent)) {
+            m_items[i].configure(process, entry);
+            m_used = true;
+            if (i == 0) {
+                m_twelveBitFirst = true;
+            } else {
+                DebugInfo::reportAssertValue("VoIoT2Ain", 78, m_messageNumber * kInputs + i);
+            }
+        }
+    }
+}
+
+long VoIoT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer || buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoT2Ain", 87, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    const std::int32_t first = buffer[0] | ((buffer[6] & 0x0F) << 8);
+    const std::int32_t values[kInputs] = {
+        m_twelveBitFirst ? first : first >> 2,
+        buffer[1] | (((buffer[6] >> 4) & 3) << 8),
+        buffer[2] | (((buffer[6] >> 6) & 3) << 8),
+        buffer[3] | ((buffer[7] & 3) << 8),
+        buffer[4] | (((buffer[7] >> 2) & 3) << 8),
+        buffer[5] | (((buffer[7] >> 4) & 3) << 8),
+    };
+    for (int i = 0; i < kInputs; ++i) {
+        m_items[i].setRaw(values[i]);
+        m_items[i].update();
+    }
+    return kLength;
+}
+
+void VoIoT2Ain::setStatus(bool ok)
+{
+    for (AinItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+void VoIoT2Ain::onParameterChange(DbParamOrder& order)
+{
+    for (AinItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}

@@ -1,0 +1,310 @@
+#include "IoFsm/VoIoT2OutputParts.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Base/VoIoT2StatusInterpreter.h"
+#include "Base/iotable/IIoTable.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "IoT2ItemArrays.h"
+
+namespace {
+
+const std::int32_t kIoT2OutDoublePin[8] = {128, 0, 129, 1, 3, 130, 4, 131};
+const std::int32_t kIoT2OutPinA[8] = {108, 110, 112, 114, 118, 8, 120, 10};
+const std::int32_t kIoT2OutPinB[8] = {109, 111, 113, 115, 119, 9, 121, 11};
+const std::int32_t kIoT2OutDioA[5] = {106, 6, 116, 122, 124};
+const std::int32_t kIoT2OutDioB[5] = {107, 7, 117, 123, 125};
+const std::int32_t kIoT2OutLowSideA[2] = {21, 29};
+const std::int32_t kIoT2OutLowSideB[2] = {22, 30};
+constexpr std::int32_t kIoT2OutMaxCoded = 1023;
+
+// The analog signal types of a PWM channel in the order that decides its
+// kind: where each is looked for and the kind it gives.
+enum class IoT2PwmPin { A, B, Double };
+struct IoT2PwmMatch {
+    IoType type;
+    IoT2PwmPin pin;
+    PWM_TYPE_SINGLE kind;
+};
+const IoT2PwmMatch kIoT2PwmMatches[] = {
+    {VoIoT2PWMSingle, IoT2PwmPin::A, PWM_PIN_A},
+    {VoIoT2PWMSingle, IoT2PwmPin::B, PWM_PIN_B},
+    {VoIoT2TruePWMSingle, IoT2PwmPin::A, TRUE_PWM_PIN_A},
+    {VoIoT2TruePWMSingle, IoT2PwmPin::B, TRUE_PWM_PIN_B},
+    {VoIoT2PWMDouble, IoT2PwmPin::Double, PWM_BOTH_PINS},
+    {VoIoT2TruePWMDouble, IoT2PwmPin::Double, TRUE_PWM_BOTH_PINS},
+    {VoIoT2RegRefPWMDouble, IoT2PwmPin::Double, REGREF_PWM},
+    {VoIoT2RegRefTruePWMDouble, IoT2PwmPin::Double, REGREF_TRUE_PWM},
+};
+
+bool ioT2HalfScaleKind(PWM_TYPE_SINGLE kind)
+{
+    return kind == PWM_BOTH_PINS || kind == PWM_PIN_A || kind == PWM_PIN_B || kind == REGREF_PWM;
+}
+
+std::uint32_t ioT2PinBits(int channel, bool pinA, bool pinB)
+{
+    return (pinA ? 1U << (2 * channel) : 0U) | (pinB ? 1U << (2 * channel + 1) : 0U);
+}
+
+} // namespace
+
+VoIoT2OutBase::VoIoT2OutBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const ProcessIdent& process, const std::vector<std::int32_t>& unitIndexes,
+                             int firstChannel, int count, DataBaseAccess database)
+    : m_process(process), m_channels(iot2items::make<VoIoT2PwmChannel, 5>(database)), m_firstChannel(firstChannel), m_count(count), m_used(false), m_toggle(false)
+{
+    const std::int32_t ownIndex = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    for (std::int32_t unit : unitIndexes) {
+        IoSignalParent parent;
+        table.setParentUnit(unit, parent);
+        table.makeParent(net, moduleNumber, parent);
+        for (int k = 0; k < count; ++k) {
+            bindChannel(table, parent, unit, unit == ownIndex, k);
+        }
+    }
+}
+
+void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& parent, std::int32_t unit, bool own,
+                                int k)
+{
+    VoIoT2PwmChannel& channel = m_channels[k];
+    const int module = m_firstChannel + k;
+    if (!channel.analog.isConfigured() || own) {
+        bool found = false;
+        for (const IoT2PwmMatch& match : kIoT2PwmMatches) {
+            const std::int32_t connector = match.pin == IoT2PwmPin::A   ? kIoT2OutPinA[module]
+                                           : match.pin == IoT2PwmPin::B ? kIoT2OutPinB[module]
+                                                                        : kIoT2OutDoublePin[module];
+            OutputAnalogDbTableItem entry;
+            if (table.findAnalogOutput(match.type, connector, entry, parent)) {
+                channel.kind = match.kind;
+                channel.analog.configure(m_process, entry, unit);
+                m_used = found = true;
+                break;
+            }
+        }
+        OutputAnalogDbTableItem ramp;
+        if (!found && table.findAnalogOutput(VoIoT2DigOutAsAnalog, kIoT2OutDoublePin[module], ramp, parent)) {
+            channel.kind = DIGOUT_AS_ANALOG;
+            channel.analog.configure(m_process, ramp, unit);
+            channel.analog.configureRamp(ramp, unit);
+            m_used = true;
+        }
+    }
+    OutputDbTableItem entry;
+    if ((!channel.pinA.isConfigured() || own) &&
+        table.findOutput(VoIoT2DigitalOut, kIoT2OutPinA[module], entry, parent)) {
+        channel.pinA.configure(m_process, entry, unit);
+        m_used = true;
+    }
+    if ((!channel.pinB.isConfigured() || own) &&
+        table.findOutput(VoIoT2DigitalOut, kIoT2OutPinB[module], entry, parent)) {
+        channel.pinB.configure(m_process, entry, unit);
+        m_used = true;
+    }
+}
+
+void VoIoT2OutBase::bindPair(zel::io::IIoTable& table, const IoSignalParent& parent, std::int32_t unit, bool own,
+                             IoType type, std::int32_t pinA, std::int32_t pinB, VoIoT2PinPair& pair)
+{
+    OutputDbTableItem entry;
+    if ((!pair.pinA.isConfigured() || own) && table.findOutput(type, pinA, entry, parent)) {
+        pair.pinA.configure(m_process, entry, unit);
+        m_used = true;
+    }
+    if ((!pair.pinB.isConfigured() || own) && table.findOutput(type, pinB, entry, parent)) {
+        pair.pinB.configure(m_process, entry, unit);
+        m_used = true;
+    }
+}
+
+void VoIoT2OutBase::prepare()
+{
+    for (int k = 0; k < m_count; ++k) {
+        m_channels[k].analog.update();
+        m_channels[k].pinA.update();
+        m_channels[k].pinB.update();
+    }
+}
+
+void VoIoT2OutBase::setSupervision(bool on)
+{
+    for (int k = 0; k < m_count; ++k) {
+        m_channels[k].analog.setSupervision(on);
+        m_channels[k].pinA.setSupervision(on);
+        m_channels[k].pinB.setSupervision(on);
+    }
+}
+
+void VoIoT2OutBase::feedback(bool sent, const VoIoT2StatusInterpreter& status)
+{
+    for (int k = 0; k < m_count; ++k) {
+        const long channel = m_firstChannel + k + 1;
+        const bool errorA = status.getPinABit(channel, false) != 0;
+        const bool errorB = status.getPinBBit(channel, false) != 0;
+        m_channels[k].pinA.setFeedback(sent && !errorA);
+        m_channels[k].pinB.setFeedback(sent && !errorB);
+        m_channels[k].analog.setFeedback(sent && !errorA && !errorB ? 1.0 : 0.0);
+    }
+}
+
+std::uint32_t VoIoT2OutBase::codeChannels(unsigned char* valueBytes, std::uint32_t* highBits)
+{
+    std::uint32_t pins = 0;
+    for (int k = 0; k < m_count; ++k) {
+        VoIoT2PwmChannel& channel = m_channels[k];
+        std::int32_t coded = 0;
+        if (channel.analog.isConfigured()) {
+            const double v = channel.analog.absValue();
+            coded = static_cast<std::int32_t>(std::min(ioT2HalfScaleKind(channel.kind) ? v * 0.5 : v * 10.0,
+                                                       static_cast<double>(kIoT2OutMaxCoded)));
+            if (v != 0.0) {
+                const bool negative = channel.analog.isNegative();
+                if (channel.kind == PWM_PIN_A || channel.kind == TRUE_PWM_PIN_A) {
+                    coded = negative ? 0 : coded;
+                    pins |= ioT2PinBits(k, !negative, false);
+                } else if (channel.kind == PWM_PIN_B || channel.kind == TRUE_PWM_PIN_B) {
+                    coded = negative ? 0 : coded;
+                    pins |= ioT2PinBits(k, false, !negative);
+                } else {
+                    pins |= ioT2PinBits(k, !negative, negative);
+                }
+            }
+        }
+        channel.coded = coded;
+        valueBytes[k] = static_cast<unsigned char>(coded & 0xFF);
+        highBits[k] = static_cast<std::uint32_t>(coded >> 8) & 3U;
+        pins |= ioT2PinBits(k, channel.pinA.isConfigured() && channel.pinA.value(),
+                        channel.pinB.isConfigured() && channel.pinB.value());
+    }
+    return pins;
+}
+
+bool VoIoT2OutBase::flipToggle()
+{
+    m_toggle = !m_toggle;
+    return m_toggle;
+}
+
+VoIoT2Out1::VoIoT2Out1(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                       const ProcessIdent& process, const std::vector<std::int32_t>& unitIndexes,
+                       DataBaseAccess database)
+    : VoIoT2OutBase(net, moduleNumber, table, process, unitIndexes, 0, 5, database)
+{
+}
+
+long VoIoT2Out1::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoIoT2Out1", 273);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoT2Out1", 162, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    std::memset(buffer, 0, kLength);
+    const bool toggle = flipToggle();
+    std::uint32_t high[5] = {};
+    const std::uint32_t pins = codeChannels(buffer, high);
+    buffer[5] = static_cast<unsigned char>(high[0] | (high[1] << 2) | (high[2] << 4) | (high[3] << 6));
+    buffer[6] = static_cast<unsigned char>((pins & 0x3F) | (high[4] << 6));
+    buffer[7] = static_cast<unsigned char>(((pins >> 6) & 0x0F) | (toggle ? 0x80 : 0));
+    return kLength;
+}
+
+VoIoT2Out2::VoIoT2Out2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                       const ProcessIdent& process, const std::vector<std::int32_t>& unitIndexes,
+                       DataBaseAccess database)
+    : VoIoT2OutBase(net, moduleNumber, table, process, unitIndexes, 5, 3, database),
+      m_dio(iot2items::make<VoIoT2PinPair, 5>(database)), m_lowSide(iot2items::make<VoIoT2PinPair, 2>(database))
+{
+    const std::int32_t ownIndex = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    for (std::int32_t unit : unitIndexes) {
+        IoSignalParent parent;
+        table.setParentUnit(unit, parent);
+        table.makeParent(net, moduleNumber, parent);
+        for (int j = 0; j < 5; ++j) {
+            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOut, kIoT2OutDioA[j], kIoT2OutDioB[j],
+                     m_dio[j]);
+        }
+        for (int j = 0; j < 2; ++j) {
+            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOutSinking, kIoT2OutLowSideA[j],
+                     kIoT2OutLowSideB[j], m_lowSide[j]);
+        }
+    }
+}
+
+void VoIoT2Out2::prepare()
+{
+    VoIoT2OutBase::prepare();
+    for (VoIoT2PinPair& pair : m_dio) {
+        pair.pinA.update();
+        pair.pinB.update();
+    }
+    for (VoIoT2PinPair& pair : m_lowSide) {
+        pair.pinA.update();
+        pair.pinB.update();
+    }
+}
+
+void VoIoT2Out2::setSupervision(bool on)
+{
+    VoIoT2OutBase::setSupervision(on);
+    for (VoIoT2PinPair& pair : m_dio) {
+        pair.pinA.setSupervision(on);
+        pair.pinB.setSupervision(on);
+    }
+    for (VoIoT2PinPair& pair : m_lowSide) {
+        pair.pinA.setSupervision(on);
+        pair.pinB.setSupervision(on);
+    }
+}
+
+void VoIoT2Out2::feedback(bool sent, const VoIoT2StatusInterpreter& status)
+{
+    VoIoT2OutBase::feedback(sent, status);
+    for (long j = 0; j < 5; ++j) {
+        m_dio[j].pinA.setFeedback(sent && status.getGroupCBit(j + 1, false) == 0);
+        m_dio[j].pinB.setFeedback(sent && status.getGroupDBit(j + 1, false) == 0);
+    }
+    for (long j = 0; j < 2; ++j) {
+        m_lowSide[j].pinA.setFeedback(sent && status.getGroupEBit(j + 1, false) == 0);
+        m_lowSide[j].pinB.setFeedback(sent && status.getGroupFBit(j + 1, false) == 0);
+    }
+}
+
+long VoIoT2Out2::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoIoT2Out2", 342);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoT2Out2", 221, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    std::memset(buffer, 0, kLength);
+    const bool toggle = flipToggle();
+    std::uint32_t high[5] = {};
+    const std::uint32_t pins = codeChannels(buffer, high);
+    buffer[3] = static_cast<unsigned char>(high[0] | (high[1] << 2) | (high[2] << 4));
+    buffer[4] = static_cast<unsigned char>(pins & 0x3F);
+    std::uint32_t dio = 0;
+    for (int j = 0; j < 5; ++j) {
+        dio |= ioT2PinBits(j, m_dio[j].pinA.isConfigured() && m_dio[j].pinA.value(),
+                       m_dio[j].pinB.isConfigured() && m_dio[j].pinB.value());
+    }
+    std::uint32_t lowSide = 0;
+    for (int j = 0; j < 2; ++j) {
+        lowSide |= ioT2PinBits(j, m_lowSide[j].pinA.isConfigured() && m_lowSide[j].pinA.value(),
+                           m_lowSide[j].pinB.isConfigured() && m_lowSide[j].pinB.value());
+    }
+    buffer[5] = static_cast<unsigned char>(dio & 0xFF);
+    buffer[6] = static_cast<unsigned char>((dio >> 8) & 0x03);
+    buffer[7] = static_cast<unsigned char>((lowSide & 0x0F) | (toggle ? 0x80 : 0));
+    return kLength;
+}

@@ -1,0 +1,171 @@
+#include "IoFsm/VoPwmIo.h"
+
+#include "Base/io/IIoModuleOwner.h"
+#include "Base/iotable/IoTable.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
+#include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+
+namespace {
+
+constexpr std::uint16_t kPwmIoDiginPdo = 3;
+constexpr std::uint16_t kPwmIoOutPdo = 4;
+constexpr std::uint16_t kPwmIoAinPdo = 7;
+constexpr std::uint16_t kPwmIoReportPdo = 9;
+constexpr std::uint16_t kPwmIoPollPdo = 10;
+constexpr long kPwmIoConfigurationRoom = 100;
+
+ProcessIdent pwmIoOwnerIdent(IIoModuleOwner* process)
+{
+    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
+}
+
+} // namespace
+
+VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
+                 zel::io::IIoTable& table, DataBaseAccess database,
+                 zel::can_open::ICanOpenSDOClientDownload* download)
+    : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_database(database),
+      m_download(download), m_init(net, moduleNumber, master, table),
+      m_ain0(net, moduleNumber, 0, table, pwmIoOwnerIdent(process), database),
+      m_ain1(net, moduleNumber, 1, table, pwmIoOwnerIdent(process), database),
+      m_digin(net, moduleNumber, table, pwmIoOwnerIdent(process), database), m_status(net, moduleNumber, database),
+      m_moduleInfo(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database),
+      m_ain0Received(false), m_ain1Received(false), m_diginReceived(false), m_pollInfoPending(true),
+      m_configured(false), m_net(static_cast<std::uint16_t>(net)), m_moduleNumber(moduleNumber)
+{
+    for (int block = 0; block < 4; ++block) {
+        m_blocks[block] = std::make_unique<VoPwmIoOut>(net, moduleNumber, master, block, table,
+                                                       pwmIoOwnerIdent(process), database);
+    }
+    connect(kPwmIoDiginPdo, false);
+    connect(kPwmIoAinPdo, false);
+    connect(kPwmIoReportPdo, true);
+}
+
+VoPwmIo::~VoPwmIo() = default;
+
+std::unique_ptr<IOBase> VoPwmIo::create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
+                                        bool master)
+{
+    return std::unique_ptr<IOBase>(
+        new VoPwmIo(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
+}
+
+void VoPwmIo::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
+{
+    m_transmitMail.functionCode = functionCode;
+    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
+    sendCanMail(m_transmitMail);
+}
+
+void VoPwmIo::init()
+{
+    unsigned char message[kPwmIoConfigurationRoom] = {};
+    const long length = m_init.serialize(message, kPwmIoConfigurationRoom, true);
+    zel::can_open::ZelTextBufferGetCharAdapter source(reinterpret_cast<char*>(message),
+                                                      static_cast<std::int32_t>(length));
+    zel::can_open::ICanOpenSDOClientDownload& download =
+        m_download != nullptr ? *m_download : zel::can_open::CanOpenSDOFactory::instance()->getDownloadClient();
+    const std::uint32_t size = static_cast<std::uint32_t>(length);
+    m_configured = download.blockDownload(m_net, m_moduleNumber, kConfigurationIndex, 0, source, &size);
+    if (!m_configured) {
+        DebugInfo::reportAssertValue("VoPwmIo", 239, m_moduleNumber);
+    }
+    if (m_net > 1) {
+        DebugInfo::reportAssertValue("VoPwmIo", 243, m_net);
+        return;
+    }
+    m_database.subscribe(DataBaseIdent(pollIdent(), DataBaseIdent::kOwnUnit, m_moduleNumber - kFirstModuleNumber),
+                         getProcessIdent(), true, true);
+}
+
+bool VoPwmIo::startCycle()
+{
+    m_ain0Received = false;
+    m_ain1Received = false;
+    m_diginReceived = false;
+    return false;
+}
+
+void VoPwmIo::onPdo(CanMail& mail)
+{
+    const long length = mail.length;
+    switch (mail.functionCode) {
+    case kPwmIoDiginPdo:
+        m_digin.serialize(mail.data, length, false);
+        m_digin.update();
+        m_diginReceived = true;
+        break;
+    case kPwmIoAinPdo:
+        if (length > 0 && mail.data[0] == 0) {
+            m_ain0.serialize(mail.data, length, false);
+            m_ain0.update();
+            m_ain0Received = true;
+        } else if (length > 0 && mail.data[0] == 1) {
+            m_ain1.serialize(mail.data, length, false);
+            m_ain1.update();
+            m_ain1Received = true;
+        }
+        break;
+    case kPwmIoReportPdo:
+        if (length > 0 && mail.data[0] == 0) {
+            m_status.serialize(mail.data, length, false);
+        } else if (length > 0 && mail.data[0] == 1) {
+            m_moduleStatus.serialize(mail.data, length, false);
+        } else if (length > 0 && mail.data[0] == 2) {
+            m_moduleInfo.serialize(mail.data, length, false);
+        }
+        break;
+    default:
+        DebugInfo::reportAssertValue("VoPwmIo", 135, mail.functionCode);
+        break;
+    }
+}
+
+bool VoPwmIo::isInputComplete()
+{
+    m_ain0.setStatus(m_ain0Received);
+    m_ain1.setStatus(m_ain1Received);
+    m_digin.setStatus(m_diginReceived);
+    if (m_pollInfoPending) {
+        sendPart(m_pollModuleInfo, kPwmIoPollPdo, 1);
+        m_pollInfoPending = false;
+    }
+    return !((m_digin.isUsed() && !m_diginReceived) || (m_ain0.isUsed() && !m_ain0Received) ||
+             (m_ain1.isUsed() && !m_ain1Received));
+}
+
+void VoPwmIo::writeOutputs()
+{
+    for (auto& block : m_blocks) {
+        if (block->isUsed()) {
+            block->update();
+            sendPart(*block, kPwmIoOutPdo, 8);
+        }
+    }
+}
+
+void VoPwmIo::onParameterChange(DbParamOrder& order)
+{
+    m_ain0.onParameterChange(order);
+    m_ain1.onParameterChange(order);
+    m_digin.onParameterChange(order);
+    const DataBaseIdent ident = order.getDataBaseIdent();
+    if ((ident.id == -82 || ident.id == -83) && ident.index + kFirstModuleNumber == m_moduleNumber) {
+        sendPart(m_pollModuleStatus, kPwmIoPollPdo, 1);
+    }
+}
+
+void VoPwmIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 249, m_moduleNumber); }
+
+void VoPwmIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 254, m_moduleNumber); }
+
+void VoPwmIo::setOutputSupervision(bool on)
+{
+    for (auto& block : m_blocks) {
+        block->setSupervision(on);
+    }
+}

@@ -1,0 +1,127 @@
+#include "IoFsm/VoPwmIoInit.h"
+
+#include <cstring>
+
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoPwmIoParts.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelList.h"
+
+namespace {
+
+struct PwmIoModeMatch {
+    IoType type;
+    std::int32_t mode;
+};
+const PwmIoModeMatch kPwmIoOutModes[] = {
+    {VoPwmIoTruePWM, 3}, {VoPwmIoCurrentPWM, 4}, {VoPwmIoPWMAsDigitalIn, 1}, {VoPwmIoDigitalOut, 2}};
+const PwmIoModeMatch kPwmIoAinModes[] = {
+    {VoPwmIoCurrentAnalogIn, 1}, {VoPwmIoVoltageAnalogIn, 2}, {VoPwmIoAnalogInAsDigitalIn, 3}};
+
+template <std::size_t N>
+std::int32_t pwmIoFirstMode(zel::io::IIoTable& table, const PwmIoModeMatch (&matches)[N], std::int32_t channel,
+                            const IoSignalParent& parent)
+{
+    for (const PwmIoModeMatch& match : matches) {
+        std::int32_t tableId = 0;
+        if (table.findTableId(match.type, channel, tableId, parent)) {
+            return match.mode;
+        }
+    }
+    return 0;
+}
+
+void pwmIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
+{
+    if (found == 0) {
+        return;
+    }
+    if (mode == 0) {
+        mode = found;
+    } else if (mode != found) {
+        DebugInfo::reportAssertValue("VoPwmIoInit", line, found);
+    }
+}
+
+unsigned char pwmIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
+
+unsigned char pwmIoTenth(std::int32_t value)
+{
+    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / 10U) & 0xFFU);
+}
+
+} // namespace
+
+VoPwmIoInit::VoPwmIoInit(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
+    : m_record(net, moduleNumber), m_outMode{}, m_ainMode{}
+{
+    if (net == 1) {
+        collect(table, net, moduleNumber, ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
+    } else if (net == 0) {
+        if (master) {
+            ZelList<HwUnitNo> active;
+            SystemConfigurationProvider::instance()->getConfiguration().getActiveBoomUnits(active);
+            for (HwUnitNo unit : active) {
+                collect(table, net, moduleNumber, unit);
+            }
+        }
+    } else {
+        DebugInfo::reportAssertValue("VoPwmIoInit", 60, net);
+    }
+}
+
+void VoPwmIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (int c = 0; c < 16; ++c) {
+        pwmIoTakeMode(m_outMode[c], pwmIoFirstMode(table, kPwmIoOutModes, pwmio::kOutChannels[c], parent), 78);
+    }
+    for (int k = 0; k < 8; ++k) {
+        pwmIoTakeMode(m_ainMode[k], pwmIoFirstMode(table, kPwmIoAinModes, pwmio::kAinChannels[k], parent), 95);
+    }
+    zel::io::PwmIoInitItem record;
+    if (table.findPwmIoInit(net, moduleNumber, record)) {
+        m_record = record;
+    }
+}
+
+long VoPwmIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoPwmIoInit", 230);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoPwmIoInit", 152, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    std::memset(buffer, 0, kLength);
+    for (int k = 0; k < 8; ++k) {
+        buffer[k / 4] = static_cast<unsigned char>(buffer[k / 4] | ((m_ainMode[k] & 3) << (2 * (k % 4))));
+    }
+    for (int c = 0; c < 16; ++c) {
+        const int byte = 2 + c / 2;
+        buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((m_outMode[c] & 7) << (c % 2 == 0 ? 0 : 3)));
+        buffer[10 + 2 * c] = pwmIoByte(static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(m_record.getChannelValue(static_cast<std::uint32_t>(c), m_outMode[c])) / 4U));
+        buffer[11 + 2 * c] = pwmIoByte(m_record.getChannelParam(static_cast<std::uint32_t>(c), m_outMode[c]));
+    }
+    buffer[2] = static_cast<unsigned char>(buffer[2] | ((m_record.m_lModeC & 3) << 6));
+    buffer[3] = static_cast<unsigned char>(buffer[3] | ((m_record.m_lModeB & 3) << 6));
+    buffer[4] = static_cast<unsigned char>(buffer[4] | ((m_record.m_lModeA & 3) << 6));
+    buffer[42] = pwmIoTenth(m_record.m_lTime1);
+    buffer[43] = pwmIoTenth(m_record.m_lTime2);
+    buffer[44] = pwmIoTenth(m_record.m_lTime3);
+    buffer[45] = pwmIoTenth(m_record.m_lTime5);
+    buffer[46] = pwmIoTenth(m_record.m_lTime4);
+    const std::int32_t sync[7] = {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
+                                  m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7};
+    for (int i = 0; i < 7; ++i) {
+        buffer[47 + i] = pwmIoByte(sync[i]);
+    }
+    return kLength;
+}

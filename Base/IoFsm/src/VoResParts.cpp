@@ -1,0 +1,269 @@
+#include "IoFsm/VoResParts.h"
+
+#include "Base/iotable/IIoTable.h"
+#include "IoT2ItemArrays.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+namespace {
+
+constexpr std::int32_t kResFirstResolverChannel = 31;
+constexpr std::int32_t kResEncoderChannel = 35;
+constexpr std::int32_t kResFirstAnalogChannel = 36;
+constexpr std::int32_t kResHalfRange = 18000;
+
+IoSignalParent resOwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
+{
+    IoSignalParent parent;
+    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+std::int32_t resElement(std::int32_t moduleNumber)
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+}
+
+std::int32_t resWord16(const unsigned char* bytes) { return bytes[0] | (bytes[1] << 8); }
+
+} // namespace
+
+VoResStatus::VoResStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : m_database(database), m_part1(net == 0 ? -57 : -55, DataBaseIdent::kOwnUnit, resElement(moduleNumber)),
+      m_part2(net == 0 ? -58 : -56, DataBaseIdent::kOwnUnit, resElement(moduleNumber))
+{
+    initExclusions(net == 1, resElement(moduleNumber),
+                   ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber());
+}
+
+long VoResStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        DebugInfo::reportAssert("VoResStatus", 56);
+        return 0;
+    }
+    if (buffer == nullptr || (length != 6 && length != 7)) {
+        DebugInfo::reportAssertValue("VoResStatus", 63, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    m_statusPart1 = static_cast<std::uint32_t>(buffer[0] | (buffer[1] << 8) | (buffer[2] << 16));
+    m_statusPart2 = static_cast<std::uint32_t>(buffer[3] | (buffer[4] << 8) | (buffer[5] << 16));
+    if (length == 7) {
+        m_statusPart2 |= static_cast<std::uint32_t>(buffer[6]) << 24;
+    }
+    m_database.setDWord(m_part1, m_statusPart1);
+    m_database.setDWord(m_part2, m_statusPart2);
+    return length;
+}
+
+VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<AinItem, kChannels>(database)), m_used{false, false, false, false, false}
+{
+    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < kChannels; ++i) {
+        const std::int32_t channel = kResFirstResolverChannel + i;
+        AnalogInputDbTableItem entry;
+        if (!table.findAnalogInput(VoReResolver, channel, entry, parent)) {
+            continue;
+        }
+        m_items[i].configure(process, entry);
+        m_items[i].setHalfRange(kResHalfRange);
+        ResolverInitItem range;
+        if (table.findResolverInit(net, moduleNumber, range, channel) && !range.m_bNoWrap) {
+            m_items[i].setAsymmetricWrap(range.m_lWrapThreshold, range.m_lWrapRange);
+        }
+        m_used[i] = true;
+    }
+    AnalogInputDbTableItem encoder;
+    if (table.findAnalogInput(VoReEncoder, kResEncoderChannel, encoder, parent)) {
+        m_used[kChannels - 1] = false;
+    }
+}
+
+long VoResResolver::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        DebugInfo::reportAssert("VoResResolver", 127);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoResResolver", 67, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_items[i].setRaw(resWord16(buffer + 2 * i));
+        m_items[i].update();
+    }
+    return kLength;
+}
+
+bool VoResResolver::unpackFifth(const unsigned char* buffer, long length)
+{
+    if (buffer == nullptr || length < 4) {
+        DebugInfo::reportAssertValue("VoResResolver", 121, static_cast<std::int32_t>(length));
+        return false;
+    }
+    m_items[4].setRaw(resWord16(buffer + 2));
+    m_items[4].update();
+    return true;
+}
+
+void VoResResolver::onParameterChange(DbParamOrder& order)
+{
+    for (AinItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                           const ProcessIdent& process, DataBaseAccess database)
+    : m_item(database), m_lastSample(0), m_turns(0), m_signed(false), m_extended(false), m_used(false)
+{
+    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    AnalogInputDbTableItem entry;
+    if (table.findAnalogInput(VoReEncoder, kResEncoderChannel, entry, parent)) {
+        m_item.configure(process, entry);
+        BitMask128 options;
+        if (table.getChannelOptions(VoReEncoder, kResEncoderChannel, options, parent)) {
+            m_signed = (options.getWord(2) & 1U) != 0;
+            m_extended = (options.getWord(2) & 4U) != 0;
+        }
+        m_used = true;
+    }
+}
+
+long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer || buffer == nullptr || length < 2) {
+        DebugInfo::reportAssertValue("VoResEncoder", 57, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    const std::uint16_t sample = static_cast<std::uint16_t>(resWord16(buffer));
+    const std::int16_t value = static_cast<std::int16_t>(sample);
+    std::int32_t raw = sample;
+    if (m_signed) {
+        raw = value;
+    } else if (m_extended) {
+        const std::int32_t step = static_cast<std::int32_t>(m_lastSample) - value;
+        if (step > 32767) {
+            ++m_turns;
+        } else if (step < -32768) {
+            --m_turns;
+        }
+        raw = value + m_turns * 65536;
+        m_lastSample = value;
+    }
+    m_item.setRaw(raw);
+    m_item.update();
+    return 2;
+}
+
+VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                   DataBaseAccess database)
+    : m_items(iot2items::make<AinItem, kChannels>(database))
+{
+    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < kChannels; ++i) {
+        AnalogInputDbTableItem entry;
+        if (table.findAnalogInput(VoReAnalogIn, kResFirstAnalogChannel + i, entry, parent)) {
+            m_items[i].configure(process, entry);
+        }
+    }
+}
+
+long VoResAin::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer || buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoResAin", 48, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    for (int i = 0; i < kChannels; ++i) {
+        const int high = (buffer[6 + i / 4] >> (2 * (i % 4))) & 3;
+        m_items[i].setRaw(buffer[i] | (high << 8));
+        m_items[i].update();
+    }
+    return kLength;
+}
+
+void VoResAin::setStatus(bool ok)
+{
+    for (AinItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+void VoResAin::onParameterChange(DbParamOrder& order)
+{
+    for (AinItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
+    : m_resolverUsed{false, false, false, false, false}, m_analogUsed{false, false, false, false, false, false},
+      m_encoderUsed(false), m_flag(false)
+{
+    const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
+    for (int i = 0; i < 5; ++i) {
+        m_resolverUsed[i] = table.hasPoint(VoReResolver, kResFirstResolverChannel + i, parent);
+    }
+    for (int i = 0; i < 6; ++i) {
+        m_analogUsed[i] = table.hasPoint(VoReAnalogIn, kResFirstAnalogChannel + i, parent);
+    }
+    m_encoderUsed = table.hasPoint(VoReEncoder, kResEncoderChannel, parent);
+    if (m_encoderUsed) {
+        m_resolverUsed[4] = false;
+    }
+    ResolverInitItem init;
+    if (table.findResolverInit(net, moduleNumber, init, 0)) {
+        m_flag = init.m_bInitFlag;
+    }
+    if (!m_flag) {
+        m_flag = table.isCommonInitFlag();
+    }
+}
+
+long VoResInit::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoResInit", 102);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoResInit", 69, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    // The four two-bit settings are 2, the four values 0 and the fifth
+    // 1000, sent divided by 10.
+    std::uint8_t resolvers = m_flag ? 0x80 : 0;
+    for (int i = 0; i < 5; ++i) {
+        resolvers = static_cast<std::uint8_t>(resolvers | (m_resolverUsed[i] ? 1U << i : 0U));
+    }
+    std::uint8_t analog = m_encoderUsed ? 0x40 : 0;
+    for (int i = 0; i < 6; ++i) {
+        analog = static_cast<std::uint8_t>(analog | (m_analogUsed[i] ? 1U << i : 0U));
+    }
+    const unsigned char bytes[kLength] = {resolvers, analog, 0xAA, 0, 0, 0, 0, 1000 / 10};
+    for (long i = 0; i < kLength; ++i) {
+        buffer[i] = bytes[i];
+    }
+    return kLength;
+}
+
+long VoResInitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoResInit", 140);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoResInit", 124, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    for (long i = 0; i < kLength; ++i) {
+        buffer[i] = static_cast<unsigned char>(i % 2);
+    }
+    return kLength;
+}

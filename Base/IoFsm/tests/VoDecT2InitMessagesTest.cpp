@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoDecT2InitMessages.h"
+#include "IoFsmTestSupport.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+using namespace fsmtest;
+typedef std::vector<unsigned char> DecT2Bytes;
+
+DecT2Bytes packDecT2(PDOBase& message, long room = 8)
+{
+    unsigned char buffer[8] = {};
+    const long used = message.serialize(buffer, room, true);
+    return DecT2Bytes(buffer, buffer + used);
+}
+
+void decT2Point(FsmFixture& f, IoType type, std::int32_t connector)
+{
+    static std::int32_t tableId = 800;
+    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D2", 0, 0,
+                     BitMask128(), nullptr, nullptr, -1, -1, 0);
+}
+
+TEST(VoDecT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
+{
+    FsmFixture f;
+    VoDecT2InitAin ain(1, 171, false, f.table);
+    VoDecT2InitDin din(1, 171, false, f.table);
+    VoDecT2InitKEYB keyboard(1, 171, false, f.table);
+    VoDecT2InitDout dout(1, 171, f.table);
+    VoDecT2InitSend send(1, 171, f.table);
+    VoDecT2InitSend2 send2(1, 171, f.table);
+    VoDecT2InitSync sync(1, 171, f.table);
+    VoDecT2InitSync2 sync2(1, 171, f.table);
+    EXPECT_EQ((DecT2Bytes{0x00, 0, 0}), packDecT2(ain));
+    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packDecT2(din));
+    EXPECT_EQ((DecT2Bytes{0x02, 0, 0}), packDecT2(keyboard));
+    EXPECT_EQ((DecT2Bytes{0x03, 0, 0, 0, 0, 0, 0, 0}), packDecT2(dout));
+    EXPECT_EQ((DecT2Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packDecT2(send));
+    EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x02}), packDecT2(send2));
+    EXPECT_EQ((DecT2Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packDecT2(sync));
+    EXPECT_EQ((DecT2Bytes{0x0A, 0x00, 0x01, 0x00, 0x01, 0x16}), packDecT2(sync2));
+}
+
+TEST(VoDecT2InitMessagesTest, DigitalModesWithTheirChannelRules)
+{
+    struct Binding {
+        IoType type;
+        std::int32_t channel;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Binding> bindings;
+        DecT2Bytes bytes;
+        const char* check;
+    };
+    const Case cases[] = {
+        {"counter on 54, digital input on 55", {{VoDecT2CounterIn, 54}, {VoDecT2DigitalIn, 55}},
+         {0x01, 0x12, 0, 0, 0, 0, 0}, nullptr},
+        {"an encoder on an even channel takes the next one", {{VoDecT2Encoder, 56}}, {0x01, 0, 0x44, 0, 0, 0, 0},
+         nullptr},
+        {"an encoder on an odd channel only its own", {{VoDecT2Encoder, 55}}, {0x01, 0x40, 0, 0, 0, 0, 0}, nullptr},
+        {"no counter on channel 60", {{VoDecT2CounterIn, 60}}, {0x01, 0, 0, 0, 0, 0, 0}, "VoDecT2Init(60)@182"},
+        {"a timer on 65", {{VoDecT2Timer, 65}}, {0x01, 0, 0, 0, 0, 0, 0x30}, "VoDecT2Init(65)@198"},
+        {"no timer on 63", {{VoDecT2Timer, 63}}, {0x01, 0, 0, 0, 0, 0, 0}, "VoDecT2Init(63)@203"},
+        {"an encoder keeps its channel against a counter", {{VoDecT2Encoder, 54}, {VoDecT2CounterIn, 55}},
+         {0x01, 0x44, 0, 0, 0, 0, 0}, "VoDecT2Init(55)@176"},
+    };
+    for (const Case& c : cases) {
+        FsmFixture f;
+        FailedChecks checks;
+        f.table.setMachineType(BitMask128(1));
+        for (const Binding& binding : c.bindings) {
+            decT2Point(f, binding.type, binding.channel);
+        }
+        VoDecT2InitDin din(1, 171, false, f.table);
+        EXPECT_EQ(c.bytes, packDecT2(din)) << c.name;
+        if (c.check != nullptr) {
+            EXPECT_TRUE(checks.contains(c.check)) << c.name;
+        } else {
+            EXPECT_TRUE(checks.texts.empty()) << c.name;
+        }
+    }
+}
+
+TEST(VoDecT2InitMessagesTest, AnalogKeysAndOutputsFromTheirBindings)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    f.table.setMachineType(BitMask128(1));
+    decT2Point(f, VoDecT2AnalogIn, 44);
+    decT2Point(f, VoDecT2LeverAxis, 53);
+    decT2Point(f, VoDecT2DigitalIn, 94);
+    decT2Point(f, VoDecT2PWM, 90);
+    decT2Point(f, VoDecT2Freq, 91);
+    decT2Point(f, VoDecT2DigitalOut, 66);
+    DecT2InitItem record;
+    record.m_lNet = 1;
+    record.m_lModule = 171;
+    record.m_lKeyboard = 1;
+    record.m_lOut1Param = 0x1234;
+    record.m_lOut3Param = 7;
+    record.m_lSendMode5 = 1;
+    record.m_bInitFlag = true;
+    f.table.addDecT2Init(record);
+    VoDecT2InitAin ain(1, 171, false, f.table);
+    VoDecT2InitKEYB keyboard(1, 171, false, f.table);
+    VoDecT2InitDout dout(1, 171, f.table);
+    VoDecT2InitSend2 send2(1, 171, f.table);
+    EXPECT_EQ((DecT2Bytes{0x00, 0x01, 0x02}), packDecT2(ain));
+    EXPECT_EQ((DecT2Bytes{0x02, 0x01, 0x04}), packDecT2(keyboard));
+    EXPECT_TRUE(checks.contains("VoDecT2Init(1)@305")) << "a keyboard setting with keys bound as inputs";
+    EXPECT_EQ((DecT2Bytes{0x03, 0x1B, 0x34, 0x12, 0, 0, 0x07, 0}), packDecT2(dout));
+    EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x81}), packDecT2(send2));
+}
+
+TEST(VoDecT2InitMessagesTest, NoMasterFlagOnNet0AndRefusedPacks)
+{
+    FsmFixture f;
+    f.table.setMachineType(BitMask128(1));
+    f.table.addPoint(VoDecT2DigitalIn, 850, 0, 1, 54, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D0", 0, 0,
+                     BitMask128(), nullptr, nullptr, -1, -1, 0);
+    VoDecT2InitDin din(0, 171, false, f.table);
+    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packDecT2(din));
+
+    FailedChecks checks;
+    VoDecT2InitDin badNet(3, 171, false, f.table);
+    VoDecT2InitSync2 sync2(1, 171, f.table);
+    unsigned char buffer[8] = {};
+    EXPECT_EQ(0, sync2.serialize(buffer, 5, true));
+    EXPECT_EQ(0, din.serialize(buffer, 8, false));
+    EXPECT_TRUE(checks.contains("VoDecT2Init(3)@138"));
+    EXPECT_TRUE(checks.contains("VoDecT2Init(5)@599"));
+    EXPECT_TRUE(checks.contains("VoDecT2Init@256"));
+}
+
+} // namespace

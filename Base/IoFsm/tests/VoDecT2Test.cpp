@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DecoderModuleRig.h"
+#include "IoFsm/VoDecT2.h"
+#include "support/FailedChecks.h"
+#include "support/PrintCapture.h"
+
+namespace {
+
+using namespace fsmtest;
+using namespace iotest;
+
+// A decoder T2, net 1 module 161 unless told.
+struct DecT2ModuleRig : DecoderModuleRig<VoDecT2> {
+    DecT2ModuleRig() : DecoderModuleRig<VoDecT2>(161, {-59, -60}) {}
+};
+
+TEST(VoDecT2Test, InitSendsTheEightMessagesInOrderOverReceivePdo4)
+{
+    DecT2ModuleRig rig;
+    rig.make().init();
+    const std::vector<DecFrame> frames = rig.frames(10);
+    ASSERT_EQ(8U, frames.size());
+    ASSERT_EQ(8U, rig.sent.size());
+    const unsigned char types[8] = {0x00, 0x01, 0x02, 0x03, 0x06, 0x07, 0x09, 0x0A};
+    const std::size_t lengths[8] = {3, 7, 3, 8, 8, 3, 7, 6};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(lengths[i], frames[i].size()) << i;
+        EXPECT_EQ(types[i], frames[i][0]) << i;
+    }
+    EXPECT_EQ((DecFrame{0x0A, 0, 0x01, 0, 0x01, 0x16}), frames[7]);
+}
+
+TEST(VoDecT2Test, AnalogGroupsUpdateOnceBothHaveArrived)
+{
+    {
+        DecT2ModuleRig rig;
+        rig.analogIn(VoDecT2AnalogIn, 48, 0); // group 1 input 4
+        rig.analogIn(VoDecT2AnalogIn, 49, 1); // group 2 input 0
+        VoDecT2& module = rig.make();
+        module.startCycle();
+        rig.receive(3, {0x00, 0, 0, 0, 0, 0x10, 0, 0x02});
+        EXPECT_EQ(0, rig.io.readLong(kRawLong, 0)) << "group 2 has not arrived";
+        EXPECT_FALSE(module.isInputComplete());
+        rig.receive(3, {0x01, 0xFF, 0, 0, 0, 0, 0xFF, 0xFC});
+        EXPECT_EQ(528, rig.io.readLong(kRawLong, 0));
+        EXPECT_EQ(1023, rig.io.readLong(kRawLong, 1));
+        EXPECT_TRUE(module.isInputComplete());
+        EXPECT_TRUE(rig.io.readBool(kStatus, 0));
+        EXPECT_NE(nullptr, module.getAnalogInput(49));
+        EXPECT_EQ(nullptr, module.getAnalogInput(44));
+
+        module.startCycle();
+        FailedChecks checks;
+        rig.receive(3, {0x00, 0x01});
+        rig.receive(3, {0x01, 0, 0, 0, 0, 0, 0, 0});
+        EXPECT_TRUE(checks.contains("VoDecT2Ain(2)@65"));
+        EXPECT_TRUE(module.isInputComplete()) << "a refused frame still counts as arrived";
+        EXPECT_EQ(528, rig.io.readLong(kRawLong, 0));
+        EXPECT_EQ(0, rig.io.readLong(kRawLong, 1));
+    }
+    DecT2ModuleRig alone;
+    alone.analogIn(VoDecT2AnalogIn, 44, 0);
+    alone.make().startCycle();
+    alone.receive(3, {0x00, 0x21, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(0x21, alone.io.readLong(kRawLong, 0)) << "without a second group the first updates at once";
+}
+
+TEST(VoDecT2Test, DigitalInputsKeyInputsAndIgnoredTypes)
+{
+    DecT2ModuleRig rig;
+    rig.digitalIn(VoDecT2DigitalIn, 62, 0); // input 8
+    rig.digitalIn(VoDecT2DigitalIn, 65, 1); // input 11
+    rig.digitalIn(VoDecT2DigitalIn, 96, 2); // key input 16
+    rig.digitalIn(VoDecT2DigitalIn, 54, 3); // input 0
+    VoDecT2& module = rig.make();
+    module.startCycle();
+    rig.receive(3, {0x14, 0xFF, 0xFF, 0xFF});
+    EXPECT_FALSE(module.isInputComplete()) << "0x14 is type 20, ignored";
+    rig.receive(3, {0x02, 0x00, 0xFF, 0x10});
+    EXPECT_TRUE(module.isInputComplete());
+    EXPECT_TRUE(rig.io.readBool(kRawBool, 0));
+    EXPECT_TRUE(rig.io.readBool(kRawBool, 1));
+    EXPECT_TRUE(rig.io.readBool(kRawBool, 2));
+    EXPECT_FALSE(rig.io.readBool(kRawBool, 3));
+    EXPECT_NE(nullptr, module.getDigitalInput(96));
+    EXPECT_EQ(nullptr, module.getDigitalInput(92));
+
+    FailedChecks checks;
+    rig.receive(3, {0x02, 0x01, 0x00});
+    rig.receive(3, {0x03, 0, 0, 0});
+    EXPECT_TRUE(checks.contains("VoDecT2DigIn(3)@69"));
+    EXPECT_TRUE(checks.contains("VoDecT2(3)@134"));
+    EXPECT_FALSE(rig.io.readBool(kRawBool, 3)) << "refused: the previous raw values stay";
+}
+
+TEST(VoDecT2Test, CounterAndEncoderGroupsByMessageType)
+{
+    DecT2ModuleRig rig;
+    rig.analogIn(VoDecT2CounterIn, 65, 0);                    // counter group 3, channel 1
+    rig.analogIn(VoDecT2Encoder, 58, 1, BitMask128(1));       // encoder group 2, channel 2, signed
+    VoDecT2& module = rig.make();
+    module.startCycle();
+    rig.receive(3, {0x06, 0, 0, 0x34, 0x12});
+    EXPECT_EQ(0x1234, rig.io.readLong(kRawLong, 0));
+    EXPECT_FALSE(module.isInputComplete());
+    rig.receive(3, {0x08, 0, 0, 0, 0, 0xFE, 0xFF});
+    EXPECT_EQ(-2, rig.io.readLong(kRawLong, 1));
+    EXPECT_TRUE(module.isInputComplete());
+
+    module.startCycle();
+    FailedChecks checks;
+    rig.receive(3, {0x06, 0, 0, 0x11});
+    rig.receive(3, {0x08, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(checks.contains("VoDecT2CounterIn(4)@75"));
+    EXPECT_TRUE(checks.contains("VoDecEncoderBase(6)@111"));
+    EXPECT_EQ(0x1234, rig.io.readLong(kRawLong, 0));
+    EXPECT_TRUE(module.isInputComplete()) << "refused frames still count as arrived";
+}
+
+TEST(VoDecT2Test, StatusFaultFailsTheAnalogInputsOnly)
+{
+    DecT2ModuleRig rig;
+    rig.analogIn(VoDecT2AnalogIn, 44, 0);
+    rig.digitalIn(VoDecT2DigitalIn, 54, 1);
+    VoDecT2& module = rig.make();
+    const struct {
+        DecFrame status;
+        bool analogOk;
+        std::uint32_t word;
+    } steps[] = {
+        {{0x00, 0x12, 0x34, 0x56}, true, 0x56341200},
+        {{0x01, 0, 0, 0}, false, 0x01},
+        {{0x00, 0, 0}, false, 0x01},
+    };
+    FailedChecks checks;
+    for (const auto& step : steps) {
+        module.startCycle();
+        rig.receive(9, step.status);
+        rig.receive(3, {0x00, 0, 0, 0, 0, 0, 0, 0});
+        rig.receive(3, {0x02, 0, 0, 0});
+        EXPECT_TRUE(module.isInputComplete());
+        EXPECT_EQ(step.analogOk, rig.io.readBool(kStatus, 0)) << step.status.size();
+        EXPECT_TRUE(rig.io.readBool(kStatus, 1));
+        EXPECT_EQ(step.word, rig.readDWord(-60));
+    }
+    EXPECT_TRUE(checks.contains("VoDecT2Status(3)@40"));
+}
+
+TEST(VoDecT2Test, DigitalAndPwmOutputsByTheirKinds)
+{
+    {
+        DecT2ModuleRig rig;
+        rig.digitalOut(VoDecT2DigitalOut, 67, 0);  // output 0
+        rig.digitalOut(VoDecT2DigitalOut, 66, 1);  // output 30
+        rig.analogOut(VoDecT2PWM, 90, 0);          // PWM output 0
+        rig.analogOut(VoDecT2Freq, 91, 1);         // PWM output 1
+        PrintCapture printed;
+        VoDecT2& module = rig.make();
+        EXPECT_TRUE(printed.contains("Has connection 1"));
+        module.startCycle();
+        rig.io.output(kOutBool).setBool(true, 0, false, false);
+        rig.io.output(kOutBool).setBool(true, 1, false, false);
+        rig.io.output(kOutFloatA).setFloat(-12.34F, 0, false, false);
+        rig.io.output(kOutFloatA).setFloat(250.0F, 1, false, false);
+        module.writeOutputs();
+        const std::vector<DecFrame> frames = rig.frames(4);
+        ASSERT_EQ(2U, frames.size());
+        EXPECT_EQ((DecFrame{0x00, 0x01, 0, 0, 0x40}), frames[0]);
+        EXPECT_EQ((DecFrame{0x01, 0x7B, 0x00, 0xFA, 0x00, 0, 0}), frames[1]);
+        module.startCycle();
+        EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
+        module.startCycle();
+        EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
+    }
+    DecT2ModuleRig central;
+    central.net = 0;
+    central.digitalOut(VoDecT2DigitalOut, 67, 0);
+    central.make(false).writeOutputs();
+    EXPECT_TRUE(central.frames(4).empty()) << "net 0 without the master flag binds no output";
+}
+
+TEST(VoDecT2Test, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
+{
+    DecT2ModuleRig rig;
+    VoDecT2& module = rig.make();
+    FailedChecks checks;
+    rig.receive(5, {0x00});
+    CanMail mail(CanMailHeader(1, 11, false, 161));
+    module.onSdo(mail);
+    module.onEmergency(mail);
+    EXPECT_TRUE(checks.contains("VoDecT2(5)@182"));
+    EXPECT_TRUE(checks.contains("VoDecT2(161)@313"));
+    EXPECT_TRUE(checks.contains("VoDecT2(161)@318"));
+
+    VoDecT2Status status(1, 161, rig.io.access());
+    unsigned char buffer[8] = {};
+    EXPECT_EQ(0, status.serialize(buffer, 8, true));
+    EXPECT_TRUE(checks.contains("VoDecT2Status@45"));
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/VoDecT3InitMessages.h"
+#include "IoFsmTestSupport.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+using namespace fsmtest;
+typedef std::vector<unsigned char> DecT3Bytes;
+
+DecT3Bytes packDecT3(PDOBase& message, long room = 8)
+{
+    unsigned char buffer[8] = {};
+    const long used = message.serialize(buffer, room, true);
+    return DecT3Bytes(buffer, buffer + used);
+}
+
+void decT3Point(FsmFixture& f, IoType type, std::int32_t connector)
+{
+    static std::int32_t tableId = 600;
+    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D3", 0, 0,
+                     BitMask128(), nullptr, nullptr, -1, -1, 0);
+}
+
+TEST(VoDecT3InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
+{
+    FsmFixture f;
+    VoDecT3InitAin ain(1, 171, false, f.table);
+    VoDecT3InitDin din1(1, 171, false, f.table, 1);
+    VoDecT3InitDin din2(1, 171, false, f.table, 2);
+    VoDecT3InitKEYB keyboard(1, 171, f.table);
+    VoDecT3InitSend send(1, 171, f.table);
+    VoDecT3InitSend2 send2(1, 171, f.table);
+    VoDecT3InitSync sync(1, 171, f.table);
+    VoDecT3InitSync2 sync2(1, 171, f.table);
+    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packDecT3(ain));
+    EXPECT_EQ((DecT3Bytes{0x01, 0, 0, 0, 0, 0, 0}), packDecT3(din1));
+    EXPECT_EQ((DecT3Bytes{0x02, 0, 0, 0}), packDecT3(din2));
+    EXPECT_EQ((DecT3Bytes{0x03, 0x00}), packDecT3(keyboard));
+    EXPECT_EQ((DecT3Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packDecT3(send));
+    EXPECT_EQ((DecT3Bytes{0x07, 0xAA}), packDecT3(send2));
+    EXPECT_EQ((DecT3Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packDecT3(sync));
+    EXPECT_EQ((DecT3Bytes{0x0A, 0x00, 0x01, 0x16}), packDecT3(sync2));
+}
+
+TEST(VoDecT3InitMessagesTest, TheRecordGivesKeyboardSendAndSyncValues)
+{
+    FsmFixture f;
+    DecT3InitItem record;
+    record.m_lNet = 1;
+    record.m_lModule = 171;
+    record.m_lKeyboard = 0x105;
+    record.m_lSendMode1 = 1;
+    record.m_lSendMode2 = 0;
+    record.m_lSendMode3 = 3;
+    record.m_lSendMode4 = 6;
+    record.m_lSend1 = 7;
+    record.m_lSyncB1 = 9;
+    record.m_lSync2C = 33;
+    f.table.addDecT3Init(record);
+    VoDecT3InitKEYB keyboard(1, 171, f.table);
+    VoDecT3InitSend send(1, 171, f.table);
+    VoDecT3InitSend2 send2(1, 171, f.table);
+    VoDecT3InitSync sync(1, 171, f.table);
+    VoDecT3InitSync2 sync2(1, 171, f.table);
+    EXPECT_EQ((DecT3Bytes{0x03, 0x05}), packDecT3(keyboard));
+    EXPECT_EQ((DecT3Bytes{0x06, 7, 0, 0, 0, 0, 0x64, 0xC8}), packDecT3(send));
+    EXPECT_EQ((DecT3Bytes{0x07, 0x93}), packDecT3(send2)) << "codes 4 (6 mod 4), 1, 2, 3 from the top";
+    EXPECT_EQ((DecT3Bytes{0x09, 0x00, 0x09, 0x00, 0x01, 0x00, 0x01}), packDecT3(sync));
+    EXPECT_EQ((DecT3Bytes{0x0A, 0x00, 0x01, 0x21}), packDecT3(sync2));
+}
+
+TEST(VoDecT3InitMessagesTest, AnalogAndDigitalChannelBindings)
+{
+    FsmFixture f;
+    f.table.setMachineType(BitMask128(1));
+    decT3Point(f, VoDecT3AnalogIn, 161);
+    decT3Point(f, VoDecT3LeverAxis, 170);
+    decT3Point(f, VoDecT3AnalogIn, 184);
+    decT3Point(f, VoDecT3DigitalIn, 185);
+    decT3Point(f, VoDecT3DigitalIn, 188);
+    decT3Point(f, VoDecT3DigitalIn, 174);
+    VoDecT3InitAin ain(1, 171, false, f.table);
+    EXPECT_EQ((DecT3Bytes{0x00, 0x01, 0x02, 0x80}), packDecT3(ain));
+    VoDecT3InitDin din1(1, 171, false, f.table, 1);
+    EXPECT_EQ((DecT3Bytes{0x01, 0x41, 0, 0, 0, 0, 0}), packDecT3(din1));
+    VoDecT3InitDin din2(1, 171, false, f.table, 2);
+    EXPECT_EQ((DecT3Bytes{0x02, 0x04, 0, 0}), packDecT3(din2));
+}
+
+TEST(VoDecT3InitMessagesTest, AnEncoderTakesTwoChannelsAndKeepsThemAgainstADigitalInput)
+{
+    FsmFixture f;
+    FailedChecks checks;
+    f.table.setMachineType(BitMask128(1));
+    decT3Point(f, VoDecT3Encoder, 186);
+    decT3Point(f, VoDecT3DigitalIn, 187);
+    decT3Point(f, VoDecT3Encoder, 190);
+    VoDecT3InitDin din1(1, 171, false, f.table, 1);
+    EXPECT_EQ((DecT3Bytes{0x01, 0x28, 0, 0, 0, 0, 0}), packDecT3(din1))
+        << "channels 186 and 187 encoder; 190 is no encoder channel";
+    EXPECT_TRUE(checks.contains("VoDecT3Init(187)@154"));
+}
+
+TEST(VoDecT3InitMessagesTest, NoMasterFlagOnNet0BindsNothingAndBadUseIsRefused)
+{
+    FsmFixture f;
+    f.table.setMachineType(BitMask128(1));
+    f.table.addPoint(VoDecT3AnalogIn, 700, 0, 1, 161, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D0", 0, 0,
+                     BitMask128(), nullptr, nullptr, -1, -1, 0);
+    VoDecT3InitAin ain(0, 171, false, f.table);
+    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packDecT3(ain));
+
+    FailedChecks checks;
+    VoDecT3InitAin badNet(2, 171, false, f.table);
+    VoDecT3InitSend send(1, 171, f.table);
+    unsigned char buffer[8] = {};
+    EXPECT_EQ(0, send.serialize(buffer, 7, true));
+    EXPECT_EQ(0, send.serialize(buffer, 8, false));
+    EXPECT_TRUE(checks.contains("VoDecT3Init(2)@56"));
+    EXPECT_TRUE(checks.contains("VoDecT3Init(7)@304"));
+    EXPECT_TRUE(checks.contains("VoDecT3Init@321"));
+}
+
+} // namespace

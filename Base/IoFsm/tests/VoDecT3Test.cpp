@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "IoFsm/VoDecT3.h"
+#include "DecoderModuleRig.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+using namespace fsmtest;
+using namespace iotest;
+typedef DecFrame DecT3Frame;
+
+// A decoder T3, net 1 module 191 unless told.
+struct DecT3ModuleRig : DecoderModuleRig<VoDecT3> {
+    DecT3ModuleRig() : DecoderModuleRig<VoDecT3>(191, {-61, -62, -63, -64}) {}
+};
+
+TEST(VoDecT3Test, InitSendsTheEightMessagesInOrderOverReceivePdo4)
+{
+    DecT3ModuleRig rig;
+    rig.make().init();
+    const std::vector<DecT3Frame> frames = rig.frames(10);
+    ASSERT_EQ(8U, frames.size());
+    ASSERT_EQ(8U, rig.sent.size());
+    const unsigned char types[8] = {0x00, 0x01, 0x02, 0x03, 0x06, 0x07, 0x09, 0x0A};
+    const std::size_t lengths[8] = {4, 7, 4, 2, 8, 2, 7, 4};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(lengths[i], frames[i].size()) << i;
+        EXPECT_EQ(types[i], frames[i][0]) << i;
+    }
+    EXPECT_EQ((DecT3Frame{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), frames[4]);
+}
+
+TEST(VoDecT3Test, AnalogGroupsTakeTheirHighBitsFromByte7AndByte0)
+{
+    DecT3ModuleRig rig;
+    rig.analogIn(VoDecT3AnalogIn, 173, 0); // group 2 input 0
+    rig.analogIn(VoDecT3AnalogIn, 183, 1); // group 3 input 4
+    rig.analogIn(VoDecT3AnalogIn, 184, 2); // group 3 input 5
+    VoDecT3& module = rig.make();
+    module.startCycle();
+    rig.receive(3, {0x02, 0x40, 0, 0, 0, 0, 0, 0x03});
+    EXPECT_EQ(0, rig.io.readLong(kRawLong, 0)) << "the items update once every group has arrived";
+    EXPECT_FALSE(module.isInputComplete());
+    rig.receive(3, {0xC3, 0, 0, 0, 0, 0x21, 0xFF, 0xFF});
+    EXPECT_EQ(832, rig.io.readLong(kRawLong, 0));
+    EXPECT_EQ(0x21, rig.io.readLong(kRawLong, 1)) << "input 4 takes bits 4..5 of byte 0, here 0";
+    EXPECT_EQ(1023, rig.io.readLong(kRawLong, 2));
+    EXPECT_TRUE(module.isInputComplete()) << "groups 0 and 1 and the digital inputs have no channels";
+    EXPECT_TRUE(rig.io.readBool(kStatus, 0));
+    EXPECT_EQ(module.getAnalogInput(184), module.getAnalogInput(184));
+    EXPECT_NE(nullptr, module.getAnalogInput(173));
+    EXPECT_EQ(nullptr, module.getAnalogInput(161));
+
+    module.startCycle();
+    FailedChecks checks;
+    rig.receive(3, {0x02, 0x01});
+    rig.receive(3, {0x03, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(checks.contains("VoDecT3Ain(2)@74"));
+    EXPECT_TRUE(module.isInputComplete()) << "a refused frame still counts as arrived";
+    EXPECT_EQ(832, rig.io.readLong(kRawLong, 0));
+    EXPECT_EQ(0, rig.io.readLong(kRawLong, 2));
+}
+
+TEST(VoDecT3Test, DigitalInputsByMessageTypeAndTheSharedChannels)
+{
+    DecT3ModuleRig rig;
+    rig.digitalIn(VoDecT3DigitalIn, 185, 0); // input 0
+    rig.digitalIn(VoDecT3DigitalIn, 173, 1); // input 23
+    rig.digitalIn(VoDecT3DigitalIn, 184, 2); // input 34
+    VoDecT3& module = rig.make();
+    module.startCycle();
+    rig.receive(3, {0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    EXPECT_FALSE(module.isInputComplete()) << "type 5 is ignored";
+    rig.receive(3, {0x14, 0x01, 0x00, 0x80, 0x00, 0x04});
+    EXPECT_TRUE(module.isInputComplete()) << "0x14 is the digital-input message";
+    for (std::int32_t element = 0; element < 3; ++element) {
+        EXPECT_TRUE(rig.io.readBool(kRawBool, element)) << element;
+        EXPECT_TRUE(rig.io.readBool(kStatus, element)) << element;
+    }
+    EXPECT_NE(nullptr, module.getDigitalInput(173));
+    EXPECT_EQ(nullptr, module.getDigitalInput(186));
+
+    module.startCycle();
+    FailedChecks checks;
+    rig.receive(3, {0x04, 0x00, 0x00, 0x00, 0x00});
+    EXPECT_TRUE(checks.contains("VoDecT3DigIn(5)@76"));
+    EXPECT_TRUE(rig.io.readBool(kRawBool, 0)) << "refused: the previous raw values stay";
+    module.startCycle();
+    EXPECT_FALSE(module.isInputComplete());
+    EXPECT_FALSE(rig.io.readBool(kStatus, 0));
+}
+
+TEST(VoDecT3Test, EncoderSamplesBySignedAndExtendedOptions)
+{
+    struct Case {
+        const char* name;
+        BitMask128 options;
+        std::vector<std::int16_t> samples;
+        std::vector<std::int32_t> raws;
+    };
+    const BitMask128 isSigned(1);  // option bit 64
+    const BitMask128 extended(4); // option bit 66
+    const Case cases[] = {
+        {"extended, up", extended, {32000, -32000}, {32000, 33536}},
+        {"extended, down", extended, {-32000, 32000}, {-32000, -33536}},
+        {"signed", isSigned, {-2}, {-2}},
+        {"unsigned", BitMask128(), {-2}, {65534}},
+    };
+    for (const Case& c : cases) {
+        DecT3ModuleRig rig;
+        rig.analogIn(VoDecT3Encoder, 186, 0, c.options); // channel 1
+        VoDecT3& module = rig.make();
+        module.startCycle();
+        EXPECT_FALSE(module.isInputComplete()) << c.name;
+        for (std::size_t i = 0; i < c.samples.size(); ++i) {
+            const auto sample = static_cast<std::uint16_t>(c.samples[i]);
+            rig.receive(3, {0x06, 0, 0, static_cast<unsigned char>(sample & 0xFF),
+                            static_cast<unsigned char>(sample >> 8), 0, 0});
+            EXPECT_EQ(c.raws[i], rig.io.readLong(kRawLong, 0)) << c.name << " " << i;
+        }
+        EXPECT_TRUE(module.isInputComplete()) << c.name;
+    }
+    DecT3ModuleRig rig;
+    rig.make();
+    FailedChecks checks;
+    rig.receive(3, {0x06, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(checks.contains("VoDecEncoderBase(6)@111"));
+}
+
+TEST(VoDecT3Test, StatusFaultFailsTheAnalogInputsAndAShortStatusKeepsTheWords)
+{
+    DecT3ModuleRig rig;
+    rig.analogIn(VoDecT3AnalogIn, 161, 0);
+    rig.digitalIn(VoDecT3DigitalIn, 185, 1);
+    VoDecT3& module = rig.make();
+    const struct {
+        DecT3Frame status;
+        bool analogOk;
+        std::uint32_t part1;
+        std::uint32_t part2;
+    } steps[] = {
+        {{0x00, 0x12, 0x34, 0x78, 0x56}, true, 0x341200, 0x5678},
+        {{0x02, 0, 0, 0, 0}, false, 0x02, 0},
+        {{0x00, 0xAA, 0xBB, 0xCC}, false, 0x02, 0},
+        {{0x04, 0, 0, 0, 0, 0, 0, 0}, true, 0x04, 0},
+    };
+    FailedChecks checks;
+    for (const auto& step : steps) {
+        module.startCycle();
+        rig.receive(9, step.status);
+        rig.receive(3, {0x00, 0, 0, 0, 0, 0, 0, 0});
+        rig.receive(3, {0x04, 0, 0, 0, 0, 0});
+        EXPECT_TRUE(module.isInputComplete());
+        EXPECT_EQ(step.analogOk, rig.io.readBool(kStatus, 0)) << step.status.size();
+        EXPECT_TRUE(rig.io.readBool(kStatus, 1)) << "digital inputs follow their flag";
+        EXPECT_EQ(step.part1, rig.readDWord(-62));
+        EXPECT_EQ(step.part2, rig.readDWord(-64));
+    }
+    EXPECT_TRUE(checks.contains("VoDecT3Status(4)@42"));
+}
+
+TEST(VoDecT3Test, OutputsAndLedFeedsOverReceivePdo1WithTheirFeedback)
+{
+    {
+        DecT3ModuleRig rig;
+        rig.digitalOut(VoDecT3DigitalOut, 224, 0); // output 0
+        rig.digitalOut(VoDecT3DigitalOut, 279, 1); // output 55
+        rig.digitalOut(VoDecT3DigitalOut, 281, 2); // LED feed switch 1
+        rig.analogOut(VoDecT3AnalogOut, 282, 0);  // LED feed duty cycle 0
+        VoDecT3& module = rig.make();
+        module.startCycle();
+        rig.io.output(kOutBool).setBool(true, 0, false, false);
+        rig.io.output(kOutBool).setBool(true, 1, false, false);
+        rig.io.output(kOutBool).setBool(true, 2, false, false);
+        rig.io.output(kOutFloatA).setFloat(37.0F, 0, false, false);
+        module.writeOutputs();
+        const std::vector<DecT3Frame> frames = rig.frames(4);
+        ASSERT_EQ(2U, frames.size());
+        EXPECT_EQ((DecT3Frame{0x00, 0x01, 0, 0, 0, 0, 0, 0x80}), frames[0]);
+        EXPECT_EQ((DecT3Frame{0x01, 0x02, 37, 0}), frames[1]);
+        module.startCycle();
+        EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
+        module.startCycle();
+        EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
+    }
+    DecT3ModuleRig central;
+    central.net = 0;
+    central.digitalOut(VoDecT3DigitalOut, 224, 0);
+    central.make(false).writeOutputs();
+    EXPECT_TRUE(central.frames(4).empty()) << "net 0 without the master flag binds no output";
+}
+
+TEST(VoDecT3Test, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
+{
+    DecT3ModuleRig rig;
+    VoDecT3& module = rig.make();
+    FailedChecks checks;
+    rig.receive(5, {0x00});
+    CanMail mail(CanMailHeader(1, 11, false, 191));
+    module.onSdo(mail);
+    module.onEmergency(mail);
+    EXPECT_TRUE(checks.contains("VoDecT3(5)@102"));
+    EXPECT_TRUE(checks.contains("VoDecT3(191)@260"));
+    EXPECT_TRUE(checks.contains("VoDecT3(191)@265"));
+
+    VoDecT3Status status(1, 191, rig.io.access());
+    unsigned char buffer[8] = {};
+    EXPECT_EQ(0, status.serialize(buffer, 8, true));
+    EXPECT_TRUE(checks.contains("VoDecT3Status@47"));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "DecoderModuleRig.h"
+#include "IoFsm/VoPwmIo.h"
+#include "RecordingSdoDownload.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+using namespace fsmtest;
+using namespace iotest;
+
+// A PWM I/O module, net 1 module 231, over a recording SDO download.
+struct PwmIoModuleRig : DecoderModuleRig<VoPwmIo> {
+    PwmIoModuleRig() : DecoderModuleRig<VoPwmIo>(231, {-68, -70, -115, -116, -120, -121}) {}
+
+    VoPwmIo& makePwmIo()
+    {
+        module = std::make_unique<VoPwmIo>(this, net, moduleNumber, false, fsm.table, io.access(), &download);
+        module->setOutputSupervision(false);
+        return *module;
+    }
+
+    RecordingSdoDownload download;
+};
+
+TEST(VoPwmIoTest, InitDownloadsTheConfigurationAndReportsEveryFailedAttempt)
+{
+    PwmIoModuleRig rig;
+    VoPwmIo& module = rig.makePwmIo();
+    module.init();
+    ASSERT_EQ(1U, rig.download.downloads.size());
+    const RecordingSdoDownload::Download& first = rig.download.downloads[0];
+    EXPECT_EQ(1, first.net);
+    EXPECT_EQ(231, first.module);
+    EXPECT_EQ(0x2202, first.index);
+    EXPECT_EQ(0, first.subIndex);
+    EXPECT_EQ(54U, first.size);
+    ASSERT_EQ(54U, first.bytes.size());
+    EXPECT_EQ((DecFrame{0x00, 0x00, 0x80, 0x80, 0x80}), DecFrame(first.bytes.begin(), first.bytes.begin() + 5));
+    EXPECT_TRUE(module.isConfigured());
+
+    FailedChecks checks;
+    rig.download.result = false;
+    module.init();
+    EXPECT_FALSE(module.isConfigured()) << "a failed download is never taken as done";
+    EXPECT_TRUE(checks.contains("VoPwmIo(231)@239"));
+    module.init();
+    EXPECT_EQ(2, std::count(checks.texts.begin(), checks.texts.end(), "VoPwmIo(231)@239")) << "once per attempt";
+    rig.download.result = true;
+    module.init();
+    EXPECT_TRUE(module.isConfigured());
+    EXPECT_EQ(2, std::count(checks.texts.begin(), checks.texts.end(), "VoPwmIo(231)@239"));
+}
+
+TEST(VoPwmIoTest, ACycleOfInputsPollsAndOutputBlocks)
+{
+    PwmIoModuleRig rig;
+    rig.digitalIn(VoPwmIoPWMAsDigitalIn, 319, 0);      // OUT 9: bit 8
+    rig.analogIn(VoPwmIoVoltageAnalogIn, 311, 0);      // AIN 5: frame 1
+    rig.digitalOut(VoPwmIoDigitalOut, 320, 1);         // block 3 channel 1
+    VoPwmIo& module = rig.makePwmIo();
+    module.startCycle();
+    rig.receive(7, {0x02, 0xFF, 0x0F, 0, 0, 0, 0});
+    rig.receive(3, {0x00, 0x01, 0x00});
+    EXPECT_FALSE(module.isInputComplete()) << "frame 2 is ignored; frame 1 has not arrived";
+    EXPECT_EQ((std::vector<DecFrame>{{0x02}}), rig.frames(10)) << "the module-information poll after the first read";
+    EXPECT_TRUE(rig.io.readBool(kRawBool, 0));
+    EXPECT_TRUE(rig.io.readBool(kStatus, 0)) << "the digital inputs have arrived";
+
+    FailedChecks checks;
+    module.startCycle();
+    rig.receive(3, {0x00, 0x01});
+    rig.receive(7, {0x01, 0x34, 0x02, 0, 0, 0, 0});
+    EXPECT_TRUE(checks.contains("VoPwmIoDigin(2)@76"));
+    EXPECT_TRUE(module.isInputComplete()) << "a short digital frame still counts";
+    EXPECT_EQ(0x234, rig.io.readLong(kRawLong, 0));
+    EXPECT_EQ(1U, rig.frames(10).size()) << "the information poll goes out once";
+
+    rig.io.output(kOutBool).setBool(true, 1, false, false);
+    module.writeOutputs();
+    EXPECT_EQ((std::vector<DecFrame>{{0x01, 0, 0, 0, 0, 0xE0}}), rig.frames(4)) << "only block 3 is used";
+
+    DbParamOrder other = IoItemFixture::boolOrder(-83, true, 2);
+    module.onParameterChange(other);
+    EXPECT_EQ(1U, rig.frames(10).size()) << "another module's element";
+    DbParamOrder own = IoItemFixture::boolOrder(-83, true, 1);
+    module.onParameterChange(own);
+    EXPECT_EQ((DecFrame{0x01}), rig.frames(10).back()) << "the module-status poll";
+
+    rig.receive(9, {0x00, 0x03, 0, 0, 0, 0x10});
+    EXPECT_EQ(3U, rig.readDWord(-68));
+    rig.receive(5, {0x00});
+    CanMail mail(CanMailHeader(1, 11, false, 231));
+    module.onSdo(mail);
+    module.onEmergency(mail);
+    EXPECT_TRUE(checks.contains("VoPwmIo(5)@135"));
+    EXPECT_TRUE(checks.contains("VoPwmIo(231)@249"));
+    EXPECT_TRUE(checks.contains("VoPwmIo(231)@254"));
+}
+
+} // namespace
