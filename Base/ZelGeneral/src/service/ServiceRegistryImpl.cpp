@@ -22,7 +22,9 @@ bool isSameServiceEndPoint(const boost::shared_ptr<IServiceEndPoint>& a, const b
     if (!a || !b) {
         return false;
     }
-    return a->getEventDispatcher() == b->getEventDispatcher() && a->getMessageEndPoint() == b->getMessageEndPoint();
+    // Two end points that address no context are two services.
+    return a->getEventDispatcher() != nullptr && a->getEventDispatcher() == b->getEventDispatcher() &&
+           a->getMessageEndPoint() == b->getMessageEndPoint();
 }
 
 // The same announcement again: the same class for the same service.

@@ -134,8 +134,13 @@ protected:
     ServiceRegistryImpl registry;
     std::vector<std::string> log;
     boost::shared_ptr<zel::quornet::node::IQuorNode> own{new SrTestNode(3, 1)};
-    boost::shared_ptr<zel::service::IServiceEndPoint> logService{new zel::service::detail::ServiceEndPoint()};
-    boost::shared_ptr<zel::service::IServiceEndPoint> otherService{new zel::service::detail::ServiceEndPoint()};
+    std::vector<std::string> unused;
+    SrTestRecorder logContext{unused, "log"};
+    SrTestRecorder otherContext{unused, "other"};
+    boost::shared_ptr<zel::service::IServiceEndPoint> logService{
+        new zel::service::detail::ServiceEndPoint(&logContext, nullptr)};
+    boost::shared_ptr<zel::service::IServiceEndPoint> otherService{
+        new zel::service::detail::ServiceEndPoint(&otherContext, nullptr)};
 };
 
 } // namespace
@@ -170,11 +175,15 @@ TEST_F(ServiceRegistryTest, ARepeatedAnnouncementOfAServiceReplacesItsEntry)
     for (int serial = 1; serial <= 5; ++serial) {
         announce(SrTestAvailableEvent(logService, serial));
     }
+    // Another end point object for the same context is the same service.
+    const boost::shared_ptr<zel::service::IServiceEndPoint> again(
+        new zel::service::detail::ServiceEndPoint(&logContext, nullptr));
+    announce(SrTestAvailableEvent(again, 7));
     announce(SrTestAvailableEvent(otherService, 6));
     announce(SrTestStoppedEvent());
     announce(SrTestStoppedEvent());
     registry.addSubscription(srTestSubscriber<ServiceStatusEvent>(log, "late", own));
-    EXPECT_EQ(log, (std::vector<std::string>{"late available 5", "late available 6", "late stopped"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"late available 7", "late available 6", "late stopped"}));
 }
 
 TEST_F(ServiceRegistryTest, TheSubscriptionsOfANodeGoTogetherFoundByObjectGuidOrAddress)

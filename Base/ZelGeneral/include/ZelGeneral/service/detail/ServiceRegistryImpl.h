@@ -7,9 +7,9 @@
 //
 // The history holds one event per service and kind of announcement: a
 // status event of the same class as a kept one and for the same service end
-// point (both empty, the same object, or the same dispatcher and message
-// end point) takes the kept one's place, so repeated announcements do not
-// make it grow.
+// point (both empty, the same object, or the same dispatcher, not null, and
+// the same message end point) takes the kept one's place, so repeated
+// announcements do not make it grow.
 //
 // An exception from a subscriber's dispatcher passes to the caller and ends
 // that pass. Every operation runs on the context's thread; no lock.
