@@ -242,3 +242,38 @@ TEST(ServiceEndPointFactoryTest, OneFactoryThatRefusesANullContext)
     EXPECT_EQ(factory, zel::service::detail::ServiceEndPointFactory::instance());
     EXPECT_THROW(factory->create(nullptr), zel::assert::AssertNotNullFailure);
 }
+
+// Once per process: the suite runs in a process of its own.
+TEST(GlobalServiceRegistryTest, TheClientIsSetOnceAndAnsweredAfterwards)
+{
+    class NoRegistry : public zel::service::IServiceRegistry {
+    public:
+        void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&,
+                       const boost::shared_ptr<zel::events::IEventDispatcher>&) override
+        {
+        }
+        void publish(const Event&) override {}
+    };
+    static NoRegistry first;
+    static NoRegistry second;
+    using zel::service::GlobalServiceRegistry;
+    try {
+        GlobalServiceRegistry::getRegistryClient();
+        ADD_FAILURE() << "no client was set";
+    } catch (const zel::exception::IllegalStateException& e) {
+        EXPECT_NE(std::string(e.what()).find("Registry client has not been set"), std::string::npos) << e.what();
+    }
+    GlobalServiceRegistry::setRegistryClient(&first);
+    EXPECT_EQ(GlobalServiceRegistry::getRegistryClient(), &first);
+    for (zel::service::IServiceRegistry* again : {static_cast<zel::service::IServiceRegistry*>(&second),
+                                                  static_cast<zel::service::IServiceRegistry*>(&first)}) {
+        try {
+            GlobalServiceRegistry::setRegistryClient(again);
+            ADD_FAILURE() << "a second client was taken";
+        } catch (const zel::exception::IllegalStateException& e) {
+            EXPECT_NE(std::string(e.what()).find("Registry client has already been set"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(GlobalServiceRegistry::getRegistryClient(), &first);
+}
