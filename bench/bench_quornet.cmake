@@ -1,1 +1,1 @@
-set(deps QuorNet)
+set(deps Base)
