@@ -14,7 +14,27 @@
 //     add <module>     addNode for the module's address
 //     find <guid>      the node of a guid: "found <guid> <node object>|none"
 //     peers            "peers <count> <available count>"
+//     subscribe        subscribes the observer to the test events
+//     publish plain|text|numbers <value>
+//     dispatcher <module> <process>
+//                      dispatchTo the process of the module (a process of
+//                      the list below): "dispatcher <module> <process>
+//                      found|none", the found one kept for "send"
+//     send <module> <process> <sequence>
+//                      dispatches a plain event to the kept dispatcher
+//     raw <module> <kind> <sequence>
+//                      sends a packet of packet id 1 made by hand to the
+//                      module's peer: "valid" (a plain event's packet),
+//                      "nomarker" (the same archive without the header),
+//                      "unregistered" (its class key changed to one no
+//                      program knows), "headerlength" (header length
+//                      0xFFFFFFFF), "truncated" (cut in half), "random"
 //     exit
+// The observer's context is process 3900 of every module; 3901 is a process
+// of the list that has no dispatcher. The observer prints the test events
+// it is given ("got plain <n>", "got text <t>", "got numbers <n>,<n>") and
+// "unregistered <text>" for an event whose class was not known; the
+// framework's reports are printed as "report <text>".
 // A node object is the address of the node proxy the manager hands out, so
 // that the test sees whether two look-ups answer the same object. A
 // refused operation answers "refused <message>". It keeps its disks (the
@@ -24,10 +44,12 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -42,14 +64,22 @@
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Hw/os_shell_tasks.h"
+#include "QuorNet/event/UnregisteredClassEvent.h"
+#include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNet/quornet/service/IChannel.h"
+#include "QuorNet/quornet/service/Packet.h"
+#include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/event/DistributedDispatchEvent.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/IRepublishFilter.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -87,6 +117,7 @@ constexpr std::int32_t kNodeManagerProcess = -1020;
 constexpr std::int32_t kRegistryProcess = -1008;
 constexpr std::int32_t kRepublishProcess = -1015;
 constexpr std::int32_t kObserverProcess = 3900;
+constexpr std::int32_t kSilentProcess = 3901;
 constexpr std::int32_t kLogServiceProcess = -176;
 constexpr std::int32_t kLogTimingProcess = -177;
 constexpr std::int32_t kLogSyncProcess = -178;
@@ -118,14 +149,44 @@ std::string objectText(const void* object)
     return out.str();
 }
 
-// The program's module as its module information.
+// The program's module as its module information: every module of the
+// list is of type 0, its index its place in the list.
 class PeerModuleInfo : public zel::DefaultModuleInfo {
 public:
-    explicit PeerModuleInfo(std::int32_t module) : m_module(module) {}
+    PeerModuleInfo(std::int32_t module, const std::vector<std::int32_t>& modules) : m_module(module), m_modules(modules)
+    {
+    }
     std::int32_t getModuleNumber() const override { return m_module; }
+    std::int32_t getModuleIndex() const override { return getModuleIndexOf(m_module); }
+    std::int32_t getModuleIndexOf(std::int32_t module) const override
+    {
+        for (std::size_t i = 0; i < m_modules.size(); ++i) {
+            if (m_modules[i] == module) {
+                return static_cast<std::int32_t>(i);
+            }
+        }
+        return -1;
+    }
+    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
+    {
+        if (type != 0 || index < 0 || static_cast<std::size_t>(index) >= m_modules.size()) {
+            return -1;
+        }
+        return m_modules[static_cast<std::size_t>(index)];
+    }
 
 private:
     std::int32_t m_module;
+    std::vector<std::int32_t> m_modules;
+};
+
+// The framework's reports, printed.
+class PrintingAssertSender : public AssertSenderBase {
+public:
+    void send(const char* file, std::int32_t line) override
+    {
+        say(std::string("report ") + file + " " + std::to_string(line));
+    }
 };
 
 // Keeps the latest event of each key for a late subscriber.
@@ -173,6 +234,8 @@ public:
             const bool up = dynamic_cast<const EvQuorNodeAvailable*>(&event) != nullptr;
             say(std::string(up ? "node available " : "node unavailable ") + node->getNode()->getAddress()->toString() +
                 " " + boost::uuids::to_string(node->getNode()->getGuid()) + " " + objectText(node->getNode().get()));
+        } else if (const auto* unknown = dynamic_cast<const zel::events::UnregisteredClassEvent*>(&event)) {
+            say(std::string("unregistered ") + unknown->getText().c_str());
         } else if (const auto* plain = dynamic_cast<const nettest::EvNetPlain*>(&event)) {
             say("got plain " + std::to_string(plain->sequence));
         } else if (const auto* text = dynamic_cast<const nettest::EvNetText*>(&event)) {
@@ -233,6 +296,51 @@ void runNetworkStep(std::int32_t module, const std::vector<std::int32_t>& module
     }
 }
 
+zel::quornet::service::AddressPtr endPointOfModule(std::int32_t module)
+{
+    return new zel::quornet::service::EndPointIp4(zel::quornet::service::getLocalEndPoint(module));
+}
+
+// A packet of packet id 1 with the payload.
+zel::quornet::service::PacketPtr packetOf(const std::vector<std::uint8_t>& payload)
+{
+    zel::quornet::service::PacketPtr packet(
+        new zel::quornet::service::Packet(1, static_cast<std::uint32_t>(payload.size())));
+    std::copy(payload.begin(), payload.end(), packet->getPayload());
+    return packet;
+}
+
+// The distributed-event packet of a plain event for the module, made by
+// hand as the kind says.
+zel::quornet::service::PacketPtr handMadePacket(std::int32_t module, const std::string& kind, std::int32_t sequence)
+{
+    const zel::events::detail::DistributedDispatchEvent envelope(new nettest::EvNetPlain(sequence),
+                                                                 endPointOfModule(module), 0);
+    zel::events::detail::DistributedEventPacketBuilder builder(4096);
+    const zel::quornet::service::PacketPtr valid = builder.create(envelope);
+    std::vector<std::uint8_t> payload(valid->getPayload(), valid->getPayload() + valid->getPayloadSize());
+    if (kind == "nomarker") {
+        payload.erase(payload.begin(), payload.begin() + 12);
+    } else if (kind == "unregistered") {
+        const std::string key = "{7C1D3E52-4A0B-4F6E-9B1A-2D5E8F301A11}";
+        const auto at = std::search(payload.begin(), payload.end(), key.begin(), key.end());
+        if (at != payload.end()) {
+            *(at + static_cast<std::ptrdiff_t>(key.size()) - 3) = 'F';
+        }
+    } else if (kind == "headerlength") {
+        payload[4] = payload[5] = payload[6] = payload[7] = 0xFF;
+    } else if (kind == "truncated") {
+        payload.resize(12 + (payload.size() - 12) / 2);
+    } else if (kind == "random") {
+        std::uint32_t state = static_cast<std::uint32_t>(sequence) * 2654435761u + 1;
+        for (std::uint8_t& byte : payload) {
+            state = state * 1103515245u + 12345u;
+            byte = static_cast<std::uint8_t>(state >> 16);
+        }
+    }
+    return packetOf(payload);
+}
+
 template <class Call>
 void refusing(Call call)
 {
@@ -266,9 +374,11 @@ int main(int argc, char** argv)
     }
     OSH_setQuiet(true);
     OSH_init("QuorNodePeer", true);
-    static PeerModuleInfo moduleInfo(module);
+    static PeerModuleInfo moduleInfo(module, modules);
     ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo);
     BaseProcessMap processes;
+    static PrintingAssertSender reports;
+    DebugInfo::setAssertSender(&reports);
     // The log service's own processes, as the start-up sets them.
     zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(proctest::localId(kLogTimingProcess)),
                                                             ProcessIdent(proctest::localId(kLogSyncProcess)));
@@ -296,7 +406,10 @@ int main(int argc, char** argv)
         "QuorNodePeer observer", ProcessIdent(proctest::localId(kObserverProcess)), 20, log, true);
     observerContext.getEventService()->addEventHandler(&observer);
     observerContext.getEventService()->subscribe(boost::shared_ptr<zel::events::IEventSubscription>(
-        new zel::events::MultiEventSubscription<boost::mpl::vector<PeerEvent, QuorNodeEvent>>()));
+        new zel::events::MultiEventSubscription<
+            boost::mpl::vector<PeerEvent, QuorNodeEvent, zel::events::UnregisteredClassEvent>>()));
+    proctest::localId(kSilentProcess);
+    std::map<std::pair<std::int32_t, std::int32_t>, zel::events::IEventDispatcher*> dispatchers;
     observerContext.start();
     OSH_start();
     say("ready " + zel::quornet::service::getLocalEndPoint().toString());
@@ -345,6 +458,50 @@ int main(int argc, char** argv)
                 events->publish(new nettest::EvNetNumbers(moduleList(value)));
             }
             say("published " + kind + " " + value);
+        } else if (command == "dispatcher" || command == "send") {
+            std::int32_t other = 0;
+            std::int32_t process = 0;
+            std::int32_t sequence = 0;
+            in >> other >> process >> sequence;
+            const std::string words = std::to_string(other) + " " + std::to_string(process);
+            refusing([&] {
+                if (command == "dispatcher") {
+                    const ProcessIdent target(process, 0, moduleInfo.getModuleIndexOf(other));
+                    zel::events::IEventDispatcher* found =
+                        zel::events::SystemEventRegistry::instance()->getProcessDispatcher(target);
+                    if (found != nullptr) {
+                        dispatchers[{other, process}] = found;
+                    }
+                    say("dispatcher " + words + (found != nullptr ? " found" : " none"));
+                } else {
+                    const auto kept = dispatchers.find({other, process});
+                    if (kept != dispatchers.end()) {
+                        kept->second->dispatch(new nettest::EvNetPlain(sequence));
+                    }
+                    say("sent " + words + " " + std::to_string(sequence));
+                }
+            });
+        } else if (command == "raw") {
+            std::int32_t other = 0;
+            std::string kind;
+            std::int32_t sequence = 0;
+            in >> other >> kind >> sequence;
+            refusing([&] {
+                const std::shared_ptr<zel::quornet::peer::IPeer> peer =
+                    SystemPeerManager::instance()->getPeerByAddress(endPointOfModule(other));
+                if (!peer) {
+                    say("raw none");
+                    return;
+                }
+                // The default Qos's channel: reliable, priority 128.
+                static std::map<std::int32_t, std::shared_ptr<zel::quornet::service::IChannel>> channels;
+                std::shared_ptr<zel::quornet::service::IChannel>& channel = channels[other];
+                if (!channel) {
+                    channel = peer->createChannel(5, 128);
+                }
+                channel->send(handMadePacket(other, kind, sequence), 0);
+                say("raw " + kind + " " + std::to_string(sequence));
+            });
         } else if (command == "exit") {
             break;
         }

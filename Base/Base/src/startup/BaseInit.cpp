@@ -44,6 +44,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
+#include "ZelGeneral/network/AliveLocalNetReceiverTask.h"
 #include "ZelGeneral/can/CanMailSubscriberProcess.h"
 #include "ZelGeneral/can/EmergencyReceiver.h"
 #include "ZelGeneral/can/HeartBeatProducer.h"
@@ -253,6 +254,11 @@ void BaseInit::dbStart()
     startLogServices();
     startEventRegistry();
     startNetwork();
+    // The control unit repeats the heartbeats of its local net on the
+    // machine net.
+    if (getModuleInfo()->getModuleType() == 0) {
+        static zel::network::AliveLocalNetReceiverTask aliveRelay;
+    }
     BaseAidEventLogService::instance();
     onDbStarted();
     NvVariables::instance();

@@ -1,12 +1,66 @@
 #include "ZelGeneral/network/NetworkHostAddress.h"
 
+#include "ZelBasic/Tokenizer.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::network::NetworkHostAddress)
+
 namespace zel {
 namespace network {
 
-NetworkHostAddress::NetworkHostAddress(std::uint32_t value) : m_value(value), m_text()
+NetworkHostAddress::NetworkHostAddress(std::uint32_t value)
 {
-    m_text.format("%i.%i.%i.%i", static_cast<int>((value >> 24) & 0xFF), static_cast<int>((value >> 16) & 0xFF),
+    setValue(value);
+}
+
+NetworkHostAddress::NetworkHostAddress(const ZelString& text)
+{
+    parse(text);
+}
+
+void NetworkHostAddress::setValue(std::uint32_t value)
+{
+    m_value = value;
+    m_text.format("%i.%i.%i.%i", static_cast<int>(value >> 24), static_cast<int>((value >> 16) & 0xFF),
                   static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF));
+    m_invalid = 0;
+}
+
+bool NetworkHostAddress::parse(const ZelString& text)
+{
+    m_invalid = 1;
+    ZelTokenizer tokens(static_cast<const char*>(text), ".", '\0');
+    std::uint32_t accumulator = 0;
+    ZelString token;
+    bool more = tokens.firstToken(token);
+    for (int count = 1; count <= 4; ++count) {
+        int number = 0;
+        if (!more || !token.toInt(&number) || static_cast<unsigned int>(number) > 255u) {
+            return false;
+        }
+        accumulator = accumulator * 256u + static_cast<std::uint32_t>(number);
+        more = tokens.nextToken(token);
+    }
+    if (more) {
+        return false;
+    }
+    setValue(accumulator);
+    return true;
+}
+
+void NetworkHostAddress::save(zel::serialization::IOutputArchive& ar, const unsigned int /*version*/) const
+{
+    ar & m_invalid;
+    ar & m_value;
+}
+
+void NetworkHostAddress::load(zel::serialization::IInputArchive& ar, const unsigned int /*version*/)
+{
+    std::int32_t invalid = 1;
+    std::uint32_t value = 0;
+    ar & invalid;
+    ar & value;
+    setValue(value);
+    m_invalid = invalid;
 }
 
 bool operator==(const NetworkHostAddress& a, const NetworkHostAddress& b)

@@ -1,0 +1,62 @@
+// AliveLocalNetReceiverTask: the task "AliveLocalNetReceiverTask" (priority
+// 32, stack 16 KiB) that repeats the error-control messages of the local
+// CAN net on the machine net. The start-up makes it on the control unit.
+//
+// When it starts it registers its mailbox "AliveLocalNetReceiverMbx" (100
+// CanMails) for function code 14 (heartbeat and node guarding) of every
+// module of net 1. For every mail it sends, queued, one message on net 0:
+//
+//   | field         | value                                             |
+//   |---------------|---------------------------------------------------|
+//   | function code | 14, not broadcast                                 |
+//   | module        | the own module number                             |
+//   | data byte 0   | the received byte 0 without its toggle bit (0x7F) |
+//   | data byte 1   | the low byte of the received message's module     |
+//
+// The task is created held and starts with all other tasks. Destruction
+// stops it and returns when the task no longer touches the object; the
+// registration stays with the net (mailboxes are never removed).
+#ifndef ZELGENERAL_NETWORK_ALIVELOCALNETRECEIVERTASK_H
+#define ZELGENERAL_NETWORK_ALIVELOCALNETRECEIVERTASK_H
+
+#include <cstdint>
+
+#include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/task/StoppableTask.h"
+
+class CanMail;
+
+namespace zel {
+namespace network {
+
+class AliveLocalNetReceiverTask {
+public:
+    static constexpr std::int32_t kPriority = 32;
+    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr std::int32_t kMailboxMails = 100;
+    static constexpr std::uint16_t kLocalNet = 1;
+    static constexpr std::uint16_t kMachineNet = 0;
+    static constexpr std::uint16_t kErrorControlCode = 14;
+
+    AliveLocalNetReceiverTask();
+    ~AliveLocalNetReceiverTask();
+    AliveLocalNetReceiverTask(const AliveLocalNetReceiverTask&) = delete;
+    AliveLocalNetReceiverTask& operator=(const AliveLocalNetReceiverTask&) = delete;
+
+    // 0 when the task could not be created.
+    std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
+
+    // The message on the machine net that repeats one of the local net.
+    static CanMail relayOf(const CanMail& received, std::int32_t ownModule);
+
+private:
+    void run();
+
+    CanMailbox m_mailbox;
+    StoppableTask m_task;
+};
+
+} // namespace network
+} // namespace zel
+
+#endif

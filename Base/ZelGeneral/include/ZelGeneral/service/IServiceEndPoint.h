@@ -1,0 +1,28 @@
+// zel::service::IServiceEndPoint: the address of a service that lives in an
+// active context: the context's event dispatcher (not owned by the caller)
+// and the message end point of its messaging service.
+#ifndef ZELGENERAL_SERVICE_ISERVICEENDPOINT_H
+#define ZELGENERAL_SERVICE_ISERVICEENDPOINT_H
+
+#include <memory>
+
+namespace zel {
+namespace events {
+class IEventDispatcher;
+}
+namespace messaging {
+class IMessageEndPoint;
+}
+namespace service {
+
+class IServiceEndPoint {
+public:
+    virtual zel::events::IEventDispatcher* getEventDispatcher() const = 0;
+    virtual const std::shared_ptr<zel::messaging::IMessageEndPoint>& getMessageEndPoint() const = 0;
+    virtual ~IServiceEndPoint() = default;
+};
+
+} // namespace service
+} // namespace zel
+
+#endif

@@ -1,0 +1,1042 @@
+// The node-to-node transport between two processes: a 64-byte reliable
+// packet's round trip (p50, p99) and one-way throughput, through two
+// network services (the other side's packet listener answers on the
+// packet's channel) beside the same exchange over bare ENet hosts; and
+// events between two nodes: a small event's round trip (this node
+// publishes, the other node's subscriber publishes the reply, this node's
+// subscriber takes it) and one-way events per second.
+//
+// The program starts a copy of itself as the other process:
+//     --quornet-peer enet <port>         a bare ENet host on 127.0.0.1:<port>
+//     --quornet-peer service <port> <port of this side>
+//                                        a network service on 127.0.0.1:<port>
+//     --quornet-peer node <base port>    node 10 of the modules 3 and 10
+//                                        (this side is node 3)
+// The other side answers a ping with a pong of the same bytes and, for
+// counted data, one acknowledgement (the count so far) every kAckEvery
+// packets; it ends when this side disconnects (the node: when this side
+// closes its standard input).
+#include "Base/process/BaseProcessMap.h"
+#include "Base/quornet/event/SystemEventRegistryBuilder.h"
+#include "Base/quornet/node/SystemQuorNodeManager.h"
+#include "Base/quornet/peer/SystemPeerManager.h"
+#include "Base/quornet/service/AddressResolverFactory.h"
+#include "Base/quornet/service/SystemQuorNetService.h"
+#include "Hw/os_shell_tasks.h"
+#include "QuorNet/quornet/service/IChannel.h"
+#include "QuorNet/quornet/service/INetListener.h"
+#include "QuorNet/quornet/service/IServicePeer.h"
+#include "QuorNet/quornet/service/Packet.h"
+#include "QuorNet/quornet/service/detail/QuorNetService.h"
+#include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/event/IRepublishFilter.h"
+#include "ZelGeneral/event/NullEventSubscriptionFilter.h"
+#include "ZelGeneral/event/QuorNodeEvent.h"
+#include "ZelGeneral/event/SystemDomainProvider.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/event/SystemEventSubscriptionFactory.h"
+#include "ZelGeneral/hw/HwModuleList.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "QuorNet/quornet/peer/PeerEvents.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/make_shared.hpp>
+#include <boost/mpl/vector.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/export.hpp>
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdarg>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace quornetbench {
+
+// The events of the node benchmarks: one number each.
+class BenchEvPing : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvPing, zel::events::Event)
+public:
+    BenchEvPing() : Event(2, 0) {}
+    explicit BenchEvPing(std::uint32_t number) : Event(2, 0), number(number) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<zel::events::Event>(*this);
+        ar & number;
+    }
+
+    std::uint32_t number = 0;
+};
+
+class BenchEvPong : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvPong, zel::events::Event)
+public:
+    BenchEvPong() : Event(2, 0) {}
+    explicit BenchEvPong(std::uint32_t number) : Event(2, 0), number(number) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<zel::events::Event>(*this);
+        ar & number;
+    }
+
+    std::uint32_t number = 0;
+};
+
+class BenchEvData : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvData, zel::events::Event)
+public:
+    BenchEvData() : Event(2, 0) {}
+    explicit BenchEvData(std::uint32_t number) : Event(2, 0), number(number) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<zel::events::Event>(*this);
+        ar & number;
+    }
+
+    std::uint32_t number = 0;
+};
+
+class BenchEvAck : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvAck, zel::events::Event)
+public:
+    BenchEvAck() : Event(2, 0) {}
+    explicit BenchEvAck(std::uint32_t count) : Event(2, 0), count(count) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<zel::events::Event>(*this);
+        ar & count;
+    }
+
+    std::uint32_t count = 0;
+};
+
+} // namespace quornetbench
+
+BOOST_CLASS_EXPORT_KEY2(quornetbench::BenchEvPing, "{3E8A61C4-7D25-4B90-A1F3-6C0B9E2D4A01}")
+BOOST_CLASS_EXPORT_KEY2(quornetbench::BenchEvPong, "{3E8A61C4-7D25-4B90-A1F3-6C0B9E2D4A02}")
+BOOST_CLASS_EXPORT_KEY2(quornetbench::BenchEvData, "{3E8A61C4-7D25-4B90-A1F3-6C0B9E2D4A03}")
+BOOST_CLASS_EXPORT_KEY2(quornetbench::BenchEvAck, "{3E8A61C4-7D25-4B90-A1F3-6C0B9E2D4A04}")
+BOOST_CLASS_EXPORT_IMPLEMENT(quornetbench::BenchEvPing)
+BOOST_CLASS_EXPORT_IMPLEMENT(quornetbench::BenchEvPong)
+BOOST_CLASS_EXPORT_IMPLEMENT(quornetbench::BenchEvData)
+BOOST_CLASS_EXPORT_IMPLEMENT(quornetbench::BenchEvAck)
+
+namespace {
+
+using namespace zel::quornet::service;
+using namespace zel::quornet::service::detail;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint8_t kPing = 'P';
+constexpr std::uint8_t kData = 'D';
+constexpr std::uint8_t kAck = 'A';
+constexpr std::uint32_t kPayload = 64;
+constexpr std::uint32_t kAckEvery = 256;
+constexpr std::uint32_t kWindow = 4096;
+constexpr int kEnetRoundTrips = 5000;
+constexpr int kServiceRoundTrips = 500;
+constexpr std::uint32_t kPacketsPerRun = 200 * kAckEvery;
+constexpr std::uint32_t kServicePacketId = 7;
+
+std::string g_program;
+
+// The framework's text output goes to the standard error, one line each,
+// away from the benchmark's table.
+int printToStderr(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::fprintf(stderr, "%s\n", text);
+    return length;
+}
+
+std::int64_t nanosSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+}
+
+void reportLatency(benchmark::State& state, std::vector<std::int64_t>& samples)
+{
+    if (samples.empty()) {
+        return;
+    }
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double q) {
+        return static_cast<double>(samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))]) /
+               1000.0;
+    };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+}
+
+pid_t spawnPeer(std::vector<std::string> words)
+{
+    words.insert(words.begin(), {g_program, "--quornet-peer"});
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, g_program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    return pid;
+}
+
+void reap(pid_t pid)
+{
+    if (pid <= 0) {
+        return;
+    }
+    int status = 0;
+    auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+int uniquePort(int offset)
+{
+    return 30000 + static_cast<int>(getpid() % 2000) * 8 + offset;
+}
+
+// ---- bare ENet --------------------------------------------------------------------
+
+ENetPacket* enetPacket(std::uint8_t kind, const std::uint8_t* bytes = nullptr)
+{
+    ENetPacket* packet = enet_packet_create(nullptr, kPayload, ENET_PACKET_FLAG_RELIABLE);
+    if (bytes != nullptr) {
+        std::memcpy(packet->data, bytes, kPayload);
+    } else {
+        std::memset(packet->data, 0x5A, kPayload);
+    }
+    packet->data[0] = kind;
+    return packet;
+}
+
+int runEnetPeer(int port)
+{
+    ENetAddress address {};
+    enet_address_set_host(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(port);
+    ENetHost* host = enet_host_create(&address, 4, 1, 0, 0);
+    if (host == nullptr) {
+        return 1;
+    }
+    std::uint32_t counted = 0;
+    bool connected = false;
+    auto deadline = Clock::now() + std::chrono::seconds(300);
+    while (Clock::now() < deadline) {
+        ENetEvent event;
+        if (enet_host_service(host, &event, 100) <= 0) {
+            continue;
+        }
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            connected = true;
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT && connected) {
+            break;
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const std::uint8_t kind = event.packet->dataLength == kPayload ? event.packet->data[0] : 0;
+            if (kind == kPing) {
+                enet_peer_send(event.peer, 0, enetPacket(kPing, event.packet->data));
+                enet_host_flush(host);
+            } else if (kind == kData && ++counted % kAckEvery == 0) {
+                ENetPacket* ack = enetPacket(kAck);
+                std::memcpy(ack->data + 4, &counted, 4);
+                enet_peer_send(event.peer, 0, ack);
+                enet_host_flush(host);
+            }
+            enet_packet_destroy(event.packet);
+        }
+    }
+    enet_host_destroy(host);
+    return 0;
+}
+
+class EnetPair {
+public:
+    EnetPair()
+    {
+        const int port = uniquePort(0);
+        m_pid = spawnPeer({"enet", std::to_string(port)});
+        m_host = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress address {};
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(port);
+        // The other process may not listen yet: ENet repeats the connect.
+        auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (!m_ready && Clock::now() < deadline) {
+            m_peer = enet_host_connect(m_host, &address, 1, 0);
+            ENetEvent event;
+            while (!m_ready && enet_host_service(m_host, &event, 1000) > 0) {
+                m_ready = event.type == ENET_EVENT_TYPE_CONNECT;
+            }
+            if (!m_ready) {
+                enet_peer_reset(m_peer);
+            }
+        }
+    }
+
+    ~EnetPair()
+    {
+        if (m_ready) {
+            enet_peer_disconnect(m_peer, 0);
+            ENetEvent event;
+            auto deadline = Clock::now() + std::chrono::seconds(3);
+            while (Clock::now() < deadline && enet_host_service(m_host, &event, 100) >= 0) {
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    enet_packet_destroy(event.packet);
+                } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                    break;
+                }
+            }
+        }
+        enet_host_destroy(m_host);
+        reap(m_pid);
+    }
+
+    bool ready() const { return m_ready; }
+
+    void send(ENetPacket* packet) { enet_peer_send(m_peer, 0, packet); }
+
+    // Waits up to timeoutMs for a packet; false when none came.
+    bool receive(std::uint8_t* kind, std::uint32_t* count, std::uint32_t timeoutMs)
+    {
+        ENetEvent event;
+        auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        do {
+            const int result = enet_host_service(m_host, &event, timeoutMs == 0 ? 0 : 1);
+            if (result < 0) {
+                return false;
+            }
+            if (result > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+                *kind = event.packet->data[0];
+                std::memcpy(count, event.packet->data + 4, 4);
+                enet_packet_destroy(event.packet);
+                return true;
+            }
+        } while (Clock::now() < deadline);
+        return false;
+    }
+
+    void flush() { enet_host_flush(m_host); }
+
+private:
+    pid_t m_pid = -1;
+    ENetHost* m_host = nullptr;
+    ENetPeer* m_peer = nullptr;
+    bool m_ready = false;
+};
+
+// ---- network services --------------------------------------------------------------
+
+std::unique_ptr<QuorNetService> makeService(int port, int otherPort)
+{
+    QuorNetServiceBuilder builder;
+    builder.set("EndPoint", EndPointIp4(127, 0, 0, 1, static_cast<std::uint16_t>(port)));
+    builder.set("MaxPeerCount", std::uint32_t{4});
+    builder.set("ThreadPrio", std::int32_t{27});
+    builder.set("AcceptedPeers",
+                std::vector<EndPointIp4>{EndPointIp4(127, 0, 0, 1, static_cast<std::uint16_t>(otherPort))});
+    return builder.build();
+}
+
+PacketPtr servicePacket(std::uint8_t kind, const std::uint8_t* bytes = nullptr)
+{
+    PacketPtr packet(new Packet(kServicePacketId, kPayload));
+    if (bytes != nullptr) {
+        std::memcpy(packet->getPayload(), bytes, kPayload);
+    } else {
+        std::memset(packet->getPayload(), 0x5A, kPayload);
+    }
+    packet->getPayload()[0] = kind;
+    return packet;
+}
+
+// Either side's listener: the other process answers, this one records.
+class BenchServiceListener : public INetListener, public IPacketListener {
+public:
+    explicit BenchServiceListener(bool answering) : m_answering(answering) {}
+
+    void peerConnected(const std::shared_ptr<IServicePeer>& peer) override
+    {
+        peer->getChannel(CHANNEL_0).setFlags(kChannelFlagReliable);
+        peer->addPacketListener(this);
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_peer = peer;
+        m_changed.notify_all();
+    }
+    void peerDisconnected(const std::shared_ptr<IServicePeer>& /*peer*/) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_gone = true;
+        m_changed.notify_all();
+    }
+    void serviceError(int /*result*/) override {}
+    void packetListenerRemoved(IPacketListener* /*listener*/) override {}
+
+    void onPacket(IServicePeer& peer, const PacketPtr& packet) override
+    {
+        if (packet->getPayloadSize() != kPayload) {
+            return;
+        }
+        const std::uint8_t kind = packet->getPayload()[0];
+        if (m_answering) {
+            if (kind == kPing) {
+                peer.getChannel(CHANNEL_0).send(servicePacket(kPing, packet->getPayload()), 0);
+            } else if (kind == kData && ++m_counted % kAckEvery == 0) {
+                PacketPtr ack = servicePacket(kAck);
+                std::memcpy(ack->getPayload() + 4, &m_counted, 4);
+                peer.getChannel(CHANNEL_0).send(ack, 0);
+            }
+            return;
+        }
+        if (kind == kPing) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_pongs++;
+            m_changed.notify_all();
+        } else if (kind == kAck) {
+            std::uint32_t count = 0;
+            std::memcpy(&count, packet->getPayload() + 4, 4);
+            acked.store(count, std::memory_order_release);
+        }
+    }
+
+    std::shared_ptr<IServicePeer> waitForPeer(std::chrono::seconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait_for(lock, timeout, [this] { return m_peer != nullptr; });
+        return m_peer;
+    }
+
+    void waitUntilGone(std::chrono::seconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait_for(lock, timeout, [this] { return m_gone; });
+    }
+
+    // Waits for the pong after the one counted before; false on time-out.
+    bool waitForPong(std::uint64_t before, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, timeout, [&] { return m_pongs > before; });
+    }
+
+    std::uint64_t pongs()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_pongs;
+    }
+
+    std::atomic<std::uint32_t> acked {0};
+
+private:
+    bool m_answering;
+    std::uint32_t m_counted = 0;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::shared_ptr<IServicePeer> m_peer;
+    bool m_gone = false;
+    std::uint64_t m_pongs = 0;
+};
+
+int runServicePeer(int port, int otherPort)
+{
+    std::unique_ptr<QuorNetService> service = makeService(port, otherPort);
+    if (!service) {
+        return 1;
+    }
+    BenchServiceListener listener(true);
+    service->addNetListener(&listener);
+    service->start();
+    if (listener.waitForPeer(std::chrono::seconds(60))) {
+        listener.waitUntilGone(std::chrono::seconds(300));
+    }
+    service->removeNetListener(&listener);
+    service.reset();
+    return 0;
+}
+
+class ServicePair {
+public:
+    ServicePair() : m_listener(false)
+    {
+        const int port = uniquePort(1);
+        const int otherPort = uniquePort(2);
+        m_pid = spawnPeer({"service", std::to_string(otherPort), std::to_string(port)});
+        m_service = makeService(port, otherPort);
+        if (!m_service) {
+            return;
+        }
+        m_service->addNetListener(&m_listener);
+        m_service->start();
+        const AddressPtr other(new EndPointIp4(127, 0, 0, 1, static_cast<std::uint16_t>(otherPort)));
+        auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (!m_peer && Clock::now() < deadline) {
+            m_service->requestConnection(other);
+            m_peer = m_listener.waitForPeer(std::chrono::seconds(2));
+        }
+    }
+
+    ~ServicePair()
+    {
+        if (m_peer) {
+            m_peer->disconnect();
+        }
+        m_peer.reset();
+        if (m_service) {
+            // Gives the worker a pass to send the disconnect.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            m_service->removeNetListener(&m_listener);
+            m_service.reset();
+        }
+        reap(m_pid);
+    }
+
+    bool ready() const { return m_peer != nullptr; }
+    IChannel& channel() { return m_peer->getChannel(CHANNEL_0); }
+    BenchServiceListener& listener() { return m_listener; }
+
+private:
+    pid_t m_pid = -1;
+    BenchServiceListener m_listener;
+    std::unique_ptr<QuorNetService> m_service;
+    std::shared_ptr<IServicePeer> m_peer;
+};
+
+
+// ---- events between two nodes ----------------------------------------------------
+
+using quornetbench::BenchEvAck;
+using quornetbench::BenchEvData;
+using quornetbench::BenchEvPing;
+using quornetbench::BenchEvPong;
+
+constexpr std::int32_t kLowModule = 3;
+constexpr std::int32_t kHighModule = 10;
+constexpr std::int32_t kPeerManagerProcess = -1019;
+constexpr std::int32_t kNodeManagerProcess = -1020;
+constexpr std::int32_t kRegistryProcess = -1008;
+constexpr std::int32_t kRepublishProcess = -1015;
+constexpr std::int32_t kBenchProcess = 3900;
+constexpr std::int32_t kLogServiceProcess = -176;
+constexpr std::int32_t kLogTimingProcess = -177;
+constexpr std::int32_t kLogSyncProcess = -178;
+constexpr int kEventRoundTrips = 500;
+constexpr std::uint32_t kEventsPerRun = 40 * kAckEvery;
+constexpr std::uint32_t kEventWindow = 2048;
+
+// The two modules, both of type 0, their index their place in the list.
+class BenchModuleInfo : public zel::DefaultModuleInfo {
+public:
+    explicit BenchModuleInfo(std::int32_t module) : m_module(module) {}
+    std::int32_t getModuleNumber() const override { return m_module; }
+    std::int32_t getModuleIndex() const override { return getModuleIndexOf(m_module); }
+    std::int32_t getModuleIndexOf(std::int32_t module) const override
+    {
+        return module == kLowModule ? 0 : module == kHighModule ? 1 : -1;
+    }
+    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
+    {
+        if (type != 0 || index < 0 || index > 1) {
+            return -1;
+        }
+        return index == 0 ? kLowModule : kHighModule;
+    }
+
+private:
+    std::int32_t m_module;
+};
+
+std::int32_t benchLocalId(std::int32_t processId)
+{
+    ProcessMap* map = ProcessMap::instance();
+    if (!map->isKnownProcess(processId, 0)) {
+        map->add(ProcessMapEntry(processId, 0, "BenchProcess"));
+    }
+    return processId;
+}
+
+// Keeps the latest event of each key for a late subscriber, as the
+// start-up's network step does for peers and nodes.
+template <class E, class KeyOf>
+class BenchLatestFilter : public zel::events::IRepublishFilter {
+public:
+    void record(const zel::events::TimeStampedEvent& stamped) override
+    {
+        if (const auto* event = dynamic_cast<const E*>(stamped.event.get())) {
+            m_latest[KeyOf()(*event)] = stamped;
+        }
+    }
+    void replay(zel::events::ITimeStampedEventInserter& inserter) override
+    {
+        for (const auto& kept : m_latest) {
+            inserter.insert(kept.second);
+        }
+    }
+
+private:
+    std::map<NetGuid, zel::events::TimeStampedEvent> m_latest;
+};
+
+struct BenchPeerGuidOf {
+    NetGuid operator()(const zel::quornet::peer::PeerEvent& event) const { return event.getPeer()->getGuid(); }
+};
+
+struct BenchNodeGuidOf {
+    NetGuid operator()(const zel::quornet::node::QuorNodeEvent& event) const
+    {
+        return event.getNode()->getGuid();
+    }
+};
+
+// The other node answers pings with pongs and acknowledges data; this
+// node counts pongs and keeps the latest acknowledgement.
+class BenchEventHandler : public zel::events::IEventHandler {
+public:
+    bool handle(const zel::events::Event& event) override
+    {
+        if (const auto* ping = dynamic_cast<const BenchEvPing*>(&event)) {
+            service->publish(new BenchEvPong(ping->number));
+        } else if (dynamic_cast<const BenchEvData*>(&event) != nullptr) {
+            if (++m_counted % kAckEvery == 0) {
+                service->publish(new BenchEvAck(m_counted));
+            }
+        } else if (const auto* pong = dynamic_cast<const BenchEvPong*>(&event)) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_pong = std::max(m_pong, pong->number);
+            m_changed.notify_all();
+        } else if (const auto* ack = dynamic_cast<const BenchEvAck*>(&event)) {
+            acked.store(ack->count, std::memory_order_release);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Waits for the pong of the number; false on time-out.
+    bool waitForPong(std::uint32_t number, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, timeout, [&] { return m_pong >= number; });
+    }
+
+    zel::events::IEventService* service = nullptr;
+    std::atomic<std::uint32_t> acked {0};
+
+private:
+    std::uint32_t m_counted = 0;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::uint32_t m_pong = 0;
+};
+
+// Brings the node up as the base start-up does (event registry step, then
+// the network step) with a context of its own subscribed to the bench
+// events it takes.
+template <class Subscribed>
+zel::activecxt::ActiveContext& startNode(std::int32_t module, int basePort, BenchEventHandler& handler)
+{
+    using namespace zel::quornet;
+    static std::string portOption = "-port=" + std::to_string(basePort);
+    static char programName[] = "bench_quornet";
+    static char* arguments[] = {programName, portOption.data(), nullptr};
+    CommandLineArgumentAccessor::store(2, arguments);
+    static BenchModuleInfo moduleInfo(module);
+    ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo);
+    static BaseProcessMap processes;
+    zel::log::SingletonLogDatapointServer::setProcessIdents(ProcessIdent(benchLocalId(kLogTimingProcess)),
+                                                            ProcessIdent(benchLocalId(kLogSyncProcess)));
+    zel::log::SingletonLogService::setProcessIdent(ProcessIdent(benchLocalId(kLogServiceProcess)));
+    zel::log::ILogGroup* log = getSystemLog();
+    StartupSettings::instance()->network().setProperty("Enabled", true);
+    ProcessMap* map = ProcessMap::instance();
+    auto registry = boost::make_shared<zel::events::SystemEventRegistryBuilder>();
+    HwModuleList mainModules;
+    mainModules.addTail(kLowModule);
+    mainModules.addTail(kHighModule);
+    registry->set("MainHwModules", mainModules);
+    registry->set("RegistryProcessId", ProcessIdent(map->getLocalProcessId(kRegistryProcess)));
+    registry->set("RepublishingProcessId", ProcessIdent(map->getLocalProcessId(kRepublishProcess)));
+    zel::events::SystemEventRegistry::initialize(registry);
+
+    service::SystemQuorNetService::init();
+    peer::SystemPeerManager::init(26, map->getLocalProcessId(kPeerManagerProcess), log);
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(
+        new BenchLatestFilter<peer::PeerEvent, BenchPeerGuidOf>());
+    peer::SystemPeerManager::instance();
+    node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
+                              new EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
+    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(kNodeManagerProcess), log);
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(
+        new BenchLatestFilter<node::QuorNodeEvent, BenchNodeGuidOf>());
+    if (module == kLowModule) {
+        node::SystemQuorNodeManager::instance()->addNode(service::getAddressOfModule(kHighModule));
+    }
+    zel::events::SystemEventRegistry::getRegistry();
+
+    static zel::activecxt::ActiveContext context("QuorNet bench", ProcessIdent(benchLocalId(kBenchProcess)), 20,
+                                                 log, true);
+    handler.service = context.getEventService();
+    context.getEventService()->addEventHandler(&handler);
+    context.getEventService()->subscribe(
+        zel::events::SystemEventSubscriptionFactory::instance()->createSubscription<Subscribed>(
+            zel::events::machineDomain(), zel::events::nullFilter(), zel::events::defaultQos()));
+    context.start();
+    OSH_start();
+    return context;
+}
+
+int runNodePeer(int basePort)
+{
+    static BenchEventHandler handler;
+    startNode<boost::mpl::vector<BenchEvPing, BenchEvData>>(kHighModule, basePort, handler);
+    // Runs until the bench closes its end of the pipe.
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The other node, started once; its standard input ends with this process.
+class NodePair {
+public:
+    static NodePair& instance()
+    {
+        static NodePair pair;
+        s_started = &pair;
+        return pair;
+    }
+
+    // Ends the other node when it was started: its standard input closes.
+    static void finish()
+    {
+        if (s_started != nullptr && s_started->m_input >= 0) {
+            close(s_started->m_input);
+            s_started->m_input = -1;
+            reap(s_started->m_pid);
+        }
+    }
+
+    bool ready() const { return m_ready; }
+    BenchEventHandler& handler() { return m_handler; }
+    zel::events::IEventService* events() { return m_handler.service; }
+
+    // The next ping's number.
+    std::uint32_t nextNumber() { return ++m_number; }
+
+private:
+    NodePair()
+    {
+        const int basePort = uniquePort(3) - kHighModule;
+        int input[2];
+        if (pipe(input) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_addclose(&actions, input[1]);
+        std::string program = g_program;
+        std::string option = "--quornet-peer";
+        std::string mode = "node";
+        std::string port = std::to_string(basePort);
+        char* argv[] = {program.data(), option.data(), mode.data(), port.data(), nullptr};
+        const bool spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        if (!spawned) {
+            close(input[1]);
+            return;
+        }
+        // Kept open to the end of this process.
+        m_input = input[1];
+        startNode<boost::mpl::vector<BenchEvPong, BenchEvAck>>(kLowModule, basePort, m_handler);
+        // Pings until the first pong: the node and both subscriptions are known.
+        auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (!m_ready && Clock::now() < deadline) {
+            const std::uint32_t number = nextNumber();
+            events()->publish(new BenchEvPing(number));
+            m_ready = m_handler.waitForPong(number, std::chrono::milliseconds(200));
+        }
+    }
+
+    static NodePair* s_started;
+    BenchEventHandler m_handler;
+    pid_t m_pid = -1;
+    int m_input = -1;
+    bool m_ready = false;
+    std::uint32_t m_number = 0;
+};
+
+NodePair* NodePair::s_started = nullptr;
+
+void BM_EventRoundTrip(benchmark::State& state)
+{
+    NodePair& pair = NodePair::instance();
+    if (!pair.ready()) {
+        state.SkipWithError("the other node did not answer");
+        return;
+    }
+    std::vector<std::int64_t> samples;
+    samples.reserve(kEventRoundTrips);
+    for (auto _ : state) {
+        for (int i = 0; i < kEventRoundTrips; ++i) {
+            const std::uint32_t number = pair.nextNumber();
+            auto start = Clock::now();
+            pair.events()->publish(new BenchEvPing(number));
+            if (!pair.handler().waitForPong(number, std::chrono::milliseconds(5000))) {
+                state.SkipWithError("pong lost");
+                return;
+            }
+            samples.push_back(nanosSince(start));
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kEventRoundTrips);
+    reportLatency(state, samples);
+}
+
+void BM_EventThroughput(benchmark::State& state)
+{
+    NodePair& pair = NodePair::instance();
+    if (!pair.ready()) {
+        state.SkipWithError("the other node did not answer");
+        return;
+    }
+    BenchEventHandler& handler = pair.handler();
+    std::uint32_t sent = handler.acked.load();
+    for (auto _ : state) {
+        const std::uint32_t target = sent + kEventsPerRun;
+        auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (handler.acked.load(std::memory_order_acquire) != target) {
+            if (sent != target && sent - handler.acked.load(std::memory_order_acquire) < kEventWindow) {
+                pair.events()->publish(new BenchEvData(sent));
+                ++sent;
+            } else if (Clock::now() > deadline) {
+                state.SkipWithError("acknowledgements stopped");
+                return;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kEventsPerRun);
+}
+
+// ---- benchmarks -------------------------------------------------------------------
+
+void BM_EnetRoundTrip(benchmark::State& state)
+{
+    EnetPair pair;
+    if (!pair.ready()) {
+        state.SkipWithError("peer did not connect");
+        return;
+    }
+    std::vector<std::int64_t> samples;
+    samples.reserve(kEnetRoundTrips);
+    for (auto _ : state) {
+        for (int i = 0; i < kEnetRoundTrips; ++i) {
+            auto start = Clock::now();
+            pair.send(enetPacket(kPing));
+            pair.flush();
+            std::uint8_t kind = 0;
+            std::uint32_t count = 0;
+            if (!pair.receive(&kind, &count, 5000) || kind != kPing) {
+                state.SkipWithError("pong lost");
+                return;
+            }
+            samples.push_back(nanosSince(start));
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kEnetRoundTrips);
+    reportLatency(state, samples);
+}
+
+void BM_ServiceRoundTrip(benchmark::State& state)
+{
+    ServicePair pair;
+    if (!pair.ready()) {
+        state.SkipWithError("peer did not connect");
+        return;
+    }
+    std::vector<std::int64_t> samples;
+    samples.reserve(kServiceRoundTrips);
+    for (auto _ : state) {
+        for (int i = 0; i < kServiceRoundTrips; ++i) {
+            const std::uint64_t before = pair.listener().pongs();
+            auto start = Clock::now();
+            pair.channel().send(servicePacket(kPing), 0);
+            if (!pair.listener().waitForPong(before, std::chrono::milliseconds(5000))) {
+                state.SkipWithError("pong lost");
+                return;
+            }
+            samples.push_back(nanosSince(start));
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kServiceRoundTrips);
+    reportLatency(state, samples);
+}
+
+void BM_EnetThroughput(benchmark::State& state)
+{
+    EnetPair pair;
+    if (!pair.ready()) {
+        state.SkipWithError("peer did not connect");
+        return;
+    }
+    std::uint32_t sent = 0;
+    std::uint32_t acked = 0;
+    for (auto _ : state) {
+        const std::uint32_t target = sent + kPacketsPerRun;
+        auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (acked != target) {
+            while (sent != target && sent - acked < kWindow) {
+                pair.send(enetPacket(kData));
+                ++sent;
+            }
+            pair.flush();
+            std::uint8_t kind = 0;
+            std::uint32_t count = 0;
+            if (pair.receive(&kind, &count, 1) && kind == kAck) {
+                acked = count;
+            } else if (Clock::now() > deadline) {
+                state.SkipWithError("acknowledgements stopped");
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPacketsPerRun);
+}
+
+void BM_ServiceThroughput(benchmark::State& state)
+{
+    ServicePair pair;
+    if (!pair.ready()) {
+        state.SkipWithError("peer did not connect");
+        return;
+    }
+    std::uint32_t sent = 0;
+    for (auto _ : state) {
+        const std::uint32_t target = sent + kPacketsPerRun;
+        auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (pair.listener().acked.load(std::memory_order_acquire) != target) {
+            if (sent != target && sent - pair.listener().acked.load(std::memory_order_acquire) < kWindow) {
+                pair.channel().send(servicePacket(kData), 0);
+                ++sent;
+            } else if (Clock::now() > deadline) {
+                state.SkipWithError("acknowledgements stopped");
+                return;
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPacketsPerRun);
+}
+
+BENCHMARK(BM_EnetRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServiceRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnetThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServiceThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    g_program.assign(path, length > 0 ? static_cast<std::size_t>(length) : 0);
+    if (enet_initialize() != 0) {
+        std::fputs("ENet did not initialise\n", stderr);
+        return 1;
+    }
+    printHook = &printToStderr;
+    if (argc >= 4 && std::strcmp(argv[1], "--quornet-peer") == 0) {
+        if (std::strcmp(argv[2], "enet") == 0) {
+            return runEnetPeer(std::atoi(argv[3]));
+        }
+        if (argc == 5 && std::strcmp(argv[2], "service") == 0) {
+            OSH_setQuiet(true);
+            OSH_init("QuorNetBenchPeer", false);
+            return runServicePeer(std::atoi(argv[3]), std::atoi(argv[4]));
+        }
+        if (std::strcmp(argv[2], "node") == 0) {
+            OSH_setQuiet(true);
+            OSH_init("QuorNetBenchNode", true);
+            return runNodePeer(std::atoi(argv[3]));
+        }
+        return 2;
+    }
+    // The nodes keep their disks (the system log) in a folder of their own.
+    char folder[] = "/tmp/bench_quornet.XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
+        std::fputs("no working folder\n", stderr);
+        return 1;
+    }
+    OSH_setQuiet(true);
+    OSH_init("QuorNetBench", true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    NodePair::finish();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::fflush(stdout);
+    // The nodes' contexts and threads run to the end of the program, as in
+    // the control program: it ends without tearing them down.
+    std::_Exit(0);
+}
