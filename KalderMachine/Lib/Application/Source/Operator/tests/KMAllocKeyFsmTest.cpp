@@ -327,25 +327,39 @@ TEST_F(KMAllocKeyFsmTest, ForwardedKeyIsANewEventWithTheIncomingMail)
     EXPECT_EQ(17, static_cast<const km::KMKeyEvent&>(*copy).getKeyMail().getWord());
 }
 
-TEST_F(KMAllocKeyFsmTest, AirRegulatorKeysNeedTheWaterSystemOption)
+// One machine per case: each case runs in a process of its own.
+static void expectAirRegulatorKeysForWaterOption(std::int32_t option)
 {
-    for (std::int32_t option : {0, 1, 2}) {
-        OperatorMachine machine;
-        machine.recorder.recordInputs(false);
-        machine.buildMachine(option);
-        machine.dispatch(new km::KMAllocKeyEvent());
-        machine.recorder.take();
-        machine.leds.take();
-        for (std::int32_t state : {0, 1}) {
-            machine.key(101, state);
-            machine.key(102, state);
-        }
-        const Names published =
-            option == 1 ? Names{"EvAirRegIncPressed", "EvAirRegDecPressed", "EvAirRegIncReleased", "EvAirRegDecReleased"}
-                        : Names{};
-        EXPECT_EQ(published, machine.recorder.take()) << option;
-        EXPECT_EQ(option == 1 ? (Names{"on 102", "off 102"}) : Names{}, machine.leds.take()) << option;
+    OperatorMachine machine;
+    machine.recorder.recordInputs(false);
+    machine.buildMachine(option);
+    machine.dispatch(new km::KMAllocKeyEvent());
+    machine.recorder.take();
+    machine.leds.take();
+    for (std::int32_t state : {0, 1}) {
+        machine.key(101, state);
+        machine.key(102, state);
     }
+    const Names published =
+        option == 1 ? Names{"EvAirRegIncPressed", "EvAirRegDecPressed", "EvAirRegIncReleased", "EvAirRegDecReleased"}
+                    : Names{};
+    EXPECT_EQ(published, machine.recorder.take()) << option;
+    EXPECT_EQ(option == 1 ? (Names{"on 102", "off 102"}) : Names{}, machine.leds.take()) << option;
+}
+
+TEST_F(KMAllocKeyFsmTest, AirRegulatorKeysWorkWithTheWaterSystem)
+{
+    expectAirRegulatorKeysForWaterOption(1);
+}
+
+TEST_F(KMAllocKeyFsmTest, AirRegulatorKeysDoNothingWithoutTheWaterSystem)
+{
+    expectAirRegulatorKeysForWaterOption(0);
+}
+
+TEST_F(KMAllocKeyFsmTest, AirRegulatorKeysDoNothingWithAnUnsupportedWaterSystem)
+{
+    expectAirRegulatorKeysForWaterOption(2);
 }
 
 TEST_F(KMAllocKeyFsmTest, SharedEventsAndTheirFamilies)
