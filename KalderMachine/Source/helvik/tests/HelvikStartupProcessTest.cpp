@@ -88,8 +88,10 @@ TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
     expectHelvikOrder(helvik, {"Db isInitReady"});
     // Module 10's heartbeat follows the start (the letters of the settled
     // configuration and of the I/O initialised) to operational; its
-    // "database up" reaches App; App's NMT start and the time follow.
-    expectHelvikOrder(peer, {"Master heartbeat 65", "Master heartbeat 71", "Master heartbeat 5"});
+    // "database up" reaches App; App's NMT start and the time follow. The
+    // earlier letters may pass within one heartbeat period, so only the
+    // last one is certain to be seen.
+    expectHelvikOrder(peer, {"Master heartbeat 71", "Master heartbeat 5"});
     expectHelvikOrder(peer, {"Configuration frame "});
     expectHelvikOrder(peer, {"Database up from 10"});
     expectHelvikOrder(peer, {"NMT start node ", "TIME received"});
