@@ -5,6 +5,7 @@
 
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/LeverAxisT2.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -60,13 +61,20 @@ VoDecT2Ain::VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t
     const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = firstChannel + i;
-        m_items[i] = std::make_unique<AinItem>(database);
+        LeverAxisDbTableItem lever;
         AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoDecT2AnalogIn, channel, entry, parent)) {
+        if (table.findLeverAxis(VoDecT2LeverAxis, channel, lever, parent)) {
+            m_items[i] = std::make_unique<LeverAxisT2>(database);
+            m_items[i]->configure(process, lever);
+        } else {
+            m_items[i] = std::make_unique<AinItem>(database);
+            if (!table.findAnalogInput(VoDecT2AnalogIn, channel, entry, parent)) {
+                continue;
+            }
             m_items[i]->configure(process, entry);
-            m_channels[i] = channel;
-            m_hasItems = true;
         }
+        m_channels[i] = channel;
+        m_hasItems = true;
     }
 }
 

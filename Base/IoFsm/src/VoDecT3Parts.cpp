@@ -5,6 +5,7 @@
 
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/LeverAxisT2.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -66,13 +67,20 @@ VoDecT3Ain::VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t
     const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t channel = firstChannel + i;
-        m_items[i] = std::make_unique<AinItem>(database);
+        LeverAxisDbTableItem lever;
         AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoDecT3AnalogIn, channel, entry, parent)) {
+        if (table.findLeverAxis(VoDecT3LeverAxis, channel, lever, parent)) {
+            m_items[i] = std::make_unique<LeverAxisT2>(database);
+            m_items[i]->configure(process, lever);
+        } else {
+            m_items[i] = std::make_unique<AinItem>(database);
+            if (!table.findAnalogInput(VoDecT3AnalogIn, channel, entry, parent)) {
+                continue;
+            }
             m_items[i]->configure(process, entry);
-            m_channels[i] = channel;
-            m_hasItems = true;
         }
+        m_channels[i] = channel;
+        m_hasItems = true;
     }
 }
 
