@@ -456,60 +456,14 @@ long VoMmiIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-VoMmiIoWordReport::VoMmiIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine,
-                                     long length, std::int32_t part1Item, std::int32_t part2Item,
-                                     std::int32_t moduleNumber, DataBaseAccess database)
-    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length), m_database(database),
-      m_part1Ident(part1Item, DataBaseIdent::kOwnUnit, mmiIoElement(moduleNumber)),
-      m_part2Ident(part2Item, DataBaseIdent::kOwnUnit, mmiIoElement(moduleNumber)), m_part1(0), m_part2(0)
-{
-}
-
-void VoMmiIoWordReport::write()
-{
-    m_database.setDWord(m_part1Ident, m_part1);
-    m_database.setDWord(m_part2Ident, m_part2);
-}
-
-long VoMmiIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (toBuffer) {
-        DebugInfo::reportAssert(m_source, m_packLine);
-        return 0;
-    }
-    if (buffer == nullptr || length < m_length) {
-        DebugInfo::reportAssertValue(m_source, m_unpackLine, static_cast<std::int32_t>(length));
-        write();
-        return 0;
-    }
-    m_part1 = mmiIoWord32(buffer + 1);
-    m_part2 = m_length > 6 ? static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8)) : buffer[5];
-    write();
-    return m_length;
-}
-
 VoMmiIoModuleStatus::VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMmiIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, net == 0 ? -123 : -125, net == 0 ? -124 : -126,
+    : VoPwmIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, net == 0 ? -123 : -125, net == 0 ? -124 : -126,
                         moduleNumber, database)
 {
 }
 
 VoMmiIoModuleInfo::VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoMmiIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, net == 0 ? -128 : -130, net == 0 ? -129 : -131,
+    : VoPwmIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, net == 0 ? -128 : -130, net == 0 ? -129 : -131,
                         moduleNumber, database)
 {
-}
-
-long VoMmiIoPoll::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!toBuffer) {
-        DebugInfo::reportAssert(m_source, 35);
-        return 0;
-    }
-    if (buffer == nullptr || length < 1) {
-        DebugInfo::reportAssertValue(m_source, 26, static_cast<std::int32_t>(length));
-        return 0;
-    }
-    buffer[0] = m_code;
-    return 1;
 }

@@ -277,9 +277,9 @@ long VoPwmIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoPwmIoWordReport::VoPwmIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine,
-                                     std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
-                                     DataBaseAccess database)
-    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_database(database),
+                                     long length, std::int32_t part1Item, std::int32_t part2Item,
+                                     std::int32_t moduleNumber, DataBaseAccess database)
+    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length), m_database(database),
       m_part1Ident(part1Item, DataBaseIdent::kOwnUnit, pwmIoElement(moduleNumber)),
       m_part2Ident(part2Item, DataBaseIdent::kOwnUnit, pwmIoElement(moduleNumber)), m_part1(0), m_part2(0)
 {
@@ -297,25 +297,25 @@ long VoPwmIoWordReport::serialize(unsigned char* buffer, long length, bool toBuf
         DebugInfo::reportAssert(m_source, m_packLine);
         return 0;
     }
-    if (buffer == nullptr || length < kLength) {
+    if (buffer == nullptr || length < m_length) {
         DebugInfo::reportAssertValue(m_source, m_unpackLine, static_cast<std::int32_t>(length));
         write();
         return 0;
     }
     m_part1 = pwmIoWord32(buffer + 1);
-    m_part2 = static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8));
+    m_part2 = m_length > 6 ? static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8)) : buffer[5];
     write();
-    return kLength;
+    return m_length;
 }
 
 VoPwmIoModuleStatus::VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoPwmIoWordReport("VoPwmIoModuleStatus", 42, 47, net == 0 ? -113 : -115, net == 0 ? -114 : -116,
+    : VoPwmIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, net == 0 ? -113 : -115, net == 0 ? -114 : -116,
                         moduleNumber, database)
 {
 }
 
 VoPwmIoModuleInfo::VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoPwmIoWordReport("VoPwmIoModuleInfo", 48, 53, net == 0 ? -118 : -120, net == 0 ? -119 : -121, moduleNumber,
+    : VoPwmIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, net == 0 ? -118 : -120, net == 0 ? -119 : -121, moduleNumber,
                         database)
 {
 }

@@ -16,7 +16,8 @@
 //       2 VoMmiIoModuleInfo    part 1 (bytes 1..4), part 2 (bytes 5..6)
 //     RPDO 4 the polls: one byte 1 (module status) or 2 (module information)
 //
-// Inputs are bound for the own unit index, outputs as those of the
+// The word reports and polls are those of the PWM I/O module
+// (VoPwmIoParts.h). Inputs are bound for the own unit index, outputs as those of the
 // decoders (getDecOutputUnits). A refused pack or unpack is a failed check
 // that answers 0.
 #ifndef IOFSM_VOMMIIOPARTS_H
@@ -31,6 +32,7 @@
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoPwmIoParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -182,64 +184,24 @@ private:
     DataBaseIdent m_part2;
 };
 
-// The module status (part 2 one byte) and the module information (part 2
-// two bytes). A short frame is refused and writes the last words again.
-class VoMmiIoWordReport : public PDOBase {
-public:
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    std::uint32_t getPart1() const { return m_part1; }
-    std::uint32_t getPart2() const { return m_part2; }
-
-protected:
-    VoMmiIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                      std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
-                      DataBaseAccess database);
-
-private:
-    void write();
-
-    const char* m_source;
-    std::int32_t m_unpackLine;
-    std::int32_t m_packLine;
-    long m_length;
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1Ident;
-    DataBaseIdent m_part2Ident;
-    std::uint32_t m_part1;
-    std::uint32_t m_part2;
-};
-
-class VoMmiIoModuleStatus : public VoMmiIoWordReport {
+class VoMmiIoModuleStatus : public VoPwmIoWordReport {
 public:
     VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoMmiIoModuleInfo : public VoMmiIoWordReport {
+class VoMmiIoModuleInfo : public VoPwmIoWordReport {
 public:
     VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-// A one-byte poll of receive PDO 4.
-class VoMmiIoPoll : public PDOBase {
+class VoMmiIoPollModuleStatus : public VoPwmIoPoll {
 public:
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-protected:
-    VoMmiIoPoll(const char* source, std::uint8_t code) : m_source(source), m_code(code) {}
-
-private:
-    const char* m_source;
-    std::uint8_t m_code;
+    VoMmiIoPollModuleStatus() : VoPwmIoPoll("VoMmiIoPollModuleStatus", 1) {}
 };
 
-class VoMmiIoPollModuleStatus : public VoMmiIoPoll {
+class VoMmiIoPollModuleInfo : public VoPwmIoPoll {
 public:
-    VoMmiIoPollModuleStatus() : VoMmiIoPoll("VoMmiIoPollModuleStatus", 1) {}
-};
-
-class VoMmiIoPollModuleInfo : public VoMmiIoPoll {
-public:
-    VoMmiIoPollModuleInfo() : VoMmiIoPoll("VoMmiIoPollModuleInfo", 2) {}
+    VoMmiIoPollModuleInfo() : VoPwmIoPoll("VoMmiIoPollModuleInfo", 2) {}
 };
 
 #endif
