@@ -3,9 +3,6 @@
 #include "Base/io/IIoModuleOwner.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
-#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
-#include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
@@ -16,7 +13,6 @@ constexpr std::uint16_t kMmiIoOut2Pdo = 6;
 constexpr std::uint16_t kMmiIoAnalogPdo = 7;
 constexpr std::uint16_t kMmiIoReportPdo = 9;
 constexpr std::uint16_t kMmiIoPollPdo = 10;
-constexpr long kMmiIoConfigurationRoom = 100;
 
 ProcessIdent mmiIoOwnerIdent(IIoModuleOwner* process)
 {
@@ -28,8 +24,9 @@ ProcessIdent mmiIoOwnerIdent(IIoModuleOwner* process)
 VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
                  zel::can_open::ICanOpenSDOClientDownload* download)
-    : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_database(database),
-      m_download(download), m_out1Written(false), m_out2Written(false), m_diginReceived(false),
+    : VoConfiguredIo(process, net, moduleNumber, table, database, download,
+                     Configuration{"VoMmiIo", 249, 253, kConfigurationIndex, -85, -86, kFirstModuleNumber}),
+      m_out1Written(false), m_out2Written(false), m_diginReceived(false),
       m_ain0Received(false), m_ain1Received(false), m_encReceived(false), m_pollInfoPending(true),
       m_init(net, moduleNumber, master, table),
       m_out1(net, moduleNumber, master, table, mmiIoOwnerIdent(process), database),
@@ -38,8 +35,7 @@ VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_ain0(net, moduleNumber, 0, table, mmiIoOwnerIdent(process), database),
       m_ain1(net, moduleNumber, 1, table, mmiIoOwnerIdent(process), database),
       m_enc(net, moduleNumber, table, mmiIoOwnerIdent(process), database), m_status(net, moduleNumber, database),
-      m_moduleInfo(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database), m_configured(false),
-      m_net(static_cast<std::uint16_t>(net)), m_moduleNumber(moduleNumber)
+      m_moduleInfo(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database)
 {
     connect(kMmiIoDiginPdo, false);
     connect(kMmiIoAnalogPdo, false);
@@ -55,33 +51,7 @@ std::unique_ptr<IOBase> VoMmiIo::create(IIoModuleOwner& owner, std::int32_t net,
         new VoMmiIo(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
 }
 
-void VoMmiIo::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
-{
-    m_transmitMail.functionCode = functionCode;
-    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
-    sendCanMail(m_transmitMail);
-}
-
-void VoMmiIo::init()
-{
-    unsigned char message[kMmiIoConfigurationRoom] = {};
-    const long length = m_init.serialize(message, kMmiIoConfigurationRoom, true);
-    zel::can_open::ZelTextBufferGetCharAdapter source(reinterpret_cast<char*>(message),
-                                                      static_cast<std::int32_t>(length));
-    zel::can_open::ICanOpenSDOClientDownload& download =
-        m_download != nullptr ? *m_download : zel::can_open::CanOpenSDOFactory::instance()->getDownloadClient();
-    const std::uint32_t size = static_cast<std::uint32_t>(length);
-    m_configured = download.blockDownload(m_net, m_moduleNumber, kConfigurationIndex, 0, source, &size);
-    if (!m_configured) {
-        DebugInfo::reportAssertValue("VoMmiIo", 249, m_moduleNumber);
-    }
-    if (m_net > 1) {
-        DebugInfo::reportAssertValue("VoMmiIo", 253, m_net);
-        return;
-    }
-    m_database.subscribe(DataBaseIdent(pollIdent(), DataBaseIdent::kOwnUnit, m_moduleNumber - kFirstModuleNumber),
-                         getProcessIdent(), true, true);
-}
+void VoMmiIo::init() { configure(m_init); }
 
 bool VoMmiIo::startCycle()
 {
@@ -207,15 +177,14 @@ void VoMmiIo::onParameterChange(DbParamOrder& order)
     m_ain0.onParameterChange(order);
     m_ain1.onParameterChange(order);
     m_enc.onParameterChange(order);
-    const DataBaseIdent ident = order.getDataBaseIdent();
-    if ((ident.id == -85 || ident.id == -86) && ident.index + kFirstModuleNumber == m_moduleNumber) {
+    if (isOwnPollChange(order)) {
         sendPart(m_pollModuleStatus, kMmiIoPollPdo, 1);
     }
 }
 
-void VoMmiIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoMmiIo", 259, m_moduleNumber); }
+void VoMmiIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoMmiIo", 259, moduleNumber()); }
 
-void VoMmiIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoMmiIo", 264, m_moduleNumber); }
+void VoMmiIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoMmiIo", 264, moduleNumber()); }
 
 void VoMmiIo::setOutputSupervision(bool on)
 {

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
+#include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoMmiIoParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -32,7 +32,7 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoMmiIo : public IOBase {
+class VoMmiIo : public VoConfiguredIo {
 public:
     static constexpr std::int32_t kModuleType = 32;
     static constexpr std::int32_t kFirstModuleNumber = 240;
@@ -59,20 +59,14 @@ public:
     void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    // Whether the last configuration download succeeded.
-    bool isConfigured() const { return m_configured; }
     const VoMmiIoStatus& getStatus() const { return m_status; }
     const VoMmiIoEnc& getCounterFrame() const { return m_enc; }
     const VoMmiIoOut2& getPwmOutputs() const { return m_out2; }
 
 private:
-    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
     void onAnalogPdo(CanMail& mail);
     void onReportPdo(CanMail& mail);
-    std::int32_t pollIdent() const { return m_net == 0 ? -85 : -86; }
 
-    DataBaseAccess m_database;
-    zel::can_open::ICanOpenSDOClientDownload* m_download;
     bool m_out1Written;
     bool m_out2Written;
     bool m_diginReceived;
@@ -92,9 +86,6 @@ private:
     VoMmiIoModuleStatus m_moduleStatus;
     VoMmiIoPollModuleInfo m_pollModuleInfo;
     VoMmiIoPollModuleStatus m_pollModuleStatus;
-    bool m_configured;
-    std::uint16_t m_net;
-    std::int32_t m_moduleNumber;
 };
 
 #endif
