@@ -157,25 +157,6 @@ VoMmiIoOut2::VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool maste
 
 VoMmiIoOut2::~VoMmiIoOut2() = default;
 
-std::int32_t VoMmiIoOut2::rawValue(int k)
-{
-    std::int32_t raw = 0;
-    if (m_analog[k].isConfigured()) {
-        const double magnitude = m_analog[k].absValue();
-        if (m_mode[k] == 3) {
-            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 10.0), 1000.0));
-        } else if (m_mode[k] == 4) {
-            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 0.5), 1500.0));
-        } else {
-            DebugInfo::reportAssertValue("VoMmiIoOut2", 178, m_mode[k]);
-        }
-    }
-    if (m_digital[k].isConfigured()) {
-        raw = m_digital[k].value() ? 1 : 0;
-    }
-    return raw;
-}
-
 long VoMmiIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
     if (!toBuffer) {
@@ -190,7 +171,7 @@ long VoMmiIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
     m_toggle = !m_toggle;
     std::uint64_t bits = 0;
     for (int k = 0; k < kChannels; ++k) {
-        m_raw[k] = rawValue(k);
+        m_raw[k] = pwmio::outputRaw(m_analog[k], m_digital[k], m_mode[k], 4, 0, "VoMmiIoOut2", 178);
         bits |= (static_cast<std::uint64_t>(m_raw[k]) & 0x7FFU) << (11 * k);
     }
     bits |= static_cast<std::uint64_t>(m_toggle ? 1U : 0U) << 47;

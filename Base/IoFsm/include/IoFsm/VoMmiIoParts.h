@@ -93,8 +93,6 @@ public:
     std::int32_t getMode(int channel) const { return m_mode[channel]; }
 
 private:
-    std::int32_t rawValue(int channel);
-
     std::array<AoutItem, kChannels> m_analog;
     std::array<DigoutItem, kChannels> m_digital;
     std::array<std::int32_t, kChannels> m_mode;

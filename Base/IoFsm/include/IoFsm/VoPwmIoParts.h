@@ -44,6 +44,14 @@ namespace pwmio {
 // The channel numbers of OUT 1..16 and AIN 1..8.
 extern const std::int32_t kOutChannels[16];
 extern const std::int32_t kAinChannels[8];
+
+// The raw value of a PWM output channel of the MMI, PWM and power I/O
+// modules: 0 unbound; with the analog item bound, mode 3 (TruePWM)
+// trunc(|value| x 10) up to 1000 and modes 4 .. lastCurrentMode (current)
+// trunc(|value| x 0.5) up to 1500, any other mode a failed check (source,
+// line) that keeps the fallback; a bound digital item gives 1 or 0 instead.
+std::int32_t outputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
+                       std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line);
 } // namespace pwmio
 
 class VoPwmIoOut : public PDOBase {
@@ -64,8 +72,6 @@ public:
     std::int32_t getMode(int channel) const { return m_mode[channel]; }
 
 private:
-    std::int32_t rawValue(int channel);
-
     int m_block;
     std::array<AoutItem, kChannels> m_analog;
     std::array<DigoutItem, kChannels> m_digital;
