@@ -15,6 +15,7 @@
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
+#include "IoFsm/VoMmiIo.h"
 #include "IoFsm/VoPowIo.h"
 #include "IoFsm/VoPwmIo.h"
 #include "IoFsm/VoResolver.h"
@@ -53,7 +54,8 @@ struct IoInitState {
         {VoDecT2::kModuleType, &VoDecT2::create},
         {VoDecT3::kModuleType, &VoDecT3::create},
         {VoPowIo::kModuleType, &VoPowIo::create},
-        {VoPwmIo::kModuleType, &VoPwmIo::create}};
+        {VoPwmIo::kModuleType, &VoPwmIo::create},
+        {VoMmiIo::kModuleType, &VoMmiIo::create}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;

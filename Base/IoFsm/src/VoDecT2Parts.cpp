@@ -55,19 +55,9 @@ void decT2Put16(unsigned char* bytes, std::int32_t value)
 
 VoDecT2Ain::VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : m_channels{-1, -1, -1, -1, -1}, m_hasItems(false), m_group(group)
+    : VoDecAinGroup(kInputs, VoDecT2LeverAxis, VoDecT2AnalogIn, net, moduleNumber, firstChannel, group, table,
+                    process, database)
 {
-    const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t channel = firstChannel + i;
-        m_items[i] = std::make_unique<AinItem>(database);
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoDecT2AnalogIn, channel, entry, parent)) {
-            m_items[i]->configure(process, entry);
-            m_channels[i] = channel;
-            m_hasItems = true;
-        }
-    }
 }
 
 VoDecT2Ain::~VoDecT2Ain() = default;
@@ -80,9 +70,9 @@ long VoDecT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     if (toBuffer) {
         std::memset(buffer, 0, kLength);
-        buffer[0] = m_group;
+        buffer[0] = group();
         for (int i = 0; i < kInputs; ++i) {
-            const std::int32_t raw = m_items[i]->getRaw() & 0x3FF;
+            const std::int32_t raw = item(i).getRaw() & 0x3FF;
             buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
             const int byte = i < 4 ? 6 : 7;
             const int shift = i < 4 ? 2 * i : 0;
@@ -92,75 +82,9 @@ long VoDecT2Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t high = i < 4 ? (buffer[6] >> (2 * i)) & 3 : buffer[7] & 3;
-        m_items[i]->setRaw(buffer[1 + i] | (high << 8));
+        item(i).setRaw(buffer[1 + i] | (high << 8));
     }
     return kLength;
-}
-
-void VoDecT2Ain::update()
-{
-    for (auto& item : m_items) {
-        item->update();
-    }
-}
-
-void VoDecT2Ain::first()
-{
-    for (auto& item : m_items) {
-        item->neutralSwitchStep();
-    }
-}
-
-void VoDecT2Ain::onParameterChange(DbParamOrder& order)
-{
-    for (auto& item : m_items) {
-        item->onParameterChange(order);
-    }
-}
-
-void VoDecT2Ain::setStatus(bool ok)
-{
-    for (auto& item : m_items) {
-        item->setStatus(ok);
-    }
-}
-
-void VoDecT2Ain::setExternalError(bool error)
-{
-    for (auto& item : m_items) {
-        item->setExternalError(error);
-    }
-}
-
-void VoDecT2Ain::supervise()
-{
-    for (auto& item : m_items) {
-        item->supervise();
-    }
-}
-
-void VoDecT2Ain::clearNewReadings()
-{
-    for (auto& item : m_items) {
-        item->clearNewReading();
-    }
-}
-
-void VoDecT2Ain::setOwner(IOBase* owner)
-{
-    for (auto& item : m_items) {
-        item->setOwner(owner);
-    }
-}
-
-IAnalogIn* VoDecT2Ain::find(std::int32_t channel) const
-{
-    for (int i = 0; i < kInputs; ++i) {
-        if (m_channels[i] == channel) {
-            return m_items[i].get();
-        }
-    }
-    return nullptr;
 }
 
 VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

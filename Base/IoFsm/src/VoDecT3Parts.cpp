@@ -61,19 +61,9 @@ std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master)
 
 VoDecT3Ain::VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
-    : m_channels{-1, -1, -1, -1, -1, -1}, m_hasItems(false), m_group(group)
+    : VoDecAinGroup(kInputs, VoDecT3LeverAxis, VoDecT3AnalogIn, net, moduleNumber, firstChannel, group, table,
+                    process, database)
 {
-    const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
-    for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t channel = firstChannel + i;
-        m_items[i] = std::make_unique<AinItem>(database);
-        AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoDecT3AnalogIn, channel, entry, parent)) {
-            m_items[i]->configure(process, entry);
-            m_channels[i] = channel;
-            m_hasItems = true;
-        }
-    }
 }
 
 VoDecT3Ain::~VoDecT3Ain() = default;
@@ -86,9 +76,9 @@ long VoDecT3Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     if (toBuffer) {
         std::memset(buffer, 0, kLength);
-        buffer[0] = m_group;
+        buffer[0] = group();
         for (int i = 0; i < kInputs; ++i) {
-            const std::int32_t raw = m_items[i]->getRaw() & 0x3FF;
+            const std::int32_t raw = item(i).getRaw() & 0x3FF;
             buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
             const std::int32_t high = raw >> 8;
             if (i < 4) {
@@ -101,75 +91,9 @@ long VoDecT3Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     for (int i = 0; i < kInputs; ++i) {
         const std::int32_t high = i < 4 ? (buffer[7] >> (2 * i)) & 3 : (buffer[0] >> (2 * i - 4)) & 3;
-        m_items[i]->setRaw(buffer[1 + i] | (high << 8));
+        item(i).setRaw(buffer[1 + i] | (high << 8));
     }
     return kLength;
-}
-
-void VoDecT3Ain::update()
-{
-    for (auto& item : m_items) {
-        item->update();
-    }
-}
-
-void VoDecT3Ain::first()
-{
-    for (auto& item : m_items) {
-        item->neutralSwitchStep();
-    }
-}
-
-void VoDecT3Ain::onParameterChange(DbParamOrder& order)
-{
-    for (auto& item : m_items) {
-        item->onParameterChange(order);
-    }
-}
-
-void VoDecT3Ain::setStatus(bool ok)
-{
-    for (auto& item : m_items) {
-        item->setStatus(ok);
-    }
-}
-
-void VoDecT3Ain::setExternalError(bool error)
-{
-    for (auto& item : m_items) {
-        item->setExternalError(error);
-    }
-}
-
-void VoDecT3Ain::supervise()
-{
-    for (auto& item : m_items) {
-        item->supervise();
-    }
-}
-
-void VoDecT3Ain::clearNewReadings()
-{
-    for (auto& item : m_items) {
-        item->clearNewReading();
-    }
-}
-
-void VoDecT3Ain::setOwner(IOBase* owner)
-{
-    for (auto& item : m_items) {
-        item->setOwner(owner);
-    }
-}
-
-IAnalogIn* VoDecT3Ain::find(std::int32_t channel) const
-{
-    for (int i = 0; i < kInputs; ++i) {
-        if (m_channels[i] == channel) {
-            return m_items[i].get();
-        }
-    }
-    return nullptr;
 }
 
 VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

@@ -3,9 +3,6 @@
 #include "Base/io/IIoModuleOwner.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
-#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
-#include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
@@ -15,7 +12,6 @@ constexpr std::uint16_t kPowIoOut1Pdo = 4;
 constexpr std::uint16_t kPowIoOut2Pdo = 6;
 constexpr std::uint16_t kPowIoReportPdo = 9;
 constexpr std::uint16_t kPowIoPollPdo = 10;
-constexpr long kPowIoConfigurationRoom = 100;
 
 ProcessIdent powIoOwnerIdent(IIoModuleOwner* process)
 {
@@ -27,15 +23,15 @@ ProcessIdent powIoOwnerIdent(IIoModuleOwner* process)
 VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
                  zel::can_open::ICanOpenSDOClientDownload* download)
-    : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_database(database),
-      m_download(download), m_diginReceived(false), m_out1Written(false), m_out2Written(false),
-      m_pollInfoPending(true), m_configured(false), m_init(net, moduleNumber, master, table),
+    : VoConfiguredIo(process, net, moduleNumber, table, database, download,
+                     Configuration{"VoPowIo", 205, 209, kConfigurationIndex, -79, -80, kFirstModuleNumber}),
+      m_diginReceived(false), m_out1Written(false), m_out2Written(false),
+      m_pollInfoPending(true), m_init(net, moduleNumber, master, table),
       m_digin(net, moduleNumber, table, powIoOwnerIdent(process), database),
       m_out1(net, moduleNumber, master, table, powIoOwnerIdent(process), database),
       m_out2(net, moduleNumber, master, table, powIoOwnerIdent(process), database),
       m_status(net, moduleNumber, database), m_moduleInfo(net, moduleNumber, database),
-      m_moduleStatus(net, moduleNumber, database), m_net(static_cast<std::uint16_t>(net)),
-      m_moduleNumber(moduleNumber)
+      m_moduleStatus(net, moduleNumber, database)
 {
     connect(kPowIoDiginPdo, false);
     connect(kPowIoReportPdo, true);
@@ -50,33 +46,7 @@ std::unique_ptr<IOBase> VoPowIo::create(IIoModuleOwner& owner, std::int32_t net,
         new VoPowIo(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
 }
 
-void VoPowIo::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
-{
-    m_transmitMail.functionCode = functionCode;
-    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
-    sendCanMail(m_transmitMail);
-}
-
-void VoPowIo::init()
-{
-    unsigned char message[kPowIoConfigurationRoom] = {};
-    const long length = m_init.serialize(message, kPowIoConfigurationRoom, true);
-    zel::can_open::ZelTextBufferGetCharAdapter source(reinterpret_cast<char*>(message),
-                                                      static_cast<std::int32_t>(length));
-    zel::can_open::ICanOpenSDOClientDownload& download =
-        m_download != nullptr ? *m_download : zel::can_open::CanOpenSDOFactory::instance()->getDownloadClient();
-    const std::uint32_t size = static_cast<std::uint32_t>(length);
-    m_configured = download.blockDownload(m_net, m_moduleNumber, kConfigurationIndex, 0, source, &size);
-    if (!m_configured) {
-        DebugInfo::reportAssertValue("VoPowIo", 205, m_moduleNumber);
-    }
-    if (m_net > 1) {
-        DebugInfo::reportAssertValue("VoPowIo", 209, m_net);
-        return;
-    }
-    m_database.subscribe(DataBaseIdent(pollIdent(), DataBaseIdent::kOwnUnit, m_moduleNumber - kFirstModuleNumber),
-                         getProcessIdent(), true, true);
-}
+void VoPowIo::init() { configure(m_init); }
 
 bool VoPowIo::startCycle()
 {
@@ -143,15 +113,14 @@ void VoPowIo::writeOutputs()
 void VoPowIo::onParameterChange(DbParamOrder& order)
 {
     m_digin.onParameterChange(order);
-    const DataBaseIdent ident = order.getDataBaseIdent();
-    if ((ident.id == -79 || ident.id == -80) && ident.index + kFirstModuleNumber == m_moduleNumber) {
+    if (isOwnPollChange(order)) {
         sendPart(m_pollModuleStatus, kPowIoPollPdo, 1);
     }
 }
 
-void VoPowIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoPowIo", 215, m_moduleNumber); }
+void VoPowIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoPowIo", 215, moduleNumber()); }
 
-void VoPowIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoPowIo", 220, m_moduleNumber); }
+void VoPowIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoPowIo", 220, moduleNumber()); }
 
 void VoPowIo::setOutputSupervision(bool on)
 {

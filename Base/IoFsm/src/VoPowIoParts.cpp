@@ -158,26 +158,6 @@ VoPowIoOut2::VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool maste
 
 VoPowIoOut2::~VoPowIoOut2() = default;
 
-std::int32_t VoPowIoOut2::rawValue(int k)
-{
-    std::int32_t raw = 0;
-    if (m_analog[k].isConfigured()) {
-        const double magnitude = m_analog[k].absValue();
-        if (m_mode[k] == 3) {
-            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 10.0), 1000.0));
-        } else if (m_mode[k] >= 4 && m_mode[k] <= 6) {
-            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 0.5), 1500.0));
-        } else {
-            DebugInfo::reportAssertValue("VoPowIoOut2", 260, m_mode[k]);
-            raw = m_raw[k];
-        }
-    }
-    if (m_digital[k].isConfigured()) {
-        raw = m_digital[k].value() ? 1 : 0;
-    }
-    return raw;
-}
-
 long VoPowIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
     if (!toBuffer) {
@@ -192,7 +172,7 @@ long VoPowIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
     m_toggle = !m_toggle;
     std::uint64_t bits = 0;
     for (int k = 0; k < kChannels; ++k) {
-        m_raw[k] = rawValue(k);
+        m_raw[k] = pwmio::outputRaw(m_analog[k], m_digital[k], m_mode[k], 6, m_raw[k], "VoPowIoOut2", 260);
         bits |= (static_cast<std::uint64_t>(m_raw[k]) & 0x7FFU) << (11 * k);
     }
     std::uint64_t direction = 1;
@@ -312,13 +292,13 @@ long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoPowIoModuleStatus::VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoPwmIoWordReport("VoPowIoModuleStatus", 42, 47, net == 0 ? -103 : -105, net == 0 ? -104 : -106,
+    : VoPwmIoWordReport("VoPowIoModuleStatus", 42, 47, 7, net == 0 ? -103 : -105, net == 0 ? -104 : -106,
                         moduleNumber, database)
 {
 }
 
 VoPowIoModuleInfo::VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoPwmIoWordReport("VoPowIoModuleInfo", 48, 53, net == 0 ? -108 : -110, net == 0 ? -109 : -111, moduleNumber,
+    : VoPwmIoWordReport("VoPowIoModuleInfo", 48, 53, 7, net == 0 ? -108 : -110, net == 0 ? -109 : -111, moduleNumber,
                         database)
 {
 }

@@ -3,9 +3,6 @@
 #include "Base/io/IIoModuleOwner.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
-#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
-#include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
@@ -15,7 +12,6 @@ constexpr std::uint16_t kPwmIoOutPdo = 4;
 constexpr std::uint16_t kPwmIoAinPdo = 7;
 constexpr std::uint16_t kPwmIoReportPdo = 9;
 constexpr std::uint16_t kPwmIoPollPdo = 10;
-constexpr long kPwmIoConfigurationRoom = 100;
 
 ProcessIdent pwmIoOwnerIdent(IIoModuleOwner* process)
 {
@@ -27,14 +23,14 @@ ProcessIdent pwmIoOwnerIdent(IIoModuleOwner* process)
 VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
                  zel::can_open::ICanOpenSDOClientDownload* download)
-    : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_database(database),
-      m_download(download), m_init(net, moduleNumber, master, table),
+    : VoConfiguredIo(process, net, moduleNumber, table, database, download,
+                     Configuration{"VoPwmIo", 239, 243, kConfigurationIndex, -82, -83, kFirstModuleNumber}),
+      m_init(net, moduleNumber, master, table),
       m_ain0(net, moduleNumber, 0, table, pwmIoOwnerIdent(process), database),
       m_ain1(net, moduleNumber, 1, table, pwmIoOwnerIdent(process), database),
       m_digin(net, moduleNumber, table, pwmIoOwnerIdent(process), database), m_status(net, moduleNumber, database),
       m_moduleInfo(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database),
-      m_ain0Received(false), m_ain1Received(false), m_diginReceived(false), m_pollInfoPending(true),
-      m_configured(false), m_net(static_cast<std::uint16_t>(net)), m_moduleNumber(moduleNumber)
+      m_ain0Received(false), m_ain1Received(false), m_diginReceived(false), m_pollInfoPending(true)
 {
     for (int block = 0; block < 4; ++block) {
         m_blocks[block] = std::make_unique<VoPwmIoOut>(net, moduleNumber, master, block, table,
@@ -54,33 +50,7 @@ std::unique_ptr<IOBase> VoPwmIo::create(IIoModuleOwner& owner, std::int32_t net,
         new VoPwmIo(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
 }
 
-void VoPwmIo::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
-{
-    m_transmitMail.functionCode = functionCode;
-    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
-    sendCanMail(m_transmitMail);
-}
-
-void VoPwmIo::init()
-{
-    unsigned char message[kPwmIoConfigurationRoom] = {};
-    const long length = m_init.serialize(message, kPwmIoConfigurationRoom, true);
-    zel::can_open::ZelTextBufferGetCharAdapter source(reinterpret_cast<char*>(message),
-                                                      static_cast<std::int32_t>(length));
-    zel::can_open::ICanOpenSDOClientDownload& download =
-        m_download != nullptr ? *m_download : zel::can_open::CanOpenSDOFactory::instance()->getDownloadClient();
-    const std::uint32_t size = static_cast<std::uint32_t>(length);
-    m_configured = download.blockDownload(m_net, m_moduleNumber, kConfigurationIndex, 0, source, &size);
-    if (!m_configured) {
-        DebugInfo::reportAssertValue("VoPwmIo", 239, m_moduleNumber);
-    }
-    if (m_net > 1) {
-        DebugInfo::reportAssertValue("VoPwmIo", 243, m_net);
-        return;
-    }
-    m_database.subscribe(DataBaseIdent(pollIdent(), DataBaseIdent::kOwnUnit, m_moduleNumber - kFirstModuleNumber),
-                         getProcessIdent(), true, true);
-}
+void VoPwmIo::init() { configure(m_init); }
 
 bool VoPwmIo::startCycle()
 {
@@ -153,15 +123,14 @@ void VoPwmIo::onParameterChange(DbParamOrder& order)
     m_ain0.onParameterChange(order);
     m_ain1.onParameterChange(order);
     m_digin.onParameterChange(order);
-    const DataBaseIdent ident = order.getDataBaseIdent();
-    if ((ident.id == -82 || ident.id == -83) && ident.index + kFirstModuleNumber == m_moduleNumber) {
+    if (isOwnPollChange(order)) {
         sendPart(m_pollModuleStatus, kPwmIoPollPdo, 1);
     }
 }
 
-void VoPwmIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 249, m_moduleNumber); }
+void VoPwmIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 249, moduleNumber()); }
 
-void VoPwmIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 254, m_moduleNumber); }
+void VoPwmIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 254, moduleNumber()); }
 
 void VoPwmIo::setOutputSupervision(bool on)
 {

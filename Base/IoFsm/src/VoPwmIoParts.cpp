@@ -14,6 +14,27 @@ namespace pwmio {
 const std::int32_t kOutChannels[16] = {285, 287, 286, 291, 299, 284, 307, 292,
                                        319, 300, 327, 312, 320, 335, 328, 336};
 const std::int32_t kAinChannels[8] = {289, 295, 303, 308, 311, 316, 323, 331};
+
+std::int32_t outputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
+                       std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line)
+{
+    std::int32_t raw = 0;
+    if (analog.isConfigured()) {
+        const double magnitude = analog.absValue();
+        if (mode == 3) {
+            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 10.0), 1000.0));
+        } else if (mode >= 4 && mode <= lastCurrentMode) {
+            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 0.5), 1500.0));
+        } else {
+            DebugInfo::reportAssertValue(source, line, mode);
+            raw = fallback;
+        }
+    }
+    if (digital.isConfigured()) {
+        raw = digital.value() ? 1 : 0;
+    }
+    return raw;
+}
 } // namespace pwmio
 
 namespace {
@@ -75,26 +96,6 @@ VoPwmIoOut::VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master,
 
 VoPwmIoOut::~VoPwmIoOut() = default;
 
-std::int32_t VoPwmIoOut::rawValue(int k)
-{
-    std::int32_t raw = 0;
-    if (m_analog[k].isConfigured()) {
-        const double magnitude = m_analog[k].absValue();
-        if (m_mode[k] == 3) {
-            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 10.0), 1000.0));
-        } else if (m_mode[k] == 4) {
-            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 0.5), 1500.0));
-        } else {
-            DebugInfo::reportAssertValue("VoPwmIoOut", 180, m_mode[k]);
-            raw = m_raw[k];
-        }
-    }
-    if (m_digital[k].isConfigured()) {
-        raw = m_digital[k].value() ? 1 : 0;
-    }
-    return raw;
-}
-
 long VoPwmIoOut::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
     if (!toBuffer) {
@@ -109,7 +110,7 @@ long VoPwmIoOut::serialize(unsigned char* buffer, long length, bool toBuffer)
     m_toggle = !m_toggle;
     std::uint64_t bits = 0;
     for (int k = 0; k < kChannels; ++k) {
-        m_raw[k] = rawValue(k);
+        m_raw[k] = pwmio::outputRaw(m_analog[k], m_digital[k], m_mode[k], 4, m_raw[k], "VoPwmIoOut", 180);
         bits |= (static_cast<std::uint64_t>(m_raw[k]) & 0x7FFU) << (11 * k);
     }
     bits |= static_cast<std::uint64_t>(m_block & 3) << 45;
@@ -277,9 +278,9 @@ long VoPwmIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoPwmIoWordReport::VoPwmIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine,
-                                     std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
-                                     DataBaseAccess database)
-    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_database(database),
+                                     long length, std::int32_t part1Item, std::int32_t part2Item,
+                                     std::int32_t moduleNumber, DataBaseAccess database)
+    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length), m_database(database),
       m_part1Ident(part1Item, DataBaseIdent::kOwnUnit, pwmIoElement(moduleNumber)),
       m_part2Ident(part2Item, DataBaseIdent::kOwnUnit, pwmIoElement(moduleNumber)), m_part1(0), m_part2(0)
 {
@@ -297,25 +298,25 @@ long VoPwmIoWordReport::serialize(unsigned char* buffer, long length, bool toBuf
         DebugInfo::reportAssert(m_source, m_packLine);
         return 0;
     }
-    if (buffer == nullptr || length < kLength) {
+    if (buffer == nullptr || length < m_length) {
         DebugInfo::reportAssertValue(m_source, m_unpackLine, static_cast<std::int32_t>(length));
         write();
         return 0;
     }
     m_part1 = pwmIoWord32(buffer + 1);
-    m_part2 = static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8));
+    m_part2 = m_length > 6 ? static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8)) : buffer[5];
     write();
-    return kLength;
+    return m_length;
 }
 
 VoPwmIoModuleStatus::VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoPwmIoWordReport("VoPwmIoModuleStatus", 42, 47, net == 0 ? -113 : -115, net == 0 ? -114 : -116,
+    : VoPwmIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, net == 0 ? -113 : -115, net == 0 ? -114 : -116,
                         moduleNumber, database)
 {
 }
 
 VoPwmIoModuleInfo::VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoPwmIoWordReport("VoPwmIoModuleInfo", 48, 53, net == 0 ? -118 : -120, net == 0 ? -119 : -121, moduleNumber,
+    : VoPwmIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, net == 0 ? -118 : -120, net == 0 ? -119 : -121, moduleNumber,
                         database)
 {
 }

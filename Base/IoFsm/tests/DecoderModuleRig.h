@@ -52,6 +52,22 @@ public:
         point(type, connector, tableId, options);
         fsm.table.addAnalogInput(tableId, iotest::kRawLong, -1, -1, -1, iotest::kStatus, -1, element);
     }
+    // A lever axis: raw kRawLong, value kValueFloat, OK kStatus, element
+    // given; the neutral switch on a channel of the module (or none).
+    void leverAxis(IoType type, std::int32_t connector, std::int32_t element, std::int32_t neutralSwitch = -1)
+    {
+        const std::int32_t tableId = tableIdOf(type, connector);
+        point(type, connector, tableId);
+        LeverAxisDbTableItem lever;
+        lever.m_lTableId = tableId;
+        lever.m_lRawItemId = iotest::kRawLong;
+        lever.m_lValueItemId = iotest::kValueFloat;
+        lever.m_lOkItemId = iotest::kStatus;
+        lever.m_lOffsetItemId = iotest::kOffset;
+        lever.m_lResolveId = neutralSwitch;
+        lever.m_lQualifier = element;
+        fsm.table.addLeverAxis(lever);
+    }
     // Raw kRawBool and OK kStatus.
     void digitalIn(IoType type, std::int32_t connector, std::int32_t element)
     {

@@ -4,6 +4,7 @@
 
 #include "DecoderModuleRig.h"
 #include "IoFsm/VoDecT2.h"
+#include "IoFsm/LeverAxisT2.h"
 #include "support/FailedChecks.h"
 #include "support/PrintCapture.h"
 
@@ -199,6 +200,31 @@ TEST(VoDecT2Test, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
     unsigned char buffer[8] = {};
     EXPECT_EQ(0, status.serialize(buffer, 8, true));
     EXPECT_TRUE(checks.contains("VoDecT2Status@45"));
+}
+
+TEST(VoDecT2Test, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThroughTheModule)
+{
+    DecT2ModuleRig rig;
+    rig.leverAxis(VoDecT2LeverAxis, 44, 0, 62);
+    rig.leverAxis(VoDecT2LeverAxis, 45, 1, 70);
+    rig.analogIn(VoDecT2AnalogIn, 46, 2);
+    rig.digitalIn(VoDecT2DigitalIn, 62, 0);
+    VoDecT2& module = rig.make();
+    auto* lever = dynamic_cast<LeverAxisT2*>(module.getAnalogInput(44));
+    ASSERT_NE(nullptr, lever);
+    EXPECT_NE(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(45)));
+    EXPECT_EQ(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(46))) << "a plain analog input";
+    EXPECT_EQ(LeverAxisT2::kNotCalibrated, lever->getErrorFlags());
+
+    // The first parameter change looks the switches up; the one the module
+    // has not got is reported once and dropped.
+    FailedChecks checks;
+    DbParamOrder offset = IoItemFixture::longOrder(kOffset, 100, 0);
+    module.onParameterChange(offset);
+    EXPECT_TRUE(checks.contains("LeverAxisT2(70)@324"));
+    checks.texts.clear();
+    module.onParameterChange(offset);
+    EXPECT_FALSE(checks.contains("LeverAxisT2"));
 }
 
 } // namespace

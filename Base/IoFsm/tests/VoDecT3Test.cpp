@@ -4,6 +4,7 @@
 
 #include "IoFsm/VoDecT3.h"
 #include "DecoderModuleRig.h"
+#include "IoFsm/LeverAxisT2.h"
 #include "support/FailedChecks.h"
 
 namespace {
@@ -210,6 +211,31 @@ TEST(VoDecT3Test, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
     unsigned char buffer[8] = {};
     EXPECT_EQ(0, status.serialize(buffer, 8, true));
     EXPECT_TRUE(checks.contains("VoDecT3Status@47"));
+}
+
+TEST(VoDecT3Test, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThroughTheModule)
+{
+    DecT3ModuleRig rig;
+    rig.leverAxis(VoDecT3LeverAxis, 161, 0, 185);
+    rig.leverAxis(VoDecT3LeverAxis, 162, 1, 70);
+    rig.analogIn(VoDecT3AnalogIn, 163, 2);
+    rig.digitalIn(VoDecT3DigitalIn, 185, 0);
+    VoDecT3& module = rig.make();
+    auto* lever = dynamic_cast<LeverAxisT2*>(module.getAnalogInput(161));
+    ASSERT_NE(nullptr, lever);
+    EXPECT_NE(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(162)));
+    EXPECT_EQ(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(163))) << "a plain analog input";
+    EXPECT_EQ(LeverAxisT2::kNotCalibrated, lever->getErrorFlags());
+
+    // The first parameter change looks the switches up; the one the module
+    // has not got is reported once and dropped.
+    FailedChecks checks;
+    DbParamOrder offset = IoItemFixture::longOrder(kOffset, 100, 0);
+    module.onParameterChange(offset);
+    EXPECT_TRUE(checks.contains("LeverAxisT2(70)@324"));
+    checks.texts.clear();
+    module.onParameterChange(offset);
+    EXPECT_FALSE(checks.contains("LeverAxisT2"));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoDecAinGroup.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -38,7 +39,7 @@ class IIoTable;
 }
 } // namespace zel
 
-class VoDecT2Ain : public PDOBase {
+class VoDecT2Ain : public VoDecAinGroup {
 public:
     static constexpr int kInputs = 5;
     static constexpr long kLength = 8;
@@ -48,22 +49,6 @@ public:
     ~VoDecT2Ain() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void first();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    void setExternalError(bool error);
-    void supervise();
-    void clearNewReadings();
-    void setOwner(IOBase* owner);
-    bool hasItems() const { return m_hasItems; }
-    IAnalogIn* find(std::int32_t channel) const;
-
-private:
-    std::array<std::unique_ptr<AinBase>, kInputs> m_items;
-    std::array<std::int32_t, kInputs> m_channels;
-    bool m_hasItems;
-    std::uint8_t m_group;
 };
 
 class VoDecT2Digin : public PDOBase {

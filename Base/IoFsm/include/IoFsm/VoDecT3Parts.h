@@ -31,6 +31,7 @@
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoDecAinGroup.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -47,7 +48,7 @@ class IIoTable;
 // own one first (getDecOutputUnits).
 std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master);
 
-class VoDecT3Ain : public PDOBase {
+class VoDecT3Ain : public VoDecAinGroup {
 public:
     static constexpr int kInputs = 6;
     static constexpr long kLength = 8;
@@ -57,24 +58,6 @@ public:
     ~VoDecT3Ain() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void first();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    void setExternalError(bool error);
-    void supervise();
-    void clearNewReadings();
-    void setOwner(IOBase* owner);
-    bool hasItems() const { return m_hasItems; }
-    // The item bound to the channel, or none.
-    IAnalogIn* find(std::int32_t channel) const;
-    AinBase& item(int input) { return *m_items[input]; }
-
-private:
-    std::array<std::unique_ptr<AinBase>, kInputs> m_items;
-    std::array<std::int32_t, kInputs> m_channels;
-    bool m_hasItems;
-    std::uint8_t m_group;
 };
 
 class VoDecT3Digin : public PDOBase {

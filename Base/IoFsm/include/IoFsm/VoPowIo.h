@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
+#include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPowIoParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -33,7 +33,7 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoPowIo : public IOBase {
+class VoPowIo : public VoConfiguredIo {
 public:
     static constexpr std::int32_t kModuleType = 30;
     static constexpr std::int32_t kFirstModuleNumber = 220;
@@ -60,21 +60,14 @@ public:
     void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    // Whether the last configuration download succeeded.
-    bool isConfigured() const { return m_configured; }
     const VoPowIoStatus& getStatus() const { return m_status; }
 
 private:
-    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
-    std::int32_t pollIdent() const { return m_net == 0 ? -79 : -80; }
 
-    DataBaseAccess m_database;
-    zel::can_open::ICanOpenSDOClientDownload* m_download;
     bool m_diginReceived;
     bool m_out1Written;
     bool m_out2Written;
     bool m_pollInfoPending;
-    bool m_configured;
     VoPowIoInit m_init;
     VoPowIoDigin m_digin;
     VoPowIoOut1 m_out1;
@@ -84,8 +77,6 @@ private:
     VoPowIoModuleStatus m_moduleStatus;
     VoPowIoPollModuleInfo m_pollModuleInfo;
     VoPowIoPollModuleStatus m_pollModuleStatus;
-    std::uint16_t m_net;
-    std::int32_t m_moduleNumber;
 };
 
 #endif

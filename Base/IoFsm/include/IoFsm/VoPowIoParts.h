@@ -80,8 +80,6 @@ public:
     std::int32_t getHBridgeKind() const { return m_hBridgeKind; }
 
 private:
-    std::int32_t rawValue(int channel);
-
     std::array<AoutItem, kChannels> m_analog;
     std::array<DigoutItem, kChannels> m_digital;
     AoutItem m_hBridge;

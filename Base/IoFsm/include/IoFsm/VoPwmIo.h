@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
+#include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -32,7 +32,7 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoPwmIo : public IOBase {
+class VoPwmIo : public VoConfiguredIo {
 public:
     static constexpr std::int32_t kModuleType = 31;
     static constexpr std::int32_t kFirstModuleNumber = 230;
@@ -59,16 +59,10 @@ public:
     void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    // Whether the last configuration download succeeded.
-    bool isConfigured() const { return m_configured; }
     const VoPwmIoStatus& getStatus() const { return m_status; }
 
 private:
-    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
-    std::int32_t pollIdent() const { return m_net == 0 ? -82 : -83; }
 
-    DataBaseAccess m_database;
-    zel::can_open::ICanOpenSDOClientDownload* m_download;
     VoPwmIoInit m_init;
     VoPwmIoAin m_ain0;
     VoPwmIoAin m_ain1;
@@ -83,9 +77,6 @@ private:
     bool m_ain1Received;
     bool m_diginReceived;
     bool m_pollInfoPending;
-    bool m_configured;
-    std::uint16_t m_net;
-    std::int32_t m_moduleNumber;
 };
 
 #endif

@@ -44,6 +44,14 @@ namespace pwmio {
 // The channel numbers of OUT 1..16 and AIN 1..8.
 extern const std::int32_t kOutChannels[16];
 extern const std::int32_t kAinChannels[8];
+
+// The raw value of a PWM output channel of the MMI, PWM and power I/O
+// modules: 0 unbound; with the analog item bound, mode 3 (TruePWM)
+// trunc(|value| x 10) up to 1000 and modes 4 .. lastCurrentMode (current)
+// trunc(|value| x 0.5) up to 1500, any other mode a failed check (source,
+// line) that keeps the fallback; a bound digital item gives 1 or 0 instead.
+std::int32_t outputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
+                       std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line);
 } // namespace pwmio
 
 class VoPwmIoOut : public PDOBase {
@@ -64,8 +72,6 @@ public:
     std::int32_t getMode(int channel) const { return m_mode[channel]; }
 
 private:
-    std::int32_t rawValue(int channel);
-
     int m_block;
     std::array<AoutItem, kChannels> m_analog;
     std::array<DigoutItem, kChannels> m_digital;
@@ -128,19 +134,20 @@ private:
     DataBaseIdent m_part2;
 };
 
-// The module status and the module information: the same layout under
-// other items. A short frame is refused and writes the last words again.
+// The module status and the module information of the MMI, PWM and power
+// I/O modules: part 1 in bytes 1..4, part 2 in byte 5 (least length 6) or
+// bytes 5..6 (least length 7), each into its item. A short frame is refused
+// and writes the last words again.
 class VoPwmIoWordReport : public PDOBase {
 public:
-    static constexpr long kLength = 7;
-
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     std::uint32_t getPart1() const { return m_part1; }
     std::uint32_t getPart2() const { return m_part2; }
 
 protected:
-    VoPwmIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, std::int32_t part1Item,
-                      std::int32_t part2Item, std::int32_t moduleNumber, DataBaseAccess database);
+    VoPwmIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
+                      std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
+                      DataBaseAccess database);
 
 private:
     void write();
@@ -148,6 +155,7 @@ private:
     const char* m_source;
     std::int32_t m_unpackLine;
     std::int32_t m_packLine;
+    long m_length;
     DataBaseAccess m_database;
     DataBaseIdent m_part1Ident;
     DataBaseIdent m_part2Ident;
@@ -165,7 +173,7 @@ public:
     VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-// A one-byte poll of receive PDO 4.
+// A one-byte poll of receive PDO 4 (MMI, PWM and power I/O modules).
 class VoPwmIoPoll : public PDOBase {
 public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;

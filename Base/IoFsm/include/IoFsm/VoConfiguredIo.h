@@ -1,0 +1,65 @@
+// VoConfiguredIo: what the MMI, PWM and power I/O module objects share:
+// the configuration message block-downloaded to the module's SDO index at
+// init (a failed download is a failed check with the module number on
+// every attempt and leaves the module unconfigured), the subscription of
+// the I/O process to the module's element (module number - first module
+// number) of the poll item of its net, and the sending of a PDO part.
+#ifndef IOFSM_VOCONFIGUREDIO_H
+#define IOFSM_VOCONFIGUREDIO_H
+
+#include <cstdint>
+
+#include "Base/io/IOBase.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+class DbParamOrder;
+
+namespace zel {
+namespace can_open {
+class ICanOpenSDOClientDownload;
+}
+} // namespace zel
+
+class VoConfiguredIo : public IOBase {
+public:
+    struct Configuration {
+        const char* source;
+        std::int32_t failedLine; // a failed download
+        std::int32_t netLine;    // init on a net other than 0 and 1
+        std::uint16_t index;
+        std::int32_t pollItemNet0;
+        std::int32_t pollItemNet1;
+        std::int32_t firstModuleNumber;
+    };
+
+    ~VoConfiguredIo() override;
+
+    // Whether the last configuration download succeeded.
+    bool isConfigured() const { return m_configured; }
+
+protected:
+    // A null download takes the program's SDO download engine.
+    VoConfiguredIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                   DataBaseAccess database, zel::can_open::ICanOpenSDOClientDownload* download,
+                   const Configuration& configuration);
+
+    // Packs the message (room 100), downloads it and subscribes the poll.
+    void configure(PDOBase& message);
+    // Whether the order is a change of this module's poll element.
+    bool isOwnPollChange(const DbParamOrder& order) const;
+    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
+    std::int32_t moduleNumber() const { return m_moduleNumber; }
+
+private:
+    std::int32_t pollItem() const;
+
+    Configuration m_configuration;
+    DataBaseAccess m_database;
+    zel::can_open::ICanOpenSDOClientDownload* m_download;
+    bool m_configured;
+    std::uint16_t m_net;
+    std::int32_t m_moduleNumber;
+};
+
+#endif

@@ -1,0 +1,91 @@
+// VoMmiIo: the module object of an MMI I/O module (module type 32): 22
+// digital channels, two that can also count, four PWM or current outputs
+// and twelve analog inputs. init block-downloads the configuration message
+// to SDO index 0x2203 and subscribes the I/O process to the module's
+// element (module number - 240) of the poll item; a change of it sends the
+// module-status poll. Each cycle it takes
+//
+//     TPDO 1  the digital inputs
+//     TPDO 3  bits 60..63: analog frame 0 or 1, or the counter frame
+//     TPDO 4  byte 0: 0 status, 1 module status, 2 module information
+//             (also outside the read phase)
+//
+// after the first read phase it sends the module-information poll, it
+// writes the used output parts over RPDO 1 and 2, and each cycle's output
+// feedback is what was written less the faults of the last status word. A
+// failed configuration download is a failed check with the module number
+// on every attempt and leaves the module unconfigured.
+#ifndef IOFSM_VOMMIIO_H
+#define IOFSM_VOMMIIO_H
+
+#include <cstdint>
+#include <memory>
+
+#include "IoFsm/VoConfiguredIo.h"
+#include "IoFsm/VoMmiIoInit.h"
+#include "IoFsm/VoMmiIoParts.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace zel {
+namespace can_open {
+class ICanOpenSDOClientDownload;
+}
+} // namespace zel
+
+class VoMmiIo : public VoConfiguredIo {
+public:
+    static constexpr std::int32_t kModuleType = 32;
+    static constexpr std::int32_t kFirstModuleNumber = 240;
+    static constexpr std::uint16_t kConfigurationIndex = 0x2203;
+
+    // A null download takes the program's SDO download engine.
+    VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
+            zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess(),
+            zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
+    ~VoMmiIo() override;
+
+    // The creator that IoInit registers for module type 32, over the
+    // program's I/O table.
+    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
+                                          bool master);
+
+    void init() override;
+    void writeOutputs() override;
+    bool startCycle() override;
+    bool isInputComplete() override;
+    void onParameterChange(DbParamOrder& order) override;
+    void onPdo(CanMail& mail) override;
+    void onSdo(CanMail& mail) override;
+    void onEmergency(CanMail& mail) override;
+    void setOutputSupervision(bool on) override;
+
+    const VoMmiIoStatus& getStatus() const { return m_status; }
+    const VoMmiIoEnc& getCounterFrame() const { return m_enc; }
+    const VoMmiIoOut2& getPwmOutputs() const { return m_out2; }
+
+private:
+    void onAnalogPdo(CanMail& mail);
+    void onReportPdo(CanMail& mail);
+
+    bool m_out1Written;
+    bool m_out2Written;
+    bool m_diginReceived;
+    bool m_ain0Received;
+    bool m_ain1Received;
+    bool m_encReceived;
+    bool m_pollInfoPending;
+    VoMmiIoInit m_init;
+    VoMmiIoOut1 m_out1;
+    VoMmiIoOut2 m_out2;
+    VoMmiIoDigin m_digin;
+    VoMmiIoAin m_ain0;
+    VoMmiIoAin m_ain1;
+    VoMmiIoEnc m_enc;
+    VoMmiIoStatus m_status;
+    VoMmiIoModuleInfo m_moduleInfo;
+    VoMmiIoModuleStatus m_moduleStatus;
+    VoMmiIoPollModuleInfo m_pollModuleInfo;
+    VoMmiIoPollModuleStatus m_pollModuleStatus;
+};
+
+#endif

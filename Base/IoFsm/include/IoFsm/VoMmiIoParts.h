@@ -1,0 +1,205 @@
+// The PDO parts of an MMI I/O module (little-endian):
+//
+//     VoMmiIoOut1   RPDO 1: DIO 1..22 in bits 0..21, EDIO 1, 2 in bits 22,
+//                   23; 3 bytes
+//     VoMmiIoOut2   RPDO 2: four 11-bit PWM raw values from bit 0, the
+//                   toggle bit in bit 47; 6 bytes
+//     VoMmiIoDigin  TPDO 1: DIO, EDIO, PWM 1..4 and AIN 7..12 as digital
+//                   inputs in bits 0..33; at least 5 bytes
+//     TPDO 3, the frame in bits 60..63, 8 bytes:
+//       0, 1 VoMmiIoAin  five 12-bit values at bits 0, 12, 24, 36, 48
+//       2    VoMmiIoEnc  AIN 11, 12 at bits 0, 12, the counter sample in
+//                        bits 24..39
+//     TPDO 4 by byte 0, each into its two items:
+//       0 VoMmiIoStatus        status word (bytes 1..4), status byte (5)
+//       1 VoMmiIoModuleStatus  part 1 (bytes 1..4), part 2 (byte 5)
+//       2 VoMmiIoModuleInfo    part 1 (bytes 1..4), part 2 (bytes 5..6)
+//     RPDO 4 the polls: one byte 1 (module status) or 2 (module information)
+//
+// The word reports and polls are those of the PWM I/O module
+// (VoPwmIoParts.h). Inputs are bound for the own unit index, outputs as those of the
+// decoders (getDecOutputUnits). A refused pack or unpack is a failed check
+// that answers 0.
+#ifndef IOFSM_VOMMIIOPARTS_H
+#define IOFSM_VOMMIIOPARTS_H
+
+#include <array>
+#include <cstdint>
+
+#include "Base/VoMmiIoStatusInterpreter.h"
+#include "Base/io/AinItem.h"
+#include "Base/io/AoutItem.h"
+#include "Base/io/DiginItem.h"
+#include "Base/io/DigoutItem.h"
+#include "IoFsm/PDOBase.h"
+#include "IoFsm/VoPwmIoParts.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class DbParamOrder;
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+namespace mmiio {
+// The channel numbers of DIO 1..22, EDIO 1, 2, PWM 1..4 and AIN 1..12.
+extern const std::int32_t kDioChannels[22];
+extern const std::int32_t kEdioChannels[2];
+extern const std::int32_t kPwmChannels[4];
+extern const std::int32_t kAinChannels[12];
+} // namespace mmiio
+
+class VoMmiIoOut1 : public PDOBase {
+public:
+    static constexpr int kOutputs = 24;
+    static constexpr long kLength = 3;
+
+    VoMmiIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                const ProcessIdent& process, DataBaseAccess database);
+    ~VoMmiIoOut1() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    // May throw zel::iofsm::IoOutTimeoutException.
+    void update();
+    void setSupervision(bool on);
+    DigoutItem& item(int output) { return m_items[output]; }
+    bool isUsed() const { return m_used; }
+
+private:
+    std::array<DigoutItem, kOutputs> m_items;
+    bool m_used;
+};
+
+class VoMmiIoOut2 : public PDOBase {
+public:
+    static constexpr int kChannels = 4;
+    static constexpr long kLength = 6;
+
+    VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
+                const ProcessIdent& process, DataBaseAccess database);
+    ~VoMmiIoOut2() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    // Digital, then analog item of each channel; may throw
+    // zel::iofsm::IoOutTimeoutException.
+    void update();
+    void setSupervision(bool on);
+    void setFeedback(int channel, bool ok);
+    bool isUsed() const { return m_used; }
+    std::int32_t getMode(int channel) const { return m_mode[channel]; }
+
+private:
+    std::array<AoutItem, kChannels> m_analog;
+    std::array<DigoutItem, kChannels> m_digital;
+    std::array<std::int32_t, kChannels> m_mode;
+    std::array<std::int32_t, kChannels> m_raw;
+    bool m_toggle;
+    bool m_used;
+};
+
+class VoMmiIoDigin : public PDOBase {
+public:
+    static constexpr int kInputs = 34;
+    static constexpr long kLength = 5;
+
+    VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+                 DataBaseAccess database);
+    ~VoMmiIoDigin() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    bool isUsed() const { return m_used; }
+
+private:
+    std::array<DiginItem, kInputs> m_items;
+    bool m_used;
+};
+
+class VoMmiIoAin : public PDOBase {
+public:
+    static constexpr int kInputs = 5;
+    static constexpr long kLength = 8;
+
+    VoMmiIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
+               const ProcessIdent& process, DataBaseAccess database);
+    ~VoMmiIoAin() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    bool isUsed() const { return m_used; }
+
+private:
+    std::array<AinItem, kInputs> m_items;
+    bool m_used;
+};
+
+class VoMmiIoEnc : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
+               DataBaseAccess database);
+    ~VoMmiIoEnc() override;
+
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    void update();
+    void onParameterChange(DbParamOrder& order);
+    void setStatus(bool ok);
+    bool isUsed() const { return m_used; }
+    std::int32_t getCounterRaw() const { return m_counter.getRaw(); }
+
+private:
+    AinItem m_ain11;
+    AinItem m_ain12;
+    AinItem m_counter;
+    std::int16_t m_previous;
+    std::int32_t m_turns;
+    bool m_signed;
+    bool m_extended;
+    bool m_used;
+};
+
+class VoMmiIoStatus : public PDOBase, public VoMmiIoStatusInterpreter {
+public:
+    static constexpr long kLength = 6;
+
+    VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    void write();
+
+    DataBaseAccess m_database;
+    DataBaseIdent m_part1;
+    DataBaseIdent m_part2;
+};
+
+class VoMmiIoModuleStatus : public VoPwmIoWordReport {
+public:
+    VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+};
+
+class VoMmiIoModuleInfo : public VoPwmIoWordReport {
+public:
+    VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+};
+
+class VoMmiIoPollModuleStatus : public VoPwmIoPoll {
+public:
+    VoMmiIoPollModuleStatus() : VoPwmIoPoll("VoMmiIoPollModuleStatus", 1) {}
+};
+
+class VoMmiIoPollModuleInfo : public VoPwmIoPoll {
+public:
+    VoMmiIoPollModuleInfo() : VoPwmIoPoll("VoMmiIoPollModuleInfo", 2) {}
+};
+
+#endif

@@ -1,0 +1,100 @@
+#include "IoFsm/VoDecAinGroup.h"
+
+#include "Base/iotable/IIoTable.h"
+#include "IoFsm/LeverAxisT2.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+VoDecAinGroup::VoDecAinGroup(int inputs, IoType leverType, IoType analogType, std::int32_t net,
+                             std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
+                             zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
+    : m_channels(static_cast<std::size_t>(inputs), -1), m_hasItems(false), m_group(group)
+{
+    IoSignalParent parent;
+    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (int i = 0; i < inputs; ++i) {
+        const std::int32_t channel = firstChannel + i;
+        LeverAxisDbTableItem lever;
+        AnalogInputDbTableItem entry;
+        if (table.findLeverAxis(leverType, channel, lever, parent)) {
+            m_items.push_back(std::make_unique<LeverAxisT2>(database));
+            m_items.back()->configure(process, lever);
+        } else {
+            m_items.push_back(std::make_unique<AinItem>(database));
+            if (!table.findAnalogInput(analogType, channel, entry, parent)) {
+                continue;
+            }
+            m_items.back()->configure(process, entry);
+        }
+        m_channels[static_cast<std::size_t>(i)] = channel;
+        m_hasItems = true;
+    }
+}
+
+VoDecAinGroup::~VoDecAinGroup() = default;
+
+void VoDecAinGroup::update()
+{
+    for (auto& item : m_items) {
+        item->update();
+    }
+}
+
+void VoDecAinGroup::first()
+{
+    for (auto& item : m_items) {
+        item->neutralSwitchStep();
+    }
+}
+
+void VoDecAinGroup::onParameterChange(DbParamOrder& order)
+{
+    for (auto& item : m_items) {
+        item->onParameterChange(order);
+    }
+}
+
+void VoDecAinGroup::setStatus(bool ok)
+{
+    for (auto& item : m_items) {
+        item->setStatus(ok);
+    }
+}
+
+void VoDecAinGroup::setExternalError(bool error)
+{
+    for (auto& item : m_items) {
+        item->setExternalError(error);
+    }
+}
+
+void VoDecAinGroup::supervise()
+{
+    for (auto& item : m_items) {
+        item->supervise();
+    }
+}
+
+void VoDecAinGroup::clearNewReadings()
+{
+    for (auto& item : m_items) {
+        item->clearNewReading();
+    }
+}
+
+void VoDecAinGroup::setOwner(IOBase* owner)
+{
+    for (auto& item : m_items) {
+        item->setOwner(owner);
+    }
+}
+
+IAnalogIn* VoDecAinGroup::find(std::int32_t channel) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_channels[i] == channel) {
+            return m_items[i].get();
+        }
+    }
+    return nullptr;
+}

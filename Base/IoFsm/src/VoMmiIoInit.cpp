@@ -1,0 +1,156 @@
+#include "IoFsm/VoMmiIoInit.h"
+
+#include <cstring>
+
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoMmiIoParts.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelList.h"
+
+namespace {
+
+struct MmiIoModeMatch {
+    IoType type;
+    std::int32_t mode;
+};
+const MmiIoModeMatch kMmiIoDioModes[] = {{VoMmiIoDigitalIn, 1}, {VoMmiIoDigitalOut, 2}};
+const MmiIoModeMatch kMmiIoEdioModes[] = {
+    {VoMmiIoDigitalIn, 1}, {VoMmiIoDigitalOut, 2}, {VoMmiIoCounter, 3}, {VoMmiIoEncoder, 4}};
+const MmiIoModeMatch kMmiIoAinModes[] = {{VoMmiIoCurrentAnalogIn, 1}, {VoMmiIoVoltageAnalogIn, 2}};
+const MmiIoModeMatch kMmiIoAinDinModes[] = {
+    {VoMmiIoCurrentAnalogIn, 1}, {VoMmiIoVoltageAnalogIn, 2}, {VoMmiIoDigitalIn, 3}};
+const MmiIoModeMatch kMmiIoPwmModes[] = {
+    {VoMmiIoTruePWM, 3}, {VoMmiIoCurrentPWM, 4}, {VoMmiIoDigitalIn, 1}, {VoMmiIoDigitalOut, 2}};
+
+template <std::size_t N>
+std::int32_t mmiIoFirstMode(zel::io::IIoTable& table, const MmiIoModeMatch (&matches)[N], std::int32_t channel,
+                            const IoSignalParent& parent)
+{
+    for (const MmiIoModeMatch& match : matches) {
+        std::int32_t tableId = 0;
+        if (table.findTableId(match.type, channel, tableId, parent)) {
+            return match.mode;
+        }
+    }
+    return 0;
+}
+
+void mmiIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
+{
+    if (found == 0) {
+        return;
+    }
+    if (mode == 0) {
+        mode = found;
+    } else if (mode != found) {
+        DebugInfo::reportAssertValue("VoMmiIoInit", line, found);
+    }
+}
+
+unsigned char mmiIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
+
+unsigned char mmiIoTenth(std::int32_t value)
+{
+    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / 10U) & 0xFFU);
+}
+
+void mmiIoOr(unsigned char* buffer, int byte, std::int32_t value, std::uint32_t mask, int shift)
+{
+    buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((static_cast<std::uint32_t>(value) & mask) << shift));
+}
+
+} // namespace
+
+VoMmiIoInit::VoMmiIoInit(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
+    : m_record(net, moduleNumber), m_dioMode{}, m_edioMode{}, m_pwmMode{}, m_ainMode{}
+{
+    if (net == 1) {
+        collect(table, net, moduleNumber, ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
+    } else if (net == 0) {
+        if (master) {
+            ZelList<HwUnitNo> active;
+            SystemConfigurationProvider::instance()->getConfiguration().getActiveBoomUnits(active);
+            for (HwUnitNo unit : active) {
+                collect(table, net, moduleNumber, unit);
+            }
+        }
+    } else {
+        DebugInfo::reportAssertValue("VoMmiIoInit", 63, net);
+    }
+}
+
+void VoMmiIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    for (int k = 0; k < 22; ++k) {
+        mmiIoTakeMode(m_dioMode[k], mmiIoFirstMode(table, kMmiIoDioModes, mmiio::kDioChannels[k], parent), 82);
+    }
+    for (int k = 0; k < 2; ++k) {
+        mmiIoTakeMode(m_edioMode[k], mmiIoFirstMode(table, kMmiIoEdioModes, mmiio::kEdioChannels[k], parent), 100);
+    }
+    for (int k = 0; k < 6; ++k) {
+        mmiIoTakeMode(m_ainMode[k], mmiIoFirstMode(table, kMmiIoAinModes, mmiio::kAinChannels[k], parent), 118);
+    }
+    for (int k = 6; k < 12; ++k) {
+        mmiIoTakeMode(m_ainMode[k], mmiIoFirstMode(table, kMmiIoAinDinModes, mmiio::kAinChannels[k], parent), 136);
+    }
+    for (int k = 0; k < 4; ++k) {
+        mmiIoTakeMode(m_pwmMode[k], mmiIoFirstMode(table, kMmiIoPwmModes, mmiio::kPwmChannels[k], parent), 154);
+    }
+    zel::io::MmiIoInitItem record;
+    if (table.findMmiIoInit(net, moduleNumber, record)) {
+        m_record = record;
+    }
+}
+
+long VoMmiIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoMmiIoInit", 382);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoMmiIoInit", 273, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    std::memset(buffer, 0, kLength);
+    for (int k = 0; k < 22; ++k) {
+        mmiIoOr(buffer, k / 4, m_dioMode[k], 3U, 2 * (k % 4));
+    }
+    mmiIoOr(buffer, 5, m_edioMode[0], 7U, 5);
+    mmiIoOr(buffer, 6, m_edioMode[1], 3U, 0);
+    mmiIoOr(buffer, 6, m_record.m_bInitFlag ? 1 : 0, 1U, 3);
+    // AIN k (0-based) from byte 6 bit 4 on, two bits each.
+    for (int k = 0; k < 12; ++k) {
+        const int bit = 52 + 2 * k;
+        mmiIoOr(buffer, bit / 8, m_ainMode[k], 3U, bit % 8);
+    }
+    mmiIoOr(buffer, 9, m_record.m_lModeB, 3U, 4);
+    mmiIoOr(buffer, 9, m_record.m_lModeC, 3U, 6);
+    mmiIoOr(buffer, 10, m_pwmMode[0], 7U, 0);
+    mmiIoOr(buffer, 10, m_pwmMode[1], 7U, 3);
+    mmiIoOr(buffer, 10, m_record.m_lModeA, 3U, 6);
+    mmiIoOr(buffer, 11, m_pwmMode[2], 7U, 0);
+    mmiIoOr(buffer, 11, m_pwmMode[3], 7U, 3);
+    for (int k = 0; k < 4; ++k) {
+        const std::uint32_t channel = static_cast<std::uint32_t>(k);
+        buffer[12 + 2 * k] = mmiIoByte(
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(m_record.getChannelValue(channel, m_pwmMode[k])) / 4U));
+        buffer[13 + 2 * k] = mmiIoByte(m_record.getChannelParam(channel, m_pwmMode[k]));
+    }
+    buffer[20] = mmiIoTenth(m_record.m_lTime1);
+    buffer[21] = mmiIoTenth(m_record.m_lTime2);
+    buffer[22] = mmiIoTenth(m_record.m_lTime3);
+    buffer[23] = mmiIoTenth(m_record.m_lTime5);
+    buffer[24] = mmiIoTenth(m_record.m_lTime4);
+    const std::int32_t sync[7] = {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
+                                  m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7};
+    for (int i = 0; i < 7; ++i) {
+        buffer[25 + i] = mmiIoByte(sync[i]);
+    }
+    return kLength;
+}
