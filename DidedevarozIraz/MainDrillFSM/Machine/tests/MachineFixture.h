@@ -71,7 +71,7 @@ public:
         : DrillingState(fsm), m_name(std::move(name)), m_record(record)
     {
     }
-    void place(RecordingState* parent, RecordingState* initial)
+    void place(DrillingState* parent, DrillingState* initial)
     {
         m_parent = parent;
         m_initial = initial;
@@ -162,8 +162,8 @@ private:
 
     std::string m_name;
     std::vector<std::string>* m_record;
-    RecordingState* m_parent = nullptr;
-    RecordingState* m_initial = nullptr;
+    DrillingState* m_parent = nullptr;
+    DrillingState* m_initial = nullptr;
 };
 
 class MachineFixture : public drillactionstest::DrillActionsFixture {
@@ -242,7 +242,7 @@ public:
             {"DStateManualJog", "DMainStateJog"},
             {"DStateAutoTraverse", "DMainStateJog"},
             {"DStateJogEmergencyStop", "DMainStateJog"}};
-        const std::map<std::string, std::string> initial = {
+        initial = {
             {"DRootState", "DMainStatePumpOff"},
             {"DMainStateDrill", "DStateDrillIdlePumpOn"},
             {"DSuperiorStateDrillActive", "DStateDrillLockedDrill"},
@@ -251,19 +251,15 @@ public:
             {"DStateDrillJamShutDown", "DSSJamShutDownTorqueRampDown"},
             {"DMainStateJog", "DStateManualJog"},
             {"DStateManualJog", "DSSJogNeutral"}};
-        std::map<std::string, std::string> parentOf(std::begin(parents), std::end(parents));
+        parentOf.insert(std::begin(parents), std::end(parents));
         for (std::size_t i = 24; i < 34; ++i) {
             parentOf[names[i]] = "DStateManualJog";
         }
-        for (const char* name : names) {
-            const auto p = parentOf.find(name);
-            const auto c = initial.find(name);
-            byName[name]->place(p == parentOf.end() ? nullptr : byName[p->second],
-                                c == initial.end() ? nullptr : byName[c->second]);
-        }
         for (std::size_t i = 0; i < owned.size(); ++i) {
             *slotAt(i) = owned[i].get();
+            slotOf[names[i]] = i;
         }
+        placeAll();
     }
 
     // The i-th member of DrillStates, in the order of the hierarchy.
@@ -308,15 +304,41 @@ public:
         return slots[i];
     }
 
+    // The recording states' parents and initial sub-states, from the states
+    // in place.
+    void placeAll()
+    {
+        for (const auto& entry : byName) {
+            const auto p = parentOf.find(entry.first);
+            const auto c = initial.find(entry.first);
+            entry.second->place(p == parentOf.end() ? nullptr : *slotAt(slotOf.at(p->second)),
+                                c == initial.end() ? nullptr : *slotAt(slotOf.at(c->second)));
+        }
+    }
+    // Puts a real state in the place of the recording one of that name.
+    void replace(const std::string& name, DrillingState* real)
+    {
+        *slotAt(slotOf.at(name)) = real;
+        byName.erase(name);
+        realByName[name] = real;
+        placeAll();
+    }
+
     void build() { fsm->setStates(states, &thrustLever); }
     RecordingState& state(const std::string& name) { return *byName.at(name); }
     void go(const std::string& name)
     {
         fsm->changeState(&state(name));
     }
+    void go(DrillingState* target) { fsm->changeState(target); }
     std::string current() const
     {
         for (const auto& entry : byName) {
+            if (entry.second == fsm->getCurrentState()) {
+                return entry.first;
+            }
+        }
+        for (const auto& entry : realByName) {
             if (entry.second == fsm->getCurrentState()) {
                 return entry.first;
             }
@@ -333,6 +355,10 @@ public:
     std::unique_ptr<ManAutDrillFSM> fsm;
     std::vector<std::unique_ptr<RecordingState>> owned;
     std::map<std::string, RecordingState*> byName;
+    std::map<std::string, DrillingState*> realByName;
+    std::map<std::string, std::size_t> slotOf;
+    std::map<std::string, std::string> parentOf;
+    std::map<std::string, std::string> initial;
     std::vector<std::string> record;
     DrillStates states;
 };
