@@ -43,11 +43,12 @@ public:
 class MachineRotationDirection : public rb::drillControl::IRotationDirection {
 public:
     void setRotationDirection(int) override {}
-    int getRotationDirection() const override { return 0; }
+    int getRotationDirection() const override { return direction; }
     long getAcceptedSwitch() const override { return 0; }
     void onRotationSwitchChanged(long) override {}
     bool isSwitchConsistent() override { return true; }
     bool isRotationInverted() override { return false; }
+    int direction = 0;
 };
 
 // Failed checks as "file:line".

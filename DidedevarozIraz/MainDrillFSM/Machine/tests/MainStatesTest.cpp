@@ -129,8 +129,9 @@ TEST_F(MainStatesTest, DrillAlwaysStartsIdleAndJogResumesItsSubState)
     go(&pumpOn);
     logger.lines.clear();
     go(&jog);
-    EXPECT_EQ((Lines{"DMainStatePumpOn onExit", "DMainStateJog enter", "DStateManualJog enter", "DSSJogTraverse enter"}),
-              logger.lines);
+    const Lines expected = {"DMainStatePumpOn onExit", "DMainStateJog enter", "DStateManualJog enter",
+                            "DSSJogTraverse enter"};
+    EXPECT_EQ(expected, logger.lines);
 }
 
 TEST_F(MainStatesTest, DrillAndJogReturnToPumpOffWhenTheMotorsStopAndTheSubStateStillCycles)
