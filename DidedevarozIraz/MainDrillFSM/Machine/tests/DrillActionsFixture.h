@@ -143,7 +143,7 @@ public:
     double getRotationValue() override { return 0.0; }
     int getRotationCommand(int, int) override { return 0; }
     int getJogCurrent() override { return 0; }
-    bool isNeutral() override { return true; }
+    bool isNeutral() override { return neutral; }
     bool update() override
     {
         ++updates;
@@ -153,6 +153,7 @@ public:
     void setEnabled(bool, bool, bool) override {}
     void setTriggerMode(bool) override {}
     int jogCommand = 0;
+    bool neutral = true;
     int updates = 0;
 };
 
