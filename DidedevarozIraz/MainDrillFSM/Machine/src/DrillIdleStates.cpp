@@ -131,7 +131,8 @@ void DStateDrillIdlePumpOn::startFeed(bool forward)
     const bool transportAngle = forward && limits != nullptr && limits->isTiltBelowDrillingAngle();
     if (diagnostics->checkDrillStart() && !swLimit && !transportAngle) {
         const DrillStates& states = m_pDrillFSM->getStates();
-        logLine(forward ? "DStateDrillIdlePumpOn m_pDSSDrillForwardFeed" : "DStateDrillIdlePumpOn m_pDSSDrillBackwardFeed");
+        logLine(forward ? "DStateDrillIdlePumpOn m_pDSSDrillForwardFeed"
+                        : "DStateDrillIdlePumpOn m_pDSSDrillBackwardFeed");
         m_pDrillFSM->changeState(forward ? states.ssDrillForwardFeed : states.ssDrillBackwardFeed);
         return;
     }

@@ -178,5 +178,13 @@ TEST_F(DrillIdleStatesTest, QuickStopReturnsToIdleAndEmergencyStopsEndInTheDrill
     EXPECT_TRUE(failedChecks.texts.empty());
 }
 
+TEST_F(DrillIdleStatesTest, TheDrillEmergencyStopReportsRotationStillOn)
+{
+    fsm->setAutoRotationOn(true);
+    go(&emergency);
+    EXPECT_FALSE(fsm->isAutoRotationOn());
+    EXPECT_EQ((Lines{"DStateDrillEmergencyStop:50"}), failedChecks.texts);
+}
+
 } // namespace
 } // namespace machinetest
