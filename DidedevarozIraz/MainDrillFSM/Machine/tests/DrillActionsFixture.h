@@ -138,12 +138,12 @@ public:
 
 class ActionsJogPanel : public rb::drillfsm::IJogInputPanel {
 public:
-    int getJogCommand() override { return 0; }
+    int getJogCommand() override { return jogCommand; }
     int getLeverFeedDirection() override { return 0; }
     double getRotationValue() override { return 0.0; }
     int getRotationCommand(int, int) override { return 0; }
     int getJogCurrent() override { return 0; }
-    bool isNeutral() override { return true; }
+    bool isNeutral() override { return neutral; }
     bool update() override
     {
         ++updates;
@@ -152,6 +152,8 @@ public:
     bool isValid() override { return true; }
     void setEnabled(bool, bool, bool) override {}
     void setTriggerMode(bool) override {}
+    int jogCommand = 0;
+    bool neutral = true;
     int updates = 0;
 };
 
@@ -183,10 +185,12 @@ public:
 
 class ActionsMotorResources : public rb::motorcontrol::IMotorResources {
 public:
-    bool isRotationSystemStarted() override { return true; }
-    bool isFeedSystemStarted() override { return true; }
+    bool isRotationSystemStarted() override { return rotation; }
+    bool isFeedSystemStarted() override { return feed; }
     bool isAuxilarySystemStarted() override { return true; }
     bool isLubeSystemStarted() override { return true; }
+    bool rotation = true;
+    bool feed = true;
 };
 
 class ActionsDirection : public IDrillDirection {

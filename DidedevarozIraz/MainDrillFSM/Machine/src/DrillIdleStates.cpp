@@ -1,0 +1,257 @@
+#include "MainDrillFSM/DrillIdleStates.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "Diagnostics/IDiagnostics.h"
+#include "DrillControl/PositionKalderMachine.h"
+#include "DrillControl/RBDrillParam.h"
+#include "DrillControl/RemoteLeverPair.h"
+#include "MainDrillFSM/DrillFsmEvents.h"
+#include "MainDrillFSM/DrillInput.h"
+#include "MainDrillFSM/JogInputManager.h"
+#include "MainDrillFSM/ManAutDrillFSM.h"
+#include "QuorSystem/AutoEvents.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+
+namespace {
+
+constexpr int kIdleNoCommand = 11;
+constexpr int kIdleRemoteNeutral = 7;
+
+template <class Ev>
+void idleStatesPublish(ManAutDrillFSM* fsm)
+{
+    fsm->getEventService()->dispatch(boost::intrusive_ptr<zel::events::Event>(Ev::prototype()));
+}
+
+// Feed and rotation off as a drilling state is entered.
+void idleStatesStopDrilling(ManAutDrillFSM* fsm, int rotationStopKind)
+{
+    if (fsm->isFeedActive()) {
+        fsm->stopFeed();
+        fsm->setFeedActive(false);
+    }
+    if (fsm->isAutoRotationOn()) {
+        fsm->stopRotation(rotationStopKind);
+        fsm->setAutoRotationOn(false);
+    }
+}
+
+} // namespace
+
+void DStateDrillIdlePumpOn::onEntry()
+{
+    logEnter("DStateDrillIdlePumpOn");
+    m_startStep = 0;
+    idleStatesPublish<rb::drillfsm::EvDrillIdlePumpOnEnter>(m_pDrillFSM);
+    idleStatesStopDrilling(m_pDrillFSM, 0);
+    if (m_pDrillFSM->getDrillParam()->useDrillStringCheck()) {
+        m_pDrillFSM->resetCatchRopeStop();
+    }
+    // Taking leaves no command: every pending command is dropped.
+    rb::drillfsm::IDrillInput* input = m_pDrillFSM->getDrillInputManager();
+    if (input->getCommand() != kIdleNoCommand) {
+        input->takeCommand();
+    }
+}
+
+void DStateDrillIdlePumpOn::onExit()
+{
+    logExit("DStateDrillIdlePumpOn");
+}
+
+void DStateDrillIdlePumpOn::link()
+{
+    setParent(m_pDrillFSM->getStates().mainStateDrill);
+}
+
+void DStateDrillIdlePumpOn::onCommand()
+{
+    rb::drillfsm::IDrillInput* input = m_pDrillFSM->getDrillInputManager();
+    int command = input->getCommand();
+    if (m_waitForRelease) {
+        if (command != kIdleNoCommand) {
+            return;
+        }
+        m_waitForRelease = false;
+        command = kIdleNoCommand;
+    }
+    if (m_pDrillFSM->rotationMotorIsRunning()) {
+        m_startStep = 0;
+        return;
+    }
+    switch (command) {
+    case 3:
+        startFeed(true);
+        break;
+    case 4:
+        startFeed(false);
+        break;
+    case 5:
+        startRotation();
+        break;
+    case 7:
+        input->takeCommand();
+        m_pDrillFSM->startNetForceReset();
+        break;
+    case 8:
+        input->takeCommand();
+        idleStatesPublish<rb::EvStartAutoDrilling>(m_pDrillFSM);
+        break;
+    case kIdleNoCommand:
+        m_startStep = 0;
+        checkJog();
+        break;
+    default:
+        m_startStep = 0;
+        input->takeCommand();
+        break;
+    }
+}
+
+void DStateDrillIdlePumpOn::startFeed(bool forward)
+{
+    IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
+    const int waitingStep = forward ? 1 : 2;
+    if (m_startStep == 0) {
+        if (diagnostics->checkDrillStart()) {
+            m_startStep = waitingStep;
+            m_pDrillFSM->startBackOffTimer(kFeedStartDelayMs);
+        } else {
+            m_startStep = 3;
+        }
+        return;
+    }
+    if (m_startStep != waitingStep || !m_pDrillFSM->isBackOffTimerExpired()) {
+        return;
+    }
+    rb::drillControl::IPosition* limits = m_pDrillFSM->getPositionLimits();
+    const bool swLimit = limits == nullptr || (forward ? limits->isAtLowerSwLimit() : limits->isAtUpperSwLimit());
+    const bool transportAngle = forward && limits != nullptr && limits->isTiltBelowDrillingAngle();
+    if (diagnostics->checkDrillStart() && !swLimit && !transportAngle) {
+        const DrillStates& states = m_pDrillFSM->getStates();
+        logLine(forward ? "DStateDrillIdlePumpOn m_pDSSDrillForwardFeed"
+                        : "DStateDrillIdlePumpOn m_pDSSDrillBackwardFeed");
+        m_pDrillFSM->changeState(forward ? states.ssDrillForwardFeed : states.ssDrillBackwardFeed);
+        return;
+    }
+    m_startStep = 3;
+    if (swLimit) {
+        logLine(forward ? "DStateDrillIdlePumpOn isSWLimitDownReached" : "DStateDrillIdlePumpOn isSWLimitUpReached");
+        m_pDrillFSM->reportEvent(ManAutDrillFSM::kSoftwareLimitEvent);
+    } else if (transportAngle) {
+        logLine("DStateDrillIdlePumpOn isTransportAngleLimitDown");
+        m_pDrillFSM->reportEvent(ManAutDrillFSM::kTransportAngleEvent);
+    }
+}
+
+void DStateDrillIdlePumpOn::startRotation()
+{
+    IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
+    if (m_startStep == 0) {
+        if (diagnostics->isSecondaryConditionMet()) {
+            m_startStep = 4;
+            m_pDrillFSM->startBackOffTimer(kRotationStartDelayMs);
+        } else {
+            m_startStep = 5;
+        }
+        return;
+    }
+    if (m_startStep != 4 || !m_pDrillFSM->isBackOffTimerExpired()) {
+        return;
+    }
+    if (diagnostics->isSecondaryConditionMet()) {
+        m_pDrillFSM->getDrillInputManager()->takeCommand();
+        logLine("DStateDrillIdlePumpOn DrillCmd_StartOrIncreaseRotation");
+        m_pDrillFSM->changeState(m_pDrillFSM->getStates().ssDrillNoFeed);
+    } else {
+        m_startStep = 5;
+    }
+}
+
+void DStateDrillIdlePumpOn::checkJog()
+{
+    const DrillStates& states = m_pDrillFSM->getStates();
+    if (!m_pDrillFSM->getJogInputManager()->getJogInputPanel().isNeutral()) {
+        logLine("DStateDrillIdlePumpOn getJogInputPanel m_pDJog");
+        m_pDrillFSM->changeState(states.mainStateJog);
+        return;
+    }
+    RemoteLeverPair* remote = m_pDrillFSM->getRemoteLeverPair();
+    if (remote != nullptr && remote->getSecondLeverCode(false) != kIdleRemoteNeutral &&
+        m_pDrillFSM->getDrillParam()->isRemoteActive()) {
+        logLine("DStateDrillIdlePumpOn m_pRemoteLever m_pDJog");
+        m_pDrillFSM->changeState(states.mainStateJog);
+    }
+}
+
+void DStateDrillIdlePumpOn::onKey(int keyCode, int keyState)
+{
+    if (keyCode == m_pDrillFSM->getJogAutoTraverseKey() && keyState == 0 && !m_pDrillFSM->getDiagnostics()->getFlag() &&
+        m_pDrillFSM->getJogInputManager()->getJogInputPanel().isNeutral() &&
+        m_pDrillFSM->getDrillInputManager()->isIdle() && !m_pDrillFSM->isFeedActive() &&
+        !m_pDrillFSM->isAutoRotationOn() && m_pDrillFSM->isTraverseAllowed(0)) {
+        logLine("DStateDrillIdlePumpOn m_keyJogAutoTraverse");
+        m_pDrillFSM->changeState(m_pDrillFSM->getStates().mainStateJogAutoTraverse);
+    }
+}
+
+void DStateDrillIdlePumpOn::onEmergencyStop()
+{
+    logLine("DStateDrillIdlePumpOn m_pDStateDrillEmergencyStop");
+    m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillEmergencyStop);
+}
+
+void DStateQuickStopRotationAndFeed::onEntry()
+{
+    logEnter("DStateQuickStopRotationAndFeed");
+    idleStatesPublish<rb::drillfsm::EvDrillQuickStopRotationAndFeedEnter>(m_pDrillFSM);
+    idleStatesStopDrilling(m_pDrillFSM, 2);
+    if (m_pDrillFSM->getDrillParam()->useDrillStringCheck()) {
+        m_pDrillFSM->resetCatchRopeStop();
+    }
+}
+
+void DStateQuickStopRotationAndFeed::onExit()
+{
+    logExit("DStateQuickStopRotationAndFeed");
+}
+
+void DStateQuickStopRotationAndFeed::link()
+{
+    setParent(m_pDrillFSM->getStates().mainStateDrill);
+}
+
+void DStateQuickStopRotationAndFeed::onCommand()
+{
+    if (!m_pDrillFSM->rotationMotorIsRunning()) {
+        logLine("DStateQuickStopRotationAndFeed m_pDStateDrillIdlePumpOn");
+        m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillIdlePumpOn);
+    }
+}
+
+void DStateQuickStopRotationAndFeed::onEmergencyStop()
+{
+    logLine("DStateQuickStopRotationAndFeed m_pDStateDrillEmergencyStop");
+    m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillEmergencyStop);
+}
+
+void DStateDrillEmergencyStop::onEntry()
+{
+    logEnter("DStateDrillEmergencyStop");
+    if (m_pDrillFSM->isFeedActive()) {
+        m_pDrillFSM->stopFeed();
+        m_pDrillFSM->setFeedActive(false);
+    }
+    if (m_pDrillFSM->isAutoRotationOn()) {
+        m_pDrillFSM->stopRotation(0);
+        m_pDrillFSM->setAutoRotationOn(false);
+        DebugInfo::reportAssert("DidedevarozIraz/MainDrillFSM/Source/DrillFsm/DStateDrillEmergencyStop", 50);
+    }
+}
+
+void DStateDrillEmergencyStop::link()
+{
+    setParent(m_pDrillFSM->getStates().mainStateDrill);
+}

@@ -1,0 +1,369 @@
+// The main drill state machine on the drill actions' real collaborators,
+// with recording states in the machine's hierarchy (each logs its entry and
+// exit and records the inputs it handles), a recording debug logger, fake
+// position limits (MachinePosition.h) and a recorder of failed checks with their lines.
+#ifndef MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
+#define MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
+
+#include <cstdarg>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Auto/DrillDataSupplier.h"
+#include "DrillActionsFixture.h"
+#include "MachinePosition.h"
+#include "DrillControl/IRotationDirection.h"
+#include "MainDrillFSM/DrillingState.h"
+#include "MainDrillFSM/ManAutDrillFSM.h"
+#include "Tools/IDebugLogger.h"
+#include "ZelBasic/AssertSenderBase.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace machinetest {
+
+class MachineLogger : public ruDedu::tools::IDebugLogger {
+public:
+    void print(const char* format, ...) override
+    {
+        char text[256];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        lines.emplace_back(text);
+    }
+    void printXY(int, int, const char*, ...) override {}
+    std::vector<std::string> lines;
+};
+
+class MachineRotationDirection : public rb::drillControl::IRotationDirection {
+public:
+    void setRotationDirection(int) override {}
+    int getRotationDirection() const override { return direction; }
+    long getAcceptedSwitch() const override { return 0; }
+    void onRotationSwitchChanged(long) override {}
+    bool isSwitchConsistent() override { return true; }
+    bool isRotationInverted() override { return false; }
+    int direction = 0;
+};
+
+// Failed checks as "file:line".
+class MachineFailedChecks : public AssertSenderBase {
+public:
+    MachineFailedChecks() { DebugInfo::setAssertSender(this); }
+    ~MachineFailedChecks() override { DebugInfo::setAssertSender(nullptr); }
+    void send(const char* file, std::int32_t line) override
+    {
+        texts.push_back(std::string(file) + ":" + std::to_string(line));
+    }
+    std::vector<std::string> texts;
+};
+
+// A state of the hierarchy: logs "<name> enter" and "<name> exit", records
+// "<name> <input>" for the inputs it is told to handle (stopping them
+// there) and runs an optional action in its command step.
+class RecordingState : public DrillingState {
+public:
+    RecordingState(ManAutDrillFSM* fsm, std::string name, std::vector<std::string>* record)
+        : DrillingState(fsm), m_name(std::move(name)), m_record(record)
+    {
+    }
+    void place(DrillingState* parent, DrillingState* initial)
+    {
+        m_parent = parent;
+        m_initial = initial;
+    }
+    void onEntry() override { logEnter(m_name.c_str()); }
+    void onExit() override { logExit(m_name.c_str()); }
+    void link() override
+    {
+        setParent(m_parent);
+        setActiveChild(m_initial);
+    }
+    void onCommand() override
+    {
+        if (handles("command")) {
+            if (commandAction) {
+                commandAction();
+            }
+            return;
+        }
+        DrillingState::onCommand();
+    }
+    void onSubStateCommand() override
+    {
+        if (!handles("subStateCommand")) {
+            DrillingState::onSubStateCommand();
+        }
+    }
+    void onCycle() override
+    {
+        if (!handles("cycle")) {
+            DrillingState::onCycle();
+        }
+    }
+    void onAllocated() override
+    {
+        if (!handles("allocated")) {
+            DrillingState::onAllocated();
+        }
+    }
+    void onDeallocated() override
+    {
+        if (!handles("deallocated")) {
+            DrillingState::onDeallocated();
+        }
+    }
+    void onForcedOutput() override
+    {
+        if (!handles("forcedOutput")) {
+            DrillingState::onForcedOutput();
+        }
+    }
+    void onDrillOrder(const DrillOrder& order) override
+    {
+        if (!handles("drillOrder")) {
+            DrillingState::onDrillOrder(order);
+        }
+    }
+    void onEmergencyStop() override
+    {
+        if (!handles("emergencyStop")) {
+            DrillingState::onEmergencyStop();
+        }
+    }
+    void onKey(int code, int state) override
+    {
+        if (!handles("key")) {
+            DrillingState::onKey(code, state);
+            return;
+        }
+        m_record->back() += " " + std::to_string(code) + " " + std::to_string(state);
+    }
+    bool choose(DrillingState* child) { return chooseSubState(child); }
+
+    std::vector<std::string> handled;
+    std::function<void()> commandAction;
+
+private:
+    bool handles(const std::string& input)
+    {
+        for (const std::string& h : handled) {
+            if (h == input) {
+                m_record->push_back(m_name + " " + input);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string m_name;
+    std::vector<std::string>* m_record;
+    DrillingState* m_parent = nullptr;
+    DrillingState* m_initial = nullptr;
+};
+
+class MachineFixture : public drillactionstest::DrillActionsFixture {
+public:
+    MachineFixture()
+    {
+        ManAutDrillFSM::MachineParts machine;
+        machine.positionLimits = positionHolder.get();
+        machine.debugLogger = &logger;
+        machine.drillDataSupplier = &supplier;
+        machine.rotationDirection = &rotationDirection;
+        fsm = std::make_unique<ManAutDrillFSM>(collaborators, ManAutDrillFSM::Options(), machine, &rotationtest::ticks);
+        const char* const names[] = {"DRootState",
+                                     "DMainStatePumpOff",
+                                     "DMainStatePumpOn",
+                                     "DMainStateJogAutoTraverse",
+                                     "DStatePumpEmergencyStop",
+                                     "DMainStateDrill",
+                                     "DStateDrillIdlePumpOn",
+                                     "DStateQuickStopRotationAndFeed",
+                                     "DStateDrillEmergencyStop",
+                                     "DSuperiorStateDrillActive",
+                                     "DStateDrillLockedDrill",
+                                     "DSSDrillNoFeed",
+                                     "DSSDrillForwardFeed",
+                                     "DSSDrillForwardFeedAndRota",
+                                     "DSSDrillBackwardFeed",
+                                     "DSSDrillBackwardFeedAndRota",
+                                     "DSSDrillJamFeedStopped",
+                                     "DStateDrillAntiJamRetry",
+                                     "DSSAntiJamRetryBackOff",
+                                     "DStateDrillJamShutDown",
+                                     "DSSJamShutDownTorqueRampDown",
+                                     "DSSJamShutDownWaitForTorque",
+                                     "DMainStateJog",
+                                     "DStateManualJog",
+                                     "DSSJogNeutral",
+                                     "DSSJogThreading",
+                                     "DSSJogTrigAutoThreadingOrInsertWrench",
+                                     "DSSJogPipePicking",
+                                     "DSSJogUnThreading",
+                                     "DSSJogTrigAutoThreadingCounterClockwise",
+                                     "DSSJogTraverse",
+                                     "DSSJogStartAutoTraverseTimer",
+                                     "DSSJogThreadingAndTraverse",
+                                     "DSSJogUnThreadingAndTraverse",
+                                     "DStateAutoTraverse",
+                                     "DStateJogEmergencyStop"};
+        for (const char* name : names) {
+            owned.push_back(std::make_unique<RecordingState>(fsm.get(), name, &record));
+            byName[name] = owned.back().get();
+        }
+        const std::pair<const char*, const char*> parents[] = {
+            {"DMainStatePumpOff", "DRootState"},
+            {"DMainStatePumpOn", "DRootState"},
+            {"DMainStateJogAutoTraverse", "DRootState"},
+            {"DStatePumpEmergencyStop", "DRootState"},
+            {"DMainStateDrill", "DRootState"},
+            {"DStateDrillIdlePumpOn", "DMainStateDrill"},
+            {"DStateQuickStopRotationAndFeed", "DMainStateDrill"},
+            {"DStateDrillEmergencyStop", "DMainStateDrill"},
+            {"DSuperiorStateDrillActive", "DMainStateDrill"},
+            {"DStateDrillLockedDrill", "DSuperiorStateDrillActive"},
+            {"DSSDrillNoFeed", "DStateDrillLockedDrill"},
+            {"DSSDrillForwardFeed", "DStateDrillLockedDrill"},
+            {"DSSDrillForwardFeedAndRota", "DStateDrillLockedDrill"},
+            {"DSSDrillBackwardFeed", "DStateDrillLockedDrill"},
+            {"DSSDrillBackwardFeedAndRota", "DStateDrillLockedDrill"},
+            {"DSSDrillJamFeedStopped", "DStateDrillLockedDrill"},
+            {"DStateDrillAntiJamRetry", "DSuperiorStateDrillActive"},
+            {"DSSAntiJamRetryBackOff", "DStateDrillAntiJamRetry"},
+            {"DStateDrillJamShutDown", "DSuperiorStateDrillActive"},
+            {"DSSJamShutDownTorqueRampDown", "DStateDrillJamShutDown"},
+            {"DSSJamShutDownWaitForTorque", "DStateDrillJamShutDown"},
+            {"DMainStateJog", "DRootState"},
+            {"DStateManualJog", "DMainStateJog"},
+            {"DStateAutoTraverse", "DMainStateJog"},
+            {"DStateJogEmergencyStop", "DMainStateJog"}};
+        initial = {
+            {"DRootState", "DMainStatePumpOff"},
+            {"DMainStateDrill", "DStateDrillIdlePumpOn"},
+            {"DSuperiorStateDrillActive", "DStateDrillLockedDrill"},
+            {"DStateDrillLockedDrill", "DSSDrillNoFeed"},
+            {"DStateDrillAntiJamRetry", "DSSAntiJamRetryBackOff"},
+            {"DStateDrillJamShutDown", "DSSJamShutDownTorqueRampDown"},
+            {"DMainStateJog", "DStateManualJog"},
+            {"DStateManualJog", "DSSJogNeutral"}};
+        parentOf.insert(std::begin(parents), std::end(parents));
+        for (std::size_t i = 24; i < 34; ++i) {
+            parentOf[names[i]] = "DStateManualJog";
+        }
+        for (std::size_t i = 0; i < owned.size(); ++i) {
+            *slotAt(i) = owned[i].get();
+            slotOf[names[i]] = i;
+        }
+        placeAll();
+    }
+
+    // The i-th member of DrillStates, in the order of the hierarchy.
+    DrillingState** slotAt(std::size_t i)
+    {
+        DrillingState** const slots[] = {&states.rootState,
+                                         &states.mainStatePumpOff,
+                                         &states.mainStatePumpOn,
+                                         &states.mainStateJogAutoTraverse,
+                                         &states.statePumpEmergencyStop,
+                                         &states.mainStateDrill,
+                                         &states.stateDrillIdlePumpOn,
+                                         &states.stateQuickStopRotationAndFeed,
+                                         &states.stateDrillEmergencyStop,
+                                         &states.superiorStateDrillActive,
+                                         &states.stateDrillLockedDrill,
+                                         &states.ssDrillNoFeed,
+                                         &states.ssDrillForwardFeed,
+                                         &states.ssDrillForwardFeedAndRota,
+                                         &states.ssDrillBackwardFeed,
+                                         &states.ssDrillBackwardFeedAndRota,
+                                         &states.ssDrillJamFeedStopped,
+                                         &states.stateDrillAntiJamRetry,
+                                         &states.ssAntiJamRetryBackOff,
+                                         &states.stateDrillJamShutDown,
+                                         &states.ssJamShutDownTorqueRampDown,
+                                         &states.ssJamShutDownWaitForTorque,
+                                         &states.mainStateJog,
+                                         &states.stateManualJog,
+                                         &states.ssJogNeutral,
+                                         &states.ssJogThreading,
+                                         &states.ssJogTrigAutoThreadingOrInsertWrench,
+                                         &states.ssJogPipePicking,
+                                         &states.ssJogUnThreading,
+                                         &states.ssJogTrigAutoThreadingCounterClockwise,
+                                         &states.ssJogTraverse,
+                                         &states.ssJogStartAutoTraverseTimer,
+                                         &states.ssJogThreadingAndTraverse,
+                                         &states.ssJogUnThreadingAndTraverse,
+                                         &states.stateAutoTraverse,
+                                         &states.stateJogEmergencyStop};
+        return slots[i];
+    }
+
+    // The recording states' parents and initial sub-states, from the states
+    // in place.
+    void placeAll()
+    {
+        for (const auto& entry : byName) {
+            const auto p = parentOf.find(entry.first);
+            const auto c = initial.find(entry.first);
+            entry.second->place(p == parentOf.end() ? nullptr : *slotAt(slotOf.at(p->second)),
+                                c == initial.end() ? nullptr : *slotAt(slotOf.at(c->second)));
+        }
+    }
+    // Puts a real state in the place of the recording one of that name.
+    void replace(const std::string& name, DrillingState* real)
+    {
+        *slotAt(slotOf.at(name)) = real;
+        byName.erase(name);
+        realByName[name] = real;
+        placeAll();
+    }
+
+    void build() { fsm->setStates(states, &thrustLever); }
+    RecordingState& state(const std::string& name) { return *byName.at(name); }
+    void go(const std::string& name)
+    {
+        fsm->changeState(&state(name));
+    }
+    void go(DrillingState* target) { fsm->changeState(target); }
+    std::string current() const
+    {
+        for (const auto& entry : byName) {
+            if (entry.second == fsm->getCurrentState()) {
+                return entry.first;
+            }
+        }
+        for (const auto& entry : realByName) {
+            if (entry.second == fsm->getCurrentState()) {
+                return entry.first;
+            }
+        }
+        return "none";
+    }
+
+    MachineFailedChecks failedChecks;
+    MachineLogger logger;
+    MachineLimits position;
+    MachinePositionHolder positionHolder{position};
+    MachineRotationDirection rotationDirection;
+    DrillDataSupplier supplier;
+    std::unique_ptr<ManAutDrillFSM> fsm;
+    std::vector<std::unique_ptr<RecordingState>> owned;
+    std::map<std::string, RecordingState*> byName;
+    std::map<std::string, DrillingState*> realByName;
+    std::map<std::string, std::size_t> slotOf;
+    std::map<std::string, std::string> parentOf;
+    std::map<std::string, std::string> initial;
+    std::vector<std::string> record;
+    DrillStates states;
+};
+
+} // namespace machinetest
+
+#endif

@@ -1,0 +1,31 @@
+#include "MachinePosition.h"
+
+#include "DrillControl/PositionKalderMachine.h"
+
+namespace machinetest {
+
+struct MachinePositionHolder::Impl : rb::drillControl::IPosition {
+    explicit Impl(const MachineLimits& l) : limits(l) {}
+    bool isAtAutoStopLimit() override { return false; }
+    bool isInLowerBrakeZone() override { return false; }
+    bool isInUpperBrakeZone() override { return false; }
+    void onDbChange(const DbParamOrder&) override {}
+    void subscribeItems(const ProcessIdent&) override {}
+    bool isAtUpperStop() override { return false; }
+    bool isAtLowerStop() override { return false; }
+    bool isAtUpperSwLimit() override { return limits.upperLimit; }
+    bool isAtLowerSwLimit() override { return limits.lowerLimit; }
+    bool isTiltBelowDrillingAngle() override { return limits.tiltBelow; }
+    const MachineLimits& limits;
+};
+
+MachinePositionHolder::MachinePositionHolder(const MachineLimits& limits) : m_impl(std::make_unique<Impl>(limits)) {}
+
+MachinePositionHolder::~MachinePositionHolder() = default;
+
+rb::drillControl::IPosition* MachinePositionHolder::get() const
+{
+    return m_impl.get();
+}
+
+} // namespace machinetest
