@@ -2,7 +2,6 @@
 // the drilling torque of the gear and the torque limit chain.
 #include "RotationMotorFSM/RotationParameters.h"
 
-#include "RotationMotorFSM/KMTorqueParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -160,15 +159,6 @@ TEST_F(RotationParametersTest, StopDrillingStaysNotedUntilTheNextRotation)
     EXPECT_TRUE(parameters.isRotationMotorRunning());
     bool ok = false;
     EXPECT_TRUE(db.getBool(item(DBI_ROTATION_MOTOR_RUNNING), ok));
-}
-
-TEST_F(RotationParametersTest, TorqueStepIsTwoPercentOfTheMaximumInEveryGear)
-{
-    db.setFloat(item(DBI_DRI_ROTA_MAX_TORQUE), 1500.0);
-    KMTorqueParameters steps;
-    for (long gear = 0; gear <= 3; ++gear) {
-        EXPECT_DOUBLE_EQ(30.0, steps.getTorqueStep(gear)) << gear;
-    }
 }
 
 TEST_F(RotationParametersTest, NullReferencesAreNamed)

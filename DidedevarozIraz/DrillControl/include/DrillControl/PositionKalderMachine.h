@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "DrillControl/ITorqueParameters.h"
 #include "DrillControl/IWrench.h"
 #include "MainDrillFSM/IDrillDirection.h"
 #include "PeripheralDevices/CrossheadPos.h"
@@ -108,19 +109,11 @@ private:
     double m_autoStopLimitDownwards = 0.0;
 };
 
-class ITorqueParameters {
-public:
-    virtual double getTorqueStep(int gear) = 0;
-
-protected:
-    ~ITorqueParameters() = default;
-};
-
 class KMTorqueParameters : public ITorqueParameters {
 public:
     // DBI_DRI_ROTA_MAX_TORQUE's datapoint, not owned.
     explicit KMTorqueParameters(zel::datapoint::FloatDatapoint& maxTorque) : m_maxTorque(maxTorque) {}
-    double getTorqueStep(int) override { return m_maxTorque.get() * 0.02; }
+    double getTorqueStep(long) override { return m_maxTorque.get() * 0.02; }
 
 private:
     zel::datapoint::FloatDatapoint& m_maxTorque;

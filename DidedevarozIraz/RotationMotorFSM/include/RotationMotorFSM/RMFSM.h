@@ -52,7 +52,7 @@
 #include "QuorSystem/MotorControlEvents.h"
 #include "RotationMotorFSM/IPowerManagement.h"
 #include "RotationMotorFSM/IRotationJogInput.h"
-#include "RotationMotorFSM/ITorqueParameters.h"
+#include "DrillControl/ITorqueParameters.h"
 #include "RotationMotorFSM/RotationParameters.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/ZelFsm.h"

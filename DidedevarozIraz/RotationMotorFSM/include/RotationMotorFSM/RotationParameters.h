@@ -24,7 +24,7 @@
 #include "MainDrillFSM/EvStopDrilling.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RotationMotorFSM/ITorqueParameters.h"
+#include "DrillControl/ITorqueParameters.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"

@@ -1,7 +1,7 @@
 // rb::drillControl::ITorqueParameters: the step by which the operator's
 // torque keys change the drilling torque limit.
-#ifndef ROTATIONMOTORFSM_ITORQUEPARAMETERS_H
-#define ROTATIONMOTORFSM_ITORQUEPARAMETERS_H
+#ifndef DRILLCONTROL_ITORQUEPARAMETERS_H
+#define DRILLCONTROL_ITORQUEPARAMETERS_H
 
 namespace rb {
 namespace drillControl {
