@@ -81,6 +81,16 @@ TEST(HelvikStartupProcessTest, WithoutAppTheMasterTimesOutAndTheNetsAreBuilt)
     endHelvikTestProgram(helvik, SIGINT);
 }
 
+TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfigurationsAndTimesOut)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder panelFolder;
+    ChildProgram panel(KALDER_HELVIK_PROGRAM, {"-OpSim", helvikTestPortArgument()}, panelFolder.path, helvikBusOf(bus));
+    expectHelvikOrder(panel, {"Configuration with CfgId = ", " is unloaded", "TIMEOUT: No configuration loaded"});
+    EXPECT_EQ(std::string::npos, panel.output().find("I'm the net master"));
+    endHelvikTestProgram(panel, SIGTERM);
+}
+
 TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheFullSimulation)
 {
     HelvikTestFolder bus;
