@@ -263,7 +263,7 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     // The console and its print list now, so that the console's task is
     // among those the first OSH_start resumes: a start-up that prints
     // nothing before waiting for its configuration still shows its lines.
-    startConsoleOutput(0);
+    PrintList::instance();
     static ZelMutex debugInfoMutex("DebugInfoMutex");
     DebugInfo::setMutex(&debugInfoMutex);
     static ZelMutex poolMutex("ZelPoolMutex");
