@@ -260,6 +260,10 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     OSH_init(name, true);
     FSH_setApplicationDiskWriteProtected(false);
     ConsoleCommander::setEnabled(true);
+    // The console and its print list now, so that the console's task is
+    // among those the first OSH_start resumes: a start-up that prints
+    // nothing before waiting for its configuration still shows its lines.
+    PrintList::instance();
     static ZelMutex debugInfoMutex("DebugInfoMutex");
     DebugInfo::setMutex(&debugInfoMutex);
     static ZelMutex poolMutex("ZelPoolMutex");

@@ -2,7 +2,6 @@
 // (own TREVO_NAMESPACE), each program in its own temporary working folder,
 // with the rig's SYSCONF.TXT on Helvik's disk 1.
 #include <signal.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <map>
@@ -11,63 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ChildProgram.h"
+#include "HelvikProcessTools.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct HelvikTestFolder {
-    HelvikTestFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "helvikstartXXXXXX").string();
-        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
-    }
-    ~HelvikTestFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    // The rig's SYSCONF.TXT on disk 1 of the program of the name.
-    void addRigConfiguration(const std::string& program) const
-    {
-        fs::create_directories(path + "/" + program);
-        fs::copy_file(KALDER_RIG_SYSCONF, path + "/" + program + "/SYSCONF.TXT");
-    }
-    std::string path;
-};
-
-std::vector<std::pair<std::string, std::string>> helvikBusOf(const HelvikTestFolder& folder)
-{
-    const std::string space = "helvikstart" + fs::path(folder.path).filename().string();
-    const std::string library = fs::path(KALDER_TREVO_LIBRARY).parent_path().string();
-    const char* previous = std::getenv("LD_LIBRARY_PATH");
-    return {{"TREVO_NAMESPACE", space},
-            {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
-}
-
-// Each text comes after the one before it; answers the position after the
-// last.
-std::size_t expectHelvikOrder(ChildProgram& program, const std::vector<std::string>& texts, std::size_t from = 0)
-{
-    for (const std::string& text : texts) {
-        const std::size_t at = program.waitFor(text, from);
-        EXPECT_NE(std::string::npos, at) << "missing \"" << text << "\" after position " << from << " in\n"
-                                         << program.output().substr(from > 4000 ? from - 4000 : 0);
-        if (at == std::string::npos) {
-            return at;
-        }
-        from = at + text.size();
-    }
-    return from;
-}
-
-void endWithSignal(ChildProgram& program, int signal)
-{
-    program.signal(signal);
-    EXPECT_EQ(0, program.waitForExit());
-    EXPECT_NE(std::string::npos, program.output().find("Program ended by signal " + std::to_string(signal)));
-}
 
 TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
 {
@@ -76,7 +23,7 @@ TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
     HelvikTestFolder peerFolder;
     helvikFolder.addRigConfiguration("Helvik");
     const auto environment = helvikBusOf(bus);
-    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {}, helvikFolder.path, environment);
+    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, environment);
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
     ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
 
@@ -118,8 +65,8 @@ TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
     // The master rewrote its file beside the backup.
     EXPECT_TRUE(fs::exists(helvikFolder.path + "/Helvik/SYSCONF.BAK"));
 
-    endWithSignal(helvik, SIGTERM);
-    endWithSignal(peer, SIGINT);
+    endHelvikTestProgram(helvik, SIGTERM);
+    endHelvikTestProgram(peer, SIGINT);
 }
 
 TEST(HelvikStartupProcessTest, WithoutAppTheMasterTimesOutAndTheNetsAreBuilt)
@@ -127,13 +74,23 @@ TEST(HelvikStartupProcessTest, WithoutAppTheMasterTimesOutAndTheNetsAreBuilt)
     HelvikTestFolder bus;
     HelvikTestFolder helvikFolder;
     helvikFolder.addRigConfiguration("Helvik");
-    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {}, helvikFolder.path, helvikBusOf(bus));
+    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, helvikBusOf(bus));
     expectHelvikOrder(helvik, {"I'm the net master", "TIMEOUT: Not all modules sends Alive message",
                                "Disable App1 in SystemConfiguration", "Configuration error: App1 is dead"});
     // The silent boom is disabled, so its net and its items are not made.
     expectHelvikOrder(helvik, {"Fixture item 9001 on net 0: placed", "Fixture item 9002 on net 1: missing"});
     expectHelvikOrder(helvik, {"Db isInitReady"});
-    endWithSignal(helvik, SIGINT);
+    endHelvikTestProgram(helvik, SIGINT);
+}
+
+TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfigurationsAndTimesOut)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder panelFolder;
+    ChildProgram panel(KALDER_HELVIK_PROGRAM, {"-OpSim", helvikTestPortArgument()}, panelFolder.path, helvikBusOf(bus));
+    expectHelvikOrder(panel, {"Configuration with CfgId = ", " is unloaded", "TIMEOUT: No configuration loaded"});
+    EXPECT_EQ(std::string::npos, panel.output().find("I'm the net master"));
+    endHelvikTestProgram(panel, SIGTERM);
 }
 
 TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheFullSimulation)
@@ -142,9 +99,9 @@ TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheF
     HelvikTestFolder fullFolder;
     fullFolder.addRigConfiguration("Helvik");
     // "-opsim" is the full simulation, which masters the net.
-    ChildProgram full(KALDER_HELVIK_PROGRAM, {"-opsim"}, fullFolder.path, helvikBusOf(bus));
+    ChildProgram full(KALDER_HELVIK_PROGRAM, {"-opsim", helvikTestPortArgument()}, fullFolder.path, helvikBusOf(bus));
     ASSERT_NE(std::string::npos, full.waitFor("I'm the net master"));
-    endWithSignal(full, SIGTERM);
+    endHelvikTestProgram(full, SIGTERM);
 }
 
 } // namespace
