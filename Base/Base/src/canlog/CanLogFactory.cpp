@@ -11,6 +11,7 @@
 #include "ZelGeneral/can/CanLogQueue.h"
 #include "ZelGeneral/can/CanLogger.h"
 #include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/ICanLogHeaderWriter.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/file/IDisk.h"
@@ -68,6 +69,8 @@ bool CanLogFactory::create(zel::events::IEventService& actorEvents, IMailServer&
                                      ZelFileInfo(FILE_TYPE_DISK, disk, folder, FORMAT_STANDARD, true));
     }
     m_process = new CANLogProcess(*loggers[0], *loggers[1]);
+    canSetLogger(0, loggers[0]);
+    canSetLogger(1, loggers[1]);
     m_actor = new CanLogActor(actorEvents, m_process->getProcessIdent(), mailServer);
     return true;
 }

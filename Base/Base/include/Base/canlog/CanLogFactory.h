@@ -1,7 +1,7 @@
 // CanLogFactory: builds the CAN log once at start-up: for nets 0 and 1 a
 // CanLogger with a RAM queue (50 blocks on a Ram of its own) and an NV-RAM
 // queue (10 blocks on the reserved NV-RAM), blocks of 2800 bytes and a ring
-// of 100 frames; the dump folders CANLOG0 and CANLOG1 on the data disk (the
+// of 100 frames, each handed to its net (canSetLogger); the dump folders CANLOG0 and CANLOG1 on the data disk (the
 // application disk on module 7, the Cci); the CAN log process over both
 // loggers; and the actor that turns each CanLogDumpEvent on the given event
 // service into a dump order to that process.
