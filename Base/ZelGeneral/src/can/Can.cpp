@@ -52,6 +52,13 @@ ZelMap<std::int32_t, std::int32_t> moduleMapOf(std::uint16_t netNumber)
     return map;
 }
 
+ZelString logPrefixOf(std::uint16_t netNumber, const char* netName)
+{
+    const zel::IModuleInfo* info = getModuleInfo();
+    const ZelString module = info->getModuleName(info->getModuleNumber());
+    return zel::can::CanNetLog::makeFilePrefix(module.c_str(), netNumber, netName);
+}
+
 OSH_Mutex newMutex()
 {
     OSH_Mutex mutex = nullptr;
@@ -89,6 +96,7 @@ Can::Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle,
       m_measuring(false),
       m_loadStart(0),
       m_loadBits(0),
+      m_log(mode.extended, logPrefixOf(netNumber, netName), ticks),
       m_task(taskNameOf(netName).c_str(), kBasePriority + netNumber, kStackSize, [this] { receiveLoop(); }),
       m_status(netNumber)
 {
@@ -119,6 +127,7 @@ void Can::deliver(const DDCanFrame& frame)
     {
         NetLock lock(m_mutex);
         countBits(frame.length);
+        m_log.log(frame, zel::can::CanNetLog::kReceivedStatus);
         if (m_mode.extended) {
             // Nothing registers on a 29-bit net.
             if (frame.id > kMaxExtendedIdentifier) {
@@ -216,6 +225,7 @@ std::int32_t Can::writeFrame(const DDCanFrame& frame, bool local, bool busSendOf
         if (m_filterOn && (frame.id & m_filterMask) == m_filterCode) {
             return 0;
         }
+        m_log.log(frame, zel::can::CanNetLog::kSentStatus);
     }
     std::int32_t result = 0;
     if (!busSendOff) {
@@ -230,6 +240,36 @@ std::int32_t Can::writeFrame(const DDCanFrame& frame, bool local, bool busSendOf
         countBits(frame.length);
     }
     return result;
+}
+
+void Can::startLog()
+{
+    NetLock lock(m_mutex);
+    m_log.start();
+}
+
+void Can::stopLog()
+{
+    NetLock lock(m_mutex);
+    m_log.stop();
+}
+
+void Can::setLogAll()
+{
+    NetLock lock(m_mutex);
+    m_log.setLogAll();
+}
+
+void Can::addLogIdentifier(std::uint32_t identifier)
+{
+    NetLock lock(m_mutex);
+    m_log.addIdentifier(identifier);
+}
+
+void Can::setLogger(zel::can::ICanLogger* logger)
+{
+    NetLock lock(m_mutex);
+    m_log.setLogger(logger);
 }
 
 void Can::registerReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)

@@ -168,3 +168,43 @@ bool canReadBusLoad(std::uint16_t net, std::int32_t& percent)
     Can* can = canOf(net);
     return can != nullptr && can->readBusLoad(percent);
 }
+
+void canStartLog(std::uint16_t net)
+{
+    if (Can* can = canOf(net)) {
+        can->startLog();
+    }
+}
+
+void canStopLog(std::uint16_t net)
+{
+    if (Can* can = canOf(net)) {
+        can->stopLog();
+    }
+}
+
+void canLogAll(std::uint16_t net)
+{
+    if (Can* can = canOf(net)) {
+        can->setLogAll();
+    }
+}
+
+void canAddLogIdentifier(std::uint16_t net, std::uint32_t identifier)
+{
+    if (Can* can = canOf(net)) {
+        can->addLogIdentifier(identifier);
+    }
+}
+
+void canSetLogToFile(bool on)
+{
+    zel::can::CanNetLog::setFileSwitch(on);
+}
+
+void canSetLogger(std::uint16_t net, zel::can::ICanLogger* logger)
+{
+    if (Can* can = canOf(net)) {
+        can->setLogger(logger);
+    }
+}

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanStatus.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/ICanLogger.h"
 #include "can/CanTestSupport.h"
 #include "process/ProcessTestSupport.h"
 #include "support/ConcurrentFailedChecks.h"
@@ -151,6 +153,57 @@ TEST_F(CanNetTest, RegistrationWithoutModuleGetsTheRawFrames)
     EXPECT_EQ(0x80u, frame.id);
     ASSERT_EQ(2, frame.length);
     EXPECT_EQ(8, frame.data[1]);
+}
+
+namespace {
+
+// The records a net hands to its logger, as "<status> <identifier> <time>".
+class CanNetTestLogger : public zel::can::ICanLogger {
+public:
+    void clear() override {}
+    bool writeTo(ZelText&) override { return false; }
+    void logFrame(const zel::can::DDCanMailWithTime& frame) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_records.push_back(std::to_string(frame.getStatus()) + " " + std::to_string(frame.id) + " " +
+                            std::to_string(frame.getTime()));
+    }
+    void dump() override {}
+    std::vector<std::string> records()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_records;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_records;
+};
+
+} // namespace
+
+TEST_F(CanNetTest, TheLogTakesSentAndReceivedFramesOfItsListWithTheTimeSinceItsStart)
+{
+    init();
+    CanNetTestLogger logger;
+    canSetLogger(0, &logger);
+    OSH_Mailbox raw = nullptr;
+    OSH_createMailbox(&raw, sizeof(DDCanFrame), 4, "LoggedFrames");
+    canRegisterReceiver(raw, CanMailHeader(0, 1, false, -1));
+
+    canSend(netMailOf(0, 1, true, -1, {1}), false);  // before the start: not logged
+    canStartLog(0);
+    canAddLogIdentifier(0, 0x80);
+    g_canNetTicks += 250;
+    canSend(netMailOf(0, 1, true, -1, {2}), false);
+    canSend(netMailOf(0, 2, true, -1, {3}), false);  // 0x100, not in the list
+    m_peer.send(0x80, {7, 8});
+    DDCanFrame frame{};
+    ASSERT_TRUE(OSH_receiveMailTimeout(raw, &frame, 5000));
+    canStopLog(0);
+    canSend(netMailOf(0, 1, true, -1, {4}), false);
+    canSetLogger(0, nullptr);
+    EXPECT_EQ(logger.records(), (std::vector<std::string>{"0 128 250", "9 128 250"}));
 }
 
 TEST_F(CanNetTest, TheSecondNetReceivesWhatTheMainNetSends)

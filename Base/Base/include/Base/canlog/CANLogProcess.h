@@ -22,7 +22,7 @@
 
 #include <cstdint>
 
-#include "Base/canlog/ICanLogger.h"
+#include "ZelGeneral/can/ICanLogger.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 namespace zel {

@@ -51,6 +51,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/can/CanNetLog.h"
 #include "ZelGeneral/can/CanStatus.h"
 #include "ZelGeneral/task/StoppableTask.h"
 
@@ -133,6 +134,16 @@ public:
     // bit-rate code.
     bool readBusLoad(std::int32_t& percent);
 
+    // The net's CAN log (CanNetLog.h): every frame received, and every frame
+    // sent (after the send filter), is offered to it under the net's mutex.
+    // The file prefix is "<module name>_<net>_<net name>".
+    void startLog();
+    void stopLog();
+    void setLogAll();
+    void addLogIdentifier(std::uint32_t identifier);
+    // Not owned; null logs into no logger.
+    void setLogger(zel::can::ICanLogger* logger);
+
     // The identifier of a header (see above); false after the failed check.
     bool identifierOf(const CanMailHeader& header, std::uint32_t& identifier) const;
 
@@ -164,6 +175,7 @@ private:
     bool m_measuring;
     std::uint32_t m_loadStart;
     std::uint32_t m_loadBits;
+    zel::can::CanNetLog m_log;
     StoppableTask m_task;
     CanStatus m_status;
 };

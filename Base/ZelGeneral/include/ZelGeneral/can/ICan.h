@@ -39,6 +39,12 @@
 class CanMail;
 struct CanMailHeader;
 
+namespace zel {
+namespace can {
+class ICanLogger;
+}
+} // namespace zel
+
 // The driver's raw frame: 32-bit identifier (a 29-bit identifier is its
 // plain value), length, 8 data bytes.
 typedef DDCanFrame DDCanMail;
@@ -109,5 +115,18 @@ void canStopBusLoad(std::uint16_t net);
 // False when the measurement is not running; else the load since the start
 // or the previous reading, and the measurement restarts from now.
 bool canReadBusLoad(std::uint16_t net, std::int32_t& percent);
+
+// The CAN log of a net (CanNetLog.h): start or stop it, log every
+// identifier, or add one to its list (log-all goes off). A net that does
+// not exist is left alone.
+void canStartLog(std::uint16_t net);
+void canStopLog(std::uint16_t net);
+void canLogAll(std::uint16_t net);
+void canAddLogIdentifier(std::uint16_t net, std::uint32_t identifier);
+// The process-wide switch: records go to the nets' binary RAM-disk files
+// instead of their loggers (for logs started afterwards).
+void canSetLogToFile(bool on);
+// The CanLogger of a net (not owned; null: none).
+void canSetLogger(std::uint16_t net, zel::can::ICanLogger* logger);
 
 #endif

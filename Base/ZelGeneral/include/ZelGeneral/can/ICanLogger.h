@@ -1,8 +1,8 @@
 // zel::can::ICanLogger: what the CAN log process asks of the logger of one
 // CAN net: the latest frames kept in memory and in NV-RAM, written out on
 // request or into a dump file of the logger's folder.
-#ifndef BASE_CANLOG_ICANLOGGER_H
-#define BASE_CANLOG_ICANLOGGER_H
+#ifndef ZELGENERAL_CAN_ICANLOGGER_H
+#define ZELGENERAL_CAN_ICANLOGGER_H
 
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/can/DDCanMailWithTime.h"

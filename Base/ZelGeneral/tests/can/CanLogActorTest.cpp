@@ -1,0 +1,83 @@
+#include "ZelGeneral/can/CanLogActor.h"
+
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+#include <gtest/gtest.h>
+
+#include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/event/detail/DomainEventSubscription.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "process/ProcessTestSupport.h"
+#include "process/TestModuleInfo.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+using zel::can::CanLogActor;
+using zel::can::CanLogDumpEvent;
+using zel::can::ZelDumpCanLog;
+
+// Keeps what the actor registers and subscribes.
+class CanLogActorEventService : public zel::events::IEventService {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    zel::thread::IThread* getThread() const override { return nullptr; }
+    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
+    void removeEventHandler(zel::events::IEventHandler*) override {}
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
+    {
+        subscriptions.push_back(subscription);
+    }
+    using IEventService::subscribe;
+
+    std::vector<zel::events::IEventHandler*> handlers;
+    std::vector<boost::shared_ptr<zel::events::IEventSubscription>> subscriptions;
+};
+
+class CanLogActorTest : public ::testing::Test {
+protected:
+    CanLogActorTest()
+    {
+        proctest::ensureShell();
+        m_map.add(ProcessMapEntry(20, 1, "CanLog"));
+        OSH_createMailbox(&m_box, ZelMail::getMailSize(), 1, "CanLogActorTest");
+        m_server.registerProcess(ProcessIdent(20, 0, 0), m_box);
+    }
+
+    TestModuleInfo m_module{1, 0};
+    ProcessMap m_map;
+    MailServer m_server{m_map};
+    OSH_Mailbox m_box = nullptr;
+    CanLogActorEventService m_service;
+};
+
+TEST_F(CanLogActorTest, EachDumpEventMailsTheDumpOrderToTheCanLogProcess)
+{
+    CanLogActor actor(m_service, ProcessIdent(20, 0, 0), m_server);
+    ASSERT_EQ(m_service.handlers.size(), 1u);
+    EXPECT_EQ(m_service.handlers[0], &actor);
+    ASSERT_EQ(m_service.subscriptions.size(), 1u);
+    const auto* subscription =
+        dynamic_cast<zel::events::detail::DomainEventSubscription*>(m_service.subscriptions[0].get());
+    ASSERT_NE(subscription, nullptr);
+    EXPECT_TRUE(subscription->getEventSubscription()->matches(CanLogDumpEvent()));
+
+    EXPECT_TRUE(actor.handle(static_cast<const zel::events::Event&>(CanLogDumpEvent())));
+    ZelMail mail;
+    ASSERT_TRUE(OSH_tryReceiveMail(m_box, mail.data()));
+    EXPECT_EQ(mail.getMsgId(), ZelDumpCanLog::kMessageId);
+    EXPECT_EQ(mail.getPayloadSize(), 0);
+
+    // A full mailbox loses the order with a failed check.
+    FailedChecks checks;
+    actor.handle(CanLogDumpEvent());
+    actor.handle(CanLogDumpEvent());
+    EXPECT_EQ(checks.texts.size(), 1u);
+}
+
+} // namespace
