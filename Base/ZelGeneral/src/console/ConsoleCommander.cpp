@@ -37,7 +37,7 @@ struct CommandLineState {
     }
 };
 
-CommandLineState& state()
+CommandLineState& commandLineState()
 {
     return *Singleton<CommandLineState>().instance();
 }
@@ -79,7 +79,7 @@ bool isEditorLine(const std::string& line)
 // The common part of both executions; the caller holds the mutex.
 bool executeLocked(const std::string& line)
 {
-    CommandLineState& s = state();
+    CommandLineState& s = commandLineState();
     s.editor.remember(line);
     if (!s.enabled.load()) {
         DebugInfo::reportAssertFormatted("ConsoleCommander", __LINE__, "Console not enabled, wrong login level");
@@ -99,7 +99,7 @@ bool executeLocked(const std::string& line)
 
 ConsoleCommander::ConsoleCommander()
 {
-    state();
+    commandLineState();
 }
 
 ConsoleCommander::~ConsoleCommander() = default;
@@ -114,31 +114,31 @@ void ConsoleCommander::registerCommand(ConsoleCommander* handler, std::uint32_t 
     for (char& c : upper) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    CommandLineState& s = state();
+    CommandLineState& s = commandLineState();
     Locked lock(s.mutex);
     s.commands.push_back(CommandItem{handler, upper, commandNumber});
 }
 
 void ConsoleCommander::setEnabled(bool enabled)
 {
-    state().enabled.store(enabled);
+    commandLineState().enabled.store(enabled);
 }
 
 void ConsoleCommander::showPrompt()
 {
-    ConsoleLineEditor::showPrompt(state().out());
+    ConsoleLineEditor::showPrompt(commandLineState().out());
 }
 
 bool ConsoleCommander::handleKey(std::int32_t code)
 {
-    CommandLineState& s = state();
+    CommandLineState& s = commandLineState();
     Locked lock(s.mutex);
     return s.editor.handleKey(code, s.out());
 }
 
 bool ConsoleCommander::handleKeyAndExecute(std::int32_t code)
 {
-    CommandLineState& s = state();
+    CommandLineState& s = commandLineState();
     {
         Locked lock(s.mutex);
         s.editor.clearEscape();
@@ -160,7 +160,7 @@ bool ConsoleCommander::handleKeyAndExecute(std::int32_t code)
 bool ConsoleCommander::executeLine(const char* line, bool echo)
 {
     const std::string text = line != nullptr ? line : "";
-    CommandLineState& s = state();
+    CommandLineState& s = commandLineState();
     Locked lock(s.mutex);
     if (!isEditorLine(text)) {
         DebugInfo::reportAssertFormatted("ConsoleCommander", __LINE__, "Command line refused (%u characters)",
@@ -182,7 +182,7 @@ bool ConsoleCommander::executeLine(const char* line, bool echo)
 
 void ConsoleCommander::listCommands()
 {
-    CommandLineState& s = state();
+    CommandLineState& s = commandLineState();
     Locked lock(s.mutex);
     IConsoleCommandDisplay& display = s.out();
     const std::size_t limit = static_cast<std::size_t>(std::max(display.getLineLength() - 15, 0));
@@ -202,12 +202,12 @@ void ConsoleCommander::listCommands()
 
 void ConsoleCommander::setDisplay(IConsoleCommandDisplay* display)
 {
-    state().display.store(display);
+    commandLineState().display.store(display);
 }
 
 std::int32_t ConsoleCommander::getCommandNumber()
 {
-    return state().arguments.commandNumber;
+    return commandLineState().arguments.commandNumber;
 }
 
 std::int32_t ConsoleCommander::getNumber(int index)
@@ -216,7 +216,7 @@ std::int32_t ConsoleCommander::getNumber(int index)
         ZEL_REPORT_ASSERT();
         return 0;
     }
-    return state().arguments.numbers[index];
+    return commandLineState().arguments.numbers[index];
 }
 
 const std::string& ConsoleCommander::getString(int index)
@@ -226,10 +226,10 @@ const std::string& ConsoleCommander::getString(int index)
         static const std::string kEmpty;
         return kEmpty;
     }
-    return state().arguments.strings[index];
+    return commandLineState().arguments.strings[index];
 }
 
 const std::string& ConsoleCommander::getRest()
 {
-    return state().arguments.rest;
+    return commandLineState().arguments.rest;
 }
