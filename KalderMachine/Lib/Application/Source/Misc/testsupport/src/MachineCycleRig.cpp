@@ -1,7 +1,9 @@
 #include "MiscTest/MachineCycleRig.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -54,7 +56,10 @@ public:
 };
 
 // The master of sync group 0: it receives the ready mails of every sync
-// process of the group.
+// process of the group. A pulse wakes every context of the group waiting
+// for it, so the ready mails of the other rigs' contexts are kept for them:
+// a context whose mail was lost would wait for the next phase while its rig
+// pulses the one it has done already.
 class RigSyncMaster : public ZelProcess {
 public:
     explicit RigSyncMaster(std::int32_t processId)
@@ -66,14 +71,34 @@ public:
     // Waits up to the time for a mail of the id from the sender.
     bool awaitMail(std::int32_t messageId, std::int32_t sender, std::uint32_t milliseconds)
     {
+        std::lock_guard<std::mutex> guard(m_keptLock);
+        if (takeKept(messageId, sender)) {
+            return true;
+        }
         ZelMail mail;
         while (receiveTimeout(mail, milliseconds)) {
-            if (mail.getMsgId() == messageId && mail.getSender().getProcessId() == sender) {
+            const std::int32_t from = mail.getSender().getProcessId();
+            if (mail.getMsgId() == messageId && from == sender) {
                 return true;
             }
+            ++m_kept[{mail.getMsgId(), from}];
         }
         return false;
     }
+
+private:
+    bool takeKept(std::int32_t messageId, std::int32_t sender)
+    {
+        const auto kept = m_kept.find({messageId, sender});
+        if (kept == m_kept.end() || kept->second == 0) {
+            return false;
+        }
+        --kept->second;
+        return true;
+    }
+
+    std::mutex m_keptLock;
+    std::map<std::pair<std::int32_t, std::int32_t>, int> m_kept;
 };
 
 // The node's event registry: hands a published event once to each context
