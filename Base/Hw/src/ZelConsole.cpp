@@ -7,6 +7,7 @@
 #include "Hw/Cprin.h"
 #include "Hw/ZelConsoleTask.h"
 #include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_time.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelBasic/ZelString.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kDefaultInfoRows = 11;
 constexpr int kDefaultMessageRows = 7;
+constexpr std::int32_t kShowPollMs = 10;
 
 std::atomic<int> s_messageRowsOverride{0};
 std::atomic<ZelConsole*> s_console{nullptr};
@@ -27,6 +29,22 @@ IXYPrinter::~IXYPrinter() = default;
 void setConsoleMessageRows(int rows)
 {
     s_messageRowsOverride.store(rows);
+}
+
+void ZelConsole::showPostedLines(std::int32_t maxWaitMs)
+{
+    ZelConsole* console = s_console.load(std::memory_order_acquire);
+    if (console == nullptr || console->m_task == nullptr) {
+        return;
+    }
+    const OSH_Mailbox mailbox = console->m_task->getMailbox();
+    for (std::int32_t waited = 0; waited < maxWaitMs && OSH_getMailCount(mailbox) > 0; waited += kShowPollMs) {
+        OSH_sleep(kShowPollMs);
+    }
+    // The line the task took last is stored and drawn under the console's
+    // lock; taking it waits for that.
+    MutexLock lock(console->m_mutex);
+    Cprin_present();
 }
 
 ZelConsole* ZelConsole::instance()

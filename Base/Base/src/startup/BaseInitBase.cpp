@@ -11,6 +11,7 @@
 #include "Hw/DDCanNet.h"
 #include "Hw/OsShell.h"
 #include "Hw/PrintList.h"
+#include "Hw/ZelConsole.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_system.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
@@ -24,6 +25,12 @@
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/network/NetworkInterfaceManager.h"
 
+namespace {
+
+// How long the end of the program waits for the console to show its lines.
+constexpr std::int32_t kShowLinesAtEndMs = 1000;
+
+} // namespace
 
 BaseInitBase::BaseInitBase(std::int32_t moduleType, const IModuleIdentitySource* identity, int argc, char** argv,
                            zel::hw::IOsShell* shell)
@@ -131,6 +138,8 @@ void BaseInitBase::sleepUntilSignal()
 {
     const int signal = OSH_waitTerminationSignal();
     printHook("Program ended by signal %d\n", signal);
+    // The last lines reach the screen before the program ends.
+    ZelConsole::showPostedLines(kShowLinesAtEndMs);
     if (CanNetTable* nets = CanNetTable::installed()) {
         for (std::uint16_t net = 0; net < CanNetTable::kNets; ++net) {
             if (Can* can = nets->find(net)) {

@@ -36,6 +36,10 @@ public:
 
     // The program's console; the first call creates it with its task.
     static ZelConsole* instance();
+    // Before the program ends: waits, at most the given time, until the
+    // console task has shown every line posted so far. Nothing to wait for
+    // when the program has no console.
+    static void showPostedLines(std::int32_t maxWaitMs);
 
     // Draws the layout. With createTask the console task is created (held
     // until the OS shell starts); without, the lines stay in the mailbox
