@@ -657,7 +657,8 @@ TEST_F(SystemMenuTest, TheNetworkSettingsFollowTheTypeAndModeItems)
     for (int k = 3; k < 6; ++k) EXPECT_TRUE(edits[static_cast<std::size_t>(k)]->isEnabled()) << k;
     EXPECT_FALSE(edits[6]->isEnabled());  // the CCI server address
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(names[0]->getText() == ZelStringUC(u"No ethernet card"));
+    // The name views take their texts on the GUI's own refresh.
+    EXPECT_TRUE(waitFor([&] { return names[0]->getText() == ZelStringUC(u"No ethernet card"); }));
     EXPECT_TRUE(names[1]->getText() == ZelStringUC(u""));
 
     keys({-3});
