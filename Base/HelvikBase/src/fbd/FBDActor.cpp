@@ -51,6 +51,11 @@ void FBDActor::handle(const HelvikFbdCommandEvent& event)
         return;
     }
     const FbdBytes& bytes = event.getBytes();
+    if (bytes.size() > helvikfbd::kFbdMaxCommandSize) {
+        // More than one command can be: it fails as a whole instead of
+        // reaching the runtime cut to its length modulo 65536.
+        return;
+    }
     m_engine.runtime.command(bytes.empty() ? nullptr : bytes.data(), static_cast<std::uint16_t>(bytes.size()));
 }
 

@@ -66,6 +66,19 @@ TEST_F(FBDActorTest, CommandsReachOnlyTheNamedModule)
     EXPECT_TRUE(actor.getEngine().runtime.isRunning());
 }
 
+TEST_F(FBDActorTest, ACommandLongerThan65535BytesFailsInsteadOfBeingCut)
+{
+    // Cut to its length modulo 65536, the first would be the Start command.
+    Bytes tooLong(65537, 0);
+    tooLong[0] = 1;
+    command(module, tooLong);
+    EXPECT_FALSE(actor.getEngine().runtime.isRunning());
+    Bytes longest(65535, 0);
+    longest[0] = 1;
+    command(module, longest);
+    EXPECT_TRUE(actor.getEngine().runtime.isRunning());
+}
+
 TEST_F(FBDActorTest, InputEventsFillTheInputTable)
 {
     input(51, -3);

@@ -67,6 +67,9 @@ constexpr std::size_t kFbdTimeSamples = 9;
 
 typedef std::array<std::uint8_t, kFbdUploadMessageSize> FbdUploadMessage;
 
+// The longest command: its length reaches the runtime as a 16-bit count.
+constexpr std::size_t kFbdMaxCommandSize = 65535;
+
 constexpr std::size_t kFbdVersionSize = 6;
 
 struct FbdVersionRecord {

@@ -6,7 +6,8 @@
 // events, all ignored when they name another module:
 //
 //   HelvikFbdCommandEvent            the bytes go to the engine as one
-//                                    command (a 16-bit count)
+//                                    command (a 16-bit count); more than
+//                                    65535 bytes fail without reaching it
 //   HelvikFbdSingleInputSignalEvent  FBD input = value (an index outside
 //                                    0..51 changes nothing)
 //   HelvikFbdMultiInputSignalsEvent  the first (count mod 256) values to

@@ -4,9 +4,9 @@
 // the whole file, removes it and dispatches its bytes as one
 // HelvikFbdCommandEvent (net, module number) through the FBD dispatcher.
 //
-// A file that is not there or does not open produces nothing and stays; a
-// file longer than 65535 bytes, more than one command can be, is removed
-// and refused with a failed check. The file is the RAM-disk file the set-up
+// A file that is not there or does not open produces nothing and stays; an
+// empty file is a command without bytes, and a file longer than a command
+// can be is the actor's to refuse. The file is the RAM-disk file the set-up
 // named for the object (FbdTransferFile). Runs on the server task's thread.
 #ifndef HELVIKBASE_FBD_SDODOWNLOADFBDOBSERVER_H
 #define HELVIKBASE_FBD_SDODOWNLOADFBDOBSERVER_H
@@ -22,8 +22,6 @@ namespace fbd {
 
 class SDODownLoadFBDObserver : public zel::can_open::CanOpenServerObserver {
 public:
-    static constexpr std::uint32_t kMaxCommandSize = 65535;
-
     // The dispatcher is not owned.
     SDODownLoadFBDObserver(std::uint16_t net, std::int32_t moduleNumber, zel::events::IEventDispatcher& dispatcher,
                            const ZelFileInfo& file);
