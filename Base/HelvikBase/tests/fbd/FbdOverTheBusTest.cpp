@@ -1,13 +1,15 @@
 // The FBD objects of a simulated IoT2 unit on the simulated bus, with the
 // start-up's order of set-up steps: the unit's SDO server takes a program
 // from the framework's SDO client, the unit's actor on the "FBD" context
-// runs it every 10 ms of a manual clock on the inputs a stand-in of the
-// IoT2 module raises, and writes the outputs into the net's analog output
-// items; the upload and version objects answer with the queued messages
-// and the version.
+// runs it every 10 ms of a manual clock on the inputs the unit's IoT2
+// module raises (its own inputs and the output frames a bus peer playing
+// App sends it), and writes the outputs that the peer's commands handed to
+// the program into the net's analog output items; the upload and version
+// objects answer with the queued messages and the version.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,23 +68,21 @@ public:
     }
 };
 
-// What the IoT2 module's channel groups raise for the FBD program.
-class IoT2StandIn {
+// The IoT2's frames from App: commands, output frames 1 and 2; and its
+// status frame.
+constexpr std::uint32_t kIoT2Commands = 0x500 + sdotest::kServerNode;
+constexpr std::uint32_t kIoT2Output1 = 0x200 + sdotest::kServerNode;
+constexpr std::uint32_t kIoT2Output2 = 0x300 + sdotest::kServerNode;
+constexpr std::uint32_t kIoT2Status = 0x480 + sdotest::kServerNode;
+
+// Counts the events of one type on the context, seen after the actor.
+template <class E>
+class FbdBusEventCounter : public zel::events::SingleEventHandler<E> {
 public:
-    void setDigitalInput(std::int32_t channel, std::int16_t value)
-    {
-        EventDispatcherProxy::instance().dispatch(
-            new HelvikFbdSingleInputSignalEvent(kUnitNet, kUnitModule, channel + 14, value));
-    }
-    void setAnalogInput(std::int32_t fbdInput, std::int16_t value)
-    {
-        EventDispatcherProxy::instance().dispatch(
-            new HelvikFbdSingleInputSignalEvent(kUnitNet, kUnitModule, fbdInput, value));
-    }
-    void handOver(std::int32_t output)
-    {
-        EventDispatcherProxy::instance().dispatch(new HelvikFbdSetupEvent(kUnitNet, kUnitModule, output));
-    }
+    void handle(const E&) override { ++count; }
+    using zel::events::SingleEventHandler<E>::handle;
+
+    std::atomic<int> count{0};
 };
 
 class FbdOverTheBusTest : public ::testing::Test {
@@ -96,9 +96,13 @@ protected:
 
         units.setActiveBooms({0});
         units.setUnits(UnitFamily::IoT2, 0, {0});
-        Nets::instance()->setNet(kUnitNet, new Net(kUnitNet));
-        Net* net = nullptr;
-        Nets::instance()->getNet(kUnitNet, net);
+        // The unit's IoT2 module raises its FBD events through the proxy.
+        ZelList<HwUnitNo> ioT2s;
+        ioT2s.addTail(0);
+        NetUnits netUnits;
+        netUnits.ioT2s = &ioT2s;
+        net = new Net(&EventDispatcherProxy::instance(), kUnitNet, netUnits);
+        Nets::instance()->setNet(kUnitNet, net);
         for (std::int32_t code : {128, 0, 129, 1, 3, 130, 4, 131}) {
             ItemDescriptor d;
             d.ioType = VoIoT2PWMDouble;
@@ -120,10 +124,38 @@ protected:
             zel::activecxt::ActiveContext::kDefaultMailboxSize, &group, false, &factory);
         EventDispatcherProxy::instance().setTheRealEventDispatcher(context->getEventService());
         setUpFbdActors(*context->getEventService(), *context->getTimerService());
-        context->getEventService()->addEventHandler(&commandCounter);
+        for (zel::events::IEventHandler* counter : std::initializer_list<zel::events::IEventHandler*>{
+                 &commands, &singleInputs, &multiInputs, &setups}) {
+            context->getEventService()->addEventHandler(counter);
+        }
         context->start();
         sdotest::resume(fbdSdoServerTasks().at(0)->getTaskIndex());
+        sdotest::resume(net->getIoT2(0).getTaskIndex());
+        sdotest::resume(net->getTaskIndex());
         run(0);
+    }
+
+    // The next frame of the identifier the peer sees (others passed over).
+    bool nextOf(std::uint32_t id, std::uint32_t waitMs)
+    {
+        DDCanFrame frame{};
+        while (peer.next(frame, waitMs)) {
+            if (frame.id == id) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // App's start of the IoT2: its transmission settings and the first NMT;
+    // once the status frame answers a SYNC the module takes output frames.
+    void startIoT2()
+    {
+        peer.send(kIoT2Commands, {3, 0, 0, 0, 0, 100, 0x20, 0});
+        peer.send(0x000, {1, 0});
+        ASSERT_TRUE(sdotest::eventually([&] {
+            peer.send(0x080);
+            return nextOf(kIoT2Status, 100);
+        }));
     }
 
     // Lets the context take what is queued and the timers expire that are
@@ -151,17 +183,6 @@ protected:
         }
     }
 
-    // Sees each command event on the context after the actor.
-    class CommandCounter : public zel::events::SingleEventHandler<HelvikFbdCommandEvent> {
-    public:
-        explicit CommandCounter(std::atomic<int>& count) : m_count(count) {}
-        void handle(const HelvikFbdCommandEvent&) override { ++m_count; }
-        using zel::events::SingleEventHandler<HelvikFbdCommandEvent>::handle;
-
-    private:
-        std::atomic<int>& m_count;
-    };
-
     class CycleCounter : public Observer {
     public:
         explicit CycleCounter(std::atomic<int>& count) : m_count(count) {}
@@ -178,11 +199,11 @@ protected:
             source.writeChar(static_cast<char>(b));
         }
         const std::uint32_t size = static_cast<std::uint32_t>(command.size());
-        const int before = commands.load();
+        const int before = commands.count.load();
         const bool done = zel::can_open::CanOpenSDOFactory::instance()->getDownloadClient().blockDownload(
             0, sdotest::kServerModule, kFbdObjectIndex, 0, source, &size);
         // The observer dispatches once the server has ended the transfer.
-        return done && sdotest::eventually([&] { return commands.load() > before; });
+        return done && sdotest::eventually([&] { return commands.count.load() > before; });
     }
     bool upload(std::uint8_t subIndex, Bytes& bytes)
     {
@@ -200,6 +221,8 @@ protected:
     std::string name = cantest::uniqueNetName();
     FbdBusModuleInfo info{name};
     CanNetTable table;
+    cantest::Peer peer{name};
+    Net* net = nullptr;
     helviktest::TestUnits units;
     timertest::ManualClock clock{1000};
     zel::thread::MailServerTimerMailSender mailSender;
@@ -209,11 +232,12 @@ protected:
     std::map<std::int32_t, SimulatedAoutItem*> items;
     std::int32_t firstItem = 0;
     std::atomic<int> cycleWrites{0};
-    std::atomic<int> commands{0};
-    CommandCounter commandCounter{commands};
+    FbdBusEventCounter<HelvikFbdCommandEvent> commands;
+    FbdBusEventCounter<HelvikFbdSingleInputSignalEvent> singleInputs;
+    FbdBusEventCounter<HelvikFbdMultiInputSignalsEvent> multiInputs;
+    FbdBusEventCounter<HelvikFbdSetupEvent> setups;
     CycleCounter cycleCounter{cycleWrites};
     std::unique_ptr<zel::activecxt::ActiveContext> context;
-    IoT2StandIn iot2;
 };
 
 TEST_F(FbdOverTheBusTest, TheSetUpGivesEachUnitItsItemsServerAndActor)
@@ -253,33 +277,40 @@ TEST_F(FbdOverTheBusTest, TheSetUpGivesEachUnitItsItemsServerAndActor)
 
 TEST_F(FbdOverTheBusTest, ADownloadedProgramRunsEveryTenMillisecondsOnTheModulesInputs)
 {
-    // Output 0 follows digital input 0, output n analog input n; every
-    // output but 1 is handed over to the program.
-    const std::vector<fbdtest::Copy> copies = {{14, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
-    for (std::int32_t output : {0, 2, 3, 4, 5, 6, 7}) {
-        iot2.handOver(output);
-    }
+    // Outputs 0 and 1 follow digital input 0, outputs 2 to 4 values of App's
+    // output frame 1, outputs 5 and 6 values of output frame 2 and output 7
+    // analog input 1 (FBD input 2). Every output but 1 is handed over.
+    const std::vector<fbdtest::Copy> copies = {{14, 0}, {14, 1}, {44, 2}, {46, 3},
+                                               {48, 4}, {49, 5}, {51, 6}, {2, 7}};
     ASSERT_TRUE(download(fbdtest::copyProgram(copies)));
     ASSERT_TRUE(download(fbdtest::copyParameters(copies)));
     ASSERT_TRUE(download({1}));
     ASSERT_TRUE(download({5}));
-    iot2.setDigitalInput(0, 1);
-    for (std::int16_t input = 1; input < 8; ++input) {
-        iot2.setAnalogInput(input, static_cast<std::int16_t>(-100 * input));
-    }
+
+    startIoT2();
+    peer.send(kIoT2Commands, {1, 0, 0, 0x1A, 0, 0, 0, 0});  // outputs 0, 2, 3
+    peer.send(kIoT2Commands, {2, 0, 0, 0x1E, 0, 0, 0, 0});  // outputs 4 to 7
+    peer.send(kIoT2Output1, {10, 20, 30, 40, 50, 0, 0, 0});
+    peer.send(kIoT2Output2, {60, 70, 80, 0, 0, 0, 0, 0});
+    IoT2& module = net->getIoT2(0);
+    module.setDigitalInput(0, 1);
+    module.setAnalogInput(1, -700);
+    ASSERT_TRUE(sdotest::eventually(
+        [&] { return setups.count.load() == 7 && multiInputs.count.load() == 2 && singleInputs.count.load() == 2; }));
 
     items[128]->addObserver(&cycleCounter);
     run(9);
     EXPECT_EQ(cycleWrites.load(), 0);
     cycles(1);  // the tenth millisecond
-    const std::map<std::int32_t, std::int32_t> written = {{128, 1}, {0, 0}, {129, -200}, {1, -300},
-                                                          {3, -400}, {130, -500}, {4, -600}, {131, -700}};
+    const std::map<std::int32_t, std::int32_t> written = {{128, 1}, {0, 0},   {129, 10}, {1, 30},
+                                                          {3, 50},  {130, 60}, {4, 80},  {131, -700}};
     for (const auto& item : written) {
         EXPECT_EQ(items[item.first]->getValue(), item.second) << "code " << item.first;
     }
-    iot2.setAnalogInput(2, 321);
+    peer.send(kIoT2Output1, {99, 20, 30, 40, 50, 0, 0, 0});
+    ASSERT_TRUE(sdotest::eventually([&] { return multiInputs.count.load() == 3; }));
     cycles(1);
-    EXPECT_EQ(items[129]->getValue(), 321);
+    EXPECT_EQ(items[129]->getValue(), 99);
 
     // Enabled at the download of 05: the memory message, then a time
     // message after nine steps.
