@@ -70,10 +70,10 @@ public:
 
 // The IoT2's frames from App: commands, output frames 1 and 2; and its
 // status frame.
-constexpr std::uint32_t kIoT2Commands = 0x500 + sdotest::kServerNode;
-constexpr std::uint32_t kIoT2Output1 = 0x200 + sdotest::kServerNode;
-constexpr std::uint32_t kIoT2Output2 = 0x300 + sdotest::kServerNode;
-constexpr std::uint32_t kIoT2Status = 0x480 + sdotest::kServerNode;
+constexpr std::uint32_t kFbdBusIoT2Commands = 0x500 + sdotest::kServerNode;
+constexpr std::uint32_t kFbdBusIoT2Output1 = 0x200 + sdotest::kServerNode;
+constexpr std::uint32_t kFbdBusIoT2Output2 = 0x300 + sdotest::kServerNode;
+constexpr std::uint32_t kFbdBusIoT2Status = 0x480 + sdotest::kServerNode;
 
 // Counts the events of one type on the context, seen after the actor.
 template <class E>
@@ -150,11 +150,11 @@ protected:
     // once the status frame answers a SYNC the module takes output frames.
     void startIoT2()
     {
-        peer.send(kIoT2Commands, {3, 0, 0, 0, 0, 100, 0x20, 0});
+        peer.send(kFbdBusIoT2Commands, {3, 0, 0, 0, 0, 100, 0x20, 0});
         peer.send(0x000, {1, 0});
         ASSERT_TRUE(sdotest::eventually([&] {
             peer.send(0x080);
-            return nextOf(kIoT2Status, 100);
+            return nextOf(kFbdBusIoT2Status, 100);
         }));
     }
 
@@ -288,10 +288,10 @@ TEST_F(FbdOverTheBusTest, ADownloadedProgramRunsEveryTenMillisecondsOnTheModules
     ASSERT_TRUE(download({5}));
 
     startIoT2();
-    peer.send(kIoT2Commands, {1, 0, 0, 0x1A, 0, 0, 0, 0});  // outputs 0, 2, 3
-    peer.send(kIoT2Commands, {2, 0, 0, 0x1E, 0, 0, 0, 0});  // outputs 4 to 7
-    peer.send(kIoT2Output1, {10, 20, 30, 40, 50, 0, 0, 0});
-    peer.send(kIoT2Output2, {60, 70, 80, 0, 0, 0, 0, 0});
+    peer.send(kFbdBusIoT2Commands, {1, 0, 0, 0x1A, 0, 0, 0, 0});  // outputs 0, 2, 3
+    peer.send(kFbdBusIoT2Commands, {2, 0, 0, 0x1E, 0, 0, 0, 0});  // outputs 4 to 7
+    peer.send(kFbdBusIoT2Output1, {10, 20, 30, 40, 50, 0, 0, 0});
+    peer.send(kFbdBusIoT2Output2, {60, 70, 80, 0, 0, 0, 0, 0});
     IoT2& module = net->getIoT2(0);
     module.setDigitalInput(0, 1);
     module.setAnalogInput(1, -700);
@@ -307,7 +307,7 @@ TEST_F(FbdOverTheBusTest, ADownloadedProgramRunsEveryTenMillisecondsOnTheModules
     for (const auto& item : written) {
         EXPECT_EQ(items[item.first]->getValue(), item.second) << "code " << item.first;
     }
-    peer.send(kIoT2Output1, {99, 20, 30, 40, 50, 0, 0, 0});
+    peer.send(kFbdBusIoT2Output1, {99, 20, 30, 40, 50, 0, 0, 0});
     ASSERT_TRUE(sdotest::eventually([&] { return multiInputs.count.load() == 3; }));
     cycles(1);
     EXPECT_EQ(items[129]->getValue(), 99);
