@@ -15,8 +15,8 @@ namespace fbd {
 namespace {
 
 const char kFbdTransferFileSource[] = "HelvikBase/Source/fbd/FbdTransferFile";
-constexpr std::int32_t kUnreadableLine = 40;
-constexpr std::int32_t kOtherFileLine = 50;
+constexpr std::int32_t kFbdTransferUnreadableLine = 40;
+constexpr std::int32_t kFbdTransferOtherFileLine = 50;
 
 bool fbdTransferFileParse(const ZelString& text, ZelFileInfo& info)
 {
@@ -63,12 +63,12 @@ ZelFile* FbdTransferFile::select(std::int32_t dataItemId)
                                m_description);
     ZelFileInfo parsed;
     if (!ok || !fbdTransferFileParse(m_description, parsed)) {
-        DebugInfo::reportAssert(kFbdTransferFileSource, kUnreadableLine);
+        DebugInfo::reportAssert(kFbdTransferFileSource, kFbdTransferUnreadableLine);
         return nullptr;
     }
     if (parsed.getFileType() != FILE_TYPE_RAM || parsed.getDisk() != m_named.getDisk() ||
         !fbdTransferFileSameName(parsed.getName(), m_named.getName())) {
-        DebugInfo::reportAssert(kFbdTransferFileSource, kOtherFileLine);
+        DebugInfo::reportAssert(kFbdTransferFileSource, kFbdTransferOtherFileLine);
         return nullptr;
     }
     m_fileInfo = parsed;
