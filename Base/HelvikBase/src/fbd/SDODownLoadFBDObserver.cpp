@@ -3,10 +3,17 @@
 #include <vector>
 
 #include "HelvikBase/fbd/HelvikFbdMessageEvents.h"
+#include "HelvikFbd/FbdFormats.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 
 namespace helvikbase {
 namespace fbd {
+
+namespace {
+const char kSDODownLoadFBDObserverSource[] = "HelvikBase/Source/fbd/SDODownLoadFBDObserver";
+constexpr std::int32_t kTooLongLine = 60;
+} // namespace
 
 SDODownLoadFBDObserver::SDODownLoadFBDObserver(std::uint16_t net, std::int32_t moduleNumber,
                                                zel::events::IEventDispatcher& dispatcher, const ZelFileInfo& file)
@@ -21,6 +28,11 @@ void SDODownLoadFBDObserver::transferDone(const zel::can_open::CanOpenServerDict
         return;
     }
     const std::uint32_t size = file->getSize();
+    if (size > helvikfbd::kFbdMaxCommandSize) {
+        file->remove();
+        DebugInfo::reportAssertValue(kSDODownLoadFBDObserverSource, kTooLongLine, static_cast<std::int32_t>(size));
+        return;
+    }
     std::vector<std::uint8_t> bytes(size);
     if (!file->open(ZelText::BinaryRead)) {
         return;

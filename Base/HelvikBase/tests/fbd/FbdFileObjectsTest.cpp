@@ -127,16 +127,19 @@ TEST_F(FbdFileObjectsTest, ACompletedDownloadBecomesOneCommandAndTheFileGoes)
     EXPECT_EQ(checks.count(), 0u);
 }
 
-TEST_F(FbdFileObjectsTest, AFileLongerThanOneCommandReachesTheActorWhole)
+TEST_F(FbdFileObjectsTest, AFileLongerThanOneCommandIsRefused)
 {
-    // The actor refuses it; the observer cuts nothing.
     ZelRamFile put(ZelString("PUT_CMD_0_12_0"));
-    writeFile(put, Bytes(65537, 1));
+    writeFile(put, Bytes(65536, 1));
+    observer.transferDone(entry(0, kPutItem));
+    EXPECT_TRUE(dispatcher.events.empty());
+    EXPECT_TRUE(checks.contains("SDODownLoadFBDObserver"));
+    EXPECT_FALSE(put.isReadable());
+
+    writeFile(put, Bytes(65535, 1));
     observer.transferDone(entry(0, kPutItem));
     ASSERT_EQ(dispatcher.events.size(), 1u);
-    EXPECT_EQ(dynamic_cast<const HelvikFbdCommandEvent&>(*dispatcher.events[0]).getBytes().size(), 65537u);
-    EXPECT_FALSE(put.isReadable());
-    EXPECT_EQ(checks.count(), 0u);
+    EXPECT_EQ(dynamic_cast<const HelvikFbdCommandEvent&>(*dispatcher.events[0]).getBytes().size(), 65535u);
 }
 
 TEST_F(FbdFileObjectsTest, AnItemNamingAnotherFileIsRefusedAndNoFileIsTouched)

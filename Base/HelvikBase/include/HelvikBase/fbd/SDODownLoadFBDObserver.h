@@ -4,10 +4,11 @@
 // the whole file, removes it and dispatches its bytes as one
 // HelvikFbdCommandEvent (net, module number) through the FBD dispatcher.
 //
-// A file that is not there or does not open produces nothing and stays; an
-// empty file is a command without bytes, and a file longer than a command
-// can be is the actor's to refuse. The file is the RAM-disk file the set-up
-// named for the object (FbdTransferFile). Runs on the server task's thread.
+// A file that is not there or does not open produces nothing and stays; a
+// file longer than 65535 bytes, more than one command can be, is removed
+// unread and refused with a failed check, so no buffer of its size is
+// made. The file is the RAM-disk file the set-up named for the object
+// (FbdTransferFile). Runs on the server task's thread.
 #ifndef HELVIKBASE_FBD_SDODOWNLOADFBDOBSERVER_H
 #define HELVIKBASE_FBD_SDODOWNLOADFBDOBSERVER_H
 
