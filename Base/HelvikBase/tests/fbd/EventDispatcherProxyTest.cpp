@@ -1,12 +1,15 @@
 // The FBD dispatcher proxy: refuses to dispatch before the FBD context's
-// dispatcher is set, forwards the same event object afterwards, and takes
-// its dispatcher only once.
+// dispatcher is set (so does an IoT2 module's input raised through it),
+// forwards the same event object afterwards, and takes its dispatcher only
+// once.
 #include <gtest/gtest.h>
 
 #include "FbdTestSupport.h"
 
 #include <vector>
 
+#include "HelvikBase/HelvikModuleInfo.h"
+#include "HelvikBase/IoT2.h"
 #include "HelvikBase/fbd/EventDispatcherProxy.h"
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -22,6 +25,16 @@ TEST(EventDispatcherProxyTest, DispatchBeforeTheRealDispatcherIsAFailedCheck)
     const boost::intrusive_ptr<zel::events::Event> event(new HelvikFbdSetupEvent(0, 1, 2));
     EXPECT_THROW(proxy.dispatch(event), zel::assert::AssertNotNullFailure);
     EXPECT_EQ(event->getRefCount(), 1);
+}
+
+TEST(EventDispatcherProxyTest, AnIoT2InputBeforeTheFbdContextExistsIsTheNotNullFailure)
+{
+    helviktest::Shell shell;
+    UnitNumber unit{0};
+    HelvikModuleInfo info{unit, ""};
+    IoT2 module(&EventDispatcherProxy::instance());
+    module.start(0, 0);  // its task never runs here
+    EXPECT_THROW(module.setDigitalInput(0, 1), zel::assert::AssertNotNullFailure);
 }
 
 TEST(EventDispatcherProxyTest, ForwardsToTheFirstRealDispatcherOnly)
