@@ -1,5 +1,8 @@
 #include "HelvikBase/SimulatedInputItem.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "HelvikBase/DbIdFactory.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -108,7 +111,9 @@ void SimulatedAinItem::tick()
     const std::int32_t base = m_override ? m_overrideValue.load() : m_value.load();
     const std::int32_t sign = m_variationSign.load();
     m_variationSign = -sign;
-    write(base + sign * kVariationAmplitude);
+    // A base at the end of the 32-bit range varies to that end, never past it.
+    const std::int64_t varied = static_cast<std::int64_t>(base) + sign * kVariationAmplitude;
+    write(static_cast<std::int32_t>(std::clamp<std::int64_t>(varied, INT32_MIN, INT32_MAX)));
 }
 
 void SimulatedAinItem::reapplyValue(bool asHolder)

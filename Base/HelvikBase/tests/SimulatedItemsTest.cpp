@@ -4,6 +4,7 @@
 // database from the table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,16 @@ TEST_F(SimulatedItemsTest, AnalogInputsObeyLockOverrideAndVariation)
     item.deleteObserver(&observer);
     item.setValue(1);
     EXPECT_EQ(10, observer.updates);
+
+    // Values are taken as they come: a base at the end of the 32-bit range
+    // varies without overflowing (the sanitizer stops on an overflow).
+    item.setValue(INT32_MAX);
+    item.setVariation(true);
+    item.tick();
+    item.setOverrideValue(INT32_MIN);
+    item.setOverride(true);
+    item.tick();
+    item.tick();
 }
 
 TEST_F(SimulatedItemsTest, DigitalInputsToggleSilentlyWhileVarying)

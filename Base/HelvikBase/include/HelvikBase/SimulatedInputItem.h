@@ -19,8 +19,9 @@
 //
 // tick, one variation step per NMT or SYNC frame of the net: an analog
 // input that varies writes base + 5, base - 5, ... (base = the override
-// value while the override is on, else the value); a digital input that
-// varies toggles its database value without telling the observers.
+// value while the override is on, else the value; a base at the end of the
+// 32-bit range stays at that end); a digital input that varies toggles its
+// database value without telling the observers.
 //
 // The flags and stored values are single words; concurrent setters and
 // steps interleave with the last write winning.
