@@ -1,6 +1,7 @@
 #include "HelvikBase/ControlVariable.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "HelvikBase/DbIdFactory.h"
@@ -83,7 +84,7 @@ void ControlBool::setBool(bool value)
 
 ControlLong::ControlLong(const char* name, double minimum, double defaultValue, double maximum)
     : ControlVariable(DB_KIND_LONG, name, minimum, defaultValue, maximum),
-      m_value(static_cast<std::int32_t>(std::trunc(defaultValue)))
+      m_value(static_cast<std::int32_t>(std::trunc(std::fmin(std::fmax(defaultValue, INT32_MIN), INT32_MAX))))
 {
 }
 

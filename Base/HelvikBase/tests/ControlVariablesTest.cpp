@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,7 @@ TEST_F(ControlVariablesTest, KindsStartFromTheirDefaults)
     EXPECT_FALSE(ControlBool("c", -1.0).getValue());
     EXPECT_EQ(2, ControlLong("d", -10, 2.9, 10).getValue());
     EXPECT_EQ(-2, ControlLong("e", -10, -2.9, 10).getValue());
+    EXPECT_EQ(INT32_MAX, ControlLong("e2", 0, 1e12, 1e13).getValue());
     ControlDouble f("f", 0.0, 1.5, 3.0);
     EXPECT_DOUBLE_EQ(1.5, f.getValue());
     EXPECT_EQ(DB_KIND_DOUBLE, f.getValueType());

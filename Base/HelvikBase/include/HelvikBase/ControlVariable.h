@@ -68,7 +68,8 @@ private:
 
 class ControlLong : public ControlVariable {
 public:
-    // Starts at the default truncated toward zero.
+    // Starts at the default truncated toward zero (beyond the 32-bit range:
+    // its nearest end).
     ControlLong(const char* name, double minimum, double defaultValue, double maximum);
     void setLong(std::int32_t value) override;
     std::int32_t getValue() const { return m_value; }
