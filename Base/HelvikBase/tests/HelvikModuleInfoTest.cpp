@@ -31,6 +31,7 @@ TEST(HelvikModuleInfoTest, TheNameRowFollowsCannetAndTheUnitNumber)
     };
     const Case cases[] = {
         {"", false, "MAIN/0", "BOOM/2", "net1", "CCI/0"},
+        {"-cannet 0", false, "MAIN/0", "BOOM/2", "net1", "CCI/0"},
         {"-cannet 1", false, "REM/0", "RBOOM/2", "rnet1", "RCCI/0"},
         {"-cannet:3", false, "MAIN_2/0", "BOOM_2/2", "net_2/1", "CCI_2/0"},
         {"-cannet 7", false, "MAIN/0", "BOOM/2", "net1", "CCI/0"},

@@ -146,6 +146,57 @@ TEST_F(NetsTest, TheResolverNetTakesItsOwnSignals)
     EXPECT_EQ(std::set<std::int32_t>{5}, slotsWith(Kind::AnalogIn, 77));
 }
 
+TEST_F(NetsTest, TwelveBitIoT2InputsConfigureTheirChannelOnEveryNetPlaced)
+{
+    // Nets 0, 1 and 2 with IoT2 unit 0; net 4 (boom 3) without one.
+    ZelList<HwUnitNo> ioT2s;
+    ioT2s.addTail(0);
+    NetUnits withIoT2;
+    withIoT2.ioT2s = &ioT2s;
+    Net* nets[3] = {};
+    for (std::int32_t slot : {0, 1, 2}) {
+        nets[slot] = new Net(nullptr, static_cast<std::uint16_t>(slot), withIoT2);
+        Nets::instance()->setNet(slot, nets[slot]);
+    }
+    auto twelveBit = [&](std::int32_t slot, std::int32_t group) {
+        return nets[slot]->getIoT2(0).isAnalogGroup12Bit(group);
+    };
+
+    ItemDescriptor d;
+    d.ioType = VoIoT2AnalogIn12Bit;
+    d.signalNumber = 500;
+    d.net = 1;
+    d.unit = 0;
+    d.channelCode = 23;
+    Nets::instance()->addAnalogInput(d);  // every active boom: nets 1, 2 and 4
+    EXPECT_EQ((std::set<std::int32_t>{1, 2, 4}), slotsWith(Kind::AnalogIn, 500));
+    EXPECT_TRUE(twelveBit(1, 0));
+    EXPECT_TRUE(twelveBit(2, 0));
+    EXPECT_FALSE(twelveBit(0, 0));
+    EXPECT_FALSE(twelveBit(1, 1));
+
+    d.signalNumber = 501;
+    d.net = 0;
+    d.channelCode = 24;
+    Nets::instance()->addAnalogInput(d);
+    EXPECT_TRUE(twelveBit(0, 1));
+    EXPECT_FALSE(twelveBit(1, 1));
+
+    // Another IoType configures nothing; another channel of a 12-bit input
+    // is a failed check on each net the input is placed on.
+    d.ioType = VoIoT2AnalogIn10Bit;
+    d.signalNumber = 502;
+    Nets::instance()->addAnalogInput(d);
+    helviktest::Checks checks;
+    d.ioType = VoIoT2AnalogIn12Bit;
+    d.signalNumber = 503;
+    d.net = 2;
+    d.channelCode = 12;
+    Nets::instance()->addAnalogInput(d);
+    EXPECT_EQ((std::vector<std::string>{"Nets(12)@128", "Nets(12)@128"}), checks.texts());
+    EXPECT_FALSE(twelveBit(2, 1));
+}
+
 TEST_F(NetsTest, SlotsAreCheckedAndMissingNetsCreateNothing)
 {
     helviktest::Checks checks;
