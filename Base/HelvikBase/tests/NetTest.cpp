@@ -152,6 +152,36 @@ TEST_F(NetTest, NmtAndSyncReachTheNodesFromTheFirstNmtOn)
     }));
 }
 
+TEST_F(NetTest, AStalledEncoderLosesFramesButNeverStopsTheNet)
+{
+    openNet(0);
+    NetUnits units;
+    units.encoder = true;
+    Net* net = new Net(nullptr, 0, units);
+    Nets::instance()->setNet(0, net);
+    auto* node = new RecordingNode(0, 0x2D);
+    DDCanFrame frame{};
+    ASSERT_TRUE(app.next(frame));  // the node's first heartbeat
+    // The encoder's task never runs, so its mailbox of 100 frames fills.
+    ASSERT_NE(nullptr, net->getEncoder());
+    OSH_resumeTask(net->getTaskIndex());
+    helviktest::Checks checks;
+    app.send(0x00, {1, 0});
+    ASSERT_TRUE(helviktest::eventually([&] { return node->nmts == 1; }));
+    for (int batch = 1; batch <= 11; ++batch) {
+        for (int i = 0; i < 10; ++i) {
+            app.send(0x80);
+        }
+        ASSERT_TRUE(helviktest::eventually([&] { return node->syncs == 10 * batch; })) << batch;
+    }
+    // 111 frames posted: the last 11 found no room.
+    std::size_t dropped = 0;
+    for (const std::string& text : checks.texts()) {
+        dropped += text.find("CustomIoEncoder(82)") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(11u, dropped);
+}
+
 TEST_F(NetTest, TheTaskOfATwentyNineBitNetForwardsNothing)
 {
     canInitExtended(m_name.c_str(), 6, "", kNetParameters, kCanExtendedNode);

@@ -77,7 +77,9 @@ TEST_F(SimulatedItemsTest, AnItemKnowsItsModuleAndChannel)
 
 TEST_F(SimulatedItemsTest, AnalogInputsObeyLockOverrideAndVariation)
 {
-    const std::int32_t first = DbIdFactory::instance()->nextId() + 1;
+    const std::int32_t taken = DbIdFactory::instance()->nextId();
+    EXPECT_EQ(200000, taken);  // the program's first id
+    const std::int32_t first = taken + 1;
     SimulatedAinItem item(descriptor(VoIoT2AnalogIn12Bit, 0, 0, 0));
     EXPECT_EQ(first, item.getOverrideValueIdent().id);
     EXPECT_EQ(first + 1, item.getOverrideIdent().id);
