@@ -1,5 +1,6 @@
 #include "HelvikBase/CustomIO.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -125,7 +126,12 @@ void CustomIO::runCanOpen()
 {
     CanMail mail;
     for (;;) {
-        if (CanMailbox::receiveTimeout(getMailbox(), mail, m_receiveTimeoutMs)) {
+        // Waits no longer than until the next heartbeat is due, so a wait
+        // that ends a tick early does not put it off by a whole period.
+        const std::int64_t due = static_cast<std::int64_t>(kHeartbeatPeriodMs) - m_heartbeatWatch.getTime();
+        const std::uint32_t wait =
+            due < 1 ? 1u : static_cast<std::uint32_t>(std::min<std::int64_t>(m_receiveTimeoutMs, due));
+        if (CanMailbox::receiveTimeout(getMailbox(), mail, wait)) {
             std::lock_guard<ZelMutex> lock(m_lock);
             handleCanMail(mail);
         }
