@@ -131,8 +131,9 @@ TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)
     advanceModuleClock(501);
     bus.send(kDecT2Init, {8, 0x10});
     ASSERT_FALSE(bus.next().empty());
+    // The watchdog clears the digital outputs, then the analog ones.
     ASSERT_TRUE(helviktest::eventually([&] { return !lamp->getValue(); }));
-    EXPECT_EQ(0, pwm->getValue());
+    EXPECT_TRUE(helviktest::eventually([&] { return pwm->getValue() == 0; }));
 
     // Serial frames: selector 0 and 2 reach connector 43, 1 and 3 connector 42.
     SimulatedSComItem* first = nullptr;
@@ -197,10 +198,15 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
 
     bus.send(kDecT3Outputs, {0, 0x01});
     ASSERT_TRUE(helviktest::eventually([&] { return lamp->getValue(); }));
-    bus.send(kDecT3Outputs, {2, 0x00});  // restarts the watchdog only
-    advanceModuleClock(400);
-    bus.send(kDecT3Outputs, {2, 0x00});
-    advanceModuleClock(400);
+    // Each frame restarts the watchdog only; the answer to a SYNC after it
+    // (which reaches the module behind it) shows that the module has taken
+    // the frame before the clock moves on.
+    for (int restart = 0; restart < 2; ++restart) {
+        bus.send(kDecT3Outputs, {2, 0x00});
+        bus.send(0x80);
+        ASSERT_FALSE(bus.drain().empty());
+        advanceModuleClock(400);
+    }
     bus.send(kDecT3Init, {8, 0x08});
     ASSERT_FALSE(bus.next().empty());
     EXPECT_TRUE(lamp->getValue());
