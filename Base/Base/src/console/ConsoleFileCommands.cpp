@@ -7,6 +7,7 @@
 
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/console/ConsolePath.h"
+#include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -20,6 +21,8 @@
 #include "ZelGeneral/file/TarArchive.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
+#include "ZelGeneral/remotefile/IRemoteFile.h"
+#include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
 
 namespace {
 
@@ -57,6 +60,18 @@ bool fileCmdParseConsoleTime(const std::string& text, ZelSystemTime& time)
     time.minute = static_cast<std::uint16_t>(minute);
     time.second = static_cast<std::uint16_t>(second);
     return year > 0;
+}
+
+// The remote files of the program's remote file load factory over CAN or
+// over the network; null when the program has none.
+zel::remotefile::IRemoteFile* fileCmdRemoteFiles(bool overCan)
+{
+    rir::remotefile::RemoteFileLoadFactory* factory = rir::remotefile::RemoteFileLoadFactory::instance();
+    if (factory == nullptr) {
+        return nullptr;
+    }
+    const rir::remotefile::RemoteFileLoadChoice load = overCan ? factory->createCanLoad(1) : factory->createNetworkLoad(1);
+    return load.provider != nullptr ? load.provider->getRemoteFile() : nullptr;
 }
 
 } // namespace
@@ -284,35 +299,35 @@ void BaseConsoleCommander::fileTime(std::int32_t number)
         return;
     }
     const bool get = number == 88 || number == 89;
+    ZelSystemTime times[3];
+    bool given[3] = {false, false, false};
+    bool valid = true;
+    if (!get) {
+        for (int i = 0; i < 3; ++i) {
+            const std::string& word = getString(i + 1);
+            if (word.size() >= 2) {
+                given[i] = fileCmdParseConsoleTime(word, times[i]);
+                valid = valid && given[i];
+            }
+        }
+    }
+    ZelSystemTime* const wanted[3] = {given[0] ? &times[0] : nullptr, given[1] ? &times[1] : nullptr,
+                                      given[2] ? &times[2] : nullptr};
     bool done = false;
     if (path.module == fileCmdOwnModuleNumber()) {
         std::shared_ptr<ZelFile> file = ZelFileFactory().create(path.fileInfo());
-        if (get) {
-            ZelSystemTime created;
-            ZelSystemTime accessed;
-            ZelSystemTime modified;
-            done = file->getFileTime(&created, &accessed, &modified);
-            if (done) {
-                fileCmdPrintTime("Created:  ", created);
-                fileCmdPrintTime("Accessed: ", accessed);
-                fileCmdPrintTime("Modified: ", modified);
-            }
-        } else {
-            ZelSystemTime times[3];
-            bool given[3] = {false, false, false};
-            bool valid = true;
-            for (int i = 0; i < 3; ++i) {
-                const std::string& word = getString(i + 1);
-                if (word.size() >= 2) {
-                    given[i] = fileCmdParseConsoleTime(word, times[i]);
-                    valid = valid && given[i];
-                }
-            }
-            done = valid && file->setFileTime(given[0] ? &times[0] : nullptr, given[1] ? &times[1] : nullptr,
-                                              given[2] ? &times[2] : nullptr);
-        }
+        done = get ? file->getFileTime(&times[0], &times[1], &times[2])
+                   : valid && file->setFileTime(wanted[0], wanted[1], wanted[2]);
+    } else if (zel::remotefile::IRemoteFile* remote = fileCmdRemoteFiles(number == 88 || number == 90)) {
+        // The remote file handler over CAN (c) or over the network (e).
+        done = get ? remote->getFileTime(path.fileInfo(), path.module, &times[0], &times[1], &times[2])
+                   : valid && remote->setFileTime(path.fileInfo(), path.module, wanted[0], wanted[1], wanted[2]);
     }
-    // Other modules: no remote file handler answers in this program.
+    if (done && get) {
+        fileCmdPrintTime("Created:  ", times[0]);
+        fileCmdPrintTime("Accessed: ", times[1]);
+        fileCmdPrintTime("Modified: ", times[2]);
+    }
     if (!done) {
         printText(get ? "Can't get file time" : "Can't set file time");
     }
