@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "Hw/PrintList.h"
+#include "Base/eventreport/EventReporting.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/ICan.h"
 
@@ -53,6 +54,10 @@ static_assert(sizeof(kBaseConsoleCommandNames) / sizeof(kBaseConsoleCommandNames
 
 std::atomic<std::int32_t> g_baseConsoleStorageModule{-1};
 
+// The base events of the CAN logs of nets 0 and 1.
+constexpr std::int32_t kConsoleEvLogCCan = -99966;
+constexpr std::int32_t kConsoleEvLogLCan = -99965;
+
 } // namespace
 
 BaseConsoleCommander::BaseConsoleCommander()
@@ -80,27 +85,33 @@ void BaseConsoleCommander::storage()
     g_baseConsoleStorageModule.store(module);
 }
 
-void BaseConsoleCommander::canLogUnavailable(int net) { printText("CAN log not available on net %d", net); }
-
 void BaseConsoleCommander::canCommand(std::int32_t number)
 {
     const std::uint16_t net = static_cast<std::uint16_t>(getNumber(0));
     switch (number) {
     case 0:
-    case 1:
-    case 10:
-    case 12:
-        canLogUnavailable(0);
-        break;
     case 2:
+        canStartLog(number == 0 ? 0 : 1);
+        zel::eventreport::reportEventState(number == 0 ? kConsoleEvLogCCan : kConsoleEvLogLCan, true);
+        break;
+    case 1:
     case 3:
-    case 11:
-    case 13:
-        canLogUnavailable(1);
+        canStopLog(number == 1 ? 0 : 1);
+        zel::eventreport::reportEventState(number == 1 ? kConsoleEvLogCCan : kConsoleEvLogLCan, false);
         break;
     case 4:
+        canSetLogToFile(true);
+        break;
     case 5:
-        printText("CAN log file output not available");
+        canSetLogToFile(false);
+        break;
+    case 10:
+    case 11:
+        canLogAll(number == 10 ? 0 : 1);
+        break;
+    case 12:
+    case 13:
+        canAddLogIdentifier(number == 12 ? 0 : 1, static_cast<std::uint32_t>(getNumber(0)));
         break;
     case 19:
         canSetBusSendOff(false);

@@ -22,6 +22,7 @@
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/can/CanLogDumpEvent.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/canftp/CanFtpClientProxy.h"
 #include "ZelGeneral/canftp/CanFtpResult.h"
@@ -30,6 +31,9 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/TypedDataBaseVariable.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -164,7 +168,7 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         writeDeveloperLogKind0(ZelString(getString(1).c_str()), getNumber(0));
         break;
     case 87:
-        printText("CAN log not available");
+        dumpCanLog();
         break;
     case 92:
         printText("Trace export not available");
@@ -438,4 +442,16 @@ void BaseConsoleCommander::changeMedia()
         return;
     }
     zel::hw::OsShell::instance()->OSH_setSlotMediumPresent(medium, getNumber(1) != 0);
+}
+
+// The handler the start-up subscribed to the dump event dumps the CAN log;
+// dispatched to the local dispatcher of the system event registry.
+void BaseConsoleCommander::dumpCanLog()
+{
+    try {
+        zel::events::SystemEventRegistry::instance()->getLocalDispatcher()->dispatch(
+            boost::intrusive_ptr<zel::events::Event>(new zel::can::CanLogDumpEvent()));
+    } catch (const std::exception& error) {
+        printText("CAN log dump failed: %s", error.what());
+    }
 }

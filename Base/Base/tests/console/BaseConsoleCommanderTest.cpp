@@ -47,10 +47,10 @@ TEST(BaseConsoleCommanderTest, NamesAndAliasesRunTheirCommandInAnyCase)
         const char* line;
         std::vector<std::string> printed;
     } cases[] = {
-        {"cc+", {"CAN log not available on net 0"}},
-        {"CC+", {"CAN log not available on net 0"}},
-        {"ccanlogon", {"CAN log not available on net 0"}},
-        {"lc-", {"CAN log not available on net 1"}},
+        {"cc+", {}},
+        {"CC+", {}},
+        {"ccanlogon", {}},
+        {"lc-", {}},
         {"getdbvar", {"Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]"}},
         {"cl+ 1", {"Bus load started on net 1"}},
         {"stopcanload 0", {"No load measured on net 0"}},

@@ -5,21 +5,23 @@
 //     static BaseConsoleCommander commander;    // one per program, kept
 //     ConsoleCommander::executeLine("ldir SLOT1\\*.*", true);
 //
-// Families: CAN switches of the nets (bus load, send filters, sending off),
-// file and disk commands on the module disks (through the file transfer
-// over CAN, which also carries the file loads: this program runs no
-// network service) and on the local disks, dumps and system information, and the
-// database-item commands. Every command writes its results and failures
-// as console lines (printText); execute answers true for every number it
-// registered, also when the operation failed.
+// Families: CAN switches of the nets (CAN logs, bus load, send filters,
+// sending off; a net without a CAN object is left alone), file and disk
+// commands on the module disks (through the file transfer over CAN, which
+// also carries the file loads) and on the local disks, dumps and system
+// information, and the database-item commands. Every command writes its
+// results and failures as console lines (printText); execute answers true
+// for every number it registered, also when the operation failed.
 //
 // Path words never reach outside the disk folders (ConsolePath). Password
-// digests and WLAN keys print as "****" (SecretItems).
+// digests and WLAN keys print as "****" (SecretItems). The file times of
+// other modules go through the remote file handlers of the program's
+// remote file load factory (CAN for the commands ending in c, the network
+// for those ending in e); without one they cannot be read or set.
 //
-// Commands whose service this program does not have (CAN logging, its
-// file output and dump, file times of other modules, disk labels, the NV-RAM bank text, the timer table, the assert
-// and developer logs, the trace export, key LEDs and the MU text) say so
-// in one line and change nothing.
+// Commands whose service this program does not have (disk labels, the
+// NV-RAM bank text, the timer table, the trace export) say so in one line
+// and change nothing.
 #ifndef BASE_CONSOLE_BASECONSOLECOMMANDER_H
 #define BASE_CONSOLE_BASECONSOLECOMMANDER_H
 
@@ -49,7 +51,6 @@ public:
 
 private:
     void canCommand(std::int32_t number);
-    void canLogUnavailable(int net);
 
     // File and disk commands.
     void storage();
@@ -81,6 +82,7 @@ private:
     void saveConsole();
     void changeMedia();
     void saveAssertLog();
+    void dumpCanLog();
     void setKeyLed();
     void setMuText();
 

@@ -1,0 +1,147 @@
+// The CAN log commands of the console: the log switches report their base
+// events through the program's reporting, and dumpcanlog hands the dump
+// event to the local dispatcher of the system event registry. Each runs in
+// a process of its own (the program's reporting and the system registry
+// are set up once per process).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "Base/Mail/ReportMail.h"
+#include "Base/eventmap/BaseEventCatalog.h"
+#include "Base/eventmap/EventMap.h"
+#include "Base/eventreport/EventReporting.h"
+#include "ZelGeneral/can/CanLogDumpEvent.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/IEventRegistryFactory.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "console/ConsoleTestSupport.h"
+
+namespace {
+
+using consoletest::run;
+
+constexpr std::int32_t kCanLogListener = 61;
+
+// 1 when the condition fails, for the exit code of a scenario.
+int canLogCheck(bool condition) { return condition ? 0 : 1; }
+
+// The reports the listener received: (event id, state), each from the
+// reporting ident (-3); 99 when a mail had another sender.
+int canLogSwitchesReport()
+{
+    consoletest::program();
+    ProcessMap::instance()->add(ProcessMapEntry(kCanLogListener, 0, "CanLogListener"));
+    OSH_Mailbox box = nullptr;
+    OSH_createMailbox(&box, ZelMail::getMailSize(), 16, "CanLogListener");
+    MailServer::instance()->registerProcess(ProcessIdent(kCanLogListener, 0, 0), box);
+    zel::eventreport::buildBaseEventCatalog();
+    zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
+    reporting->startEventReporting(ProcessIdent(ProcessIdent::kNoProcess));
+    reporting->registerReportListener(ProcessIdent(kCanLogListener, 0, 0));
+
+    int failures = 0;
+    // No net exists: the switches change nothing on a bus, print nothing
+    // and still report.
+    for (const char* line : {"cc+", "lcanlogoff", "cantofileon", "ccall", "lcadd 256", "cantofileoff"}) {
+        bool found = false;
+        failures += canLogCheck(run(line, &found).empty() && found);
+    }
+    std::vector<std::pair<std::int32_t, bool>> reports;
+    ZelMail mail;
+    while (OSH_tryReceiveMail(box, mail.data())) {
+        if (mail.getMsgId() != ReportMail::kMessageId ||
+            mail.getSender().getProcessId() != zel::eventreport::EventReporting::kReportingProcess) {
+            return 99;
+        }
+        ReportMail report;
+        report.fromMail(mail);
+        reports.emplace_back(report.getEventId(), report.getState());
+    }
+    failures += canLogCheck(reports == std::vector<std::pair<std::int32_t, bool>>{{-99966, true}, {-99965, false}});
+    return failures;
+}
+
+class CanLogDumpRecorder : public zel::events::IEventDispatcher {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (dynamic_cast<const zel::can::CanLogDumpEvent*>(event.get()) != nullptr) {
+            ++dumps;
+        }
+    }
+    std::mutex mutex;
+    int dumps = 0;
+};
+
+class CanLogDumpRegistry : public zel::events::IEventRegistry {
+public:
+    explicit CanLogDumpRegistry(zel::events::IEventDispatcher* local) : m_local(local) {}
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&, zel::events::IEventDispatcher*) override
+    {
+    }
+    void subscribe(zel::events::IEventSubscription*, zel::events::IEventDispatcher*) override {}
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
+    void unsubscribe(zel::events::IEventSubscription*) override {}
+    zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
+    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
+    {
+        return nullptr;
+    }
+    zel::events::IEventDispatcher* getNodeDispatcher(std::int32_t) override { return nullptr; }
+    zel::events::IEventDispatcher* getLocalDispatcher() override { return m_local; }
+    void addRepublishFilter(zel::events::IRepublishFilter*) override {}
+
+private:
+    zel::events::IEventDispatcher* m_local;
+};
+
+class CanLogDumpRegistryFactory : public zel::events::IEventRegistryFactory {
+public:
+    explicit CanLogDumpRegistryFactory(zel::events::IEventDispatcher* local) : m_local(local) {}
+    zel::events::IEventRegistry* create() override { return new CanLogDumpRegistry(m_local); }
+
+private:
+    zel::events::IEventDispatcher* m_local;
+};
+
+// Without a registry the command says why; with one, each line dispatches
+// one dump event and prints nothing.
+int canLogDumpDispatches()
+{
+    consoletest::program();
+    int failures = 0;
+    const std::vector<std::string> refused = run("dumpcanlog");
+    failures += canLogCheck(refused.size() == 1 && refused[0].find("CAN log dump failed: ") == 0);
+    CanLogDumpRecorder recorder;
+    zel::events::SystemEventRegistry::initialize(boost::make_shared<CanLogDumpRegistryFactory>(&recorder));
+    failures += canLogCheck(run("dumpcanlog").empty());
+    failures += canLogCheck(run("DUMPCANLOG").empty());
+    std::lock_guard<std::mutex> lock(recorder.mutex);
+    failures += canLogCheck(recorder.dumps == 2);
+    return failures;
+}
+
+} // namespace
+
+TEST(ConsoleCanLogTest, LogSwitchesReportTheirBaseEventsFromTheReportingIdent)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(canLogSwitchesReport()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ConsoleCanLogTest, DumpCanLogDispatchesTheDumpEventLocally)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(canLogDumpDispatches()), ::testing::ExitedWithCode(0), "");
+}
