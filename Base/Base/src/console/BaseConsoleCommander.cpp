@@ -185,6 +185,9 @@ bool BaseConsoleCommander::execute()
     case 40:
         dumpToStorage("DbTable.bin", true, number);
         break;
+    case 41:
+        dumpToStorage("Zeltimers.txt", false, number);
+        break;
     case 42: case 46: case 49: case 50: case 51: case 52: case 44: case 45:
         remoteOnePath(number);
         break;

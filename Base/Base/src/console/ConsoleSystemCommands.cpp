@@ -12,6 +12,7 @@
 #include "Base/eventreport/EventReporting.h"
 #include "Base/iotable/IoTable.h"
 #include "Base/keyled/IKeyLed.h"
+#include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
@@ -39,12 +40,15 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/timer/ZelTimer.h"
 
 namespace {
 
 constexpr const char* kSystemCommandsSource = "Base\\Base\\Source\\BaseConsoleCommander";
 constexpr std::int32_t kConsoleTestLongItem = -100139;
 constexpr std::int32_t kConsolePerfPasses = 10000;
+// The width of the NV-RAM information lines.
+constexpr std::int32_t kSystemCmdNvInfoWidth = 80;
 // The assert-log process in the base process map.
 constexpr std::int32_t kAssertLogLogicalProcess = -1012;
 
@@ -144,17 +148,19 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
     case 103:
         changeMedia();
         break;
-    case 14:
-        printText("NV-RAM bank information not available");
+    case 14: {
+        ZelList<ZelString> lines;
+        NvRam::instance()->printInfo(lines, kSystemCmdNvInfoWidth);
+        for (auto* line = lines.getHead(); line != nullptr; line = line->next) {
+            printText("%s", line->value.c_str());
+        }
         break;
+    }
     case 31: {
         const char first = getString(0).empty() ? '\0' : getString(0)[0];
         zel::io::GlobalIoTableProvider::instance()->getIoTable()->save(first == 'p' || first == 'P');
         break;
     }
-    case 41:
-        printText("Timer table not available");
-        break;
     case 59:
         setKeyLed();
         break;
@@ -231,6 +237,8 @@ void BaseConsoleCommander::dumpToStorage(const char* fileName, bool binary, std:
     if (file->open(binary ? ZelText::BinaryWrite : ZelText::TextWrite)) {
         if (number == 40) {
             DataBaseTable::instance()->serialize(*file, true);
+        } else if (number == 41) {
+            ZelTimer::dumpAll(*file);
         } else {
             SecretMaskingText masked(*file);
             DataBaseTable::instance()->dump(masked);

@@ -14,6 +14,7 @@
 #include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/timer/ZelTimer.h"
 #include "console/ConsoleTestSupport.h"
 #include "support/PrintCapture.h"
 
@@ -66,6 +67,19 @@ TEST(ConsoleDumpsTest, DatabaseTableDumpGoesToTheStorageModuleWithSecretDefaults
     EXPECT_TRUE(run("savedbtable").empty());
     EXPECT_EQ(golden("DbTable.txt"), readFile(native("Slot1/APP1/DBTABLE.TXT")));
     EXPECT_TRUE(run("type RAM\\DbTable.txt").empty()) << "the RAM file is gone";
+}
+
+TEST(ConsoleDumpsTest, TimerTableGoesToTheStorageModule)
+{
+    consoletest::program();
+    // Timers live to the end of the program.
+    static ZelTimer* const timer = new ZelTimer(ProcessIdent(77), true, 5);
+    timer->setPeriod(250);
+    EXPECT_TRUE(run("savetimers").empty());
+    const std::string dump = readFile(native("Slot1/APP1/ZELTIMERS.TXT"));
+    EXPECT_NE(std::string::npos, dump.find("77[parent]\t250[ms]\tDeactive\t5[id]\tCont\t0[start]\t0[stop]\r\n"))
+        << dump;
+    EXPECT_TRUE(run("type RAM\\Zeltimers.txt").empty()) << "the RAM file is gone";
 }
 
 TEST(ConsoleDumpsTest, IoTableDumpInItsPlainAndPaddedForm)
@@ -150,7 +164,9 @@ TEST(ConsoleDumpsTest, SystemCommandsPrintTheirLines)
     EXPECT_EQ(Lines{"DB Load : ERROR"}, run("dbload"));
     EXPECT_EQ(Lines{"DB Save : ERROR"}, run("dbsave"));
     EXPECT_EQ(Lines{""}, run("getdbhead 1"));
-    EXPECT_EQ(Lines{"NV-RAM bank information not available"}, run("nvbankinfo"));
+    const Lines banks = run("nvbankinfo");
+    ASSERT_FALSE(banks.empty());
+    EXPECT_EQ(0u, banks[0].find("NvInfo:"));
     const Lines ledHelp{"setled setType keyId allocHwUnit",
                         "setType: 0=off, 1=flash low, 2=flash medium, 3=flash high, 4=on"};
     EXPECT_EQ(ledHelp, run("setled 5 12 0"));

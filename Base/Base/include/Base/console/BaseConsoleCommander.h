@@ -20,7 +20,7 @@
 // for those ending in e); without one they cannot be read or set.
 //
 // Commands whose service this program does not have (disk labels, the
-// NV-RAM bank text, the timer table, the trace export) say so in one line
+// NV-RAM bank text, the trace export) say so in one line
 // and change nothing.
 #ifndef BASE_CONSOLE_BASECONSOLECOMMANDER_H
 #define BASE_CONSOLE_BASECONSOLECOMMANDER_H
