@@ -102,3 +102,32 @@ TEST(BaseConsoleCommanderTest, StorageSelectsAModuleByCodeAndKeepsItOnAWrongCode
     run("storage BO_1");
     EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
 }
+
+// Missing numbers are 0 and reading numbers stops at the first word that
+// is none; a line longer than the 199 characters the key editor takes is
+// not carried out.
+TEST(BaseConsoleCommanderTest, MissingNumbersAreZeroAndOverLongLinesAreRefused)
+{
+    consoletest::program();
+    const struct {
+        std::string line;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {"cl+", {"Bus load started on net 0"}},
+        {"cl+ 0x100", {"Bus load started on net 0"}},
+        {"cl+ -1", {"Bus load started on net -1"}},
+        {"stopcanload 3 x 5", {"No load measured on net 3"}},
+        {"storage " + std::string(191, 'B'), {"Wrong module name"}},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        EXPECT_EQ(c.printed, run(c.line, &found)) << c.line.substr(0, 20);
+        EXPECT_TRUE(found) << c.line.substr(0, 20);
+    }
+    EXPECT_EQ(0, BaseConsoleCommander::getStorageModule());
+    for (const std::string& line : {"storage " + std::string(192, 'B'), std::string("   ")}) {
+        bool found = true;
+        EXPECT_TRUE(run(line, &found).empty());
+        EXPECT_FALSE(found);
+    }
+}
