@@ -189,6 +189,11 @@ bool Inputs::findDigitalInputByDbId(std::int32_t id, SimulatedDiginItem*& item) 
     return m_digital.findByDbId(id, item);
 }
 
+bool Inputs::findAnalogInput(std::int32_t signalNumber, SimulatedAinItem*& item) const
+{
+    return m_analog.bySignalNumber.find(signalNumber, item);
+}
+
 bool Inputs::findDigitalInput(std::int32_t signalNumber, SimulatedDiginItem*& item) const
 {
     return m_digital.bySignalNumber.find(signalNumber, item);

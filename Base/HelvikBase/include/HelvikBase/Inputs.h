@@ -66,6 +66,7 @@ public:
     // The id may be that of any of the input's four database items.
     bool findAnalogInputByDbId(std::int32_t id, SimulatedAinItem*& item) const;
     bool findDigitalInputByDbId(std::int32_t id, SimulatedDiginItem*& item) const;
+    bool findAnalogInput(std::int32_t signalNumber, SimulatedAinItem*& item) const;
     bool findDigitalInput(std::int32_t signalNumber, SimulatedDiginItem*& item) const;
     bool findAnalogInputAt(std::int32_t moduleNumber, std::int32_t connector, SimulatedAinItem*& item) const;
     bool findDigitalInputAt(std::int32_t moduleNumber, std::int32_t connector, SimulatedDiginItem*& item) const;

@@ -1,0 +1,110 @@
+# Writes the C++ rows of the rig's simulated I/O table from its data file.
+#
+#     cmake -DINPUT=<RigIoTable.csv> -DOUTPUT=<RigIoTableData.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateRigIoTable.cmake
+#
+# Every line is one row, in creation order, with 11 fields separated by
+# commas (no quoting, no header line):
+#
+#     module group, IoType, signal id, net (0 or 1), unit, channel,
+#     boom types ("all" or a hexadecimal mask value such as 0x80000),
+#     tag, signal name, guarding option ("-" for none, or one of
+#     DIESEL_ENGINE_TYPE, USE_AIR_COMPRESSOR,
+#     USE_PIPELOADER_PLUNGE_MECHANISM, USE_LUBE_SYSTEM), option value
+#
+# The IoType selects the kind of the row (analog or digital, input or
+# output); an IoType the table does not use stops the build, as does any
+# other malformed line, with the file and the line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateRigIoTable: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+set(analog_inputs 0 1 11 12 13 23)
+set(digital_inputs 4 14 16)
+set(analog_outputs 19 21 22)
+set(digital_outputs 6 17)
+
+kalder_table_lines("${INPUT}" lines)
+
+set(rows "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 11 fields)
+  list(GET fields 0 group)
+  list(GET fields 1 io_type)
+  list(GET fields 2 signal)
+  list(GET fields 3 net)
+  list(GET fields 4 unit)
+  list(GET fields 5 channel)
+  list(GET fields 6 boom_types)
+  list(GET fields 7 tag)
+  list(GET fields 8 name)
+  list(GET fields 9 option)
+  list(GET fields 10 option_value)
+  foreach(pair "IoType;${io_type}" "signal id;${signal}" "unit;${unit}" "channel;${channel}"
+               "option value;${option_value}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "${where}: the ${what} is not a number: ${value}")
+    endif()
+  endforeach()
+  if(NOT net MATCHES "^[01]$")
+    message(FATAL_ERROR "${where}: the net is not 0 or 1: ${net}")
+  endif()
+  if(io_type IN_LIST analog_inputs)
+    set(kind AnalogInput)
+  elseif(io_type IN_LIST digital_inputs)
+    set(kind DigitalInput)
+  elseif(io_type IN_LIST analog_outputs)
+    set(kind AnalogOutput)
+  elseif(io_type IN_LIST digital_outputs)
+    set(kind DigitalOutput)
+  else()
+    message(FATAL_ERROR "${where}: the IoType ${io_type} is not one of the table's")
+  endif()
+  if(boom_types STREQUAL "all")
+    set(boom_types 0)
+  elseif(NOT boom_types MATCHES "^0x[0-9A-Fa-f]+$")
+    message(FATAL_ERROR "${where}: the boom types are neither all nor a mask: ${boom_types}")
+  endif()
+  if(option STREQUAL "-")
+    set(option None)
+  elseif(option STREQUAL "DIESEL_ENGINE_TYPE")
+    set(option DieselEngineType)
+  elseif(option STREQUAL "USE_AIR_COMPRESSOR")
+    set(option AirCompressor)
+  elseif(option STREQUAL "USE_PIPELOADER_PLUNGE_MECHANISM")
+    set(option PipeloaderPlungeMechanism)
+  elseif(option STREQUAL "USE_LUBE_SYSTEM")
+    set(option LubeSystem)
+  else()
+    message(FATAL_ERROR "${where}: unknown option ${option}")
+  endif()
+  if(NOT name MATCHES "^[A-Z0-9_]+$")
+    message(FATAL_ERROR "${where}: the name is not a signal name: ${name}")
+  endif()
+  if(tag STREQUAL "" OR group STREQUAL "" OR tag MATCHES "[\"\\\\]" OR group MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${where}: the tag or the module group is empty or holds quotes")
+  endif()
+  string(APPEND rows
+    "    {RigIoKind::${kind}, ${io_type}, ${signal}, ${net}, ${unit}, ${channel}, ${boom_types}u, \"${tag}\", "
+    "\"${name}\", \"${group}\", RigIoOption::${option}, ${option_value}},\n")
+endforeach()
+
+set(out "// Generated at build time from RigIoTable.csv; edit the data file.\n")
+string(APPEND out "#include \"HelvikRig/RigIoTable.h\"\n\n")
+string(APPEND out "namespace {\n\n")
+string(APPEND out "const RigIoRow kRigIoRows[] = {\n")
+string(APPEND out "${rows}")
+string(APPEND out "};\n\n")
+string(APPEND out "} // namespace\n\n")
+string(APPEND out "const RigIoRow* getRigIoRows(std::size_t& count)\n{\n")
+string(APPEND out "    count = sizeof kRigIoRows / sizeof kRigIoRows[0];\n    return kRigIoRows;\n}\n")
+file(WRITE "${OUTPUT}" "${out}")

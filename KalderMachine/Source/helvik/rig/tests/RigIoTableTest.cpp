@@ -1,0 +1,268 @@
+// The rig's simulated I/O table entered into nets of the simulator core for
+// sets of machine options and booms.
+#include "HelvikRig/RigIoTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ConfigTestSupport.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikBase/SimConf.h"
+#include "HelvikModuleInfoFixture.h"
+#include "HelvikTestSupport.h"
+#include "KMConfiguration/KMConf.h"
+
+namespace {
+
+struct RigCounts {
+    int analogIn;
+    int digitalIn;
+    int analogOut;
+    int digitalOut;
+    bool operator==(const RigCounts& o) const
+    {
+        return analogIn == o.analogIn && digitalIn == o.digitalIn && analogOut == o.analogOut &&
+               digitalOut == o.digitalOut;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const RigCounts& c)
+{
+    return out << "{" << c.analogIn << ", " << c.digitalIn << ", " << c.analogOut << ", " << c.digitalOut << "}";
+}
+
+// Nets made here stay reachable to the end of the program, as in Helvik.
+std::vector<Net*>& rigTestNets()
+{
+    static std::vector<Net*> nets;
+    return nets;
+}
+
+class RigIoTableTest : public ConfigurationFixture {
+protected:
+    RigIoTableTest()
+    {
+        units.setUnits(UnitFamily::IoT2, -1, {0, 2, 3});
+        units.setUnits(UnitFamily::DecT2, -1, {0, 1, 2, 3});
+        for (std::int32_t boom : {0, 1}) {
+            units.setUnits(UnitFamily::IoT2, boom, {0, 1, 2, 3, 4});
+            units.setUnits(UnitFamily::Resolver, boom, {0});
+        }
+        SimConf& sim = *SimConf::instance();
+        sim.setMachineType(BitMask128(1));
+        sim.setBoomOptions(BitMask128(0x1AFF00), 0);
+        sim.setBoomOptions(BitMask128(0x1AFF00), 1);
+    }
+
+    // Fresh nets 0 to 2 and a machine configuration of the options, then the
+    // table.
+    void build(const std::string& options, int booms)
+    {
+        std::vector<HwUnitNo> active;
+        for (int b = 0; b < booms; ++b) {
+            active.push_back(b);
+        }
+        units.setActiveBooms(active);
+        for (std::int32_t slot : {0, 1, 2}) {
+            Net* net = new Net(static_cast<std::uint16_t>(slot));
+            rigTestNets().push_back(net);
+            Nets::instance()->setNet(slot, net);
+        }
+        conf.reset();
+        Configuration::resetStartup();
+        writeFile(options);
+        conf = std::make_unique<kalder::KMConf>();
+        Configuration::loadConfigurations();
+        createRigIoTable(*conf);
+    }
+
+    static Net& net(std::int32_t slot)
+    {
+        Net* n = nullptr;
+        EXPECT_TRUE(Nets::instance()->getNet(slot, n));
+        return *n;
+    }
+
+    static RigCounts countsOn(std::int32_t slot)
+    {
+        ZelList<SimulatedAinItem*> ain;
+        ZelList<SimulatedDiginItem*> din;
+        ZelList<SimulatedAoutItem*> aout;
+        ZelList<SimulatedDigOutItem*> dout;
+        Net& n = net(slot);
+        n.getInputs().getAllAnalogInputs(ain);
+        n.getInputs().getAllDigitalInputs(din);
+        n.getOutputs().getAllAnalogOutputs(aout);
+        n.getOutputs().getAllDigitalOutputs(dout);
+        return {static_cast<int>(ain.count()), static_cast<int>(din.count()), static_cast<int>(aout.count()),
+                static_cast<int>(dout.count())};
+    }
+
+    helviktest::Shell shell;
+    helviktest::SimulatorModuleInfo moduleInfo;
+    helviktest::TestUnits units;
+    std::unique_ptr<kalder::KMConf> conf;
+};
+
+std::string rigOptions(int engine, int air, int plunge, int lube)
+{
+    std::ostringstream out;
+    out << "DIESEL_ENGINE_TYPE " << engine << "\nUSE_AIR_COMPRESSOR " << air << "\nUSE_PIPELOADER_PLUNGE_MECHANISM "
+        << plunge << "\nUSE_LUBE_SYSTEM " << lube << "\n";
+    return out.str();
+}
+
+TEST_F(RigIoTableTest, OptionSetsGiveTheItemsPerNetAndKind)
+{
+    const RigCounts none{0, 0, 0, 0};
+    struct Case {
+        std::string options;
+        int booms;
+        RigCounts central;
+        RigCounts boom1;
+        RigCounts boom2;
+    };
+    const Case cases[] = {
+        {rigOptions(0, 0, 0, 0), 1, {31, 38, 9, 116}, {24, 16, 17, 29}, none},
+        {rigOptions(1, 1, 1, 1), 1, {31, 39, 9, 118}, {26, 19, 17, 33}, none},
+        {rigOptions(2, 0, 0, 1), 1, {31, 39, 9, 116}, {24, 17, 17, 29}, none},
+        {rigOptions(2, 1, 1, 0), 2, {31, 40, 9, 118}, {26, 18, 17, 33}, {26, 18, 17, 33}},
+        {rigOptions(0, 0, 0, 0), 0, {31, 38, 9, 116}, none, none},
+    };
+    helviktest::Checks checks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options + std::to_string(c.booms) + " booms");
+        build(c.options, c.booms);
+        EXPECT_EQ(std::vector<std::string>{}, checks.texts());
+        EXPECT_EQ(c.central, countsOn(0));
+        EXPECT_EQ(c.boom1, countsOn(1));
+        EXPECT_EQ(c.boom2, countsOn(2));
+    }
+}
+
+TEST_F(RigIoTableTest, RowsAreFoundBySignalIdWithTheirNameTagAndChannel)
+{
+    build(rigOptions(0, 0, 0, 0), 2);
+    SimulatedDiginItem* din = nullptr;
+    ASSERT_TRUE(net(0).getInputs().findDigitalInput(205, din));
+    EXPECT_STREQ("EMERGENCY_STOP", din->getSignalName().c_str());
+    EXPECT_STREQ("S133", din->getTag().c_str());
+    EXPECT_EQ(118, din->getConnectorCode());
+    EXPECT_STREQ("D510 Digital input", din->getModuleText().c_str());
+    EXPECT_FALSE(net(1).getInputs().findDigitalInput(205, din));
+
+    for (std::int32_t slot : {1, 2}) {
+        SimulatedDigOutItem* dout = nullptr;
+        ASSERT_TRUE(net(slot).getOutputs().findDigitalOutputBySignalNumber(231, dout)) << slot;
+        EXPECT_STREQ("PIPELOADER_CLAMP_OPEN", dout->getSignalName().c_str());
+        EXPECT_STREQ("D101 Digital output", dout->getModuleText().c_str());
+        EXPECT_EQ(116, dout->getConnectorCode());
+        SimulatedAoutItem* aout = nullptr;
+        ASSERT_TRUE(net(slot).getOutputs().findAnalogOutputBySignalNumber(1158, aout)) << slot;
+        EXPECT_STREQ("DERRICK_TILT", aout->getSignalName().c_str());
+        EXPECT_STREQ("Y416", aout->getTag().c_str());
+        EXPECT_EQ(129, aout->getConnectorCode());
+        EXPECT_EQ(VoIoT2PWMDouble, aout->getIoType());
+    }
+    for (std::int32_t slot : {1, 2}) {
+        SimulatedAinItem* ain = nullptr;
+        ASSERT_TRUE(net(slot).getInputs().findAnalogInput(1400, ain)) << slot;
+        EXPECT_STREQ("DERRICK_INCLINATION_X", ain->getSignalName().c_str());
+        EXPECT_EQ(31, ain->getConnectorCode());
+        EXPECT_EQ(VoReResolver, ain->getIoType());
+        EXPECT_FALSE(net(0).getInputs().findAnalogInput(1400, ain));
+    }
+    SimulatedAinItem* rotation = nullptr;
+    ASSERT_TRUE(net(0).getInputs().findAnalogInput(208, rotation));
+    EXPECT_STREQ("ROTATION_PRESSURE_FWD", rotation->getSignalName().c_str());
+    EXPECT_EQ(VoIoT2AnalogIn12Bit, rotation->getIoType());
+    SimulatedDiginItem* mp = nullptr;
+    ASSERT_TRUE(net(0).getInputs().findDigitalInput(617, mp));
+    EXPECT_STREQ("OP2_LEV_JOG_Y_MP", mp->getSignalName().c_str());
+    EXPECT_STREQ("B---", mp->getTag().c_str());
+    EXPECT_STREQ("OP Right led", mp->getModuleText().c_str());
+    EXPECT_EQ(VoDecT2DigitalIn, mp->getIoType());
+    SimulatedDigOutItem* lamp = nullptr;
+    ASSERT_TRUE(net(0).getOutputs().findDigitalOutputBySignalNumber(450, lamp));
+    EXPECT_STREQ("OP_LEFT_LEDFEED", lamp->getSignalName().c_str());
+    EXPECT_EQ(66, lamp->getConnectorCode());
+}
+
+TEST_F(RigIoTableTest, TheOptionsMoveThePipeloaderAndLubeSignals)
+{
+    struct Case {
+        int plunge;
+        int lube;
+        const char* clampGroup;
+        std::int32_t clampChannel;
+        bool plungeRows;
+        const char* lubeName;
+    };
+    const Case cases[] = {{0, 0, "D101 Digital output", 116, false, "LUBE_OIL_FLOW"},
+                          {1, 1, "D103 Digital output", 106, true, "LUBE_OIL_PRESSURE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plunge);
+        build(rigOptions(0, 0, c.plunge, c.lube), 1);
+        SimulatedDigOutItem* clamp = nullptr;
+        ASSERT_TRUE(net(1).getOutputs().findDigitalOutputBySignalNumber(231, clamp));
+        EXPECT_STREQ(c.clampGroup, clamp->getModuleText().c_str());
+        EXPECT_EQ(c.clampChannel, clamp->getConnectorCode());
+        SimulatedDiginItem* radio = nullptr;
+        EXPECT_EQ(c.plungeRows, net(1).getInputs().findDigitalInput(1213, radio));
+        EXPECT_EQ(!c.plungeRows, net(1).getInputs().findDigitalInput(1217, radio));
+        SimulatedDigOutItem* plunge = nullptr;
+        EXPECT_EQ(c.plungeRows, net(1).getOutputs().findDigitalOutputBySignalNumber(1352, plunge));
+        ZelList<SimulatedAinItem*> lube;
+        ASSERT_TRUE(net(1).getInputs().getAnalogInputsOfModule(ZelString("D103 input"), lube));
+        bool found = false;
+        for (SimulatedAinItem* item : lube) {
+            if (item->getSignalName() == ZelString(c.lubeName)) {
+                found = true;
+                EXPECT_STREQ("B140", item->getTag().c_str());
+            }
+        }
+        EXPECT_TRUE(found) << c.lubeName;
+    }
+}
+
+TEST_F(RigIoTableTest, BothWaterPumpPressureItemsAreCreated)
+{
+    build(rigOptions(0, 0, 0, 0), 1);
+    ZelList<SimulatedAoutItem*> outputs;
+    ASSERT_TRUE(net(0).getOutputs().getAnalogOutputsOfModule(ZelString("D510 Output"), outputs));
+    std::vector<std::string> tags;
+    for (SimulatedAoutItem* item : outputs) {
+        if (item->getSignalNumber() == 1011) {
+            EXPECT_STREQ("WATER_PUMP_PRES_CURR", item->getSignalName().c_str());
+            EXPECT_EQ(108, item->getConnectorCode());
+            tags.push_back(item->getTag().c_str());
+        }
+    }
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ((std::vector<std::string>{"Y162:2", "Y181"}), tags);
+}
+
+TEST_F(RigIoTableTest, ModuleGroupsFollowInTheirOrder)
+{
+    build(rigOptions(0, 0, 0, 0), 1);
+    const ZelList<ZelString>& names = net(1).getInputs().getModuleNames();
+    ASSERT_EQ(26, names.count());
+    EXPECT_STREQ("D101 Analog output", names.begin()->c_str());
+    std::vector<std::string> all;
+    for (const ZelString& name : names) {
+        all.push_back(name.c_str());
+    }
+    EXPECT_EQ("OP2 Left led", all[24]);
+    EXPECT_EQ("Resolver input", all[25]);
+    EXPECT_EQ(26, net(0).getInputs().getModuleNames().count());
+}
+
+} // namespace
