@@ -1,7 +1,6 @@
-// RaiseBoringRig: the raise-boring rig's steps of Helvik's start-up. Its
-// simulated I/O table, custom I/O modules, engine, models and button
-// bitmaps are not built yet: each step is empty, so Helvik simulates the
-// configured modules without rig signals.
+// RaiseBoringRig: the raise-boring rig's steps of Helvik's start-up. The
+// table step builds the rig's simulated I/O table (HelvikRig/RigIoTable.h)
+// and prints "KalderMachine IO Table!", in both modes.
 #ifndef HELVIK_RAISEBORINGRIG_H
 #define HELVIK_RAISEBORINGRIG_H
 
@@ -10,9 +9,9 @@
 class RaiseBoringRig : public HelvikRigSteps {
 public:
     void registerButtonBitmaps() override {}
-    void createTable() override {}
-    void createModeObjects(bool) override {}
-    void createModels() override {}
+    void createTable() override;
+    void createModeObjects(bool opSim) override;
+    void createModels() override;
 };
 
 #endif
