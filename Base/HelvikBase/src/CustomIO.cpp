@@ -141,7 +141,7 @@ void CustomIO::runCanOpen()
 
 void CustomIO::heartbeatWhenDue()
 {
-    if (m_heartbeatWatch.getTime() < kHeartbeatPeriodMs) {
+    if (m_ownHeartbeat || m_heartbeatWatch.getTime() < kHeartbeatPeriodMs) {
         return;
     }
     canSend(m_heartbeat, false);

@@ -25,6 +25,7 @@
 #ifndef HELVIKBASE_CUSTOMIO_H
 #define HELVIKBASE_CUSTOMIO_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "HelvikBase/ControlVariable.h"
@@ -79,6 +80,11 @@ public:
     // The models leave update empty unless they observe something.
     void update(Observable& observable) override;
 
+protected:
+    // CANopen flavour: the node sends its heartbeat itself from now on; the
+    // task's periodic one stops (the one at construction has gone out).
+    void sendOwnHeartbeat() { m_ownHeartbeat = true; }
+
 private:
     void begin(std::int32_t missingNetLine);
     void runCanOpen();
@@ -94,6 +100,7 @@ private:
     std::uint16_t m_net;
     bool m_raw;
     bool m_alivePrinted;
+    std::atomic<bool> m_ownHeartbeat{false};
 };
 
 #endif
