@@ -1,0 +1,74 @@
+#include "HelvikRig/AnalogOutBeckhoffCustomIo.h"
+
+#include "Hw/PrintList.h"
+#include "ZelGeneral/can/ICan.h"
+
+namespace {
+
+constexpr std::uint16_t kBeckNmtFunction = 0;
+constexpr std::uint16_t kBeckSdoRequestFunction = 12;
+constexpr std::uint16_t kBeckHeartbeatFunction = 14;
+constexpr std::int32_t kBeckFirstTickMs = 50;
+
+} // namespace
+
+AnalogOutBeckhoffCustomIo::AnalogOutBeckhoffCustomIo(std::int32_t node, std::uint16_t net, bool canOpen,
+                                                     const char* name, const char* tag)
+    : CustomIO(net, node, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, name, tag),
+      m_disableSending("Disable sending", 0),
+      m_nmtNode(getModuleNodeNumber(node, net)),
+      m_net(net),
+      m_canOpen(canOpen)
+{
+    addControlVariable(&m_disableSending, 1);
+    m_timerId = createTimer(this, kBeckFirstTickMs, true);
+    setTimerPeriod(m_timerId, kTickMs);
+    printText("Beck start");
+    registerCanId(kBeckSdoRequestFunction);
+    if (!m_canOpen) {
+        m_timerId = createTimer(this, kHeartbeatMs, true);
+        setTimerPeriod(m_timerId, kHeartbeatMs);
+        m_heartbeatState = 0x7F;
+        sendOwnHeartbeat();
+        printText("beck !canopen");
+    }
+}
+
+AnalogOutBeckhoffCustomIo::~AnalogOutBeckhoffCustomIo() = default;
+
+void AnalogOutBeckhoffCustomIo::handleCanMail(CanMail& mail)
+{
+    if (mail.functionCode == kBeckSdoRequestFunction && mail.net == m_net) {
+        printText("AnalogOutBeckhoffCustomIo init");
+    }
+}
+
+void AnalogOutBeckhoffCustomIo::onNmt(const CanMail& mail)
+{
+    if (mail.net != m_net || mail.functionCode != kBeckNmtFunction || mail.length < 2 ||
+        (mail.data[1] != 0 && mail.data[1] != m_nmtNode)) {
+        return;
+    }
+    if (mail.data[0] == 0x80) {
+        m_preOperational = true;
+        m_running = false;
+        m_heartbeatState = 0x7F;
+        printText("Beckhoff m_PreOp");
+    } else if (mail.data[0] == 0x01 && m_preOperational) {
+        m_preOperational = false;
+        m_running = true;
+        m_heartbeatState = 5;
+        printText("Beckhoff m_running");
+    }
+}
+
+void AnalogOutBeckhoffCustomIo::onTimer(std::int32_t timerId)
+{
+    if (timerId != m_timerId || m_canOpen) {
+        return;
+    }
+    CanMail frame(CanMailHeader(m_net, kBeckHeartbeatFunction, false, getNode()));
+    frame.length = 1;
+    frame.data[0] = m_heartbeatState;
+    canSend(frame, false);
+}
