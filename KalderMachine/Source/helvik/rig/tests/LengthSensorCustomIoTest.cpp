@@ -13,6 +13,7 @@
 #include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikTestSupport.h"
+#include "RigTestFolder.h"
 #include "TestDataBase.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
@@ -54,6 +55,7 @@ protected:
         return std::vector<std::uint8_t>(frame.data, frame.data + frame.length);
     }
 
+    rigtest::WorkingFolder folder;
     helviktest::BusReady ready;
     UnitNumber unit{0};
     HelvikModuleInfo info{unit, ""};
