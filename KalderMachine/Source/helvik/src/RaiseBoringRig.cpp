@@ -1,7 +1,22 @@
 #include "helvik/RaiseBoringRig.h"
 
+#include "HelvikBase/Nets.h"
+#include "HelvikRig/AnalogOutBeckhoffCustomIo.h"
+#include "HelvikRig/DrillSim.h"
+#include "HelvikRig/LengthSensorCustomIo.h"
+#include "HelvikRig/ResolverSim.h"
 #include "HelvikRig/RigIoTable.h"
+#include "HelvikRig/RigSim.h"
+#include "HelvikRig/SwingYorkAngleCustomIo.h"
 #include "Hw/PrintList.h"
+#include "KMConfiguration/KMConf.h"
+
+namespace {
+
+constexpr std::uint16_t kRigBoomNet = 1;
+const std::int32_t kRigMiddlePositions[] = {404, 405, 406, 410, 411, 412, 416, 417, 418};
+
+} // namespace
 
 void RaiseBoringRig::createTable()
 {
@@ -9,6 +24,44 @@ void RaiseBoringRig::createTable()
     printText("KalderMachine IO Table!");
 }
 
-void RaiseBoringRig::createModeObjects(bool) {}
+void RaiseBoringRig::createModeObjects(bool opSim)
+{
+    if (opSim) {
+        setLeverMiddlePositions();
+    } else {
+        createCustomIos();
+    }
+}
 
-void RaiseBoringRig::createModels() {}
+void RaiseBoringRig::setLeverMiddlePositions()
+{
+    Net* central = nullptr;
+    if (!Nets::instance()->getNet(0, central)) {
+        return;
+    }
+    for (std::int32_t id : kRigMiddlePositions) {
+        SimulatedDiginItem* input = nullptr;
+        if (central->getInputs().findDigitalInput(id, input)) {
+            input->setValue(true);
+        }
+    }
+}
+
+void RaiseBoringRig::createCustomIos()
+{
+    m_length = new LengthSensorCustomIo(82, kRigBoomNet, "Len", "B307", "Length");
+    m_traverse = new LengthSensorCustomIo(75, kRigBoomNet, "Traverse", "B300", "TraversePos");
+    new SwingYorkAngleCustomIo(62, kRigBoomNet, false, "SwingYoke", "B377");
+    new AnalogOutBeckhoffCustomIo(85, kRigBoomNet, false, "Beck", "D177");
+    DrillSim::createControlVariables();
+    m_length->bindControlVariables();
+    m_traverse->bindControlVariables();
+}
+
+void RaiseBoringRig::createModels()
+{
+    const kalder::KMConf& conf = *kalder::KMConf::instance();
+    new ResolverSim(kRigBoomNet, conf);
+    new RigSim(kRigBoomNet, *m_traverse, conf);
+    new DrillSim(kRigBoomNet, conf, *m_length);
+}

@@ -1,10 +1,23 @@
-// RaiseBoringRig: the raise-boring rig's steps of Helvik's start-up. The
-// table step builds the rig's simulated I/O table (HelvikRig/RigIoTable.h)
-// and prints "KalderMachine IO Table!", in both modes.
+// RaiseBoringRig: the raise-boring rig's steps of Helvik's start-up.
+//
+// - table (both modes): the rig's simulated I/O table
+//   (HelvikRig/RigIoTable.h), then "KalderMachine IO Table!";
+// - mode, operator-panel mode: the middle-position inputs of the first
+//   panel's levers (404, 405, 406, 410, 411, 412, 416, 417, 418 of the
+//   central net; those the table defines) set to 1;
+// - mode, full simulation: the length sensors "Len" (module 82) and
+//   "Traverse" (75), the swing-yoke encoder (62) and the analog output
+//   module "Beck" (85) on the boom net, then the rig's control variables,
+//   to which the length sensors then bind;
+// - models (full simulation, after the services): ResolverSim, RigSim and
+//   DrillSim on the boom net.
+// The objects live to the end of the program.
 #ifndef HELVIK_RAISEBORINGRIG_H
 #define HELVIK_RAISEBORINGRIG_H
 
 #include "helvik/HelvikRigSteps.h"
+
+class LengthSensorCustomIo;
 
 class RaiseBoringRig : public HelvikRigSteps {
 public:
@@ -12,6 +25,13 @@ public:
     void createTable() override;
     void createModeObjects(bool opSim) override;
     void createModels() override;
+
+private:
+    void setLeverMiddlePositions();
+    void createCustomIos();
+
+    LengthSensorCustomIo* m_length = nullptr;
+    LengthSensorCustomIo* m_traverse = nullptr;
 };
 
 #endif
