@@ -69,6 +69,23 @@ TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
     endHelvikTestProgram(peer, SIGINT);
 }
 
+TEST(HelvikStartupProcessTest, TheFullSimulationBuildsTheRigsTableAndItsModules)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder helvikFolder;
+    HelvikTestFolder peerFolder;
+    helvikFolder.addRigConfiguration("Helvik");
+    const auto environment = helvikBusOf(bus);
+    ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
+    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
+    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    expectHelvikOrder(helvik, {"Configuration loaded with CfgId = "});
+    // The table, then the boom net's modules, all on the main thread.
+    expectHelvikOrder(helvik, {"KalderMachine IO Table!", "Beck start", "beck !canopen"});
+    endHelvikTestProgram(helvik, SIGTERM);
+    endHelvikTestProgram(peer, SIGINT);
+}
+
 TEST(HelvikStartupProcessTest, WithoutAppTheMasterTimesOutAndTheNetsAreBuilt)
 {
     HelvikTestFolder bus;
