@@ -1,0 +1,82 @@
+# Writes the C++ rows of the J1939 parameter tables from their data file.
+#
+#     cmake -DINPUT=<J1939Parameters.csv> -DOUTPUT=<J1939ParameterRows.cpp> -DHELPERS=<cmake/DataTable.cmake> \
+#           -P GenerateJ1939Parameters.cmake
+#
+# Every line is one parameter, with 9 fields separated by commas (no
+# quoting, no header line):
+#
+#     parameter id (0x8000 to 0x8108), message (J1939MsgName, 0 to 67),
+#     start byte, byte length (0 for a bit field), bit length (0 for a
+#     byte-aligned parameter), bit position, scale (0 for a text),
+#     offset, marker (0 or 1)
+#
+# An id may come once only. A malformed line stops the build with the file
+# and the line number.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT OR NOT DEFINED HELPERS)
+  message(FATAL_ERROR "GenerateJ1939Parameters: INPUT, OUTPUT and HELPERS must be given")
+endif()
+include("${HELPERS}")
+
+kalder_table_lines("${INPUT}" lines)
+
+set(rows "")
+set(seen_ids "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(where "${INPUT}:${line_number}")
+  kalder_table_fields("${line}" "${where}" 9 fields)
+  list(GET fields 0 id)
+  list(GET fields 1 message)
+  list(GET fields 2 start)
+  list(GET fields 3 bytes)
+  list(GET fields 4 bits)
+  list(GET fields 5 position)
+  list(GET fields 6 scale)
+  list(GET fields 7 offset)
+  list(GET fields 8 marker)
+  if(NOT id MATCHES "^0x8[01][0-9A-F][0-9A-F]$")
+    message(FATAL_ERROR "${where}: the id is not a parameter id: ${id}")
+  endif()
+  if(id IN_LIST seen_ids)
+    message(FATAL_ERROR "${where}: the id ${id} comes twice")
+  endif()
+  list(APPEND seen_ids "${id}")
+  foreach(pair "message;${message}" "start byte;${start}" "byte length;${bytes}" "bit length;${bits}"
+               "bit position;${position}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "${where}: the ${what} is not a number: ${value}")
+    endif()
+  endforeach()
+  if(message GREATER 67 OR bits GREATER 8 OR position GREATER 7)
+    message(FATAL_ERROR "${where}: message, bit length or bit position out of range")
+  endif()
+  foreach(pair "scale;${scale}" "offset;${offset}")
+    list(GET pair 0 what)
+    list(GET pair 1 value)
+    if(NOT value MATCHES "^-?[0-9]+(\\.[0-9]+)?$")
+      message(FATAL_ERROR "${where}: the ${what} is not a number: ${value}")
+    endif()
+  endforeach()
+  if(NOT marker MATCHES "^[01]$")
+    message(FATAL_ERROR "${where}: the marker is not 0 or 1: ${marker}")
+  endif()
+  string(APPEND rows "    {${id}, ${message}, ${start}, ${bytes}, ${bits}, ${position}, ${scale}, ${offset}, ${marker}},\n")
+endforeach()
+
+set(out "// Generated at build time from J1939Parameters.csv; edit the data file.\n")
+string(APPEND out "#include \"HelvikRig/J1939ParameterInfo.h\"\n\n")
+string(APPEND out "namespace {\n\n")
+string(APPEND out "const J1939ParameterRow kJ1939ParameterRows[] = {\n")
+string(APPEND out "${rows}")
+string(APPEND out "};\n\n")
+string(APPEND out "} // namespace\n\n")
+string(APPEND out "const J1939ParameterRow* getJ1939ParameterRows(std::size_t& count)\n{\n")
+string(APPEND out "    count = sizeof kJ1939ParameterRows / sizeof kJ1939ParameterRows[0];\n    return kJ1939ParameterRows;\n}\n")
+file(WRITE "${OUTPUT}" "${out}")
