@@ -3,6 +3,7 @@
 #include "HelvikBase/Nets.h"
 #include "HelvikRig/AnalogOutBeckhoffCustomIo.h"
 #include "HelvikRig/DrillSim.h"
+#include "HelvikRig/ECMCustomIo.h"
 #include "HelvikRig/LengthSensorCustomIo.h"
 #include "HelvikRig/ResolverSim.h"
 #include "HelvikRig/RigIoTable.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr std::uint16_t kRigBoomNet = 1;
+// The 29-bit net of display 0.
+constexpr std::uint16_t kRigEngineNet = 6;
 const std::int32_t kRigMiddlePositions[] = {404, 405, 406, 410, 411, 412, 416, 417, 418};
 
 } // namespace
@@ -53,6 +56,9 @@ void RaiseBoringRig::createCustomIos()
     m_traverse = new LengthSensorCustomIo(75, kRigBoomNet, "Traverse", "B300", "TraversePos");
     new SwingYorkAngleCustomIo(62, kRigBoomNet, false, "SwingYoke", "B377");
     new AnalogOutBeckhoffCustomIo(85, kRigBoomNet, false, "Beck", "D177");
+    kalder::DieselEngineInfo engine;
+    kalder::KMConf::instance()->getDieselEngineInfo(engine);
+    new ECMCustomIo(kRigEngineNet, BitMask128::ALL, 0, engine.engineFitted, engine.engineType2);
     DrillSim::createControlVariables();
     m_length->bindControlVariables();
     m_traverse->bindControlVariables();

@@ -7,8 +7,10 @@
 //   central net; those the table defines) set to 1;
 // - mode, full simulation: the length sensors "Len" (module 82) and
 //   "Traverse" (75), the swing-yoke encoder (62) and the analog output
-//   module "Beck" (85) on the boom net, then the rig's control variables,
-//   to which the length sensors then bind;
+//   module "Beck" (85) on the boom net, the engine on net 6 (the
+//   after-treatment group with an engine fitted, the DEF group with engine
+//   type 2), then the rig's control variables, to which the length sensors
+//   then bind;
 // - models (full simulation, after the services): ResolverSim, RigSim and
 //   DrillSim on the boom net.
 // The objects live to the end of the program.
