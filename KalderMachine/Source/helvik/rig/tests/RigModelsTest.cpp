@@ -250,6 +250,36 @@ TEST_F(RigModelsTest, DrillingMovesTheLengthAndSetsThePressures)
     EXPECT_DOUBLE_EQ(0.0, len->getValue());
 }
 
+TEST(DrillSimFormulaTest, TheBitPressureRisesOverTheFeedPressuresSpan)
+{
+    EXPECT_DOUBLE_EQ(0.0, DrillSim::bitPressureFromRaw(102, 102, 921));
+    EXPECT_DOUBLE_EQ(350.0, DrillSim::bitPressureFromRaw(921, 102, 921));
+    EXPECT_DOUBLE_EQ(350.0, DrillSim::bitPressureFromRaw(1000, 102, 921));
+    EXPECT_DOUBLE_EQ(0.0, DrillSim::bitPressureFromRaw(500, 921, 921));
+    double previous = 0;
+    for (std::int32_t raw = 103; raw <= 1023; ++raw) {
+        const double p = DrillSim::bitPressureFromRaw(raw, 102, 921);
+        EXPECT_GE(p, previous) << raw;
+        previous = p;
+    }
+    EXPECT_DOUBLE_EQ(0.0, DrillSim::interpolate(50, 100, 300, 0, 1));
+    EXPECT_DOUBLE_EQ(0.5, DrillSim::interpolate(200, 100, 300, 0, 1));
+    EXPECT_DOUBLE_EQ(1.0, DrillSim::interpolate(400, 100, 300, 0, 1));
+}
+
+TEST_F(RigModelsTest, ABreakpointOfZeroLeavesTheFeedStepAsItIs)
+{
+    DrillSim drill(1, *conf, *len, &modelTicks);
+    variable<ControlBool>("UseBitForceDepSpeed").setBool(true);
+    variable<ControlDouble>("PresBreakPointBitForceDepSpeed").setDouble(0);
+    aout(0, 230).setValue(300);
+    aout(1, 212).setValue(-5);
+    dout(1, 217).setValue(true);
+    g_modelTicks += 3600;
+    dout(1, 217).setValue(true);
+    EXPECT_NEAR(0.5, len->getValue(), 1e-9);
+}
+
 TEST_F(RigModelsTest, RotationPressuresPulsesAndTheLubeFlowMeter)
 {
     DrillSim drill(1, *conf, *len, &modelTicks);
