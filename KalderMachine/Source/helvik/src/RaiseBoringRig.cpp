@@ -1,10 +1,10 @@
 #include "helvik/RaiseBoringRig.h"
 
-#include "HelvikBase/Nets.h"
 #include "HelvikRig/AnalogOutBeckhoffCustomIo.h"
 #include "HelvikRig/DrillSim.h"
 #include "HelvikRig/ECMCustomIo.h"
 #include "HelvikRig/LengthSensorCustomIo.h"
+#include "HelvikRig/RBOpSimSetup.h"
 #include "HelvikRig/ResolverSim.h"
 #include "HelvikRig/RigIoTable.h"
 #include "HelvikRig/RigSim.h"
@@ -17,7 +17,6 @@ namespace {
 constexpr std::uint16_t kRigBoomNet = 1;
 // The 29-bit net of display 0.
 constexpr std::uint16_t kRigEngineNet = 6;
-const std::int32_t kRigMiddlePositions[] = {404, 405, 406, 410, 411, 412, 416, 417, 418};
 
 } // namespace
 
@@ -33,20 +32,6 @@ void RaiseBoringRig::createModeObjects(bool opSim)
         setLeverMiddlePositions();
     } else {
         createCustomIos();
-    }
-}
-
-void RaiseBoringRig::setLeverMiddlePositions()
-{
-    Net* central = nullptr;
-    if (!Nets::instance()->getNet(0, central)) {
-        return;
-    }
-    for (std::int32_t id : kRigMiddlePositions) {
-        SimulatedDiginItem* input = nullptr;
-        if (central->getInputs().findDigitalInput(id, input)) {
-            input->setValue(true);
-        }
     }
 }
 

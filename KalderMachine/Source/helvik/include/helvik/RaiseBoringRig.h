@@ -3,8 +3,7 @@
 // - table (both modes): the rig's simulated I/O table
 //   (HelvikRig/RigIoTable.h), then "KalderMachine IO Table!";
 // - mode, operator-panel mode: the middle-position inputs of the first
-//   panel's levers (404, 405, 406, 410, 411, 412, 416, 417, 418 of the
-//   central net; those the table defines) set to 1;
+//   panel's levers set to 1 (HelvikRig/RBOpSimSetup.h);
 // - mode, full simulation: the length sensors "Len" (module 82) and
 //   "Traverse" (75), the swing-yoke encoder (62) and the analog output
 //   module "Beck" (85) on the boom net, the engine on net 6 (the
@@ -29,7 +28,6 @@ public:
     void createModels() override;
 
 private:
-    void setLeverMiddlePositions();
     void createCustomIos();
 
     LengthSensorCustomIo* m_length = nullptr;

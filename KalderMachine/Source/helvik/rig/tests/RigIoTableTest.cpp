@@ -17,7 +17,9 @@
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
+#include "HelvikRig/RBOpSimSetup.h"
 #include "HelvikTestSupport.h"
+#include "TestDataBase.h"
 #include "KMConfiguration/KMConf.h"
 
 namespace {
@@ -263,6 +265,23 @@ TEST_F(RigIoTableTest, ModuleGroupsFollowInTheirOrder)
     EXPECT_EQ("OP2 Left led", all[24]);
     EXPECT_EQ("Resolver input", all[25]);
     EXPECT_EQ(26, net(0).getInputs().getModuleNames().count());
+}
+
+TEST_F(RigIoTableTest, TheOperatorPanelModeSetsTheFirstPanelsMiddlePositions)
+{
+    build(rigOptions(0, 0, 0, 0), 1);
+    helviktest::startDataBase();
+    helviktest::Checks checks;
+    setLeverMiddlePositions();
+    for (std::int32_t id : {404, 405, 410, 411, 416, 417}) {
+        SimulatedDiginItem* input = nullptr;
+        ASSERT_TRUE(net(0).getInputs().findDigitalInput(id, input)) << id;
+        EXPECT_TRUE(input->getValue()) << id;
+    }
+    SimulatedDiginItem* secondPanel = nullptr;
+    ASSERT_TRUE(net(0).getInputs().findDigitalInput(604, secondPanel));
+    EXPECT_FALSE(secondPanel->getValue());
+    EXPECT_EQ(std::vector<std::string>{}, checks.texts());
 }
 
 } // namespace
