@@ -6,6 +6,7 @@
 #include "Gui/ConsoleCommandEdit.h"
 #include "Base/Mail/ConsoleCommandMail.h"
 #include "Gui/ConsoleMessageView.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
 
 namespace {
