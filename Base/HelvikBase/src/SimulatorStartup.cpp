@@ -18,6 +18,7 @@
 #include "HelvikBase/SimulatorBaseServices.h"
 #include "HelvikBase/SimulatorConfigurations.h"
 #include "HelvikBase/SimulatorMailEvents.h"
+#include "HelvikBase/SimulatorWindow.h"
 #include "HelvikBase/SyncSupervision.h"
 #include "HelvikBase/SystemConfigurationUnits.h"
 #include "HelvikBase/TestProcess.h"
@@ -353,15 +354,15 @@ void createOpPanelMap()
     }
 }
 
-void startServices(bool opSim, int, const char*, IKeyMapBase* keyMap)
+void startServices(bool opSim, int, const char* title, IKeyMapBase* keyMap)
 {
-    (void)opSim;
     startLogServices();
     registerSimulatorMailEvents(*zel::mail::SingletonMailEventFactory::instance());
     startFbdContext();
     static ConsoleCmd consoleCommands(&netMap());
     (void)consoleCommands;
     startKeyboardProcesses(keyMap);
+    createSimulatorWindow(simulatorTitle(opSim, title));
     ControlVariables::instance()->restoreFromDatabase();
     startupState().fbdContext->start();
     OSH_start();

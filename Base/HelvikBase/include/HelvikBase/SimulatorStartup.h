@@ -9,7 +9,8 @@
 //                                                  // operator-unit items
 //     startServices(opSim, 0, nullptr);            // log services, mail events,
 //                                                  // "FBD", console commands,
-//                                                  // keyboard, control variables
+//                                                  // keyboard, the window,
+//                                                  // control variables
 //     startTestProcess();                          // the change dispatcher,
 //                                                  // the system is up
 //
