@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Base/Mail/CmdButtonMail.h"
+#include "Base/Mail/GuiPopupMail.h"
+#include "Base/Mail/StatusBarMail.h"
 #include "Base/login/ACLHandler.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/MouseActionListenerList.h"
@@ -11,7 +13,9 @@
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
 #include "Gui/StatusBarView.h"
+#include "Hw/ZelStopWatch.h"
 #include "Hw/file_shell.h"
+#include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -27,6 +31,13 @@ const char* const kProcessFile = "Base/Gui/Source/Gui/GuiProcess";
 constexpr std::int32_t kTickTimerId = -1;
 constexpr int kTickPeriodMs = 250;
 constexpr std::size_t kLogStep = 11;
+constexpr std::int32_t kMailCountPeriodMs = 1000;
+// Event-log entries and their ends, of the event log and the DFTT log: no
+// log view is attached to this display.
+constexpr std::int32_t kLogEntryMailId = -117;
+constexpr std::int32_t kEndOfLogMailId = -118;
+constexpr std::int32_t kDfttLogEntryMailId = -154;
+constexpr std::int32_t kDfttEndOfLogMailId = -155;
 
 // The native path of a file on a disk.
 std::string diskPath(DiskPath disk, const char* name)
@@ -111,9 +122,17 @@ void GuiProcess::run()
     m_menuHandler->start();
     m_tickTimer->setPeriod(kTickPeriodMs);
     m_tickTimer->start();
+    ZelStopWatch mailCount;
+    mailCount.startWithTimeout(kMailCountPeriodMs);
     ZelMail mail;
     for (;;) {
-        receive(mail);
+        if (currentMenuIsModal() || !m_popups.takeHeld(mail)) {
+            receive(mail);
+        }
+        if (mailCount.isExpired()) {
+            DataBaseAccess().setLong(DataBaseIdent(-100110, -3, 0), OSH_getMailCount(getMailbox()));
+            mailCount.startWithTimeout(kMailCountPeriodMs, true);
+        }
         if (m_logging) {
             logMailId(mail.getMsgId());
         }
@@ -228,9 +247,32 @@ void GuiProcess::onCommandButton(std::int32_t command, const ProcessIdent& sende
         }
         return;
     }
-    // Every other command closes the popup on top (there is no popup
-    // waiting for an answer in this display).
+    if (command != -63) {
+        m_popups.answer(*this, command);
+    }
     m_menuHandler->back();
+}
+
+bool GuiProcess::currentMenuIsModal()
+{
+    return m_menuHandler->hasCurrentMenu() && m_menuHandler->currentMenu()->isModal();
+}
+
+void GuiProcess::onPopupRequest(ZelMail& mail)
+{
+    if (currentMenuIsModal()) {
+        m_popups.hold(mail);
+        return;
+    }
+    if (mail.getMsgId() == GuiPopupMail::kMessageId) {
+        GuiPopupMail popup;
+        popup.fromMail(mail);
+        m_menuHandler->showMenu(m_popups.show(popup));
+    } else {
+        EventInfoMail info;
+        info.fromMail(mail);
+        m_menuHandler->showMenu(GuiPopups::showEventInfo(info));
+    }
 }
 
 void GuiProcess::onScreenKeyboard(const ScreenKeyboardMail& request)
@@ -322,6 +364,23 @@ void GuiProcess::dispatch(ZelMail& mail)
         onScreenKeyboard(request);
         break;
     }
+    case GuiPopupMail::kMessageId:
+    case gui::kEventInfoMailId:
+        onPopupRequest(mail);
+        break;
+    case StatusBarMail::kMessageId: {
+        StatusBarMail symbol;
+        symbol.fromMail(mail);
+        if (StatusBarView* bar = Menu::getStatusBar()) {
+            bar->setSymbol(symbol.getSymbol(), symbol.getValue(), symbol.getSymbolState());
+        }
+        break;
+    }
+    case kLogEntryMailId:
+    case kEndOfLogMailId:
+    case kDfttLogEntryMailId:
+    case kDfttEndOfLogMailId:
+        break;
     case gui::kRefreshMailId:
         m_menuHandler->refresh();
         break;

@@ -20,6 +20,7 @@
 #include "Base/items/BaseLocalDbTable.h"
 #include "Base/login/ACLHandler.h"
 #include "Base/Mail/CmdButtonMail.h"
+#include "Base/Mail/GuiPopupMail.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/IGfxKeyMap.h"
 #include "Gui/AlphaNumericScreenKeyboardMenu.h"
@@ -55,6 +56,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ZelProcess.h"
 
 namespace {
 
@@ -154,6 +156,39 @@ bool waitFor(const std::function<bool()>& condition)
     }
     return condition();
 }
+
+// A process that asks for popups and keeps the answers it gets.
+class PopupRequester : public ZelProcess {
+public:
+    static constexpr int kId = 10041;
+    PopupRequester() : ZelProcess(kId, 32, 32768, 10, "PopupRequester", nullptr, false)
+    {
+        ProcessMap::instance()->add(
+            ProcessMapEntry(kId, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "PopupRequester"));
+    }
+    void run() override
+    {
+        ZelMail mail;
+        for (;;) {
+            receive(mail);
+            if (mail.getMsgId() == GuiPopupMail::kMessageId) {
+                GuiPopupMail answer;
+                answer.fromMail(mail);
+                std::lock_guard<std::mutex> lock(mutex);
+                answers.emplace_back(answer.getWord(2), answer.getWord(6));
+            }
+        }
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return answers;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::pair<std::int32_t, std::int32_t>> answers;
+};
 
 class SystemMenuTest : public ::testing::Test {
 protected:
@@ -668,6 +703,71 @@ TEST_F(SystemMenuTest, TheNetworkSettingsFollowTheTypeAndModeItems)
     EXPECT_TRUE(edits[0]->isEnabled());
     EXPECT_TRUE(edits[6]->isEnabled());
     EXPECT_TRUE(names[0]->getText() == ZelStringUC(u"Loopback"));
+}
+
+}  // namespace
+
+namespace {
+
+GuiPopupMail popupRequest(std::int32_t kind, std::int32_t requester, std::int32_t textId, std::int32_t number,
+                          std::int32_t answerValue, const char* text)
+{
+    GuiPopupMail popup;
+    popup.setWord(1, kind);
+    popup.setWord(3, requester);
+    popup.setWord(4, textId);
+    popup.setWord(5, number);
+    popup.setWord(6, answerValue);
+    popup.setText(ZelStringUC(text));
+    return popup;
+}
+
+TEST_F(SystemMenuTest, APopupArrivingUnderAModalOneWaitsAndTheAnswerReachesTheRequester)
+{
+    auto* requester = new PopupRequester;  // runs to the end of the program
+    start(1);
+    post(popupRequest(-5, PopupRequester::kId, -101, 7, 42, "first"));
+    post(popupRequest(-4, 0, -102, 8, 0, "second"));
+    sync();
+    EXPECT_EQ(current(), -5);
+    bool ok = false;
+    EXPECT_EQ(db().getLong(sysItem(-100001), ok), -101);
+    EXPECT_EQ(db().getLong(sysItem(-100002), ok), 7);
+    ZelStringUC text;
+    EXPECT_EQ(db().getStringUC(sysItem(-100060), ok, text), ZelStringUC("first"));
+
+    enter();  // the question's first button, command -2
+    sync();
+    ASSERT_TRUE(waitFor([&] { return !requester->taken().empty(); }));
+    EXPECT_EQ(requester->taken(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{-2, 42}}));
+    // Then the held message box, with its own texts.
+    EXPECT_EQ(current(), -4);
+    EXPECT_EQ(db().getLong(sysItem(-100001), ok), -102);
+    EXPECT_EQ(db().getStringUC(sysItem(-100060), ok, text), ZelStringUC("second"));
+    keys({-3});
+    EXPECT_EQ(current(), -7000);
+    EXPECT_EQ(requester->taken().size(), 1u);
+}
+
+TEST_F(SystemMenuTest, EventInformationShowsTheInformationOrTheEntryPopupByTheItemsType)
+{
+    start(1);
+    post(EventInfoMail(-103, 5, -1));
+    sync();
+    EXPECT_EQ(current(), -31);
+    bool ok = false;
+    EXPECT_EQ(db().getLong(sysItem(-100137), ok), -103);
+    EXPECT_EQ(db().getLong(sysItem(-100138), ok), 5);
+    keys({-3});
+
+    // The input item holds the id of a long item: the long entry popup.
+    db().setLong(sysItem(-100022), kPortItem);  // a spare long item of the GUI
+    post(EventInfoMail(-104, 6, -100022));
+    sync();
+    EXPECT_EQ(current(), -35);
+    EXPECT_EQ(db().getLong(sysItem(-100134), ok), -104);
+    EXPECT_EQ(db().getLong(sysItem(-100135), ok), 6);
+    EXPECT_EQ(db().getLong(sysItem(-100136), ok), kPortItem);
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 // thread and every other thread only post mails to it.
 //
 // Mails handled: -1 timer, -20 database change, -102 key, -103 menu, -104
-// menu tree, -106 paint, -119 command button, -130 menu capture, -133
-// pointer action, -146 screen keyboard, -150 refresh, -160 display command; any other id is a failed check (line 821)
-// and the loop goes on. When "GuiPLog.req" exists on disk 2 at start, the
+// menu tree, -106 paint, -115 popup request, -119 command button, -130 menu
+// capture, -133 pointer action, -136 status-bar symbol, -146 screen
+// keyboard, -147 event information, -150 refresh, -160 display command;
+// -117, -118, -154 and -155 (event-log entries, no log view attached) are
+// taken without effect; any other id is a failed check (line 821) and the
+// loop goes on. While the current menu is modal the next mail comes from
+// the mailbox and popup requests are held (GuiPopups); otherwise a held
+// request comes first. Every second the number of mails waiting in the
+// mailbox is written to item -100110. When "GuiPLog.req" exists on disk 2 at start, the
 // ids of the mails handled are written to "GuiPLog<n>.txt" there in steps of
 // 11, one "%ld" and CR LF each.
 #ifndef GUI_GUIPROCESS_H
@@ -20,6 +26,7 @@
 #include "Gfx/GuiProcessBase.h"
 #include "Gfx/IMouseActionListener.h"
 #include "Gui/GfxWrapper.h"
+#include "Gui/GuiPopups.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 class IGfxKeyMap;
@@ -63,11 +70,15 @@ private:
     void paintCurrentMenu();
     // Commands -50..-58 switch the access level (-50 level 0 ... -54 level
     // 8), only from this process's own buttons and never upwards; level 0
-    // always. Any other command closes the menu on top.
+    // always. -63 closes the popup on top; any other command answers the
+    // popup waiting for an answer, then closes it.
     void onCommandButton(std::int32_t command, const ProcessIdent& sender);
     static std::int32_t levelOfCommand(std::int32_t command);
     // Writes the request into the keyboard items and shows the keyboard.
     void onScreenKeyboard(const ScreenKeyboardMail& request);
+    // Shows a popup request, or holds it while a modal menu is shown.
+    void onPopupRequest(ZelMail& mail);
+    bool currentMenuIsModal();
 
     IGuiTable* m_table;
     IGfxKeyMap* m_keyMap;
@@ -80,6 +91,7 @@ private:
     GfxWrapper m_wrapper;
     std::unique_ptr<ZelTimer> m_tickTimer;
     std::unique_ptr<MenuHandler> m_menuHandler;
+    GuiPopups m_popups;
     bool m_logging = false;
     std::string m_logPath;
     std::vector<std::int32_t> m_loggedIds;

@@ -65,6 +65,7 @@ public:
     void jog(int clicks);
     void onDataBaseChange(const DataBaseIdent& changed);
     Menu* currentMenu();
+    bool hasCurrentMenu() const { return m_currentMenu != nullptr; }
     Menu* findMenu(long id);
     // Whether a menu of the id is held, asked without a failed check.
     bool hasMenu(long id) const;
