@@ -18,7 +18,12 @@
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DbStatusMail.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -29,6 +34,7 @@ namespace {
 
 const char* const kProcessFile = "Base/Gui/Source/Gui/GuiProcess";
 constexpr std::int32_t kTickTimerId = -1;
+constexpr std::int32_t kLogoutTimerId = -2;
 constexpr int kTickPeriodMs = 250;
 constexpr std::size_t kLogStep = 11;
 constexpr std::int32_t kMailCountPeriodMs = 1000;
@@ -63,6 +69,7 @@ GuiProcess::GuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, cons
       m_keyMap(keyMap), m_systemMenus(systemMenus), m_captureReceiver(captureReceiver),
       m_encoderItemId(encoderItemId), m_encoderDivisor(encoderDivisor > 0 ? encoderDivisor : 1), m_wrapper(keyMap)
 {
+    m_logoutTimer = std::make_unique<ZelTimer>(getProcessIdent(), true, static_cast<std::uint32_t>(kLogoutTimerId));
     m_tickTimer = std::make_unique<ZelTimer>(getProcessIdent(), true, static_cast<std::uint32_t>(kTickTimerId));
     const std::string fonts = getFontDirectory();
     MouseActionListenerList::instance().add(this);
@@ -120,6 +127,7 @@ void GuiProcess::run()
         }
     }
     m_menuHandler->start();
+    GlobalDataBaseFactory::instance()->getDataBase()->addModuleListener(getProcessIdent());
     m_tickTimer->setPeriod(kTickPeriodMs);
     m_tickTimer->start();
     ZelStopWatch mailCount;
@@ -165,8 +173,32 @@ void GuiProcess::paintCurrentMenu()
     }
 }
 
+void GuiProcess::restartLogoutTimer()
+{
+    zel::login::ACLHandler::instance()->startLoginTimeout(*m_logoutTimer);
+}
+
+void GuiProcess::onModuleStatus(ZelMail& mail)
+{
+    DbStatusMail status;
+    status.fromMail(mail);
+    if (!status.isConnected() || !m_menuHandler->hasCurrentMenu()) {
+        return;
+    }
+    const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+    const std::int32_t module = status.getModuleNumber();
+    const int index = info != nullptr ? info->getModuleIndexOf(module) : -1;
+    const int type = info != nullptr ? info->getModuleTypeOf(module) : -1;
+    m_menuHandler->currentMenu()->rebindDataBase(index, type);
+}
+
 void GuiProcess::onTimer(std::int32_t timerId)
 {
+    if (timerId == kLogoutTimerId) {
+        zel::login::ACLHandler::instance()->logout(0);
+        paintCurrentMenu();
+        return;
+    }
     if (timerId == kTickTimerId) {
         m_toggle = !m_toggle;
         if (m_toggle) {
@@ -301,9 +333,13 @@ void GuiProcess::dispatch(ZelMail& mail)
     case gui::kDbParamOrderId:
         onDataBaseChange(mail);
         break;
+    case DbStatusMail::kMessageId:
+        onModuleStatus(mail);
+        break;
     case gui::kKeyMailId: {
         KeyMail key;
         key.fromMail(mail);
+        restartLogoutTimer();
         m_menuHandler->handleKey(key.key, key.up);
         break;
     }
@@ -316,6 +352,7 @@ void GuiProcess::dispatch(ZelMail& mail)
     case gui::kMenuTreeMailId: {
         MenuTreeMail tree;
         tree.fromMail(mail);
+        restartLogoutTimer();
         m_menuHandler->selectTree(tree.treeId, tree.mode);
         break;
     }
@@ -356,6 +393,7 @@ void GuiProcess::dispatch(ZelMail& mail)
         CmdButtonMail command;
         command.fromMail(mail);
         onCommandButton(command.getButton(), mail.getSender());
+        restartLogoutTimer();
         break;
     }
     case gui::kScreenKeyboardMailId: {

@@ -30,10 +30,13 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DbStatusMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/timer/ZelTimerMail.h"
 
 namespace {
 
@@ -63,6 +66,11 @@ public:
     void onUpdateRequest(int timerId) override
     {
         if (timerId == -1) ++ticks;
+        if (timerId != -1) add("timer " + std::to_string(timerId));
+    }
+    void rebindDataBase(int index, int moduleType) override
+    {
+        add("rebind " + std::to_string(index) + " " + std::to_string(moduleType));
     }
     void onWheelDown(int x, int y) override { add("wheel " + std::to_string(x) + " " + std::to_string(y)); }
     bool add(const std::string& text)
@@ -293,6 +301,25 @@ TEST_F(GuiProcessTest, MailIdLogOnlyOnRequest)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("-106\r\n"), std::string::npos);
     std::remove(log.c_str());
+}
+
+TEST_F(GuiProcessTest, AConnectedUnitRebindsTheMenuAndTheLogoutWordStaysOutOfTheControls)
+{
+    start();
+    Probe& probe = *table.probe;
+    ASSERT_TRUE(waitFor([&] { return probe.isPainted(); }));
+    const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+    const std::string rebind =
+        "rebind " + std::to_string(info->getModuleIndexOf(10)) + " " + std::to_string(info->getModuleTypeOf(10));
+    gui::postToProcess(process->getProcessIdent(), DbStatusMail(false, 10));  // gone: nothing to bind
+    ZelTimerMail logout;
+    logout.setTimerId(static_cast<std::uint32_t>(-2));
+    gui::postToProcess(process->getProcessIdent(), logout);
+    gui::postToProcess(process->getProcessIdent(), DbStatusMail(true, 10));
+    ASSERT_TRUE(waitFor([&] { return probe.has(rebind); }));
+    std::lock_guard<std::mutex> lock(probe.mutex);
+    EXPECT_EQ(std::count(probe.events.begin(), probe.events.end(), rebind), 1);
+    EXPECT_EQ(std::count(probe.events.begin(), probe.events.end(), "timer -2"), 0);
 }
 
 TEST(GuiInterfaceTest, NoGuiProcessRegisteredYet)

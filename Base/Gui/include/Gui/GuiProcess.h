@@ -4,18 +4,19 @@
 // ticks (every 250 ms) and database changes on its own thread; the window
 // thread and every other thread only post mails to it.
 //
-// Mails handled: -1 timer, -20 database change, -102 key, -103 menu, -104
-// menu tree, -106 paint, -115 popup request, -119 command button, -130 menu
-// capture, -133 pointer action, -136 status-bar symbol, -146 screen
-// keyboard, -147 event information, -150 refresh, -160 display command;
-// -117, -118, -154 and -155 (event-log entries, no log view attached) are
-// taken without effect; any other id is a failed check (line 821) and the
-// loop goes on. While the current menu is modal the next mail comes from
-// the mailbox and popup requests are held (GuiPopups); otherwise a held
-// request comes first. Every second the number of mails waiting in the
-// mailbox is written to item -100110. When "GuiPLog.req" exists on disk 2 at start, the
-// ids of the mails handled are written to "GuiPLog<n>.txt" there in steps of
-// 11, one "%ld" and CR LF each.
+// Mails handled: -1 timer (word -2 the logout time-out, others the update
+// tick), -20 database change, -21 unit database connected, -102 key, -103
+// menu, -104 menu tree, -106 paint, -115 popup request, -119 command
+// button, -130 menu capture, -133 pointer action, -136 status-bar symbol,
+// -146 screen keyboard, -147 event information, -150 refresh, -160 display
+// command; -117, -118, -154 and -155 (event-log entries, no log view
+// attached) are taken without effect; any other id is a failed check (line
+// 821) and the loop goes on. While the current menu is modal the next mail
+// comes from the mailbox and popup requests are held (GuiPopups);
+// otherwise a held request comes first. Every second the number of mails
+// waiting in the mailbox is written to item -100110. When "GuiPLog.req"
+// exists on disk 2 at start, the ids of the mails handled are written to
+// "GuiPLog<n>.txt" there in steps of 11, one "%ld" and CR LF each.
 #ifndef GUI_GUIPROCESS_H
 #define GUI_GUIPROCESS_H
 
@@ -67,6 +68,13 @@ private:
     void logMailId(std::int32_t id);
     void onTimer(std::int32_t timerId);
     void onDataBaseChange(ZelMail& mail);
+    // A unit's database connected: the current menu's controls bind to its
+    // index and module type (-1 when the module information does not know
+    // them).
+    void onModuleStatus(ZelMail& mail);
+    // Keys, menu trees and command buttons restart the access-level
+    // handler's logout time-out; when it passes, the handler logs out.
+    void restartLogoutTimer();
     void paintCurrentMenu();
     // Commands -50..-58 switch the access level (-50 level 0 ... -54 level
     // 8), only from this process's own buttons and never upwards; level 0
@@ -89,6 +97,7 @@ private:
     int m_encoderQuotient = 0;
     bool m_toggle = false;
     GfxWrapper m_wrapper;
+    std::unique_ptr<ZelTimer> m_logoutTimer;
     std::unique_ptr<ZelTimer> m_tickTimer;
     std::unique_ptr<MenuHandler> m_menuHandler;
     GuiPopups m_popups;
