@@ -5,6 +5,7 @@
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/StatusBarMail.h"
+#include "Base/database/SystemConfigurationProvider.h"
 #include "Base/login/ACLHandler.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/MouseActionListenerList.h"
@@ -20,6 +21,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelList.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbStatusMail.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
@@ -127,6 +129,9 @@ void GuiProcess::run()
         }
     }
     m_menuHandler->start();
+    if (m_systemMenus) {
+        subscribeDisplayItems();
+    }
     GlobalDataBaseFactory::instance()->getDataBase()->addModuleListener(getProcessIdent());
     m_tickTimer->setPeriod(kTickPeriodMs);
     m_tickTimer->start();
@@ -170,6 +175,19 @@ void GuiProcess::paintCurrentMenu()
     if (menu != nullptr) {
         menu->invalidate();
         menu->paint();
+    }
+}
+
+void GuiProcess::subscribeDisplayItems()
+{
+    DataBaseAccess db;
+    ZelList<HwUnitNo> booms;
+    SystemConfigurationProvider::instance()->getConfiguration().getActiveBoomUnits(booms);
+    for (HwUnitNo boom : booms) {
+        db.subscribe(DataBaseIdent(-29, boom, 0), getProcessIdent(), false, true);
+    }
+    for (std::int32_t item : {-100004, -100100, -100101}) {
+        db.subscribe(DataBaseIdent(item, -3, 0), getProcessIdent(), false, true);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
 #include "Gui/GuiProcess.h"
+#include "Gui/GuiToolkit.h"
 #include "Gui/IGuiTable.h"
 #include "Gui/IPedit.h"
 #include "Gui/StrOutView.h"
@@ -747,6 +748,16 @@ TEST_F(SystemMenuTest, APopupArrivingUnderAModalOneWaitsAndTheAnswerReachesTheRe
     keys({-3});
     EXPECT_EQ(current(), -7000);
     EXPECT_EQ(requester->taken().size(), 1u);
+}
+
+TEST_F(SystemMenuTest, TheDisplaysOwnItemsReachTheProcess)
+{
+    start(1);
+    ASSERT_FALSE(getShowAccessLevels());
+    db().setBool(sysItem(-100101), true);
+    EXPECT_TRUE(waitFor([] { return getShowAccessLevels(); }));
+    db().setBool(sysItem(-100101), false);
+    EXPECT_TRUE(waitFor([] { return !getShowAccessLevels(); }));
 }
 
 TEST_F(SystemMenuTest, EventInformationShowsTheInformationOrTheEntryPopupByTheItemsType)

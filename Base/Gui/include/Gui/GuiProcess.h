@@ -75,6 +75,10 @@ private:
     // Keys, menu trees and command buttons restart the access-level
     // handler's logout time-out; when it passes, the handler logs out.
     void restartLogoutTimer();
+    // With the system menus: the owner item -29 of every active boom unit
+    // and the display's items -100004 (unit shown), -100100 (dimming) and
+    // -100101 (access-level labels).
+    void subscribeDisplayItems();
     void paintCurrentMenu();
     // Commands -50..-58 switch the access level (-50 level 0 ... -54 level
     // 8), only from this process's own buttons and never upwards; level 0
