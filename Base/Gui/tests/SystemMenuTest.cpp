@@ -269,6 +269,7 @@ protected:
     {
         post(MenuMail(static_cast<std::int32_t>(id)));
         sync();
+        sync();  // the change of the unit item that showing writes
     }
     void keys(std::initializer_list<int> codes)
     {
