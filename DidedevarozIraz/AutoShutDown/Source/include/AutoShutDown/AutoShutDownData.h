@@ -1,0 +1,107 @@
+// rb::autoShutDown::AutoShutDownData: the automatic shutdown's data object
+// with its inbound side. From the event service it receives
+//
+//     EvDrillStopPosReached     forwarded (a copy) while switched on and no
+//                               sequence runs
+//     EvTimeoutTimerExpired,    forwarded always
+//     EvTimerExpired
+//     EvJamConditionChanged     stored as the jam condition, not forwarded
+//     EvDrillInputChanged       quits: source 1, command not 11 (neutral)
+//     EvJogInputChanged         quits: jog command not 0
+//     EvPipeloaderInputChanged  quits: not neutral
+//     EvOpPanelKeyPressed       quits: key state 0 (pressed down)
+//
+// Operator activity quits only a running sequence that is not in its end
+// state: it reports the inactivated event (while info messages are shown)
+// and dispatches EvQuit. execute dispatches EvExecute, once per call. The
+// handler and the subscription are withdrawn when the object is destroyed.
+#ifndef AUTOSHUTDOWN_AUTOSHUTDOWNDATA_H
+#define AUTOSHUTDOWN_AUTOSHUTDOWNDATA_H
+
+#include <cstdint>
+#include <memory>
+
+#include <boost/mpl/vector.hpp>
+
+#include "AutoShutDown/AutoShutDownDataObj.h"
+#include "AutoShutDown/AutoShutDownEvents.h"
+#include "AutoShutDown/OperatorActivityEvents.h"
+#include "MainDrillFSM/DrillFsmEvents.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace rb {
+namespace autoShutDown {
+
+using AutoShutDownReceivedEvents =
+    boost::mpl::vector<rb::drillfsm::EvDrillStopPosReached, EvTimeoutTimerExpired, EvTimerExpired,
+                       rb::drillfsm::EvJamConditionChanged, rb::drillfsm::EvDrillInputChanged,
+                       rb::drillfsm::EvJogInputChanged, rb::pipeloader::EvPipeloaderInputChanged,
+                       rb::EvOpPanelKeyPressed>;
+
+class AutoShutDownData : public AutoShutDownDataObj {
+public:
+    // A null event service throws AssertNotNullFailure
+    // ("AutoShutDownData::pEventService"), a null logger
+    // ("AutoShutDownData::m_pDebugLogger"); the other inputs are checked
+    // by the data object.
+    AutoShutDownData(zel::events::IEventService* pEventService, zel::time::ITimerService* timerService,
+                     zel::fsm::IFsm* fsm, IAutoShutDownStatusSymbol* statusSymbol,
+                     zel::datapoint::BoolDatapoint* autoShutDownActive,
+                     zel::datapoint::BoolDatapoint* autoDrillingEnabled,
+                     zel::datapoint::BoolDatapoint* emergencyStopActivated,
+                     zel::datapoint::BoolDatapoint* drillingActive, zel::datapoint::LongDatapoint* reamingOn,
+                     zel::datapoint::LongDatapoint* excavateRockTime, zel::datapoint::LongDatapoint* afterFlushTime,
+                     zel::datapoint::LongDatapoint* turnOffPumpsWaitTime,
+                     zel::datapoint::FloatDatapoint* backOffDistance, zel::datapoint::LongDatapoint* feedAtBackOff,
+                     zel::datapoint::BoolDatapoint* leaveBailingValveOn,
+                     zel::datapoint::BoolDatapoint* showInfoMessages, ICrossheadPos* crossheadPos,
+                     rb::IEventReport* eventReport, rb::drillControl::IDrillDirection* drillDirection,
+                     rb::motorcontrol::IMotorResources* motorResources, IDrillDataSupplier* drillDataSupplier,
+                     IDrillCommandBroker* drillCommandBroker, ruDedu::tools::IDebugLogger* debugLogger,
+                     bool stopThrustMotor, bool stopLubeMotor, bool stopBailing, std::int32_t inactivatedEventId);
+    ~AutoShutDownData() override;
+
+    // Once per cycle.
+    void execute();
+
+    ruDedu::tools::IDebugLogger* getDebugLogger() const override { return m_pDebugLogger; }
+
+    class InternalEventHandler : public zel::events::EventHandler<AutoShutDownReceivedEvents> {
+    public:
+        InternalEventHandler(AutoShutDownData* data, std::int32_t inactivatedEventId)
+            : m_pAutoShutDownData(data), m_inactivatedEventId(inactivatedEventId)
+        {
+        }
+        using EventHandler::handle;
+        void handle(const rb::drillfsm::EvDrillStopPosReached& event) override;
+        void handle(const EvTimeoutTimerExpired& event) override;
+        void handle(const EvTimerExpired& event) override;
+        void handle(const rb::drillfsm::EvJamConditionChanged& event) override;
+        void handle(const rb::drillfsm::EvDrillInputChanged& event) override;
+        void handle(const rb::drillfsm::EvJogInputChanged& event) override;
+        void handle(const rb::pipeloader::EvPipeloaderInputChanged& event) override;
+        void handle(const rb::EvOpPanelKeyPressed& event) override;
+
+        // A clone of the event to the machine.
+        void forwardToFsm(const zel::events::Event& event);
+
+    private:
+        bool mayQuit() const;
+        void quit(const char* text);
+
+        AutoShutDownData* m_pAutoShutDownData;
+        std::int32_t m_inactivatedEventId;
+    };
+
+private:
+    zel::events::IEventService* m_pEventService;
+    std::unique_ptr<InternalEventHandler> m_pInternalEventHandler;
+    zel::events::MultiEventSubscription<AutoShutDownReceivedEvents> m_subscription;
+    ruDedu::tools::IDebugLogger* m_pDebugLogger;
+};
+
+} // namespace autoShutDown
+} // namespace rb
+
+#endif

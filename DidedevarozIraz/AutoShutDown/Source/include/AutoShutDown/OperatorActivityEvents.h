@@ -1,0 +1,53 @@
+// The operator-activity events that the automatic shutdown listens to,
+// published by the pipe loader and by the key-mail handling of the drill
+// context.
+//
+//     rb::pipeloader::EvPipeloaderInputChanged (neutral): true when all
+//         pipe-loader inputs are neutral.
+//     rb::EvOpPanelKeyPressed (key code, key state): key state 0 is a key
+//         pressed down.
+//
+// Both are made anew for each publication; clone copies them with their
+// fields.
+#ifndef AUTOSHUTDOWN_OPERATORACTIVITYEVENTS_H
+#define AUTOSHUTDOWN_OPERATORACTIVITYEVENTS_H
+
+#include <cstdint>
+
+#include "ZelGeneral/event/Event.h"
+
+namespace rb {
+namespace pipeloader {
+
+class EvPipeloaderInputChanged : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvPipeloaderInputChanged, zel::events::Event)
+    explicit EvPipeloaderInputChanged(bool neutral) : Event(2, 0), m_neutral(neutral) {}
+    EvPipeloaderInputChanged(const EvPipeloaderInputChanged& other) = default;
+
+    bool isNeutral() const { return m_neutral; }
+
+private:
+    bool m_neutral;
+};
+
+} // namespace pipeloader
+
+class EvOpPanelKeyPressed : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvOpPanelKeyPressed, zel::events::Event)
+    EvOpPanelKeyPressed(std::int32_t keyCode, std::int32_t keyState)
+        : Event(2, 0), m_keyCode(keyCode), m_keyState(keyState)
+    {
+    }
+    EvOpPanelKeyPressed(const EvOpPanelKeyPressed& other) = default;
+
+    std::int32_t getKeyCode() const { return m_keyCode; }
+    std::int32_t getKeyState() const { return m_keyState; }
+
+private:
+    std::int32_t m_keyCode;
+    std::int32_t m_keyState;
+};
+
+} // namespace rb
+
+#endif

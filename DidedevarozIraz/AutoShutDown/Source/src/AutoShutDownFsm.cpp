@@ -1,0 +1,129 @@
+#include "AutoShutDown/AutoShutDownFsm.h"
+
+#include <cstring>
+#include <string>
+
+#include "AutoShutDownActions.h"
+#include "AutoShutDownStates.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/InitialTransition.h"
+
+namespace rb {
+namespace autoShutDown {
+
+namespace {
+
+// "Idle -> StopFeed (EvDone)": the state names without their leading S.
+template <class Ev>
+void addShutDownTransition(AutoShutDownFsm& fsm, AutoShutDownStateBase* source, zel::fsm::IState* target,
+                           const char* eventName)
+{
+    const std::string name = std::string(source->getName().c_str() + 1) + " -> " + (target->getName().c_str() + 1) +
+                             " (" + eventName + ")";
+    source->addTransition(
+        fsm.addElement(new zel::fsm::ExternalTransition<Ev>(ZelString(name.c_str()), target, &fsm)));
+}
+
+} // namespace
+
+AutoShutDownFsm::AutoShutDownFsm() : Fsm(ZelString("AutoShutDownFsm"), 200) {}
+
+zel::fsm::IState* AutoShutDownFsm::stateNamed(const char* name) const
+{
+    for (zel::fsm::IState* state : m_states) {
+        if (std::strcmp(state->getName().c_str(), name) == 0) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+void AutoShutDownFsm::build(AutoShutDownDataObj* dataObj)
+{
+    m_pDataObj = dataObj;
+    AutoShutDownDataObj* d = m_pDataObj;
+    auto* pTop = addElement(new STop(d));
+    auto* pIdle = addElement(new SIdle(d));
+    auto* pStopFeed = addElement(new SStopFeed(d));
+    auto* pExcavateRock = addElement(new SExcavateRock(d));
+    auto* pStartBackOff = addElement(new SStartBackOffFromRock(d));
+    auto* pBackOff = addElement(new SBackOffFromRock(d));
+    auto* pStopBackOff = addElement(new SStopBackOff(d));
+    auto* pAfterFlush = addElement(new SAfterFlush(d));
+    auto* pStopBailing = addElement(new SStopBailingPump(d));
+    auto* pStopDrill = addElement(new SStopDrill(d));
+    auto* pWait = addElement(new SWait(d));
+    auto* pStopMotors = addElement(new SStopMotors(d));
+    auto* pEnd = addElement(new SEnd(d));
+    m_states = {pTop,        pIdle,        pStopFeed,  pExcavateRock, pStartBackOff, pBackOff,   pStopBackOff,
+                pAfterFlush, pStopBailing, pStopDrill, pWait,         pStopMotors,   pEnd};
+    for (std::size_t i = 1; i < m_states.size(); ++i) {
+        pTop->addSubState(m_states[i]);
+    }
+    pTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pIdle, this)));
+
+    AutoShutDownFsm& f = *this;
+    addShutDownTransition<EvDone>(f, pIdle, pStopFeed, "EvDone");
+    pIdle->addTransition(addElement(new SIdleOnExecute(d)));
+    pIdle->addTransition(addElement(new SIdleOnDrillStopPosReached(d)));
+
+    addShutDownTransition<EvQuit>(f, pStopFeed, pEnd, "EvQuit");
+    addShutDownTransition<EvSkip>(f, pStopFeed, pExcavateRock, "EvSkip");
+    addShutDownTransition<EvTimeoutTimerExpired>(f, pStopFeed, pEnd, "EvTimeoutTimerExpired");
+    addShutDownTransition<EvDone>(f, pStopFeed, pExcavateRock, "EvDone");
+    pStopFeed->addTransition(addElement(new SStopFeedOnExecute(d)));
+
+    addShutDownTransition<EvQuit>(f, pExcavateRock, pEnd, "EvQuit");
+    addShutDownTransition<EvSkip>(f, pExcavateRock, pStartBackOff, "EvSkip");
+    addShutDownTransition<EvTimerExpired>(f, pExcavateRock, pStartBackOff, "EvTimerExpired");
+    pExcavateRock->addTransition(addElement(new SExcavateRockOnExecute(d)));
+
+    addShutDownTransition<EvQuit>(f, pStartBackOff, pEnd, "EvQuit");
+    addShutDownTransition<EvSkip>(f, pStartBackOff, pAfterFlush, "EvSkip");
+    addShutDownTransition<EvDone>(f, pStartBackOff, pBackOff, "EvDone");
+    pStartBackOff->addTransition(addElement(new SStartBackOffFromRockOnExecute(d)));
+    pStartBackOff->addTransition(addElement(new SStartBackOffFromRockOnTimerExpired(d)));
+
+    addShutDownTransition<EvQuit>(f, pBackOff, pEnd, "EvQuit");
+    addShutDownTransition<EvDone>(f, pBackOff, pStopBackOff, "EvDone");
+    pBackOff->addTransition(addElement(new SBackOffFromRockOnExecute(d)));
+    pBackOff->addTransition(addElement(new SBackOffFromRockOnTimeoutTimerExpired(d)));
+
+    addShutDownTransition<EvQuit>(f, pStopBackOff, pEnd, "EvQuit");
+    addShutDownTransition<EvDone>(f, pStopBackOff, pAfterFlush, "EvDone");
+    pStopBackOff->addTransition(addElement(new SStopBackOffOnExecute(d)));
+    pStopBackOff->addTransition(addElement(new SStopBackOffOnTimerExpired(d)));
+
+    addShutDownTransition<EvQuit>(f, pAfterFlush, pEnd, "EvQuit");
+    addShutDownTransition<EvSkip>(f, pAfterFlush, pStopBailing, "EvSkip");
+    addShutDownTransition<EvTimerExpired>(f, pAfterFlush, pStopBailing, "EvTimerExpired");
+    pAfterFlush->addTransition(addElement(new SAfterFlushOnExecute(d)));
+
+    addShutDownTransition<EvQuit>(f, pStopBailing, pEnd, "EvQuit");
+    addShutDownTransition<EvSkip>(f, pStopBailing, pStopDrill, "EvSkip");
+    addShutDownTransition<EvDone>(f, pStopBailing, pStopDrill, "EvDone");
+
+    addShutDownTransition<EvQuit>(f, pStopDrill, pEnd, "EvQuit");
+    addShutDownTransition<EvSkip>(f, pStopDrill, pWait, "EvSkip");
+    addShutDownTransition<EvDone>(f, pStopDrill, pWait, "EvDone");
+    addShutDownTransition<EvTimeoutTimerExpired>(f, pStopDrill, pEnd, "EvTimeoutTimerExpired");
+    pStopDrill->addTransition(addElement(new SStopDrillOnExecute(d)));
+
+    addShutDownTransition<EvQuit>(f, pWait, pEnd, "EvQuit");
+    addShutDownTransition<EvSkip>(f, pWait, pStopMotors, "EvSkip");
+    addShutDownTransition<EvTimerExpired>(f, pWait, pStopMotors, "EvTimerExpired");
+    pWait->addTransition(addElement(new SWaitOnExecute(d)));
+
+    addShutDownTransition<EvQuit>(f, pStopMotors, pEnd, "EvQuit");
+    addShutDownTransition<EvDone>(f, pStopMotors, pEnd, "EvDone");
+
+    addShutDownTransition<EvDone>(f, pEnd, pIdle, "EvDone");
+    pEnd->addTransition(addElement(new SEndOnExecute(d)));
+    pEnd->addTransition(addElement(new SEndOnTimerExpired(d)));
+
+    setTopState(pTop);
+    initialize();
+}
+
+} // namespace autoShutDown
+} // namespace rb

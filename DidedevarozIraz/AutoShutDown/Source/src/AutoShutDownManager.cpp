@@ -1,0 +1,64 @@
+#include "AutoShutDown/AutoShutDownManager.h"
+
+#include "RBInterface/RigDataPointIds.h"
+#include "RBInterface/RigEventIds.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+namespace {
+
+zel::datapoint::DbDatapointConfig shutDownItem(std::int32_t itemId)
+{
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0));
+}
+
+} // namespace
+
+AutoShutDownManager::AutoShutDownManager(
+    rb::IConfiguration* pConf, IDrillDataSupplier* drillDataSupplier, IDrillCommandBroker* drillCommandBroker,
+    ICrossheadPos* crossheadPos, rb::motorcontrol::IMotorResources* motorResources,
+    rb::drillControl::IDrillDirection* drillDirection, rb::IEventReport* eventReport,
+    zel::datapoint::IDatapointServer* datapointServer, zel::events::IEventService* eventService,
+    zel::time::ITimerService* timerService, zel::mail::IMailService* mailService,
+    ruDedu::tools::IDebugLogger* debugLogger, std::int32_t statusBarPosition, ProcessIdent firstTarget,
+    ProcessIdent secondTarget, std::int32_t symbolId, bool sendToSecondTarget,
+    const SystemConfiguration* systemConfiguration)
+{
+    zel::assert::assertNotNull(pConf, "AutoShutDownManager::pConf", __FILE__, __LINE__);
+    zel::assert::assertNotNull(datapointServer, "AutoShutDownManager::datapointServer", __FILE__, __LINE__);
+    m_pStatusSymbol = std::make_unique<rb::autoShutDown::AutoShutDownStatusSymbol>(
+        statusBarPosition, firstTarget, secondTarget, symbolId, mailService, sendToSecondTarget, systemConfiguration);
+    m_pFsm = std::make_unique<rb::autoShutDown::AutoShutDownFsm>();
+    const bool stopLubeMotor = pConf->hasLubeMotor() || pConf->hasLubePump();
+    const bool stopBailing = pConf->hasBailingPump();
+    const bool stopThrustMotor = pConf->getThrustMotorLayout() == 0;
+
+    zel::datapoint::IDatapointServer& server = *datapointServer;
+    auto* showInfo = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES));
+    auto* leaveBailingValveOn = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_LEAVE_BAILING_VALVE_ON));
+    auto* feedAtBackOff = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_FEED_AT_BACK_OFF));
+    auto* backOffDistance = &server.getFloatDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE));
+    auto* waitTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME));
+    auto* afterFlushTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME));
+    auto* excavateTime = &server.getLongDatapoint(shutDownItem(DBI_AUTO_SHUTDOWN_EXCAVATE_ROCK_TIME));
+    auto* reamingOn = &server.getLongDatapoint(shutDownItem(DBI_DRI_REAMING_ON));
+    auto* drillingActive = &server.getBoolDatapoint(shutDownItem(DBI_DRILLING_ACTIVE));
+    auto* emergencyStop = &server.getBoolDatapoint(shutDownItem(DBI_EMERGENCY_STOP_ACTIVATED));
+    auto* autoDrillingEnabled = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_DRILLING_ENABLED));
+    auto* autoShutDownActive = &server.getBoolDatapoint(shutDownItem(DBI_AUTOSHUTDOWN_ACTIVE));
+
+    m_pAutoShutDownData = std::make_unique<rb::autoShutDown::AutoShutDownData>(
+        eventService, timerService, m_pFsm.get(), m_pStatusSymbol.get(), autoShutDownActive, autoDrillingEnabled,
+        emergencyStop, drillingActive, reamingOn, excavateTime, afterFlushTime, waitTime, backOffDistance,
+        feedAtBackOff, leaveBailingValveOn, showInfo, crossheadPos, eventReport, drillDirection, motorResources,
+        drillDataSupplier, drillCommandBroker, debugLogger, stopThrustMotor, stopLubeMotor, stopBailing,
+        EV_AUTO_SHUTDOWN_INACTIVATED);
+    m_pFsm->build(m_pAutoShutDownData.get());
+}
+
+AutoShutDownManager::~AutoShutDownManager() = default;
+
+void AutoShutDownManager::execute()
+{
+    m_pAutoShutDownData->execute();
+}
