@@ -1,0 +1,268 @@
+// The automatic shutdown under test: the real manager over in-memory items,
+// a recording event service (delivered by hand), a timer service on a
+// manual clock that fires into that event service, and recording fakes of
+// the machine objects. cycle() runs one execute and delivers what waits;
+// advance(ms) moves the clock and delivers the timers that fell due.
+#ifndef AUTOSHUTDOWN_TESTS_AUTOSHUTDOWNRIG_H
+#define AUTOSHUTDOWN_TESTS_AUTOSHUTDOWNRIG_H
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AutoShutDown/AutoShutDownManager.h"
+#include "Base/Mail/StatusBarMail.h"
+#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/RecordingEventReport.h"
+#include "GearboxTest/InMemoryDatapointServer.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/ManualTimerService.h"
+#include "RigCommonTest/RecordingEventService.h"
+
+namespace shutdowntest {
+
+class RecordingShutDownLogger : public ruDedu::tools::IDebugLogger {
+public:
+    void print(const char* format, ...) override
+    {
+        va_list args;
+        va_start(args, format);
+        record(format, args);
+        va_end(args);
+    }
+    void printXY(int, int, const char* format, ...) override
+    {
+        va_list args;
+        va_start(args, format);
+        record(format, args);
+        va_end(args);
+    }
+    bool has(const std::string& text) const
+    {
+        for (const std::string& line : lines) {
+            if (line == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    int count(const std::string& text) const
+    {
+        int n = 0;
+        for (const std::string& line : lines) {
+            n += line == text ? 1 : 0;
+        }
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    void record(const char* format, va_list args)
+    {
+        char buffer[256];
+        std::vsnprintf(buffer, sizeof buffer, format, args);
+        lines.emplace_back(buffer);
+    }
+};
+
+// Feed direction 0 off, 1 towards the rock, 2 away from it.
+class SettableShutDownDirection : public rb::drillControl::IDrillDirection {
+public:
+    void setFeedDirection(int direction) override { feed = direction; }
+    bool isFeedMoving() const override { return feed != 0; }
+    bool isFeedAdvancing() const override { return feed == 1; }
+    bool isFeedBacking() const override { return feed == 2; }
+    bool isDrillingDownwards() const override { return true; }
+    bool isDrillingUpwards() const override { return false; }
+    bool isNotDownwards() const override { return false; }
+    bool isNotUpwards() const override { return true; }
+    bool isDrillingUpwardsStrict() const override { return false; }
+    bool isHoleLengthIncreasing() const override { return true; }
+    bool isDrillStringGrowing() const override { return true; }
+    int feed = 0;
+};
+
+class SettableShutDownCrosshead : public ICrossheadPos {
+public:
+    double getPosition() const override { return position; }
+    bool isOk() const override { return true; }
+    bool hasSensor() const override { return true; }
+    double position = 0.0;
+};
+
+class RecordingShutDownSupplier : public IDrillDataSupplier {
+public:
+    double getBitForce() override { return 0.0; }
+    double getDrillStartRampTime() override { return 0.0; }
+    double getDrillStopRampTime() override { return 0.0; }
+    void setFeedPressure(double percent) override { pressure = percent; }
+    void setFeedFlow(double percent) override { flow = percent; }
+    double getFeedPressure() override { return pressure; }
+    double getFeedFlow() override { return flow; }
+    void changeRPM(double, double) override {}
+    double flow = 0.0;
+    double pressure = 0.0;
+};
+
+class RecordingShutDownBroker : public IDrillCommandBroker {
+public:
+    int peekCommand() override { return 13; }
+    int takeCommand() override { return 13; }
+    void postCommand(int command) override { posted.push_back(command); }
+    bool hasCommand() override { return false; }
+    std::vector<int> posted;
+};
+
+class IdleShutDownMotors : public rb::motorcontrol::IMotorResources {
+public:
+    bool isRotationSystemStarted() override { return true; }
+    bool isFeedSystemStarted() override { return true; }
+    bool isAuxilarySystemStarted() override { return true; }
+    bool isLubeSystemStarted() override { return true; }
+};
+
+// The status-bar mails sent, with their receivers.
+class RecordingShutDownMails : public zel::mail::IMailService {
+public:
+    struct Sent {
+        ProcessIdent to;
+        std::int32_t state;
+        std::int32_t position;
+        std::int32_t symbol;
+    };
+    void send(const Message&) override {}
+    void send(const ProcessIdent& to, const Message& message) override
+    {
+        const auto* mail = dynamic_cast<const StatusBarMail*>(&message);
+        ASSERT_NE(nullptr, mail);
+        sent.push_back({to, mail->getSymbolState(), mail->getSymbol(), mail->getValue()});
+    }
+    bool sendTimeout(const Message&, std::uint32_t) override { return true; }
+    bool sendTimeout(const ProcessIdent&, const Message&, std::uint32_t) override { return true; }
+    void sendUrgent(const Message&) override {}
+    void sendUrgent(const ProcessIdent&, const Message&) override {}
+    bool sendUrgentTimeout(const Message&, std::uint32_t) override { return true; }
+    bool sendUrgentTimeout(const ProcessIdent&, const Message&, std::uint32_t) override { return true; }
+    bool trySend(const Message&) override { return true; }
+    bool trySend(const ProcessIdent&, const Message&) override { return true; }
+    bool trySendUrgent(const Message&) override { return true; }
+    bool trySendUrgent(const ProcessIdent&, const Message&) override { return true; }
+    void addMailHandler(zel::mail::IMailHandler*) override {}
+    void removeMailHandler(zel::mail::IMailHandler*) override {}
+    std::vector<Sent> sent;
+};
+
+class ShutDownBench {
+public:
+    static constexpr std::int32_t kSymbolId = 77;
+    static constexpr std::int32_t kPosition = 5;
+
+    ShutDownBench() : timers(clock, &events)
+    {
+        conf.set("hasLubeMotor", 1);
+        conf.set("hasBailingPump", 1);
+        conf.set("getThrustMotorLayout", 0);
+    }
+
+    // Builds the manager with the settings every test starts from:
+    // switched on, info messages shown, excavate 3 s, after flush 4 s,
+    // wait 5 s, back-off 80 mm at 30 %; rotation on, feed towards the rock.
+    void build()
+    {
+        manager = std::make_unique<AutoShutDownManager>(&conf, &supplier, &broker, &crosshead, &motors, &direction,
+                                                        &report, &server, &events, &timers, &mails, &logger,
+                                                        kPosition, ProcessIdent(-4), ProcessIdent(-53), kSymbolId,
+                                                        false);
+        setBool(DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES, true);
+        setLong(DBI_AUTO_SHUTDOWN_EXCAVATE_ROCK_TIME, 3);
+        setLong(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME, 4);
+        setLong(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME, 5);
+        setFloat(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE, 80.0F);
+        setLong(DBI_AUTO_SHUTDOWN_FEED_AT_BACK_OFF, 30);
+        setBool(DBI_DRILLING_ACTIVE, true);
+        setBool(DBI_AUTOSHUTDOWN_ACTIVE, true);
+        direction.feed = 1;
+        supplier.flow = 60.0;
+        supplier.pressure = 70.0;
+        mails.sent.clear();
+    }
+
+    void setBool(std::int32_t id, bool value) { server.boolPoint(id).set(value); }
+    void setLong(std::int32_t id, std::int32_t value) { server.longPoint(id).set(value); }
+    void setFloat(std::int32_t id, float value) { server.floatPoint(id).set(value); }
+
+    void cycle()
+    {
+        manager->execute();
+        events.deliver();
+    }
+    void advance(std::uint64_t ms)
+    {
+        timers.advance(ms);
+        events.deliver();
+    }
+    void raise(const boost::intrusive_ptr<zel::events::Event>& event)
+    {
+        events.dispatch(event);
+        events.deliver();
+    }
+    void stopPosition() { raise(rb::drillfsm::EvDrillStopPosReached::prototype()); }
+
+    // The states entered, from their entry texts, since the last call.
+    std::vector<std::string> entered()
+    {
+        std::vector<std::string> names;
+        const std::string prefix = "AutoShutDown   S";
+        for (; m_seen < logger.lines.size(); ++m_seen) {
+            const std::string& line = logger.lines[m_seen];
+            if (line.compare(0, prefix.size(), prefix) == 0 && line != "AutoShutDown   SEndOnTimerExpired") {
+                names.push_back(line.substr(prefix.size() - 1));
+            }
+        }
+        return names;
+    }
+    std::string state() const { return manager->fsm().getCurrentState()->getName().c_str(); }
+    std::vector<std::int32_t> reported() const
+    {
+        std::vector<std::int32_t> ids;
+        for (const auto& r : report.reports()) {
+            ids.push_back(r.eventId);
+        }
+        return ids;
+    }
+    template <class Ev>
+    int publishedOf() const
+    {
+        int n = 0;
+        for (const auto& e : events.published()) {
+            n += dynamic_cast<const Ev*>(e.get()) != nullptr ? 1 : 0;
+        }
+        return n;
+    }
+
+    rb::test::FakeConfiguration conf;
+    RecordingShutDownSupplier supplier;
+    RecordingShutDownBroker broker;
+    SettableShutDownCrosshead crosshead;
+    IdleShutDownMotors motors;
+    SettableShutDownDirection direction;
+    rb::test::RecordingEventReport report;
+    rb::test::InMemoryDatapointServer server;
+    rigc::test::RecordingEventService events;
+    rigc::test::ManualTickSource clock;
+    rigc::test::ManualTimerService timers;
+    RecordingShutDownMails mails;
+    RecordingShutDownLogger logger;
+    std::unique_ptr<AutoShutDownManager> manager;
+
+private:
+    std::size_t m_seen = 0;
+};
+
+} // namespace shutdowntest
+
+#endif
