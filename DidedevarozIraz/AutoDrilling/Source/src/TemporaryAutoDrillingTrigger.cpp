@@ -1,0 +1,99 @@
+#include "AutoDrilling/TemporaryAutoDrillingTrigger.h"
+
+#include "RBInterface/RigEventIds.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace rb {
+namespace autoDrilling {
+
+namespace {
+
+constexpr std::int32_t kTriggerReportSender = -3;
+
+} // namespace
+
+TemporaryAutoDrillingTrigger::TemporaryAutoDrillingTrigger(rb::IAutoPermissionHandler* permissionHandler,
+                                                           zel::events::IEventService* eventService,
+                                                           rb::IEventReport* eventReport,
+                                                           zel::datapoint::BoolDatapoint* startTrigger,
+                                                           zel::datapoint::BoolDatapoint* quitTrigger,
+                                                           ruDedu::tools::IDebugLogger* traceLogger)
+    : m_pAutoPermissionHandler(permissionHandler), m_pEventService(eventService), m_pEventReport(eventReport),
+      m_dpStartTrigger(startTrigger), m_dpQuitTrigger(quitTrigger), m_pTraceLogger(traceLogger)
+{
+    zel::assert::assertNotNull(m_pAutoPermissionHandler, "TemporaryAutoTrigger::m_pAutoPermissionHandler", __FILE__,
+                               __LINE__);
+    zel::assert::assertNotNull(m_pEventService, "TemporaryAutoTrigger::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, "TemporaryAutoTrigger::m_pEventReport", __FILE__, __LINE__);
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+    m_dpStartTrigger->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_dpQuitTrigger->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+TemporaryAutoDrillingTrigger::~TemporaryAutoDrillingTrigger()
+{
+    m_dpQuitTrigger->unsubscribe(this);
+    m_dpStartTrigger->unsubscribe(this);
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+}
+
+void TemporaryAutoDrillingTrigger::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_dpStartTrigger) {
+        m_bStartRequested = m_dpStartTrigger->get() && m_pAutoPermissionHandler->isAutoDrillingPermitted();
+    } else if (&datapoint == m_dpQuitTrigger) {
+        if (m_dpQuitTrigger->get()) {
+            m_dpStartTrigger->set(false);
+            m_dpQuitTrigger->set(false);
+            m_pEventService->publish(rb::EvQuitAutoSequence::prototype());
+        }
+    }
+}
+
+void TemporaryAutoDrillingTrigger::execute()
+{
+    if (m_bStartRequested && !m_bSequenceStarted) {
+        m_pEventService->publish(rb::EvStartAutoDrilling::prototype());
+        trace("Trigger: Starting Auto Drill seq");
+        reportAutoOn(true);
+        m_bSequenceStarted = true;
+    }
+}
+
+void TemporaryAutoDrillingTrigger::handle(const rb::EvAutoDrillingDone&)
+{
+    sequenceEnded("Trigger: AutoDrilling seq done");
+}
+
+void TemporaryAutoDrillingTrigger::handle(const rb::EvAutoDrillingFailed&)
+{
+    sequenceEnded("Trigger: AutoDrilling seq failed");
+}
+
+void TemporaryAutoDrillingTrigger::sequenceEnded(const char* text)
+{
+    trace(text);
+    reportAutoOn(false);
+    m_dpStartTrigger->set(false);
+    m_bSequenceStarted = false;
+    m_bStartRequested = false;
+}
+
+void TemporaryAutoDrillingTrigger::reportAutoOn(bool on)
+{
+    m_pEventReport->reportState(EV_AUTO_ON, on, ProcessIdent(kTriggerReportSender));
+}
+
+void TemporaryAutoDrillingTrigger::trace(const char* text)
+{
+    if (m_pTraceLogger != nullptr) {
+        m_pTraceLogger->print("%s", text);
+    }
+}
+
+} // namespace autoDrilling
+} // namespace rb
