@@ -6,6 +6,10 @@
 #include "QuorSystem/AutoEvents.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/StringBuilder.h"
+
+#include <atomic>
+#include <thread>
 
 namespace shutdowntest {
 namespace {
@@ -155,6 +159,69 @@ TEST(AutoShutDownReception, MissingCollaboratorsAreRefused)
                                      ProcessIdent(-53), 1, false),
                  zel::assert::AssertNotNullFailure);
     EXPECT_TRUE(b.events.subscriptions().empty());
+}
+
+TEST(AutoShutDownReception, TheTraceNamesEachTransitionBySourceTargetAndEvent)
+{
+    ShutDownBench b;
+    b.build();
+    b.manager->fsm().setTraceMask(0xFFFFFFFFU);
+    b.direction.feed = 0;
+    b.setBool(DBI_DRILLING_ACTIVE, false);
+    b.stopPosition();
+    b.direction.feed = 2;
+    b.advance(2500);
+    b.raise(new rb::EvOpPanelKeyPressed(3, 0));
+    ASSERT_EQ("SEnd", b.state());
+    b.advance(20000);
+    std::vector<std::string> trace;
+    auto entries = b.manager->fsm().getTraceBuffer()->streamIterator(2147483647);
+    while (entries.hasNext()) {
+        boost::intrusive_ptr<zel::fsm::TraceEvent<zel::util::MultiThread>> entry;
+        entries.next(entry);
+        StringBuilder text;
+        entry->toString(text);
+        trace.emplace_back(text.str());
+    }
+    for (const char* name : {"Idle -> StopFeed (EvDone)", "StopFeed -> ExcavateRock (EvSkip)",
+                             "ExcavateRock -> StartBackOffFromRock (EvSkip)",
+                             "StartBackOffFromRock -> BackOffFromRock (EvDone)", "BackOffFromRock -> End (EvQuit)",
+                             "End -> Idle (EvDone)"}) {
+        bool found = false;
+        for (const std::string& line : trace) {
+            found = found || line.find(name) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << name;
+    }
+}
+
+// The cycle thread's EvExecute and the event thread's forwarded events meet
+// in the machine's queue: each is processed once, none is lost.
+TEST(AutoShutDownReception, CycleAndEventThreadsDispatchIntoTheMachineTogether)
+{
+    ShutDownBench b;
+    b.build();
+    b.stopPosition();
+    ASSERT_EQ("SStopFeed", b.state());
+    constexpr int kRounds = 300;
+    std::atomic<bool> go{false};
+    std::thread cycles([&] {
+        while (!go.load()) {
+        }
+        for (int i = 0; i < kRounds; ++i) {
+            b.manager->execute();
+        }
+    });
+    go = true;
+    for (int i = 0; i < kRounds; ++i) {
+        b.raise(rb::autoShutDown::EvTimerExpired::prototype());
+    }
+    cycles.join();
+    EXPECT_EQ("SStopFeed", b.state());
+    EXPECT_EQ(kRounds, b.logger.count("AutoShutDown: received EvTimerExpired"));
+    b.direction.feed = 0;
+    b.cycle();
+    EXPECT_EQ("SExcavateRock", b.state());
 }
 
 TEST(AutoShutDownStatusSymbol, EachStatusSendsItsStateAndSymbol)
