@@ -5,6 +5,7 @@
 #include "AutoShutDownRig.h"
 #include "QuorSystem/AutoEvents.h"
 #include "RBInterface/RigEventIds.h"
+#include "Base/config/SystemConfiguration.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/StringBuilder.h"
 
@@ -247,6 +248,34 @@ TEST(AutoShutDownStatusSymbol, EachStatusSendsItsStateAndSymbol)
             if (second) {
                 EXPECT_EQ(-53, mails.sent[1].to.getProcessId());
             }
+        }
+    }
+}
+
+class ShutDownSystemConfiguration : public SystemConfiguration {
+public:
+    void set(int index, std::int32_t value) { item(index).value = value; }
+};
+
+TEST(AutoShutDownStatusSymbol, TheSecondDisplayGetsTheMailOnlyWhileConfiguredAndActive)
+{
+    // DISP_2: 0 not configured, -1 configured but not active, 1 active.
+    const struct {
+        std::int32_t display;
+        bool copy;
+    } cases[] = {{0, false}, {-1, false}, {1, true}};
+    for (const auto& c : cases) {
+        ShutDownSystemConfiguration system;
+        system.set(SystemConfiguration::DISP_2, c.display);
+        RecordingShutDownMails mails;
+        rb::autoShutDown::AutoShutDownStatusSymbol symbol(4, ProcessIdent(-4), ProcessIdent(-53), 77, &mails, false,
+                                                          &system);
+        symbol.showStatus(2);
+        ASSERT_EQ(c.copy ? 2U : 1U, mails.sent.size()) << c.display;
+        if (c.copy) {
+            EXPECT_EQ(-4, mails.sent[1].to.getProcessId());
+            EXPECT_EQ(1, mails.sent[1].to.getModuleIndex());
+            EXPECT_EQ(8, mails.sent[1].state);
         }
     }
 }
