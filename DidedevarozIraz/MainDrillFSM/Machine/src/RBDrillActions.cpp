@@ -143,6 +143,16 @@ void RBDrillActions::resetFeedSupervisions()
     m_pPenetrationRateSupervision->reset();
 }
 
+bool RBDrillActions::isWobSupervisionTripped() const
+{
+    return m_pUserMaxWOBSupervision->isTripped();
+}
+
+bool RBDrillActions::isPenetrationRateSupervisionTripped() const
+{
+    return m_pPenetrationRateSupervision->isTripped();
+}
+
 void RBDrillActions::reportEvent(int number)
 {
     m_pEventReport->report(number, ProcessIdent(-3));

@@ -90,29 +90,50 @@ public:
     std::vector<std::string> calls;
 };
 
+// Fixed back-off figures, or the given handler's answers once one is set.
 class ActionsAntiJam : public IAntiJamHandler {
 public:
-    bool checkJam(int& kind, bool) override
+    bool checkJam(int& kind, bool withAntiJam) override
     {
         kind = 0;
-        return false;
+        return real != nullptr && real->checkJam(kind, withAntiJam);
     }
-    bool isTorqueLimitHigh() const override { return false; }
-    bool isAntiJamTorqueHigh() const override { return false; }
-    bool isTorqueBelowRampDownReady() const override { return true; }
-    void superviseTorque() override {}
-    void resetSupervision() override {}
-    bool isAntiJamOn() const override { return false; }
+    bool isTorqueLimitHigh() const override { return real != nullptr && real->isTorqueLimitHigh(); }
+    bool isAntiJamTorqueHigh() const override { return real != nullptr && real->isAntiJamTorqueHigh(); }
+    bool isTorqueBelowRampDownReady() const override { return real == nullptr || real->isTorqueBelowRampDownReady(); }
+    void superviseTorque() override { forward(&IAntiJamHandler::superviseTorque); }
+    void resetSupervision() override { forward(&IAntiJamHandler::resetSupervision); }
+    bool isAntiJamOn() const override { return real != nullptr && real->isAntiJamOn(); }
     void setMaxTorque(double) override {}
-    void setGuiAntiJamOn(bool) override {}
-    double getBackOffTime() const override { return 10.0; }
+    void setGuiAntiJamOn(bool on) override
+    {
+        if (real != nullptr) {
+            real->setGuiAntiJamOn(on);
+        }
+    }
+    double getBackOffTime() const override { return real != nullptr ? real->getBackOffTime() : 10.0; }
     double getBackOffFlowPercent() const override { return 80.0; }
-    double getFeedMaxStopTime() const override { return 2.0; }
-    bool isMaxRetriesReached() const override { return false; }
-    void countRetry() override {}
-    void resetRetries() override {}
-    void setResumeMode(int) override {}
-    int getResumeMode() const override { return 1; }
+    double getFeedMaxStopTime() const override { return real != nullptr ? real->getFeedMaxStopTime() : 2.0; }
+    bool isMaxRetriesReached() const override { return real != nullptr && real->isMaxRetriesReached(); }
+    void countRetry() override { forward(&IAntiJamHandler::countRetry); }
+    void resetRetries() override { forward(&IAntiJamHandler::resetRetries); }
+    void setResumeMode(int mode) override
+    {
+        if (real != nullptr) {
+            real->setResumeMode(mode);
+        }
+    }
+    int getResumeMode() const override { return real != nullptr ? real->getResumeMode() : 1; }
+
+    IAntiJamHandler* real = nullptr;
+
+private:
+    void forward(void (IAntiJamHandler::*op)())
+    {
+        if (real != nullptr) {
+            (real->*op)();
+        }
+    }
 };
 
 class ActionsDrillInput : public rb::drillfsm::IDrillInput {
@@ -168,8 +189,9 @@ class ActionsSupervision : public IDrillFeedSupervision {
 public:
     void supervise(double value) override { values.push_back(value); }
     void reset() override { ++resets; }
-    bool isTripped() const override { return false; }
+    bool isTripped() const override { return tripped; }
     std::vector<double> values;
+    bool tripped = false;
     int resets = 0;
 };
 

@@ -6,7 +6,7 @@ namespace machinetest {
 
 struct MachinePositionHolder::Impl : rb::drillControl::IPosition {
     explicit Impl(const MachineLimits& l) : limits(l) {}
-    bool isAtAutoStopLimit() override { return false; }
+    bool isAtAutoStopLimit() override { return limits.stopPosition; }
     bool isInLowerBrakeZone() override { return false; }
     bool isInUpperBrakeZone() override { return false; }
     void onDbChange(const DbParamOrder&) override {}

@@ -18,6 +18,7 @@ struct MachineLimits {
     bool upperLimit = false;
     bool lowerLimit = false;
     bool tiltBelow = false;
+    bool stopPosition = false;
 };
 
 // Position limits answering from limits, which must outlive them.

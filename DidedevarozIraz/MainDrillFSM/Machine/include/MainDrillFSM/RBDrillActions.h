@@ -160,6 +160,8 @@ public:
     void updateInputs();
     void superviseFeed();
     void resetFeedSupervisions();
+    bool isWobSupervisionTripped() const;
+    bool isPenetrationRateSupervisionTripped() const;
     void reportEvent(int number);
 
     // 0 up, 1 down; skipped while the drive's rpm ramp runs.

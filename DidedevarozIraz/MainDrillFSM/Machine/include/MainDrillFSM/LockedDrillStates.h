@@ -1,0 +1,150 @@
+// Locked drilling, under DSuperiorStateDrillActive: the drill string turned
+// by the rotation motor and fed by the thrust cylinders.
+//
+//     DStateDrillLockedDrill         stop commands, catch-rope stop, lost
+//                                    rotation motor, net-force reset;
+//                                    DBI_DRI_LOCKED_DRILLING_ON while active
+//       DSSDrillNoFeed               rotation only; a held feed command
+//                                    starts the feed after 300 ms of
+//                                    permission (steps 1 pilot, 2 ream,
+//                                    3 blocked until another command)
+//       DSSDrillForwardFeedAndRota   pilot drilling / reaming with rotation;
+//       DSSDrillBackwardFeedAndRota  refusals back to no feed, jams to the
+//                                    jam states with the resume mode set
+//       DSSDrillForwardFeed          feed without rotation; a held rotation
+//       DSSDrillBackwardFeed         command adds the rotation after 1000 ms
+//                                    (steps 4 waiting, 5 refused), every
+//                                    refusal ends in idle
+//
+// Feed and rotation are started by the entries and left running on exit:
+// the state that follows decides. Every decision is a debug log line.
+#ifndef MAINDRILLFSM_LOCKEDDRILLSTATES_H
+#define MAINDRILLFSM_LOCKEDDRILLSTATES_H
+
+#include "MainDrillFSM/DrillingState.h"
+
+class DStateDrillLockedDrill : public DrillingState {
+public:
+    using DrillingState::DrillingState;
+    void onEntry() override;
+    void onExit() override;
+    void link() override;
+    void onCommand() override;
+
+private:
+    // True when a broken drill string must stop the drilling.
+    bool updateAndCheckCatchRopeStop();
+};
+
+class DSSDrillNoFeed : public DrillingState {
+public:
+    static constexpr int kFeedStartDelayMs = 300;
+
+    using DrillingState::DrillingState;
+    void onEntry() override;
+    void onExit() override {}
+    void link() override;
+    void onCycle() override;
+    void onSubStateCommand() override;
+
+    int getFeedStartStep() const { return m_feedStartStep; }
+
+private:
+    void feedStart(bool pilot);
+
+    bool m_rotationAdjustEnabled = false;
+    int m_feedStartStep = 0;
+};
+
+// The feeding states with rotation; forward is pilot drilling.
+class DSSDrillFeedAndRota : public DrillingState {
+public:
+    void onEntry() override;
+    void onExit() override;
+    void link() override;
+    void onCycle() override;
+    void onSubStateCommand() override;
+
+    bool isCommandReleased() const { return m_commandReleased; }
+
+protected:
+    DSSDrillFeedAndRota(ManAutDrillFSM* drillFsm, bool forward, bool skipContactorCheck);
+
+private:
+    // False when the command ended the state.
+    bool handleCommand(int command);
+    void line(const char* what);
+    void jam(int kind);
+
+    bool m_forward;
+    const char* m_name;
+    bool m_commandReleased = false;
+    bool m_rotationAdjustEnabled = false;
+    bool m_skipContactorCheck;
+};
+
+class DSSDrillForwardFeedAndRota : public DSSDrillFeedAndRota {
+public:
+    static constexpr int kJamKindAssertLine = 754;
+    DSSDrillForwardFeedAndRota(ManAutDrillFSM* drillFsm, bool skipContactorCheck)
+        : DSSDrillFeedAndRota(drillFsm, true, skipContactorCheck)
+    {
+    }
+};
+
+class DSSDrillBackwardFeedAndRota : public DSSDrillFeedAndRota {
+public:
+    static constexpr int kJamKindAssertLine = 1177;
+    DSSDrillBackwardFeedAndRota(ManAutDrillFSM* drillFsm, bool skipContactorCheck)
+        : DSSDrillFeedAndRota(drillFsm, false, skipContactorCheck)
+    {
+    }
+};
+
+// The feeding states without rotation.
+class DSSDrillFeed : public DrillingState {
+public:
+    static constexpr int kRotationStartDelayMs = 1000;
+
+    void onEntry() override;
+    void onExit() override;
+    void link() override;
+    void onCycle() override;
+    void onSubStateCommand() override;
+
+    int getRotationStartStep() const { return m_rotationStartStep; }
+
+protected:
+    DSSDrillFeed(ManAutDrillFSM* drillFsm, bool forward, bool skipContactorCheck);
+
+private:
+    // False when the command ended the state.
+    bool handleCommand(int command);
+    // True when the rotation was added.
+    bool rotationStart();
+    void toIdle(const char* what, bool releaseWait);
+
+    bool m_forward;
+    const char* m_name;
+    bool m_commandReleased = false;
+    int m_rotationStartStep = 0;
+    bool m_skipContactorCheck;
+};
+
+class DSSDrillForwardFeed : public DSSDrillFeed {
+public:
+    DSSDrillForwardFeed(ManAutDrillFSM* drillFsm, bool skipContactorCheck)
+        : DSSDrillFeed(drillFsm, true, skipContactorCheck)
+    {
+    }
+};
+
+class DSSDrillBackwardFeed : public DSSDrillFeed {
+public:
+    DSSDrillBackwardFeed(ManAutDrillFSM* drillFsm, bool skipContactorCheck)
+        : DSSDrillFeed(drillFsm, false, skipContactorCheck)
+    {
+    }
+};
+
+#endif

@@ -1,0 +1,503 @@
+#include "MainDrillFSM/LockedDrillStates.h"
+
+#include "Diagnostics/IDiagnostics.h"
+#include "DrillControl/AntiJamHandler.h"
+#include "DrillControl/ManualDrillFeedControlData.h"
+#include "DrillControl/RBDrillParam.h"
+#include "DrillStateSupport.h"
+#include "MainDrillFSM/DrillFsmEvents.h"
+#include "MainDrillFSM/IDrillDirection.h"
+#include "MainDrillFSM/RBDrillInput.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "Tools/IDebugLogger.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+using namespace drillstates;
+
+namespace {
+
+const char* const kLockedDrillSource = "DidedevarozIraz/MainDrillFSM/Source/DrillFsm/DStateDrillLockedDrill";
+constexpr int kLockedWobEvent = 501;
+constexpr int kLockedSensorEvent = 503;
+constexpr int kLockedPenetrationRateEvent = 504;
+
+void lockedDrillingItem(bool on)
+{
+    DataBaseAccess().setBool(DataBaseIdent(DBI_DRI_LOCKED_DRILLING_ON, DataBaseIdent::kOwnUnitAtConstruction, 0), on);
+}
+
+void publishFeedEntry(ManAutDrillFSM* fsm, bool withRotation)
+{
+    const bool towardsRock = fsm->getDrillDirection()->isFeedAdvancing();
+    if (withRotation) {
+        towardsRock ? publish<rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter>(fsm)
+                    : publish<rb::drillfsm::EvDrillRotationAndFeedAwayFromRockEnter>(fsm);
+    } else {
+        towardsRock ? publish<rb::drillfsm::EvDrillFeedTowardsRockNoRotaEnter>(fsm)
+                    : publish<rb::drillfsm::EvDrillFeedAwayFromRockNoRotaEnter>(fsm);
+    }
+}
+
+// The rotation on as a drilling state is entered; true when it already ran.
+bool lockedRotationOn(ManAutDrillFSM* fsm)
+{
+    if (fsm->isAutoRotationOn()) {
+        return true;
+    }
+    fsm->setAutoRotationOn(true);
+    fsm->startRotation(0);
+    return false;
+}
+
+} // namespace
+
+void DStateDrillLockedDrill::onEntry()
+{
+    logEnter("DStateDrillLockedDrill");
+    m_pDrillFSM->getDrillInput()->enableSensorCheck(true);
+    lockedDrillingItem(true);
+}
+
+void DStateDrillLockedDrill::onExit()
+{
+    m_pDrillFSM->getDrillInput()->enableSensorCheck(false);
+    lockedDrillingItem(false);
+}
+
+void DStateDrillLockedDrill::link()
+{
+    setParent(m_pDrillFSM->getStates().superiorStateDrillActive);
+    setActiveChild(m_pDrillFSM->getStates().ssDrillNoFeed);
+}
+
+void DStateDrillLockedDrill::onCommand()
+{
+    const DrillStates& states = m_pDrillFSM->getStates();
+    const int cmd = command(m_pDrillFSM);
+    if (cmd == 0) {
+        take(m_pDrillFSM);
+        logLine("DStateDrillLockedDrill DrillCmd_QuickStopDrilling");
+        m_pDrillFSM->changeState(states.stateQuickStopRotationAndFeed);
+        return;
+    }
+    if (cmd == 1) {
+        rb::drillControl::IAntiJamHandler* antiJam = m_pDrillFSM->getAntiJamHandler();
+        if (antiJam->isTorqueLimitHigh() || antiJam->isAntiJamTorqueHigh()) {
+            antiJam->setResumeMode(1);
+            take(m_pDrillFSM);
+            logLine("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_1");
+            m_pDrillFSM->changeState(states.stateDrillJamShutDown);
+        } else {
+            releaseWait(m_pDrillFSM);
+            take(m_pDrillFSM);
+            logLine("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_2");
+            m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+        }
+        return;
+    }
+    if (updateAndCheckCatchRopeStop()) {
+        m_pDrillFSM->setDrillStringBreak(true);
+        releaseWait(m_pDrillFSM);
+        logLine("DStateDrillLockedDrill updateAndCheckCatchRopeStop");
+        m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+        return;
+    }
+    if (m_pDrillFSM->isAutoRotationOn() && !m_pDrillFSM->rotationMotorIsRunning()) {
+        m_pDrillFSM->setAutoRotationOn(false);
+        releaseWait(m_pDrillFSM);
+        logLine("DStateDrillLockedDrill !m_pDrillFSM->rotationMotorIsRunning");
+        m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+        return;
+    }
+    if (cmd == 7) {
+        take(m_pDrillFSM);
+        m_pDrillFSM->startNetForceReset();
+    }
+}
+
+bool DStateDrillLockedDrill::updateAndCheckCatchRopeStop()
+{
+    if (!m_pDrillFSM->getDrillParam()->useDrillStringCheck()) {
+        return false;
+    }
+    if (!m_pDrillFSM->isAutoRotationOn() || !m_pDrillFSM->isFeedActive()) {
+        m_pDrillFSM->resetCatchRopeStop();
+        return false;
+    }
+    return !m_pDrillFSM->checkCatchRopeStop();
+}
+
+void DSSDrillNoFeed::onEntry()
+{
+    logEnter("DSSDrillNoFeed");
+    m_feedStartStep = 3;
+    if (m_pDrillFSM->isFeedActive()) {
+        m_pDrillFSM->stopFeed();
+        m_pDrillFSM->setFeedActive(false);
+    }
+    m_rotationAdjustEnabled = lockedRotationOn(m_pDrillFSM);
+    publish<rb::drillfsm::EvDrillRotationNoFeedEnter>(m_pDrillFSM);
+}
+
+void DSSDrillNoFeed::link()
+{
+    setParent(m_pDrillFSM->getStates().stateDrillLockedDrill);
+}
+
+void DSSDrillNoFeed::onCycle()
+{
+    if (m_rotationAdjustEnabled) {
+        m_pDrillFSM->repeatRotationStep();
+    }
+}
+
+void DSSDrillNoFeed::onSubStateCommand()
+{
+    int kind = 0;
+    if (m_pDrillFSM->getAntiJamHandler()->checkJam(kind, false)) {
+        m_pDrillFSM->getAntiJamHandler()->setResumeMode(1);
+        logLine("DSSDrillNoFeed m_pDStateDrillJamShutDown");
+        m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillJamShutDown);
+        return;
+    }
+    const int cmd = command(m_pDrillFSM);
+    if (cmd == 3 && !isSWLimitDownReached(m_pDrillFSM)) {
+        feedStart(true);
+    } else if (cmd == 4 && !isSWLimitUpReached(m_pDrillFSM)) {
+        feedStart(false);
+    } else if (cmd == kNoCommand) {
+        m_feedStartStep = 0;
+        m_rotationAdjustEnabled = true;
+        if (!m_pDrillFSM->isAutoRotationOn()) {
+            logLine("DSSDrillNoFeed !isAutoRotationOn");
+            m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillIdlePumpOn);
+        }
+    } else if (cmd != 3 && cmd != 4) {
+        m_feedStartStep = 0;
+    }
+}
+
+void DSSDrillNoFeed::feedStart(bool pilot)
+{
+    IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
+    const int waitingStep = pilot ? 1 : 2;
+    if (m_feedStartStep == 0) {
+        if (diagnostics->checkDrillStart()) {
+            m_feedStartStep = waitingStep;
+            m_pDrillFSM->startBackOffTimer(kFeedStartDelayMs);
+        } else {
+            m_feedStartStep = 3;
+        }
+        return;
+    }
+    if (m_feedStartStep != waitingStep || !m_pDrillFSM->isBackOffTimerExpired()) {
+        return;
+    }
+    if (!diagnostics->checkDrillStart()) {
+        m_feedStartStep = 3;
+        return;
+    }
+    take(m_pDrillFSM);
+    const DrillStates& states = m_pDrillFSM->getStates();
+    logLine(pilot ? "DSSDrillNoFeed DSWM_WaitForPiloting" : "DSSDrillNoFeed DSWM_WaitForReaming");
+    m_pDrillFSM->changeState(pilot ? states.ssDrillForwardFeedAndRota : states.ssDrillBackwardFeedAndRota);
+}
+
+DSSDrillFeedAndRota::DSSDrillFeedAndRota(ManAutDrillFSM* drillFsm, bool forward, bool skipContactorCheck)
+    : DrillingState(drillFsm),
+      m_forward(forward),
+      m_name(forward ? "DSSDrillForwardFeedAndRota" : "DSSDrillBackwardFeedAndRota"),
+      m_skipContactorCheck(skipContactorCheck)
+{
+}
+
+void DSSDrillFeedAndRota::onEntry()
+{
+    logEnter(m_name);
+    m_pDrillFSM->setMwdDrillingOn(true);
+    if (!m_pDrillFSM->isFeedActive()) {
+        m_pDrillFSM->startFeed(m_forward);
+        m_pDrillFSM->setFeedActive(true);
+        m_commandReleased = false;
+    } else {
+        m_commandReleased = true;
+    }
+    m_rotationAdjustEnabled = lockedRotationOn(m_pDrillFSM);
+    publishFeedEntry(m_pDrillFSM, true);
+    m_pDrillFSM->resetFeedSupervisions();
+}
+
+void DSSDrillFeedAndRota::onExit()
+{
+    m_pDrillFSM->setMwdDrillingOn(false);
+    publish<rb::drillfsm::EvLockedDrillFeedOff>(m_pDrillFSM);
+}
+
+void DSSDrillFeedAndRota::link()
+{
+    setParent(m_pDrillFSM->getStates().stateDrillLockedDrill);
+}
+
+void DSSDrillFeedAndRota::onCycle()
+{
+    if (m_rotationAdjustEnabled) {
+        m_pDrillFSM->repeatRotationStep();
+    }
+    m_pDrillFSM->superviseFeed();
+}
+
+void DSSDrillFeedAndRota::line(const char* what)
+{
+    m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, what);
+}
+
+bool DSSDrillFeedAndRota::handleCommand(int cmd)
+{
+    DrillingState* noFeed = m_pDrillFSM->getStates().ssDrillNoFeed;
+    if (cmd == 2) {
+        take(m_pDrillFSM);
+        line("DrillCmd_StopFeedLeaveRotationOn");
+        m_pDrillFSM->changeState(noFeed);
+        return false;
+    }
+    // The own direction ends the feeding once it was let go, the other one
+    // at once.
+    const int own = m_forward ? 3 : 4;
+    if (cmd == 3 || cmd == 4) {
+        if (cmd == own && !m_commandReleased) {
+            return true;
+        }
+        take(m_pDrillFSM);
+        if (!m_forward || cmd == 4) {
+            line(cmd == 3 ? "DrillCmd_StartFeedForward" : "DrillCmd_StartFeedBackward");
+        }
+        m_pDrillFSM->changeState(noFeed);
+        return false;
+    }
+    if (cmd == kNoCommand) {
+        m_rotationAdjustEnabled = true;
+    }
+    m_commandReleased = true;
+    return true;
+}
+
+void DSSDrillFeedAndRota::onSubStateCommand()
+{
+    if (!handleCommand(command(m_pDrillFSM))) {
+        return;
+    }
+    const DrillStates& states = m_pDrillFSM->getStates();
+    IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
+    if (isStopPositionReached(m_pDrillFSM)) {
+        publish<rb::drillfsm::EvDrillStopPosReached>(m_pDrillFSM);
+    }
+    if (m_forward ? isSWLimitDownReached(m_pDrillFSM) : isSWLimitUpReached(m_pDrillFSM)) {
+        m_pDrillFSM->reportEvent(ManAutDrillFSM::kSoftwareLimitEvent);
+        line(m_forward ? "isSWLimitDownReached" : "isSWLimitUpReached");
+        m_pDrillFSM->changeState(states.ssDrillNoFeed);
+        return;
+    }
+    if (m_forward && isTransportAngleLimitDown(m_pDrillFSM)) {
+        m_pDrillFSM->reportEvent(ManAutDrillFSM::kTransportAngleEvent);
+        line("isTransportAngleLimitDown");
+        m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+        return;
+    }
+    if (!diagnostics->checkDrillContinue()) {
+        releaseWait(m_pDrillFSM);
+        if (!m_forward) {
+            line("!isOkToNormalRun");
+        }
+        m_pDrillFSM->changeState(states.stateDrillIdlePumpOn);
+        return;
+    }
+    if (!m_skipContactorCheck && diagnostics->getFlag() && !diagnostics->getHydDriveContactor()) {
+        line("!getHydDriveContactor");
+        m_pDrillFSM->changeState(states.ssDrillNoFeed);
+        return;
+    }
+    if (m_pDrillFSM->getDrillInput()->hasSensorError()) {
+        m_pDrillFSM->reportEvent(kLockedSensorEvent);
+        line("isFeedPressureSensorError");
+        m_pDrillFSM->changeState(states.ssDrillNoFeed);
+        return;
+    }
+    if (!m_pDrillFSM->isFeedActive() || !diagnostics->checkDrillStart()) {
+        line(m_forward ? "!getAutoFeedOn || !isOkToFeed" : "!getAutoFeedOn");
+        m_pDrillFSM->changeState(states.ssDrillNoFeed);
+        return;
+    }
+    rb::drillControl::IAntiJamHandler* antiJam = m_pDrillFSM->getAntiJamHandler();
+    int kind = 0;
+    if (antiJam->checkJam(kind, antiJam->isAntiJamOn())) {
+        jam(kind);
+        return;
+    }
+    if (m_pDrillFSM->isWobSupervisionTripped()) {
+        m_pDrillFSM->reportEvent(kLockedWobEvent);
+        publish<rb::drillfsm::EvBitForceControlError>(m_pDrillFSM);
+        line("EvBitForceControlError");
+        m_pDrillFSM->changeState(states.ssDrillNoFeed);
+        return;
+    }
+    if (m_pDrillFSM->getDrillFeedControl()->isPenetrationRateSupervised() &&
+        m_pDrillFSM->isPenetrationRateSupervisionTripped()) {
+        m_pDrillFSM->reportEvent(kLockedPenetrationRateEvent);
+        publish<rb::drillfsm::EvPenetrationRateControlError>(m_pDrillFSM);
+        line(m_forward ? "EV_DFC_PENETRATION_RATE_CONTROL_ERROR" : "EvPenetrationRateControlError");
+        m_pDrillFSM->changeState(states.ssDrillNoFeed);
+    }
+}
+
+void DSSDrillFeedAndRota::jam(int kind)
+{
+    const DrillStates& states = m_pDrillFSM->getStates();
+    rb::drillControl::IAntiJamHandler* antiJam = m_pDrillFSM->getAntiJamHandler();
+    const int resume = m_forward ? 2 : 3;
+    if (kind == 2) {
+        antiJam->setResumeMode(resume);
+        line("m_pDSSDrillJamFeedStopped");
+        m_pDrillFSM->changeState(states.ssDrillJamFeedStopped);
+        return;
+    }
+    if (kind != 1) {
+        DebugInfo::reportAssert(kLockedDrillSource, m_forward ? DSSDrillForwardFeedAndRota::kJamKindAssertLine
+                                                              : DSSDrillBackwardFeedAndRota::kJamKindAssertLine);
+    }
+    if (antiJam->isAntiJamOn()) {
+        antiJam->setResumeMode(resume);
+        line("m_pDStateDrillAntiJamRetry");
+        m_pDrillFSM->changeState(states.stateDrillAntiJamRetry);
+    } else {
+        antiJam->setResumeMode(m_forward ? 2 : 1);
+        line("m_pDStateDrillJamShutDown");
+        m_pDrillFSM->changeState(states.stateDrillJamShutDown);
+    }
+}
+
+DSSDrillFeed::DSSDrillFeed(ManAutDrillFSM* drillFsm, bool forward, bool skipContactorCheck)
+    : DrillingState(drillFsm),
+      m_forward(forward),
+      m_name(forward ? "DSSDrillForwardFeed" : "DSSDrillBackwardFeed"),
+      m_skipContactorCheck(skipContactorCheck)
+{
+}
+
+void DSSDrillFeed::onEntry()
+{
+    logEnter(m_name);
+    if (!m_pDrillFSM->isFeedActive()) {
+        m_pDrillFSM->startFeed(m_forward);
+        m_pDrillFSM->setFeedActive(true);
+    }
+    m_commandReleased = false;
+    m_rotationStartStep = 0;
+    publishFeedEntry(m_pDrillFSM, false);
+    m_pDrillFSM->resetFeedSupervisions();
+}
+
+void DSSDrillFeed::onExit()
+{
+    publish<rb::drillfsm::EvLockedDrillFeedOff>(m_pDrillFSM);
+}
+
+void DSSDrillFeed::link()
+{
+    setParent(m_pDrillFSM->getStates().stateDrillLockedDrill);
+}
+
+void DSSDrillFeed::onCycle()
+{
+    m_pDrillFSM->superviseFeed();
+}
+
+void DSSDrillFeed::toIdle(const char* what, bool wait)
+{
+    if (wait) {
+        releaseWait(m_pDrillFSM);
+    }
+    m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, what);
+    m_pDrillFSM->changeState(m_pDrillFSM->getStates().stateDrillIdlePumpOn);
+}
+
+bool DSSDrillFeed::handleCommand(int cmd)
+{
+    const int own = m_forward ? 3 : 4;
+    if (cmd == 3 || cmd == 4) {
+        if (cmd == own && !m_commandReleased) {
+            return true;
+        }
+        take(m_pDrillFSM);
+        toIdle(cmd == 3 ? "DrillCmd_StartFeedForward" : "DrillCmd_StartFeedBackward", true);
+        return false;
+    }
+    if (cmd == 5) {
+        m_commandReleased = true;
+        return !rotationStart();
+    }
+    if (cmd == kNoCommand) {
+        m_commandReleased = true;
+    } else {
+        m_rotationStartStep = 0;
+    }
+    return true;
+}
+
+bool DSSDrillFeed::rotationStart()
+{
+    IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
+    if (m_rotationStartStep == 0) {
+        if (diagnostics->isSecondaryConditionMet()) {
+            m_rotationStartStep = 4;
+            m_pDrillFSM->startBackOffTimer(kRotationStartDelayMs);
+        } else {
+            m_rotationStartStep = 5;
+        }
+        return false;
+    }
+    if (m_rotationStartStep != 4 || !m_pDrillFSM->isBackOffTimerExpired()) {
+        return false;
+    }
+    if (!diagnostics->isSecondaryConditionMet()) {
+        m_rotationStartStep = 5;
+        return false;
+    }
+    take(m_pDrillFSM);
+    m_pDrillFSM->getDebugLogger()->print("%s %s", m_name, "DrillCmd_StartOrIncreaseRotation");
+    const DrillStates& states = m_pDrillFSM->getStates();
+    m_pDrillFSM->changeState(m_forward ? states.ssDrillForwardFeedAndRota : states.ssDrillBackwardFeedAndRota);
+    return true;
+}
+
+void DSSDrillFeed::onSubStateCommand()
+{
+    if (!handleCommand(command(m_pDrillFSM))) {
+        return;
+    }
+    IDiagnostics* diagnostics = m_pDrillFSM->getDiagnostics();
+    if (isStopPositionReached(m_pDrillFSM)) {
+        publish<rb::drillfsm::EvDrillStopPosReached>(m_pDrillFSM);
+    }
+    if (m_forward ? isSWLimitDownReached(m_pDrillFSM) : isSWLimitUpReached(m_pDrillFSM)) {
+        m_pDrillFSM->reportEvent(ManAutDrillFSM::kSoftwareLimitEvent);
+        toIdle(m_forward ? "isSWLimitDownReached" : "isSWLimitUpReached", false);
+    } else if (m_forward && isTransportAngleLimitDown(m_pDrillFSM)) {
+        m_pDrillFSM->reportEvent(ManAutDrillFSM::kTransportAngleEvent);
+        toIdle("isTransportAngleLimitDown", false);
+    } else if (!diagnostics->checkDrillStart()) {
+        toIdle("!isOkToFeed", true);
+    } else if (!m_skipContactorCheck && diagnostics->getFlag() && !diagnostics->getHydDriveContactor()) {
+        toIdle("!getHydDriveContactor", true);
+    } else if ((!m_forward || !m_pDrillFSM->getDrillFeedControl()->isDrillFeedControlActive()) &&
+               m_pDrillFSM->getDrillInput()->hasSensorError()) {
+        m_pDrillFSM->reportEvent(kLockedSensorEvent);
+        toIdle("isFeedPressureSensorError", false);
+    } else if (!m_pDrillFSM->isFeedActive()) {
+        toIdle("!getAutoFeedOn", true);
+    } else if (m_pDrillFSM->isWobSupervisionTripped()) {
+        m_pDrillFSM->reportEvent(kLockedWobEvent);
+        publish<rb::drillfsm::EvBitForceControlError>(m_pDrillFSM);
+        toIdle("EvBitForceControlError", false);
+    }
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "DrillingStatesFixture.h"
+#include "MainDrillFSM/DrillFsmEvents.h"
+
+namespace machinetest {
+namespace {
+
+using Lines = std::vector<std::string>;
+using namespace rb::drillfsm;
+
+class LockedDrillStatesTest : public ::testing::Test, public DrillingStatesFixture {};
+
+TEST_F(LockedDrillStatesTest, RotationThenPilotFeedAfterTheOperatorLetGo)
+{
+    step(5);
+    step(5, 1000);
+    step(5);
+    EXPECT_EQ("DSSDrillNoFeed", current());
+    EXPECT_TRUE(logged("DSuperiorStateDrillActive enter"));
+    EXPECT_TRUE(logged("DStateDrillLockedDrill enter"));
+    EXPECT_TRUE(readBool(DBI_DRI_LOCKED_DRILLING_ON));
+    EXPECT_TRUE(fsm->rotationMotorIsRunning());
+    EXPECT_EQ(1, publishedCount<EvDrillRotationNoFeedEnter>());
+
+    step(11);
+    step(3);
+    EXPECT_EQ(1, noFeed.getFeedStartStep());
+    step(3, 300);
+    step(3);
+    EXPECT_EQ("DSSDrillForwardFeedAndRota", current());
+    EXPECT_TRUE(logged("DSSDrillNoFeed DSWM_WaitForPiloting"));
+    EXPECT_EQ(1, publishedCount<EvDrillRotationAndFeedTowardsRockEnter>());
+    ASSERT_FALSE(thrust.calls.empty());
+    EXPECT_EQ("feed", thrust.calls.front().substr(0, 4));
+    EXPECT_TRUE(fsm->isFeedActive());
+
+    // Still held, the command does not end the feeding; once let go it does.
+    step(3);
+    EXPECT_EQ("DSSDrillForwardFeedAndRota", current());
+    step(11);
+    step(3);
+    EXPECT_EQ("DSSDrillNoFeed", current());
+    EXPECT_EQ(1, publishedCount<EvLockedDrillFeedOff>());
+    EXPECT_FALSE(fsm->isFeedActive());
+    EXPECT_TRUE(fsm->isAutoRotationOn());
+
+    // The reverse command ends the feeding; held on, it starts nothing
+    // until another command was seen.
+    step(11);
+    step(3);
+    step(3, 300);
+    step(3);
+    ASSERT_EQ("DSSDrillForwardFeedAndRota", current());
+    step(4);
+    EXPECT_EQ("DSSDrillNoFeed", current());
+    EXPECT_TRUE(logged("DSSDrillForwardFeedAndRota DrillCmd_StartFeedBackward"));
+    step(4);
+    step(4, 400);
+    EXPECT_EQ(3, noFeed.getFeedStartStep());
+    EXPECT_EQ("DSSDrillNoFeed", current());
+}
+
+TEST_F(LockedDrillStatesTest, AFeedRefusedAtTheSecondLookWaitsForAnotherCommand)
+{
+    startRotation();
+    step(4);
+    EXPECT_EQ(2, noFeed.getFeedStartStep());
+    diagnostics.set("checkDrillStart", false);
+    step(4, 300);
+    step(4);
+    EXPECT_EQ(3, noFeed.getFeedStartStep());
+    diagnostics.set("checkDrillStart", true);
+    step(4, 1000);
+    EXPECT_EQ("DSSDrillNoFeed", current());
+    step(11);
+    step(4);
+    step(4, 300);
+    step(4);
+    EXPECT_EQ("DSSDrillBackwardFeedAndRota", current());
+    EXPECT_EQ(1, publishedCount<EvDrillRotationAndFeedAwayFromRockEnter>());
+}
+
+TEST_F(LockedDrillStatesTest, RefusalsWhileFeedingWithRotation)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> refuse;
+        const char* state;
+        std::vector<std::int32_t> events;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"lower limit", [this] { position.lowerLimit = true; }, "DSSDrillNoFeed", {188},
+         "DSSDrillForwardFeedAndRota isSWLimitDownReached"},
+        {"transport angle", [this] { position.tiltBelow = true; }, "DStateDrillIdlePumpOn", {189},
+         "DSSDrillForwardFeedAndRota isTransportAngleLimitDown"},
+        {"normal run", [this] { diagnostics.set("checkDrillContinue", false); }, "DStateDrillIdlePumpOn", {},
+         "DStateDrillIdlePumpOn enter"},
+        {"contactor", [this] { diagnostics.set("getHydDriveContactor", false); }, "DSSDrillNoFeed", {},
+         "DSSDrillForwardFeedAndRota !getHydDriveContactor"},
+        {"feed", [this] { diagnostics.set("checkDrillStart", false); }, "DSSDrillNoFeed", {},
+         "DSSDrillForwardFeedAndRota !getAutoFeedOn || !isOkToFeed"},
+        {"weight on bit", [this] { wobSupervision.tripped = true; }, "DSSDrillNoFeed", {501},
+         "DSSDrillForwardFeedAndRota EvBitForceControlError"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        position = MachineLimits();
+        diagnostics.set("checkDrillContinue", true);
+        diagnostics.set("getHydDriveContactor", true);
+        diagnostics.set("checkDrillStart", true);
+        wobSupervision.tripped = false;
+        backToIdle();
+        ASSERT_EQ("DStateDrillIdlePumpOn", current());
+        startFeedingWithRotation(true);
+        ASSERT_EQ("DSSDrillForwardFeedAndRota", current());
+        clear();
+        c.refuse();
+        step(11);
+        EXPECT_EQ(c.state, current());
+        EXPECT_EQ(c.events, reported());
+        EXPECT_TRUE(logged(c.text));
+        EXPECT_TRUE(fsm->rotationMotorIsRunning() || std::string(c.state) == "DStateDrillIdlePumpOn");
+    }
+}
+
+TEST_F(LockedDrillStatesTest, StopPositionEveryCycleAndNetForceResetKeepDrilling)
+{
+    startFeedingWithRotation(false);
+    position.stopPosition = true;
+    const int before = publishedCount<EvDrillStopPosReached>();
+    step(11);
+    step(11);
+    EXPECT_EQ(before + 2, publishedCount<EvDrillStopPosReached>());
+    step(7);
+    EXPECT_EQ(11, drillInputManager.command);
+    EXPECT_TRUE(fsm->isNetForceResetRunning());
+    EXPECT_EQ("DSSDrillBackwardFeedAndRota", current());
+}
+
+TEST_F(LockedDrillStatesTest, StopCommands)
+{
+    // A quick stop is taken in the second step, before the sub-state.
+    startFeedingWithRotation(true);
+    step(0);
+    EXPECT_EQ("DStateQuickStopRotationAndFeed", current());
+    EXPECT_TRUE(logged("DStateDrillLockedDrill DrillCmd_QuickStopDrilling"));
+    EXPECT_FALSE(readBool(DBI_DRI_LOCKED_DRILLING_ON));
+    backToIdle();
+    ASSERT_EQ("DStateDrillIdlePumpOn", current());
+
+    // A normal stop waits for the lever's release in idle.
+    startRotation();
+    step(1);
+    EXPECT_EQ("DStateDrillIdlePumpOn", current());
+    EXPECT_TRUE(logged("DStateDrillLockedDrill DrillCmd_NormalStopDrilling_2"));
+    step(5);
+    EXPECT_EQ(0, idle.getStartStep());
+    step(11);
+    step(5);
+    EXPECT_EQ(4, idle.getStartStep());
+}
+
+TEST_F(LockedDrillStatesTest, FeedWithoutRotationAddsTheRotationAfterOneSecond)
+{
+    step(3);
+    step(3, 300);
+    step(3);
+    ASSERT_EQ("DSSDrillForwardFeed", current());
+    EXPECT_EQ(1, publishedCount<EvDrillFeedTowardsRockNoRotaEnter>());
+    step(5);
+    EXPECT_EQ(4, forwardFeed.getRotationStartStep());
+    step(5, 1000);
+    step(5);
+    EXPECT_EQ("DSSDrillForwardFeedAndRota", current());
+    EXPECT_TRUE(logged("DSSDrillForwardFeed DrillCmd_StartOrIncreaseRotation"));
+    EXPECT_TRUE(fsm->rotationMotorIsRunning());
+
+    // The other direction ends a feed without rotation in idle.
+    backToIdle();
+    step(4);
+    step(4, 300);
+    step(4);
+    ASSERT_EQ("DSSDrillBackwardFeed", current());
+    step(3);
+    EXPECT_EQ("DStateDrillIdlePumpOn", current());
+    EXPECT_TRUE(logged("DSSDrillBackwardFeed DrillCmd_StartFeedForward"));
+}
+
+} // namespace
+} // namespace machinetest
