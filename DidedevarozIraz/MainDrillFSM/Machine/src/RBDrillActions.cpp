@@ -204,9 +204,10 @@ void RBDrillActions::startBackOffFeed()
     m_pThrust->feed(pressureCurrent, flowCurrent, !m_feedForward);
 }
 
-void RBDrillActions::jogFeed(int current)
+int RBDrillActions::jogFeed(int current)
 {
-    m_pThrust->traverse(current != 0 && m_pJogFeedPermission->isOkToJogFeed(current) ? current : 0);
+    return static_cast<int>(
+        m_pThrust->traverse(current != 0 && m_pJogFeedPermission->isOkToJogFeed(current) ? current : 0));
 }
 
 void RBDrillActions::stopJogFeed()

@@ -72,11 +72,13 @@ public:
 class ActionsThrust : public IThrust {
 public:
     bool isThrustOn() override { return true; }
+    // Answers the current given, or the ramped current once one is set.
     long traverse(long current) override
     {
         record("traverse " + std::to_string(current));
-        return current;
+        return ramped >= 0 ? ramped : current;
     }
+    long ramped = -1;
     void stopTraverse() override { record("stopTraverse"); }
     long getTraverseCurrent() override { return 0; }
     void setFlow(long flow) override { record("flow " + std::to_string(flow)); }
@@ -163,7 +165,7 @@ public:
     int getLeverFeedDirection() override { return 0; }
     double getRotationValue() override { return 0.0; }
     int getRotationCommand(int, int) override { return 0; }
-    int getJogCurrent() override { return 0; }
+    int getJogCurrent() override { return current; }
     bool isNeutral() override { return neutral; }
     bool update() override
     {
@@ -174,6 +176,7 @@ public:
     void setEnabled(bool, bool, bool) override {}
     void setTriggerMode(bool) override {}
     int jogCommand = 0;
+    int current = 0;
     bool neutral = true;
     int updates = 0;
 };
@@ -255,7 +258,9 @@ public:
 class ActionsJogPermission : public IJogFeedPermission {
 public:
     bool isOkToJogFeed(int) override { return allowed; }
+    bool isOkToAutoTraverse() override { return autoTraverse; }
     bool allowed = true;
+    bool autoTraverse = true;
 };
 
 class ActionsChangeSpeed : public IThrustLeverChangeSpeed {

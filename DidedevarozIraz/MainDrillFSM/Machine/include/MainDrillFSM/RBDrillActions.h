@@ -83,11 +83,12 @@ class ManualDrillFeedControlData;
 } // namespace drillControl
 } // namespace rb
 
-// Whether the jog feed may drive the feed valves with a signed current;
-// the rig diagnostics answer it.
+// Whether the jog feed may drive the feed valves with a signed current,
+// and whether an automatic traverse may run; the rig diagnostics answer it.
 class IJogFeedPermission {
 public:
     virtual bool isOkToJogFeed(int current) = 0;
+    virtual bool isOkToAutoTraverse() = 0;
 
 protected:
     ~IJogFeedPermission() = default;
@@ -174,7 +175,8 @@ public:
     void startFeed(bool forward);
     void stopFeed();
     void startBackOffFeed();
-    void jogFeed(int current);
+    // The jog current the feed valves apply (ramped), 0 without permission.
+    int jogFeed(int current);
     void stopJogFeed();
 
     void updateForces();
@@ -228,6 +230,7 @@ public:
     RBDrillParam* getDrillParam() const { return m_pDrillParam; }
     RBDrillInput* getDrillInput() const { return m_pDrillInput; }
     IDiagnostics* getDiagnostics() const { return m_pDiagnostics; }
+    IJogFeedPermission* getJogFeedPermission() const { return m_pJogFeedPermission; }
     rb::application::rotmotor::RMFSM* getRotationMotor() const { return m_pRotationMotor; }
     // Null unless a remote control is fitted.
     RemoteLeverPair* getRemoteLeverPair() const { return m_pRemoteLeverPair.get(); }
