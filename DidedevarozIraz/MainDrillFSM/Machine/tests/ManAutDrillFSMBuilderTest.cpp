@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "DrillActionsFixture.h"
+#include "DrillControl/ThrustFastTraverse.h"
+#include "MachineFixture.h"
+#include "MainDrillFSM/DrillingState.h"
+#include "MainDrillFSM/ManAutDrillFSMBuilder.h"
+#include "MainDrillFSM/TraversePositions.h"
+#include "PeripheralDevices/CrossheadPos.h"
+#include "PeripheralDevices/HeightPos.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+namespace machinetest {
+namespace {
+
+// A vector item of two in-memory elements.
+template <class Vector, class Element>
+class BuilderVector
+    : public zel::datapoint::detail::ValueVectorDatapoint<Vector, rigc::test::InMemoryDatapoint<Element>> {
+public:
+    explicit BuilderVector(std::int32_t id)
+        : zel::datapoint::detail::ValueVectorDatapoint<Vector, rigc::test::InMemoryDatapoint<Element>>(
+              std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))),
+          m_id(id)
+    {
+    }
+    std::int32_t size() const override { return 2; }
+
+protected:
+    Element& createElement(std::int32_t index) override
+    {
+        m_elements.push_back(rigc::test::makeDatapoint<Element>(m_id, index));
+        return *m_elements.back();
+    }
+
+private:
+    std::int32_t m_id;
+    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<Element>>> m_elements;
+};
+
+// The in-memory items, with long and bool vectors as well.
+class BuilderServer : public rb::test::InMemoryDatapointServer {
+public:
+    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(
+        const zel::datapoint::VectorDatapointConfig& config) override
+    {
+        return vector(m_longVectors, config);
+    }
+    zel::datapoint::BoolVectorDatapoint& getBoolVectorDatapoint(
+        const zel::datapoint::VectorDatapointConfig& config) override
+    {
+        return vector(m_boolVectors, config);
+    }
+
+private:
+    template <class V>
+    V& vector(std::map<std::int32_t, std::unique_ptr<V>>& vectors, const zel::datapoint::VectorDatapointConfig& config)
+    {
+        const std::int32_t id = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config).getDataBaseIdent().id;
+        auto found = vectors.find(id);
+        if (found == vectors.end()) {
+            found = vectors.emplace(id, std::make_unique<V>(id)).first;
+        }
+        return *found->second;
+    }
+
+    using LongVector = BuilderVector<zel::datapoint::LongVectorDatapoint, zel::datapoint::LongDatapoint>;
+    using BoolVector = BuilderVector<zel::datapoint::BoolVectorDatapoint, zel::datapoint::BoolDatapoint>;
+    std::map<std::int32_t, std::unique_ptr<LongVector>> m_longVectors;
+    std::map<std::int32_t, std::unique_ptr<BoolVector>> m_boolVectors;
+};
+
+class BuilderCrosshead : public ICrossheadPos {
+public:
+    double getPosition() const override { return 1000.0; }
+    bool isOk() const override { return true; }
+    bool hasSensor() const override { return true; }
+};
+
+class BuilderHeight : public IHeightPos {
+public:
+    bool isOk() const override { return true; }
+    double getHeight() const override { return -5000.0; }
+};
+
+class BuilderLube : public rb::diagnostics::ILubeMotorDiagnostics {
+public:
+    bool isReadyToRun() override { return true; }
+    bool hasWarning() override { return false; }
+    bool hasError() override { return false; }
+    void update() override {}
+    bool checkTemperature() override { return true; }
+};
+
+// What a build creates lives for the program, as the drill context's
+// does: the builders and their items are never destroyed.
+struct ProgramBuild {
+    BuilderServer items;
+    ManAutDrillFSMBuilder builder;
+};
+
+ProgramBuild& programBuild()
+{
+    static auto* builds = new std::vector<std::unique_ptr<ProgramBuild>>();
+    builds->push_back(std::make_unique<ProgramBuild>());
+    return *builds->back();
+}
+
+class ManAutDrillFSMBuilderTest : public ::testing::Test, public drillactionstest::DrillActionsFixture {
+protected:
+    ManAutDrillFSMBuilderTest()
+        : positions(10, server.floatPoint(1))
+    {
+        inputs.eventService = &events;
+        inputs.rotationMotor = RotationMotorFixture::fsm.get();
+        inputs.eventReport = &report;
+        inputs.debugLogger = &machineLogger;
+        inputs.feedValves = &thrust;
+        inputs.diagnostics = &diagnostics;
+        inputs.jogFeedPermission = &jogPermission;
+        inputs.drillInputManager = &drillInputManager;
+        inputs.jogInputManager = &jogInputManager;
+        inputs.positionLimits = positionHolder.get();
+        inputs.drillDirection = &direction;
+        inputs.fastTraverseCurrent = &fastTraverse;
+        inputs.penetrationRateCalculation = &penetrationRate;
+        inputs.motorResources = &motorResources;
+        inputs.keyLed = &keyLed;
+        inputs.thrustCylinderCalculations = &cylinders;
+        inputs.thrustCylinderSensors = &sensors;
+        inputs.compensationTable = &compensation;
+        inputs.rotationDirection = &rotationDirection;
+        inputs.drillCommandBroker = &broker;
+        inputs.thrustLeverChangeSpeed = &changeSpeed;
+        inputs.heightPos = &height;
+        inputs.crosshead = &crosshead;
+        inputs.traversePositions = &positions;
+        inputs.rotationDrive = &drive;
+        inputs.lubeDiagnostics = &lube;
+        inputs.ticks = &rotationtest::ticks;
+    }
+
+    MachineLogger machineLogger;
+    MachineLimits limits;
+    MachinePositionHolder positionHolder{limits};
+    MachineRotationDirection rotationDirection;
+    BuilderCrosshead crosshead;
+    BuilderHeight height;
+    BuilderLube lube;
+    rb::autoTraverse::TraversePositions positions;
+    ManAutDrillFSMBuilder::Inputs inputs;
+};
+
+TEST_F(ManAutDrillFSMBuilderTest, BuildsTheMachineInPumpOffWithTheFeedValvesWrappedAsConfigured)
+{
+    const ManAutDrillFSMBuilder unbuilt;
+    EXPECT_EQ(nullptr, unbuilt.getDrillFeedControl());
+    EXPECT_EQ(nullptr, unbuilt.getBitForceControlParam());
+
+    for (bool limiting : {false, true}) {
+        SCOPED_TRACE(limiting);
+        ProgramBuild& program = programBuild();
+        ManAutDrillFSMBuilder& one = program.builder;
+        inputs.datapointServer = &program.items;
+        inputs.fastTraverseForceLimiting = limiting;
+        machineLogger.lines.clear();
+        ManAutDrillFSM* fsm = one.build(inputs);
+        ASSERT_NE(nullptr, fsm);
+        EXPECT_NE(nullptr, one.getDrillFeedControl());
+        EXPECT_NE(nullptr, one.getBitForceControlParam());
+        EXPECT_EQ(one.getBitForceControlParam(), fsm->getBitForceControlParam());
+        const auto root = std::find(machineLogger.lines.begin(), machineLogger.lines.end(), "DRootState enter");
+        ASSERT_NE(machineLogger.lines.end(), root);
+        ASSERT_NE(machineLogger.lines.end(), root + 1);
+        EXPECT_EQ("DMainStatePumpOff enter", *(root + 1));
+        EXPECT_EQ(fsm->getStates().mainStatePumpOff, fsm->getCurrentState());
+        EXPECT_TRUE(fsm->getDrillDataSupplier()->isInitialised());
+        for (DrillingState* state : fsm->getStates().all()) {
+            EXPECT_NE(nullptr, state);
+        }
+        // The force limiting stands between the ramp and the given valves.
+        EXPECT_EQ(limiting, dynamic_cast<rb::drillControl::ThrustFastTraverseForceLimiting*>(one.getFeedValves()) !=
+                                nullptr);
+        EXPECT_EQ(!limiting, one.getFeedValves() == &thrust);
+        EXPECT_NE(nullptr, dynamic_cast<rb::drillControl::ThrustRampFastTraverse*>(one.getFastTraverseRamp()));
+
+        // The jog feed goes through the ramp and the wrappers to the valves.
+        thrust.calls.clear();
+        fsm->stopJogFeed();
+        ASSERT_FALSE(thrust.calls.empty());
+        fsm->cycle();
+    }
+}
+
+TEST_F(ManAutDrillFSMBuilderTest, ANullCollaboratorEndsTheBuild)
+{
+    inputs.debugLogger = nullptr;
+    ProgramBuild& program = programBuild();
+    inputs.datapointServer = &program.items;
+    EXPECT_THROW(program.builder.build(inputs), zel::assert::AssertNotNullFailure);
+}
+
+} // namespace
+} // namespace machinetest
