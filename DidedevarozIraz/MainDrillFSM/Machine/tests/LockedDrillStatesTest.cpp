@@ -4,6 +4,7 @@
 
 #include "DrillingStatesFixture.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
+#include "QuorSystem/AutoEvents.h"
 
 namespace machinetest {
 namespace {
@@ -188,6 +189,36 @@ TEST_F(LockedDrillStatesTest, FeedWithoutRotationAddsTheRotationAfterOneSecond)
     step(3);
     EXPECT_EQ("DStateDrillIdlePumpOn", current());
     EXPECT_TRUE(logged("DSSDrillBackwardFeed DrillCmd_StartFeedForward"));
+}
+
+TEST_F(LockedDrillStatesTest, ACatchRopeStopEndsReamingInIdle)
+{
+    drillParamItem(rotationtest::longOrder(DBI_DRI_REAMING_ON, 1));
+    drillParamItem(rotationtest::boolOrder(DBI_CHECK_DRILL_STRING_ON, true));
+    drillParamItem(rotationtest::floatOrder(DBI_CHECK_DRILL_STRING_THRUST_LIMIT, 100.0f));
+    startFeedingWithRotation(false);
+    ASSERT_EQ("DSSDrillBackwardFeedAndRota", current());
+    sensors.cap = 160.0;
+    step(11);
+    step(11);
+    EXPECT_TRUE(fsm->isCatchRopeArmed());
+    sensors.cap = 90.0;
+    step(11);
+    step(11);
+    EXPECT_EQ("DStateDrillIdlePumpOn", current());
+    EXPECT_TRUE(logged("DStateDrillLockedDrill updateAndCheckCatchRopeStop"));
+    EXPECT_TRUE(readBool(DBI_GUI_DRILL_STRING_BREAK));
+    EXPECT_EQ(1, publishedCount<rb::EvDrillStingCatchRopeDrillStop>());
+    EXPECT_FALSE(fsm->isFeedActive());
+}
+
+TEST_F(LockedDrillStatesTest, AnEmergencyStopWhileDrillingEndsInTheDrillEmergencyStop)
+{
+    startFeedingWithRotation(true);
+    fsm->emergencyStop();
+    EXPECT_EQ("DStateDrillEmergencyStop", current());
+    EXPECT_FALSE(readBool(DBI_DRI_LOCKED_DRILLING_ON));
+    EXPECT_FALSE(fsm->isFeedActive());
 }
 
 } // namespace
