@@ -59,6 +59,43 @@ TEST_F(JamStatesTest, TorqueLimitWithoutAntiJamShutsDownUntilTheRelease)
     EXPECT_EQ(0, idle.getStartStep()) << "waits for the release";
 }
 
+TEST_F(JamStatesTest, JamsByStateKindAndAntiJam)
+{
+    struct Case {
+        const char* what;
+        int feed; // 0 none, 3 forward, 4 backward
+        bool antiJam;
+        double torque;
+        const char* state;
+        int resumeMode;
+    };
+    const Case cases[] = {
+        {"no feed, anti-jam level", 0, true, 60.0, "DSSDrillNoFeed", 0},
+        {"no feed, torque limit", 0, true, 99.0, "DSSJamShutDownTorqueRampDown", 1},
+        {"reaming, torque limit, anti-jam off", 4, false, 99.0, "DSSJamShutDownTorqueRampDown", 1},
+        {"reaming, anti-jam level", 4, true, 60.0, "DSSDrillJamFeedStopped", 3},
+        {"reaming, torque limit, anti-jam on", 4, true, 99.0, "DSSAntiJamRetryBackOff", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        torque(0.0);
+        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
+        backToIdle();
+        db.setLong(rotationtest::item(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
+        antiJamOn(c.antiJam);
+        jamHandler->setResumeMode(0);
+        if (c.feed == 0) {
+            startRotation();
+        } else {
+            startFeedingWithRotation(c.feed == 3);
+        }
+        const std::string before = current();
+        jamUntilLeft(c.torque, before);
+        EXPECT_EQ(c.state, current());
+        EXPECT_EQ(c.resumeMode, jamHandler->getResumeMode());
+    }
+}
+
 TEST_F(JamStatesTest, AnAntiJamLevelJamStopsTheFeedAndResumesWhenTheTorqueDrops)
 {
     antiJamOn(true);
