@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/keys/IKeyMap.h"
 #include "Base/oppanel/OpPanelMapT2.h"
+#include "Gui/MenuHandler.h"
 #include "HelvikBase/ConsoleCmd.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/ExcludeModules.h"
@@ -374,6 +376,8 @@ void startTestProcess()
     new TestProcess(*Nets::instance());
     OSH_start();
     ILed::setRunning();
+    IKeyMap::setKeyEnable(true);
+    setPointerInputEnabled(true);
 }
 
 bool supervisionEnabled() { return SyncSupervision::supervisionEnabled(); }

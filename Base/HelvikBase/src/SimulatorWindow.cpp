@@ -1,20 +1,13 @@
 #include "HelvikBase/SimulatorWindow.h"
 
 #include "Gui/GuiInterface.h"
-#include "Gui/IGuiTable.h"
-
-namespace {
-
-class SimulatorWindowTable : public IGuiTable {
-public:
-    void build(ZelProcessBase*, MenuHandler*) override {}
-};
-
-} // namespace
+#include "HelvikBase/GuiTable.h"
+#include "HelvikBase/KeyMapSim.h"
 
 GuiProcess* createSimulatorWindow(const char* title)
 {
-    static SimulatorWindowTable table;
-    static GuiProcess* const process = createGuiProcess(kSimulatorGuiProcessId, &table, nullptr, title);
+    static GuiTable* const table = new GuiTable(nullptr);
+    static KeyMapSim* const keyMap = new KeyMapSim(kSimulatorGuiProcessId);
+    static GuiProcess* const process = createGuiProcess(kSimulatorGuiProcessId, table, keyMap, title);
     return process;
 }

@@ -12,6 +12,7 @@
 //                                                  // keyboard, the window,
 //                                                  // control variables
 //     startTestProcess();                          // the change dispatcher,
+//                                                  // key and pointer input,
 //                                                  // the system is up
 //
 // The process is "Helvik" with its disks below the folder "Helvik", or

@@ -1,0 +1,133 @@
+// GuiTable: the simulator's menu table. Built once by the GUI process's
+// menu handler from what exists then (nets, their items and custom I/O
+// objects, control variables, operator units), every menu on a 640 x 480
+// screen, every control of access level 1:
+//
+//     id                    menu
+//     -3                    main menu (9001, 9002, ... its further pages)
+//     38                    modules
+//     2000                  "Control Variables"
+//     3000 + 100 n + k      custom I/O pages of net n
+//     4000 + 100 n          net n (0 central, 1-4 booms, 5 CCI, 6-8 displays)
+//     4001 + 100 n + k      I/O table of a module group of net n
+//     5000                  console
+//     6000 + u, 6100 + u    view of central MU unit u, of MU T2 unit u
+//     7000                  user menu
+//
+// Menus open from buttons carrying the menu's id; tree -1 holds the main
+// menu. Main-menu entries stand at y 60 + 50 e; an entry that would pass
+// the screen's edge goes to a following page, opened from the page's last
+// entry "More". The controls hold no values: each reads its item when
+// drawn and writes it when an edit is confirmed.
+#ifndef HELVIKBASE_GUITABLE_H
+#define HELVIKBASE_GUITABLE_H
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Gui/GuiControl.h"
+#include "Gui/IGuiTable.h"
+#include "Gui/Menu.h"
+#include "ZelBasic/ZelString.h"
+
+class ControlVariable;
+class CustomIO;
+class GuiControlLayout;
+class MenuHandler;
+class MenuTree;
+class Net;
+class UserMenuProvider;
+class ZelProcessBase;
+
+class GuiTable : public IGuiTable {
+public:
+    static constexpr long kMainMenu = -3;
+    static constexpr long kMainMenuPages = 9000;
+    static constexpr long kControlVariablesMenu = 2000;
+    static constexpr long kModulesMenu = 38;
+    static constexpr long kConsoleMenu = 5000;
+    static constexpr long kFirstMuView = 6000;
+    static constexpr long kFirstMuT2View = 6100;
+    static constexpr long kUserMenu = 7000;
+    static constexpr int kLevel = 1;
+    static constexpr int kRowsPerPage = 15;
+
+    explicit GuiTable(UserMenuProvider* userMenus = nullptr);
+    ~GuiTable() override;
+
+    void build(ZelProcessBase* process, MenuHandler* handler) override { buildMenus(process, handler); }
+    void buildMenus(ZelProcessBase* process, MenuHandler* handler);
+
+    static long netMenuId(std::int32_t net) { return 4000 + 100 * net; }
+    // The channel type name an I/O table shows, by section.
+    static const char* analogInputTypeName(std::int32_t ioType);
+    static const char* digitalInputTypeName(std::int32_t ioType);
+    static const char* analogOutputTypeName(std::int32_t ioType);
+    static const char* digitalOutputTypeName(std::int32_t ioType);
+    static const char* serialTypeName(std::int32_t ioType);
+    // The field width of a control variable's editor with d decimals.
+    static int editWidth(const ControlVariable& variable, int decimals);
+
+    void buildIoTableMenu(Net& net, long menuId, const ZelString& group);
+    int buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPage);
+    void buildMuView(long menuId, std::int32_t unit);
+    void buildExtendedMuView(long menuId, std::int32_t unit);
+
+private:
+    template <class T, class... Args>
+    T* add(Menu* menu, Args&&... args)
+    {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = control.get();
+        m_controls.push_back(std::move(control));
+        menu->addControl(raw);
+        return raw;
+    }
+    template <class T, class... Args>
+    T* make(Args&&... args)
+    {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = control.get();
+        m_controls.push_back(std::move(control));
+        return raw;
+    }
+    Menu* addMenu(long id);
+    // A menu id that no menu holds yet (the id itself when free).
+    long freeId(long id) const;
+    void addText(Menu* menu, const char* text, int x, int y, int align, int font);
+    void addCaption(Menu* menu);
+    void addTitle(Menu* menu, const char* title);
+    void applyLayout(Menu* menu, std::unique_ptr<GuiControlLayout> layout);
+
+    struct MainEntry {
+        long menuId;
+        ZelString label;
+    };
+    void buildMainMenu(const std::vector<MainEntry>& entries);
+    void buildControlVariablesMenu();
+    void buildNetMenu(std::int32_t netNumber, bool cciNet);
+    void buildMuUnitView(long menuId, std::int32_t unit);
+    void addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report);
+    // Sections of an I/O table; each returns the row counter after it.
+    int addAnalogInputs(Menu* menu, Net& net, const ZelString& group, int r);
+    int addDigitalInputs(Menu* menu, Net& net, const ZelString& group, int r);
+    int addAnalogOutputs(Menu* menu, Net& net, const ZelString& group, int r);
+    int addDigitalOutputs(Menu* menu, Net& net, const ZelString& group, int r);
+    int addSerialPorts(Menu* menu, Net& net, const ZelString& group, int r);
+    void addSectionHead(Menu* menu, const char* title, int n, int r, int extraHeight);
+    std::int32_t muItem(const char* name);
+
+    UserMenuProvider* m_userMenus;
+    ZelProcessBase* m_process = nullptr;
+    MenuHandler* m_handler = nullptr;
+    GuiControl* m_sharedDate = nullptr;
+    GuiControl* m_sharedTime = nullptr;
+    std::vector<std::unique_ptr<Menu>> m_menus;
+    std::vector<std::unique_ptr<GuiControl>> m_controls;
+    std::vector<std::unique_ptr<MenuTree>> m_trees;
+    std::vector<std::unique_ptr<GuiControlLayout>> m_layouts;
+};
+
+#endif
