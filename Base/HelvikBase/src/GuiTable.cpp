@@ -1,7 +1,6 @@
 #include "HelvikBase/GuiTable.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -213,13 +212,6 @@ void GuiTable::buildMuUnitView(long menuId, std::int32_t unit)
     }
 }
 
-int GuiTable::editWidth(const ControlVariable& variable, int decimals)
-{
-    const double largest = std::max(std::fabs(variable.getMinimum()), std::fabs(variable.getMaximum()));
-    const std::string digits = std::to_string(static_cast<long long>(std::round(largest)));
-    return std::max(7, static_cast<int>(digits.size()) + decimals);
-}
-
 void GuiTable::addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report)
 {
     const DataBaseIdent& item = variable.getIdent();
@@ -230,11 +222,11 @@ void GuiTable::addVariableEditor(Menu* menu, const ControlVariable& variable, in
         break;
     case DB_KIND_LONG:
     case DB_KIND_DWORD:
-        add<LongEdit>(menu, kLevel, m_process, item, x, y, editWidth(variable, 0), 0, 0, -1, align, 0, false);
+        add<LongEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 0), 0, 0, -1, align, 0, false);
         break;
     case DB_KIND_FLOAT:
     case DB_KIND_DOUBLE:
-        add<DoubleEdit>(menu, kLevel, m_process, item, x, y, editWidth(variable, 2), 2, 0, -1, align, 0, false);
+        add<DoubleEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 2), 2, 0, -1, align, 0, false);
         break;
     case DB_KIND_BOOL:
         add<BoolEdit>(menu, kLevel, m_process, item, x, y, -1, align, 0, false, false);

@@ -67,8 +67,6 @@ public:
     static const char* analogOutputTypeName(std::int32_t ioType);
     static const char* digitalOutputTypeName(std::int32_t ioType);
     static const char* serialTypeName(std::int32_t ioType);
-    // The field width of a control variable's editor with d decimals.
-    static int editWidth(const ControlVariable& variable, int decimals);
 
     void buildIoTableMenu(Net& net, long menuId, const ZelString& group);
     int buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPage);
