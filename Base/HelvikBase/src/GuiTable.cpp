@@ -39,6 +39,7 @@ constexpr int kFirstDisplayNet = 6;
 constexpr int kDisplays = 3;
 // Main-menu entries of one page: y 60 + 50 e stays above the screen's edge.
 constexpr int kMainEntriesPerPage = 8;
+constexpr int kMaxControls = 250;
 
 // The toolkit's current level is the access-level handler's.
 class SimulatorLevelSource : public IAccessLevelSource {
@@ -91,6 +92,10 @@ void GuiTable::applyLayout(Menu* menu, std::unique_ptr<GuiControlLayout> layout)
 
 void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
 {
+    // The extended MU view holds about 200 controls.
+    if (Menu::getMaxControls() < kMaxControls) {
+        Menu::setMaxControls(kMaxControls);
+    }
     static SimulatorLevelSource* const s_levels = new SimulatorLevelSource;
     setAccessLevelSource(s_levels);
     m_process = process;

@@ -1,0 +1,427 @@
+// The simulator's menu table built over nets, items, control variables and
+// operator units made in the test: the main menu's entries and pages, the
+// net menus, the I/O tables' sections, the control-variable page and the
+// MU views with the elements they bind.
+#include "HelvikBase/GuiTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Gfx/Gfx.h"
+#include "Gfx/GuiProcessBase.h"
+#include "Gfx/IGfxAsserter.h"
+#include "Gfx/IGfxKeyMap.h"
+#include "Gui/BoolView.h"
+#include "Gui/CheckBox.h"
+#include "Gui/DoubleEdit.h"
+#include "Gui/FrameView.h"
+#include "Gui/LongEdit.h"
+#include "Gui/MenuButton.h"
+#include "Gui/MenuHandler.h"
+#include "Gui/NumericView.h"
+#include "Gui/StrOutEdit.h"
+#include "Gui/StrOutView.h"
+#include "HelvikBase/ControlVariable.h"
+#include "HelvikBase/ControlVariables.h"
+#include "HelvikBase/MuDatabaseItems.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikBase/SimConf.h"
+#include "HelvikModuleInfoFixture.h"
+#include "HelvikTestSupport.h"
+#include "TestDataBase.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/MuTypeTable.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+
+namespace {
+
+class QuietAsserter : public IGfxAsserter {
+public:
+    void report(const char*, long) override {}
+    void report(const char*, long, long) override {}
+    void reportFormatted(const char*, long, const char*, ...) override {}
+};
+
+class NoKeys : public IGfxKeyMap {
+public:
+    void key(int, bool) override {}
+    void character(int) override {}
+    void character(int, int) override {}
+};
+
+class NoProcess : public GuiProcessBase {
+public:
+    void captureMenus() override {}
+    void requestPaint() override {}
+    void customMail(int) override {}
+};
+
+void startHeadlessLayer()
+{
+    static bool s_started = [] {
+        static char program[] = "helvik_tests";
+        static char headless[] = "-headless";
+        static char* argv[] = {program, headless, nullptr};
+        CommandLineArgumentAccessor::store(2, argv);
+        static QuietAsserter asserter;
+        static NoKeys keys;
+        static NoProcess process;
+        gfxInit(&asserter, &keys, &process, "Test", 640, 480, false, "");
+        return true;
+    }();
+    (void)s_started;
+}
+
+std::string utf8(const ZelStringUC& text)
+{
+    ZelString out;
+    text.toUtf8(out);
+    return out.c_str();
+}
+
+template <class T>
+std::vector<T*> controlsOf(Menu* menu)
+{
+    std::vector<T*> found;
+    for (int i = 0; menu != nullptr && i < menu->getControlCount(); ++i) {
+        if (T* control = dynamic_cast<T*>(menu->getControl(i))) {
+            found.push_back(control);
+        }
+    }
+    return found;
+}
+
+// The texts of a menu's StrOutViews as "text@x,y".
+std::vector<std::string> textsOf(Menu* menu)
+{
+    std::vector<std::string> texts;
+    for (StrOutView* view : controlsOf<StrOutView>(menu)) {
+        if (dynamic_cast<StrOutEdit*>(view) == nullptr) {
+            texts.push_back(utf8(view->getText()) + "@" + std::to_string(view->getX()) + "," +
+                            std::to_string(view->getY()));
+        }
+    }
+    return texts;
+}
+
+bool hasText(Menu* menu, const std::string& text)
+{
+    for (const std::string& t : textsOf(menu)) {
+        if (t == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Place {
+    int x;
+    int y;
+    bool operator==(const Place& o) const { return x == o.x && y == o.y; }
+};
+std::ostream& operator<<(std::ostream& out, const Place& p) { return out << "(" << p.x << ", " << p.y << ")"; }
+
+template <class T>
+std::vector<Place> placesOf(Menu* menu)
+{
+    std::vector<Place> places;
+    for (T* control : controlsOf<T>(menu)) {
+        places.push_back({control->getX(), control->getY()});
+    }
+    return places;
+}
+
+ItemDescriptor item(std::int32_t ioType, std::int32_t channel, const char* name, const char* group)
+{
+    ItemDescriptor d;
+    d.ioType = ioType;
+    d.net = 0;
+    d.unit = 0;
+    d.channelCode = channel;
+    d.signalNumber = 100 + channel;
+    d.tag = "B362";
+    d.signalName = name;
+    d.moduleText = group;
+    return d;
+}
+
+class GuiTableTest : public ::testing::Test {
+protected:
+    GuiTableTest()
+    {
+        ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo.info);
+        SimConf::instance()->setMachineType(BitMask128(0, 1));
+        units.setUnits(UnitFamily::IoT2, -1, {0});
+        units.setUnits(UnitFamily::DecT2, -1, {0});
+        startHeadlessLayer();
+    }
+    ~GuiTableTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
+
+    static void makeNets(std::initializer_list<std::int32_t> slots)
+    {
+        for (std::int32_t slot : slots) {
+            Nets::instance()->setNet(slot, new Net(static_cast<std::uint16_t>(slot)));
+        }
+    }
+
+    MenuHandler& build()
+    {
+        helviktest::startDataBase();
+        handler = std::make_unique<MenuHandler>(nullptr, &table, false, DataBaseIdent(-1, -1, -1));
+        return *handler;
+    }
+
+    // The main menu's entries as "id label@y", page after page.
+    std::vector<std::string> mainEntries(long id)
+    {
+        std::vector<std::string> entries;
+        Menu* menu = handler->findMenu(id);
+        std::vector<MenuButton*> buttons = controlsOf<MenuButton>(menu);
+        for (MenuButton* button : buttons) {
+            std::string label;
+            for (StrOutView* view : controlsOf<StrOutView>(menu)) {
+                if (view->getX() == 230 && view->getY() == button->getY()) {
+                    label = utf8(view->getText());
+                }
+            }
+            EXPECT_EQ(160, button->getX());
+            entries.push_back(std::to_string(button->getMenuId()) + " " + label + "@" + std::to_string(button->getY()));
+        }
+        return entries;
+    }
+
+    helviktest::Shell shell;
+    helviktest::SimulatorModuleInfo moduleInfo;
+    helviktest::TestUnits units;
+    helviktest::TestDisks disks;
+    GuiTable table;
+    std::unique_ptr<MenuHandler> handler;
+};
+
+TEST_F(GuiTableTest, MainMenuListsTheAreasAndNetMenusTheirGroups)
+{
+    units.setActiveBooms({0});
+    units.setUnits(UnitFamily::Mu, -1, {0});
+    makeNets({0, 1, 6});
+    Nets& nets = *Nets::instance();
+    nets.addModuleName(ZelString("Empty group"));
+    nets.addModuleName(ZelString("D510 Analog input"));
+    nets.addModuleName(ZelString("D520 Digital output"));
+    nets.addDigitalOutput(item(17, 1, "PUMP_ON", "D520 Digital output"));
+    nets.addAnalogInput(item(12, 2, "THRUST_OIL_TEMP", "D510 Analog input"));
+    createMuItems();
+    MenuHandler& menus = build();
+
+    EXPECT_EQ((std::vector<std::string>{"4000 Central Net@60", "4100 Boom no 1@110", "4600 Disp no 1@160",
+                                        "2000 Control Variables@210", "38 Modules@260", "5000 Console@310",
+                                        "6000 MU1@360"}),
+              mainEntries(GuiTable::kMainMenu));
+    EXPECT_TRUE(hasText(menus.findMenu(GuiTable::kMainMenu), "Quor IO-Simulator@500,20"));
+    ASSERT_NE(nullptr, menus.currentMenu());
+    EXPECT_EQ(GuiTable::kMainMenu, menus.currentMenu()->getId());
+    for (long id : {4000L, 4100L, 4600L, 2000L, 38L, 5000L, 6000L, 4001L, 4002L}) {
+        EXPECT_TRUE(menus.hasMenu(id)) << id;
+    }
+
+    // Groups in the registry's order, a group without items of the net left out.
+    Menu* central = menus.findMenu(4000);
+    std::vector<MenuButton*> groups = controlsOf<MenuButton>(central);
+    ASSERT_EQ(2u, groups.size());
+    EXPECT_EQ(4001, groups[0]->getMenuId());
+    EXPECT_EQ((Place{40, 68}), (Place{groups[0]->getX(), groups[0]->getY()}));
+    EXPECT_EQ(4002, groups[1]->getMenuId());
+    EXPECT_EQ((Place{340, 68}), (Place{groups[1]->getX(), groups[1]->getY()}));
+    EXPECT_EQ((std::vector<std::string>{"Quor IO-Simulator@320,11", "D510 Analog input@80,68",
+                                        "D520 Digital output@380,68"}),
+              textsOf(central));
+    EXPECT_TRUE(hasText(menus.findMenu(4001), "D510 Analog input@320,11"));
+
+    // A net whose groups have no items: frame, date, time and title.
+    Menu* boom = menus.findMenu(4100);
+    EXPECT_EQ(4, boom->getControlCount());
+    EXPECT_EQ((std::vector<Place>{{15, 50}}), placesOf<FrameView>(boom));
+    EXPECT_EQ(boom->getControl(1), central->getControl(1));
+}
+
+TEST_F(GuiTableTest, MainMenuEntriesBeyondTheScreenContinueOnFurtherPages)
+{
+    units.setActiveBooms({0, 1, 2, 3});
+    units.setUnits(UnitFamily::Mu, -1, {0});
+    units.setUnits(UnitFamily::MuT2, -1, {0, 1});
+    makeNets({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    createMuItems();
+    MenuHandler& menus = build();
+
+    EXPECT_EQ((std::vector<std::string>{"4000 Central Net@60", "4100 Boom no 1@110", "4200 Boom no 2@160",
+                                        "4300 Boom no 3@210", "4400 Boom no 4@260", "4500 Cci@310",
+                                        "4600 Disp no 1@360", "9001 More@410"}),
+              mainEntries(GuiTable::kMainMenu));
+    EXPECT_EQ((std::vector<std::string>{"4700 Disp no 2@60", "4800 Disp no 3@110", "2000 Control Variables@160",
+                                        "38 Modules@210", "5000 Console@260", "6000 MU1@310", "6100 MU1@360",
+                                        "6101 MU2@410"}),
+              mainEntries(9001));
+    EXPECT_FALSE(menus.hasMenu(9002));
+    for (long id : {4500L, 4700L, 4800L, 6000L, 6100L, 6101L}) {
+        EXPECT_TRUE(menus.hasMenu(id)) << id;
+    }
+}
+
+TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
+{
+    makeNets({0});
+    const char* group = "D510 Analog input";
+    Nets& nets = *Nets::instance();
+    nets.addModuleName(ZelString(group));
+    nets.addAnalogInput(item(12, 1, "A0", group));
+    nets.addAnalogInput(item(23, 2, "A1", group));
+    nets.addAnalogInput(item(13, 3, "A2", group));
+    nets.addDigitalOutput(item(17, 4, "D0", group));
+    nets.addDigitalOutput(item(17, 5, "D1", group));
+    MenuHandler& menus = build();
+    Menu* page = menus.findMenu(4001);
+    ASSERT_NE(nullptr, page);
+
+    std::vector<FrameView*> frames = controlsOf<FrameView>(page);
+    ASSERT_EQ(2u, frames.size());
+    EXPECT_EQ((Place{15, 50}), (Place{frames[0]->getX(), frames[0]->getY()}));
+    EXPECT_EQ(105, frames[0]->getHeight());
+    EXPECT_EQ((Place{15, 175}), (Place{frames[1]->getX(), frames[1]->getY()}));
+    EXPECT_EQ(80, frames[1]->getHeight());
+    for (const char* text : {"Analog Inputs@21,39", "Sent@210,55", "Set val@255,55", "A0@30,78", "A1@30,103",
+                             "A2@30,128", "Io2AnalogIn12Bit@540,78", "Dec2LevAx@540,103", "Io2Encoder@540,128",
+                             "Digital Outputs@21,164", "Received Value@180,180", "D0@30,203", "D1@30,228",
+                             "IoT2DigOut@520,203", "B362@460,228"}) {
+        EXPECT_TRUE(hasText(page, text)) << text;
+    }
+    // IoT2 outputs carry their diagnostic bit: one header, a box per row.
+    EXPECT_TRUE(hasText(page, "Error Status@300,180"));
+
+    // Set values edit the inputs' operator values, the check boxes their switches.
+    Net* net = nullptr;
+    ASSERT_TRUE(nets.getNet(0, net));
+    SimulatedAinItem* a1 = nullptr;
+    ZelList<SimulatedAinItem*> inputs;
+    net->getInputs().getAnalogInputsOfModule(ZelString(group), inputs);
+    for (SimulatedAinItem* input : inputs) {
+        if (input->getSignalName() == ZelString("A1")) {
+            a1 = input;
+        }
+    }
+    ASSERT_NE(nullptr, a1);
+    bool setBound = false;
+    for (LongEdit* edit : controlsOf<LongEdit>(page)) {
+        setBound |= edit->getY() == 103 && edit->getX() == 260 && edit->getValueIdent().id == a1->getOverrideValueIdent().id;
+    }
+    EXPECT_TRUE(setBound);
+    std::vector<Place> boxes = placesOf<CheckBox>(page);
+    EXPECT_EQ((std::vector<Place>{{330, 78}, {360, 78}, {330, 103}, {360, 103}, {330, 128}, {360, 128}, {300, 203},
+                                  {300, 228}}),
+              boxes);
+}
+
+TEST_F(GuiTableTest, ChannelTypeNamesBySection)
+{
+    EXPECT_STREQ("ReResolver", GuiTable::analogInputTypeName(0));
+    EXPECT_STREQ("MmiIoVAIn", GuiTable::analogInputTypeName(60));
+    EXPECT_STREQ("Unknown", GuiTable::analogInputTypeName(4));
+    EXPECT_STREQ("Dec2DigitalIn", GuiTable::digitalInputTypeName(4));
+    EXPECT_STREQ("MmiIoDigIn", GuiTable::digitalInputTypeName(57));
+    EXPECT_STREQ("DecT2Freq", GuiTable::analogOutputTypeName(9));
+    EXPECT_STREQ("MmiIoCPwm", GuiTable::analogOutputTypeName(62));
+    EXPECT_STREQ("Unknown", GuiTable::analogOutputTypeName(6));
+    EXPECT_STREQ("DecT3AnalogOut", GuiTable::digitalOutputTypeName(39));
+    EXPECT_STREQ("VoDecT2SComType", GuiTable::serialTypeName(24));
+    EXPECT_STREQ("Unknown", GuiTable::serialTypeName(25));
+}
+
+TEST_F(GuiTableTest, ControlVariablesGetEditorsOfTheirKinds)
+{
+    makeNets({0});
+    static ControlLong speed("b_speed", -10, 0, 12345);
+    static ControlDouble gain("a_gain", 0.0, 1.5, 3.0);
+    static ControlBool enabled("c_enabled", 1.0);
+    ControlVariables::instance()->addVariable(&speed);
+    ControlVariables::instance()->addVariable(&gain);
+    ControlVariables::instance()->addVariable(&enabled);
+    MenuHandler& menus = build();
+    Menu* page = menus.findMenu(GuiTable::kControlVariablesMenu);
+    ASSERT_NE(nullptr, page);
+    for (const char* text : {"Control Variables@320,11", "a_gain@20,78", "b_speed@20,103", "c_enabled@20,128"}) {
+        EXPECT_TRUE(hasText(page, text)) << text;
+    }
+    std::vector<DoubleEdit*> doubles = controlsOf<DoubleEdit>(page);
+    ASSERT_EQ(1u, doubles.size());
+    EXPECT_EQ((Place{305, 78}), (Place{doubles[0]->getX(), doubles[0]->getY()}));
+    EXPECT_EQ(gain.getId(), doubles[0]->getValueIdent().id);
+    EXPECT_EQ(7, doubles[0]->getDigits());
+    EXPECT_EQ(2, doubles[0]->getDecimals());
+    std::vector<LongEdit*> longs = controlsOf<LongEdit>(page);
+    ASSERT_EQ(1u, longs.size());
+    EXPECT_EQ(speed.getId(), longs[0]->getValueIdent().id);
+    EXPECT_EQ(103, longs[0]->getY());
+    std::vector<BoolEdit*> bools = controlsOf<BoolEdit>(page);
+    ASSERT_EQ(1u, bools.size());
+    EXPECT_EQ(128, bools[0]->getY());
+}
+
+TEST_F(GuiTableTest, MuViewsBindTheElementsOfTheirUnit)
+{
+    makeNets({0});
+    units.setUnits(UnitFamily::Mu, -1, {1});
+    units.setUnits(UnitFamily::MuT2, -1, {1});
+    createMuItems();
+    MuTypeTable::instance().set(1, VoMuType, 0, false);
+    MenuHandler& menus = build();
+    std::int32_t text1 = -1;
+    ASSERT_TRUE(DataBaseTable::instance()->findId(ZelString("MU2_TEXT1"), text1));
+
+    Menu* basic = menus.findMenu(6001);
+    ASSERT_NE(nullptr, basic);
+    EXPECT_TRUE(hasText(basic, "MU2@320,11"));
+    std::vector<CheckBox*> keys = controlsOf<CheckBox>(basic);
+    ASSERT_EQ(23u, keys.size());
+    EXPECT_EQ(52, keys[0]->getValueIdent().index);
+    EXPECT_EQ((Place{20, 220}), (Place{keys[0]->getX(), keys[0]->getY()}));
+    std::vector<BoolView*> leds = controlsOf<BoolView>(basic);
+    ASSERT_EQ(22u, leds.size());
+    EXPECT_EQ(25, leds[0]->getValueIdent().index);
+    EXPECT_EQ(8, controlsOf<LongEdit>(basic)[0]->getValueIdent().index);
+    EXPECT_EQ(text1, controlsOf<StrOutEdit>(basic)[0]->getValueIdent().id);
+
+    MuTypeTable::instance().set(1, VoMu3Type, 0, false);
+    GuiTable extendedTable;
+    MenuHandler extendedMenus(nullptr, &extendedTable, false, DataBaseIdent(-1, -1, -1));
+    Menu* extended = extendedMenus.findMenu(6101);
+    ASSERT_NE(nullptr, extended);
+    std::vector<CheckBox*> boxes = controlsOf<CheckBox>(extended);
+    ASSERT_EQ(35u + 8u, boxes.size());
+    EXPECT_EQ(35, boxes[0]->getValueIdent().index);
+    EXPECT_EQ((Place{20, 270}), (Place{boxes[26]->getX(), boxes[26]->getY()}));
+    EXPECT_EQ(32, boxes[35]->getValueIdent().index);
+    std::vector<BoolView*> extendedLeds = controlsOf<BoolView>(extended);
+    ASSERT_EQ(39u, extendedLeds.size());
+    EXPECT_EQ(39, extendedLeds[0]->getValueIdent().index);
+    EXPECT_EQ((Place{20, 400}), (Place{extendedLeds[26]->getX(), extendedLeds[26]->getY()}));
+    std::vector<LongEdit*> edits = controlsOf<LongEdit>(extended);
+    EXPECT_EQ(6, edits[0]->getValueIdent().index);
+    EXPECT_EQ(1, edits[6]->getValueIdent().index);  // MU_STATUS_BITS of unit 1
+}
+
+TEST_F(GuiTableTest, AnMuViewLeavesOutControlsOfMissingItems)
+{
+    makeNets({0});
+    units.setUnits(UnitFamily::Mu, -1, {0});
+    helviktest::Checks checks;
+    MenuHandler& menus = build();
+    Menu* view = menus.findMenu(6000);
+    ASSERT_NE(nullptr, view);
+    EXPECT_TRUE(controlsOf<LongEdit>(view).empty());
+    EXPECT_TRUE(controlsOf<CheckBox>(view).empty());
+    EXPECT_TRUE(checks.contains("GuiTable(No item MU_KEYS)@"));
+}
+
+} // namespace
