@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Gfx/Gfx.h"
-#include "Gfx/GuiProcessBase.h"
-#include "Gfx/IGfxAsserter.h"
-#include "Gfx/IGfxKeyMap.h"
 #include "Gui/BoolView.h"
 #include "Gui/CheckBox.h"
 #include "Gui/DoubleEdit.h"
@@ -31,50 +27,13 @@
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
+#include "HeadlessWindow.h"
 #include "TestDataBase.h"
-#include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 
 namespace {
-
-class QuietAsserter : public IGfxAsserter {
-public:
-    void report(const char*, long) override {}
-    void report(const char*, long, long) override {}
-    void reportFormatted(const char*, long, const char*, ...) override {}
-};
-
-class NoKeys : public IGfxKeyMap {
-public:
-    void key(int, bool) override {}
-    void character(int) override {}
-    void character(int, int) override {}
-};
-
-class NoProcess : public GuiProcessBase {
-public:
-    void captureMenus() override {}
-    void requestPaint() override {}
-    void customMail(int) override {}
-};
-
-void startHeadlessLayer()
-{
-    static bool s_started = [] {
-        static char program[] = "helvik_tests";
-        static char headless[] = "-headless";
-        static char* argv[] = {program, headless, nullptr};
-        CommandLineArgumentAccessor::store(2, argv);
-        static QuietAsserter asserter;
-        static NoKeys keys;
-        static NoProcess process;
-        gfxInit(&asserter, &keys, &process, "Test", 640, 480, false, "");
-        return true;
-    }();
-    (void)s_started;
-}
 
 std::string utf8(const ZelStringUC& text)
 {
@@ -157,7 +116,7 @@ protected:
         SimConf::instance()->setMachineType(BitMask128(0, 1));
         units.setUnits(UnitFamily::IoT2, -1, {0});
         units.setUnits(UnitFamily::DecT2, -1, {0});
-        startHeadlessLayer();
+        helviktest::startHeadlessLayer();
     }
     ~GuiTableTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
 
