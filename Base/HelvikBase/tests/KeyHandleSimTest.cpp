@@ -149,7 +149,7 @@ TEST_F(KeyHandleSimTest, AFullMailboxDropsTheMailWithoutWaiting)
     handler.handleKey(-8, 0, currentModuleIndex());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(2u, checks.texts().size());
-    EXPECT_TRUE(checks.contains("KeyHandleSim@"));
+    EXPECT_TRUE(checks.contains("KeyHandleSim(10029)@"));
     const std::vector<Received> mails = received();
     ASSERT_EQ(static_cast<std::size_t>(kSlots), mails.size());
     EXPECT_EQ((Received{gui::kKeyMailId, -4, 0}), mails.back());
