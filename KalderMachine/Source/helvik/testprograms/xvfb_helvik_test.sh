@@ -7,12 +7,15 @@
 #       <Helvik> <gui_window_peer> <SYSCONF.TXT> <library folder> <folder>
 #
 # Helvik starts alone on a bus of its own and opens its window "IO
-# Simulator" once its nets are built. Its GUI process has an empty menu
-# table, so its first frame must equal the screen surface of the GUI
-# window peer (the GUI process with an empty table too, run headless),
-# which dumps it as the reference. Then a click and a command of the
-# right button's popup must reach Helvik's GUI process (its mail-id log).
-# The screenshots stay in the work folder.
+# Simulator" once its nets are built, showing its main menu: its frame
+# must differ from the screen surface of the GUI window peer (a GUI
+# process with an empty table, run headless), which dumps it as the
+# reference. A click on the main menu's first button opens the central
+# net's menu, Escape typed on the window goes back, F1 (no operator panel)
+# leaves the main menu shown, and a command of the right button's popup
+# reaches Helvik's GUI process (its mail-id log). The clock at the top of
+# the menus is left out of every comparison. The screenshots stay in the
+# work folder.
 set -euo pipefail
 helvik=$1
 peer=$2
@@ -71,44 +74,49 @@ window=$(timeout 110 xdotool search --sync --onlyvisible --name '^IO Simulator$'
 [ -n "$window" ] || fail "no window named IO Simulator"
 [ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = "640x480" ] || fail "client area"
 
-shows() {  # reference image; the window's GUI area must come to show it
+# Below the date, time and caption line, which change every second.
+region='640x435+0+45'
+same() {  # two screenshots agree below the clock line
+    [ "$(compare -metric AE "$1[$region]" "$2[$region]" null: 2>&1 || true)" = "0" ]
+}
+comes_to() {  # expected (same|differs) image; the window must come to it
     for _ in $(seq 1 100); do
         import -window "$window" window.png
-        if [ "$(compare -metric AE 'window.png[640x480+0+0]' "$1" null: 2>&1 || true)" = "0" ]; then
-            return 0
-        fi
+        if [ "$1" = same ] && same window.png "$2"; then return 0; fi
+        if [ "$1" = differs ] && ! same window.png "$2"; then return 0; fi
         sleep 0.05
     done
     return 1
 }
-shows reference.png || fail "the first frame differs from the screen surface of an empty GUI"
-cp window.png first-frame.png
+comes_to differs reference.png || fail "the main menu is not drawn: the frame equals an empty GUI's"
+sleep 0.5
+import -window "$window" main-menu.png
 
-xdotool mousemove --window "$window" 200 150
+# The main menu's first entry, "Central Net", opens menu 4000.
+xdotool mousemove --window "$window" 185 75
 xdotool click 1
 # The log is written in steps of eleven ids; the update ticks (-1, every
 # 250 ms) fill them.
 wait_for '^-133' "$log" 200
+comes_to differs main-menu.png || fail "the click on Central Net opened no menu"
+cp window.png net-menu.png
+xdotool key --window "$window" Escape
+wait_for '^-102' "$log" 200
+comes_to same main-menu.png || fail "Escape did not go back to the main menu"
+xdotool key --window "$window" F1
+wait_for '^-104' "$log" 200
+comes_to same main-menu.png || fail "F1 without operator panels left the main menu"
+
 # The right button's popup is drawn over the presented image; its first
 # item, "Show&Grid", is just below the click. The chosen command goes to
-# the GUI process, which has no menu to draw the grid in, so the window
-# comes back to the first frame once the popup is closed.
+# the GUI process; once the popup is closed the main menu is back.
 xdotool mousemove --window "$window" 320 100
 xdotool click 3
-popup=no
-for _ in $(seq 1 100); do
-    import -window "$window" popup.png
-    if [ "$(compare -metric AE 'popup.png[640x480+0+0]' reference.png null: 2>&1 || true)" != "0" ]; then
-        popup=yes
-        break
-    fi
-    sleep 0.05
-done
-[ "$popup" = yes ] || fail "no popup shown"
+comes_to differs main-menu.png || fail "no popup shown"
+cp window.png popup.png
 xdotool mousemove --window "$window" 320 110
 xdotool click 1
 wait_for '^-160' "$log" 200
-shows reference.png || fail "the popup stayed, or the window thread drew into the GUI's image"
 kill -TERM "$helvik_pid"
 wait "$helvik_pid" || fail "Helvik ended with status $?"
 grep -qa "Program ended by signal 15" helvik.log || fail "no orderly end"
