@@ -336,8 +336,7 @@ void GuiTable::buildNetMenu(std::int32_t netNumber, bool cciNet)
         }
         const long id = freeId(menuId + 1 + k);
         entry(id, group);
-        buildIoTableMenu(*net, id, group);
-        k = id - menuId;
+        k = buildIoTableMenu(*net, id, group) - menuId;
     }
     ZelList<CustomIO*> customIos;
     net->getCustomIOs().getAll(customIos);

@@ -1,12 +1,16 @@
 // The I/O tables of the simulator's menu table: one page per module group
 // of a net, a section per kind of item.
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "Gui/BoolView.h"
 #include "Gui/CheckBox.h"
 #include "Gui/FrameView.h"
 #include "Gui/LongEdit.h"
 #include "Gui/MatrixLayout.h"
+#include "Gui/MenuButton.h"
 #include "Gui/NumericView.h"
 #include "Gui/StrOutView.h"
 #include "HelvikBase/GuiTable.h"
@@ -77,146 +81,186 @@ const char* GuiTable::digitalOutputTypeName(std::int32_t ioType)
 
 const char* GuiTable::serialTypeName(std::int32_t ioType) { return ioType == 24 ? "VoDecT2SComType" : "Unknown"; }
 
-void GuiTable::buildIoTableMenu(Net& net, long menuId, const ZelString& group)
+long GuiTable::buildIoTableMenu(Net& net, long menuId, const ZelString& group)
 {
-    Menu* menu = addMenu(menuId);
-    add<StrOutView>(menu, kLevel, m_process, group, 320, 11, 1, 5, false);
-    addCaption(menu);
-    int r = 0;
-    r = addAnalogInputs(menu, net, group, r);
-    r = addDigitalInputs(menu, net, group, r);
-    r = addAnalogOutputs(menu, net, group, r);
-    r = addDigitalOutputs(menu, net, group, r);
-    addSerialPorts(menu, net, group, r);
+    m_ioGroup = group;
+    m_ioLastId = menuId;
+    m_ioPage = addMenu(menuId);
+    addIoPageHead();
+    m_ioRow = 0;
+    addAnalogInputs(net, group);
+    addDigitalInputs(net, group);
+    addAnalogOutputs(net, group);
+    addDigitalOutputs(net, group);
+    addSerialPorts(net, group);
+    return m_ioLastId;
 }
 
-void GuiTable::addSectionHead(Menu* menu, const char* title, int n, int r, int extraHeight)
+void GuiTable::addIoPageHead()
 {
-    add<FrameView>(menu, kLevel, m_process, 15, 25 * (r + 2), 610, 25 * n + 30 + extraHeight, false);
-    addText(menu, title, 21, 25 * r + 39, 0, 3);
+    add<StrOutView>(m_ioPage, kLevel, m_process, m_ioGroup, 320, 11, 1, 5, false);
+    addCaption(m_ioPage);
 }
 
-int GuiTable::addAnalogInputs(Menu* menu, Net& net, const ZelString& group, int r)
+void GuiTable::nextIoPage()
+{
+    const long next = freeId(m_ioLastId + 1);
+    add<MenuButton>(m_ioPage, kLevel, m_process, static_cast<int>(next), 540, 445, 80, 25, ZelStringUC(u"More"), 0,
+                    false);
+    m_ioLastId = next;
+    m_ioPage = addMenu(next);
+    addIoPageHead();
+    m_ioRow = 0;
+}
+
+template <class Item>
+void GuiTable::addIoSection(const ZelList<Item*>& list, const char* title, int extraHeight,
+                            const std::function<void(int)>& headers, const std::function<void(Item*, int)>& row)
+{
+    std::vector<Item*> items;
+    for (Item* item : list) {
+        items.push_back(item);
+    }
+    std::size_t done = 0;
+    while (done < items.size()) {
+        if (kIoRowsPerPage - m_ioRow < 1) {
+            nextIoPage();
+        }
+        const int r = m_ioRow;
+        const std::size_t here = std::min(items.size() - done, static_cast<std::size_t>(kIoRowsPerPage - r));
+        add<FrameView>(m_ioPage, kLevel, m_process, 15, 25 * (r + 2), 610, 25 * static_cast<int>(here) + 30 + extraHeight,
+                       false);
+        addText(m_ioPage, title, 21, 25 * r + 39, 0, 3);
+        headers(25 * r + 55);
+        for (std::size_t k = 0; k < here; ++k) {
+            row(items[done + k], 25 * m_ioRow + 78);
+            ++m_ioRow;
+        }
+        done += here;
+        if (done < items.size()) {
+            nextIoPage();
+        }
+    }
+    if (!items.empty()) {
+        m_ioRow += 2;
+    }
+}
+
+void GuiTable::addInputHeaders(int sentX, int setX, int y)
+{
+    addText(m_ioPage, "Sent", sentX, y, 0, 0);
+    addText(m_ioPage, "Set val", setX, y, 0, 0);
+    addText(m_ioPage, "Override", 330, y, 1, 0);
+    addText(m_ioPage, "Ripple", 380, y, 1, 0);
+}
+
+void GuiTable::addAnalogInputs(Net& net, const ZelString& group)
 {
     ZelList<SimulatedAinItem*> items;
-    if (!net.getInputs().getAnalogInputsOfModule(group, items)) {
-        return r;
-    }
-    addSectionHead(menu, "Analog Inputs", static_cast<int>(items.count()), r, 0);
-    const int header = 25 * r + 55;
-    addText(menu, "Sent", 210, header, 0, 0);
-    addText(menu, "Set val", 255, header, 0, 0);
-    addText(menu, "Override", 330, header, 1, 0);
-    addText(menu, "Ripple", 380, header, 1, 0);
-    for (SimulatedAinItem* item : items) {
-        const int y = 25 * r + 78;
-        add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
-        add<LongView>(menu, kLevel, m_process, item->getValueIdent(), 210, y, 5, 0, 0, -1, 0, 0, false);
-        LongEdit* set =
-            add<LongEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), 260, y, 5, 0, 0, -1, 0, 0, false);
-        set->setWriteOnChange(isLeverAxis(item->getIoType()));
-        add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 385, y, 0, 0, false);
-        add<StrOutView>(menu, kLevel, m_process, item->getTag(), 490, y, 0, 0, false);
-        add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), 330, y, 20, -1, false, 0);
-        add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), 360, y, 20, -1, false, 0);
-        addText(menu, analogInputTypeName(item->getIoType()), 540, y, 0, 0);
-        ++r;
-    }
-    return r + 2;
+    net.getInputs().getAnalogInputsOfModule(group, items);
+    addIoSection<SimulatedAinItem>(
+        items, "Analog Inputs", 0, [this](int y) { addInputHeaders(210, 255, y); },
+        [this](SimulatedAinItem* item, int y) {
+            Menu* menu = m_ioPage;
+            add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
+            add<LongView>(menu, kLevel, m_process, item->getValueIdent(), 210, y, 5, 0, 0, -1, 0, 0, false);
+            LongEdit* set = add<LongEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), 260, y, 5, 0, 0, -1,
+                                          0, 0, false);
+            set->setWriteOnChange(isLeverAxis(item->getIoType()));
+            add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 385, y, 0, 0, false);
+            add<StrOutView>(menu, kLevel, m_process, item->getTag(), 490, y, 0, 0, false);
+            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), 330, y, 20, -1, false, 0);
+            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), 360, y, 20, -1, false, 0);
+            addText(menu, analogInputTypeName(item->getIoType()), 540, y, 0, 0);
+        });
 }
 
-int GuiTable::addDigitalInputs(Menu* menu, Net& net, const ZelString& group, int r)
+void GuiTable::addDigitalInputs(Net& net, const ZelString& group)
 {
     ZelList<SimulatedDiginItem*> items;
-    if (!net.getInputs().getDigitalInputsOfModule(group, items)) {
-        return r;
-    }
-    addSectionHead(menu, "Digital Inputs", static_cast<int>(items.count()), r, 0);
-    const int header = 25 * r + 55;
-    addText(menu, "Sent", 200, header, 0, 0);
-    addText(menu, "Set val", 245, header, 0, 0);
-    addText(menu, "Override", 330, header, 1, 0);
-    addText(menu, "Ripple", 380, header, 1, 0);
-    for (SimulatedDiginItem* item : items) {
-        const int y = 25 * r + 78;
-        add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
-        add<BoolView>(menu, kLevel, m_process, item->getValueIdent(), 210, y, -1, 0, 0, false, false);
-        add<BoolEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), 260, y, -1, 0, 0, false, false);
-        add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 385, y, 0, 0, false);
-        add<StrOutView>(menu, kLevel, m_process, item->getTag(), 490, y, 0, 0, false);
-        add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), 320, y, 20, -1, false, 0);
-        add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), 360, y, 20, -1, false, 0);
-        addText(menu, digitalInputTypeName(item->getIoType()), 540, y, 0, 0);
-        ++r;
-    }
-    return r + 2;
+    net.getInputs().getDigitalInputsOfModule(group, items);
+    addIoSection<SimulatedDiginItem>(
+        items, "Digital Inputs", 0, [this](int y) { addInputHeaders(200, 245, y); },
+        [this](SimulatedDiginItem* item, int y) {
+            Menu* menu = m_ioPage;
+            add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
+            add<BoolView>(menu, kLevel, m_process, item->getValueIdent(), 210, y, -1, 0, 0, false, false);
+            add<BoolEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), 260, y, -1, 0, 0, false, false);
+            add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 385, y, 0, 0, false);
+            add<StrOutView>(menu, kLevel, m_process, item->getTag(), 490, y, 0, 0, false);
+            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), 320, y, 20, -1, false, 0);
+            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), 360, y, 20, -1, false, 0);
+            addText(menu, digitalInputTypeName(item->getIoType()), 540, y, 0, 0);
+        });
 }
 
-int GuiTable::addAnalogOutputs(Menu* menu, Net& net, const ZelString& group, int r)
+void GuiTable::addOutputRow(SimulatedOutputItem& item, int y, int tagX, const char* typeName, bool& errorHeader)
+{
+    Menu* menu = m_ioPage;
+    add<StrOutView>(menu, kLevel, m_process, item.getSignalName(), 30, y, 0, 1, false);
+    add<StrOutView>(menu, kLevel, m_process, item.getModuleText(), 335, y, 0, 0, false);
+    add<StrOutView>(menu, kLevel, m_process, item.getTag(), tagX, y, 0, 0, false);
+    if (item.hasDiagnostic()) {
+        if (!errorHeader) {
+            addText(menu, "Error Status", 300, m_ioHeaderY, 0, 0);
+            errorHeader = true;
+        }
+        add<CheckBox>(menu, kLevel, m_process, item.getDiagnosticIdent(), 300, y, 20, -1, false, 0);
+    }
+    addText(menu, typeName, 520, y, 0, 0);
+}
+
+void GuiTable::addAnalogOutputs(Net& net, const ZelString& group)
 {
     ZelList<SimulatedAoutItem*> items;
-    if (!net.getOutputs().getAnalogOutputsOfModule(group, items)) {
-        return r;
-    }
-    addSectionHead(menu, "Analog Outputs", static_cast<int>(items.count()), r, 0);
-    const int header = 25 * r + 55;
-    addText(menu, "Received Value", 180, header, 0, 0);
+    net.getOutputs().getAnalogOutputsOfModule(group, items);
     bool errorHeader = false;
-    for (SimulatedAoutItem* item : items) {
-        const int y = 25 * r + 78;
-        add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
-        add<LongView>(menu, kLevel, m_process, item->getValueIdent(), 220, y, 5, 0, 0, -1, 0, 0, false);
-        add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 335, y, 0, 0, false);
-        add<StrOutView>(menu, kLevel, m_process, item->getTag(), 450, y, 0, 0, false);
-        if (item->hasDiagnostic()) {
-            if (!errorHeader) {
-                addText(menu, "Error Status", 300, header, 0, 0);
-                errorHeader = true;
-            }
-            add<CheckBox>(menu, kLevel, m_process, item->getDiagnosticIdent(), 300, y, 20, -1, false, 0);
-        }
-        addText(menu, analogOutputTypeName(item->getIoType()), 520, y, 0, 0);
-        ++r;
-    }
-    return r + 2;
+    addIoSection<SimulatedAoutItem>(
+        items, "Analog Outputs", 0,
+        [this, &errorHeader](int y) {
+            addText(m_ioPage, "Received Value", 180, y, 0, 0);
+            m_ioHeaderY = y;
+            errorHeader = false;
+        },
+        [this, &errorHeader](SimulatedAoutItem* item, int y) {
+            add<LongView>(m_ioPage, kLevel, m_process, item->getValueIdent(), 220, y, 5, 0, 0, -1, 0, 0, false);
+            addOutputRow(*item, y, 450, analogOutputTypeName(item->getIoType()), errorHeader);
+        });
 }
 
-int GuiTable::addDigitalOutputs(Menu* menu, Net& net, const ZelString& group, int r)
+void GuiTable::addDigitalOutputs(Net& net, const ZelString& group)
 {
     ZelList<SimulatedDigOutItem*> items;
-    if (!net.getOutputs().getDigitalOutputsOfModule(group, items)) {
-        return r;
-    }
-    addSectionHead(menu, "Digital Outputs", static_cast<int>(items.count()), r, 0);
-    const int header = 25 * r + 55;
-    addText(menu, "Received Value", 180, header, 0, 0);
+    net.getOutputs().getDigitalOutputsOfModule(group, items);
     bool errorHeader = false;
-    for (SimulatedDigOutItem* item : items) {
-        const int y = 25 * r + 78;
-        add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
-        add<BoolView>(menu, kLevel, m_process, item->getValueIdent(), 220, y, -1, 0, 0, false, false);
-        add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 335, y, 0, 0, false);
-        add<StrOutView>(menu, kLevel, m_process, item->getTag(), 460, y, 0, 0, false);
-        if (item->hasDiagnostic()) {
-            if (!errorHeader) {
-                addText(menu, "Error Status", 300, header, 0, 0);
-                errorHeader = true;
-            }
-            add<CheckBox>(menu, kLevel, m_process, item->getDiagnosticIdent(), 300, y, 20, -1, false, 0);
-        }
-        addText(menu, digitalOutputTypeName(item->getIoType()), 520, y, 0, 0);
-        ++r;
-    }
-    return r + 2;
+    addIoSection<SimulatedDigOutItem>(
+        items, "Digital Outputs", 0,
+        [this, &errorHeader](int y) {
+            addText(m_ioPage, "Received Value", 180, y, 0, 0);
+            m_ioHeaderY = y;
+            errorHeader = false;
+        },
+        [this, &errorHeader](SimulatedDigOutItem* item, int y) {
+            add<BoolView>(m_ioPage, kLevel, m_process, item->getValueIdent(), 220, y, -1, 0, 0, false, false);
+            addOutputRow(*item, y, 460, digitalOutputTypeName(item->getIoType()), errorHeader);
+        });
 }
 
-int GuiTable::addSerialPorts(Menu* menu, Net& net, const ZelString& group, int r)
+void GuiTable::addSerialPorts(Net& net, const ZelString& group)
 {
     ZelList<SimulatedSComItem*> items;
     if (!net.getSComItems().collectByModuleText(group, items)) {
-        return r;
+        return;
     }
-    addSectionHead(menu, "Serial ports", static_cast<int>(items.count()), r, 25);
+    // Each item takes three rows of the grid; a section starts on a page
+    // of its own when its rows would pass the screen's edge.
+    const int n = static_cast<int>(items.count());
+    if (m_ioRow > 0 && m_ioRow + 3 * n > kIoRowsPerPage) {
+        nextIoPage();
+    }
+    const int r = m_ioRow;
+    add<FrameView>(m_ioPage, kLevel, m_process, 15, 25 * (r + 2), 610, 25 * n + 55, false);
+    addText(m_ioPage, "Serial ports", 21, 25 * r + 39, 0, 3);
     auto grid = std::make_unique<MatrixLayout>(20, 25 * r + 60, 100, 25);
     long row = 0;
     auto text = [&](const ZelString& value, long column) {
@@ -240,8 +284,8 @@ int GuiTable::addSerialPorts(Menu* menu, Net& net, const ZelString& group, int r
         text(ZelString("RS232 Sent Value"), 0);
         bytes(item->getSendIdent());
         ++row;
-        ++r;
+        ++m_ioRow;
     }
-    applyLayout(menu, std::move(grid));
-    return r + 2;
+    applyLayout(m_ioPage, std::move(grid));
+    m_ioRow += 2;
 }

@@ -282,6 +282,45 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
               boxes);
 }
 
+TEST_F(GuiTableTest, ALongSectionContinuesOnAFollowingPage)
+{
+    makeNets({0});
+    Nets& nets = *Nets::instance();
+    nets.addModuleName(ZelString("Long group"));
+    nets.addModuleName(ZelString("Next group"));
+    for (int channel = 1; channel <= 20; ++channel) {
+        nets.addAnalogInput(item(12, channel, ("A" + std::to_string(channel)).c_str(), "Long group"));
+    }
+    nets.addDigitalOutput(item(17, 30, "D0", "Long group"));
+    nets.addDigitalOutput(item(17, 31, "D1", "Next group"));
+    MenuHandler& menus = build();
+
+    Menu* first = menus.findMenu(4001);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(105 + 25 * 12, controlsOf<FrameView>(first)[0]->getHeight());
+    EXPECT_TRUE(hasText(first, "A15@30,428"));
+    std::vector<MenuButton*> more = controlsOf<MenuButton>(first);
+    ASSERT_EQ(1u, more.size());
+    EXPECT_EQ(4002, more[0]->getMenuId());
+    EXPECT_EQ((Place{540, 445}), (Place{more[0]->getX(), more[0]->getY()}));
+
+    Menu* second = menus.findMenu(4002);
+    ASSERT_NE(nullptr, second);
+    EXPECT_TRUE(hasText(second, "Long group@320,11"));
+    EXPECT_TRUE(hasText(second, "Analog Inputs@21,39"));
+    EXPECT_TRUE(hasText(second, "A16@30,78"));
+    EXPECT_TRUE(hasText(second, "A20@30,178"));
+    EXPECT_TRUE(hasText(second, "Digital Outputs@21,214"));
+    EXPECT_TRUE(hasText(second, "D0@30,253"));
+    EXPECT_EQ(155, controlsOf<FrameView>(second)[0]->getHeight());
+
+    // The next group of the net takes the id after the continuation.
+    std::vector<MenuButton*> groups = controlsOf<MenuButton>(menus.findMenu(4000));
+    ASSERT_EQ(2u, groups.size());
+    EXPECT_EQ(4003, groups[1]->getMenuId());
+    EXPECT_TRUE(hasText(menus.findMenu(4003), "D1@30,78"));
+}
+
 TEST_F(GuiTableTest, ChannelTypeNamesBySection)
 {
     EXPECT_STREQ("ReResolver", GuiTable::analogInputTypeName(0));

@@ -23,6 +23,7 @@
 #define HELVIKBASE_GUITABLE_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "Gui/GuiControl.h"
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
+#include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
 
 class ControlVariable;
@@ -38,6 +40,7 @@ class GuiControlLayout;
 class MenuHandler;
 class MenuTree;
 class Net;
+class SimulatedOutputItem;
 class UserMenuProvider;
 class ZelProcessBase;
 
@@ -53,6 +56,8 @@ public:
     static constexpr long kUserMenu = 7000;
     static constexpr int kLevel = 1;
     static constexpr int kRowsPerPage = 15;
+    // Rows of an I/O table page: y 78 + 25 r stays above the "More" button.
+    static constexpr int kIoRowsPerPage = 15;
 
     explicit GuiTable(UserMenuProvider* userMenus = nullptr);
     ~GuiTable() override;
@@ -68,7 +73,10 @@ public:
     static const char* digitalOutputTypeName(std::int32_t ioType);
     static const char* serialTypeName(std::int32_t ioType);
 
-    void buildIoTableMenu(Net& net, long menuId, const ZelString& group);
+    // The I/O table of a module group; a section that would pass the
+    // screen's edge continues on a following page (the next free id),
+    // opened from "More" at the page's foot. Answers the last id it used.
+    long buildIoTableMenu(Net& net, long menuId, const ZelString& group);
     int buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPage);
     void buildMuView(long menuId, std::int32_t unit);
     void buildExtendedMuView(long menuId, std::int32_t unit);
@@ -108,13 +116,19 @@ private:
     void buildNetMenu(std::int32_t netNumber, bool cciNet);
     void buildMuUnitView(long menuId, std::int32_t unit);
     void addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report);
-    // Sections of an I/O table; each returns the row counter after it.
-    int addAnalogInputs(Menu* menu, Net& net, const ZelString& group, int r);
-    int addDigitalInputs(Menu* menu, Net& net, const ZelString& group, int r);
-    int addAnalogOutputs(Menu* menu, Net& net, const ZelString& group, int r);
-    int addDigitalOutputs(Menu* menu, Net& net, const ZelString& group, int r);
-    int addSerialPorts(Menu* menu, Net& net, const ZelString& group, int r);
-    void addSectionHead(Menu* menu, const char* title, int n, int r, int extraHeight);
+    // Sections of an I/O table, placed on the current page from row m_ioRow.
+    template <class Item>
+    void addIoSection(const ZelList<Item*>& items, const char* title, int extraHeight,
+                      const std::function<void(int)>& headers, const std::function<void(Item*, int)>& row);
+    void addIoPageHead();
+    void nextIoPage();
+    void addInputHeaders(int sentX, int setX, int y);
+    void addOutputRow(SimulatedOutputItem& item, int y, int tagX, const char* typeName, bool& errorHeader);
+    void addAnalogInputs(Net& net, const ZelString& group);
+    void addDigitalInputs(Net& net, const ZelString& group);
+    void addAnalogOutputs(Net& net, const ZelString& group);
+    void addDigitalOutputs(Net& net, const ZelString& group);
+    void addSerialPorts(Net& net, const ZelString& group);
     std::int32_t muItem(const char* name);
 
     UserMenuProvider* m_userMenus;
@@ -126,6 +140,12 @@ private:
     std::vector<std::unique_ptr<GuiControl>> m_controls;
     std::vector<std::unique_ptr<MenuTree>> m_trees;
     std::vector<std::unique_ptr<GuiControlLayout>> m_layouts;
+    // The I/O table being built.
+    Menu* m_ioPage = nullptr;
+    ZelString m_ioGroup;
+    long m_ioLastId = 0;
+    int m_ioRow = 0;
+    int m_ioHeaderY = 0;
 };
 
 #endif
