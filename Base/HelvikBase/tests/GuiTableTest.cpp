@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Gui/StrOutView.h"
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
+#include "HelvikBase/CustomIO.h"
 #include "HelvikBase/MuDatabaseItems.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
@@ -319,6 +321,44 @@ TEST_F(GuiTableTest, ALongSectionContinuesOnAFollowingPage)
     ASSERT_EQ(2u, groups.size());
     EXPECT_EQ(4003, groups[1]->getMenuId());
     EXPECT_TRUE(hasText(menus.findMenu(4003), "D1@30,78"));
+}
+
+TEST_F(GuiTableTest, CustomIoPagesHoldThirtyTwoVariablesEach)
+{
+    makeNets({0});
+    auto* engine = new CustomIO(0, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "Engine", "ECM");
+    // The variables keep their names' pointers.
+    static std::deque<std::string> names;
+    for (int i = 0; i < 33; ++i) {
+        names.push_back("var" + std::to_string(100 + i));
+        engine->addControlVariable(new ControlLong(names.back().c_str(), 0, 1, 99), 1);
+    }
+    new CustomIO(0, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "Sensor", "B1");
+    MenuHandler& menus = build();
+
+    std::vector<MenuButton*> entries = controlsOf<MenuButton>(menus.findMenu(4000));
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ(3000, entries[0]->getMenuId());
+    EXPECT_EQ(3002, entries[1]->getMenuId());
+    EXPECT_EQ((Place{340, 68}), (Place{entries[1]->getX(), entries[1]->getY()}));
+
+    Menu* first = menus.findMenu(3000);
+    ASSERT_NE(nullptr, first);
+    for (const char* text : {"Custom IO@320,11", "Engine@21,39", "var100@35,69", "var101@355,69", "var131@355,444"}) {
+        EXPECT_TRUE(hasText(first, text)) << text;
+    }
+    EXPECT_EQ(420, controlsOf<FrameView>(first)[0]->getHeight());
+    EXPECT_EQ(32u, controlsOf<LongEdit>(first).size());
+    std::vector<MenuButton*> sub = controlsOf<MenuButton>(first);
+    ASSERT_EQ(1u, sub.size());
+    EXPECT_EQ(3001, sub[0]->getMenuId());
+
+    Menu* second = menus.findMenu(3001);
+    ASSERT_NE(nullptr, second);
+    EXPECT_TRUE(hasText(second, "Custom IO Sub menu 1@320,11"));
+    EXPECT_TRUE(hasText(second, "var132@35,69"));
+    EXPECT_EQ(45, controlsOf<FrameView>(second)[0]->getHeight());
+    EXPECT_TRUE(hasText(menus.findMenu(3002), "Sensor@21,39"));
 }
 
 TEST_F(GuiTableTest, ChannelTypeNamesBySection)
