@@ -323,7 +323,9 @@ void GuiTable::buildNetMenu(std::int32_t netNumber, bool cciNet)
     auto entry = [&](long id, const ZelString& label) {
         const int c = g % 2;
         const int y = 68 + 38 * (g / 2);
-        add<MenuButton>(menu, kLevel, m_process, static_cast<int>(id), 40 + 300 * c, y, 24, 22, ZelStringUC(), 3,
+        // Font 0: the toolkit reports a caption of font 3 as not fitting the
+        // 22-pixel button, even an empty one.
+        add<MenuButton>(menu, kLevel, m_process, static_cast<int>(id), 40 + 300 * c, y, 24, 22, ZelStringUC(), 0,
                         false);
         add<StrOutView>(menu, kLevel, m_process, label, 80 + 300 * c, y, 0, 3, false);
         ++g;

@@ -124,9 +124,9 @@ ModulesMenu::ModulesMenu(ZelProcessBase* process) : Menu(kMenuId, process, false
     auto grid = std::make_unique<MatrixLayout>(10, 50, 140, 35);
     grid->setColumnWidth(0, 60);
     long row = 0;
-    grid->add(row, 0, text(ZelString("Module"), 0, 0, 0, 3), 1, 1);
-    grid->add(row, 1, text(ZelString("State"), 0, 0, 0, 3), 1, 1);
-    grid->add(row, 2, text(ZelString("Connected"), 0, 0, 0, 3), 1, 1);
+    grid->add(row, 0, text(ZelString("Module"), 0, 0, 0, 0), 1, 1);
+    grid->add(row, 1, text(ZelString("State"), 0, 0, 0, 0), 1, 1);
+    grid->add(row, 2, text(ZelString("Connected"), 0, 0, 0, 0), 1, 1);
     for (std::int32_t slot = 0; slot < Nets::kSlots; ++slot) {
         Net* net = nullptr;
         if (!Nets::instance()->getNet(slot, net)) {

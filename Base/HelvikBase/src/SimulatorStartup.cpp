@@ -9,6 +9,7 @@
 #include "Base/oppanel/OpPanelMapT2.h"
 #include "Gui/MenuHandler.h"
 #include "HelvikBase/ConsoleCmd.h"
+#include "HelvikBase/ConsoleLines.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/ExcludeModules.h"
 #include "HelvikBase/HelvikModuleInfo.h"
@@ -267,6 +268,8 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     // among those the first OSH_start resumes: a start-up that prints
     // nothing before waiting for its configuration still shows its lines.
     PrintList::instance();
+    // The console menu's view shows the program's lines from here on.
+    ConsoleLines::registerLocal();
     static ZelMutex debugInfoMutex("DebugInfoMutex");
     DebugInfo::setMutex(&debugInfoMutex);
     static ZelMutex poolMutex("ZelPoolMutex");

@@ -11,7 +11,8 @@
 # must differ from the screen surface of the GUI window peer (a GUI
 # process with an empty table, run headless), which dumps it as the
 # reference. A click on the main menu's first button opens the central
-# net's menu, Escape typed on the window goes back, F1 (no operator panel)
+# net's menu, one on its first group that group's I/O table, Escape typed
+# on the window goes back each step, F1 (no operator panel)
 # leaves the main menu shown, and a command of the right button's popup
 # reaches Helvik's GUI process (its mail-id log). The clock at the top of
 # the menus is left out of every comparison. The screenshots stay in the
@@ -99,10 +100,33 @@ xdotool click 1
 # 250 ms) fill them.
 wait_for '^-133' "$log" 200
 comes_to differs main-menu.png || fail "the click on Central Net opened no menu"
-cp window.png net-menu.png
+sleep 0.5
+import -window "$window" net-menu.png
+# Its first group's I/O table, with the live values of the simulated items.
+xdotool mousemove --window "$window" 52 79
+xdotool click 1
+comes_to differs net-menu.png || fail "the click on the first group opened no I/O table"
+sleep 0.5
+import -window "$window" io-table.png
 xdotool key --window "$window" Escape
 wait_for '^-102' "$log" 200
+comes_to same net-menu.png || fail "Escape did not go back to the net menu"
+xdotool key --window "$window" Escape
 comes_to same main-menu.png || fail "Escape did not go back to the main menu"
+# The rig's main menu: Central Net, Disp no 1, Control Variables,
+# Modules (y 210), Console (y 260).
+for page in 225:modules 275:console; do
+    xdotool mousemove --window "$window" 185 "${page%%:*}"
+    xdotool click 1
+    comes_to differs main-menu.png || fail "the ${page#*:} entry opened no menu"
+    sleep 0.5
+    import -window "$window" "${page#*:}.png"
+    xdotool key --window "$window" Escape
+    # Back on the main menu, where the focus now stands on the entry.
+    comes_to differs "${page#*:}.png" || fail "Escape did not leave the ${page#*:} menu"
+    sleep 0.5
+    import -window "$window" main-menu.png
+done
 xdotool key --window "$window" F1
 wait_for '^-104' "$log" 200
 comes_to same main-menu.png || fail "F1 without operator panels left the main menu"
