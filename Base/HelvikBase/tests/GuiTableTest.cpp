@@ -26,7 +26,9 @@
 #include "HelvikBase/MuDatabaseItems.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikBase/SComItemTable.h"
 #include "HelvikBase/SimConf.h"
+#include "HelvikBase/SimulatedSComItem.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "HeadlessWindow.h"
@@ -359,6 +361,50 @@ TEST_F(GuiTableTest, CustomIoPagesHoldThirtyTwoVariablesEach)
     EXPECT_TRUE(hasText(second, "var132@35,69"));
     EXPECT_EQ(45, controlsOf<FrameView>(second)[0]->getHeight());
     EXPECT_TRUE(hasText(menus.findMenu(3002), "Sensor@21,39"));
+}
+
+TEST_F(GuiTableTest, DigitalInputsAndSerialPortsOfAGroup)
+{
+    makeNets({0});
+    const char* group = "D541 Serial";
+    Nets& nets = *Nets::instance();
+    nets.addModuleName(ZelString(group));
+    nets.addDigitalInput(item(16, 6, "DI0", group));
+    nets.addDigitalInput(item(16, 7, "DI1", group));
+    Net* net = nullptr;
+    ASSERT_TRUE(nets.getNet(0, net));
+    std::vector<SimulatedSComItem*> serial;
+    for (std::int32_t channel : {4, 5}) {
+        ItemDescriptor d = item(VoDecT2SComType, channel, channel == 4 ? "RS0" : "RS1", group);
+        d.unit = 1;
+        serial.push_back(new SimulatedSComItem(d));
+        net->getSComItems().add(serial.back());
+    }
+    MenuHandler& menus = build();
+    Menu* page = menus.findMenu(4001);
+    ASSERT_NE(nullptr, page);
+
+    for (const char* text : {"Digital Inputs@21,39", "Sent@200,55", "Set val@245,55", "DI0@30,78", "DI1@30,103",
+                             "IoT2DigitalIn@540,78", "Serial ports@21,139", "RS0@20,160", "D541 Serial@120,160",
+                             "VoDecT2SComType@420,160", "RS232 Received Value@20,185", "RS232 Sent Value@20,210",
+                             "RS1@20,235"}) {
+        EXPECT_TRUE(hasText(page, text)) << text;
+    }
+    std::vector<FrameView*> frames = controlsOf<FrameView>(page);
+    ASSERT_EQ(2u, frames.size());
+    EXPECT_EQ((Place{15, 150}), (Place{frames[1]->getX(), frames[1]->getY()}));
+    EXPECT_EQ(105, frames[1]->getHeight());
+    EXPECT_EQ((std::vector<Place>{{320, 78}, {360, 78}, {320, 103}, {360, 103}}), placesOf<CheckBox>(page));
+    ASSERT_EQ(2u, controlsOf<BoolEdit>(page).size());
+
+    // Eight bytes of the received and of the sent item per serial item.
+    std::vector<LongView*> bytes = controlsOf<LongView>(page);
+    ASSERT_EQ(32u, bytes.size());
+    EXPECT_EQ(serial[0]->getReceiveIdent().id, bytes[0]->getValueIdent().id);
+    EXPECT_EQ(7, bytes[7]->getValueIdent().index);
+    EXPECT_EQ((Place{430, 185}), (Place{bytes[7]->getX(), bytes[7]->getY()}));
+    EXPECT_EQ(serial[0]->getSendIdent().id, bytes[8]->getValueIdent().id);
+    EXPECT_EQ(serial[1]->getReceiveIdent().id, bytes[16]->getValueIdent().id);
 }
 
 TEST_F(GuiTableTest, ChannelTypeNamesBySection)
