@@ -1,7 +1,6 @@
 #include "HelvikBase/GuiTable.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "Base/login/ACLHandler.h"

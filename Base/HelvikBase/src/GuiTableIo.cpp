@@ -128,8 +128,8 @@ void GuiTable::addIoSection(const ZelList<Item*>& list, const char* title, int e
         }
         const int r = m_ioRow;
         const std::size_t here = std::min(items.size() - done, static_cast<std::size_t>(kIoRowsPerPage - r));
-        add<FrameView>(m_ioPage, kLevel, m_process, 15, 25 * (r + 2), 610, 25 * static_cast<int>(here) + 30 + extraHeight,
-                       false);
+        const int height = 25 * static_cast<int>(here) + 30 + extraHeight;
+        add<FrameView>(m_ioPage, kLevel, m_process, 15, 25 * (r + 2), 610, height, false);
         addText(m_ioPage, title, 21, 25 * r + 39, 0, 3);
         headers(25 * r + 55);
         for (std::size_t k = 0; k < here; ++k) {

@@ -277,7 +277,8 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
     ASSERT_NE(nullptr, a1);
     bool setBound = false;
     for (LongEdit* edit : controlsOf<LongEdit>(page)) {
-        setBound |= edit->getY() == 103 && edit->getX() == 260 && edit->getValueIdent().id == a1->getOverrideValueIdent().id;
+        setBound |= edit->getY() == 103 && edit->getX() == 260 &&
+                    edit->getValueIdent().id == a1->getOverrideValueIdent().id;
     }
     EXPECT_TRUE(setBound);
     std::vector<Place> boxes = placesOf<CheckBox>(page);
