@@ -10,6 +10,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ProcessMap.h"
 #include "canopen/CanOpenItemKey.h"
 #include "canopen/SdoItemValue.h"
 #include "canopen/SdoLink.h"
@@ -196,7 +197,7 @@ void CanOpenSDOClientProcess::reportUploadFailure()
 {
     GeneralStatusMail status;
     status.setStatus(kUploadFailedStatus);
-    send(ProcessIdent(kProxyProcessId), status);
+    send(ProcessIdent(ProcessMap::instance()->getLocalProcessId(kProxyLogicalNumber)), status);
 }
 
 } // namespace can_open

@@ -10,6 +10,8 @@
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ProcessMapEntry.h"
 #include "can/CanProcessSupport.h"
 #include "canopen/SdoTestSupport.h"
 #include "support/ConcurrentFailedChecks.h"
@@ -134,10 +136,16 @@ struct ClientWorld {
 
 TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
 {
+    constexpr std::int32_t kProxyId = -95;
     sdotest::SdoBus bus;
     ConcurrentFailedChecks checks;
     static ClientWorld* world = new ClientWorld();
-    static cantest::IdleProcess& proxy = cantest::IdleProcess::withId(CanOpenSDOClientProcess::kProxyProcessId);
+    // The proxy process as the process map names it on this module type.
+    static cantest::IdleProcess& proxy = [] () -> cantest::IdleProcess& {
+        ProcessMap::instance()->add(ProcessMapEntry(kProxyId, proctest::getModuleInfoType(), "CanOpenProxyP",
+                                                    CanOpenSDOClientProcess::kProxyLogicalNumber));
+        return cantest::IdleProcess::withId(kProxyId);
+    }();
     proctest::localId(CanOpenSDOClientProcess::kProcessId);
     sdotest::TestDataBase& database = world->database;
     world->factory.startServer(1);

@@ -2,10 +2,11 @@
 // (one instance, the units are not looked at), typed reads and writes of
 // element values, texts and vectors, and change mails (DbParamOrder) on
 // every write to the processes subscribed to an item, the first one at
-// subscription. Safe from any thread.
+// subscription, until the process unsubscribes. Safe from any thread.
 #ifndef ZELGENERAL_TESTS_CANOPEN_SDOTESTDATABASE_H
 #define ZELGENERAL_TESTS_CANOPEN_SDOTESTDATABASE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -219,7 +220,16 @@ public:
             sendOrder(process, key.id);
         }
     }
-    void unsubscribe(const ProcessIdent&, const DataBaseIdent&, bool) override {}
+    void unsubscribe(const ProcessIdent& process, const DataBaseIdent& key, bool) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_subscriptions.erase(std::remove_if(m_subscriptions.begin(), m_subscriptions.end(),
+                                             [&](const Subscription& subscription) {
+                                                 return subscription.id == key.id &&
+                                                        subscription.process == process;
+                                             }),
+                              m_subscriptions.end());
+    }
 
     bool isWritable(const DataBaseIdent&) override { return true; }
     bool isSettable(const DataBaseIdent&) override { return true; }

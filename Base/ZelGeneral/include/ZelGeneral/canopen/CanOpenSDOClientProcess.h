@@ -12,7 +12,8 @@
 //                then 1 (done) or 2 (failed) into the control item
 //     upload     type 1 (data item long ... dword), type 2 (text, 16-bit
 //                text, double): the value into the data item; a failure
-//                sends GeneralStatusMail 2 to process -11
+//                sends GeneralStatusMail 2 to the
+//                CANopen proxy process (logical number -11)
 //                type 3 (control item a text): 1 or 2 into the data item
 //     broadcast  type 4 with a text: 1 or 2 into the control item
 //
@@ -50,8 +51,9 @@ public:
     static constexpr std::int32_t kPriority = 31;
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::int32_t kMailboxMails = 200;
-    // The CANopen proxy process, told of failed value uploads.
-    static constexpr std::int32_t kProxyProcessId = -11;
+    // The logical number of the CANopen proxy process, told of failed
+    // value uploads.
+    static constexpr std::int32_t kProxyLogicalNumber = -11;
     static constexpr std::int32_t kUploadFailedStatus = 2;
 
     // The broadcast engine may be null; a null database takes the
