@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/canopen/CanOpenProxyProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
@@ -305,6 +306,24 @@ TEST_F(CanOpenProxyProcessTest, OtherMailsDuringAStepAreDroppedWithAReport)
     ProxyAnswer answer(kProxyFileA, kProxyStatusA, 1, 1, [] { sendProxyOrder(kProxyStray, 1); });
     EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
     EXPECT_TRUE(checks.contains("CanOpenProxyProcess(-20)@381"));
+}
+
+TEST_F(CanOpenProxyProcessTest, AGeneralStatusMailAnswersTheStep)
+{
+    const std::int32_t statusWrites = m_database.writeCount(kProxyStatusA);
+    const std::int32_t fileWrites = m_database.writeCount(kProxyFileA);
+    std::thread sdoLayer([&] {
+        if (proctest::waitFor([&] { return m_database.writeCount(kProxyFileA) > fileWrites; })) {
+            GeneralStatusMail status;
+            status.setStatus(CanOpenProxyProcess::kDone);
+            ZelMail mail;
+            status.toMail(mail);
+            MailServer::instance()->send(m_proxy.getProcessIdent(), mail);
+        }
+    });
+    EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
+    sdoLayer.join();
+    EXPECT_EQ(statusWrites + 1, m_database.writeCount(kProxyStatusA)) << "only the proxy's own clearing";
 }
 
 namespace {
