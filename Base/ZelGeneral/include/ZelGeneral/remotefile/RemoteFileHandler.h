@@ -1,0 +1,153 @@
+// zel::remotefile::RemoteFileHandler: remote file access over the network,
+// both ends in one object.
+//
+// Client: every IRemoteFile operation becomes a request event sent through
+// the operation's synchronous call to the dispatcher of the node named by
+// the module number (the event registry gives the local dispatcher for the
+// own module number, so a node reaches its own files the same way) and
+// waits at most 4000 ms for the response. Only open lets a failed call
+// (RequestTimeoutException and the like) reach its caller; the others
+// answer their failure value (0, false). Compression is not offered.
+//
+// The handles handed out are this object's own, from 1 upwards; each names
+// the module number and the handle that module gave out, so the files of
+// two nodes that both answer handle 1 stay apart. A handle not known here
+// sends nothing (read, write: 0). close forgets the handle also when its
+// call failed. getFileTime answers false when the serving node could not
+// read the times (all three come back with year 0).
+//
+// Server: attached to an event service, it receives the nine request
+// events from every node (its own included), performs them through the
+// local files (whose descriptions are confined to their disks) or an IDisk
+// for directories, and answers through the same call objects to the
+// request's reply-to. A read is served with at most 65,536 bytes; a write
+// of 0 bytes is answered 0 without touching the file.
+//
+// Client operations may run on any thread but the attached service's (a
+// call made there always times out); the server side runs on that thread.
+#ifndef ZELGENERAL_REMOTEFILE_REMOTEFILEHANDLER_H
+#define ZELGENERAL_REMOTEFILE_REMOTEFILEHANDLER_H
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include <boost/mpl/vector.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/ISynchronousCall.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/remotefile/ILocalFile.h"
+#include "ZelGeneral/remotefile/IRemoteFile.h"
+#include "ZelGeneral/remotefile/RemoteDirCreateEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileCloseEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileEraseEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileGetFileSizeEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileGetFileTimeEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileOpenEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileReadEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileSetFileTimeEvents.h"
+#include "ZelGeneral/remotefile/RemoteFileWriteEvents.h"
+
+namespace zel {
+namespace events {
+class IEventRegistry;
+class IEventService;
+} // namespace events
+
+namespace remotefile {
+
+using RemoteFileRequests =
+    boost::mpl::vector<RemoteFileOpenReqEvent, RemoteFileCloseReqEvent, RemoteFileReadReqEvent, RemoteFileWriteReqEvent,
+                       RemoteFileEraseReqEvent, RemoteFileGetFileSizeReqEvent, RemoteDirCreateReqEvent,
+                       RemoteFileGetFileTimeReqEvent, RemoteFileSetFileTimeReqEvent>;
+
+template <class Req, class Rsp>
+using RemoteFileCallPtr = boost::shared_ptr<events::ISynchronousCall<Req, Rsp>>;
+
+class RemoteFileHandler : public IRemoteFile, public events::EventHandler<RemoteFileRequests> {
+public:
+    // The largest read a request is served with.
+    static constexpr std::int32_t kReadBufferSize = 65536;
+
+    // None may be null; the local files and the registry are not owned.
+    RemoteFileHandler(ILocalFile* localFiles, const RemoteFileCallPtr<RemoteFileOpenReqEvent, RemoteFileOpenRspEvent>& openCall,
+                      const RemoteFileCallPtr<RemoteFileCloseReqEvent, RemoteFileCloseRspEvent>& closeCall,
+                      const RemoteFileCallPtr<RemoteFileWriteReqEvent, RemoteFileWriteRspEvent>& writeCall,
+                      const RemoteFileCallPtr<RemoteFileReadReqEvent, RemoteFileReadRspEvent>& readCall,
+                      const RemoteFileCallPtr<RemoteFileEraseReqEvent, RemoteFileEraseRspEvent>& eraseCall,
+                      const RemoteFileCallPtr<RemoteFileGetFileSizeReqEvent, RemoteFileGetFileSizeRspEvent>& sizeCall,
+                      const RemoteFileCallPtr<RemoteDirCreateReqEvent, RemoteDirCreateRspEvent>& dirCreateCall,
+                      const RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent>& getTimeCall,
+                      const RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent>& setTimeCall,
+                      events::IEventRegistry* registry);
+    virtual ~RemoteFileHandler() = default;
+    RemoteFileHandler(const RemoteFileHandler&) = delete;
+    RemoteFileHandler& operator=(const RemoteFileHandler&) = delete;
+
+    int open(const ZelFileInfo& file, const unsigned& mode, long moduleNumber) override;
+    void close(int handle) override;
+    int read(int handle, char* buffer, int wanted) override;
+    int write(int handle, const char* data, int length) override;
+    bool erase(const ZelFileInfo& file, long moduleNumber) override;
+    long getFileSize(const ZelFileInfo& file, long moduleNumber) override;
+    bool isCompressionSupported() override { return false; }
+    bool compress(const ZelFileInfo&, long) override { return false; }
+    bool decompress(const ZelFileInfo&, long) override { return false; }
+    bool dirCreate(const ZelFileInfo& directory, bool recursive, long moduleNumber) override;
+    bool getFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation, ZelSystemTime* lastAccess,
+                     ZelSystemTime* lastWrite) override;
+    bool setFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation, ZelSystemTime* lastAccess,
+                     ZelSystemTime* lastWrite) override;
+
+    // Serves the requests that reach the service from now on; once only.
+    virtual void attach(events::IEventService* service);
+
+    // The handles this process holds open.
+    std::size_t getOpenHandleCount() const;
+
+    void handle(const RemoteFileOpenReqEvent& request) override;
+    void handle(const RemoteFileCloseReqEvent& request) override;
+    void handle(const RemoteFileReadReqEvent& request) override;
+    void handle(const RemoteFileWriteReqEvent& request) override;
+    void handle(const RemoteFileEraseReqEvent& request) override;
+    void handle(const RemoteFileGetFileSizeReqEvent& request) override;
+    void handle(const RemoteDirCreateReqEvent& request) override;
+    void handle(const RemoteFileGetFileTimeReqEvent& request) override;
+    void handle(const RemoteFileSetFileTimeReqEvent& request) override;
+
+private:
+    struct OpenFile {
+        long moduleNumber;
+        std::uint32_t handle;
+    };
+
+    events::IEventDispatcher* nodeDispatcher(long moduleNumber) const;
+    // The open file of a handle of this object; false when unknown.
+    bool lookUp(int handle, OpenFile& file) const;
+
+    std::map<int, OpenFile> m_openFiles;
+    int m_lastHandle = 0;
+    mutable std::mutex m_openFilesLock;
+    ILocalFile* m_localFiles;
+    events::IEventRegistry* m_registry;
+    RemoteFileCallPtr<RemoteFileOpenReqEvent, RemoteFileOpenRspEvent> m_openCall;
+    RemoteFileCallPtr<RemoteFileCloseReqEvent, RemoteFileCloseRspEvent> m_closeCall;
+    RemoteFileCallPtr<RemoteFileReadReqEvent, RemoteFileReadRspEvent> m_readCall;
+    RemoteFileCallPtr<RemoteFileWriteReqEvent, RemoteFileWriteRspEvent> m_writeCall;
+    RemoteFileCallPtr<RemoteFileEraseReqEvent, RemoteFileEraseRspEvent> m_eraseCall;
+    RemoteFileCallPtr<RemoteFileGetFileSizeReqEvent, RemoteFileGetFileSizeRspEvent> m_sizeCall;
+    RemoteFileCallPtr<RemoteDirCreateReqEvent, RemoteDirCreateRspEvent> m_dirCreateCall;
+    RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent> m_getTimeCall;
+    RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent> m_setTimeCall;
+    events::MultiEventSubscription<RemoteFileRequests> m_requestSubscription;
+    // Filled by read requests on the service's thread.
+    std::vector<unsigned char> m_readBuffer;
+};
+
+} // namespace remotefile
+} // namespace zel
+
+#endif

@@ -1,0 +1,295 @@
+#include "ZelGeneral/remotefile/RemoteFileHandler.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/BaseException.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneral/remotefile/LocalDiskFile.h"
+
+namespace zel {
+namespace remotefile {
+namespace {
+
+template <class Rsp, class Call, class Req>
+boost::intrusive_ptr<Rsp> callFor(Call& call, events::IEventDispatcher* target, Req* request)
+{
+    const boost::intrusive_ptr<events::Event> reply = call.call(target, boost::intrusive_ptr<events::Event>(request));
+    boost::intrusive_ptr<Rsp> typed(dynamic_cast<Rsp*>(reply.get()));
+    if (!typed) {
+        throw zel::exception::BaseException(__FILE__, __LINE__, "wrong type.");
+    }
+    return typed;
+}
+
+} // namespace
+
+RemoteFileHandler::RemoteFileHandler(
+    ILocalFile* localFiles, const RemoteFileCallPtr<RemoteFileOpenReqEvent, RemoteFileOpenRspEvent>& openCall,
+    const RemoteFileCallPtr<RemoteFileCloseReqEvent, RemoteFileCloseRspEvent>& closeCall,
+    const RemoteFileCallPtr<RemoteFileWriteReqEvent, RemoteFileWriteRspEvent>& writeCall,
+    const RemoteFileCallPtr<RemoteFileReadReqEvent, RemoteFileReadRspEvent>& readCall,
+    const RemoteFileCallPtr<RemoteFileEraseReqEvent, RemoteFileEraseRspEvent>& eraseCall,
+    const RemoteFileCallPtr<RemoteFileGetFileSizeReqEvent, RemoteFileGetFileSizeRspEvent>& sizeCall,
+    const RemoteFileCallPtr<RemoteDirCreateReqEvent, RemoteDirCreateRspEvent>& dirCreateCall,
+    const RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent>& getTimeCall,
+    const RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent>& setTimeCall,
+    events::IEventRegistry* registry)
+    : m_localFiles(localFiles),
+      m_registry(registry),
+      m_openCall(openCall),
+      m_closeCall(closeCall),
+      m_readCall(readCall),
+      m_writeCall(writeCall),
+      m_eraseCall(eraseCall),
+      m_sizeCall(sizeCall),
+      m_dirCreateCall(dirCreateCall),
+      m_getTimeCall(getTimeCall),
+      m_setTimeCall(setTimeCall),
+      m_readBuffer(static_cast<std::size_t>(kReadBufferSize))
+{
+    zel::assert::assertNotNull(localFiles, "localFiles", __FILE__, __LINE__);
+    zel::assert::assertNotNull(registry, "registry", __FILE__, __LINE__);
+    const void* calls[] = {openCall.get(),      closeCall.get(),   writeCall.get(),
+                           readCall.get(),      eraseCall.get(),   sizeCall.get(),
+                           dirCreateCall.get(), getTimeCall.get(), setTimeCall.get()};
+    for (const void* call : calls) {
+        zel::assert::assertNotNull(call, "call", __FILE__, __LINE__);
+    }
+}
+
+void RemoteFileHandler::attach(events::IEventService* service)
+{
+    zel::assert::assertNotNull(service, "service", __FILE__, __LINE__);
+    service->addEventHandler(this);
+    service->subscribe(&m_requestSubscription);
+}
+
+std::size_t RemoteFileHandler::getOpenHandleCount() const
+{
+    std::lock_guard<std::mutex> lock(m_openFilesLock);
+    return m_openFiles.size();
+}
+
+events::IEventDispatcher* RemoteFileHandler::nodeDispatcher(long moduleNumber) const
+{
+    return m_registry->getNodeDispatcher(static_cast<std::int32_t>(moduleNumber));
+}
+
+bool RemoteFileHandler::lookUp(int handle, OpenFile& file) const
+{
+    std::lock_guard<std::mutex> lock(m_openFilesLock);
+    const auto found = m_openFiles.find(handle);
+    if (found == m_openFiles.end()) {
+        return false;
+    }
+    file = found->second;
+    return true;
+}
+
+int RemoteFileHandler::open(const ZelFileInfo& file, const unsigned& mode, long moduleNumber)
+{
+    const auto response = callFor<RemoteFileOpenRspEvent>(*m_openCall, nodeDispatcher(moduleNumber),
+                                                          new RemoteFileOpenReqEvent(file, mode));
+    if (response->getFileHandle() == 0) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(m_openFilesLock);
+    const int handle = ++m_lastHandle;
+    m_openFiles[handle] = OpenFile{moduleNumber, response->getFileHandle()};
+    return handle;
+}
+
+void RemoteFileHandler::close(int handle)
+{
+    OpenFile file{};
+    if (!lookUp(handle, file)) {
+        return;
+    }
+    try {
+        callFor<RemoteFileCloseRspEvent>(*m_closeCall, nodeDispatcher(file.moduleNumber),
+                                         new RemoteFileCloseReqEvent(file.handle));
+    } catch (...) {
+        // The handle is forgotten all the same.
+    }
+    std::lock_guard<std::mutex> lock(m_openFilesLock);
+    m_openFiles.erase(handle);
+}
+
+int RemoteFileHandler::read(int handle, char* buffer, int wanted)
+{
+    OpenFile file{};
+    if (buffer == nullptr || wanted <= 0 || !lookUp(handle, file)) {
+        return 0;
+    }
+    try {
+        const auto response = callFor<RemoteFileReadRspEvent>(*m_readCall, nodeDispatcher(file.moduleNumber),
+                                                              new RemoteFileReadReqEvent(file.handle, wanted));
+        const unsigned char* data = response->getData();
+        if (data == nullptr || response->getLength() <= 0) {
+            return 0;
+        }
+        const int count = std::min(response->getLength(), wanted);
+        std::memcpy(buffer, data, static_cast<std::size_t>(count));
+        return count;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int RemoteFileHandler::write(int handle, const char* data, int length)
+{
+    OpenFile file{};
+    if (data == nullptr || length <= 0 || !lookUp(handle, file)) {
+        return 0;
+    }
+    try {
+        const auto response = callFor<RemoteFileWriteRspEvent>(
+            *m_writeCall, nodeDispatcher(file.moduleNumber),
+            new RemoteFileWriteReqEvent(file.handle, reinterpret_cast<const unsigned char*>(data), length));
+        return response->getBytesWritten();
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool RemoteFileHandler::erase(const ZelFileInfo& file, long moduleNumber)
+{
+    try {
+        return callFor<RemoteFileEraseRspEvent>(*m_eraseCall, nodeDispatcher(moduleNumber),
+                                                new RemoteFileEraseReqEvent(file))
+            ->getResult();
+    } catch (...) {
+        return false;
+    }
+}
+
+long RemoteFileHandler::getFileSize(const ZelFileInfo& file, long moduleNumber)
+{
+    try {
+        return static_cast<long>(callFor<RemoteFileGetFileSizeRspEvent>(*m_sizeCall, nodeDispatcher(moduleNumber),
+                                                                         new RemoteFileGetFileSizeReqEvent(file))
+                                     ->getFileSize());
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool RemoteFileHandler::dirCreate(const ZelFileInfo& directory, bool recursive, long moduleNumber)
+{
+    try {
+        return callFor<RemoteDirCreateRspEvent>(*m_dirCreateCall, nodeDispatcher(moduleNumber),
+                                                new RemoteDirCreateReqEvent(directory, recursive))
+            ->getResult();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RemoteFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
+                                    ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
+{
+    try {
+        const auto response = callFor<RemoteFileGetFileTimeRspEvent>(
+            *m_getTimeCall, nodeDispatcher(moduleNumber), new RemoteFileGetFileTimeReqEvent(file));
+        ZelSystemTime times[3];
+        response->getFileTimes(&times[0], &times[1], &times[2]);
+        ZelSystemTime* wanted[3] = {creation, lastAccess, lastWrite};
+        for (int i = 0; i < 3; ++i) {
+            if (wanted[i] != nullptr) {
+                *wanted[i] = times[i];
+            }
+        }
+        // The serving node answers year 0 for every time it could not read.
+        return !(times[0].isEmpty() && times[1].isEmpty() && times[2].isEmpty());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RemoteFileHandler::setFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
+                                    ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
+{
+    try {
+        return callFor<RemoteFileSetFileTimeRspEvent>(
+                   *m_setTimeCall, nodeDispatcher(moduleNumber),
+                   new RemoteFileSetFileTimeReqEvent(file, creation, lastAccess, lastWrite))
+            ->getResult();
+    } catch (...) {
+        return false;
+    }
+}
+
+void RemoteFileHandler::handle(const RemoteFileOpenReqEvent& request)
+{
+    const std::uint32_t mode = request.getOpenMode();
+    m_openCall->reply(request, new RemoteFileOpenRspEvent(m_localFiles->open(request.getFileInfo(), &mode)));
+}
+
+void RemoteFileHandler::handle(const RemoteFileCloseReqEvent& request)
+{
+    m_localFiles->close(request.getFileHandle());
+    m_closeCall->reply(request, new RemoteFileCloseRspEvent());
+}
+
+void RemoteFileHandler::handle(const RemoteFileReadReqEvent& request)
+{
+    const std::int32_t wanted = std::min(std::max(request.getSize(), 0), kReadBufferSize);
+    std::int32_t count = wanted == 0 ? 0 : m_localFiles->read(request.getFileHandle(), m_readBuffer.data(), wanted);
+    count = std::min(std::max(count, 0), wanted);
+    m_readCall->reply(request, new RemoteFileReadRspEvent(m_readBuffer.data(), count));
+}
+
+void RemoteFileHandler::handle(const RemoteFileWriteReqEvent& request)
+{
+    const unsigned char* data = request.getData();
+    const std::int32_t length = data == nullptr ? 0 : request.getLength();
+    const std::int32_t written = length <= 0 ? 0 : m_localFiles->write(request.getFileHandle(), data, length);
+    m_writeCall->reply(request, new RemoteFileWriteRspEvent(written));
+}
+
+void RemoteFileHandler::handle(const RemoteFileEraseReqEvent& request)
+{
+    m_eraseCall->reply(request, new RemoteFileEraseRspEvent(m_localFiles->erase(request.getFileInfo())));
+}
+
+void RemoteFileHandler::handle(const RemoteFileGetFileSizeReqEvent& request)
+{
+    m_sizeCall->reply(request, new RemoteFileGetFileSizeRspEvent(static_cast<std::int32_t>(m_localFiles->getFileSize(request.getFileInfo()))));
+}
+
+void RemoteFileHandler::handle(const RemoteDirCreateReqEvent& request)
+{
+    bool created = false;
+    if (LocalDiskFile::isConfined(request.getFileInfo())) {
+        IDisk disk;
+        created = disk.createDirectory(request.getFileInfo(), request.isRecursive());
+    }
+    m_dirCreateCall->reply(request, new RemoteDirCreateRspEvent(created));
+}
+
+void RemoteFileHandler::handle(const RemoteFileGetFileTimeReqEvent& request)
+{
+    ZelSystemTime creation;
+    ZelSystemTime lastAccess;
+    ZelSystemTime lastWrite;
+    if (!m_localFiles->getFileTime(request.getFileInfo(), &creation, &lastAccess, &lastWrite)) {
+        creation = ZelSystemTime();
+        lastAccess = ZelSystemTime();
+        lastWrite = ZelSystemTime();
+    }
+    m_getTimeCall->reply(request, new RemoteFileGetFileTimeRspEvent(&creation, &lastAccess, &lastWrite));
+}
+
+void RemoteFileHandler::handle(const RemoteFileSetFileTimeReqEvent& request)
+{
+    m_setTimeCall->reply(request, new RemoteFileSetFileTimeRspEvent(m_localFiles->setFileTime(
+                                      request.getFileInfo(), request.getCreationTime(), request.getLastAccessTime(),
+                                      request.getLastWriteTime())));
+}
+
+} // namespace remotefile
+} // namespace zel
