@@ -65,6 +65,10 @@ struct ProxyTestWorld {
     ProxyTestWorld()
     {
         proctest::ensureShell();
+        // The module the simulated bus of the end-to-end test names as
+        // this program's, so that the proxy's ident stays local there.
+        static cantest::CanModuleInfo* const module = new cantest::CanModuleInfo("NoNet");
+        (void)module;
         ProcessMap::instance()->add(ProcessMapEntry(kProxyMapId, proctest::getModuleInfoType(), "CanOpenProxyP",
                                                     CanOpenProxyProcess::kLogicalNumber));
         for (std::int32_t text : {kProxyFileA, kProxyFileB, kProxyBroadcastFile, kProxyClientName, kProxyUploadName, kProxyServerName}) {
@@ -366,8 +370,8 @@ struct ProxySdoWorld {
 
 TEST(CanOpenProxyProcessEndToEndTest, MemoryTransfersRunThroughTheProxyAndTheClientProcess)
 {
-    sdotest::SdoBus bus;
     ProxyTestWorld& proxyWorld = ProxyTestWorld::get();
+    sdotest::SdoBus bus;
     ProxySdoWorld& world = ProxySdoWorld::get();
     world.factory.startServer(1);
     world.factory.startClient();
