@@ -135,29 +135,29 @@ protected:
         return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name.c_str()), FORMAT_STANDARD, false, &disks);
     }
 
-    // Writes the content through the handler in pieces of the size.
-    bool writeRemote(const std::string& name, const std::string& content, std::size_t piece)
+    // Writes the content through the handler in chunks of the size.
+    bool writeRemote(const std::string& name, const std::string& content, std::size_t chunk)
     {
         const int handle = handler().open(info(name), 6, kHandlerOwnModule);
         if (handle == 0) {
             return false;
         }
         bool whole = true;
-        for (std::size_t at = 0; at < content.size(); at += piece) {
-            const int length = static_cast<int>(std::min(piece, content.size() - at));
+        for (std::size_t at = 0; at < content.size(); at += chunk) {
+            const int length = static_cast<int>(std::min(chunk, content.size() - at));
             whole = whole && handler().write(handle, content.data() + at, length) == length;
         }
         handler().close(handle);
         return whole;
     }
 
-    std::string readRemote(const std::string& name, int piece)
+    std::string readRemote(const std::string& name, int chunk)
     {
         const int handle = handler().open(info(name), 5, kHandlerOwnModule);
         std::string content;
-        std::vector<char> buffer(static_cast<std::size_t>(piece));
+        std::vector<char> buffer(static_cast<std::size_t>(chunk));
         int count = 0;
-        while (handle != 0 && (count = handler().read(handle, buffer.data(), piece)) > 0) {
+        while (handle != 0 && (count = handler().read(handle, buffer.data(), chunk)) > 0) {
             EXPECT_LE(count, RemoteFileHandler::kReadBufferSize);
             content.append(buffer.data(), static_cast<std::size_t>(count));
         }
