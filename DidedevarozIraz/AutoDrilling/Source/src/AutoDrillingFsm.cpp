@@ -1,0 +1,207 @@
+#include "AutoDrilling/AutoDrillingFsm.h"
+
+#include <cstring>
+
+#include "AutoDrilling/AutoDrillingEvents.h"
+#include "AutoDrillingStates.h"
+#include "DrillControl/DrillFeedControlEvents.h"
+#include "MainDrillFSM/DrillFsmEvents.h"
+#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/InitialTransition.h"
+
+namespace rb {
+namespace autoDrilling {
+
+namespace {
+
+using rb::drillControl::drillFeedControl::EvDFCBitforceActive;
+using rb::drillControl::drillFeedControl::EvDrillLengthSensorError;
+
+template <class Ev>
+void addTransition(AutoDrillingFsm& fsm, AutoDrillingStateBase* source, zel::fsm::IState* target, const char* name)
+{
+    source->addTransition(fsm.addElement(new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, &fsm)));
+}
+
+template <class Action>
+Action* addAction(AutoDrillingFsm& fsm, AutoDrillingStateBase* state, AutoDrillingFsmData* data)
+{
+    Action* action = fsm.addElement(new Action(data));
+    state->addTransition(action);
+    return action;
+}
+
+} // namespace
+
+AutoDrillingFsm::AutoDrillingFsm() : Fsm(ZelString("AutoDrillingFsm"), 200) {}
+
+AutoDrillingFsm::~AutoDrillingFsm() = default;
+
+zel::fsm::IState* AutoDrillingFsm::stateNamed(const char* name) const
+{
+    for (zel::fsm::IState* state : m_states) {
+        if (std::strcmp(state->getName().c_str(), name) == 0) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
+{
+    m_pFsmData = fsmData;
+    AutoDrillingFsmData* d = m_pFsmData;
+    AutoDrillingFsm& f = *this;
+
+    auto* pTop = addElement(new STop(d));
+    auto* pInactivated = addElement(new SAutoInactivated(d));
+    auto* pActivated = addElement(new SAutoActivated(d));
+    auto* pIdle = addElement(new SIdle(d));
+    auto* pCheck = addElement(new SCheckStartConditions(d));
+    auto* pActive = addElement(new SDrillingActive(d));
+    auto* pStartRotation = addElement(new SStartRotation(d));
+    auto* pNetForceReset = addElement(new SNetForceReset(d));
+    auto* pWaitForRotation = addElement(new SWaitForRotation(d));
+    auto* pFastTraverse = addElement(new SFastTraverse(d));
+    auto* pStartFeed = addElement(new SStartFeed(d));
+    auto* pWaitBefore = addElement(new SWaitBeforeStartNetForceReset(d));
+    auto* pStartReset = addElement(new SStartNetForceReset(d));
+    auto* pWaitForReset = addElement(new SWaitForNetForceReset(d));
+    auto* pDelay = addElement(new SDelay(d));
+    auto* pWaitForRock = addElement(new SWaitForRockContact(d));
+    auto* pIncreaseRpm = addElement(new SIncreaseRpmToDrillSpeed(d));
+    auto* pRampUpFeed = addElement(new SRampUpFeedAboveVoidDetection(d));
+    auto* pRegulated = addElement(new SDrillWithRegulatorsAtNormalSettings(d));
+    auto* pDecreaseRpm = addElement(new SDecreaseRpmToStartDrillingSpeed(d));
+    auto* pStopFeed = addElement(new SStopFeed(d));
+    auto* pStartBackOff = addElement(new SStartBackOffFromRock(d));
+    auto* pBackOff = addElement(new SBackOffAndRampDownRotation(d));
+    auto* pStopDrilling = addElement(new SStopDrilling(d));
+    auto* pFinishedOk = addElement(new SDrillFinishedOk(d));
+    auto* pRampDownFailed = addElement(new SRampDownRotationAtFailed(d));
+    auto* pStopFailed = addElement(new SStopDrillingAtFailed(d));
+    auto* pFailed = addElement(new SDrillFailed(d));
+    m_states = {pTop,          pInactivated,   pActivated,  pIdle,          pCheck,          pActive,
+                pStartRotation, pNetForceReset, pWaitForRotation, pFastTraverse, pStartFeed,   pWaitBefore,
+                pStartReset,   pWaitForReset,  pDelay,      pWaitForRock,   pIncreaseRpm,    pRampUpFeed,
+                pRegulated,    pDecreaseRpm,   pStopFeed,   pStartBackOff,  pBackOff,        pStopDrilling,
+                pFinishedOk,   pRampDownFailed, pStopFailed, pFailed};
+
+    pTop->addSubState(pInactivated);
+    pTop->addSubState(pActivated);
+    pTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pInactivated, this)));
+
+    addTransition<EvAutoMode>(f, pInactivated, pActivated, "Inactivated -> Activated (EvAutoMode)");
+    addTransition<EvExecute>(f, pInactivated, pInactivated, "Inactivated -> Inactivated (EvExecute)");
+    addTransition<EvQuit>(f, pActivated, pInactivated, "pSAutoActivated -> pSAutoInactivated (EvQuit)");
+    addAction<SAutoActivatedAction>(f, pActivated, d);
+    for (zel::fsm::IState* sub : {static_cast<zel::fsm::IState*>(pIdle), static_cast<zel::fsm::IState*>(pCheck),
+                                  static_cast<zel::fsm::IState*>(pActive)}) {
+        pActivated->addSubState(sub);
+    }
+    for (zel::fsm::IState* sub : std::vector<zel::fsm::IState*>{
+             pStartRotation, pWaitForRotation, pFastTraverse, pStartFeed, pNetForceReset, pWaitForRock, pIncreaseRpm,
+             pRampUpFeed, pRegulated, pDecreaseRpm, pStopFeed, pStartBackOff, pBackOff, pStopDrilling, pFinishedOk,
+             pRampDownFailed, pStopFailed, pFailed}) {
+        pActive->addSubState(sub);
+    }
+    for (zel::fsm::IState* sub : std::vector<zel::fsm::IState*>{pWaitBefore, pStartReset, pWaitForReset, pDelay}) {
+        pNetForceReset->addSubState(sub);
+    }
+    pNetForceReset->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pWaitBefore, this)));
+    pActivated->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pIdle, this)));
+
+    addTransition<EvQuit>(f, pActive, pRampDownFailed, "pSDrillingActive -> RampDownRotationAtFailed (EvQuit)");
+    addTransition<EvDrillLengthSensorError>(
+        f, pActive, pRampDownFailed, "pSDrillingActive -> RampDownRotationAtFailed (EvDrillLengthSensorError)");
+    addTransition<rb::EvQuitAutoSequence>(f, pActive, pRampDownFailed,
+                                          "pSDrillingActive -> RampDownRotationAtFailed (EvQuitAutoSequence)");
+    addAction<SStartRotationAction>(f, pActive, d);
+
+    addTransition<EvQuit>(f, pIdle, pInactivated, "Idle -> Inactivated (EvQuit)");
+    addTransition<EvExecute>(f, pIdle, pIdle, "Idle -> Idle (EvExecute)");
+    addTransition<rb::EvStartAutoDrilling>(f, pIdle, pCheck, "Idle -> CheckStartConditions (EvStartSeq)");
+
+    addTransition<EvNewDrill>(f, pCheck, pStartRotation, "CheckStartConditions -> StartRotation (EvNewDrill)");
+    addTransition<EvContinueDrill>(f, pCheck, pRegulated,
+                                   "CheckStartConditions -> DrillWithRegulatorsAtNormalSettings (EvContinueDrill)");
+
+    addTransition<EvDone>(f, pStartRotation, pFastTraverse, "StartRotation -> WaitForRotation (EvDone)");
+    addAction<SStartRotationAction>(f, pStartRotation, d);
+
+    addTransition<EvDFCBitforceActive>(f, pNetForceReset, pRampDownFailed,
+                                       "pSNetForceReset -> pSRampDownRotationAtFailed (EvDFCBitforceActive)");
+
+    addTransition<EvDone>(f, pFastTraverse, pStartFeed, "pSFastTraverse -> pSStartFeed (EvDone)");
+    addAction<SFastTraverseAction>(f, pFastTraverse, d);
+
+    addTransition<EvDone>(f, pStartFeed, pWaitBefore, "StartFeed -> Wait (EvDone)");
+    addAction<SStartFeedAction>(f, pStartFeed, d);
+
+    addTransition<EvDone>(f, pWaitBefore, pStartReset, "Wait -> StartNetForceReset (EvDone)");
+    addAction<SWaitAction>(f, pWaitBefore, d);
+
+    addTransition<EvDone>(f, pStartReset, pWaitForReset, "StartNetForceReset -> WaitForNetForceReset (EvDone)");
+    pStartReset->setResetAction(addAction<SStartNetForceResetAction>(f, pStartReset, d));
+    addAction<SStartNetForceResetTimeoutAction>(f, pStartReset, d);
+
+    addTransition<EvExecute>(f, pWaitForReset, pWaitForReset,
+                             "WaitForNetForceReset -> WaitForNetForceReset (EvExecute)");
+    addTransition<rb::drillfsm::EvNetForceResetDone>(f, pWaitForReset, pDelay,
+                                                     "WaitForNetForceReset -> Delay (EvNetForceResetDone)");
+    addAction<SWaitForNetForceResetTimeoutAction>(f, pWaitForReset, d);
+
+    addTransition<EvDone>(f, pDelay, pWaitForRock, "Delay -> WaitForRockContact (rb::EvDone)");
+    addAction<SDelayAction>(f, pDelay, d);
+
+    addTransition<EvDFCBitforceActive>(f, pWaitForRock, pIncreaseRpm,
+                                       "WaitForRockContact -> IncreaseRpmToDrillSpeed (EvDFCBitforceActive)");
+    addAction<SWaitForRockContactAction>(f, pWaitForRock, d);
+
+    addTransition<EvNoRockContact>(f, pIncreaseRpm, pDecreaseRpm,
+                                   "SIncreaseRpmToDrillSpeed -> DecreaseRpmToStartDrillingSpeed (EvNoRockContact)");
+    addTransition<EvDone>(f, pIncreaseRpm, pRampUpFeed,
+                          "SIncreaseRpmToDrillSpeed -> pSRampUpFeedAboveVoidDetection (EvDone)");
+    addAction<SIncreaseRpmToDrillSpeedAction>(f, pIncreaseRpm, d);
+
+    addTransition<EvDone>(f, pRampUpFeed, pRegulated, "RampUpFeed -> DrillWithRegulatorsAtNormalSettings (EvDone)");
+    addAction<SRampUpFeedAboveVoidDetectionAction>(f, pRampUpFeed, d);
+
+    addTransition<EvNoRockContact>(
+        f, pRegulated, pDecreaseRpm,
+        "DrillWithRegulatorAtNormalSetting -> DecreaseRpmToStartDrillingSpeed (EvNoRockContact)");
+    addAction<SDrillWithRegulatorsAtNormalSettingsAction>(f, pRegulated, d);
+
+    addTransition<EvDone>(f, pDecreaseRpm, pWaitForRock,
+                          "SDecreaseRpmToStartDrillingSpeed -> WaitForRockContact (EvDone)");
+    addAction<SDecreaseRpmToStartDrillingSpeedAction>(f, pDecreaseRpm, d);
+
+    addTransition<EvDone>(f, pStopFeed, pStartBackOff, "StopFeed -> StartBackOffFromRock (EvDone)");
+    addAction<SStopFeedAction>(f, pStopFeed, d);
+    addTransition<EvDone>(f, pStartBackOff, pBackOff, "StartBackOffFromRock -> BackOffAndRampDownRotation (EvDone)");
+    addAction<SStartBackOffFromRockAction>(f, pStartBackOff, d);
+    addTransition<EvDone>(f, pBackOff, pStopDrilling, "BackOffAndRampDown -> StopDrilling (EvDone)");
+    addAction<SBackOffAndRampDownRotationAction>(f, pBackOff, d);
+    addTransition<EvDone>(f, pStopDrilling, pFinishedOk, "StopDrilling -> DrillFinishedOk (EvDone)");
+    addAction<SStopDrillingAction>(f, pStopDrilling, d);
+
+    addTransition<EvQuit>(f, pFinishedOk, pFailed, "DrillFinishedOk -> DrillFailed (EvQuit)");
+    addTransition<rb::EvQuitAutoSequence>(f, pFinishedOk, pFailed,
+                                          "DrillFinishedOk -> DrillFailed (EvQuitAutoSequence)");
+    addTransition<EvDone>(f, pFinishedOk, pIdle, "DrillFinishedOk -> Idle (EvDone)");
+
+    addTransition<EvDone>(f, pRampDownFailed, pStopFailed, "RampDownRotationAtFailed -> StopDrillingAtFailed (EvDone)");
+    addAction<SRampDownRotationAtFailedAction>(f, pRampDownFailed, d);
+    addTransition<EvDone>(f, pStopFailed, pFailed, "StopDrillingAtFailed -> DrillFailed (EvDone)");
+    addAction<SStopDrillingAtFailedAction>(f, pStopFailed, d);
+
+    addTransition<EvQuit>(f, pFailed, pIdle, "DrillFailed -> Idle (EvQuit)");
+    addTransition<rb::EvQuitAutoSequence>(f, pFailed, pIdle, "DrillFailed -> Idle (EvQuitAutoSequence)");
+    addTransition<EvDone>(f, pFailed, pIdle, "DrillFailed -> Idle (EvDone)");
+
+    setTopState(pTop);
+    initialize();
+}
+
+} // namespace autoDrilling
+} // namespace rb

@@ -1,0 +1,309 @@
+#include "AutoDrilling/AutoDrillingFsmData.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace rb {
+namespace autoDrilling {
+
+namespace {
+
+constexpr std::int32_t kAutoDrillingReportSender = -3;
+
+bool isPercent(double value)
+{
+    return value >= 0.0 && value <= 100.0;
+}
+
+} // namespace
+
+AutoDrillingFsmData::AutoDrillingFsmData(
+    zel::fsm::IFsm* fsm, zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
+    IDrillDataSupplier* drillDataSupplier, rb::IEventReport* eventReport, rb::gearbox::IGearbox* gearbox,
+    ICrossheadPos* crossheadPos, rb::drillControl::drillFeedControl::IDrillFeedControlFsm* drillFeedControl,
+    rb::drillControl::IRpmAndTorqueCalculator* rpmAndTorqueCalculator,
+    rb::motorcontrol::IMotorResources* motorResources, rb::drillControl::IDrillDirection* drillDirection,
+    rb::IAutoPermissionHandler* autoPermissionHandler, IBailingAutomationHandler* bailingAutomationHandler,
+    ruDedu::tools::IPolledTimer* polledTimer,
+    rb::drillControl::drillFeedControl::IBitForceControlParam* bitForceControlParam,
+    IDrillCommandBroker* drillCommandBroker, rb::drillControl::IHoleLengthMeasurement* holeLengthMeasurement,
+    rb::autoTraverse::IAutoTraverse* autoTraverse, rb::autoTraverse::ITraversePositions* traversePositions,
+    IDiagnostics* diagnostics, const AutoDrillingFsmItems& items, double quickStopRampTime)
+    : AbstractFsmContext(fsm),
+      m_pEventService(eventService),
+      m_pTimerService(timerService),
+      m_pDrillDataSupplier(drillDataSupplier),
+      m_pIEventReport(eventReport),
+      m_pGearbox(gearbox),
+      m_pCrossheadPos(crossheadPos),
+      m_pDrillFeedControl(drillFeedControl),
+      m_pRpmAndTorqueCalculator(rpmAndTorqueCalculator),
+      m_pMotorResources(motorResources),
+      m_pDrillDirection(drillDirection),
+      m_pAutoPermissionHandler(autoPermissionHandler),
+      m_pBailingAutomationHandler(bailingAutomationHandler),
+      m_pPolledTimer(polledTimer),
+      m_pBitForceControlParam(bitForceControlParam),
+      m_pDrillCommandBroker(drillCommandBroker),
+      m_pHoleLengthMeasurement(holeLengthMeasurement),
+      m_pAutoTraverse(autoTraverse),
+      m_pTraversePositions(traversePositions),
+      m_pDiagnostics(diagnostics),
+      m_items(items),
+      m_quickStopRampTime(quickStopRampTime)
+{
+    using zel::assert::assertNotNull;
+    assertNotNull(m_pDrillDataSupplier, "AutoDrillingFsmData::m_pDrillDataSupplier", __FILE__, __LINE__);
+    assertNotNull(m_pIEventReport, "AutoDrillingFsmData::m_pIEventReport", __FILE__, __LINE__);
+    assertNotNull(m_pGearbox, "AutoDrillingFsmData::m_pGearbox", __FILE__, __LINE__);
+    assertNotNull(m_pCrossheadPos, "AutoDrillingFsmData::m_pCrossheadPos", __FILE__, __LINE__);
+    assertNotNull(m_pRpmAndTorqueCalculator, "AutoDrillingFsmData::m_pRpmAndTorqueCalculator", __FILE__, __LINE__);
+    assertNotNull(m_pMotorResources, "AutoDrillingFsmData::m_pMotorResources", __FILE__, __LINE__);
+    assertNotNull(m_pDrillDirection, "AutoDrillingFsmData::m_pDrillDirection", __FILE__, __LINE__);
+    assertNotNull(m_pAutoPermissionHandler, "AutoDrillingFsmData::m_pAutoPermissionHandler", __FILE__, __LINE__);
+    assertNotNull(m_pPolledTimer, "AutoDrillingFsmData::m_pPolledTimer", __FILE__, __LINE__);
+    assertNotNull(m_pBailingAutomationHandler, "AutoDrillingFsmData::m_pBailingAutomationHandler", __FILE__,
+                  __LINE__);
+
+    const AutoDrillingFsmItems& i = m_items;
+    copy(i.guiAntiJamOn, m_bGuiAntiJamOn);
+    copy(i.reamingOn, m_reamingOn);
+    copy(i.emergencyStopActivated, m_bEmergencyStop);
+    copy(i.drillingActive, m_bDrillingActive);
+    copy(i.penRateControlType, m_penRateControlType);
+    copyVector(i.collaringPressAct, m_collaringPressAct);
+    copyVector(i.collaringFlowAct, m_collaringFlowAct);
+    copy(i.maxNetForceBeforeRockContactReaming, m_maxNetForceBeforeRockContact[1]);
+    copy(i.maxNetForceBeforeRockContactPiloting, m_maxNetForceBeforeRockContact[0]);
+    copy(i.rockContactNetForceLevelReaming, m_rockContactNetForceLevel[1]);
+    copy(i.rockContactNetForceLevelPiloting, m_rockContactNetForceLevel[0]);
+    copyVector(i.orderedWob, m_orderedWob);
+    copyVector(i.userMaxWob, m_userMaxWob);
+    copyVector(i.orderedPenRate, m_orderedPenRate);
+    copyVector(i.rampStartForcePerSecond, m_rampStartForcePerSecond);
+    copy(i.netForceResetWaitTime, m_netForceResetWaitTime);
+    copy(i.netForceResetMaxTime, m_netForceResetMaxTime);
+    copy(i.netForceResetMaxDiff, m_netForceResetMaxDiff);
+    copy(i.workRpmPiloting, m_workRpm[0]);
+    copy(i.workRpmReaming, m_workRpm[1]);
+    copy(i.rampUpTimePiloting, m_rampUpTime[0]);
+    copy(i.rampUpTimeReaming, m_rampUpTime[1]);
+    copy(i.rampDownTimePiloting, m_rampDownTime[0]);
+    copy(i.rampDownTimeReaming, m_rampDownTime[1]);
+    copy(i.pilotingStartRpm, m_startRpm[0]);
+    copy(i.reamingStartRpm, m_startRpm[1]);
+    copy(i.reducedTargetNetForceReaming, m_reducedTargetNetForce[1]);
+    copy(i.reducedTargetNetForcePiloting, m_reducedTargetNetForce[0]);
+    copy(i.normalTargetNetForceReaming, m_normalTargetNetForce[1]);
+    copy(i.normalTargetNetForcePiloting, m_normalTargetNetForce[0]);
+    copy(i.reducedMaxNetForceReaming, m_reducedMaxNetForce[1]);
+    copy(i.reducedMaxNetForcePiloting, m_reducedMaxNetForce[0]);
+    copy(i.normalMaxNetForceReaming, m_normalMaxNetForce[1]);
+    copy(i.normalMaxNetForcePiloting, m_normalMaxNetForce[0]);
+    copy(i.collaringTargetPenRateReaming, m_collaringTargetPenRate[1]);
+    copy(i.collaringTargetPenRatePiloting, m_collaringTargetPenRate[0]);
+    copy(i.normalTargetPenRateReaming, m_normalTargetPenRate[1]);
+    copy(i.normalTargetPenRatePiloting, m_normalTargetPenRate[0]);
+    copy(i.distToHoleBottomReaming, m_distToHoleBottom[1]);
+    copy(i.distToHoleBottomPiloting, m_distToHoleBottom[0]);
+    for (const Copy& c : m_copies) {
+        c.datapoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+    if (m_pTraversePositions != nullptr) {
+        m_pTraversePositions->addPosition(m_items.autoTraverseTarget, false);
+    }
+}
+
+AutoDrillingFsmData::~AutoDrillingFsmData()
+{
+    for (const Copy& c : m_copies) {
+        c.datapoint->unsubscribe(this);
+    }
+}
+
+template <class D, class T>
+void AutoDrillingFsmData::copy(D* datapoint, T& target)
+{
+    m_copies.push_back({datapoint, [datapoint, &target]() { target = static_cast<T>(datapoint->get()); }});
+}
+
+void AutoDrillingFsmData::copyVector(zel::datapoint::FloatVectorDatapoint* datapoint, ModePair& target)
+{
+    auto refresh = [datapoint, &target]() {
+        target[0] = static_cast<double>(datapoint->getElement(0).get());
+        target[1] = static_cast<double>(datapoint->getElement(1).get());
+    };
+    m_copies.push_back({&datapoint->getElement(0), refresh});
+    m_copies.push_back({&datapoint->getElement(1), refresh});
+}
+
+void AutoDrillingFsmData::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    for (const Copy& c : m_copies) {
+        if (c.datapoint == &datapoint) {
+            c.refresh();
+            return;
+        }
+    }
+}
+
+double AutoDrillingFsmData::element(const ModePair& vector) const
+{
+    if (m_reamingOn != 0 && m_reamingOn != 1) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return 0.0;
+    }
+    return vector[static_cast<std::size_t>(m_reamingOn)];
+}
+
+// The service's publication and its second interface are one operation
+// here: either way the event goes to the subscribers.
+void AutoDrillingFsmData::publish(const boost::intrusive_ptr<zel::events::Event>& event, bool)
+{
+    if (m_pEventService != nullptr) {
+        m_pEventService->publish(event);
+    }
+}
+
+void AutoDrillingFsmData::reportEvent(std::int32_t eventId)
+{
+    m_pIEventReport->report(eventId, ProcessIdent(kAutoDrillingReportSender));
+}
+
+void AutoDrillingFsmData::reportEventWithState(std::int32_t eventId, bool state)
+{
+    m_pIEventReport->reportState(eventId, state, ProcessIdent(kAutoDrillingReportSender));
+}
+
+void AutoDrillingFsmData::setDebugState(const char*, double number)
+{
+    m_items.debugState->set(static_cast<float>(number));
+}
+
+bool AutoDrillingFsmData::isAutoDrillingPermitted()
+{
+    return m_pAutoPermissionHandler->isAutoDrillingPermitted();
+}
+
+bool AutoDrillingFsmData::isBailingOk()
+{
+    return m_pBailingAutomationHandler == nullptr || m_pBailingAutomationHandler->isBailingOk();
+}
+
+double AutoDrillingFsmData::getPenetrationRate() const
+{
+    return static_cast<double>(m_items.penRateMPerHour->get());
+}
+
+double AutoDrillingFsmData::getCollaringMaxPenRate() const
+{
+    const zel::datapoint::FloatDatapoint* item =
+        isReaming() ? m_items.collaringMaxPenRateReaming : m_items.collaringMaxPenRatePiloting;
+    return static_cast<double>(item->get());
+}
+
+void AutoDrillingFsmData::setFeedPressurePercent(double percent)
+{
+    if (!isPercent(percent)) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return;
+    }
+    m_pDrillDataSupplier->setFeedPressure(percent);
+}
+
+void AutoDrillingFsmData::setFeedFlowPercent(double percent)
+{
+    if (!isPercent(percent)) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return;
+    }
+    m_pDrillDataSupplier->setFeedFlow(percent);
+}
+
+void AutoDrillingFsmData::setRotationSpeed(double rpm, double rampTimeSeconds)
+{
+    m_pDrillDataSupplier->changeRPM(rpm, rampTimeSeconds);
+}
+
+void AutoDrillingFsmData::sendDrillCommand(std::int32_t command)
+{
+    if (m_pDrillCommandBroker != nullptr) {
+        m_pDrillCommandBroker->postCommand(command);
+    }
+}
+
+bool AutoDrillingFsmData::saveAntiJam()
+{
+    m_bAntiJamWasOn = m_items.antiJamOn->get();
+    return m_bAntiJamWasOn;
+}
+
+void AutoDrillingFsmData::setAntiJam(bool on)
+{
+    m_items.antiJamOn->set(on);
+}
+
+void AutoDrillingFsmData::restoreAntiJam()
+{
+    m_items.antiJamOn->set(m_bAntiJamWasOn);
+}
+
+void AutoDrillingFsmData::setCheckDrillString(bool on)
+{
+    m_items.checkDrillStringOn->set(on);
+}
+
+bool AutoDrillingFsmData::areParametersConsistent() const
+{
+    for (std::size_t m = 0; m < 2; ++m) {
+        if (!(m_normalTargetPenRate[m] > m_collaringTargetPenRate[m]) ||
+            !(m_reducedTargetNetForce[m] < m_normalTargetNetForce[m]) ||
+            !(m_reducedTargetNetForce[m] < m_reducedMaxNetForce[m]) ||
+            !(m_normalTargetNetForce[m] < m_normalMaxNetForce[m]) || !(m_workRpm[m] > m_startRpm[m])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AutoDrillingFsmData::setSequenceRunning(bool running)
+{
+    m_bSequenceRunning = running;
+    m_bSequenceEnding = false;
+    m_bErrorQuitSent = false;
+}
+
+bool AutoDrillingFsmData::takeErrorQuit()
+{
+    if (!m_bSequenceRunning || m_bSequenceEnding) {
+        return false;
+    }
+    return !m_bErrorQuitSent.exchange(true);
+}
+
+void AutoDrillingFsmData::startFastTraverse(double targetMm, double speedFactor)
+{
+    if (m_pAutoTraverse == nullptr) {
+        return;
+    }
+    m_items.autoTraverseTarget->set(static_cast<float>(targetMm));
+    const double direction = targetMm > m_pCrossheadPos->getPosition() ? 1.0 : -1.0;
+    m_pAutoTraverse->start(static_cast<float>(speedFactor * direction), -2, false);
+}
+
+bool AutoDrillingFsmData::isFastTraverseDone()
+{
+    return m_pAutoTraverse != nullptr && m_pAutoTraverse->isTargetReached();
+}
+
+void AutoDrillingFsmData::stopFastTraverse()
+{
+    if (m_pAutoTraverse != nullptr) {
+        m_pAutoTraverse->stop(false);
+    }
+}
+
+} // namespace autoDrilling
+} // namespace rb
