@@ -1,0 +1,323 @@
+#include "AutoDrillingRig.h"
+#include "RBInterface/RigEventIds.h"
+
+namespace {
+
+using drilltest::DrillBench;
+using drilltest::RpmChange;
+using Names = std::vector<std::string>;
+
+TEST(AutoDrillingSequence, AfterBuildOnlyTheInactivatedStateAndTheTopAreActive)
+{
+    DrillBench b;
+    b.permission.permitted = false;
+    b.build();
+    EXPECT_EQ("SAutoInactivated", b.state());
+    for (const char* name : {"SAutoActivated", "SIdle", "SDrillingActive", "SNetForceReset"}) {
+        EXPECT_FALSE(b.manager->fsm().isInState(b.manager->fsm().stateNamed(name))) << name;
+    }
+    EXPECT_TRUE(b.manager->fsm().isInState(b.manager->fsm().stateNamed("STop")));
+    // Not permitted: every cycle enters the inactivated state again.
+    b.cycles(2);
+    EXPECT_EQ((Names{"SAutoInactivated", "SAutoInactivated"}), b.entered());
+    EXPECT_TRUE(b.completed("Inactivated -> Inactivated (EvExecute)"));
+    EXPECT_EQ(0.0F, b.floatItem(DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT));
+    ASSERT_EQ(1U, b.positions.added.size());
+    EXPECT_EQ(&b.server.floatPoint(DBI_AUTO_DRILL_AUTOTRAVERSE_TO_START_DRILLFEED_POS), b.positions.added[0]);
+}
+
+TEST(AutoDrillingSequence, PermittedTheFirstCycleActivatesAndAnEmergencyStopDeactivates)
+{
+    DrillBench b;
+    b.permission.permitted = false;
+    b.build();
+    b.permission.permitted = true;
+    b.cycle();
+    EXPECT_EQ((Names{"SAutoInactivated", "SAutoActivated", "SIdle"}), b.entered());
+    EXPECT_TRUE(b.completed("Inactivated -> Activated (EvAutoMode)"));
+    EXPECT_EQ(1.0F, b.floatItem(DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT));
+    b.cycle();
+    EXPECT_EQ((Names{"SIdle"}), b.entered());
+    b.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true);
+    b.cycles(2);
+    EXPECT_EQ((Names{"SIdle", "SAutoInactivated", "SAutoInactivated"}), b.entered());
+    EXPECT_TRUE(b.completed("Idle -> Inactivated (EvQuit)"));
+    EXPECT_EQ("SAutoInactivated", b.state());
+}
+
+TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsCommandsAndSettings)
+{
+    DrillBench b;
+    b.build();
+    b.setLong(DBI_DRI_PRC_CONTROL_TYPE, 2);
+    b.cycle();
+    b.entered();
+    b.requestStart();
+    EXPECT_EQ((Names{"SIdle", "SCheckStartConditions", "SDrillingActive", "SStartRotation"}), b.entered());
+    EXPECT_TRUE(b.completed("Idle -> CheckStartConditions (EvStartSeq)"));
+    EXPECT_TRUE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
+    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
+    EXPECT_EQ((std::vector<int>{5}), b.broker.posted);
+    EXPECT_EQ((std::vector<std::string>{"type 2"}), b.feedControl.calls);
+    EXPECT_EQ(1, b.reportsOf(EV_AUTO_ON));
+
+    // Half the start speed: on to the fast traverse to 5000 - 300 mm.
+    b.rpm.rpm = 4.9;
+    b.cycle();
+    EXPECT_EQ("SStartRotation", b.state());
+    b.rpm.rpm = 5.0;
+    b.cycle();
+    EXPECT_EQ((Names{"SFastTraverse"}), b.entered());
+    EXPECT_TRUE(b.completed("StartRotation -> WaitForRotation (EvDone)"));
+    EXPECT_EQ(4700.0F, b.floatItem(DBI_AUTO_DRILL_AUTOTRAVERSE_TO_START_DRILLFEED_POS));
+    EXPECT_EQ((std::vector<float>{0.5F}), b.traverse.starts);
+    EXPECT_EQ((std::vector<int>{-2}), b.traverse.modes);
+    EXPECT_FALSE(b.traverse.rotation);
+
+    b.traverse.reached = true;
+    b.cycle();
+    EXPECT_EQ((Names{"SStartFeed"}), b.entered());
+    EXPECT_EQ(1, b.traverse.stops);
+    EXPECT_EQ((std::vector<std::string>{"type 2", "force 20", "penrate 1", "collaring 40 50"}), b.feedControl.calls);
+    EXPECT_EQ((std::vector<int>{5, 9}), b.broker.posted);
+
+    b.direction.feed = 1;
+    b.cycle();
+    EXPECT_EQ("SStartFeed", b.state());
+    b.feedControl.active = true;
+    b.cycle();
+    EXPECT_EQ((Names{"SNetForceReset", "SWaitBeforeStartNetForceReset"}), b.entered());
+
+    b.advance(999);
+    b.cycle();
+    EXPECT_EQ("SWaitBeforeStartNetForceReset", b.state());
+    b.advance(1);
+    b.cycle();
+    EXPECT_EQ((Names{"SStartNetForceReset"}), b.entered());
+    ASSERT_EQ(1U, b.timers.scheduled().size());
+    EXPECT_EQ(10000, b.timers.scheduled()[0].milliseconds);
+
+    // The mean of 25 samples from zeros: 5 kN is stable at the 23rd.
+    b.cycles(22);
+    EXPECT_EQ("SStartNetForceReset", b.state());
+    b.cycle();
+    EXPECT_EQ((Names{"SWaitForNetForceReset"}), b.entered());
+    EXPECT_EQ((std::vector<int>{5, 9, 7}), b.broker.posted);
+    b.cycle();
+    EXPECT_TRUE(b.completed("WaitForNetForceReset -> WaitForNetForceReset (EvExecute)"));
+
+    b.raise(rb::drillfsm::EvNetForceResetDone::prototype());
+    EXPECT_EQ((Names{"SWaitForNetForceReset", "SDelay"}), b.entered());
+    b.advance(249);
+    b.cycle();
+    EXPECT_EQ("SDelay", b.state());
+    b.advance(1);
+    b.cycle();
+    EXPECT_EQ((Names{"SWaitForRockContact"}), b.entered());
+    EXPECT_FALSE(b.timers.isPending(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype().get()));
+
+    b.supplier.netForce = 25.0;
+    b.raise(rb::drillControl::drillFeedControl::EvDFCBitforceActive::prototype());
+    EXPECT_EQ((Names{"SIncreaseRpmToDrillSpeed"}), b.entered());
+    EXPECT_EQ((std::vector<RpmChange>{{20.0, 30.0}}), b.supplier.rpmChanges);
+    b.rpm.rpm = 16.0;
+    b.cycle();
+    EXPECT_EQ("SIncreaseRpmToDrillSpeed", b.state());
+    b.rpm.rpm = 16.1;
+    b.cycle();
+    EXPECT_EQ((Names{"SRampUpFeedAboveVoidDetection"}), b.entered());
+    EXPECT_EQ("force 50", b.feedControl.calls[b.feedControl.calls.size() - 2]);
+    EXPECT_EQ("penrate 3", b.feedControl.calls.back());
+
+    // (40 - 25) * 1000 / (2 * 5) ms.
+    b.advance(1499);
+    b.cycle();
+    EXPECT_EQ("SRampUpFeedAboveVoidDetection", b.state());
+    b.advance(1);
+    b.cycle();
+    EXPECT_EQ((Names{"SDrillWithRegulatorsAtNormalSettings"}), b.entered());
+    EXPECT_EQ(14.0F, b.floatItem(DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT));
+    b.cycles(3);
+    EXPECT_EQ("SDrillWithRegulatorsAtNormalSettings", b.state());
+    EXPECT_TRUE(b.reported().empty());
+}
+
+TEST(AutoDrillingSequence, ReamingUsesTheReamingValues)
+{
+    DrillBench b;
+    b.build();
+    b.setLong(DBI_DRI_REAMING_ON, 1);
+    b.startSequence();
+    b.rpm.rpm = 5.0;
+    b.cycle();
+    EXPECT_EQ(4500.0F, b.floatItem(DBI_AUTO_DRILL_AUTOTRAVERSE_TO_START_DRILLFEED_POS));
+    b.traverse.reached = true;
+    b.cycle();
+    EXPECT_EQ("collaring 45 55", b.feedControl.calls.back());
+    EXPECT_EQ(0, b.bailing.asked);
+}
+
+TEST(AutoDrillingSequence, TheStepTimersFollowTheRampTimes)
+{
+    struct Case {
+        double startRampTime;
+        std::uint64_t rotationMs;
+    };
+    for (const Case& c : {Case{8.0, 18000}, Case{0.0, 2000}}) {
+        DrillBench b;
+        b.supplier.startRampTime = c.startRampTime;
+        b.build();
+        b.startSequence();
+        b.advance(c.rotationMs - 1);
+        b.cycle();
+        EXPECT_EQ("SStartRotation", b.state()) << c.startRampTime;
+        b.advance(1);
+        b.cycle();
+        EXPECT_EQ("SRampDownRotationAtFailed", b.state()) << c.startRampTime;
+        EXPECT_EQ(1, b.reportsOf(EV_ROTATION_WARNING));
+    }
+}
+
+TEST(AutoDrillingSequence, TheRotationRampToWorkSpeedTimesOutAfterTwiceTheRampUpTime)
+{
+    DrillBench b;
+    b.build();
+    b.runToRockContactWait();
+    b.supplier.netForce = 25.0;
+    b.raise(rb::drillControl::drillFeedControl::EvDFCBitforceActive::prototype());
+    b.advance(59999);
+    b.cycle();
+    EXPECT_EQ("SIncreaseRpmToDrillSpeed", b.state());
+    b.advance(1);
+    b.cycle();
+    EXPECT_EQ("SRampDownRotationAtFailed", b.state());
+    EXPECT_EQ(1, b.reportsOf(EV_ROTATION_WARNING));
+}
+
+TEST(AutoDrillingSequence, TheFastTraverseGivesUpAfterSixtySeconds)
+{
+    DrillBench b;
+    b.build();
+    b.startSequence();
+    b.rpm.rpm = 5.0;
+    b.cycle();
+    b.advance(59999);
+    b.cycle();
+    EXPECT_EQ("SFastTraverse", b.state());
+    b.advance(1);
+    b.cycle();
+    EXPECT_EQ("SRampDownRotationAtFailed", b.state());
+    EXPECT_EQ(1, b.reportsOf(EV_DRILL_FEED_WARNING));
+    EXPECT_EQ(2, b.traverse.stops);
+}
+
+TEST(AutoDrillingSequence, LostRockContactRampsDownAndWaitsForContactAgain)
+{
+    DrillBench b;
+    b.build();
+    b.runToRegulatedDrilling();
+    b.entered();
+    b.supplier.netForce = 19.0;
+    b.cycle();
+    EXPECT_EQ((Names{"SDecreaseRpmToStartDrillingSpeed"}), b.entered());
+    EXPECT_EQ((std::vector<double>{0.0}), b.supplier.pressures);
+    EXPECT_EQ((std::vector<double>{0.0}), b.supplier.flows);
+    EXPECT_EQ((RpmChange{10.0, 30.0}), b.supplier.rpmChanges.back());
+    b.rpm.rpm = 12.0;
+    b.cycle();
+    EXPECT_EQ("SDecreaseRpmToStartDrillingSpeed", b.state());
+    b.rpm.rpm = 11.9;
+    b.cycle();
+    EXPECT_EQ((Names{"SWaitForRockContact"}), b.entered());
+    EXPECT_TRUE(b.completed("SDecreaseRpmToStartDrillingSpeed -> WaitForRockContact (EvDone)"));
+}
+
+TEST(AutoDrillingSequence, AQuitEndsThroughTheFailureEndWithOneFailedReport)
+{
+    DrillBench b;
+    b.build();
+    b.runToRegulatedDrilling();
+    b.entered();
+    b.rpm.rpm = 20.0;
+    b.direction.feed = 1;
+    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
+    b.cycle();
+    EXPECT_EQ((Names{"SRampDownRotationAtFailed"}), b.entered());
+    EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
+    EXPECT_EQ((RpmChange{10.0, 30.0}), b.supplier.rpmChanges.back());
+    b.rpm.rpm = 12.0;
+    b.cycle();
+    EXPECT_EQ((Names{"SStopDrillingAtFailed"}), b.entered());
+    EXPECT_EQ(1, b.broker.posted.back());
+    // Stop ramp 2 s + 3.5 s, drilling stopped or not.
+    b.setBool(DBI_DRILLING_ACTIVE, true);
+    b.advance(5499);
+    b.cycle();
+    EXPECT_EQ("SStopDrillingAtFailed", b.state());
+    b.advance(1);
+    b.cycle();
+    EXPECT_EQ((Names{"SDrillFailed", "SIdle"}), b.entered());
+    EXPECT_EQ(1, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
+    EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingFailed>());
+    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
+    EXPECT_EQ("stop", b.feedControl.calls.back());
+    EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
+    EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
+    EXPECT_FALSE(b.trigger->isSequenceStarted());
+    EXPECT_FALSE(b.boolItem(DBI_TRIG_AUTO_DRILLING_SEQUENCE));
+}
+
+TEST(AutoDrillingSequence, TheFailureRampUsesTheQuickStopUnderAnEmergencyStopAndTimesOut)
+{
+    DrillBench b;
+    b.build();
+    b.runToRockContactWait();
+    b.rpm.rpm = 20.0;
+    b.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true);
+    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
+    b.cycle();
+    EXPECT_EQ("SRampDownRotationAtFailed", b.state());
+    EXPECT_EQ((std::vector<RpmChange>{{0.0, 1.0}}), b.supplier.rpmChanges);
+    // Ramp-down 30 s + 2 s.
+    b.advance(31999);
+    b.cycle();
+    EXPECT_EQ("SRampDownRotationAtFailed", b.state());
+    b.advance(1);
+    b.cycle();
+    EXPECT_EQ("SStopDrillingAtFailed", b.state());
+}
+
+TEST(AutoDrillingSequence, ARotationAlreadyDownEndsTheFailureRampAtTheFirstAction)
+{
+    DrillBench b;
+    b.build();
+    b.startSequence();
+    b.rpm.rpm = 3.0;
+    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
+    b.cycle();
+    EXPECT_TRUE(b.supplier.rpmChanges.empty());
+    b.cycle();
+    EXPECT_EQ("SStopDrillingAtFailed", b.state());
+}
+
+TEST(AutoDrillingSequence, AQuitDuringTheFailureEndRestartsTheRampDown)
+{
+    DrillBench b;
+    b.build();
+    b.startSequence();
+    b.rpm.rpm = 20.0;
+    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
+    b.cycle();
+    b.entered();
+    b.raise(rb::EvQuitAutoSequence::prototype());
+    EXPECT_EQ((Names{"SRampDownRotationAtFailed"}), b.entered());
+    b.rpm.rpm = 5.0;
+    b.cycle();
+    b.manager->fsmData().dispatch(rb::autoDrilling::EvQuit::prototype());
+    b.deliver();
+    EXPECT_EQ((Names{"SStopDrillingAtFailed", "SRampDownRotationAtFailed"}), b.entered());
+    EXPECT_TRUE(b.manager->fsm().isInState(b.manager->fsm().stateNamed("SDrillingActive")));
+    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
+}
+
+} // namespace
