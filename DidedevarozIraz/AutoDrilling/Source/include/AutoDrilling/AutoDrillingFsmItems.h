@@ -6,6 +6,7 @@
 #ifndef AUTODRILLING_AUTODRILLINGFSMITEMS_H
 #define AUTODRILLING_AUTODRILLINGFSMITEMS_H
 
+#include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 
@@ -61,6 +62,10 @@ struct AutoDrillingFsmItems {
     zel::datapoint::FloatDatapoint* autoTraverseTarget = nullptr;
     zel::datapoint::FloatDatapoint* debugState = nullptr;
 };
+
+// The items of the own module from the server: scalars by their item ids,
+// the vectors as item vectors.
+AutoDrillingFsmItems bindAutoDrillingFsmItems(zel::datapoint::IDatapointServer& server);
 
 } // namespace autoDrilling
 } // namespace rb

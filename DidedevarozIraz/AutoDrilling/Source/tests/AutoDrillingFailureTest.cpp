@@ -1,0 +1,226 @@
+#include <functional>
+
+#include "AutoDrillingRig.h"
+#include "RBInterface/RigEventIds.h"
+
+namespace {
+
+using drilltest::DrillBench;
+
+// The failure end after a failed step: the rotation is down at once, and
+// drilling stops after 2 s + 3.5 s.
+void runFailureEnd(DrillBench& b)
+{
+    ASSERT_EQ("SRampDownRotationAtFailed", b.state());
+    b.rpm.rpm = 0.0;
+    b.cycle();
+    ASSERT_EQ("SStopDrillingAtFailed", b.state());
+    b.advance(5500);
+    b.cycle();
+    ASSERT_EQ("SIdle", b.state());
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(DrillBench&)> provoke;
+    // The reason reported, 0 for none.
+    std::int32_t reason;
+    bool withTraverse;
+};
+
+void toFastTraverse(DrillBench& b)
+{
+    b.startSequence();
+    b.rpm.rpm = 5.0;
+    b.cycle();
+}
+
+void toNetForceReset(DrillBench& b)
+{
+    toFastTraverse(b);
+    b.traverse.reached = true;
+    b.cycle();
+    b.direction.feed = 1;
+    b.feedControl.active = true;
+    b.cycle();
+    b.advance(1000);
+    b.cycle();
+    ASSERT_EQ("SStartNetForceReset", b.state());
+}
+
+void raiseBitForceActive(DrillBench& b)
+{
+    b.raise(rb::drillControl::drillFeedControl::EvDFCBitforceActive::prototype());
+}
+
+const FailureCase kFailureCases[] = {
+    {"rotation not up in time", [](DrillBench& b) { b.startSequence(); b.advance(18000); b.cycle(); },
+     EV_ROTATION_WARNING, true},
+    {"feed already on at the traverse",
+     [](DrillBench& b) {
+         b.startSequence();
+         b.direction.feed = 2;
+         b.rpm.rpm = 5.0;
+         b.cycle();
+     },
+     EV_DRILL_FEED_WARNING, true},
+    {"thrust not ready for the traverse",
+     [](DrillBench& b) {
+         b.diagnostics.set("isThrustReady", false);
+         toFastTraverse(b);
+     },
+     EV_DRILL_FEED_WARNING, true},
+    {"secondary condition lost while traversing",
+     [](DrillBench& b) {
+         toFastTraverse(b);
+         b.diagnostics.set("isSecondaryConditionMet", false);
+         b.cycle();
+     },
+     EV_DRILL_FEED_WARNING, true},
+    {"no automatic traverse", toFastTraverse, EV_DRILL_FEED_WARNING, false},
+    {"feed not towards the rock in 3.5 s",
+     [](DrillBench& b) {
+         toFastTraverse(b);
+         b.traverse.reached = true;
+         b.cycle();
+         b.feedControl.active = true;
+         b.direction.feed = 2;
+         b.advance(3500);
+         b.cycle();
+     },
+     EV_DRILL_FEED_WARNING, true},
+    {"net force off the stored one",
+     [](DrillBench& b) {
+         toNetForceReset(b);
+         b.supplier.netForce = 21.0;
+         b.cycle();
+     },
+     EV_NET_FORCE_TOO_HIGH, true},
+    {"penetration rate during the reset",
+     [](DrillBench& b) {
+         toNetForceReset(b);
+         b.setFloat(DBI_PEN_RATE_MPERHOUR, 5.5F);
+         b.cycle();
+     },
+     EV_PEN_RATE_TOO_HIGH, true},
+    {"reset not started in time",
+     [](DrillBench& b) {
+         toNetForceReset(b);
+         b.advance(10000);
+     },
+     EV_NET_FORCE_RESET_FAILED, true},
+    {"reset not done in time",
+     [](DrillBench& b) {
+         toNetForceReset(b);
+         b.cycles(23);
+         ASSERT_EQ("SWaitForNetForceReset", b.state());
+         b.advance(10000);
+     },
+     EV_NET_FORCE_RESET_FAILED, true},
+    {"net force off while waiting for the reset",
+     [](DrillBench& b) {
+         toNetForceReset(b);
+         b.cycles(23);
+         b.supplier.netForce = -11.0;
+         b.cycle();
+     },
+     EV_NET_FORCE_TOO_HIGH, true},
+    {"bit force active during the reset",
+     [](DrillBench& b) {
+         toNetForceReset(b);
+         b.cycles(23);
+         b.raise(rb::drillfsm::EvNetForceResetDone::prototype());
+         raiseBitForceActive(b);
+     },
+     0, true},
+    {"net force before rock contact",
+     [](DrillBench& b) {
+         b.runToRockContactWait();
+         b.supplier.netForce = 15.5;
+         b.cycle();
+     },
+     EV_NET_FORCE_TOO_HIGH, true},
+    {"penetration rate before rock contact",
+     [](DrillBench& b) {
+         b.runToRockContactWait();
+         b.setFloat(DBI_PEN_RATE_MPERHOUR, 5.5F);
+         b.cycle();
+     },
+     EV_PEN_RATE_TOO_HIGH, true},
+    {"net force above the normal max while the rotation ramps up",
+     [](DrillBench& b) {
+         b.runToRockContactWait();
+         b.supplier.netForce = 61.0;
+         raiseBitForceActive(b);
+         b.cycle();
+     },
+     EV_NET_FORCE_TOO_HIGH, true},
+    {"length sensor error while drilling",
+     [](DrillBench& b) {
+         b.runToRegulatedDrilling();
+         b.raise(rb::drillControl::drillFeedControl::EvDrillLengthSensorError::prototype());
+     },
+     0, true},
+    {"jam shut-down while drilling",
+     [](DrillBench& b) {
+         b.runToRegulatedDrilling();
+         b.raise(rb::drillfsm::EvJamShutDownEnter::prototype());
+         b.raise(rb::drillfsm::EvBitForceControlError::prototype());
+     },
+     0, true},
+};
+
+TEST(AutoDrillingFailure, EveryFailedStepEndsThroughTheFailureEndWithOneFailedReport)
+{
+    for (const FailureCase& c : kFailureCases) {
+        SCOPED_TRACE(c.name);
+        DrillBench b;
+        b.build(c.withTraverse);
+        b.setBool(DBI_DRI_ANTI_JAM_ON, true);
+        c.provoke(b);
+        EXPECT_EQ("SRampDownRotationAtFailed", b.state());
+        if (c.reason != 0) {
+            EXPECT_EQ(1, b.reportsOf(c.reason));
+        }
+        EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
+        runFailureEnd(b);
+        EXPECT_EQ(1, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
+        EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingFailed>());
+        EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
+        EXPECT_TRUE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
+        EXPECT_EQ(rb::test::RecordingEventReport::stateReport(EV_AUTO_ON, false), b.report.reports().back());
+        EXPECT_FALSE(b.trigger->isSequenceStarted());
+        EXPECT_EQ(1, b.broker.posted.back());
+        EXPECT_FALSE(b.timers.isPending(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype().get()));
+    }
+}
+
+TEST(AutoDrillingFailure, AnOutsideErrorDuringTheFailureEndDoesNotRestartItAndBlocksNoLaterStart)
+{
+    DrillBench b;
+    b.build();
+    b.runToRegulatedDrilling();
+    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
+    b.cycle();
+    b.entered();
+    b.raise(rb::EvBailingPressureSupervisionError::prototype());
+    EXPECT_TRUE(b.entered().empty());
+    runFailureEnd(b);
+    b.requestStart();
+    EXPECT_EQ("SStartRotation", b.state());
+}
+
+TEST(AutoDrillingFailure, AStaleNetForceResetTimeoutIsDroppedOutsideTheReset)
+{
+    DrillBench b;
+    b.build();
+    b.cycle();
+    b.raise(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype());
+    EXPECT_EQ("SIdle", b.state());
+    b.runToRockContactWait();
+    b.raise(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype());
+    EXPECT_EQ("SWaitForRockContact", b.state());
+    EXPECT_EQ(0, b.reportsOf(EV_NET_FORCE_RESET_FAILED));
+}
+
+} // namespace
