@@ -15,9 +15,12 @@ bool isPermitted(AutoDrillingFsmData& data)
 }
 
 // A refused start ends the trigger's request as a failed sequence would,
-// then leaves automatic mode.
+// then leaves automatic mode. An outside error has then stopped its start:
+// kept, it would refuse every later one, as no sequence could end to clear
+// it.
 void refuseStart(AutoDrillingFsmData& data)
 {
+    data.setExternalError(false);
     data.publish(rb::EvAutoDrillingFailed::prototype(), false);
     dispatchOwn<EvQuit>(data);
 }

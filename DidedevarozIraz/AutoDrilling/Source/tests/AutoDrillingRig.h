@@ -239,7 +239,13 @@ public:
 
 class RecordingAsserts : public AssertSenderBase {
 public:
-    RecordingAsserts() { DebugInfo::setAssertSender(this); }
+    // Reports still queued from before are handed over on installation and
+    // not counted.
+    RecordingAsserts()
+    {
+        DebugInfo::setAssertSender(this);
+        count = 0;
+    }
     ~RecordingAsserts() override { DebugInfo::setAssertSender(nullptr); }
     RecordingAsserts(const RecordingAsserts&) = delete;
     RecordingAsserts& operator=(const RecordingAsserts&) = delete;

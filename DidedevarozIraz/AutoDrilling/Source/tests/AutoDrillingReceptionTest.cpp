@@ -1,0 +1,185 @@
+#include <thread>
+
+#include "AutoDrilling/AutoDrillingData.h"
+#include "AutoDrillingRig.h"
+#include "RBInterface/RigEventIds.h"
+
+namespace {
+
+using namespace drilltest;
+
+// A machine that keeps the events dispatched to it.
+class RecordingFsm : public zel::fsm::IFsm {
+public:
+    const ZelString& getName() const override { return m_name; }
+    zel::fsm::IState* getTopState() const override { return nullptr; }
+    zel::fsm::IState* getCurrentState() const override { return nullptr; }
+    bool isInState(const zel::fsm::IState*) const override { return false; }
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { dispatched.push_back(event); }
+    std::vector<boost::intrusive_ptr<zel::events::Event>> dispatched;
+
+private:
+    ZelString m_name{"RecordingFsm"};
+};
+
+// The data object over the fakes of the rig, its machine recording.
+class DataBench {
+public:
+    DataBench()
+        : timers(clock, &events),
+          timer(clock),
+          data(&fsm, &events, &timers, &supplier, &report, &gearbox, &crosshead, &feedControl, &rpm, &motors,
+               &direction, &permission, &bailing, &timer, &bitForceParam, &broker, &holeLength, &traverse, &positions,
+               &diagnostics, vectorsFirst(), 1.0),
+          reception(&data, &events)
+    {
+    }
+    rb::autoDrilling::AutoDrillingFsmItems vectorsFirst()
+    {
+        for (std::int32_t id : {DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT,
+                                DBI_DRI_BFC_ORDERED_WOB, DBI_DRI_BFC_USER_MAX_WOB, DBI_DRI_PRC_ORDERED_PEN_RATE,
+                                DBI_BFC_DRILL_RAMP_START_FORCE_SECOND}) {
+            server.floatVector(id, 2);
+        }
+        return rb::autoDrilling::bindAutoDrillingFsmItems(server);
+    }
+    void raise(const boost::intrusive_ptr<zel::events::Event>& event)
+    {
+        events.dispatch(event);
+        events.deliver();
+    }
+
+    RecordingFsm fsm;
+    rb::test::InMemoryDatapointServer server;
+    rigc::test::RecordingEventService events;
+    rigc::test::ManualTickSource clock;
+    rigc::test::ManualTimerService timers;
+    ruDedu::tools::PolledTimer timer;
+    SettableSupplier supplier;
+    rb::test::RecordingEventReport report;
+    SettableGearbox gearbox;
+    SettableCrosshead crosshead;
+    RecordingFeedControl feedControl;
+    SettableRpm rpm;
+    SettableMotors motors;
+    SettableDirection direction;
+    SettablePermission permission;
+    SettableBailing bailing;
+    SettableBitForceParam bitForceParam;
+    RecordingBroker broker;
+    SettableHoleLength holeLength;
+    RecordingTraverse traverse;
+    RecordingPositions positions;
+    rb::test::FakeDiagnostics diagnostics;
+    rb::autoDrilling::AutoDrillingFsmData data;
+    rb::autoDrilling::AutoDrillingData reception;
+};
+
+TEST(AutoDrillingReception, ExecuteDispatchesTheTwoSharedExecuteEventsInOrder)
+{
+    DataBench b;
+    b.reception.execute();
+    ASSERT_EQ(2U, b.fsm.dispatched.size());
+    EXPECT_EQ(rb::autoDrilling::EvExecute::prototype().get(), b.fsm.dispatched[0].get());
+    EXPECT_EQ(rb::autoDrilling::EvExecute2::prototype().get(), b.fsm.dispatched[1].get());
+}
+
+TEST(AutoDrillingReception, TheMachinesEventsArriveUnchangedAndTheBitWearIsIgnored)
+{
+    DataBench b;
+    const std::vector<boost::intrusive_ptr<zel::events::Event>> forwarded = {
+        rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype(),
+        rb::EvStartAutoDrilling::prototype(),
+        rb::drillfsm::EvNetForceResetDone::prototype(),
+        rb::drillfsm::EvDrillStopPosReached::prototype(),
+        rb::EvQuitAutoSequence::prototype(),
+        rb::drillControl::drillFeedControl::EvDFCBitforceActive::prototype(),
+        rb::drillControl::drillFeedControl::EvDrillLengthSensorError::prototype()};
+    b.raise(rb::autoDrilling::EvBitWornOut::prototype());
+    for (const auto& event : forwarded) {
+        b.raise(event);
+    }
+    ASSERT_EQ(forwarded.size(), b.fsm.dispatched.size());
+    for (std::size_t i = 0; i < forwarded.size(); ++i) {
+        EXPECT_EQ(forwarded[i].get(), b.fsm.dispatched[i].get()) << i;
+    }
+    EXPECT_FALSE(b.data.hasExternalError());
+}
+
+TEST(AutoDrillingReception, OutsideErrorsSetTheFlagAndQuitARunningSequenceOnce)
+{
+    const std::vector<boost::intrusive_ptr<zel::events::Event>> errors = {
+        rb::drillfsm::EvJamShutDownEnter::prototype(), rb::drillfsm::EvBitForceControlError::prototype(),
+        rb::EvBailingPressureSupervisionError::prototype(), rb::EvDrillStingCatchRopeDrillStop::prototype()};
+    for (const auto& error : errors) {
+        DataBench b;
+        b.raise(error);
+        EXPECT_TRUE(b.data.hasExternalError());
+        EXPECT_TRUE(b.fsm.dispatched.empty());
+
+        b.data.setSequenceRunning(true);
+        b.raise(error);
+        b.raise(error);
+        ASSERT_EQ(1U, b.fsm.dispatched.size());
+        EXPECT_EQ(rb::autoDrilling::EvQuit::prototype().get(), b.fsm.dispatched[0].get());
+
+        // A new sequence may be quit again, an ending one not.
+        b.data.setSequenceRunning(true);
+        b.data.setSequenceEnding();
+        b.raise(error);
+        EXPECT_EQ(1U, b.fsm.dispatched.size());
+    }
+}
+
+TEST(AutoDrillingReception, TheDataObjectHoldsItsStartValuesUntilNotified)
+{
+    DataBench b;
+    EXPECT_EQ(10, b.data.getNetForceResetMaxTime());
+    EXPECT_DOUBLE_EQ(10.0, b.data.getNetForceResetMaxDiff());
+    EXPECT_EQ(0, b.data.getNetForceResetWaitTime());
+    EXPECT_DOUBLE_EQ(0.0, b.data.getWorkRpm());
+    EXPECT_DOUBLE_EQ(0.0, b.data.getOrderedBitForce());
+    b.server.floatPoint(DBI_AUTO_DRILL_WORK_RPM_REAMING).set(25.0F);
+    b.server.floatPoint(DBI_AUTO_DRILL_WORK_RPM_PILOTING).set(15.0F);
+    auto& wob = b.server.floatVector(DBI_DRI_BFC_ORDERED_WOB, 2);
+    wob.at(0).set(50.0F);
+    wob.at(1).set(70.0F);
+    EXPECT_DOUBLE_EQ(15.0, b.data.getWorkRpm());
+    EXPECT_DOUBLE_EQ(50.0, b.data.getOrderedBitForce());
+    b.server.longPoint(DBI_DRI_REAMING_ON).set(1);
+    EXPECT_DOUBLE_EQ(25.0, b.data.getWorkRpm());
+    EXPECT_DOUBLE_EQ(70.0, b.data.getOrderedBitForce());
+    // An element change refreshes both elements of the copy.
+    auto& penRate = b.server.floatVector(DBI_DRI_PRC_ORDERED_PEN_RATE, 2);
+    penRate.at(0).set(3.0F);
+    EXPECT_DOUBLE_EQ(0.0, b.data.getOrderedPenRate());
+    RecordingAsserts asserts;
+    b.server.longPoint(DBI_DRI_REAMING_ON).set(2);
+    EXPECT_DOUBLE_EQ(0.0, b.data.getOrderedPenRate());
+    EXPECT_EQ(1, asserts.count);
+    EXPECT_DOUBLE_EQ(15.0, b.data.getWorkRpm());
+}
+
+TEST(AutoDrillingReception, TheThrustLeverTakesPercentagesOnlyAndTheTraverseRunsTowardsItsTarget)
+{
+    DataBench b;
+    RecordingAsserts asserts;
+    b.data.setFeedFlowPercent(100.5);
+    b.data.setFeedPressurePercent(-0.1);
+    EXPECT_EQ(2, asserts.count);
+    EXPECT_TRUE(b.supplier.flows.empty());
+    EXPECT_TRUE(b.supplier.pressures.empty());
+    b.data.setFeedFlowPercent(100.0);
+    EXPECT_EQ((std::vector<double>{100.0}), b.supplier.flows);
+
+    b.crosshead.position = 1500.0;
+    b.data.startFastTraverse(1200.0, 0.5);
+    b.crosshead.position = 1200.0;
+    b.data.startFastTraverse(1200.0, 0.5);
+    b.crosshead.position = 1000.0;
+    b.data.startFastTraverse(1200.0, 0.5);
+    EXPECT_EQ((std::vector<float>{-0.5F, -0.5F, 0.5F}), b.traverse.starts);
+    EXPECT_EQ(1200.0F, b.server.floatPoint(DBI_AUTO_DRILL_AUTOTRAVERSE_TO_START_DRILLFEED_POS).get());
+}
+
+} // namespace
