@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "AutoDrillingRig.h"
+#include "RBInterface/RigEventIds.h"
+
+namespace {
+
+using drilltest::DrillBench;
+
+bool printed(const DrillBench& b, const std::string& text)
+{
+    const auto texts = b.printedAt();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(AutoDrillingConsole, TheStepsPrintTheirStatusLinesAsTheyStand)
+{
+    DrillBench b;
+    b.build();
+    b.startSequence();
+    b.rpm.rpm = 4.9;
+    b.cycle();
+    EXPECT_TRUE(printed(b, "[WaitForRotation  4.90   5.00    ]       "));
+    b.runToRockContactWait();
+    // The first sample of 5 kN after the preset: the mean 0.2.
+    EXPECT_TRUE(printed(b, "[NFReset: filter 0.20, lower 0.2, upper 0.2     ]      "));
+    EXPECT_TRUE(printed(b, "[NFReset: measured 5.0, stable 0     ]     "));
+    EXPECT_TRUE(printed(b, "[NFReset: measured 5.0, stable 1     ]     "));
+    b.supplier.netForce = 25.0;
+    b.raise(rb::drillControl::drillFeedControl::EvDFCBitforceActive::prototype());
+    b.rpm.rpm = 16.0;
+    b.cycle();
+    EXPECT_TRUE(printed(b, "[RPM = 16.00, limit = 20.0    ]         "));
+    b.supplier.netForce = 10.0;
+    b.cycle();
+    ASSERT_EQ("SDecreaseRpmToStartDrillingSpeed", b.state());
+    b.rpm.rpm = 12.0;
+    b.cycle();
+    EXPECT_TRUE(printed(b, "[SDecreaseRpmToStartDrillingSpeed: currentRpm 12.00, wantedRpm 10.00      ]      "));
+    b.setBool(DBI_TRIG_QUIT_AUTO_SEQUENCE, true);
+    b.cycle();
+    b.cycle();
+    EXPECT_TRUE(printed(b, "[SRampDownRotationAtFailedAction RPM 12.00, 10.00 FeedOn 1      ]      "));
+}
+
+// A negative mean still has a band around it: -5 kN is stable at the 23rd
+// sample too, the mean then -4.6.
+TEST(AutoDrillingConsole, ANegativeNetForceBecomesStable)
+{
+    DrillBench b;
+    b.build();
+    b.supplier.netForce = -5.0;
+    b.runToRockContactWait();
+    EXPECT_TRUE(printed(b, "[NFReset: filter -4.60, lower -5.1, upper -4.1     ]      "));
+    EXPECT_EQ(7, b.broker.posted[2]);
+}
+
+// The cycle thread's EvExecute and the event thread's start requests meet in
+// the machine's queue: each is processed once. A start refused for the
+// rotation pump asks the permission three times (check, automatic mode off
+// and on again), a cycle in SIdle once.
+TEST(AutoDrillingThreads, TheCycleAndTheEventThreadDispatchTogether)
+{
+    class CountingPermission : public rb::IAutoPermissionHandler {
+    public:
+        bool isAutoDrillingPermitted() override
+        {
+            ++asked;
+            return true;
+        }
+        std::atomic<int> asked{0};
+    };
+    DrillBench b;
+    CountingPermission permission;
+    b.motors.rotation = false;
+    b.build();
+    auto manager = std::make_unique<AutoDrillingFsmManager>(
+        &b.conf, &b.supplier, &b.gearbox, &b.crosshead, &b.feedControl, &b.rpm, &b.motors, &b.direction, &permission,
+        &b.bailing, &b.report, &b.server, &b.events, &b.timers, &b.penetrationRate, &b.bitForceParam, &b.broker,
+        &b.holeLength, &b.traverse, &b.positions, &b.diagnostics, 1.0);
+    b.manager.reset();
+    ASSERT_EQ("SIdle", std::string(manager->fsm().getCurrentState()->getName().c_str()));
+    const int asksAtStart = permission.asked;
+    b.report.clear();
+    constexpr int kCycles = 300;
+    constexpr int kStarts = 100;
+    std::thread cycleThread([&manager]() {
+        for (int i = 0; i < kCycles; ++i) {
+            manager->execute();
+        }
+    });
+    std::thread eventThread([&b]() {
+        for (int i = 0; i < kStarts; ++i) {
+            b.events.dispatch(rb::EvStartAutoDrilling::prototype());
+            b.events.deliver();
+        }
+    });
+    cycleThread.join();
+    eventThread.join();
+    EXPECT_EQ(kCycles + 3 * kStarts, permission.asked - asksAtStart);
+    EXPECT_EQ(kStarts, b.reportsOf(EV_ROTATION_PUMP_NOT_ON_WARNING));
+    EXPECT_EQ("SIdle", std::string(manager->fsm().getCurrentState()->getName().c_str()));
+}
+
+} // namespace
