@@ -1,0 +1,90 @@
+// The data object and the event reception of the automatic drilling over
+// the rig's fakes, with a machine that only records what is dispatched to
+// it: for the reception and for states driven one by one.
+#ifndef AUTODRILLING_TESTS_AUTODRILLINGDATABENCH_H
+#define AUTODRILLING_TESTS_AUTODRILLINGDATABENCH_H
+
+#include "AutoDrilling/AutoDrillingData.h"
+#include "AutoDrillingRig.h"
+
+namespace drilltest {
+
+// A machine that keeps the events dispatched to it.
+class RecordingFsm : public zel::fsm::IFsm {
+public:
+    const ZelString& getName() const override { return m_name; }
+    zel::fsm::IState* getTopState() const override { return nullptr; }
+    zel::fsm::IState* getCurrentState() const override { return nullptr; }
+    bool isInState(const zel::fsm::IState*) const override { return false; }
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { dispatched.push_back(event); }
+    std::vector<boost::intrusive_ptr<zel::events::Event>> dispatched;
+
+private:
+    ZelString m_name{"RecordingFsm"};
+};
+
+// The data object over the fakes of the rig, its machine recording.
+class DataBench {
+public:
+    DataBench()
+        : timers(clock, &events),
+          timer(clock),
+          data(&fsm, &events, &timers, &supplier, &report, &gearbox, &crosshead, &feedControl, &rpm, &motors,
+               &direction, &permission, &bailing, &timer, &bitForceParam, &broker, &holeLength, &traverse, &positions,
+               &diagnostics, vectorsFirst(), 1.0),
+          reception(&data, &events)
+    {
+    }
+    rb::autoDrilling::AutoDrillingFsmItems vectorsFirst()
+    {
+        for (std::int32_t id : {DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT,
+                                DBI_DRI_BFC_ORDERED_WOB, DBI_DRI_BFC_USER_MAX_WOB, DBI_DRI_PRC_ORDERED_PEN_RATE,
+                                DBI_BFC_DRILL_RAMP_START_FORCE_SECOND}) {
+            server.floatVector(id, 2);
+        }
+        return rb::autoDrilling::bindAutoDrillingFsmItems(server);
+    }
+    void raise(const boost::intrusive_ptr<zel::events::Event>& event)
+    {
+        events.dispatch(event);
+        events.deliver();
+    }
+    int reportsOf(std::int32_t id) const
+    {
+        int n = 0;
+        for (const auto& r : report.reports()) {
+            n += r.eventId == id ? 1 : 0;
+        }
+        return n;
+    }
+    bool reported() const { return !report.reports().empty(); }
+
+    RecordingFsm fsm;
+    rb::test::InMemoryDatapointServer server;
+    rigc::test::RecordingEventService events;
+    rigc::test::ManualTickSource clock;
+    rigc::test::ManualTimerService timers;
+    ruDedu::tools::PolledTimer timer;
+    SettableSupplier supplier;
+    rb::test::RecordingEventReport report;
+    SettableGearbox gearbox;
+    SettableCrosshead crosshead;
+    RecordingFeedControl feedControl;
+    SettableRpm rpm;
+    SettableMotors motors;
+    SettableDirection direction;
+    SettablePermission permission;
+    SettableBailing bailing;
+    SettableBitForceParam bitForceParam;
+    RecordingBroker broker;
+    SettableHoleLength holeLength;
+    RecordingTraverse traverse;
+    RecordingPositions positions;
+    rb::test::FakeDiagnostics diagnostics;
+    rb::autoDrilling::AutoDrillingFsmData data;
+    rb::autoDrilling::AutoDrillingData reception;
+};
+
+} // namespace drilltest
+
+#endif
