@@ -81,11 +81,11 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
     auto* pRampDownFailed = addElement(new SRampDownRotationAtFailed(d));
     auto* pStopFailed = addElement(new SStopDrillingAtFailed(d));
     auto* pFailed = addElement(new SDrillFailed(d));
-    m_states = {pTop,          pInactivated,   pActivated,  pIdle,          pCheck,          pActive,
-                pStartRotation, pNetForceReset, pWaitForRotation, pFastTraverse, pStartFeed,   pWaitBefore,
-                pStartReset,   pWaitForReset,  pDelay,      pWaitForRock,   pIncreaseRpm,    pRampUpFeed,
-                pRegulated,    pDecreaseRpm,   pStopFeed,   pStartBackOff,  pBackOff,        pStopDrilling,
-                pFinishedOk,   pRampDownFailed, pStopFailed, pFailed};
+    m_states = {pTop,          pInactivated,    pActivated,       pIdle,         pCheck,        pActive,
+                pStartRotation, pNetForceReset, pWaitForRotation, pFastTraverse, pStartFeed,    pWaitBefore,
+                pStartReset,   pWaitForReset,   pDelay,           pWaitForRock,  pIncreaseRpm,  pRampUpFeed,
+                pRegulated,    pDecreaseRpm,    pStopFeed,        pStartBackOff, pBackOff,      pStopDrilling,
+                pFinishedOk,   pRampDownFailed, pStopFailed,      pFailed};
 
     pTop->addSubState(pInactivated);
     pTop->addSubState(pActivated);
@@ -95,8 +95,7 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
     addTransition<EvExecute>(f, pInactivated, pInactivated, "Inactivated -> Inactivated (EvExecute)");
     addTransition<EvQuit>(f, pActivated, pInactivated, "pSAutoActivated -> pSAutoInactivated (EvQuit)");
     addAction<SAutoActivatedAction>(f, pActivated, d);
-    for (zel::fsm::IState* sub : {static_cast<zel::fsm::IState*>(pIdle), static_cast<zel::fsm::IState*>(pCheck),
-                                  static_cast<zel::fsm::IState*>(pActive)}) {
+    for (zel::fsm::IState* sub : std::vector<zel::fsm::IState*>{pIdle, pCheck, pActive}) {
         pActivated->addSubState(sub);
     }
     for (zel::fsm::IState* sub : std::vector<zel::fsm::IState*>{

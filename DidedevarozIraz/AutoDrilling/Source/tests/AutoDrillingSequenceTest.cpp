@@ -1,5 +1,6 @@
 #include "AutoDrillingRig.h"
 #include "RBInterface/RigEventIds.h"
+#include "ZelBasic/AssertionFailure.h"
 
 namespace {
 
@@ -318,6 +319,24 @@ TEST(AutoDrillingSequence, AQuitDuringTheFailureEndRestartsTheRampDown)
     EXPECT_EQ((Names{"SStopDrillingAtFailed", "SRampDownRotationAtFailed"}), b.entered());
     EXPECT_TRUE(b.manager->fsm().isInState(b.manager->fsm().stateNamed("SDrillingActive")));
     EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AutoDrillingManager, ANullConfigurationOrDatapointServerIsRefused)
+{
+    drilltest::DrillBench b;
+    auto make = [&b](rb::IConfiguration* conf, zel::datapoint::IDatapointServer* server) {
+        AutoDrillingFsmManager manager(conf, &b.supplier, &b.gearbox, &b.crosshead, &b.feedControl, &b.rpm, &b.motors,
+                                       &b.direction, &b.permission, &b.bailing, &b.report, server, &b.events,
+                                       &b.timers, &b.penetrationRate, &b.bitForceParam, &b.broker, &b.holeLength,
+                                       nullptr, &b.positions, &b.diagnostics, 1.0);
+    };
+    EXPECT_THROW(make(nullptr, &b.server), zel::assert::AssertNotNullFailure);
+    EXPECT_THROW(make(&b.conf, nullptr), zel::assert::AssertNotNullFailure);
+    EXPECT_FALSE(b.server.wasRequested(DBI_DRI_REAMING_ON));
 }
 
 } // namespace
