@@ -1,0 +1,56 @@
+// The jog input of the main drill state machine as the operating mode
+// gives it: JogInputManagerKM hands out the operator panel's jog panel in
+// the drilling mode and the idle jog panel otherwise (see
+// DrillInputManagerKM for the mode events). JogInputIdle is a jog panel
+// that is neutral and valid and commands nothing.
+#ifndef OPERATOR_JOGINPUTMANAGERKM_H
+#define OPERATOR_JOGINPUTMANAGERKM_H
+
+#include "MainDrillFSM/JogInput.h"
+#include "MainDrillFSM/JogInputManager.h"
+#include "Operator/DrillInputManagerKM.h"
+
+namespace rb {
+namespace drillfsm {
+
+class JogInputIdle : public IJogInputPanel {
+public:
+    int getJogCommand() override { return 0; }
+    int getLeverFeedDirection() override { return 0; }
+    double getRotationValue() override { return 0.0; }
+    int getRotationCommand(int, int) override { return 0; }
+    int getJogCurrent() override { return 0; }
+    bool isNeutral() override { return true; }
+    bool update() override { return true; }
+    bool isValid() override { return true; }
+    void setEnabled(bool, bool, bool) override {}
+    void setTriggerMode(bool) override {}
+};
+
+class JogInputManagerKM : public IJogInputManager {
+public:
+    // The panels are not owned.
+    JogInputManagerKM(zel::events::IEventService* eventService, IJogInputPanel* drillingJogPanel,
+                      IJogInputPanel* idleJogPanel)
+        : m_mode(eventService), m_pDrillingJogPanel(drillingJogPanel), m_pIdleJogPanel(idleJogPanel)
+    {
+    }
+
+    IJogInputPanel& getJogInputPanel() override
+    {
+        return m_mode.isDrillingMode() ? *m_pDrillingJogPanel : *m_pIdleJogPanel;
+    }
+    // The drilling-mode flag: 1 (the operator panel) in the drilling mode,
+    // else 0.
+    int getInputSource() override { return m_mode.isDrillingMode() ? 1 : 0; }
+
+private:
+    KMDrillingModeFollower m_mode;
+    IJogInputPanel* m_pDrillingJogPanel;
+    IJogInputPanel* m_pIdleJogPanel;
+};
+
+} // namespace drillfsm
+} // namespace rb
+
+#endif
