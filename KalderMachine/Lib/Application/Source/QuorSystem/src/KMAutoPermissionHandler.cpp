@@ -1,0 +1,36 @@
+#include "KMQuorSystem/KMAutoPermissionHandler.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+KMAutoPermissionHandler::KMAutoPermissionHandler(bool useAutoDrilling,
+                                                 zel::datapoint::BoolDatapoint* autoDrillingEnabled,
+                                                 zel::events::IEventService* eventService)
+    : m_useAutoDrilling(useAutoDrilling), m_pAutoDrillingEnabled(autoDrillingEnabled), m_pEventService(eventService)
+{
+    zel::assert::assertNotNull(m_pEventService, "KMAutoPermissionHandler::m_pEventService",
+                               "KalderMachine/Lib/Application/Source/QuorSystem/KMAutoPermissionHandler", 29);
+    if (m_useAutoDrilling) {
+        zel::assert::assertNotNull(m_pAutoDrillingEnabled, "KMAutoPermissionHandler::m_pAutoDrillingEnabled",
+                                   __FILE__, __LINE__);
+        m_pEventService->addEventHandler(this);
+        m_pEventService->subscribe(&m_subscription);
+        m_pAutoDrillingEnabled->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+KMAutoPermissionHandler::~KMAutoPermissionHandler()
+{
+    if (m_useAutoDrilling) {
+        m_pAutoDrillingEnabled->unsubscribe(this);
+        m_pEventService->unsubscribe(&m_subscription);
+        m_pEventService->removeEventHandler(this);
+    }
+}
+
+void KMAutoPermissionHandler::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (m_useAutoDrilling && &datapoint == m_pAutoDrillingEnabled) {
+        m_enabled = m_pAutoDrillingEnabled->get();
+    }
+}
