@@ -4,10 +4,15 @@
 #include "Operator/KMButtons.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Base/Mail/AllocMail.h"
 #include "DrillTest/RecordingEventReport.h"
+#include "Operator/DrillInputManagerKM.h"
+#include "Operator/KMMailHandler.h"
+#include "ZelGeneral/process/MailServer.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "OperatorTestRig.h"
 #include "RBInterface/RigEventIds.h"
@@ -114,6 +119,26 @@ private:
     CallLog& m_log;
 };
 
+// The operator panel's drill input, commanding 4.
+class PanelDrillInput : public rb::drillfsm::IDrillInput {
+public:
+    int getCommand() override { return 4; }
+    int takeCommand() override { return 4; }
+    bool isIdle() override { return false; }
+    bool update() override { return true; }
+    bool isLeverValid() override { return true; }
+    bool hasCommand() override { return true; }
+};
+
+// An empty command queue.
+class QueueOnlyBroker : public IDrillCommandBroker {
+public:
+    int peekCommand() override { return 11; }
+    int takeCommand() override { return 11; }
+    void postCommand(int) override {}
+    bool hasCommand() override { return false; }
+};
+
 class FakeRemotePanel : public IRemotePanelActivator {
 public:
     bool isRemotePanelActive() override { return active; }
@@ -188,6 +213,9 @@ protected:
     WrenchCommandFlags wrench;
     rb::test::RecordingEventReport report;
     AssertLog asserts;
+    PanelDrillInput panelInput;
+    QueueOnlyBroker queue;
+    rb::drillfsm::DrillInputIdle idleInput{&queue};
     DrillStopWatch* stopWatch = nullptr;
     KMButtons* buttons = nullptr;
 };
@@ -468,21 +496,87 @@ TEST_F(KMButtonsTest, MissingCollaboratorsAreRefused)
     });
 }
 
-TEST_F(KMButtonsTest, AKeyMailReachesTheButtonsThroughTheModes)
+TEST_F(KMButtonsTest, KeyMailsToTheContextTakeAPanelThroughTheModes)
 {
     buildMachine();
     build();
-    // No panel holds the machine: no key is routed.
-    key(33, 0);
-    EXPECT_TRUE(log.take().empty());
+    rig.make<km::KMMailHandler>([this] { return new km::KMMailHandler(rig.mails(), rig.events()); });
+    auto* drillInput = rig.make<rb::drillfsm::DrillInputManagerKM>(
+        [this] { return new rb::drillfsm::DrillInputManagerKM(rig.events(), &panelInput, &idleInput); });
     readyForSetup();
-    dispatch(boost::intrusive_ptr<zel::events::Event>(new km::KMAllocKeyEvent()));
+    rig.setBool(DBI_HYDDRIVE_RUNNING, true);
+    leds.take();
+    statusBar();
+    const auto post = [this](const Message& message) {
+        ZelMail mail;
+        mail.reset(-2, -1, 0);
+        message.toMail(mail);
+        MailServer::instance()->send(rig.ident(), mail);
+    };
+    const auto waitFor = [this](const std::function<bool()>& done) {
+        for (int cycles = 0; cycles < 500 && !done(); ++cycles) {
+            rig.cycle();
+        }
+        return done();
+    };
+    const auto key = [&](std::int32_t code, std::int32_t state) {
+        KeyMail mail;
+        mail.setKeyCode(code);
+        mail.setKeyState(state);
+        post(mail);
+    };
+
+    // No panel holds the machine: the key reaches no button.
     key(33, 0);
-    EXPECT_EQ((Calls{"power on", "drive start"}), log.take());
-    dispatch(new km::KMModeSetupKeyEvent());
-    ASSERT_STREQ("SKMModeSetup", activeLeaf());
+    rig.cycle(3);
+    EXPECT_TRUE(log.take().empty());
+
+    AllocMail take;
+    take.setAllocate(true);
+    take.setKind(0);
+    post(take);
+    ASSERT_TRUE(waitFor([this] { return mode() == 2; }));
+    EXPECT_EQ(Calls{"on 32@0"}, leds.take());
+    EXPECT_EQ(std::vector<std::int32_t>{-9991}, statusBar());
+
+    key(41, 0);
+    ASSERT_TRUE(waitFor([this] { return mode() == 3; }));
+    EXPECT_EQ(std::vector<bool>{true}, setupAllocations());
+    key(33, 0);
+    Calls motors;
+    ASSERT_TRUE(waitFor([&] {
+        for (const std::string& call : log.take()) {
+            motors.push_back(call);
+        }
+        return !motors.empty();
+    }));
+    EXPECT_EQ((Calls{"power on", "drive start"}), motors);
     key(63, 0);
-    EXPECT_TRUE(rig.getBool(DBI_OUT_R_HORN));
+    ASSERT_TRUE(waitFor([this] { return rig.getBool(DBI_OUT_R_HORN); }));
+    EXPECT_EQ(11, drillInput->getCommand());
+
+    key(42, 0);
+    ASSERT_TRUE(waitFor([this] { return mode() == 4; }));
+    EXPECT_EQ(std::vector<bool>{false}, setupAllocations());
+    EXPECT_EQ(4, drillInput->getCommand());
+
+    AllocMail release;
+    release.setAllocate(false);
+    release.setKind(0);
+    post(release);
+    ASSERT_TRUE(waitFor([this] { return mode() == 0; }));
+    // The panel gave the machine up: the inputs are idle again.
+    EXPECT_EQ(11, drillInput->getCommand());
+    const std::vector<std::string> modes = [this] {
+        std::vector<std::string> names;
+        for (const std::string& name : recorder.take()) {
+            if (name.rfind("EvKMMode", 0) == 0) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }();
+    EXPECT_EQ((Calls{"EvKMModeIdle", "EvKMModeSetup", "EvKMModeDrilling", "EvKMModeIdle"}), modes);
 }
 
 } // namespace optest
