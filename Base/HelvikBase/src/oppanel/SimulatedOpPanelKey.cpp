@@ -1,0 +1,58 @@
+#include "HelvikBase/oppanel/SimulatedOpPanelKey.h"
+
+#include "Base/module/CurrentModule.h"
+#include "HelvikBase/IoType.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikBase/SimulatedInputItem.h"
+#include "ZelBasic/DebugInfo.h"
+
+void DigInButton::setPressed(bool pressed)
+{
+    if (m_input == nullptr) {
+        ZEL_REPORT_ASSERT();
+        return;
+    }
+    m_input->setValue(m_inverted ? !pressed : pressed);
+}
+
+DecoderKey::DecoderKey(std::int32_t netNumber, std::int32_t moduleNumber, std::int32_t keyNumber,
+                       std::int32_t bitmapId, std::int32_t row, std::int32_t column)
+    : SimulatedOpPanelKey(bitmapId, row, column), m_keyNumber(keyNumber)
+{
+    Net* net = nullptr;
+    if (!Nets::instance()->getNet(netNumber, net)) {
+        ZEL_REPORT_ASSERT_FORMATTED("Net %i missing", static_cast<int>(netNumber));
+        return;
+    }
+    const std::int32_t type = getModuleType(moduleNumber);
+    const std::int32_t index = getModuleIndex(moduleNumber);
+    bool found = false;
+    if (type == kModuleTypeDecT2) {
+        found = net->findDecoderT2(static_cast<HwUnitNo>(index), m_decoderT2);
+    } else if (type == kModuleTypeDecT3) {
+        found = net->findDecoderT3(static_cast<HwUnitNo>(index), m_decoderT3);
+    } else {
+        ZEL_REPORT_ASSERT_FORMATTED("Wrong Decoder type %i on net %i", static_cast<int>(type),
+                                    static_cast<int>(netNumber));
+        return;
+    }
+    if (!found) {
+        ZEL_REPORT_ASSERT_FORMATTED("Decoder %i missing on net %i", static_cast<int>(index),
+                                    static_cast<int>(netNumber));
+    }
+}
+
+void DecoderKey::setPressed(bool pressed)
+{
+    if (m_decoderT2 == nullptr && m_decoderT3 == nullptr) {
+        ZEL_REPORT_ASSERT_VALUE(m_keyNumber);
+        return;
+    }
+    if (m_decoderT2 != nullptr) {
+        m_decoderT2->setKey(m_keyNumber, pressed);
+    }
+    if (m_decoderT3 != nullptr) {
+        m_decoderT3->setKey(m_keyNumber, pressed);
+    }
+}
