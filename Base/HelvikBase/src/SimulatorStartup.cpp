@@ -28,6 +28,7 @@
 #include "HelvikBase/fbd/EventDispatcherProxy.h"
 #include "HelvikBase/fbd/FbdActors.h"
 #include "HelvikBase/fbd/FbdSdoObjects.h"
+#include "HelvikBase/oppanel/OpSim.h"
 #include "Hw/PrintList.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/file_shell.h"
@@ -368,6 +369,9 @@ void startServices(bool opSim, int, const char* title, IKeyMapBase* keyMap)
     (void)consoleCommands;
     startKeyboardProcesses(keyMap);
     createSimulatorWindow(simulatorTitle(opSim, title));
+    if (opSim) {
+        OpSim::instance()->startPanels();
+    }
     ControlVariables::instance()->restoreFromDatabase();
     startupState().fbdContext->start();
     OSH_start();

@@ -10,6 +10,9 @@
 //     startServices(opSim, 0, nullptr);            // log services, mail events,
 //                                                  // "FBD", console commands,
 //                                                  // keyboard, the window,
+//                                                  // the operator panels'
+//                                                  // levers to neutral
+//                                                  // (operator-panel mode),
 //                                                  // control variables
 //     startTestProcess();                          // the change dispatcher,
 //                                                  // key and pointer input,

@@ -29,7 +29,7 @@ void RaiseBoringRig::createTable()
 void RaiseBoringRig::createModeObjects(bool opSim)
 {
     if (opSim) {
-        setLeverMiddlePositions();
+        setupOperatorPanelMode();
     } else {
         createCustomIos();
     }

@@ -2,6 +2,7 @@
 
 #include "HelvikBase/ItemDescriptor.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikBase/oppanel/OpSim.h"
 #include "KMConfiguration/KMConf.h"
 #include "ZelBasic/BitMask128.h"
 #include "ZelBasic/ZelString.h"
@@ -16,6 +17,47 @@ const char* const kRigModuleGroups[] = {
     "D513 output",        "OP Left led",         "OP Right led",       "OP panel decoders",   "OP2 Left led",
     "Resolver input",
 };
+
+// The lever axes of the two operator panels (panel 0 is operator panel 1):
+// proportional axes with main, middle-position and twin signal, or digital
+// axes with the positive and the negative switch (the third id unused).
+struct RigLeverAxis {
+    std::int32_t panel;
+    const char* lever;
+    const char* axis;
+    bool digital;
+    std::int32_t first;
+    std::int32_t second;
+    std::int32_t third;
+    std::int32_t inverted;
+};
+
+const RigLeverAxis kRigLeverAxes[] = {
+    {0, "Drill BaseSting", "Z", false, 409, -2, -2, 0}, {0, "Drill BaseSting", "X", false, 407, 410, -2, 0},
+    {0, "Drill BaseSting", "Y", false, 408, 411, -2, 0}, {0, "Pipel. TopSting", "Z", false, 402, -2, -2, 0},
+    {0, "Pipel. TopSting", "X", false, 400, 404, -2, 1}, {0, "Pipel. TopSting", "Y", false, 401, 405, -2, 1},
+    {1, "Drill", "Z", false, 609, -2, -2, 0},            {1, "Drill", "X", false, 607, 610, -2, 0},
+    {1, "Drill", "Y", false, 608, 611, -2, 0},           {1, "Pipeloader", "Z", false, 602, -2, -2, 0},
+    {1, "Pipeloader", "X", false, 600, 604, -2, 1},      {1, "Pipeloader", "Y", false, 601, 605, -2, 1},
+    {1, "Jog", "Z", false, 615, -2, -2, 0},              {1, "Jog", "X", false, 613, 616, -2, 0},
+    {1, "Jog", "Y", false, 614, 617, -2, 0},             {0, "Jog Pos", "Z", false, 415, -2, -2, 0},
+    {0, "Jog Pos", "X", false, 413, 416, -2, 0},         {0, "Jog Pos", "Y", false, 414, 417, -2, 0},
+    {0, "Feed", "Z", true, 424, -2, -2, 0},              {0, "Feed", "X", true, 422, 423, -2, 0},
+    {0, "Feed", "Y", true, 421, 420, -2, 0},             {1, "Feed", "Z", true, 624, -2, -2, 0},
+    {1, "Feed", "X", true, 622, 623, -2, 0},             {1, "Feed", "Y", true, 621, 620, -2, 0},
+};
+
+void addRigLeverAxes()
+{
+    OpSim* opSim = OpSim::instance();
+    for (const RigLeverAxis& a : kRigLeverAxes) {
+        if (a.digital) {
+            opSim->addDigitalLeverAxis(a.panel, a.lever, a.axis, a.first, a.second, a.inverted);
+        } else {
+            opSim->addLeverAxis(a.panel, a.lever, a.axis, a.first, a.second, a.third, a.inverted);
+        }
+    }
+}
 
 long rigOptionValue(RigIoOption option, const kalder::IKMConfiguration& conf)
 {
@@ -93,6 +135,7 @@ void createRigIoTable(const kalder::IKMConfiguration& conf)
             break;
         }
     }
+    addRigLeverAxes();
     const char* const* groups = getRigModuleGroups(count);
     for (std::size_t i = 0; i < count; ++i) {
         nets->addModuleName(ZelString(groups[i]));

@@ -19,6 +19,8 @@
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikRig/RBOpSimSetup.h"
 #include "HelvikTestSupport.h"
+#include "HelvikBase/oppanel/OpSim.h"
+#include "oppanel/PanelTestSupport.h"
 #include "TestDataBase.h"
 #include "KMConfiguration/KMConf.h"
 
@@ -68,6 +70,10 @@ protected:
     // table.
     void build(const std::string& options, int booms)
     {
+        if (!panelMap) {
+            panelMap = std::make_unique<helviktest::TwoPanelMap>();
+            panelMap->initialise();
+        }
         std::vector<HwUnitNo> active;
         for (int b = 0; b < booms; ++b) {
             active.push_back(b);
@@ -112,7 +118,33 @@ protected:
     helviktest::SimulatorModuleInfo moduleInfo;
     helviktest::TestUnits units;
     std::unique_ptr<kalder::KMConf> conf;
+    // Two DecT2 panels unless a test installs another map first.
+    std::unique_ptr<OpPanelMap> panelMap;
 };
+
+std::vector<std::string> leverNames(std::int32_t number)
+{
+    SimulatedOpPanel* panel = nullptr;
+    EXPECT_TRUE(OpSim::instance()->getPanel(number, panel));
+    std::vector<std::string> names;
+    for (std::int32_t slot = 0; panel != nullptr && slot < panel->getLeverCount(); ++slot) {
+        OpPanelLever* lever = nullptr;
+        panel->getLever(slot, lever);
+        names.push_back(lever->getName().c_str());
+        for (std::int32_t axis = 0; axis < OpPanelLever::kAxes; ++axis) {
+            EXPECT_NE(nullptr, lever->getAxis(axis)) << names.back() << " " << axis;
+        }
+    }
+    return names;
+}
+
+OpPanelLever& leverOf(std::int32_t number, std::int32_t slot)
+{
+    SimulatedOpPanel* panel = nullptr;
+    OpPanelLever* lever = nullptr;
+    EXPECT_TRUE(OpSim::instance()->getPanel(number, panel) && panel->getLever(slot, lever));
+    return *lever;
+}
 
 std::string rigOptions(int engine, int air, int plunge, int lube)
 {
@@ -282,6 +314,113 @@ TEST_F(RigIoTableTest, TheOperatorPanelModeSetsTheFirstPanelsMiddlePositions)
     ASSERT_TRUE(net(0).getInputs().findDigitalInput(604, secondPanel));
     EXPECT_FALSE(secondPanel->getValue());
     EXPECT_EQ(std::vector<std::string>{}, checks.texts());
+}
+
+TEST_F(RigIoTableTest, TheLeverAxesReachBothPanels)
+{
+    build(rigOptions(0, 0, 0, 0), 1);
+    helviktest::startDataBase();
+    helviktest::Checks checks;
+    EXPECT_EQ((std::vector<std::string>{"Drill BaseSting", "Pipel. TopSting", "Jog Pos", "Feed"}), leverNames(0));
+    EXPECT_EQ((std::vector<std::string>{"Drill", "Pipeloader", "Jog", "Feed"}), leverNames(1));
+    const auto analog = [&](std::int32_t id) {
+        SimulatedAinItem* item = nullptr;
+        EXPECT_TRUE(net(0).getInputs().findAnalogInput(id, item)) << id;
+        return item != nullptr ? item->getValue() : -1;
+    };
+    const auto digital = [&](std::int32_t id) {
+        SimulatedDiginItem* item = nullptr;
+        EXPECT_TRUE(net(0).getInputs().findDigitalInput(id, item)) << id;
+        return item != nullptr && item->getValue();
+    };
+    leverOf(0, 1).getAxis(0)->setDeflection(1.0);  // pipeloader X, inverted
+    EXPECT_EQ(51, analog(400));
+    EXPECT_FALSE(digital(404));
+    leverOf(0, 1).getAxis(0)->setDeflection(0.0);
+    EXPECT_TRUE(digital(404));
+    leverOf(1, 0).getAxis(2)->setDeflection(-1.0);  // second panel's drill Z
+    EXPECT_EQ(51, analog(609));
+    leverOf(0, 3).getAxis(1)->setDeflection(-1.0);  // feed Y: 421 up, 420 down
+    EXPECT_TRUE(digital(420));
+    EXPECT_FALSE(digital(421));
+    EXPECT_EQ(std::vector<std::string>{}, checks.texts());
+}
+
+TEST_F(RigIoTableTest, TheOperatorPanelModeDefinesTheDecoderKeysOfBothPanels)
+{
+    build(rigOptions(0, 0, 0, 0), 1);
+    helviktest::startDataBase();
+    helviktest::Checks checks;
+    setupOperatorPanelMode();
+    std::int32_t count = 0;
+    const RigDecoderKey* rows = getRigDecoderKeys(count);
+    ASSERT_EQ(49, count);
+    for (std::int32_t number : {0, 1}) {
+        SimulatedOpPanel* panel = nullptr;
+        ASSERT_TRUE(OpSim::instance()->getPanel(number, panel));
+        ASSERT_EQ(49, panel->getKeys().count());
+        std::int32_t i = 0;
+        for (SimulatedOpPanelKey* key : panel->getKeys()) {
+            EXPECT_EQ(rows[i].label, key->getBitmapId()) << i;
+            EXPECT_EQ(rows[i].row, key->getRow()) << i;
+            EXPECT_EQ(rows[i].column, key->getColumn()) << i;
+            ++i;
+        }
+    }
+    // Key 32 is decoder position 0, key 86 position 1023: LED 0 of the first
+    // and LED 23 of the second decoder of each panel.
+    const auto ledName = [](std::int32_t number, std::int32_t index) {
+        SimulatedOpPanel* panel = nullptr;
+        OpSim::instance()->getPanel(number, panel);
+        std::int32_t i = 0;
+        for (SimulatedOpPanelKey* key : panel->getKeys()) {
+            if (i++ == index) {
+                return std::string(key->getLed() != nullptr ? key->getLed()->getSignalName().c_str() : "none");
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ("OP_LEFT_LED_0", ledName(0, 0));
+    EXPECT_EQ("OP_RIGHT_LED_23", ledName(0, 48));
+    EXPECT_EQ("OP2_LEFT_LED_0", ledName(1, 0));
+    auto key = OpSim::instance()->getPanels().getValueAt(0)->getKeys().begin();
+    for (int i = 0; i < 7; ++i) {
+        ++key;
+    }
+    auto* unlabelled = dynamic_cast<DecoderKey*>(*key);
+    ASSERT_NE(nullptr, unlabelled);
+    EXPECT_EQ(7, unlabelled->getKeyNumber());  // the first position without a machine key
+    // The nets of this test have no decoder modules.
+    EXPECT_TRUE(checks.contains("Decoder 0 missing on net 0"));
+}
+
+class SingleT3PanelMap : public OpPanelMap {
+protected:
+    void fill() override
+    {
+        reservePanels(0, 1);
+        OpPanel panel;
+        panel.type = OpPanel::kDecT3Panel;
+        panel.enabled = 1;
+        panel.setSlot(0, 190, 0, 2);
+        addPanel(0, panel);
+    }
+};
+
+TEST_F(RigIoTableTest, WithoutADecT2PanelNoDecoderKeyIsDefined)
+{
+    panelMap = std::make_unique<SingleT3PanelMap>();
+    panelMap->initialise();
+    build(rigOptions(0, 0, 0, 0), 1);
+    helviktest::startDataBase();
+    helviktest::Checks checks;
+    defineDecoderKeys();
+    EXPECT_TRUE(checks.contains("RBOpSimSetup.cpp(Number of OPs: 0)"));
+    SimulatedOpPanel* panel = nullptr;
+    ASSERT_TRUE(OpSim::instance()->getPanel(0, panel));  // its lever axes
+    EXPECT_EQ(SimulatedOpPanel::kDecT3LedBase, panel->getLedChannelBase());
+    EXPECT_EQ(0, panel->getKeys().count());
+    EXPECT_FALSE(OpSim::instance()->getPanel(1, panel));
 }
 
 } // namespace

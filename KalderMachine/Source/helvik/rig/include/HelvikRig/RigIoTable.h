@@ -9,8 +9,8 @@
 // time), entered in their order through the add operations of Nets, which
 // place each row on its net or on the net of every active boom. A row
 // guarded by a machine option is entered only when the option, read at the
-// moment the row is reached, has the row's value. The module-group names
-// follow the rows. Runs once on the main thread during start-up.
+// moment the row is reached, has the row's value. The 24 lever axes of the
+// two operator panels (OpSim) follow the rows, then the module-group names. Runs once on the main thread during start-up.
 #ifndef HELVIKRIG_RIGIOTABLE_H
 #define HELVIKRIG_RIGIOTABLE_H
 
