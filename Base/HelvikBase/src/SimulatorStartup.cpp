@@ -6,6 +6,7 @@
 
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/keys/IKeyMap.h"
+#include "Base/oppanel/IOpPanelBuilder.h"
 #include "Base/oppanel/OpPanelMapT2.h"
 #include "Gui/MenuHandler.h"
 #include "HelvikBase/ConsoleCmd.h"
@@ -29,6 +30,7 @@
 #include "HelvikBase/fbd/FbdActors.h"
 #include "HelvikBase/fbd/FbdSdoObjects.h"
 #include "HelvikBase/oppanel/OpSim.h"
+#include "HelvikBase/oppanel/OpSimPanelBuilder.h"
 #include "Hw/PrintList.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/file_shell.h"
@@ -331,6 +333,10 @@ void createNets(HelvikStartup* startup)
     static SystemConfigurationUnits units(system);
     SimulatorUnits::install(&units);
     if (startup != nullptr) {
+        if (startup->isOpSimMode()) {
+            static OpSimPanelBuilderFactory panelBuilders;
+            OpPanelBuilderFactoryHolder::instance()->setFactory(&panelBuilders);
+        }
         applyPanelModes(*startup, system, units);
     }
     ZelFileFactory files;

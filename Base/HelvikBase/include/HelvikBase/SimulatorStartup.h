@@ -43,6 +43,8 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
 // the start-up object may be null.
 void startSimulation(HelvikStartup* startup);
 void waitForConfiguration(std::uint32_t timeoutMs);
+// In operator-panel mode it first installs the panel builder factory
+// (OpSimPanelBuilder.h) in the program's holder.
 void createNets(HelvikStartup* startup);
 void createOpPanelMap();
 // The key map, when one is given, goes to the keyboard process.
