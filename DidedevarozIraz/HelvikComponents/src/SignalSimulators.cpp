@@ -1,4 +1,4 @@
-#include "HelvikRig/SignalSimulators.h"
+#include "HelvikComponents/SignalSimulators.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "HelvikRig/VariatedValue.h"
+#include "HelvikComponents/VariatedValue.h"
 
 #include "ZelBasic/DebugInfo.h"
 

@@ -10,8 +10,8 @@
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
-#include "HelvikRig/SignalSimulators.h"
-#include "HelvikRig/VariatedValue.h"
+#include "HelvikComponents/SignalSimulators.h"
+#include "HelvikComponents/VariatedValue.h"
 #include "HelvikTestSupport.h"
 #include "TestDataBase.h"
 

@@ -11,8 +11,8 @@
 // A simulator whose items are not all found reports a failed check (source
 // "SignalSimulators") and stays inert; a disabled one (setEnabled) ignores
 // its notifications and leaves its inputs as they are.
-#ifndef HELVIKRIG_SIGNALSIMULATORS_H
-#define HELVIKRIG_SIGNALSIMULATORS_H
+#ifndef HELVIKCOMPONENTS_SIGNALSIMULATORS_H
+#define HELVIKCOMPONENTS_SIGNALSIMULATORS_H
 
 #include <atomic>
 #include <cstdint>

@@ -11,8 +11,8 @@
 // value outside the limits, a negative step or hold) are a failed check
 // (source "VariatedValue") and are stored as given. Used by one thread at a
 // time.
-#ifndef HELVIKRIG_VARIATEDVALUE_H
-#define HELVIKRIG_VARIATEDVALUE_H
+#ifndef HELVIKCOMPONENTS_VARIATEDVALUE_H
+#define HELVIKCOMPONENTS_VARIATEDVALUE_H
 
 #include <cstdint>
 

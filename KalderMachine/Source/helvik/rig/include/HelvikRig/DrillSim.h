@@ -37,7 +37,7 @@
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "HelvikBase/TimerListener.h"
 #include "HelvikRig/LengthSensorCustomIo.h"
-#include "HelvikRig/VariatedValue.h"
+#include "HelvikComponents/VariatedValue.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"

@@ -34,7 +34,7 @@
 #include "HelvikBase/Observer.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikRig/LengthSensorCustomIo.h"
-#include "HelvikRig/SignalSimulators.h"
+#include "HelvikComponents/SignalSimulators.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
