@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "HelvikBase/DbIdFactory.h"
 #include "HelvikBase/IoType.h"
+#include "HelvikBase/oppanel/OuSimLeverAxis.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "TestDataBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
 #include "oppanel/PanelTestSupport.h"
 
 namespace {
@@ -189,6 +193,32 @@ TEST_F(OpPanelAxesTest, SliderRunsFromFiveToNinetyFivePercent)
     axis.setInverted(true);
     EXPECT_DOUBLE_EQ(1.0, axis.get());
     EXPECT_EQ(0u, checks.count());
+}
+
+TEST_F(OpPanelAxesTest, AnOperatorUnitAxisWritesItsItemElementWithoutMargins)
+{
+    const std::int32_t id = DbIdFactory::instance()->nextId();
+    DataBaseTable::instance()->addItem(
+        DataBaseTableItem(id, "MU_TEST_JOYSTICK", DB_KIND_LONG, 1, 7, 2, -100, 0, 100, 0, nullptr, -1));
+    helviktest::startDataBase();
+    const DataBaseIdent element(id, DataBaseIdent::kOwnUnitAtConstruction, 1);
+    const DataBaseIdent other(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+    OuSimLeverAxis axis(element, false);
+    OuSimLeverAxis inverted(element, true);
+    bool ok = false;
+    const std::pair<double, std::int32_t> cases[] = {{-1.0, -100}, {0.0, 0}, {1.0, 100}, {0.5, 50}, {-0.255, -25}};
+    for (const auto& c : cases) {
+        axis.setDeflection(c.first);
+        EXPECT_EQ(c.second, DataBaseAccess().getLong(element, ok)) << c.first;
+    }
+    EXPECT_EQ(0, DataBaseAccess().getLong(other, ok));
+    axis.setDeflection(0.5);
+    EXPECT_DOUBLE_EQ(0.5, axis.getDeflection());
+    EXPECT_DOUBLE_EQ(-0.5, inverted.getDeflection());
+    EXPECT_STREQ("50", axis.getText().c_str());
+    inverted.setDeflection(1.0);
+    EXPECT_EQ(-100, DataBaseAccess().getLong(element, ok));
+    EXPECT_EQ(nullptr, axis.getObservable());
 }
 
 } // namespace
