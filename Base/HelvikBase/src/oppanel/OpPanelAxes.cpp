@@ -94,6 +94,7 @@ std::int32_t OpPanelLeverAxis::lowEnd() const { return toward(m_min, m_max, kLow
 
 std::int32_t OpPanelLeverAxis::toRaw(double x) const
 {
+    x = clampDeflection(x);
     if (x == 0.0) {
         return m_neutral;
     }
@@ -186,6 +187,7 @@ void OpPanelDigitalLeverAxis::setNegativeSignal(std::int32_t signal)
 
 void OpPanelDigitalLeverAxis::set(double x)
 {
+    x = clampDeflection(x);
     if (isInverted()) {
         x = -x;
     }
@@ -247,6 +249,7 @@ std::int32_t OpPanelSliderAxis::highEnd() const { return toward(m_min, m_max, kH
 
 std::int32_t OpPanelSliderAxis::toRaw(double x) const
 {
+    x = clampDeflection(x);
     const std::int32_t lo = lowEnd();
     return static_cast<std::int32_t>((highEnd() - lo) * (x + 1) * 0.5 + lo);
 }

@@ -11,6 +11,7 @@ OuSimLeverAxis::OuSimLeverAxis(const DataBaseIdent& element, bool inverted) : m_
 
 std::int32_t OuSimLeverAxis::toRaw(double x) const
 {
+    x = clampDeflection(x);
     const std::int32_t neutral = static_cast<std::int32_t>(m_neutral);
     if (x == 0.0) {
         return neutral;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HelvikBase/DbIdFactory.h"
 #include "HelvikBase/IoType.h"
 #include "HelvikBase/oppanel/OuSimLeverAxis.h"
@@ -61,6 +63,8 @@ TEST_F(OpPanelAxesTest, LeverAxisWritesMainTwinAndMiddlePosition)
         {-1.0, 51, 971, false}, {0.0, 511, 511, true},   {1.0, 971, 51, false},
         {0.054, 535, 487, true}, {0.0565, 536, 486, true}, {0.06, 538, 484, false},
         {-0.0565, 486, 536, true}, {-0.06, 484, 538, false},
+        // Beyond the ends, and not a number.
+        {2.5, 971, 51, false}, {-1e300, 51, 971, false}, {std::nan(""), 511, 511, true},
     };
     for (const Case& c : cases) {
         axis.set(c.deflection);
@@ -179,7 +183,7 @@ TEST_F(OpPanelAxesTest, SliderRunsFromFiveToNinetyFivePercent)
     OpPanelSliderAxis axis;
     axis.setMainSignal(10);
     axis.setNegatedSignal(11);
-    const std::pair<double, std::int32_t> cases[] = {{-1.0, 51}, {0.0, 511}, {1.0, 971}, {0.5, 741}};
+    const std::pair<double, std::int32_t> cases[] = {{7.0, 971}, {-1.0, 51}, {0.0, 511}, {1.0, 971}, {0.5, 741}};
     for (const auto& c : cases) {
         axis.set(c.first);
         EXPECT_EQ(c.second, main->getValue()) << c.first;
@@ -206,7 +210,8 @@ TEST_F(OpPanelAxesTest, AnOperatorUnitAxisWritesItsItemElementWithoutMargins)
     OuSimLeverAxis axis(element, false);
     OuSimLeverAxis inverted(element, true);
     bool ok = false;
-    const std::pair<double, std::int32_t> cases[] = {{-1.0, -100}, {0.0, 0}, {1.0, 100}, {0.5, 50}, {-0.255, -25}};
+    const std::pair<double, std::int32_t> cases[] = {{-1.0, -100}, {0.0, 0},     {1.0, 100},
+                                                     {0.5, 50},    {-0.255, -25}, {-3e9, -100}};
     for (const auto& c : cases) {
         axis.setDeflection(c.first);
         EXPECT_EQ(c.second, DataBaseAccess().getLong(element, ok)) << c.first;

@@ -17,6 +17,7 @@
 // its negated twin: a straight line from 5 % (at -1) to 95 % (at +1) of
 // the main input's range.
 //
+// A deflection beyond -1 .. 1 counts as its end (not a number as 0).
 // Binding a signal id that no net knows is a failed check and keeps the
 // earlier binding; -2 binds nothing and reports nothing. Building or
 // binding an axis writes nothing to its inputs. Set and get run on the GUI

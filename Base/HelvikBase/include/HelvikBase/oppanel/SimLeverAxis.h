@@ -14,8 +14,20 @@
 #ifndef HELVIKBASE_OPPANEL_SIMLEVERAXIS_H
 #define HELVIKBASE_OPPANEL_SIMLEVERAXIS_H
 
+#include <cmath>
+
 #include "HelvikBase/Observer.h"
 #include "ZelBasic/ZelString.h"
+
+// A deflection held to -1 .. 1; not a number counts as 0, so that no raw
+// value lies beyond its input's range.
+inline double clampDeflection(double deflection)
+{
+    if (std::isnan(deflection)) {
+        return 0.0;
+    }
+    return deflection < -1.0 ? -1.0 : (deflection > 1.0 ? 1.0 : deflection);
+}
 
 class ISimLeverAxis {
 public:
