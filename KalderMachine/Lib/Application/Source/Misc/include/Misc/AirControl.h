@@ -1,0 +1,80 @@
+// kalder::misc::AirControl: the external air key (EvExtAirButtonPressed)
+// switches the external air valve DBI_OUT_R_EXT_AIR_VALVE and key LED 36,
+// while the auxiliary system runs and neither the emergency stop nor the
+// drilling forced output (DBI_DRI_FORCED_OUTPUT) is set. The stop of the
+// auxiliary system, an emergency stop and the end of the forced output
+// switch the air off.
+//
+// The machines without the water system use this class; those with it use
+// AirControlWatermist. Everything runs on the drill context's thread.
+#ifndef MISC_AIRCONTROL_H
+#define MISC_AIRCONTROL_H
+
+#include <boost/mpl/vector.hpp>
+
+#include "Gearbox/IKeyLed.h"
+#include "Operator/KMButtonEvents.h"
+#include "QuorSystem/MotorControlEvents.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace kalder {
+namespace misc {
+
+using AirControlEvents = boost::mpl::vector<EvExtAirButtonPressed, rb::motorcontrol::EvAuxilarySystemStarted,
+                                            rb::motorcontrol::EvAuxilarySystemStopped>;
+
+class AirControl : public zel::datapoint::IDatapointSubscriber {
+public:
+    static constexpr long kExtAirKeyLed = 36;
+
+    // Nothing is owned; a null event service throws AssertNotNullFailure
+    // ("AirControl::m_pEventService"). The key LEDs are the base system's
+    // unless given.
+    AirControl(zel::events::IEventService* eventService, zel::datapoint::BoolDatapoint* extAirValve,
+               zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* emergencyStop,
+               rb::gearbox::IKeyLed* keyLed = nullptr);
+    ~AirControl() override;
+    AirControl(const AirControl&) = delete;
+    AirControl& operator=(const AirControl&) = delete;
+
+    void setAir(bool on);
+    bool isAirOn() const { return m_airOn; }
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+private:
+    class InternalEventHandler : public zel::events::EventHandler<AirControlEvents> {
+    public:
+        explicit InternalEventHandler(AirControl* owner) : m_pOwner(owner) {}
+        using EventHandler::handle;
+        void handle(const EvExtAirButtonPressed& event) override;
+        void handle(const rb::motorcontrol::EvAuxilarySystemStarted& event) override;
+        void handle(const rb::motorcontrol::EvAuxilarySystemStopped& event) override;
+
+    private:
+        AirControl* m_pOwner;
+    };
+
+    void reset();
+
+    bool m_airOn = false;
+    bool m_auxiliarySystemRunning = false;
+    bool m_forcedOutput = false;
+    bool m_emergencyStop = false;
+    zel::events::IEventService* m_pEventService;
+    zel::datapoint::BoolDatapoint* m_pExtAirValve;
+    zel::datapoint::BoolDatapoint* m_pForcedOutput;
+    zel::datapoint::BoolDatapoint* m_pEmergencyStop;
+    rb::gearbox::IKeyLed* m_pKeyLed;
+    InternalEventHandler m_handler;
+    zel::events::MultiEventSubscription<AirControlEvents> m_subscription;
+};
+
+} // namespace misc
+} // namespace kalder
+
+#endif

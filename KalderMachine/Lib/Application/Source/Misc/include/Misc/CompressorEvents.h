@@ -1,0 +1,69 @@
+// The events of the air compressor machine (KMCompressorFsm.h). Every one
+// is data-free and exists once: Class::prototype() is the shared instance,
+// and cloning it gives that instance again.
+//
+//     kalder::PropelFsmEvent
+//       kalder::EvDoCyclicUpdate          once per cycle of the drill context
+//     kalder::misc::CompressorFsmEvents
+//       EvStartCommandCompressor          activated, or the thrust motor runs
+//       EvCompressorDeactivateOff         deactivated, thrust motor stopped,
+//                                         or an emergency stop
+//       EvLoadCompressor, EvUnloadCompressor
+//                                         the air pressure below the low start
+//                                         or above the high stop pressure
+//       EvHighTempCompressor, EvNormalTempCompressor
+//                                         the temperature input's changes
+//     zel::time::TimeEvent
+//       EvStartCompressorDelayTimerExpired
+//                                         the end of the start delay
+#ifndef MISC_COMPRESSOREVENTS_H
+#define MISC_COMPRESSOREVENTS_H
+
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/event/Event.h"
+
+namespace kalder {
+
+class PropelFsmEvent : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PropelFsmEvent, zel::events::Event)
+    PropelFsmEvent() : Event(2, 0) {}
+    PropelFsmEvent(const PropelFsmEvent& other) = default;
+};
+
+class EvDoCyclicUpdate : public PropelFsmEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvDoCyclicUpdate, PropelFsmEvent)
+    EvDoCyclicUpdate() = default;
+};
+
+namespace misc {
+
+class CompressorFsmEvents : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(CompressorFsmEvents, zel::events::Event)
+    CompressorFsmEvents() : Event(2, 0) {}
+    CompressorFsmEvents(const CompressorFsmEvents& other) = default;
+};
+
+#define KALDER_COMPRESSOR_EVENT(Name)                                                                     \
+    class Name : public CompressorFsmEvents {                                                             \
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(Name, CompressorFsmEvents)                              \
+        Name() = default;                                                                                 \
+    }
+
+KALDER_COMPRESSOR_EVENT(EvStartCommandCompressor);
+KALDER_COMPRESSOR_EVENT(EvCompressorDeactivateOff);
+KALDER_COMPRESSOR_EVENT(EvLoadCompressor);
+KALDER_COMPRESSOR_EVENT(EvUnloadCompressor);
+KALDER_COMPRESSOR_EVENT(EvHighTempCompressor);
+KALDER_COMPRESSOR_EVENT(EvNormalTempCompressor);
+
+#undef KALDER_COMPRESSOR_EVENT
+
+class EvStartCompressorDelayTimerExpired : public zel::time::TimeEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvStartCompressorDelayTimerExpired, zel::time::TimeEvent)
+    EvStartCompressorDelayTimerExpired() : TimeEvent(2, 0) {}
+};
+
+} // namespace misc
+} // namespace kalder
+
+#endif

@@ -1,0 +1,182 @@
+#include "Misc/AirControlWatermist.h"
+
+#include <algorithm>
+
+#include "Misc/KeyLedFacade.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace misc {
+
+AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventService,
+                                         zel::time::ITimerService* timerService,
+                                         zel::datapoint::BoolDatapoint* extAirValve,
+                                         zel::datapoint::LongDatapoint* regulator,
+                                         zel::datapoint::LongDatapoint* maxOutput,
+                                         zel::datapoint::LongDatapoint* lastOutput,
+                                         zel::datapoint::BoolDatapoint* forcedOutput,
+                                         zel::datapoint::BoolDatapoint* emergencyStop, rb::gearbox::IKeyLed* keyLed)
+    : m_pEventService(eventService),
+      m_pExtAirValve(extAirValve),
+      m_pRegulator(regulator),
+      m_pMaxOutput(maxOutput),
+      m_pLastOutput(lastOutput),
+      m_pForcedOutput(forcedOutput),
+      m_pEmergencyStop(emergencyStop),
+      m_pKeyLed(keyLed != nullptr ? keyLed : KeyLedFacade::instance()),
+      m_handler(this, timerService)
+{
+    zel::assert::assertNotNull(m_pEventService, "AirControlWatermist::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(timerService, "AirControlWatermist::m_pTimerService", __FILE__, __LINE__);
+    m_pEventService->addEventHandler(&m_handler);
+    m_pEventService->subscribe(&m_subscription);
+    m_pMaxOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+AirControlWatermist::~AirControlWatermist()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(&m_handler);
+    m_pMaxOutput->unsubscribe(this);
+    m_pForcedOutput->unsubscribe(this);
+    m_pEmergencyStop->unsubscribe(this);
+}
+
+void AirControlWatermist::setAir(bool on)
+{
+    m_airOn = on;
+    if (on) {
+        m_pKeyLed->ledOn(kExtAirKeyLed);
+        m_pExtAirValve->set(true);
+        // The stored setting may be above a maximum lowered since it was
+        // stored; the regulator never gets more than the maximum.
+        m_regulatorOutput = std::min(m_pLastOutput->get(), m_maxOutput);
+        m_pLastOutput->set(m_regulatorOutput);
+        m_pRegulator->set(m_regulatorOutput);
+    } else {
+        m_pKeyLed->ledOff(kExtAirKeyLed);
+        m_pExtAirValve->set(false);
+        m_pRegulator->set(0);
+    }
+}
+
+void AirControlWatermist::step(std::int32_t delta)
+{
+    const std::int32_t next = m_regulatorOutput + delta;
+    m_regulatorOutput = delta > 0 ? std::min(next, m_maxOutput) : std::max(next, 0);
+    m_pLastOutput->set(m_regulatorOutput);
+    m_pRegulator->set(m_regulatorOutput);
+}
+
+void AirControlWatermist::reset()
+{
+    m_keyState = false;
+    m_pKeyLed->ledOff(kExtAirKeyLed);
+    m_airOn = false;
+    m_pExtAirValve->set(false);
+    m_pRegulator->set(0);
+}
+
+void AirControlWatermist::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pMaxOutput) {
+        m_maxOutput = m_pMaxOutput->get();
+        m_regulatorOutput = std::min(m_pRegulator->get(), m_maxOutput);
+        m_pRegulator->set(m_regulatorOutput);
+    } else if (&datapoint == m_pForcedOutput) {
+        m_forcedOutput = m_pForcedOutput->get();
+        if (!m_forcedOutput) {
+            reset();
+        }
+    } else if (&datapoint == m_pEmergencyStop) {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            reset();
+        }
+    }
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const EvExtAirButtonPressed&)
+{
+    AirControlWatermist& o = *m_pOwner;
+    if (o.m_auxiliarySystemRunning && !o.m_emergencyStop && !o.m_forcedOutput) {
+        o.m_keyState = !o.m_keyState;
+        o.setAir(o.m_keyState);
+    }
+}
+
+void AirControlWatermist::InternalEventHandler::pressed(std::int32_t delta,
+                                                         const boost::intrusive_ptr<zel::events::Event>& timer,
+                                                         long led)
+{
+    if (!m_pOwner->m_airOn) {
+        return;
+    }
+    m_pOwner->step(delta);
+    m_pTimerService->scheduleTimer(timer, kFirstRepeatMs);
+    m_pOwner->m_pKeyLed->ledOn(led);
+}
+
+void AirControlWatermist::InternalEventHandler::repeat(std::int32_t delta,
+                                                        const boost::intrusive_ptr<zel::events::Event>& timer)
+{
+    if (!m_pOwner->m_airOn) {
+        return;
+    }
+    m_pOwner->step(delta);
+    m_pTimerService->scheduleTimer(timer, kRepeatMs);
+}
+
+void AirControlWatermist::InternalEventHandler::released(const boost::intrusive_ptr<zel::events::Event>& timer,
+                                                          long led)
+{
+    m_pTimerService->cancelTimer(timer);
+    m_pOwner->m_pKeyLed->ledOff(led);
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const EvAirPressureRegulatorIncreaseButtonPressed&)
+{
+    pressed(kStep, EvBtnAirPressureRegulatorIncreaseTimer::prototype(), kIncreaseKeyLed);
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const EvAirPressureRegulatorIncreaseButtonReleased&)
+{
+    released(EvBtnAirPressureRegulatorIncreaseTimer::prototype(), kIncreaseKeyLed);
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const EvBtnAirPressureRegulatorIncreaseTimer&)
+{
+    repeat(kStep, EvBtnAirPressureRegulatorIncreaseTimer::prototype());
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const EvAirPressureRegulatorDecreaseButtonPressed&)
+{
+    pressed(-kStep, EvBtnAirPressureRegulatorDecreaseTimer::prototype(), kDecreaseKeyLed);
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const EvAirPressureRegulatorDecreaseButtonReleased&)
+{
+    released(EvBtnAirPressureRegulatorDecreaseTimer::prototype(), kDecreaseKeyLed);
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const EvBtnAirPressureRegulatorDecreaseTimer&)
+{
+    repeat(-kStep, EvBtnAirPressureRegulatorDecreaseTimer::prototype());
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
+{
+    m_pOwner->m_auxiliarySystemRunning = true;
+}
+
+void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
+{
+    m_pOwner->m_auxiliarySystemRunning = false;
+    m_pOwner->reset();
+}
+
+} // namespace misc
+} // namespace kalder

@@ -1,0 +1,228 @@
+#include "Misc/KMCompressorFsm.h"
+
+#include <cstring>
+
+#include "KMCompressorStates.h"
+#include "Misc/MiscEventIds.h"
+#include "QuorSystem/EventReportAdapter.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/fsm/InitialTransition.h"
+
+namespace kalder {
+namespace misc {
+
+namespace {
+
+rb::IEventReport* programReport()
+{
+    static rb::EventReportAdapter report;
+    return &report;
+}
+
+template <class Ev>
+zel::fsm::ExternalTransition<Ev>* compressorTransition(const char* name, zel::fsm::IState* target,
+                                                       zel::fsm::IFsm* fsm)
+{
+    return new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, fsm);
+}
+
+} // namespace
+
+KMCompressorFsm::KMCompressorFsm(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
+                                 ILoadValve* loadValve, zel::datapoint::BoolDatapoint* activated,
+                                 zel::datapoint::FloatDatapoint* airPressure, zel::datapoint::FloatDatapoint* lowStart,
+                                 zel::datapoint::FloatDatapoint* highStop,
+                                 zel::datapoint::BoolDatapoint* compressorOutput,
+                                 zel::datapoint::BoolDatapoint* loadOutput,
+                                 zel::datapoint::BoolDatapoint* temperatureInput,
+                                 zel::datapoint::BoolDatapoint* thrustMotorRunning,
+                                 zel::datapoint::BoolDatapoint* emergencyStop, std::int32_t startDelayMs,
+                                 rb::IEventReport* eventReport)
+    : Fsm(ZelString("KMCompressorFsm"), 200),
+      m_pEventService(eventService),
+      m_pTimerService(timerService),
+      m_pLoadValve(loadValve),
+      m_pActivated(activated),
+      m_pAirPressure(airPressure),
+      m_pLowStart(lowStart),
+      m_pHighStop(highStop),
+      m_pCompressorOutput(compressorOutput),
+      m_pLoadOutput(loadOutput),
+      m_pTemperatureInput(temperatureInput),
+      m_pThrustMotorRunning(thrustMotorRunning),
+      m_pEmergencyStop(emergencyStop),
+      m_pEventReport(eventReport != nullptr ? eventReport : programReport()),
+      m_startDelayMs(startDelayMs),
+      m_handler(this)
+{
+    zel::assert::assertNotNull(m_pEventService, "KMCompressorFsm::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pTimerService, "KMCompressorFsm::m_pTimerService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pLoadValve, "KMCompressorFsm::m_pLoadValve", __FILE__, __LINE__);
+    m_activated = m_pActivated->get();
+    m_pEventService->addEventHandler(&m_handler);
+    m_pEventService->subscribe(&m_subscription);
+    for (zel::datapoint::Datapoint* point :
+         std::initializer_list<zel::datapoint::Datapoint*>{m_pActivated, m_pLowStart, m_pHighStop, m_pTemperatureInput,
+                                                           m_pThrustMotorRunning, m_pEmergencyStop}) {
+        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+    createStructure();
+}
+
+KMCompressorFsm::~KMCompressorFsm()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(&m_handler);
+    for (zel::datapoint::Datapoint* point :
+         std::initializer_list<zel::datapoint::Datapoint*>{m_pActivated, m_pLowStart, m_pHighStop, m_pTemperatureInput,
+                                                           m_pThrustMotorRunning, m_pEmergencyStop}) {
+        point->unsubscribe(this);
+    }
+}
+
+void KMCompressorFsm::createStructure()
+{
+    auto* pTop = addElement(new STop(this));
+    auto* pOff = addElement(new KMCOff(this));
+    auto* pActive = addElement(new KMCActive(this));
+    auto* pRunning = addElement(new KMCRunning(this));
+    auto* pStartDelay = addElement(new KMCStartDelay(this));
+    auto* pUnloaded = addElement(new KMCUnloaded(this));
+    auto* pLoaded = addElement(new KMCLoaded(this));
+    auto* pHighTemp = addElement(new KMCHighTemp(this));
+    m_states = {pTop, pOff, pActive, pRunning, pStartDelay, pUnloaded, pLoaded, pHighTemp};
+
+    pTop->addSubState(pOff);
+    pTop->addSubState(pActive);
+    pTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pOff, this)));
+    pOff->addTransition(addElement(new StartCommandCompressorTransition(pActive, this)));
+
+    pActive->addSubState(pRunning);
+    pActive->addSubState(pHighTemp);
+    pActive->setShallowHistory(pRunning);
+    pActive->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pActive->getShallowHistory(), this)));
+    pRunning->addSubState(pStartDelay);
+    pRunning->addSubState(pUnloaded);
+    pRunning->addSubState(pLoaded);
+    pRunning->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(pStartDelay, this)));
+
+    pActive->addTransition(addElement(new KMCompressorLoadOnDoCyclicUpdate(this)));
+    pActive->addTransition(addElement(compressorTransition<EvHighTempCompressor>(
+        "KMCActive -> KMCHighTemp (EvHighTempCompressor)", pHighTemp, this)));
+    pActive->addTransition(addElement(compressorTransition<EvCompressorDeactivateOff>(
+        "KMCActive -> KMCOff (EvCompressorDeactivated)", pOff, this)));
+    pHighTemp->addTransition(addElement(compressorTransition<EvNormalTempCompressor>(
+        "KMCHighTemp -> KMCStartDelay (EvNormalTempCompressor)", pRunning, this)));
+    pStartDelay->addTransition(addElement(new StartDelayExpiredTransition(pUnloaded, this)));
+    pUnloaded->addTransition(addElement(compressorTransition<EvLoadCompressor>(
+        "KMCUnloaded -> KMCLoaded (EvLoadCompressor)", pLoaded, this)));
+    pLoaded->addTransition(addElement(compressorTransition<EvUnloadCompressor>(
+        "KMCLoaded -> KMCUnloaded (EvUnloadCompressor)", pUnloaded, this)));
+
+    setTopState(pTop);
+    initialize();
+}
+
+zel::fsm::IState* KMCompressorFsm::stateNamed(const char* name) const
+{
+    for (zel::fsm::IState* state : m_states) {
+        if (std::strcmp(state->getName().c_str(), name) == 0) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+void KMCompressorFsm::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pActivated) {
+        m_activated = m_pActivated->get();
+        if (m_activated) {
+            dispatch(EvStartCommandCompressor::prototype());
+        } else {
+            dispatch(EvCompressorDeactivateOff::prototype());
+        }
+    }
+    if (&datapoint == m_pLowStart) {
+        m_lowStartPressure = m_pLowStart->get();
+    } else if (&datapoint == m_pHighStop) {
+        m_highStopPressure = m_pHighStop->get();
+    } else if (&datapoint == m_pTemperatureInput) {
+        m_temperatureNormal = m_pTemperatureInput->get();
+    } else if (&datapoint == m_pThrustMotorRunning) {
+        m_thrustMotorRunning = m_pThrustMotorRunning->get();
+        if (m_thrustMotorRunning) {
+            dispatch(EvStartCommandCompressor::prototype());
+        } else {
+            dispatch(EvCompressorDeactivateOff::prototype());
+        }
+    }
+    if (&datapoint == m_pEmergencyStop && m_pEmergencyStop->get()) {
+        m_activated = false;
+        dispatch(EvCompressorDeactivateOff::prototype());
+    }
+}
+
+void KMCompressorFsm::setLoadOutput(bool on)
+{
+    m_pLoadOutput->set(on);
+}
+
+void KMCompressorFsm::scheduleStartDelay()
+{
+    m_pTimerService->scheduleTimer(EvStartCompressorDelayTimerExpired::prototype(), m_startDelayMs);
+}
+
+void KMCompressorFsm::switchOn()
+{
+    m_pLoadValve->request(kLoadValveUser);
+    m_pCompressorOutput->set(true);
+}
+
+void KMCompressorFsm::switchOff()
+{
+    m_pLoadOutput->set(false);
+    m_pLoadValve->release(kLoadValveUser);
+    m_pCompressorOutput->set(false);
+}
+
+void KMCompressorFsm::reportHighTemperature(bool active)
+{
+    m_pEventReport->reportState(kEvTempAirCompressorGuard, active, ProcessIdent(kMiscReportSource));
+}
+
+void KMCompressorFsm::cyclicUpdate()
+{
+    const double pressure = m_pAirPressure->get();
+    if (pressure < m_lowStartPressure) {
+        dispatch(EvLoadCompressor::prototype());
+    } else if (pressure > m_highStopPressure) {
+        dispatch(EvUnloadCompressor::prototype());
+    }
+    if (!m_temperatureNormal && !m_highTemperatureReported) {
+        m_highTemperatureReported = true;
+        dispatch(EvHighTempCompressor::prototype());
+    } else if (m_temperatureNormal && m_highTemperatureReported) {
+        m_highTemperatureReported = false;
+        dispatch(EvNormalTempCompressor::prototype());
+    }
+}
+
+void KMCompressorFsm::InternalEventHandler::handle(const EvStartCompressorDelayTimerExpired& event)
+{
+    m_pMachine->dispatch(event.clone());
+}
+
+void KMCompressorFsm::InternalEventHandler::handle(const zel::activecxt::RunExecuteEvent&)
+{
+    m_pMachine->dispatch(EvDoCyclicUpdate::prototype());
+}
+
+void KMCompressorFsm::InternalEventHandler::handle(const EvStartCommandCompressor& event)
+{
+    m_pMachine->dispatch(event.clone());
+}
+
+} // namespace misc
+} // namespace kalder
