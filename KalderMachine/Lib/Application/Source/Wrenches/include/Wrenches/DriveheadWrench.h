@@ -1,0 +1,140 @@
+// The drivehead wrench: one actuator driven by a signed current
+// (DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT, negative engages, positive
+// retracts) and measured by its position (larger is further engaged). Each
+// command first writes DBI_DRIVEHEAD_WRENCH_GUI_STATUS when it changed (1
+// retracted, 2 engaged, 0 between).
+//
+// kalder::wrenches::DriveheadWrenchWithoutSeal: engages up to the engaged
+// position and retracts down to the fully-retracted position, at the normal
+// current; with DBI_DRIVHEAD_WRENCH_MANUAL_CONTROL_SENSORS_IGNORED it moves
+// without limits and counts as engaged and retracted alike.
+//
+// kalder::wrenches::DriveheadWrenchWithSeal: in the sealed sector of the
+// crosshead travel (drilling upwards, locked drilling or a jam, the crosshead
+// within the sector's limits) the wrench rests at the retracted-sealed
+// position: a retraction stops at the band around it, approached at the
+// sealed current, and a wrench below the band is moved back out to it.
+#ifndef WRENCHES_DRIVEHEADWRENCH_H
+#define WRENCHES_DRIVEHEADWRENCH_H
+
+#include <cstdint>
+
+#include <boost/mpl/vector.hpp>
+
+#include "MainDrillFSM/DrillFsmEvents.h"
+#include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "PeripheralDevices/CrossheadPos.h"
+#include "Wrenches/WrenchInterfaces.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace kalder {
+namespace wrenches {
+
+// The items of the drivehead wrench; the seal's are left null without it.
+struct DriveheadWrenchPoints {
+    zel::datapoint::LongDatapoint* current = nullptr;
+    zel::datapoint::LongDatapoint* normalCurrent = nullptr;
+    zel::datapoint::FloatDatapoint* position = nullptr;
+    zel::datapoint::FloatDatapoint* fullyRetractedPos = nullptr;
+    zel::datapoint::FloatDatapoint* engagedPos = nullptr;
+    zel::datapoint::BoolDatapoint* sensorsIgnored = nullptr;
+    zel::datapoint::LongDatapoint* guiStatus = nullptr;
+    zel::datapoint::LongDatapoint* sealedCurrent = nullptr;
+    zel::datapoint::FloatDatapoint* retractedSealedPos = nullptr;
+    zel::datapoint::FloatDatapoint* tolerancePos = nullptr;
+    zel::datapoint::BoolDatapoint* drillDirectionUpwards = nullptr;
+    zel::datapoint::BoolDatapoint* lockedDrillingOn = nullptr;
+    zel::datapoint::LongDatapoint* sectorMin = nullptr;
+    zel::datapoint::LongDatapoint* sectorMax = nullptr;
+};
+
+class DriveheadWrenchWithoutSeal : public IDriveheadWrench, public zel::datapoint::IDatapointSubscriber {
+public:
+    // Writes 0 to the current and the status, then subscribes. A null
+    // supplier throws AssertNotNullFailure
+    // ("DriveheadWrenchWithoutSeal::m_pCommonData").
+    DriveheadWrenchWithoutSeal(const DriveheadWrenchPoints& points, IMovingMechanicsCommonDataSupplier* commonData);
+    ~DriveheadWrenchWithoutSeal() override;
+    DriveheadWrenchWithoutSeal(const DriveheadWrenchWithoutSeal&) = delete;
+    DriveheadWrenchWithoutSeal& operator=(const DriveheadWrenchWithoutSeal&) = delete;
+
+    bool command(int request) override;
+    bool isEngaged() override { return m_sensorsIgnored || m_position >= m_engagedPos; }
+    bool isRetracted() override { return m_sensorsIgnored || m_position <= m_fullyRetractedPos; }
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+private:
+    bool drive(std::int32_t current);
+
+    DriveheadWrenchPoints m_points;
+    double m_position = 0.0;
+    double m_fullyRetractedPos = 0.0;
+    double m_engagedPos = 0.0;
+    bool m_sensorsIgnored = false;
+    std::int32_t m_normalCurrent = 0;
+    std::int32_t m_guiStatus = 0;
+    IMovingMechanicsCommonDataSupplier* m_pCommonData;
+};
+
+using DriveheadWrenchSealEvents = boost::mpl::vector<rb::drillfsm::EvJamConditionChanged, rb::drillfsm::EvJamShutDownEnter>;
+
+class DriveheadWrenchWithSeal : public IDriveheadWrench,
+                                public zel::datapoint::IDatapointSubscriber,
+                                public zel::events::EventHandler<DriveheadWrenchSealEvents> {
+public:
+    // Writes 0 to the current and the status, registers for the jam events,
+    // then subscribes. Null collaborators throw AssertNotNullFailure
+    // ("DriveheadWrenchWithSeal::pEventService", "...::m_pCommonData",
+    // "...::m_pCrossheadPos").
+    DriveheadWrenchWithSeal(const DriveheadWrenchPoints& points, zel::events::IEventService* eventService,
+                            IMovingMechanicsCommonDataSupplier* commonData, const ICrossheadPos* crossheadPos);
+    ~DriveheadWrenchWithSeal() override;
+    DriveheadWrenchWithSeal(const DriveheadWrenchWithSeal&) = delete;
+    DriveheadWrenchWithSeal& operator=(const DriveheadWrenchWithSeal&) = delete;
+
+    bool command(int request) override;
+    bool isEngaged() override { return m_sensorsIgnored || m_position >= m_engagedPos; }
+    bool isRetracted() override { return m_sensorsIgnored || isAtOrInsideSealed(); }
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+    using EventHandler::handle;
+    void handle(const rb::drillfsm::EvJamConditionChanged& event) override { m_jam = event.isJam(); }
+    void handle(const rb::drillfsm::EvJamShutDownEnter&) override { m_jam = false; }
+
+private:
+    bool isInSealedSector() const;
+    bool isNearSealed() const;
+    bool isAtOrInsideSealed() const;
+    bool drive(std::int32_t current);
+
+    DriveheadWrenchPoints m_points;
+    double m_position = 0.0;
+    double m_fullyRetractedPos = 0.0;
+    double m_retractedSealedPos = 0.0;
+    double m_engagedPos = 0.0;
+    double m_tolerancePos = 0.0;
+    bool m_sensorsIgnored = false;
+    bool m_drillDirectionUpwards = false;
+    bool m_lockedDrillingOn = false;
+    std::int32_t m_sectorMin = 0;
+    std::int32_t m_sectorMax = 0;
+    std::int32_t m_normalCurrent = 0;
+    std::int32_t m_sealedCurrent = 0;
+    std::int32_t m_guiStatus = 0;
+    bool m_jam = false;
+    zel::events::IEventService* pEventService;
+    IMovingMechanicsCommonDataSupplier* m_pCommonData;
+    const ICrossheadPos* m_pCrossheadPos;
+    zel::events::MultiEventSubscription<DriveheadWrenchSealEvents> m_subscription;
+};
+
+} // namespace wrenches
+} // namespace kalder
+
+#endif

@@ -1,0 +1,120 @@
+#include "Wrenches/LockableWrenchPart.h"
+
+#include <initializer_list>
+
+#include "Wrenches/WrenchMotion.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace wrenches {
+
+LockableWrenchPart::LockableWrenchPart(const Points& points, IWrenchLock* lock, int lockUser,
+                                       IMovingMechanicsCommonDataSupplier* commonData)
+    : m_points(points), m_pLock(lock), m_lockUser(lockUser), m_pCommonData(commonData)
+{
+    zel::assert::assertNotNull(m_pLock, "LockableWrenchPart::m_pLock", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pCommonData, "LockableWrenchPart::m_pCommonData", __FILE__, __LINE__);
+    outputs(false, false);
+    for (zel::datapoint::BoolDatapoint* input : {m_points.closedInput, m_points.openedInput, m_points.otherClosedInput,
+                                                 m_points.ignoreOpenSensor, m_points.requireLocked}) {
+        input->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+LockableWrenchPart::~LockableWrenchPart()
+{
+    for (zel::datapoint::BoolDatapoint* input : {m_points.closedInput, m_points.openedInput, m_points.otherClosedInput,
+                                                 m_points.ignoreOpenSensor, m_points.requireLocked}) {
+        input->unsubscribe(this);
+    }
+}
+
+void LockableWrenchPart::outputs(bool close, bool open)
+{
+    m_points.closeOutput->set(close);
+    m_points.openOutput->set(open);
+}
+
+bool LockableWrenchPart::close()
+{
+    if (isForced(*m_pCommonData)) {
+        return false;
+    }
+    if (!mayMove(*m_pCommonData)) {
+        outputs(false, false);
+        m_pLock->stop(m_lockUser);
+        return false;
+    }
+    if (!m_closed) {
+        outputs(true, false);
+        m_pLock->stop(m_lockUser);
+        return true;
+    }
+    outputs(false, false);
+    if (m_pLock->isLocked() || !m_otherClosed) {
+        m_pLock->stop(m_lockUser);
+        return false;
+    }
+    return m_pLock->lock(m_lockUser);
+}
+
+bool LockableWrenchPart::open()
+{
+    if (isForced(*m_pCommonData)) {
+        return false;
+    }
+    if (!mayMove(*m_pCommonData)) {
+        outputs(false, false);
+        m_pLock->stop(m_lockUser);
+        return false;
+    }
+    if (!m_pLock->isUnlocked()) {
+        outputs(false, false);
+        return m_pLock->unlock(m_lockUser);
+    }
+    if (m_opened && !m_ignoreOpenSensor) {
+        outputs(false, false);
+        m_pLock->stop(m_lockUser);
+        return false;
+    }
+    outputs(false, true);
+    m_pLock->stop(m_lockUser);
+    return true;
+}
+
+void LockableWrenchPart::stop()
+{
+    if (!isForced(*m_pCommonData)) {
+        outputs(false, false);
+        m_pLock->stop(m_lockUser);
+    }
+}
+
+bool LockableWrenchPart::isClosed()
+{
+    return m_closed && !m_opened && (!m_requireLocked || m_pLock->isLocked());
+}
+
+bool LockableWrenchPart::isOpened()
+{
+    return m_opened && !m_closed && m_pLock->isUnlocked();
+}
+
+void LockableWrenchPart::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_points.closedInput) {
+        m_closed = m_points.closedInput->get();
+    } else if (&datapoint == m_points.openedInput) {
+        m_opened = m_points.openedInput->get();
+    } else if (&datapoint == m_points.otherClosedInput) {
+        m_otherClosed = m_points.otherClosedInput->get();
+    } else if (&datapoint == m_points.ignoreOpenSensor) {
+        m_ignoreOpenSensor = m_points.ignoreOpenSensor->get();
+    } else if (&datapoint == m_points.requireLocked) {
+        m_requireLocked = m_points.requireLocked->get();
+    }
+}
+
+} // namespace wrenches
+} // namespace kalder

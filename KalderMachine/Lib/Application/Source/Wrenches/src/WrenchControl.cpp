@@ -1,0 +1,272 @@
+#include "Wrenches/WrenchControl.h"
+
+#include "KMInterface/KMItemIds.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommon/RigCommonDbItemIds.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+
+namespace kalder {
+namespace wrenches {
+
+namespace {
+
+constexpr std::int32_t kReportSource = -3;
+constexpr int kFrontLockUser = 0;
+constexpr int kRearLockUser = 1;
+
+zel::datapoint::DbDatapointConfig config(std::int32_t id)
+{
+    return zel::datapoint::DbDatapointConfig(DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0));
+}
+
+} // namespace
+
+WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMechanicsCommonDataSupplier* commonData,
+                             rb::IEventReport* eventReport, zel::datapoint::IDatapointServer* datapointServer,
+                             ::IAuxValve* auxValve, const ICrossheadPos* crossheadPos, WrenchCommandFlags* flags,
+                             bool withSeal)
+    : m_pEventService(eventService),
+      m_pEventReport(eventReport),
+      m_pCommonData(commonData),
+      m_pDatapointServer(datapointServer),
+      m_pFlags(flags),
+      m_pAuxValve(auxValve),
+      m_pCrossheadPos(crossheadPos)
+{
+    zel::assert::assertNotNull(m_pEventReport, "WrenchControl::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pDatapointServer, "WrenchControl::m_pDatapointServer", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pAuxValve, "WrenchControl::m_pAuxValve", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pFlags, "WrenchControl::m_pFlags", __FILE__, __LINE__);
+    auto bools = [this](std::int32_t id) { return &m_pDatapointServer->getBoolDatapoint(config(id)); };
+    auto longs = [this](std::int32_t id) { return &m_pDatapointServer->getLongDatapoint(config(id)); };
+    auto floats = [this](std::int32_t id) { return &m_pDatapointServer->getFloatDatapoint(config(id)); };
+
+    m_pOpenInterlockedPoint = bools(DBI_WRENCH_OPEN_INTERLOCKED);
+    m_pDrillDirectionPoint = bools(DBI_KM_DRILL_DIRECTION_UPWARDS);
+    m_pChute60mmUpPoint = bools(DBI_INP_V_MUCK_SHUTE_60_MM_UP);
+    m_pInterlockDisabledPoint = bools(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP);
+    for (zel::datapoint::BoolDatapoint* point :
+         {m_pChute60mmUpPoint, m_pInterlockDisabledPoint, m_pOpenInterlockedPoint, m_pDrillDirectionPoint}) {
+        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+
+    m_pLock = std::make_unique<WrenchLock>(
+        bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_LOCK), bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_UNLOCK),
+        bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_LOCKED), bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_UNLOCKED), commonData);
+    m_pLowerFront = std::make_unique<WrenchPart>(
+        bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_FRONT_CLOSE), bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_FRONT_OPEN),
+        bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_CLOSED), bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_OPENED),
+        commonData);
+    m_pLowerRear = std::make_unique<WrenchPart>(
+        bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_REAR_CLOSE), bools(DBI_OUT_R_WORKTABLE_WRENCH_LOWER_REAR_OPEN),
+        bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_CLOSED), bools(DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_OPENED),
+        commonData);
+    zel::datapoint::BoolDatapoint* const ignoreOpenSensor = bools(DBI_IGNORE_WRENCH_OPEN_SENSOR_WHEN_OPENING);
+    zel::datapoint::BoolDatapoint* const requireLocked = bools(DBI_REQUIRE_UPPER_WRENCH_LOCKED_TO_CONSIDER_IT_CLOSED);
+    zel::datapoint::BoolDatapoint* const frontClosed = bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_CLOSED);
+    zel::datapoint::BoolDatapoint* const rearClosed = bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_CLOSED);
+    m_pUpperFront = std::make_unique<LockableWrenchPart>(
+        LockableWrenchPart::Points{bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_CLOSE),
+                                   bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN), frontClosed,
+                                   bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_OPENED), rearClosed, ignoreOpenSensor,
+                                   requireLocked},
+        m_pLock.get(), kFrontLockUser, commonData);
+    m_pUpperRear = std::make_unique<LockableWrenchPart>(
+        LockableWrenchPart::Points{bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_CLOSE),
+                                   bools(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_OPEN), rearClosed,
+                                   bools(DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_OPENED), frontClosed, ignoreOpenSensor,
+                                   requireLocked},
+        m_pLock.get(), kRearLockUser, commonData);
+
+    DriveheadWrenchPoints points;
+    points.current = longs(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT);
+    points.normalCurrent = longs(DBI_DRIVEHEAD_NORMAL_ENGAGE_RETRACT_CURRENT);
+    points.position = floats(DBI_INP_V_DRIVEHEAD_WRENCH_POSITION);
+    points.fullyRetractedPos = floats(DBI_DRIVEHEAD_WRENCH_FULLY_RETRACTED_POS);
+    points.engagedPos = floats(DBI_DRIVEHEAD_WRENCH_ENGAGED_POS);
+    points.sensorsIgnored = bools(DBI_DRIVHEAD_WRENCH_MANUAL_CONTROL_SENSORS_IGNORED);
+    points.guiStatus = longs(DBI_DRIVEHEAD_WRENCH_GUI_STATUS);
+    if (withSeal) {
+        points.sealedCurrent = longs(DBI_DRIVEHEAD_SEALED_POSITION_ENGAGE_RETRACT_CURRENT);
+        points.retractedSealedPos = floats(DBI_DRIVEHEAD_WRENCH_RETRACTED_SEALED_POS);
+        points.tolerancePos = floats(DBI_DRIVEHEAD_WRENCH_FAULT_TOLERANCE_RS_POS);
+        points.drillDirectionUpwards = m_pDrillDirectionPoint;
+        points.lockedDrillingOn = bools(DBI_DRI_LOCKED_DRILLING_ON);
+        points.sectorMin = longs(DBI_MIN_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);
+        points.sectorMax = longs(DBI_MAX_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR);
+        m_pDriveheadWrench =
+            std::make_unique<DriveheadWrenchWithSeal>(points, m_pEventService, commonData, m_pCrossheadPos);
+    } else {
+        m_pDriveheadWrench = std::make_unique<DriveheadWrenchWithoutSeal>(points, commonData);
+    }
+}
+
+WrenchControl::~WrenchControl()
+{
+    for (zel::datapoint::BoolDatapoint* point :
+         {m_pChute60mmUpPoint, m_pInterlockDisabledPoint, m_pOpenInterlockedPoint, m_pDrillDirectionPoint}) {
+        point->unsubscribe(this);
+    }
+}
+
+IWrenchPart& WrenchControl::front()
+{
+    return m_drillDirectionUpwards ? static_cast<IWrenchPart&>(*m_pUpperFront) : *m_pLowerFront;
+}
+
+IWrenchPart& WrenchControl::rear()
+{
+    return m_drillDirectionUpwards ? static_cast<IWrenchPart&>(*m_pUpperRear) : *m_pLowerRear;
+}
+
+bool WrenchControl::isMuckChuteConditionMet() const
+{
+    return !m_drillDirectionUpwards || m_chute60mmUp || m_interlockDisabled;
+}
+
+bool WrenchControl::isOpenAllowed()
+{
+    if (isMuckChuteConditionMet()) {
+        return !m_openInterlocked;
+    }
+    if (m_interlockReportArmed && (m_openFrontCopy || m_openRearCopy) && !m_openInterlocked) {
+        m_pEventReport->report(kEvUpperWrenchInterlockedMuckChute, ProcessIdent(kReportSource));
+        m_interlockReportArmed = false;
+    }
+    return false;
+}
+
+bool WrenchControl::updateHalf(bool openRequest, bool closeRequest, IWrenchPart& part, bool& latch)
+{
+    if (openRequest) {
+        if (isOpenAllowed()) {
+            latch = true;
+            return part.open();
+        }
+        // A started opening goes on without the operator's interlock key,
+        // never without the muck chute condition.
+        if (latch && isMuckChuteConditionMet()) {
+            return part.open();
+        }
+    } else if (closeRequest && !isOpenAllowed()) {
+        latch = false;
+        return part.close();
+    }
+    part.stop();
+    latch = false;
+    return false;
+}
+
+void WrenchControl::update()
+{
+    m_openFrontCopy = m_pFlags->openFront;
+    bool active = updateHalf(m_pFlags->openFront, m_pFlags->closeFront, front(), m_frontLatch);
+    m_openRearCopy = m_pFlags->openRear;
+    active = updateHalf(m_pFlags->openRear, m_pFlags->closeRear, rear(), m_rearLatch) || active;
+    const int request = m_pFlags->engageDriveheadWrench
+                            ? IDriveheadWrench::kEngage
+                            : (m_pFlags->retractDriveheadWrench ? IDriveheadWrench::kRetract
+                                                                : IDriveheadWrench::kNoRequest);
+    active = m_pDriveheadWrench->command(request) || active;
+    if (active) {
+        m_pAuxValve->request(kAuxValveUser);
+    } else {
+        m_pAuxValve->release(kAuxValveUser);
+    }
+}
+
+bool WrenchControl::isUpperWrenchClosed()
+{
+    return m_pUpperFront->isClosed() && m_pUpperRear->isClosed();
+}
+
+bool WrenchControl::isClosed()
+{
+    return front().isClosed() && rear().isClosed();
+}
+
+bool WrenchControl::isOpened()
+{
+    return front().isOpened() && rear().isOpened();
+}
+
+void WrenchControl::engageDriveheadWrench()
+{
+    m_pFlags->engageDriveheadWrench = true;
+    m_pFlags->retractDriveheadWrench = false;
+}
+
+void WrenchControl::stopDriveheadWrench()
+{
+    m_pFlags->engageDriveheadWrench = false;
+    m_pFlags->retractDriveheadWrench = false;
+}
+
+void WrenchControl::releaseDriveheadWrench()
+{
+    stopDriveheadWrench();
+}
+
+void WrenchControl::open()
+{
+    m_pFlags->openFront = true;
+    m_pFlags->openRear = true;
+    m_pFlags->closeFront = false;
+    m_pFlags->closeRear = false;
+}
+
+void WrenchControl::close()
+{
+    m_pFlags->closeFront = true;
+    m_pFlags->closeRear = true;
+    m_pFlags->openFront = false;
+    m_pFlags->openRear = false;
+}
+
+void WrenchControl::stop()
+{
+    m_pFlags->closeFront = false;
+    m_pFlags->closeRear = false;
+    m_pFlags->openFront = false;
+    m_pFlags->openRear = false;
+}
+
+bool WrenchControl::unsupportedQuery()
+{
+    DebugInfo::reportAssert(__FILE__, __LINE__);
+    return false;
+}
+
+void WrenchControl::unsupportedCommandA(int)
+{
+    DebugInfo::reportAssert(__FILE__, __LINE__);
+}
+
+void WrenchControl::unsupportedCommandB(int)
+{
+    DebugInfo::reportAssert(__FILE__, __LINE__);
+}
+
+void WrenchControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pOpenInterlockedPoint) {
+        m_openInterlocked = m_pOpenInterlockedPoint->get();
+        if (m_openInterlocked) {
+            m_interlockReportArmed = true;
+        }
+    } else if (&datapoint == m_pDrillDirectionPoint) {
+        m_drillDirectionUpwards = m_pDrillDirectionPoint->get();
+    } else if (&datapoint == m_pChute60mmUpPoint) {
+        m_chute60mmUp = m_pChute60mmUpPoint->get();
+    } else if (&datapoint == m_pInterlockDisabledPoint) {
+        m_interlockDisabled = m_pInterlockDisabledPoint->get();
+        m_pEventReport->reportState(kEvUpperWrenchMuckChuteDisableInterlock, m_interlockDisabled,
+                                    ProcessIdent(kReportSource));
+    }
+}
+
+} // namespace wrenches
+} // namespace kalder
