@@ -1,0 +1,66 @@
+#include "Wrenches/KMMuckChuteOutputs.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace misc {
+
+KMMuckChuteOutputs::KMMuckChuteOutputs(IMuckChuteOutputs* outputs, rb::IEventReport* eventReport,
+                                       kalder::wrenches::WrenchControl* wrenchControl,
+                                       zel::datapoint::BoolDatapoint* chute60mmUp,
+                                       zel::datapoint::BoolDatapoint* interlockDisabled)
+    : m_pOutputs(outputs),
+      m_pEventReport(eventReport),
+      m_pWrenchControl(wrenchControl),
+      m_pChute60mmUp(chute60mmUp),
+      m_pInterlockDisabled(interlockDisabled)
+{
+    zel::assert::assertNotNull(m_pOutputs, "KMMuckChuteOutputs::m_pOutputs", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, "KMMuckChuteOutputs::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pWrenchControl, "KMMuckChuteOutputs::m_pWrenchControl", __FILE__, __LINE__);
+    m_pChute60mmUp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pInterlockDisabled->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+KMMuckChuteOutputs::~KMMuckChuteOutputs()
+{
+    m_pChute60mmUp->unsubscribe(this);
+    m_pInterlockDisabled->unsubscribe(this);
+}
+
+bool KMMuckChuteOutputs::isDownPermitted() const
+{
+    return m_chute60mmUp || m_interlockDisabled || m_pWrenchControl->isUpperWrenchClosed();
+}
+
+bool KMMuckChuteOutputs::setMuckChuteDown(bool on)
+{
+    m_downRequested = on;
+    if (isDownPermitted()) {
+        return m_pOutputs->setMuckChuteDown(on);
+    }
+    return false;
+}
+
+void KMMuckChuteOutputs::checkInterlock()
+{
+    if (!m_downRequested || isDownPermitted()) {
+        return;
+    }
+    m_pOutputs->setMuckChuteDown(false);
+    m_pEventReport->report(kalder::wrenches::kEvUpperWrenchInterlockedMuckChute, ProcessIdent(-3));
+    m_downRequested = false;
+}
+
+void KMMuckChuteOutputs::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pChute60mmUp) {
+        m_chute60mmUp = m_pChute60mmUp->get();
+    } else if (&datapoint == m_pInterlockDisabled) {
+        m_interlockDisabled = m_pInterlockDisabled->get();
+    }
+}
+
+} // namespace misc
+} // namespace kalder

@@ -1,0 +1,146 @@
+// The wrench control under test: built over the machine's items on a real
+// sync context with settable moving mechanics, a recording auxiliary valve,
+// a settable crosshead position and recorded event reports; each cycle runs
+// its update.
+#ifndef WRENCHES_TESTS_WRENCHTESTRIG_H
+#define WRENCHES_TESTS_WRENCHTESTRIG_H
+
+#include <atomic>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "DrillTest/RecordingEventReport.h"
+#include "KMInterface/KMItemIds.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommon/RigCommonDbItemIds.h"
+#include "Wrenches/WrenchControl.h"
+
+namespace wrenchtest {
+
+using namespace kalder::wrenches;
+using Report = rb::test::RecordingEventReport;
+
+class SettableCommonData : public IMovingMechanicsCommonDataSupplier {
+public:
+    bool isEmergencyStopActivated() const override { return emergencyStop.load(); }
+    bool isForcedOutput() const override { return forced.load(); }
+    bool isDrillingMode() const override { return drillingMode.load(); }
+    bool isAuxiliarySystemRunning() const override { return auxRunning.load(); }
+    std::atomic<bool> emergencyStop{false};
+    std::atomic<bool> forced{false};
+    std::atomic<bool> drillingMode{true};
+    std::atomic<bool> auxRunning{true};
+};
+
+// Whether user 0 is held, and the calls for other users.
+class RecordingAuxValve : public ::IAuxValve {
+public:
+    void request(long user) override { record(user, true); }
+    void release(long user) override { record(user, false); }
+    bool held() const { return m_held.load(); }
+    int foreignCalls() const { return m_foreign.load(); }
+
+private:
+    void record(long user, bool held)
+    {
+        if (user == WrenchControl::kAuxValveUser) {
+            m_held = held;
+        } else {
+            ++m_foreign;
+        }
+    }
+    std::atomic<bool> m_held{false};
+    std::atomic<int> m_foreign{0};
+};
+
+class FixedCrosshead : public ICrossheadPos {
+public:
+    double getPosition() const override { return position.load(); }
+    bool isOk() const override { return true; }
+    bool hasSensor() const override { return true; }
+    std::atomic<double> position{0.0};
+};
+
+inline DataBaseIdent item(std::int32_t id)
+{
+    return DataBaseIdent(id, -3, 0);
+}
+
+inline const std::int32_t kWrenchBools[] = {
+    DBI_KM_DRILL_DIRECTION_UPWARDS, DBI_INP_V_MUCK_SHUTE_60_MM_UP, DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP,
+    DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_CLOSED, DBI_INP_V_WORKTABLE_WRENCH_LOWER_FRONT_OPENED,
+    DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_CLOSED, DBI_INP_V_WORKTABLE_WRENCH_LOWER_REAR_OPENED,
+    DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_CLOSED, DBI_INP_V_WORKTABLE_WRENCH_UPPER_FRONT_OPENED,
+    DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_CLOSED, DBI_INP_V_WORKTABLE_WRENCH_UPPER_REAR_OPENED,
+    DBI_INP_V_WORKTABLE_WRENCH_UPPER_LOCKED, DBI_INP_V_WORKTABLE_WRENCH_UPPER_UNLOCKED,
+    DBI_IGNORE_WRENCH_OPEN_SENSOR_WHEN_OPENING, DBI_DRIVHEAD_WRENCH_MANUAL_CONTROL_SENSORS_IGNORED,
+    DBI_DRI_LOCKED_DRILLING_ON, DBI_OUT_R_WORKTABLE_WRENCH_LOWER_FRONT_CLOSE,
+    DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_CLOSE};
+
+class WrenchControlTest : public ::testing::Test {
+protected:
+    explicit WrenchControlTest(bool withSeal = false)
+    {
+        DataBaseAccess& db = kmtest::machineDatabase();
+        for (std::int32_t id : kWrenchBools) {
+            db.setBool(item(id), false);
+        }
+        db.setBool(item(DBI_WRENCH_OPEN_INTERLOCKED), true);
+        db.setBool(item(DBI_REQUIRE_UPPER_WRENCH_LOCKED_TO_CONSIDER_IT_CLOSED), true);
+        db.setLong(item(DBI_DRIVEHEAD_NORMAL_ENGAGE_RETRACT_CURRENT), 500);
+        db.setLong(item(DBI_DRIVEHEAD_SEALED_POSITION_ENGAGE_RETRACT_CURRENT), 200);
+        db.setLong(item(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT), 77);
+        db.setLong(item(DBI_MIN_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR), 100);
+        db.setLong(item(DBI_MAX_CROSSHEAD_POS_DRIVEHEAD_WRENCH_SEALED_SECTOR), 200);
+        const std::pair<std::int32_t, double> floats[] = {
+            {DBI_INP_V_DRIVEHEAD_WRENCH_POSITION, 50.0},     {DBI_DRIVEHEAD_WRENCH_ENGAGED_POS, 100.0},
+            {DBI_DRIVEHEAD_WRENCH_FULLY_RETRACTED_POS, 10.0}, {DBI_DRIVEHEAD_WRENCH_RETRACTED_SEALED_POS, 40.0},
+            {DBI_DRIVEHEAD_WRENCH_FAULT_TOLERANCE_RS_POS, 5.0}};
+        for (const auto& f : floats) {
+            db.setFloat(item(f.first), f.second);
+        }
+        control = rig.make<WrenchControl>([this, withSeal] {
+            return new WrenchControl(rig.events(), &common, &report, rig.datapoints(), &valve, &crosshead, &flags,
+                                     withSeal);
+        });
+        rig.setCycle([this] { control->update(); });
+        rig.cycle();
+    }
+
+    bool out(std::int32_t id) { return rig.getBool(id); }
+    std::int32_t current() { return rig.getLong(DBI_OUT_R_DRIVEHEAD_WRENCH_ENGAGE_RETRACT); }
+    // Flags are set on the context's thread, as the key handler does.
+    void request(const std::function<void(WrenchCommandFlags&)>& set)
+    {
+        rig.onContext([this, set] { set(flags); });
+        rig.cycle();
+    }
+    std::size_t interlockReports() const
+    {
+        std::size_t n = 0;
+        for (const Report::Report& r : report.reports()) {
+            n += r == Report::eventReport(kEvUpperWrenchInterlockedMuckChute) ? 1 : 0;
+        }
+        return n;
+    }
+    bool upperClosed()
+    {
+        bool closed = false;
+        rig.onContext([&] { closed = control->isUpperWrenchClosed(); });
+        return closed;
+    }
+
+    SettableCommonData common;
+    RecordingAuxValve valve;
+    FixedCrosshead crosshead;
+    Report report;
+    WrenchCommandFlags flags;
+    kmtest::MachineCycleRig rig;
+    WrenchControl* control = nullptr;
+};
+
+} // namespace wrenchtest
+
+#endif
