@@ -1,0 +1,67 @@
+// kalder::pipeloader::KMPipeloaderZoom: the zoom valve
+// (DBI_OUT_R_PIPELOADER_ZOOM). update extends (1, negative current) or
+// retracts (2, positive current) with a current between the direction's
+// minimum and maximum by the speed, slowed by
+// DBI_PIPELOADER_ZOOM_LOW_AREA_SPEED_PROCENT in the slow zones and stopped
+// at the end positions (tolerance 100). In the emergency mode
+// (DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE) the position is not asked.
+#ifndef PIPELOADER_KMPIPELOADERZOOM_H
+#define PIPELOADER_KMPIPELOADERZOOM_H
+
+#include <cstdint>
+
+#include "Misc/IMovingMechanicsCommonDataSupplier.h"
+#include "Pipeloader/IKMPipeloaderInput.h"
+#include "Pipeloader/PipeloaderPosition.h"
+#include "Tools/IDebugLogger.h"
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+
+namespace kalder {
+namespace pipeloader {
+
+class KMPipeloaderZoom : public zel::datapoint::IDatapointSubscriber {
+public:
+    struct Points {
+        zel::datapoint::LongDatapoint* output;
+        zel::datapoint::LongDatapoint* extendMin;
+        zel::datapoint::LongDatapoint* extendMax;
+        zel::datapoint::LongDatapoint* retractMin;
+        zel::datapoint::LongDatapoint* retractMax;
+        zel::datapoint::LongDatapoint* lowAreaSpeedPercent;
+        zel::datapoint::BoolDatapoint* emergencyMode;
+    };
+
+    // Writes 0 to the output, then subscribes. Null collaborators throw
+    // AssertNotNullFailure with the member's name.
+    KMPipeloaderZoom(IPipeloaderPosition* position, IMovingMechanicsCommonDataSupplier* commonData,
+                     const Points& points, ruDedu::tools::IDebugLogger* debugLogger);
+    ~KMPipeloaderZoom() override;
+    KMPipeloaderZoom(const KMPipeloaderZoom&) = delete;
+    KMPipeloaderZoom& operator=(const KMPipeloaderZoom&) = delete;
+
+    // True when a current was set.
+    bool update(const PipeloaderMotionCommand& command);
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+private:
+    bool stop();
+    bool zoom(std::int32_t direction, std::int32_t speed);
+
+    Points m_points;
+    std::int32_t m_extendMin = 0;
+    std::int32_t m_extendMax = 0;
+    std::int32_t m_retractMin = 0;
+    std::int32_t m_retractMax = 0;
+    std::int32_t m_lowAreaSpeedPercent = 0;
+    bool m_emergencyMode = false;
+    ruDedu::tools::IDebugLogger* m_pDebugLogger;
+    IMovingMechanicsCommonDataSupplier* m_pCommonData;
+    IPipeloaderPosition* m_pPipeloaderPosition;
+};
+
+} // namespace pipeloader
+} // namespace kalder
+
+#endif

@@ -1,0 +1,103 @@
+#include "Pipeloader/PipeloaderPositionIndicator.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace pipeloader {
+
+namespace {
+
+constexpr double kTolerance = 5.0;
+constexpr std::int32_t kReportSource = -3;
+
+} // namespace
+
+PipeloaderPositionIndicator::PipeloaderPositionIndicator(zel::events::IEventService* eventService,
+                                                         rb::IEventReport* eventReport,
+                                                         IPipeloaderPosition* position, const EventIds& events,
+                                                         zel::datapoint::BoolDatapoint* emergencyMode,
+                                                         bool plungeMechanism)
+    : m_pEventService(eventService),
+      m_pEventReport(eventReport),
+      m_pPipeloaderPosition(position),
+      m_events(events),
+      m_pEmergencyModePoint(emergencyMode),
+      m_plungeMechanism(plungeMechanism)
+{
+    zel::assert::assertNotNull(m_pEventService, "PipeloaderPositionIndicator::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, "PipeloaderPositionIndicator::m_pEventReport", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pPipeloaderPosition, "PipeloaderPositionIndicator::m_pPipeloaderPosition", __FILE__,
+                               __LINE__);
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+    m_pEmergencyModePoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+PipeloaderPositionIndicator::~PipeloaderPositionIndicator()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+    m_pEmergencyModePoint->unsubscribe(this);
+}
+
+void PipeloaderPositionIndicator::show(bool& reported, bool value, std::int32_t eventId)
+{
+    if (reported != value) {
+        reported = value;
+        m_pEventReport->reportState(eventId, value, ProcessIdent(kReportSource));
+    }
+}
+
+void PipeloaderPositionIndicator::update()
+{
+    if (!m_drillingMode) {
+        show(m_zoomInPosReported, false, m_events.zoomInPos);
+        show(m_swingInPosReported, false, m_events.swingInPos);
+        show(m_freeFromCrossheadReported, false, m_events.freeFromCrosshead);
+        show(m_emergencyModeReported, false, m_events.emergencyMode);
+        return;
+    }
+    if (m_emergencyMode) {
+        show(m_emergencyModeReported, true, m_events.emergencyMode);
+        show(m_zoomInPosReported, false, m_events.zoomInPos);
+        show(m_swingInPosReported, false, m_events.swingInPos);
+        show(m_freeFromCrossheadReported, false, m_events.freeFromCrosshead);
+        return;
+    }
+    show(m_emergencyModeReported, false, m_events.emergencyMode);
+    IPipeloaderPosition& p = *m_pPipeloaderPosition;
+    bool swingInPos = false;
+    bool freeFromCrosshead = false;
+    if (p.isSwingAtDrillCenter(kTolerance)) {
+        swingInPos = true;
+    } else if (p.isSwingAtPlungePos(kTolerance) && m_plungeMechanism) {
+        swingInPos = true;
+        freeFromCrosshead = true;
+    } else if (p.isSwingAwayFromCrosshead()) {
+        freeFromCrosshead = true;
+    }
+    const bool zoomInPos = p.isZoomAtMinPos(kTolerance) || p.isZoomAtMaxPos(kTolerance);
+    show(m_swingInPosReported, swingInPos, m_events.swingInPos);
+    show(m_freeFromCrossheadReported, freeFromCrosshead, m_events.freeFromCrosshead);
+    show(m_zoomInPosReported, zoomInPos, m_events.zoomInPos);
+}
+
+void PipeloaderPositionIndicator::setDrillingMode(bool drilling)
+{
+    m_drillingMode = drilling;
+    update();
+}
+
+void PipeloaderPositionIndicator::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pEmergencyModePoint) {
+        m_emergencyMode = m_pEmergencyModePoint->get();
+        if (m_systemUp) {
+            m_pEventReport->reportState(m_events.emergencyModeEventLog, m_emergencyMode, ProcessIdent(kReportSource));
+        }
+    }
+}
+
+} // namespace pipeloader
+} // namespace kalder
