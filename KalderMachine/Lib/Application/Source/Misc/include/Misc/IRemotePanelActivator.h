@@ -1,5 +1,5 @@
-// IRemotePanelActivator: whether the remote panel is active (the current
-// value of DBI_REMOTE_ACTIVATED).
+// IRemotePanelActivator: whether the crane radio remote is the active
+// pipe-loader source (DBI_REMOTE_ACTIVATED), for the key handling.
 #ifndef MISC_IREMOTEPANELACTIVATOR_H
 #define MISC_IREMOTEPANELACTIVATOR_H
 

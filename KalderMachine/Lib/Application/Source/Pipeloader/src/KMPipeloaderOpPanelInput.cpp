@@ -1,0 +1,154 @@
+#include "Pipeloader/KMPipeloaderOpPanelInput.h"
+
+#include <cmath>
+
+#include "DrillControl/PipeLoaderLeverAdapters.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace pipeloader {
+
+namespace {
+
+std::int32_t speedOf(double axis)
+{
+    return static_cast<std::int32_t>(std::fabs(axis) * 100.0);
+}
+
+} // namespace
+
+KMPipeloaderOpPanelInput::KMPipeloaderOpPanelInput(KMPipeloaderButtonInput* buttons,
+                                                   zel::datapoint::BoolDatapoint* clampInterlocked,
+                                                   zel::datapoint::BoolDatapoint* secondFunction,
+                                                   zel::datapoint::LongDatapoint* placement, bool plungeMechanism,
+                                                   rb::pipeloader::ILeverLeft* lever)
+    : m_pButtons(buttons),
+      m_pClampInterlocked(clampInterlocked),
+      m_pSecondFunction(secondFunction),
+      m_pPlacement(placement),
+      m_plungeMechanism(plungeMechanism),
+      m_ownLever(lever == nullptr ? std::make_unique<rb::pipeloader::LeverLeftAdaperOpPanel>() : nullptr),
+      m_pLever(lever == nullptr ? m_ownLever.get() : lever)
+{
+    zel::assert::assertNotNull(m_pButtons, "KMPipeloaderOpPanelInput::m_pButtons", __FILE__, __LINE__);
+    m_pClampInterlocked->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pPlacement->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    if (m_plungeMechanism) {
+        m_pSecondFunction->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
+}
+
+KMPipeloaderOpPanelInput::~KMPipeloaderOpPanelInput()
+{
+    m_pClampInterlocked->unsubscribe(this);
+    m_pPlacement->unsubscribe(this);
+    if (m_plungeMechanism) {
+        m_pSecondFunction->unsubscribe(this);
+    }
+}
+
+PipeloaderMotionCommand KMPipeloaderOpPanelInput::getSwingCommand()
+{
+    m_pLever->read();
+    const double axis = m_pLever->getX();
+    PipeloaderMotionCommand command;
+    command.speed = speedOf(axis);
+    const bool mirrored = m_placement == 1 || m_placement == 3;
+    if (axis < 0.0) {
+        command.direction = mirrored ? PipeloaderMotionCommand::kSecond : PipeloaderMotionCommand::kFirst;
+    } else if (axis > 0.0) {
+        command.direction = mirrored ? PipeloaderMotionCommand::kFirst : PipeloaderMotionCommand::kSecond;
+    }
+    return command;
+}
+
+PipeloaderMotionCommand KMPipeloaderOpPanelInput::getZoomCommand()
+{
+    m_pLever->read();
+    const double axis = m_pLever->getY();
+    PipeloaderMotionCommand command;
+    command.speed = speedOf(axis);
+    if (axis < 0.0) {
+        command.direction = PipeloaderMotionCommand::kSecond;
+    } else if (axis > 0.0) {
+        command.direction = PipeloaderMotionCommand::kFirst;
+    }
+    return command;
+}
+
+int KMPipeloaderOpPanelInput::getClampCommand()
+{
+    m_pLever->read();
+    const long clampSwitch = m_pLever->getZDirection();
+    if (clampSwitch == -1) {
+        return 1;
+    }
+    if (clampSwitch == 1 && !m_clampInterlocked) {
+        return 2;
+    }
+    return 0;
+}
+
+int KMPipeloaderOpPanelInput::getPlungeCommand()
+{
+    if (!m_plungeMechanism) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return 0;
+    }
+    if (!anyButton()) {
+        m_plungeLatch = false;
+    }
+    if (m_secondFunction || m_plungeLatch) {
+        return 0;
+    }
+    if (m_pButtons->isSecondButton()) {
+        return 2;
+    }
+    return m_pButtons->isFirstButton() ? 1 : 0;
+}
+
+int KMPipeloaderOpPanelInput::getGripperCommand()
+{
+    if (!m_plungeMechanism) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return 0;
+    }
+    if (!m_secondFunction) {
+        return 0;
+    }
+    if (m_pButtons->isSecondButton()) {
+        return 2;
+    }
+    return m_pButtons->isFirstButton() ? 1 : 0;
+}
+
+bool KMPipeloaderOpPanelInput::isNeutral()
+{
+    IKMPipeloaderInput& self = *this;
+    const bool motionNeutral = self.getSwingCommand().direction == PipeloaderMotionCommand::kNone &&
+                               self.getZoomCommand().direction == PipeloaderMotionCommand::kNone &&
+                               self.getClampCommand() == 0;
+    if (!m_plungeMechanism) {
+        return motionNeutral;
+    }
+    return motionNeutral && self.getPlungeCommand() == 0 && self.getGripperCommand() == 0;
+}
+
+void KMPipeloaderOpPanelInput::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pClampInterlocked) {
+        m_clampInterlocked = m_pClampInterlocked->get();
+    } else if (&datapoint == m_pPlacement) {
+        m_placement = m_pPlacement->get();
+    } else if (&datapoint == m_pSecondFunction) {
+        m_secondFunction = m_pSecondFunction->get();
+        if (!m_secondFunction && anyButton()) {
+            m_plungeLatch = true;
+        }
+    }
+}
+
+} // namespace pipeloader
+} // namespace kalder
