@@ -1,0 +1,126 @@
+#include "KMDiagnostics/OilLeakageModes.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace km {
+namespace diagnostics {
+
+namespace {
+
+constexpr std::int32_t kIdle = 0;
+constexpr std::int32_t kDieselIdle = 1;
+constexpr std::int32_t kSetup = 2;
+constexpr std::int32_t kDieselSetup = 3;
+constexpr std::int32_t kDrilling = 4;
+constexpr std::int32_t kDieselDrilling = 5;
+
+} // namespace
+
+OilLeakageModes::OilLeakageModes(zel::events::IEventService* eventService, OilLeakageSupervisorKM* supervisor,
+                                 rb::diagnostics::oilLeakage::OilLeakageTank* thrustTank,
+                                 rb::diagnostics::oilLeakage::OilLeakageClient* cylinder,
+                                 zel::datapoint::FloatDatapoint* idle, zel::datapoint::FloatDatapoint* positioning,
+                                 zel::datapoint::FloatDatapoint* drilling)
+    : m_pSupervisor(supervisor),
+      m_pThrustTank(thrustTank),
+      m_pCylinder(cylinder),
+      m_pIdle(idle),
+      m_pPositioning(positioning),
+      m_pDrilling(drilling),
+      m_pEventService(eventService)
+{
+    zel::assert::assertNotNull(m_pEventService, "OilLeakageModes::m_pEventService", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pSupervisor, "OilLeakageModes::m_pSupervisor", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pThrustTank, "OilLeakageModes::m_pThrustTank", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pCylinder, "OilLeakageModes::m_pCylinder", __FILE__, __LINE__);
+    m_pIdle->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pPositioning->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pDrilling->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEventService->addEventHandler(this);
+    m_pEventService->subscribe(&m_subscription);
+}
+
+OilLeakageModes::~OilLeakageModes()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(this);
+    m_pIdle->unsubscribe(this);
+    m_pPositioning->unsubscribe(this);
+    m_pDrilling->unsubscribe(this);
+}
+
+void OilLeakageModes::supervised(std::int32_t mode, float allowed, bool cylinder)
+{
+    m_pThrustTank->setSecondaryValue(allowed);
+    m_pCylinder->setEnabled(cylinder);
+    m_pSupervisor->setInhibited(false);
+    m_mode = mode;
+}
+
+void OilLeakageModes::diesel(std::int32_t mode)
+{
+    m_pSupervisor->setInhibited(true);
+    m_pCylinder->setEnabled(false);
+    m_mode = mode;
+}
+
+void OilLeakageModes::handle(const km::EvKMModeIdle&)
+{
+    supervised(kIdle, m_idle, true);
+}
+
+void OilLeakageModes::handle(const km::EvKMModeDieselIdle&)
+{
+    diesel(kDieselIdle);
+}
+
+void OilLeakageModes::handle(const km::EvKMModeSetup&)
+{
+    m_pSupervisor->resetAll();
+    supervised(kSetup, m_positioning, true);
+}
+
+void OilLeakageModes::handle(const km::EvKMModeDieselSetup&)
+{
+    diesel(kDieselSetup);
+}
+
+void OilLeakageModes::handle(const km::EvKMModeDrilling&)
+{
+    m_pSupervisor->resetAll();
+    supervised(kDrilling, m_drilling, false);
+}
+
+void OilLeakageModes::handle(const km::EvKMModeDieselDrilling&)
+{
+    diesel(kDieselDrilling);
+}
+
+void OilLeakageModes::handle(const kalder::stinger::EvStingerAutoButtonPressed&)
+{
+    m_pSupervisor->resetAll();
+}
+
+void OilLeakageModes::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pIdle) {
+        m_idle = m_pIdle->get();
+        if (m_mode == kIdle) {
+            m_pThrustTank->setSecondaryValue(m_idle);
+        }
+    } else if (&datapoint == m_pPositioning) {
+        m_positioning = m_pPositioning->get();
+        if (m_mode == kSetup) {
+            m_pThrustTank->setSecondaryValue(m_positioning);
+        }
+    } else if (&datapoint == m_pDrilling) {
+        m_drilling = m_pDrilling->get();
+        if (m_mode == kDrilling) {
+            m_pThrustTank->setSecondaryValue(m_drilling);
+        }
+    }
+}
+
+} // namespace diagnostics
+} // namespace km
