@@ -1,0 +1,101 @@
+#include "KMDiagnostics/LubeFlowSensorControl.h"
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace km {
+namespace diagnostics {
+
+namespace {
+constexpr std::int32_t kLubeFlowReportSource = -3;
+} // namespace
+
+LubeFlowSensorControl::LubeFlowSensorControl(
+    IFlowSensor* lubeFlowSensor, rb::IEventReport* eventReport, zel::datapoint::FloatDatapoint* minFlowAtLowTemp,
+    zel::datapoint::FloatDatapoint* minFlowAtHighTemp, zel::datapoint::LongDatapoint* divisionTemperature,
+    zel::datapoint::BoolDatapoint* flowInput, zel::datapoint::BoolDatapoint* drillingActive,
+    zel::datapoint::BoolDatapoint* lubeMotorOutput, zel::datapoint::FloatDatapoint* gearboxOilTemperature,
+    zel::datapoint::LongDatapoint* machineMode)
+    : m_pLubeFlowSensor(lubeFlowSensor),
+      m_pEventReport(eventReport),
+      m_pMinFlowAtLowTemp(minFlowAtLowTemp),
+      m_pMinFlowAtHighTemp(minFlowAtHighTemp),
+      m_pDivisionTemperature(divisionTemperature),
+      m_pFlowInput(flowInput),
+      m_pDrillingActive(drillingActive),
+      m_pLubeMotorOutput(lubeMotorOutput),
+      m_pGearboxOilTemperature(gearboxOilTemperature),
+      m_pMachineMode(machineMode)
+{
+    zel::assert::assertNotNull(m_pLubeFlowSensor, "LubeFlowSensorControl::m_pLubeFlowSensor", __FILE__, __LINE__);
+    m_pMinFlowAtLowTemp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pMinFlowAtHighTemp->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pDivisionTemperature->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pDrillingActive->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pLubeMotorOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pMachineMode->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+LubeFlowSensorControl::~LubeFlowSensorControl()
+{
+    m_pMinFlowAtLowTemp->unsubscribe(this);
+    m_pMinFlowAtHighTemp->unsubscribe(this);
+    m_pDivisionTemperature->unsubscribe(this);
+    m_pDrillingActive->unsubscribe(this);
+    m_pLubeMotorOutput->unsubscribe(this);
+    m_pMachineMode->unsubscribe(this);
+}
+
+void LubeFlowSensorControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pMinFlowAtLowTemp) {
+        m_minFlowAtLowTemp = m_pMinFlowAtLowTemp->get();
+    } else if (&datapoint == m_pMinFlowAtHighTemp) {
+        m_minFlowAtHighTemp = m_pMinFlowAtHighTemp->get();
+    } else if (&datapoint == m_pDivisionTemperature) {
+        m_divisionTemperature = m_pDivisionTemperature->get();
+    } else if (&datapoint == m_pDrillingActive) {
+        m_drillingActive = m_pDrillingActive->get();
+    } else if (&datapoint == m_pLubeMotorOutput) {
+        m_lubeMotorOn = m_pLubeMotorOutput->get();
+    } else if (&datapoint == m_pMachineMode) {
+        m_machineMode = m_pMachineMode->get();
+    }
+}
+
+void LubeFlowSensorControl::startupAlarm(bool alarm)
+{
+    if (alarm == m_startupFlowAlarm) {
+        return;
+    }
+    m_startupFlowAlarm = alarm;
+    if (!m_drillingActive) {
+        m_pEventReport->reportState(EV_LUBE_STARTUP_FLOW, alarm, ProcessIdent(kLubeFlowReportSource));
+    }
+}
+
+void LubeFlowSensorControl::update()
+{
+    if (m_lubeMotorOn && (m_machineMode == 4 || m_machineMode == 7)) {
+        const double temperature = m_pGearboxOilTemperature->get();
+        const double limit =
+            temperature > static_cast<double>(m_divisionTemperature) ? m_minFlowAtHighTemp : m_minFlowAtLowTemp;
+        const bool flowOk = static_cast<double>(m_pLubeFlowSensor->getFlow()) >= limit;
+        startupAlarm(!flowOk);
+        if (m_drillingActive && flowOk != m_flowWritten) {
+            m_flowWritten = flowOk;
+            m_pFlowInput->set(flowOk);
+        }
+        return;
+    }
+    if (m_startupFlowAlarm) {
+        startupAlarm(false);
+    }
+    if (!m_flowWritten) {
+        m_flowWritten = true;
+        m_pFlowInput->set(true);
+    }
+}
+
+} // namespace diagnostics
+} // namespace km
