@@ -1,0 +1,165 @@
+#include "KMDiagnostics/CollisionProtection.h"
+
+#include "QuorSystem/EventReportAdapter.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace km {
+namespace diagnostics {
+
+namespace {
+
+constexpr std::int32_t kCollisionReportSource = -3;
+
+rb::IEventReport* collisionProgramReport()
+{
+    static rb::EventReportAdapter report;
+    return &report;
+}
+
+} // namespace
+
+ReportStateFilter::ReportStateFilter(rb::IEventReport* eventReport)
+    : m_pEventReport(eventReport != nullptr ? eventReport : collisionProgramReport())
+{
+}
+
+void ReportStateFilter::reportState(std::int32_t eventId, bool state, const ProcessIdent& source)
+{
+    const auto last = m_last.find(eventId);
+    if (last != m_last.end() && last->second == state) {
+        return;
+    }
+    m_last[eventId] = state;
+    m_pEventReport->reportState(eventId, state, source);
+}
+
+CollisionProtection::CollisionProtection(zel::events::IEventService* eventService,
+                                         zel::time::ITimerService* timerService,
+                                         kalder::pipeloader::IPipeloaderPosition* pipeloaderPosition,
+                                         ICrossheadPos* crossheadPos, zel::datapoint::BoolDatapoint* emergencyModeInput,
+                                         zel::datapoint::BoolDatapoint* disabledInput,
+                                         zel::datapoint::LongDatapoint* lowerLimitInput,
+                                         zel::datapoint::LongDatapoint* upperLimitInput,
+                                         zel::datapoint::BoolDatapoint* directionInput, std::int32_t warningEvent,
+                                         std::int32_t disabledDisplayEvent, std::int32_t disabledLogEvent,
+                                         rb::IEventReport* eventReport)
+    : m_pPipeloaderPosition(pipeloaderPosition),
+      m_pTimerService(timerService),
+      m_pEventService(eventService),
+      m_pCrossheadPos(crossheadPos),
+      m_pEmergencyModeInput(emergencyModeInput),
+      m_pDisabledInput(disabledInput),
+      m_pLowerLimitInput(lowerLimitInput),
+      m_pUpperLimitInput(upperLimitInput),
+      m_pDirectionInput(directionInput),
+      m_warningEvent(warningEvent),
+      m_disabledDisplayEvent(disabledDisplayEvent),
+      m_disabledLogEvent(disabledLogEvent),
+      m_reportFilter(eventReport),
+      m_handler(this)
+{
+    m_pEmergencyModeInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pDisabledInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pLowerLimitInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pUpperLimitInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pDirectionInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEventService->addEventHandler(&m_handler);
+    m_pEventService->subscribe(&m_subscription);
+}
+
+CollisionProtection::~CollisionProtection()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(&m_handler);
+    m_pEmergencyModeInput->unsubscribe(this);
+    m_pDisabledInput->unsubscribe(this);
+    m_pLowerLimitInput->unsubscribe(this);
+    m_pUpperLimitInput->unsubscribe(this);
+    m_pDirectionInput->unsubscribe(this);
+}
+
+void CollisionProtection::warning(bool active)
+{
+    m_reportFilter.reportState(m_warningEvent, active, ProcessIdent(kCollisionReportSource));
+}
+
+void CollisionProtection::restartWarning()
+{
+    m_pTimerService->cancelTimer(EvShowWarningTimerExpired::prototype());
+    m_pTimerService->scheduleTimer(EvShowWarningTimerExpired::prototype(), kWarningTimeMs);
+}
+
+bool CollisionProtection::crossheadBlocked(double margin) const
+{
+    const double position = m_pCrossheadPos->getPosition();
+    if (m_upwards) {
+        return static_cast<double>(m_upperLimit) + margin < position;
+    }
+    return static_cast<double>(m_lowerLimit) - margin > position;
+}
+
+bool CollisionProtection::isFeedBlocked(long feedCommand)
+{
+    if (m_emergencyMode || m_disabled || feedCommand == 0 || m_pPipeloaderPosition->isSwingAwayFromCrosshead()) {
+        warning(false);
+        return false;
+    }
+    if (m_pPipeloaderPosition->isSwingAtDrillCenter(kDrillCenterTolerance)) {
+        const bool towards = (m_upwards && feedCommand > 0) || (!m_upwards && feedCommand < 0);
+        const bool blocked = crossheadBlocked(towards ? kFeedMargin : 0.0);
+        warning(blocked);
+        if (blocked) {
+            restartWarning();
+        }
+        return blocked;
+    }
+    warning(true);
+    restartWarning();
+    return true;
+}
+
+bool CollisionProtection::isStartBlocked()
+{
+    if (m_emergencyMode || m_disabled || m_pPipeloaderPosition->isSwingAwayFromCrosshead()) {
+        warning(false);
+        return false;
+    }
+    warning(true);
+    restartWarning();
+    return true;
+}
+
+void CollisionProtection::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pEmergencyModeInput) {
+        m_emergencyMode = m_pEmergencyModeInput->get();
+    } else if (&datapoint == m_pDisabledInput) {
+        m_disabled = m_pDisabledInput->get();
+        m_reportFilter.reportState(m_disabledLogEvent, m_disabled, ProcessIdent(kCollisionReportSource));
+        updateDisabledDisplay();
+    } else if (&datapoint == m_pLowerLimitInput) {
+        m_lowerLimit = m_pLowerLimitInput->get();
+    } else if (&datapoint == m_pUpperLimitInput) {
+        m_upperLimit = m_pUpperLimitInput->get();
+    } else if (&datapoint == m_pDirectionInput) {
+        m_upwards = m_pDirectionInput->get();
+    }
+}
+
+void CollisionProtection::setDrilling(bool drilling)
+{
+    m_drilling = drilling;
+    updateDisabledDisplay();
+}
+
+void CollisionProtection::updateDisabledDisplay()
+{
+    m_reportFilter.reportState(m_disabledDisplayEvent, m_disabled && m_drilling,
+                               ProcessIdent(kCollisionReportSource));
+    if (!m_drilling) {
+        warning(false);
+    }
+}
+
+} // namespace diagnostics
+} // namespace km
