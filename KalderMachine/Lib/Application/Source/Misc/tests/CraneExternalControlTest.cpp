@@ -1,0 +1,120 @@
+// The crane external control on a real sync context with the machine's
+// items and the machine's warning lights: user 19 with source 1, served
+// only for an input change while the auxiliary system runs.
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+#include "KMInterface/KMItemIds.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "Misc/CraneExternalControl.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommon/RigCommonDbItemIds.h"
+
+namespace {
+
+using namespace kalder::misc;
+using namespace kalder::warninglights;
+
+DataBaseIdent craneItem(std::int32_t id)
+{
+    return DataBaseIdent(id, -3, 0);
+}
+
+class CraneValve : public ::IAuxValve {
+public:
+    void request(long user) override { user == CraneExternalControl::kAuxValveUser ? held = true : ++foreign; }
+    void release(long user) override { user == CraneExternalControl::kAuxValveUser ? held = false : ++foreign; }
+    std::atomic<bool> held{false};
+    std::atomic<int> foreign{0};
+};
+
+class CraneExternalControlTest : public ::testing::Test {
+protected:
+    CraneExternalControlTest()
+    {
+        DataBaseAccess& db = kmtest::machineDatabase();
+        db.setBool(craneItem(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE), false);
+        db.setBool(craneItem(DBI_MOVE_FORCED_OUTPUT), false);
+        db.setBool(craneItem(DBI_EMERGENCY_STOP_ACTIVATED), true);
+        flash = rig.make<FlashWarningLights>([this] {
+            return new FlashWarningLights(rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT),
+                                          rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
+                                          rig.boolPoint(DBI_MOVE_FORCED_OUTPUT), 200, 1000,
+                                          &kmtest::ManualClock::ticks);
+        });
+        lights = rig.make<KMWarningLights>(
+            [this] { return new KMWarningLights(rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), flash); });
+        rig.make<CraneExternalControl>([this] {
+            return new CraneExternalControl(rig.events(), &valve, lights,
+                                            rig.boolPoint(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE));
+        });
+        rig.cycle();
+    }
+    void external(bool active)
+    {
+        rig.setBool(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE, active);
+        rig.cycle();
+    }
+    void aux(bool started)
+    {
+        if (started) {
+            rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype());
+        } else {
+            rig.publish(rb::motorcontrol::EvAuxilarySystemStopped::prototype());
+        }
+        rig.cycle();
+    }
+    bool served() { return valve.held.load() && flash->isActive() && lights->isRequested(1); }
+
+    CraneValve valve;
+    kmtest::MachineCycleRig rig;
+    FlashWarningLights* flash = nullptr;
+    KMWarningLights* lights = nullptr;
+};
+
+} // namespace
+
+TEST_F(CraneExternalControlTest, ServedOnlyForAChangeWhileTheSystemRuns)
+{
+    external(true);
+    EXPECT_FALSE(valve.held.load());
+    EXPECT_FALSE(flash->isActive());
+    aux(true);
+    EXPECT_FALSE(valve.held.load()) << "not served until the input toggles";
+    external(false);
+    external(true);
+    EXPECT_TRUE(served());
+    EXPECT_EQ(0, valve.foreign.load());
+}
+
+TEST_F(CraneExternalControlTest, TheAuxiliaryStopGivesBothUp)
+{
+    aux(true);
+    external(true);
+    ASSERT_TRUE(served());
+    aux(false);
+    EXPECT_FALSE(valve.held.load());
+    EXPECT_FALSE(flash->isActive());
+    aux(true);
+    EXPECT_FALSE(valve.held.load()) << "not served again until the input toggles";
+}
+
+TEST_F(CraneExternalControlTest, SwitchedOffInEitherState)
+{
+    aux(true);
+    external(true);
+    external(false);
+    EXPECT_FALSE(valve.held.load());
+    EXPECT_FALSE(flash->isActive());
+    EXPECT_FALSE(lights->isRequested(1));
+}
+
+TEST_F(CraneExternalControlTest, TheEmergencyStopReleaseKeepsTheCraneFlashing)
+{
+    aux(true);
+    external(true);
+    rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
+    rig.cycle();
+    EXPECT_TRUE(served()) << "mend of Part 24.118: the crane still asks";
+}
