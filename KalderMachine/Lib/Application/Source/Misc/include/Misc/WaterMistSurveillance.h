@@ -1,0 +1,94 @@
+// kalder::misc::WaterMistSurveillance: while the external air valve is on
+// and the drilling feeds towards the rock with rotation, an air flow below
+// 0.5 for one second stops the feed (drill command 2, rotation stays on)
+// and reports EV_AIRFLOW_WATERMIST_LOW (20636). A flow that stays low is
+// reported once; the next error needs a recovery (or the conditions to end)
+// and a new low second. The check runs on the drill context's
+// RunExecuteEvent.
+#ifndef MISC_WATERMISTSURVEILLANCE_H
+#define MISC_WATERMISTSURVEILLANCE_H
+
+#include <cstdint>
+
+#include <boost/mpl/vector.hpp>
+
+#include "MainDrillFSM/DrillFsmEvents.h"
+#include "MainDrillFSM/IDrillCommandBroker.h"
+#include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
+
+namespace kalder {
+namespace misc {
+
+class WaterMistSurveillance : public zel::datapoint::IDatapointSubscriber {
+public:
+    static constexpr std::int32_t EV_AIRFLOW_WATERMIST_LOW = 20636;
+    static constexpr int kStopFeedLeaveRotationOn = 2;
+    static constexpr double kMinimumFlow = 0.5;
+    static constexpr std::int32_t kErrorDelayMs = 1000;
+
+    class EvWaterMistSurveillanceErrorTimer : public zel::time::TimeEvent {
+        IMPLEMENT_SINGLE_INHERITANCE_CHAIN_SHARED(EvWaterMistSurveillanceErrorTimer, zel::time::TimeEvent)
+        EvWaterMistSurveillanceErrorTimer() : TimeEvent(2, 0) {}
+    };
+
+    using HandledEvents =
+        boost::mpl::vector<EvWaterMistSurveillanceErrorTimer, rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter,
+                           rb::drillfsm::EvLockedDrillFeedOff, zel::activecxt::RunExecuteEvent>;
+
+    class InternalEventHandler : public zel::events::EventHandler<HandledEvents> {
+    public:
+        explicit InternalEventHandler(WaterMistSurveillance* owner) : m_pOwner(owner) {}
+        using EventHandler::handle;
+        void handle(const EvWaterMistSurveillanceErrorTimer&) override { m_pOwner->errorAction(); }
+        void handle(const rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter&) override
+        {
+            m_pOwner->m_towardsRock = true;
+        }
+        void handle(const rb::drillfsm::EvLockedDrillFeedOff&) override { m_pOwner->m_towardsRock = false; }
+        void handle(const zel::activecxt::RunExecuteEvent&) override { m_pOwner->supervise(); }
+
+    private:
+        WaterMistSurveillance* m_pOwner;
+    };
+
+    // Nothing handed in is owned. The event service is kept only to
+    // unregister.
+    WaterMistSurveillance(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
+                          IDrillCommandBroker* drillCommandBroker, rb::IEventReport* eventReport,
+                          zel::datapoint::BoolDatapoint* airValve, zel::datapoint::FloatDatapoint* airFlow);
+    ~WaterMistSurveillance() override;
+    WaterMistSurveillance(const WaterMistSurveillance&) = delete;
+    WaterMistSurveillance& operator=(const WaterMistSurveillance&) = delete;
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+    bool isArmed() const { return m_armed; }
+
+private:
+    void supervise();
+    void errorAction();
+
+    zel::time::ITimerService* m_pTimerService;
+    IDrillCommandBroker* m_pDrillCommandBroker;
+    rb::IEventReport* m_pEventReport;
+    zel::datapoint::BoolDatapoint* m_pAirValve;
+    zel::datapoint::FloatDatapoint* m_pAirFlow;
+    bool m_airValveOn = false;
+    bool m_towardsRock = false;
+    bool m_armed = false;
+    InternalEventHandler m_handler;
+    zel::events::MultiEventSubscription<HandledEvents> m_subscription;
+    zel::events::IEventService* m_pEventService;
+};
+
+} // namespace misc
+} // namespace kalder
+
+#endif

@@ -1,0 +1,65 @@
+#include "Misc/WaterMistSurveillance.h"
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace misc {
+
+WaterMistSurveillance::WaterMistSurveillance(zel::events::IEventService* eventService,
+                                             zel::time::ITimerService* timerService,
+                                             IDrillCommandBroker* drillCommandBroker, rb::IEventReport* eventReport,
+                                             zel::datapoint::BoolDatapoint* airValve,
+                                             zel::datapoint::FloatDatapoint* airFlow)
+    : m_pTimerService(timerService),
+      m_pDrillCommandBroker(drillCommandBroker),
+      m_pEventReport(eventReport),
+      m_pAirValve(airValve),
+      m_pAirFlow(airFlow),
+      m_handler(this),
+      m_pEventService(eventService)
+{
+    m_pEventService->addEventHandler(&m_handler);
+    m_pEventService->subscribe(&m_subscription);
+    m_pAirValve->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+WaterMistSurveillance::~WaterMistSurveillance()
+{
+    m_pEventService->unsubscribe(&m_subscription);
+    m_pEventService->removeEventHandler(&m_handler);
+    m_pAirValve->unsubscribe(this);
+}
+
+void WaterMistSurveillance::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pAirValve) {
+        m_airValveOn = m_pAirValve->get();
+    }
+}
+
+void WaterMistSurveillance::supervise()
+{
+    if (m_airValveOn && m_towardsRock) {
+        if (m_pAirFlow->get() < kMinimumFlow) {
+            if (!m_armed) {
+                m_pTimerService->scheduleTimer(EvWaterMistSurveillanceErrorTimer::prototype(), kErrorDelayMs);
+                m_armed = true;
+            }
+        } else if (m_armed) {
+            m_pTimerService->cancelTimer(EvWaterMistSurveillanceErrorTimer::prototype());
+            m_armed = false;
+        }
+        return;
+    }
+    // The pending timer still expires.
+    m_armed = false;
+}
+
+void WaterMistSurveillance::errorAction()
+{
+    m_pDrillCommandBroker->postCommand(kStopFeedLeaveRotationOn);
+    m_pEventReport->report(EV_AIRFLOW_WATERMIST_LOW, ProcessIdent(-3));
+}
+
+} // namespace misc
+} // namespace kalder
