@@ -1,0 +1,127 @@
+// km::diagnostics::ExternalConditionsKM: the drill logic's conditions
+// outside the drill drive. The feed may move unless the collision
+// protection blocks it, and then only with the thrust motor ready;
+// drilling may start with both thrust cylinder pressure sensor cables
+// sound (EV_FEED_PRES_SENSOR_ERROR raised otherwise), no collision risk,
+// and the stingers set (EV_AUTO_STINGER_ON_TO_DRILL otherwise) unless
+// DBI_IGNORE_STINGERS_AT_DRILLING says to ignore them.
+//
+// The operations of rb::diagnostics::IExternalConditions (Part 0.20's
+// library) answer as: isThrustReady; isDrillingAllowed is
+// isDrillStartAllowed; checkCollisionAndThrust (no feed command there) is
+// isThrustReady as 1 or 0, the collision check needing the command of
+// isFeedAllowed; the remaining checks are true as the Part's
+// checkCondition2, 4, 5 and 6.
+//
+// rb::diagnostics::PipeLoaderDiagnostics: raises a cable error once when
+// the pipe loader's swing or tilt sensor reads at or below 409 raw counts,
+// if the check is used (the machine's configuration has no such option and
+// answers false; the drill context passes false).
+#ifndef KMDIAGNOSTICS_EXTERNALCONDITIONSKM_H
+#define KMDIAGNOSTICS_EXTERNALCONDITIONSKM_H
+
+#include <cstdint>
+
+#include "Diagnostics/Machine/IExternalConditions.h"
+#include "Diagnostics/Machine/IPipeLoaderDiagnostics.h"
+#include "Diagnostics/Machine/IThrustMotorDiagnostics.h"
+#include "Diagnostics/Primitives/ISensorAnalog.h"
+#include "KMDiagnostics/CollisionProtection.h"
+#include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+
+namespace km {
+namespace diagnostics {
+
+class IExternalConditionsKM : public rb::diagnostics::IExternalConditions {
+public:
+    virtual bool isFeedAllowed(long feedCommand) = 0;
+    bool isThrustReady() override = 0;
+    virtual bool checkCondition2() = 0;
+    virtual bool isDrillStartAllowed() = 0;
+    virtual bool checkCondition4() = 0;
+    virtual bool checkCondition5(long value) = 0;
+    virtual bool checkCondition6() = 0;
+    virtual void setStingersOn(bool on) = 0;
+
+protected:
+    ~IExternalConditionsKM() = default;
+};
+
+class ExternalConditionsKM : public IExternalConditionsKM, public zel::datapoint::IDatapointSubscriber {
+public:
+    static constexpr std::int32_t EV_AUTO_STINGER_ON_TO_DRILL = 20611;
+
+    // Nothing is owned; null pointers throw AssertNotNullFailure.
+    ExternalConditionsKM(rb::diagnostics::IThrustMotorDiagnostics* thrustMotorDiagnostics,
+                         rb::IEventReport* eventReport, ICollisionProtection* collisionProtection,
+                         std::int32_t stingerEvent, zel::datapoint::BoolDatapoint* ignoreStingersInput,
+                         rb::diagnostics::ISCBEvtReport* capReport, rb::diagnostics::ISCBEvtReport* rodReport);
+    ~ExternalConditionsKM() override;
+    ExternalConditionsKM(const ExternalConditionsKM&) = delete;
+    ExternalConditionsKM& operator=(const ExternalConditionsKM&) = delete;
+
+    bool isFeedAllowed(long feedCommand) override;
+    bool isThrustReady() override { return m_pThrustMotorDiagnostics->isReady(); }
+    bool checkCondition2() override { return true; }
+    bool isDrillStartAllowed() override;
+    bool checkCondition4() override { return true; }
+    bool checkCondition5(long) override { return true; }
+    bool checkCondition6() override { return true; }
+    void setStingersOn(bool on) override { m_stingersOn = on; }
+
+    std::int32_t checkCollisionAndThrust() override { return isThrustReady() ? 1 : 0; }
+    bool checkThrustStart() override { return checkCondition2(); }
+    bool isSecondaryConditionMet() override { return checkCondition4(); }
+    bool isTertiaryConditionMet() override { return checkCondition6(); }
+    bool isDriveStartAllowed(bool) override { return checkCondition5(0); }
+    bool isDrillingAllowed() override { return isDrillStartAllowed(); }
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+private:
+    rb::diagnostics::IThrustMotorDiagnostics* m_pThrustMotorDiagnostics;
+    rb::IEventReport* m_pIEventReport;
+    ICollisionProtection* m_pCollisionProtection;
+    std::int32_t m_stingerEvent;
+    bool m_stingersOn = false;
+    zel::datapoint::BoolDatapoint* m_pIgnoreStingersInput;
+    bool m_ignoreStingers = false;
+    rb::diagnostics::ISCBEvtReport* m_pThrustPressureCap_EventReport;
+    rb::diagnostics::ISCBEvtReport* m_pThrustPressureRod_EventReport;
+};
+
+} // namespace diagnostics
+} // namespace km
+
+namespace rb {
+namespace diagnostics {
+
+class PipeLoaderDiagnostics : public IPipeLoaderDiagnostics {
+public:
+    static constexpr long kCableLimit = 409;
+
+    PipeLoaderDiagnostics(bool sensorCheckUsed, IEventReport* eventReport, zel::datapoint::LongDatapoint* swingInput,
+                          zel::datapoint::LongDatapoint* tiltInput);
+    virtual ~PipeLoaderDiagnostics() = default;
+
+    // The Part's check; true always (there is no result).
+    bool update() override;
+    void check() { update(); }
+
+private:
+    void supervise(long value, bool& raised, std::int32_t eventId);
+
+    bool m_sensorCheckUsed;
+    IEventReport* m_pEventReport;
+    zel::datapoint::LongDatapoint* m_pSwingInput;
+    zel::datapoint::LongDatapoint* m_pTiltInput;
+    bool m_swingErrorRaised = false;
+    bool m_tiltErrorRaised = false;
+};
+
+} // namespace diagnostics
+} // namespace rb
+
+#endif
