@@ -1,0 +1,242 @@
+// The drive motor diagnostics built by its factory over the machine's items
+// on a real sync context: the charge pump fault, the rotation pressure
+// cables, the drain filter held 60 s, the start-up calls, the alternating
+// start check and the leak.
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+#include "DrillTest/RecordingEventReport.h"
+#include "KMDiagnostics/HydDriveDiagnosticsKM.h"
+#include "KMInterface/KMItemIds.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RBInterface/RigEventIds.h"
+
+namespace {
+
+using namespace km::diagnostics;
+using Report = rb::test::RecordingEventReport;
+using Factory = HydDriveDiagnosticsFactoryKM;
+
+DataBaseIdent driveItem(std::int32_t id)
+{
+    return DataBaseIdent(id, -3, 0);
+}
+
+class DriveAnalogReport : public rb::diagnostics::ISSSTStateReport {
+public:
+    bool isWarning() override { return warning.load(); }
+    bool isError() override { return error.load(); }
+    bool isCableBroken() override { return false; }
+    bool resendWarning() override
+    {
+        ++resends;
+        return warning.load();
+    }
+    bool resendError() override
+    {
+        ++resends;
+        return error.load();
+    }
+    bool resendCableBroken() override { return false; }
+    std::atomic<bool> warning{false};
+    std::atomic<bool> error{false};
+    std::atomic<int> resends{0};
+};
+
+class DriveDigitalReport : public rb::diagnostics::ISDEventReport {
+public:
+    bool isActive() override { return active.load(); }
+    bool reportIfActive() override { return active.load(); }
+    std::atomic<bool> active{false};
+};
+
+class DriveLeakage : public rb::diagnostics::oilLeakage::IOilLeakageSupervisor {
+public:
+    bool isOilLeakageOk() override { return ok.load(); }
+    void addClient(rb::diagnostics::oilLeakage::OilLeakageClient*) override {}
+    void setPumpsRunning(bool) override {}
+    void resetAll() override {}
+    std::atomic<bool> ok{true};
+};
+
+class HydDriveDiagnosticsTest : public ::testing::Test {
+protected:
+    HydDriveDiagnosticsTest()
+    {
+        DataBaseAccess& db = kmtest::machineDatabase();
+        db.setLong(driveItem(DBI_OUT_R_DRIVE_OIL_PRESSURE), 0);
+        db.setLong(driveItem(DBI_OUT_R_DRIVE_OIL_FLOW), 0);
+        db.setBool(driveItem(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP), true);
+        db.setBool(driveItem(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
+        db.setBool(driveItem(DBI_HYDDRIVE_RUNNING), true);
+        db.setFloat(driveItem(DBI_INP_V_CHARGE_PRESSURE), 20.0);
+        db.setBool(driveItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH), true);
+        db.setBool(driveItem(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN), true);
+        db.setLong(driveItem(DBI_INP_R_ROTATION_PRESSURE_FWD), 1000);
+        db.setLong(driveItem(DBI_INP_R_ROTATION_PRESSURE_REW), 500);
+        factory = rig.make<Factory>([this] {
+            Factory::Inputs in{};
+            in.oilPressureCommand = rig.longPoint(DBI_OUT_R_DRIVE_OIL_PRESSURE);
+            in.oilFlowCommand = rig.longPoint(DBI_OUT_R_DRIVE_OIL_FLOW);
+            in.contactorFeedback = rig.boolPoint(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP);
+            in.contactorOutput = rig.boolPoint(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4);
+            in.driveRunning = rig.boolPoint(DBI_HYDDRIVE_RUNNING);
+            in.chargePressure = rig.floatPoint(DBI_INP_V_CHARGE_PRESSURE);
+            in.flushFilterAlarm = rig.boolPoint(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH);
+            in.drainFilterAlarm = rig.boolPoint(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN);
+            in.highVoltageReport = &highVoltage;
+            in.oilTempReport = &oilTemp;
+            in.oilLevelReport = &oilLevel;
+            in.oilLevelLowReport = &oilLevelLow;
+            in.forwardRotationPressure = rig.longPoint(DBI_INP_R_ROTATION_PRESSURE_FWD);
+            in.reverseRotationPressure = rig.longPoint(DBI_INP_R_ROTATION_PRESSURE_REW);
+            in.leakageSupervisor = &leakage;
+            return new Factory(&report, rig.timers(), rig.events(), in);
+        });
+        rig.onContext([this] { drive = static_cast<HydDriveDiagnosticsKM*>(factory->create()); });
+        EXPECT_NE(nullptr, drive);
+        rig.cycle();
+    }
+    bool ask(bool (HydDriveDiagnosticsKM::*question)())
+    {
+        bool answer = false;
+        HydDriveDiagnosticsKM* asked = drive;
+        rig.onContext([asked, question, &answer] { answer = (asked->*question)(); });
+        return answer;
+    }
+    void passStartup()
+    {
+        for (int i = 0; i < HydDriveDiagnosticsKM::kStartupCalls; ++i) {
+            EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::isOperationOk));
+        }
+    }
+    std::size_t events(std::int32_t id) const
+    {
+        std::size_t n = 0;
+        for (const Report::Report& r : report.reports()) {
+            n += r == Report::eventReport(id) ? 1 : 0;
+        }
+        return n;
+    }
+    bool sensorsOk()
+    {
+        rig.cycle();
+        return ask(&HydDriveDiagnosticsKM::checkPressureSensors);
+    }
+
+    DriveAnalogReport oilTemp;
+    DriveAnalogReport oilLevel;
+    DriveDigitalReport highVoltage;
+    DriveDigitalReport oilLevelLow;
+    DriveLeakage leakage;
+    Report report;
+    kmtest::MachineCycleRig rig;
+    Factory* factory = nullptr;
+    HydDriveDiagnosticsKM* drive = nullptr;
+};
+
+} // namespace
+
+TEST_F(HydDriveDiagnosticsTest, TheChargePumpFault)
+{
+    passStartup();
+    rig.setBool(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4, true);
+    rig.setFloat(DBI_INP_V_CHARGE_PRESSURE, 8.0);
+    for (int i = 0; i < 10; ++i) {
+        ask(&HydDriveDiagnosticsKM::isOperationOk);
+        rig.advance(1000);
+        rig.cycle();
+    }
+    EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::isOperationOk)) << "8.0 is no low charge pressure";
+    rig.setFloat(DBI_INP_V_CHARGE_PRESSURE, 7.9);
+    for (int i = 0; i < 3; ++i) {
+        ask(&HydDriveDiagnosticsKM::isOperationOk);
+        rig.advance(600);
+        rig.cycle();
+    }
+    EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::isOperationOk));
+    EXPECT_EQ(1U, events(EV_HYD_DRIVE_CHARGE_PUMP1_ERROR));
+}
+
+TEST_F(HydDriveDiagnosticsTest, TheRotationPressureCableBounds)
+{
+    EXPECT_TRUE(sensorsOk());
+    rig.setLong(DBI_INP_R_ROTATION_PRESSURE_FWD, 378);
+    EXPECT_FALSE(sensorsOk()) << "below 409 - 30";
+    rig.setLong(DBI_INP_R_ROTATION_PRESSURE_FWD, 379);
+    EXPECT_TRUE(sensorsOk());
+    rig.setLong(DBI_INP_R_ROTATION_PRESSURE_REW, 71);
+    EXPECT_FALSE(sensorsOk());
+    rig.setLong(DBI_INP_R_ROTATION_PRESSURE_REW, 72);
+    EXPECT_TRUE(sensorsOk());
+    rig.setLong(DBI_INP_R_ROTATION_PRESSURE_REW, 953);
+    EXPECT_FALSE(sensorsOk());
+    rig.setLong(DBI_INP_R_ROTATION_PRESSURE_REW, 952);
+    EXPECT_TRUE(sensorsOk());
+    EXPECT_GE(events(EV_HYD_ROTATION_PRESSURE_CABLE_ERROR), 3U);
+}
+
+TEST_F(HydDriveDiagnosticsTest, TheDrainFilterHeld60s)
+{
+    const Report::Report warn = Report::stateReport(Factory::EV_KM_DRIVE_DRAIN_FILTER_B139_3_WARN, true);
+    rig.setBool(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN, false);
+    ask(&HydDriveDiagnosticsKM::hasWarning);
+    rig.advance(59000);
+    rig.cycle();
+    EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::hasWarning));
+    rig.advance(1000);
+    rig.cycle();
+    EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::hasWarning));
+    EXPECT_TRUE(drive->evaluate()) << "hasAnyWarning";
+    std::size_t n = 0;
+    for (const Report::Report& r : report.reports()) {
+        n += r == warn ? 1 : 0;
+    }
+    EXPECT_EQ(1U, n);
+}
+
+TEST_F(HydDriveDiagnosticsTest, TheStartCheckAlternates)
+{
+    bool first = false;
+    bool second = false;
+    rig.onContext([&] {
+        first = drive->checkStart(true);
+        second = drive->checkStart(true);
+    });
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(2, oilTemp.resends.load()) << "evaluated once: warning and error resent once each";
+    oilLevel.error = true;
+    rig.onContext([&] { first = drive->checkStart(true); });
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(drive->checkStartConditions(true));
+}
+
+TEST_F(HydDriveDiagnosticsTest, ALeakFailsTheOperationAfterTheStartup)
+{
+    leakage.ok = false;
+    passStartup();
+    EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::isOperationOk));
+    EXPECT_FALSE(drive->superviseHydDrive());
+    rig.setBool(DBI_HYDDRIVE_RUNNING, false);
+    rig.cycle();
+    EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::isOperationOk)) << "not running: fine";
+}
+
+TEST_F(HydDriveDiagnosticsTest, TheContactorAndCommands)
+{
+    EXPECT_TRUE(drive->isContactorOk());
+    EXPECT_TRUE(drive->isPressureCommandZero());
+    EXPECT_TRUE(drive->isFlowCommandZero());
+    rig.setBool(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, false);
+    rig.setBool(DBI_HYDDRIVE_RUNNING, false);
+    rig.cycle();
+    EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::isContactorOk));
+    EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::checkRunningOnceRaised));
+    EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::checkRunningOnceRaised));
+    EXPECT_EQ(1U, events(EV_EMOTOR_HYD_DRIVE_MOTOR_ERROR)) << "raised once";
+    EXPECT_FALSE(ask(&HydDriveDiagnosticsKM::confirmRunning));
+    EXPECT_EQ(2U, events(EV_EMOTOR_HYD_DRIVE_MOTOR_ERROR)) << "raised again";
+}
