@@ -116,5 +116,5 @@ TEST_F(CraneExternalControlTest, TheEmergencyStopReleaseKeepsTheCraneFlashing)
     external(true);
     rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false);
     rig.cycle();
-    EXPECT_TRUE(served()) << "mend of Part 24.118: the crane still asks";
+    EXPECT_TRUE(served()) << "after the emergency stop release the crane still asks";
 }

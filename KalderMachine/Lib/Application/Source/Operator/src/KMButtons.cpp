@@ -36,7 +36,7 @@ KMButtons::KMButtons(zel::events::IEventService* eventService, rb::IEventReport*
                      km::IKMThrustMotor* thrustMotor, km::IKMDriveMotor* driveMotor,
                      km::IKMRotationMotor* rotationMotor, DrillStopWatch* drillStopWatch,
                      IMuckChuteOutputs* muckChuteOutputs, KMPipeloaderButtonInput* pipeloaderButtonInput,
-                     WrenchCommandFlags* wrenchInput, IDrillCommandBroker* drillCommandBroker,
+                     kalder::wrenches::WrenchCommandFlags* wrenchInput, IDrillCommandBroker* drillCommandBroker,
                      IRemotePanelActivator* remotePanelActivator, bool plungeOption, bool waterOption1,
                      km::IKMKeyLeds* keyLeds, ZelStopWatch::TickSource ticks)
     : m_pEventService(eventService),

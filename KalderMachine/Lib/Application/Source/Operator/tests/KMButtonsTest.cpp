@@ -22,6 +22,8 @@
 
 namespace optest {
 
+using kalder::wrenches::WrenchCommandFlags;
+
 namespace {
 
 // What the fakes were asked, in order: "drive start", "power toggle",
@@ -416,11 +418,11 @@ TEST_F(KMButtonsTest, PipeloaderKeysNeedPlungeNoRemotePanelAndNoWaterOptionOne)
         });
         press(101, 0);
         press(102, 0);
-        EXPECT_EQ(row.acts, input.getFirstButton());
-        EXPECT_EQ(row.acts, input.getSecondButton());
+        EXPECT_EQ(row.acts, input.isFirstButton());
+        EXPECT_EQ(row.acts, input.isSecondButton());
         EXPECT_EQ(row.acts ? (Calls{"on 101", "on 102"}) : Calls{}, leds.take());
         press(101, 1);
-        EXPECT_FALSE(input.getFirstButton());
+        EXPECT_FALSE(input.isFirstButton());
         EXPECT_EQ(row.acts ? Calls{"off 101"} : Calls{}, leds.take());
         rig.onContext([&] { delete made; });
     }

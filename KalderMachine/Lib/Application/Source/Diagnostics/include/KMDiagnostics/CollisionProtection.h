@@ -7,7 +7,7 @@
 // off (the log event in every mode, the display event only while
 // drilling).
 //
-// ReportStateFilter (Part 0.12, not present elsewhere, defined here)
+// ReportStateFilter (the report filter the machine functions share)
 // forwards an event state only when it differs from the last one
 // forwarded for that id.
 #ifndef KMDIAGNOSTICS_COLLISIONPROTECTION_H

@@ -6,7 +6,7 @@
 // and the stingers set (EV_AUTO_STINGER_ON_TO_DRILL otherwise) unless
 // DBI_IGNORE_STINGERS_AT_DRILLING says to ignore them.
 //
-// The operations of rb::diagnostics::IExternalConditions (Part 0.20's
+// The operations of rb::diagnostics::IExternalConditions (the rig diagnostics'
 // library) answer as: isThrustReady; isDrillingAllowed is
 // isDrillStartAllowed; checkCollisionAndThrust (no feed command there) is
 // isThrustReady as 1 or 0, the collision check needing the command of

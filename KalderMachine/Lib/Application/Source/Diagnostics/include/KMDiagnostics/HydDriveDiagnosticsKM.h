@@ -41,7 +41,7 @@
 namespace rb {
 namespace diagnostics {
 
-// Part 0.20's factory of the drive motor diagnostics (not present in the
+// The factory of the drive motor diagnostics (not present in the
 // diagnostics library, declared here).
 class IDriveMotorDiagnosticsFactory {
 public:

@@ -4,7 +4,7 @@
 //
 // The lube motor control is reached through ILubeMotorCommands so that the
 // decisions can be checked without the motor state machine;
-// LubeMotorControlCommands adapts LubeMotorControlFSM (Part 0.15).
+// LubeMotorControlCommands adapts LubeMotorControlFSM.
 #ifndef KMDIAGNOSTICS_LUBEPUMPCONTROL_H
 #define KMDIAGNOSTICS_LUBEPUMPCONTROL_H
 

@@ -29,7 +29,7 @@
 namespace rb {
 namespace diagnostics {
 
-// Part 0.20's factory of the thrust motor diagnostics (not present in the
+// The factory of the thrust motor diagnostics (not present in the
 // diagnostics library, declared here).
 class IThrustMotorDiagnosticsFactory {
 public:
@@ -86,7 +86,7 @@ private:
     bool m_running = false;
 };
 
-// Builds the thrust motor network of Part 24.113 over the machine's items.
+// Builds the thrust motor diagnostics network over the machine's items.
 // The factory keeps what it builds (products and primitives live as long
 // as the program; IThrustMotorDiagnostics is not deletable through its own
 // type).

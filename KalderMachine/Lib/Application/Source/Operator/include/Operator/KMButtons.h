@@ -33,8 +33,8 @@
 #include "Hw/ZelStopWatch.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "Misc/IRemotePanelActivator.h"
-#include "Misc/KMPipeloaderButtonInput.h"
-#include "Misc/WrenchCommandFlags.h"
+#include "Pipeloader/KMPipeloaderButtonInput.h"
+#include "Wrenches/WrenchCommandFlags.h"
 #include "Operator/IKMKeyLeds.h"
 #include "Operator/KMButtonMotors.h"
 #include "Operator/KMKeyEvents.h"
@@ -54,7 +54,7 @@ public:
     KMButtons(zel::events::IEventService* eventService, rb::IEventReport* eventReport,
               km::IKMThrustMotor* thrustMotor, km::IKMDriveMotor* driveMotor, km::IKMRotationMotor* rotationMotor,
               DrillStopWatch* drillStopWatch, IMuckChuteOutputs* muckChuteOutputs,
-              KMPipeloaderButtonInput* pipeloaderButtonInput, WrenchCommandFlags* wrenchInput,
+              KMPipeloaderButtonInput* pipeloaderButtonInput, kalder::wrenches::WrenchCommandFlags* wrenchInput,
               IDrillCommandBroker* drillCommandBroker, IRemotePanelActivator* remotePanelActivator,
               bool plungeOption, bool waterOption1, km::IKMKeyLeds* keyLeds = km::KMKeyLeds::instance(),
               ZelStopWatch::TickSource ticks = nullptr);
@@ -88,7 +88,7 @@ private:
     DrillStopWatch* m_pDrillStopWatch;
     ZelStopWatch m_repeatWatch;
     KMPipeloaderButtonInput* m_pPipeloaderButtonInput;
-    WrenchCommandFlags* m_pWrenchInput;
+    kalder::wrenches::WrenchCommandFlags* m_pWrenchInput;
     IDrillCommandBroker* m_pDrillCommandBroker;
     IRemotePanelActivator* m_pRemotePanelActivator;
     bool m_plungeOption;
