@@ -1,0 +1,154 @@
+// DrillContext: the machine program's drill context (process 54), the one
+// owner and driver of the machine functions. Its constructor builds the
+// machine objects in the assembly order of the machine, wires them to the
+// items, the events and the context's services, and starts its active sync
+// context "DrillContext". On that context's thread, every sync cycle:
+//
+//   part B, its own run-step handler (registered before any machine object
+//   uses the event service): the auxiliary valve, the water system, the
+//   load valve, the idle shutdown supervision;
+//   then the run-step handlers registered in between;
+//   part A, the sync processor (registered last): the cycle's mails, the
+//   drill clock, the two length sensors, the emergency-stop check.
+//
+// A mail thus acts on the objects of part A in the cycle that processes it,
+// on those of part B from the next cycle on.
+//
+// Mails (message id: action):
+//   -102 KeyMail                 publishes rb::EvOpPanelKeyPressed
+//   -20  DbParamOrder            to the auxiliary valve and the force calculator
+//   28   LengthSensorOrderMail   order 1 latches the length sensor, 2 the
+//                                traverse position sensor; another order is
+//                                a failed check
+//   -32735 allocation mail       a first field other than -16002 or -16001
+//                                is a failed check
+//   -32737, -119, -112, -115, -1, -32734, -32733, -32731: no action
+//   any other id: a failed check.
+//
+// Emergency stop: while unit 10 is alive and DBI_INP_V_EMERGENCY_STOP reads
+// false nothing happens. Otherwise, once per activation, EV_EMERGENCY_STOP
+// is reported, DBI_EMERGENCY_STOP_ACTIVATED set and an AbortOrder mailed to
+// the move process. Once the input reads released with unit 10 alive, the
+// item is cleared and the check armed again, so that the next activation is
+// reported and commanded too.
+//
+// Ten seconds after construction rb::EvSystemUpAndRunning is dispatched on
+// the context. The drill context is never destroyed in the program; the
+// destructor serves the tests.
+#ifndef KMQUORSYSTEM_DRILLCONTEXT_H
+#define KMQUORSYSTEM_DRILLCONTEXT_H
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Hw/ZelStopWatch.h"
+#include "KMQuorSystem/DbItemCalculator.h"
+#include "KMQuorSystem/DrillClock.h"
+#include "KMQuorSystem/QuorSurveillance.h"
+#include "Misc/AuxValveKalderMachine.h"
+#include "Misc/LoadValve.h"
+#include "MotorControlFSM/MotorResources.h"
+#include "Operator/KMMailHandler.h"
+#include "Operator/MovingMechanicsCommonDataSupplier.h"
+#include "PeripheralDevices/LengthSensorControl.h"
+#include "PeripheralDevices/PressureCtrl.h"
+#include "QuorSystem/IEventReport.h"
+#include "Water/WaterSystemAssembly.h"
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+#include "ZelGeneral/activecxt/SyncProcessAdapter.h"
+#include "ZelGeneral/can/UnitStatusClient.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/log/ILogService.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+namespace kalder {
+class KMConf;
+}
+class ZelMail;
+
+class DrillContext : public zel::events::IEventHandler, public zel::mail::ISyncProcessor {
+public:
+    static constexpr std::int32_t kProcessId = 54;
+    static constexpr std::int32_t kPriority = 8;
+    static constexpr std::int32_t kStackSize = 40960;
+    static constexpr std::int32_t kMailboxSize = 700;
+    static constexpr std::int32_t kEmergencyStopEvent = -199980;
+    static constexpr std::int32_t kMoveProcess = -135;
+    static constexpr std::int32_t kDisplayUnit = 10;
+    static constexpr std::int32_t kSystemUpDelayMs = 10000;
+    static constexpr std::int32_t kHoleLengthSensorNode = 82;
+    static constexpr std::int32_t kTraversePositionSensorNode = 75;
+
+    // None is owned and none may be null. The tick source runs the machine
+    // objects' watches (the OS tick count when null); the process id is 54
+    // in the program.
+    DrillContext(kalder::KMConf* conf, rb::IEventReport* eventReport, AuxValveKalderMachine* auxValve,
+                 bool cciConfigured, ZelStopWatch::TickSource ticks = nullptr,
+                 std::int32_t processId = kProcessId);
+    ~DrillContext() override;
+    DrillContext(const DrillContext&) = delete;
+    DrillContext& operator=(const DrillContext&) = delete;
+
+    // Part B of each run step.
+    bool handle(const zel::events::Event& event) override;
+    void handleMail(ZelMail& mail);
+    void processMails(zel::mail::IMailBox& mailbox);
+
+    void onInitEntry() override;
+    void onInitExecute() override {}
+    void onRunEntry() override {}
+    void onRunExecute(zel::mail::IMailBox& mailbox) override;
+    void onPostRunExecute(zel::mail::IMailBox&) override {}
+
+    void checkEmergencyStop();
+
+    zel::activecxt::ActiveSyncContext& context() { return *m_context; }
+    DrillClock& drillClock() { return *m_drillClock; }
+    kalder::water::WaterManager* waterManager() const { return m_pWaterManager; }
+    QuorSurveillance* surveillance() const { return m_surveillance.get(); }
+    LengthSensorControl& holeLengthSensor() { return *m_holeLengthSensor; }
+    LengthSensorControl& traversePositionSensor() { return *m_traversePositionSensor; }
+
+private:
+    zel::datapoint::BoolDatapoint* boolPoint(std::int32_t id);
+    zel::datapoint::LongDatapoint* longPoint(std::int32_t id);
+    void buildContextLog();
+    void buildMachine(ZelStopWatch::TickSource ticks);
+
+    kalder::KMConf* m_pConf;
+    rb::IEventReport* m_pEventReport;
+    AuxValveKalderMachine* m_pAuxValve;
+    bool m_cciConfigured;
+    ProcessIdent m_ident;
+    zel::log::ILogService* m_pLogService = nullptr;
+    zel::log::ILogGroup* m_pContextLog = nullptr;
+    std::unique_ptr<zel::activecxt::ActiveSyncContext> m_context;
+    zel::datapoint::IDatapointServer* m_pDatapoints = nullptr;
+    zel::events::IEventService* m_pEvents = nullptr;
+    zel::mail::IMailService* m_pMails = nullptr;
+    zel::time::ITimerService* m_pTimers = nullptr;
+
+    std::unique_ptr<PressureCtrl> m_pressureCtrl;
+    std::unique_ptr<rb::motorcontrol::MotorResources> m_motorResources;
+    std::vector<std::unique_ptr<MovingMechanicsCommonDataSupplier>> m_forcedOutputSuppliers;
+    std::unique_ptr<LoadValve> m_loadValve;
+    std::unique_ptr<km::KMMailHandler> m_mailHandler;
+    std::unique_ptr<LengthSensorControl> m_holeLengthSensor;
+    std::unique_ptr<LengthSensorControl> m_traversePositionSensor;
+    std::unique_ptr<DrillClock> m_drillClock;
+    std::unique_ptr<DbItemCalculator> m_dbItemCalculator;
+    std::unique_ptr<kalder::water::WaterSystemParts> m_water;
+    kalder::water::WaterManager* m_pWaterManager = nullptr;
+    std::unique_ptr<QuorSurveillance> m_surveillance;
+    std::unique_ptr<zel::mail::SyncProcessAdapter> m_syncAdapter;
+
+    zel::datapoint::BoolDatapoint* m_pEmergencyStopInput = nullptr;
+    zel::datapoint::BoolDatapoint* m_pEmergencyStopActivated = nullptr;
+    bool m_emergencyStopLatched = false;
+    UnitStatusClient m_unitStatus;
+};
+
+#endif

@@ -1,0 +1,280 @@
+#include "KMQuorSystem/DrillContext.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "Alloc/AllocationMails.h"
+#include "AutoShutDown/OperatorActivityEvents.h"
+#include "Base/Mail/AllocMail.h"
+#include "Base/Mail/CmdButtonMail.h"
+#include "Base/Mail/GuiPopupMail.h"
+#include "Hw/file_shell.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMInterface/KMItemIds.h"
+#include "Operator/KeyMail.h"
+#include "PeripheralDevices/LengthSensorOrderMail.h"
+#include "QuorSystem/RBSystemEvents.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "Alloc/RigCommonAllocationMail.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "ZelGeneral/file/ZelFileInfo.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/mail/ZelMailEvent.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/thread/IMailBox.h"
+
+namespace {
+
+const char kSource[] = "DrillContext";
+
+// Base-system items.
+constexpr std::int32_t kDriForcedOutput = -32613;
+
+// The first field of an allocation mail: an allocation or a release.
+constexpr std::int16_t kAllocationRequest = -16002;
+constexpr std::int16_t kAllocationRelease = -16001;
+
+constexpr std::int32_t kContextLogEntries = 100;
+constexpr std::int32_t kMailEventWord = 2;
+constexpr std::int32_t kAuxValveStartDelayMs = 5000;
+constexpr std::int32_t kLoadValveStartDelayMs = 5000;
+constexpr std::int32_t kSystemShutdownWarningEvent = 20022;
+constexpr std::int32_t kSystemShutdownActionEvent = 20021;
+constexpr std::int32_t kHoleLengthSensorEvent1 = 62;
+constexpr std::int32_t kHoleLengthSensorEvent2 = 63;
+constexpr std::int32_t kTraversePositionSensorEvent1 = 20001;
+constexpr std::int32_t kTraversePositionSensorEvent2 = 20002;
+constexpr std::int16_t kSensorNet = 1;
+
+template <class M, std::int32_t Id>
+void registerMailEvent()
+{
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<typename zel::mail::ZelMailEvent<M, Id>::Creator>(kMailEventWord));
+}
+
+DataBaseIdent ownElement(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
+
+} // namespace
+
+DrillContext::DrillContext(kalder::KMConf* conf, rb::IEventReport* eventReport, AuxValveKalderMachine* auxValve,
+                           bool cciConfigured, ZelStopWatch::TickSource ticks, std::int32_t processId)
+    : m_pConf(conf), m_pEventReport(eventReport), m_pAuxValve(auxValve), m_cciConfigured(cciConfigured),
+      m_ident(processId)
+{
+    zel::assert::assertNotNull(m_pConf, "DrillContext::m_pConf", kSource, 219);
+    zel::assert::assertNotNull(m_pEventReport, "DrillContext::m_pEventReport", kSource, 220);
+    zel::assert::assertNotNull(m_pAuxValve, "DrillContext::m_pAuxValve", kSource, 221);
+    buildContextLog();
+    registerMailEvent<KeyMail, KeyMail::kMessageId>();
+    registerMailEvent<AllocMail, AllocMail::kMessageId>();
+    registerMailEvent<AbortReport, AbortReport::kMessageId>();
+    registerMailEvent<GuiPopupMail, GuiPopupMail::kMessageId>();
+    m_context.reset(new zel::activecxt::ActiveSyncContext("DrillContext", m_ident, kPriority, kStackSize,
+                                                          kMailboxSize, m_pContextLog, true));
+    m_pDatapoints = m_context->getDatapointServer();
+    m_pressureCtrl.reset(new PressureCtrl(*longPoint(DBI_OUT_R_PRESSURE_CTRL_AUX),
+                                          *longPoint(DBI_AUX_PRESSURE_HIGH_CURRENT),
+                                          *longPoint(DBI_AUX_PRESSURE_NORMAL_CURRENT),
+                                          *longPoint(DBI_AUX_PRESSURE_LOW_CURRENT),
+                                          *boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
+                                          *boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    // Part B runs first in every cycle: the handler goes in before any
+    // machine object uses the event service.
+    m_pEvents = m_context->getEventService();
+    m_pEvents->addEventHandler(this);
+    m_pMails = m_context->getMailService();
+    m_pTimers = m_context->getTimerService();
+    buildMachine(ticks);
+    m_context->start();
+    m_pTimers->scheduleTimer(rb::EvSystemUpAndRunning::prototype(), kSystemUpDelayMs);
+}
+
+DrillContext::~DrillContext() = default;
+
+zel::datapoint::BoolDatapoint* DrillContext::boolPoint(std::int32_t id)
+{
+    return &m_pDatapoints->getBoolDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+}
+
+zel::datapoint::LongDatapoint* DrillContext::longPoint(std::int32_t id)
+{
+    return &m_pDatapoints->getLongDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+}
+
+void DrillContext::buildContextLog()
+{
+    m_pLogService = zel::log::SingletonLogService::instance();
+    m_pContextLog = m_pLogService->createEventGroup(ZelString("Context log"), kContextLogEntries,
+                                                    zel::log::ILogService::noControlItem());
+    const ZelFileInfo file(FILE_TYPE_DISK, DISK_SLOT2, ZelString("BasicContextLog.txt"), FORMAT_STANDARD,
+                           FSH_isUpperCaseNames());
+    m_pLogService->createEventTextFileWriter(m_pContextLog, file, ", ", zel::log::ILogService::noControlItem());
+    m_pContextLog->start();
+}
+
+void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
+{
+    m_pAuxValve->init(kAuxValveStartDelayMs, m_pressureCtrl.get(), m_pEvents);
+    m_motorResources.reset(new rb::motorcontrol::MotorResources(
+        false, true, true, m_pEvents, boolPoint(DBI_DIESEL_ENGINE_ON), boolPoint(DBI_LUBE_MOTOR_RUNNING),
+        boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_HYDDRIVE_RUNNING)));
+    for (const std::int32_t forcedOutput :
+         {kDriForcedOutput, static_cast<std::int32_t>(DBI_WRENCH_FORCED_OUTPUT),
+          static_cast<std::int32_t>(DBI_PIPELOADER_FORCED_OUTPUT), static_cast<std::int32_t>(DBI_STINGERS_FORCED_OUTPUT)}) {
+        m_forcedOutputSuppliers.emplace_back(new MovingMechanicsCommonDataSupplier(
+            m_pEvents, m_motorResources.get(), boolPoint(forcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    }
+    m_loadValve.reset(new LoadValve(m_pEvents, longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
+                                    longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
+                                    boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
+                                    boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), kLoadValveStartDelayMs, ticks));
+    m_mailHandler.reset(new km::KMMailHandler(m_pMails, m_pEvents));
+    m_drillClock.reset(new DrillClock(longPoint(DBI_DRI_STOP_WATCH), ticks));
+    m_holeLengthSensor.reset(new LengthSensorControl(
+        m_pEventReport, kSensorNet, kHoleLengthSensorNode,
+        {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH,
+         DBI_LENGTH_SENS_SDO_DATA, DBI_LENGTH_SENS_CALIBRATION, DBI_INP_OK_LENGTH_SENS, DBI_INP_V_LENGTH_SENS,
+         DBI_LENGTH_SENS_STATE, DBI_LENGTH_SENS_STATE_STR_ID, DBI_INP_L_LENGTH_SENS, DBI_INP_R_LENGTH_SENS},
+        kHoleLengthSensorEvent1, kHoleLengthSensorEvent2, ticks != nullptr ? ticks : &OSH_getTickCount));
+    m_traversePositionSensor.reset(new LengthSensorControl(
+        m_pEventReport, kSensorNet, kTraversePositionSensorNode,
+        {DBI_TRAVERSE_POS_BASE_HAS_INIT, DBI_TRAVERSE_POS_SDO_RECEIVED, DBI_TRAVERSE_POS_SDO_LENGTH,
+         DBI_TRAVERSE_POS_SDO_DATA, DBI_TRAVERSE_POS_CALIBRATION, DBI_INP_OK_TRAVERSE_POS, DBI_INP_V_TRAVERSE_POS,
+         DBI_TRAVERSE_POS_STATE, DBI_TRAVERSE_POS_STATE_STR_ID, DBI_INP_L_TRAVERSE_POS, DBI_INP_R_TRAVERSE_POS},
+        kTraversePositionSensorEvent1, kTraversePositionSensorEvent2, ticks != nullptr ? ticks : &OSH_getTickCount));
+    m_syncAdapter.reset(new zel::mail::SyncProcessAdapter(this, m_pEvents));
+    m_dbItemCalculator.reset(new DbItemCalculator());
+    m_water.reset(new kalder::water::WaterSystemParts());
+    m_pWaterManager = kalder::water::createWaterManager(m_pDatapoints, m_pEvents, m_pTimers, m_loadValve.get(),
+                                                        m_pEventReport, m_forcedOutputSuppliers.front().get(),
+                                                        m_water.get());
+    m_surveillance.reset(new QuorSurveillance(m_pEventReport, m_pEvents, boolPoint(DBI_OUT_R_SYSTEM_SHUT_DOWN),
+                                              boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4),
+                                              longPoint(DBI_SYSTEM_SHUTDOWN_IDLE_TIME),
+                                              boolPoint(DBI_DIESEL_ENGINE_ON), kSystemShutdownWarningEvent,
+                                              kSystemShutdownActionEvent, ticks));
+    m_pEmergencyStopInput = boolPoint(DBI_INP_V_EMERGENCY_STOP);
+    m_pEmergencyStopActivated = boolPoint(DBI_EMERGENCY_STOP_ACTIVATED);
+}
+
+bool DrillContext::handle(const zel::events::Event& event)
+{
+    if (dynamic_cast<const zel::activecxt::RunExecuteEvent*>(&event) == nullptr) {
+        return false;
+    }
+    m_pAuxValve->update();
+    m_pWaterManager->execute();
+    m_loadValve->update();
+    m_surveillance->check();
+    return true;
+}
+
+void DrillContext::processMails(zel::mail::IMailBox& mailbox)
+{
+    ZelMail mail;
+    while (mailbox.tryReceive(mail)) {
+        handleMail(mail);
+    }
+}
+
+void DrillContext::handleMail(ZelMail& mail)
+{
+    switch (mail.getMsgId()) {
+    case KeyMail::kMessageId: {
+        KeyMail key;
+        key.fromMail(mail);
+        m_pEvents->dispatch(boost::intrusive_ptr<zel::events::Event>(
+            new rb::EvOpPanelKeyPressed(key.getKeyCode(), key.getKeyState())));
+        break;
+    }
+    case DbParamOrder::kMessageId: {
+        DbParamOrder order;
+        order.fromMail(mail);
+        m_pAuxValve->onDbParamOrder(order);
+        m_dbItemCalculator->onDbParamOrder(order);
+        break;
+    }
+    case LengthSensorOrderMail::kMessageId: {
+        LengthSensorOrderMail order;
+        order.fromMail(mail);
+        if (order.getOrder() == LengthSensorOrderMail::kLengthSensor) {
+            m_holeLengthSensor->latchRawValue();
+        } else if (order.getOrder() == LengthSensorOrderMail::kTraversePositionSensor) {
+            m_traversePositionSensor->latchRawValue();
+        } else {
+            DebugInfo::reportAssert(kSource, 1733);
+        }
+        break;
+    }
+    case RigCommonAllocationMail::kMessageId: {
+        RigCommonAllocationMail allocation;
+        allocation.fromMail(mail);
+        if (allocation.getAllocationId() != kAllocationRequest && allocation.getAllocationId() != kAllocationRelease) {
+            DebugInfo::reportAssert(kSource, 1756);
+        }
+        break;
+    }
+    case CmdButtonMail::kMessageId: {
+        CmdButtonMail button;
+        button.fromMail(mail);
+        break;
+    }
+    case DrillOrder::kMessageId:
+    case AllocMail::kMessageId:
+    case GuiPopupMail::kMessageId:
+    case -1:
+    case AbortOrder::kMessageId:
+    case AbortReport::kMessageId:
+    case PumpReport::kMessageId:
+        break;
+    default:
+        DebugInfo::reportAssert(kSource, 1784);
+        break;
+    }
+}
+
+void DrillContext::onInitEntry()
+{
+    m_pAuxValve->subscribeItems(m_ident);
+    m_dbItemCalculator->init(m_ident);
+}
+
+void DrillContext::onRunExecute(zel::mail::IMailBox& mailbox)
+{
+    processMails(mailbox);
+    m_drillClock->update();
+    m_holeLengthSensor->update();
+    m_traversePositionSensor->update();
+    checkEmergencyStop();
+}
+
+void DrillContext::checkEmergencyStop()
+{
+    const bool unitAlive = m_unitStatus.isAlive(makeUnitId(kDisplayUnit));
+    const bool pressed = m_pEmergencyStopInput->get();
+    if (m_emergencyStopLatched) {
+        // Released again: the next activation is reported and commanded.
+        if (!pressed && unitAlive) {
+            m_pEmergencyStopActivated->set(false);
+            m_emergencyStopLatched = false;
+        }
+        return;
+    }
+    if (!pressed && unitAlive) {
+        return;
+    }
+    m_pEventReport->report(kEmergencyStopEvent, ProcessIdent(-3));
+    m_pEmergencyStopActivated->set(true);
+    m_emergencyStopLatched = true;
+    ZelMail mail(m_ident.getProcessId(), 0);
+    AbortOrder().toMail(mail);
+    MailServer::instance()->send(ProcessIdent(kMoveProcess), mail);
+}

@@ -1,0 +1,117 @@
+#include "KMQuorSystem/Process1.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "Hw/PrintList.h"
+#include "IoFsm/IoInit.h"
+#include "IoFsm/IoSyncPerformance.h"
+#include "ZelBasic/ZelString.h"
+#include "ZelBasic/ZelTimeProvider.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/sync/SyncProcess.h"
+
+namespace {
+
+constexpr long kScreenColumn = 60;
+constexpr long kClockRow = 10;
+constexpr long kRunningTimeRow = 9;
+constexpr long kHeapProbeRow = 8;
+constexpr std::size_t kHeapProbeBytes = 1000;
+
+DataBaseIdent ownElement(std::int32_t item, std::int32_t element)
+{
+    return DataBaseIdent(item, DataBaseIdent::kOwnUnitAtConstruction, element);
+}
+
+} // namespace
+
+void PMessage::write(ZelMail& mail) const { mail.putLong(value); }
+
+void PMessage::read(ZelMail& mail) { value = mail.getLong(); }
+
+Process1::Process1(zel::hw::IOsShell* shell, ZelStopWatch::TickSource ticks, void (*enableAliveSupervision)())
+    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "Process1", nullptr, true),
+      m_shell(shell != nullptr ? shell : zel::hw::OsShell::instance()),
+      m_enableAliveSupervision(enableAliveSupervision != nullptr ? enableAliveSupervision : &enableIoAliveSupervision),
+      m_running(ticks)
+{
+}
+
+void Process1::run()
+{
+    begin();
+    for (;;) {
+        step();
+        m_shell->OSH_sleep(kPeriodMs);
+    }
+}
+
+void Process1::begin()
+{
+    m_running.start(true);
+    IoSyncPerformance::instance();
+    m_db.subscribe(ownElement(kDoMeasureItem, 0), getProcessIdent(), false, true);
+}
+
+void Process1::step()
+{
+    // The switch of the pass before comes after its sleep.
+    superviseAlive();
+    takeMail();
+    showScreen();
+    writeItems();
+}
+
+void Process1::takeMail()
+{
+    ZelMail mail;
+    if (tryReceive(mail)) {
+        PMessage message;
+        message.fromMail(mail);
+        printText("Process1: x=%d\n", static_cast<int>(message.value));
+    }
+}
+
+void Process1::showScreen()
+{
+    ZelTimeProvider clock;
+    ZelString text;
+    printTextXY(kScreenColumn, kClockRow, "%s", clock.getTimeString(text).c_str());
+    const std::int32_t seconds = m_running.getTime() / 1000;
+    ZelTimeProvider::formatTime(seconds / 3600, seconds / 60 % 60, seconds % 60, text);
+    printTextXY(kScreenColumn, kRunningTimeRow, "%s", text.c_str());
+    // The address of a fresh block: a visible sign of heap growth.
+    std::unique_ptr<char[]> probe(new char[kHeapProbeBytes]);
+    printTextXY(kScreenColumn, kHeapProbeRow, "%X",
+                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(probe.get())));
+}
+
+void Process1::writeItems()
+{
+    m_db.setFloat(ownElement(kCpuLoadItem, 0), m_shell->OSH_getCpuLoad());
+    IoSyncPerformance& performance = IoSyncPerformance::instance();
+    std::uint32_t minima[IoSyncPerformance::kValues];
+    std::uint32_t maxima[IoSyncPerformance::kValues];
+    std::int32_t averages[IoSyncPerformance::kValues];
+    performance.copyMinima(minima);
+    performance.copyMaxima(maxima);
+    performance.copyAverages(averages);
+    for (std::int32_t j = 0; j < IoSyncPerformance::kValues; ++j) {
+        m_db.setLong(ownElement(kIoTimesItem, j), static_cast<std::int32_t>(minima[j]));
+        m_db.setLong(ownElement(kIoTimesItem, IoSyncPerformance::kValues + j), static_cast<std::int32_t>(maxima[j]));
+        m_db.setLong(ownElement(kIoTimesItem, 2 * IoSyncPerformance::kValues + j), averages[j]);
+    }
+    m_db.setLong(ownElement(kSyncTimeItem, 0), SyncProcess::getCycleTime(0));
+}
+
+void Process1::superviseAlive()
+{
+    if (m_firstTime && m_running.getTime() > kAliveSupervisionDelayMs) {
+        m_enableAliveSupervision();
+        printText("useAliveSupervision ON\n");
+        m_firstTime = false;
+    }
+}

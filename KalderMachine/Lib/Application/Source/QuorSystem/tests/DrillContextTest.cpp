@@ -1,0 +1,218 @@
+// The drill context over the program's machine items and sync group 0: its
+// mail table, the emergency-stop check with unit 10 alive and its release, the drill clock and the context's log file. The operations are
+// called from the test while the context's thread waits for a sync pulse.
+#include "KMQuorSystem/DrillContext.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Alloc/AllocationMails.h"
+#include "Alloc/RigCommonAllocationMail.h"
+#include "Base/Mail/AllocMail.h"
+#include "Base/Mail/CmdButtonMail.h"
+#include "Base/Mail/GuiPopupMail.h"
+#include "DrillTest/RecordingEventReport.h"
+#include "DrillTest/TestContexts.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMInterface/KMItemIds.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "Operator/KeyMail.h"
+#include "PeripheralDevices/LengthSensorOrderMail.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/FailedChecks.h"
+#include "RigCommonTest/RecordingMailSink.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace {
+
+using Report = rb::test::RecordingEventReport;
+
+rigc::test::RecordingMailSink& moveProcess()
+{
+    static rigc::test::RecordingMailSink sink(DrillContext::kMoveProcess);
+    return sink;
+}
+
+// One drill context for the test program, never destroyed (as in the
+// program); it is built after the machine program's set-up.
+struct Machine {
+    Machine()
+    {
+        static kmtest::MachineCycleRig* const rig = new kmtest::MachineCycleRig();
+        (void)rig;
+        // The program's log services, as the base start-up sets them up.
+        zel::log::SingletonLogDatapointServer::setProcessIdents(
+            ProcessIdent(rb::test::TestContexts::freshProcessId()), ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        conf = new kalder::KMConf();
+        context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
+                                   kmtest::ManualClock::ticks, rb::test::TestContexts::freshProcessId());
+    }
+    static Machine& instance()
+    {
+        static Machine* const machine = new Machine();
+        return *machine;
+    }
+    kalder::KMConf* conf = nullptr;
+    Report report;
+    DrillContext* context = nullptr;
+};
+
+class DrillContextTest : public ::testing::Test {
+protected:
+    DrillContextTest() : machine(Machine::instance()), db(kmtest::machineDatabase())
+    {
+        moveProcess().take();
+        machine.report.clear();
+    }
+    void setBool(std::int32_t id, bool value) { db.setBool(DataBaseIdent(id, -3, 0), value); }
+    bool getBool(std::int32_t id)
+    {
+        bool ok = false;
+        return db.getBool(DataBaseIdent(id, -3, 0), ok);
+    }
+    std::int32_t getLong(std::int32_t id)
+    {
+        bool ok = false;
+        return db.getLong(DataBaseIdent(id, -3, 0), ok);
+    }
+    void unit10Alive() { UnitStatusCollection::instance().setAlive(makeUnitId(DrillContext::kDisplayUnit), 5); }
+    std::size_t emergencyStops()
+    {
+        std::size_t n = 0;
+        for (const Report::Report& r : machine.report.reports()) {
+            n += r.eventId == DrillContext::kEmergencyStopEvent ? 1 : 0;
+        }
+        return n;
+    }
+    template <class M>
+    ZelMail mailOf(const M& message)
+    {
+        ZelMail mail(0, 0);
+        message.toMail(mail);
+        return mail;
+    }
+
+    Machine& machine;
+    DataBaseAccess& db;
+};
+
+TEST_F(DrillContextTest, MailTableReportsOnlyUnknownIdsWrongOrdersAndUnknownAllocations)
+{
+    struct Case {
+        const char* name;
+        ZelMail mail;
+        std::size_t failedChecks;
+    };
+    RigCommonAllocationMail allocation;
+    LengthSensorOrderMail lengthOrder;
+    lengthOrder.setOrder(3);
+    ZelMail unknown(0, 0);
+    unknown.setMessageId(4711);
+    ZelMail minusOne(0, 0);
+    minusOne.setMessageId(-1);
+    const std::vector<Case> cases = {
+        {"drill order", mailOf(DrillOrder()), 0},
+        {"allocation with an unknown first field", mailOf(allocation), 1},
+        {"command button", mailOf(CmdButtonMail(3)), 0},
+        {"allocation mail of the operator", mailOf(AllocMail()), 0},
+        {"popup", mailOf(GuiPopupMail()), 0},
+        {"id -1", minusOne, 0},
+        {"abort order", mailOf(AbortOrder()), 0},
+        {"abort report", mailOf(AbortReport()), 0},
+        {"pump report", mailOf(PumpReport()), 0},
+        {"length sensor order 3", mailOf(lengthOrder), 1},
+        {"unknown id", unknown, 1},
+    };
+    for (const Case& c : cases) {
+        rigc::test::FailedChecks checks;
+        ZelMail mail = c.mail;
+        machine.context->handleMail(mail);
+        EXPECT_EQ(c.failedChecks, checks.count("DrillContext")) << c.name;
+    }
+}
+
+TEST_F(DrillContextTest, LengthSensorOrdersLatchTheirSensorsRawValue)
+{
+    db.setLong(DataBaseIdent(DBI_INP_R_LENGTH_SENS, -3, 0), 1234);
+    db.setLong(DataBaseIdent(DBI_INP_R_TRAVERSE_POS, -3, 0), 567);
+    LengthSensorOrderMail order;
+    order.setOrder(LengthSensorOrderMail::kLengthSensor);
+    ZelMail mail = mailOf(order);
+    machine.context->handleMail(mail);
+    EXPECT_EQ(1234, getLong(DBI_INP_L_LENGTH_SENS));
+    EXPECT_NE(567, getLong(DBI_INP_L_TRAVERSE_POS));
+    order.setOrder(LengthSensorOrderMail::kTraversePositionSensor);
+    mail = mailOf(order);
+    machine.context->handleMail(mail);
+    EXPECT_EQ(567, getLong(DBI_INP_L_TRAVERSE_POS));
+}
+
+TEST_F(DrillContextTest, EmergencyStopOncePerActivationAndAgainAfterRelease)
+{
+    // Unit 10 alive, input released: nothing (the latch of an earlier test
+    // is released first).
+    unit10Alive();
+    setBool(DBI_INP_V_EMERGENCY_STOP, false);
+    machine.context->checkEmergencyStop();
+    machine.report.clear();
+    moveProcess().take();
+    machine.context->checkEmergencyStop();
+    EXPECT_EQ(0u, emergencyStops());
+    EXPECT_FALSE(getBool(DBI_EMERGENCY_STOP_ACTIVATED));
+
+    // Pressed for several steps: one report, one abort order to the move
+    // process, the item set.
+    setBool(DBI_INP_V_EMERGENCY_STOP, true);
+    for (int i = 0; i < 3; ++i) {
+        machine.context->checkEmergencyStop();
+    }
+    EXPECT_EQ(1u, emergencyStops());
+    EXPECT_TRUE(getBool(DBI_EMERGENCY_STOP_ACTIVATED));
+    std::vector<ZelMail> aborts = moveProcess().take();
+    ASSERT_EQ(1u, aborts.size());
+    EXPECT_EQ(AbortOrder::kMessageId, aborts[0].getMsgId());
+
+    // Released: the item clears and a new activation is reported again.
+    setBool(DBI_INP_V_EMERGENCY_STOP, false);
+    machine.context->checkEmergencyStop();
+    EXPECT_FALSE(getBool(DBI_EMERGENCY_STOP_ACTIVATED));
+    EXPECT_EQ(1u, emergencyStops());
+    setBool(DBI_INP_V_EMERGENCY_STOP, true);
+    machine.context->checkEmergencyStop();
+    EXPECT_EQ(2u, emergencyStops());
+    EXPECT_EQ(1u, moveProcess().take().size());
+    setBool(DBI_INP_V_EMERGENCY_STOP, false);
+    machine.context->checkEmergencyStop();
+}
+
+TEST(DrillClockTest, WholeSecondsAsHoursMinutesAndSecondsInDigitPairs)
+{
+    const struct {
+        std::int32_t seconds;
+        std::int32_t shown;
+    } cases[] = {{0, 0}, {59, 59}, {60, 100}, {3599, 5959}, {3600, 10000}, {3661, 10101}, {36000 + 61, 100101}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shown, DrillClock::toDigitPairs(c.seconds)) << c.seconds;
+    }
+}
+
+TEST_F(DrillContextTest, DrillClockWritesTheStopWatchItem)
+{
+    DrillClock& clock = machine.context->drillClock();
+    clock.watch().reset();
+    clock.watch().start(true);
+    kmtest::ManualClock::advance(3661 * 1000 + 999);
+    clock.update();
+    EXPECT_EQ(10101, getLong(DBI_DRI_STOP_WATCH));
+    clock.watch().stop();
+}
+
+} // namespace

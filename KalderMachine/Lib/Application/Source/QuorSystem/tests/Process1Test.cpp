@@ -1,0 +1,171 @@
+// Process1 pass by pass on the manual clock: the performance items, the
+// console lines of a mail and of the alive supervision, the screen texts.
+#include "KMQuorSystem/Process1.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Hw/IXYPrinter.h"
+#include "Hw/PrintList.h"
+#include "IoFsm/IoSyncPerformance.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "ZelBasic/ZelText.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/process/ProcessMapEntry.h"
+
+namespace {
+
+class CpuLoadShell : public zel::hw::OsShell {
+public:
+    double OSH_getCpuLoad() override { return load; }
+    double load = 12.5;
+};
+
+class Lines : public ZelText {
+public:
+    using ZelText::readLine;
+    using ZelText::writeLine;
+    bool remove() override { return false; }
+    bool readLine(ZelString&, bool) override { return false; }
+    bool readLine(char*, std::int32_t, bool) override { return false; }
+    bool readChar(char&) override { return false; }
+    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
+    bool writeLine(const char* text, bool) override
+    {
+        lines.push_back(text);
+        return true;
+    }
+    bool writeChar(char) override { return false; }
+    std::vector<std::string> lines;
+};
+
+class Positions : public IXYPrinter {
+public:
+    void printAt(int column, int row, const char* text) override
+    {
+        texts.push_back(std::to_string(column) + "," + std::to_string(row) + ":" + text);
+    }
+    std::vector<std::string> texts;
+};
+
+// The print list keeps its outputs for the program's life.
+Lines& lines()
+{
+    static Lines* const out = [] {
+        Lines* made = new Lines();
+        PrintList::instance()->addText(made);
+        return made;
+    }();
+    return *out;
+}
+Positions& positions()
+{
+    static Positions* const out = [] {
+        Positions* made = new Positions();
+        PrintList::instance()->addPrinter(made);
+        return made;
+    }();
+    return *out;
+}
+
+int aliveSwitches = 0;
+void countAliveSwitch() { ++aliveSwitches; }
+
+int count(const std::vector<std::string>& texts, const std::string& text)
+{
+    int n = 0;
+    for (const std::string& line : texts) {
+        n += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+class Process1Test : public ::testing::Test {
+protected:
+    Process1Test() : db(kmtest::machineDatabase())
+    {
+        lines().lines.clear();
+        positions().texts.clear();
+        aliveSwitches = 0;
+    }
+    static Process1& process()
+    {
+        static CpuLoadShell shell;
+        // The program's process map names Process1; the test's does too.
+        if (!ProcessMap::instance()->isKnownProcess(Process1::kProcessId, 0)) {
+            ProcessMap::instance()->add(ProcessMapEntry(
+                Process1::kProcessId, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "Process1"));
+        }
+        static Process1* const made = new Process1(&shell, kmtest::ManualClock::ticks, &countAliveSwitch);
+        return *made;
+    }
+    std::int32_t ioTime(std::int32_t element)
+    {
+        bool ok = false;
+        return db.getLong(DataBaseIdent(Process1::kIoTimesItem, -3, element), ok);
+    }
+    DataBaseAccess& db;
+};
+
+TEST_F(Process1Test, PassesWriteTheLoadAndTimesAndSwitchTheAliveSupervisionOnceAfter30s)
+{
+    Process1& p1 = process();
+    p1.begin();
+    // The I/O cycle's statistics: entries of the minima, maxima and averages.
+    const std::uint32_t first[IoSyncPerformance::kValues] = {10, 20, 30, 40, 50, 60, 70};
+    const std::uint32_t second[IoSyncPerformance::kValues] = {30, 10, 50, 20, 90, 80, 70};
+    IoSyncPerformance::instance().record(first);
+    IoSyncPerformance::instance().record(second);
+    p1.step();
+
+    bool ok = false;
+    EXPECT_FLOAT_EQ(12.5f, db.getFloat(DataBaseIdent(Process1::kCpuLoadItem, -3, 0), ok));
+    for (std::int32_t j = 0; j < IoSyncPerformance::kValues; ++j) {
+        EXPECT_EQ(static_cast<std::int32_t>(std::min(first[j], second[j])), ioTime(j)) << j;
+        EXPECT_EQ(static_cast<std::int32_t>(std::max(first[j], second[j])), ioTime(7 + j)) << j;
+    }
+    std::int32_t averages[IoSyncPerformance::kValues];
+    IoSyncPerformance::instance().copyAverages(averages);
+    EXPECT_EQ(averages[4], ioTime(18));
+    EXPECT_NE(0, ioTime(18));
+    // The screen: time of day, running time, heap probe.
+    ASSERT_EQ(3u, positions().texts.size());
+    EXPECT_EQ(0u, positions().texts[0].find("60,10:"));
+    EXPECT_EQ(8u + 6u, positions().texts[0].size());
+    EXPECT_EQ("60,9:00:00:00", positions().texts[1]);
+    EXPECT_EQ(0u, positions().texts[2].find("60,8:"));
+
+    // No mail, no line; the switch waits until more than 30 s have run.
+    kmtest::ManualClock::advance(30000);
+    p1.step();
+    EXPECT_EQ(0, aliveSwitches);
+    EXPECT_EQ("60,9:00:00:30", positions().texts[4]);
+    kmtest::ManualClock::advance(1);
+    p1.step();
+    kmtest::ManualClock::advance(3600000 + 60000);
+    p1.step();
+    EXPECT_EQ(1, aliveSwitches);
+    EXPECT_EQ(1, count(lines().lines, "useAliveSupervision ON"));
+    EXPECT_EQ("60,9:01:01:30", positions().texts[10]);
+
+    // A mail of any id is printed as one long, once (the database's order
+    // mails of the subscription are printed the same way).
+    const int printed = count(lines().lines, "Process1: x=");
+    ZelMail mail(0, 0);
+    mail.putLong(-4711);
+    mail.setMessageId(99);
+    MailServer::instance()->send(p1.getProcessIdent(), mail);
+    p1.step();
+    EXPECT_EQ(1, count(lines().lines, "Process1: x=-4711"));
+    EXPECT_EQ(1, count(lines().lines, "useAliveSupervision ON"));
+    p1.step();
+    EXPECT_EQ(printed + 1, count(lines().lines, "Process1: x="));
+}
+
+} // namespace
