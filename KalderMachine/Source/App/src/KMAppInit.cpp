@@ -1,6 +1,53 @@
 #include "KMApp/KMAppInit.h"
 
+#include <memory>
+
+#include "Base/Mail/CmdButtonMail.h"
+#include "Base/config/BaseConfigurationSet.h"
 #include "Base/config/SoftwareVersions.h"
+#include "Base/config/SystemConfiguration.h"
+#include "Base/eventreport/EventReporting.h"
+#include "Base/globalization/StringTable.h"
+#include "Base/keys/BAS_DispStartData.h"
+#include "EvrHandler/EventTcpServer.h"
+#include "EvrHandler/EvrHandlerProcess.h"
+#include "EvrHandler/EvrServerSettings.h"
+#include "EvrHandler/IEvrMachineIdentity.h"
+#include "EvrHandler/OtaTcpServer.h"
+#include "IREDESLogs/MWDDataCollectionProcess.h"
+#include "Hw/os_shell_time.h"
+#include "IoFsm/IoInit.h"
+#include "ZelGeneral/database/InitDoneFlag.h"
+#include "KMApp/KMEventMap.h"
+#include "KMApp/KMProcessMap.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMInterface/KMIoTableQuor4.h"
+#include "KMInterface/KMItemTable.h"
+#include "KMInterface/KMNvVariables.h"
+#include "KMInterface/KeyMap.h"
+#include "KMPositioning/MoveProcessKalder.h"
+#include "KMQuorSystem/DrillContext.h"
+#include "KMQuorSystem/Process1.h"
+#include "Misc/AuxValveKalderMachine.h"
+#include "Operator/KeyHandleApp.h"
+#include "PeripheralDevices/LengthSensorOrderMail.h"
+#include "QuorSystem/EventReportAdapter.h"
+#include "QuorSystem/LogProcess.h"
+#include "QuorSystem/MaintenanceLogProcess.h"
+#include "QuorSystem/RBPersistentData.h"
+#include "RBInterface/RigDataPointCatalog.h"
+#include "RBInterface/RigEventCatalog.h"
+#include "RigCommon/RigCommonDbItems.h"
+#include "RigCommon/RigCommonEventItems.h"
+#include "RigCommon/RigCommonProcessNames.h"
+#include "SignalLogger/LogOnSyncProcess.h"
+#include "SignalLogger/SignalLoggerServerProcess.h"
+#include "Tools/DebugLogger.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/mail/ZelMailEvent.h"
+#include "ZelGeneral/process/ProcessIdent.h"
 #include "Base/config/VersionConfiguration.h"
 #include "Base/dataproxy/DataProxyProcess.h"
 #include "Base/eventmap/EventMap.h"
@@ -17,10 +64,31 @@ constexpr std::int32_t kKMVersionFormat = 4;
 constexpr std::int32_t kKMPcPlatform = 4;
 constexpr std::int32_t kKMNetMasterModule = 10;
 constexpr std::int32_t kKMPanelTypeT2 = 0;
+constexpr std::int32_t kKMHydDriveMotorText = 100866;
+constexpr std::int32_t kKMPositioningItemCount = 5;
+constexpr std::int32_t kKMMwdProcess = 52;
+constexpr std::int32_t kKMVardenProcess = 57;
+constexpr std::int32_t kKMOtaPort = 4490;
+constexpr std::int32_t kKMEventPort = 4491;
+constexpr std::int32_t kKMOtaServer = 44;
+constexpr std::int32_t kKMEventServer = 46;
+constexpr std::int32_t kKMDrillContext = 54;
+constexpr std::int32_t kKMIoProcess = -11;
+constexpr std::int32_t kKMIoTargetIntervalMs = 80;
+constexpr std::int32_t kKMIoPcIntervalMs = 200;
+constexpr std::int32_t kKMMailEventWord = 2;
+constexpr std::int32_t kKMMwdCollection = 49;
+constexpr std::int32_t kKMMwdControl = -136;
+constexpr std::int32_t kKMMwdReceiver1 = 50;
+constexpr std::int32_t kKMMwdReceiver2 = 51;
+constexpr std::int32_t kKMConfigurationWarning = 6;
+constexpr std::int32_t kKMSignalLoggerTimer = 80;
+constexpr std::int32_t kKMLogOnSyncPriority = 39;
+constexpr std::uint32_t kKMIoInitPollMs = 100;
 
 } // namespace
 
-KMAppInit::KMAppInit(int argc, char** argv) : BaseAppInit(argc, argv)
+KMAppInit::KMAppInit(int argc, char** argv) : BaseAppInit(argc, argv), m_pConf(kalder::KMConf::instance())
 {
     DataProxyProcess::setTimeoutPerProxy(kDataProxyTimeoutMs);
     DDNVRam_setBlockSize(0, kNvRamSize);
@@ -46,3 +114,96 @@ void KMAppInit::initVersions()
 }
 
 void KMAppInit::onConfigurationLoaded() { setPanelType(kKMPanelTypeT2); }
+
+void KMAppInit::createTables()
+{
+    const KMConf1& options = m_pConf->options();
+    RigCommonEventItems positioningEvents;
+    RigEventCatalog rigEvents(false, true, false, false, options.isAutoThreadingUsed(), false, false,
+                              kKMHydDriveMotorText);
+    buildKMEventMap();
+    RigCommonProcessNames positioningProcesses;
+    buildKMProcessMap();
+    KMNvVariables nvVariables;
+    RigCommonDbItems positioningItems(false, kKMPositioningItemCount);
+    RigDataPointCatalog rigItems(options.isAutoThreadingUsed(), options.isAutoDrillingUsed(), true, false, false,
+                                 false, false, options.isOilLeakDetectionUsed(), false, false);
+    KMItemTable machineItems(*m_pConf);
+    const zel::IModuleInfo* module = ModuleInfoProvider::instance()->getModuleInfo();
+    KMIoTableQuor4 ioTable(m_pConf->getIoVariantMask(module->getModuleIndex()), m_pConf->getMachineType());
+    zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
+    if (options.isMwdUsed()) {
+        reporting->registerReportListener(ProcessIdent(kKMMwdProcess, 0, module->getModuleIndex()));
+    }
+    if (options.isVardenUsed()) {
+        reporting->registerReportListener(ProcessIdent(kKMVardenProcess, 0, 0));
+    }
+    if (options.getDieselEngineType() == 2) {
+        RigCommonEngineEventItems engineEvents;
+    }
+    reporting->registerReportListener(ProcessIdent(evr::EvrHandlerProcess::kProcessId, 0, module->getModuleIndex()));
+}
+
+// The handler reads the items and the event map when it is made: after the
+// database has started.
+void KMAppInit::createEventRecorderServers()
+{
+    const evr::EvrServerSettings settings = evr::EvrServerSettings::fromProgramOptions();
+    BaseConfigurationSet& configurations = *getConfigurations();
+    static DataBaseAccess database;
+    static SoftwareVersions versions(configurations.systemVersion(), database);
+    static evr::ConfigurationEvrIdentity identity(*configurations.system, *configurations.serialNumber, versions);
+    new evr::OtaTcpServer(kKMOtaPort, settings, kKMOtaServer, evr::EvrHandlerProcess::kProcessId);
+    new evr::EventTcpServer(kKMEventPort, settings, kKMEventServer, evr::EvrHandlerProcess::kProcessId);
+    new evr::EvrHandlerProcess(evr::EvrHandlerProcess::kMachineCodeBase, evr::EvrHandlerProcess::kProcessId,
+                               kKMEventServer, kKMOtaServer, nullptr, identity, *DataBaseTable::instance(),
+                               *zel::eventreport::EventMap::instance(), zel::globalization::StringTable::instance());
+}
+
+void KMAppInit::createKeyHandling()
+{
+    static KeyHandleApp keyHandle(kKMDrillContext);
+    static KeyMap keyMap(keyHandle);
+    setDisplayStartData(new BAS_DispStartData(0, &keyMap, nullptr, 0, 1, nullptr));
+}
+
+void KMAppInit::createAppProcesses()
+{
+    createEventRecorderServers();
+    const KMConf1& options = m_pConf->options();
+    AuxValveKalderMachine* auxValve = AuxValveKalderMachine::instance();
+    const bool cciConfigured = getConfigurations()->system->isCciActive();
+    const zel::IModuleInfo* module = ModuleInfoProvider::instance()->getModuleInfo();
+    IoInit(module->getModuleNumber() == 0, kKMIoProcess, kKMIoTargetIntervalMs, kKMIoPcIntervalMs);
+    static rb::EventReportAdapter eventReport;
+    new Process1();
+    static rb::RBPersistentData operatingTimes;
+    new rb::LogProcess(m_pConf, &operatingTimes, nullptr, true);
+    new rb::MaintenanceLogProcess(&eventReport, true);
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<zel::mail::ZelMailEvent<LengthSensorOrderMail, LengthSensorOrderMail::kMessageId>::Creator>(
+            kKMMailEventWord));
+    zel::mail::SingletonMailEventFactory::instance()->registerCreator(
+        std::make_shared<zel::mail::ZelMailEvent<CmdButtonMail, CmdButtonMail::kMessageId>::Creator>(
+            kKMMailEventWord));
+    new DrillContext(m_pConf, &eventReport, auxValve, cciConfigured);
+    new MoveProcessKalder(*m_pConf, auxValve);
+    if (options.isMwdUsed()) {
+        static ruDedu::tools::DebugLogger mwdLogger(0);
+        new rb::MWDDataCollectionProcess(&eventReport, &mwdLogger, kKMMwdCollection, kKMMwdControl, kKMMwdReceiver1,
+                                     kKMMwdReceiver2, cciConfigured, true);
+    }
+    if (options.isVardenUsed() && !getConfigurations()->system->isCciConfigured()) {
+        eventReport.report(kKMConfigurationWarning, ProcessIdent(-3));
+    }
+    siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer);
+    new siglog::LogOnSyncProcess(true, kKMLogOnSyncPriority);
+}
+
+void KMAppInit::onRun()
+{
+    while (!getIoInitialisedFlag().isSet()) {
+        OSH_sleep(kKMIoInitPollMs);
+    }
+    ioInitStatus().set();
+}

@@ -227,7 +227,7 @@ void runAgainstTheDisplayMaster(int appSignal, int masterSignal)
     expectStartupHeartbeats(heartbeats.states());
 
     app.signal(appSignal);
-    EXPECT_EQ(0, app.waitForExit());
+    EXPECT_EQ(0, app.waitForExit()) << app.output().substr(app.output().size() > 6000 ? app.output().size() - 6000 : 0);
     EXPECT_NE(std::string::npos, app.output().find("Program ended by signal " + std::to_string(appSignal)));
     master.signal(masterSignal);
     EXPECT_EQ(0, master.waitForExit());

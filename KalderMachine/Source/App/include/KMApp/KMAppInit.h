@@ -10,6 +10,10 @@
 
 #include "Base/startup/BaseAppInit.h"
 
+namespace kalder {
+class KMConf;
+}
+
 class KMAppInit : public BaseAppInit {
 public:
     static constexpr std::uint32_t kDataProxyTimeoutMs = 30000;
@@ -22,6 +26,16 @@ public:
     void initCan(const DDCanConfiguration* settings0, const DDCanConfiguration* settings1) override;
     void initVersions() override;
     void onConfigurationLoaded() override;
+    void createTables() override;
+    void createKeyHandling() override;
+    void createAppProcesses() override;
+    // Hands the I/O process's initialised flag on to the start-up's.
+    void onRun() override;
+
+private:
+    void createEventRecorderServers();
+
+    kalder::KMConf* m_pConf;
 };
 
 #endif

@@ -92,7 +92,7 @@ DrillContext::DrillContext(kalder::KMConf* conf, rb::IEventReport* eventReport, 
     m_pEvents->addEventHandler(this);
     m_pMails = m_context->getMailService();
     m_pTimers = m_context->getTimerService();
-    buildMachine(ticks);
+    buildMachine(ticks != nullptr ? ticks : &OSH_getTickCount);
     m_context->start();
     m_pTimers->scheduleTimer(rb::EvSystemUpAndRunning::prototype(), kSystemUpDelayMs);
 }
@@ -143,13 +143,13 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
         {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH,
          DBI_LENGTH_SENS_SDO_DATA, DBI_LENGTH_SENS_CALIBRATION, DBI_INP_OK_LENGTH_SENS, DBI_INP_V_LENGTH_SENS,
          DBI_LENGTH_SENS_STATE, DBI_LENGTH_SENS_STATE_STR_ID, DBI_INP_L_LENGTH_SENS, DBI_INP_R_LENGTH_SENS},
-        kHoleLengthSensorEvent1, kHoleLengthSensorEvent2, ticks != nullptr ? ticks : &OSH_getTickCount));
+        kHoleLengthSensorEvent1, kHoleLengthSensorEvent2, ticks));
     m_traversePositionSensor.reset(new LengthSensorControl(
         m_pEventReport, kSensorNet, kTraversePositionSensorNode,
         {DBI_TRAVERSE_POS_BASE_HAS_INIT, DBI_TRAVERSE_POS_SDO_RECEIVED, DBI_TRAVERSE_POS_SDO_LENGTH,
          DBI_TRAVERSE_POS_SDO_DATA, DBI_TRAVERSE_POS_CALIBRATION, DBI_INP_OK_TRAVERSE_POS, DBI_INP_V_TRAVERSE_POS,
          DBI_TRAVERSE_POS_STATE, DBI_TRAVERSE_POS_STATE_STR_ID, DBI_INP_L_TRAVERSE_POS, DBI_INP_R_TRAVERSE_POS},
-        kTraversePositionSensorEvent1, kTraversePositionSensorEvent2, ticks != nullptr ? ticks : &OSH_getTickCount));
+        kTraversePositionSensorEvent1, kTraversePositionSensorEvent2, ticks));
     m_syncAdapter.reset(new zel::mail::SyncProcessAdapter(this, m_pEvents));
     m_dbItemCalculator.reset(new DbItemCalculator());
     m_water.reset(new kalder::water::WaterSystemParts());
