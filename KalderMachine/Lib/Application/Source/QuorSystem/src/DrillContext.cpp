@@ -114,7 +114,7 @@ void DrillContext::buildContextLog()
     m_pLogService = zel::log::SingletonLogService::instance();
     m_pContextLog = m_pLogService->createEventGroup(ZelString("Context log"), kContextLogEntries,
                                                     zel::log::ILogService::noControlItem());
-    const ZelFileInfo file(FILE_TYPE_DISK, DISK_SLOT2, ZelString("BasicContextLog.txt"), FORMAT_STANDARD,
+    const ZelFileInfo file(FILE_TYPE_DISK, DISK_SLOT1, ZelString("BasicContextLog.txt"), FORMAT_STANDARD,
                            FSH_isUpperCaseNames());
     m_pLogService->createEventTextFileWriter(m_pContextLog, file, ", ", zel::log::ILogService::noControlItem());
     m_pContextLog->start();
