@@ -153,11 +153,11 @@ void KMAppInit::createEventRecorderServers()
     static DataBaseAccess database;
     static SoftwareVersions versions(configurations.systemVersion(), database);
     static evr::ConfigurationEvrIdentity identity(*configurations.system, *configurations.serialNumber, versions);
-    new evr::OtaTcpServer(kKMOtaPort, settings, kKMOtaServer, evr::EvrHandlerProcess::kProcessId);
-    new evr::EventTcpServer(kKMEventPort, settings, kKMEventServer, evr::EvrHandlerProcess::kProcessId);
-    new evr::EvrHandlerProcess(evr::EvrHandlerProcess::kMachineCodeBase, evr::EvrHandlerProcess::kProcessId,
+    resumeInRun(new evr::OtaTcpServer(kKMOtaPort, settings, kKMOtaServer, evr::EvrHandlerProcess::kProcessId));
+    resumeInRun(new evr::EventTcpServer(kKMEventPort, settings, kKMEventServer, evr::EvrHandlerProcess::kProcessId));
+    resumeInRun(new evr::EvrHandlerProcess(evr::EvrHandlerProcess::kMachineCodeBase, evr::EvrHandlerProcess::kProcessId,
                                kKMEventServer, kKMOtaServer, nullptr, identity, *DataBaseTable::instance(),
-                               *zel::eventreport::EventMap::instance(), zel::globalization::StringTable::instance());
+                               *zel::eventreport::EventMap::instance(), zel::globalization::StringTable::instance()));
 }
 
 void KMAppInit::createKeyHandling()
@@ -176,10 +176,10 @@ void KMAppInit::createAppProcesses()
     const zel::IModuleInfo* module = ModuleInfoProvider::instance()->getModuleInfo();
     IoInit(module->getModuleNumber() == 0, kKMIoProcess, kKMIoTargetIntervalMs, kKMIoPcIntervalMs);
     static rb::EventReportAdapter eventReport;
-    new Process1();
+    resumeInRun(new Process1());
     static rb::RBPersistentData operatingTimes;
-    new rb::LogProcess(m_pConf, &operatingTimes, nullptr, true);
-    new rb::MaintenanceLogProcess(&eventReport, true);
+    resumeInRun(new rb::LogProcess(m_pConf, &operatingTimes, nullptr, true));
+    resumeInRun(new rb::MaintenanceLogProcess(&eventReport, true));
     zel::mail::SingletonMailEventFactory::instance()->registerCreator(
         std::make_shared<zel::mail::ZelMailEvent<LengthSensorOrderMail, LengthSensorOrderMail::kMessageId>::Creator>(
             kKMMailEventWord));
@@ -187,17 +187,17 @@ void KMAppInit::createAppProcesses()
         std::make_shared<zel::mail::ZelMailEvent<CmdButtonMail, CmdButtonMail::kMessageId>::Creator>(
             kKMMailEventWord));
     new DrillContext(m_pConf, &eventReport, auxValve, cciConfigured);
-    new MoveProcessKalder(*m_pConf, auxValve);
+    resumeInRun(new MoveProcessKalder(*m_pConf, auxValve));
     if (options.isMwdUsed()) {
         static ruDedu::tools::DebugLogger mwdLogger(0);
-        new rb::MWDDataCollectionProcess(&eventReport, &mwdLogger, kKMMwdCollection, kKMMwdControl, kKMMwdReceiver1,
-                                     kKMMwdReceiver2, cciConfigured, true);
+        resumeInRun(new rb::MWDDataCollectionProcess(&eventReport, &mwdLogger, kKMMwdCollection, kKMMwdControl,
+                                                     kKMMwdReceiver1, kKMMwdReceiver2, cciConfigured, true));
     }
     if (options.isVardenUsed() && !getConfigurations()->system->isCciConfigured()) {
         eventReport.report(kKMConfigurationWarning, ProcessIdent(-3));
     }
-    siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer);
-    new siglog::LogOnSyncProcess(true, kKMLogOnSyncPriority);
+    resumeInRun(siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer));
+    resumeInRun(new siglog::LogOnSyncProcess(true, kKMLogOnSyncPriority));
 }
 
 void KMAppInit::onRun()

@@ -218,6 +218,23 @@ void runAgainstTheDisplayMaster(int appSignal, int masterSignal)
     }
     EXPECT_EQ("3232261150", answer);
 
+    // The performance monitor publishes the I/O times once a second; the
+    // minima start high, so the items are non-zero from its first pass.
+    const std::string times = "Db value (DBI_PERF_IO_TIMES) = ";
+    std::string firstTime;
+    const auto timesDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((firstTime.empty() || firstTime == "0") && std::chrono::steady_clock::now() < timesDeadline) {
+        const std::size_t from = app.output().size();
+        app.type("\x11");
+        app.type("GETDBVALUE DBI_PERF_IO_TIMES 0\r");
+        const std::size_t line = app.waitFor(times, from);
+        const std::size_t end = line == std::string::npos ? line : app.waitFor("   [0]", line);
+        if (end == std::string::npos) {
+            break;
+        }
+        firstTime = app.output().substr(line + times.size(), end - line - times.size());
+    }
+    EXPECT_FALSE(firstTime.empty() || firstTime == "0") << firstTime;
     // Two more heartbeats at least; App's output is read on meanwhile.
     const std::size_t seen = heartbeats.states().size();
     const auto heartbeatDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -128,7 +128,8 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
         boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_HYDDRIVE_RUNNING)));
     for (const std::int32_t forcedOutput :
          {kDriForcedOutput, static_cast<std::int32_t>(DBI_WRENCH_FORCED_OUTPUT),
-          static_cast<std::int32_t>(DBI_PIPELOADER_FORCED_OUTPUT), static_cast<std::int32_t>(DBI_STINGERS_FORCED_OUTPUT)}) {
+          static_cast<std::int32_t>(DBI_PIPELOADER_FORCED_OUTPUT),
+          static_cast<std::int32_t>(DBI_STINGERS_FORCED_OUTPUT)}) {
         m_forcedOutputSuppliers.emplace_back(new MovingMechanicsCommonDataSupplier(
             m_pEvents, m_motorResources.get(), boolPoint(forcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Hw/PrintList.h"
+#include "Hw/os_shell_time.h"
 #include "IoFsm/IoInit.h"
 #include "IoFsm/IoSyncPerformance.h"
 #include "ZelBasic/ZelString.h"
@@ -36,7 +37,7 @@ Process1::Process1(zel::hw::IOsShell* shell, ZelStopWatch::TickSource ticks, voi
     : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "Process1", nullptr, true),
       m_shell(shell != nullptr ? shell : zel::hw::OsShell::instance()),
       m_enableAliveSupervision(enableAliveSupervision != nullptr ? enableAliveSupervision : &enableIoAliveSupervision),
-      m_running(ticks)
+      m_running(ticks != nullptr ? ticks : &OSH_getTickCount)
 {
 }
 

@@ -1,6 +1,7 @@
 // The drill context over the program's machine items and sync group 0: its
-// mail table, the emergency-stop check with unit 10 alive and its release, the drill clock and the context's log file. The operations are
-// called from the test while the context's thread waits for a sync pulse.
+// mail table, the emergency-stop check with unit 10 alive and its release,
+// and the drill clock. The operations are called from the test while the
+// context's thread waits for a sync pulse.
 #include "KMQuorSystem/DrillContext.h"
 
 #include <memory>
@@ -49,7 +50,8 @@ struct Machine {
         (void)rig;
         // The program's log services, as the base start-up sets them up.
         zel::log::SingletonLogDatapointServer::setProcessIdents(
-            ProcessIdent(rb::test::TestContexts::freshProcessId()), ProcessIdent(rb::test::TestContexts::freshProcessId()));
+            ProcessIdent(rb::test::TestContexts::freshProcessId()),
+            ProcessIdent(rb::test::TestContexts::freshProcessId()));
         zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
         conf = new kalder::KMConf();
         context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
