@@ -10,6 +10,7 @@
 #include "Gui/CodeEdit.h"
 #include "Gui/ComboEdit.h"
 #include "Gui/CommandButton.h"
+#include "Gui/EscapeButton.h"
 #include "Gui/ControlContainer.h"
 #include "Gui/FrameView.h"
 #include "Gui/GuiBitmapIds.h"
@@ -28,6 +29,8 @@
 #include "Gui/StrOutView.h"
 #include "Gui/StringView.h"
 #include "Gui/TextView.h"
+#include "Gui/VoDecT2StatusView.h"
+#include "Gui/VoResStatusView.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
@@ -146,6 +149,7 @@ void BaseGuiTable::build(ZelProcessBase* process, MenuHandler* handler)
     buildProgressScreens();
     buildKeyboardsAndPopups();
     buildServiceMenu();
+    buildStatusPages();
     buildSystemPage();
     buildNetworkMenus();
 }
@@ -543,4 +547,37 @@ void BaseGuiTable::buildWlanModeMenu(int target)
             shownInWlanMode(add<CommandButton>(mode, 5, p, -61, target, 535, 440, 80, 30, -114, 3, true, false));
         }
     }
+}
+
+template <class View>
+void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows)
+{
+    struct Layout {
+        int headerX, headerY, firstY, step, labelX, viewX;
+    };
+    const int width = getScreenWidth();
+    const Layout layout = width <= 400   ? Layout{160, 2, 31, 19, 250, 260}
+                          : width == 800 ? Layout{400, 36, 130, 30, 395, 405}
+                                         : Layout{320, 16, 110, 30, 310, 320};
+    ZelProcessBase* p = m_process;
+    m_statusPages.push_back(std::make_unique<StatusPage>());
+    StatusPage& flag = *m_statusPages.back();
+    Menu* page = addMenu(id, false, kUnbound, true);
+    add<View>(page, 1, p, flag, 0, layout.headerX, layout.headerY, 1, 5, true);
+    int y = layout.firstY;
+    for (const auto& row : rows) {
+        add<StringView>(page, 1, p, row.second, layout.labelX, y, 2, 0, true);
+        add<View>(page, 1, p, flag, row.first, layout.viewX, y, 0, 0, true);
+        y += layout.step;
+    }
+    if (width >= 640) {
+        add<EscapeButton>(page, 1, p, width - 50, getScreenHeight() - 60, 40, 40, -27, 2);
+    }
+}
+
+void BaseGuiTable::buildStatusPages()
+{
+    buildStatusPage<VoResStatusView>(
+        -9, {{1, -250}, {2, -251}, {3, -253}, {4, -254}, {5, -261}, {6, -262}, {7, -264}, {8, -263}});
+    buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
 }

@@ -18,6 +18,7 @@ const std::vector<KindRow>& kindTable()
         {StatusModuleKind::PwmIo, {-67, -69, -113, -114, -118, -119}, {-68, -70, -115, -116, -120, -121}},
         {StatusModuleKind::PowIo, {-65, -103, -104, -108, -109}, {-66, -105, -106, -110, -111}},
         {StatusModuleKind::DecoderT3, {-61, -63}, {-62, -64}},
+        {StatusModuleKind::DecoderT2, {-59}, {-60}},
         {StatusModuleKind::IoT2, {-91, -92, -98, -99, -326, -327}, {-93, -94, -100, -101, -328, -329}},
         {StatusModuleKind::Resolver, {-57, -58}, {-55, -56}},
     };

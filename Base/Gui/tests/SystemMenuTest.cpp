@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "Base/BaseModuleInfo.h"
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/globalization/StringTable.h"
 #include "Base/IModuleIdentitySource.h"
 #include "Base/items/BaseDbTable.h"
 #include "Base/items/BaseLocalDbTable.h"
@@ -26,6 +28,7 @@
 #include "Gui/AlphaNumericScreenKeyboardMenu.h"
 #include "Gui/AlphaNumericKeyboard.h"
 #include "Gui/BaseGuiTable.h"
+#include "Gui/Cp1252.h"
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
 #include "Gui/GuiProcess.h"
@@ -41,6 +44,7 @@
 #include "Gui/ScreenKeyboard.h"
 #include "Gui/StrOutEdit.h"
 #include "Gui/StringView.h"
+#include "Gui/VoBaseStatusView.h"
 #include "Hw/NvRam.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
@@ -57,7 +61,9 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/process/ZelProcess.h"
+#include "ZelGeneral/timer/ZelTimerMail.h"
 
 namespace {
 
@@ -339,7 +345,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     start(1);
     const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
-                                    -29, -30, -31, -35, -36, -8,  -10001, -33, -10005, -10007, -10006};
+                                    -29, -30, -31, -35, -36, -8,  -9,     -24, -10001, -33, -10005, -10007, -10006};
     ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         EXPECT_EQ(handler()->getMenu(static_cast<int>(i))->getId(), tree[i]) << i;
@@ -780,6 +786,134 @@ TEST_F(SystemMenuTest, EventInformationShowsTheInformationOrTheEntryPopupByTheIt
     EXPECT_EQ(db().getLong(sysItem(-100134), ok), -104);
     EXPECT_EQ(db().getLong(sysItem(-100135), ok), 6);
     EXPECT_EQ(db().getLong(sysItem(-100136), ok), kPortItem);
+}
+
+// The module status pages: the unit that item -100012 selects, its status
+// words read at the display tick, the rows as the page's views draw them.
+class StatusPageTest : public SystemMenuTest {
+protected:
+    void SetUp() override
+    {
+        SystemMenuTest::SetUp();
+        if (IsSkipped()) return;
+        versions = buildBaseConfigurations().release();
+        VoBaseStatusView::setExpectedVersions(versions);
+    }
+    void version(int cfgId, const char* text)
+    {
+        for (const auto& v : versions->versions) {
+            if (v->getConfigurationId() == cfgId) v->setString(ZelString(text));
+        }
+    }
+    // Shows the page for the unit, lets one display tick refresh it and
+    // leaves it again, so that its views keep the texts of that tick.
+    void showUnit(long page, std::int32_t unitId)
+    {
+        db().setLong(sysItem(VoBaseStatusView::kSelectedUnitItem), unitId);
+        show(page);
+        ZelTimerMail tick;
+        tick.setTimerId(static_cast<std::uint32_t>(-1));
+        post(tick);
+        sync();
+        keys({-3});
+        ASSERT_EQ(current(), -7000);
+    }
+    Menu* menu(long id)
+    {
+        for (int i = 0; i < handler()->getMenuCount(); ++i) {
+            if (handler()->getMenu(i)->getId() == id) return handler()->getMenu(i);
+        }
+        return nullptr;
+    }
+    // The text of the view of the page's k-th row (0 the header).
+    std::string row(long page, int k)
+    {
+        auto* view = dynamic_cast<VoBaseStatusView*>(menu(page)->getControl(k == 0 ? 0 : 2 * k));
+        if (view == nullptr) return "no view";
+        ZelString text;
+        narrowCp1252(view->getText(), text);
+        return text.c_str();
+    }
+    static std::string text(std::int32_t id)
+    {
+        ZelStringUC t;
+        zel::globalization::StringTable::instance()->getText(id, t);
+        ZelString out;
+        narrowCp1252(t, out);
+        return out.c_str();
+    }
+    static std::int32_t unitId(int number) { return static_cast<std::int32_t>(0xFFFF0000U | number); }
+    BaseConfigurationSet* versions = nullptr;
+};
+
+TEST_F(StatusPageTest, TheResolverPageShowsTheWordsOfTheSelectedUnit)
+{
+    start(1);
+    version(ResolverSW_Version::kCfgId, "1.3<b");  // held as "   1.3<b"
+    const int index = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(31);
+    ASSERT_GE(index, 0);
+    UnitStatusCollection::instance().setAlive(unitId(31), 5);
+    // Channels 1 and 3 and the flag of bit 7; bytes 1 and 2 45 and 150.
+    db().setDWord(DataBaseIdent(-57, 0, index), 0x00962D85U);
+    // Supply 120, version 1.2 in bits 8 to 23.
+    db().setDWord(DataBaseIdent(-58, 0, index), 0x00010278U);
+    showUnit(-9, unitId(31));
+    EXPECT_EQ(VoBaseStatusView::unitNumber(), 31);
+    EXPECT_EQ(VoBaseStatusView::secondIndex(), -1);
+    EXPECT_FALSE(VoBaseStatusView::hasSecondNumber());
+    const std::vector<std::string> rows = {
+        ModuleInfoProvider::instance()->getModuleInfo()->getModuleName(31).c_str(),
+        text(-266), "1.2 (1.3<b)", text(-265), "24.0 V", "4.5 V", "15.0 V", text(-266), "R6 R8 "};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(row(-9, static_cast<int>(k)), rows[k]) << k;
+    }
+    // Labels right-aligned left of the views, one row every 30 pixels; the
+    // page ends with its escape button.
+    Menu* page = menu(-9);
+    EXPECT_EQ(page->getControlCount(), 1 + 2 * 8 + 1);
+    EXPECT_EQ(page->getControl(0)->getX(), 320);
+    EXPECT_EQ(page->getControl(2)->getY(), 110);
+    EXPECT_EQ(page->getControl(4)->getY(), 140);
+    EXPECT_EQ(page->getControl(1)->getX(), 310);
+
+    // The HTML text is escaped.
+    const std::string all = html().c_str();
+    EXPECT_NE(all.find("1.2 (1.3&lt;b)"), std::string::npos);
+    EXPECT_EQ(all.find("(1.3<b"), std::string::npos);
+
+    // A unit that does not answer (its heartbeat's time-out ran out): "-"
+    // from row 3 on, the version with what is expected.
+    UnitStatusCollection::instance().setAlive(unitId(32), 5);
+    UnitStatusCollection::instance().setAliveTimeout(unitId(32), 0);
+    UnitStatusCollection::instance().setAlive(unitId(32), 5);
+    showUnit(-9, unitId(32));
+    EXPECT_EQ(row(-9, 1), text(-265));
+    EXPECT_EQ(row(-9, 2), "- (1.3<b)");
+    for (int k = 3; k <= 8; ++k) {
+        EXPECT_EQ(row(-9, k), "-") << k;
+    }
+}
+
+TEST_F(StatusPageTest, TheDecoderPageReadsItsWordWithoutAskingWhetherTheUnitAnswers)
+{
+    start(1);
+    version(DecT2SW_Version::kCfgId, "3.4");
+    const int index = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(161);
+    ASSERT_GE(index, 0);
+    db().setDWord(DataBaseIdent(-59, 0, index), 0x04033C00U);
+    UnitStatusCollection::instance().setAlive(unitId(161), 5);
+    UnitStatusCollection::instance().setAliveTimeout(unitId(161), 0);
+    UnitStatusCollection::instance().setAlive(unitId(161), 5);
+    showUnit(-24, unitId(161));
+    EXPECT_EQ(row(-24, 1), text(-265));
+    EXPECT_EQ(row(-24, 2), "3.4");  // as expected: the version alone
+    EXPECT_EQ(row(-24, 3), "-");
+    UnitStatusCollection::instance().setAliveTimeout(unitId(161), 3500);
+    UnitStatusCollection::instance().setAlive(unitId(161), 5);
+    showUnit(-24, unitId(161));
+    EXPECT_EQ(row(-24, 1), text(-266));
+    EXPECT_EQ(row(-24, 3), "12.0 V");
+    EXPECT_EQ(menu(-24)->getControlCount(), 1 + 2 * 3 + 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 //     -17 -18 -14 -27 -28 progress screens, -26 notice, -15 disk format;
 //     -29 -30 screen keyboards; -31 information, -35 -36 numeric entry; -8
 //     service; -10001 system page; -33 -10005 -10007 -10006 network
-//     settings.
+//     settings; module status pages -9 resolver, -24 decoder T2.
 //
 // The access codes of levels OP to DEV are a setting of the display, read
 // when the tree is built from "ACCESSCODES.TXT" on the application disk:
@@ -26,6 +26,7 @@
 
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
+#include "Gui/VoBaseStatusView.h"
 #include "ZelBasic/ZelString.h"
 
 class GuiControl;
@@ -64,12 +65,18 @@ private:
     void buildSystemPage();
     void buildNetworkMenus();
     void buildWlanModeMenu(int target);
+    void buildStatusPages();
+    // A status page of one view class: the header (row 0) and a labelled
+    // view per (row, label text id).
+    template <class View>
+    void buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows);
 
     ZelProcessBase* m_process = nullptr;
     bool m_levelsInstalled = false;
     MenuHandler* m_handler = nullptr;
     std::vector<std::unique_ptr<Menu>> m_menus;
     std::vector<std::unique_ptr<GuiControl>> m_controls;
+    std::vector<std::unique_ptr<StatusPage>> m_statusPages;
 };
 
 #endif

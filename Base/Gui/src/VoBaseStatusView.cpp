@@ -1,0 +1,171 @@
+#include "Gui/VoBaseStatusView.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Base/config/BaseConfigurationSet.h"
+#include "Base/globalization/StringTable.h"
+#include "Gui/Cp1252.h"
+#include "Gui/HtmlFormatter.h"
+#include "Gui/StatusUnit.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace {
+
+const char* const kStatusViewFile = "Base/Gui/Source/Gui/VoBaseStatusView";
+const DataBaseIdent kNoItem(-1, -3, 0);
+constexpr int kDisplayTick = -1;
+
+const BaseConfigurationSet* g_versions = nullptr;
+
+int indexOf(int moduleNumber)
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+}
+
+// The version configurations fill unused places with blanks.
+ZelString trimmed(const ZelString& text)
+{
+    const std::string s(text.c_str());
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return ZelString("");
+    }
+    return ZelString(s.substr(first, s.find_last_not_of(' ') - first + 1).c_str());
+}
+
+}  // namespace
+
+VoBaseStatusView::VoBaseStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
+                                   int y, int align, int font, bool inHtml)
+    : StrBaseView(requiredLevel, process, kNoItem, x, y, -1, align, font, inHtml), m_page(page), m_row(row)
+{
+    zel::globalization::StringTable::instance();
+}
+
+void VoBaseStatusView::setExpectedVersions(const BaseConfigurationSet* set) { g_versions = set; }
+
+int VoBaseStatusView::unitNumber() { return getStatusUnitNo(); }
+
+int VoBaseStatusView::unitIndex() { return indexOf(getStatusUnitNo()); }
+
+int VoBaseStatusView::secondIndex()
+{
+    const int second = getStatusParentUnitNo();
+    return second == -1 ? -1 : indexOf(second);
+}
+
+bool VoBaseStatusView::hasSecondNumber() { return secondIndex() != -1; }
+
+bool VoBaseStatusView::onActivate()
+{
+    if (!m_page.subscribed) {
+        bool ok = false;
+        const std::int32_t unit = DataBaseAccess().getLong(DataBaseIdent(kSelectedUnitItem, -3, 0), ok);
+        if (ok) {
+            statusUnitId = unit;
+        }
+        subscribeFamily();
+        m_page.subscribed = true;
+    }
+    updateText();
+    return true;
+}
+
+bool VoBaseStatusView::onDeactivate()
+{
+    if (m_page.subscribed) {
+        unsubscribeFamily();
+        m_page.subscribed = false;
+    }
+    return true;
+}
+
+void VoBaseStatusView::onUpdateRequest(int id)
+{
+    if (id != m_updateTimerId) {
+        return;
+    }
+    readFamily();
+    updateText();
+    invalidate();
+    paint(false);
+}
+
+void VoBaseStatusView::updateText()
+{
+    m_text = ZelStringUC();
+    if (!rowText(m_row, m_text)) {
+        DebugInfo::reportAssertValue(kStatusViewFile, 95, m_row);
+        m_text = ZelStringUC();
+    }
+}
+
+bool VoBaseStatusView::hasData() const { return m_unitStatus.isAlive(statusUnitId); }
+
+void VoBaseStatusView::nameRow(ZelStringUC& text) const
+{
+    text = widenCp1252(ModuleInfoProvider::instance()->getModuleInfo()->getModuleName(unitNumber()));
+}
+
+void VoBaseStatusView::stateRow(ZelStringUC& text) const { textOf(hasData() ? -266 : -265, text); }
+
+void VoBaseStatusView::versionRow(std::uint16_t word, int versionConfigurationId, ZelStringUC& text) const
+{
+    char version[16];
+    std::snprintf(version, sizeof version, "%d.%d", word & 0xFF, (word >> 8) & 0xFF);
+    const bool data = hasData();
+    ZelString expected;
+    bool compared = false;
+    if (g_versions != nullptr) {
+        for (const auto& configuration : g_versions->versions) {
+            if (configuration->getConfigurationId() == versionConfigurationId) {
+                expected = trimmed(configuration->getVersion());
+                compared = true;
+            }
+        }
+    }
+    ZelString out(data || compared ? version : "-");
+    if (compared && !(expected == out)) {
+        out = data ? version : "-";
+        out += " (";
+        out += expected;
+        out += ")";
+    }
+    text = widenCp1252(out);
+}
+
+void VoBaseStatusView::textOf(std::int32_t textId, ZelStringUC& text)
+{
+    zel::globalization::StringTable::instance()->getText(textId, text);
+}
+
+void VoBaseStatusView::append(ZelStringUC& text, const char* plain) { text += widenCp1252(ZelString(plain)); }
+
+bool VoBaseStatusView::produceHtml(ZelString& out, int)
+{
+    if (!m_inHtml) {
+        return false;
+    }
+    // Only the text: a page put into HTML is not shown, so it subscribes
+    // nothing.
+    updateText();
+    ZelString text;
+    if (!narrowCp1252(m_text, text)) {
+        text = "Unicode not supported!";
+    }
+    m_htmlFormatter->setPosition(m_x, m_y, m_align, 0, 0);
+    m_htmlFormatter->setFontSize(m_font);
+    out = "<";
+    out += m_htmlFormatter->getHeading();
+    out += m_htmlFormatter->getStyle();
+    out += ">";
+    out += htmlEscape(text.c_str());
+    out += "</";
+    out += m_htmlFormatter->getHeading();
+    out += ">";
+    return true;
+}
