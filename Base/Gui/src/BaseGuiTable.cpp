@@ -30,6 +30,7 @@
 #include "Gui/StringView.h"
 #include "Gui/TextView.h"
 #include "Gui/VoDecT2StatusView.h"
+#include "Gui/VoMmiIoStatusView.h"
 #include "Gui/VoResStatusView.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
@@ -549,7 +550,7 @@ void BaseGuiTable::buildWlanModeMenu(int target)
     }
 }
 
-template <class View>
+template <class View, bool... HeaderFlag>
 void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows)
 {
     struct Layout {
@@ -563,11 +564,11 @@ void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int
     m_statusPages.push_back(std::make_unique<StatusPage>());
     StatusPage& flag = *m_statusPages.back();
     Menu* page = addMenu(id, false, kUnbound, true);
-    add<View>(page, 1, p, flag, 0, layout.headerX, layout.headerY, 1, 5, true);
+    add<View>(page, 1, p, flag, 0, layout.headerX, layout.headerY, 1, 5, true, HeaderFlag...);
     int y = layout.firstY;
     for (const auto& row : rows) {
         add<StringView>(page, 1, p, row.second, layout.labelX, y, 2, 0, true);
-        add<View>(page, 1, p, flag, row.first, layout.viewX, y, 0, 0, true);
+        add<View>(page, 1, p, flag, row.first, layout.viewX, y, 0, 0, true, (HeaderFlag && false)...);
         y += layout.step;
     }
     if (width >= 640) {
@@ -580,4 +581,6 @@ void BaseGuiTable::buildStatusPages()
     buildStatusPage<VoResStatusView>(
         -9, {{1, -250}, {2, -251}, {3, -253}, {4, -254}, {5, -261}, {6, -262}, {7, -264}, {8, -263}});
     buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
+    buildStatusPage<VoMmiIoStatusView, true>(
+        -48, {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254}, {5, -290}, {6, -271}, {7, -272}, {4, -258}});
 }

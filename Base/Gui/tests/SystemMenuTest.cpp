@@ -345,7 +345,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     start(1);
     const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
-                                    -29, -30, -31, -35, -36, -8,  -9,     -24, -10001, -33, -10005, -10007, -10006};
+                                    -29, -30, -31, -35, -36, -8,  -9,     -24, -48, -10001, -33, -10005, -10007, -10006};
     ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         EXPECT_EQ(handler()->getMenu(static_cast<int>(i))->getId(), tree[i]) << i;
@@ -914,6 +914,33 @@ TEST_F(StatusPageTest, TheDecoderPageReadsItsWordWithoutAskingWhetherTheUnitAnsw
     EXPECT_EQ(row(-24, 1), text(-266));
     EXPECT_EQ(row(-24, 3), "12.0 V");
     EXPECT_EQ(menu(-24)->getControlCount(), 1 + 2 * 3 + 1);
+}
+
+TEST_F(StatusPageTest, TheMmiIoPageListsTheChannelsInErrorAndAsksForTheStatusEveryTick)
+{
+    start(1);
+    version(MmiIoSW_Version::kCfgId, "2.1");
+    const int index = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(242);
+    ASSERT_GE(index, 0);
+    UnitStatusCollection::instance().setAlive(unitId(242), 5);
+    // Two-bit channels 1 and 2, one-bit channel 1 and the last channel.
+    db().setDWord(DataBaseIdent(-71, 0, index), 0x40000105U);
+    db().setDWord(DataBaseIdent(-73, 0, index), 0x80U);  // flag bit 7
+    // Supply 243, value 1500 in bytes 1 and 2, temperature 65.
+    db().setDWord(DataBaseIdent(-123, 0, index), 0x6905DCF3U);
+    db().setDWord(DataBaseIdent(-128, 0, index), 0x0102U);        // version 2.1
+    db().setDWord(DataBaseIdent(-129, 0, index), 0x00090007U);    // counters 7 and 9
+    db().setBool(DataBaseIdent(-79, 0, 2), false);
+    showUnit(-48, unitId(242));
+    bool ok = false;
+    EXPECT_TRUE(db().getBool(DataBaseIdent(-79, 0, 2), ok));  // the header's request
+    const std::vector<std::string> rows = {"MmiIo3", text(-266), "2.1", "7", "9", "24.3 V",
+                                           text(-265) + " 1.5", text(-266), text(-266)};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (k == 0) continue;  // the module name as the module information gives it
+        EXPECT_EQ(row(-48, static_cast<int>(k)), rows[k]) << k;
+    }
+    EXPECT_EQ(row(-48, 9), "X10_32 X10_29 X10_40 X10_15 ");
 }
 
 }  // namespace

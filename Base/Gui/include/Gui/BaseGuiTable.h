@@ -7,7 +7,8 @@
 //     -17 -18 -14 -27 -28 progress screens, -26 notice, -15 disk format;
 //     -29 -30 screen keyboards; -31 information, -35 -36 numeric entry; -8
 //     service; -10001 system page; -33 -10005 -10007 -10006 network
-//     settings; module status pages -9 resolver, -24 decoder T2.
+//     settings; module status pages -9 resolver, -24 decoder T2,
+//     -48 MMI I/O.
 //
 // The access codes of levels OP to DEV are a setting of the display, read
 // when the tree is built from "ACCESSCODES.TXT" on the application disk:
@@ -67,8 +68,9 @@ private:
     void buildWlanModeMenu(int target);
     void buildStatusPages();
     // A status page of one view class: the header (row 0) and a labelled
-    // view per (row, label text id).
-    template <class View>
+    // view per (row, label text id). The views of the large classes take
+    // a header flag, set on the header (HeaderFlag true).
+    template <class View, bool... HeaderFlag>
     void buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows);
 
     ZelProcessBase* m_process = nullptr;
