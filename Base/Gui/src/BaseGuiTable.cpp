@@ -31,6 +31,8 @@
 #include "Gui/TextView.h"
 #include "Gui/VoDecT2StatusView.h"
 #include "Gui/VoMmiIoStatusView.h"
+#include "Gui/VoPowIoStatusView.h"
+#include "Gui/VoPwmIoStatusView.h"
 #include "Gui/VoResStatusView.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
@@ -581,6 +583,18 @@ void BaseGuiTable::buildStatusPages()
     buildStatusPage<VoResStatusView>(
         -9, {{1, -250}, {2, -251}, {3, -253}, {4, -254}, {5, -261}, {6, -262}, {7, -264}, {8, -263}});
     buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
+    buildStatusPage<VoPowIoStatusView, true>(
+        -46, {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254}, {5, -290}, {6, -271}, {7, -272}, {4, -258}});
+    buildStatusPage<VoPwmIoStatusView, true>(-47, {{1, -250},
+                                                   {2, -251},
+                                                   {9, -274},
+                                                   {10, -273},
+                                                   {3, -254},
+                                                   {5, -290},
+                                                   {6, -271},
+                                                   {7, -270},
+                                                   {8, -272},
+                                                   {4, -258}});
     buildStatusPage<VoMmiIoStatusView, true>(
         -48, {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254}, {5, -290}, {6, -271}, {7, -272}, {4, -258}});
 }

@@ -1,37 +1,15 @@
 #include "Gui/VoMmiIoStatusView.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "Base/VoMmiIoStatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
-#include "Base/iotable/IoTable.h"
-#include "Gfx/Gfx.h"
-#include "Gui/Cp1252.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 #include "Gui/StatusUnit.h"
-#include "ZelGeneral/database/DataBaseAccess.h"
-
-namespace {
-
-constexpr int kUnitBase = 240;
-
-std::uint32_t byteOf(std::uint32_t word, int n) { return (word >> (8 * n)) & 0xFFU; }
-
-void appendConnector(std::int32_t code, ZelStringUC& text)
-{
-    zel::io::IIoTable* table = zel::io::GlobalIoTableProvider::instance()->getIoTable();
-    const char* name = table != nullptr ? table->getConnectorName(code) : "";
-    ZelString entry(name != nullptr ? name : "");
-    entry += " ";
-    text += widenCp1252(entry);
-}
-
-}  // namespace
 
 VoMmiIoStatusView::VoMmiIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoBaseStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml), m_header(header)
+    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 4, {-80, -79, 240})
 {
     prepareMmiIoStatusInterpreter();
 }
@@ -53,24 +31,6 @@ void VoMmiIoStatusView::readFamily()
 {
     if (hasData()) {
         mmiIoStatusInterpreter()->update(hasSecondNumber(), secondIndex(), unitIndex());
-    }
-}
-
-void VoMmiIoStatusView::onUpdateRequest(int id)
-{
-    VoBaseStatusView::onUpdateRequest(id);
-    if (m_header) {
-        DataBaseAccess().setBool(DataBaseIdent(hasSecondNumber() ? -80 : -79, 0, unitNumber() - kUnitBase), true);
-    }
-}
-
-void VoMmiIoStatusView::flaggedRow(bool flag, double value, const char* format, ZelStringUC& text) const
-{
-    textOf(flag ? -265 : -266, text);
-    if (flag || m_appendValues) {
-        char out[32];
-        std::snprintf(out, sizeof out, format, value);
-        append(text, out);
     }
 }
 
@@ -114,61 +74,22 @@ bool VoMmiIoStatusView::rowText(int row, ZelStringUC& text)
             textOf(-266, text);
         }
         return true;
-    case 5: flaggedRow((flags >> 7) & 1U, ((module1 >> 8) & 0xFFFFU) / 1000.0, " %0.1f", text); return true;
+    case 5:
+        std::snprintf(out, sizeof out, " %0.1f", ((module1 >> 8) & 0xFFFFU) / 1000.0);
+        flaggedRow((flags >> 7) & 1U, out, text);
+        return true;
     case 6:
-        flaggedRow((flags >> 5) & 1U, (status.m_moduleStatusPart2 >> 16) / 1000.0, " %0.1f", text);
+        std::snprintf(out, sizeof out, " %0.1f", (status.m_moduleStatusPart2 >> 16) / 1000.0);
+        flaggedRow((flags >> 5) & 1U, out, text);
         return true;
-    case 7: {
-        textOf((flags >> 6) & 1U ? -265 : -266, text);
-        if ((flags >> 6) & 1U || m_appendValues) {
-            std::snprintf(out, sizeof out, " %.1ld", static_cast<long>(byteOf(module1, 3)) - 40);
-            append(text, out);
-        }
+    case 7:
+        std::snprintf(out, sizeof out, " %.1ld", static_cast<long>(byteOf(module1, 3)) - 40);
+        flaggedRow((flags >> 6) & 1U, out, text);
         return true;
-    }
     default:
         std::snprintf(out, sizeof out, "%d",
                       static_cast<int>(row == 8 ? status.m_moduleInfoPart2 & 0xFFFFU : status.m_moduleInfoPart2 >> 16));
         append(text, out);
         return true;
     }
-}
-
-void VoMmiIoStatusView::draw()
-{
-    if (!isVisible()) {
-        return;
-    }
-    if (m_row != 4) {
-        StrBaseView::draw();
-        return;
-    }
-    // The channel row: a new line after every eighth blank.
-    selectFont(m_font);
-    gfxSetTextAlign(m_align);
-    gfxSetTextColors(acceptsInput() ? m_textColor : m_altTextColor, m_backColor);
-    erase();
-    const long n = m_text.getLength();
-    long start = 0;
-    int blanks = 0;
-    int widest = 0;
-    int height = 0;
-    for (long i = 0; i < n; ++i) {
-        const bool last = i == n - 1;
-        if (m_text[i] == u' ') {
-            ++blanks;
-        }
-        if ((m_text[i] == u' ' && blanks % kWordsPerLine == 0) || last) {
-            const int length = static_cast<int>(i + 1 - start);
-            int w = 0;
-            int h = 0;
-            gfxGetTextExtentW(textUnits(m_text) + start, length, &w, &h);
-            gfxDrawTextW(textUnits(m_text) + start, length, m_x, m_y + height, false);
-            widest = std::max(widest, w);
-            height += h;
-            start = i + 1;
-        }
-    }
-    m_width = widest + 3;
-    m_height = height;
 }

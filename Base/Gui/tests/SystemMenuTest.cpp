@@ -345,7 +345,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     start(1);
     const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
-                                    -29, -30, -31, -35, -36, -8,  -9,     -24, -48, -10001, -33, -10005, -10007, -10006};
+                                    -29, -30, -31, -35, -36, -8,  -9,     -24, -46, -47, -48, -10001, -33, -10005, -10007, -10006};
     ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         EXPECT_EQ(handler()->getMenu(static_cast<int>(i))->getId(), tree[i]) << i;
@@ -941,6 +941,36 @@ TEST_F(StatusPageTest, TheMmiIoPageListsTheChannelsInErrorAndAsksForTheStatusEve
         EXPECT_EQ(row(-48, static_cast<int>(k)), rows[k]) << k;
     }
     EXPECT_EQ(row(-48, 9), "X10_32 X10_29 X10_40 X10_15 ");
+}
+
+TEST_F(StatusPageTest, ThePwmAndPowerIoPagesShowPairsAndTheirChannelRows)
+{
+    start(1);
+    const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+    const int pwm = info->getModuleIndexOf(235);
+    ASSERT_GE(pwm, 0);
+    UnitStatusCollection::instance().setAlive(unitId(235), 5);
+    db().setDWord(DataBaseIdent(-67, 0, pwm), 0x0000000DU);   // channels 1 and 2
+    db().setDWord(DataBaseIdent(-69, 0, pwm), 0x20U);         // flag bit 5
+    db().setDWord(DataBaseIdent(-114, 0, pwm), 0x00001914U);  // the pair 20 and 25
+    db().setBool(DataBaseIdent(-79, 0, 5), false);
+    showUnit(-47, unitId(235));
+    bool ok = false;
+    EXPECT_TRUE(db().getBool(DataBaseIdent(-79, 0, 5), ok));  // unit 235: element 5
+    EXPECT_EQ(row(-47, 7), text(-265) + " 4.0, 5.0");  // row 6
+    EXPECT_EQ(row(-47, 8), text(-266));               // row 7, its flag clear
+    EXPECT_EQ(row(-47, 10), "X10_2 X10_4 ");          // row 4
+
+    const int pow = info->getModuleIndexOf(221);
+    ASSERT_GE(pow, 0);
+    UnitStatusCollection::instance().setAlive(unitId(221), 5);
+    db().setDWord(DataBaseIdent(-65, 0, pow), 0x20000000U);  // flag bit 29 only
+    showUnit(-46, unitId(221));
+    EXPECT_EQ(row(-46, 9), text(-266));  // no channel in error, bit 24 clear
+    EXPECT_EQ(row(-46, 7), text(-265) + " 0.0, 0.0");
+    db().setDWord(DataBaseIdent(-65, 0, pow), 0x01000000U);  // bit 24: connectors 286 and 285
+    showUnit(-46, unitId(221));
+    EXPECT_EQ(row(-46, 9), "X10_3 X10_2 ");
 }
 
 }  // namespace

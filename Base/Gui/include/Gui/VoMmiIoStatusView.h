@@ -5,46 +5,31 @@
 //   0-2  the common rows; the version word is the low half of the module
 //        information word 1, expected MMIIO_SW_VERSION
 //   3    the supply voltage "%0.1f V", byte 0 of module status word 1 / 10
-//   4    the channels in error: the I/O table's connector names of the
-//        two-bit, one-bit and last groups, each followed by a blank, eight
-//        to a line (text -266 for none)
+//   4    the channels in error: the connector names of the two-bit,
+//        one-bit and last groups (text -266 for none)
 //   5    flag bit 7 of the status byte, value bytes 1-2 of module status
 //        word 1 / 1000 " %0.1f"
 //   6    flag bit 5, value the high half of module status word 2 / 1000
 //   7    flag bit 6, temperature byte 3 of module status word 1 - 40
-//        " %0.1ld"
 //   8, 9 the counters: low and high half of module information word 2
 //
-// A flagged row shows text -265 and the value while its flag is set, text
-// -266 (no value) while it is clear. Without data the rows from 3 on show
-// "-". The header view of a page asks the module for its status on every
-// display tick: 1 into item -79 (-80 on a boom), element unit number - 240.
+// Without data the rows from 3 on show "-". The header asks for the status
+// through item -79 (-80 on a boom), element unit number - 240.
 #ifndef GUI_VOMMIIOSTATUSVIEW_H
 #define GUI_VOMMIIOSTATUSVIEW_H
 
-#include "Gui/VoBaseStatusView.h"
+#include "Gui/VoLargeStatusView.h"
 
-class VoMmiIoStatusView : public VoBaseStatusView {
+class VoMmiIoStatusView : public VoLargeStatusView {
 public:
-    static constexpr int kWordsPerLine = 8;
-
     VoMmiIoStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
                       int align, int font, bool inHtml, bool header);
-
-    void onUpdateRequest(int id) override;
-    void draw() override;
 
 protected:
     void subscribeFamily() override;
     void unsubscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
-
-private:
-    void flaggedRow(bool flag, double value, const char* format, ZelStringUC& text) const;
-
-    bool m_header;
-    bool m_appendValues = false;
 };
 
 #endif
