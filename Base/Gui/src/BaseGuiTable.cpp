@@ -30,6 +30,7 @@
 #include "Gui/StringView.h"
 #include "Gui/TextView.h"
 #include "Gui/VoDecT2StatusView.h"
+#include "Gui/VoIoT2StatusView.h"
 #include "Gui/VoMmiIoStatusView.h"
 #include "Gui/VoPowIoStatusView.h"
 #include "Gui/VoPwmIoStatusView.h"
@@ -582,6 +583,16 @@ void BaseGuiTable::buildStatusPages()
 {
     buildStatusPage<VoResStatusView>(
         -9, {{1, -250}, {2, -251}, {3, -253}, {4, -254}, {5, -261}, {6, -262}, {7, -264}, {8, -263}});
+    buildStatusPage<VoIoT2StatusView, true>(-25, {{1, -250},
+                                                  {2, -251},
+                                                  {9, -274},
+                                                  {10, -273},
+                                                  {3, -253},
+                                                  {4, -254},
+                                                  {6, -270},
+                                                  {7, -271},
+                                                  {8, -272},
+                                                  {5, -258}});
     buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
     buildStatusPage<VoPowIoStatusView, true>(
         -46, {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254}, {5, -290}, {6, -271}, {7, -272}, {4, -258}});

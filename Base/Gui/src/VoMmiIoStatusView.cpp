@@ -62,13 +62,17 @@ bool VoMmiIoStatusView::rowText(int row, ZelStringUC& text)
         return true;
     case 4:
         for (long n = 1; n <= VoMmiIoStatusInterpreter::kTwoBitChannels; ++n) {
-            if (status.getTwoBitState(n) != 0) appendConnector(VoMmiIoStatusInterpreter::kTwoBitConnectors[n - 1], text);
+            if (status.getTwoBitState(n) != 0) {
+                appendConnector(VoMmiIoStatusInterpreter::kTwoBitConnectors[n - 1], text);
+            }
         }
         for (long n = 1; n <= VoMmiIoStatusInterpreter::kOneBitChannels; ++n) {
             if (status.getChannelBit(n) != 0) appendConnector(VoMmiIoStatusInterpreter::kOneBitConnectors[n - 1], text);
         }
         for (long n = 1; n <= VoMmiIoStatusInterpreter::kLastChannels; ++n) {
-            if (status.getLastChannelBit(n) != 0) appendConnector(VoMmiIoStatusInterpreter::kLastConnectors[n - 1], text);
+            if (status.getLastChannelBit(n) != 0) {
+                appendConnector(VoMmiIoStatusInterpreter::kLastConnectors[n - 1], text);
+            }
         }
         if (text.getLength() == 0) {
             textOf(-266, text);

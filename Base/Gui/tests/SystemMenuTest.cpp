@@ -345,7 +345,8 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     start(1);
     const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
-                                    -29, -30, -31, -35, -36, -8,  -9,     -24, -46, -47, -48, -10001, -33, -10005, -10007, -10006};
+                                    -29, -30, -31, -35, -36, -8,  -9,     -25, -24, -46, -47, -48,
+                                    -10001, -33, -10005, -10007, -10006};
     ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         EXPECT_EQ(handler()->getMenu(static_cast<int>(i))->getId(), tree[i]) << i;
@@ -971,6 +972,31 @@ TEST_F(StatusPageTest, ThePwmAndPowerIoPagesShowPairsAndTheirChannelRows)
     db().setDWord(DataBaseIdent(-65, 0, pow), 0x01000000U);  // bit 24: connectors 286 and 285
     showUnit(-46, unitId(221));
     EXPECT_EQ(row(-46, 9), "X10_3 X10_2 ");
+}
+
+TEST_F(StatusPageTest, TheIoT2PageWrapsItsConnectorsEightToALineAndAsksThroughItsOwnItem)
+{
+    start(1);
+    const int index = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(171);
+    ASSERT_GE(index, 0);
+    UnitStatusCollection::instance().setAlive(unitId(171), 5);
+    // Every pin a and b (16) and group e's first channel: 17 connectors;
+    // bit 22 set.
+    db().setDWord(DataBaseIdent(-91, 0, index), 0x0041FFFFU);
+    db().setBool(DataBaseIdent(-76, 0, 1), false);
+    showUnit(-25, unitId(171));
+    bool ok = false;
+    EXPECT_TRUE(db().getBool(DataBaseIdent(-76, 0, 1), ok));
+    EXPECT_EQ(row(-25, 5), text(-265));  // row 3
+    EXPECT_EQ(row(-25, 10),
+              "X7a X8a X9a X10a X14a X15a X16a X24a X7b X8b X9b X10b X14b X15b X16b X24b X5a ");
+    // Drawn in three lines of 8, 8 and 1 names.
+    GuiControl* channels = menu(-25)->getControl(20);
+    int w = 0;
+    int h = 0;
+    selectFont(0);
+    gfxGetTextExtentW(reinterpret_cast<const std::uint16_t*>(u"X"), 1, &w, &h);
+    EXPECT_EQ(channels->getHeight(), 3 * h);
 }
 
 }  // namespace

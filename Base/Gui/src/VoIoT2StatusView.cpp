@@ -1,0 +1,119 @@
+#include "Gui/VoIoT2StatusView.h"
+
+#include <cstdio>
+
+#include "Base/VoIoT2StatusInterpreter.h"
+#include "Base/config/VersionConfiguration.h"
+#include "Gui/ModuleStatusSubscriptions.h"
+
+VoIoT2StatusView::VoIoT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
+                                     int y, int align, int font, bool inHtml, bool header)
+    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 5, {-77, -76, 170})
+{
+    interpreter();
+}
+
+VoIoT2StatusInterpreter& VoIoT2StatusView::interpreter()
+{
+    // Never destroyed: the views of every page use it.
+    static VoIoT2StatusInterpreter* const s_interpreter = new VoIoT2StatusInterpreter;
+    return *s_interpreter;
+}
+
+void VoIoT2StatusView::subscribeFamily()
+{
+    if (hasData()) {
+        subscribeStatus(StatusModuleKind::IoT2, hasSecondNumber(), secondIndex(), unitIndex());
+    }
+    interpreter().initExclusions(hasSecondNumber(), unitNumber(), secondIndex());
+}
+
+void VoIoT2StatusView::unsubscribeFamily()
+{
+    unsubscribeStatus(StatusModuleKind::IoT2, hasSecondNumber(), secondIndex(), unitIndex());
+}
+
+void VoIoT2StatusView::readFamily()
+{
+    if (hasData()) {
+        interpreter().update(hasSecondNumber(), secondIndex(), unitIndex());
+    }
+}
+
+bool VoIoT2StatusView::rowText(int row, ZelStringUC& text)
+{
+    const VoIoT2StatusInterpreter& status = interpreter();
+    if (row < 0 || row > 10) {
+        return false;
+    }
+    switch (row) {
+    case 0: nameRow(text); return true;
+    case 1: stateRow(text); return true;
+    case 2:
+        versionRow(static_cast<std::uint16_t>(status.m_moduleInfoPart1 & 0xFFFFU), IoT2SW_Version::kCfgId, text);
+        return true;
+    default: break;
+    }
+    if (!hasData()) {
+        append(text, "-");
+        return true;
+    }
+    const std::uint32_t flags = status.m_statusPart1;
+    const std::uint32_t module1 = status.m_moduleStatusPart1;
+    const std::uint32_t module2 = status.m_moduleStatusPart2;
+    char out[48];
+    switch (row) {
+    case 3: textOf((flags >> 22) & 1U ? -265 : -266, text); return true;
+    case 4:
+        std::snprintf(out, sizeof out, "%0.1f V", byteOf(module1, 1) * 0.5);
+        append(text, out);
+        return true;
+    case 5: {
+        using Bit = std::uint32_t (VoIoT2StatusInterpreter::*)(long, bool) const;
+        struct Group {
+            Bit bit;
+            const char* const* names;
+            long channels;
+        };
+        static const char* const kPinA[] = {"X7a ", "X8a ", "X9a ", "X10a ", "X14a ", "X15a ", "X16a ", "X24a "};
+        static const char* const kPinB[] = {"X7b ", "X8b ", "X9b ", "X10b ", "X14b ", "X15b ", "X16b ", "X24b "};
+        static const char* const kGroupE[] = {"X5a ", "X23a "};
+        static const char* const kGroupF[] = {"X5b ", "X23b "};
+        static const char* const kGroupC[] = {"X6a ", "X11a ", "X12a ", "X17a ", "X18a "};
+        static const char* const kGroupD[] = {"X6b ", "X11b ", "X12b ", "X17b ", "X18b "};
+        using I = VoIoT2StatusInterpreter;
+        const Group groups[] = {{&I::getPinABit, kPinA, I::kPinChannels},
+                                {&I::getPinBBit, kPinB, I::kPinChannels},
+                                {&I::getGroupEBit, kGroupE, I::kGroupEfChannels},
+                                {&I::getGroupFBit, kGroupF, I::kGroupEfChannels},
+                                {&I::getGroupCBit, kGroupC, I::kGroupCdChannels},
+                                {&I::getGroupDBit, kGroupD, I::kGroupCdChannels}};
+        for (const Group& group : groups) {
+            for (long n = 1; n <= group.channels; ++n) {
+                if ((status.*group.bit)(n, false) != 0) append(text, group.names[n - 1]);
+            }
+        }
+        if (text.getLength() == 0) {
+            textOf(-266, text);
+        }
+        return true;
+    }
+    case 6:
+        std::snprintf(out, sizeof out, " %0.1f, %0.1f", byteOf(module2, 0) / 5.0, byteOf(module2, 1) / 5.0);
+        flaggedRow((flags >> 21) & 1U, out, text);
+        return true;
+    case 7:
+        std::snprintf(out, sizeof out, " %0.1f, %0.1f", byteOf(module2, 2) / 5.0, byteOf(module2, 3) / 5.0);
+        flaggedRow((flags >> 20) & 1U, out, text);
+        return true;
+    case 8:
+        std::snprintf(out, sizeof out, " %.1ld", static_cast<long>(byteOf(module1, 3)) - 40);
+        flaggedRow((flags >> 23) & 1U, out, text);
+        return true;
+    default:
+        std::snprintf(out, sizeof out, "%d",
+                      static_cast<int>(row == 9 ? status.m_moduleInfoPart2 & 0xFFFFU : status.m_moduleInfoPart2 >> 16));
+        append(text, out);
+        return true;
+    }
+}
