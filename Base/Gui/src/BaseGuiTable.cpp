@@ -30,6 +30,7 @@
 #include "Gui/StringView.h"
 #include "Gui/TextView.h"
 #include "Gui/VoDecT2StatusView.h"
+#include "Gui/VoDecT3StatusView.h"
 #include "Gui/VoIoT2StatusView.h"
 #include "Gui/VoMmiIoStatusView.h"
 #include "Gui/VoPowIoStatusView.h"
@@ -594,6 +595,7 @@ void BaseGuiTable::buildStatusPages()
                                                   {8, -272},
                                                   {5, -258}});
     buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
+    buildStatusPage<VoDecT3StatusView>(-34, {{1, -250}, {2, -251}, {4, -254}, {5, -272}});
     buildStatusPage<VoPowIoStatusView, true>(
         -46, {{1, -250}, {2, -251}, {8, -274}, {9, -273}, {3, -254}, {5, -290}, {6, -271}, {7, -272}, {4, -258}});
     buildStatusPage<VoPwmIoStatusView, true>(-47, {{1, -250},

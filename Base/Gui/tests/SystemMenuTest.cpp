@@ -345,7 +345,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     start(1);
     const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
-                                    -29, -30, -31, -35, -36, -8,  -9,     -25, -24, -46, -47, -48,
+                                    -29, -30, -31, -35, -36, -8,  -9,     -25, -24, -34, -46, -47, -48,
                                     -10001, -33, -10005, -10007, -10006};
     ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
     for (std::size_t i = 0; i < tree.size(); ++i) {
@@ -997,6 +997,27 @@ TEST_F(StatusPageTest, TheIoT2PageWrapsItsConnectorsEightToALineAndAsksThroughIt
     selectFont(0);
     gfxGetTextExtentW(reinterpret_cast<const std::uint16_t*>(u"X"), 1, &w, &h);
     EXPECT_EQ(channels->getHeight(), 3 * h);
+}
+
+TEST_F(StatusPageTest, TheDecoderT3PageShowsSupplyAndTemperature)
+{
+    start(1);
+    version(DecT3SW_Version::kCfgId, "1.5");
+    const int index = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(191);
+    ASSERT_GE(index, 0);
+    UnitStatusCollection::instance().setAlive(unitId(191), 5);
+    db().setDWord(DataBaseIdent(-61, 0, index), 0x03024B00U);  // version 2.3, supply 75
+    db().setDWord(DataBaseIdent(-63, 0, index), 65U);
+    showUnit(-34, unitId(191));
+    EXPECT_EQ(row(-34, 0), "P6_3");  // the I/O table's name of code 191
+    EXPECT_EQ(row(-34, 2), "2.3 (1.5)");
+    EXPECT_EQ(row(-34, 3), "15.0 V");
+    auto* view = dynamic_cast<VoBaseStatusView*>(menu(-34)->getControl(8));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getText(), ZelStringUC(u"25 \u00B0C"));
+    // In the HTML form in code page 1252.
+    const std::string all = html().c_str();
+    EXPECT_NE(all.find("25 \xB0" "C"), std::string::npos);
 }
 
 }  // namespace

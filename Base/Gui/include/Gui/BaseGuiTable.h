@@ -7,7 +7,8 @@
 //     -17 -18 -14 -27 -28 progress screens, -26 notice, -15 disk format;
 //     -29 -30 screen keyboards; -31 information, -35 -36 numeric entry; -8
 //     service; -10001 system page; -33 -10005 -10007 -10006 network
-//     settings; module status pages -9 resolver, -25 IoT2, -24 decoder T2,
+//     settings; module status pages -9 resolver, -25 IoT2, -24 decoder T2, -34
+//     decoder T3,
 //     -46 power I/O, -47 PWM I/O, -48 MMI I/O.
 //
 // The access codes of levels OP to DEV are a setting of the display, read

@@ -1,0 +1,38 @@
+// VoDecT3StatusView: a row of the status of a decoder T3 module, from its
+// two status words (items -61 and -63, -62 and -64 on a boom). Rows: 0 the
+// I/O table's name of code unit index + 190, else the module name; 1
+// state; 2 version (the upper half of word 1, expected DECT3_SW_VERSION);
+// 4 the supply voltage "%.1f V" (byte 1 of word 1 x 0.2); 5 the
+// temperature "%ld °C" (byte 0 of word 2 - 40); "-" without data. Row 3,
+// the unit's emergency errors, is not drawn: the unit status client tells
+// only whether the unit has one.
+//
+// The decoder views subscribe the status without asking whether the unit
+// answers, and read it again on every tick.
+#ifndef GUI_VODECT3STATUSVIEW_H
+#define GUI_VODECT3STATUSVIEW_H
+
+#include <cstdint>
+
+#include "Gui/VoBaseStatusView.h"
+
+class VoDecT3StatusView : public VoBaseStatusView {
+public:
+    VoDecT3StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
+                      int align, int font, bool inHtml);
+
+    // The two words all decoder T3 views share, as last read.
+    struct Words {
+        std::uint32_t part1 = 0;
+        std::uint32_t part2 = 0;
+    };
+    static Words& words();
+
+protected:
+    void subscribeFamily() override;
+    void unsubscribeFamily() override;
+    void readFamily() override;
+    bool rowText(int row, ZelStringUC& text) override;
+};
+
+#endif
