@@ -33,6 +33,7 @@
 #include "Gui/VoDecT3StatusView.h"
 #include "Gui/VoIoT2StatusView.h"
 #include "Gui/VoMmiIoStatusView.h"
+#include "Gui/VoMuStatusView.h"
 #include "Gui/VoPowIoStatusView.h"
 #include "Gui/VoPwmIoStatusView.h"
 #include "Gui/VoResStatusView.h"
@@ -40,6 +41,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 
@@ -555,7 +557,7 @@ void BaseGuiTable::buildWlanModeMenu(int target)
 }
 
 template <class View, bool... HeaderFlag>
-void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows)
+void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows, bool muPage)
 {
     struct Layout {
         int headerX, headerY, firstY, step, labelX, viewX;
@@ -564,6 +566,8 @@ void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int
     const Layout layout = width <= 400   ? Layout{160, 2, 31, 19, 250, 260}
                           : width == 800 ? Layout{400, 36, 130, 30, 395, 405}
                                          : Layout{320, 16, 110, 30, 310, 320};
+    const int labelX = muPage && width <= 400 ? 300 : layout.labelX;
+    const int viewX = muPage && width <= 400 ? 310 : layout.viewX;
     ZelProcessBase* p = m_process;
     m_statusPages.push_back(std::make_unique<StatusPage>());
     StatusPage& flag = *m_statusPages.back();
@@ -571,8 +575,8 @@ void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int
     add<View>(page, 1, p, flag, 0, layout.headerX, layout.headerY, 1, 5, true, HeaderFlag...);
     int y = layout.firstY;
     for (const auto& row : rows) {
-        add<StringView>(page, 1, p, row.second, layout.labelX, y, 2, 0, true);
-        add<View>(page, 1, p, flag, row.first, layout.viewX, y, 0, 0, true, (HeaderFlag && false)...);
+        add<StringView>(page, 1, p, row.second, labelX, y, 2, 0, true);
+        add<View>(page, 1, p, flag, row.first, viewX, y, 0, 0, true, (HeaderFlag && false)...);
         y += layout.step;
     }
     if (width >= 640) {
@@ -594,6 +598,26 @@ void BaseGuiTable::buildStatusPages()
                                                   {7, -271},
                                                   {8, -272},
                                                   {5, -258}});
+    const int node = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    if (MuTypeTable::instance().getMuType(node) == VoSafeMuType) {
+        buildStatusPage<VoSafeMuStatusView>(-32,
+                                            {{1, -250},
+                                             {2, -251},
+                                             {3, -254},
+                                             {4, -255},
+                                             {5, -294},
+                                             {6, -295},
+                                             {7, -275},
+                                             {8, -277},
+                                             {9, -278},
+                                             {10, -292},
+                                             {12, -293}},
+                                            true);
+    } else {
+        buildStatusPage<VoMuStatusView>(
+            -32, {{1, -250}, {2, -251}, {3, -254}, {4, -255}, {5, -256}, {6, -275}, {7, -276}, {8, -277}, {9, -278}},
+            true);
+    }
     buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
     buildStatusPage<VoDecT3StatusView>(-34, {{1, -250}, {2, -251}, {4, -254}, {5, -272}});
     buildStatusPage<VoPowIoStatusView, true>(

@@ -61,6 +61,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
@@ -345,7 +346,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     start(1);
     const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
-                                    -29, -30, -31, -35, -36, -8,  -9,     -25, -24, -34, -46, -47, -48,
+                                    -29, -30, -31, -35, -36, -8,  -9,     -25, -32, -24, -34, -46, -47, -48,
                                     -10001, -33, -10005, -10007, -10006};
     ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
     for (std::size_t i = 0; i < tree.size(); ++i) {
@@ -1018,6 +1019,42 @@ TEST_F(StatusPageTest, TheDecoderT3PageShowsSupplyAndTemperature)
     // In the HTML form in code page 1252.
     const std::string all = html().c_str();
     EXPECT_NE(all.find("25 \xB0" "C"), std::string::npos);
+}
+
+TEST_F(StatusPageTest, TheMuPageShowsTheBitsOfTheFirstStatusByte)
+{
+    start(1);
+    version(MUSW_Version::kCfgId, "2.1");
+    const int index = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(90);
+    ASSERT_GE(index, 0);
+    UnitStatusCollection::instance().setAlive(unitId(90), 5);
+    db().setDWord(DataBaseIdent(-36, 0, index), 0x01027824U);  // version 2.1, supply 120, bits 2 and 5
+    showUnit(-32, unitId(90));
+    const std::vector<std::string> rows = {"", text(-266), "2.1", "24.0 V", text(-266), text(-266),
+                                           text(-266), text(-360), text(-363), text(-362)};
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        EXPECT_EQ(row(-32, static_cast<int>(k)), rows[k]) << k;
+    }
+    EXPECT_EQ(menu(-32)->getControlCount(), 1 + 2 * 9 + 1);
+}
+
+TEST_F(StatusPageTest, ANodeOfMuTypeTwoGetsTheSafeMuPageWithoutRowEleven)
+{
+    MuTypeTable::instance().set(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), VoSafeMuType, 0,
+                                false);
+    start(1);
+    const int index = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(90);
+    UnitStatusCollection::instance().setAlive(unitId(90), 5);
+    db().setDWord(DataBaseIdent(-48, 0, index), 0x00003212U);  // bits 1 and 4
+    db().setDWord(DataBaseIdent(-49, 0, index), 0x02010000U);  // bytes 6 and 7: 1, 2
+    showUnit(-32, unitId(90));
+    EXPECT_EQ(menu(-32)->getControlCount(), 1 + 2 * 11 + 1);
+    EXPECT_EQ(row(-32, 3), "10.0 V");
+    EXPECT_EQ(row(-32, 5), text(-13));   // row 5: bit 1 set
+    EXPECT_EQ(row(-32, 6), text(-13));   // row 6: bit 2 clear
+    EXPECT_EQ(row(-32, 8), text(-363));  // row 8: bit 4 set
+    EXPECT_EQ(row(-32, 9), text(-362));  // row 9: bit 5 clear
+    EXPECT_EQ(row(-32, 11), "258");      // row 12: high byte first
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 //     -17 -18 -14 -27 -28 progress screens, -26 notice, -15 disk format;
 //     -29 -30 screen keyboards; -31 information, -35 -36 numeric entry; -8
 //     service; -10001 system page; -33 -10005 -10007 -10006 network
-//     settings; module status pages -9 resolver, -25 IoT2, -24 decoder T2, -34
+//     settings; module status pages -9 resolver, -25 IoT2, -32 MU (SafeMu
+//     when this node's MU type is 2), -24 decoder T2, -34
 //     decoder T3,
 //     -46 power I/O, -47 PWM I/O, -48 MMI I/O.
 //
@@ -70,9 +71,10 @@ private:
     void buildStatusPages();
     // A status page of one view class: the header (row 0) and a labelled
     // view per (row, label text id). The views of the large classes take
-    // a header flag, set on the header (HeaderFlag true).
+    // a header flag, set on the header (HeaderFlag true). The MU page puts
+    // its rows further right on a small screen.
     template <class View, bool... HeaderFlag>
-    void buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows);
+    void buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows, bool muPage = false);
 
     ZelProcessBase* m_process = nullptr;
     bool m_levelsInstalled = false;
