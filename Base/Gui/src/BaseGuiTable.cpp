@@ -1,6 +1,7 @@
 #include "Gui/BaseGuiTable.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Base/login/ACLHandler.h"
@@ -29,6 +30,7 @@
 #include "Gui/StrOutView.h"
 #include "Gui/StringView.h"
 #include "Gui/TextView.h"
+#include "Gui/VoAppStatusView.h"
 #include "Gui/VoDecT2StatusView.h"
 #include "Gui/VoDecT3StatusView.h"
 #include "Gui/VoIoT2StatusView.h"
@@ -618,6 +620,18 @@ void BaseGuiTable::buildStatusPages()
             -32, {{1, -250}, {2, -251}, {3, -254}, {4, -255}, {5, -256}, {6, -275}, {7, -276}, {8, -277}, {9, -278}},
             true);
     }
+    // The number row only for a node whose number text is a positive
+    // integer.
+    std::vector<std::pair<int, int>> appRows{{1, -250}, {2, -251}, {6, -274}, {7, -273}};
+    const std::string number = VoAppStatusView::numberText(
+                                   ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber())
+                                   .c_str();
+    char* end = nullptr;
+    const long value = std::strtol(number.c_str(), &end, 10);
+    if (!number.empty() && *end == 0 && value > 0) {
+        appRows.emplace_back(5, -269);
+    }
+    buildStatusPage<VoAppStatusView>(-12, appRows);
     buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
     buildStatusPage<VoDecT3StatusView>(-34, {{1, -250}, {2, -251}, {4, -254}, {5, -272}});
     buildStatusPage<VoPowIoStatusView, true>(

@@ -119,15 +119,7 @@ void VoBaseStatusView::versionRow(std::uint16_t word, int versionConfigurationId
     std::snprintf(version, sizeof version, "%d.%d", word & 0xFF, (word >> 8) & 0xFF);
     const bool data = hasData();
     ZelString expected;
-    bool compared = false;
-    if (g_versions != nullptr) {
-        for (const auto& configuration : g_versions->versions) {
-            if (configuration->getConfigurationId() == versionConfigurationId) {
-                expected = trimmed(configuration->getVersion());
-                compared = true;
-            }
-        }
-    }
+    const bool compared = expectedVersion(versionConfigurationId, expected);
     ZelString out(data || compared ? version : "-");
     if (compared && !(expected == out)) {
         out = data ? version : "-";
@@ -136,6 +128,22 @@ void VoBaseStatusView::versionRow(std::uint16_t word, int versionConfigurationId
         out += ")";
     }
     text = widenCp1252(out);
+}
+
+const BaseConfigurationSet* VoBaseStatusView::expectedVersions() { return g_versions; }
+
+bool VoBaseStatusView::expectedVersion(int versionConfigurationId, ZelString& text)
+{
+    if (g_versions == nullptr) {
+        return false;
+    }
+    for (const auto& configuration : g_versions->versions) {
+        if (configuration->getConfigurationId() == versionConfigurationId) {
+            text = trimmed(configuration->getVersion());
+            return true;
+        }
+    }
+    return false;
 }
 
 void VoBaseStatusView::textOf(std::int32_t textId, ZelStringUC& text)

@@ -346,7 +346,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     start(1);
     const std::vector<long> tree = {-3,  -20, -19, -42, -43, -44, -21, -22, -45, -23, -4,     -5,
                                     -40, -41, -6,  -7,  -16, -17, -18, -14, -26, -27, -28,    -15,
-                                    -29, -30, -31, -35, -36, -8,  -9,     -25, -32, -24, -34, -46, -47, -48,
+                                    -29, -30, -31, -35, -36, -8,  -9,     -25, -32, -12, -24, -34, -46, -47, -48,
                                     -10001, -33, -10005, -10007, -10006};
     ASSERT_EQ(handler()->getMenuCount(), static_cast<int>(tree.size()) + 2);
     for (std::size_t i = 0; i < tree.size(); ++i) {
@@ -1055,6 +1055,19 @@ TEST_F(StatusPageTest, ANodeOfMuTypeTwoGetsTheSafeMuPageWithoutRowEleven)
     EXPECT_EQ(row(-32, 8), text(-363));  // row 8: bit 4 set
     EXPECT_EQ(row(-32, 9), text(-362));  // row 9: bit 5 clear
     EXPECT_EQ(row(-32, 11), "258");      // row 12: high byte first
+}
+
+TEST_F(StatusPageTest, TheNodePageNamesTheSecondUnitAndComparesTheNodesVersion)
+{
+    start(1);
+    version(DisplaySW_Version::kCfgId, "7.7");
+    db().setLong(sysItem(VoBaseStatusView::kSelectedUnitItem, 1), unitId(2));
+    showUnit(-12, unitId(10));  // display 1
+    const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+    EXPECT_EQ(row(-12, 0), info->getModuleName(2).c_str());
+    // The unit has no version text of its own: "0.0".
+    EXPECT_EQ(row(-12, 2), "0.0(7.7, 0.0)");
+    EXPECT_EQ(menu(-12)->getControlCount(), 1 + 2 * 4 + 1);  // no number row: "-1.0"
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 //     -29 -30 screen keyboards; -31 information, -35 -36 numeric entry; -8
 //     service; -10001 system page; -33 -10005 -10007 -10006 network
 //     settings; module status pages -9 resolver, -25 IoT2, -32 MU (SafeMu
-//     when this node's MU type is 2), -24 decoder T2, -34
+//     when this node's MU type is 2), -12 control node, -24
+//     decoder T2, -34
 //     decoder T3,
 //     -46 power I/O, -47 PWM I/O, -48 MMI I/O.
 //

@@ -44,6 +44,7 @@ public:
     // The configuration set that holds the expected versions (not owned);
     // without one no version is compared.
     static void setExpectedVersions(const BaseConfigurationSet* set);
+    static const BaseConfigurationSet* expectedVersions();
 
     // The selected unit as the views derive it at show time.
     static int unitNumber();
@@ -65,6 +66,9 @@ protected:
     // The expected version is that of the version configuration with the
     // id.
     void versionRow(std::uint16_t word, int versionConfigurationId, ZelStringUC& text) const;
+    // The expected version of the configuration with the id, without its
+    // padding blanks; false when no set holds one.
+    static bool expectedVersion(int versionConfigurationId, ZelString& text);
     static void textOf(std::int32_t textId, ZelStringUC& text);
     static void append(ZelStringUC& text, const char* plain);
 
