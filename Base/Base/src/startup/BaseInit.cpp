@@ -51,6 +51,8 @@
 #include "ZelGeneral/can/KeyboardProcess.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
+#include "ZelGeneral/canopen/CanOpenProxyProcess.h"
+#include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/console/SystemLog.h"
@@ -217,12 +219,29 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     zel::eventreport::buildBaseEventCatalog();
     BaseProcessMap processMap;
     IBaseProcessMail::setUp(*m_configurations->system);
-    setSdoMutexProvider(zel::can_open::SDORemoteMutexProvider::instance());
+    setUpCanOpenAccess();
     const CanFtpClientAccess canFtpClient;
     XMLCheckSumRemote::instance();
     XMLCheckSumProxy::instance();
     zel::thread::getTimerScheduler();
     trace("BaseInit::configure: .......................exit\n");
+}
+
+void BaseInit::setUpCanOpenAccess()
+{
+    zel::can_open::CanOpenProxyProcess::instance();
+    zel::can_open::setSdoMutexProvider(zel::can_open::SDORemoteMutexProvider::instance());
+}
+
+void BaseInit::registerSdoFileObjects()
+{
+    zel::can_open::CanOpenSDOFactory& sdo = *zel::can_open::CanOpenSDOFactory::instance();
+    zel::can_open::addIoFunctionBlockClientEntries(sdo.getClientDictionary());
+    sdo.startServer(0);
+    sdo.startClient();
+    // Held at its creation, the client process starts with the processes
+    // that the database start releases next.
+    sdo.getClientProcess()->resume();
 }
 
 void BaseInit::runConfigurationOnly()
@@ -239,6 +258,7 @@ void BaseInit::dbStart()
     onDbStart();
     DataBase* database = new DataBase(DataBaseTable::instance());
     GlobalDataBaseFactory::instance()->setDataBase(database);
+    registerSdoFileObjects();
     shell().OSH_start();
     Configuration::setStartState(kBaseInitStateDbStarted);
     waitUntil("the database", [database] { return database->isUp(); });

@@ -68,6 +68,18 @@ protected:
     // Installs the builder of the system event registry with the main
     // hardware modules and the registry's and republisher's processes.
     void startEventRegistry();
+    // The CANopen side of the configuration, before any SDO use: the CANopen
+    // proxy process (made once, the file transfers' proxy), then the remote
+    // SDO mutex provider as the program's SDO mutex provider (a second
+    // installation throws IllegalStateException "The SDO Mutex Provider is
+    // already defined").
+    void setUpCanOpenAccess();
+    // The six SDO file objects of the I/O modules' function-block runtime
+    // (object 0x2010, module item -110070): the two downloads and the four
+    // uploads in the SDO factory's client dictionary, then the SDO server of
+    // net 0 and the SDO client process, which runs from here on. Needs the
+    // mutex provider (above) and the database.
+    void registerSdoFileObjects();
     // Polls the condition every 100 ms (on the start-up's shell) until it
     // holds; answers the number of sleeps. Every 10 s of waiting prints
     // "Waiting for <what>".
