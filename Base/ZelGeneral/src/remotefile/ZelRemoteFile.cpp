@@ -1,0 +1,321 @@
+#include "ZelGeneral/remotefile/ZelRemoteFile.h"
+
+#include <cstring>
+
+#include "ZelBasic/DebugInfo.h"
+
+namespace zel {
+namespace remotefile {
+
+namespace {
+
+constexpr std::size_t kLineBufferReserve = 1026;
+
+bool isWriteMode(int mode)
+{
+    return mode == ZelText::TextWrite || mode == ZelText::TextAppend || mode == ZelText::BinaryWrite ||
+           mode == ZelText::BinaryAppend;
+}
+
+} // namespace
+
+ZelRemoteFile::ZelRemoteFile(const ZelFileInfo& file, IRemoteFile* remote, long moduleNumber)
+    : ZelFile(ZelFileInfo(), file.getFileType()),
+      m_buffer(new ZelTextBuffer(this, kBufferSize)),
+      m_remote(remote),
+      m_moduleNumber(moduleNumber),
+      m_remoteInfo(file)
+{
+    m_readBlock[0] = '\0';
+    m_lineBuffer.reserve(kLineBufferReserve);
+}
+
+ZelRemoteFile::~ZelRemoteFile()
+{
+    close();
+}
+
+bool ZelRemoteFile::open(int mode)
+{
+    if (m_handle != 0) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    m_lineBuffer.clear();
+    const bool reading = mode == TextRead || mode == BinaryRead;
+    if (!reading && !isWriteMode(mode)) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    const unsigned remoteMode = static_cast<unsigned>(mode);
+    const int handle = m_remote->open(m_remoteInfo, remoteMode, m_moduleNumber);
+    if (handle == 0) {
+        return false;
+    }
+    m_handle = handle;
+    m_openMode = mode;
+    if (reading) {
+        m_buffer->beginRead();
+    } else {
+        m_buffer->beginWrite();
+    }
+    return true;
+}
+
+void ZelRemoteFile::close()
+{
+    int result = 0;
+    close(result);
+}
+
+int ZelRemoteFile::close(int& result)
+{
+    result = 0;
+    if (m_handle == 0) {
+        return result;
+    }
+    m_buffer->endWithResult(result);
+    m_remote->close(m_handle);
+    m_handle = 0;
+    m_lineBuffer.clear();
+    m_openMode = 0;
+    return result;
+}
+
+std::int32_t ZelRemoteFile::rawWrite(const void* data, std::int32_t length)
+{
+    if (m_handle == 0) {
+        ZEL_REPORT_ASSERT();
+        return 0;
+    }
+    return m_remote->write(m_handle, static_cast<const char*>(data), length);
+}
+
+std::int32_t ZelRemoteFile::rawRead(void* buffer, std::int32_t length)
+{
+    if (m_handle == 0) {
+        ZEL_REPORT_ASSERT();
+        return 0;
+    }
+    return m_remote->read(m_handle, static_cast<char*>(buffer), length);
+}
+
+std::int32_t ZelRemoteFile::write(const void* data, std::int32_t itemSize, std::int32_t itemCount)
+{
+    if (m_handle == 0 || (m_openMode != BinaryWrite && m_openMode != BinaryAppend)) {
+        ZEL_REPORT_ASSERT();
+        return 0;
+    }
+    return m_buffer->write(data, itemSize * itemCount);
+}
+
+std::int32_t ZelRemoteFile::read(void* buffer, std::int32_t itemSize, std::int32_t itemCount)
+{
+    if (m_handle == 0 || m_openMode != BinaryRead) {
+        ZEL_REPORT_ASSERT();
+        return 0;
+    }
+    return m_buffer->read(buffer, itemSize * itemCount);
+}
+
+bool ZelRemoteFile::remove()
+{
+    return m_remote->erase(m_remoteInfo, m_moduleNumber);
+}
+
+bool ZelRemoteFile::nextLine(std::size_t& lineEnd, bool& withFeed)
+{
+    std::size_t feed = m_lineBuffer.find('\n');
+    if (feed == std::string::npos) {
+        const std::int32_t taken = m_buffer->read(m_readBlock, kLineBlockSize);
+        if (taken <= 0 && m_lineBuffer.empty()) {
+            return false;
+        }
+        if (taken > 0) {
+            m_readBlock[taken] = '\0';
+            m_lineBuffer.append(m_readBlock, static_cast<std::size_t>(taken));
+        }
+        feed = m_lineBuffer.find('\n');
+    }
+    withFeed = feed != std::string::npos;
+    lineEnd = withFeed ? feed : m_lineBuffer.size();
+    return true;
+}
+
+bool ZelRemoteFile::readLine(ZelString& line, bool keepNewline)
+{
+    if (m_handle == 0 || m_openMode != TextRead) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    std::size_t lineEnd = 0;
+    bool withFeed = false;
+    if (!nextLine(lineEnd, withFeed)) {
+        return false;
+    }
+    std::string text = m_lineBuffer.substr(0, lineEnd);
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
+    }
+    if (keepNewline) {
+        text += '\n';
+    }
+    line = text.c_str();
+    m_lineBuffer.erase(0, withFeed ? lineEnd + 1 : lineEnd);
+    return true;
+}
+
+bool ZelRemoteFile::readLine(char* buffer, std::int32_t size, bool keepNewline)
+{
+    if (m_handle == 0 || m_openMode != TextRead) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    // Room for one character, the kept line feed and the terminating zero.
+    const std::int32_t limit = size - (keepNewline ? 2 : 1);
+    if (buffer == nullptr || limit < 1) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    std::size_t lineEnd = 0;
+    bool withFeed = false;
+    if (!nextLine(lineEnd, withFeed)) {
+        return false;
+    }
+    const std::size_t cut = static_cast<std::size_t>(limit);
+    if (lineEnd >= cut) {
+        std::size_t copied = cut;
+        if (m_lineBuffer[cut - 1] == '\r') {
+            --copied;
+        }
+        std::memcpy(buffer, m_lineBuffer.data(), copied);
+        if (keepNewline) {
+            buffer[copied++] = '\n';
+        }
+        buffer[copied] = '\0';
+        m_lineBuffer.erase(0, cut);
+        if (!m_lineBuffer.empty() && m_lineBuffer[0] == '\r') {
+            m_lineBuffer.erase(0, 1);
+        }
+        if (!m_lineBuffer.empty() && m_lineBuffer[0] == '\n') {
+            m_lineBuffer.erase(0, 1);
+        }
+        return true;
+    }
+    std::size_t length = lineEnd;
+    if (length > 0 && m_lineBuffer[length - 1] == '\r') {
+        --length;
+    }
+    std::memcpy(buffer, m_lineBuffer.data(), length);
+    if (keepNewline) {
+        buffer[length++] = '\n';
+    }
+    buffer[length] = '\0';
+    m_lineBuffer.erase(0, withFeed ? lineEnd + 1 : lineEnd);
+    return true;
+}
+
+bool ZelRemoteFile::readChar(char& c)
+{
+    if (m_openMode != TextRead && m_openMode != BinaryRead) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    if (m_handle == 0) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    return m_buffer->read(&c, 1) == 1;
+}
+
+bool ZelRemoteFile::writeText(const char* text, std::int32_t length, bool newline)
+{
+    if (m_handle == 0) {
+        return false;
+    }
+    if (m_openMode != TextWrite && m_openMode != TextAppend) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    if (m_buffer->write(text, length) != length) {
+        return false;
+    }
+    if (newline) {
+        m_buffer->write("\r\n", 2);
+    }
+    return true;
+}
+
+bool ZelRemoteFile::writeLine(const ZelString& line, bool newline)
+{
+    return writeText(line.c_str(), static_cast<std::int32_t>(line.getLength()), newline);
+}
+
+bool ZelRemoteFile::writeLine(const char* text, bool newline)
+{
+    const char* safe = text != nullptr ? text : "";
+    return writeText(safe, static_cast<std::int32_t>(std::strlen(safe)), newline);
+}
+
+bool ZelRemoteFile::writeChar(char c)
+{
+    if (!isWriteMode(m_openMode)) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    if (m_handle == 0) {
+        ZEL_REPORT_ASSERT();
+        return false;
+    }
+    return m_buffer->write(&c, 1) == 1;
+}
+
+std::uint32_t ZelRemoteFile::getSize()
+{
+    return static_cast<std::uint32_t>(m_remote->getFileSize(m_remoteInfo, m_moduleNumber));
+}
+
+bool ZelRemoteFile::getFileTime(ZelSystemTime* creation, ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
+{
+    return m_remote->getFileTime(m_remoteInfo, m_moduleNumber, creation, lastAccess, lastWrite);
+}
+
+bool ZelRemoteFile::setFileTime(const ZelSystemTime* creation, const ZelSystemTime* lastAccess,
+                                const ZelSystemTime* lastWrite)
+{
+    ZelSystemTime creationCopy;
+    ZelSystemTime lastAccessCopy;
+    ZelSystemTime lastWriteCopy;
+    ZelSystemTime* copies[3] = {nullptr, nullptr, nullptr};
+    if (creation != nullptr) {
+        creationCopy = *creation;
+        copies[0] = &creationCopy;
+    }
+    if (lastAccess != nullptr) {
+        lastAccessCopy = *lastAccess;
+        copies[1] = &lastAccessCopy;
+    }
+    if (lastWrite != nullptr) {
+        lastWriteCopy = *lastWrite;
+        copies[2] = &lastWriteCopy;
+    }
+    return m_remote->setFileTime(m_remoteInfo, m_moduleNumber, copies[0], copies[1], copies[2]);
+}
+
+bool ZelRemoteFile::supportsCompression()
+{
+    return m_remote->isCompressionSupported();
+}
+
+bool ZelRemoteFile::compress()
+{
+    return m_remote->compress(m_remoteInfo, m_moduleNumber);
+}
+
+bool ZelRemoteFile::decompress()
+{
+    return m_remote->decompress(m_remoteInfo, m_moduleNumber);
+}
+
+} // namespace remotefile
+} // namespace zel
