@@ -1,0 +1,128 @@
+#include "ZelGeneral/remotefile/RemoteFileLoad.h"
+
+#include <string>
+
+#include "ZelGeneral/file/ZelFileFactory.h"
+#include "ZelGeneral/remotefile/ScalingCopyProgress.h"
+
+namespace zel {
+namespace remotefile {
+
+namespace {
+
+// Copies source into target, the scaling ranged over the source's size.
+bool copyWithProgress(ZelFile& target, ZelFile& source, IDbLinearScaling* progress)
+{
+    if (progress == nullptr) {
+        return target.copyFromWithProgress(source, nullptr, false);
+    }
+    progress->setRange(0, static_cast<double>(source.getSize()), 0);
+    progress->write(0);
+    ScalingCopyProgress bytes(*progress);
+    return target.copyFromWithProgress(source, &bytes, false);
+}
+
+// The last-write time of source given to target.
+void passLastWrite(ZelFile& source, ZelFile& target)
+{
+    ZelSystemTime creation;
+    ZelSystemTime lastAccess;
+    ZelSystemTime lastWrite;
+    if (source.getFileTime(&creation, &lastAccess, &lastWrite)) {
+        target.setFileTime(nullptr, nullptr, &lastWrite);
+    }
+}
+
+} // namespace
+
+RemoteFileLoad::RemoteFileLoad(IRemoteFileFactory* factory, bool compress) : m_factory(factory), m_compress(compress)
+{
+}
+
+ZelFileInfo RemoteFileLoad::packedName(const ZelFileInfo& file)
+{
+    ZelFileInfo packed(file);
+    ZelString name(file.getName());
+    name.append(".gz");
+    packed.setName(name, false);
+    return packed;
+}
+
+bool RemoteFileLoad::directoryOf(const ZelFileInfo& file, ZelFileInfo& directory)
+{
+    const std::string name = file.getName().c_str();
+    const std::size_t cut = name.rfind('\\');
+    if (cut == std::string::npos) {
+        return false;
+    }
+    directory = file;
+    directory.setName(ZelString(name.substr(0, cut).c_str()), false);
+    return true;
+}
+
+bool RemoteFileLoad::copyToRemote(const ZelFileInfo& local, long moduleNumber, const ZelFileInfo& remote,
+                                  IDbLinearScaling* progress)
+{
+    ZelFileFactory localFiles;
+    const std::shared_ptr<ZelFile> target = m_factory->createFile(remote, moduleNumber);
+    const std::shared_ptr<ZelFile> source = localFiles.create(local);
+    const std::shared_ptr<ZelFile> probe = localFiles.create(remote);
+    ZelFileInfo directory;
+    if (directoryOf(remote, directory) && !m_factory->createDisk(moduleNumber)->createDirectory(directory, true)) {
+        return false;
+    }
+    const bool packed = m_compress && source->supportsCompression() && target->supportsCompression() &&
+                        probe->supportsCompression();
+    if (!packed) {
+        return copyWithProgress(*target, *source, progress);
+    }
+    if (!source->compress()) {
+        return false;
+    }
+    const std::shared_ptr<ZelFile> packedSource = localFiles.create(packedName(local));
+    const std::shared_ptr<ZelFile> packedTarget = m_factory->createFile(packedName(remote), moduleNumber);
+    const bool copied = copyWithProgress(*packedTarget, *packedSource, progress);
+    if (copied) {
+        target->decompress();
+        packedTarget->remove();
+    }
+    packedSource->remove();
+    passLastWrite(*source, *target);
+    return copied;
+}
+
+bool RemoteFileLoad::copyToRemotes(const ZelFileInfo& local, const ZelList<long int>& moduleNumbers,
+                                   const ZelFileInfo& remote, IDbLinearScaling* progress)
+{
+    return m_factory->getMultiCopy()->copy(local, moduleNumbers, remote, m_compress, progress);
+}
+
+bool RemoteFileLoad::copyFromRemote(const ZelFileInfo& local, long moduleNumber, const ZelFileInfo& remote,
+                                    IDbLinearScaling* progress)
+{
+    ZelFileFactory localFiles;
+    const std::shared_ptr<ZelFile> source = m_factory->createFile(remote, moduleNumber);
+    const std::shared_ptr<ZelFile> target = localFiles.create(local);
+    const std::shared_ptr<ZelFile> probe = localFiles.create(remote);
+    const bool packed = m_compress && target->supportsCompression() && source->supportsCompression() &&
+                        probe->supportsCompression();
+    if (!packed) {
+        return copyWithProgress(*target, *source, progress);
+    }
+    if (!source->compress()) {
+        return false;
+    }
+    const std::shared_ptr<ZelFile> packedSource = m_factory->createFile(packedName(remote), moduleNumber);
+    const std::shared_ptr<ZelFile> packedTarget = localFiles.create(packedName(local));
+    const bool copied = copyWithProgress(*packedTarget, *packedSource, progress);
+    if (copied) {
+        target->decompress();
+        packedTarget->remove();
+    }
+    packedSource->remove();
+    passLastWrite(*source, *target);
+    return copied;
+}
+
+} // namespace remotefile
+} // namespace zel
