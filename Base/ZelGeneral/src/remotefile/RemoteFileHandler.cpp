@@ -7,6 +7,9 @@
 #include "ZelBasic/BaseException.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
+#include "ZelGeneral/event/detail/RequestEventD.h"
+#include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 
@@ -66,6 +69,7 @@ void RemoteFileHandler::attach(events::IEventService* service)
     zel::assert::assertNotNull(service, "service", __FILE__, __LINE__);
     service->addEventHandler(this);
     service->subscribe(&m_requestSubscription);
+    service->subscribe(&m_nodeSubscription);
 }
 
 std::size_t RemoteFileHandler::getOpenHandleCount() const
@@ -226,11 +230,36 @@ bool RemoteFileHandler::setFileTime(const ZelFileInfo& file, long moduleNumber, 
 void RemoteFileHandler::handle(const RemoteFileOpenReqEvent& request)
 {
     const std::uint32_t mode = request.getOpenMode();
-    m_openCall->reply(request, new RemoteFileOpenRspEvent(m_localFiles->open(request.getFileInfo(), &mode)));
+    const std::uint32_t id = m_localFiles->open(request.getFileInfo(), &mode);
+    const auto* wrapped = dynamic_cast<const events::detail::RequestEventD<RemoteFileOpenReqEvent>*>(&request);
+    const auto* client = wrapped != nullptr ? dynamic_cast<const events::detail::LocalEventDispatcherProxy*>(
+                                                  wrapped->getReplyTo().get())
+                                            : nullptr;
+    if (id != 0 && client != nullptr) {
+        m_servedFiles[id] = client->getNodeGuid();
+    }
+    m_openCall->reply(request, new RemoteFileOpenRspEvent(id));
+}
+
+void RemoteFileHandler::handle(const zel::quornet::node::EvQuorNodeUnavailable& event)
+{
+    if (!event.getNode()) {
+        return;
+    }
+    const zel::quornet::service::NetGuid gone = event.getNode()->getGuid();
+    for (auto it = m_servedFiles.begin(); it != m_servedFiles.end();) {
+        if (it->second == gone) {
+            m_localFiles->close(it->first);
+            it = m_servedFiles.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void RemoteFileHandler::handle(const RemoteFileCloseReqEvent& request)
 {
+    m_servedFiles.erase(request.getFileHandle());
     m_localFiles->close(request.getFileHandle());
     m_closeCall->reply(request, new RemoteFileCloseRspEvent());
 }

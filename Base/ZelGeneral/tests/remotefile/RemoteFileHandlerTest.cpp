@@ -123,7 +123,8 @@ class RemoteFileHandlerTest : public ::testing::Test {
 protected:
     RemoteFileHandlerTest()
         : world(remotetest::ProxyWorld::configure()),
-          factory(zel::quornet::service::NetGuidFactory(5).create(), 0),
+          clientGuid(zel::quornet::service::NetGuidFactory(5).create()),
+          factory(clientGuid, 0),
           registry(&service),
           rig(service, factory, pool, files, registry)
     {
@@ -170,6 +171,8 @@ protected:
     remotetest::ProxyWorld& world;
     TestDisks disks;
     FileChecks checks;
+    // The node the handler's requests name as their sender.
+    zel::quornet::service::NetGuid clientGuid;
     HandlerProxyFactory factory;
     remotetest::PumpService service;
     zel::thread::OsEventPool pool{10, 2};
@@ -189,6 +192,31 @@ TEST_F(RemoteFileHandlerTest, FilesOfTheOwnModuleAreWrittenAndReadBackThroughThe
     EXPECT_EQ(300000, handler().getFileSize(info("BIG.BIN"), kHandlerOwnModule));
     EXPECT_EQ(0u, handler().getOpenHandleCount());
     EXPECT_EQ(0u, files.getOpenCount()) << "every file closed on the serving side";
+    EXPECT_TRUE(service.failures().empty());
+}
+
+TEST_F(RemoteFileHandlerTest, FilesOpenedForANodeAreClosedWhenThatNodeBecomesUnavailable)
+{
+    disks.write(2, "HELD.BIN", "held");
+    const int reading = handler().open(info("HELD.BIN"), 5, kHandlerOwnModule);
+    const int writing = handler().open(info("NEW.BIN"), 6, kHandlerOwnModule);
+    ASSERT_NE(0, reading);
+    ASSERT_NE(0, writing);
+    ASSERT_EQ(2u, files.getOpenCount());
+
+    const zel::quornet::service::NetGuid other = zel::quornet::service::NetGuidFactory(6).create();
+    service.dispatchAndWait(new zel::quornet::node::EvQuorNodeUnavailable(
+        boost::shared_ptr<zel::quornet::node::IQuorNode>(new remotetest::TestNode(nullptr, other))));
+    EXPECT_EQ(2u, files.getOpenCount()) << "another node's going leaves the files open";
+
+    service.dispatchAndWait(new zel::quornet::node::EvQuorNodeUnavailable(
+        boost::shared_ptr<zel::quornet::node::IQuorNode>(new remotetest::TestNode(nullptr, clientGuid))));
+    EXPECT_EQ(0u, files.getOpenCount());
+    char buffer[4];
+    EXPECT_EQ(0, handler().read(reading, buffer, sizeof buffer)) << "the served file is gone";
+    handler().close(reading);
+    handler().close(writing);
+    EXPECT_EQ(0u, handler().getOpenHandleCount());
     EXPECT_TRUE(service.failures().empty());
 }
 

@@ -21,7 +21,10 @@
 // local files (whose descriptions are confined to their disks) or an IDisk
 // for directories, and answers through the same call objects to the
 // request's reply-to. A read is served with at most 65,536 bytes; a write
-// of 0 bytes is answered 0 without touching the file.
+// of 0 bytes is answered 0 without touching the file. Each file opened for
+// a node (named by the NetGuid of the request's reply-to) is closed when
+// that node becomes unavailable (EvQuorNodeUnavailable), so a client that
+// died or timed out leaves no open files behind.
 //
 // Client operations may run on any thread but the attached service's (a
 // call made there always times out); the server side runs on that thread.
@@ -39,6 +42,8 @@
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/ISynchronousCall.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
+#include "ZelGeneral/event/QuorNodeEvent.h"
+#include "ZelGeneral/quornet/service/NetGuid.h"
 #include "ZelGeneral/remotefile/ILocalFile.h"
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 #include "ZelGeneral/remotefile/RemoteDirCreateEvents.h"
@@ -64,10 +69,16 @@ using RemoteFileRequests =
                        RemoteFileEraseReqEvent, RemoteFileGetFileSizeReqEvent, RemoteDirCreateReqEvent,
                        RemoteFileGetFileTimeReqEvent, RemoteFileSetFileTimeReqEvent>;
 
+using RemoteFileServedEvents =
+    boost::mpl::vector<RemoteFileOpenReqEvent, RemoteFileCloseReqEvent, RemoteFileReadReqEvent, RemoteFileWriteReqEvent,
+                       RemoteFileEraseReqEvent, RemoteFileGetFileSizeReqEvent, RemoteDirCreateReqEvent,
+                       RemoteFileGetFileTimeReqEvent, RemoteFileSetFileTimeReqEvent,
+                       zel::quornet::node::EvQuorNodeUnavailable>;
+
 template <class Req, class Rsp>
 using RemoteFileCallPtr = boost::shared_ptr<events::ISynchronousCall<Req, Rsp>>;
 
-class RemoteFileHandler : public IRemoteFile, public events::EventHandler<RemoteFileRequests> {
+class RemoteFileHandler : public IRemoteFile, public events::EventHandler<RemoteFileServedEvents> {
 public:
     // The largest read a request is served with.
     static constexpr std::int32_t kReadBufferSize = 65536;
@@ -117,6 +128,7 @@ public:
     void handle(const RemoteDirCreateReqEvent& request) override;
     void handle(const RemoteFileGetFileTimeReqEvent& request) override;
     void handle(const RemoteFileSetFileTimeReqEvent& request) override;
+    void handle(const zel::quornet::node::EvQuorNodeUnavailable& event) override;
 
 private:
     struct OpenFile {
@@ -143,6 +155,9 @@ private:
     RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent> m_getTimeCall;
     RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent> m_setTimeCall;
     events::MultiEventSubscription<RemoteFileRequests> m_requestSubscription;
+    events::MultiEventSubscription<boost::mpl::vector<zel::quornet::node::EvQuorNodeUnavailable>> m_nodeSubscription;
+    // The node each served file was opened for; on the service's thread.
+    std::map<std::uint32_t, zel::quornet::service::NetGuid> m_servedFiles;
     // Filled by read requests on the service's thread.
     std::vector<unsigned char> m_readBuffer;
 };
