@@ -1,0 +1,297 @@
+#include "ZelGeneral/remotefile/CanFileHandler.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientDownload.h"
+#include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
+#include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
+#include "ZelGeneral/remotefile/SingletonLocalDiskFileIDFactory.h"
+
+namespace zel {
+namespace remotefile {
+
+namespace {
+
+constexpr std::uint16_t kNet = 0;
+constexpr std::uint8_t kBorrowSub = 0;
+constexpr std::uint8_t kGiveBackSub = 1;
+constexpr std::uint8_t kOpenNameSub = 0;
+constexpr std::uint8_t kOpenModeSub = 1;
+constexpr std::uint8_t kOpenResultSub = 2;
+constexpr std::uint8_t kCloseSub = 3;
+constexpr std::uint8_t kEraseNameSub = 4;
+constexpr std::uint8_t kEraseResultSub = 5;
+constexpr std::uint8_t kQueryNameSub = 6;
+constexpr std::uint8_t kSizeSub = 7;
+constexpr std::uint8_t kReadDataSub = 8;
+constexpr std::uint8_t kReadCountSub = 9;
+constexpr std::uint8_t kWriteDataSub = 10;
+constexpr std::uint8_t kWrittenSub = 11;
+constexpr std::uint8_t kDecompressNameSub = 13;
+constexpr std::uint8_t kDecompressResultSub = 14;
+constexpr std::uint8_t kCompressNameSub = 15;
+constexpr std::uint8_t kCompressResultSub = 16;
+constexpr std::uint8_t kDirNameSub = 17;
+constexpr std::uint8_t kDirFlagSub = 18;
+constexpr std::uint8_t kDirResultSub = 19;
+constexpr std::uint8_t kSetTimesSub = 20;
+constexpr std::uint8_t kGetTimesSub = 21;
+constexpr std::int32_t kTimeBlockSize = 12;
+
+void putU32(unsigned char* out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        out[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+std::uint32_t getU32(const unsigned char* in)
+{
+    return static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+           static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+}
+
+std::uint32_t secondsOf(const ZelSystemTime* time)
+{
+    return time != nullptr ? static_cast<std::uint32_t>(time->toTime()) : 0;
+}
+
+} // namespace
+
+CanFileHandler::CanFileHandler(can_open::ICanOpenSDOClientDownload& download, can_open::ICanOpenSDOClientUpload& upload)
+    : m_download(download), m_upload(upload)
+{
+}
+
+CanFileHandler::Channel CanFileHandler::findChannel(int handle) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto found = m_open.find(handle);
+    return found != m_open.end() ? found->second : Channel{0, -1};
+}
+
+std::uint16_t CanFileHandler::borrow(std::int32_t node)
+{
+    unsigned char bytes[4] = {};
+    std::int32_t count = 0;
+    if (!m_upload.expeditedUpload(kNet, node, kFileServerObject, kBorrowSub, bytes, count) || count < 2) {
+        return 0;
+    }
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+void CanFileHandler::giveBack(std::int32_t node, std::uint16_t channel)
+{
+    const unsigned char bytes[2] = {static_cast<unsigned char>(channel & 0xFF),
+                                    static_cast<unsigned char>(channel >> 8)};
+    m_download.expeditedDownload(kNet, node, kFileServerObject, kGiveBackSub, bytes, 2);
+}
+
+bool CanFileHandler::sendName(std::int32_t node, std::uint16_t channel, std::uint8_t subIndex,
+                              const ZelFileInfo& file)
+{
+    ZelFileInfo copy(file);
+    ZelString text;
+    try {
+        copy.serializeText(text, true);
+    } catch (const std::exception&) {
+        ZEL_REPORT_ASSERT();
+    }
+    std::vector<unsigned char> bytes(text.c_str(), text.c_str() + text.getLength() + 1);
+    return m_download.segmentedDownload(kNet, node, channel, subIndex, bytes.data(),
+                                        static_cast<std::int32_t>(bytes.size()));
+}
+
+bool CanFileHandler::sendValue(std::int32_t node, std::uint16_t channel, std::uint8_t subIndex, std::uint32_t value,
+                               std::int32_t size)
+{
+    unsigned char bytes[4];
+    putU32(bytes, value);
+    return m_download.expeditedDownload(kNet, node, channel, subIndex, bytes, size);
+}
+
+bool CanFileHandler::fetchValue(std::int32_t node, std::uint16_t channel, std::uint8_t subIndex,
+                                std::uint32_t& value)
+{
+    unsigned char bytes[4] = {};
+    std::int32_t count = 0;
+    if (!m_upload.expeditedUpload(kNet, node, channel, subIndex, bytes, count)) {
+        return false;
+    }
+    value = getU32(bytes);
+    return true;
+}
+
+int CanFileHandler::open(const ZelFileInfo& file, const unsigned& mode, long moduleNumber)
+{
+    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
+    const std::uint16_t channel = borrow(node);
+    if (channel == 0) {
+        return 0;
+    }
+    sendName(node, channel, kOpenNameSub, file);
+    sendValue(node, channel, kOpenModeSub, mode, 4);
+    std::uint32_t opened = 0;
+    if (!fetchValue(node, channel, kOpenResultSub, opened) || (opened & 0xFF) == 0) {
+        giveBack(node, channel);
+        return 0;
+    }
+    const int id = static_cast<int>(SingletonLocalDiskFileIDFactory::instance()->getNextId());
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_open[id] = Channel{channel, node};
+    return id;
+}
+
+void CanFileHandler::close(int handle)
+{
+    const Channel open = findChannel(handle);
+    if (open.channel == 0) {
+        return;
+    }
+    // The SDO client sends no empty expedited value: the close carries a 0.
+    sendValue(open.node, open.channel, kCloseSub, 0, 4);
+    giveBack(open.node, open.channel);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_open.erase(handle);
+}
+
+int CanFileHandler::read(int handle, char* buffer, int wanted)
+{
+    const Channel open = findChannel(handle);
+    if (open.channel == 0 || buffer == nullptr || wanted <= 0) {
+        return 0;
+    }
+    const std::int32_t count = std::min(wanted, kMaxRead);
+    sendValue(open.node, open.channel, kReadCountSub, static_cast<std::uint32_t>(count), 4);
+    can_open::ZelTextBufferPutCharAdapter received(buffer, count);
+    std::uint32_t size = 0;
+    if (!m_upload.blockUpload(kNet, open.node, open.channel, kReadDataSub, received, size)) {
+        return 0;
+    }
+    return received.getLength();
+}
+
+int CanFileHandler::write(int handle, const char* data, int length)
+{
+    const Channel open = findChannel(handle);
+    if (open.channel == 0 || data == nullptr || length <= 0) {
+        return 0;
+    }
+    can_open::ZelTextBufferGetCharAdapter source(data, length);
+    const std::uint32_t size = static_cast<std::uint32_t>(length);
+    if (!m_download.blockDownload(kNet, open.node, open.channel, kWriteDataSub, source, &size)) {
+        return 0;
+    }
+    std::uint32_t written = 0;
+    return fetchValue(open.node, open.channel, kWrittenSub, written) ? static_cast<int>(written) : 0;
+}
+
+bool CanFileHandler::nameAndResult(const ZelFileInfo& file, long moduleNumber, std::uint8_t nameSub,
+                                   std::uint8_t resultSub)
+{
+    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
+    const std::uint16_t channel = borrow(node);
+    if (channel == 0) {
+        return false;
+    }
+    sendName(node, channel, nameSub, file);
+    std::uint32_t result = 0;
+    const bool fetched = fetchValue(node, channel, resultSub, result);
+    giveBack(node, channel);
+    return fetched && (result & 0xFF) != 0;
+}
+
+bool CanFileHandler::erase(const ZelFileInfo& file, long moduleNumber)
+{
+    return nameAndResult(file, moduleNumber, kEraseNameSub, kEraseResultSub);
+}
+
+bool CanFileHandler::compress(const ZelFileInfo& file, long moduleNumber)
+{
+    return nameAndResult(file, moduleNumber, kCompressNameSub, kCompressResultSub);
+}
+
+bool CanFileHandler::decompress(const ZelFileInfo& file, long moduleNumber)
+{
+    return nameAndResult(file, moduleNumber, kDecompressNameSub, kDecompressResultSub);
+}
+
+long CanFileHandler::getFileSize(const ZelFileInfo& file, long moduleNumber)
+{
+    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
+    const std::uint16_t channel = borrow(node);
+    if (channel == 0) {
+        return 0;
+    }
+    sendName(node, channel, kQueryNameSub, file);
+    std::uint32_t size = 0;
+    const bool fetched = fetchValue(node, channel, kSizeSub, size);
+    giveBack(node, channel);
+    return fetched ? static_cast<long>(size) : 0;
+}
+
+bool CanFileHandler::dirCreate(const ZelFileInfo& directory, bool recursive, long moduleNumber)
+{
+    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
+    const std::uint16_t channel = borrow(node);
+    if (channel == 0) {
+        return false;
+    }
+    sendValue(node, channel, kDirFlagSub, recursive ? 1 : 0, 1);
+    sendName(node, channel, kDirNameSub, directory);
+    std::uint32_t result = 0;
+    const bool fetched = fetchValue(node, channel, kDirResultSub, result);
+    giveBack(node, channel);
+    return fetched && (result & 0xFF) != 0;
+}
+
+bool CanFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
+                                 ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
+{
+    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
+    const std::uint16_t channel = borrow(node);
+    if (channel == 0) {
+        return false;
+    }
+    sendName(node, channel, kQueryNameSub, file);
+    unsigned char block[kTimeBlockSize] = {};
+    std::int32_t size = 0;
+    const bool fetched =
+        m_upload.segmentedUpload(kNet, node, channel, kGetTimesSub, block, kTimeBlockSize, size) &&
+        size == kTimeBlockSize;
+    giveBack(node, channel);
+    if (!fetched) {
+        return false;
+    }
+    ZelSystemTime* times[3] = {creation, lastAccess, lastWrite};
+    for (int i = 0; i < 3; ++i) {
+        if (times[i] != nullptr) {
+            *times[i] = ZelSystemTime();
+            times[i]->setTime(getU32(block + 4 * i));
+        }
+    }
+    return true;
+}
+
+bool CanFileHandler::setFileTime(const ZelFileInfo& file, long moduleNumber, ZelSystemTime* creation,
+                                 ZelSystemTime* lastAccess, ZelSystemTime* lastWrite)
+{
+    const std::int32_t node = static_cast<std::int32_t>(moduleNumber);
+    const std::uint16_t channel = borrow(node);
+    if (channel == 0) {
+        return false;
+    }
+    sendName(node, channel, kQueryNameSub, file);
+    unsigned char block[kTimeBlockSize];
+    putU32(block, secondsOf(creation));
+    putU32(block + 4, secondsOf(lastAccess));
+    putU32(block + 8, secondsOf(lastWrite));
+    const bool sent = m_download.segmentedDownload(kNet, node, channel, kSetTimesSub, block, kTimeBlockSize);
+    giveBack(node, channel);
+    return sent;
+}
+
+} // namespace remotefile
+} // namespace zel

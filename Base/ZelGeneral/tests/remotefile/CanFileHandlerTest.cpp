@@ -1,0 +1,136 @@
+// The CAN file handler against the remote file server of a module on the
+// simulated bus (the SDO clients and the server of one CANopen factory):
+// files opened, written, read back in calls of at most 4096 bytes and
+// closed, the eleventh open failing for want of a channel, and the named
+// operations answering through their result objects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZelGeneral/canopen/CanOpenSDOFactory.h"
+#include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
+#include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
+#include "ZelGeneral/remotefile/CanFileHandler.h"
+#include "canopen/SdoTestSupport.h"
+#include "file/FileTestSupport.h"
+
+using zel::remotefile::CanFileHandler;
+
+namespace {
+
+constexpr long kCanModule = sdotest::kServerModule;
+
+class CanFileHandlerTest : public ::testing::Test {
+protected:
+    CanFileHandlerTest()
+    {
+        factory.startServer(1);
+        sdotest::resume(factory.getServerTask(1)->getTaskIndex());
+    }
+
+    static ZelFileInfo onModule(const char* name)
+    {
+        return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false);
+    }
+
+    sdotest::SdoBus bus;
+    TestDisks disks;
+    sdotest::TestDataBase database;
+    zel::can_open::SDOSingleModuleMutexProvider mutexes;
+    zel::can_open::CanOpenSDOFactory factory{&mutexes, &database, &disks};
+    CanFileHandler handler{factory.getDownloadClient(), factory.getUploadClient()};
+};
+
+TEST_F(CanFileHandlerTest, AFileIsWrittenAndReadBackInCallsOfAtMost4096Bytes)
+{
+    std::string content(10000, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+    }
+    const int writing = handler.open(onModule("CAN.BIN"), ZelText::BinaryWrite, kCanModule);
+    ASSERT_NE(0, writing);
+    EXPECT_NE(0, handler.findChannel(writing).channel);
+    EXPECT_EQ(kCanModule, handler.findChannel(writing).node);
+    EXPECT_EQ(6000, handler.write(writing, content.data(), 6000));
+    EXPECT_EQ(4000, handler.write(writing, content.data() + 6000, 4000));
+    handler.close(writing);
+    EXPECT_EQ(0, handler.findChannel(writing).channel);
+    EXPECT_EQ(-1, handler.findChannel(writing).node);
+    EXPECT_EQ(content, disks.read(2, "CAN.BIN"));
+    EXPECT_EQ(10000, handler.getFileSize(onModule("CAN.BIN"), kCanModule));
+
+    const int reading = handler.open(onModule("CAN.BIN"), ZelText::BinaryRead, kCanModule);
+    ASSERT_NE(0, reading);
+    std::string back;
+    std::vector<char> buffer(6000);
+    int count = 0;
+    while ((count = handler.read(reading, buffer.data(), 6000)) > 0) {
+        EXPECT_LE(count, CanFileHandler::kMaxRead);
+        back.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    handler.close(reading);
+    EXPECT_EQ(content, back);
+
+    EXPECT_EQ(0, handler.open(onModule("MISSING.BIN"), ZelText::BinaryRead, kCanModule));
+    char byte = 0;
+    EXPECT_EQ(0, handler.read(reading, &byte, 1)) << "a closed id sends nothing";
+    EXPECT_EQ(0, handler.write(12345, &byte, 1));
+}
+
+TEST_F(CanFileHandlerTest, TheEleventhOpenFailsAndClosedFilesGiveTheirChannelsBack)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "OPEN" + std::to_string(i) + ".BIN";
+        ids.push_back(handler.open(onModule(name.c_str()), ZelText::BinaryWrite, kCanModule));
+        ASSERT_NE(0, ids.back()) << i;
+    }
+    EXPECT_EQ(0, handler.open(onModule("ELEVEN.BIN"), ZelText::BinaryWrite, kCanModule));
+    for (int id : ids) {
+        handler.close(id);
+    }
+    const int again = handler.open(onModule("ELEVEN.BIN"), ZelText::BinaryWrite, kCanModule);
+    EXPECT_NE(0, again);
+    handler.close(again);
+    // Failed opens give their channel back as well.
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(0, handler.open(onModule("NONE.BIN"), ZelText::BinaryRead, kCanModule));
+    }
+    EXPECT_NE(0, handler.open(onModule("ELEVEN.BIN"), ZelText::BinaryRead, kCanModule));
+}
+
+TEST_F(CanFileHandlerTest, NamedOperationsAnswerThroughTheModulesResults)
+{
+    EXPECT_TRUE(handler.isCompressionSupported());
+    disks.write(2, "PACK.TXT", std::string(5000, 'k'));
+    EXPECT_TRUE(handler.compress(onModule("PACK.TXT"), kCanModule));
+    EXPECT_TRUE(disks.exists(2, "PACK.TXT.gz"));
+    EXPECT_TRUE(handler.erase(onModule("PACK.TXT"), kCanModule));
+    EXPECT_FALSE(disks.exists(2, "PACK.TXT"));
+    EXPECT_TRUE(handler.decompress(onModule("PACK.TXT"), kCanModule));
+    EXPECT_EQ(std::string(5000, 'k'), disks.read(2, "PACK.TXT"));
+    EXPECT_FALSE(handler.erase(onModule("GONE.TXT"), kCanModule));
+
+    EXPECT_TRUE(handler.dirCreate(onModule("A\\B\\C"), true, kCanModule));
+    EXPECT_TRUE(disks.exists(2, "A/B/C"));
+
+    ZelSystemTime lastWrite;
+    lastWrite.year = 2024;
+    lastWrite.month = 3;
+    lastWrite.day = 14;
+    lastWrite.hour = 9;
+    lastWrite.minute = 26;
+    lastWrite.second = 53;
+    EXPECT_TRUE(handler.setFileTime(onModule("PACK.TXT"), kCanModule, nullptr, nullptr, &lastWrite));
+    ZelSystemTime creation;
+    ZelSystemTime lastAccess;
+    ZelSystemTime written;
+    ASSERT_TRUE(handler.getFileTime(onModule("PACK.TXT"), kCanModule, &creation, &lastAccess, &written));
+    EXPECT_EQ(lastWrite.toTime(), written.toTime());
+
+    EXPECT_EQ(0, handler.getFileSize(onModule("PACK.TXT"), 99)) << "a module that does not answer";
+    EXPECT_FALSE(handler.dirCreate(onModule("D"), true, 99));
+}
+
+} // namespace
