@@ -5,6 +5,8 @@
 // operations answering through their result objects.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,13 @@
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/remotefile/CanFileHandler.h"
+#include "ZelGeneral/remotefile/CanFileHandlerProvider.h"
+#include "ZelGeneral/remotefile/CanMultiCopyRemoteFiles.h"
 #include "canopen/SdoTestSupport.h"
 #include "file/FileTestSupport.h"
 
 using zel::remotefile::CanFileHandler;
+using zel::remotefile::CanMultiCopyRemoteFiles;
 
 namespace {
 
@@ -131,6 +136,59 @@ TEST_F(CanFileHandlerTest, NamedOperationsAnswerThroughTheModulesResults)
 
     EXPECT_EQ(0, handler.getFileSize(onModule("PACK.TXT"), 99)) << "a module that does not answer";
     EXPECT_FALSE(handler.dirCreate(onModule("D"), true, 99));
+}
+
+ZelList<long int> modules(std::initializer_list<long int> numbers)
+{
+    ZelList<long int> list;
+    for (long int number : numbers) {
+        list.addTail(number);
+    }
+    return list;
+}
+
+TEST_F(CanFileHandlerTest, MultiCopySendsTheFilePlainOrPackedAndLeavesNoPackedFiles)
+{
+    CanMultiCopyRemoteFiles multiCopy(handler, factory.getBroadcastLoadClient());
+    const std::string content(9000, 'y');
+    disks.write(3, "SRC.BIN", content);
+    const ZelFileInfo source(FILE_TYPE_DISK, DISK_SLOT2, ZelString("SRC.BIN"), FORMAT_STANDARD, false, &disks);
+
+    ASSERT_TRUE(multiCopy.copy(source, modules({kCanModule}), onModule("DIR\\PLAIN.BIN"), false, nullptr));
+    EXPECT_EQ(content, disks.read(2, "DIR/PLAIN.BIN"));
+
+    ASSERT_TRUE(multiCopy.copy(source, modules({kCanModule}), onModule("PACKED.BIN"), true, nullptr));
+    EXPECT_EQ(content, disks.read(2, "PACKED.BIN"));
+    EXPECT_FALSE(disks.exists(2, "PACKED.BIN.gz")) << "the module's packed file is erased";
+    EXPECT_FALSE(disks.exists(3, "SRC.BIN.gz")) << "the local packed file is removed";
+
+    EXPECT_FALSE(multiCopy.copy(source, modules({kCanModule, 99}), onModule("NEVER.BIN"), false, nullptr))
+        << "a module that cannot open the file ends the copy before any data";
+    EXPECT_TRUE(disks.read(2, "NEVER.BIN").empty());
+    const int again = handler.open(onModule("NEVER.BIN"), ZelText::BinaryWrite, kCanModule);
+    EXPECT_NE(0, again) << "the opened module's channel was given back";
+    handler.close(again);
+}
+
+// In a process of its own: the program's SDO factory is made once.
+int providerOverTheProgramsSdoClients()
+{
+    zel::can_open::setSdoMutexProvider(zel::can_open::SDOSingleModuleMutexProvider::instance());
+    zel::remotefile::CanFileHandlerProvider* provider = zel::remotefile::CanFileHandlerProvider::instance();
+    if (provider == nullptr || provider != zel::remotefile::CanFileHandlerProvider::instance()) {
+        return 1;
+    }
+    if (dynamic_cast<CanFileHandler*>(provider->getRemoteFile()) == nullptr ||
+        !provider->getRemoteFile()->isCompressionSupported()) {
+        return 2;
+    }
+    return dynamic_cast<CanMultiCopyRemoteFiles*>(provider->getMultiCopy()) != nullptr ? 0 : 3;
+}
+
+TEST(CanFileHandlerProviderTest, HandsOutOneHandlerAndMultiCopyOverTheProgramsSdoClients)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(providerOverTheProgramsSdoClients()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
