@@ -27,11 +27,13 @@ bool EthernetMultiCopyRemoteFiles::copy(const ZelFileInfo& source, const ZelList
     double done = 0;
     for (const long int node : targets) {
         const std::shared_ptr<ZelFile> target = factory.createFile(destination, node);
+        // The destination's directory is made whether or not progress is
+        // shown: without it the copy to a new folder could only fail.
+        if (withDirectory && !factory.createDisk(node)->createDirectory(directory, true)) {
+            return false;
+        }
         bool copied = false;
         if (progress != nullptr) {
-            if (withDirectory && !factory.createDisk(node)->createDirectory(directory, true)) {
-                return false;
-            }
             const double size = static_cast<double>(sourceFile.getSize());
             progress->setRange(0, size * count, size * done);
             progress->write(size * done);

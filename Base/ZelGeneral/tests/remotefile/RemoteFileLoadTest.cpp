@@ -167,9 +167,9 @@ TEST_F(RemoteFileLoadTest, MultiCopyCopiesToEveryNodeInTurnWithProgressOverAllOf
 
     calls().clear();
     ASSERT_TRUE(load.copyToRemotes(local("MULTI.BIN"), nodes, remoteName("DIR\\MULTI.BIN"), nullptr));
-    EXPECT_EQ(0, std::count_if(calls().begin(), calls().end(),
-                               [](const std::string& call) { return call.rfind("dirCreate", 0) == 0; }))
-        << "without a progress scaling no directory is created";
+    EXPECT_EQ(3, std::count_if(calls().begin(), calls().end(),
+                               [](const std::string& call) { return call.rfind("dirCreate DIR recursive", 0) == 0; }))
+        << "without a progress scaling the directory is created too";
 
     calls().clear();
     provider.remote.refusingModule = 22;

@@ -3,8 +3,8 @@
 // through the remote files of a RemoteFileFactory over the provider. The
 // compress flag is ignored. The first failing node ends the copy with
 // false; the nodes done before keep their copies, later ones are not
-// touched. With a progress scaling the destination's directory (the name
-// before its last backslash) is created on each node first, and the
+// touched. The destination's directory (the name before its last
+// backslash) is created on each node first; with a progress scaling the
 // scaling runs from 0 to the source size times the number of nodes, the
 // k-th node starting at k times the size.
 #ifndef ZELGENERAL_REMOTEFILE_ETHERNETMULTICOPYREMOTEFILES_H
