@@ -1,6 +1,6 @@
 // Remote files over a remote file access held in memory: the open modes,
 // the 64 KiB buffer in front of the remote reads and writes, line reading
-// in blocks of 512 bytes with its pieces and line ends, and the checks of
+// in blocks of 512 bytes with its parts and line ends, and the checks of
 // the wrong mode.
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ protected:
         return out;
     }
 
-    // The lengths of the pieces through the buffer form of the given size.
-    std::vector<std::size_t> pieces(const char* file, int size, bool keepNewline)
+    // The lengths of the parts through the buffer form of the given size.
+    std::vector<std::size_t> parts(const char* file, int size, bool keepNewline)
     {
         ZelRemoteFile text(name(file), &remote, kRemoteModule);
         EXPECT_TRUE(text.open(ZelText::TextRead));
@@ -132,7 +132,7 @@ TEST_F(ZelRemoteFileTest, TextLinesAreWrittenWithCrLfAndReadBackWithoutThem)
     EXPECT_TRUE(lines("EMPTY.TXT", false).empty());
 }
 
-TEST_F(ZelRemoteFileTest, ALongLineComesBackInPiecesOfOneBlockOrOfTheCallersSize)
+TEST_F(ZelRemoteFileTest, ALongLineComesBackInPartsOfOneBlockOrOfTheCallersSize)
 {
     remote.files["LONG.TXT"] = std::string(2000, 'l') + "\n";
     EXPECT_EQ((std::vector<std::string>{std::string(512, 'l'), std::string(512, 'l'), std::string(512, 'l'),
@@ -141,16 +141,16 @@ TEST_F(ZelRemoteFileTest, ALongLineComesBackInPiecesOfOneBlockOrOfTheCallersSize
 
     std::vector<std::size_t> expected(20, 99);
     expected.push_back(2000 - 20 * 99);
-    EXPECT_EQ(expected, pieces("LONG.TXT", 100, false));
+    EXPECT_EQ(expected, parts("LONG.TXT", 100, false));
     std::vector<std::size_t> kept(20, 99);
     kept.push_back(2000 - 20 * 98 + 1);
-    EXPECT_EQ(kept, pieces("LONG.TXT", 100, true)) << "98 characters and the line feed";
+    EXPECT_EQ(kept, parts("LONG.TXT", 100, true)) << "98 characters and the line feed";
 
     // A carriage return or line feed right at a cut is dropped.
     remote.files["CUT.TXT"] = "abcd\r\nef\n";
-    EXPECT_EQ((std::vector<std::size_t>{4, 2}), pieces("CUT.TXT", 5, false));
+    EXPECT_EQ((std::vector<std::size_t>{4, 2}), parts("CUT.TXT", 5, false));
     remote.files["CUT2.TXT"] = "abc\r\nef\n";
-    EXPECT_EQ((std::vector<std::size_t>{3, 2}), pieces("CUT2.TXT", 5, false));
+    EXPECT_EQ((std::vector<std::size_t>{3, 2}), parts("CUT2.TXT", 5, false));
 
     ZelRemoteFile file(name("LONG.TXT"), &remote, kRemoteModule);
     ASSERT_TRUE(file.open(ZelText::TextRead));

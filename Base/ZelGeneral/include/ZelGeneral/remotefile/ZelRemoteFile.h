@@ -5,7 +5,7 @@
 // becomes one remote request per 65,536 bytes; closing (or destroying an
 // open file) sends what is pending first. Lines are read in blocks of 512
 // bytes: a line longer than what one call has gathered comes back in
-// pieces. Line ends "\r\n" and "\n" both end a line; without keepNewline
+// parts. Line ends "\r\n" and "\n" both end a line; without keepNewline
 // they are cut off, with it each line ends with "\n".
 //
 // Misuse (opening an open file, modes 3 and 7, an operation in the wrong
