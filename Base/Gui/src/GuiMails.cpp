@@ -89,6 +89,22 @@ void ScreenKeyboardMail::read(ZelMail& mail)
     bitmap = mail.getLong();
 }
 
+void TextMail::write(ZelMail& mail) const
+{
+    mail.putLong(textId);
+    mail.putLong(moduleNumber);
+    mail.putObject(narrowText);
+    mail.putObject(text);
+}
+
+void TextMail::read(ZelMail& mail)
+{
+    textId = mail.getLong();
+    moduleNumber = mail.getLong();
+    mail.getObject(narrowText);
+    mail.getObject(text);
+}
+
 void EventInfoMail::write(ZelMail& mail) const
 {
     mail.putLong(textId);

@@ -4,16 +4,20 @@
 
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
+#include "Base/Mail/ReportMail.h"
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/eventmap/EventMap.h"
 #include "Base/login/ACLHandler.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/MouseActionListenerList.h"
+#include "Gui/GuiEventReports.h"
 #include "Gui/GuiMails.h"
 #include "Gui/GuiToolkit.h"
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
 #include "Gui/StatusBarView.h"
+#include "Gui/TextMap.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_mailbox.h"
@@ -325,6 +329,24 @@ void GuiProcess::onPopupRequest(ZelMail& mail)
     }
 }
 
+void GuiProcess::onEventReport(ZelMail& mail)
+{
+    ReportMail report;
+    report.fromMail(mail);
+    zel::eventreport::EventMapItem item;
+    zel::eventreport::EventMap::instance()->lookup(report.getEventId(), item);
+    std::int32_t boom = 0;
+    report.getReportType(boom);
+    StatusBarView* bar = Menu::getStatusBar();
+    if (bar != nullptr && gui::showsInStatusBar(item)) {
+        bar->updateEvent(gui::statusEventOf(item), report.getState(), boom);
+    }
+    GuiPopupMail popup;
+    if (gui::reportPopup(report, item, popup)) {
+        gui::postToProcess(getProcessIdent(), popup);
+    }
+}
+
 void GuiProcess::onScreenKeyboard(const ScreenKeyboardMail& request)
 {
     DataBaseAccess db;
@@ -420,6 +442,9 @@ void GuiProcess::dispatch(ZelMail& mail)
         onScreenKeyboard(request);
         break;
     }
+    case ReportMail::kMessageId:
+        onEventReport(mail);
+        break;
     case GuiPopupMail::kMessageId:
     case gui::kEventInfoMailId:
         onPopupRequest(mail);
@@ -430,6 +455,12 @@ void GuiProcess::dispatch(ZelMail& mail)
         if (StatusBarView* bar = Menu::getStatusBar()) {
             bar->setSymbol(symbol.getSymbol(), symbol.getValue(), symbol.getSymbolState());
         }
+        break;
+    }
+    case gui::kTextMailId: {
+        TextMail text;
+        text.fromMail(mail);
+        TextMap::instance().onTextMail(text);
         break;
     }
     case kLogEntryMailId:

@@ -1,6 +1,9 @@
 #include "Gui/TextMap.h"
 
+#include "Gui/GuiMails.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelString.h"
 
 namespace {
@@ -41,4 +44,11 @@ void TextMap::setText(long id, const ZelStringUC& text, bool force)
     }
     found->second.text = text;
     found->second.fixed = true;
+}
+
+void TextMap::onTextMail(const TextMail& mail)
+{
+    const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+    const bool own = info != nullptr && mail.moduleNumber == info->getModuleNumber();
+    setText(mail.textId, mail.text, own);
 }

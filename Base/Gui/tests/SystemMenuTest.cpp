@@ -23,6 +23,8 @@
 #include "Base/login/ACLHandler.h"
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
+#include "Base/Mail/ReportMail.h"
+#include "Base/eventmap/EventMap.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/IGfxKeyMap.h"
 #include "Gui/AlphaNumericScreenKeyboardMenu.h"
@@ -36,6 +38,7 @@
 #include "Gui/IGuiTable.h"
 #include "Gui/IPedit.h"
 #include "Gui/StrOutView.h"
+#include "Gui/TextMap.h"
 #include "Gui/LongEdit.h"
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
@@ -1068,6 +1071,60 @@ TEST_F(StatusPageTest, TheNodePageNamesTheSecondUnitAndComparesTheNodesVersion)
     // The unit has no version text of its own: "0.0".
     EXPECT_EQ(row(-12, 2), "0.0(7.7, 0.0)");
     EXPECT_EQ(menu(-12)->getControlCount(), 1 + 2 * 4 + 1);  // no number row: "-1.0"
+
+// An event shown to the operator: while it is set, its report raises the
+// message popup with the event's text id, the report's boom number and the
+// text of its linked item; a report of its going, or of an event not shown
+// to the operator, raises none.
+TEST_F(SystemMenuTest, AnEventReportRaisesThePopupOfItsEntry)
+{
+    using zel::eventreport::EventMap;
+    using zel::eventreport::EventMapItem;
+    zel::eventreport::setEventMapCapacity(10);
+    EventMap::instance()->addItem(EventMapItem(-99900, 0, 1, 0, -105, true, 0, false, false,
+                                               sysItem(kSsidItem), -1, 0));
+    EventMap::instance()->addItem(EventMapItem(-99901, 0, 1, 0, -106, false, 0, false, false,
+                                               sysItem(kSsidItem), -1, 0));
+    start(1);
+    db().setStringUC(sysItem(kSsidItem), ZelStringUC("rig net"));
+    auto report = [](std::int32_t event, bool state) {
+        ReportMail mail;
+        mail.setEvent(event, state);
+        mail.setReportTypeRaw(7);  // no boom: the linked item's own unit
+        return mail;
+    };
+    post(report(-99900, false));
+    post(report(-99901, true));
+    sync();
+    sync();
+    EXPECT_EQ(current(), -7000);
+
+    post(report(-99900, true));
+    sync();
+    sync();  // the popup request the report gave
+    EXPECT_EQ(current(), -4);
+    bool ok = false;
+    EXPECT_EQ(db().getLong(sysItem(-100001), ok), -105);
+    EXPECT_EQ(db().getLong(sysItem(-100002), ok), 7);
+    ZelStringUC text;
+    EXPECT_EQ(db().getStringUC(sysItem(-100060), ok, text), ZelStringUC("rig net"));
+    EXPECT_EQ(db().getLong(sysItem(-100137), ok), -105);
+}
+
+// A text mail sets the text map's text once; only the own module's texts
+// replace a text already set.
+TEST_F(SystemMenuTest, TextMailsReachTheTextMap)
+{
+    start(1);
+    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    post(TextMail(-5001, own + 1, ZelStringUC("first")));
+    post(TextMail(-5001, own + 1, ZelStringUC("other module")));
+    sync();
+    EXPECT_TRUE(TextMap::instance().getText(-5001) == ZelStringUC("first"));
+    EXPECT_TRUE(reports.has("TextMap:46"));
+    post(TextMail(-5001, own, ZelStringUC("own module")));
+    sync();
+    EXPECT_TRUE(TextMap::instance().getText(-5001) == ZelStringUC("own module"));
 }
 
 }  // namespace

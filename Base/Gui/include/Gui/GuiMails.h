@@ -9,16 +9,21 @@
 // | `GuiPaintMail`    | -106 | none                                       |
 // | `MenuCaptureMail` | -130 | mode (default 0), menu id (default -1)     |
 // | `MouseActionMail` | -133 | x, y, action                               |
+// | `TextMail`        | -137 | text id, module number, 8-bit text, 16-bit text |
 // | `ScreenKeyboardMail` | -146 | kind (-29, -30), item, limit, prompt, bitmap |
 // | `EventInfoMail`   | -147 | text id, bitmap id, item id                |
 // | `GuiCustomMail`   | -160 | command code                               |
 //
 // A mail read from a shorter payload reads 0 for the missing words (the
-// mail record's own rule) and is reported by it.
+// mail record's own rule) and is reported by it. The texts are text
+// objects of the mail record.
 #ifndef GUI_GUIMAILS_H
 #define GUI_GUIMAILS_H
 
 #include <cstdint>
+
+#include "ZelBasic/ZelString.h"
+#include "ZelBasic/ZelStringUC.h"
 
 #include "ZelGeneral/mail/Message.h"
 
@@ -33,6 +38,7 @@ constexpr std::int32_t kMenuTreeMailId = -104;
 constexpr std::int32_t kGuiPaintMailId = -106;
 constexpr std::int32_t kMenuCaptureMailId = -130;
 constexpr std::int32_t kMouseActionMailId = -133;
+constexpr std::int32_t kTextMailId = -137;
 constexpr std::int32_t kScreenKeyboardMailId = -146;
 constexpr std::int32_t kEventInfoMailId = -147;
 constexpr std::int32_t kRefreshMailId = -150;
@@ -125,6 +131,19 @@ public:
     std::int32_t textId;
     std::int32_t bitmapId;
     std::int32_t itemId;
+};
+
+// A text of the GUI's text map, from the module of the number.
+class TextMail : public Message {
+public:
+    TextMail(std::int32_t textId = -1, std::int32_t moduleNumber = -1, const ZelStringUC& text = ZelStringUC())
+        : Message(gui::kTextMailId), textId(textId), moduleNumber(moduleNumber), text(text) {}
+    void write(ZelMail& mail) const override;
+    void read(ZelMail& mail) override;
+    std::int32_t textId;
+    std::int32_t moduleNumber;
+    ZelString narrowText;
+    ZelStringUC text;
 };
 
 class GuiCustomMail : public Message {

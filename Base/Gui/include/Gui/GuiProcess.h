@@ -6,12 +6,12 @@
 //
 // Mails handled: -1 timer (word -2 the logout time-out, others the update
 // tick), -20 database change, -21 unit database connected, -102 key, -103
-// menu, -104 menu tree, -106 paint, -115 popup request, -119 command
-// button, -130 menu capture, -133 pointer action, -136 status-bar symbol,
-// -146 screen keyboard, -147 event information, -150 refresh, -160 display
-// command; -117, -118, -154 and -155 (event-log entries, no log view
-// attached) are taken without effect; any other id is a failed check (line
-// 821) and the loop goes on. While the current menu is modal the next mail
+// menu, -104 menu tree, -106 paint, -113 event report, -115 popup request,
+// -119 command button, -130 menu capture, -133 pointer action, -136
+// status-bar symbol, -137 text of the text map, -146 screen keyboard, -147
+// event information, -150 refresh, -160 display command; -117, -118, -154
+// and -155 (event-log entries, no log view attached) are taken without
+// effect; any other id is a failed check (line 821) and the loop goes on. While the current menu is modal the next mail
 // comes from the mailbox and popup requests are held (GuiPopups);
 // otherwise a held request comes first. Every second the number of mails
 // waiting in the mailbox is written to item -100110. When "GuiPLog.req"
@@ -88,6 +88,9 @@ private:
     static std::int32_t levelOfCommand(std::int32_t command);
     // Writes the request into the keyboard items and shows the keyboard.
     void onScreenKeyboard(const ScreenKeyboardMail& request);
+    // An event report: its status-bar symbol and the popup it asks for
+    // (GuiEventReports), which comes back to this process as a request.
+    void onEventReport(ZelMail& mail);
     // Shows a popup request, or holds it while a modal menu is shown.
     void onPopupRequest(ZelMail& mail);
     bool currentMenuIsModal();

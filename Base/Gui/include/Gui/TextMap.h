@@ -1,7 +1,8 @@
 // TextMap: the GUI's texts named by id (room for 250 ids), created on first
 // use. A text once stored is fixed: storing another one for the id needs
 // force (the texts of the own module), otherwise it is a failed check and
-// the text stays.
+// the text stays. A text mail (-137) that reaches the GUI process is
+// stored with force when it comes from the own module.
 #ifndef GUI_TEXTMAP_H
 #define GUI_TEXTMAP_H
 
@@ -9,6 +10,8 @@
 #include <mutex>
 
 #include "ZelBasic/ZelStringUC.h"
+
+class TextMail;
 
 class TextMap {
 public:
@@ -19,6 +22,7 @@ public:
     // The text of the id; "TxId<id>" for an id without one.
     ZelStringUC getText(long id);
     void setText(long id, const ZelStringUC& text, bool force);
+    void onTextMail(const TextMail& mail);
 
 private:
     struct Entry {
