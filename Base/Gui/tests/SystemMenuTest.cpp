@@ -24,6 +24,8 @@
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/database/SystemUnitLayout.h"
 #include "Base/eventmap/EventMap.h"
 #include "Gfx/Gfx.h"
 #include "Gfx/IGfxKeyMap.h"
@@ -31,12 +33,14 @@
 #include "Gui/AlphaNumericKeyboard.h"
 #include "Gui/BaseGuiTable.h"
 #include "Gui/Cp1252.h"
+#include "Gui/GuiBitmaps.h"
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
 #include "Gui/GuiProcess.h"
 #include "Gui/GuiToolkit.h"
 #include "Gui/IGuiTable.h"
 #include "Gui/IPedit.h"
+#include "Gui/StatusBarView.h"
 #include "Gui/StrOutView.h"
 #include "Gui/TextMap.h"
 #include "Gui/LongEdit.h"
@@ -1071,6 +1075,7 @@ TEST_F(StatusPageTest, TheNodePageNamesTheSecondUnitAndComparesTheNodesVersion)
     // The unit has no version text of its own: "0.0".
     EXPECT_EQ(row(-12, 2), "0.0(7.7, 0.0)");
     EXPECT_EQ(menu(-12)->getControlCount(), 1 + 2 * 4 + 1);  // no number row: "-1.0"
+}
 
 // An event shown to the operator: while it is set, its report raises the
 // message popup with the event's text id, the report's boom number and the
@@ -1125,6 +1130,38 @@ TEST_F(SystemMenuTest, TextMailsReachTheTextMap)
     post(TextMail(-5001, own, ZelStringUC("own module")));
     sync();
     EXPECT_TRUE(TextMap::instance().getText(-5001) == ZelStringUC("own module"));
+}
+
+// An event of the status bar: its report sets the event's symbol for the
+// report's boom, the report of its going clears it; it raises no popup.
+TEST_F(SystemMenuTest, AnEventReportSetsAndClearsTheEventsStatusSymbol)
+{
+    using zel::eventreport::EventMap;
+    using zel::eventreport::EventMapItem;
+    static SystemUnitLayout layout;
+    layout.setBoom(0, 1);
+    SystemConfigurationProvider::instance()->setConfiguration(&layout);
+    zel::eventreport::setEventMapCapacity(10);
+    EventMap::instance()->addItem(EventMapItem(-99902, 0, 1, 1, -107, false, BMP_SYMB_MAIL, false, false,
+                                               DataBaseIdent(-1, -3, 0), -1, 0));
+    start(1);
+    StatusBarView* bar = Menu::getStatusBar();
+    ASSERT_NE(bar, nullptr);
+    ReportMail report;
+    report.setEvent(-99902, true);
+    report.setReportTypeRaw(0);
+    post(report);
+    sync();
+    sync();
+    ASSERT_EQ(bar->getEvents().size(), 1u);
+    EXPECT_EQ(bar->getEvents().front().getEvent().eventId, -99902);
+    EXPECT_EQ(bar->getEvents().front().getEvent().bitmapId, BMP_SYMB_MAIL);
+    EXPECT_EQ(bar->getEvents().front().getUnit(), 0);
+    EXPECT_EQ(current(), -7000);
+    report.setEvent(-99902, false);
+    post(report);
+    sync();
+    EXPECT_TRUE(bar->getEvents().empty());
 }
 
 }  // namespace
