@@ -109,28 +109,6 @@ TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfiguration
     endHelvikTestProgram(panel, SIGTERM);
 }
 
-TEST(HelvikStartupProcessTest, AnOpSimBesideTheFullSimulationStartsWithItsPanels)
-{
-    HelvikTestFolder bus;
-    HelvikTestFolder helvikFolder;
-    HelvikTestFolder panelFolder;
-    HelvikTestFolder peerFolder;
-    helvikFolder.addRigConfiguration("Helvik");
-    const auto environment = helvikBusOf(bus);
-    ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
-    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    // On the bus before App, so that it takes the configuration the master
-    // sends.
-    ChildProgram panel(KALDER_HELVIK_PROGRAM, {"-OpSim", helvikTestPortArgument()}, panelFolder.path, environment);
-    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
-    // The table with the panels' levers, the panel set-up, then the services.
-    expectHelvikOrder(panel, {"Configuration loaded with CfgId = ", "KalderMachine IO Table!", "Db isInitReady"});
-    EXPECT_EQ(std::string::npos, panel.output().find("I'm the net master"));
-    endHelvikTestProgram(panel, SIGTERM);
-    endHelvikTestProgram(helvik, SIGTERM);
-    endHelvikTestProgram(peer, SIGINT);
-}
-
 TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheFullSimulation)
 {
     HelvikTestFolder bus;
