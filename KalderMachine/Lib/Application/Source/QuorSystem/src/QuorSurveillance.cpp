@@ -25,7 +25,7 @@ QuorSurveillance::QuorSurveillance(rb::IEventReport* eventReport, zel::events::I
       m_pEngineRunning(engineRunning),
       m_warningEventId(warningEventId),
       m_shutdownEventId(shutdownEventId),
-      m_stopWatch(ticks)
+      m_stopWatch(ticks != nullptr ? ticks : &OSH_getTickCount)
 {
     m_pHighVoltage->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     m_pIdleTime->subscribe(zel::datapoint::DatapointSubscription(false, true, this));

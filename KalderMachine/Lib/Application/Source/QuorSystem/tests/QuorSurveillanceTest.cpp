@@ -126,3 +126,29 @@ TEST_F(QuorSurveillanceTest, ShutdownEventActsEvenWithTheEngineRunning)
     EXPECT_EQ(std::vector<Report::Report>{Report::eventReport(kShutdownEvent)}, reports());
     EXPECT_TRUE(rig.getBool(DBI_OUT_R_SYSTEM_SHUT_DOWN));
 }
+
+TEST_F(QuorSurveillanceTest, WithoutATickSourceTheIdlePeriodRunsOnTheOsTickCount)
+{
+    // Both the default and an explicit null: the first check starts the stop
+    // watch on the OS tick count, and a fresh idle period gives no warning.
+    for (const bool explicitNull : {false, true}) {
+        QuorSurveillance* own = rig.make<QuorSurveillance>([this, explicitNull] {
+            return explicitNull
+                       ? new QuorSurveillance(&report, rig.events(), rig.boolPoint(DBI_OUT_R_SYSTEM_SHUT_DOWN),
+                                              rig.boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4),
+                                              rig.longPoint(DBI_SYSTEM_SHUTDOWN_IDLE_TIME),
+                                              rig.boolPoint(DBI_DIESEL_ENGINE_ON), kWarningEvent, kShutdownEvent,
+                                              nullptr)
+                       : new QuorSurveillance(&report, rig.events(), rig.boolPoint(DBI_OUT_R_SYSTEM_SHUT_DOWN),
+                                              rig.boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4),
+                                              rig.longPoint(DBI_SYSTEM_SHUTDOWN_IDLE_TIME),
+                                              rig.boolPoint(DBI_DIESEL_ENGINE_ON), kWarningEvent, kShutdownEvent);
+        });
+        rig.onContext([own] {
+            own->check();
+            own->check();
+        });
+        EXPECT_TRUE(reports().empty()) << explicitNull;
+        EXPECT_FALSE(rig.getBool(DBI_OUT_R_SYSTEM_SHUT_DOWN)) << explicitNull;
+    }
+}

@@ -20,6 +20,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_time.h"
 #include "Operator/KMExternalMiscEvents.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -37,13 +38,13 @@ public:
     static constexpr std::int32_t kPopupText = 100751;
     static constexpr std::int32_t kPopupValue = 3842;
 
-    // Nothing is owned. The stop watch runs on the tick source (null: the
-    // OS tick count).
+    // Nothing is owned. The stop watch runs on the tick source, by default
+    // (and when null) the OS tick count.
     QuorSurveillance(rb::IEventReport* eventReport, zel::events::IEventService* eventService,
                      zel::datapoint::BoolDatapoint* shutdownOutput, zel::datapoint::BoolDatapoint* highVoltage,
                      zel::datapoint::LongDatapoint* idleTimeMinutes, zel::datapoint::BoolDatapoint* engineRunning,
                      std::int32_t warningEventId, std::int32_t shutdownEventId,
-                     ZelStopWatch::TickSource ticks = nullptr);
+                     ZelStopWatch::TickSource ticks = &OSH_getTickCount);
     ~QuorSurveillance() override;
     QuorSurveillance(const QuorSurveillance&) = delete;
     QuorSurveillance& operator=(const QuorSurveillance&) = delete;
