@@ -45,6 +45,10 @@ constexpr std::int32_t kContextLogEntries = 100;
 constexpr std::int32_t kMailEventWord = 2;
 constexpr std::int32_t kAuxValveStartDelayMs = 5000;
 constexpr std::int32_t kLoadValveStartDelayMs = 5000;
+constexpr std::int32_t kCompressorStartDelayMs = 5000;
+constexpr std::int32_t kWarningLightOnMs = 200;
+constexpr std::int32_t kWarningLightOffMs = 1000;
+constexpr std::int32_t kMoveForcedOutput = -32481;
 constexpr std::int32_t kSystemShutdownWarningEvent = 20022;
 constexpr std::int32_t kSystemShutdownActionEvent = 20021;
 constexpr std::int32_t kHoleLengthSensorEvent1 = 62;
@@ -109,6 +113,11 @@ zel::datapoint::LongDatapoint* DrillContext::longPoint(std::int32_t id)
     return &m_pDatapoints->getLongDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
 }
 
+zel::datapoint::FloatDatapoint* DrillContext::floatPoint(std::int32_t id)
+{
+    return &m_pDatapoints->getFloatDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+}
+
 void DrillContext::buildContextLog()
 {
     m_pLogService = zel::log::SingletonLogService::instance();
@@ -133,11 +142,19 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
         m_forcedOutputSuppliers.emplace_back(new MovingMechanicsCommonDataSupplier(
             m_pEvents, m_motorResources.get(), boolPoint(forcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
     }
+    m_drillDirection.reset(new rb::drillControl::DrillDirection(
+        *longPoint(DBI_DRI_REAMING_ON), *boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS), *boolPoint(DBI_DOWNREAMING_ACTIVE)));
+    m_drillCommandBroker.reset(new DrillCommandBroker(*m_drillDirection));
     m_loadValve.reset(new LoadValve(m_pEvents, longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                     longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
                                     boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
                                     boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), kLoadValveStartDelayMs, ticks));
     m_mailHandler.reset(new km::KMMailHandler(m_pMails, m_pEvents));
+    m_flashWarningLights.reset(new kalder::warninglights::FlashWarningLights(
+        boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
+        boolPoint(kMoveForcedOutput), kWarningLightOnMs, kWarningLightOffMs, ticks));
+    m_warningLights.reset(
+        new kalder::warninglights::KMWarningLights(boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), m_flashWarningLights.get()));
     m_drillClock.reset(new DrillClock(longPoint(DBI_DRI_STOP_WATCH), ticks));
     m_holeLengthSensor.reset(new LengthSensorControl(
         m_pEventReport, kSensorNet, kHoleLengthSensorNode,
@@ -157,13 +174,58 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
     m_pWaterManager = kalder::water::createWaterManager(m_pDatapoints, m_pEvents, m_pTimers, m_loadValve.get(),
                                                         m_pEventReport, m_forcedOutputSuppliers.front().get(),
                                                         m_water.get());
+    buildRemainingFunctions(ticks);
     m_surveillance.reset(new QuorSurveillance(m_pEventReport, m_pEvents, boolPoint(DBI_OUT_R_SYSTEM_SHUT_DOWN),
                                               boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4),
                                               longPoint(DBI_SYSTEM_SHUTDOWN_IDLE_TIME),
                                               boolPoint(DBI_DIESEL_ENGINE_ON), kSystemShutdownWarningEvent,
                                               kSystemShutdownActionEvent, ticks));
+    m_autoPermission.reset(new KMAutoPermissionHandler(m_pConf->isAutoDrillingUsed(),
+                                                       boolPoint(DBI_AUTO_DRILLING_ENABLED), m_pEvents));
     m_pEmergencyStopInput = boolPoint(DBI_INP_V_EMERGENCY_STOP);
     m_pEmergencyStopActivated = boolPoint(DBI_EMERGENCY_STOP_ACTIVATED);
+}
+
+void DrillContext::buildRemainingFunctions(ZelStopWatch::TickSource ticks)
+{
+    m_windscreenWiper.reset(new WindscreenWiperManager(m_pEvents, nullptr, ticks));
+    m_derrickPlunch.reset(new kalder::misc::DerrickPlunch(
+        m_pAuxValve, m_pEvents, m_pEventReport, boolPoint(DBI_OUT_R_PLUNCH_LOCK), boolPoint(DBI_OUT_R_PLUNCH_UNLOCK),
+        longPoint(DBI_OUT_R_DERRICK_TILT), boolPoint(kMoveForcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    m_derrickTiltSupport.reset(new kalder::misc::DerrickTiltSupport(
+        m_pAuxValve, m_pEvents, boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_UP),
+        boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_DOWN), boolPoint(kMoveForcedOutput),
+        boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    if (m_pConf->isAirCompressorUsed()) {
+        m_compressor.reset(new kalder::misc::KMCompressorFsm(
+            m_pEvents, m_pTimers, m_loadValve.get(), boolPoint(DBI_COMPRESSOR_ACTIVATED),
+            floatPoint(DBI_INP_V_AIR_PRESSURE), floatPoint(DBI_COMPRESSOR_PRESSURE_LOW_START),
+            floatPoint(DBI_COMPRESSOR_PRESSURE_HIGH_STOP), boolPoint(DBI_OUT_R_AIR_COMPRESSOR),
+            boolPoint(DBI_OUT_R_AIR_COMPRESSOR_LOAD), boolPoint(DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM),
+            boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), kCompressorStartDelayMs,
+            m_pEventReport));
+    }
+    const long waterSystem = m_pConf->getWaterSystemType();
+    if (waterSystem == 0) {
+        m_airControl.reset(new kalder::misc::AirControl(m_pEvents, boolPoint(DBI_OUT_R_EXT_AIR_VALVE),
+                                                        boolPoint(kDriForcedOutput),
+                                                        boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    }
+    if (waterSystem == 1) {
+        m_airControlWatermist.reset(new kalder::misc::AirControlWatermist(
+            m_pEvents, m_pTimers, boolPoint(DBI_OUT_R_EXT_AIR_VALVE), longPoint(DBI_OUT_R_AIR_PRESSURE_REGULATOR),
+            longPoint(DBI_AIR_PRESSURE_REGULATOR_MAX_OUTPUT), longPoint(DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT),
+            boolPoint(kDriForcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+        m_waterMistSurveillance.reset(new kalder::misc::WaterMistSurveillance(
+            m_pEvents, m_pTimers, m_drillCommandBroker.get(), m_pEventReport, boolPoint(DBI_OUT_R_EXT_AIR_VALVE),
+            floatPoint(DBI_INP_V_AIR_FLOW_SENSOR_WATERMIST)));
+    }
+    if (waterSystem == 0) {
+        // The machine is meant to have a water system; it runs on without.
+        DebugInfo::reportAssert(kSource, 1259);
+    }
+    m_craneExternalControl.reset(new kalder::misc::CraneExternalControl(
+        m_pEvents, m_pAuxValve, m_warningLights.get(), boolPoint(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE)));
 }
 
 bool DrillContext::handle(const zel::events::Event& event)
@@ -173,7 +235,9 @@ bool DrillContext::handle(const zel::events::Event& event)
     }
     m_pAuxValve->update();
     m_pWaterManager->execute();
+    m_windscreenWiper->execute();
     m_loadValve->update();
+    m_flashWarningLights->execute();
     m_surveillance->check();
     return true;
 }

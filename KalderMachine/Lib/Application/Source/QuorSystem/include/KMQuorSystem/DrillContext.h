@@ -6,7 +6,8 @@
 //
 //   part B, its own run-step handler (registered before any machine object
 //   uses the event service): the auxiliary valve, the water system, the
-//   load valve, the idle shutdown supervision;
+//   windscreen wiper, the load valve, the flashing warning lights, the idle
+//   shutdown supervision;
 //   then the run-step handlers registered in between;
 //   part A, the sync processor (registered last): the cycle's mails, the
 //   drill clock, the two length sensors, the emergency-stop check.
@@ -32,6 +33,11 @@
 // item is cleared and the check armed again, so that the next activation is
 // reported and commanded too.
 //
+// Optional functions, by the machine options: the air compressor with
+// USE_AIR_COMPRESSOR; with USE_WATER_SYSTEM 0 the plain air control (and a
+// failed check, the machine being meant to have a water system), with 1 the
+// water-mist air control and its flow supervision.
+//
 // Ten seconds after construction rb::EvSystemUpAndRunning is dispatched on
 // the context. The drill context is never destroyed in the program; the
 // destructor serves the tests.
@@ -43,11 +49,23 @@
 #include <vector>
 
 #include "Hw/ZelStopWatch.h"
+#include "DrillControl/DrillDirection.h"
 #include "KMQuorSystem/DbItemCalculator.h"
 #include "KMQuorSystem/DrillClock.h"
+#include "KMQuorSystem/KMAutoPermissionHandler.h"
 #include "KMQuorSystem/QuorSurveillance.h"
+#include "MainDrillFSM/DrillCommandBroker.h"
+#include "Misc/AirControl.h"
+#include "Misc/AirControlWatermist.h"
 #include "Misc/AuxValveKalderMachine.h"
+#include "Misc/CraneExternalControl.h"
+#include "Misc/DerrickPlunch.h"
+#include "Misc/DerrickTiltSupport.h"
+#include "Misc/KMCompressorFsm.h"
 #include "Misc/LoadValve.h"
+#include "Misc/WarningLights.h"
+#include "Misc/WaterMistSurveillance.h"
+#include "Misc/WindscreenWiper.h"
 #include "MotorControlFSM/MotorResources.h"
 #include "Operator/KMMailHandler.h"
 #include "Operator/MovingMechanicsCommonDataSupplier.h"
@@ -111,12 +129,22 @@ public:
     QuorSurveillance* surveillance() const { return m_surveillance.get(); }
     LengthSensorControl& holeLengthSensor() { return *m_holeLengthSensor; }
     LengthSensorControl& traversePositionSensor() { return *m_traversePositionSensor; }
+    kalder::warninglights::FlashWarningLights& flashWarningLights() { return *m_flashWarningLights; }
+    WindscreenWiperManager& windscreenWiper() { return *m_windscreenWiper; }
+    KMAutoPermissionHandler& autoPermission() { return *m_autoPermission; }
+    // Null unless their option built them.
+    kalder::misc::KMCompressorFsm* compressor() const { return m_compressor.get(); }
+    kalder::misc::AirControl* airControl() const { return m_airControl.get(); }
+    kalder::misc::AirControlWatermist* airControlWatermist() const { return m_airControlWatermist.get(); }
+    kalder::misc::WaterMistSurveillance* waterMistSurveillance() const { return m_waterMistSurveillance.get(); }
 
 private:
     zel::datapoint::BoolDatapoint* boolPoint(std::int32_t id);
     zel::datapoint::LongDatapoint* longPoint(std::int32_t id);
+    zel::datapoint::FloatDatapoint* floatPoint(std::int32_t id);
     void buildContextLog();
     void buildMachine(ZelStopWatch::TickSource ticks);
+    void buildRemainingFunctions(ZelStopWatch::TickSource ticks);
 
     kalder::KMConf* m_pConf;
     rb::IEventReport* m_pEventReport;
@@ -134,15 +162,28 @@ private:
     std::unique_ptr<PressureCtrl> m_pressureCtrl;
     std::unique_ptr<rb::motorcontrol::MotorResources> m_motorResources;
     std::vector<std::unique_ptr<MovingMechanicsCommonDataSupplier>> m_forcedOutputSuppliers;
+    std::unique_ptr<rb::drillControl::DrillDirection> m_drillDirection;
+    std::unique_ptr<DrillCommandBroker> m_drillCommandBroker;
     std::unique_ptr<LoadValve> m_loadValve;
     std::unique_ptr<km::KMMailHandler> m_mailHandler;
+    std::unique_ptr<kalder::warninglights::FlashWarningLights> m_flashWarningLights;
+    std::unique_ptr<kalder::warninglights::KMWarningLights> m_warningLights;
     std::unique_ptr<LengthSensorControl> m_holeLengthSensor;
     std::unique_ptr<LengthSensorControl> m_traversePositionSensor;
     std::unique_ptr<DrillClock> m_drillClock;
     std::unique_ptr<DbItemCalculator> m_dbItemCalculator;
     std::unique_ptr<kalder::water::WaterSystemParts> m_water;
     kalder::water::WaterManager* m_pWaterManager = nullptr;
+    std::unique_ptr<WindscreenWiperManager> m_windscreenWiper;
+    std::unique_ptr<kalder::misc::DerrickPlunch> m_derrickPlunch;
+    std::unique_ptr<kalder::misc::DerrickTiltSupport> m_derrickTiltSupport;
+    std::unique_ptr<kalder::misc::KMCompressorFsm> m_compressor;
+    std::unique_ptr<kalder::misc::AirControl> m_airControl;
+    std::unique_ptr<kalder::misc::AirControlWatermist> m_airControlWatermist;
+    std::unique_ptr<kalder::misc::WaterMistSurveillance> m_waterMistSurveillance;
+    std::unique_ptr<kalder::misc::CraneExternalControl> m_craneExternalControl;
     std::unique_ptr<QuorSurveillance> m_surveillance;
+    std::unique_ptr<KMAutoPermissionHandler> m_autoPermission;
     std::unique_ptr<zel::mail::SyncProcessAdapter> m_syncAdapter;
 
     zel::datapoint::BoolDatapoint* m_pEmergencyStopInput = nullptr;

@@ -1,0 +1,140 @@
+// The drill context built under the machine options, each case in a fresh
+// process: which optional machine functions exist, the failed check of a
+// machine without water system, and one run step of the built context (its
+// drill clock reaching the item).
+#include "KMQuorSystem/DrillContext.h"
+
+#include <cstdint>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "DrillTest/RecordingEventReport.h"
+#include "DrillTest/TestContexts.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMInterface/KMItemIds.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/FailedChecks.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/thread/MailBox.h"
+
+namespace {
+
+using Options = std::map<KMConf1::Option, std::int32_t>;
+
+// The options as the master's configuration frame brings them: every item
+// packed into its field above the item's minimum.
+void receiveOptions(KMConf1& options, const Options& values)
+{
+    std::uint8_t frame[Configuration::kFrameBytes] = {};
+    frame[0] = options.getConfigurationId();
+    std::int32_t bit = 8;
+    for (int i = 0; i < options.getItemCount(); ++i) {
+        const ConfigItem& item = options.getItem(i);
+        const auto given = values.find(static_cast<KMConf1::Option>(i));
+        const std::uint64_t field =
+            static_cast<std::uint64_t>((given != values.end() ? given->second : item.value) - item.minimum);
+        for (std::int32_t b = 0; b < Configuration::itemWidth(item); ++b, ++bit) {
+            if (((field >> b) & 1U) != 0) {
+                frame[bit / 8] = static_cast<std::uint8_t>(frame[bit / 8] | (1U << (bit % 8)));
+            }
+        }
+    }
+    ASSERT_TRUE(options.decode(frame));
+}
+
+class DrillContextGraphTest : public ::testing::Test {
+protected:
+    // The one drill context of the process, never destroyed (as in the
+    // program), built after the machine program's set-up.
+    void build(const Options& values)
+    {
+        rig = new kmtest::MachineCycleRig();
+        zel::log::SingletonLogDatapointServer::setProcessIdents(
+            ProcessIdent(rb::test::TestContexts::freshProcessId()),
+            ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        conf = new kalder::KMConf();
+        receiveOptions(conf->options(), values);
+        context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
+                                   kmtest::ManualClock::ticks, rb::test::TestContexts::freshProcessId());
+        constructionChecks = checks.count("DrillContext");
+    }
+
+    // One run step, part B then part A with an empty mail queue, called
+    // while the context's thread is held (the program's threads are released
+    // only by its run): its drill clock shows two seconds.
+    void expectCycleRuns()
+    {
+        DrillClock& clock = context->drillClock();
+        clock.watch().reset();
+        clock.watch().start(true);
+        kmtest::ManualClock::advance(2000);
+        zel::mail::detail::MailBox mails;
+        EXPECT_TRUE(context->handle(zel::activecxt::RunExecuteEvent()));
+        context->onRunExecute(mails);
+        EXPECT_EQ(2, rig->getLong(DBI_DRI_STOP_WATCH));
+    }
+
+    rigc::test::FailedChecks checks;
+    rb::test::RecordingEventReport report;
+    kmtest::MachineCycleRig* rig = nullptr;
+    kalder::KMConf* conf = nullptr;
+    DrillContext* context = nullptr;
+    std::size_t constructionChecks = 0;
+};
+
+TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlAndAFailedCheck)
+{
+    build({});
+    EXPECT_EQ(nullptr, context->compressor());
+    EXPECT_NE(nullptr, context->airControl());
+    EXPECT_EQ(nullptr, context->airControlWatermist());
+    EXPECT_EQ(nullptr, context->waterMistSurveillance());
+    EXPECT_NE(nullptr, context->waterManager());
+    EXPECT_NE(nullptr, context->surveillance());
+    EXPECT_EQ(1u, constructionChecks);
+    expectCycleRuns();
+}
+
+TEST_F(DrillContextGraphTest, WaterMistAndCompressorOptions)
+{
+    build({{KMConf1::USE_WATER_SYSTEM, 1}, {KMConf1::USE_AIR_COMPRESSOR, 1}});
+    EXPECT_NE(nullptr, context->compressor());
+    EXPECT_EQ(nullptr, context->airControl());
+    EXPECT_NE(nullptr, context->airControlWatermist());
+    EXPECT_NE(nullptr, context->waterMistSurveillance());
+    EXPECT_EQ(0u, constructionChecks);
+    expectCycleRuns();
+}
+
+TEST_F(DrillContextGraphTest, WaterSystemTwoIsAnsweredAsNone)
+{
+    build({{KMConf1::USE_WATER_SYSTEM, 2}});
+    EXPECT_NE(nullptr, context->airControl());
+    EXPECT_EQ(nullptr, context->airControlWatermist());
+    EXPECT_EQ(1u, constructionChecks);
+    expectCycleRuns();
+}
+
+TEST_F(DrillContextGraphTest, AllOptionsOn)
+{
+    Options all;
+    for (int i = 0; i < KMConf1::kOptionCount; ++i) {
+        all[static_cast<KMConf1::Option>(i)] = 1;
+    }
+    all[KMConf1::DIESEL_ENGINE_TYPE] = 0;
+    all[KMConf1::USE_VARDEN] = 0;
+    all[KMConf1::UNUSED_4] = 0;
+    build(all);
+    EXPECT_TRUE(conf->isAutoDrillingUsed());
+    EXPECT_NE(nullptr, context->compressor());
+    EXPECT_NE(nullptr, context->airControlWatermist());
+    EXPECT_EQ(nullptr, context->airControl());
+    expectCycleRuns();
+}
+
+} // namespace
