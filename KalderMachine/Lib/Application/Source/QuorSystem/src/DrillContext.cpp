@@ -149,7 +149,9 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
                                     longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
                                     boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
                                     boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), kLoadValveStartDelayMs, ticks));
+    buildPipeloader();
     m_mailHandler.reset(new km::KMMailHandler(m_pMails, m_pEvents));
+    buildWrenches();
     m_flashWarningLights.reset(new kalder::warninglights::FlashWarningLights(
         boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
         boolPoint(kMoveForcedOutput), kWarningLightOnMs, kWarningLightOffMs, ticks));
@@ -184,6 +186,37 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
                                                        boolPoint(DBI_AUTO_DRILLING_ENABLED), m_pEvents));
     m_pEmergencyStopInput = boolPoint(DBI_INP_V_EMERGENCY_STOP);
     m_pEmergencyStopActivated = boolPoint(DBI_EMERGENCY_STOP_ACTIVATED);
+}
+
+void DrillContext::buildPipeloader()
+{
+    const bool plunge = m_pConf->options().isPipeloaderPlungeMechanismUsed();
+    m_loadValveAdapter.reset(new kalder::misc::KMAuxValveLoadValveAdapter(m_loadValve.get(), !plunge));
+    m_pipeloaderButtons.reset(new KMPipeloaderButtonInput(plunge));
+    m_pipeloaderInputs.reset(new PipeloaderInputBuilder(m_pipeloaderButtons.get(), m_pDatapoints, plunge));
+    m_pipeloaderLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_PIPELOADER_DEBUG_PRINT_DESTINATION)));
+    // With the plunge mechanism the pipe loader shares the auxiliary valve,
+    // else it loads the carrier pump through the load valve.
+    ::IAuxValve* valve = plunge ? static_cast<::IAuxValve*>(m_pAuxValve) : m_loadValveAdapter.get();
+    m_pipeloader.reset(new PipeloaderControl(m_pEvents, m_pEventReport, m_forcedOutputSuppliers[2].get(),
+                                             m_pDatapoints, valve, m_pipeloaderInputs->getSelector(),
+                                             m_pipeloaderLogger.get(), plunge));
+    m_pipeloaderInputEvents.reset(
+        new KMPipeloaderInputEventSender(m_pEvents, m_pipeloaderInputs->getSelector(), false, plunge));
+}
+
+void DrillContext::buildWrenches()
+{
+    m_crossheadPos.reset(new CrossheadPos(m_pEvents, m_pConf->isCrossheadLengthSensorUsed(),
+                                          m_pConf->useLaserLengthSensor(), *floatPoint(DBI_INP_V_LENGTH_SENS),
+                                          *longPoint(DBI_LENGTH_SENS_STATE), *floatPoint(DBI_INP_V_LASER_LENGTH_SENSOR),
+                                          *longPoint(DBI_INP_R_LASER_LENGTH_SENSOR)));
+    m_wrenchControl.reset(new kalder::wrenches::WrenchControl(m_pEvents, m_forcedOutputSuppliers[1].get(),
+                                                              m_pEventReport, m_pDatapoints, m_pAuxValve,
+                                                              m_crossheadPos.get(), &m_wrenchFlags, false));
+    // The machine has one drive motor.
+    floatPoint(DBI_HYD_DRIVE_MOTOR2_DEP)->set(0.0F);
+    floatPoint(DBI_HYD_DRIVE_MOTOR2_STORQUE)->set(0.0F);
 }
 
 void DrillContext::buildRemainingFunctions(ZelStopWatch::TickSource ticks)
@@ -233,12 +266,15 @@ bool DrillContext::handle(const zel::events::Event& event)
     if (dynamic_cast<const zel::activecxt::RunExecuteEvent*>(&event) == nullptr) {
         return false;
     }
+    m_pipeloader->update();
+    m_wrenchControl->update();
     m_pAuxValve->update();
     m_pWaterManager->execute();
     m_windscreenWiper->execute();
     m_loadValve->update();
     m_flashWarningLights->execute();
     m_surveillance->check();
+    m_pipeloaderInputEvents->update();
     return true;
 }
 

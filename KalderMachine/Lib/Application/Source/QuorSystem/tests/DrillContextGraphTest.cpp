@@ -1,6 +1,7 @@
 // The drill context built under the machine options, each case in a fresh
 // process: which optional machine functions exist, the failed check of a
-// machine without water system, and one run step of the built context (its
+// machine without water system, the second drive motor's items cleared, and
+// one run step of the built context (its
 // drill clock reaching the item).
 #include "KMQuorSystem/DrillContext.h"
 
@@ -53,6 +54,8 @@ protected:
     void build(const Options& values)
     {
         rig = new kmtest::MachineCycleRig();
+        rig->setFloat(DBI_HYD_DRIVE_MOTOR2_STORQUE, 5.0);
+        rig->setFloat(DBI_HYD_DRIVE_MOTOR2_DEP, 5.0);
         zel::log::SingletonLogDatapointServer::setProcessIdents(
             ProcessIdent(rb::test::TestContexts::freshProcessId()),
             ProcessIdent(rb::test::TestContexts::freshProcessId()));
@@ -97,6 +100,9 @@ TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlAndAFailedChec
     EXPECT_NE(nullptr, context->waterManager());
     EXPECT_NE(nullptr, context->surveillance());
     EXPECT_EQ(1u, constructionChecks);
+    // One drive motor: the second motor's items are cleared.
+    EXPECT_EQ(0.0, rig->getFloat(DBI_HYD_DRIVE_MOTOR2_STORQUE));
+    EXPECT_EQ(0.0, rig->getFloat(DBI_HYD_DRIVE_MOTOR2_DEP));
     expectCycleRuns();
 }
 

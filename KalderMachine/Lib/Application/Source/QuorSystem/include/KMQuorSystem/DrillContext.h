@@ -5,9 +5,10 @@
 // context "DrillContext". On that context's thread, every sync cycle:
 //
 //   part B, its own run-step handler (registered before any machine object
-//   uses the event service): the auxiliary valve, the water system, the
+//   uses the event service): the pipe loader, the wrenches, the auxiliary
+//   valve, the water system, the
 //   windscreen wiper, the load valve, the flashing warning lights, the idle
-//   shutdown supervision;
+//   shutdown supervision, the pipe loader's input events;
 //   then the run-step handlers registered in between;
 //   part A, the sync processor (registered last): the cycle's mails, the
 //   drill clock, the two length sensors, the emergency-stop check.
@@ -61,6 +62,7 @@
 #include "Misc/CraneExternalControl.h"
 #include "Misc/DerrickPlunch.h"
 #include "Misc/DerrickTiltSupport.h"
+#include "Misc/KMAuxValveLoadValveAdapter.h"
 #include "Misc/KMCompressorFsm.h"
 #include "Misc/LoadValve.h"
 #include "Misc/WarningLights.h"
@@ -69,9 +71,17 @@
 #include "MotorControlFSM/MotorResources.h"
 #include "Operator/KMMailHandler.h"
 #include "Operator/MovingMechanicsCommonDataSupplier.h"
+#include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/LengthSensorControl.h"
+#include "Pipeloader/KMPipeloaderButtonInput.h"
+#include "Pipeloader/KMPipeloaderInputEventSender.h"
+#include "Pipeloader/PipeloaderControl.h"
+#include "Pipeloader/PipeloaderInputBuilder.h"
 #include "PeripheralDevices/PressureCtrl.h"
 #include "QuorSystem/IEventReport.h"
+#include "Tools/DebugLogger.h"
+#include "Wrenches/WrenchCommandFlags.h"
+#include "Wrenches/WrenchControl.h"
 #include "Water/WaterSystemAssembly.h"
 #include "ZelGeneral/activecxt/ActiveSyncContext.h"
 #include "ZelGeneral/activecxt/SyncProcessAdapter.h"
@@ -132,6 +142,8 @@ public:
     kalder::warninglights::FlashWarningLights& flashWarningLights() { return *m_flashWarningLights; }
     WindscreenWiperManager& windscreenWiper() { return *m_windscreenWiper; }
     KMAutoPermissionHandler& autoPermission() { return *m_autoPermission; }
+    PipeloaderControl& pipeloader() { return *m_pipeloader; }
+    kalder::wrenches::WrenchControl& wrenchControl() { return *m_wrenchControl; }
     // Null unless their option built them.
     kalder::misc::KMCompressorFsm* compressor() const { return m_compressor.get(); }
     kalder::misc::AirControl* airControl() const { return m_airControl.get(); }
@@ -144,6 +156,8 @@ private:
     zel::datapoint::FloatDatapoint* floatPoint(std::int32_t id);
     void buildContextLog();
     void buildMachine(ZelStopWatch::TickSource ticks);
+    void buildPipeloader();
+    void buildWrenches();
     void buildRemainingFunctions(ZelStopWatch::TickSource ticks);
 
     kalder::KMConf* m_pConf;
@@ -165,7 +179,16 @@ private:
     std::unique_ptr<rb::drillControl::DrillDirection> m_drillDirection;
     std::unique_ptr<DrillCommandBroker> m_drillCommandBroker;
     std::unique_ptr<LoadValve> m_loadValve;
+    std::unique_ptr<kalder::misc::KMAuxValveLoadValveAdapter> m_loadValveAdapter;
+    std::unique_ptr<KMPipeloaderButtonInput> m_pipeloaderButtons;
+    std::unique_ptr<PipeloaderInputBuilder> m_pipeloaderInputs;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_pipeloaderLogger;
+    std::unique_ptr<PipeloaderControl> m_pipeloader;
+    std::unique_ptr<KMPipeloaderInputEventSender> m_pipeloaderInputEvents;
     std::unique_ptr<km::KMMailHandler> m_mailHandler;
+    std::unique_ptr<CrossheadPos> m_crossheadPos;
+    kalder::wrenches::WrenchCommandFlags m_wrenchFlags;
+    std::unique_ptr<kalder::wrenches::WrenchControl> m_wrenchControl;
     std::unique_ptr<kalder::warninglights::FlashWarningLights> m_flashWarningLights;
     std::unique_ptr<kalder::warninglights::KMWarningLights> m_warningLights;
     std::unique_ptr<LengthSensorControl> m_holeLengthSensor;
