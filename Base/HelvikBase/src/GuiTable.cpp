@@ -24,6 +24,9 @@
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "HelvikBase/UserMenuProvider.h"
+#include "HelvikBase/oppanel/OpPanelView.h"
+#include "HelvikBase/oppanel/OpSim.h"
+#include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -171,6 +174,24 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
     handler->addMenu(m_menus.back().get());
     handler->selectTree(-1, 0);
     handler->showMenu(kMainMenu);
+    buildPanelMenus();
+}
+
+void GuiTable::buildPanelMenus()
+{
+    const OpSim::PanelMap panels = OpSim::instance()->getPanels();
+    for (long i = 0; i < panels.getCount(); ++i) {
+        const std::int32_t panel = static_cast<std::int32_t>(panels.getKeyAt(i));
+        printText("Panel id %i", static_cast<int>(panel));
+        m_trees.push_back(std::make_unique<MenuTree>(kFirstPanelStack + panel));
+        m_handler->addTree(m_trees.back().get());
+        const long id = panelMenuId(panel);
+        Menu* menu = addMenu(id);
+        add<OpPanelView>(menu, kLevel, m_process, panel, 0, 0, 600, 500, 0);
+        add<StrOutView>(menu, kLevel, m_process, numbered("Op Panel ", panel), 10, 450, 0, 3, false);
+        m_handler->selectTree(kFirstPanelStack + panel, 0);
+        m_handler->showMenu(id);
+    }
 }
 
 void GuiTable::buildMainMenu(const std::vector<MainEntry>& entries)

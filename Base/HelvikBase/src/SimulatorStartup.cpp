@@ -13,8 +13,10 @@
 #include "HelvikBase/ConsoleLines.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/ExcludeModules.h"
+#include "HelvikBase/GuiTable.h"
 #include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikBase/HelvikStartup.h"
+#include "HelvikBase/KeyHandleSim.h"
 #include "HelvikBase/MuDatabaseItems.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
@@ -376,6 +378,8 @@ void startServices(bool opSim, int, const char* title, IKeyMapBase* keyMap)
     startKeyboardProcesses(keyMap);
     createSimulatorWindow(simulatorTitle(opSim, title));
     if (opSim) {
+        // The panel simulator comes up on operator panel 0.
+        KeyHandleSim(kSimulatorGuiProcessId).sendMenuTreeMail(GuiTable::kFirstPanelStack);
         OpSim::instance()->startPanels();
     }
     ControlVariables::instance()->restoreFromDatabase();

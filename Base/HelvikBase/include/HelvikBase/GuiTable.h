@@ -13,6 +13,7 @@
 //     5000                  console
 //     6000 + u, 6100 + u    view of central MU unit u, of MU T2 unit u
 //     7000                  user menu
+//     34 + p, 8000 + p      operator panel p (0-3, 4-7), in stack 1000 + p
 //
 // Menus open from buttons carrying the menu's id; tree -1 holds the main
 // menu. Main-menu entries stand at y 60 + 50 e; an entry that would pass
@@ -65,7 +66,17 @@ public:
     void build(ZelProcessBase* process, MenuHandler* handler) override { buildMenus(process, handler); }
     void buildMenus(ZelProcessBase* process, MenuHandler* handler);
 
+    static constexpr long kFirstPanelMenu = 34;
+    static constexpr long kFirstMovedPanelMenu = 8000;
+    static constexpr long kFirstPanelStack = 1000;
+
     static long netMenuId(std::int32_t net) { return 4000 + 100 * net; }
+    // 34 + p; panels 4 to 7, whose ids would meet the modules menu's and
+    // those after it, take 8000 + p.
+    static long panelMenuId(std::int32_t panel)
+    {
+        return panel < 4 ? kFirstPanelMenu + panel : kFirstMovedPanelMenu + panel;
+    }
     // The channel type name an I/O table shows, by section.
     static const char* analogInputTypeName(std::int32_t ioType);
     static const char* digitalInputTypeName(std::int32_t ioType);
@@ -115,6 +126,9 @@ private:
     void buildControlVariablesMenu();
     void buildNetMenu(std::int32_t netNumber, bool cciNet);
     void buildMuUnitView(long menuId, std::int32_t unit);
+    // A menu and a menu stack 1000 + p per operator panel p; the last
+    // panel's stack stays current.
+    void buildPanelMenus();
     void addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report);
     // Sections of an I/O table, placed on the current page from row m_ioRow.
     template <class Item>

@@ -1,0 +1,319 @@
+#include "HelvikBase/oppanel/LeverControls.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Gfx/Gfx.h"
+#include "Gui/MatrixLayout.h"
+#include "Gui/RadioButton.h"
+#include "Gui/StrOutView.h"
+#include "HelvikBase/oppanel/OpPanelLever.h"
+#include "HelvikBase/oppanel/OpSim.h"
+#include "HelvikBase/oppanel/SimLeverAxis.h"
+#include "HelvikBase/oppanel/SimulatedOpPanel.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+namespace {
+
+// The typed "z" and "a" centre a lever; the select key does nothing here.
+constexpr int kLeverResetZ = -410;
+constexpr int kLeverResetA = -435;
+constexpr int kLeverSelectKey = -2;
+constexpr int kLeverFont = 0;
+
+int clampToTravel(int value, int centre, int travel) { return std::min(std::max(value, centre - travel), centre + travel); }
+
+void selectLeverPen() { gfxSetLineStyle(AxisLeverEditBase::kLineColor, 2, 0); }
+
+} // namespace
+
+AxisLeverEditBase::AxisLeverEditBase(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height)
+    : GuiControl(requiredLevel, process, x, y, width, height, false)
+{
+    m_selectable = true;
+}
+
+void AxisLeverEditBase::onMouseDown(int x, int y)
+{
+    moveTo(x, y);
+    repaint();
+}
+
+void AxisLeverEditBase::onMouseDrag(int x, int y)
+{
+    moveTo(x, y);
+    repaint();
+}
+
+void AxisLeverEditBase::onMouseDoubleClick(int, int)
+{
+    resetAxes();
+    repaint();
+}
+
+bool AxisLeverEditBase::handleKeyDown(int key)
+{
+    if (key == kLeverResetZ || key == kLeverResetA) {
+        resetAxes();
+        repaint();
+        return true;
+    }
+    return key == kLeverSelectKey;
+}
+
+bool AxisLeverEditBase::focusIn()
+{
+    m_focused = true;
+    repaint();
+    return true;
+}
+
+void AxisLeverEditBase::focusOut()
+{
+    m_focused = false;
+    repaint();
+}
+
+void AxisLeverEditBase::onUpdateRequest(int) { repaint(); }
+
+void AxisLeverEditBase::repaint()
+{
+    invalidate();
+    paint(false);
+}
+
+SingleAxisLeverEdit::SingleAxisLeverEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width,
+                                         int height, int)
+    : AxisLeverEditBase(requiredLevel, process, x, y, width, height)
+{
+}
+
+void SingleAxisLeverEdit::moveTo(int, int y)
+{
+    if (m_axis == nullptr) {
+        return;
+    }
+    const int centre = getCentreY();
+    const int travel = getTravel();
+    m_axis->setDeflection(static_cast<double>(centre - clampToTravel(y, centre, travel)) / travel);
+}
+
+void SingleAxisLeverEdit::resetAxes()
+{
+    if (m_axis != nullptr) {
+        m_axis->setDeflection(0.0);
+    }
+}
+
+void SingleAxisLeverEdit::draw()
+{
+    if (m_axis == nullptr || !isVisible()) {
+        return;
+    }
+    setFillColor(m_backColor);
+    fillRectangle(m_x, m_y, m_width, m_height);
+    selectLeverPen();
+    gfxFrameRect(m_x, m_y, m_width, m_height);
+    const int cx = m_x + m_width / 2;
+    gfxDrawLine(cx, m_y + 1, cx, m_y + m_height - 2);
+    const double d = -m_axis->getDeflection();
+    const int knobTop = getCentreY() + static_cast<int>(d * getTravel()) - getKnobHeight() / 2;
+    const int knobLeft = cx - getKnobWidth() / 2;
+    setFillColor(kLineColor);
+    fillRectangle(knobLeft, knobTop, getKnobWidth(), getKnobHeight());
+    setFillColor(kKnobColor);
+    fillRectangle(knobLeft + 1, knobTop + 1, getKnobWidth() - 2, getKnobHeight() - 2);
+}
+
+DualAxisLeverEdit::DualAxisLeverEdit(int requiredLevel, ZelProcessBase* process, int x, int y, int width, int height,
+                                     int)
+    : AxisLeverEditBase(requiredLevel, process, x, y, width, height)
+{
+}
+
+void DualAxisLeverEdit::setAxes(ISimLeverAxis* horizontal, ISimLeverAxis* vertical, ISimLeverAxis* wheel)
+{
+    m_horizontal = horizontal;
+    m_vertical = vertical;
+    m_wheel = wheel;
+}
+
+void DualAxisLeverEdit::moveTo(int x, int y)
+{
+    const int cx = getCentreX();
+    const int cy = getCentreY();
+    const int ht = getHorizontalTravel();
+    const int vt = getVerticalTravel();
+    if (m_horizontal != nullptr) {
+        m_horizontal->setDeflection(static_cast<double>(cx - clampToTravel(x, cx, ht)) / ht);
+    }
+    if (m_vertical != nullptr) {
+        m_vertical->setDeflection(static_cast<double>(cy - clampToTravel(y, cy, vt)) / vt);
+    }
+}
+
+void DualAxisLeverEdit::resetAxes()
+{
+    if (m_horizontal != nullptr) {
+        m_horizontal->setDeflection(0.0);
+    }
+    if (m_vertical != nullptr) {
+        m_vertical->setDeflection(0.0);
+    }
+}
+
+void DualAxisLeverEdit::onWheelUp(int, int)
+{
+    if (m_wheel != nullptr && m_wheel->getDeflection() < 1.0) {
+        m_wheel->setDeflection(std::min(m_wheel->getDeflection() + 1.0, 1.0));
+    }
+    repaint();
+}
+
+void DualAxisLeverEdit::onWheelDown(int, int)
+{
+    if (m_wheel != nullptr && m_wheel->getDeflection() > -1.0) {
+        m_wheel->setDeflection(std::max(m_wheel->getDeflection() - 1.0, -1.0));
+    }
+    repaint();
+}
+
+void DualAxisLeverEdit::draw()
+{
+    if ((m_horizontal == nullptr && m_vertical == nullptr) || !isVisible()) {
+        return;
+    }
+    setFillColor(m_backColor);
+    fillRectangle(m_x, m_y, m_width, m_height);
+    selectLeverPen();
+    const int cx = getCentreX();
+    const int cy = getCentreY();
+    gfxDrawLine(m_x + 1, cy, m_x + m_width - 2, cy);
+    gfxDrawLine(cx, m_y + 1, cx, m_y + m_height - 2);
+    gfxFrameRect(m_x, m_y, m_width, m_height);
+    const double h = m_horizontal != nullptr ? m_horizontal->getDeflection() : 0.0;
+    const double v = m_vertical != nullptr ? m_vertical->getDeflection() : 0.0;
+    const int kx = cx - static_cast<int>(getHorizontalTravel() * h);
+    const int ky = cy - static_cast<int>(getVerticalTravel() * v);
+    setFillColor(kLineColor);
+    gfxFillEllipse(kx - 8, ky - 8, 16, 16);
+    setFillColor(kKnobColor);
+    gfxFillEllipse(kx - 7, ky - 7, 14, 14);
+}
+
+LeverAxisInfoView::LeverAxisInfoView(int requiredLevel, ZelProcessBase* process, const ZelString& label, int x, int y,
+                                     int width, int height)
+    : GuiControl(requiredLevel, process, x, y, width, height, false), m_label(label)
+{
+}
+
+void LeverAxisInfoView::draw()
+{
+    if (m_axis == nullptr || !isVisible()) {
+        return;
+    }
+    ZelString text(m_label);
+    text += " ";
+    text += m_axis->getText();
+    selectFont(kLeverFont);
+    gfxSetTextColors(m_textColor, m_backColor);
+    gfxSetTextAlign(0);
+    setFillColor(m_backColor);
+    fillRectangle(m_x, m_y, m_width, m_height);
+    drawText(text.c_str(), static_cast<int>(text.getLength()), m_x, m_y, true);
+}
+
+void LeverAxisInfoView::onUpdateRequest(int)
+{
+    invalidate();
+    paint(false);
+}
+
+template <class T, class... Args>
+T* OpPanelLeverEdit::own(Args&&... args)
+{
+    m_owned.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+    return static_cast<T*>(m_owned.back().get());
+}
+
+OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, OpPanelLever* lever)
+    : ControlContainer(requiredLevel, process, lever != nullptr ? lever->getLeft() : 0,
+                       lever != nullptr ? lever->getTop() : 0, 130, 150, false)
+{
+    int top = 0;
+    if (lever != nullptr) {
+        addChild(own<StrOutView>(requiredLevel, process, lever->getName(), 0, 0, 0, kLeverFont, false));
+        top = 15;
+    }
+    build(top);
+    bindLever(lever);
+}
+
+OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, SimulatedOpPanel* panel, int x, int y)
+    : ControlContainer(requiredLevel, process, x, y, 240, 130 + 20 * SimulatedOpPanel::kLevers, false), m_panel(panel)
+{
+    build(0);
+    if (panel == nullptr) {
+        return;
+    }
+    m_valueIdent = OpSim::instance()->getSelectedLeverIdent(panel->getPanelNumber());
+    m_bound = true;
+    auto selector = std::make_unique<MatrixLayout>(0, 130, 30, 20);
+    selector->setColumnWidth(1, 200);
+    for (std::int32_t slot = 0; slot < panel->getLeverCount(); ++slot) {
+        OpPanelLever* lever = nullptr;
+        panel->getLever(slot, lever);
+        selector->add(slot, 0, own<RadioButton>(m_requiredLevel, process, m_valueIdent, slot, 0, 0, 15, -1), 1, 1);
+        selector->add(slot, 1, own<StrOutView>(m_requiredLevel, process, lever->getName(), 0, 0, 0, kLeverFont, false),
+                      1, 1);
+    }
+    addLayout(*selector);
+    m_layouts.push_back(std::move(selector));
+}
+
+OpPanelLeverEdit::~OpPanelLeverEdit() = default;
+
+void OpPanelLeverEdit::build(int top)
+{
+    m_dual = own<DualAxisLeverEdit>(m_requiredLevel, m_owner, 0, top, 90, 90, 0);
+    m_single = own<SingleAxisLeverEdit>(m_requiredLevel, m_owner, 100, top, 20, 90, 0);
+    addChild(m_dual);
+    addChild(m_single);
+    auto infos = std::make_unique<MatrixLayout>(0, 90 + top, 30, 12);
+    const char* const labels[3] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        m_info[i] = own<LeverAxisInfoView>(m_requiredLevel, m_owner, ZelString(labels[i]), 0, 0, 120, 12);
+        infos->add(i, 0, m_info[i], 1, 1);
+    }
+    addLayout(*infos);
+    m_layouts.push_back(std::move(infos));
+}
+
+void OpPanelLeverEdit::bindLever(OpPanelLever* lever)
+{
+    m_lever = lever;
+    ISimLeverAxis* x = lever != nullptr ? lever->getAxis(0) : nullptr;
+    ISimLeverAxis* y = lever != nullptr ? lever->getAxis(1) : nullptr;
+    ISimLeverAxis* z = lever != nullptr ? lever->getAxis(2) : nullptr;
+    m_dual->setAxes(y, x, z);
+    m_single->setAxis(z);
+    m_info[0]->setAxis(x);
+    m_info[1]->setAxis(y);
+    m_info[2]->setAxis(z);
+    invalidate();
+    paint(false);
+}
+
+void OpPanelLeverEdit::onValueChanged()
+{
+    if (m_panel == nullptr) {
+        return;
+    }
+    DataBaseAccess db;
+    bool ok = false;
+    const std::int32_t slot = db.getLong(m_valueIdent, ok);
+    OpPanelLever* lever = nullptr;
+    if (ok && m_panel->getLever(slot, lever)) {
+        bindLever(lever);
+    }
+}
