@@ -26,6 +26,7 @@
 #include "HelvikBase/UserMenuProvider.h"
 #include "HelvikBase/oppanel/OpPanelView.h"
 #include "HelvikBase/oppanel/OpSim.h"
+#include "HelvikBase/oppanel/OuPanelView.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/MuTypeTable.h"
@@ -177,6 +178,12 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
     buildPanelMenus();
 }
 
+void GuiTable::buildMuPanelView(long menuId, std::int32_t unit)
+{
+    Menu* menu = addMenu(menuId);
+    add<OuPanelViewSDEType>(menu, kLevel, m_process, unit, 0, 0, 640, 480, 0);
+}
+
 void GuiTable::buildPanelMenus()
 {
     const OpSim::PanelMap panels = OpSim::instance()->getPanels();
@@ -230,6 +237,7 @@ void GuiTable::buildMuUnitView(long menuId, std::int32_t unit)
         break;
     case VoSdeMuType:
     case VoSafeMuType:
+        buildMuPanelView(menuId, unit);
         break;
     case VoMu3Type:
         buildExtendedMuView(menuId, unit);

@@ -91,6 +91,8 @@ public:
     int buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPage);
     void buildMuView(long menuId, std::int32_t unit);
     void buildExtendedMuView(long menuId, std::int32_t unit);
+    // The operator unit panel of MU types 1 and 2.
+    void buildMuPanelView(long menuId, std::int32_t unit);
 
 private:
     template <class T, class... Args>
