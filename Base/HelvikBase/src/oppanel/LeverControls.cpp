@@ -257,6 +257,7 @@ OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, S
         return;
     }
     m_valueIdent = OpSim::instance()->getSelectedLeverIdent(panel->getPanelNumber());
+    m_valueType = DB_KIND_LONG;
     m_bound = true;
     auto selector = std::make_unique<MatrixLayout>(0, 130, 30, 20);
     selector->setColumnWidth(1, 200);

@@ -262,6 +262,8 @@ TEST_F(OpPanelViewTest, APanelWithoutPlacedLeversShowsTheSelectorGroup)
     EXPECT_STREQ("Rotation", group->getLever()->getName().c_str());
     EXPECT_EQ(200 + 38 + 10, group->getX());
     EXPECT_EQ(100, group->getY());
+    EXPECT_EQ(200 + 38 + 10, group->getDual().getX());  // below the lever's name
+    EXPECT_EQ(100 + 15, group->getDual().getY());
     EXPECT_EQ(group->getLever()->getAxis(1), group->getDual().getHorizontal());
     ASSERT_NE(nullptr, button);  // slot 4: row 1 of column 2
     EXPECT_EQ(200 + 38 + 140, button->getX());
