@@ -10,14 +10,16 @@
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelFileData.h"
 #include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/canftp/CanFtpResult.h"
+#include "ZelGeneral/database/IDbLinearScaling.h"
 #include "ZelGeneral/file/IDisk.h"
-#include "ZelGeneral/hw/HwModuleList.h"
+#include "ZelBasic/ZelList.h"
 #include "ZelGeneral/file/TarArchive.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
@@ -70,9 +72,16 @@ zel::remotefile::IRemoteFile* fileCmdRemoteFiles(bool overCan)
     if (factory == nullptr) {
         return nullptr;
     }
-    const rir::remotefile::RemoteFileLoadChoice load = overCan ? factory->createCanLoad(1) : factory->createNetworkLoad(1);
-    return load.provider != nullptr ? load.provider->getRemoteFile() : nullptr;
+    return (overCan ? factory->canProvider() : factory->networkProvider()).getRemoteFile();
 }
+
+// The progress of a console load, which nobody shows.
+class DummyDbLinearScaling : public IDbLinearScaling {
+public:
+    void setIdent(const DataBaseIdent&) override {}
+    void write(double) override {}
+    void setRange(double, double, double) override {}
+};
 
 } // namespace
 
@@ -224,15 +233,16 @@ void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
     access.rename(fileCmdDiskFileOf(first), first.module, fileCmdDiskFileOf(second));
 }
 
-// This program runs no network service, so every module's files are
-// reached over CAN: the loads go through the file transfer over CAN.
+// The loads of the program's remote file load factory, over the transport
+// it chooses for the module or the list of modules; a program without one
+// cannot load (a failed check).
 void BaseConsoleCommander::loaderCommand(std::int32_t number)
 {
     ConsolePath first(getStorageModule());
     if (first.read(getString(0)) != ConsolePath::Read) {
         return;
     }
-    HwModuleList modules;
+    ZelList<long int> modules;
     if (number == 81) {
         std::string codes = getString(1);
         for (char& c : codes) {
@@ -274,16 +284,25 @@ void BaseConsoleCommander::loaderCommand(std::int32_t number)
     if (second.name.empty()) {
         second.name = first.name;
     }
-    CanFtpClientAccess access;
+    rir::remotefile::RemoteFileLoadFactory* factory = rir::remotefile::RemoteFileLoadFactory::instance();
+    if (factory == nullptr) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, number);
+        return;
+    }
+    DummyDbLinearScaling progress;
+    bool network = false;
     switch (number) {
     case 79:
-        access.upload(first.fileInfo(), first.module, second.fileInfo());
+        factory->createLoadForNode(first.module, network, 1)
+            ->copyFromRemote(second.fileInfo(), first.module, first.fileInfo(), &progress);
         break;
     case 80:
-        access.download(first.fileInfo(), second.fileInfo(), second.module);
+        factory->createLoadForNode(second.module, network, 1)
+            ->copyToRemote(first.fileInfo(), second.module, second.fileInfo(), &progress);
         break;
     default:
-        access.broadcast(first.fileInfo(), second.fileInfo(), modules);
+        factory->createLoadForNodes(modules, network, 1)
+            ->copyToRemotes(first.fileInfo(), modules, second.fileInfo(), &progress);
         break;
     }
 }

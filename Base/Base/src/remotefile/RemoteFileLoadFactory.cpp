@@ -6,6 +6,7 @@
 #include "QuorNet/quornet/peer/IPeerManager.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
+#include "ZelGeneral/remotefile/RemoteFileLoad.h"
 
 namespace rir {
 namespace remotefile {
@@ -22,6 +23,8 @@ RemoteFileLoadFactory::RemoteFileLoadFactory(zel::remotefile::IRemoteFileHandler
       m_canProvider(canProvider),
       m_resolver(resolver),
       m_peers(peers),
+      m_networkFiles(&networkProvider),
+      m_canFiles(&canProvider),
       m_mutex("RemoteFileLoadFactory"),
       m_cache(),
       m_cached(0)
@@ -32,11 +35,11 @@ RemoteFileLoadFactory* RemoteFileLoadFactory::instance() { return g_remoteFileLo
 
 void RemoteFileLoadFactory::install(RemoteFileLoadFactory* factory) { g_remoteFileLoadFactory.store(factory); }
 
-RemoteFileLoadChoice RemoteFileLoadFactory::createCanLoad(std::int32_t options) { return choice(false, options); }
+RemoteFileLoadFactory::LoadPtr RemoteFileLoadFactory::createCanLoad(std::int32_t options) { return load(false, options); }
 
-RemoteFileLoadChoice RemoteFileLoadFactory::createNetworkLoad(std::int32_t options) { return choice(true, options); }
+RemoteFileLoadFactory::LoadPtr RemoteFileLoadFactory::createNetworkLoad(std::int32_t options) { return load(true, options); }
 
-RemoteFileLoadChoice RemoteFileLoadFactory::createLoadForNodes(const ZelList<long int>& nodes, bool& network,
+RemoteFileLoadFactory::LoadPtr RemoteFileLoadFactory::createLoadForNodes(const ZelList<long int>& nodes, bool& network,
                                                                std::int32_t options)
 {
     MutexLock lock(m_mutex);
@@ -44,14 +47,14 @@ RemoteFileLoadChoice RemoteFileLoadFactory::createLoadForNodes(const ZelList<lon
     for (auto* at = nodes.getHead(); at != nullptr && network; at = at->next) {
         network = chooseNetwork(at->value);
     }
-    return choice(network, options);
+    return load(network, options);
 }
 
-RemoteFileLoadChoice RemoteFileLoadFactory::createLoadForNode(long int node, bool& network, std::int32_t options)
+RemoteFileLoadFactory::LoadPtr RemoteFileLoadFactory::createLoadForNode(long int node, bool& network, std::int32_t options)
 {
     MutexLock lock(m_mutex);
     network = chooseNetwork(node);
-    return choice(network, options);
+    return load(network, options);
 }
 
 bool RemoteFileLoadFactory::chooseNetwork(long int node)
@@ -86,9 +89,9 @@ bool RemoteFileLoadFactory::isConnectedPeer(long int node) const
     return peer != nullptr && peer->isAvailable();
 }
 
-RemoteFileLoadChoice RemoteFileLoadFactory::choice(bool network, std::int32_t options)
+RemoteFileLoadFactory::LoadPtr RemoteFileLoadFactory::load(bool network, std::int32_t options)
 {
-    return RemoteFileLoadChoice{network ? &m_networkProvider : &m_canProvider, network, options};
+    return std::make_shared<zel::remotefile::RemoteFileLoad>(network ? &m_networkFiles : &m_canFiles, options != 0);
 }
 
 } // namespace remotefile

@@ -108,18 +108,6 @@ TEST(ConsoleFileCommandsTest, ModuleCommandsOnTheOwnModule)
     EXPECT_FALSE(exists("Slot1/remote/MADE"));
 }
 
-TEST(ConsoleFileCommandsTest, FileLoadsOfTheOwnModule)
-{
-    writeFile("Slot1/load/g.txt", "loaded");
-    EXPECT_TRUE(run("getfile BO_1\\\\SLOT1\\load\\g.txt SLOT2\\got.txt").empty());
-    EXPECT_EQ("loaded", readFile(native("Slot2/GOT.TXT")));
-    EXPECT_TRUE(run("putfile SLOT2\\got.txt BO_1\\\\SLOT1\\load\\put.txt").empty());
-    EXPECT_EQ("loaded", readFile(native("Slot1/load/PUT.TXT")));
-    EXPECT_EQ(std::vector<std::string>{"ERROR: Same name"}, run("getfile SLOT2\\got.txt SLOT2\\got.txt"));
-    EXPECT_EQ(std::vector<std::string>{"No target modules"}, run("bcfile SLOT2\\got.txt"));
-    EXPECT_EQ(std::vector<std::string>{"No file name"}, run("putfile SLOT2\\ SLOT1\\x.txt"));
-}
-
 TEST(ConsoleFileCommandsTest, DirectoryListingOfAModulePrintsOrWritesTheLines)
 {
     writeFile("Slot1/listed/one.txt", "1");

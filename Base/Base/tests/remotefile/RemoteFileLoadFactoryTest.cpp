@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "AssertRecorder.h"
 #include "QuorNet/quornet/peer/IPeerManager.h"
@@ -17,11 +18,41 @@ namespace {
 using zel::quornet::service::AddressPtr;
 using zel::quornet::service::EndPointIp4;
 
-class LoadFactoryProvider : public zel::remotefile::IRemoteFileHandlerProvider {
+using LoadPtr = rir::remotefile::IRemoteFileLoadFactory::LoadPtr;
+
+// A transport whose multi-copy only tells, by the provider's name, that it
+// was asked and with which compress flag.
+class LoadFactoryProvider : public zel::remotefile::IRemoteFileHandlerProvider,
+                            public zel::remotefile::IMultiCopyRemoteFiles {
 public:
+    explicit LoadFactoryProvider(const char* name) : m_name(name) {}
     zel::remotefile::IRemoteFile* getRemoteFile() override { return nullptr; }
-    zel::remotefile::IMultiCopyRemoteFiles* getMultiCopy() override { return nullptr; }
+    zel::remotefile::IMultiCopyRemoteFiles* getMultiCopy() override { return this; }
+    bool copy(const ZelFileInfo&, const ZelList<long int>&, const ZelFileInfo&, bool compress,
+              IDbLinearScaling*) override
+    {
+        last = m_name + (compress ? " packed" : " plain");
+        return true;
+    }
+
+    static std::string last;
+
+private:
+    std::string m_name;
 };
+
+std::string LoadFactoryProvider::last;
+
+// The transport and packing a load goes through.
+std::string via(const LoadPtr& load)
+{
+    LoadFactoryProvider::last.clear();
+    ZelList<long int> nodes;
+    nodes.addTail(1);
+    const ZelFileInfo file(FILE_TYPE_DISK, DISK_APPLICATION, ZelString("a.txt"), FORMAT_STANDARD, false);
+    EXPECT_TRUE(load->copyToRemotes(file, nodes, file, nullptr));
+    return LoadFactoryProvider::last;
+}
 
 // Module n has the end point 127.0.0.1:19000+n; modules from 100 on have
 // no address.
@@ -101,8 +132,8 @@ protected:
         return out;
     }
 
-    LoadFactoryProvider networkProvider;
-    LoadFactoryProvider canProvider;
+    LoadFactoryProvider networkProvider{"network"};
+    LoadFactoryProvider canProvider{"can"};
     LoadFactoryResolver resolver;
     LoadFactoryPeers peers;
     rir::remotefile::RemoteFileLoadFactory factory{networkProvider, canProvider, resolver, peers};
@@ -110,14 +141,10 @@ protected:
 
 TEST_F(RemoteFileLoadFactoryTest, TheFixedLoadsKeepTheirTransportAndOptions)
 {
-    const rir::remotefile::RemoteFileLoadChoice canLoad = factory.createCanLoad(7);
-    EXPECT_EQ(&canProvider, canLoad.provider);
-    EXPECT_FALSE(canLoad.network);
-    EXPECT_EQ(7, canLoad.options);
-    const rir::remotefile::RemoteFileLoadChoice networkLoad = factory.createNetworkLoad(-1);
-    EXPECT_EQ(&networkProvider, networkLoad.provider);
-    EXPECT_TRUE(networkLoad.network);
-    EXPECT_EQ(-1, networkLoad.options);
+    EXPECT_EQ("can packed", via(factory.createCanLoad(7)));
+    EXPECT_EQ("can plain", via(factory.createCanLoad(0)));
+    EXPECT_EQ("network packed", via(factory.createNetworkLoad(-1)));
+    EXPECT_EQ("network plain", via(factory.createNetworkLoad(0)));
     EXPECT_EQ(0, resolver.lookups);
 }
 
@@ -137,10 +164,9 @@ TEST_F(RemoteFileLoadFactoryTest, TheFirstChoiceOfANodeIsKept)
     };
     for (const auto& c : firstRequests) {
         bool network = !c.network;
-        const rir::remotefile::RemoteFileLoadChoice load = factory.createLoadForNode(c.node, network, 1);
+        const LoadPtr load = factory.createLoadForNode(c.node, network, 1);
         EXPECT_EQ(c.network, network) << c.node;
-        EXPECT_EQ(c.network ? &networkProvider : &canProvider, load.provider) << c.node;
-        EXPECT_EQ(1, load.options);
+        EXPECT_EQ(c.network ? "network packed" : "can packed", via(load)) << c.node;
     }
     // The connections change; the choices do not, and nobody is asked again.
     peer10->available = false;
@@ -149,7 +175,8 @@ TEST_F(RemoteFileLoadFactoryTest, TheFirstChoiceOfANodeIsKept)
     const int lookups = resolver.lookups;
     for (const auto& c : firstRequests) {
         bool network = !c.network;
-        EXPECT_EQ(c.network ? &networkProvider : &canProvider, factory.createLoadForNode(c.node, network, 1).provider) << c.node;
+        EXPECT_EQ(c.network ? "network plain" : "can plain", via(factory.createLoadForNode(c.node, network, 0)))
+            << c.node;
         EXPECT_EQ(c.network, network) << c.node;
     }
     EXPECT_EQ(lookups, resolver.lookups);
@@ -160,16 +187,16 @@ TEST_F(RemoteFileLoadFactoryTest, AListGoesOverTheNetworkOnlyWhenEveryNodeDoes)
     peers.add(10);
     peers.add(11);
     bool network = false;
-    EXPECT_EQ(&networkProvider, factory.createLoadForNodes(list({}), network, 1).provider);
+    EXPECT_EQ("network packed", via(factory.createLoadForNodes(list({}), network, 1)));
     EXPECT_TRUE(network);
-    EXPECT_EQ(&networkProvider, factory.createLoadForNodes(list({10, 11}), network, 1).provider);
+    EXPECT_EQ("network packed", via(factory.createLoadForNodes(list({10, 11}), network, 1)));
     EXPECT_TRUE(network);
-    EXPECT_EQ(&canProvider, factory.createLoadForNodes(list({10, 3}), network, 1).provider);
+    EXPECT_EQ("can packed", via(factory.createLoadForNodes(list({10, 3}), network, 1)));
     EXPECT_FALSE(network);
     // The scan ends at the first node over CAN: node 12 is not asked yet.
     const int lookups = resolver.lookups;
     network = true;
-    EXPECT_EQ(&canProvider, factory.createLoadForNodes(list({3, 12}), network, 1).provider);
+    EXPECT_EQ("can packed", via(factory.createLoadForNodes(list({3, 12}), network, 1)));
     EXPECT_FALSE(network);
     EXPECT_EQ(lookups, resolver.lookups);
     factory.createLoadForNode(12, network, 1);
@@ -185,11 +212,11 @@ TEST_F(RemoteFileLoadFactoryTest, NodesBeyondTheCacheAreChosenAfreshWithAFailedC
     }
     EXPECT_TRUE(asserts.texts().empty());
     peers.add(20);
-    EXPECT_EQ(&networkProvider, factory.createLoadForNode(20, network, 1).provider);
+    EXPECT_EQ("network packed", via(factory.createLoadForNode(20, network, 1)));
     EXPECT_TRUE(network);
     EXPECT_EQ(1u, asserts.texts().size());
     peers.peers[20]->available = false;
-    EXPECT_EQ(&canProvider, factory.createLoadForNode(20, network, 1).provider);
+    EXPECT_EQ("can packed", via(factory.createLoadForNode(20, network, 1)));
     EXPECT_FALSE(network);
     EXPECT_EQ(2u, asserts.texts().size());
     // The cached nodes still answer from the cache, without a check.

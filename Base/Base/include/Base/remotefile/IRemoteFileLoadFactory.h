@@ -1,45 +1,35 @@
-// rir::remotefile::IRemoteFileLoadFactory: which transport reaches the
-// files of a node (a module number), the network or the CAN bus. Each
-// answer is the file handler provider of that transport; a file load made
-// over the provider copies the node's files. The options value of a request
-// is handed on unchanged with the chosen provider.
+// rir::remotefile::IRemoteFileLoadFactory: hands out the file loads that
+// copy files to and from other nodes (module numbers), each over the remote
+// file factory of the transport that reaches them, the network or the CAN
+// bus. The options value of a request is given unchanged to the new load
+// (not zero: the copies go through packed files where both sides can).
 //
-//   createCanLoad: the CAN provider.
-//   createNetworkLoad: the network provider.
-//   createLoadForNodes: the network provider when every node of the list is
-//     reached over the network (an empty list too), else the CAN provider;
+//   createCanLoad: a load over CAN.
+//   createNetworkLoad: a load over the network.
+//   createLoadForNodes: a load over the network when every node of the list
+//     is reached over the network (an empty list too), else over CAN;
 //     network tells which.
-//   createLoadForNode: the provider chosen for that node.
+//   createLoadForNode: the load over the transport chosen for that node.
 #ifndef BASE_REMOTEFILE_IREMOTEFILELOADFACTORY_H
 #define BASE_REMOTEFILE_IREMOTEFILELOADFACTORY_H
 
 #include <cstdint>
+#include <memory>
 
 #include "ZelBasic/ZelList.h"
-
-namespace zel {
-namespace remotefile {
-class IRemoteFileHandlerProvider;
-}
-} // namespace zel
+#include "ZelGeneral/remotefile/IRemoteFileLoad.h"
 
 namespace rir {
 namespace remotefile {
 
-// The transport chosen for a load and the options it was asked with.
-struct RemoteFileLoadChoice {
-    zel::remotefile::IRemoteFileHandlerProvider* provider;
-    bool network;
-    std::int32_t options;
-};
-
 class IRemoteFileLoadFactory {
 public:
-    virtual RemoteFileLoadChoice createCanLoad(std::int32_t options) = 0;
-    virtual RemoteFileLoadChoice createNetworkLoad(std::int32_t options) = 0;
-    virtual RemoteFileLoadChoice createLoadForNodes(const ZelList<long int>& nodes, bool& network,
-                                                    std::int32_t options) = 0;
-    virtual RemoteFileLoadChoice createLoadForNode(long int node, bool& network, std::int32_t options) = 0;
+    using LoadPtr = std::shared_ptr<zel::remotefile::IRemoteFileLoad>;
+
+    virtual LoadPtr createCanLoad(std::int32_t options) = 0;
+    virtual LoadPtr createNetworkLoad(std::int32_t options) = 0;
+    virtual LoadPtr createLoadForNodes(const ZelList<long int>& nodes, bool& network, std::int32_t options) = 0;
+    virtual LoadPtr createLoadForNode(long int node, bool& network, std::int32_t options) = 0;
 
 protected:
     ~IRemoteFileLoadFactory() = default;

@@ -5,7 +5,12 @@
 //     RemoteFileLoadFactory factory(networkProvider, canProvider, resolver, peers);
 //     RemoteFileLoadFactory::install(&factory);        // start-up, kept
 //     bool network = false;
-//     RemoteFileLoadChoice load = RemoteFileLoadFactory::instance()->createLoadForNode(10, network, 1);
+//     auto load = RemoteFileLoadFactory::instance()->createLoadForNode(10, network, 1);
+//     load->copyFromRemote(local, 10, remote, nullptr);
+//
+// The loads go through a RemoteFileFactory over the chosen provider (its
+// multi-copy for a list of nodes); a load lives on its own, but the
+// factory that made it must outlive it.
 //
 // A node's choice: the resolver's address of the node, then the peer
 // manager's peer at that address; a peer that is available means the
@@ -25,6 +30,8 @@
 
 #include "Base/remotefile/IRemoteFileLoadFactory.h"
 #include "Hw/ZelMutex.h"
+#include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
+#include "ZelGeneral/remotefile/RemoteFileFactory.h"
 
 namespace zel {
 namespace quornet {
@@ -55,11 +62,15 @@ public:
     static RemoteFileLoadFactory* instance();
     static void install(RemoteFileLoadFactory* factory);
 
-    RemoteFileLoadChoice createCanLoad(std::int32_t options) override;
-    RemoteFileLoadChoice createNetworkLoad(std::int32_t options) override;
-    RemoteFileLoadChoice createLoadForNodes(const ZelList<long int>& nodes, bool& network,
-                                            std::int32_t options) override;
-    RemoteFileLoadChoice createLoadForNode(long int node, bool& network, std::int32_t options) override;
+    LoadPtr createCanLoad(std::int32_t options) override;
+    LoadPtr createNetworkLoad(std::int32_t options) override;
+    LoadPtr createLoadForNodes(const ZelList<long int>& nodes, bool& network, std::int32_t options) override;
+    LoadPtr createLoadForNode(long int node, bool& network, std::int32_t options) override;
+
+    // The remote file access of each transport (the file times of the
+    // console ask it directly).
+    zel::remotefile::IRemoteFileHandlerProvider& canProvider() { return m_canProvider; }
+    zel::remotefile::IRemoteFileHandlerProvider& networkProvider() { return m_networkProvider; }
 
 private:
     struct CachedNode {
@@ -70,12 +81,14 @@ private:
     // Under the mutex.
     bool chooseNetwork(long int node);
     bool isConnectedPeer(long int node) const;
-    RemoteFileLoadChoice choice(bool network, std::int32_t options);
+    LoadPtr load(bool network, std::int32_t options);
 
     zel::remotefile::IRemoteFileHandlerProvider& m_networkProvider;
     zel::remotefile::IRemoteFileHandlerProvider& m_canProvider;
     const zel::quornet::service::IAddressResolver& m_resolver;
     zel::quornet::peer::IPeerManager& m_peers;
+    zel::remotefile::RemoteFileFactory m_networkFiles;
+    zel::remotefile::RemoteFileFactory m_canFiles;
     ZelMutex m_mutex;
     CachedNode m_cache[kCacheSize];
     std::size_t m_cached;

@@ -1,0 +1,146 @@
+// getfile, putfile and bcfile: loads of the program's remote file load
+// factory, between the real disk folders of the test program and the files
+// of another module held by a recording transport; the own module's files
+// are copied on its disks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AssertRecorder.h"
+#include "Base/quornet/peer/DummyPeerManager.h"
+#include "Base/remotefile/RemoteFileLoadFactory.h"
+#include "ZelGeneral/quornet/service/IAddressResolver.h"
+#include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
+#include "console/ConsoleTestSupport.h"
+#include "remotefile/RecordingRemoteFile.h"
+
+using consoletest::native;
+using consoletest::readFile;
+using consoletest::run;
+using consoletest::writeFile;
+
+namespace {
+
+// The content of the file whose name matches relative's in any case (the
+// own module's packed copies keep the case of the names, plain copies
+// follow the file-name setting); empty when there is none.
+std::string readAnyCase(const std::string& relative)
+{
+    const std::filesystem::path wanted(native(relative));
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(wanted.parent_path())) {
+        if (lower(entry.path().filename().string()) == lower(wanted.filename().string())) {
+            return readFile(entry.path().string());
+        }
+    }
+    return "";
+}
+
+// A transport over recorded files; its multi-copy records what it was
+// asked to send.
+class ConsoleLoadsProvider : public zel::remotefile::IRemoteFileHandlerProvider,
+                             public zel::remotefile::IMultiCopyRemoteFiles {
+public:
+    zel::remotefile::IRemoteFile* getRemoteFile() override { return &files; }
+    zel::remotefile::IMultiCopyRemoteFiles* getMultiCopy() override { return this; }
+    bool copy(const ZelFileInfo& source, const ZelList<long int>& targets, const ZelFileInfo& destination,
+              bool compress, IDbLinearScaling* progress) override
+    {
+        std::string call = std::string(source.getName().c_str()) + " " + std::to_string(source.getDisk()) + " ->";
+        for (auto* at = targets.getHead(); at != nullptr; at = at->next) {
+            call += " " + std::to_string(at->value);
+        }
+        call += " " + std::string(destination.getName().c_str()) + " " + std::to_string(destination.getDisk());
+        call += compress ? " packed" : " plain";
+        call += progress != nullptr ? " progress" : "";
+        broadcasts.push_back(call);
+        return true;
+    }
+
+    remotetest::RecordingRemoteFile files;
+    std::vector<std::string> broadcasts;
+};
+
+// No module has an address, so every module is reached over CAN.
+class ConsoleLoadsResolver : public zel::quornet::service::IAddressResolver {
+public:
+    zel::quornet::service::AddressPtr getAddress(std::int32_t) const override { return nullptr; }
+    int getNodeCode(std::int32_t, std::int32_t) const override { return 0; }
+    std::int32_t getModuleNumberOf(const zel::quornet::service::Address&) const override { return -1; }
+};
+
+class ConsoleRemoteFileLoadsTest : public ::testing::Test {
+protected:
+    ConsoleRemoteFileLoadsTest()
+    {
+        consoletest::program();
+        rir::remotefile::RemoteFileLoadFactory::install(&factory);
+    }
+    ~ConsoleRemoteFileLoadsTest() override { rir::remotefile::RemoteFileLoadFactory::install(nullptr); }
+
+    ConsoleLoadsProvider network;
+    ConsoleLoadsProvider can;
+    ConsoleLoadsResolver resolver;
+    zel::quornet::peer::DummyPeerManager peers;
+    rir::remotefile::RemoteFileLoadFactory factory{network, can, resolver, peers};
+};
+
+} // namespace
+
+TEST_F(ConsoleRemoteFileLoadsTest, FileLoadsOfTheOwnModule)
+{
+    writeFile("Slot1/load/g.txt", "loaded");
+    EXPECT_TRUE(run("getfile BO_1\\\\SLOT1\\load\\g.txt SLOT2\\got.txt").empty());
+    EXPECT_EQ("loaded", readAnyCase("Slot2/GOT.TXT"));
+    EXPECT_TRUE(run("putfile SLOT2\\got.txt BO_1\\\\SLOT1\\load\\put.txt").empty());
+    EXPECT_EQ("loaded", readAnyCase("Slot1/load/PUT.TXT"));
+    EXPECT_EQ(std::vector<std::string>{"ERROR: Same name"}, run("getfile SLOT2\\got.txt SLOT2\\got.txt"));
+    EXPECT_EQ(std::vector<std::string>{"No target modules"}, run("bcfile SLOT2\\got.txt"));
+    EXPECT_EQ(std::vector<std::string>{"No file name"}, run("putfile SLOT2\\ SLOT1\\x.txt"));
+    EXPECT_TRUE(network.files.calls.empty());
+}
+
+TEST_F(ConsoleRemoteFileLoadsTest, AnotherModuleIsLoadedOverTheTransportTheFactoryChose)
+{
+    can.files.files["remote\\x.txt"] = "from BO_2";
+    EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\remote\\x.txt SLOT2\\fetched.txt").empty());
+    EXPECT_EQ("from BO_2", readFile(native("Slot2/FETCHED.TXT")));
+
+    EXPECT_TRUE(run("putfile SLOT2\\fetched.txt BO_2\\\\SLOT1\\in\\sent.txt").empty());
+    EXPECT_EQ("from BO_2", can.files.files["in\\sent.txt"]);
+    EXPECT_NE(std::find(can.files.calls.begin(), can.files.calls.end(), "dirCreate in recursive 1"),
+              can.files.calls.end());
+    EXPECT_TRUE(network.files.calls.empty());
+
+    // A failed transfer prints nothing further.
+    EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\missing.txt SLOT2\\m.txt").empty());
+}
+
+TEST_F(ConsoleRemoteFileLoadsTest, BcfileSendsOnceToEveryListedModule)
+{
+    // An empty code is the storage module (BO_1, 0); an unknown one is kept as -1.
+    EXPECT_TRUE(run("bcfile SLOT2\\b.txt bo_2//NO_SUCH SLOT1\\dest\\b.txt").empty());
+    EXPECT_EQ(std::vector<std::string>{"b.txt 3 -> 1 0 -1 dest\\b.txt 2 packed progress"}, can.broadcasts);
+    EXPECT_TRUE(run("bcfile SLOT2\\b.txt BO_2").empty());
+    EXPECT_EQ("b.txt 3 -> 1 b.txt 3 packed progress", can.broadcasts.back());
+    EXPECT_TRUE(network.broadcasts.empty());
+}
+
+TEST_F(ConsoleRemoteFileLoadsTest, WithoutAFactoryNothingIsLoaded)
+{
+    rir::remotefile::RemoteFileLoadFactory::install(nullptr);
+    AssertRecorder asserts;
+    can.files.files["x.txt"] = "x";
+    EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\x.txt SLOT2\\none.txt").empty());
+    EXPECT_FALSE(std::filesystem::exists(native("Slot2/NONE.TXT")));
+    EXPECT_EQ(1u, asserts.texts().size());
+    EXPECT_TRUE(can.files.calls.empty());
+}
