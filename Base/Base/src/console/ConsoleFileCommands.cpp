@@ -10,7 +10,6 @@
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelFileData.h"
@@ -20,6 +19,7 @@
 #include "ZelGeneral/database/IDbLinearScaling.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelBasic/ZelList.h"
+#include "ZelGeneral/hw/HwModuleList.h"
 #include "ZelGeneral/file/TarArchive.h"
 #include "ZelGeneral/file/ZelFile.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
@@ -233,9 +233,31 @@ void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
     access.rename(fileCmdDiskFileOf(first), first.module, fileCmdDiskFileOf(second));
 }
 
+void BaseConsoleCommander::canFtpLoad(std::int32_t number, const ConsolePath& first, const ConsolePath& second,
+                                      const ZelList<long int>& modules)
+{
+    CanFtpClientAccess access;
+    switch (number) {
+    case 79:
+        access.upload(first.fileInfo(), first.module, second.fileInfo());
+        break;
+    case 80:
+        access.download(first.fileInfo(), second.fileInfo(), second.module);
+        break;
+    default: {
+        HwModuleList targets;
+        for (auto* at = modules.getHead(); at != nullptr; at = at->next) {
+            targets.addTail(static_cast<std::int32_t>(at->value));
+        }
+        access.broadcast(first.fileInfo(), second.fileInfo(), targets);
+        break;
+    }
+    }
+}
+
 // The loads of the program's remote file load factory, over the transport
-// it chooses for the module or the list of modules; a program without one
-// cannot load (a failed check).
+// it chooses for the module or the list of modules; a program that
+// installed none loads through the file transfer over CAN.
 void BaseConsoleCommander::loaderCommand(std::int32_t number)
 {
     ConsolePath first(getStorageModule());
@@ -286,7 +308,7 @@ void BaseConsoleCommander::loaderCommand(std::int32_t number)
     }
     rir::remotefile::RemoteFileLoadFactory* factory = rir::remotefile::RemoteFileLoadFactory::instance();
     if (factory == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, number);
+        canFtpLoad(number, first, second, modules);
         return;
     }
     DummyDbLinearScaling progress;

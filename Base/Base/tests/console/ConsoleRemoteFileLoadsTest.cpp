@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/quornet/peer/DummyPeerManager.h"
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
@@ -134,13 +133,13 @@ TEST_F(ConsoleRemoteFileLoadsTest, BcfileSendsOnceToEveryListedModule)
     EXPECT_TRUE(network.broadcasts.empty());
 }
 
-TEST_F(ConsoleRemoteFileLoadsTest, WithoutAFactoryNothingIsLoaded)
+TEST_F(ConsoleRemoteFileLoadsTest, WithoutAFactoryTheFileTransferOverCanLoads)
 {
     rir::remotefile::RemoteFileLoadFactory::install(nullptr);
-    AssertRecorder asserts;
-    can.files.files["x.txt"] = "x";
-    EXPECT_TRUE(run("getfile BO_2\\\\SLOT1\\x.txt SLOT2\\none.txt").empty());
-    EXPECT_FALSE(std::filesystem::exists(native("Slot2/NONE.TXT")));
-    EXPECT_EQ(1u, asserts.texts().size());
+    writeFile("Slot1/load/c.txt", "over CAN");
+    EXPECT_TRUE(run("getfile BO_1\\\\SLOT1\\load\\c.txt SLOT2\\can.txt").empty());
+    EXPECT_EQ("over CAN", readFile(native("Slot2/CAN.TXT")));
+    EXPECT_TRUE(run("putfile SLOT2\\can.txt BO_1\\\\SLOT1\\load\\back.txt").empty());
+    EXPECT_EQ("over CAN", readFile(native("Slot1/load/BACK.TXT")));
     EXPECT_TRUE(can.files.calls.empty());
 }

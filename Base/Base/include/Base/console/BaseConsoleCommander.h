@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ZelBasic/ZelList.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
@@ -59,6 +60,8 @@ private:
     void dirFile(const ConsolePath& path);
     void remoteTwoPaths(std::int32_t number);
     void loaderCommand(std::int32_t number);
+    void canFtpLoad(std::int32_t number, const ConsolePath& first, const ConsolePath& second,
+                    const ZelList<long int>& modules);
     void fileTime(std::int32_t number);
     void localList(bool recursive);
     void localCopy(bool directory);
