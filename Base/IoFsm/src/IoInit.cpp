@@ -16,6 +16,7 @@
 #include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
 #include "IoFsm/VoMmiIo.h"
+#include "IoFsm/VoMuModule.h"
 #include "IoFsm/VoPowIo.h"
 #include "IoFsm/VoPwmIo.h"
 #include "IoFsm/VoResolver.h"
@@ -55,7 +56,9 @@ struct IoInitState {
         {VoDecT3::kModuleType, &VoDecT3::create},
         {VoPowIo::kModuleType, &VoPowIo::create},
         {VoPwmIo::kModuleType, &VoPwmIo::create},
-        {VoMmiIo::kModuleType, &VoMmiIo::create}};
+        {VoMmiIo::kModuleType, &VoMmiIo::create},
+        {VoMuModule::kMuModuleType, &createMuModule},
+        {VoMuModule::kMuT2ModuleType, &createMuT2Module}};
     bool aliveRequested = false;
     IOFSM* fsm = nullptr;
     bool hasProcess = false;
@@ -86,6 +89,9 @@ const IoTypeLists kIoTypeOrder[] = {
     {30, &SystemConfiguration::getActiveCentralPowIo, &SystemConfiguration::getActiveBoomPowIo},
     {31, &SystemConfiguration::getActiveCentralPwmIo, &SystemConfiguration::getActiveBoomPwmIo},
     {32, &SystemConfiguration::getActiveCentralMmiIo, &SystemConfiguration::getActiveBoomMmiIo},
+    // The lever modules live on the main net only.
+    {13, &SystemConfiguration::getActiveCentralMu, nullptr},
+    {22, &SystemConfiguration::getActiveCentralMuT2, nullptr},
 };
 
 void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
@@ -96,20 +102,26 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
     if (configuration == nullptr) {
         return;
     }
-    const std::int32_t ownIndex = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
+    const std::int32_t ownIndex = info->getModuleIndex();
     for (std::int32_t net = 0; net < 2; ++net) {
         for (const IoTypeLists& lists : kIoTypeOrder) {
             const auto creator = creators.find(lists.type);
-            if (creator == creators.end()) {
+            if (creator == creators.end() || (net == 1 && lists.boom == nullptr)) {
                 continue;
             }
-            ZelList<std::int32_t> modules;
+            // The lists give the configured units by unit index.
+            ZelList<std::int32_t> units;
             if (net == 0) {
-                (configuration->*lists.central)(modules);
+                (configuration->*lists.central)(units);
             } else {
-                (configuration->*lists.boom)(ownIndex, modules);
+                (configuration->*lists.boom)(ownIndex, units);
             }
-            for (std::int32_t moduleNumber : modules) {
+            for (std::int32_t unit : units) {
+                const std::int32_t moduleNumber = info->getModuleNumberOf(lists.type, unit);
+                if (moduleNumber < 0) {
+                    continue;
+                }
                 std::unique_ptr<IOBase> module = creator->second(owner, net, moduleNumber, net == 0 && master);
                 if (module) {
                     fsm.addModule(net, std::move(module));

@@ -1,0 +1,151 @@
+// The payloads of an MU lever module other than its lever frames: the two
+// initialisation frames (receive PDO 4), the LED frames (receive PDO 2) and
+// the status frames (transmit PDO 4). The MU parts bind no I/O table
+// channel: they read and write fixed base items, element = the MU unit
+// index u of the module. MUs live on the main net; a part made for another
+// net reports a failed check and has no element (writes and reads nothing).
+//
+//     VoMuInitSend    00 00 00 t 64 flags     t the send time (50 unless
+//                                             the module's MU record says),
+//                                             flags 0x0A, 0x80 with the
+//                                             init flag
+//     VoMuInitSync    01 00 01 00 01 00
+//     VoMuLeds        00 LED[u] bits 0..23
+//     VoSdeMuLeds     00 LED[u] bits 0..4
+//     VoMu3Leds       00 LED[u] (4 bytes) LED[u+4] low byte, the flags
+//                     (vehicle ready, network problem, close-on-link relay
+//                     mode), the shutdown time's low byte
+//     VoMuStatus      status word (u32), layout id (u16) when 6 bytes
+//     VoSafeMuStatus  first word (u32), second word (24 bits)
+#ifndef IOFSM_VOMUPARTS_H
+#define IOFSM_VOMUPARTS_H
+
+#include <cstdint>
+
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+// The base items of the MU modules.
+enum VoMuItem : std::int32_t {
+    kMuLeverData = -33,
+    kMuLeverButtonData = -34,
+    kMuStatusData = -35,
+    kMuStatusStatus = -36,
+    kMuStatusLayoutId = -37,
+    kMuTextReply = -38,
+    kMuLedData = -39,
+    kMuJogDial = -40,
+    kMuMessageCounter = -41,
+    kMuVehicleReady = -42,
+    kOuShutdownTime = -43,
+    kMuNetworkProblem = -44,
+    kBlockOutMuTraffic = -45,
+    kMuUseCloseOnLinkRelayMode = -46,
+    kSafeMuStatus1 = -48,
+    kSafeMuStatus2 = -49
+};
+
+// The element and database shared by the MU parts; a part refuses (0 bytes,
+// a failed check with its source and line) what it cannot do.
+class VoMuPart : public PDOBase {
+public:
+    bool hasElement() const { return m_unit >= 0; }
+    std::int32_t getUnit() const { return m_unit; }
+
+protected:
+    VoMuPart(const char* source, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+    // False (with the failed check) when the buffer is missing, shorter
+    // than length or the part has no element.
+    bool usable(const unsigned char* buffer, long length, long needed, std::int32_t line) const;
+    long refuse(std::int32_t line) const;
+    DataBaseIdent ident(std::int32_t id, std::int32_t offset = 0) const;
+    // The unit's lever element u × 8 + lever.
+    DataBaseIdent leverIdent(std::int32_t lever) const;
+
+    const char* m_source;
+    std::int32_t m_unit;
+    DataBaseAccess m_database;
+};
+
+class VoMuInitSend : public VoMuPart {
+public:
+    static constexpr long kLength = 6;
+    VoMuInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::uint8_t m_time;
+    bool m_sendFlag;
+};
+
+class VoMuInitSync : public VoMuPart {
+public:
+    static constexpr long kLength = 6;
+    VoMuInitSync(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+};
+
+// The LED frames: load reads the items, encoding then packs what was read.
+class VoMuLeds : public VoMuPart {
+public:
+    static constexpr long kLength = 4;
+    VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+    void load();
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::uint32_t m_leds;
+};
+
+class VoSdeMuLeds : public VoMuPart {
+public:
+    static constexpr long kLength = 2;
+    VoSdeMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+    void load();
+    // Decoding writes the five LED bits back into the item.
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::uint32_t m_leds;
+};
+
+class VoMu3Leds : public VoMuPart {
+public:
+    static constexpr long kLength = 8;
+    VoMu3Leds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+    void load();
+    // Whether the LED traffic to the unit is blocked (read by load).
+    bool isBlocked() const { return m_blocked; }
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::uint32_t m_leds;
+    std::uint32_t m_secondLeds;
+    std::uint8_t m_flags;
+    std::uint8_t m_shutdownTime;
+    bool m_blocked;
+};
+
+class VoMuStatus : public VoMuPart {
+public:
+    static constexpr long kLength = 4;
+    static constexpr long kLengthWithLayout = 6;
+    VoMuStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+};
+
+class VoSafeMuStatus : public VoMuPart {
+public:
+    static constexpr long kLength = 7;
+    VoSafeMuStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+};
+
+#endif

@@ -1,0 +1,256 @@
+#include "IoFsm/VoMuParts.h"
+
+#include "Base/iotable/IIoTable.h"
+#include "Base/iotable/ModuleInitItems.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+namespace {
+
+std::uint32_t muWord32(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+void muPutWord32(unsigned char* bytes, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+}
+
+} // namespace
+
+VoMuPart::VoMuPart(const char* source, std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : m_source(source), m_unit(-1), m_database(database)
+{
+    if (net != 0) {
+        DebugInfo::reportAssertValue(source, 20, net);
+        return;
+    }
+    m_unit = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+}
+
+bool VoMuPart::usable(const unsigned char* buffer, long length, long needed, std::int32_t line) const
+{
+    if (buffer == nullptr || length < needed || !hasElement()) {
+        DebugInfo::reportAssertValue(m_source, line, static_cast<std::int32_t>(length));
+        return false;
+    }
+    return true;
+}
+
+long VoMuPart::refuse(std::int32_t line) const
+{
+    DebugInfo::reportAssert(m_source, line);
+    return 0;
+}
+
+DataBaseIdent VoMuPart::ident(std::int32_t id, std::int32_t offset) const
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnit, m_unit + offset);
+}
+
+DataBaseIdent VoMuPart::leverIdent(std::int32_t lever) const
+{
+    return DataBaseIdent(kMuLeverData, DataBaseIdent::kOwnUnit, m_unit * 8 + lever);
+}
+
+VoMuInitSend::VoMuInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                           DataBaseAccess database)
+    : VoMuPart("VoMuInitSend", net, moduleNumber, database), m_time(50), m_sendFlag(false)
+{
+    MuInitItem record;
+    if (table.findMuInit(net, moduleNumber, record)) {
+        m_time = static_cast<std::uint8_t>(record.m_lSendValue);
+        m_sendFlag = record.m_bInitFlag;
+    }
+    m_sendFlag = m_sendFlag || table.isCommonInitFlag();
+}
+
+long VoMuInitSend::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        return refuse(45);
+    }
+    if (!usable(buffer, length, kLength, 48)) {
+        return 0;
+    }
+    buffer[0] = 0x00;
+    buffer[1] = 0;
+    buffer[2] = 0;
+    buffer[3] = m_time;
+    buffer[4] = 100;
+    buffer[5] = static_cast<unsigned char>(((2 * 4) | 2) | (m_sendFlag ? 0x80 : 0));
+    return kLength;
+}
+
+VoMuInitSync::VoMuInitSync(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuPart("VoMuInitSync", net, moduleNumber, database)
+{
+}
+
+long VoMuInitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        return refuse(30);
+    }
+    if (!usable(buffer, length, kLength, 33)) {
+        return 0;
+    }
+    const unsigned char frame[kLength] = {0x01, 0, 1, 0, 1, 0};
+    for (long i = 0; i < kLength; ++i) {
+        buffer[i] = frame[i];
+    }
+    return kLength;
+}
+
+VoMuLeds::VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuPart("VoMuLeds", net, moduleNumber, database), m_leds(0)
+{
+}
+
+void VoMuLeds::load()
+{
+    if (!hasElement()) {
+        return;
+    }
+    std::uint32_t value = 0;
+    int error = 0;
+    if (m_database.getDWord(ident(kMuLedData), value, error)) {
+        m_leds = value;
+    }
+}
+
+long VoMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        return refuse(40);
+    }
+    if (!usable(buffer, length, kLength, 43)) {
+        return 0;
+    }
+    buffer[0] = 0x00;
+    buffer[1] = static_cast<unsigned char>(m_leds);
+    buffer[2] = static_cast<unsigned char>(m_leds >> 8);
+    buffer[3] = static_cast<unsigned char>(m_leds >> 16);
+    return kLength;
+}
+
+VoSdeMuLeds::VoSdeMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuPart("VoSdeMuLeds", net, moduleNumber, database), m_leds(0)
+{
+}
+
+void VoSdeMuLeds::load()
+{
+    if (!hasElement()) {
+        return;
+    }
+    std::uint32_t value = 0;
+    int error = 0;
+    if (m_database.getDWord(ident(kMuLedData), value, error)) {
+        m_leds = value;
+    }
+}
+
+long VoSdeMuLeds::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!usable(buffer, length, kLength, toBuffer ? 44 : 52)) {
+        return 0;
+    }
+    if (toBuffer) {
+        buffer[0] = 0x00;
+        buffer[1] = static_cast<unsigned char>(m_leds & 0x1F);
+        return kLength;
+    }
+    m_leds = buffer[1] & 0x1Fu;
+    m_database.setDWord(ident(kMuLedData), m_leds);
+    return kLength;
+}
+
+VoMu3Leds::VoMu3Leds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuPart("VoMu3Leds", net, moduleNumber, database), m_leds(0), m_secondLeds(0), m_flags(0),
+      m_shutdownTime(0), m_blocked(false)
+{
+}
+
+void VoMu3Leds::load()
+{
+    if (!hasElement()) {
+        return;
+    }
+    std::uint32_t value = 0;
+    int error = 0;
+    if (m_database.getDWord(ident(kMuLedData), value, error)) {
+        m_leds = value;
+    }
+    if (m_database.getDWord(ident(kMuLedData, 4), value, error)) {
+        m_secondLeds = value;
+    }
+    bool ok = false;
+    const bool ready = m_database.getBool(ident(kMuVehicleReady), ok);
+    const bool problem = m_database.getBool(ident(kMuNetworkProblem), ok);
+    const bool relayMode = m_database.getBool(ident(kMuUseCloseOnLinkRelayMode), ok);
+    m_flags = static_cast<std::uint8_t>((ready ? 1 : 0) | (problem ? 2 : 0) | (relayMode ? 4 : 0));
+    m_shutdownTime = static_cast<std::uint8_t>(m_database.getLong(ident(kOuShutdownTime), ok));
+    m_blocked = m_database.getBool(ident(kBlockOutMuTraffic), ok);
+}
+
+long VoMu3Leds::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        return refuse(50);
+    }
+    if (!usable(buffer, length, kLength, 53)) {
+        return 0;
+    }
+    buffer[0] = 0x00;
+    muPutWord32(buffer + 1, m_leds);
+    buffer[5] = static_cast<unsigned char>(m_secondLeds);
+    buffer[6] = m_flags;
+    buffer[7] = m_shutdownTime;
+    return kLength;
+}
+
+VoMuStatus::VoMuStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuPart("VoMuStatus", net, moduleNumber, database)
+{
+}
+
+long VoMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        return refuse(36);
+    }
+    if (!usable(buffer, length, kLength, 39)) {
+        return 0;
+    }
+    m_database.setDWord(ident(kMuStatusStatus), muWord32(buffer));
+    if (length < kLengthWithLayout) {
+        return kLength;
+    }
+    m_database.setWord(ident(kMuStatusLayoutId), static_cast<std::uint16_t>(buffer[4] | (buffer[5] << 8)));
+    return kLengthWithLayout;
+}
+
+VoSafeMuStatus::VoSafeMuStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
+    : VoMuPart("VoSafeMuStatus", net, moduleNumber, database)
+{
+}
+
+long VoSafeMuStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        return refuse(35);
+    }
+    if (!usable(buffer, length, kLength, 38)) {
+        return 0;
+    }
+    m_database.setDWord(ident(kSafeMuStatus1), muWord32(buffer));
+    m_database.setDWord(ident(kSafeMuStatus2), static_cast<std::uint32_t>(buffer[4]) |
+                                                   (static_cast<std::uint32_t>(buffer[5]) << 8) |
+                                                   (static_cast<std::uint32_t>(buffer[6]) << 16));
+    return kLength;
+}
