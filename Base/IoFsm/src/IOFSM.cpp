@@ -96,6 +96,33 @@ void IOFSM::addForeignModule(std::int32_t net, IOBase* module)
     }
 }
 
+void IOFSM::setSerialModule(std::unique_ptr<IOBase> module)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (module == nullptr || m_serialModule != nullptr) {
+        DebugInfo::reportAssert("IOFSM", __LINE__);
+        return;
+    }
+    m_serialModule = std::move(module);
+}
+
+bool IOFSM::hasSerialModule() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_serialModule != nullptr;
+}
+
+void IOFSM::onSerialPacket(const VoIoDccmPacket& packet)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_serialModule == nullptr || packet.type < 2 || packet.type > 4) {
+        return;
+    }
+    if (m_state == &IOReadState::instance() || m_serialModule->isSerialDispatched(packet.type)) {
+        m_serialModule->onSerialPacket(packet);
+    }
+}
+
 void IOFSM::forEachModule(bool withNet0, const std::function<void(IOBase&)>& action)
 {
     if (withNet0) {
@@ -105,6 +132,9 @@ void IOFSM::forEachModule(bool withNet0, const std::function<void(IOBase&)>& act
     }
     for (auto& entry : m_net1) {
         action(*entry.second);
+    }
+    if (m_serialModule != nullptr) {
+        action(*m_serialModule);
     }
 }
 
@@ -124,6 +154,9 @@ void IOFSM::start()
     for (auto& entry : m_net1) {
         entry.second->init();
         entry.second->postInit();
+    }
+    if (m_serialModule != nullptr) {
+        m_serialModule->init();
     }
     m_timer.start(m_master ? 3000 : 1000);
 }
@@ -248,6 +281,9 @@ void IOFSM::cycleStart()
         performance.countSyncLate();
     }
     forEachModule(true, [](IOBase& module) { module.startCycle(); });
+    if (m_serialModule != nullptr) {
+        m_serialModule->poll();
+    }
     if (m_master) {
         sendSync(0);
     }
@@ -303,6 +339,9 @@ void IOFSM::writePhase()
             }
             for (auto& entry : m_net1) {
                 entry.second->writeUnlessFrozen();
+            }
+            if (m_serialModule != nullptr) {
+                m_serialModule->writeUnlessFrozen();
             }
         } catch (const zel::iofsm::IoOutTimeoutException& timeout) {
             const DataBaseIdent& ident = timeout.getIdent();
@@ -381,6 +420,9 @@ void IOFSM::setOutputSupervision(bool on)
     for (auto& entry : m_net1) {
         entry.second->setOutputSupervision(on);
     }
+    if (m_serialModule != nullptr) {
+        m_serialModule->setOutputSupervision(on);
+    }
 }
 
 void IOFSM::emergencyStop()
@@ -399,6 +441,9 @@ void IOFSM::emergencyStop()
     }
     for (auto& entry : m_net1) {
         entry.second->freezeOnEmergencyStop();
+    }
+    if (m_serialModule != nullptr) {
+        m_serialModule->freezeOnEmergencyStop();
     }
     sendNmtStop(1);
 }

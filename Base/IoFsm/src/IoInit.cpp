@@ -6,12 +6,15 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/io/IOBase.h"
+#include "Base/iotable/IoTable.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
 #include "IoFsm/IIoCan.h"
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
+#include "IoFsm/IORs232Task.h"
+#include "IoFsm/VoIoDccm.h"
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsm/VoIoT2.h"
@@ -131,6 +134,33 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
     }
 }
 
+// The serial I/O unit, when this application module is listed for one: its
+// module object over the line of serial port 1.
+void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner)
+{
+    const SystemConfiguration* configuration =
+        dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+    const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
+    if (configuration == nullptr || info->getModuleType() != VoIoDccm::kModuleType) {
+        return;
+    }
+    ZelList<std::int32_t> applications;
+    configuration->getDccmApps(applications);
+    bool listed = false;
+    for (std::int32_t application : applications) {
+        listed = listed || application == info->getModuleIndex();
+    }
+    if (!listed) {
+        return;
+    }
+    // The task lives to the end of the program.
+    IORs232Task* serial = new IORs232Task(1);
+    serial->setReceiver([&fsm](const VoIoDccmPacket& packet) { fsm.onSerialPacket(packet); });
+    fsm.setSerialModule(std::unique_ptr<IOBase>(
+        new VoIoDccm(&owner, 0, info->getModuleNumberOf(VoIoDccm::kModuleType, info->getModuleIndex()), *serial,
+                     *zel::io::GlobalIoTableProvider::instance()->getIoTable())));
+}
+
 } // namespace
 
 void setIoModuleCreator(std::int32_t typeCode, IoModuleCreator creator)
@@ -168,6 +198,7 @@ void IoInit(bool master, std::int32_t processId, std::int32_t, std::int32_t pcIn
         fsm->armAliveSupervision();
     }
     createIoModules(*fsm, *process, master, state.creators);
+    createSerialModule(*fsm, *process);
     process->setStateMachine(fsm);
     canTask->setStateMachine(fsm);
     state.fsm = fsm;

@@ -36,6 +36,7 @@ class CanMail;
 class DbParamOrder;
 class IIoCan;
 class IOBase;
+struct VoIoDccmPacket;
 class IOState;
 
 // The cycle timer: one expiry per start, as a tick of the machine.
@@ -81,12 +82,20 @@ public:
     void addModule(std::int32_t net, std::unique_ptr<IOBase> module);
     // A module that someone else owns (the I/O table's custom modules).
     void addForeignModule(std::int32_t net, IOBase* module);
+    // The serial-line module (at most one, a second is a failed check): it
+    // is started, cycled, written and stopped with the others.
+    void setSerialModule(std::unique_ptr<IOBase> module);
+    bool hasSerialModule() const;
 
     // Once, before the first tick: init and postInit of the modules, then
     // the first timer (3000 ms on the master, 1000 ms otherwise).
     void start();
 
     void onCanMail(CanMail& mail);
+    // A packet of the serial line: status, analog and digital packets go to
+    // the serial module, the input packets only in the read window unless
+    // the module takes them at any time.
+    void onSerialPacket(const VoIoDccmPacket& packet);
     void onTick();
     void onParameterChange(DbParamOrder& order);
     void onSyncRegister();
@@ -128,7 +137,7 @@ private:
     void sendNmtStop(std::uint16_t net);
     void handleOutputTimeout(const char* text, std::int32_t id, std::int32_t element, std::int32_t unit);
 
-    std::recursive_mutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     IIoCan& m_can;
     IIoCycleTimer& m_timer;
     OSH_Mailbox m_canTaskMailbox;
@@ -165,6 +174,7 @@ private:
     ModuleMap m_net0;
     ModuleMap m_net1;
     std::vector<std::unique_ptr<IOBase>> m_owned;
+    std::unique_ptr<IOBase> m_serialModule;
     IOState* m_state;
 };
 

@@ -1,0 +1,245 @@
+#include "IoFsm/VoIoDccmParts.h"
+
+#include "Base/iotable/IIoTable.h"
+#include "Base/iotable/IoTypes.h"
+#include "Base/iotable/ModuleInitItems.h"
+#include "IoT2ItemArrays.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+namespace dccm {
+const std::int32_t kDigitalChannels[kDigitalInputs] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
+                                                       145, 146, 147, 148, 149, 150, 151, 152, 153};
+const std::int32_t kAnalogChannels[kAnalogInputs] = {155, 156, 157, 158, 159, 160};
+const std::int32_t kOutputChannels[kOutputs] = {144, 154};
+} // namespace dccm
+
+namespace {
+
+constexpr std::int32_t kSerialDccmStatusPart = -96;
+
+IoSignalParent dccmParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
+{
+    IoSignalParent parent;
+    table.setParentUnit(ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(), parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+bool dccmFindInput(zel::io::IIoTable& table, std::int32_t channel, DigitalInputDbTableItem& entry,
+                   const IoSignalParent& parent, bool& npn)
+{
+    npn = false;
+    if (table.findDigitalInput(VoIoDccmDigitalInPNP, channel, entry, parent)) {
+        return true;
+    }
+    npn = table.findDigitalInput(VoIoDccmDigitalInNPN, channel, entry, parent);
+    return npn;
+}
+
+} // namespace
+
+VoIoDccmInit::VoIoDccmInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
+    : m_npn(), m_value(100)
+{
+    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
+    for (int i = 0; i < dccm::kDigitalInputs; ++i) {
+        DigitalInputDbTableItem entry;
+        bool npn = false;
+        dccmFindInput(table, dccm::kDigitalChannels[i], entry, parent, npn);
+        m_npn[static_cast<std::size_t>(i)] = npn;
+    }
+    IoDccmInitItem record;
+    if (table.findIoDccmInit(net, moduleNumber, record)) {
+        m_value = static_cast<std::uint8_t>(record.m_lValue);
+    }
+}
+
+long VoIoDccmInit::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoIoDccmInit", 93);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoDccmInit", 62, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = buffer[1] = buffer[2] = 0;
+    for (int i = 0; i < dccm::kDigitalInputs; ++i) {
+        if (m_npn[static_cast<std::size_t>(i)]) {
+            buffer[i / 8] = static_cast<unsigned char>(buffer[i / 8] | (1U << (i % 8)));
+        }
+    }
+    buffer[3] = m_value;
+    return kLength;
+}
+
+VoIoDccmDigIn::VoIoDccmDigIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                             const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DiginItem, dccm::kDigitalInputs>(database)), m_used(false)
+{
+    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
+    for (int i = 0; i < dccm::kDigitalInputs; ++i) {
+        DigitalInputDbTableItem entry;
+        bool npn = false;
+        if (dccmFindInput(table, dccm::kDigitalChannels[i], entry, parent, npn)) {
+            m_items[static_cast<std::size_t>(i)].configure(process, entry);
+            m_used = true;
+        }
+    }
+}
+
+VoIoDccmDigIn::~VoIoDccmDigIn() = default;
+
+long VoIoDccmDigIn::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer || buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoDccmDigIn", 50, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    for (int i = 0; i < dccm::kDigitalInputs; ++i) {
+        DiginItem& item = m_items[static_cast<std::size_t>(i)];
+        item.setRaw(((buffer[i / 8] >> (i % 8)) & 1U) != 0);
+        item.update();
+    }
+    return kLength;
+}
+
+void VoIoDccmDigIn::onParameterChange(DbParamOrder& order)
+{
+    for (DiginItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+void VoIoDccmDigIn::setStatus(bool ok)
+{
+    for (DiginItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+VoIoDccmAIn::VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                         const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<AinItem, dccm::kAnalogInputs>(database)), m_used(false)
+{
+    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
+    for (int i = 0; i < dccm::kAnalogInputs; ++i) {
+        AnalogInputDbTableItem entry;
+        if (table.findAnalogInput(VoIoDccmAnalogIn, dccm::kAnalogChannels[i], entry, parent)) {
+            m_items[static_cast<std::size_t>(i)].configure(process, entry);
+            m_used = true;
+        }
+    }
+}
+
+VoIoDccmAIn::~VoIoDccmAIn() = default;
+
+long VoIoDccmAIn::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer || buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoDccmAIn", 47, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    for (int i = 0; i < dccm::kAnalogInputs; ++i) {
+        const int highByte = i < 4 ? 6 : 7;
+        const int shift = 2 * (i % 4);
+        const std::int32_t high = (buffer[highByte] >> shift) & 0x3;
+        AinItem& item = m_items[static_cast<std::size_t>(i)];
+        item.setRaw(buffer[i] | (high << 8));
+        item.update();
+    }
+    return kLength;
+}
+
+void VoIoDccmAIn::onParameterChange(DbParamOrder& order)
+{
+    for (AinItem& item : m_items) {
+        item.onParameterChange(order);
+    }
+}
+
+void VoIoDccmAIn::setStatus(bool ok)
+{
+    for (AinItem& item : m_items) {
+        item.setStatus(ok);
+    }
+}
+
+VoIoDccmStatus::VoIoDccmStatus(DataBaseAccess database)
+    : m_database(database), m_ident(kSerialDccmStatusPart, DataBaseIdent::kOwnUnit, 0), m_status(0)
+{
+}
+
+long VoIoDccmStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        DebugInfo::reportAssert("VoIoDccmStatus", 39);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoDccmStatus", 34, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    m_status = static_cast<std::uint32_t>(buffer[0]) | (static_cast<std::uint32_t>(buffer[1]) << 8) |
+               (static_cast<std::uint32_t>(buffer[2]) << 16) | (static_cast<std::uint32_t>(buffer[3] & 0x7F) << 24);
+    m_database.setDWord(m_ident, m_status);
+    return kLength;
+}
+
+bool VoIoDccmStatus::hasOutputFault(int output) const
+{
+    return ((m_status >> (19 + output)) & 1U) != 0 || ((m_status >> (21 + output)) & 1U) != 0;
+}
+
+VoIoDccmDigout::VoIoDccmDigout(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                               const ProcessIdent& process, DataBaseAccess database)
+    : m_items(iot2items::make<DigoutItem, dccm::kOutputs>(database)), m_used(false)
+{
+    const IoSignalParent parent = dccmParent(table, net, moduleNumber);
+    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
+    for (int k = 0; k < dccm::kOutputs; ++k) {
+        OutputDbTableItem entry;
+        if (table.findOutput(VoIoDccmDigitalOut, dccm::kOutputChannels[k], entry, parent)) {
+            m_items[static_cast<std::size_t>(k)].configure(process, entry, own);
+            m_used = true;
+        }
+    }
+}
+
+VoIoDccmDigout::~VoIoDccmDigout() = default;
+
+long VoIoDccmDigout::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert("VoIoDccmDigout", 70);
+        return 0;
+    }
+    if (buffer == nullptr || length < kLength) {
+        DebugInfo::reportAssertValue("VoIoDccmDigout", 50, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = 0;
+    for (int k = 0; k < dccm::kOutputs; ++k) {
+        const DigoutItem& item = m_items[static_cast<std::size_t>(k)];
+        if (item.isConfigured() && item.value()) {
+            buffer[0] = static_cast<unsigned char>(buffer[0] | (1U << k));
+        }
+    }
+    return kLength;
+}
+
+void VoIoDccmDigout::update()
+{
+    for (DigoutItem& item : m_items) {
+        item.update();
+    }
+}
+
+void VoIoDccmDigout::feedback(bool written, const VoIoDccmStatus& status)
+{
+    for (int k = 0; k < dccm::kOutputs; ++k) {
+        m_items[static_cast<std::size_t>(k)].setFeedback(written && !status.hasOutputFault(k + 1));
+    }
+}
