@@ -6,6 +6,7 @@
 #include "Base/config/SystemConfiguration.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/io/IOBase.h"
+#include "Base/startup/BaseInit.h"
 #include "Base/iotable/IoTable.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
@@ -66,7 +67,6 @@ struct IoInitState {
     IOFSM* fsm = nullptr;
     bool hasProcess = false;
     ProcessIdent processIdent;
-    InitDoneFlag initialised;
 };
 
 IoInitState& ioInitState()
@@ -182,7 +182,7 @@ void IoInit(bool master, std::int32_t processId, std::int32_t, std::int32_t pcIn
 
     static IoCan can;
     IOCanTask* canTask = new IOCanTask();
-    IOProcess* process = new IOProcess(processId, can, canTask->getCanMailbox(), state.initialised);
+    IOProcess* process = new IOProcess(processId, can, canTask->getCanMailbox(), BaseInit::ioInitStatus());
     IoZelCycleTimer* timer = new IoZelCycleTimer(process->getProcessIdent());
     SyncProcess::setupSyncGroup(process->getProcessIdent(), 0);
 
@@ -211,7 +211,7 @@ void IoInit(bool master, std::int32_t processId, std::int32_t, std::int32_t pcIn
     zel::hw::OsShell::instance()->OSH_sleep(300);
 }
 
-InitDoneFlag& getIoInitialisedFlag() { return ioInitState().initialised; }
+InitDoneFlag& getIoInitialisedFlag() { return BaseInit::ioInitStatus(); }
 
 bool hasIoProcess()
 {

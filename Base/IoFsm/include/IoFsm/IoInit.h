@@ -31,7 +31,8 @@ void setIoModuleCreator(std::int32_t typeCode, IoModuleCreator creator);
 // The PC interval is taken. A second call is a failed check ("IoInit").
 void IoInit(bool master, std::int32_t processId, std::int32_t targetIntervalMs, std::int32_t pcIntervalMs);
 
-// Set by the I/O process once the modules are initialised.
+// Set by the I/O process once the modules are initialised: the flag the
+// start-up waits on before "System prestarted".
 InitDoneFlag& getIoInitialisedFlag();
 // Whether IoInit ran, and the I/O process's ident for control mails.
 bool hasIoProcess();
