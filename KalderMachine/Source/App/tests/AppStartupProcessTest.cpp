@@ -49,10 +49,12 @@ std::vector<std::pair<std::string, std::string>> busOf(const Folder& folder)
 }
 
 // Listens on App's main net "MAIN/0" of the test's bus and keeps the state
-// byte of every heartbeat of module 0 (identifier 0x760).
+// byte of every heartbeat of module 0 (identifier 0x760) and the arrival
+// time of every SYNC frame (identifier 0x080, no data).
 class HeartbeatListener {
 public:
     static constexpr std::uint32_t kAppHeartbeat = 0x760;
+    static constexpr std::uint32_t kSync = 0x080;
 
     explicit HeartbeatListener(const std::vector<std::pair<std::string, std::string>>& environment)
         : m_library(fs::path(KALDER_TREVO_LIBRARY).filename().string()), m_bus(m_library.c_str())
@@ -84,6 +86,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_states;
     }
+    std::vector<std::chrono::steady_clock::time_point> syncs()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_syncs;
+    }
 
 private:
     static void onFrame(const TrevoFrame* frame, void* data)
@@ -92,6 +99,9 @@ private:
         if (frame->id == kAppHeartbeat && frame->length >= 1) {
             std::lock_guard<std::mutex> lock(self->m_mutex);
             self->m_states.push_back(frame->data[0]);
+        } else if (frame->id == kSync && frame->length == 0) {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            self->m_syncs.push_back(std::chrono::steady_clock::now());
         }
     }
     static void onError(std::int32_t) {}
@@ -103,6 +113,7 @@ private:
     bool m_connected = false;
     std::mutex m_mutex;
     std::vector<int> m_states;
+    std::vector<std::chrono::steady_clock::time_point> m_syncs;
 };
 
 // The heartbeat states of App's start: after the first frame (the state at
@@ -177,8 +188,8 @@ void runAgainstTheDisplayMaster(int appSignal, int masterSignal)
     ChildProgram app(KALDER_APP_PROGRAM, {"0"}, appFolder.path, environment);
 
     expectInOrder(app, {"I'm a net slave", "Configuration loaded with CfgId = ", "db isInitReady",
-                        "System prestarted", "System start command received", "System started",
-                        "Storage module DI_1"});
+                        "Sync pulse interval = 200", "Wait for io init ", "System prestarted",
+                        "System start command received", "System started", "Storage module DI_1"});
     expectInOrder(master, {"Got PreOperational Mail from App1", "Io init done in App1", "System started"});
     // One line for each configuration frame that the master sent.
     const std::string loaded = "Configuration loaded with CfgId = ";
@@ -242,6 +253,16 @@ void runAgainstTheDisplayMaster(int appSignal, int masterSignal)
         app.waitFor("Program ended by signal", 0, std::chrono::milliseconds(100));
     }
     expectStartupHeartbeats(heartbeats.states());
+    // App, the master of the main net, sends SYNC every 200 ms.
+    const auto syncDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (heartbeats.syncs().size() < 12 && std::chrono::steady_clock::now() < syncDeadline) {
+        app.waitFor("Program ended by signal", 0, std::chrono::milliseconds(100));
+    }
+    const auto syncs = heartbeats.syncs();
+    ASSERT_GE(syncs.size(), 10u);
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(syncs.back() - syncs[syncs.size() - 10]);
+    EXPECT_GE(span.count(), 9 * 150);
+    EXPECT_LE(span.count(), 9 * 300);
 
     app.signal(appSignal);
     EXPECT_EQ(0, app.waitForExit()) << app.output().substr(app.output().size() > 6000 ? app.output().size() - 6000 : 0);
