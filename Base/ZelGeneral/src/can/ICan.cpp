@@ -93,6 +93,15 @@ void canSend(const CanMail& mail, bool local)
     }
 }
 
+void canDeliverLocally(const CanMail& mail)
+{
+    CanNetTable* table = CanNetTable::installed();
+    Can* can = table != nullptr ? table->find(mail.net) : nullptr;
+    if (can != nullptr) {
+        can->send(mail, true, true);
+    }
+}
+
 void canRegisterReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)
 {
     if (Can* can = canOf(header.net)) {

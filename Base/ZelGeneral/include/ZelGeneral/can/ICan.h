@@ -85,6 +85,9 @@ std::int32_t canWriteFrame(std::uint16_t net, const DDCanMail& frame, std::int32
 // Sends the mail on its net; with local, this program's receivers get it
 // as well, as if it had come from the bus.
 void canSend(const CanMail& mail, bool local);
+// Hands the mail to this program's receivers only, as if it had come from
+// the bus; nothing goes on the bus.
+void canDeliverLocally(const CanMail& mail);
 // Makes the mailbox the receiver of the header's identifier; an identifier
 // that has a receiver keeps it (failed check and two "CAN ERROR" lines).
 void canRegisterReceiver(OSH_Mailbox mailbox, const CanMailHeader& header);

@@ -1,0 +1,112 @@
+#include "RBInterface/AnalogOutBeckhoff.h"
+
+#include "Base/iotable/IoTable.h"
+#include "Hw/os_shell_time.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/can/UnitId.h"
+
+namespace {
+
+constexpr std::int32_t kAliveTimeoutMs = 500;
+constexpr std::int32_t kStartTimeoutMs = 4000;
+constexpr std::int32_t kChangeTimeoutMs = 2000;
+constexpr std::int32_t kChuckModule = 85;
+constexpr std::int32_t kBitChangerModule = 84;
+
+} // namespace
+
+AnalogOutBeckhoff::AnalogOutBeckhoff(std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
+                                     const ZelString& marking, std::int32_t moduleId, DataBaseAccess database,
+                                     ZelStopWatch::TickSource ticks)
+    : IOBase(net, moduleNumber, name, marking, moduleId, *zel::io::GlobalIoTableProvider::instance()->getIoTable()),
+      m_database(database), m_lUnitId(0), m_bLastAlive(false),
+      m_aliveWatch(ticks != nullptr ? ticks : &OSH_getTickCount), m_outputMail(getCanAddress()),
+      m_channelItems{-1, -1, -1, -1}
+{
+    m_outputMail.functionCode = 6;
+    m_outputMail.length = 8;
+    for (int i = 0; i < 8; ++i) {
+        m_outputMail.data[i] = 0;
+    }
+}
+
+AnalogOutBeckhoff::~AnalogOutBeckhoff() = default;
+
+void AnalogOutBeckhoff::setChannelItems(const ZelVector<std::int32_t>& items)
+{
+    for (int i = 0; i < kChannels; ++i) {
+        m_channelItems[i] = items[i];
+    }
+}
+
+std::uint16_t AnalogOutBeckhoff::rawOf(std::int32_t microamperes)
+{
+    double raw = static_cast<double>(microamperes) * 32767.0 / 20000.0;
+    if (raw < 6553.0) {
+        raw = 6553.0;
+    } else if (raw > 32767.0) {
+        raw = 32767.0;
+    }
+    return static_cast<std::uint16_t>(raw);
+}
+
+void AnalogOutBeckhoff::init()
+{
+    const CanMailHeader& address = getCanAddress();
+    const std::int32_t index =
+        address.net == 1 ? ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber() : kWholeUnit;
+    m_lUnitId = makeUnitId(address.module, index);
+    m_unitStatus.setAliveTimeout(m_lUnitId, kAliveTimeoutMs);
+
+    CanMail heartbeatTime(CanMailHeader(address.net, 12, false, address.module));
+    heartbeatTime.length = 6;
+    const std::uint8_t download[6] = {0x22, 0x17, 0x10, 0x00, 0xE8, 0x03};
+    for (int i = 0; i < 6; ++i) {
+        heartbeatTime.data[i] = download[i];
+    }
+    sendCanMail(heartbeatTime);
+
+    CanMail startNode(CanMailHeader(address.net, 0, true, address.module));
+    startNode.length = 2;
+    startNode.data[0] = 0x01;
+    startNode.data[1] = static_cast<std::uint8_t>(getModuleNodeNumber(address.module, address.net));
+    sendCanMail(startNode);
+
+    m_aliveWatch.reset();
+    m_aliveWatch.startWithTimeout(kStartTimeoutMs);
+}
+
+void AnalogOutBeckhoff::writeOutputs()
+{
+    for (int i = 0; i < kChannels; ++i) {
+        if (m_channelItems[i] == -1) {
+            continue;
+        }
+        bool ok = false;
+        const std::uint16_t raw =
+            rawOf(m_database.getLong(DataBaseIdent(m_channelItems[i], DataBaseIdent::kOwnUnitAtConstruction, 0), ok));
+        m_outputMail.data[2 * i] = static_cast<std::uint8_t>(raw);
+        m_outputMail.data[2 * i + 1] = static_cast<std::uint8_t>(raw >> 8);
+    }
+    sendCanMail(m_outputMail);
+}
+
+bool AnalogOutBeckhoff::isInputComplete()
+{
+    const bool alive = m_unitStatus.isAlive(m_lUnitId);
+    if (alive != m_bLastAlive) {
+        m_aliveWatch.reset();
+        m_aliveWatch.startWithTimeout(kChangeTimeoutMs);
+    }
+    m_bLastAlive = alive;
+    const bool ok = !m_aliveWatch.isExpired();
+    const std::int32_t module = getCanAddress().module;
+    if (module == kChuckModule) {
+        m_database.setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_CHUCK, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+    } else if (module == kBitChangerModule) {
+        m_database.setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_BC, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+    }
+    return true;
+}

@@ -1,0 +1,129 @@
+#include "RBInterface/LengthSensorInput.h"
+
+#include "Base/iotable/IoTable.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/ICan.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+
+namespace {
+
+constexpr const char* kLengthSensorSource = "DidedevarozIraz/RBInterface/Source/LengthSensorInput";
+
+// Shared by every sensor: the status text id by received flag.
+std::int32_t g_statusTexts[2] = {0, 0};
+
+DataBaseIdent lengthSensorItem(std::int32_t id)
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+}
+
+} // namespace
+
+LengthSensorInput::LengthSensorInput(std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
+                                     const ZelString& marking, std::int32_t moduleId, std::int32_t raw,
+                                     std::int32_t gain, std::int32_t position, std::int32_t offset,
+                                     std::int32_t calibration, std::int32_t initItem, std::int32_t baseHasInit,
+                                     std::int32_t guiValue, std::int32_t sdoReceived, std::int32_t sdoLength,
+                                     std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
+                                     DataBaseAccess database, LocalDelivery deliver)
+    : IOBase(net, moduleNumber, name, marking, moduleId, *zel::io::GlobalIoTableProvider::instance()->getIoTable()),
+      m_lModule(moduleNumber), m_lNet(net), m_raw(lengthSensorItem(raw)), m_gain(lengthSensorItem(gain)),
+      m_position(lengthSensorItem(position)), m_offset(lengthSensorItem(offset)),
+      m_calibration(lengthSensorItem(calibration)), m_init(lengthSensorItem(initItem)),
+      m_baseHasInit(lengthSensorItem(baseHasInit)), m_guiValue(lengthSensorItem(guiValue)),
+      m_sdoReceived(lengthSensorItem(sdoReceived)), m_sdoLength(lengthSensorItem(sdoLength)),
+      m_sdoData(lengthSensorItem(sdoData)), m_ok(lengthSensorItem(ok)), m_statusText(lengthSensorItem(statusText)),
+      m_dGain(-0.1), m_dPosition(0.0), m_lOffset(0), m_bCalibration(false), m_bReceived(false),
+      m_byNode(static_cast<std::uint8_t>(
+          ModuleInfoProvider::instance()->getModuleInfo()->getNodeNumber(net, moduleNumber))),
+      m_database(database), m_deliver(deliver)
+{
+    g_statusTexts[0] = kStatusMissing;
+    g_statusTexts[1] = kStatusReceived;
+    if (!m_deliver) {
+        m_deliver = [](const CanMail& mail) { canDeliverLocally(mail); };
+    }
+}
+
+LengthSensorInput::~LengthSensorInput() = default;
+
+std::int32_t LengthSensorInput::statusTextOf(bool received) { return g_statusTexts[received ? 1 : 0]; }
+
+void LengthSensorInput::init()
+{
+    const ProcessIdent owner = getProcessIdent();
+    for (const DataBaseIdent* item : {&m_gain, &m_calibration, &m_init, &m_offset}) {
+        m_database.subscribe(*item, owner, false, true);
+    }
+    connect(3, false);
+    connect(11, false);
+    CanMail preOperational(CanMailHeader(static_cast<std::uint16_t>(m_lNet), 0, true, m_lModule));
+    preOperational.length = 2;
+    preOperational.data[0] = 0x80;
+    preOperational.data[1] = m_byNode;
+    sendCanMail(preOperational);
+    m_database.setBool(m_baseHasInit, true);
+}
+
+bool LengthSensorInput::startCycle()
+{
+    m_bReceived = false;
+    return false;
+}
+
+void LengthSensorInput::onPdo(CanMail& mail)
+{
+    if (mail.functionCode != 3) {
+        DebugInfo::reportAssert(kLengthSensorSource, 168);
+        return;
+    }
+    const std::int32_t raw = mail.data[0] | (mail.data[1] << 8) | (mail.data[2] << 16);
+    m_dPosition = static_cast<double>(raw - m_lOffset) * m_dGain * 0.00001;
+    m_database.setLong(m_raw, raw);
+    m_database.setFloat(m_position, static_cast<float>(m_dPosition));
+    m_database.setLong(m_guiValue, static_cast<std::int32_t>(m_dPosition * 1000.0));
+
+    CanMail heartbeat(CanMailHeader(static_cast<std::uint16_t>(m_lNet), 14, false, m_lModule));
+    heartbeat.length = 1;
+    heartbeat.data[0] = 0x05;
+    m_deliver(heartbeat);
+    m_bReceived = true;
+}
+
+void LengthSensorInput::onSdo(CanMail& mail)
+{
+    if (mail.functionCode != 11) {
+        DebugInfo::reportAssert(kLengthSensorSource, 192);
+        return;
+    }
+    m_database.setBool(m_sdoReceived, true);
+    m_database.setLong(m_sdoLength, mail.length);
+    for (std::int32_t i = 0; i < mail.length && i < 8; ++i) {
+        m_database.setLong(DataBaseIdent(m_sdoData.id, m_sdoData.unit, i), mail.data[i]);
+    }
+}
+
+void LengthSensorInput::onParameterChange(DbParamOrder& order)
+{
+    const DataBaseIdent changed = order.getDataBaseIdent();
+    if (changed == m_gain) {
+        m_dGain = order.getFloat();
+    }
+    if (changed == m_calibration) {
+        m_bCalibration = order.getBool();
+    }
+    if (changed == m_init) {
+        order.getBool();
+    }
+    if (changed == m_offset) {
+        m_lOffset = order.getLong();
+    }
+}
+
+bool LengthSensorInput::isInputComplete()
+{
+    m_database.setBool(m_ok, m_bReceived);
+    m_database.setLong(m_statusText, statusTextOf(m_bReceived));
+    return m_bCalibration || m_bReceived;
+}

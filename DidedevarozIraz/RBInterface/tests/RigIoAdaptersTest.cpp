@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "Base/io/IIoModuleOwner.h"
+#include "Hw/NvRam.h"
+#include "RBInterface/AnalogOutBeckhoff.h"
+#include "RBInterface/LengthSensorInput.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+#include "ZelGeneral/mail/Message.h"
+#include "process/ProcessTestSupport.h"
+#include "support/FailedChecks.h"
+
+namespace {
+
+enum AdapterItem : std::int32_t {
+    kCurrent = 900,
+    kAliveChuck = 1375,
+    kRaw = 910,
+    kGain,
+    kPosition,
+    kOffset,
+    kCalibration,
+    kInit,
+    kBaseHasInit,
+    kGui,
+    kSdoReceived,
+    kSdoLength,
+    kSdoData,
+    kOk,
+    kStatusText
+};
+
+std::atomic<std::uint32_t> g_now{1000};
+std::uint32_t adapterTicks() { return g_now.load(); }
+
+// A database with the adapters' items and an owner that keeps what is sent.
+class AdapterRig : public IIoModuleOwner {
+public:
+    AdapterRig()
+    {
+        proctest::ensureShell();
+        const struct {
+            std::int32_t id;
+            std::int32_t type;
+            std::int32_t elements;
+        } rows[] = {{kCurrent, DB_KIND_LONG, 1},      {kAliveChuck, DB_KIND_BOOL, 1}, {kRaw, DB_KIND_LONG, 1},
+                    {kGain, DB_KIND_FLOAT, 1},        {kPosition, DB_KIND_FLOAT, 1},  {kOffset, DB_KIND_LONG, 1},
+                    {kCalibration, DB_KIND_BOOL, 1},  {kInit, DB_KIND_BOOL, 1},       {kBaseHasInit, DB_KIND_BOOL, 1},
+                    {kGui, DB_KIND_LONG, 1},          {kSdoReceived, DB_KIND_BOOL, 1}, {kSdoLength, DB_KIND_LONG, 1},
+                    {kSdoData, DB_KIND_LONG, 8},      {kOk, DB_KIND_BOOL, 1},         {kStatusText, DB_KIND_LONG, 1}};
+        for (const auto& row : rows) {
+            table.addItem(DataBaseTableItem(row.id, "DBI_ADAPTER_TEST", row.type, 1, 0, row.elements, -1e8, 0.0,
+                                            1e8, 0, nullptr, -1));
+        }
+        db = std::make_unique<StandAloneDataBase>(&table, &nvRam);
+    }
+
+    ProcessIdent getProcessIdent() const override { return ProcessIdent(-11); }
+    void postToSelf(const Message&) override {}
+    void canSend(const CanMail& mail) override { sent.push_back(mail); }
+
+    DataBaseAccess access() { return DataBaseAccess(db.get()); }
+    static DataBaseIdent item(std::int32_t id, std::int32_t index = 0) { return DataBaseIdent(id, -3, index); }
+    std::int32_t readLong(std::int32_t id, std::int32_t index = 0)
+    {
+        bool ok = false;
+        return access().getLong(item(id, index), ok);
+    }
+    bool readBool(std::int32_t id)
+    {
+        bool ok = false;
+        return access().getBool(item(id), ok);
+    }
+
+    std::unique_ptr<LengthSensorInput> sensor()
+    {
+        auto made = std::make_unique<LengthSensorInput>(
+            1, 82, ZelString("Len"), ZelString("B307"), 226, kRaw, kGain, kPosition, kOffset, kCalibration, kInit,
+            kBaseHasInit, kGui, kSdoReceived, kSdoLength, kSdoData, kOk, kStatusText, access(),
+            [this](const CanMail& mail) { local.push_back(mail); });
+        made->setProcess(this);
+        return made;
+    }
+    static CanMail frame(std::uint16_t code, const std::vector<std::uint8_t>& bytes)
+    {
+        CanMail mail(CanMailHeader(1, code, false, 82));
+        mail.length = static_cast<std::uint16_t>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), mail.data);
+        return mail;
+    }
+
+    DataBaseTable table;
+    zel::memory::BufferMemoryDevice device{6, 32768};
+    NvRam nvRam{&device};
+    std::unique_ptr<StandAloneDataBase> db;
+    std::vector<CanMail> sent;
+    std::vector<CanMail> local;
+};
+
+TEST(AnalogOutBeckhoffTest, CurrentsMapOntoTheRawRangeAndUndrivenChannelsSendZero)
+{
+    const std::vector<std::pair<std::int32_t, std::uint16_t>> cases = {
+        {0, 6553},     {3999, 6553},  {4000, 6553},  {4001, 6555}, {10000, 16383},
+        {20000, 32767}, {25000, 32767}, {-5, 6553}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.second, AnalogOutBeckhoff::rawOf(c.first)) << c.first;
+    }
+    AdapterRig rig;
+    AnalogOutBeckhoff output(1, 85, ZelString("Beck"), ZelString("D177"), 229, rig.access(), &adapterTicks);
+    output.setProcess(&rig);
+    ZelVector<std::int32_t> items(4, -1);
+    items.set(1, kCurrent);
+    output.setChannelItems(items);
+    rig.access().setLong(AdapterRig::item(kCurrent), 10000);
+    output.writeOutputs();
+    ASSERT_EQ(1U, rig.sent.size());
+    EXPECT_EQ(6, rig.sent[0].functionCode);
+    EXPECT_EQ(8, rig.sent[0].length);
+    EXPECT_EQ(std::vector<std::uint8_t>({0, 0, 0xFF, 0x3F, 0, 0, 0, 0}),
+              std::vector<std::uint8_t>(rig.sent[0].data, rig.sent[0].data + 8));
+}
+
+TEST(AnalogOutBeckhoffTest, StartEnablesTheHeartbeatAndTheAliveItemFollowsItsChanges)
+{
+    AdapterRig rig;
+    UnitStatusCollection collection;
+    AnalogOutBeckhoff output(1, 85, ZelString("Beck"), ZelString("D177"), 229, rig.access(), &adapterTicks);
+    output.setProcess(&rig);
+    output.setUnitStatus(UnitStatusClient(collection));
+    output.init();
+    ASSERT_EQ(2U, rig.sent.size());
+    EXPECT_EQ(12, rig.sent[0].functionCode);
+    EXPECT_EQ(std::vector<std::uint8_t>({0x22, 0x17, 0x10, 0x00, 0xE8, 0x03}),
+              std::vector<std::uint8_t>(rig.sent[0].data, rig.sent[0].data + 6));
+    EXPECT_EQ(0, rig.sent[1].functionCode);
+    EXPECT_TRUE(rig.sent[1].isBroadcast());
+    EXPECT_EQ(0x01, rig.sent[1].data[0]);
+
+    // No change of the alive state for 4000 ms after the start: not alive.
+    EXPECT_TRUE(output.isInputComplete());
+    EXPECT_TRUE(rig.readBool(kAliveChuck));
+    g_now += 4001;
+    EXPECT_TRUE(output.isInputComplete());
+    EXPECT_FALSE(rig.readBool(kAliveChuck));
+}
+
+TEST(LengthSensorInputTest, ReadingsGiveRawPositionAndDisplayValueAndALocalHeartbeatOnly)
+{
+    AdapterRig rig;
+    auto sensor = rig.sensor();
+    sensor->init();
+    EXPECT_TRUE(rig.readBool(kBaseHasInit));
+    ASSERT_EQ(1U, rig.sent.size());
+    EXPECT_EQ(0, rig.sent[0].functionCode);
+    EXPECT_EQ(0x80, rig.sent[0].data[0]);
+
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        std::int32_t raw;
+        std::int32_t gui;
+    };
+    const Case cases[] = {{{0x10, 0x27, 0x00}, 10000, -10},
+                          {{0x10, 0x27, 0x00, 0x55}, 10000, -10},
+                          {{0xFF, 0xFF, 0xFF}, 16777215, -16777}};
+    for (const Case& c : cases) {
+        CanMail mail = AdapterRig::frame(3, c.bytes);
+        sensor->onPdo(mail);
+        EXPECT_EQ(c.raw, rig.readLong(kRaw));
+        EXPECT_EQ(c.gui, rig.readLong(kGui));
+    }
+    EXPECT_NEAR(-16.777215, sensor->getPosition(), 1e-9);
+    EXPECT_EQ(1U, rig.sent.size()) << "the heartbeat never goes on the bus";
+    ASSERT_EQ(3U, rig.local.size());
+    EXPECT_EQ(14, rig.local[0].functionCode);
+    EXPECT_EQ(82, rig.local[0].module);
+    EXPECT_EQ(0x05, rig.local[0].data[0]);
+
+    FailedChecks checks;
+    CanMail wrong = AdapterRig::frame(5, {1, 2, 3});
+    sensor->onPdo(wrong);
+    EXPECT_EQ(16777215, rig.readLong(kRaw));
+    EXPECT_EQ(1U, checks.texts.size());
+}
+
+TEST(LengthSensorInputTest, TheCheckReportsTheCycleAndCalibrationPassesIt)
+{
+    AdapterRig rig;
+    auto sensor = rig.sensor();
+    sensor->startCycle();
+    EXPECT_FALSE(sensor->isInputComplete());
+    EXPECT_FALSE(rig.readBool(kOk));
+    EXPECT_EQ(2591, rig.readLong(kStatusText));
+    CanMail reading = AdapterRig::frame(3, {1, 0, 0});
+    sensor->onPdo(reading);
+    EXPECT_TRUE(sensor->isInputComplete());
+    EXPECT_EQ(2590, rig.readLong(kStatusText));
+
+    // The orders name the items' unit as it was resolved at construction.
+    const std::int32_t unit = AdapterRig::item(kCalibration).unit;
+    DbParamOrder calibration;
+    calibration.initShort(kCalibration, unit, 1U, 0, DB_KIND_BOOL, 0, 1);
+    sensor->onParameterChange(calibration);
+    DbParamOrder offset;
+    offset.initShort(kOffset, unit, 1U, 0, DB_KIND_LONG, 0, 1);
+    sensor->onParameterChange(offset);
+    sensor->startCycle();
+    EXPECT_TRUE(sensor->isInputComplete());
+    EXPECT_FALSE(rig.readBool(kOk));
+    EXPECT_EQ(2591, rig.readLong(kStatusText));
+    sensor->onPdo(reading);
+    EXPECT_DOUBLE_EQ(0.0, sensor->getPosition());
+}
+
+TEST(LengthSensorInputTest, SdoAnswersFillTheirItemsUpToTheirLength)
+{
+    AdapterRig rig;
+    auto sensor = rig.sensor();
+    rig.access().setLong(AdapterRig::item(kSdoData, 5), 77);
+    CanMail answer = AdapterRig::frame(11, {0x43, 0x00, 0x10, 0xFF});
+    sensor->onSdo(answer);
+    EXPECT_TRUE(rig.readBool(kSdoReceived));
+    EXPECT_EQ(4, rig.readLong(kSdoLength));
+    EXPECT_EQ(std::vector<std::int32_t>({0x43, 0x00, 0x10, 0xFF, 0, 77}),
+              std::vector<std::int32_t>({rig.readLong(kSdoData, 0), rig.readLong(kSdoData, 1), rig.readLong(kSdoData, 2),
+                                         rig.readLong(kSdoData, 3), rig.readLong(kSdoData, 4),
+                                         rig.readLong(kSdoData, 5)}));
+}
+
+} // namespace
