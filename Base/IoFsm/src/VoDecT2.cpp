@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::uint16_t kDecT2InputPdo = 3;
 constexpr std::uint16_t kDecT2OutputPdo = 4;
+constexpr std::uint16_t kDecT2SerialPdo = 7;
 constexpr std::uint16_t kDecT2StatusPdo = 9;
 constexpr std::uint16_t kDecT2MessagePdo = 10;
 
@@ -37,9 +38,12 @@ VoDecT2::VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_initSend(net, moduleNumber, table), m_initSend2(net, moduleNumber, table),
       m_initSync(net, moduleNumber, table), m_initSync2(net, moduleNumber, table),
       m_pwm(net, moduleNumber, master, table, decT2OwnerIdent(process), database),
-      m_status(net, moduleNumber, database)
+      m_status(net, moduleNumber, database), m_scom0(process, net, moduleNumber, 43, table),
+      m_scom1(process, net, moduleNumber, 42, table), m_initSCom0(net, moduleNumber, 43, table),
+      m_initSCom1(net, moduleNumber, 42, table)
 {
     connect(kDecT2InputPdo, false);
+    connect(kDecT2SerialPdo, true);
     connect(kDecT2StatusPdo, true);
     m_ain1.setOwner(this);
     m_ain2.setOwner(this);
@@ -71,6 +75,14 @@ void VoDecT2::init()
     sendPart(m_initSend2, kDecT2MessagePdo, 3);
     sendPart(m_initSync, kDecT2MessagePdo, 7);
     sendPart(m_initSync2, kDecT2MessagePdo, 7);
+    for (PDOBase* settings : {static_cast<PDOBase*>(&m_initSCom0), static_cast<PDOBase*>(&m_initSCom1)}) {
+        const long length = settings->serialize(m_transmitMail.data, 8, true);
+        if (length != 0) {
+            m_transmitMail.functionCode = kDecT2MessagePdo;
+            m_transmitMail.length = static_cast<std::uint16_t>(length);
+            sendCanMail(m_transmitMail);
+        }
+    }
 }
 
 bool VoDecT2::startCycle()
@@ -175,6 +187,16 @@ void VoDecT2::onPdo(CanMail& mail)
     case kDecT2StatusPdo:
         m_status.serialize(mail.data, mail.length, false);
         break;
+    case kDecT2SerialPdo: {
+        // The port is in the low nibble of byte 0; other ports are ignored.
+        const int port = mail.length > 0 ? (mail.data[0] & 0x0F) : -1;
+        VoDecT2SCom* target = port == 0 ? &m_scom0 : (port == 1 ? &m_scom1 : nullptr);
+        if (target != nullptr) {
+            target->serialize(mail.data, mail.length, false);
+            target->update();
+        }
+        break;
+    }
     default:
         DebugInfo::reportAssertValue("VoDecT2", 182, mail.functionCode);
         break;

@@ -22,6 +22,7 @@
 #include "IoFsm/VoDecEncoderBase.h"
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsm/VoDecT2Parts.h"
+#include "IoFsm/VoDecT2SCom.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class VoDecT2 : public IOBase {
@@ -81,6 +82,11 @@ private:
     VoDecT2InitSync2 m_initSync2;
     VoDecT2PWMOut m_pwm;
     VoDecT2Status m_status;
+    // The serial ports of channels 43 and 42 with their line settings.
+    VoDecT2SCom m_scom0;
+    VoDecT2SCom m_scom1;
+    VoDecT2InitSCom m_initSCom0;
+    VoDecT2InitSCom m_initSCom1;
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class IAsynchIOUser;
 class IDDSCom;
 
 struct SComTableItem {
@@ -20,6 +21,8 @@ struct SComTableItem {
     }
 
     IDDSCom* m_pSerialPort = nullptr;
+    // The serial user of a decoder port, given the port's channel.
+    IAsynchIOUser* m_pUser = nullptr;
     std::int32_t m_lTableId = -2;
     std::int32_t m_lPort = -1;
     std::int32_t m_lBaudRate = 1200;
