@@ -84,7 +84,6 @@ constexpr std::int32_t kKMMwdReceiver2 = 51;
 constexpr std::int32_t kKMConfigurationWarning = 6;
 constexpr std::int32_t kKMSignalLoggerTimer = 80;
 constexpr std::int32_t kKMLogOnSyncPriority = 39;
-constexpr std::uint32_t kKMIoInitPollMs = 100;
 
 } // namespace
 
@@ -200,10 +199,3 @@ void KMAppInit::createAppProcesses()
     resumeInRun(new siglog::LogOnSyncProcess(true, kKMLogOnSyncPriority));
 }
 
-void KMAppInit::onRun()
-{
-    while (!getIoInitialisedFlag().isSet()) {
-        OSH_sleep(kKMIoInitPollMs);
-    }
-    ioInitStatus().set();
-}

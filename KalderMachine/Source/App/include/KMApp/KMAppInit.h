@@ -29,8 +29,6 @@ public:
     void createTables() override;
     void createKeyHandling() override;
     void createAppProcesses() override;
-    // Hands the I/O process's initialised flag on to the start-up's.
-    void onRun() override;
 
 private:
     void createEventRecorderServers();
