@@ -9,6 +9,7 @@
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/PeripherialModule.h"
+#include "IoTableText.h"
 #include "ZelBasic/DebugInfo.h"
 #include "Hw/PrintList.h"
 
@@ -232,6 +233,7 @@ void HvkSignalTable::listItems(const ZelList<Item*>& items, bool input)
         entry.name = signalNameHvk(*item, input);
         entry.net = static_cast<std::uint8_t>(item->getNet());
         entry.node = static_cast<std::uint8_t>(item->getUnitNo());
+        entry.ioText = ioTableChannelText(item->getConnectorCode());
         entry.mask1 = item->getMachineTypeMask();
         entry.boomMask = item->getBoomMask();
         entry.mask3 = item->getBoomOptionMask();
@@ -252,6 +254,7 @@ void HvkSignalTable::listCustomIOs(const ZelList<CustomIO*>& customIOs)
             entry.ioType = CustomIo;
             entry.net = static_cast<std::uint8_t>(customIo->getNet());
             entry.node = static_cast<std::uint8_t>(customIo->getNode());
+            entry.ioText = ioTableChannelText(customIo->getConnectorCode());
             entry.mask1 = customIo->getMachineTypeMask();
             entry.boomMask = customIo->getBoomMask();
             entry.mask3 = customIo->getBoomOptionMask();

@@ -92,9 +92,9 @@ public:
         units.setUnits(UnitFamily::IoT2, -1, {0});
         SimConf::instance()->setMachineType(BitMask128(0, 0x1));
         Nets::instance()->setNet(0, new Net(0));
-        add(&Nets::addAnalogInput, VoIoT2AnalogIn10Bit, "THRUST_OIL_TEMP", "B362", "D510 Analog input");
-        add(&Nets::addDigitalInput, VoIoT2DigitalIn, "EMERGENCY_STOP", "S100", "D510 Digital input");
-        add(&Nets::addAnalogOutput, VoIoT2PWMDouble, "FEED_VALVE", "Y7", "D510 PWM output");
+        add(&Nets::addAnalogInput, VoIoT2AnalogIn10Bit, "THRUST_OIL_TEMP", "B362", "D510 Analog input", 12);
+        add(&Nets::addDigitalInput, VoIoT2DigitalIn, "EMERGENCY_STOP", "S100", "D510 Digital input", 7);
+        add(&Nets::addAnalogOutput, VoIoT2PWMDouble, "FEED_VALVE", "Y7", "D510 PWM output", 0);
         ControlVariables::instance()->addVariable(&maxSpeed);
         ControlVariables::instance()->addVariable(&disableSend);
         helviktest::startDataBase();
@@ -135,13 +135,13 @@ public:
 
 private:
     static void add(void (Nets::*what)(const ItemDescriptor&), std::int32_t ioType, const char* name, const char* tag,
-                    const char* moduleText)
+                    const char* moduleText, std::int32_t channelCode)
     {
         ItemDescriptor d;
         d.ioType = ioType;
         d.net = 0;
         d.unit = 0;
-        d.channelCode = 12;
+        d.channelCode = channelCode;
         d.signalName = name;
         d.tag = tag;
         d.moduleText = moduleText;
@@ -195,11 +195,11 @@ TEST(HvkServerTest, EachCommandIsAnsweredWithItsReplyBytes)
         {"$013C:*0000\r\n", "$013c:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
         {"$0139:*0000\r\n", "$01B9:ad*0000\r\n"},
         {"$0131:*0000\r\n",
-         "$01B1:0005,VoIoT2PWMDouble,IO_OUT_FEED_VALVE,0,0,,ffffffffffffffff,ALL,ffffffffffffffff,Y7,"
+         "$01B1:0005,VoIoT2PWMDouble,IO_OUT_FEED_VALVE,0,0,X8,ffffffffffffffff,ALL,ffffffffffffffff,Y7,"
          "\"FEED_VALVE\",D510 PWM output,"
-         "VoIoT2AnalogIn10Bit,IO_INP_THRUST_OIL_TEMP,0,0,,ffffffffffffffff,ALL,ffffffffffffffff,B362,"
+         "VoIoT2AnalogIn10Bit,IO_INP_THRUST_OIL_TEMP,0,0,X12,ffffffffffffffff,ALL,ffffffffffffffff,B362,"
          "\"THRUST_OIL_TEMP\",D510 Analog input,"
-         "VoIoT2DigitalIn,IO_INP_EMERGENCY_STOP,0,0,,ffffffffffffffff,ALL,ffffffffffffffff,S100,"
+         "VoIoT2DigitalIn,IO_INP_EMERGENCY_STOP,0,0,X11b,ffffffffffffffff,ALL,ffffffffffffffff,S100,"
          "\"EMERGENCY_STOP\",D510 Digital input,"
          "CIO_ControlVar,DisableSend,0,255,,0000000000000000,,0000000000000000,,\"DisableSend\",,"
          "CIO_ControlVar,MaxDrillSpeed,0,255,,0000000000000000,,0000000000000000,,\"MaxDrillSpeed\",*0000\r\n"},

@@ -50,6 +50,8 @@ const char* IoTableImpl::getConnectorName(std::int32_t connector)
     return m_connectorNames.find(connector, name) ? name : "";
 }
 
+ZelString IoTableImpl::getChannelText(std::int32_t key) { return ZelString(getConnectorName(key)); }
+
 const char* IoTableImpl::getConnectorNameOfPoint(std::int32_t tableId, HwUnitNo unit)
 {
     const IoTableItem* point = firstPointOnUnit(tableId, unit, __LINE__);

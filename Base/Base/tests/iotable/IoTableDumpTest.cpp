@@ -209,6 +209,17 @@ TEST(IoTableNamesTest, ConnectorNamesComeFromTheirTable)
     EXPECT_EQ(332, named);
 }
 
+TEST(IoTableNamesTest, TheChannelTextIsTheConnectorNameOrEmpty)
+{
+    TableFixture f;
+    EXPECT_STREQ("X5a", f.table.getChannelText(21).c_str());
+    EXPECT_STREQ("DX10_8", f.table.getChannelText(160).c_str());
+    EXPECT_STREQ("X10_56", f.table.getChannelText(339).c_str());
+    for (std::int32_t key : {141, 154, 340, -1, -2147483647 - 1}) {
+        EXPECT_TRUE(f.table.getChannelText(key).isEmpty()) << key;
+    }
+}
+
 TEST(IoTableNamesTest, PointNamesByTableIdAndIdent)
 {
     DumpFixture f;

@@ -8,9 +8,11 @@
 //
 // Signal names: "IO_INP_" or "IO_OUT_" and the item's name, by the item's
 // direction; control variables by their plain names. Module index of an
-// item: its unit; node of a custom I/O: its node number. Requests with a
-// net selector S (-1 all, 0 central, 1 booms), a node M (-1 any) and a
-// boom selection B, a name N; unfiltered when S or M is -1 or N is empty.
+// item: its unit; node of a custom I/O: its node number. I/O text of an
+// item or custom I/O: the I/O table's text for its connector code (empty
+// when the table has none). Requests with a net selector S (-1 all, 0
+// central, 1 booms), a node M (-1 any) and a boom selection B, a name N;
+// unfiltered when S or M is -1 or N is empty.
 //
 // Lock, set and diagnostic requests count handled entries (an entry is
 // handled once, whatever matches): success only when every entry was

@@ -54,6 +54,10 @@ public:
     // dump's header, given by the start-up from its configuration.
     void setHeaderTexts(const ZelString& serialNumber, const ZelString& version);
 
+    // The text the table holds for a channel number (the connector name of
+    // that number); an empty text when it holds none.
+    ZelString getChannelText(std::int32_t key);
+
     IoSignalParent& setParentUnit(std::int32_t unit, IoSignalParent& parent) override;
     IoSignalParent& makeParentForUnitModule(std::int32_t net, std::int32_t moduleNumber,
                                             std::int32_t unitModuleNumber, IoSignalParent& parent) override;
