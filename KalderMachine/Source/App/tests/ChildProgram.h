@@ -1,18 +1,25 @@
 // Test helper: a program started in its own working folder with extra
-// environment, its standard input and output on pipes. Every wait is
+// environment, its standard input and output on pipes. Its output is read
+// on in the background from the start, so a program whose lines nobody
+// waits for at the moment never stalls on a full pipe. Every wait is
 // bounded; the program is killed when the helper goes.
 #ifndef KMAPP_TESTS_CHILDPROGRAM_H
 #define KMAPP_TESTS_CHILDPROGRAM_H
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -52,6 +59,7 @@ public:
         ::close(output[1]);
         m_in = input[1];
         m_out = output[0];
+        m_reader = std::thread([this] { readOn(); });
     }
     ~ChildProgram()
     {
@@ -60,6 +68,7 @@ public:
             int status = 0;
             ::waitpid(m_pid, &status, 0);
         }
+        stopReading();
         if (m_in >= 0) {
             ::close(m_in);
         }
@@ -72,26 +81,26 @@ public:
 
     void type(const std::string& bytes) { (void)!::write(m_in, bytes.data(), bytes.size()); }
 
-    // Reads on until the text has come (searching from the given position
-    // of everything read so far); its position, or npos when it did not
-    // come in time.
+    // Waits until the text has come (searching from the given position of
+    // everything read so far); its position, or npos when it did not come in
+    // time.
     std::size_t waitFor(const std::string& text, std::size_t from = 0,
                         std::chrono::milliseconds limit = std::chrono::seconds(120))
     {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        for (;;) {
-            const std::size_t found = m_read.find(text, from);
-            if (found != std::string::npos) {
-                return found;
-            }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || !readMore(static_cast<int>(left.count()))) {
-                return m_read.find(text, from);
-            }
-        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        std::size_t found = std::string::npos;
+        m_changed.wait_for(lock, limit, [&] {
+            found = m_read.find(text, from);
+            return found != std::string::npos || m_ended;
+        });
+        return found;
     }
-    const std::string& output() const { return m_read; }
+    // Everything read so far.
+    std::string output() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_read;
+    }
 
     void signal(int number) { ::kill(m_pid, number); }
     // The exit status, or -1 when it did not end in time or ended by a
@@ -103,33 +112,58 @@ public:
             int status = 0;
             if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
                 m_pid = -1;
+                stopReading();
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             }
-            readMore(50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return -1;
     }
 
 private:
-    bool readMore(int waitMs)
+    // Appends the output as it comes; once the program has ended (or the
+    // helper goes), on until the pipe holds nothing more.
+    void readOn()
     {
-        pollfd fd{m_out, POLLIN, 0};
-        if (::poll(&fd, 1, waitMs) <= 0) {
-            return true;
-        }
         char buffer[4096];
-        const ssize_t n = ::read(m_out, buffer, sizeof buffer);
-        if (n <= 0) {
-            return false;
+        for (;;) {
+            pollfd fd{m_out, POLLIN, 0};
+            const int ready = ::poll(&fd, 1, 50);
+            if (ready < 0 && errno == EINTR) {
+                continue;
+            }
+            const ssize_t n = ready > 0 ? ::read(m_out, buffer, sizeof buffer) : 0;
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (n > 0) {
+                m_read.append(buffer, static_cast<std::size_t>(n));
+                m_changed.notify_all();
+            } else if (ready != 0 || m_stop.load()) {
+                m_ended = true;
+                m_changed.notify_all();
+                return;
+            }
         }
-        m_read.append(buffer, static_cast<std::size_t>(n));
-        return true;
+    }
+    void stopReading()
+    {
+        m_stop.store(true);
+        if (m_reader.joinable()) {
+            m_reader.join();
+        }
     }
 
     pid_t m_pid = -1;
     int m_in = -1;
     int m_out = -1;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::string m_read;
+    bool m_ended = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_reader;
 };
 
 #endif
