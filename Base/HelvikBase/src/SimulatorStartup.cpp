@@ -269,10 +269,11 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     OSH_init(name, true);
     FSH_setApplicationDiskWriteProtected(false);
     ConsoleCommander::setEnabled(true);
-    // The console and its print list now, so that the console's task is
-    // among those the first OSH_start resumes: a start-up that prints
-    // nothing before waiting for its configuration still shows its lines.
-    PrintList::instance();
+    // The console output now (its print list, and the print hooks to the
+    // console), so that the console's task is among those the first
+    // OSH_start resumes: a start-up that prints nothing before waiting for
+    // its configuration still shows its lines.
+    startConsoleOutput(0);
     // The console menu's view shows the program's lines from here on.
     ConsoleLines::registerLocal();
     static ZelMutex debugInfoMutex("DebugInfoMutex");
