@@ -7,7 +7,9 @@ using zel::os::saturate32;
 
 ZelStopWatch::ZelStopWatch() : ZelStopWatch(OSH_getTickCount) {}
 
-ZelStopWatch::ZelStopWatch(TickSource ticks) : m_ticks(ticks) {}
+// A null source is the OS tick count, so a caller passing its own optional
+// source on unset gets a working stop watch.
+ZelStopWatch::ZelStopWatch(TickSource ticks) : m_ticks(ticks != nullptr ? ticks : OSH_getTickCount) {}
 
 ZelStopWatch::~ZelStopWatch() {}
 

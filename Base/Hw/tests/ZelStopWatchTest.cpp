@@ -25,6 +25,14 @@ protected:
     ZelStopWatch watch{manualTicks};
 };
 
+TEST(ZelStopWatchNullSourceTest, ANullTickSourceRunsOnTheOsTickCount)
+{
+    ZelStopWatch fromNull(nullptr);
+    fromNull.startWithTimeout(60000, true);
+    EXPECT_GE(fromNull.getTime(), 0);
+    EXPECT_FALSE(fromNull.isExpired());
+}
+
 TEST_F(ZelStopWatchTest, TimeOutExpiresOnlyAfterItHasPassed)
 {
     watch.startWithTimeout(100, false);

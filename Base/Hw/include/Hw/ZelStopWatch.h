@@ -1,7 +1,8 @@
 // ZelStopWatch: the millisecond stop watch (see IZelStopWatch) on the OS
-// tick count, or on an injected tick source. Intervals are unsigned 32-bit
-// tick differences, right across a wrap of the tick count and for up to 49.7
-// days; the accumulated time saturates at the largest 32-bit value. Expired: getTime() > time-out.
+// tick count, or on an injected tick source (a null one is the OS tick
+// count). Intervals are unsigned 32-bit tick differences, right across a
+// wrap of the tick count and for up to 49.7 days; the accumulated time
+// saturates at the largest 32-bit value. Expired: getTime() > time-out.
 // Belongs to one user; not guarded.
 #ifndef HW_ZELSTOPWATCH_H
 #define HW_ZELSTOPWATCH_H
