@@ -1,14 +1,12 @@
 #include "Gui/VoIoT2StatusView.h"
 
-#include <cstdio>
-
 #include "Base/VoIoT2StatusInterpreter.h"
 #include "Base/config/VersionConfiguration.h"
-#include "Gui/ModuleStatusSubscriptions.h"
 
 VoIoT2StatusView::VoIoT2StatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header)
-    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 5, {-77, -76, 170})
+    : VoLargeStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml, header, 5,
+                        StatusModuleKind::IoT2, {-77, -76, 170})
 {
     interpreter();
 }
@@ -22,22 +20,12 @@ VoIoT2StatusInterpreter& VoIoT2StatusView::interpreter()
 
 void VoIoT2StatusView::subscribeFamily()
 {
-    if (hasData()) {
-        subscribeStatus(StatusModuleKind::IoT2, hasSecondNumber(), secondIndex(), unitIndex());
-    }
-    interpreter().initExclusions(hasSecondNumber(), unitNumber(), secondIndex());
-}
-
-void VoIoT2StatusView::unsubscribeFamily()
-{
-    unsubscribeStatus(StatusModuleKind::IoT2, hasSecondNumber(), secondIndex(), unitIndex());
+    subscribeWith(interpreter());
 }
 
 void VoIoT2StatusView::readFamily()
 {
-    if (hasData()) {
-        interpreter().update(hasSecondNumber(), secondIndex(), unitIndex());
-    }
+    readWith(interpreter());
 }
 
 bool VoIoT2StatusView::rowText(int row, ZelStringUC& text)
@@ -46,28 +34,15 @@ bool VoIoT2StatusView::rowText(int row, ZelStringUC& text)
     if (row < 0 || row > 10) {
         return false;
     }
-    switch (row) {
-    case 0: nameRow(text); return true;
-    case 1: stateRow(text); return true;
-    case 2:
-        versionRow(static_cast<std::uint16_t>(status.m_moduleInfoPart1 & 0xFFFFU), IoT2SW_Version::kCfgId, text);
-        return true;
-    default: break;
-    }
-    if (!hasData()) {
-        append(text, "-");
+    if (commonRow(row, status.m_moduleInfoPart1, IoT2SW_Version::kCfgId, text)) {
         return true;
     }
     const std::uint32_t flags = status.m_statusPart1;
     const std::uint32_t module1 = status.m_moduleStatusPart1;
     const std::uint32_t module2 = status.m_moduleStatusPart2;
-    char out[48];
     switch (row) {
     case 3: textOf((flags >> 22) & 1U ? -265 : -266, text); return true;
-    case 4:
-        std::snprintf(out, sizeof out, "%0.1f V", byteOf(module1, 1) * 0.5);
-        append(text, out);
-        return true;
+    case 4: supplyRow(byteOf(module1, 1) * 0.5, text); return true;
     case 5: {
         using Bit = std::uint32_t (VoIoT2StatusInterpreter::*)(long, bool) const;
         struct Group {
@@ -93,27 +68,12 @@ bool VoIoT2StatusView::rowText(int row, ZelStringUC& text)
                 if ((status.*group.bit)(n, false) != 0) append(text, group.names[n - 1]);
             }
         }
-        if (text.getLength() == 0) {
-            textOf(-266, text);
-        }
+        noneIfEmpty(text);
         return true;
     }
-    case 6:
-        std::snprintf(out, sizeof out, " %0.1f, %0.1f", byteOf(module2, 0) / 5.0, byteOf(module2, 1) / 5.0);
-        flaggedRow((flags >> 21) & 1U, out, text);
-        return true;
-    case 7:
-        std::snprintf(out, sizeof out, " %0.1f, %0.1f", byteOf(module2, 2) / 5.0, byteOf(module2, 3) / 5.0);
-        flaggedRow((flags >> 20) & 1U, out, text);
-        return true;
-    case 8:
-        std::snprintf(out, sizeof out, " %.1ld", static_cast<long>(byteOf(module1, 3)) - 40);
-        flaggedRow((flags >> 23) & 1U, out, text);
-        return true;
-    default:
-        std::snprintf(out, sizeof out, "%d",
-                      static_cast<int>(row == 9 ? status.m_moduleInfoPart2 & 0xFFFFU : status.m_moduleInfoPart2 >> 16));
-        append(text, out);
-        return true;
+    case 6: pairRow((flags >> 21) & 1U, module2, 0, text); return true;
+    case 7: pairRow((flags >> 20) & 1U, module2, 2, text); return true;
+    case 8: temperatureRow((flags >> 23) & 1U, module1, text); return true;
+    default: counterRow(row == 10, status.m_moduleInfoPart2, text); return true;
     }
 }

@@ -1,6 +1,7 @@
 #include "Gui/VoLargeStatusView.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Base/iotable/IoTable.h"
 #include "Gfx/Gfx.h"
@@ -9,9 +10,9 @@
 
 VoLargeStatusView::VoLargeStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x,
                                      int y, int align, int font, bool inHtml, bool header, int channelRow,
-                                     const Request& request)
+                                     StatusModuleKind kind, const Request& request)
     : VoBaseStatusView(requiredLevel, process, page, row, x, y, align, font, inHtml), m_header(header),
-      m_channelRow(channelRow), m_request(request)
+      m_channelRow(channelRow), m_kind(kind), m_request(request)
 {
 }
 
@@ -21,6 +22,69 @@ void VoLargeStatusView::onUpdateRequest(int id)
     if (m_header) {
         const int item = hasSecondNumber() ? m_request.boomItem : m_request.centralItem;
         DataBaseAccess().setBool(DataBaseIdent(item, 0, unitNumber() - m_request.firstUnit), true);
+    }
+}
+
+void VoLargeStatusView::unsubscribeFamily()
+{
+    unsubscribeStatus(m_kind, hasSecondNumber(), secondIndex(), unitIndex());
+}
+
+bool VoLargeStatusView::commonRow(int row, std::uint32_t moduleInfo1, int versionConfigurationId,
+                                  ZelStringUC& text) const
+{
+    switch (row) {
+    case 0: nameRow(text); return true;
+    case 1: stateRow(text); return true;
+    case 2: versionRow(static_cast<std::uint16_t>(moduleInfo1 & 0xFFFFU), versionConfigurationId, text); return true;
+    default: break;
+    }
+    if (!hasData()) {
+        append(text, "-");
+        return true;
+    }
+    return false;
+}
+
+void VoLargeStatusView::supplyRow(double volts, ZelStringUC& text)
+{
+    char out[32];
+    std::snprintf(out, sizeof out, "%0.1f V", volts);
+    append(text, out);
+}
+
+void VoLargeStatusView::valueRow(bool flag, double value, ZelStringUC& text) const
+{
+    char out[32];
+    std::snprintf(out, sizeof out, " %0.1f", value);
+    flaggedRow(flag, out, text);
+}
+
+void VoLargeStatusView::pairRow(bool flag, std::uint32_t word, int firstByte, ZelStringUC& text) const
+{
+    char out[48];
+    std::snprintf(out, sizeof out, " %0.1f, %0.1f", byteOf(word, firstByte) / 5.0, byteOf(word, firstByte + 1) / 5.0);
+    flaggedRow(flag, out, text);
+}
+
+void VoLargeStatusView::temperatureRow(bool flag, std::uint32_t module1, ZelStringUC& text) const
+{
+    char out[32];
+    std::snprintf(out, sizeof out, " %.1ld", static_cast<long>(byteOf(module1, 3)) - 40);
+    flaggedRow(flag, out, text);
+}
+
+void VoLargeStatusView::counterRow(bool high, std::uint32_t moduleInfo2, ZelStringUC& text)
+{
+    char out[16];
+    std::snprintf(out, sizeof out, "%d", static_cast<int>(high ? moduleInfo2 >> 16 : moduleInfo2 & 0xFFFFU));
+    append(text, out);
+}
+
+void VoLargeStatusView::noneIfEmpty(ZelStringUC& text)
+{
+    if (text.getLength() == 0) {
+        textOf(-266, text);
     }
 }
 

@@ -5,12 +5,14 @@
 // item (one for a unit on a boom, one for a central unit), element unit
 // number - the family's first unit number.
 //
+// Rows 0-2 are the common rows; without data every later row shows "-".
 // A flagged row shows text -265 and the value text while its flag is set,
 // text -266 while it is clear (the value only with the append-values flag,
 // which no view sets).
 #ifndef GUI_VOLARGESTATUSVIEW_H
 #define GUI_VOLARGESTATUSVIEW_H
 
+#include "Gui/ModuleStatusSubscriptions.h"
 #include "Gui/VoBaseStatusView.h"
 
 class VoLargeStatusView : public VoBaseStatusView {
@@ -24,12 +26,48 @@ public:
     };
 
     VoLargeStatusView(int requiredLevel, ZelProcessBase* process, StatusPage& page, int row, int x, int y,
-                      int align, int font, bool inHtml, bool header, int channelRow, const Request& request);
+                      int align, int font, bool inHtml, bool header, int channelRow, StatusModuleKind kind,
+                      const Request& request);
 
     void onUpdateRequest(int id) override;
     void draw() override;
 
 protected:
+    void unsubscribeFamily() override;
+    // Subscribes the family's status items (with data) and prepares the
+    // family's interpreter for this unit.
+    template <class Interpreter>
+    void subscribeWith(Interpreter& interpreter)
+    {
+        if (hasData()) {
+            subscribeStatus(m_kind, hasSecondNumber(), secondIndex(), unitIndex());
+        }
+        interpreter.initExclusions(hasSecondNumber(), unitNumber(), secondIndex());
+    }
+    template <class Interpreter>
+    void readWith(Interpreter& interpreter)
+    {
+        if (hasData()) {
+            interpreter.update(hasSecondNumber(), secondIndex(), unitIndex());
+        }
+    }
+
+    // Writes rows 0-2 (version word the low half of module information
+    // word 1) and "-" for a later row without data; false for a later row
+    // with data, which the view writes itself.
+    bool commonRow(int row, std::uint32_t moduleInfo1, int versionConfigurationId, ZelStringUC& text) const;
+    static void supplyRow(double volts, ZelStringUC& text);
+    // The value " %0.1f".
+    void valueRow(bool flag, double value, ZelStringUC& text) const;
+    // Bytes firstByte and firstByte + 1 of word / 5, " %0.1f, %0.1f".
+    void pairRow(bool flag, std::uint32_t word, int firstByte, ZelStringUC& text) const;
+    // Byte 3 of module status word 1 - 40.
+    void temperatureRow(bool flag, std::uint32_t module1, ZelStringUC& text) const;
+    // The low (or high) half of module information word 2.
+    static void counterRow(bool high, std::uint32_t moduleInfo2, ZelStringUC& text);
+    // Text -266 for a channel row without a channel in error.
+    static void noneIfEmpty(ZelStringUC& text);
+
     void flaggedRow(bool flag, const char* value, ZelStringUC& text) const;
     // The I/O table's name of the connector and a blank.
     static void appendConnector(std::int32_t code, ZelStringUC& text);
@@ -39,6 +77,7 @@ private:
     bool m_header;
     bool m_appendValues = false;
     int m_channelRow;
+    StatusModuleKind m_kind;
     Request m_request;
 };
 

@@ -27,7 +27,6 @@ public:
 
 protected:
     void subscribeFamily() override;
-    void unsubscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };

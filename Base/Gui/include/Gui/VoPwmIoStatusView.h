@@ -34,7 +34,6 @@ public:
 
 protected:
     void subscribeFamily() override;
-    void unsubscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
 };
