@@ -577,7 +577,9 @@ void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int
     add<View>(page, 1, p, flag, 0, layout.headerX, layout.headerY, 1, 5, true, HeaderFlag...);
     int y = layout.firstY;
     for (const auto& row : rows) {
-        add<StringView>(page, 1, p, row.second, labelX, y, 2, 0, true);
+        if (row.second != kNoLabel) {
+            add<StringView>(page, 1, p, row.second, labelX, y, 2, 0, true);
+        }
         add<View>(page, 1, p, flag, row.first, viewX, y, 0, 0, true, (HeaderFlag && false)...);
         y += layout.step;
     }
@@ -631,6 +633,7 @@ void BaseGuiTable::buildStatusPages()
     if (!number.empty() && *end == 0 && value > 0) {
         appRows.emplace_back(5, -269);
     }
+    appRows.emplace_back(4, kNoLabel);
     buildStatusPage<VoAppStatusView>(-12, appRows);
     buildStatusPage<VoDecT2StatusView>(-24, {{1, -250}, {2, -251}, {4, -254}});
     buildStatusPage<VoDecT3StatusView>(-34, {{1, -250}, {2, -251}, {4, -254}, {5, -272}});

@@ -85,6 +85,7 @@ bool VoAppStatusView::rowText(int row, ZelStringUC& text)
         return true;
     }
     case 3: append(text, "-"); return true;
+    case 4: emergencyRow(text); return true;
     case 5: text = widenCp1252(numberText(unitNumber())); return true;
     case 6:
     case 7: {

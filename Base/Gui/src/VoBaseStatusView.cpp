@@ -113,6 +113,22 @@ void VoBaseStatusView::nameRow(ZelStringUC& text) const
 
 void VoBaseStatusView::stateRow(ZelStringUC& text) const { textOf(hasData() ? -266 : -265, text); }
 
+void VoBaseStatusView::emergencyRow(ZelStringUC& text) const
+{
+    static constexpr std::uint16_t kCodes[] = {0x1000, 0x6100, 0x6101, 0x6102, 0x6200};
+    for (std::int32_t k = 0; k < 5; ++k) {
+        if (!m_unitStatus.hasEmergencyError(statusUnitId, kCodes[k])) {
+            continue;
+        }
+        if (text.getLength() != 0) {
+            append(text, ", ");
+        }
+        ZelStringUC name;
+        textOf(-280 - k, name);
+        text += name;
+    }
+}
+
 void VoBaseStatusView::versionRow(std::uint16_t word, int versionConfigurationId, ZelStringUC& text) const
 {
     char version[16];

@@ -49,6 +49,7 @@ bool VoDecT2StatusView::rowText(int row, ZelStringUC& text)
         return true;
     }
     case 1: stateRow(text); return true;
+    case 3: emergencyRow(text); return true;
     case 2: versionRow(static_cast<std::uint16_t>(word.m_word >> 16), DecT2SW_Version::kCfgId, text); return true;
     case 4: {
         if (!hasData()) {

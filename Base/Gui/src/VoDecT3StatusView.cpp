@@ -57,6 +57,7 @@ bool VoDecT3StatusView::rowText(int row, ZelStringUC& text)
         return true;
     }
     case 1: stateRow(text); return true;
+    case 3: emergencyRow(text); return true;
     case 2: versionRow(static_cast<std::uint16_t>(word.part1 >> 16), DecT3SW_Version::kCfgId, text); return true;
     case 4:
     case 5: {

@@ -51,7 +51,7 @@ bool VoResStatusView::rowText(int row, ZelStringUC& text)
     const VoResStatusInterpreter& status = interpreter();
     const std::uint32_t first = status.m_statusPart1;
     const std::uint32_t second = status.m_statusPart2;
-    if (row < 0 || row > 8) {
+    if (row < 0 || row > 9) {
         return false;
     }
     if (row == 0) {
@@ -80,6 +80,7 @@ bool VoResStatusView::rowText(int row, ZelStringUC& text)
     case 5: std::snprintf(value, sizeof value, "%.1f V", ((first >> 8) & 0xFFU) * 0.1); break;
     case 6: std::snprintf(value, sizeof value, "%.1f V", ((first >> 16) & 0xFFU) * 0.1); break;
     case 7: textOf((first >> 6) & 1U ? -265 : -266, text); return true;
+    case 9: emergencyRow(text); return true;
     default:
         for (long channel = 1; channel <= VoResStatusInterpreter::kChannels; ++channel) {
             if (status.getChannelBit(channel) != 0) {

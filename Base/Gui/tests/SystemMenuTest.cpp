@@ -52,7 +52,10 @@
 #include "Gui/StrOutEdit.h"
 #include "Gui/StringView.h"
 #include "Gui/VoBaseStatusView.h"
+#include "Gui/VoDecT2StatusView.h"
+#include "Gui/VoResStatusView.h"
 #include "Hw/NvRam.h"
+#include "Hw/OshApplicationFolders.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertSenderBase.h"
@@ -851,6 +854,12 @@ protected:
         narrowCp1252(t, out);
         return out.c_str();
     }
+    static std::string narrowed(const ZelStringUC& t)
+    {
+        ZelString out;
+        narrowCp1252(t, out);
+        return out.c_str();
+    }
     static std::int32_t unitId(int number) { return static_cast<std::int32_t>(0xFFFF0000U | number); }
     BaseConfigurationSet* versions = nullptr;
 };
@@ -901,6 +910,18 @@ TEST_F(StatusPageTest, TheResolverPageShowsTheWordsOfTheSelectedUnit)
     for (int k = 3; k <= 8; ++k) {
         EXPECT_EQ(row(-9, k), "-") << k;
     }
+
+    // The emergency row, on no page of its own: "-" without data like the
+    // rows above it, else the unit's errors.
+    UnitStatusCollection::instance().setEmergencyError(unitId(31), EmergencyError(0x6102, 1));
+    UnitStatusCollection::instance().setEmergencyError(unitId(32), EmergencyError(0x6102, 1));
+    StatusPage flag;
+    VoResStatusView emergency(1, process, flag, 9, 0, 0, 0, 0, false);
+    emergency.updateText();
+    EXPECT_EQ(narrowed(emergency.getText()), "-");
+    showUnit(-9, unitId(31));
+    emergency.updateText();
+    EXPECT_EQ(narrowed(emergency.getText()), text(-283));
 }
 
 TEST_F(StatusPageTest, TheDecoderPageReadsItsWordWithoutAskingWhetherTheUnitAnswers)
@@ -917,6 +938,14 @@ TEST_F(StatusPageTest, TheDecoderPageReadsItsWordWithoutAskingWhetherTheUnitAnsw
     EXPECT_EQ(row(-24, 1), text(-265));
     EXPECT_EQ(row(-24, 2), "3.4");  // as expected: the version alone
     EXPECT_EQ(row(-24, 3), "-");
+    // The emergency row (on no page) needs no answer from the unit.
+    StatusPage flag;
+    VoDecT2StatusView emergency(1, process, flag, 3, 0, 0, 0, 0, false);
+    emergency.updateText();
+    EXPECT_EQ(narrowed(emergency.getText()), "");
+    UnitStatusCollection::instance().setEmergencyError(unitId(161), EmergencyError(0x6100, 1));
+    emergency.updateText();
+    EXPECT_EQ(narrowed(emergency.getText()), text(-281));
     UnitStatusCollection::instance().setAliveTimeout(unitId(161), 3500);
     UnitStatusCollection::instance().setAlive(unitId(161), 5);
     showUnit(-24, unitId(161));
@@ -1066,7 +1095,23 @@ TEST_F(StatusPageTest, ANodeOfMuTypeTwoGetsTheSafeMuPageWithoutRowEleven)
 
 TEST_F(StatusPageTest, TheNodePageNamesTheSecondUnitAndComparesTheNodesVersion)
 {
+    // Texts of their own for the emergency errors, in the English table
+    // that the string table reads when the tree is built.
+    const std::string textFile =
+        FSH_getNativePath((std::string(OSH_getApplicationDiskPath()) + "ENG_TBL.TXT").c_str());
+    const std::string texts = "-280 \"E1000\"\r\n-281 \"E6100\"\r\n-282 \"E6101\"\r\n"
+                              "-283 \"E6102\"\r\n-284 \"E6200\"\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (char c : texts) {
+        bytes += c;
+        bytes += '\0';
+    }
+    FILE* f = std::fopen(textFile.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
     start(1);
+    ASSERT_EQ(text(-282), "E6101");
     version(DisplaySW_Version::kCfgId, "7.7");
     db().setLong(sysItem(VoBaseStatusView::kSelectedUnitItem, 1), unitId(2));
     showUnit(-12, unitId(10));  // display 1
@@ -1074,7 +1119,35 @@ TEST_F(StatusPageTest, TheNodePageNamesTheSecondUnitAndComparesTheNodesVersion)
     EXPECT_EQ(row(-12, 0), info->getModuleName(2).c_str());
     // The unit has no version text of its own: "0.0".
     EXPECT_EQ(row(-12, 2), "0.0(7.7, 0.0)");
-    EXPECT_EQ(menu(-12)->getControlCount(), 1 + 2 * 4 + 1);  // no number row: "-1.0"
+    // No number row ("-1.0"); the emergency row last, without a label.
+    Menu* page = menu(-12);
+    ASSERT_EQ(page->getControlCount(), 1 + 2 * 4 + 1 + 1);
+    auto* emergency = dynamic_cast<VoBaseStatusView*>(page->getControl(9));
+    ASSERT_NE(emergency, nullptr);
+    EXPECT_EQ(emergency->getY(), page->getControl(8)->getY() + 30);
+    auto emergencyText = [&] {
+        ZelString text;
+        narrowCp1252(emergency->getText(), text);
+        return std::string(text.c_str());
+    };
+    EXPECT_EQ(emergencyText(), "");
+
+    // The errors it knows in their fixed order, whatever order they came
+    // in; other codes are not named, cleared ones leave the row.
+    UnitStatusCollection& units = UnitStatusCollection::instance();
+    units.setEmergencyError(unitId(10), EmergencyError(0x6200, 1));
+    units.setEmergencyError(unitId(10), EmergencyError(0x2310, 1));
+    units.setEmergencyError(unitId(10), EmergencyError(0x1000, 1));
+    units.setEmergencyError(unitId(10), EmergencyError(0x6101, 1));
+    showUnit(-12, unitId(10));
+    EXPECT_EQ(emergencyText(), "E1000, E6101, E6200");
+    units.setEmergencyError(unitId(10), EmergencyError(0x1000, 0));
+    units.setEmergencyError(unitId(10), EmergencyError(0x6200, 0));
+    showUnit(-12, unitId(10));
+    EXPECT_EQ(emergencyText(), "E6101");
+    // Another unit's errors are not this one's.
+    showUnit(-12, unitId(11));
+    EXPECT_EQ(emergencyText(), "");
 }
 
 // An event shown to the operator: while it is set, its report raises the

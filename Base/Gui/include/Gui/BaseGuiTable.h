@@ -70,8 +70,9 @@ private:
     void buildNetworkMenus();
     void buildWlanModeMenu(int target);
     void buildStatusPages();
+    static constexpr int kNoLabel = 0;
     // A status page of one view class: the header (row 0) and a labelled
-    // view per (row, label text id). The views of the large classes take
+    // view per (row, label text id), a view alone for kNoLabel. The views of the large classes take
     // a header flag, set on the header (HeaderFlag true). The MU page puts
     // its rows further right on a small screen.
     template <class View, bool... HeaderFlag>

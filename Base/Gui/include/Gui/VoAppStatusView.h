@@ -5,11 +5,10 @@
 // expected text of the node's module type (0 APP_SW_VERSION, 1
 // DISP_SW_VERSION, 6 CCI_SW_VERSION, another type none) when the unit's
 // version text equals it, else the version text, "(", the expected text,
-// ", ", the version text and ")"; 3 "-"; 5 the unit's number text; 6 and 7
-// the hardware part and serial numbers of the unit. The version and number
-// texts need the installed configuration set; without one those rows stay
-// empty. Row 4, the unit's emergency errors, is not drawn: the unit status
-// client tells only whether the unit has one.
+// ", ", the version text and ")"; 3 "-"; 4 the emergency row; 5 the
+// unit's number text; 6 and 7 the hardware part and serial numbers of the
+// unit. The version and number texts need the installed configuration set;
+// without one those rows stay empty.
 //
 // Nothing is subscribed; every display tick draws the view again.
 #ifndef GUI_VOAPPSTATUSVIEW_H

@@ -8,7 +8,10 @@
 // not answer, else -266), 2 the version "%d.%d" of the version word's low
 // and second byte, followed by " (" expected ")" when it differs from the
 // expected text (without its padding blanks), "- (" expected ")" without
-// data; the version alone when no configuration set is installed. A row outside the view's
+// data; the version alone when no configuration set is installed. The
+// emergency row names the unit's active emergency errors 0x1000, 0x6100,
+// 0x6101, 0x6102 and 0x6200 (texts -280 to -284), in this order, separated
+// by ", "; empty without any. A row outside the view's
 // range is a failed check and draws nothing. In the HTML form a heading
 // element with the escaped text, "Unicode not supported!" for a text that
 // has no 8-bit form.
@@ -63,6 +66,7 @@ protected:
     bool hasData() const;
     void nameRow(ZelStringUC& text) const;
     void stateRow(ZelStringUC& text) const;
+    void emergencyRow(ZelStringUC& text) const;
     // The expected version is that of the version configuration with the
     // id.
     void versionRow(std::uint16_t word, int versionConfigurationId, ZelStringUC& text) const;

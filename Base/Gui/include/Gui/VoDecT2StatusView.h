@@ -1,10 +1,8 @@
 // VoDecT2StatusView: a row of the status of a decoder T2 module, from its
 // status word (item -59, -60 on a boom). Rows: 0 the I/O table's name of
 // code unit index + 160, else the module name; 1 state; 2 version (the
-// word's upper half, expected DECT2_SW_VERSION); 4 the supply voltage
-// "%.1f V" (byte 1 x 0.2), "-" without data. Row 3, the unit's emergency
-// errors, is not drawn: the unit status client tells only whether the unit
-// has one.
+// word's upper half, expected DECT2_SW_VERSION); 3 the emergency row; 4
+// the supply voltage "%.1f V" (byte 1 x 0.2), "-" without data.
 //
 // The decoder views subscribe the status without asking whether the unit
 // answers, and read it again on every tick.

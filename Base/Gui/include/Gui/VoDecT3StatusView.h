@@ -2,10 +2,9 @@
 // two status words (items -61 and -63, -62 and -64 on a boom). Rows: 0 the
 // I/O table's name of code unit index + 190, else the module name; 1
 // state; 2 version (the upper half of word 1, expected DECT3_SW_VERSION);
-// 4 the supply voltage "%.1f V" (byte 1 of word 1 x 0.2); 5 the
-// temperature "%ld °C" (byte 0 of word 2 - 40); "-" without data. Row 3,
-// the unit's emergency errors, is not drawn: the unit status client tells
-// only whether the unit has one.
+// 3 the emergency row; 4 the supply voltage "%.1f V" (byte 1 of word 1 x
+// 0.2); 5 the temperature "%ld °C" (byte 0 of word 2 - 40); "-" without
+// data.
 //
 // The decoder views subscribe the status without asking whether the unit
 // answers, and read it again on every tick.

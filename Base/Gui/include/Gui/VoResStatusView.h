@@ -6,8 +6,7 @@
 // of the second word x 0.2; 5 and 6 "%.1f V" of byte 1 and byte 2 of the
 // first word x 0.1; 7 the error flag of bit 6; 8 the channels in error, of
 // "R6 " to "R10 " (text -266 for none). Without data the rows from 3 on
-// show "-". Row 9, the unit's emergency errors, is not drawn: the unit
-// status client tells only whether the unit has one.
+// show "-"; 9 the emergency row.
 //
 // Showing subscribes the status only while the unit answers, and always
 // takes the channels' exclusions from the I/O table.

@@ -24,6 +24,11 @@ bool UnitStatusClient::hasEmergencyError(std::int32_t unitId) const
     return m_collection->hasEmergencyError(unitId);
 }
 
+bool UnitStatusClient::hasEmergencyError(std::int32_t unitId, std::uint16_t errorCode) const
+{
+    return m_collection->hasEmergencyError(unitId, errorCode);
+}
+
 void UnitStatusClient::setAliveTimeout(std::int32_t unitId, std::int32_t milliseconds) const
 {
     m_collection->setAliveTimeout(unitId, milliseconds);

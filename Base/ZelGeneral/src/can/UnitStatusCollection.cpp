@@ -94,3 +94,10 @@ bool UnitStatusCollection::hasEmergencyError(std::int32_t unitId)
     const EmergencyErrorCollection* errors = m_emErrors.findValue(unitId);
     return errors != nullptr && !errors->isEmpty();
 }
+
+bool UnitStatusCollection::hasEmergencyError(std::int32_t unitId, std::uint16_t errorCode)
+{
+    MutexLock lock(m_emErrorMutex);
+    const EmergencyErrorCollection* errors = m_emErrors.findValue(unitId);
+    return errors != nullptr && errors->contains(errorCode);
+}

@@ -122,6 +122,10 @@ TEST_F(UnitStatusCollectionTest, EmergencyErrorsComeAndGoByTheirCodes)
     m_units.setEmergencyError(m_unit, EmergencyError(0x1000, 1));
     EXPECT_TRUE(m_units.hasEmergencyError(m_unit));
     EXPECT_FALSE(m_units.hasEmergencyError(makeUnitId(6)));
+    EXPECT_TRUE(m_units.hasEmergencyError(m_unit, 0x1000));
+    EXPECT_TRUE(m_units.hasEmergencyError(m_unit, 0x2310));
+    EXPECT_FALSE(m_units.hasEmergencyError(m_unit, 0x6100));
+    EXPECT_FALSE(m_units.hasEmergencyError(makeUnitId(6), 0x1000));
     EXPECT_TRUE(checks.texts.empty());
 
     // A second active report of a listed code adds nothing: one clearing
@@ -130,7 +134,10 @@ TEST_F(UnitStatusCollectionTest, EmergencyErrorsComeAndGoByTheirCodes)
     EXPECT_EQ(std::vector<std::string>{"EmergencyErrorCollection@32"}, checks.texts);
     m_units.setEmergencyError(m_unit, EmergencyError(0x2310, 0));
     EXPECT_TRUE(m_units.hasEmergencyError(m_unit));
+    EXPECT_FALSE(m_units.hasEmergencyError(m_unit, 0x2310));
+    EXPECT_TRUE(m_units.hasEmergencyError(m_unit, 0x1000));
     m_units.setEmergencyError(m_unit, EmergencyError(0x1000, 0));
+    EXPECT_FALSE(m_units.hasEmergencyError(m_unit, 0x1000));
     EXPECT_FALSE(m_units.hasEmergencyError(m_unit));
 
     m_units.setEmergencyError(m_unit, EmergencyError(0x2310, 0));
@@ -176,6 +183,8 @@ TEST_F(UnitStatusCollectionTest, TheClientAsksItsCollection)
     EXPECT_EQ(5, state);
     EXPECT_TRUE(client.hasEmergencyError(m_unit));
     EXPECT_FALSE(client.hasEmergencyError(makeUnitId(6)));
+    EXPECT_TRUE(client.hasEmergencyError(m_unit, 0x6100));
+    EXPECT_FALSE(client.hasEmergencyError(m_unit, 0x6101));
     ManualMicros::passMs(100);
     EXPECT_FALSE(client.isAlive(m_unit));
 }

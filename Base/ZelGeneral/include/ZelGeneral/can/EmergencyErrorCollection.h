@@ -8,6 +8,8 @@
 #ifndef ZELGENERAL_CAN_EMERGENCYERRORCOLLECTION_H
 #define ZELGENERAL_CAN_EMERGENCYERRORCOLLECTION_H
 
+#include <cstdint>
+
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/can/EmergencyError.h"
 
@@ -15,6 +17,12 @@ class EmergencyErrorCollection {
 public:
     void update(const EmergencyError& error);
     bool isEmpty() const { return m_errors.isEmpty(); }
+    // Whether an active error with the code is listed.
+    bool contains(std::uint16_t errorCode) const
+    {
+        ZelList<EmergencyError>::Position listed = nullptr;
+        return m_errors.find(EmergencyError(errorCode, 1), listed);
+    }
 
 private:
     ZelList<EmergencyError> m_errors;

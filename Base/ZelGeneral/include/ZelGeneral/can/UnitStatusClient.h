@@ -20,6 +20,7 @@ public:
     // An active error joins the unit's list, a cleared one leaves it.
     void setEmergencyError(std::int32_t unitId, const EmergencyError& error) const;
     bool hasEmergencyError(std::int32_t unitId) const;
+    bool hasEmergencyError(std::int32_t unitId, std::uint16_t errorCode) const;
     void setAliveTimeout(std::int32_t unitId, std::int32_t milliseconds) const;
 
 private:

@@ -56,6 +56,8 @@ public:
     // False for a unit that never reported an error, else whether it has an
     // active one. Adds no unit.
     bool hasEmergencyError(std::int32_t unitId);
+    // Whether the unit has an active error with the code. Adds no unit.
+    bool hasEmergencyError(std::int32_t unitId, std::uint16_t errorCode);
 
     class NMTState {
     public:
