@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "Pipeloader/PipeloaderMotion.h"
-#include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
 
@@ -13,12 +12,10 @@ namespace pipeloader {
 
 KMPipeloaderSwing::KMPipeloaderSwing(IPipeloaderPosition* position, IMovingMechanicsCommonDataSupplier* commonData,
                                      const Points& points, ruDedu::tools::IDebugLogger* debugLogger)
-    : m_pPipeloaderPosition(position), m_pCommonData(commonData), m_points(points), m_pDebugLogger(debugLogger)
+    : PipeloaderValveAxis("KMPipeloaderSwing", position, commonData, points.output, debugLogger,
+                          Texts{3, "swing input: dir=%d speed=%d       ", 4, "stopSwing        "}),
+      m_points(points)
 {
-    zel::assert::assertNotNull(m_pPipeloaderPosition, "KMPipeloaderSwing::m_pPipeloaderPosition", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pCommonData, "KMPipeloaderSwing::m_pCommonData", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pDebugLogger, "KMPipeloaderSwing::m_pDebugLogger", __FILE__, __LINE__);
-    m_points.output->set(0);
     for (zel::datapoint::Datapoint* point : std::initializer_list<zel::datapoint::Datapoint*>{
              m_points.toDrillCenterMin, m_points.toDrillCenterMax, m_points.toPlungeMin, m_points.toPlungeMax,
              m_points.lowAreaSpeedPercent, m_points.placement, m_points.emergencyMode}) {
@@ -35,17 +32,21 @@ KMPipeloaderSwing::~KMPipeloaderSwing()
     }
 }
 
-bool KMPipeloaderSwing::stop()
+bool KMPipeloaderSwing::isAtEnd(bool toPlunge) const
 {
-    m_pDebugLogger->printXY(1, 4, "stopSwing        ");
-    m_points.output->set(0);
-    return false;
+    IPipeloaderPosition& p = position();
+    return p.isZoomBeyondSwingLimit() || (toPlunge ? p.isSwingAtPlungePos(100.0) : p.isSwingAtDrillCenter(100.0));
 }
 
-bool KMPipeloaderSwing::swing(std::int32_t direction, std::int32_t speed)
+bool KMPipeloaderSwing::isNearEnd(bool toPlunge) const
+{
+    return toPlunge ? position().isSwingNearPlungePos() : position().isSwingNearDrillCenter();
+}
+
+bool KMPipeloaderSwing::drive(std::int32_t direction, std::int32_t speed)
 {
     const bool toDrillCenter = direction == PipeloaderMotionCommand::kFirst;
-    m_pDebugLogger->printXY(1, 4, toDrillCenter ? "swingIn        " : "swingOut        ");
+    debugLogger().printXY(1, 4, toDrillCenter ? "swingIn        " : "swingOut        ");
     const std::int32_t current =
         toDrillCenter ? rangeCurrent(m_toDrillCenterMin, m_toDrillCenterMax, std::abs(speed))
                       : rangeCurrent(m_toPlungeMin, m_toPlungeMax, std::abs(speed));
@@ -61,44 +62,8 @@ bool KMPipeloaderSwing::swing(std::int32_t direction, std::int32_t speed)
         DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unknown pipeloader placement");
         return stop();
     }
-    m_points.output->set(negative ? -current : current);
+    output().set(negative ? -current : current);
     return true;
-}
-
-bool KMPipeloaderSwing::update(const PipeloaderMotionCommand& command)
-{
-    if (!m_emergencyMode) {
-        m_pDebugLogger->printXY(1, 3, "swing input: dir=%d speed=%d       ", static_cast<int>(command.direction),
-                                static_cast<int>(command.speed));
-    }
-    if (m_pCommonData->isForcedOutput()) {
-        return false;
-    }
-    if (command.speed < -100 || command.speed > 100) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
-        return stop();
-    }
-    const std::int32_t direction = command.direction;
-    if (direction == PipeloaderMotionCommand::kNone || !mayMove(*m_pCommonData)) {
-        return stop();
-    }
-    if (direction != PipeloaderMotionCommand::kFirst && direction != PipeloaderMotionCommand::kSecond) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
-        return stop();
-    }
-    if (m_emergencyMode) {
-        return swing(direction, command.speed);
-    }
-    IPipeloaderPosition& p = *m_pPipeloaderPosition;
-    const bool toPlunge = direction == PipeloaderMotionCommand::kSecond;
-    if (p.isZoomBeyondSwingLimit() || (toPlunge && p.isSwingAtPlungePos(100.0)) ||
-        (!toPlunge && p.isSwingAtDrillCenter(100.0))) {
-        return stop();
-    }
-    if ((toPlunge && p.isSwingNearPlungePos()) || (!toPlunge && p.isSwingNearDrillCenter())) {
-        return swing(direction, command.speed * m_lowAreaSpeedPercent / 100);
-    }
-    return swing(direction, command.speed);
 }
 
 void KMPipeloaderSwing::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

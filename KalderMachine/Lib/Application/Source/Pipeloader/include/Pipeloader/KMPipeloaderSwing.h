@@ -12,17 +12,12 @@
 
 #include <cstdint>
 
-#include "Misc/IMovingMechanicsCommonDataSupplier.h"
-#include "Pipeloader/IKMPipeloaderInput.h"
-#include "Pipeloader/PipeloaderPosition.h"
-#include "Tools/IDebugLogger.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
-#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "Pipeloader/PipeloaderValveAxis.h"
 
 namespace kalder {
 namespace pipeloader {
 
-class KMPipeloaderSwing : public zel::datapoint::IDatapointSubscriber {
+class KMPipeloaderSwing : public PipeloaderValveAxis {
 public:
     struct Points {
         zel::datapoint::LongDatapoint* output;
@@ -40,29 +35,20 @@ public:
     KMPipeloaderSwing(IPipeloaderPosition* position, IMovingMechanicsCommonDataSupplier* commonData,
                       const Points& points, ruDedu::tools::IDebugLogger* debugLogger);
     ~KMPipeloaderSwing() override;
-    KMPipeloaderSwing(const KMPipeloaderSwing&) = delete;
-    KMPipeloaderSwing& operator=(const KMPipeloaderSwing&) = delete;
-
-    // True when a current was set.
-    bool update(const PipeloaderMotionCommand& command);
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    bool stop();
-    bool swing(std::int32_t direction, std::int32_t speed);
+    bool isAtEnd(bool toPlunge) const override;
+    bool isNearEnd(bool toPlunge) const override;
+    bool drive(std::int32_t direction, std::int32_t speed) override;
 
-    IPipeloaderPosition* m_pPipeloaderPosition;
-    IMovingMechanicsCommonDataSupplier* m_pCommonData;
     Points m_points;
     std::int32_t m_toDrillCenterMin = 0;
     std::int32_t m_toDrillCenterMax = 0;
     std::int32_t m_toPlungeMin = 0;
     std::int32_t m_toPlungeMax = 0;
-    std::int32_t m_lowAreaSpeedPercent = 0;
     std::int32_t m_placement = 0;
-    bool m_emergencyMode = false;
-    ruDedu::tools::IDebugLogger* m_pDebugLogger;
 };
 
 } // namespace pipeloader

@@ -10,17 +10,12 @@
 
 #include <cstdint>
 
-#include "Misc/IMovingMechanicsCommonDataSupplier.h"
-#include "Pipeloader/IKMPipeloaderInput.h"
-#include "Pipeloader/PipeloaderPosition.h"
-#include "Tools/IDebugLogger.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
-#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "Pipeloader/PipeloaderValveAxis.h"
 
 namespace kalder {
 namespace pipeloader {
 
-class KMPipeloaderZoom : public zel::datapoint::IDatapointSubscriber {
+class KMPipeloaderZoom : public PipeloaderValveAxis {
 public:
     struct Points {
         zel::datapoint::LongDatapoint* output;
@@ -37,28 +32,19 @@ public:
     KMPipeloaderZoom(IPipeloaderPosition* position, IMovingMechanicsCommonDataSupplier* commonData,
                      const Points& points, ruDedu::tools::IDebugLogger* debugLogger);
     ~KMPipeloaderZoom() override;
-    KMPipeloaderZoom(const KMPipeloaderZoom&) = delete;
-    KMPipeloaderZoom& operator=(const KMPipeloaderZoom&) = delete;
-
-    // True when a current was set.
-    bool update(const PipeloaderMotionCommand& command);
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    bool stop();
-    bool zoom(std::int32_t direction, std::int32_t speed);
+    bool isAtEnd(bool retract) const override;
+    bool isNearEnd(bool retract) const override;
+    bool drive(std::int32_t direction, std::int32_t speed) override;
 
     Points m_points;
     std::int32_t m_extendMin = 0;
     std::int32_t m_extendMax = 0;
     std::int32_t m_retractMin = 0;
     std::int32_t m_retractMax = 0;
-    std::int32_t m_lowAreaSpeedPercent = 0;
-    bool m_emergencyMode = false;
-    ruDedu::tools::IDebugLogger* m_pDebugLogger;
-    IMovingMechanicsCommonDataSupplier* m_pCommonData;
-    IPipeloaderPosition* m_pPipeloaderPosition;
 };
 
 } // namespace pipeloader
