@@ -31,6 +31,7 @@
 #include "Base/quornet/peer/SystemPeerManager.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
+#include "Base/remotefile/SystemRemoteFileLoadFactory.h"
 #include "Base/starter/SystemStarterProcess.h"
 #include "Base/startup/IBaseProcessMail.h"
 #include "Base/startup/KeyMapConsoleSink.h"
@@ -81,6 +82,7 @@
 #include "ZelGeneral/process/ZelProcessBase.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
@@ -107,6 +109,7 @@ constexpr std::int32_t kBaseInitLogTimingProcess = -1006;
 constexpr std::int32_t kBaseInitLogSyncProcess = -1007;
 constexpr std::int32_t kBaseInitRegistryProcess = -1008;
 constexpr std::int32_t kBaseInitLogServiceProcess = -1009;
+constexpr std::int32_t kBaseInitRemoteFileProcess = -1011;
 constexpr std::int32_t kBaseInitRepublishProcess = -1015;
 constexpr std::int32_t kBaseInitPeerManagerProcess = -1019;
 constexpr std::int32_t kBaseInitNodeManagerProcess = -1020;
@@ -294,6 +297,7 @@ void BaseInit::dbStart()
     mailEvents.registerCreator(
         std::make_shared<zel::mail::ZelMailEvent<ZelTimerMail, ZelTimerMail::kMessageId>::Creator>(
             kBaseInitMailEventKind));
+    startRemoteFiles();
     zel::log::SingletonLogDatapointServer::instance()->start();
     trace("BaseInit::dbStart: .......................exit\n");
 }
@@ -356,6 +360,17 @@ void BaseInit::startNetwork()
             }
         }
     }
+}
+
+void BaseInit::startRemoteFiles()
+{
+    StartupSettings& settings = *StartupSettings::instance();
+    if (settings.isNetworkEnabled() && settings.useQuorNetOnMachine()) {
+        zel::remotefile::RemoteFileHandlerProvider::setProcessIdent(
+            ProcessIdent(ProcessMap::instance()->getLocalProcessId(kBaseInitRemoteFileProcess)));
+        zel::remotefile::RemoteFileHandlerProvider::instance();
+    }
+    rir::remotefile::installSystemRemoteFileLoadFactory();
 }
 
 void BaseInit::mainStart(BAS_DispStartData* displayStartData)

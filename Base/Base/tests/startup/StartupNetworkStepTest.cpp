@@ -1,5 +1,5 @@
-// The start-up's log, event registry and network steps over the real
-// network stack, as module 0 with the base port of its own "-port". The
+// The start-up's log, event registry and network steps, and its remote
+// file step after them, over the real network stack, as module 0 with the base port of its own "-port". The
 // network's state lives to the end of the process, so the network on and
 // the network off each run in a suite of their own.
 #include <chrono>
@@ -16,6 +16,7 @@
 #include "Base/quornet/peer/DummyPeerManager.h"
 #include "Base/quornet/peer/SystemPeerManager.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
+#include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/os_shell_tasks.h"
 #include "PrintCapture.h"
@@ -25,6 +26,9 @@
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -50,7 +54,22 @@ public:
         startNetwork();
         zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
     }
+    using BaseInit::startRemoteFiles;
 };
+
+using zel::remotefile::RemoteFileHandlerProvider;
+
+// The context of the network provider: the local process of logical
+// number -1011 (-120 on module 0).
+bool remoteFileContextRegistered() { return MailServer::instance()->isRegistered(ProcessIdent(-120, 0, 0)); }
+
+// The transport the program's load factory chooses for module 10.
+bool module10OverNetwork()
+{
+    bool network = true;
+    rir::remotefile::RemoteFileLoadFactory::instance()->createLoadForNode(10, network, 1);
+    return network;
+}
 
 // Module 0 in a folder of its own, its base port given as "-port".
 struct NetStepProgram {
@@ -105,6 +124,17 @@ TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
     EXPECT_EQ(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
     EXPECT_EQ(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
     EXPECT_EQ(localNodeAddress(), "127.0.0.1:23800");
+
+    // "UseQuorNetOnMachine" is on by default: the network provider is made
+    // on its process, with its ident set for good.
+    program.init->startRemoteFiles();
+    EXPECT_TRUE(remoteFileContextRegistered());
+    EXPECT_NE(RemoteFileHandlerProvider::instance()->getRemoteFile(), nullptr);
+    EXPECT_THROW(RemoteFileHandlerProvider::setProcessIdent(ProcessIdent(-121, 0, 0)),
+                 zel::exception::IllegalStateException);
+    ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
+    // Module 10 never answers here: its files go over CAN.
+    EXPECT_FALSE(module10OverNetwork());
 }
 
 TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
@@ -120,6 +150,28 @@ TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
     EXPECT_NE(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
     EXPECT_EQ(localNodeAddress(), "127.0.0.1:23900");
     EXPECT_THROW(zel::quornet::service::SystemQuorNetService::getService(), zel::exception::IllegalStateException);
+
+    // No network provider, but the program's load factory, over CAN.
+    program.init->startRemoteFiles();
+    EXPECT_FALSE(remoteFileContextRegistered());
+    EXPECT_THROW(RemoteFileHandlerProvider::instance(), zel::exception::IllegalStateException);
+    ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
+    EXPECT_FALSE(module10OverNetwork());
+}
+
+TEST(StartupRemoteFilesOffMachineTest, NetworkWithoutUseOnMachineMakesNoProvider)
+{
+    static NetStepProgram program("-port=24000");
+    StartupSettings::instance()->network().setProperty("Enabled", true);
+    StartupSettings::instance()->network().setProperty("UseQuorNetOnMachine", false);
+    program.init->mainHwModules().addTail(0);
+    program.init->startNetworkSteps();
+    program.init->startRemoteFiles();
+    OSH_start();
+
+    EXPECT_FALSE(remoteFileContextRegistered());
+    EXPECT_THROW(RemoteFileHandlerProvider::instance(), zel::exception::IllegalStateException);
+    EXPECT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
 }
 
 } // namespace

@@ -32,6 +32,10 @@ struct StoredIdent {
     ProcessIdent ident{kNotSetProcessId, -1, -2};
 };
 
+// The provider's context: made once, by the one construction, and kept to
+// the end of the process.
+zel::activecxt::ActiveContext* g_handlerContext = nullptr;
+
 StoredIdent& stored()
 {
     static StoredIdent* const ident = new StoredIdent();
@@ -84,6 +88,7 @@ RemoteFileHandlerProvider::RemoteFileHandlerProvider()
     zel::datapoint::IGroup* eventLog = zel::log::SingletonLogDatapointServer::instance()->getGroup(logConfig);
     // Lives until the process ends, like everything it serves.
     auto* context = new zel::activecxt::ActiveContext(kContextName, ident, kContextPriority, eventLog, true);
+    g_handlerContext = context;
     events::IEventService* service = context->getEventService();
 
     auto openCall = makeCall<RemoteFileOpenCall>(service);

@@ -6,7 +6,7 @@
 // (onConfigurationLoaded) and builds the console and the base tables.
 // dbStart creates the database and waits until it is up, then the services
 // that need it (log services, system event registry, network, the
-// application's onDbStarted). mainStart creates the database and data proxy
+// application's onDbStarted, the remote files). mainStart creates the database and data proxy
 // processes, waits until the data proxy ring is initialised and creates the
 // key, log and base processes. run waits for the I/O initialisation and the
 // system start, starts the event reporting and releases every held task.
@@ -80,6 +80,14 @@ protected:
     // net 0 and the SDO client process, which runs from here on. Needs the
     // mutex provider (above) and the database.
     void registerSdoFileObjects();
+    // The remote files of the database start, after the network and the
+    // mail-event creators: when the network runs on the machine ("Enabled"
+    // and "UseQuorNetOnMachine"), the network provider of remote files with
+    // its "Remote file handler context" on the process of logical number
+    // -1011, which serves the files of this node to the others from then
+    // on; then, on every node, the program's remote file load factory that
+    // the console's file commands use.
+    void startRemoteFiles();
     // Polls the condition every 100 ms (on the start-up's shell) until it
     // holds; answers the number of sleeps. Every 10 s of waiting prints
     // "Waiting for <what>".
