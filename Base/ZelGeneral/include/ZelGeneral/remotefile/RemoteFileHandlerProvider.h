@@ -42,6 +42,8 @@ public:
 
     // The handler behind getRemoteFile.
     RemoteFileHandler* getHandler() const { return m_handler; }
+    // The local disk files through which the handler serves other nodes.
+    LocalDiskFile* getLocalFiles() const { return m_localFiles; }
 
     RemoteFileHandlerProvider(const RemoteFileHandlerProvider&) = delete;
     RemoteFileHandlerProvider& operator=(const RemoteFileHandlerProvider&) = delete;
