@@ -24,9 +24,8 @@ using consoletest::writeFile;
 
 namespace {
 
-// The content of the file whose name matches relative's in any case (the
-// own module's packed copies keep the case of the names, plain copies
-// follow the file-name setting); empty when there is none.
+// The content of the file whose name matches relative's in any case (made
+// files follow the file-name setting); empty when there is none.
 std::string readAnyCase(const std::string& relative)
 {
     const std::filesystem::path wanted(native(relative));

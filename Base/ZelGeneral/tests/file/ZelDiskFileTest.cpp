@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
+#include "Hw/file_shell.h"
 #include "ZelGeneral/file/FileSelector.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
@@ -292,6 +294,34 @@ TEST_F(ZelDiskFileTest, CompressionRoundTrip)
     ZelRamFile ram(ZelString("R.TXT"));
     EXPECT_FALSE(ram.supportsCompression());
     EXPECT_FALSE(ram.compress());
+}
+
+// Unpacking makes the file as an open would: with the upper-case switch on
+// a new file gets an upper-case name, an existing one keeps its own.
+TEST_F(ZelDiskFileTest, AnUnpackedFileIsNamedAsAnOpenNamesIt)
+{
+    ASSERT_TRUE(FSH_isUpperCaseNames());
+    disks.write(2, "packed.txt", "packed");
+    auto packed = file("packed.txt");
+    ASSERT_TRUE(packed->compress());
+    std::filesystem::remove(disks.native(2, "packed.txt"));
+    ASSERT_TRUE(packed->decompress());
+    EXPECT_TRUE(disks.exists(2, "PACKED.TXT"));
+    EXPECT_FALSE(disks.exists(2, "packed.txt"));
+    EXPECT_EQ(disks.read(2, "PACKED.TXT"), "packed");
+
+    auto plain = file("plain.txt");
+    ASSERT_TRUE(plain->open(ZelText::BinaryWrite));
+    plain->close();
+    EXPECT_TRUE(disks.exists(2, "PLAIN.TXT"));
+
+    disks.write(2, "kept.txt", "old");
+    auto kept = file("kept.txt");
+    ASSERT_TRUE(kept->compress());
+    disks.write(2, "kept.txt", "");
+    ASSERT_TRUE(kept->decompress());
+    EXPECT_EQ(disks.read(2, "kept.txt"), "old");
+    EXPECT_FALSE(disks.exists(2, "KEPT.TXT"));
 }
 
 TEST_F(ZelDiskFileTest, UnsafeNamesOpenNothing)
