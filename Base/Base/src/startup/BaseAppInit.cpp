@@ -3,8 +3,11 @@
 #include "Base/autolog/AutoLogProcess.h"
 #include "Base/autolog/AutoLogServiceFactory.h"
 #include "Base/aid/BaseAidProcess.h"
+#include "Base/aid/BaseAidEventLogService.h"
 #include "Base/aid/PerfMeasAppProcess.h"
 #include "Base/alloc/OpControlProcess.h"
+#include "Base/canlog/CANLogProcess.h"
+#include "Base/canlog/CanLogFactory.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/dftteventreport/DFTTEventLogProcessFactory.h"
 #include "Base/dftteventreport/modulemonitor/MonitoredUnits.h"
@@ -15,6 +18,7 @@
 #include "Base/keys/DecoderKeyProcess.h"
 #include "Base/loadsave/LoadSaveGuiProcess.h"
 #include "Base/network/NetworkControlProcess.h"
+#include "Hw/NvRam.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
@@ -23,6 +27,7 @@
 #include "ZelGeneral/database/NvVarTable.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/hw/RemovableMediaNotification.h"
+#include "ZelGeneral/process/MailServer.h"
 
 namespace {
 
@@ -71,6 +76,7 @@ void BaseAppInit::createBaseProcesses(BAS_DispStartData* displayStartData)
 {
     resumeInRun(new BaseAidProcess());
     StartupSettings& settings = *StartupSettings::instance();
+    createCanLog();
     if (appInitModuleNumber() == 0 && settings.isDfttLogEnabled()) {
         using namespace zel::dftteventreport;
         static modulemonitor::SystemConfigurationUnits units(*getConfigurations()->system);
@@ -97,6 +103,19 @@ void BaseAppInit::createBaseProcesses(BAS_DispStartData* displayStartData)
         zel::autolog::AutoLogServiceFactory::instance()->create(nullptr);
     } else {
         new zel::autolog::AutoLogProcess(nullptr);
+    }
+}
+
+void BaseAppInit::createCanLog()
+{
+    NvRam::instance();
+    if (NvRam::getReservedSize() == 0 || !StartupSettings::instance()->isCanLogEnabled()) {
+        return;
+    }
+    zel::can::CanLogFactory& factory = *zel::can::CanLogFactory::instance();
+    zel::activecxt::ActiveContext& aid = *BaseAidEventLogService::instance()->getContext();
+    if (factory.create(*aid.getEventService(), *MailServer::instance())) {
+        resumeInRun(factory.getProcess());
     }
 }
 

@@ -3,7 +3,7 @@
 // application of the base system shares: the system log's items
 // (onDbStart), the NV variables of the database data block (onDbStarted),
 // the event log process on module 0 (onMainStart), the base processes
-// (createBaseProcesses) and the end of the start on every module
+// (createBaseProcesses, the CAN log among them) and the end of the start on every module
 // (onExitRun: on module 0 DBI_STARTUP_STATUS_STR_ID -32 and
 // DBI_STARTUP_FINISHED true, then "Storage module DI_1").
 #ifndef BASE_STARTUP_BASEAPPINIT_H
@@ -23,6 +23,13 @@ public:
     void onMainStart() override;
     void createBaseProcesses(BAS_DispStartData* displayStartData) override;
     void onExitRun() override;
+
+protected:
+    // The CAN log step of createBaseProcesses: makes sure the NV-RAM exists;
+    // when it has its reserved device and the CAN log's "Enabled" is set,
+    // the CAN log of both nets, its process (run with the application's
+    // processes) and its dump actor on the "BaseAid" context.
+    void createCanLog();
 };
 
 #endif
