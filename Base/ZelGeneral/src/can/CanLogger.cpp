@@ -167,6 +167,22 @@ void CanLogger::dump()
     if (ringCount() == 0 && m_ramQueue.isEmpty()) {
         return;
     }
+    // A log directory on the application disk is written with the disk's
+    // write protection lifted, which is set again after the dump.
+    struct ProtectionLifted {
+        IDiskHandler& disk;
+        const bool lifted;
+        ~ProtectionLifted()
+        {
+            if (lifted) {
+                disk.setApplicationDiskWriteProtected(true);
+            }
+        }
+    } protection{m_disk, m_directory.getFileType() == FILE_TYPE_DISK &&
+                             m_directory.getDisk() == DISK_APPLICATION && m_disk.isApplicationDiskWriteProtected()};
+    if (protection.lifted) {
+        m_disk.setApplicationDiskWriteProtected(false);
+    }
     ZelList<ZelString> names;
     if (m_disk.listFileNames(inDirectory("*.*"), names, false, false, true)) {
         while (names.count() > kCanLoggerKeptFiles) {

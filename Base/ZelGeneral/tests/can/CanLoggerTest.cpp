@@ -239,6 +239,27 @@ TEST_F(CanLoggerTest, ADumpIntoTenFilesDeletesTheFirstAndClearsTheQueue)
     EXPECT_FALSE(nvRamQueue.isEmpty());
 }
 
+TEST_F(CanLoggerTest, ADumpOnTheProtectedApplicationDiskLiftsTheProtectionForItsFile)
+{
+    const ZelFileInfo onApplication(FILE_TYPE_DISK, DISK_APPLICATION, ZelString("canlog0"), FORMAT_STANDARD, false,
+                                    &disks);
+    disks.write(1, "CANLOG0/KEEP.TXT", "x");
+    disk.setApplicationDiskWriteProtected(true);
+    CanLogger logger(0, false, kRecords, ramQueue, nvRamQueue, header, disk, onApplication, &clock);
+    logger.logFrame(canLoggerRecord(0x1A1, 1500, 9, {0x11}));
+    logger.dump();
+
+    EXPECT_NE(disks.read(1, "CANLOG0/2026-12-17_083543_0.CAN").find("HEADER Central net CAN"), std::string::npos);
+    EXPECT_TRUE(disk.isApplicationDiskWriteProtected());
+
+    // Left unprotected, it stays so.
+    disk.setApplicationDiskWriteProtected(false);
+    logger.logFrame(canLoggerRecord(0x1A2, 1600, 9, {0x22}));
+    logger.dump();
+    EXPECT_FALSE(disk.isApplicationDiskWriteProtected());
+    disk.setApplicationDiskWriteProtected(true);
+}
+
 TEST_F(CanLoggerTest, AnEmptyLogWritesNoFile)
 {
     CanLogger logger(0, false, kRecords, ramQueue, nvRamQueue, header, disk, directory, &clock);

@@ -21,7 +21,9 @@
 // files until at most 9 remain and writes "<directory>\<date_time>_<net>.CAN";
 // the first queue is cleared afterwards. The logger dumps this way once at
 // construction when its directory exists or can be made, so that what the
-// queues kept from before is written out.
+// queues kept from before is written out. A directory on the application
+// disk is written with the disk's write protection lifted when it is on, and
+// the protection is set again afterwards.
 //
 // Every operation runs under the logger's lock: a dump on the CAN log
 // process's thread never reads a ring or a queue that a net is writing.
