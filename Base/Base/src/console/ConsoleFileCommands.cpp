@@ -10,6 +10,7 @@
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
+#include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/ZelFileData.h"
@@ -65,14 +66,19 @@ bool fileCmdParseConsoleTime(const std::string& text, ZelSystemTime& time)
 }
 
 // The remote files of the program's remote file load factory over CAN or
-// over the network; null when the program has none.
+// over the network; null when the program has none (no factory, or no
+// network provider on a node whose network does not run on the machine).
 zel::remotefile::IRemoteFile* fileCmdRemoteFiles(bool overCan)
 {
     rir::remotefile::RemoteFileLoadFactory* factory = rir::remotefile::RemoteFileLoadFactory::instance();
     if (factory == nullptr) {
         return nullptr;
     }
-    return (overCan ? factory->canProvider() : factory->networkProvider()).getRemoteFile();
+    try {
+        return (overCan ? factory->canProvider() : factory->networkProvider()).getRemoteFile();
+    } catch (const zel::exception::IllegalStateException&) {
+        return nullptr;
+    }
 }
 
 // The progress of a console load, which nobody shows.

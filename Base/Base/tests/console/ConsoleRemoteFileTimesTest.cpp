@@ -8,6 +8,7 @@
 
 #include "Base/quornet/peer/DummyPeerManager.h"
 #include "Base/remotefile/RemoteFileLoadFactory.h"
+#include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/remotefile/IRemoteFile.h"
 #include "ZelGeneral/remotefile/IRemoteFileHandlerProvider.h"
@@ -64,9 +65,18 @@ public:
 
 class ConsoleTimesProvider : public zel::remotefile::IRemoteFileHandlerProvider {
 public:
-    zel::remotefile::IRemoteFile* getRemoteFile() override { return &files; }
+    // Missing, it throws as the program's network side does on a node
+    // without a network provider.
+    zel::remotefile::IRemoteFile* getRemoteFile() override
+    {
+        if (missing) {
+            throw zel::exception::IllegalStateException(__FILE__, __LINE__, "no provider");
+        }
+        return &files;
+    }
     zel::remotefile::IMultiCopyRemoteFiles* getMultiCopy() override { return nullptr; }
     ConsoleTimesRemoteFile files;
+    bool missing = false;
 };
 
 class ConsoleTimesResolver : public zel::quornet::service::IAddressResolver {
@@ -113,4 +123,9 @@ TEST_F(ConsoleRemoteFileTimesTest, OtherModulesAnswerThroughTheHandlerOfTheirTra
     EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimec BO_2\\\\x.txt"));
     EXPECT_EQ(std::vector<std::string>{"Can't set file time"},
               run("setfiletimec BO_2\\\\x.txt 2020-05-17T08:30:00"));
+
+    network.missing = true;
+    EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimee BO_2\\\\y.txt"));
+    EXPECT_EQ(std::vector<std::string>{"Can't set file time"},
+              run("setfiletimee BO_2\\\\y.txt 2020-05-17T08:30:00"));
 }
