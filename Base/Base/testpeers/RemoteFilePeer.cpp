@@ -25,6 +25,11 @@
 //                                          first answer of each thread)
 //                                          and "parallel mixed" when any
 //                                          thread got an answer not its own
+//     export <module> <folder> <name> <text>
+//                                          a log's export: a RAM-disk file
+//                                          with the text copied into the
+//                                          folder on the module: "export
+//                                          1|0"
 //     served                               "served <files open here for
 //                                          other nodes>"
 //     exit
@@ -36,12 +41,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Base/logfileservice/LogExportCopy.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/OshApplicationFolders.h"
@@ -58,6 +65,7 @@
 #include "ZelGeneral/remotefile/RemoteFileFactory.h"
 #include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
 #include "ZelGeneral/remotefile/RemoteFileLoad.h"
+#include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
 namespace {
 
@@ -256,6 +264,18 @@ void runCommand(const std::string& command, std::istringstream& in)
             names.push_back(first);
         }
         say(parallelSizes(module, names));
+    } else if (command == "export") {
+        std::string text;
+        in >> module >> first >> second >> text;
+        std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(second);
+        if (local->open(ZelText::BinaryWrite)) {
+            local->write(text.data(), 1, static_cast<std::int32_t>(text.size()));
+            local->close();
+        }
+        const zel::remotefile::ZelRemoteFileInfo destination(static_cast<std::int32_t>(module), first, DISK_SLOT1,
+                                                             FILE_TYPE_DISK);
+        say("export " + flag(zel::logfileservice::copyToDestination(
+                            *local, destination, zel::logfileservice::joinExportPath(first, second))));
     } else if (command == "served") {
         say("served " + std::to_string(provider->getLocalFiles()->getOpenCount()));
     } else {

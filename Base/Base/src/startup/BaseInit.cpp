@@ -22,6 +22,7 @@
 #include "Base/items/BaseDbTable.h"
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keys/BAS_DispStartData.h"
+#include "Base/logfileservice/RemoteExportFileFactory.h"
 #include "Base/keys/IKeyMap.h"
 #include "Base/oppanel/OpPanelMapT2.h"
 #include "Base/process/BaseProcessMap.h"
@@ -368,7 +369,10 @@ void BaseInit::startRemoteFiles()
     if (settings.isNetworkEnabled() && settings.useQuorNetOnMachine()) {
         zel::remotefile::RemoteFileHandlerProvider::setProcessIdent(
             ProcessIdent(ProcessMap::instance()->getLocalProcessId(kBaseInitRemoteFileProcess)));
-        zel::remotefile::RemoteFileHandlerProvider::instance();
+        zel::remotefile::RemoteFileHandlerProvider* provider = zel::remotefile::RemoteFileHandlerProvider::instance();
+        // The logs export their files to the requesting node through it.
+        static zel::logfileservice::RemoteExportFileFactory exportFiles(provider);
+        zel::logfileservice::setExportFileFactory(&exportFiles);
     }
     rir::remotefile::installSystemRemoteFileLoadFactory();
 }

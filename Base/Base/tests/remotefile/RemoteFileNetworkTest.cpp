@@ -1,8 +1,8 @@
 // Remote files between real processes over UDP: three remotefile_peer
 // programs (modules 0, 1 and 2, each in a folder of its own) run the
 // start-up's network and remote file steps; module 0 opens, reads, writes,
-// copies and examines the files on the Slot1 disks of the others. The last
-// cases kill a serving node and then a client.
+// copies, exports logs to and examines the files on the Slot1 disks of the
+// others. The last cases kill a serving node and then a client.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -237,6 +237,17 @@ TEST_F(RemoteFileNetworkTest, NamesOutsideTheDiskAreRefused)
     EXPECT_FALSE(fs::exists(node(1).slotDisk.parent_path() / "ESCAPED"));
 }
 
+// A log's export into a folder of another node, as the logs' file services
+// copy their files to the requester.
+TEST_F(RemoteFileNetworkTest, ALogExportLandsInTheFolderOfTheOtherNode)
+{
+    std::filesystem::create_directories(node(1).slotDisk / "LOGS");
+    EXPECT_EQ("export 1", client().ask("export 1 LOGS DEV0.TXT first-line", "export"));
+    EXPECT_EQ("first-line", readBytes(node(1).find("LOGS/DEV0.TXT")));
+    EXPECT_EQ("export 0", client().ask("export 1 ..\\LOGS DEV1.TXT refused", "export"));
+    EXPECT_TRUE(node(1).find("LOGS/DEV1.TXT").empty());
+}
+
 TEST_F(RemoteFileNetworkTest, AKilledServingNodeTimesOut)
 {
     writeBytes(node(2).slotDisk / "LATE.TXT", "late");
@@ -259,6 +270,9 @@ TEST_F(RemoteFileNetworkTest, AKilledServingNodeTimesOut)
     EXPECT_EQ("timeout", result);
     EXPECT_GE(ms, 3900);
     EXPECT_LE(ms, 8000);
+    // A log export to it fails after the time-out and the exporter goes on.
+    EXPECT_EQ("export 0", client().ask("export 2 LOGS LATE.TXT late", "export"));
+    EXPECT_EQ("size 0", client().ask("size 0 NOSUCH.TXT", "size"));
 }
 
 TEST_F(RemoteFileNetworkTest, AKilledClientLeavesNoFileOpen)

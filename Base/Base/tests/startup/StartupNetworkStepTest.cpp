@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/logfileservice/RemoteExportFileFactory.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/quornet/node/DummyQuorNodeManager.h"
 #include "Base/quornet/node/SystemQuorNodeManager.h"
@@ -62,6 +63,13 @@ using zel::remotefile::RemoteFileHandlerProvider;
 // The context of the network provider: the local process of logical
 // number -1011 (-120 on module 0).
 bool remoteFileContextRegistered() { return MailServer::instance()->isRegistered(ProcessIdent(-120, 0, 0)); }
+
+// Whether the logs export their files to other nodes.
+bool exportsToOtherNodes()
+{
+    return dynamic_cast<zel::logfileservice::RemoteExportFileFactory*>(&zel::logfileservice::exportFileFactory()) !=
+           nullptr;
+}
 
 // The transport the program's load factory chooses for module 10.
 bool module10OverNetwork()
@@ -132,6 +140,7 @@ TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
     EXPECT_NE(RemoteFileHandlerProvider::instance()->getRemoteFile(), nullptr);
     EXPECT_THROW(RemoteFileHandlerProvider::setProcessIdent(ProcessIdent(-121, 0, 0)),
                  zel::exception::IllegalStateException);
+    EXPECT_TRUE(exportsToOtherNodes());
     ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
     // Module 10 never answers here: its files go over CAN.
     EXPECT_FALSE(module10OverNetwork());
@@ -155,6 +164,7 @@ TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
     program.init->startRemoteFiles();
     EXPECT_FALSE(remoteFileContextRegistered());
     EXPECT_THROW(RemoteFileHandlerProvider::instance(), zel::exception::IllegalStateException);
+    EXPECT_FALSE(exportsToOtherNodes());
     ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
     EXPECT_FALSE(module10OverNetwork());
 }

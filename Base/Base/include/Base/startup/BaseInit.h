@@ -85,8 +85,9 @@ protected:
     // and "UseQuorNetOnMachine"), the network provider of remote files with
     // its "Remote file handler context" on the process of logical number
     // -1011, which serves the files of this node to the others from then
-    // on; then, on every node, the program's remote file load factory that
-    // the console's file commands use.
+    // on, and the logs' export files on any node through it; then, on every
+    // node, the program's remote file load factory that the console's file
+    // commands use.
     void startRemoteFiles();
     // Polls the condition every 100 ms (on the start-up's shell) until it
     // holds; answers the number of sleeps. Every 10 s of waiting prints
