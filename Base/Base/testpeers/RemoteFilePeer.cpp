@@ -25,6 +25,9 @@
 //                                          first answer of each thread)
 //                                          and "parallel mixed" when any
 //                                          thread got an answer not its own
+//     lines <module> <name>                the text lines of the file read
+//                                          through a remote file: "lines
+//                                          <length>,<length>.."
 //     export <module> <folder> <name> <text>
 //                                          a log's export: a RAM-disk file
 //                                          with the text copied into the
@@ -264,6 +267,18 @@ void runCommand(const std::string& command, std::istringstream& in)
             names.push_back(first);
         }
         say(parallelSizes(module, names));
+    } else if (command == "lines") {
+        in >> module >> first;
+        std::shared_ptr<ZelFile> file = factory.createFile(dataFile(first), module);
+        std::string lengths;
+        if (file->open(ZelText::TextRead)) {
+            ZelString text;
+            while (file->readLine(text, false)) {
+                lengths += (lengths.empty() ? "" : ",") + std::to_string(text.getLength());
+            }
+            file->close();
+        }
+        say("lines " + lengths);
     } else if (command == "export") {
         std::string text;
         in >> module >> first >> second >> text;

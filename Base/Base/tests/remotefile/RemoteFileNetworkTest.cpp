@@ -186,6 +186,18 @@ TEST_F(RemoteFileNetworkTest, HandlesWriteAndReadOnTheServingNode)
     client().ask("close " + std::to_string(handle), "close");
 }
 
+// Text lines end at a line feed, a carriage return before it dropped. A
+// read without a line feed in what is held takes one more block of 512
+// bytes and gives all it holds: the 501 characters left of the first block
+// and the next 512 come as one, then a block, then the rest of the line.
+TEST_F(RemoteFileNetworkTest, TextLinesComeInTheirParts)
+{
+    writeBytes(node(1).slotDisk / "LINES.TXT", "ab\r\ncde\r\n\r\n" + std::string(2000, 'x') + "\nlast");
+    EXPECT_EQ("lines 2,3,0,1013,512,475,4", client().ask("lines 1 LINES.TXT", "lines"));
+    writeBytes(node(1).slotDisk / "LONG.TXT", std::string(2000, 'y') + "\r\n");
+    EXPECT_EQ("lines 512,512,512,464", client().ask("lines 1 LONG.TXT", "lines"));
+}
+
 TEST_F(RemoteFileNetworkTest, EraseDirectoriesAndTimes)
 {
     writeBytes(node(1).slotDisk / "GONE.TXT", "x");
