@@ -72,7 +72,6 @@ void SdoConfiguredModule::setModuleStatusByte(std::int32_t position, std::uint8_
 
 void SdoConfiguredModule::run()
 {
-    registerFunction(10);
     CanMail mail;
     for (;;) {
         if (CanMailbox::receiveTimeout(getMailbox(), mail, kReceiveWaitMs)) {

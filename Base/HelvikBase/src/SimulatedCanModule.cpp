@@ -34,6 +34,7 @@ void SimulatedCanModule::createTask(const char* pattern, std::uint16_t net, std:
     std::snprintf(m_name, sizeof m_name, "%s", moduleName.c_str());
     CanMailbox mailbox(kMailboxSize, taskName);
     setMailbox(mailbox.getHandle());
+    registerFunction(kCommandFunction);
     registerTask(OSH_createTask(taskName, &Task::taskEntry, priority, kStackSize, this));
 }
 

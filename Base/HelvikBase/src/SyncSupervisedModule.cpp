@@ -33,7 +33,6 @@ bool SyncSupervisedModule::setState(std::uint8_t state)
 
 void SyncSupervisedModule::run()
 {
-    registerFunction(kCommandFunction);
     m_supervision = SyncSupervision::supervisionEnabled();
     CanMail mail;
     for (;;) {

@@ -187,6 +187,29 @@ TEST_F(IoT2Test, AnswersSyncAndCommandsOnTheBusAsConfigured)
     EXPECT_EQ(0u, checks.count());
 }
 
+// App may configure a module while Helvik is still building its nets: the
+// command frames wait in the mailbox until the module's task runs.
+TEST_F(IoT2Test, CommandsThatComeBeforeItsTaskRunsAreTakenOnceItRuns)
+{
+    ZelList<HwUnitNo> ioT2s;
+    ioT2s.addTail(0);
+    NetUnits units;
+    units.ioT2s = &ioT2s;
+    Net& net = bus.install(new Net(&fbd, 0, units));
+    ASSERT_EQ("720: 05", bus.next());
+    IoT2& module = net.getIoT2(0);
+    bus.send(kIoT2Commands, {3, 0, 0, 0, 0, 100, 0x20, 0});  // status frame on SYNC
+    bus.send(kIoT2Commands, {9});
+    EXPECT_EQ("", bus.next(300));
+
+    bus.run({&module});
+    EXPECT_EQ("4A0: 01 3C 30 30 30 32 32", bus.next());
+    bus.firstNmt();
+    bus.send(0x80);
+    EXPECT_EQ("4A0: 00 00 00 00 00 00 00", bus.next());
+    EXPECT_EQ(0u, checks.count());
+}
+
 TEST_F(IoT2Test, ChannelLayoutsOfTheInputFrames)
 {
     IoT2& module = start();

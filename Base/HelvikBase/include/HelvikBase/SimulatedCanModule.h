@@ -6,6 +6,11 @@
 // number under the module's source name and line), and the frames the
 // module registers for itself arrive in the same mailbox.
 //
+// The mailbox takes the module's command frames (fc 10) from the moment
+// the task is created: App may configure the module before its task first
+// runs (the nets are built while the rest of the start-up goes on), and
+// those frames wait in the mailbox as the net's NMT frames wait in its own.
+//
 // A module that was constructed but never started (a net's fallback
 // object) has no task and no mailbox: posting to it does nothing.
 #ifndef HELVIKBASE_SIMULATEDCANMODULE_H
@@ -24,6 +29,7 @@ public:
     static constexpr std::int32_t kMailboxSize = 100;
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::uint32_t kReceiveWaitMs = 1000;
+    static constexpr std::uint16_t kCommandFunction = 10;
 
     // The source and line under which a dropped frame is reported.
     SimulatedCanModule(const char* source, std::int32_t postLine);
@@ -37,7 +43,8 @@ public:
 protected:
     // Formats "<pattern>" with the net number and the unit index + 1,
     // creates the held task and the mailbox under that name and keeps the
-    // net and the module number of (type code, unit index).
+    // net and the module number of (type code, unit index); registers the
+    // mailbox for the module's command frames.
     void createTask(const char* pattern, std::uint16_t net, std::int32_t typeCode, std::int32_t unitIndex,
                     std::int32_t priority);
     // Makes the mailbox the receiver of the module's frames of the code.

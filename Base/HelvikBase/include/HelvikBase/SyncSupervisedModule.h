@@ -2,8 +2,9 @@
 // drives by SYNC with an optional supervision time (the IoT2, the
 // decoders, the resolver and the operator units).
 //
-// The task registers for the module's command frames (fc 10), reads the
-// process-wide SYNC supervision switch once, then loops: it waits up to
+// The task takes the module's command frames (fc 10, registered with its
+// creation), reads the process-wide SYNC supervision switch once, then
+// loops: it waits up to
 // 1000 ms for a frame and hands it to handle under the module lock (a
 // disconnected module drops it); an empty wait sends a due heartbeat
 // instead (while connected). After each pass checkOutputs runs (without
@@ -24,8 +25,6 @@
 
 class SyncSupervisedModule : public SimulatedCanModule {
 public:
-    static constexpr std::uint16_t kCommandFunction = 10;
-
     void run() override;
     bool setState(std::uint8_t state) override;
 

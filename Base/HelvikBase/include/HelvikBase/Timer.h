@@ -36,8 +36,8 @@ public:
     // lock; it runs when the OS shell starts all tasks.
     static Timer* instance();
 
-    // A Timer whose timers the factory makes (not owned); held until
-    // resumed.
+    // A Timer whose timers the factory makes (not owned); held until the
+    // next OSH_start or a resume.
     explicit Timer(zel::thread::IZelTimerFactory& factory);
 
     // A timer of the listener under the id, not started.
