@@ -10,6 +10,7 @@
 
 #include "HelvikTestSupport.h"
 #include "Hw/OsShell.h"
+#include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
@@ -140,6 +141,19 @@ TEST(TimerListenerTest, TimersAreNumberedFromOne)
     TimerListener::setTimerPeriod(2, 7200000);
     TimerListener::startTimer(2);
     EXPECT_TRUE(listener.ids().empty());
+}
+
+// The program's Timer is created held on first use and runs from the next
+// start of the OS shell, as the start-up's processes do.
+TEST(TimerListenerTest, TheProgramsTimerCallsItsListenersFromTheNextShellStart)
+{
+    TimerProcessEntry entry;
+    // The timer goes on to the end of the program, and so does its listener.
+    RecordingListener& listener = *new RecordingListener();
+    const std::int32_t id = TimerListener::createTimer(&listener, 20, true);
+    OSH_start();
+    ASSERT_TRUE(helviktest::eventually([&] { return listener.ids().size() >= 2; }));
+    EXPECT_EQ(id, listener.ids().front());
 }
 
 } // namespace
