@@ -94,6 +94,12 @@ SimulatorStartupState& startupState()
 
 const zel::IModuleInfo& simulatorModuleInfo() { return *getModuleInfo(); }
 
+// The frames the start-up mailbox takes: error control of net 0, broadcast.
+CanMailHeader startupConfigurationFrames()
+{
+    return CanMailHeader(0, kErrorControlCode, true, CanMailHeader::kNoModule);
+}
+
 DDCanConfiguration netParameters(std::uint8_t mode) { return DDCanConfiguration{{mode, 9, 4, 3}}; }
 
 // Marks every module of the list absent on the net (boom = net - 1).
@@ -294,7 +300,7 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     startBaseConsoleCommands();
     addSimulatorProcessEntries();
     OSH_createMailbox(&state.mailbox, CanMailbox::kSlotSize, kStartupMails, "HelvikMbx");
-    canRegisterReceiver(state.mailbox, CanMailHeader(0, kErrorControlCode, true, CanMailHeader::kNoModule));
+    canRegisterReceiver(state.mailbox, startupConfigurationFrames());
 }
 
 void startSimulation(HelvikStartup* startup)
@@ -325,6 +331,9 @@ void waitForConfiguration(std::uint32_t timeoutMs)
         Configuration::receiveConfiguration(mail.data);
         printText("Configuration loaded with CfgId = %d ", static_cast<int>(mail.data[0]));
         if (Configuration::areConfigurationsLoaded()) {
+            // Nothing reads the start-up mailbox from here on: the frames
+            // that come later are no longer handed to it.
+            canUnregisterReceiver(startupConfigurationFrames());
             return;
         }
     }

@@ -24,6 +24,8 @@
 // (function code 14, broadcast): without them for 30 s the start-up prints
 // every configuration not loaded ("Configuration with CfgId = %d is
 // unloaded") and "TIMEOUT: No configuration loaded" and goes no further.
+// Once every configuration is loaded the mailbox is no longer fed (nothing
+// reads it afterwards; it would fill and report each further frame lost).
 //
 // Every step runs once on the main thread. The tasks that a step creates
 // are held until the next OSH_start: in initHelvik, at the start of the wait

@@ -3,6 +3,7 @@
 // with the rig's SYSCONF.TXT on Helvik's disk 1.
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -67,6 +68,40 @@ TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
     endHelvikTestProgram(helvik, SIGTERM);
     endHelvikTestProgram(peer, SIGINT);
 }
+
+#ifdef KALDER_TREVO_PEER
+// Once every configuration is loaded nothing reads the start-up mailbox:
+// frames of its identifier (0x700) that come later are not taken, so none
+// of them is reported lost when the mailbox would be full.
+TEST(HelvikStartupProcessTest, AfterTheConfigurationTheStartupMailboxTakesNoFrames)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder helvikFolder;
+    HelvikTestFolder peerFolder;
+    HelvikTestFolder rawFolder;
+    helvikFolder.addRigConfiguration("Helvik");
+    const auto environment = helvikBusOf(bus);
+    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, environment);
+    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
+    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    expectHelvikOrder(helvik, {"Io init done in App1", "System started"});
+
+    ChildProgram raw(KALDER_TREVO_PEER, {}, rawFolder.path, environment);
+    raw.type("connect MAIN/0\n");
+    const std::size_t at = raw.waitFor("handle ");
+    ASSERT_NE(std::string::npos, at);
+    const std::string handle = raw.output().substr(at + 7, raw.output().find('\n', at) - at - 7);
+    raw.type("init " + handle + " quiet\n");
+    ASSERT_NE(std::string::npos, raw.waitFor("init 1"));
+    raw.type("burst " + handle + " 1792 400\n");
+    ASSERT_NE(std::string::npos, raw.waitFor("sent 0"));
+    // A lost frame of net 0, identifier 0x700 would be "Can(1792)".
+    EXPECT_EQ(std::string::npos, helvik.waitFor("Can(1792)", 0, std::chrono::seconds(3)));
+
+    endHelvikTestProgram(helvik, SIGTERM);
+    endHelvikTestProgram(peer, SIGINT);
+}
+#endif
 
 TEST(HelvikStartupProcessTest, TheFullSimulationBuildsTheRigsTableAndItsModules)
 {
