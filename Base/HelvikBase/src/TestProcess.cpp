@@ -82,7 +82,7 @@ void subscribeInput(DataBaseAccess& database, Item* item, const ProcessIdent& pr
 } // namespace
 
 TestProcess::TestProcess(Nets& nets)
-    : ZelProcess(kProcessId, kPriority, kTestProcessStack, kMailboxSize, "TestProcess", nullptr, true),
+    : ZelProcess(kProcessId, kPriority, kTestProcessStack, kMailboxSize, "TestProcess", nullptr, false),
       m_nets(nets),
       m_faulted(),
       m_served(),
