@@ -3,12 +3,7 @@
 // configures the central IoT2 unit 0 (node 32) as App would and watches its
 // digital input frame (0x1A0), and a TCP client on 127.0.0.1 sends the
 // requests.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -19,67 +14,6 @@
 #include "HelvikProcessTools.h"
 
 namespace {
-
-// A TCP client of 127.0.0.1 that reads lines ended by LF, each wait bounded.
-class HvkTestClient {
-public:
-    explicit HvkTestClient(int port)
-    {
-        // The servers may still be starting: a few tries.
-        for (int attempt = 0; attempt < 100 && m_socket < 0; ++attempt) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(static_cast<std::uint16_t>(port));
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                m_socket = socket;
-            } else {
-                ::close(socket);
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-        }
-    }
-    ~HvkTestClient()
-    {
-        if (m_socket >= 0) {
-            ::close(m_socket);
-        }
-    }
-    HvkTestClient(const HvkTestClient&) = delete;
-    HvkTestClient& operator=(const HvkTestClient&) = delete;
-
-    bool isConnected() const { return m_socket >= 0; }
-    std::string ask(const std::string& request)
-    {
-        (void)!::send(m_socket, request.data(), request.size(), MSG_NOSIGNAL);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        for (;;) {
-            const std::size_t lineEnd = m_buffer.find('\n');
-            if (lineEnd != std::string::npos) {
-                const std::string line = m_buffer.substr(0, lineEnd + 1);
-                m_buffer.erase(0, lineEnd + 1);
-                return line;
-            }
-            if (std::chrono::steady_clock::now() > end) {
-                return "";
-            }
-            pollfd readable{m_socket, POLLIN, 0};
-            if (::poll(&readable, 1, 20) > 0) {
-                char chunk[4096];
-                const ssize_t n = ::recv(m_socket, chunk, sizeof chunk, 0);
-                if (n <= 0) {
-                    return "";
-                }
-                m_buffer.append(chunk, static_cast<std::size_t>(n));
-            }
-        }
-    }
-
-private:
-    int m_socket = -1;
-    std::string m_buffer;
-};
 
 constexpr const char* kDigitalFrame = " 416 5 ";
 
@@ -117,7 +51,7 @@ std::string awaitOtherDigitalFrame(ChildProgram& raw, const std::string& previou
     return "";
 }
 
-TEST(HelvikHvkProcessTest, RequestsLockAndSetAnInputAndDisconnectAModuleOnTheBus)
+TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleChangedOnTheBus)
 {
     HelvikTestFolder bus;
     HelvikTestFolder helvikFolder;
@@ -125,9 +59,8 @@ TEST(HelvikHvkProcessTest, RequestsLockAndSetAnInputAndDisconnectAModuleOnTheBus
     HelvikTestFolder rawFolder;
     helvikFolder.addRigConfiguration("Helvik");
     const auto environment = helvikBusOf(bus);
-    const std::string portArgument = helvikTestPortArgument();
-    const int requestPort = std::stoi(portArgument.substr(portArgument.find('=') + 1));
-    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {portArgument}, helvikFolder.path, environment);
+    const int requestPort = helvikTestPort();
+    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, environment);
     ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
     ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
     expectHelvikOrder(helvik, {"Io init done in App1", "System started"});
@@ -178,6 +111,29 @@ TEST(HelvikHvkProcessTest, RequestsLockAndSetAnInputAndDisconnectAModuleOnTheBus
         EXPECT_EQ(c.reply, client.ask(c.request)) << c.request;
     }
 
+    // Requests come as a byte stream: one split into single bytes, several
+    // in one send, each answered in order.
+    for (char c : std::string("$0730:*0000\r\n")) {
+        client.send(std::string(1, c));
+    }
+    EXPECT_EQ("$07B0:READY*0000\r\n", client.readLine());
+    client.send("$0130:*0000\r\n$0331:x*0000\r\n$0430:*00");
+    client.send("00\r\n");
+    EXPECT_EQ("$01B0:READY*0000\r\n", client.readLine());
+    EXPECT_EQ("$0331:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n", client.readLine());
+    EXPECT_EQ("$04B0:READY*0000\r\n", client.readLine());
+
+    // The peer's SYNC, told plainly once asked for, until switched off.
+    EXPECT_EQ("$05be:1*0000\r\n", client.ask("$053E:1,0,1*0000\r\n"));
+    EXPECT_EQ("$05bf:*0000\r\n", client.readLine());
+    client.send("$063E:0,0,1*0000\r\n");
+    std::string line = client.readLine();
+    for (int skipped = 0; line == "$05bf:*0000\r\n" && skipped < 100; ++skipped) {
+        line = client.readLine();
+    }
+    EXPECT_EQ("$06be:0*0000\r\n", line);
+    EXPECT_EQ("", client.readLine(std::chrono::milliseconds(800)));
+
     // The set input goes out in the module's next frames.
     const std::size_t setAt = raw.output().size();
     EXPECT_EQ("0001000000", awaitOtherDigitalFrame(raw, before, setAt));
@@ -191,6 +147,14 @@ TEST(HelvikHvkProcessTest, RequestsLockAndSetAnInputAndDisconnectAModuleOnTheBus
     EXPECT_EQ(std::string::npos, raw.output().find(kDigitalFrame, quietFrom));
     EXPECT_EQ("$01c1:ACK*ABCD\r\n", client.ask("$0141:0001,D510,0*0000\r\n"));
     EXPECT_NE(std::string::npos, raw.waitFor(kDigitalFrame, quietFrom));
+
+    // A second client waits until the first closes.
+    HvkTestClient second(requestPort);
+    ASSERT_TRUE(second.isConnected());
+    second.send("$0230:*0000\r\n");
+    EXPECT_EQ("", second.readLine(std::chrono::milliseconds(500)));
+    client.close();
+    EXPECT_EQ("$02B0:READY*0000\r\n", second.readLine());
 
     endHelvikTestProgram(helvik, SIGTERM);
     endHelvikTestProgram(peer, SIGINT);

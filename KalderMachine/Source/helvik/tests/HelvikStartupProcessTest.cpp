@@ -141,6 +141,10 @@ TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfiguration
     ChildProgram panel(KALDER_HELVIK_PROGRAM, {"-OpSim", helvikTestPortArgument()}, panelFolder.path, helvikBusOf(bus));
     expectHelvikOrder(panel, {"Configuration with CfgId = ", " is unloaded", "TIMEOUT: No configuration loaded"});
     EXPECT_EQ(std::string::npos, panel.output().find("I'm the net master"));
+    // The operator-panel instance opens none of the request protocol's ports.
+    for (int port : {helvikTestPort(), helvikTestPort() + 1, helvikTestPort() + 2}) {
+        EXPECT_FALSE(HvkTestClient(port, 1).isConnected()) << port;
+    }
     endHelvikTestProgram(panel, SIGTERM);
 }
 
