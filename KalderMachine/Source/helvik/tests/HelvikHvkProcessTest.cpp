@@ -1,11 +1,12 @@
 // HVK against the real Helvik (the fixture table) on a simulated bus of its
 // own: a bus peer plays App and sends SYNC once started, a raw bus peer
 // configures the central IoT2 unit 0 (node 32) as App would and watches its
-// digital input frame (0x1A0), and a TCP client on 127.0.0.1 sends the
-// requests.
+// digital input frame (0x1A0), and TCP clients on 127.0.0.1 send the
+// requests, good and bad.
 #include <signal.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -155,6 +156,46 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
     EXPECT_EQ("", second.readLine(std::chrono::milliseconds(500)));
     client.close();
     EXPECT_EQ("$02B0:READY*0000\r\n", second.readLine());
+
+    // Bad input, bounded in count: a 10,000-byte line, then random lines
+    // with NUL bytes and bytes above 0x7E, each answered once; an abrupt
+    // close in the middle of a request; the next client is served.
+    second.send(std::string(10000, 'A') + "\n");
+    EXPECT_NE(std::string::npos, second.readLine().find("fc,\"COMMAND SYNTAX ERROR\""));
+    std::mt19937 random(36);
+    std::string burst;
+    const int lines = 100;
+    for (int i = 0; i < lines; ++i) {
+        std::string badLine = i % 3 == 0 ? "$01" : "";
+        const int length = static_cast<int>(random() % 120);
+        for (int k = 0; k < length; ++k) {
+            const char c = static_cast<char>(random() % 256);
+            badLine += c == '\n' ? '\0' : c;
+        }
+        burst += badLine + "\n";
+    }
+    second.send(burst);
+    int replies = 0;
+    while (!second.readLine(std::chrono::milliseconds(2000)).empty()) {
+        ++replies;
+    }
+    EXPECT_EQ(lines, replies);
+    second.send("$0130:*00");
+    second.close();
+    HvkTestClient next(requestPort);
+    ASSERT_TRUE(next.isConnected());
+    EXPECT_EQ("$03B0:READY*0000\r\n", next.ask("$0330:*0000\r\n"));
+    // The status port answers random bytes each with a reply.
+    for (int i = 0; i < 30; ++i) {
+        std::string bytes;
+        const int length = 1 + static_cast<int>(random() % 200);
+        for (int k = 0; k < length; ++k) {
+            const char c = static_cast<char>(random() % 256);
+            bytes += (c == '\n' || c == '\r') ? ' ' : c;
+        }
+        EXPECT_FALSE(status.ask(bytes).empty()) << i;
+    }
+    EXPECT_EQ("$01B0:READY*0000\r\n", status.ask("$0130:*ABCD\r\n"));
 
     endHelvikTestProgram(helvik, SIGTERM);
     endHelvikTestProgram(peer, SIGINT);
