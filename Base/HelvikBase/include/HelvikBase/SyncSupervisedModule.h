@@ -4,14 +4,14 @@
 //
 // The task takes the module's command frames (fc 10, registered with its
 // creation), reads the process-wide SYNC supervision switch once, then
-// loops: it waits up to
-// 1000 ms for a frame and hands it to handle under the module lock (a
-// disconnected module drops it); an empty wait sends a due heartbeat
-// instead (while connected). After each pass checkOutputs runs (without
-// the lock) and, with the switch on, a module whose supervision watch has
-// run out falls to the stopped state. A module ends its SYNC handling with
-// syncHandled: the heartbeat check, then the supervision watch restarts
-// for the supervision time (units of 10 ms) when one is set.
+// loops: it waits up to 1000 ms for a frame and hands it to handle under
+// the module lock (a disconnected module drops it); an empty wait sends a
+// due heartbeat instead (while connected). After each pass checkOutputs
+// runs (without the lock) and, with the switch on, a module whose
+// supervision watch has run out falls to the stopped state. A module ends
+// its SYNC handling with syncHandled: the heartbeat check, then the
+// supervision watch restarts for the supervision time (units of 10 ms)
+// when one is set.
 //
 // setState stores an accepted state in the heartbeat frame as well.
 #ifndef HELVIKBASE_SYNCSUPERVISEDMODULE_H
