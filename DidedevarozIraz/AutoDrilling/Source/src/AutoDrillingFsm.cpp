@@ -1,6 +1,8 @@
 #include "AutoDrilling/AutoDrillingFsm.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "AutoDrilling/AutoDrillingEvents.h"
 #include "AutoDrillingStates.h"
@@ -197,6 +199,21 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
     addTransition<EvQuit>(f, pFailed, pIdle, "DrillFailed -> Idle (EvQuit)");
     addTransition<rb::EvQuitAutoSequence>(f, pFailed, pIdle, "DrillFailed -> Idle (EvQuitAutoSequence)");
     addTransition<EvDone>(f, pFailed, pIdle, "DrillFailed -> Idle (EvDone)");
+
+    // The hole's end: the main drill machine announces the stop position in every cycle it feeds there. While
+    // the sequence feeds towards the rock, from the feed start to regulated drilling, it ends there orderly;
+    // the end states take no further announcement, so the orderly end runs once.
+    const std::vector<std::pair<AutoDrillingStateBase*, const char*>> feeding{
+        {pStartFeed, "StartFeed -> StopFeed (EvDrillStopPosReached)"},
+        {pNetForceReset, "pSNetForceReset -> StopFeed (EvDrillStopPosReached)"},
+        {pWaitForRock, "WaitForRockContact -> StopFeed (EvDrillStopPosReached)"},
+        {pIncreaseRpm, "SIncreaseRpmToDrillSpeed -> StopFeed (EvDrillStopPosReached)"},
+        {pRampUpFeed, "RampUpFeed -> StopFeed (EvDrillStopPosReached)"},
+        {pRegulated, "DrillWithRegulatorAtNormalSetting -> StopFeed (EvDrillStopPosReached)"},
+        {pDecreaseRpm, "SDecreaseRpmToStartDrillingSpeed -> StopFeed (EvDrillStopPosReached)"}};
+    for (const auto& source : feeding) {
+        addTransition<rb::drillfsm::EvDrillStopPosReached>(f, source.first, pStopFeed, source.second);
+    }
 
     setTopState(pTop);
     initialize();

@@ -1,5 +1,5 @@
-// The states of the orderly end, which no transition of the machine enters
-// yet, driven one by one over the data object.
+// The states of the orderly end driven one by one over the data object; the
+// hole-end test runs them through the machine.
 #include "../src/AutoDrillingStates.h"
 #include "AutoDrillingDataBench.h"
 #include "RBInterface/RigEventIds.h"

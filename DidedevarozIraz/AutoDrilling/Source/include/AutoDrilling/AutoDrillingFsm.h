@@ -15,6 +15,8 @@
 //              |   SIncreaseRpmToDrillSpeed -> SRampUpFeedAboveVoidDetection
 //              |   -> SDrillWithRegulatorsAtNormalSettings; a loss of rock
 //              |   contact: SDecreaseRpmToStartDrillingSpeed, back to the wait
+//              |   The stop position (EvDrillStopPosReached) in any of
+//              |   these from SStartFeed on: the orderly end
 //              +- SStopFeed -> SStartBackOffFromRock ->
 //              |   SBackOffAndRampDownRotation -> SStopDrilling ->
 //              |   SDrillFinishedOk -> SIdle
