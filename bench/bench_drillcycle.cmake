@@ -1,0 +1,6 @@
+target_sources(${name} PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/drillcycle/CountingDataBase.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/drillcycle/DrillCycleRig.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/drillcycle/RigPositionLimits.cpp)
+target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+set(deps MainDrillMachine MotorControlFSM)

@@ -1,0 +1,785 @@
+#include "DrillCycleRig.h"
+
+#include <vector>
+
+#include "CountingDataBase.h"
+#include "Diagnostics/IDiagnostics.h"
+#include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "DrillControl/DrillFeedControlFsm.h"
+#include "DrillControl/IRotationDirection.h"
+#include "DrillControl/IThrust.h"
+#include "Gearbox/IGearControl.h"
+#include "Gearbox/IKeyLed.h"
+#include "MainDrillFSM/DrillCommandBroker.h"
+#include "MainDrillFSM/DrillInput.h"
+#include "MainDrillFSM/DrillingState.h"
+#include "MainDrillFSM/IDrillDirection.h"
+#include "MainDrillFSM/ICompensationTable.h"
+#include "MainDrillFSM/IFastTraverseCurrent.h"
+#include "MainDrillFSM/IPenetrationRateCalculation.h"
+#include "MainDrillFSM/IThrustCylinderCalculations.h"
+#include "MainDrillFSM/IThrustCylinderSensors.h"
+#include "MainDrillFSM/JogInput.h"
+#include "MainDrillFSM/JogInputManager.h"
+#include "MainDrillFSM/ManAutDrillFSM.h"
+#include "MainDrillFSM/ManAutDrillFSMBuilder.h"
+#include "MainDrillFSM/RBDrillActions.h"
+#include "MainDrillFSM/ThrustLeverChangeSpeed.h"
+#include "MainDrillFSM/TraversePositions.h"
+#include "MotorControlFSM/IAuxValve.h"
+#include "MotorControlFSM/IMotorKeyLed.h"
+#include "MotorControlFSM/IWarningBeaconActions.h"
+#include "MotorControlFSM/LubeMotorControlFSM.h"
+#include "MotorControlFSM/MotorResources.h"
+#include "MotorControlFSM/MotorStatusBarMail.h"
+#include "MotorControlFSM/ThrustMotorControlFSM.h"
+#include "MotorControlFSM/WarningBeaconMachine.h"
+#include "PeripheralDevices/CrossheadPos.h"
+#include "PeripheralDevices/HeightPos.h"
+#include "PeripheralDevices/WarningBeaconRequests.h"
+#include "QuorSystem/IEventReport.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigPositionLimits.h"
+#include "RotationMotorFSM/RMFSM.h"
+#include "Tools/IDebugLogger.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/database/DbParamOrderMailHandler.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "ZelGeneral/datapoint/DbDatapointServer.h"
+#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMailbox.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+namespace drillbench {
+
+namespace {
+
+std::uint32_t g_ticks = 1000;
+std::uint32_t rigTicks()
+{
+    return g_ticks;
+}
+
+// The drill context's event service, on one thread: what a cycle
+// dispatches or publishes is handed to every handler after the cycle.
+class RigEventService : public zel::events::IEventService {
+public:
+    using EventPtr = boost::intrusive_ptr<zel::events::Event>;
+    void dispatch(const EventPtr& event) override { m_queue.push_back(event); }
+    zel::thread::IThread* getThread() const override { return nullptr; }
+    bool isOwnThread() const override { return true; }
+    void dispatchAndWait(const EventPtr& event) override { dispatch(event); }
+    void addEventHandler(zel::events::IEventHandler* h) override { m_handlers.push_back(h); }
+    void removeEventHandler(zel::events::IEventHandler* h) override
+    {
+        for (auto& handler : m_handlers) {
+            if (handler == h) {
+                handler = nullptr;
+            }
+        }
+    }
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
+    void subscribe(zel::events::IEventSubscription*) override {}
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
+    void unsubscribe(zel::events::IEventSubscription*) override {}
+    void publish(const EventPtr& event) override { m_queue.push_back(event); }
+    void deliver()
+    {
+        for (std::size_t i = 0; i < m_queue.size(); ++i) {
+            const EventPtr event = m_queue[i];
+            for (std::size_t h = 0; h < m_handlers.size(); ++h) {
+                if (m_handlers[h] != nullptr) {
+                    m_handlers[h]->handle(*event);
+                }
+            }
+        }
+        m_queue.clear();
+    }
+
+private:
+    std::vector<EventPtr> m_queue;
+    std::vector<zel::events::IEventHandler*> m_handlers;
+};
+
+class RigReport : public rb::IEventReport {
+public:
+    void reportState(std::int32_t, bool, const ProcessIdent&) override {}
+    void report(std::int32_t, const ProcessIdent&) override {}
+};
+
+class RigLogger : public ruDedu::tools::IDebugLogger {
+public:
+    void print(const char*, ...) override {}
+    void printXY(int, int, const char*, ...) override {}
+};
+
+// Permits everything; reports no error and no warning.
+class RigDiagnostics : public IDiagnostics {
+public:
+    bool checkLeversAndDriveStart() override { return true; }
+    bool driveHasNoError() override { return true; }
+    bool driveHasError() override { return false; }
+    bool driveIsMotorErrorClear() override { return true; }
+    bool driveIsReady() override { return true; }
+    bool driveIsAvailable() override { return true; }
+    std::int32_t checkCollisionAndThrust() override { return 1; }
+    bool isThrustReady() override { return true; }
+    bool isThrustMotorRunning() override { return true; }
+    bool isSecondaryConditionMet() override { return true; }
+    bool isTertiaryConditionMet() override { return true; }
+    bool thrustHasWarning() override { return false; }
+    bool thrustHasError() override { return false; }
+    bool checkLeversAndThrustStart() override { return true; }
+    bool lubeHasWarning() override { return false; }
+    bool lubeHasError() override { return false; }
+    bool lubeCheckTemperature() override { return true; }
+    bool update() override { return true; }
+    bool checkWrenchesAndThrust() override { return true; }
+    bool checkRotation1() override { return true; }
+    bool checkRotationOnce1() override { return true; }
+    bool checkRotation2() override { return true; }
+    bool checkRotationOnce2() override { return true; }
+    bool checkDrillStart() override { return true; }
+    bool driveCheckRunningWithCondition() override { return true; }
+    bool checkWrenchesAndGear() override { return true; }
+    bool checkDrillContinue() override { return true; }
+    bool checkMakeBreak1() override { return true; }
+    bool checkGearAndRunningOnce1() override { return true; }
+    bool checkMakeBreak2() override { return true; }
+    bool checkGearAndRunningOnce2() override { return true; }
+    bool checkMakeBreak3() override { return true; }
+    bool checkGearAndRunningOnce3() override { return true; }
+    void setFlag(bool flag) override { m_flag = flag; }
+    bool getFlag() override { return m_flag; }
+    bool driveIsFirstInputClear() override { return true; }
+    bool driveIsSecondInputClear() override { return true; }
+    bool isDriveMotorStartOk(bool) override { return true; }
+    bool hasDriveMotorWarning() override { return false; }
+    bool getHydDriveContactor() override { return true; }
+    bool isHydDriveWorking() override { return true; }
+
+private:
+    bool m_flag = false;
+};
+
+// The rotation drive: operation enabled (state 4) once powered.
+class RigDrive : public IGeneralDrive {
+public:
+    void commandTorque(double, double) override {}
+    void updateMaxTorques() override {}
+    double generalQuery1() override { return 0.0; }
+    double generalQuery2() override { return 0.0; }
+    void rampTorque(double, double) override {}
+    void rampRpm(double, double target) override { rpm = target; }
+    void rampWithRate(double, double) override {}
+    void prepareDisableOperation() override {}
+    void enterOperation() override {}
+    int getState() const override { return state; }
+    void gotoReadyToSwitchOn() override {}
+    void gotoSwitchedOn() override {}
+    void abortToSwitchOnDisabled() override {}
+    void returnToSwitchOnDisabled() override {}
+    void returnToSwitchedOn() override {}
+    void gotoOperationEnabled() override {}
+    void execute() override {}
+    void startTorqueRampUp(double, double) override {}
+    void startTorqueRampDown(double, double) override {}
+    void setRpm(double value) override { rpm = value; }
+    void setTorque(double) override {}
+    void startRpmRampUp(double, double) override {}
+    void startRpmRampDown(double, double) override {}
+    bool startStopPositionRegulation(double) override { return false; }
+    void stopStopPositionRegulation() override {}
+    bool isStopPositionRegulationActive() const override { return false; }
+    bool isStopPositionReached() const override { return false; }
+    void setFlowPercent(double) override {}
+    int state = 1;
+    double rpm = 0.0;
+};
+
+class RigTorqueParameters : public rb::drillControl::ITorqueParameters {
+public:
+    double getTorqueStep(long) override { return 10.0; }
+};
+
+class RigPower : public IPowerManagement {
+public:
+    bool isPowerLimitReached() override { return false; }
+};
+
+class RigRotationLever : public IRotationJogInput {
+public:
+    double pollRotationLever() override { return 0.0; }
+    std::int32_t pollRotationValveCurrent(std::int32_t, std::int32_t) override { return 0; }
+};
+
+class RigRotationDirection : public rb::drillControl::IRotationDirection {
+public:
+    void setRotationDirection(int) override {}
+    int getRotationDirection() const override { return 0; }
+    long getAcceptedSwitch() const override { return 0; }
+    void onRotationSwitchChanged(long) override {}
+    bool isSwitchConsistent() override { return true; }
+    bool isRotationInverted() override { return false; }
+};
+
+class RigGears : public rb::gearbox::IGearControl {
+public:
+    void setMechGearbox(rb::gearbox::IMechGearbox*) override {}
+    void setHydGearbox(rb::gearbox::IShiftableGearbox*) override {}
+    void setPlanetGearbox(rb::gearbox::IGearbox*) override {}
+    bool isGearEngaged() const override { return true; }
+    void update() override {}
+    void selectGear1() override {}
+    void selectGear2() override {}
+    void selectGear3() override {}
+    long getCurrentGear() const override { return 1; }
+    double getCurrentGearRatio() const override { return 1.0; }
+    double getGearRatio(long) const override { return 1.0; }
+    bool isShifting() const override { return false; }
+    bool isShiftAllowed() override { return true; }
+    void stopShift() override {}
+    bool isRatioValid() const override { return true; }
+};
+
+// The operator's drill lever: the command held, 11 when let go.
+class RigDrillLever : public rb::drillfsm::IDrillInput {
+public:
+    int getCommand() override { return command; }
+    int takeCommand() override
+    {
+        const int taken = command;
+        command = 11;
+        return taken;
+    }
+    bool isIdle() override { return command == 11; }
+    bool update() override { return true; }
+    bool isLeverValid() override { return true; }
+    bool hasCommand() override { return command != 11; }
+    int command = 11;
+};
+
+// Pilot drilling downwards; the feed direction as the machine sets it.
+class RigDrillDirection : public rb::drillControl::IDrillDirection {
+public:
+    void setFeedDirection(int value) override { direction = value; }
+    bool isFeedMoving() const override { return direction != 0; }
+    bool isFeedAdvancing() const override { return direction == 1; }
+    bool isFeedBacking() const override { return direction == 2; }
+    bool isDrillingDownwards() const override { return true; }
+    bool isDrillingUpwards() const override { return false; }
+    bool isNotDownwards() const override { return false; }
+    bool isNotUpwards() const override { return true; }
+    bool isDrillingUpwardsStrict() const override { return false; }
+    bool isHoleLengthIncreasing() const override { return true; }
+    bool isDrillStringGrowing() const override { return true; }
+    int direction = 0;
+};
+
+class RigJogPanel : public rb::drillfsm::IJogInputPanel {
+public:
+    int getJogCommand() override { return 0; }
+    int getLeverFeedDirection() override { return 0; }
+    double getRotationValue() override { return 0.0; }
+    int getRotationCommand(int, int) override { return 0; }
+    int getJogCurrent() override { return 0; }
+    bool isNeutral() override { return true; }
+    bool update() override { return true; }
+    bool isValid() override { return true; }
+    void setEnabled(bool, bool, bool) override {}
+    void setTriggerMode(bool) override {}
+};
+
+class RigJogManager : public rb::drillfsm::IJogInputManager {
+public:
+    rb::drillfsm::IJogInputPanel& getJogInputPanel() override { return panel; }
+    int getInputSource() override { return 1; }
+    RigJogPanel panel;
+};
+
+class RigJogPermission : public IJogFeedPermission {
+public:
+    bool isOkToJogFeed(int) override { return true; }
+    bool isOkToAutoTraverse() override { return true; }
+};
+
+class RigFastTraverse : public rb::drillControl::IFastTraverseCurrent {
+public:
+    long getMinCurrent(bool) const override { return 100; }
+    long getMaxCurrent(bool) const override { return 500; }
+    long getMinCurrentUpwards() const override { return 100; }
+    long getMaxCurrentUpwards() const override { return 500; }
+    long getMinCurrentDownwards() const override { return 100; }
+    long getMaxCurrentDownwards() const override { return 500; }
+};
+
+class RigPenetrationRate : public rb::drillControl::IPenetrationRateCalculation {
+public:
+    void calculate() override {}
+    bool isPositionValid() override { return true; }
+    double getPenetrationRate() override { return 1.5; }
+    double getPenetrationRateLongTerm() override { return 1.5; }
+    double getMmPerRev() override { return 0.0; }
+    double getMmPerRevLongTerm() override { return 0.0; }
+};
+
+class RigKeyLed : public rb::gearbox::IKeyLed {
+public:
+    void ledOn(long) override {}
+    void ledOff(long) override {}
+    void setLed(long, long) override {}
+};
+
+class RigMotorKeyLed : public IMotorKeyLed {
+public:
+    void ledOn(std::int32_t) override {}
+    void ledOff(std::int32_t) override {}
+    void setLed(std::int32_t, std::int32_t) override {}
+};
+
+class RigAuxValve : public rb::motorcontrol::IAuxValve {
+public:
+    void request(std::int32_t) override {}
+    void release(std::int32_t) override {}
+    void releaseAll() override {}
+};
+
+class RigStatusBar : public IMotorStatusBarMail {
+public:
+    void send(std::int32_t, std::int32_t) override {}
+};
+
+class RigBeaconOutputs : public IWarningBeaconActions {
+public:
+    void setHorn(bool) override {}
+    void setBeacon(bool) override {}
+    std::int32_t getHornTimeMs(bool) override { return 2000; }
+};
+
+// Cap force p1, rod force p2 (kN for bar): net force p1 - p2.
+class RigCylinders : public rb::drillControl::IThrustCylinderCalculations {
+public:
+    double calcExtraForce(double, double) override { return 0.0; }
+    double calcBitForce(double cap, double rod, double, double offset) override { return cap - rod - offset; }
+    double calcNetForce(double cap, double rod, double) override { return cap - rod; }
+    double calcNetForceAlt(double cap, double rod, double) override { return cap - rod; }
+    double calcCapForce(double pressure) override { return pressure; }
+    double calcRodForce(double pressure) override { return pressure; }
+    double calcCapPressure(double force) override { return force; }
+    double calcRodPressure(double force) override { return force; }
+};
+
+class RigCompensation : public rb::drillControl::compensationTable::ICompensationTable {
+public:
+    double getCompensation() override { return 0.0; }
+};
+
+class RigCrosshead : public ICrossheadPos {
+public:
+    double getPosition() const override { return 1000.0; }
+    bool isOk() const override { return true; }
+    bool hasSensor() const override { return true; }
+};
+
+class RigHeight : public IHeightPos {
+public:
+    bool isOk() const override { return true; }
+    double getHeight() const override { return -5000.0; }
+};
+
+class RigLube : public rb::diagnostics::ILubeMotorDiagnostics {
+public:
+    bool isReadyToRun() override { return true; }
+    bool hasWarning() override { return false; }
+    bool hasError() override { return false; }
+    void update() override {}
+    bool checkTemperature() override { return true; }
+};
+
+// The feed valves: the pressure and flow valve currents, the feed
+// direction and the traverse current on the rig's output items, each
+// written when commanded.
+class RigFeedValves : public rb::drillControl::IThrust {
+public:
+    RigFeedValves(zel::datapoint::LongDatapoint& pressure, zel::datapoint::LongDatapoint& flow,
+                  zel::datapoint::BoolDatapoint& feedDown, zel::datapoint::BoolDatapoint& feedUp,
+                  zel::datapoint::LongDatapoint& traverseCurrent, zel::datapoint::BoolDatapoint& thrustOn)
+        : m_pressure(pressure), m_flow(flow), m_feedDown(feedDown), m_feedUp(feedUp),
+          m_traverseCurrent(traverseCurrent), m_thrustOn(thrustOn)
+    {
+    }
+    bool isThrustOn() override { return m_thrustOn.get(); }
+    std::int32_t pressure() const { return m_pressureCurrent; }
+    long traverse(long current) override
+    {
+        m_traverseCurrent.set(static_cast<std::int32_t>(current));
+        return current;
+    }
+    void stopTraverse() override { traverse(0); }
+    long getTraverseCurrent() override { return m_traverseCurrent.get(); }
+    void setFlow(long flow) override { m_flow.set(static_cast<std::int32_t>(flow)); }
+    void setPressure(long pressure) override
+    {
+        m_pressureCurrent = static_cast<std::int32_t>(pressure);
+        m_pressure.set(m_pressureCurrent);
+    }
+    void stop() override
+    {
+        m_pressure.set(0);
+        m_flow.set(0);
+        m_feedDown.set(false);
+        m_feedUp.set(false);
+        m_thrustOn.set(false);
+    }
+    void feed(long pressure, long flow, bool downwards) override
+    {
+        setPressure(pressure);
+        setFlow(flow);
+        m_feedDown.set(downwards);
+        m_feedUp.set(!downwards);
+        m_thrustOn.set(true);
+    }
+
+private:
+    zel::datapoint::LongDatapoint& m_pressure;
+    zel::datapoint::LongDatapoint& m_flow;
+    zel::datapoint::BoolDatapoint& m_feedDown;
+    zel::datapoint::BoolDatapoint& m_feedUp;
+    zel::datapoint::LongDatapoint& m_traverseCurrent;
+    zel::datapoint::BoolDatapoint& m_thrustOn;
+    std::int32_t m_pressureCurrent = 0;
+};
+
+// The cylinders follow the pressure valve: the cap side at 20 bar plus a
+// quarter of the valve current, the rod side at 20 bar, so that the drill
+// feed control's pressure regulation closes its loop on the valve.
+class RigCylinderSensors : public rb::drillControl::IThrustCylinderSensors {
+public:
+    explicit RigCylinderSensors(const RigFeedValves& valves) : m_valves(valves) {}
+    double getCapPressure() override { return 20.0 + 0.25 * static_cast<double>(m_valves.pressure()); }
+    double getRodPressure() override { return 20.0; }
+    double getCapPressureFiltered() override { return getCapPressure(); }
+    double getRodPressureFiltered() override { return getRodPressure(); }
+    void updateFilters() override {}
+    void resetFilters() override {}
+    bool areSensorsOk() override { return true; }
+
+private:
+    const RigFeedValves& m_valves;
+};
+
+DbParamOrder boolOrder(std::int32_t id, bool value)
+{
+    DbParamOrder order;
+    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, value ? 1 : 0, 0, DB_KIND_BOOL, 0, 1);
+    return order;
+}
+
+DbParamOrder longOrder(std::int32_t id, std::int32_t value)
+{
+    DbParamOrder order;
+    order.initShort(id, DataBaseIdent::kOwnUnitAtConstruction, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG,
+                    0, 1);
+    return order;
+}
+
+// The drill context's process: its mailbox takes the items' change mails.
+constexpr std::int32_t kRigProcess = 3990;
+
+ProcessIdent rigProcess()
+{
+    ProcessMap* map = ProcessMap::instance();
+    if (!map->isKnownProcess(kRigProcess, 0)) {
+        map->add(ProcessMapEntry(kRigProcess, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(),
+                                 "DrillBench"));
+    }
+    return ProcessIdent(kRigProcess);
+}
+
+bool registerMailbox(const ProcessIdent& process, const ProcessMailbox& mailbox)
+{
+    MailServer::instance()->registerProcess(process, mailbox.getHandle());
+    return true;
+}
+
+DataBaseIdent own(std::int32_t id)
+{
+    return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
+}
+
+} // namespace
+
+struct DrillCycleRig::Parts {
+    Parts()
+        : access(benchAccess()),
+          process(rigProcess()),
+          mailbox(4096, "DrillBenchMbx"),
+          registered(registerMailbox(process, mailbox)),
+          server(&access, process, nullptr),
+          feedValves(longPoint(DBI_OUT_R_THRUST_OIL_PRES), longPoint(DBI_OUT_R_THRUST_OIL_FLOW),
+                     boolPoint(DBI_OUT_R_THRUST_CYL_FEED_DOWN), boolPoint(DBI_OUT_R_THRUST_CYL_FEED_UP),
+                     longPoint(DBI_OUT_R_THRUST_CYL_TRAVERSE), boolPoint(DBI_GUI_THRUST_ON)),
+          broker(drillDirection),
+          changeSpeed(longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
+                      longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)),
+          traversePositions(10, floatPoint(DBI_TRAVERSE_WRENCH_POS_TOLERANCE)),
+          motorResources(false, true, true, &events, &boolPoint(DBI_DIESEL_ENGINE_ON),
+                         &boolPoint(DBI_LUBE_MOTOR_RUNNING), &boolPoint(DBI_THRUST_MOTOR_RUNNING),
+                         &boolPoint(DBI_HYDDRIVE_RUNNING)),
+          thrustMotor(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar, &events, &motorKeyLed, 1, 34,
+                      200, 0, &rigTicks),
+          lubeMotor(&statusBar, &diagnostics, &report, &auxValve, &events, &logger, 0, true, false, false, 122,
+                    &motorKeyLed, &rigTicks),
+          beaconMachine(&beacon, &beaconOutputs, &rigTicks)
+    {
+    }
+
+    zel::datapoint::BoolDatapoint& boolPoint(std::int32_t id)
+    {
+        return server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(own(id)));
+    }
+    zel::datapoint::LongDatapoint& longPoint(std::int32_t id)
+    {
+        return server.getLongDatapoint(zel::datapoint::DbDatapointConfig(own(id)));
+    }
+    zel::datapoint::FloatDatapoint& floatPoint(std::int32_t id)
+    {
+        return server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(own(id)));
+    }
+
+    DataBaseAccess& access;
+    ProcessIdent process;
+    ProcessMailbox mailbox;
+    bool registered;
+    zel::datapoint::DbDatapointServer server;
+    RigEventService events;
+    RigReport report;
+    RigLogger logger;
+    RigDiagnostics diagnostics;
+    RigDrive drive;
+    RigTorqueParameters torque;
+    RigPower power;
+    RigRotationLever rotationLever;
+    RigRotationDirection rotationDirection;
+    RigGears gears;
+    RigDrillLever drillLever;
+    RigJogManager jogManager;
+    RigJogPermission jogPermission;
+    RigFastTraverse fastTraverse;
+    RigPenetrationRate penetrationRate;
+    RigKeyLed keyLed;
+    RigMotorKeyLed motorKeyLed;
+    RigAuxValve auxValve;
+    RigStatusBar statusBar;
+    RigBeaconOutputs beaconOutputs;
+    RigCylinders cylinders;
+    RigCompensation compensation;
+    RigCrosshead crosshead;
+    RigHeight height;
+    RigLube lube;
+    RigPositionLimits positionLimits;
+    RigFeedValves feedValves;
+    RigCylinderSensors sensors{feedValves};
+    RigDrillDirection drillDirection;
+    DrillCommandBroker broker;
+    ThrustLeverChangeSpeed changeSpeed;
+    rb::autoTraverse::TraversePositions traversePositions;
+    rb::motorcontrol::MotorResources motorResources;
+    WarningBeaconRequests beacon;
+    ThrustMotorControlFSM thrustMotor;
+    LubeMotorControlFSM lubeMotor;
+    WarningBeaconMachine beaconMachine;
+    std::unique_ptr<rb::application::rotmotor::RMFSM> rotationMotor;
+    ManAutDrillFSMBuilder builder;
+    ManAutDrillFSM* fsm = nullptr;
+};
+
+DrillCycleRig::DrillCycleRig() : m_parts(std::make_unique<Parts>())
+{
+    Parts& p = *m_parts;
+    DataBaseAccess& db = p.access;
+    db.setLong(own(DBI_DRI_FEED_PRES_MIN_CURRENT), 0);
+    db.setLong(own(DBI_DRI_FEED_PRES_MAX_CURRENT), 1000);
+    db.setLong(own(DBI_DRI_FEED_FLOW_MIN_CURRENT), 0);
+    db.setLong(own(DBI_DRI_FEED_FLOW_MAX_CURRENT), 1000);
+    db.setBool(own(DBI_DRI_DRILL_FEED_CONTROL_ON), true);
+    // Per drill mode: weight on bit ordered 200 kN, the operator's maximum
+    // 300 kN, and the gains of the bit-force regulation on the pressure
+    // valve, the valves' actuation ranges. The thrust lever stands at 40 %
+    // pressure and 50 % flow.
+    const std::pair<std::int32_t, double> perMode[] = {{DBI_DRI_BFC_ORDERED_WOB, 200.0},
+                                                       {DBI_DRI_BFC_USER_MAX_WOB, 300.0},
+                                                       {DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P, 0.05},
+                                                       {DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I, 0.01},
+                                                       {DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT, 10.0},
+                                                       {DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT, 100.0},
+                                                       {DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT, 10.0},
+                                                       {DBI_DRI_FLOW_VALVE_MAX_ACTUATION_PERCENT, 100.0}};
+    for (const auto& item : perMode) {
+        for (std::int32_t mode : {0, 1}) {
+            db.setFloat(DataBaseIdent(item.first, DataBaseIdent::kOwnUnitAtConstruction, mode), item.second);
+        }
+    }
+    db.setFloat(own(DBI_THRUST_LEVER_FEED_PRES), 40.0);
+    db.setFloat(own(DBI_THRUST_LEVER_FEED_FLOW), 50.0);
+    db.setLong(own(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER), 5);
+    db.setLong(own(DBI_OUT_R_DRIVE_OIL_PRESSURE), 100);
+    db.setFloat(own(DBI_DRI_MAKEUP_HOLD_TIME), 2.0);
+
+    // The rotation motor keeps the thrust outputs it is given without using
+    // them; the machine's own output class is not part of this rig.
+    p.rotationMotor = rb::application::rotmotor::buildRotationMotorFsm(
+        nullptr, &p.drive, reinterpret_cast<ThrustKalderMachine*>(&p.feedValves), &p.torque, &p.gears,
+        &p.diagnostics, &p.power, &p.rotationLever, &p.events, &p.report, &p.logger, &p.rotationDirection, 1.0,
+        static_cast<std::int32_t>(kCycleMs), &rigTicks);
+
+    ManAutDrillFSMBuilder::Inputs in;
+    in.eventService = &p.events;
+    in.rotationMotor = p.rotationMotor.get();
+    in.datapointServer = &p.server;
+    in.eventReport = &p.report;
+    in.debugLogger = &p.logger;
+    in.feedValves = &p.feedValves;
+    in.diagnostics = &p.diagnostics;
+    in.jogFeedPermission = &p.jogPermission;
+    in.drillInputManager = &p.drillLever;
+    in.jogInputManager = &p.jogManager;
+    in.positionLimits = p.positionLimits.get();
+    in.drillDirection = &p.drillDirection;
+    in.fastTraverseCurrent = &p.fastTraverse;
+    in.penetrationRateCalculation = &p.penetrationRate;
+    in.motorResources = &p.motorResources;
+    in.keyLed = &p.keyLed;
+    in.thrustCylinderCalculations = &p.cylinders;
+    in.thrustCylinderSensors = &p.sensors;
+    in.compensationTable = &p.compensation;
+    in.rotationDirection = &p.rotationDirection;
+    in.drillCommandBroker = &p.broker;
+    in.thrustLeverChangeSpeed = &p.changeSpeed;
+    in.heightPos = &p.height;
+    in.crosshead = &p.crosshead;
+    in.traversePositions = &p.traversePositions;
+    in.rotationDrive = &p.drive;
+    in.lubeDiagnostics = &p.lube;
+    in.bitForceOptionFitted = true;
+    in.drillFeedControlOption = true;
+    in.cycleTimeMs = static_cast<int>(kCycleMs);
+    in.ticks = &rigTicks;
+    p.fsm = p.builder.build(in);
+    m_failure = startDrilling();
+}
+
+std::string DrillCycleRig::startDrilling()
+{
+    Parts& p = *m_parts;
+    DataBaseAccess& db = p.access;
+    // The pumps: the lube and thrust motors start and run, the diesel engine
+    // and the hydraulic drive run.
+    p.lubeMotor.onItemChanged(longOrder(DBI_LUBE_MOTOR_SELFHOLDING_TIMER, 5));
+    p.lubeMotor.onItemChanged(boolOrder(DBI_INP_V_HIGH_VOLTAGE_QUOR4, true));
+    p.lubeMotor.start(0);
+    p.lubeMotor.onItemChanged(boolOrder(DBI_INP_V_LUBE_OIL_FLOW, true));
+    p.thrustMotor.start(0);
+    db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+    for (std::int32_t id : {DBI_DIESEL_ENGINE_ON, DBI_LUBE_MOTOR_RUNNING, DBI_THRUST_MOTOR_RUNNING,
+                            DBI_HYDDRIVE_RUNNING}) {
+        db.setBool(own(id), true);
+    }
+    // The rotation motor powered up, its drive enabled.
+    p.rotationMotor->togglePower();
+    p.drive.state = 4;
+    cycle();
+    cycle();
+    if (p.lubeMotor.getCurrentState() != p.lubeMotor.onState() ||
+        p.thrustMotor.getCurrentState() != p.thrustMotor.onState()) {
+        return "the lube and thrust motors did not start";
+    }
+    if (p.fsm->getCurrentState() != p.fsm->getStates().mainStatePumpOn) {
+        return "the main drill state machine is not in pump on: " + stateName();
+    }
+
+    // Rotation start with the lever held, then let go; then pilot feed.
+    const auto hold = [&](int command, DrillingState* until) {
+        for (int i = 0; i < 20 && p.fsm->getCurrentState() != until; ++i) {
+            p.drillLever.command = command;
+            cycle();
+        }
+        return p.fsm->getCurrentState() == until;
+    };
+    if (!hold(5, p.fsm->getStates().ssDrillNoFeed)) {
+        return "the rotation did not start: " + stateName();
+    }
+    p.drillLever.command = 11;
+    cycle();
+    if (!hold(3, p.fsm->getStates().ssDrillForwardFeedAndRota)) {
+        return "the pilot feed did not start: " + stateName();
+    }
+    p.drillLever.command = 11;
+    for (int i = 0; i < 10; ++i) {
+        cycle();
+    }
+    if (!isDrilling()) {
+        return "not drilling under the drill feed control: " + stateName();
+    }
+    return std::string();
+}
+
+DrillCycleRig::~DrillCycleRig() = default;
+
+void DrillCycleRig::cycle()
+{
+    Parts& p = *m_parts;
+    g_ticks += kCycleMs;
+    p.rotationMotor->execute();
+    p.lubeMotor.cycle();
+    p.thrustMotor.cycle();
+    p.beaconMachine.cycle();
+    p.fsm->cycle();
+    p.events.deliver();
+    // The change mails of the items written, to their subscribers.
+    ZelMail mail;
+    while (p.mailbox.tryReceive(mail)) {
+        if (mail.getMsgId() == DbParamOrder::kMessageId) {
+            p.server.handle(DbParamOrderMailEvent(0, mail));
+        }
+    }
+}
+
+bool DrillCycleRig::isDrilling() const
+{
+    const Parts& p = *m_parts;
+    return p.fsm->getCurrentState() == p.fsm->getStates().ssDrillForwardFeedAndRota &&
+           p.builder.getDrillFeedControl()->isActive();
+}
+
+std::string DrillCycleRig::stateName() const
+{
+    const Parts& p = *m_parts;
+    const DrillStates& s = p.fsm->getStates();
+    const std::pair<DrillingState*, const char*> names[] = {
+        {s.mainStatePumpOff, "DMainStatePumpOff"},
+        {s.mainStatePumpOn, "DMainStatePumpOn"},
+        {s.stateDrillIdlePumpOn, "DStateDrillIdlePumpOn"},
+        {s.ssDrillNoFeed, "DSSDrillNoFeed"},
+        {s.ssDrillForwardFeed, "DSSDrillForwardFeed"},
+        {s.ssDrillForwardFeedAndRota, "DSSDrillForwardFeedAndRota"},
+        {s.ssDrillJamFeedStopped, "DSSDrillJamFeedStopped"}};
+    for (const auto& name : names) {
+        if (name.first == p.fsm->getCurrentState()) {
+            return name.second;
+        }
+    }
+    return "another state";
+}
+
+double DrillCycleRig::pressureActuation() const
+{
+    return m_parts->builder.getDrillFeedControl()->getPressureActuation();
+}
+
+} // namespace drillbench
