@@ -1,6 +1,7 @@
 #include "AutoDrilling/AutoDrillingFsm.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,29 @@ void addTransition(AutoDrillingFsm& fsm, AutoDrillingStateBase* source, zel::fsm
 {
     source->addTransition(fsm.addElement(new zel::fsm::ExternalTransition<Ev>(ZelString(name), target, &fsm)));
 }
+
+// The stop position reached while the sequence feeds. The automatic
+// shutdown, when switched on, takes over the hole's end: the sequence then
+// finishes at once and commands nothing more (withShutDown true); without it
+// the sequence ends orderly itself (withShutDown false).
+class StopPositionTransition : public zel::fsm::ExternalTransition<rb::drillfsm::EvDrillStopPosReached, 1> {
+public:
+    StopPositionTransition(const std::string& name, zel::fsm::IState* target, zel::fsm::IFsm* fsm,
+                           const AutoDrillingFsmData* data, bool withShutDown)
+        : ExternalTransition(ZelString(withShutDown ? "AutoShutDownActive" : "AutoShutDownInactive"),
+                             ZelString(name.c_str()), target, fsm),
+          m_pData(data), m_withShutDown(withShutDown)
+    {
+    }
+    bool operator()(const rb::drillfsm::EvDrillStopPosReached&) override
+    {
+        return m_pData->isAutoShutDownActive() == m_withShutDown;
+    }
+
+private:
+    const AutoDrillingFsmData* m_pData;
+    bool m_withShutDown;
+};
 
 template <class Action>
 Action* addAction(AutoDrillingFsm& fsm, AutoDrillingStateBase* state, AutoDrillingFsmData* data)
@@ -201,18 +225,22 @@ void AutoDrillingFsm::build(AutoDrillingFsmData* fsmData)
     addTransition<EvDone>(f, pFailed, pIdle, "DrillFailed -> Idle (EvDone)");
 
     // The hole's end: the main drill machine announces the stop position in every cycle it feeds there. While
-    // the sequence feeds towards the rock, from the feed start to regulated drilling, it ends there orderly;
-    // the end states take no further announcement, so the orderly end runs once.
+    // the sequence feeds towards the rock, from the feed start to regulated drilling, it ends there: orderly,
+    // or at once when the automatic shutdown takes over. The end states take no further announcement.
     const std::vector<std::pair<AutoDrillingStateBase*, const char*>> feeding{
-        {pStartFeed, "StartFeed -> StopFeed (EvDrillStopPosReached)"},
-        {pNetForceReset, "pSNetForceReset -> StopFeed (EvDrillStopPosReached)"},
-        {pWaitForRock, "WaitForRockContact -> StopFeed (EvDrillStopPosReached)"},
-        {pIncreaseRpm, "SIncreaseRpmToDrillSpeed -> StopFeed (EvDrillStopPosReached)"},
-        {pRampUpFeed, "RampUpFeed -> StopFeed (EvDrillStopPosReached)"},
-        {pRegulated, "DrillWithRegulatorAtNormalSetting -> StopFeed (EvDrillStopPosReached)"},
-        {pDecreaseRpm, "SDecreaseRpmToStartDrillingSpeed -> StopFeed (EvDrillStopPosReached)"}};
+        {pStartFeed, "StartFeed"},
+        {pNetForceReset, "pSNetForceReset"},
+        {pWaitForRock, "WaitForRockContact"},
+        {pIncreaseRpm, "SIncreaseRpmToDrillSpeed"},
+        {pRampUpFeed, "RampUpFeed"},
+        {pRegulated, "DrillWithRegulatorAtNormalSetting"},
+        {pDecreaseRpm, "SDecreaseRpmToStartDrillingSpeed"}};
     for (const auto& source : feeding) {
-        addTransition<rb::drillfsm::EvDrillStopPosReached>(f, source.first, pStopFeed, source.second);
+        const std::string from = std::string(source.second) + " -> ";
+        source.first->addTransition(addElement(new StopPositionTransition(
+            from + "StopFeed (EvDrillStopPosReached)", pStopFeed, this, d, false)));
+        source.first->addTransition(addElement(new StopPositionTransition(
+            from + "DrillFinishedOk (EvDrillStopPosReached)", pFinishedOk, this, d, true)));
     }
 
     setTopState(pTop);

@@ -192,6 +192,11 @@ bool AutoDrillingFsmData::isBailingOk()
     return m_pBailingAutomationHandler == nullptr || m_pBailingAutomationHandler->isBailingOk();
 }
 
+bool AutoDrillingFsmData::isAutoShutDownActive() const
+{
+    return m_items.autoShutDownActive != nullptr && m_items.autoShutDownActive->get();
+}
+
 double AutoDrillingFsmData::getPenetrationRate() const
 {
     return static_cast<double>(m_items.penRateMPerHour->get());

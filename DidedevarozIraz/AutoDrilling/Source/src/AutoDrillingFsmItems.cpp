@@ -72,6 +72,7 @@ AutoDrillingFsmItems bindAutoDrillingFsmItems(zel::datapoint::IDatapointServer& 
     i.distToHoleBottomPiloting = l(DBI_AUTO_DRILL_DRILLFEED_DIST_HOLEBOTTOM_PILOTING);
     i.autoTraverseTarget = f(DBI_AUTO_DRILL_AUTOTRAVERSE_TO_START_DRILLFEED_POS);
     i.debugState = f(DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT);
+    i.autoShutDownActive = b(DBI_AUTOSHUTDOWN_ACTIVE);
     return i;
 }
 

@@ -1,5 +1,6 @@
-// The stop position reached while the sequence feeds ends it orderly:
-// feed stop, back-off, stop of drilling and done, through the machine.
+// The stop position reached while the sequence feeds ends it, through the
+// machine: orderly (feed stop, back-off, stop of drilling and done), or, with
+// the automatic shutdown switched on, at once and without a command.
 #include <functional>
 
 #include "AutoDrillingRig.h"
@@ -77,6 +78,31 @@ TEST(AutoDrillingHoleEnd, TheStopPositionInRegulatedDrillingRunsTheOrderlyEndToI
     EXPECT_EQ("SStartRotation", b.state());
 }
 
+TEST(AutoDrillingHoleEnd, WithTheAutomaticShutdownOnTheSequenceFinishesWithoutACommand)
+{
+    DrillBench b;
+    b.build();
+    b.setBool(DBI_DRI_ANTI_JAM_ON, false);
+    b.runToRegulatedDrilling();
+    b.entered();
+    b.broker.posted.clear();
+    const std::size_t rpmChanges = b.supplier.rpmChanges.size();
+    b.setBool(DBI_AUTOSHUTDOWN_ACTIVE, true);
+
+    b.raise(rb::drillfsm::EvDrillStopPosReached::prototype());
+    EXPECT_EQ((Names{"SDrillFinishedOk", "SIdle"}), b.entered());
+    EXPECT_TRUE(b.completed("DrillWithRegulatorAtNormalSetting -> DrillFinishedOk (EvDrillStopPosReached)"));
+    EXPECT_TRUE(b.broker.posted.empty());
+    EXPECT_EQ(rpmChanges, b.supplier.rpmChanges.size());
+    EXPECT_EQ("stop", b.feedControl.calls.back());
+    EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
+    EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingDone>());
+    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
+    EXPECT_TRUE(b.reported().empty());
+    EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
+    EXPECT_FALSE(b.trigger->isSequenceStarted());
+}
+
 TEST(AutoDrillingHoleEnd, TheStopPositionEndsEveryFeedingStepAndNoOther)
 {
     struct Case {
@@ -130,17 +156,26 @@ TEST(AutoDrillingHoleEnd, TheStopPositionEndsEveryFeedingStepAndNoOther)
          "SDecreaseRpmToStartDrillingSpeed -> StopFeed (EvDrillStopPosReached)"},
     };
     for (const Case& c : feeding) {
-        DrillBench b;
-        b.build();
-        c.reach(b);
-        ASSERT_EQ(c.state, b.state());
-        b.entered();
-        b.raise(rb::drillfsm::EvDrillStopPosReached::prototype());
-        EXPECT_EQ((Names{"SStopFeed"}), b.entered()) << c.state;
-        EXPECT_TRUE(b.completed(c.transition)) << c.state;
-        // The net-force-reset time-out cannot fail the orderly end later.
-        EXPECT_FALSE(b.timers.isPending(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype().get()))
-            << c.state;
+        for (bool shutDown : {false, true}) {
+            DrillBench b;
+            b.build();
+            c.reach(b);
+            ASSERT_EQ(c.state, b.state());
+            b.entered();
+            b.setBool(DBI_AUTOSHUTDOWN_ACTIVE, shutDown);
+            b.raise(rb::drillfsm::EvDrillStopPosReached::prototype());
+            const Names ended = shutDown ? Names{"SDrillFinishedOk", "SIdle"} : Names{"SStopFeed"};
+            EXPECT_EQ(ended, b.entered()) << c.state;
+            std::string transition = c.transition;
+            if (shutDown) {
+                transition.replace(transition.find("StopFeed ("), 8, "DrillFinishedOk");
+            }
+            EXPECT_TRUE(b.completed(transition)) << transition;
+            // The net-force-reset time-out cannot fail the end later.
+            EXPECT_FALSE(
+                b.timers.isPending(rb::autoDrilling::EvNetForceResetTimeoutTimerExpired::prototype().get()))
+                << c.state;
+        }
     }
 
     const std::vector<Case> notFeeding{

@@ -85,6 +85,9 @@ public:
     bool isReaming() const { return m_reamingOn == 1; }
     bool isGuiAntiJamOn() const { return m_bGuiAntiJamOn; }
     bool isDrillingActive() const { return m_bDrillingActive; }
+    // The automatic shutdown switched on (DBI_AUTOSHUTDOWN_ACTIVE, read now);
+    // false without the item.
+    bool isAutoShutDownActive() const;
     std::int32_t getPenRateControlType() const { return m_penRateControlType; }
     bool isFeedOn() const { return m_pDrillDirection->isFeedMoving(); }
 

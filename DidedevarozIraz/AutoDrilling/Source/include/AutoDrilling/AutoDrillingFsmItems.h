@@ -1,6 +1,7 @@
-// rb::autoDrilling::AutoDrillingFsmItems: the datapoints of the 47 items the
+// rb::autoDrilling::AutoDrillingFsmItems: the datapoints of the 48 items the
 // automatic drilling's data object reads and writes, in the order in which
-// the manager binds them. Per-mode items come as a reaming and a piloting
+// the manager binds them (the last, DBI_AUTOSHUTDOWN_ACTIVE, tells who ends
+// the sequence at the stop position). Per-mode items come as a reaming and a piloting
 // datapoint; the float vectors hold element 0 for piloting and element 1
 // for reaming.
 #ifndef AUTODRILLING_AUTODRILLINGFSMITEMS_H
@@ -61,6 +62,7 @@ struct AutoDrillingFsmItems {
     zel::datapoint::LongDatapoint* distToHoleBottomPiloting = nullptr;
     zel::datapoint::FloatDatapoint* autoTraverseTarget = nullptr;
     zel::datapoint::FloatDatapoint* debugState = nullptr;
+    zel::datapoint::BoolDatapoint* autoShutDownActive = nullptr;
 };
 
 // The items of the own module from the server: scalars by their item ids,
