@@ -455,14 +455,15 @@ private:
     std::int32_t m_pressureCurrent = 0;
 };
 
-// The cylinders follow the pressure valve: the cap side at 20 bar plus a
-// quarter of the valve current, the rod side at 20 bar, so that the drill
-// feed control's pressure regulation closes its loop on the valve.
+// The cylinders follow the pressure valve: drilling downwards the rod side
+// carries the feed force, half a bar per unit of the valve current, and the
+// cap side is free, so that the drill feed control's regulation of the rod
+// pressure closes its loop on the valve.
 class RigCylinderSensors : public rb::drillControl::IThrustCylinderSensors {
 public:
     explicit RigCylinderSensors(const RigFeedValves& valves) : m_valves(valves) {}
-    double getCapPressure() override { return 20.0 + 0.25 * static_cast<double>(m_valves.pressure()); }
-    double getRodPressure() override { return 20.0; }
+    double getCapPressure() override { return 0.0; }
+    double getRodPressure() override { return 0.5 * static_cast<double>(m_valves.pressure()); }
     double getCapPressureFiltered() override { return getCapPressure(); }
     double getRodPressureFiltered() override { return getRodPressure(); }
     void updateFilters() override {}
@@ -609,13 +610,17 @@ DrillCycleRig::DrillCycleRig() : m_parts(std::make_unique<Parts>())
     db.setLong(own(DBI_DRI_FEED_FLOW_MAX_CURRENT), 1000);
     db.setBool(own(DBI_DRI_DRILL_FEED_CONTROL_ON), true);
     // Per drill mode: weight on bit ordered 200 kN, the operator's maximum
-    // 300 kN, and the gains of the bit-force regulation on the pressure
-    // valve, the valves' actuation ranges. The thrust lever stands at 40 %
-    // pressure and 50 % flow.
+    // 300 kN, the regulation's bands (20 kN, 10 %) and its gains on the
+    // pressure valve, and the valves' actuation ranges. The thrust lever
+    // stands at 40 % pressure and 50 % flow.
     const std::pair<std::int32_t, double> perMode[] = {{DBI_DRI_BFC_ORDERED_WOB, 200.0},
                                                        {DBI_DRI_BFC_USER_MAX_WOB, 300.0},
-                                                       {DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P, 0.05},
-                                                       {DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I, 0.01},
+                                                       {DBI_DRI_BFC_MIN_BELOW_ERR_ABSOLUTE, 20.0},
+                                                       {DBI_DRI_BFC_MIN_ABOVE_ERR_ABSOLUTE, 20.0},
+                                                       {DBI_DRI_BFC_MIN_BELOW_ERR_PERCENT, 10.0},
+                                                       {DBI_DRI_BFC_MIN_ABOVE_ERR_PERCENT, 10.0},
+                                                       {DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_P, 0.005},
+                                                       {DBI_DRI_DFC_BITFORCE_PRESSURE_VALVE_I, 0.0005},
                                                        {DBI_DRI_PRESSURE_VALVE_MIN_ACTUATION_PERCENT, 10.0},
                                                        {DBI_DRI_PRESSURE_VALVE_MAX_ACTUATION_PERCENT, 100.0},
                                                        {DBI_DRI_FLOW_VALVE_MIN_ACTUATION_PERCENT, 10.0},
