@@ -519,8 +519,8 @@ std::uint64_t replay(DataBaseAccess& access, const std::vector<Access>& log)
             break;
         }
         case AccessKind::Other:
-            // A vector or text access: the same number of accesses, as an
-            // element read of the item.
+            // A vector or text access (none in the drilling cycle): kept
+            // in the count as a look-up of the item.
             refused += access.getType(key) < 0 ? 1 : 0;
             break;
         }
