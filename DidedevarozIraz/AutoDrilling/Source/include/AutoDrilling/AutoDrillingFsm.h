@@ -16,7 +16,8 @@
 //              |   -> SDrillWithRegulatorsAtNormalSettings; a loss of rock
 //              |   contact: SDecreaseRpmToStartDrillingSpeed, back to the wait
 //              |   The stop position (EvDrillStopPosReached) in any of
-//              |   these from SStartFeed on: the orderly end
+//              |   these from SStartFeed on: the orderly end, or with the
+//              |   automatic shutdown switched on SDrillFinishedOk at once
 //              +- SStopFeed -> SStartBackOffFromRock ->
 //              |   SBackOffAndRampDownRotation -> SStopDrilling ->
 //              |   SDrillFinishedOk -> SIdle
