@@ -1,9 +1,13 @@
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 
+#include <boost/serialization/void_cast.hpp>
+
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/SerializationException.h"
 #include "ZelGeneral/activecxt/MessageEvents.h"
 #include "ZelGeneral/event/EventMetaData.h"
-#include "ZelGeneral/event/IEventDispatcher.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::activecxt::detail::ACMessageEndPoint)
 
 namespace zel {
 namespace activecxt {
@@ -11,9 +15,20 @@ namespace detail {
 
 using namespace zel::messaging;
 
-ACMessageEndPoint::ACMessageEndPoint(zel::events::IEventDispatcher* dispatcher) : m_dispatcher(dispatcher)
+ACMessageEndPoint::ACMessageEndPoint(zel::events::IEventDispatcher* dispatcher,
+                                     const boost::shared_ptr<zel::quornet::node::IQuorNode>& node)
+    : m_dispatcher(dispatcher), m_node(node)
 {
     zel::assert::assertNotNull(dispatcher, "dispatcher", __FILE__, __LINE__);
+}
+
+ACMessageEndPoint::ACMessageEndPoint() : m_ownsDispatcher(true) {}
+
+ACMessageEndPoint::~ACMessageEndPoint()
+{
+    if (m_ownsDispatcher) {
+        delete m_dispatcher;
+    }
 }
 
 void ACMessageEndPoint::deliver(const std::shared_ptr<IMessage>& message, const std::shared_ptr<MessageInfo>& info,
@@ -30,6 +45,23 @@ void ACMessageEndPoint::messageNotHandled(const std::shared_ptr<MessageInfo>& in
                                           const std::shared_ptr<IMessageEndPoint>& receiver)
 {
     m_dispatcher->dispatch(boost::intrusive_ptr<zel::events::Event>(new MessageNotHandledEvent(info, receiver)));
+}
+
+void ACMessageEndPoint::save(zel::serialization::IOutputArchive& ar, const unsigned int /*version*/) const
+{
+    boost::serialization::void_cast_register<ACMessageEndPoint, IMessageEndPoint>();
+    ar << m_dispatcher;
+    ar << m_node;
+}
+
+void ACMessageEndPoint::load(zel::serialization::IInputArchive& ar, const unsigned int /*version*/)
+{
+    boost::serialization::void_cast_register<ACMessageEndPoint, IMessageEndPoint>();
+    ar >> m_dispatcher;
+    ar >> m_node;
+    if (m_dispatcher == nullptr) {
+        throw zel::exception::SerializationException(__FILE__, __LINE__, "Message end point without dispatcher");
+    }
 }
 
 } // namespace detail

@@ -7,6 +7,7 @@
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
 #include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
 
 namespace zel {
@@ -43,7 +44,7 @@ ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident
       m_loopDone(false)
 {
     m_messageService = std::make_shared<ACMessageService>(
-        m_thread.get(), m_eventService.get(), std::make_shared<ACMessageEndPoint>(m_eventService.get()),
+        m_thread.get(), m_eventService.get(), std::make_shared<ACMessageEndPoint>(m_eventService.get(), zel::quornet::node::getLocalNode()),
         m_timeStampProvider);
     m_timerService = std::make_shared<ACTimerService>(
         m_mailService.get(), m_eventService.get(), m_timeStampProvider, m_memoryPool.get(),

@@ -6,6 +6,7 @@
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
 #include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
+#include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/timer/TimerSchedulerAccess.h"
 
 namespace zel {
@@ -52,7 +53,7 @@ ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIden
       m_startsWithSystem(startsWithSystem)
 {
     m_messageService = std::make_shared<ACMessageService>(
-        m_thread.get(), m_eventService.get(), std::make_shared<ACMessageEndPoint>(m_eventService.get()),
+        m_thread.get(), m_eventService.get(), std::make_shared<ACMessageEndPoint>(m_eventService.get(), zel::quornet::node::getLocalNode()),
         m_timeStampProvider);
     m_timerService = std::make_shared<ACTimerService>(
         m_mailService.get(), m_eventService.get(), m_timeStampProvider, m_memoryPool.get(),

@@ -14,6 +14,12 @@
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
 #include "ZelGeneral/event/Qos.h"
 #include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/activecxt/ACMessageEndPoint.h"
+#include "ZelGeneral/activecxt/MessageEvents.h"
+#include "ZelGeneral/service/ServiceStatusEvent.h"
+#include "ZelGeneral/service/detail/ServiceEndPoint.h"
+#include "ZelGeneral/service/detail/ServiceRegistryStartedEvent.h"
+#include "ZelGeneral/service/detail/SubscriberCmd.h"
 
 using zel::serialization::SerializationUtils;
 
@@ -33,6 +39,15 @@ const Key kKeys[] = {
     {"zel::events::Domain", typeid(zel::events::Domain)},
     {"zel::events::Qos", typeid(zel::events::Qos)},
     {"ProcessIdent", typeid(ProcessIdent)},
+    {"{6AD22AC4-A7A8-40f5-BEA1-529037BA2C1C}", typeid(zel::messaging::MessageInfo)},
+    {"{C95BFC24-77AE-4cf1-B4EF-B511BF2BC4D7}", typeid(zel::messaging::MessageCarrierEvent)},
+    {"{F91D25BC-CE39-4286-A9FE-2EFBB80BDEFF}", typeid(zel::messaging::MessageNotHandledEvent)},
+    {"{A219E6C8-B350-48bb-B92B-2455B1D24E6E}", typeid(zel::activecxt::detail::ACMessageEndPoint)},
+    {"{644ad716-4fad-426f-a10c-489622941572}", typeid(zel::service::detail::ServiceEndPoint)},
+    {"{FFB3F862-4E7B-46e2-B992-66215A82004C}", typeid(zel::service::ServiceStatusEvent)},
+    {"{5972192F-FB9C-4aef-8548-46BE90633B2C}", typeid(zel::service::detail::ServiceRegistryStartedEvent)},
+    {"{FDC33EAB-875B-4E2C-8E3E-46B6EF0B653C}", typeid(zel::service::detail::AddSubscriberCmd)},
+    {"{3AB68DA8-A870-4C86-BAF9-A8A639C197BA}", typeid(zel::service::detail::AddRemoteSubscriberCmd)},
 };
 
 std::string withCaseFlipped(const std::string& key)

@@ -3,10 +3,13 @@
 //
 // IMessage: a message with its quality of service (default {1, 1}).
 // MessageInfo: the message id and, for a reply, the id of the request it
-// answers (0 for a message that is not a reply).
+// answers (0 for a message that is not a reply). Serialized (export key
+// "{6AD22AC4-A7A8-40f5-BEA1-529037BA2C1C}") as the two ids in this order.
 // IMessageEndPoint: the address of a context; deliver hands a message to
 // the context (any thread, never waits), messageNotHandled tells it that a
-// message it sent found no taker.
+// message it sent found no taker, getNode answers the node it lives on.
+// Messages that cross nodes are exported classes derived from IMessage,
+// which adds no data of its own to their serialized form.
 // IMessageHandler: takes messages on the receiving context's thread; true
 // when it handled the message.
 // IMessageService: a context's sending side and handler registry.
@@ -16,9 +19,19 @@
 #include <cstdint>
 #include <memory>
 
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/assume_abstract.hpp>
+#include <boost/serialization/export.hpp>
+#include <boost/shared_ptr.hpp>
+
 #include "ZelGeneral/event/Qos.h"
 
 namespace zel {
+namespace quornet {
+namespace node {
+class IQuorNode;
+}
+} // namespace quornet
 namespace messaging {
 
 class IMessage {
@@ -27,21 +40,39 @@ public:
     const zel::events::Qos& getQos() const { return m_qos; }
     void setQos(const zel::events::Qos& qos) { m_qos = qos; }
 
+    // The quality of service does not travel.
+    template <class Archive>
+    void serialize(Archive& /*ar*/, const unsigned int /*version*/)
+    {
+    }
+
 private:
     zel::events::Qos m_qos{1, 1};
 };
 
 class MessageInfo {
 public:
+    // Both ids 0, for reading from an archive.
+    MessageInfo() = default;
     MessageInfo(std::int32_t messageId, std::int32_t replyToId) : m_messageId(messageId), m_replyToId(replyToId) {}
+    virtual ~MessageInfo() = default;
 
     std::int32_t getMessageId() const { return m_messageId; }
     std::int32_t getReplyToId() const { return m_replyToId; }
     bool isReply() const { return m_replyToId != 0; }
 
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & m_messageId;
+        ar & m_replyToId;
+    }
+
 private:
-    std::int32_t m_messageId;
-    std::int32_t m_replyToId;
+    friend class boost::serialization::access;
+
+    std::int32_t m_messageId = 0;
+    std::int32_t m_replyToId = 0;
 };
 
 class IMessageEndPoint {
@@ -50,7 +81,14 @@ public:
                          const std::shared_ptr<IMessageEndPoint>& sender) = 0;
     virtual void messageNotHandled(const std::shared_ptr<MessageInfo>& info,
                                    const std::shared_ptr<IMessageEndPoint>& receiver) = 0;
+    virtual boost::shared_ptr<zel::quornet::node::IQuorNode> getNode() const = 0;
     virtual ~IMessageEndPoint() = default;
+
+    // End points travel as their exported class; the interface has no data.
+    template <class Archive>
+    void serialize(Archive& /*ar*/, const unsigned int /*version*/)
+    {
+    }
 };
 
 class IMessageHandler {
@@ -85,5 +123,8 @@ public:
 
 } // namespace messaging
 } // namespace zel
+
+BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::messaging::IMessageEndPoint)
+BOOST_CLASS_EXPORT_KEY2(zel::messaging::MessageInfo, "{6AD22AC4-A7A8-40f5-BEA1-529037BA2C1C}")
 
 #endif

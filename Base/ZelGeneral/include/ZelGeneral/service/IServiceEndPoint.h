@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <boost/serialization/assume_abstract.hpp>
+
 namespace zel {
 namespace events {
 class IEventDispatcher;
@@ -20,9 +22,17 @@ public:
     virtual zel::events::IEventDispatcher* getEventDispatcher() const = 0;
     virtual const std::shared_ptr<zel::messaging::IMessageEndPoint>& getMessageEndPoint() const = 0;
     virtual ~IServiceEndPoint() = default;
+
+    // End points travel as their exported class; the interface has no data.
+    template <class Archive>
+    void serialize(Archive& /*ar*/, const unsigned int /*version*/)
+    {
+    }
 };
 
 } // namespace service
 } // namespace zel
+
+BOOST_SERIALIZATION_ASSUME_ABSTRACT(zel::service::IServiceEndPoint)
 
 #endif

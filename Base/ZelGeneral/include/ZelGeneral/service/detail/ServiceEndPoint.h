@@ -1,11 +1,26 @@
 // zel::service::detail::ServiceEndPoint: the one IServiceEndPoint, the pair
 // of a context's event dispatcher (not owned) and its message end point
 // (shared). Immutable once made; read from any thread.
+//
+// It travels inside events (export key
+// "{644ad716-4fad-426f-a10c-489622941572}", written through
+// IServiceEndPoint): the dispatcher as a tracked polymorphic pointer, then
+// the message end point as a polymorphic shared pointer. Read back, the
+// dispatcher is the one the message end point read (the same object in the
+// archive), which that end point owns.
 #ifndef ZELGENERAL_SERVICE_DETAIL_SERVICEENDPOINT_H
 #define ZELGENERAL_SERVICE_DETAIL_SERVICEENDPOINT_H
 
 #include <memory>
 
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/export.hpp>
+#include <boost/serialization/split_member.hpp>
+#include <boost/serialization/void_cast.hpp>
+
+#include "ZelGeneral/activecxt/Messaging.h"
+#include "ZelGeneral/activecxt/StdSharedPtrForm.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/service/IServiceEndPoint.h"
 
 namespace zel {
@@ -28,7 +43,25 @@ public:
         return m_messageEndPoint;
     }
 
+    template <class Archive>
+    void save(Archive& ar, const unsigned int /*version*/) const
+    {
+        boost::serialization::void_cast_register<ServiceEndPoint, IServiceEndPoint>();
+        ar << m_eventDispatcher;
+        zel::messaging::saveShared(ar, m_messageEndPoint);
+    }
+    template <class Archive>
+    void load(Archive& ar, const unsigned int /*version*/)
+    {
+        boost::serialization::void_cast_register<ServiceEndPoint, IServiceEndPoint>();
+        ar >> m_eventDispatcher;
+        zel::messaging::loadShared(ar, m_messageEndPoint);
+    }
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
 private:
+    friend class boost::serialization::access;
+
     zel::events::IEventDispatcher* m_eventDispatcher = nullptr;
     std::shared_ptr<zel::messaging::IMessageEndPoint> m_messageEndPoint;
 };
@@ -36,5 +69,7 @@ private:
 } // namespace detail
 } // namespace service
 } // namespace zel
+
+BOOST_CLASS_EXPORT_KEY2(zel::service::detail::ServiceEndPoint, "{644ad716-4fad-426f-a10c-489622941572}")
 
 #endif
