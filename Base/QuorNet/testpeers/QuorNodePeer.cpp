@@ -1,6 +1,7 @@
 // quornode_peer: the program of the node and peer tests. Started as
 //     quornode_peer <module> -port=<base port> [-modules=<m>,<m>...] [-disabled]
-// it brings its network up as the base start-up does (the network step),
+// it brings its network up as the base start-up does (the network step and
+// the service registry step),
 // with the modules of the list as the configuration's modules and the
 // network enabled unless -disabled is given, and reports on standard output
 // what the program's peers and nodes announce:
@@ -15,6 +16,11 @@
 //     find <guid>      the node of a guid: "found <guid> <node object>|none"
 //     peers            "peers <count> <available count>"
 //     subscribe        subscribes the observer to the test events
+//     services         subscribes the observer to the test service status
+//                      events through the service registry
+//     announce <serial>
+//                      publishes a test service status event through the
+//                      service registry
 //     publish plain|text|numbers <value>
 //     dispatcher <module> <process>
 //                      dispatchTo the process of the module (a process of
@@ -32,7 +38,8 @@
 //     exit
 // The observer's context is process 3900 of every module; 3901 is a process
 // of the list that has no dispatcher. The observer prints the test events
-// it is given ("got plain <n>", "got text <t>", "got numbers <n>,<n>") and
+// it is given ("got plain <n>", "got text <t>", "got numbers <n>,<n>",
+// "got service <serial>") and
 // "unregistered <text>" for an event whose class was not known; the
 // framework's reports are printed as "report <text>".
 // A node object is the address of the node proxy the manager hands out, so
@@ -62,6 +69,7 @@
 #include "Base/quornet/node/SystemQuorNodeManager.h"
 #include "Base/quornet/peer/SystemPeerManager.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
+#include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Hw/os_shell_tasks.h"
 #include "QuorNet/event/UnregisteredClassEvent.h"
@@ -94,6 +102,8 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "ZelGeneral/service/GlobalServiceRegistry.h"
+#include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
 #include "ZelGeneral/hw/HwModuleList.h"
 #include "event/NetTestEvents.h"
 #include "process/ProcessTestSupport.h"
@@ -246,6 +256,8 @@ public:
                 list += (list.empty() ? "" : ",") + std::to_string(n);
             }
             say("got numbers " + list);
+        } else if (const auto* status = dynamic_cast<const nettest::EvNetServiceStatus*>(&event)) {
+            say("got service " + std::to_string(status->serial));
         } else {
             return false;
         }
@@ -400,6 +412,7 @@ int main(int argc, char** argv)
         zel::events::SystemEventRegistry::initialize(registry);
     }
     runNetworkStep(module, modules, log);
+    zel::service::startServiceRegistry();
     zel::events::SystemEventRegistry::getRegistry();
     static Observer observer;
     static zel::activecxt::ActiveContext observerContext(
@@ -445,6 +458,18 @@ int main(int argc, char** argv)
                         boost::mpl::vector<nettest::EvNetPlain, nettest::EvNetText, nettest::EvNetNumbers>>(
                         zel::events::machineDomain(), zel::events::nullFilter(), zel::events::defaultQos()));
             say("subscribed events");
+        } else if (command == "services") {
+            auto subscription = boost::make_shared<zel::events::detail::SerializableMultiEventSubscription>();
+            subscription->addEventType<nettest::EvNetServiceStatus>();
+            zel::service::GlobalServiceRegistry::getRegistryClient()->subscribe(
+                subscription, boost::shared_ptr<zel::events::IEventDispatcher>(observerContext.getEventService(),
+                                                                               [](zel::events::IEventDispatcher*) {}));
+            say("subscribed services");
+        } else if (command == "announce") {
+            std::int32_t serial = 0;
+            in >> serial;
+            zel::service::GlobalServiceRegistry::getRegistryClient()->publish(nettest::EvNetServiceStatus(serial));
+            say("announced " + std::to_string(serial));
         } else if (command == "publish") {
             std::string kind;
             std::string value;

@@ -31,6 +31,7 @@
 #include "Base/quornet/node/SystemQuorNodeManager.h"
 #include "Base/quornet/peer/SystemPeerManager.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
+#include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Base/remotefile/SystemRemoteFileLoadFactory.h"
 #include "Base/starter/SystemStarterProcess.h"
@@ -278,6 +279,7 @@ void BaseInit::dbStart()
     startLogServices();
     startEventRegistry();
     startNetwork();
+    zel::service::startServiceRegistry();
     // The control unit repeats the heartbeats of its local net on the
     // machine net.
     if (getModuleInfo()->getModuleType() == 0) {

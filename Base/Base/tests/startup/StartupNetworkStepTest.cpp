@@ -1,13 +1,17 @@
-// The start-up's log, event registry and network steps, and its remote
-// file step after them, over the real network stack, as module 0 with the base port of its own "-port". The
+// The start-up's log, event registry, network and service registry steps,
+// and its remote file step after them, over the real network stack, as module
+// 0 with the base port of its own "-port". The
 // network's state lives to the end of the process, so the network on and
 // the network off each run in a suite of their own.
 #include <chrono>
 #include <filesystem>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include <boost/make_shared.hpp>
+#include <boost/mpl/vector.hpp>
 #include <gtest/gtest.h>
 
 #include "Base/logfileservice/RemoteExportFileFactory.h"
@@ -16,6 +20,7 @@
 #include "Base/quornet/node/SystemQuorNodeManager.h"
 #include "Base/quornet/peer/DummyPeerManager.h"
 #include "Base/quornet/peer/SystemPeerManager.h"
+#include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Base/startup/BaseInit.h"
@@ -27,9 +32,13 @@
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
+#include "ZelGeneral/service/GlobalServiceRegistry.h"
+#include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -42,8 +51,8 @@ public:
     std::int32_t getModuleNumber() const override { return 0; }
 };
 
-// The three steps of the database start that set up the network, in their
-// order there, and the registry's first look-up of the main start, which
+// The four steps of the database start that set up the network and the
+// service registry, in their order there, and the registry's first look-up of the main start, which
 // builds it.
 class NetStepInit : public BaseInit {
 public:
@@ -53,6 +62,7 @@ public:
         startLogServices();
         startEventRegistry();
         startNetwork();
+        zel::service::startServiceRegistry();
         zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
     }
     using BaseInit::startRemoteFiles;
@@ -112,6 +122,33 @@ bool waitUntilNetStep(const std::function<bool()>& condition)
     return true;
 }
 
+// Counts the service status events that reach it.
+class NetStepStatusCounter : public zel::events::IEventDispatcher {
+public:
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        if (dynamic_cast<const zel::service::ServiceStatusEvent*>(event.get()) != nullptr) {
+            ++count;
+        }
+    }
+    std::atomic<int> count{0};
+};
+
+// An announcement through the installed client reaches a subscriber made
+// before it and one made after it.
+bool serviceRegistryAnswers()
+{
+    zel::service::IServiceRegistry* client = zel::service::GlobalServiceRegistry::getRegistryClient();
+    const auto before = boost::make_shared<NetStepStatusCounter>();
+    const auto after = boost::make_shared<NetStepStatusCounter>();
+    const boost::shared_ptr<zel::events::IEventSubscription> statusEvents(
+        new zel::events::MultiEventSubscription<boost::mpl::vector<zel::service::ServiceStatusEvent>>());
+    client->subscribe(statusEvents, before);
+    client->publish(zel::service::ServiceStatusEvent());
+    client->subscribe(statusEvents, after);
+    return waitUntilNetStep([&] { return before->count == 1 && after->count == 1; });
+}
+
 std::string localNodeAddress()
 {
     return zel::quornet::node::getLocalNode()->getAddress()->toString();
@@ -132,6 +169,7 @@ TEST(StartupNetworkStepTest, NetworkOnStartsTheServiceAndTheManagers)
     EXPECT_EQ(dynamic_cast<zel::quornet::peer::DummyPeerManager*>(SystemPeerManager::instance()), nullptr);
     EXPECT_EQ(dynamic_cast<zel::quornet::node::DummyQuorNodeManager*>(SystemQuorNodeManager::instance()), nullptr);
     EXPECT_EQ(localNodeAddress(), "127.0.0.1:23800");
+    EXPECT_TRUE(serviceRegistryAnswers());
 
     // "UseQuorNetOnMachine" is on by default: the network provider is made
     // on its process, with its ident set for good.
@@ -167,6 +205,8 @@ TEST(StartupNetworkOffTest, NetworkOffInstallsTheDummiesAndTheLocalNodeOnly)
     EXPECT_FALSE(exportsToOtherNodes());
     ASSERT_NE(rir::remotefile::RemoteFileLoadFactory::instance(), nullptr);
     EXPECT_FALSE(module10OverNetwork());
+    // The service registry is built all the same.
+    EXPECT_TRUE(serviceRegistryAnswers());
 }
 
 TEST(StartupRemoteFilesOffMachineTest, NetworkWithoutUseOnMachineMakesNoProvider)

@@ -1,6 +1,8 @@
 // Events that the network tests send between nodes: a plain one with a
 // sequence number, one with a text and one with a list of numbers, each
-// exported under its own key; and EvUnexported, which has no export at all.
+// exported under its own key; EvNetServiceStatus, a service status event
+// with a serial number, exported too; and EvUnexported, which has no export
+// at all.
 #ifndef QUORNET_TESTS_EVENT_NETTESTEVENTS_H
 #define QUORNET_TESTS_EVENT_NETTESTEVENTS_H
 
@@ -14,6 +16,7 @@
 #include <boost/serialization/vector.hpp>
 
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/service/ServiceStatusEvent.h"
 
 namespace nettest {
 
@@ -65,6 +68,22 @@ public:
     std::vector<std::int32_t> numbers;
 };
 
+class EvNetServiceStatus : public zel::service::ServiceStatusEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvNetServiceStatus, zel::service::ServiceStatusEvent)
+public:
+    EvNetServiceStatus() = default;
+    explicit EvNetServiceStatus(std::int32_t serial) : serial(serial) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<zel::service::ServiceStatusEvent>(*this);
+        ar & serial;
+    }
+
+    std::int32_t serial = 0;
+};
+
 class EvUnexported : public zel::events::Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvUnexported, zel::events::Event)
 public:
@@ -82,5 +101,6 @@ public:
 BOOST_CLASS_EXPORT_KEY2(nettest::EvNetPlain, "{7C1D3E52-4A0B-4F6E-9B1A-2D5E8F301A11}")
 BOOST_CLASS_EXPORT_KEY2(nettest::EvNetText, "{7C1D3E52-4A0B-4F6E-9B1A-2D5E8F301A12}")
 BOOST_CLASS_EXPORT_KEY2(nettest::EvNetNumbers, "{7C1D3E52-4A0B-4F6E-9B1A-2D5E8F301A13}")
+BOOST_CLASS_EXPORT_KEY2(nettest::EvNetServiceStatus, "{7C1D3E52-4A0B-4F6E-9B1A-2D5E8F301A14}")
 
 #endif

@@ -5,9 +5,10 @@
 // when the load or a module failed), lets the application react
 // (onConfigurationLoaded) and builds the console and the base tables.
 // dbStart creates the database and waits until it is up, then the services
-// that need it (log services, system event registry, network, the
-// application's onDbStarted, the remote files). mainStart creates the database and data proxy
-// processes, waits until the data proxy ring is initialised and creates the
+// that need it (log services, system event registry, network, service
+// registry, the application's onDbStarted, the remote files). mainStart creates
+// the database and data proxy processes, waits until the data proxy ring is
+// initialised and creates the
 // key, log and base processes. run waits for the I/O initialisation and the
 // system start, starts the event reporting and releases every held task.
 //

@@ -1,0 +1,48 @@
+#include "Base/quornet/service/ServiceRegistryStartup.h"
+
+#include <boost/make_shared.hpp>
+
+#include "Base/quornet/service/RemoteServiceRegistryBuilder.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/Messaging.h"
+#include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/service/GlobalServiceRegistry.h"
+#include "ZelGeneral/service/ServiceEndPointFactory.h"
+#include "ZelGeneral/service/detail/RemoteServiceRegistryManager.h"
+#include "ZelGeneral/service/detail/ServiceRegistryClient.h"
+#include "ZelGeneral/service/detail/ServiceRegistryCommandHandlerImpl.h"
+#include "ZelGeneral/service/detail/ServiceRegistryImpl.h"
+
+namespace zel {
+namespace service {
+
+namespace {
+
+constexpr std::int32_t kServiceRegistryProcess = -1013;
+
+} // namespace
+
+void startServiceRegistry()
+{
+    using namespace detail;
+    auto* context = new zel::activecxt::ActiveContext(
+        "ServiceRegistryContext", ProcessIdent(ProcessMap::instance()->getLocalProcessId(kServiceRegistryProcess)), 2,
+        16384, 300, getSystemLog(), true);
+    const boost::shared_ptr<IServiceEndPoint> endPoint = ServiceEndPointFactory::instance()->create(context);
+    zel::events::IEventService* events = context->getEventService();
+    zel::messaging::IMessageService* messages = context->getMessageService();
+    const auto registry = boost::make_shared<ServiceRegistryImpl>(events);
+    const auto builder = boost::make_shared<RemoteServiceRegistryBuilder>();
+    builder->setProperty("MessageService", messages);
+    const auto manager = boost::make_shared<RemoteServiceRegistryManager>(builder);
+    new ServiceRegistryCommandHandlerImpl(messages, events, endPoint, registry, manager);
+    context->start();
+    GlobalServiceRegistry::setRegistryClient(new ServiceRegistryClient(messages->getEndPoint(), events));
+}
+
+} // namespace service
+} // namespace zel
