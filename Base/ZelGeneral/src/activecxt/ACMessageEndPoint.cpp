@@ -4,6 +4,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/SerializationException.h"
+#include "ZelBasic/serialization/ResetHelper.h"
 #include "ZelGeneral/activecxt/MessageEvents.h"
 #include "ZelGeneral/event/EventMetaData.h"
 
@@ -20,15 +21,6 @@ ACMessageEndPoint::ACMessageEndPoint(zel::events::IEventDispatcher* dispatcher,
     : m_dispatcher(dispatcher), m_node(node)
 {
     zel::assert::assertNotNull(dispatcher, "dispatcher", __FILE__, __LINE__);
-}
-
-ACMessageEndPoint::ACMessageEndPoint() : m_ownsDispatcher(true) {}
-
-ACMessageEndPoint::~ACMessageEndPoint()
-{
-    if (m_ownsDispatcher) {
-        delete m_dispatcher;
-    }
 }
 
 void ACMessageEndPoint::deliver(const std::shared_ptr<IMessage>& message, const std::shared_ptr<MessageInfo>& info,
@@ -58,6 +50,8 @@ void ACMessageEndPoint::load(zel::serialization::IInputArchive& ar, const unsign
 {
     boost::serialization::void_cast_register<ACMessageEndPoint, IMessageEndPoint>();
     ar >> m_dispatcher;
+    zel::serialization::ResetHelper<zel::events::IEventDispatcher> owner(m_readDispatcher, m_dispatcher);
+    ar.reset(owner);
     ar >> m_node;
     if (m_dispatcher == nullptr) {
         throw zel::exception::SerializationException(__FILE__, __LINE__, "Message end point without dispatcher");

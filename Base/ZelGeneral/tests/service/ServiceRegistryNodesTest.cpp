@@ -302,6 +302,34 @@ TEST(ServiceRegistryMessagesTest, AStartedEventCarriesOneDispatcherForItsEndPoin
     EXPECT_FALSE(startedEmpty->getEndPoint());
 }
 
+TEST(ServiceRegistryMessagesTest, ADispatcherReadAsASubscribersAndAsTheSendersIsOneObjectFreedOnce)
+{
+    // The registry's context subscribing with its own event service.
+    const boost::shared_ptr<IEventDispatcher> contextDispatcher(new zel::events::detail::NullEventDispatcher());
+    auto subscription = boost::make_shared<zel::events::detail::SerializableMultiEventSubscription>();
+    subscription->addEventType<zel::service::ServiceStatusEvent>();
+    const std::shared_ptr<IMessage> command = std::make_shared<AddSubscriberCmd>(subscription, contextDispatcher);
+    const std::shared_ptr<IMessageEndPoint> sender =
+        std::make_shared<zel::activecxt::detail::ACMessageEndPoint>(contextDispatcher.get());
+    const Event* written =
+        new zel::messaging::MessageCarrierEvent(sender, command, std::make_shared<MessageInfo>(1, 0));
+    const boost::intrusive_ptr<const Event> writtenOwner(written);
+    const std::string data = eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << written; });
+
+    Event* read = nullptr;
+    eventtest::read(data, [&](zel::serialization::IInputArchive& ar) { ar >> read; });
+    boost::intrusive_ptr<Event> owner(read);
+    const auto* carrier = dynamic_cast<const zel::messaging::MessageCarrierEvent*>(read);
+    ASSERT_NE(carrier, nullptr);
+    const boost::shared_ptr<IEventDispatcher> readDispatcher =
+        static_cast<const AddSubscriberCmd&>(*carrier->getMessage()).getDispatcher();
+    ASSERT_TRUE(readDispatcher);
+    EXPECT_GT(readDispatcher.use_count(), 1);
+    // The carrier goes first, the command's dispatcher after it.
+    owner.reset();
+    readDispatcher->dispatch(new zel::service::ServiceStatusEvent());
+}
+
 TEST(ServiceRegistryClientTest, SubscribeDeliversTheCommandToTheRegistryAndPublishDispatchesACopy)
 {
     const auto registryEndPoint = std::make_shared<SrnEndPoint>();

@@ -9,8 +9,10 @@
 // "{A219E6C8-B350-48bb-B92B-2455B1D24E6E}", written through
 // IMessageEndPoint): the dispatcher as a tracked polymorphic pointer (the
 // context's event service proxy), then the node as a shared pointer. An end
-// point read back owns the dispatcher it was read with; one made with a
-// dispatcher does not.
+// point read back shares the ownership of the dispatcher it was read with
+// with every other pointer of the archive to that object (through the
+// archive's shared-pointer bookkeeping, so an object read twice is freed
+// once); one made with a dispatcher does not own it.
 #ifndef ZELGENERAL_ACTIVECXT_ACMESSAGEENDPOINT_H
 #define ZELGENERAL_ACTIVECXT_ACMESSAGEENDPOINT_H
 
@@ -37,7 +39,6 @@ public:
     explicit ACMessageEndPoint(zel::events::IEventDispatcher* dispatcher,
                                const boost::shared_ptr<zel::quornet::node::IQuorNode>& node =
                                    boost::shared_ptr<zel::quornet::node::IQuorNode>());
-    ~ACMessageEndPoint() override;
     ACMessageEndPoint(const ACMessageEndPoint&) = delete;
     ACMessageEndPoint& operator=(const ACMessageEndPoint&) = delete;
 
@@ -55,11 +56,12 @@ public:
 private:
     friend class boost::serialization::access;
 
-    // For reading from an archive: owns the dispatcher it reads.
-    ACMessageEndPoint();
+    // For reading from an archive.
+    ACMessageEndPoint() = default;
 
     zel::events::IEventDispatcher* m_dispatcher = nullptr;
-    bool m_ownsDispatcher = false;
+    // The dispatcher read back; empty for an end point made with one.
+    boost::shared_ptr<zel::events::IEventDispatcher> m_readDispatcher;
     boost::shared_ptr<zel::quornet::node::IQuorNode> m_node;
 };
 

@@ -5,9 +5,9 @@
 // It travels inside events (export key
 // "{644ad716-4fad-426f-a10c-489622941572}", written through
 // IServiceEndPoint): the dispatcher as a tracked polymorphic pointer, then
-// the message end point as a polymorphic shared pointer. Read back, the
-// dispatcher is the one the message end point read (the same object in the
-// archive), which that end point owns.
+// the message end point as a polymorphic shared pointer. Read back, the end
+// point shares the dispatcher's ownership with every other pointer of the
+// archive to it (normally its message end point's dispatcher).
 #ifndef ZELGENERAL_SERVICE_DETAIL_SERVICEENDPOINT_H
 #define ZELGENERAL_SERVICE_DETAIL_SERVICEENDPOINT_H
 
@@ -17,7 +17,9 @@
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/split_member.hpp>
 #include <boost/serialization/void_cast.hpp>
+#include <boost/shared_ptr.hpp>
 
+#include "ZelBasic/serialization/ResetHelper.h"
 #include "ZelGeneral/activecxt/Messaging.h"
 #include "ZelGeneral/activecxt/StdSharedPtrForm.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -55,6 +57,8 @@ public:
     {
         boost::serialization::void_cast_register<ServiceEndPoint, IServiceEndPoint>();
         ar >> m_eventDispatcher;
+        zel::serialization::ResetHelper<zel::events::IEventDispatcher> owner(m_readDispatcher, m_eventDispatcher);
+        ar.reset(owner);
         zel::messaging::loadShared(ar, m_messageEndPoint);
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()
@@ -64,6 +68,8 @@ private:
 
     zel::events::IEventDispatcher* m_eventDispatcher = nullptr;
     std::shared_ptr<zel::messaging::IMessageEndPoint> m_messageEndPoint;
+    // The dispatcher read back; empty for an end point made with one.
+    boost::shared_ptr<zel::events::IEventDispatcher> m_readDispatcher;
 };
 
 } // namespace detail
