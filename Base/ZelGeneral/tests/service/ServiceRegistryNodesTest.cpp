@@ -71,7 +71,7 @@ public:
     void deliver(const std::shared_ptr<IMessage>& message, const std::shared_ptr<MessageInfo>& info,
                  const std::shared_ptr<IMessageEndPoint>& sender) override
     {
-        delivered.push_back({message, info, sender});
+        delivered.push_back({message, info, sender.get()});
     }
     void messageNotHandled(const std::shared_ptr<MessageInfo>&, const std::shared_ptr<IMessageEndPoint>&) override {}
     boost::shared_ptr<IQuorNode> getNode() const override { return node; }
@@ -79,7 +79,8 @@ public:
     struct Delivery {
         std::shared_ptr<IMessage> message;
         std::shared_ptr<MessageInfo> info;
-        std::shared_ptr<IMessageEndPoint> sender;
+        // Not shared: the sender may be this end point.
+        IMessageEndPoint* sender;
     };
     boost::shared_ptr<IQuorNode> node;
     std::vector<Delivery> delivered;
@@ -348,7 +349,7 @@ TEST(ServiceRegistryClientTest, SubscribeDeliversTheCommandToTheRegistryAndPubli
     EXPECT_EQ(command.getDispatcher(), dispatcher);
     EXPECT_EQ(delivery.info->getMessageId(), 0);
     EXPECT_EQ(delivery.info->getReplyToId(), 0);
-    EXPECT_EQ(delivery.sender, registryEndPoint);
+    EXPECT_EQ(delivery.sender, registryEndPoint.get());
     EXPECT_TRUE(events.dispatched.empty());
 
     const zel::service::ServiceStatusEvent status;
