@@ -1,5 +1,7 @@
 #include "Base/quornet/service/ServiceRegistryStartup.h"
 
+#include <memory>
+
 #include <boost/make_shared.hpp>
 
 #include "Base/quornet/service/RemoteServiceRegistryBuilder.h"
@@ -24,14 +26,26 @@ namespace {
 
 constexpr std::int32_t kServiceRegistryProcess = -1013;
 
+// What the step makes and nobody else keeps; never destroyed, since the
+// context's thread runs to the end of the program.
+struct ServiceRegistryHolder {
+    std::unique_ptr<zel::activecxt::ActiveContext> context;
+    std::unique_ptr<detail::ServiceRegistryCommandHandlerImpl> commandHandler;
+    std::unique_ptr<detail::ServiceRegistryClient> client;
+};
+
+ServiceRegistryHolder* g_serviceRegistry = nullptr;
+
 } // namespace
 
 void startServiceRegistry()
 {
     using namespace detail;
-    auto* context = new zel::activecxt::ActiveContext(
+    auto holder = std::make_unique<ServiceRegistryHolder>();
+    holder->context = std::make_unique<zel::activecxt::ActiveContext>(
         "ServiceRegistryContext", ProcessIdent(ProcessMap::instance()->getLocalProcessId(kServiceRegistryProcess)), 2,
         16384, 300, getSystemLog(), true);
+    zel::activecxt::ActiveContext* context = holder->context.get();
     const boost::shared_ptr<IServiceEndPoint> endPoint = ServiceEndPointFactory::instance()->create(context);
     zel::events::IEventService* events = context->getEventService();
     zel::messaging::IMessageService* messages = context->getMessageService();
@@ -39,9 +53,12 @@ void startServiceRegistry()
     const auto builder = boost::make_shared<RemoteServiceRegistryBuilder>();
     builder->setProperty("MessageService", messages);
     const auto manager = boost::make_shared<RemoteServiceRegistryManager>(builder);
-    new ServiceRegistryCommandHandlerImpl(messages, events, endPoint, registry, manager);
+    holder->commandHandler =
+        std::make_unique<ServiceRegistryCommandHandlerImpl>(messages, events, endPoint, registry, manager);
     context->start();
-    GlobalServiceRegistry::setRegistryClient(new ServiceRegistryClient(messages->getEndPoint(), events));
+    holder->client = std::make_unique<ServiceRegistryClient>(messages->getEndPoint(), events);
+    GlobalServiceRegistry::setRegistryClient(holder->client.get());
+    g_serviceRegistry = holder.release();
 }
 
 } // namespace service
