@@ -4,6 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/quornet/node/IQuorNode.h"
@@ -15,6 +16,32 @@ namespace detail {
 
 namespace {
 
+constexpr const char* kCommandHandlerSource = "ServiceRegistryCommandHandlerImpl";
+
+// What comes from other nodes is checked before use: a command without
+// subscription or dispatcher, or an announced end point without message end
+// point or node, is dropped with a report.
+template <class Tag>
+bool isComplete(const SubscriberCmd<Tag>& command)
+{
+    if (command.getSubscription() && command.getDispatcher()) {
+        return true;
+    }
+    DebugInfo::reportAssertFormatted(kCommandHandlerSource, __LINE__, "Dropped %s without %s",
+                                     "subscriber command", "subscription or dispatcher");
+    return false;
+}
+
+bool isComplete(const boost::shared_ptr<IServiceEndPoint>& endPoint)
+{
+    if (endPoint && endPoint->getMessageEndPoint() && endPoint->getMessageEndPoint()->getNode()) {
+        return true;
+    }
+    DebugInfo::reportAssertFormatted(kCommandHandlerSource, __LINE__, "Dropped %s without %s",
+                                     "registry announcement", "message end point or node");
+    return false;
+}
+
 template <class Tag>
 boost::shared_ptr<InternalSubscription> subscriberOf(const SubscriberCmd<Tag>& command,
                                                      const std::shared_ptr<zel::messaging::IMessageEndPoint>& sender)
@@ -22,7 +49,9 @@ boost::shared_ptr<InternalSubscription> subscriberOf(const SubscriberCmd<Tag>& c
     auto subscriber = boost::make_shared<InternalSubscription>();
     subscriber->subscription = command.getSubscription();
     subscriber->dispatcher = command.getDispatcher();
-    subscriber->node = sender->getNode();
+    if (sender) {
+        subscriber->node = sender->getNode();
+    }
     return subscriber;
 }
 
@@ -63,7 +92,9 @@ void ServiceRegistryCommandHandlerImpl::handle(const zel::quornet::node::EvQuorN
 
 void ServiceRegistryCommandHandlerImpl::handle(const ServiceRegistryStartedEvent& event)
 {
-    m_remoteManager->addRemoteRegistry(event.getEndPoint());
+    if (isComplete(event.getEndPoint())) {
+        m_remoteManager->addRemoteRegistry(event.getEndPoint());
+    }
 }
 
 bool ServiceRegistryCommandHandlerImpl::handle(zel::messaging::IMessage& message,
@@ -71,14 +102,19 @@ bool ServiceRegistryCommandHandlerImpl::handle(zel::messaging::IMessage& message
                                                const std::shared_ptr<zel::messaging::IMessageEndPoint>& sender)
 {
     if (typeid(message) == typeid(AddSubscriberCmd)) {
-        const boost::shared_ptr<InternalSubscription> subscriber =
-            subscriberOf(static_cast<const AddSubscriberCmd&>(message), sender);
-        m_remoteManager->addSubscription(subscriber);
-        m_localRegistry->addSubscription(subscriber);
+        const auto& command = static_cast<const AddSubscriberCmd&>(message);
+        if (isComplete(command)) {
+            const boost::shared_ptr<InternalSubscription> subscriber = subscriberOf(command, sender);
+            m_remoteManager->addSubscription(subscriber);
+            m_localRegistry->addSubscription(subscriber);
+        }
         return true;
     }
     if (typeid(message) == typeid(AddRemoteSubscriberCmd)) {
-        m_localRegistry->addSubscription(subscriberOf(static_cast<const AddRemoteSubscriberCmd&>(message), sender));
+        const auto& command = static_cast<const AddRemoteSubscriberCmd&>(message);
+        if (isComplete(command)) {
+            m_localRegistry->addSubscription(subscriberOf(command, sender));
+        }
         return true;
     }
     return false;

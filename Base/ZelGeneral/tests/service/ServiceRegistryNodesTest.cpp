@@ -29,6 +29,7 @@
 #include "ZelGeneral/service/detail/ServiceRegistryStartedEvent.h"
 #include "ZelGeneral/service/detail/SubscriberCmd.h"
 #include "event/ArchiveBytes.h"
+#include "support/FailedChecks.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ TEST_F(ServiceRegistryCommandHandlerTest, RegistersItselfForTheCommandsAndTheNod
 TEST_F(ServiceRegistryCommandHandlerTest, ALocalSubscriberGoesToTheRemoteRegistriesAndThenToTheLocalOne)
 {
     AddSubscriberCmd local(boost::shared_ptr<IEventSubscription>(new SrnRemoteRegistry::SrnDispatcherName("a")),
-                           boost::shared_ptr<IEventDispatcher>());
+                           boost::make_shared<zel::events::detail::NullEventDispatcher>());
     EXPECT_TRUE(take(local, other));
     EXPECT_EQ(log, (Log{"remote add", "local add"}));
     ASSERT_EQ(this->local->added.size(), 1u);
@@ -410,7 +411,7 @@ TEST_F(ServiceRegistryCommandHandlerTest, ALocalSubscriberGoesToTheRemoteRegistr
 TEST_F(ServiceRegistryCommandHandlerTest, ARemoteSubscriberGoesToTheLocalRegistryOnly)
 {
     AddRemoteSubscriberCmd remote(boost::shared_ptr<IEventSubscription>(new SrnRemoteRegistry::SrnDispatcherName("b")),
-                                  boost::shared_ptr<IEventDispatcher>());
+                                  boost::make_shared<zel::events::detail::NullEventDispatcher>());
     EXPECT_TRUE(take(remote, other));
     EXPECT_EQ(log, (Log{"local add"}));
     EXPECT_EQ(local->added[0]->node, other);
@@ -423,6 +424,28 @@ TEST_F(ServiceRegistryCommandHandlerTest, OtherMessagesAreNotTaken)
     Unknown unknown;
     EXPECT_FALSE(take(unknown, other));
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ServiceRegistryCommandHandlerTest, IncompleteCommandsAndAnnouncementsFromOtherNodesAreDroppedWithAReport)
+{
+    FailedChecks checks;
+    const boost::shared_ptr<IEventSubscription> subscription(new SrnRemoteRegistry::SrnDispatcherName("a"));
+    AddRemoteSubscriberCmd noDispatcher(subscription, boost::shared_ptr<IEventDispatcher>());
+    AddSubscriberCmd noSubscription(boost::shared_ptr<IEventSubscription>(),
+                                    boost::make_shared<zel::events::detail::NullEventDispatcher>());
+    EXPECT_TRUE(take(noDispatcher, other));
+    EXPECT_TRUE(take(noSubscription, other));
+    EXPECT_TRUE(take(ServiceRegistryStartedEvent()));
+    EXPECT_TRUE(take(ServiceRegistryStartedEvent(endPointOn(boost::shared_ptr<IQuorNode>()))));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(checks.texts.size(), 4u);
+    EXPECT_TRUE(checks.contains("ServiceRegistryCommandHandlerImpl"));
+
+    // A complete command without a sender end point has no node.
+    AddRemoteSubscriberCmd complete(subscription, boost::make_shared<zel::events::detail::NullEventDispatcher>());
+    EXPECT_TRUE(static_cast<zel::messaging::IMessageHandler&>(handler).handle(complete, MessageInfo(2, 0), nullptr));
+    EXPECT_EQ(log, (Log{"local add"}));
+    EXPECT_FALSE(local->added[0]->node);
 }
 
 TEST_F(ServiceRegistryCommandHandlerTest, ANodeThatComesUpLosesItsOldSubscribersBeforeTheRegistryAnnouncesItself)

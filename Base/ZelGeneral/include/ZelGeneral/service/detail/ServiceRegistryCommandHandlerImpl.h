@@ -13,7 +13,10 @@
 //     dispatcher;
 //   ServiceRegistryStartedEvent: its end point goes to the remote registry
 //     manager.
-// Messages are taken by their exact class. Exceptions of the registries
+// Messages are taken by their exact class. What other nodes send is checked
+// first: a subscriber command without subscription or dispatcher and an
+// announcement without message end point or node are dropped with a report
+// (the commands still count as handled). Exceptions of the registries
 // and of the messaging service pass to the service that called the
 // handler. The constructor adds the message handler and the event handler
 // and subscribes the two event classes; the destructor undoes it in that
