@@ -56,6 +56,10 @@ constexpr std::int32_t kHoleLengthSensorEvent2 = 63;
 constexpr std::int32_t kTraversePositionSensorEvent1 = 20001;
 constexpr std::int32_t kTraversePositionSensorEvent2 = 20002;
 constexpr std::int16_t kSensorNet = 1;
+constexpr std::int32_t kRemotePanelLed = 63;
+constexpr std::int32_t kBoxholeRotationInput = 369;
+constexpr std::int32_t kRotationActiveEvent = 114;
+constexpr std::int32_t kRotationDirectionDiffersEvent = 113;
 
 template <class M, std::int32_t Id>
 void registerMailEvent()
@@ -76,6 +80,10 @@ DrillContext::DrillContext(kalder::KMConf* conf, rb::IEventReport* eventReport, 
     zel::assert::assertNotNull(m_pConf, "DrillContext::m_pConf", kSource, 219);
     zel::assert::assertNotNull(m_pEventReport, "DrillContext::m_pEventReport", kSource, 220);
     zel::assert::assertNotNull(m_pAuxValve, "DrillContext::m_pAuxValve", kSource, 221);
+    m_rotationDirection.reset(new rb::drillControl::RotationDirection(m_pEventReport, DBI_ROTATION_MOTOR_RUNNING,
+                                                                      DBI_SW_ROTATION, kBoxholeRotationInput,
+                                                                      kRotationActiveEvent,
+                                                                      kRotationDirectionDiffersEvent));
     buildContextLog();
     registerMailEvent<KeyMail, KeyMail::kMessageId>();
     registerMailEvent<AllocMail, AllocMail::kMessageId>();
@@ -142,15 +150,18 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
         m_forcedOutputSuppliers.emplace_back(new MovingMechanicsCommonDataSupplier(
             m_pEvents, m_motorResources.get(), boolPoint(forcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
     }
-    m_drillDirection.reset(new rb::drillControl::DrillDirection(
-        *longPoint(DBI_DRI_REAMING_ON), *boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS), *boolPoint(DBI_DOWNREAMING_ACTIVE)));
-    m_drillCommandBroker.reset(new DrillCommandBroker(*m_drillDirection));
+    buildDrillInput();
     m_loadValve.reset(new LoadValve(m_pEvents, longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
                                     longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
                                     boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
                                     boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), kLoadValveStartDelayMs, ticks));
     buildPipeloader();
+    m_leverStatus.reset(new ruDedu::LeverStatus(*m_pDatapoints));
+    m_remotePanelActivator.reset(new RemotePanelActivator(m_pEvents, m_leverStatus.get(),
+                                                          boolPoint(DBI_REMOTE_ACTIVATED),
+                                                          kalder::misc::KeyLedFacade::instance(), kRemotePanelLed));
     m_mailHandler.reset(new km::KMMailHandler(m_pMails, m_pEvents));
+    buildOperatingMode();
     buildWrenches();
     m_flashWarningLights.reset(new kalder::warninglights::FlashWarningLights(
         boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
@@ -274,6 +285,7 @@ bool DrillContext::handle(const zel::events::Event& event)
     m_loadValve->update();
     m_flashWarningLights->execute();
     m_surveillance->check();
+    m_jogInputEventSender->update();
     m_pipeloaderInputEvents->update();
     return true;
 }

@@ -49,13 +49,20 @@
 #include <memory>
 #include <vector>
 
+#include "AutoDrilling/AutoDrillCommandBroker.h"
 #include "Hw/ZelStopWatch.h"
 #include "DrillControl/DrillDirection.h"
+#include "DrillControl/FastTraverseCurrent.h"
+#include "DrillControl/RotationDirection.h"
+#include "KMQuorSystem/EmergencyRampDownStop.h"
 #include "KMQuorSystem/DbItemCalculator.h"
 #include "KMQuorSystem/DrillClock.h"
 #include "KMQuorSystem/KMAutoPermissionHandler.h"
 #include "KMQuorSystem/QuorSurveillance.h"
 #include "MainDrillFSM/DrillCommandBroker.h"
+#include "MainDrillFSM/DrillInputBuilder.h"
+#include "MainDrillFSM/JogInputEventSender.h"
+#include "MainDrillFSM/LeverStatus.h"
 #include "Misc/AirControl.h"
 #include "Misc/AirControlWatermist.h"
 #include "Misc/AuxValveKalderMachine.h"
@@ -64,12 +71,20 @@
 #include "Misc/DerrickTiltSupport.h"
 #include "Misc/KMAuxValveLoadValveAdapter.h"
 #include "Misc/KMCompressorFsm.h"
+#include "Misc/KeyLedFacade.h"
+#include "Misc/RemotePanelActivator.h"
 #include "Misc/LoadValve.h"
 #include "Misc/WarningLights.h"
 #include "Misc/WaterMistSurveillance.h"
 #include "Misc/WindscreenWiper.h"
 #include "MotorControlFSM/MotorResources.h"
+#include "Operator/DrillInputManagerKM.h"
+#include "Operator/JogInputManagerKM.h"
+#include "Operator/KMAllocKeyData.h"
+#include "Operator/KMAllocKeyDataObj.h"
+#include "Operator/KMAllocKeyFsm.h"
 #include "Operator/KMMailHandler.h"
+#include "Operator/OpPanelJogInputAssembly.h"
 #include "Operator/MovingMechanicsCommonDataSupplier.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/LengthSensorControl.h"
@@ -145,6 +160,10 @@ public:
     PipeloaderControl& pipeloader() { return *m_pipeloader; }
     kalder::wrenches::WrenchControl& wrenchControl() { return *m_wrenchControl; }
     // Null unless their option built them.
+    km::allockey::KMAllocKeyFsm& operatingMode() { return *m_allocKeyFsm; }
+    rb::drillfsm::IDrillInput& drillInput() { return *m_drillInputManager; }
+    rb::drillfsm::IJogInputManager& jogInputManager() { return *m_jogInputManager; }
+    IDrillCommandBroker& drillCommandBroker() { return *m_drillCommandBroker; }
     kalder::misc::KMCompressorFsm* compressor() const { return m_compressor.get(); }
     kalder::misc::AirControl* airControl() const { return m_airControl.get(); }
     kalder::misc::AirControlWatermist* airControlWatermist() const { return m_airControlWatermist.get(); }
@@ -156,7 +175,9 @@ private:
     zel::datapoint::FloatDatapoint* floatPoint(std::int32_t id);
     void buildContextLog();
     void buildMachine(ZelStopWatch::TickSource ticks);
+    void buildDrillInput();
     void buildPipeloader();
+    void buildOperatingMode();
     void buildWrenches();
     void buildRemainingFunctions(ZelStopWatch::TickSource ticks);
 
@@ -173,11 +194,23 @@ private:
     zel::mail::IMailService* m_pMails = nullptr;
     zel::time::ITimerService* m_pTimers = nullptr;
 
+    std::unique_ptr<rb::drillControl::RotationDirection> m_rotationDirection;
     std::unique_ptr<PressureCtrl> m_pressureCtrl;
     std::unique_ptr<rb::motorcontrol::MotorResources> m_motorResources;
     std::vector<std::unique_ptr<MovingMechanicsCommonDataSupplier>> m_forcedOutputSuppliers;
+    std::unique_ptr<rb::drillControl::FastTraverseCurrent> m_fastTraverseCurrent;
+    std::unique_ptr<OpPanelJogInputAssembly> m_jogInputAssembly;
+    std::unique_ptr<rb::drillfsm::JogInputManagerOnlyOpPanel> m_opPanelJogInput;
+    std::unique_ptr<rb::drillfsm::JogInputIdle> m_jogInputIdle;
+    std::unique_ptr<rb::drillfsm::JogInputManagerKM> m_jogInputManager;
+    std::unique_ptr<rb::drillfsm::JogInputEventSender> m_jogInputEventSender;
+    std::unique_ptr<AutoDrillCommandBroker> m_autoDrillCommandBroker;
     std::unique_ptr<rb::drillControl::DrillDirection> m_drillDirection;
     std::unique_ptr<DrillCommandBroker> m_drillCommandBroker;
+    std::unique_ptr<rb::drillfsm::DrillInputBuilder> m_drillInputBuilder;
+    std::unique_ptr<rb::drillfsm::DrillInputIdle> m_drillInputIdle;
+    std::unique_ptr<rb::drillfsm::DrillInputManagerKM> m_drillInputManager;
+    std::unique_ptr<EmergencyRampDownStop> m_emergencyRampDownStop;
     std::unique_ptr<LoadValve> m_loadValve;
     std::unique_ptr<kalder::misc::KMAuxValveLoadValveAdapter> m_loadValveAdapter;
     std::unique_ptr<KMPipeloaderButtonInput> m_pipeloaderButtons;
@@ -185,7 +218,12 @@ private:
     std::unique_ptr<ruDedu::tools::DebugLogger> m_pipeloaderLogger;
     std::unique_ptr<PipeloaderControl> m_pipeloader;
     std::unique_ptr<KMPipeloaderInputEventSender> m_pipeloaderInputEvents;
+    std::unique_ptr<ruDedu::LeverStatus> m_leverStatus;
+    std::unique_ptr<RemotePanelActivator> m_remotePanelActivator;
     std::unique_ptr<km::KMMailHandler> m_mailHandler;
+    std::unique_ptr<km::allockey::KMAllocKeyDataObj> m_allocKeyDataObj;
+    std::unique_ptr<km::allockey::KMAllocKeyFsm> m_allocKeyFsm;
+    std::unique_ptr<km::allockey::KMAllocKeyData> m_allocKeyData;
     std::unique_ptr<CrossheadPos> m_crossheadPos;
     kalder::wrenches::WrenchCommandFlags m_wrenchFlags;
     std::unique_ptr<kalder::wrenches::WrenchControl> m_wrenchControl;
