@@ -169,6 +169,10 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
     m_warningLights.reset(
         new kalder::warninglights::KMWarningLights(boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), m_flashWarningLights.get()));
     m_drillClock.reset(new DrillClock(longPoint(DBI_DRI_STOP_WATCH), ticks));
+    m_muckChuteOutputs.reset(new MuckChuteOutputs(m_pAuxValve, m_pEvents));
+    m_kmMuckChuteOutputs.reset(new kalder::misc::KMMuckChuteOutputs(
+        m_muckChuteOutputs.get(), m_pEventReport, m_wrenchControl.get(), boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP),
+        boolPoint(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP)));
     m_holeLengthSensor.reset(new LengthSensorControl(
         m_pEventReport, kSensorNet, kHoleLengthSensorNode,
         {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH,
@@ -312,6 +316,7 @@ void DrillContext::handleMail(ZelMail& mail)
         DbParamOrder order;
         order.fromMail(mail);
         m_pAuxValve->onDbParamOrder(order);
+        m_kmMuckChuteOutputs->onItemChanged(order);
         m_dbItemCalculator->onDbParamOrder(order);
         break;
     }
@@ -357,6 +362,7 @@ void DrillContext::handleMail(ZelMail& mail)
 void DrillContext::onInitEntry()
 {
     m_pAuxValve->subscribeItems(m_ident);
+    m_kmMuckChuteOutputs->subscribeItems(m_ident);
     m_dbItemCalculator->init(m_ident);
 }
 
@@ -366,6 +372,7 @@ void DrillContext::onRunExecute(zel::mail::IMailBox& mailbox)
     m_drillClock->update();
     m_holeLengthSensor->update();
     m_traversePositionSensor->update();
+    m_kmMuckChuteOutputs->checkInterlock();
     checkEmergencyStop();
 }
 

@@ -82,6 +82,21 @@ protected:
         EXPECT_EQ(2, rig->getLong(DBI_DRI_STOP_WATCH));
     }
 
+    // The operator input every option set builds: the operating mode
+    // deallocated, the drill input idle on the command broker outside the
+    // drilling mode, the jog input neutral.
+    void expectOperatorInputIdle()
+    {
+        ASSERT_NE(nullptr, context->operatingMode().stateNamed("SKMDeallocKey"));
+        EXPECT_TRUE(context->operatingMode().stateNamed("SKMDeallocKey")->isActive());
+        EXPECT_TRUE(context->drillInput().isIdle());
+        context->drillCommandBroker().postCommand(3);
+        EXPECT_FALSE(context->drillInput().isIdle());
+        EXPECT_EQ(3, context->drillInput().takeCommand());
+        EXPECT_EQ(0, context->jogInputManager().getInputSource());
+        EXPECT_TRUE(context->jogInputManager().getJogInputPanel().isNeutral());
+    }
+
     rigc::test::FailedChecks checks;
     rb::test::RecordingEventReport report;
     kmtest::MachineCycleRig* rig = nullptr;
@@ -103,6 +118,7 @@ TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlAndAFailedChec
     // One drive motor: the second motor's items are cleared.
     EXPECT_EQ(0.0, rig->getFloat(DBI_HYD_DRIVE_MOTOR2_STORQUE));
     EXPECT_EQ(0.0, rig->getFloat(DBI_HYD_DRIVE_MOTOR2_DEP));
+    expectOperatorInputIdle();
     expectCycleRuns();
 }
 
@@ -140,6 +156,7 @@ TEST_F(DrillContextGraphTest, AllOptionsOn)
     EXPECT_NE(nullptr, context->compressor());
     EXPECT_NE(nullptr, context->airControlWatermist());
     EXPECT_EQ(nullptr, context->airControl());
+    expectOperatorInputIdle();
     expectCycleRuns();
 }
 

@@ -8,17 +8,20 @@
 //   uses the event service): the pipe loader, the wrenches, the auxiliary
 //   valve, the water system, the
 //   windscreen wiper, the load valve, the flashing warning lights, the idle
-//   shutdown supervision, the pipe loader's input events;
+//   shutdown supervision, the jog input events, the pipe loader's input
+//   events;
 //   then the run-step handlers registered in between;
 //   part A, the sync processor (registered last): the cycle's mails, the
-//   drill clock, the two length sensors, the emergency-stop check.
+//   drill clock, the two length sensors, the muck chute interlock, the
+//   emergency-stop check.
 //
 // A mail thus acts on the objects of part A in the cycle that processes it,
 // on those of part B from the next cycle on.
 //
 // Mails (message id: action):
 //   -102 KeyMail                 publishes rb::EvOpPanelKeyPressed
-//   -20  DbParamOrder            to the auxiliary valve and the force calculator
+//   -20  DbParamOrder            to the auxiliary valve, the muck chute outputs
+//                                and the force calculator
 //   28   LengthSensorOrderMail   order 1 latches the length sensor, 2 the
 //                                traverse position sensor; another order is
 //                                a failed check
@@ -33,6 +36,13 @@
 // the move process. Once the input reads released with unit 10 alive, the
 // item is cleared and the check armed again, so that the next activation is
 // reported and commanded too.
+//
+// The operator input: the key and allocation mails also reach the machine
+// mail handler, whose key events drive the operating-mode machine
+// (DBI_KM_MACHINE_MODE); the drill and jog input follow the operator panel
+// in the drilling mode and the drill command broker otherwise. A published
+// rb::drillfsm::EvStopDrillingWithEmergencyRampDown posts the quick stop,
+// drill command 0, to the broker.
 //
 // Optional functions, by the machine options: the air compressor with
 // USE_AIR_COMPRESSOR; with USE_WATER_SYSTEM 0 the plain air control (and a
@@ -88,6 +98,7 @@
 #include "Operator/MovingMechanicsCommonDataSupplier.h"
 #include "PeripheralDevices/CrossheadPos.h"
 #include "PeripheralDevices/LengthSensorControl.h"
+#include "PeripheralDevices/MuckChuteOutputs.h"
 #include "Pipeloader/KMPipeloaderButtonInput.h"
 #include "Pipeloader/KMPipeloaderInputEventSender.h"
 #include "Pipeloader/PipeloaderControl.h"
@@ -95,6 +106,7 @@
 #include "PeripheralDevices/PressureCtrl.h"
 #include "QuorSystem/IEventReport.h"
 #include "Tools/DebugLogger.h"
+#include "Wrenches/KMMuckChuteOutputs.h"
 #include "Wrenches/WrenchCommandFlags.h"
 #include "Wrenches/WrenchControl.h"
 #include "Water/WaterSystemAssembly.h"
@@ -164,6 +176,7 @@ public:
     rb::drillfsm::IDrillInput& drillInput() { return *m_drillInputManager; }
     rb::drillfsm::IJogInputManager& jogInputManager() { return *m_jogInputManager; }
     IDrillCommandBroker& drillCommandBroker() { return *m_drillCommandBroker; }
+    kalder::misc::KMMuckChuteOutputs& muckChuteOutputs() { return *m_kmMuckChuteOutputs; }
     kalder::misc::KMCompressorFsm* compressor() const { return m_compressor.get(); }
     kalder::misc::AirControl* airControl() const { return m_airControl.get(); }
     kalder::misc::AirControlWatermist* airControlWatermist() const { return m_airControlWatermist.get(); }
@@ -229,6 +242,8 @@ private:
     std::unique_ptr<kalder::wrenches::WrenchControl> m_wrenchControl;
     std::unique_ptr<kalder::warninglights::FlashWarningLights> m_flashWarningLights;
     std::unique_ptr<kalder::warninglights::KMWarningLights> m_warningLights;
+    std::unique_ptr<MuckChuteOutputs> m_muckChuteOutputs;
+    std::unique_ptr<kalder::misc::KMMuckChuteOutputs> m_kmMuckChuteOutputs;
     std::unique_ptr<LengthSensorControl> m_holeLengthSensor;
     std::unique_ptr<LengthSensorControl> m_traversePositionSensor;
     std::unique_ptr<DrillClock> m_drillClock;
