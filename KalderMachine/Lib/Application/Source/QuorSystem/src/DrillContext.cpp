@@ -75,7 +75,7 @@ DataBaseIdent ownElement(std::int32_t id) { return DataBaseIdent(id, DataBaseIde
 DrillContext::DrillContext(kalder::KMConf* conf, rb::IEventReport* eventReport, AuxValveKalderMachine* auxValve,
                            bool cciConfigured, ZelStopWatch::TickSource ticks, std::int32_t processId)
     : m_pConf(conf), m_pEventReport(eventReport), m_pAuxValve(auxValve), m_cciConfigured(cciConfigured),
-      m_ident(processId)
+      m_ident(processId), m_ticks(ticks != nullptr ? ticks : &OSH_getTickCount)
 {
     zel::assert::assertNotNull(m_pConf, "DrillContext::m_pConf", kSource, 219);
     zel::assert::assertNotNull(m_pEventReport, "DrillContext::m_pEventReport", kSource, 220);
@@ -84,6 +84,7 @@ DrillContext::DrillContext(kalder::KMConf* conf, rb::IEventReport* eventReport, 
                                                                       DBI_SW_ROTATION, kBoxholeRotationInput,
                                                                       kRotationActiveEvent,
                                                                       kRotationDirectionDiffersEvent));
+    buildMotorStatusBar();
     buildContextLog();
     registerMailEvent<KeyMail, KeyMail::kMessageId>();
     registerMailEvent<AllocMail, AllocMail::kMessageId>();
@@ -163,16 +164,21 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
     m_mailHandler.reset(new km::KMMailHandler(m_pMails, m_pEvents));
     buildOperatingMode();
     buildWrenches();
+    buildRotationDrive();
+    buildDiagnostics();
     m_flashWarningLights.reset(new kalder::warninglights::FlashWarningLights(
         boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
         boolPoint(kMoveForcedOutput), kWarningLightOnMs, kWarningLightOffMs, ticks));
     m_warningLights.reset(
         new kalder::warninglights::KMWarningLights(boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), m_flashWarningLights.get()));
+    buildDrilling();
+    buildMotors();
     m_drillClock.reset(new DrillClock(longPoint(DBI_DRI_STOP_WATCH), ticks));
     m_muckChuteOutputs.reset(new MuckChuteOutputs(m_pAuxValve, m_pEvents));
     m_kmMuckChuteOutputs.reset(new kalder::misc::KMMuckChuteOutputs(
         m_muckChuteOutputs.get(), m_pEventReport, m_wrenchControl.get(), boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP),
         boolPoint(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP)));
+    buildButtons();
     m_holeLengthSensor.reset(new LengthSensorControl(
         m_pEventReport, kSensorNet, kHoleLengthSensorNode,
         {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH,
@@ -281,6 +287,10 @@ bool DrillContext::handle(const zel::events::Event& event)
     if (dynamic_cast<const zel::activecxt::RunExecuteEvent*>(&event) == nullptr) {
         return false;
     }
+    m_dualPulseSensor->update();
+    m_gearbox->getGearControl()->update();
+    m_rpmAndTorque->getRpmAndTorqueCalculator()->calculate();
+    m_diagnostics->update();
     m_pipeloader->update();
     m_wrenchControl->update();
     m_pAuxValve->update();
@@ -289,6 +299,9 @@ bool DrillContext::handle(const zel::events::Event& event)
     m_loadValve->update();
     m_flashWarningLights->execute();
     m_surveillance->check();
+    m_penetrationRate->calculate();
+    m_heightPosStorer->store();
+    m_holeLength->update();
     m_jogInputEventSender->update();
     m_pipeloaderInputEvents->update();
     return true;
@@ -315,7 +328,14 @@ void DrillContext::handleMail(ZelMail& mail)
     case DbParamOrder::kMessageId: {
         DbParamOrder order;
         order.fromMail(mail);
+        m_drillFsm->onItemChanged(order);
         m_pAuxValve->onDbParamOrder(order);
+        m_driveMotor->onItemChanged(order);
+        m_lubeMotor->onItemChanged(order);
+        m_thrustMotor->onItemChanged(order);
+        m_hydDriveCommand->onItemChanged(order);
+        m_rotationMotor->onItemChanged(order);
+        m_position->onDbChange(order);
         m_kmMuckChuteOutputs->onItemChanged(order);
         m_dbItemCalculator->onDbParamOrder(order);
         break;
@@ -338,6 +358,7 @@ void DrillContext::handleMail(ZelMail& mail)
         if (allocation.getAllocationId() != kAllocationRequest && allocation.getAllocationId() != kAllocationRelease) {
             DebugInfo::reportAssert(kSource, 1756);
         }
+        m_drillFsm->onAllocationMail(allocation);
         break;
     }
     case CmdButtonMail::kMessageId: {
@@ -345,7 +366,12 @@ void DrillContext::handleMail(ZelMail& mail)
         button.fromMail(mail);
         break;
     }
-    case DrillOrder::kMessageId:
+    case DrillOrder::kMessageId: {
+        DrillOrder order;
+        order.fromMail(mail);
+        m_drillFsm->onDrillOrder(order);
+        break;
+    }
     case AllocMail::kMessageId:
     case GuiPopupMail::kMessageId:
     case -1:
@@ -361,7 +387,11 @@ void DrillContext::handleMail(ZelMail& mail)
 
 void DrillContext::onInitEntry()
 {
+    m_drillFsm->subscribeItems(m_ident);
+    m_rotationMotor->subscribeItems(m_ident);
     m_pAuxValve->subscribeItems(m_ident);
+    m_hydDriveCommand->subscribeItems(m_ident);
+    m_position->subscribeItems(m_ident);
     m_kmMuckChuteOutputs->subscribeItems(m_ident);
     m_dbItemCalculator->init(m_ident);
 }
@@ -369,11 +399,37 @@ void DrillContext::onInitEntry()
 void DrillContext::onRunExecute(zel::mail::IMailBox& mailbox)
 {
     processMails(mailbox);
+    m_drillFsm->cycle();
+    m_lubeMotor->cycle();
+    m_thrustMotor->cycle();
+    m_driveMotor->cycle();
+    m_warningBeacon->cycle();
     m_drillClock->update();
     m_holeLengthSensor->update();
     m_traversePositionSensor->update();
+    m_hydDriveCommand->execute();
+    m_rotationMotor->execute();
     m_kmMuckChuteOutputs->checkInterlock();
     checkEmergencyStop();
+}
+
+void DrillContext::onRunEntry()
+{
+    m_drillFsm->prepareRun();
+    m_lubeMotor->subscribeItems(m_ident);
+    m_driveMotor->subscribeItems(m_ident);
+    m_thrustMotor->subscribeItems(m_ident);
+}
+
+void DrillContext::onPostRunExecute(zel::mail::IMailBox&)
+{
+    const std::int32_t stage = m_driveMotor->getStartStage();
+    if (stage == 1 || stage == 2) {
+        m_driveMotorActive = true;
+    } else if (m_driveMotorActive) {
+        m_lubeMotor->stop();
+        m_driveMotorActive = false;
+    }
 }
 
 void DrillContext::checkEmergencyStop()
@@ -394,6 +450,11 @@ void DrillContext::checkEmergencyStop()
     m_pEventReport->report(kEmergencyStopEvent, ProcessIdent(-3));
     m_pEmergencyStopActivated->set(true);
     m_emergencyStopLatched = true;
+    m_drillFsm->emergencyStop();
+    m_rotationMotor->emergencyStopActivated();
+    m_lubeMotor->emergencyStop();
+    m_driveMotor->emergencyStop();
+    m_thrustMotor->emergencyStop();
     ZelMail mail(m_ident.getProcessId(), 0);
     AbortOrder().toMail(mail);
     MailServer::instance()->send(ProcessIdent(kMoveProcess), mail);

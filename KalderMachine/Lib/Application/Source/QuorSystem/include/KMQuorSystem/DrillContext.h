@@ -65,7 +65,36 @@
 #include "DrillControl/FastTraverseCurrent.h"
 #include "DrillControl/RotationDirection.h"
 #include "KMQuorSystem/EmergencyRampDownStop.h"
+#include "Diagnostics/RBDiagnostics.h"
+#include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
+#include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"
+#include "DrillControl/HoleLengthMeasurement.h"
+#include "DrillControl/HydMotorSpecificTorque.h"
+#include "DrillControl/PenetrationRateCalculation.h"
+#include "DrillControl/PositionKalderMachine.h"
+#include "DrillControl/PowerManagement.h"
+#include "DrillControl/RBDriveMotorEfficiencyBuilder.h"
+#include "DrillControl/RBDrillParam.h"
+#include "DrillControl/RBRpmAndTorqueCalculatorBuilder.h"
+#include "DrillControl/ThrustKalderMachine.h"
+#include "Gearbox/GearboxFactory.h"
+#include "HydDrive/HydDriveCommand.h"
+#include "HydDrive/PressureValveCharacteristicFactory.h"
 #include "KMQuorSystem/DbItemCalculator.h"
+#include "KMQuorSystem/DrillContextAdapters.h"
+#include "MainDrillFSM/ManAutDrillFSMBuilder.h"
+#include "MotorControlFSM/DriveMotorControlFSM.h"
+#include "MotorControlFSM/LubeMotorControlFSM.h"
+#include "MotorControlFSM/MotorStatusBarMail.h"
+#include "MotorControlFSM/ThrustMotorControlFSM.h"
+#include "MotorControlFSM/WarningBeaconMachine.h"
+#include "Operator/KMButtonMotors.h"
+#include "Operator/KMButtons.h"
+#include "Operator/IKMKeyLeds.h"
+#include "PeripheralDevices/DualPulseRpmSensorHandler.h"
+#include "PeripheralDevices/HeightPos.h"
+#include "PeripheralDevices/WarningBeaconRequests.h"
+#include "RotationMotorFSM/RMFSM.h"
 #include "KMQuorSystem/DrillClock.h"
 #include "KMQuorSystem/KMAutoPermissionHandler.h"
 #include "KMQuorSystem/QuorSurveillance.h"
@@ -154,9 +183,9 @@ public:
 
     void onInitEntry() override;
     void onInitExecute() override {}
-    void onRunEntry() override {}
+    void onRunEntry() override;
     void onRunExecute(zel::mail::IMailBox& mailbox) override;
-    void onPostRunExecute(zel::mail::IMailBox&) override {}
+    void onPostRunExecute(zel::mail::IMailBox& mailbox) override;
 
     void checkEmergencyStop();
 
@@ -193,12 +222,41 @@ private:
     void buildOperatingMode();
     void buildWrenches();
     void buildRemainingFunctions(ZelStopWatch::TickSource ticks);
+    void buildMotorStatusBar();
+    void buildRotationDrive();
+    void buildDiagnostics();
+    rb::diagnostics::ILubeMotorDiagnostics* buildLubeSupervision();
+    void buildDrilling();
+    void buildMotors();
+    void buildButtons();
+    static std::int32_t cycleTimeMs();
+    // Keeps a part that only the objects built on it use.
+    template <class T>
+    T* keep(T* part)
+    {
+        m_parts.push_back(std::shared_ptr<void>(std::shared_ptr<T>(part)));
+        return part;
+    }
+    // The parts go last, the latest first.
+    struct Parts : std::vector<std::shared_ptr<void>> {
+        ~Parts()
+        {
+            while (!empty()) {
+                pop_back();
+            }
+        }
+    };
+
+    static constexpr std::int32_t kDriForcedOutputItem = -32613;
+    static constexpr std::int32_t kDbLoadingParameters = -88;
 
     kalder::KMConf* m_pConf;
     rb::IEventReport* m_pEventReport;
     AuxValveKalderMachine* m_pAuxValve;
     bool m_cciConfigured;
     ProcessIdent m_ident;
+    ZelStopWatch::TickSource m_ticks = nullptr;
+    Parts m_parts;
     zel::log::ILogService* m_pLogService = nullptr;
     zel::log::ILogGroup* m_pContextLog = nullptr;
     std::unique_ptr<zel::activecxt::ActiveSyncContext> m_context;
@@ -242,6 +300,51 @@ private:
     std::unique_ptr<kalder::wrenches::WrenchControl> m_wrenchControl;
     std::unique_ptr<kalder::warninglights::FlashWarningLights> m_flashWarningLights;
     std::unique_ptr<kalder::warninglights::KMWarningLights> m_warningLights;
+    std::unique_ptr<MotorStatusBarMail> m_motorStatusBar;
+    std::unique_ptr<GearboxFactory> m_gearbox;
+    std::unique_ptr<rb::DualPulseRpmSensorHandler> m_dualPulseSensor;
+    std::unique_ptr<rb::drillControl::HydMotorSpecificTorque> m_specificTorque;
+    std::unique_ptr<rb::drillControl::RBDriveMotorEfficiencyBuilder> m_efficiency;
+    std::unique_ptr<rb::drillControl::RBRpmAndTorqueCalculatorBuilder> m_rpmAndTorque;
+    std::unique_ptr<PressureValveCharacteristicFactory> m_valveCharacteristic;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_hydDriveLogger;
+    std::unique_ptr<HydDriveCommand> m_hydDriveCommand;
+    std::unique_ptr<rb::drillControl::ThrustKalderMachine> m_thrust;
+    std::unique_ptr<rb::diagnostics::LubeMotorDiagnostics> m_lubeDiagnostics;
+    std::unique_ptr<rb::diagnostics::RBDiagnostics> m_diagnostics;
+    std::unique_ptr<HeightPosFactory> m_heightPosFactory;
+    IHeightPos* m_pHeightPos = nullptr;
+    std::unique_ptr<HeightPosStorer> m_heightPosStorer;
+    std::unique_ptr<rb::drillControl::PenetrationRateCalculation> m_penetrationRate;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_holeLengthLogger;
+    std::unique_ptr<rb::drillControl::HoleLengthMeasurement> m_holeLength;
+    std::unique_ptr<rb::drillControl::PositionKalderMachine> m_position;
+    std::unique_ptr<PowerManagement> m_powerManagement;
+    std::unique_ptr<PowerLimit> m_powerLimit;
+    std::unique_ptr<DriveSwitchOn> m_driveSwitchOn;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_rotationLogger;
+    std::unique_ptr<JogRotationInput> m_jogRotationInput;
+    std::unique_ptr<rb::application::rotmotor::RMFSM> m_rotationMotor;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_drillLogger;
+    std::unique_ptr<DiagnosticsJogFeedPermission> m_jogFeedPermission;
+    ManAutDrillFSMBuilder m_drillFsmBuilder;
+    ManAutDrillFSM* m_drillFsm = nullptr;
+    std::unique_ptr<KMWarningBeaconActions> m_warningBeaconActions;
+    std::unique_ptr<WarningBeaconRequests> m_warningBeaconRequests;
+    std::unique_ptr<WarningBeaconMachine> m_warningBeacon;
+    std::unique_ptr<MotorKeyLed> m_motorKeyLed;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_driveMotorLogger;
+    std::unique_ptr<rb::motorcontrol::drive::DriveMotorControlFSM> m_driveMotor;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_thrustMotorLogger;
+    std::unique_ptr<ThrustMotorControlFSM> m_thrustMotor;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_lubeMotorLogger;
+    std::unique_ptr<LubeMotorControlFSM> m_lubeMotor;
+    std::unique_ptr<DrillStopWatch> m_drillStopWatch;
+    std::unique_ptr<km::KMThrustMotor> m_buttonThrustMotor;
+    std::unique_ptr<km::KMDriveMotor> m_buttonDriveMotor;
+    std::unique_ptr<km::KMRotationMotor> m_buttonRotationMotor;
+    std::unique_ptr<KMButtons> m_buttons;
+    bool m_driveMotorActive = false;
     std::unique_ptr<MuckChuteOutputs> m_muckChuteOutputs;
     std::unique_ptr<kalder::misc::KMMuckChuteOutputs> m_kmMuckChuteOutputs;
     std::unique_ptr<LengthSensorControl> m_holeLengthSensor;

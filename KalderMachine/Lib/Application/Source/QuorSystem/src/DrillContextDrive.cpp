@@ -1,0 +1,212 @@
+// The drill context's rotation drive with its measurements and the rig
+// diagnostics, in the assembly order of the machine.
+#include "KMQuorSystem/DrillContext.h"
+
+#include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"
+#include "Diagnostics/Machine/IBailingAutomationHandler.h"
+#include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
+#include "Diagnostics/Primitives/SAFilterTime.h"
+#include "Diagnostics/Primitives/SAStateReport.h"
+#include "Diagnostics/Primitives/SDEventReport.h"
+#include "Diagnostics/Primitives/SDFilterTime.h"
+#include "Diagnostics/Primitives/SensorAnalog.h"
+#include "Diagnostics/Primitives/SensorCableBreak.h"
+#include "Diagnostics/Primitives/SensorDigital.h"
+#include "DrillControl/RBDriveMotorEfficiencyBuilder.h"
+#include "DrillControl/RBRpmAndTorqueCalculatorBuilder.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMDiagnostics/CollisionProtection.h"
+#include "KMDiagnostics/ExternalConditionsKM.h"
+#include "KMDiagnostics/HydDriveDiagnosticsKM.h"
+#include "KMDiagnostics/LubeBoomFrameControl.h"
+#include "KMDiagnostics/LubeFlowSensorControl.h"
+#include "KMDiagnostics/ThrustMotorDiagnosticsKM.h"
+#include "KMInterface/KMItemIds.h"
+#include "Misc/FlowSensor.h"
+#include "PeripheralDevices/ChuckRotationMeasurement.h"
+#include "PeripheralDevices/WrenchOverrides.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelGeneral/sync/SyncProcess.h"
+
+namespace {
+
+constexpr long kGearLed = 122;
+constexpr std::int32_t kHighVoltageEvent = 94;
+constexpr std::int32_t kFilterTimeMs = 500;
+constexpr std::int32_t kSensorKind = 3;
+constexpr std::int32_t kOilTempWarningEvent = 20033;
+constexpr std::int32_t kOilTempErrorEvent = 20032;
+constexpr std::int32_t kOilTempCableEvent = 20034;
+constexpr std::int32_t kOilLevelWarningEvent = 20031;
+constexpr std::int32_t kOilLevelErrorEvent = 20030;
+constexpr std::int32_t kOilLevelCableEvent = 20029;
+constexpr std::int32_t kCollisionWarningEvent = 20657;
+constexpr std::int32_t kCollisionDisabledGuiEvent = 20658;
+constexpr std::int32_t kCollisionDisabledLogEvent = 20659;
+constexpr std::int32_t kFeedPressureSensorEvent = 503;
+constexpr std::int32_t kStingerOnToDrillEvent = 20611;
+constexpr std::int32_t kWrenchSensorsOverriddenEvent = 46;
+constexpr float kLubeFlowPulsesPerUnit = 25.0F;
+// The sync cycle of group 0 before the I/O sets it.
+constexpr std::int32_t kDefaultCycleTimeMs = 50;
+
+} // namespace
+
+std::int32_t DrillContext::cycleTimeMs()
+{
+    const std::int32_t cycle = SyncProcess::getCycleTime(0);
+    return cycle > 0 ? cycle : kDefaultCycleTimeMs;
+}
+
+void DrillContext::buildRotationDrive()
+{
+    m_gearbox.reset(new GearboxFactory(m_pConf, m_pEventReport, kalder::misc::KeyLedFacade::instance(), m_pAuxValve,
+                                       m_pDatapoints, m_pEvents, m_pTimers, kGearLed, kGearLed, kGearLed));
+    rb::gearbox::GearControl* gears = m_gearbox->getGearControl();
+    m_dualPulseSensor.reset(new rb::DualPulseRpmSensorHandler(
+        *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_PULSE_PER_LAP), *floatPoint(DBI_INP_V_HYD_RPM_DUAL_PULSE_PICKUP_SENSOR),
+        *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_DIRECTION), *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_SAMPLE_CYCLES),
+        *longPoint(DBI_CYCLES_WITHOUT_PULSES_AT_ZERO_RPM)));
+    keep(new rb::ChuckRotationMeasurement(m_dualPulseSensor.get(), gears));
+    m_specificTorque.reset(new rb::drillControl::HydMotorSpecificTorque(
+        m_pConf->hasThreeGears(), false, gears, *floatPoint(DBI_HYD_DRIVE_MOTOR1_STORQUE),
+        *floatPoint(DBI_HYD_DRIVE_MOTOR2_STORQUE)));
+    m_efficiency.reset(new rb::drillControl::RBDriveMotorEfficiencyBuilder(m_pConf));
+    m_rpmAndTorque.reset(new rb::drillControl::RBRpmAndTorqueCalculatorBuilder(
+        m_pConf->getDriveType(), m_pConf->useDualPulseRpmSensor(), m_pDatapoints, m_pEvents, gears,
+        m_efficiency->getDriveMotorEfficiency(), m_dualPulseSensor.get(), m_specificTorque.get(), nullptr));
+    m_valveCharacteristic.reset(new PressureValveCharacteristicFactory(
+        true, m_pDatapoints, m_pEventReport, m_pEvents, m_pTimers, m_rpmAndTorque->getRpmAndTorqueCalculator(),
+        m_rpmAndTorque->getHydDriveRpmAndTorqueCalculations(), cycleTimeMs()));
+    auto* chuckRotation = keep(new rb::ChuckRotationMeasurement(m_dualPulseSensor.get(), gears));
+    m_hydDriveLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_HYD_DEBUG_PRINT_DESTINATION)));
+    m_hydDriveCommand.reset(new HydDriveCommand(false, false, m_pConf->hasThreeGears(), false, false, gears,
+                                                m_valveCharacteristic->getCharacteristic(),
+                                                m_rpmAndTorque->getHydDriveRpmAndTorqueCalculations(),
+                                                m_hydDriveLogger.get(), chuckRotation, cycleTimeMs()));
+}
+
+void DrillContext::buildDiagnostics()
+{
+    using namespace rb::diagnostics;
+    auto* highVoltage = keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4), kHighVoltageEvent));
+    auto* highVoltageReport =
+        keep(new SDEventReportState(highVoltage, m_pEventReport, kHighVoltageEvent, kHighVoltageEvent, true));
+    m_thrust.reset(new rb::drillControl::ThrustKalderMachine(
+        *longPoint(DBI_OUT_R_THRUST_OIL_PRES), *longPoint(DBI_OUT_R_THRUST_OIL_FLOW),
+        *boolPoint(DBI_OUT_R_THRUST_CYL_FEED_DOWN), *boolPoint(DBI_OUT_R_THRUST_CYL_FEED_UP),
+        *longPoint(DBI_OUT_R_THRUST_CYL_TRAVERSE), *boolPoint(DBI_OUT_R_SET_THRUST_TO_TRAVERSE),
+        *boolPoint(DBI_OUT_R_SET_THRUST_PRESSURE_TO_FEED), *boolPoint(DBI_OUT_R_TRAVERSE_LOAD),
+        *boolPoint(DBI_GUI_THRUST_ON), *longPoint(DBI_THRUST_PUMP_OIL_FLOW_CURRENT_AT_TRAVERSE),
+        *boolPoint(kDriForcedOutputItem)));
+    oilLeakage::IOilLeakageSupervisor* leakage = keep(new oilLeakage::OilLeakageSupervisorOptionNotUsed());
+
+    auto* oilTemp = keep(new SensorAnalogHigh(kSensorKind, floatPoint(DBI_INP_V_THRUST_OIL_TEMP),
+                                              longPoint(DBI_INP_R_THRUST_OIL_TEMP),
+                                              floatPoint(DBI_DRI_THRUST_OIL_WARNING_TEMP),
+                                              floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP), kOilTempErrorEvent));
+    auto* oilTempFiltered =
+        keep(new SAFilterTime(oilTemp, m_pTimers, m_pEvents, kFilterTimeMs, kOilTempErrorEvent));
+    auto* oilTempReport = keep(new SAStateReport(oilTempFiltered, m_pEventReport, kOilTempWarningEvent,
+                                                 kOilTempErrorEvent, kOilTempCableEvent, kOilTempErrorEvent));
+    auto* oilLevel = keep(new SensorAnalogLow(kSensorKind, floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
+                                              longPoint(DBI_INP_R_THRUST_OIL_LEVEL),
+                                              floatPoint(DBI_DRI_THRUST_OIL_WARNING_LEVEL),
+                                              floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL), kOilLevelErrorEvent));
+    auto* oilLevelFiltered =
+        keep(new SAFilterTime(oilLevel, m_pTimers, m_pEvents, kFilterTimeMs, kOilLevelErrorEvent));
+    auto* oilLevelReport = keep(new SAStateReport(oilLevelFiltered, m_pEventReport, kOilLevelWarningEvent,
+                                                  kOilLevelErrorEvent, kOilLevelCableEvent, kOilLevelErrorEvent));
+    auto* lowLevel = keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_THRUST_OIL_LEVEL_LOW), kOilLevelErrorEvent));
+    auto* lowLevelFiltered =
+        keep(new SDFilterTime(lowLevel, m_pTimers, m_pEvents, kFilterTimeMs, kOilLevelErrorEvent));
+    auto* lowLevelReport =
+        keep(new SDEventReportState(lowLevelFiltered, m_pEventReport, kOilLevelErrorEvent, kOilLevelErrorEvent, true));
+
+    auto* thrustFactory = keep(new km::diagnostics::ThrustMotorDiagnosticsFactoryKM(
+        m_pEventReport, m_pTimers, m_pEvents, boolPoint(DBI_INP_V_THRUST_MOTOR_FILT_ALARM_1),
+        boolPoint(DBI_INP_V_THRUST_PUMP_CONTACTOR), boolPoint(DBI_THRUST_MOTOR_RUNNING), highVoltageReport,
+        oilTempReport, oilLevelReport, lowLevelReport, leakage));
+    IThrustMotorDiagnostics* thrustDiagnostics = thrustFactory->create();
+    km::diagnostics::HydDriveDiagnosticsFactoryKM::Inputs drive{};
+    drive.oilPressureCommand = longPoint(DBI_OUT_R_DRIVE_OIL_PRESSURE);
+    drive.oilFlowCommand = longPoint(DBI_OUT_R_DRIVE_OIL_FLOW);
+    drive.contactorFeedback = boolPoint(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP);
+    drive.contactorOutput = boolPoint(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4);
+    drive.driveRunning = boolPoint(DBI_HYDDRIVE_RUNNING);
+    drive.chargePressure = floatPoint(DBI_INP_V_CHARGE_PRESSURE);
+    drive.flushFilterAlarm = boolPoint(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_FLUSH);
+    drive.drainFilterAlarm = boolPoint(DBI_INP_V_DRIVE_MOTOR_FILT_ALARM_DRAIN);
+    drive.highVoltageReport = highVoltageReport;
+    drive.oilTempReport = oilTempReport;
+    drive.oilLevelReport = oilLevelReport;
+    drive.oilLevelLowReport = lowLevelReport;
+    drive.forwardRotationPressure = longPoint(DBI_INP_R_ROTATION_PRESSURE_FWD);
+    drive.reverseRotationPressure = longPoint(DBI_INP_R_ROTATION_PRESSURE_REW);
+    drive.leakageSupervisor = leakage;
+    auto* driveFactory =
+        keep(new km::diagnostics::HydDriveDiagnosticsFactoryKM(m_pEventReport, m_pTimers, m_pEvents, drive));
+    IDriveMotorDiagnostics* driveDiagnostics = driveFactory->create();
+    auto* pipeloaderDiagnostics = keep(new PipeLoaderDiagnostics(
+        false, m_pEventReport, longPoint(DBI_INP_R_PIPELOADER_SWING), longPoint(DBI_INP_R_PIPELOADER_TILT)));
+    auto* collision = keep(new km::diagnostics::CollisionProtection(
+        m_pEvents, m_pTimers, m_pipeloader->getPipeloaderPosition(), m_crossheadPos.get(),
+        boolPoint(DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE), boolPoint(DBI_PIPELOADER_FEED_PROTECTION_DISABLED),
+        longPoint(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_DOWNWARDS), longPoint(DBI_PIPELOADER_FEED_PROTECTION_LIMIT_UPWARDS),
+        boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS), kCollisionWarningEvent, kCollisionDisabledGuiEvent,
+        kCollisionDisabledLogEvent, m_pEventReport));
+    ILubeMotorDiagnostics* lubeSupervision = buildLubeSupervision();
+    auto* capCable = keep(new SensorCableBreak(kSensorKind, longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
+                                               kFeedPressureSensorEvent));
+    auto* rodCable = keep(new SensorCableBreak(kSensorKind, longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD),
+                                               kFeedPressureSensorEvent));
+    auto* capReport =
+        keep(new SCBEvtReport(capCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
+    auto* rodReport =
+        keep(new SCBEvtReport(rodCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
+    auto* externalConditions = keep(new km::diagnostics::ExternalConditionsKM(
+        thrustDiagnostics, m_pEventReport, collision, kStingerOnToDrillEvent,
+        boolPoint(DBI_IGNORE_STINGERS_AT_DRILLING), capReport, rodReport));
+    m_lubeDiagnostics.reset(new LubeMotorDiagnostics(
+        m_pEventReport, boolPoint(DBI_LUBE_MOTOR_RUNNING), boolPoint(DBI_INP_V_LUBE_OIL_FLOW),
+        floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP), longPoint(DBI_INP_R_GEARBOX_OIL_TEMP),
+        floatPoint(DBI_DRI_LUBE_OIL_SHUT_DOWN_TEMP), floatPoint(DBI_DRI_LUBE_OIL_WARNING_TEMP), highVoltageReport,
+        lubeSupervision, m_ticks));
+    auto* wrenchOverrides = keep(new WrenchOverrides(m_pEvents, m_pEventReport,
+                                                     boolPoint(DBI_IGNORE_WRENCH_SENSORS_UNTIL_MAKE_BREAK),
+                                                     kWrenchSensorsOverriddenEvent));
+    m_diagnostics.reset(new RBDiagnostics(m_pConf, externalConditions, m_pEventReport, m_pEvents, thrustDiagnostics,
+                                          m_lubeDiagnostics.get(), driveDiagnostics, pipeloaderDiagnostics,
+                                          keep(new DummyBailingAutomationHandler()), m_leverStatus.get(),
+                                          keep(new DiagnosticsRotationDirection(*m_rotationDirection)),
+                                          keep(new DiagnosticsWrench(*m_wrenchControl)),
+                                          keep(new DiagnosticsWrenchOverrides(*wrenchOverrides)),
+                                          keep(new DiagnosticsGearControl(*m_gearbox->getGearControl())),
+                                          longPoint(DBI_DRI_REAMING_ON), nullptr, m_ticks));
+}
+
+rb::diagnostics::ILubeMotorDiagnostics* DrillContext::buildLubeSupervision()
+{
+    const long lubeSystem = m_pConf->getLubeSystemType();
+    if (lubeSystem == 0) {
+        auto* sensor = keep(new FlowSensor(m_pEvents, kLubeFlowPulsesPerUnit, true, cycleTimeMs(),
+                                           floatPoint(DBI_INP_V_LUBE_OIL_FLOW_SENSOR),
+                                           longPoint(DBI_INP_R_LUBE_OIL_FLOW_SENSOR),
+                                           floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_METER),
+                                           floatPoint(DBI_LUBE_OIL_FLOW_VOLUME_METER), 1,
+                                           floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_MAX_FLOW), nullptr));
+        return keep(new km::diagnostics::LubeFlowSensorControl(
+            sensor, m_pEventReport, floatPoint(DBI_MIN_LUBE_OIL_FLOW_AT_LOW_TEMP),
+            floatPoint(DBI_MIN_LUBE_OIL_FLOW_AT_HIGH_TEMP), longPoint(DBI_CHECK_LUBE_OIL_FLOW_DIVISION_TEMP),
+            boolPoint(DBI_INP_V_LUBE_OIL_FLOW), boolPoint(DBI_DRILLING_ACTIVE), boolPoint(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4),
+            floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP), longPoint(DBI_KM_MACHINE_MODE)));
+    }
+    if (lubeSystem == 1) {
+        return keep(new km::diagnostics::LubeBoomFrameControl(
+            m_pEventReport, m_pTimers, m_pEvents, floatPoint(DBI_INP_V_LUBE_OIL_PRESSURE_SENSOR),
+            floatPoint(DBI_MAX_LUBE_OIL_PRESSURE_WARNING_LEVEL), floatPoint(DBI_MIN_LUBE_OIL_PRESSURE_WARNING_LEVEL),
+            boolPoint(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), floatPoint(DBI_INP_V_GEARBOX_OIL_TEMP),
+            boolPoint(DBI_INP_V_LUBE_OIL_TANK_SWITCH), boolPoint(DBI_INP_V_LUBE_OIL_FLOW)));
+    }
+    return nullptr;
+}
