@@ -95,6 +95,11 @@ protected:
         EXPECT_EQ(3, context->drillInput().takeCommand());
         EXPECT_EQ(0, context->jogInputManager().getInputSource());
         EXPECT_TRUE(context->jogInputManager().getJogInputPanel().isNeutral());
+        // The drilling machine waits with its pump off, the motors are off.
+        EXPECT_EQ(context->drillFsm().getStates().mainStatePumpOff, context->drillFsm().getCurrentState());
+        EXPECT_FALSE(context->rotationMotor().isRotationSystemStarted());
+        EXPECT_EQ(0, context->driveMotor().getStartStage());
+        EXPECT_EQ(0, context->thrustMotor().getStartStage());
     }
 
     rigc::test::FailedChecks checks;

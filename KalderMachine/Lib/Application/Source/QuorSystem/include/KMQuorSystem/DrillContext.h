@@ -206,6 +206,10 @@ public:
     rb::drillfsm::IJogInputManager& jogInputManager() { return *m_jogInputManager; }
     IDrillCommandBroker& drillCommandBroker() { return *m_drillCommandBroker; }
     kalder::misc::KMMuckChuteOutputs& muckChuteOutputs() { return *m_kmMuckChuteOutputs; }
+    ManAutDrillFSM& drillFsm() { return *m_drillFsm; }
+    rb::application::rotmotor::RMFSM& rotationMotor() { return *m_rotationMotor; }
+    rb::motorcontrol::drive::DriveMotorControlFSM& driveMotor() { return *m_driveMotor; }
+    ThrustMotorControlFSM& thrustMotor() { return *m_thrustMotor; }
     kalder::misc::KMCompressorFsm* compressor() const { return m_compressor.get(); }
     kalder::misc::AirControl* airControl() const { return m_airControl.get(); }
     kalder::misc::AirControlWatermist* airControlWatermist() const { return m_airControlWatermist.get(); }
