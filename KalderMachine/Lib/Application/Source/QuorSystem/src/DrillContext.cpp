@@ -192,6 +192,7 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
          DBI_TRAVERSE_POS_STATE, DBI_TRAVERSE_POS_STATE_STR_ID, DBI_INP_L_TRAVERSE_POS, DBI_INP_R_TRAVERSE_POS},
         kTraversePositionSensorEvent1, kTraversePositionSensorEvent2, ticks));
     m_syncAdapter.reset(new zel::mail::SyncProcessAdapter(this, m_pEvents));
+    buildAutoShutDown();
     m_dbItemCalculator.reset(new DbItemCalculator());
     m_water.reset(new kalder::water::WaterSystemParts());
     m_pWaterManager = kalder::water::createWaterManager(m_pDatapoints, m_pEvents, m_pTimers, m_loadValve.get(),
@@ -301,6 +302,7 @@ bool DrillContext::handle(const zel::events::Event& event)
     m_surveillance->check();
     m_penetrationRate->calculate();
     m_heightPosStorer->store();
+    m_autoShutDown->execute();
     m_holeLength->update();
     m_jogInputEventSender->update();
     m_pipeloaderInputEvents->update();

@@ -214,6 +214,7 @@ void DrillContext::buildButtons()
 
 void DrillContext::buildMotorStatusBar()
 {
+    m_statusBarIndex.reset(new StatusBarIndex(m_pConf->isDrillFeedControlUsed(), true, false, true));
     m_motorStatusBar.reset(new MotorStatusBarMail(DBI_LUBE_MOTOR_RUNNING, DBI_THRUST_MOTOR_RUNNING,
                                                   DBI_HYDDRIVE_RUNNING, kLubeBarPosition, kThrustBarPosition,
                                                   kDriveBarPosition, false, m_pConf->hasLubeMotor()));

@@ -60,6 +60,7 @@
 #include <vector>
 
 #include "AutoDrilling/AutoDrillCommandBroker.h"
+#include "AutoShutDown/AutoShutDownManager.h"
 #include "Hw/ZelStopWatch.h"
 #include "DrillControl/DrillDirection.h"
 #include "DrillControl/FastTraverseCurrent.h"
@@ -91,6 +92,7 @@
 #include "Operator/KMButtonMotors.h"
 #include "Operator/KMButtons.h"
 #include "Operator/IKMKeyLeds.h"
+#include "QuorSystem/StatusBarIndex.h"
 #include "PeripheralDevices/DualPulseRpmSensorHandler.h"
 #include "PeripheralDevices/HeightPos.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
@@ -233,6 +235,7 @@ private:
     void buildDrilling();
     void buildMotors();
     void buildButtons();
+    void buildAutoShutDown();
     static std::int32_t cycleTimeMs();
     // Keeps a part that only the objects built on it use.
     template <class T>
@@ -304,6 +307,7 @@ private:
     std::unique_ptr<kalder::wrenches::WrenchControl> m_wrenchControl;
     std::unique_ptr<kalder::warninglights::FlashWarningLights> m_flashWarningLights;
     std::unique_ptr<kalder::warninglights::KMWarningLights> m_warningLights;
+    std::unique_ptr<StatusBarIndex> m_statusBarIndex;
     std::unique_ptr<MotorStatusBarMail> m_motorStatusBar;
     std::unique_ptr<GearboxFactory> m_gearbox;
     std::unique_ptr<rb::DualPulseRpmSensorHandler> m_dualPulseSensor;
@@ -348,6 +352,8 @@ private:
     std::unique_ptr<km::KMDriveMotor> m_buttonDriveMotor;
     std::unique_ptr<km::KMRotationMotor> m_buttonRotationMotor;
     std::unique_ptr<KMButtons> m_buttons;
+    std::unique_ptr<ruDedu::tools::DebugLogger> m_autoShutDownLogger;
+    std::unique_ptr<AutoShutDownManager> m_autoShutDown;
     bool m_driveMotorActive = false;
     std::unique_ptr<MuckChuteOutputs> m_muckChuteOutputs;
     std::unique_ptr<kalder::misc::KMMuckChuteOutputs> m_kmMuckChuteOutputs;
