@@ -147,6 +147,41 @@ TEST_F(DrillContextGraphTest, WaterSystemTwoIsAnsweredAsNone)
     expectCycleRuns();
 }
 
+// The options the plan consults besides the water system and the
+// compressor, each alone: the context is built, ends started and runs a
+// cycle with its operator input idle.
+TEST_F(DrillContextGraphTest, LubeBoomFrameSupervision)
+{
+    build({{KMConf1::USE_LUBE_SYSTEM, 1}});
+    expectOperatorInputIdle();
+    expectCycleRuns();
+}
+
+TEST_F(DrillContextGraphTest, NoLubeSupervision)
+{
+    build({{KMConf1::USE_LUBE_SYSTEM, 2}, {KMConf1::USE_LUBE_LOW_TEMP_SYSTEM, 1}});
+    expectOperatorInputIdle();
+    expectCycleRuns();
+}
+
+TEST_F(DrillContextGraphTest, DrillFeedControlPlungeMechanismAndAutomaticDrilling)
+{
+    build({{KMConf1::USE_DRILL_FEED_CONTROL, 1},
+           {KMConf1::USE_PIPELOADER_PLUNGE_MECHANISM, 1},
+           {KMConf1::USE_AUTO_DRILLING, 1}});
+    EXPECT_TRUE(conf->isDrillFeedControlUsed());
+    EXPECT_TRUE(conf->isAutoDrillingUsed());
+    expectOperatorInputIdle();
+    expectCycleRuns();
+}
+
+TEST_F(DrillContextGraphTest, MwdAndOilLeakDetection)
+{
+    build({{KMConf1::USE_MWD, 1}, {KMConf1::USE_OIL_LEAK_DETECTION, 1}});
+    expectOperatorInputIdle();
+    expectCycleRuns();
+}
+
 TEST_F(DrillContextGraphTest, AllOptionsOn)
 {
     Options all;

@@ -1,53 +1,79 @@
 // DrillContext: the machine program's drill context (process 54), the one
 // owner and driver of the machine functions. Its constructor builds the
-// machine objects in the assembly order of the machine, wires them to the
-// items, the events and the context's services, and starts its active sync
-// context "DrillContext". On that context's thread, every sync cycle:
+// machine objects in the assembly order of the machine (rotation direction
+// and status bar; pressure control and auxiliary valve; motor resources and
+// forced outputs; drill and jog input; load valve and pipe loader; lever
+// status, remote panel, mail handler and operating mode; crosshead and
+// wrenches; the rotation drive; the diagnostics; the warning lights; the
+// drill calculations, rotation motor and main drill state machine; the
+// warning beacon and the motor machines; muck chute outputs and buttons;
+// length sensors; the sync adapter; the automatic shutdown; the water
+// system and the remaining functions), wires them to the items, the events
+// and the context's services, and starts its active sync context
+// "DrillContext". On that context's thread, every sync cycle:
 //
 //   part B, its own run-step handler (registered before any machine object
-//   uses the event service): the pipe loader, the wrenches, the auxiliary
-//   valve, the water system, the
+//   uses the event service): the dual-pulse speed sensor, the gear
+//   control, the speed and torque calculation, the diagnostics, the pipe
+//   loader, the wrenches, the auxiliary valve, the water system, the
 //   windscreen wiper, the load valve, the flashing warning lights, the idle
-//   shutdown supervision, the jog input events, the pipe loader's input
-//   events;
+//   shutdown supervision, the penetration rate, the height position, the
+//   automatic shutdown, the hole length, the jog input events, the pipe
+//   loader's input events;
 //   then the run-step handlers registered in between;
-//   part A, the sync processor (registered last): the cycle's mails, the
-//   drill clock, the two length sensors, the muck chute interlock, the
-//   emergency-stop check.
+//   part A, the sync processor (registered at the sync adapter): the cycle's
+//   mails, the main drill state machine, the lube, thrust and drive motors,
+//   the warning beacon, the drill clock, the two length sensors, the
+//   hydraulic drive command, the rotation motor, the muck chute interlock,
+//   the emergency-stop check;
+//   post-run: once the drive motor, having been starting or running, is
+//   neither, the lube motor is stopped.
 //
 // A mail thus acts on the objects of part A in the cycle that processes it,
-// on those of part B from the next cycle on.
+// on those of part B from the next cycle on. Init entry subscribes the items
+// of the main drill state machine, the rotation motor, the auxiliary valve,
+// the hydraulic drive command, the position limits, the muck chute outputs
+// and the force calculator; run entry prepares the main drill state machine
+// and subscribes the motors'.
 //
 // Mails (message id: action):
 //   -102 KeyMail                 publishes rb::EvOpPanelKeyPressed
-//   -20  DbParamOrder            to the auxiliary valve, the muck chute outputs
-//                                and the force calculator
+//   -20  DbParamOrder            to the main drill state machine, the
+//                                auxiliary valve, the drive, lube and thrust
+//                                motors, the hydraulic drive command, the
+//                                rotation motor, the position limits, the
+//                                muck chute outputs and the force calculator
 //   28   LengthSensorOrderMail   order 1 latches the length sensor, 2 the
 //                                traverse position sensor; another order is
 //                                a failed check
-//   -32735 allocation mail       a first field other than -16002 or -16001
-//                                is a failed check
-//   -32737, -119, -112, -115, -1, -32734, -32733, -32731: no action
+//   -32737 DrillOrder            to the main drill state machine
+//   -32735 allocation mail       to the main drill state machine; a first
+//                                field other than -16002 or -16001 is also a
+//                                failed check
+//   -119, -112, -115, -1, -32734, -32733, -32731: no action
 //   any other id: a failed check.
 //
 // Emergency stop: while unit 10 is alive and DBI_INP_V_EMERGENCY_STOP reads
 // false nothing happens. Otherwise, once per activation, EV_EMERGENCY_STOP
-// is reported, DBI_EMERGENCY_STOP_ACTIVATED set and an AbortOrder mailed to
-// the move process. Once the input reads released with unit 10 alive, the
-// item is cleared and the check armed again, so that the next activation is
-// reported and commanded too.
+// is reported, DBI_EMERGENCY_STOP_ACTIVATED set, the main drill state
+// machine, the rotation, lube, drive and thrust motors commanded to their
+// emergency stop and an AbortOrder mailed to the move process. Once the
+// input reads released with unit 10 alive, the item is cleared and the
+// check armed again, so that the next activation is reported and commanded
+// too.
 //
 // The operator input: the key and allocation mails also reach the machine
 // mail handler, whose key events drive the operating-mode machine
-// (DBI_KM_MACHINE_MODE); the drill and jog input follow the operator panel
-// in the drilling mode and the drill command broker otherwise. A published
-// rb::drillfsm::EvStopDrillingWithEmergencyRampDown posts the quick stop,
-// drill command 0, to the broker.
+// (DBI_KM_MACHINE_MODE) and the buttons; the drill and jog input follow the
+// operator panel in the drilling mode and the drill command broker
+// otherwise. A published rb::drillfsm::EvStopDrillingWithEmergencyRampDown
+// posts the quick stop, drill command 0, to the broker.
 //
 // Optional functions, by the machine options: the air compressor with
 // USE_AIR_COMPRESSOR; with USE_WATER_SYSTEM 0 the plain air control (and a
 // failed check, the machine being meant to have a water system), with 1 the
-// water-mist air control and its flow supervision.
+// water-mist air control and its flow supervision; the lube supervision by
+// USE_LUBE_SYSTEM (0 the flow sensor, 1 the boom frame, 2 none).
 //
 // Ten seconds after construction rb::EvSystemUpAndRunning is dispatched on
 // the context. The drill context is never destroyed in the program; the
