@@ -68,13 +68,13 @@ void DrillContext::buildRotationDrive()
         *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_DIRECTION), *longPoint(DBI_DUAL_PULSE_RPM_SENSOR_SAMPLE_CYCLES),
         *longPoint(DBI_CYCLES_WITHOUT_PULSES_AT_ZERO_RPM)));
     keep(new rb::ChuckRotationMeasurement(m_dualPulseSensor.get(), gears));
-    m_specificTorque.reset(new rb::drillControl::HydMotorSpecificTorque(
+    m_motorTorque.reset(new rb::drillControl::HydMotorSpecificTorque(
         m_pConf->hasThreeGears(), false, gears, *floatPoint(DBI_HYD_DRIVE_MOTOR1_STORQUE),
         *floatPoint(DBI_HYD_DRIVE_MOTOR2_STORQUE)));
     m_efficiency.reset(new rb::drillControl::RBDriveMotorEfficiencyBuilder(m_pConf));
     m_rpmAndTorque.reset(new rb::drillControl::RBRpmAndTorqueCalculatorBuilder(
         m_pConf->getDriveType(), m_pConf->useDualPulseRpmSensor(), m_pDatapoints, m_pEvents, gears,
-        m_efficiency->getDriveMotorEfficiency(), m_dualPulseSensor.get(), m_specificTorque.get(), nullptr));
+        m_efficiency->getDriveMotorEfficiency(), m_dualPulseSensor.get(), m_motorTorque.get(), nullptr));
     m_valveCharacteristic.reset(new PressureValveCharacteristicFactory(
         true, m_pDatapoints, m_pEventReport, m_pEvents, m_pTimers, m_rpmAndTorque->getRpmAndTorqueCalculator(),
         m_rpmAndTorque->getHydDriveRpmAndTorqueCalculations(), cycleTimeMs()));

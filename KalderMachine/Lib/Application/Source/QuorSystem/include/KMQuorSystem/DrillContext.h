@@ -337,7 +337,7 @@ private:
     std::unique_ptr<MotorStatusBarMail> m_motorStatusBar;
     std::unique_ptr<GearboxFactory> m_gearbox;
     std::unique_ptr<rb::DualPulseRpmSensorHandler> m_dualPulseSensor;
-    std::unique_ptr<rb::drillControl::HydMotorSpecificTorque> m_specificTorque;
+    std::unique_ptr<rb::drillControl::HydMotorSpecificTorque> m_motorTorque;
     std::unique_ptr<rb::drillControl::RBDriveMotorEfficiencyBuilder> m_efficiency;
     std::unique_ptr<rb::drillControl::RBRpmAndTorqueCalculatorBuilder> m_rpmAndTorque;
     std::unique_ptr<PressureValveCharacteristicFactory> m_valveCharacteristic;
