@@ -8,6 +8,7 @@
 #include "Base/io/IOBase.h"
 #include "Base/startup/BaseInit.h"
 #include "Base/iotable/IoTable.h"
+#include "Base/iotable/IoTableImpl.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
 #include "IoFsm/IIoCan.h"
@@ -97,6 +98,24 @@ const IoTypeLists kIoTypeOrder[] = {
     {22, &SystemConfiguration::getActiveCentralMuT2, nullptr},
 };
 
+// The custom modules the machine's I/O table holds for the net, after the
+// configured units: the I/O process becomes their owner; the table keeps
+// them.
+std::int32_t netOfModule(const IOBase& module) { return module.getCanAddress().net; }
+
+void addCustomModules(IOFSM& fsm, IIoModuleOwner& owner, std::int32_t net, zel::io::IIoTable& table)
+{
+    zel::io::IoTableImpl::setIoObjectNetReader(&netOfModule);
+    const std::int32_t count = table.countIoObjects(net);
+    for (std::int32_t i = 0; i < count; ++i) {
+        IOBase* module = table.getIoObject(net, i);
+        if (module != nullptr) {
+            module->setProcess(&owner);
+            fsm.addForeignModule(net, module);
+        }
+    }
+}
+
 void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
                      const std::map<std::int32_t, IoModuleCreator>& creators)
 {
@@ -131,6 +150,7 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
                 }
             }
         }
+        addCustomModules(fsm, owner, net, *zel::io::GlobalIoTableProvider::instance()->getIoTable());
     }
 }
 

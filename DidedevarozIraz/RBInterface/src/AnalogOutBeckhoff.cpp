@@ -20,7 +20,15 @@ constexpr std::int32_t kBitChangerModule = 84;
 AnalogOutBeckhoff::AnalogOutBeckhoff(std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
                                      const ZelString& marking, std::int32_t moduleId, DataBaseAccess database,
                                      ZelStopWatch::TickSource ticks)
-    : IOBase(net, moduleNumber, name, marking, moduleId, *zel::io::GlobalIoTableProvider::instance()->getIoTable()),
+    : AnalogOutBeckhoff(*zel::io::GlobalIoTableProvider::instance()->getIoTable(), net, moduleNumber, name, marking,
+                        moduleId, database, ticks)
+{
+}
+
+AnalogOutBeckhoff::AnalogOutBeckhoff(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
+                                     const ZelString& name, const ZelString& marking, std::int32_t moduleId,
+                                     DataBaseAccess database, ZelStopWatch::TickSource ticks)
+    : IOBase(net, moduleNumber, name, marking, moduleId, table),
       m_database(database), m_lUnitId(0), m_bLastAlive(false),
       m_aliveWatch(ticks != nullptr ? ticks : &OSH_getTickCount), m_outputMail(getCanAddress()),
       m_channelItems{-1, -1, -1, -1}

@@ -27,7 +27,20 @@ LengthSensorInput::LengthSensorInput(std::int32_t net, std::int32_t moduleNumber
                                      std::int32_t guiValue, std::int32_t sdoReceived, std::int32_t sdoLength,
                                      std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
                                      DataBaseAccess database, LocalDelivery deliver)
-    : IOBase(net, moduleNumber, name, marking, moduleId, *zel::io::GlobalIoTableProvider::instance()->getIoTable()),
+    : LengthSensorInput(*zel::io::GlobalIoTableProvider::instance()->getIoTable(), net, moduleNumber, name, marking,
+                        moduleId, raw, gain, position, offset, calibration, initItem, baseHasInit, guiValue,
+                        sdoReceived, sdoLength, sdoData, ok, statusText, database, deliver)
+{
+}
+
+LengthSensorInput::LengthSensorInput(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
+                                     const ZelString& name, const ZelString& marking, std::int32_t moduleId,
+                                     std::int32_t raw, std::int32_t gain, std::int32_t position,
+                                     std::int32_t offset, std::int32_t calibration, std::int32_t initItem,
+                                     std::int32_t baseHasInit, std::int32_t guiValue, std::int32_t sdoReceived,
+                                     std::int32_t sdoLength, std::int32_t sdoData, std::int32_t ok,
+                                     std::int32_t statusText, DataBaseAccess database, LocalDelivery deliver)
+    : IOBase(net, moduleNumber, name, marking, moduleId, table),
       m_lModule(moduleNumber), m_lNet(net), m_raw(lengthSensorItem(raw)), m_gain(lengthSensorItem(gain)),
       m_position(lengthSensorItem(position)), m_offset(lengthSensorItem(offset)),
       m_calibration(lengthSensorItem(calibration)), m_init(lengthSensorItem(initItem)),

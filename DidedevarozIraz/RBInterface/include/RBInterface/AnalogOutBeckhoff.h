@@ -22,8 +22,13 @@ class AnalogOutBeckhoff : public IOBase {
 public:
     static constexpr int kChannels = 4;
 
+    // On the program's I/O table.
     AnalogOutBeckhoff(std::int32_t net, std::int32_t moduleNumber, const ZelString& name, const ZelString& marking,
                       std::int32_t moduleId, DataBaseAccess database = DataBaseAccess(),
+                      ZelStopWatch::TickSource ticks = nullptr);
+    // On the I/O table being built, which gives the module's freeze flag.
+    AnalogOutBeckhoff(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
+                      const ZelString& marking, std::int32_t moduleId, DataBaseAccess database = DataBaseAccess(),
                       ZelStopWatch::TickSource ticks = nullptr);
     ~AnalogOutBeckhoff() override;
 

@@ -28,11 +28,19 @@ public:
     // Hands a frame to this node's receivers only.
     typedef std::function<void(const CanMail&)> LocalDelivery;
 
+    // On the program's I/O table.
     LengthSensorInput(std::int32_t net, std::int32_t moduleNumber, const ZelString& name, const ZelString& marking,
                       std::int32_t moduleId, std::int32_t raw, std::int32_t gain, std::int32_t position,
                       std::int32_t offset, std::int32_t calibration, std::int32_t initItem, std::int32_t baseHasInit,
                       std::int32_t guiValue, std::int32_t sdoReceived, std::int32_t sdoLength,
                       std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
+                      DataBaseAccess database = DataBaseAccess(), LocalDelivery deliver = LocalDelivery());
+    // On the I/O table being built, which gives the module's freeze flag.
+    LengthSensorInput(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
+                      const ZelString& marking, std::int32_t moduleId, std::int32_t raw, std::int32_t gain,
+                      std::int32_t position, std::int32_t offset, std::int32_t calibration, std::int32_t initItem,
+                      std::int32_t baseHasInit, std::int32_t guiValue, std::int32_t sdoReceived,
+                      std::int32_t sdoLength, std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
                       DataBaseAccess database = DataBaseAccess(), LocalDelivery deliver = LocalDelivery());
     ~LengthSensorInput() override;
 

@@ -39,9 +39,12 @@
 # Items are named (DBI_...), and the generated code uses the id constants
 # of the machine's and the rig's item tables, so an unknown item stops the
 # compilation. The custom I/O objects and the key-LED rows are checked and
-# kept in the data, but produce no call until their classes exist: the
-# generated code marks each with a comment. A malformed line stops the build
-# with the file and the line number.
+# kept in the data; those without a class yet (the absolute encoder, the
+# key-LED handlers) produce no call: the generated code marks each with a
+# comment. The length sensors and the analog output are created on the
+# table being filled and handed to it; the analog output's fifth item is its
+# status item (this node's, as the adapters' own items). A malformed line
+# stops the build with the file and the line number.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -243,10 +246,20 @@ foreach(line IN LISTS lines)
   elseif(kind STREQUAL "object")
     km_io_numbers(3 4 7)
     list(GET fields 2 class)
+    list(GET fields 3 unit)
+    list(GET fields 4 module)
+    list(GET fields 5 name)
     list(GET fields 6 marking)
+    list(GET fields 7 object_number)
     list(GET fields 8 items)
     if(NOT class MATCHES "^(LengthSensorInput|AbsoluteEncoder|AnalogOutBeckhoff)$")
       message(FATAL_ERROR "${where}: unknown I/O object class: ${class}")
+    endif()
+    if(NOT name MATCHES "^[A-Za-z0-9]+$")
+      message(FATAL_ERROR "${where}: the kind text is not a word: ${name}")
+    endif()
+    if(NOT marking MATCHES "^[A-Z0-9:-]+$")
+      message(FATAL_ERROR "${where}: the marking is not a schematic designation: ${marking}")
     endif()
     string(REPLACE " " ";" item_list "${items}")
     foreach(item IN LISTS item_list)
@@ -254,7 +267,36 @@ foreach(line IN LISTS lines)
         message(FATAL_ERROR "${where}: not an item name: ${item}")
       endif()
     endforeach()
-    set(call "// Not bound yet: the ${class} of ${marking} (no class of that name exists).")
+    list(LENGTH item_list item_count)
+    set(object_head "table, ${unit}, ${module}, ZelString(\"${name}\"), ZelString(\"${marking}\"), ${object_number}")
+    set(object_add "table.addIoObject(object, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL);")
+    if(class STREQUAL "LengthSensorInput")
+      if(NOT item_count EQUAL 13)
+        message(FATAL_ERROR "${where}: a length sensor takes 13 items, not ${item_count}")
+      endif()
+      list(JOIN item_list ", " item_args)
+      string(CONCAT call "{\n        IOBase* object = new LengthSensorInput(${object_head},\n            ${item_args});\n"
+               "        ${object_add}\n    }")
+    elseif(class STREQUAL "AnalogOutBeckhoff")
+      if(NOT item_count EQUAL 5)
+        message(FATAL_ERROR "${where}: an analog output takes 4 channel items and its status item, not ${item_count}")
+      endif()
+      list(GET item_list 4 status_item)
+      if(status_item STREQUAL "-1")
+        message(FATAL_ERROR "${where}: the analog output has no status item")
+      endif()
+      string(CONCAT call "{\n        AnalogOutBeckhoff* object = new AnalogOutBeckhoff(${object_head});\n"
+               "        ZelVector<std::int32_t> channels(AnalogOutBeckhoff::kChannels);\n")
+      foreach(channel RANGE 3)
+        list(GET item_list ${channel} channel_item)
+        string(APPEND call "        channels.set(${channel}, ${channel_item});\n")
+      endforeach()
+      string(APPEND call "        object->setChannelItems(channels);\n"
+             "        object->bindItem(DataBaseIdent(${status_item}, DataBaseIdent::kOwnUnitAtConstruction, 0), 0, 1);\n"
+             "        ${object_add}\n    }")
+    else()
+      set(call "// Not bound yet: the ${class} of ${marking} (no class of that name exists).")
+    endif()
   elseif(kind STREQUAL "keyledcreate")
     set(call "// Not bound yet: creating the key-LED handlers (no handler exists).")
   elseif(kind STREQUAL "keyled")
@@ -293,8 +335,13 @@ string(APPEND out "#include \"Base/iotable/ModuleInitItems.h\"\n")
 string(APPEND out "#include \"Base/iotable/OutputDbTableItems.h\"\n")
 string(APPEND out "#include \"KMConfiguration/IKMConfiguration.h\"\n")
 string(APPEND out "#include \"KMInterface/KMItemIds.h\"\n")
+string(APPEND out "#include \"RBInterface/AnalogOutBeckhoff.h\"\n")
+string(APPEND out "#include \"RBInterface/LengthSensorInput.h\"\n")
 string(APPEND out "#include \"RBInterface/RigDataPointIds.h\"\n")
-string(APPEND out "#include \"ZelBasic/BitMask128.h\"\n\n")
+string(APPEND out "#include \"ZelBasic/BitMask128.h\"\n")
+string(APPEND out "#include \"ZelBasic/ZelString.h\"\n")
+string(APPEND out "#include \"ZelBasic/ZelVector.h\"\n")
+string(APPEND out "#include \"ZelGeneral/database/DataBaseIdent.h\"\n\n")
 string(APPEND out "void fillKMIoTable(zel::io::IIoTable& table, const kalder::IKMConfiguration& conf)\n{\n")
 string(APPEND out "    using namespace zel::io;\n")
 string(APPEND out "${body}")

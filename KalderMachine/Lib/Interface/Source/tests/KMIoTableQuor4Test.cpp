@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,8 +15,11 @@
 #include "AssertRecorder.h"
 #include "KMInterface/KMItemIds.h"
 #include "KMTableFixture.h"
+#include "RBInterface/AnalogOutBeckhoff.h"
+#include "RBInterface/LengthSensorInput.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "iotable/IoTableTestSupport.h"
+#include "process/ProcessTestSupport.h"
 
 namespace {
 
@@ -96,6 +100,13 @@ public:
                                   qualifier, calibQualifier, oneSided, lowerReached, upperReached, minDeflection);
     }
     using IoTableImpl::addLeverAxis;
+    // The table of a program holds its objects to the end; this one owns
+    // them.
+    void addIoObject(IOBase* object, BitMask128 machineTypes, BitMask128 units, BitMask128 configs) override
+    {
+        objects.emplace_back(object);
+        IoTableImpl::addIoObject(object, machineTypes, units, configs);
+    }
 
     // The points with the table id.
     std::vector<const Point*> pointsOf(std::int32_t tableId) const
@@ -114,6 +125,7 @@ public:
     std::map<std::int32_t, OutputDbTableItem*> outputs;
     std::map<std::int32_t, double> scales;
     std::map<std::int32_t, std::int32_t> switches;
+    std::vector<std::unique_ptr<IOBase>> objects;
 };
 
 struct Options {
@@ -138,7 +150,8 @@ constexpr std::int64_t kKMIoTableVariant = 0x1AFF00;
 
 class KMIoTableQuor4Test : public KMTableFixture {
 protected:
-    KMIoTableQuor4Test() : safety(false, true) {}
+    // The custom I/O objects need the OS shell, as in the program.
+    KMIoTableQuor4Test() : safety(false, true) { proctest::ensureShell(); }
 
     std::unique_ptr<RecordingIoTable> build(const Options& options, std::int64_t variant = kKMIoTableVariant)
     {
@@ -159,7 +172,7 @@ TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
         SCOPED_TRACE(o.file());
         AssertRecorder asserts;
         const auto table = build(o);
-        EXPECT_TRUE(asserts.texts().empty());
+        EXPECT_TRUE(asserts.texts().empty()) << ::testing::PrintToString(asserts.texts());
         std::set<std::int32_t> boundIds;
         std::size_t bindings = 0;
         for (const auto& kind : table->bound) {
@@ -323,8 +336,28 @@ TEST_F(KMIoTableQuor4Test, ModuleRecordsAndPendingRows)
     EXPECT_EQ(resolver.m_lWrapRange, 36000);
     EXPECT_EQ(resolver.m_lWrapThreshold, 30000);
 
-    // The custom I/O objects and the key-LED registrations stay in the data
-    // until their classes exist.
+    // The length sensors and the analog output are created on the boom
+    // net, in the data's order; the absolute encoder and the key-LED
+    // registrations stay in the data until their classes exist.
+    zel::io::IoTableImpl::setIoObjectNetReader([](const IOBase& object) -> std::int32_t {
+        return object.getCanAddress().net;
+    });
+    EXPECT_EQ(table->countIoObjects(0), 0);
+    ASSERT_EQ(table->countIoObjects(1), 3);
+    const struct {
+        std::int32_t module;
+        bool lengthSensor;
+    } objects[] = {{82, true}, {75, true}, {85, false}};
+    for (int i = 0; i < 3; ++i) {
+        IOBase* object = table->getIoObject(1, i);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->getCanAddress().module, objects[i].module);
+        EXPECT_EQ(object->getProcess(), nullptr);
+        EXPECT_EQ(dynamic_cast<LengthSensorInput*>(object) != nullptr, objects[i].lengthSensor) << i;
+        EXPECT_EQ(dynamic_cast<AnalogOutBeckhoff*>(object) != nullptr, !objects[i].lengthSensor) << i;
+    }
+    zel::io::IoTableImpl::setIoObjectNetReader(nullptr);
+
     std::ifstream in(KM_IO_TABLE_CSV);
     std::map<std::string, std::vector<std::string>> pending;
     std::string line;
@@ -335,7 +368,6 @@ TEST_F(KMIoTableQuor4Test, ModuleRecordsAndPendingRows)
         }
     }
     ASSERT_EQ(pending["object"].size(), 4U);
-    EXPECT_NE(pending["object"][0].find("LengthSensorInput,1,82,Len,B307,226"), std::string::npos);
     EXPECT_NE(pending["object"][2].find("AbsoluteEncoder,1,62,Angle,B377,232"), std::string::npos);
     EXPECT_EQ(pending["keyledcreate"].size(), 1U);
     ASSERT_EQ(pending["keyled"].size(), 4U);

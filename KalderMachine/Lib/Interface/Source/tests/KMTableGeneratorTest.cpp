@@ -84,6 +84,10 @@ TEST(KMTableGeneratorTest, AMalformedIoTableCallStopsTheBuild)
         "out,all,200,DBI_R,DBI_OK,0,-,2\n",
         "din,all,200,DBI_R,DBI_I,DBI_V,DBI_OK,x\n",
         "object,all,Lamp,1,82,Len,B307,226,DBI_A\n",
+        "object,all,LengthSensorInput,1,82,Len,B307,226,DBI_A DBI_B\n",
+        "object,all,AnalogOutBeckhoff,1,85,Beck,D177,229,DBI_A -1 -1 -1\n",
+        "object,all,AnalogOutBeckhoff,1,85,Beck,D177,229,DBI_A -1 -1 -1 -1\n",
+        "object,all,AnalogOutBeckhoff,1,85,Be ck,D177,229,DBI_A -1 -1 -1 DBI_S\n",
         "keyled,all,0,DBI_LED\n",
     };
     expectRefused("GenerateKMIoTable.cmake", good, bad, sizeof bad / sizeof bad[0]);
