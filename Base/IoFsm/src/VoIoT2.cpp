@@ -42,11 +42,16 @@ VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNum
       m_initDiop2(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 2), m_initSend(net, moduleNumber, table),
       m_initAin4(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 4),
       m_initAin5(net, moduleNumber, table, getIoT2UnitIndexes(net, master), 5), m_initSync(net, moduleNumber, table),
+      m_initTrigger(net, moduleNumber, table, getIoT2UnitIndexes(net, master)), m_setTrigger(m_initTrigger, database),
       m_net(static_cast<std::uint16_t>(net)), m_moduleNumber(moduleNumber)
 {
     connect(kIoT2DigitalPdo, false);
     connect(kIoT2AnalogPdo, false);
     connect(kIoT2ReportPdo, true);
+    for (std::int32_t i = 0; i < VoIoT2InitTrigger::kTriggers; ++i) {
+        const IoTriggerData& data = m_initTrigger.getData(i);
+        m_status.setTriggerStateItems(i, data.m_lFirstStateItem, data.m_lSecondStateItem);
+    }
 }
 
 VoIoT2::~VoIoT2() = default;
@@ -67,6 +72,16 @@ void VoIoT2::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
     sendCanMail(m_transmitMail);
 }
 
+void VoIoT2::sendPacked(PDOBase& part, std::uint16_t functionCode, long room)
+{
+    const long length = part.serialize(m_transmitMail.data, room, true);
+    if (length > 0) {
+        m_transmitMail.functionCode = functionCode;
+        m_transmitMail.length = static_cast<std::uint16_t>(length);
+        sendCanMail(m_transmitMail);
+    }
+}
+
 void VoIoT2::init()
 {
     sendPart(m_initIo1, kIoT2MessagePdo, VoIoT2InitIo1::kLength);
@@ -77,6 +92,10 @@ void VoIoT2::init()
     sendPart(m_initAin4, kIoT2MessagePdo, VoIoT2InitAin::kLength);
     sendPart(m_initAin5, kIoT2MessagePdo, VoIoT2InitAin::kLength);
     sendPart(m_initSync, kIoT2MessagePdo, VoIoT2InitSync::kLength);
+    for (std::int32_t i = 0; i < VoIoT2InitTrigger::kTriggers; ++i) {
+        m_initTrigger.setTrigger(i);
+        sendPacked(m_initTrigger, kIoT2MessagePdo, VoIoT2InitTrigger::kLength);
+    }
     if (m_net > 1) {
         DebugInfo::reportAssertValue("VoIoT2", 297, m_net);
         return;
@@ -167,6 +186,10 @@ void VoIoT2::writeOutputs()
         sendPart(m_out2, kIoT2Out2Pdo, VoIoT2OutBase::kLength);
     }
     m_out2Sent = true;
+    if (m_setTrigger.isConfigured()) {
+        m_setTrigger.prepare();
+        sendPacked(m_setTrigger, kIoT2MessagePdo, VoIoCmdSetTrigger::kLength);
+    }
 }
 
 void VoIoT2::onParameterChange(DbParamOrder& order)

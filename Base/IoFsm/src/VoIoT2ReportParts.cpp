@@ -21,7 +21,8 @@ std::uint32_t ioT2Word32(const unsigned char* bytes)
 VoIoT2Status::VoIoT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
     : m_database(database),
       m_part1(net == 0 ? -91 : -93, DataBaseIdent::kOwnUnit, ioT2ReportElement(moduleNumber)),
-      m_part2(net == 0 ? -92 : -94, DataBaseIdent::kOwnUnit, ioT2ReportElement(moduleNumber)), m_triggerStates(0)
+      m_part2(net == 0 ? -92 : -94, DataBaseIdent::kOwnUnit, ioT2ReportElement(moduleNumber)), m_triggerStates(0),
+      m_firstStateItems{-1, -1, -1, -1}, m_secondStateItems{-1, -1, -1, -1}
 {
     initExclusions(net == 1, ioT2ReportElement(moduleNumber),
                    ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber());
@@ -42,7 +43,26 @@ long VoIoT2Status::serialize(unsigned char* buffer, long length, bool toBuffer)
     m_triggerStates = buffer[6];
     m_database.setDWord(m_part1, m_statusPart1);
     m_database.setDWord(m_part2, m_statusPart2);
+    for (int i = 0; i < kTriggers; ++i) {
+        if (m_firstStateItems[i] != -1) {
+            m_database.setBool(DataBaseIdent(m_firstStateItems[i], DataBaseIdent::kOwnUnit, 0),
+                               (m_triggerStates & (1U << i)) != 0);
+        }
+        if (m_secondStateItems[i] != -1) {
+            m_database.setBool(DataBaseIdent(m_secondStateItems[i], DataBaseIdent::kOwnUnit, 0),
+                               (m_triggerStates & (1U << (i + 4))) != 0);
+        }
+    }
     return kLength;
+}
+
+void VoIoT2Status::setTriggerStateItems(std::int32_t trigger, std::int32_t first, std::int32_t second)
+{
+    if (trigger < 0 || trigger >= kTriggers) {
+        return;
+    }
+    m_firstStateItems[trigger] = first;
+    m_secondStateItems[trigger] = second;
 }
 
 VoIoT2WordReport::VoIoT2WordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine,

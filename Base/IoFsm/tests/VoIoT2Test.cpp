@@ -408,3 +408,125 @@ TEST(VoIoT2Test, PartsRefuseTheWrongDirectionAndTooLittleRoom)
 }
 
 } // namespace
+
+namespace {
+
+// Triggers on DIO pins of the rig's module: trigger 1 on the digital
+// output of pin 6 (pair 2, pin A), fired by kRawBool with its states in
+// kValueBool and kStatus; trigger 2 on the digital inputs of pins 117 and
+// then 123, whose later record wins.
+void addTriggers(IoT2ModuleRig& rig)
+{
+    rig.digitalOut(VoIoT2DigitalOut, 6, 300, 0);
+    rig.digitalIn(VoIoT2DigitalIn, 117, 301, 1);
+    rig.digitalIn(VoIoT2DigitalIn, 123, 302, 2);
+    IoTriggerItem output;
+    output.m_lTableId = 300;
+    output.m_lTrigger = 1;
+    output.m_data = {kRawBool, kValueBool, kStatus, 5, 7, true, false};
+    rig.fsm.table.addTrigger(output);
+    IoTriggerItem input;
+    input.m_lTableId = 301;
+    input.m_lTrigger = 2;
+    input.m_data = {-1, -1, kInvert, 9, 3, false, true};
+    rig.fsm.table.addTrigger(input);
+    input.m_lTableId = 302;
+    input.m_data.m_lValue2 = 4;
+    rig.fsm.table.addTrigger(input);
+}
+
+} // namespace
+
+TEST(VoIoT2Test, InitSendsOneMessageForEachConfiguredTrigger)
+{
+    IoT2ModuleRig rig;
+    addTriggers(rig);
+    FailedChecks checks;
+    VoIoT2& module = rig.make();
+    // An input's value 1 counts as 0; the second record of trigger 2 is
+    // reported and replaces the first.
+    EXPECT_EQ(std::vector<std::string>({"VoIoT2Init(123)@1177", "VoIoT2Init(2)@1179"}), checks.texts);
+    module.init();
+    const std::vector<IoT2Frame> messages = rig.frames(10);
+    ASSERT_EQ(10U, messages.size());
+    EXPECT_EQ(IoT2Frame({0x06, 0, 0x01, 0, 0x01, 0, 0x01, 0}), messages[7]);
+    EXPECT_EQ(IoT2Frame({0x07, 0x01, 0x07, 0x05, 0x01}), messages[8]);
+    EXPECT_EQ(IoT2Frame({0x07, 0x02, 0x04, 0x00, 0x02}), messages[9]);
+}
+
+TEST(VoIoT2Test, TheTriggerCommandGoesOutOnlyWhenATriggerItemChanged)
+{
+    {
+        IoT2ModuleRig rig;
+        addTriggers(rig);
+        FailedChecks quiet;
+        VoIoT2& module = rig.make();
+        const auto commands = [&rig, &module] {
+            rig.sent.clear();
+            module.writeOutputs();
+            return rig.frames(10);
+        };
+        EXPECT_TRUE(commands().empty());
+        rig.io.access().setBool(DataBaseIdent(kRawBool, -1, 0), true);
+        EXPECT_EQ(std::vector<IoT2Frame>({{0x08, 0x22}}), commands());
+        EXPECT_TRUE(commands().empty());
+        rig.io.access().setBool(DataBaseIdent(kRawBool, -1, 0), false);
+        EXPECT_EQ(std::vector<IoT2Frame>({{0x08, 0x02}}), commands());
+    }
+
+    // Without a trigger item nothing is ever sent.
+    IoT2ModuleRig plain;
+    plain.make();
+    plain.io.access().setBool(DataBaseIdent(kRawBool, -1, 0), true);
+    plain.module->writeOutputs();
+    EXPECT_TRUE(plain.frames(10).empty());
+
+    unsigned char buffer[2] = {};
+    VoIoT2InitTrigger none(1, 171, plain.fsm.table, {0});
+    VoIoCmdSetTrigger command(none, plain.io.access());
+    FailedChecks checks;
+    EXPECT_EQ(0, command.serialize(buffer, 1, true));
+    EXPECT_EQ(0, command.serialize(buffer, 2, false));
+    none.setTrigger(4);
+    EXPECT_EQ(0, none.serialize(buffer, 8, true));
+    EXPECT_EQ(0, none.serialize(buffer, 2, true));
+    EXPECT_EQ(std::vector<std::string>({"VoIoCmdSetTrigger(1)@54", "VoIoCmdSetTrigger@78", "VoIoT2Init(4)@1205",
+                                        "VoIoT2Init(2)@1198"}),
+              checks.texts);
+}
+
+TEST(VoIoT2Test, TheStatusWritesTheTriggerStatesIntoTheirItems)
+{
+    IoT2ModuleRig rig;
+    addTriggers(rig);
+    FailedChecks quiet;
+    rig.make();
+    // Bits 1 and 6: trigger 1's first state and trigger 2's second.
+    rig.receive(9, {0x00, 0, 0, 0, 0, 0, 0x42});
+    EXPECT_TRUE(rig.io.readBool(kValueBool));
+    EXPECT_FALSE(rig.io.readBool(kStatus));
+    EXPECT_TRUE(rig.io.readBool(kInvert));
+    rig.receive(9, {0x00, 0, 0, 0, 0, 0, 0x20});
+    EXPECT_FALSE(rig.io.readBool(kValueBool));
+    EXPECT_TRUE(rig.io.readBool(kStatus));
+    EXPECT_FALSE(rig.io.readBool(kInvert));
+}
+
+TEST(VoIoT2Test, TheTableRefusesATriggerNumberAboveThree)
+{
+    IoT2ModuleRig rig;
+    rig.digitalOut(VoIoT2DigitalOut, 6, 300, 0);
+    IoTriggerItem item;
+    item.m_lTableId = 300;
+    item.m_lTrigger = 4;
+    FailedChecks checks;
+    rig.fsm.table.addTrigger(item);
+    EXPECT_EQ(1U, checks.texts.size());
+    IoSignalParent parent;
+    rig.fsm.table.setParentUnit(0, parent);
+    rig.fsm.table.makeParent(1, 171, parent);
+    IoTriggerItem found;
+    EXPECT_FALSE(rig.fsm.table.findTrigger(VoIoT2DigitalOut, 6, found, parent));
+    VoIoT2InitTrigger triggers(1, 171, rig.fsm.table, {0});
+    EXPECT_FALSE(triggers.isConfigured(0));
+}

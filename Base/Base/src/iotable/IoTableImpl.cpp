@@ -326,6 +326,15 @@ void IoTableImpl::addSerialChannel(std::int32_t tableId, std::int32_t portNumber
     m_serialChannels.addTail(SComTableItem(tableId, port, baudRate, stopBits, format, timeoutMs, serialPort));
 }
 
+void IoTableImpl::addTrigger(const IoTriggerItem& item)
+{
+    if (item.m_lTrigger < 0 || item.m_lTrigger >= IoTriggerItem::kTriggers) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, item.m_lTrigger);
+        return;
+    }
+    m_triggers.addTail(item);
+}
+
 void IoTableImpl::setUnitConfiguration(BitMask128 configs, std::int32_t unit)
 {
     checkUnit(unit, "Wrong index", __FILE__, __LINE__);

@@ -150,6 +150,12 @@ bool IoTableImpl::findSerialChannel(IoType type, std::int32_t connector, SComTab
     return findTableId(type, connector, tableId, parent) && findRecord(m_serialChannels, tableId, out);
 }
 
+bool IoTableImpl::findTrigger(IoType type, std::int32_t connector, IoTriggerItem& out, const IoSignalParent& parent)
+{
+    std::int32_t tableId = 0;
+    return findTableId(type, connector, tableId, parent) && findRecord(m_triggers, tableId, out);
+}
+
 bool IoTableImpl::findLink(IoPointLink* IoTableItem::*link, const ZelMap<std::int32_t, std::int32_t>& ownMap,
                            const ZelMap<std::int32_t, std::int32_t>& linkMap, IoType type, std::int32_t connector,
                            std::int32_t& value, IoLinkInfo& info, const IoSignalParent& parent)

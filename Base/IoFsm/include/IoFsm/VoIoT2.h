@@ -9,9 +9,11 @@
 //     isInputComplete the input items' status; after the first read phase
 //                     the module-information poll; false while a used
 //                     input part has not received its PDO
-//     writeOutputs    RPDO 1 (Out1) and RPDO 2 (Out2) when used
+//     writeOutputs    RPDO 1 (Out1) and RPDO 2 (Out2) when used, and the
+//                     trigger command when a trigger item changed
 //
-// init sends the configuration messages over RPDO 4 and subscribes the I/O
+// init sends the configuration messages over RPDO 4 (the trigger messages
+// for the configured triggers only) and subscribes the I/O
 // process to the module's element (module number - 170) of the poll item;
 // a change of it sends the module-status poll.
 //
@@ -29,6 +31,7 @@
 #include "IoFsm/VoIoT2InputParts.h"
 #include "IoFsm/VoIoT2OutputParts.h"
 #include "IoFsm/VoIoT2ReportParts.h"
+#include "IoFsm/VoIoT2TriggerParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class VoIoT2 : public IOBase {
@@ -65,6 +68,8 @@ private:
     // Packs the part into the transmit mail with the function code and
     // sends it; packing gives the length.
     void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
+    // The same, sent only when the packing gives some bytes.
+    void sendPacked(PDOBase& part, std::uint16_t functionCode, long room);
     std::int32_t pollIdent() const;
 
     DataBaseAccess m_database;
@@ -94,6 +99,8 @@ private:
     VoIoT2InitSync m_initSync;
     VoIoT2PollModuleInfo m_pollModuleInfo;
     VoIoT2PollModuleStatus m_pollModuleStatus;
+    VoIoT2InitTrigger m_initTrigger;
+    VoIoCmdSetTrigger m_setTrigger;
     std::uint16_t m_net;
     std::int32_t m_moduleNumber;
 };

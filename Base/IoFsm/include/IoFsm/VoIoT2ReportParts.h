@@ -8,8 +8,10 @@
 //
 // each written into its two items, element = the module's unit number, on
 // the central (net 0) or local (net 1) items. The status keeps its words
-// for the output feedback and the trigger states byte. Receive PDO 4 carries the polls: one byte 9 asks for the
-// module status, one byte 10 for the module information.
+// for the output feedback and the trigger states byte, whose bits it also
+// writes into the triggers' state items. Receive PDO 4 carries the polls:
+// one byte 9 asks for the module status, one byte 10 for the module
+// information.
 #ifndef IOFSM_VOIOT2REPORTPARTS_H
 #define IOFSM_VOIOT2REPORTPARTS_H
 
@@ -28,12 +30,19 @@ public:
     VoIoT2Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     std::uint8_t getTriggerStates() const { return m_triggerStates; }
+    // The items of each trigger's states: bit i of the trigger states goes
+    // to the first (element 0), bit i + 4 to the second; -1 for none.
+    void setTriggerStateItems(std::int32_t trigger, std::int32_t first, std::int32_t second);
 
 private:
+    static constexpr int kTriggers = 4;
+
     DataBaseAccess m_database;
     DataBaseIdent m_part1;
     DataBaseIdent m_part2;
     std::uint8_t m_triggerStates;
+    std::int32_t m_firstStateItems[kTriggers];
+    std::int32_t m_secondStateItems[kTriggers];
 };
 
 // The module status and the module information: the same layout under

@@ -168,6 +168,9 @@ public:
     // A serial channel on port number portNumber (counted from 1).
     virtual void addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
                                   std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs) = 0;
+    // A trigger number outside 0 to 3 is a failed check; the record is
+    // not kept.
+    virtual void addTrigger(const IoTriggerItem& item) = 0;
     // The configuration set of a unit 0..6; another unit throws ("Wrong
     // index").
     virtual void setUnitConfiguration(BitMask128 configs, std::int32_t unit) = 0;
@@ -206,6 +209,9 @@ public:
                                const IoSignalParent& parent) = 0;
     virtual bool findSerialChannel(IoType type, std::int32_t connector, SComTableItem& out,
                                    const IoSignalParent& parent) = 0;
+    // The trigger of the point of a channel.
+    virtual bool findTrigger(IoType type, std::int32_t connector, IoTriggerItem& out,
+                             const IoSignalParent& parent) = 0;
     // A point with the builder's argument order (IoTableItem).
     virtual void addPoint(IoType channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
                           std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask,

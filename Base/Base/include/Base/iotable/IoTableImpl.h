@@ -145,6 +145,7 @@ public:
                       std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override;
     void addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
                           std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs) override;
+    void addTrigger(const IoTriggerItem& item) override;
     void setUnitConfiguration(BitMask128 configs, std::int32_t unit) override;
     const char* getModuleNameByIdent(DataBaseIdent ident) override;
     const char* getConnectorNameByIdent(DataBaseIdent ident) override;
@@ -172,6 +173,8 @@ public:
                        const IoSignalParent& parent) override;
     bool findSerialChannel(IoType type, std::int32_t connector, SComTableItem& out,
                            const IoSignalParent& parent) override;
+    bool findTrigger(IoType type, std::int32_t connector, IoTriggerItem& out,
+                     const IoSignalParent& parent) override;
     void addPoint(IoType channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
                   std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask, BitMask128 configMask,
                   const char* marking, std::int32_t analogMode, std::int32_t modeParameter,

@@ -7,8 +7,10 @@
 // table translates through its connector maps, two flag bytes and four
 // values); a point owns copies of its links.
 //
-// IoTriggerItem is a record type the table keeps a list of; nothing fills
-// or reads it.
+// IoTriggerItem is the hardware trigger carried by a point (keyed by its
+// table id): the trigger number (0 to 3) and what the module is told about
+// it, IoTriggerData: the item that fires it, the two items that receive its
+// states, two values and two flags (-1 and false when not configured).
 #ifndef BASE_IOTABLE_IOTABLEITEM_H
 #define BASE_IOTABLE_IOTABLEITEM_H
 
@@ -22,7 +24,22 @@ struct IoPointLink {
     std::int32_t values[4] = {0, 0, 0, 0};
 };
 
+struct IoTriggerData {
+    std::int32_t m_lTriggerItem = -1;
+    std::int32_t m_lFirstStateItem = -1;
+    std::int32_t m_lSecondStateItem = -1;
+    std::int32_t m_lValue1 = -1;
+    std::int32_t m_lValue2 = -1;
+    bool m_bFlag1 = false;
+    bool m_bFlag2 = false;
+};
+
 struct IoTriggerItem {
+    static constexpr std::int32_t kTriggers = 4;
+
+    std::int32_t m_lTableId = -2;
+    std::int32_t m_lTrigger = 0;
+    IoTriggerData m_data;
 };
 
 struct IoTableItem {
