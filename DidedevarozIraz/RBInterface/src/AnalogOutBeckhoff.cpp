@@ -18,7 +18,7 @@ constexpr std::int32_t kBitChangerModule = 84;
 } // namespace
 
 AnalogOutBeckhoff::AnalogOutBeckhoff(std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
-                                     const ZelString& marking, std::int32_t moduleId, DataBaseAccess database,
+                                     const ZelString& marking, std::int32_t moduleId, ZelDataBase* database,
                                      ZelStopWatch::TickSource ticks)
     : AnalogOutBeckhoff(*zel::io::GlobalIoTableProvider::instance()->getIoTable(), net, moduleNumber, name, marking,
                         moduleId, database, ticks)
@@ -27,9 +27,9 @@ AnalogOutBeckhoff::AnalogOutBeckhoff(std::int32_t net, std::int32_t moduleNumber
 
 AnalogOutBeckhoff::AnalogOutBeckhoff(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
                                      const ZelString& name, const ZelString& marking, std::int32_t moduleId,
-                                     DataBaseAccess database, ZelStopWatch::TickSource ticks)
+                                     ZelDataBase* database, ZelStopWatch::TickSource ticks)
     : IOBase(net, moduleNumber, name, marking, moduleId, table),
-      m_database(database), m_lUnitId(0), m_bLastAlive(false),
+      m_pDataBase(database), m_lUnitId(0), m_bLastAlive(false),
       m_aliveWatch(ticks != nullptr ? ticks : &OSH_getTickCount), m_outputMail(getCanAddress()),
       m_channelItems{-1, -1, -1, -1}
 {
@@ -94,7 +94,7 @@ void AnalogOutBeckhoff::writeOutputs()
         }
         bool ok = false;
         const std::uint16_t raw =
-            rawOf(m_database.getLong(DataBaseIdent(m_channelItems[i], DataBaseIdent::kOwnUnitAtConstruction, 0), ok));
+            rawOf(database().getLong(DataBaseIdent(m_channelItems[i], DataBaseIdent::kOwnUnitAtConstruction, 0), ok));
         m_outputMail.data[2 * i] = static_cast<std::uint8_t>(raw);
         m_outputMail.data[2 * i + 1] = static_cast<std::uint8_t>(raw >> 8);
     }
@@ -112,9 +112,9 @@ bool AnalogOutBeckhoff::isInputComplete()
     const bool ok = !m_aliveWatch.isExpired();
     const std::int32_t module = getCanAddress().module;
     if (module == kChuckModule) {
-        m_database.setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_CHUCK, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+        database().setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_CHUCK, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
     } else if (module == kBitChangerModule) {
-        m_database.setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_BC, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
+        database().setBool(DataBaseIdent(DBI_IO_BECKHOFF_ALIVE_BC, DataBaseIdent::kOwnUnitAtConstruction, 0), ok);
     }
     return true;
 }

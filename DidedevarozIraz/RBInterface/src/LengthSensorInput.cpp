@@ -26,7 +26,7 @@ LengthSensorInput::LengthSensorInput(std::int32_t net, std::int32_t moduleNumber
                                      std::int32_t calibration, std::int32_t initItem, std::int32_t baseHasInit,
                                      std::int32_t guiValue, std::int32_t sdoReceived, std::int32_t sdoLength,
                                      std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
-                                     DataBaseAccess database, LocalDelivery deliver)
+                                     ZelDataBase* database, LocalDelivery deliver)
     : LengthSensorInput(*zel::io::GlobalIoTableProvider::instance()->getIoTable(), net, moduleNumber, name, marking,
                         moduleId, raw, gain, position, offset, calibration, initItem, baseHasInit, guiValue,
                         sdoReceived, sdoLength, sdoData, ok, statusText, database, deliver)
@@ -39,7 +39,7 @@ LengthSensorInput::LengthSensorInput(zel::io::IIoTable& table, std::int32_t net,
                                      std::int32_t offset, std::int32_t calibration, std::int32_t initItem,
                                      std::int32_t baseHasInit, std::int32_t guiValue, std::int32_t sdoReceived,
                                      std::int32_t sdoLength, std::int32_t sdoData, std::int32_t ok,
-                                     std::int32_t statusText, DataBaseAccess database, LocalDelivery deliver)
+                                     std::int32_t statusText, ZelDataBase* database, LocalDelivery deliver)
     : IOBase(net, moduleNumber, name, marking, moduleId, table),
       m_lModule(moduleNumber), m_lNet(net), m_raw(lengthSensorItem(raw)), m_gain(lengthSensorItem(gain)),
       m_position(lengthSensorItem(position)), m_offset(lengthSensorItem(offset)),
@@ -50,7 +50,7 @@ LengthSensorInput::LengthSensorInput(zel::io::IIoTable& table, std::int32_t net,
       m_dGain(-0.1), m_dPosition(0.0), m_lOffset(0), m_bCalibration(false), m_bReceived(false),
       m_byNode(static_cast<std::uint8_t>(
           ModuleInfoProvider::instance()->getModuleInfo()->getNodeNumber(net, moduleNumber))),
-      m_database(database), m_deliver(deliver)
+      m_pDataBase(database), m_deliver(deliver)
 {
     g_statusTexts[0] = kStatusMissing;
     g_statusTexts[1] = kStatusReceived;
@@ -67,7 +67,7 @@ void LengthSensorInput::init()
 {
     const ProcessIdent owner = getProcessIdent();
     for (const DataBaseIdent* item : {&m_gain, &m_calibration, &m_init, &m_offset}) {
-        m_database.subscribe(*item, owner, false, true);
+        database().subscribe(*item, owner, false, true);
     }
     connect(3, false);
     connect(11, false);
@@ -76,7 +76,7 @@ void LengthSensorInput::init()
     preOperational.data[0] = 0x80;
     preOperational.data[1] = m_byNode;
     sendCanMail(preOperational);
-    m_database.setBool(m_baseHasInit, true);
+    database().setBool(m_baseHasInit, true);
 }
 
 bool LengthSensorInput::startCycle()
@@ -93,9 +93,9 @@ void LengthSensorInput::onPdo(CanMail& mail)
     }
     const std::int32_t raw = mail.data[0] | (mail.data[1] << 8) | (mail.data[2] << 16);
     m_dPosition = static_cast<double>(raw - m_lOffset) * m_dGain * 0.00001;
-    m_database.setLong(m_raw, raw);
-    m_database.setFloat(m_position, static_cast<float>(m_dPosition));
-    m_database.setLong(m_guiValue, static_cast<std::int32_t>(m_dPosition * 1000.0));
+    database().setLong(m_raw, raw);
+    database().setFloat(m_position, static_cast<float>(m_dPosition));
+    database().setLong(m_guiValue, static_cast<std::int32_t>(m_dPosition * 1000.0));
 
     CanMail heartbeat(CanMailHeader(static_cast<std::uint16_t>(m_lNet), 14, false, m_lModule));
     heartbeat.length = 1;
@@ -110,10 +110,10 @@ void LengthSensorInput::onSdo(CanMail& mail)
         DebugInfo::reportAssert(kLengthSensorSource, 192);
         return;
     }
-    m_database.setBool(m_sdoReceived, true);
-    m_database.setLong(m_sdoLength, mail.length);
+    database().setBool(m_sdoReceived, true);
+    database().setLong(m_sdoLength, mail.length);
     for (std::int32_t i = 0; i < mail.length && i < 8; ++i) {
-        m_database.setLong(DataBaseIdent(m_sdoData.id, m_sdoData.unit, i), mail.data[i]);
+        database().setLong(DataBaseIdent(m_sdoData.id, m_sdoData.unit, i), mail.data[i]);
     }
 }
 
@@ -136,7 +136,7 @@ void LengthSensorInput::onParameterChange(DbParamOrder& order)
 
 bool LengthSensorInput::isInputComplete()
 {
-    m_database.setBool(m_ok, m_bReceived);
-    m_database.setLong(m_statusText, statusTextOf(m_bReceived));
+    database().setBool(m_ok, m_bReceived);
+    database().setLong(m_statusText, statusTextOf(m_bReceived));
     return m_bCalibration || m_bReceived;
 }

@@ -84,7 +84,7 @@ public:
     {
         auto made = std::make_unique<LengthSensorInput>(
             1, 82, ZelString("Len"), ZelString("B307"), 226, kRaw, kGain, kPosition, kOffset, kCalibration, kInit,
-            kBaseHasInit, kGui, kSdoReceived, kSdoLength, kSdoData, kOk, kStatusText, access(),
+            kBaseHasInit, kGui, kSdoReceived, kSdoLength, kSdoData, kOk, kStatusText, db.get(),
             [this](const CanMail& mail) { local.push_back(mail); });
         made->setProcess(this);
         return made;
@@ -114,7 +114,7 @@ TEST(AnalogOutBeckhoffTest, CurrentsMapOntoTheRawRangeAndUndrivenChannelsSendZer
         EXPECT_EQ(c.second, AnalogOutBeckhoff::rawOf(c.first)) << c.first;
     }
     AdapterRig rig;
-    AnalogOutBeckhoff output(1, 85, ZelString("Beck"), ZelString("D177"), 229, rig.access(), &adapterTicks);
+    AnalogOutBeckhoff output(1, 85, ZelString("Beck"), ZelString("D177"), 229, rig.db.get(), &adapterTicks);
     output.setProcess(&rig);
     ZelVector<std::int32_t> items(4, -1);
     items.set(1, kCurrent);
@@ -132,7 +132,7 @@ TEST(AnalogOutBeckhoffTest, StartEnablesTheHeartbeatAndTheAliveItemFollowsItsCha
 {
     AdapterRig rig;
     UnitStatusCollection collection;
-    AnalogOutBeckhoff output(1, 85, ZelString("Beck"), ZelString("D177"), 229, rig.access(), &adapterTicks);
+    AnalogOutBeckhoff output(1, 85, ZelString("Beck"), ZelString("D177"), 229, rig.db.get(), &adapterTicks);
     output.setProcess(&rig);
     output.setUnitStatus(UnitStatusClient(collection));
     output.init();

@@ -24,11 +24,11 @@ public:
 
     // On the program's I/O table.
     AnalogOutBeckhoff(std::int32_t net, std::int32_t moduleNumber, const ZelString& name, const ZelString& marking,
-                      std::int32_t moduleId, DataBaseAccess database = DataBaseAccess(),
+                      std::int32_t moduleId, ZelDataBase* database = nullptr,
                       ZelStopWatch::TickSource ticks = nullptr);
     // On the I/O table being built, which gives the module's freeze flag.
     AnalogOutBeckhoff(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
-                      const ZelString& marking, std::int32_t moduleId, DataBaseAccess database = DataBaseAccess(),
+                      const ZelString& marking, std::int32_t moduleId, ZelDataBase* database = nullptr,
                       ZelStopWatch::TickSource ticks = nullptr);
     ~AnalogOutBeckhoff() override;
 
@@ -49,7 +49,11 @@ public:
     static std::uint16_t rawOf(std::int32_t microamperes);
 
 private:
-    DataBaseAccess m_database;
+    // The database at each use: the adapters are made while the I/O table
+    // is built, before the program's database exists.
+    DataBaseAccess database() const { return DataBaseAccess(m_pDataBase); }
+
+    ZelDataBase* m_pDataBase;
     std::int32_t m_lUnitId;
     UnitStatusClient m_unitStatus;
     bool m_bLastAlive;

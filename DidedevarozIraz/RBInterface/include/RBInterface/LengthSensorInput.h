@@ -34,14 +34,14 @@ public:
                       std::int32_t offset, std::int32_t calibration, std::int32_t initItem, std::int32_t baseHasInit,
                       std::int32_t guiValue, std::int32_t sdoReceived, std::int32_t sdoLength,
                       std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
-                      DataBaseAccess database = DataBaseAccess(), LocalDelivery deliver = LocalDelivery());
+                      ZelDataBase* database = nullptr, LocalDelivery deliver = LocalDelivery());
     // On the I/O table being built, which gives the module's freeze flag.
     LengthSensorInput(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, const ZelString& name,
                       const ZelString& marking, std::int32_t moduleId, std::int32_t raw, std::int32_t gain,
                       std::int32_t position, std::int32_t offset, std::int32_t calibration, std::int32_t initItem,
                       std::int32_t baseHasInit, std::int32_t guiValue, std::int32_t sdoReceived,
                       std::int32_t sdoLength, std::int32_t sdoData, std::int32_t ok, std::int32_t statusText,
-                      DataBaseAccess database = DataBaseAccess(), LocalDelivery deliver = LocalDelivery());
+                      ZelDataBase* database = nullptr, LocalDelivery deliver = LocalDelivery());
     ~LengthSensorInput() override;
 
     void init() override;
@@ -80,7 +80,11 @@ private:
     bool m_bCalibration;
     bool m_bReceived;
     std::uint8_t m_byNode;
-    DataBaseAccess m_database;
+    // The database at each use: the adapters are made while the I/O table
+    // is built, before the program's database exists.
+    DataBaseAccess database() const { return DataBaseAccess(m_pDataBase); }
+
+    ZelDataBase* m_pDataBase;
     LocalDelivery m_deliver;
 };
 

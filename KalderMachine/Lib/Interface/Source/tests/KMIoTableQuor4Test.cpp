@@ -18,6 +18,7 @@
 #include "RBInterface/AnalogOutBeckhoff.h"
 #include "RBInterface/LengthSensorInput.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "iotable/IoTableTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -316,7 +317,11 @@ TEST_F(KMIoTableQuor4Test, UnitVariantHidesTheRestrictedEntries)
 
 TEST_F(KMIoTableQuor4Test, ModuleRecordsAndPendingRows)
 {
+    // The table is built before the program's database exists: building it
+    // must not fall back on the built-in one.
+    const bool hadDataBase = GlobalDataBaseFactory::instance()->hasDataBase();
     const auto table = build({0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(hadDataBase, GlobalDataBaseFactory::instance()->hasDataBase());
     int index = 0;
     for (const char* marking : {"D500:1", "D500:2", "D502:1", "D502:2"}) {
         DecT2InitItem record;
