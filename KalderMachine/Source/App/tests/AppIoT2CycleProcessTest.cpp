@@ -52,7 +52,8 @@ std::vector<std::pair<std::string, std::string>> busOf(const Folder& folder)
 }
 
 // An IoT2 unit with node 32 on one net. It keeps what it receives on its
-// receive PDO 4 (0x520) and the arrival of every SYNC; after the NMT start
+// receive PDO 4 (0x520), the net's NMT commands and SDO requests and the
+// arrival of every SYNC; after the NMT start
 // (for it or for all nodes) it sends its heartbeat with state 5, and after
 // every SYNC its digital inputs, encoders, both analog PDOs and a status
 // report whose first part is statusPart1.
@@ -62,6 +63,7 @@ public:
     static constexpr std::uint32_t kNmt = 0x000;
     static constexpr std::uint32_t kSync = 0x080;
     static constexpr std::uint32_t kMessages = 0x500 + kNode;
+    static constexpr std::uint32_t kSdoRequests = 0x600;
 
     SimulatedIoT2(const char* net, std::uint32_t statusPart1)
         : m_library(fs::path(KALDER_TREVO_LIBRARY).filename().string()), m_bus(m_library.c_str()),
@@ -94,6 +96,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_messages;
     }
+    // The NMT commands and SDO requests of the net, to any node.
+    std::vector<Bytes> commands()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_commands;
+    }
     std::vector<Clock::time_point> syncs()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -122,6 +130,10 @@ private:
         } else if (frame.id == kMessages) {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_messages.emplace_back(frame.data, frame.data + frame.length);
+        }
+        if (frame.id == kNmt || (frame.id >= kSdoRequests && frame.id < kSdoRequests + 0x80)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_commands.emplace_back(frame.data, frame.data + frame.length);
         }
     }
     void answerSync()
@@ -154,6 +166,7 @@ private:
     std::mutex m_mutex;
     bool m_started = false;
     std::vector<Bytes> m_messages;
+    std::vector<Bytes> m_commands;
     std::vector<Clock::time_point> m_syncs;
 };
 
@@ -274,6 +287,19 @@ TEST(AppIoT2CycleProcessTest, ConfiguresAndCyclesACentralAndABoomIoT2)
     expectConfigured(boom, app, "boom");
     expectSyncEvery200Ms(central, app, "central");
     expectSyncEvery200Ms(boom, app, "boom");
+
+    // The machine's I/O table gives the boom net's I/O process the rig's
+    // adapters, which it starts: the two length sensors into
+    // pre-operational, the analog output's heartbeat time (1000 ms).
+    const auto commands = boom.commands();
+    std::size_t preOperational = 0;
+    bool heartbeatTime = false;
+    for (const Bytes& command : commands) {
+        preOperational += command.size() == 2 && command[0] == 0x80 ? 1 : 0;
+        heartbeatTime = heartbeatTime || command == Bytes({0x22, 0x17, 0x10, 0x00, 0xE8, 0x03});
+    }
+    EXPECT_EQ(2u, preOperational);
+    EXPECT_TRUE(heartbeatTime);
 
     // The status reports land in the unit's element of the net's item.
     EXPECT_EQ("2097152", dbValue(app, "DBI_LOCAL_IOT2_STATUS_PART1", "2097152"));
