@@ -98,11 +98,13 @@ const IoTypeLists kIoTypeOrder[] = {
     {22, &SystemConfiguration::getActiveCentralMuT2, nullptr},
 };
 
+// A module's net, the one of its CAN address, by which the I/O table tells
+// its custom modules apart.
+std::int32_t netOfModule(const IOBase& module) { return module.getCanAddress().net; }
+
 // The custom modules the machine's I/O table holds for the net, after the
 // configured units: the I/O process becomes their owner; the table keeps
 // them.
-std::int32_t netOfModule(const IOBase& module) { return module.getCanAddress().net; }
-
 void addCustomModules(IOFSM& fsm, IIoModuleOwner& owner, std::int32_t net, zel::io::IIoTable& table)
 {
     zel::io::IoTableImpl::setIoObjectNetReader(&netOfModule);
