@@ -47,7 +47,8 @@ CanOpenSDOClientProcess::CanOpenSDOClientProcess(ICanOpenClientDictionary& dicti
                                                  ICanOpenSDOClientDownload& download,
                                                  ICanOpenSDOClientUpload& upload,
                                                  ICanOpenSDOClientBroadcastLoad* broadcast, ZelDataBase* database)
-    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxMails, "CANOpenSDOClient", nullptr, true),
+    : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), kPriority, kStackSize, kMailboxMails,
+                 "CANOpenSDOClient", nullptr, true),
       m_dictionary(dictionary),
       m_download(download),
       m_upload(upload),

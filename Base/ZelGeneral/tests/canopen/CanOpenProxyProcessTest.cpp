@@ -57,6 +57,7 @@ enum ProxyItem : std::int32_t {
 };
 
 constexpr std::int32_t kProxyMapId = -95;
+constexpr std::int32_t kSdoClientMapId = -89;
 constexpr std::int32_t kProxyNodeSlots = 4;
 
 // The program's database and proxy, made once: the proxy process lives to
@@ -337,7 +338,11 @@ namespace {
 struct ProxySdoWorld {
     ProxySdoWorld() : database(ProxyTestWorld::get().database), factory(&provider, &database, &disks)
     {
-        proctest::localId(CanOpenSDOClientProcess::kProcessId);
+        // The client's own id, as the process map gives it for its logical number.
+        if (!ProcessMap::instance()->isKnownProcess(kSdoClientMapId, 0)) {
+            ProcessMap::instance()->add(ProcessMapEntry(kSdoClientMapId, proctest::getModuleInfoType(),
+                                                        "CANOpenSDOClient", CanOpenSDOClientProcess::kLogicalNumber));
+        }
         CanOpenClientDictionaryItem put(kSdoBlock, 0, 0x2300, 0, -1, ZelString(""), kProxyClientName, kProxyClientResult);
         put.setModule(sdotest::kServerModule);
         put.setSizeIndicated(true);

@@ -137,6 +137,7 @@ struct ClientWorld {
 TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
 {
     constexpr std::int32_t kProxyId = -95;
+    constexpr std::int32_t kClientId = -89;
     sdotest::SdoBus bus;
     ConcurrentFailedChecks checks;
     static ClientWorld* world = new ClientWorld();
@@ -146,7 +147,11 @@ TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
                                                     CanOpenSDOClientProcess::kProxyLogicalNumber));
         return cantest::IdleProcess::withId(kProxyId);
     }();
-    proctest::localId(CanOpenSDOClientProcess::kProcessId);
+    // The client's own id, as the process map gives it for its logical number.
+    if (!ProcessMap::instance()->isKnownProcess(kClientId, 0)) {
+        ProcessMap::instance()->add(ProcessMapEntry(kClientId, proctest::getModuleInfoType(), "CANOpenSDOClient",
+                                                    CanOpenSDOClientProcess::kLogicalNumber));
+    }
     sdotest::TestDataBase& database = world->database;
     world->factory.startServer(1);
     world->factory.startClient();
@@ -154,6 +159,9 @@ TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
     CanOpenSDOClientProcess* process = world->factory.getClientProcess();
     ASSERT_NE(nullptr, process);
     EXPECT_STREQ("CANOpenSDOClient", process->getName().c_str());
+    // Its own id, not the logical number that other processes of the
+    // module use for themselves.
+    EXPECT_EQ(kClientId, process->getProcessIdent().getProcessId());
     sdotest::resume(world->factory.getServerTask(1)->getTaskIndex());
     process->resume();
 

@@ -1,6 +1,7 @@
 // zel::can_open::CanOpenSDOClientProcess: the process "CANOpenSDOClient"
-// (process -9, priority 31, stack 16384, 200 mails) that runs the client
-// dictionary's transfers. It builds the dictionary's maps, subscribes to
+// (logical number -9: its id is the process map's for this module type;
+// priority 31, stack 16384, 200 mails) that runs the client dictionary's
+// transfers. It builds the dictionary's maps, subscribes to
 // every key item and then, for each change mail (DbParamOrder), starts the
 // transfer of the entry the item is the key of (download entries first,
 // then upload, then broadcast); the first change after start-up of each
@@ -47,7 +48,7 @@ class ICanOpenSDOClientUpload;
 
 class CanOpenSDOClientProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kProcessId = -9;
+    static constexpr std::int32_t kLogicalNumber = -9;
     static constexpr std::int32_t kPriority = 31;
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::int32_t kMailboxMails = 200;
