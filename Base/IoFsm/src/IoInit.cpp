@@ -249,6 +249,15 @@ ProcessIdent getIoProcessIdent()
     return state.processIdent;
 }
 
+void stopIoOutputs()
+{
+    IoInitState& state = ioInitState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.fsm != nullptr) {
+        state.fsm->emergencyStop();
+    }
+}
+
 void enableIoAliveSupervision()
 {
     IoInitState& state = ioInitState();

@@ -50,8 +50,19 @@ void SignalLoggerServerProcess::run()
     ZelMail mail;
     for (;;) {
         receive(mail);
+        std::lock_guard<std::timed_mutex> lock(m_mutex);
         onMail(mail);
     }
+}
+
+bool SignalLoggerServerProcess::flushLog(std::chrono::milliseconds wait)
+{
+    std::unique_lock<std::timed_mutex> lock(m_mutex, wait);
+    if (!lock.owns_lock()) {
+        return false;
+    }
+    m_server.flush();
+    return true;
 }
 
 void SignalLoggerServerProcess::onLoadOrder(ZelMail& mail)

@@ -127,6 +127,8 @@ void BaseInitBase::onConfigurationOnly() {}
 
 void BaseInitBase::runConfigurationOnly() { onConfigurationOnly(); }
 
+void BaseInitBase::onEndBySignal() {}
+
 void BaseInitBase::trace(const char* line) const
 {
     if (m_startupTrace) {
@@ -138,6 +140,7 @@ void BaseInitBase::sleepUntilSignal()
 {
     const int signal = OSH_waitTerminationSignal();
     printHook("Program ended by signal %d\n", signal);
+    onEndBySignal();
     // The last lines reach the screen before the program ends.
     ZelConsole::showPostedLines(kShowLinesAtEndMs);
     if (CanNetTable* nets = CanNetTable::installed()) {

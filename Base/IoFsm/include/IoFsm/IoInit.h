@@ -37,6 +37,10 @@ InitDoneFlag& getIoInitialisedFlag();
 // Whether IoInit ran, and the I/O process's ident for control mails.
 bool hasIoProcess();
 ProcessIdent getIoProcessIdent();
+// Stops the outputs at once on the caller's thread, as a disable-output
+// mail does: the emergency stop of the I/O state machine (once). Nothing
+// before IoInit.
+void stopIoOutputs();
 // Arms the alive supervision; before IoInit the request is kept for it.
 void enableIoAliveSupervision();
 

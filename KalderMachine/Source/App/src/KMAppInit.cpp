@@ -1,5 +1,6 @@
 #include "KMApp/KMAppInit.h"
 
+#include <chrono>
 #include <memory>
 
 #include "Base/Mail/CmdButtonMail.h"
@@ -84,6 +85,7 @@ constexpr std::int32_t kKMMwdReceiver2 = 51;
 constexpr std::int32_t kKMConfigurationWarning = 6;
 constexpr std::int32_t kKMSignalLoggerTimer = 80;
 constexpr std::int32_t kKMLogOnSyncPriority = 39;
+constexpr std::int32_t kKMEndFlushWaitMs = 1000;
 
 } // namespace
 
@@ -195,7 +197,18 @@ void KMAppInit::createAppProcesses()
     if (options.isVardenUsed() && !getConfigurations()->system->isCciConfigured()) {
         eventReport.report(kKMConfigurationWarning, ProcessIdent(-3));
     }
-    resumeInRun(siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer));
+    m_signalLogger = siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer);
+    resumeInRun(m_signalLogger);
     resumeInRun(new siglog::LogOnSyncProcess(true, kKMLogOnSyncPriority));
+}
+
+// The NV-RAM is written through at every change and the text logs at every
+// line; the outputs and the signal log's buffer are what is left.
+void KMAppInit::onEndBySignal()
+{
+    stopIoOutputs();
+    if (m_signalLogger != nullptr) {
+        m_signalLogger->flushLog(std::chrono::milliseconds(kKMEndFlushWaitMs));
+    }
 }
 

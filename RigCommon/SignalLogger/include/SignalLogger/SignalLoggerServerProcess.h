@@ -14,8 +14,10 @@
 #ifndef SIGNALLOGGER_SIGNALLOGGERSERVERPROCESS_H
 #define SIGNALLOGGER_SIGNALLOGGERSERVERPROCESS_H
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "SignalLogger/SignalLoggerClient.h"
 #include "SignalLogger/SignalLoggerServer.h"
@@ -38,11 +40,17 @@ public:
     static ZelFileInfo cardConfigFile(zel::hw::IOsShell* osShell);
 
     SignalLoggerServer& getServer() { return m_server; }
+    // From any thread, at the end of the program: the samples gathered so
+    // far go into the log file. A process busy for longer than the wait
+    // (a configuration fetch from another module) keeps them; false then.
+    bool flushLog(std::chrono::milliseconds wait);
 
 private:
     void onMail(ZelMail& mail);
     void onLoadOrder(ZelMail& mail);
 
+    // The server's and the client's work against the end of the program.
+    std::timed_mutex m_mutex;
     ZelTimer* m_timer;
     bool m_firstReload;
     SignalLoggerServer m_server;

@@ -15,8 +15,9 @@
 //
 // From initBase on SIGINT and SIGTERM are blocked in every thread; the main
 // thread takes them in waitForever (and in the configuration-only loop),
-// prints "Program ended by signal %d", disconnects the CAN nets and ends the
-// program with status 0.
+// prints "Program ended by signal %d", lets the application end its work
+// (onEndBySignal), disconnects the CAN nets and ends the program with
+// status 0.
 //
 // The OS shell given to the constructor (the program's by default) is the
 // one the start-up sleeps on and starts the held tasks with.
@@ -74,6 +75,9 @@ public:
     virtual void waitForever();
     virtual void onConfigurationOnly();
     virtual void runConfigurationOnly();
+    // On the main thread after a terminating signal, before the CAN nets go:
+    // the application stops its outputs and closes its files.
+    virtual void onEndBySignal();
 
     std::int32_t getPanelType() const { return m_panelType; }
     void setPanelType(std::int32_t type) { m_panelType = type; }

@@ -4,7 +4,9 @@
 // 0x8000 bytes, both CAN nets with the parameter block 3, 9, 4, 3 on the PC
 // platform (version format 4), the application version "4.2.5" with the
 // net-master flag on module 10, and the T2 operator panels. Module 10 is
-// left out of the data proxy ring.
+// left out of the data proxy ring. A terminating signal stops the outputs
+// as a disable-output mail does and writes the signal log out before the
+// program ends.
 #ifndef KMAPP_KMAPPINIT_H
 #define KMAPP_KMAPPINIT_H
 
@@ -12,6 +14,9 @@
 
 namespace kalder {
 class KMConf;
+}
+namespace siglog {
+class SignalLoggerServerProcess;
 }
 
 class KMAppInit : public BaseAppInit {
@@ -29,11 +34,13 @@ public:
     void createTables() override;
     void createKeyHandling() override;
     void createAppProcesses() override;
+    void onEndBySignal() override;
 
 private:
     void createEventRecorderServers();
 
     kalder::KMConf* m_pConf;
+    siglog::SignalLoggerServerProcess* m_signalLogger = nullptr;
 };
 
 #endif
