@@ -1,0 +1,359 @@
+// The rig's run: the real App (module 0) with its configuration files beside
+// the real Helvik playing display module 10, on a bus and serial lines of
+// their own, each in its own temporary working folder. App's I/O cycles
+// against the simulated rig, a test tool drives it through Helvik's HVK
+// server and App's OTA server, and App ends cleanly on SIGTERM.
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RigRunTools.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr int kOtaPort = 4490;
+constexpr int kEventPort = 4491;
+
+int hvkPort()
+{
+    return 20000 + (::getpid() % 15000) * 3;
+}
+
+// An HVK request frame of node 01.
+std::string hvk(const std::string& command, const std::string& arguments)
+{
+    return "$01" + command + ":" + arguments + "*ABCD\r\n";
+}
+
+// An OTA request frame (checksums are not checked by default).
+std::string ota(const std::string& type, const std::string& fields)
+{
+    return "$01" + type + ":" + fields + "*0000\r\n";
+}
+
+// One entry of the B1 signal list: "type,name,net,node,I/O text,mask,
+// boom,mask,tag,"item name",module text".
+struct Signal {
+    std::string name;
+    std::string net;
+    std::string node;
+};
+
+// The signal of the item name in the B1 reply, or empty texts when the list
+// lacks it.
+Signal signalOf(const std::string& list, const std::string& itemName)
+{
+    const std::size_t body = list.find(',');
+    std::vector<std::string> fields;
+    for (std::size_t from = body + 1; body != std::string::npos && from < list.size();) {
+        const std::size_t comma = list.find_first_of(",*", from);
+        fields.push_back(list.substr(from, comma - from));
+        from = comma == std::string::npos ? list.size() : comma + 1;
+    }
+    for (std::size_t entry = 0; entry + 11 <= fields.size(); entry += 11) {
+        if (fields[entry + 9] == "\"" + itemName + "\"") {
+            return {fields[entry + 1], fields[entry + 2], fields[entry + 3]};
+        }
+    }
+    return {};
+}
+
+// The value of the signal in the B7 reply ("name,net,node,boom,"value"",
+// each entry followed by ","), or empty.
+std::string valueIn(const std::string& values, const std::string& name)
+{
+    const std::size_t at = values.find("," + name + ",");
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    const std::size_t open = values.find('"', at);
+    const std::size_t close = open == std::string::npos ? open : values.find('"', open + 1);
+    return close == std::string::npos ? std::string() : values.substr(open + 1, close - open - 1);
+}
+
+// The keyboard frame of the panel's first decoder (DecT2 unit 0, node 88:
+// function code 5, "00" and 35 key bits) with one key down or none, as
+// Helvik's simulated decoder sends it.
+std::vector<std::uint8_t> keyboardFrame(int key, bool pressed)
+{
+    std::vector<std::uint8_t> bytes(6, 0);
+    if (pressed) {
+        bytes[1 + key / 8] = static_cast<std::uint8_t>(1u << (key % 8));
+    }
+    return bytes;
+}
+constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
+
+// Helvik and App started as the run script starts them.
+class RigRun {
+public:
+    RigRun() : m_ownLoopback(useOwnLoopback()), m_environment(rigEnvironmentOf(m_bus))
+    {
+        m_helvikFolder.addRigConfiguration("Helvik");
+        addAppConfiguration(m_appFolder);
+    }
+
+    void startHelvik()
+    {
+        m_helvik = std::make_unique<ChildProgram>(KALDER_HELVIK_PROGRAM,
+                                                  std::vector<std::string>{"-hvkport=" + std::to_string(hvkPort())},
+                                                  m_helvikFolder.path, m_environment);
+        ASSERT_NE(std::string::npos, m_helvik->waitFor("I'm the net master"));
+    }
+    // App's event-recorder servers take fixed ports; on a shared loopback
+    // another App may hold them for a while.
+    void startApp()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + seconds(240);
+        while (!m_ownLoopback && (tcpPortTaken(kOtaPort) || tcpPortTaken(kEventPort)) &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(milliseconds(500));
+        }
+        m_app = std::make_unique<ChildProgram>(
+            KALDER_APP_PROGRAM, std::vector<std::string>{"0", "-port=" + std::to_string(hvkPort())}, m_appFolder.path,
+            m_environment);
+    }
+    void expectStarted()
+    {
+        expectHelvikOrder(*m_app, {"I'm a net slave", "Configuration loaded with CfgId = ", "System prestarted",
+                                   "System start command received", "System started"});
+    }
+    // SIGTERM: App ends with status 0 within 5 s.
+    void endApp()
+    {
+        m_app->signal(SIGTERM);
+        const auto start = std::chrono::steady_clock::now();
+        const int status = m_app->waitForExit(seconds(5));
+        EXPECT_EQ(0, status) << m_app->output().substr(m_app->output().size() > 6000 ? m_app->output().size() - 6000
+                                                                                     : 0);
+        EXPECT_LE(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count(), 5000);
+        EXPECT_NE(std::string::npos, m_app->output().find("Program ended by signal 15"));
+    }
+    void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
+
+    // Request 30 until Helvik reports "READY".
+    bool hvkReady(TcpLine& line)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            line.send(hvk("30", ""));
+            const std::string reply = line.readBetween("$01B0:", "*0000\r\n");
+            if (reply == "$01B0:READY*0000\r\n") {
+                return true;
+            }
+            std::this_thread::sleep_for(milliseconds(200));
+        }
+        return false;
+    }
+
+    const RigEnvironment& environment() const { return m_environment; }
+    ChildProgram& app() { return *m_app; }
+    ChildProgram& helvik() { return *m_helvik; }
+    const HelvikTestFolder& appFolder() const { return m_appFolder; }
+
+private:
+    bool m_ownLoopback;
+    HelvikTestFolder m_bus;
+    HelvikTestFolder m_helvikFolder;
+    HelvikTestFolder m_appFolder;
+    RigEnvironment m_environment;
+    std::unique_ptr<ChildProgram> m_helvik;
+    std::unique_ptr<ChildProgram> m_app;
+};
+
+TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsCleanly)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    TcpLine line(hvkPort());
+    ASSERT_TRUE(line.isConnected());
+    ASSERT_TRUE(rig.hvkReady(line));
+
+    // Transmit sync at every SYNC: one BF frame a cycle of 200 ms.
+    line.send(hvk("3E", "1,0,1"));
+    ASSERT_EQ("$01be:1*0000\r\n", line.readBetween("$01be:", "*0000\r\n"));
+    ASSERT_NE("", line.readBetween("$01bf:", "*0000\r\n"));
+    line.pending().clear();
+    const auto start = std::chrono::steady_clock::now();
+    line.readFor(seconds(6));
+    const double cycles =
+        std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count() / 200.0;
+    double frames = 0;
+    for (std::size_t at = line.pending().find("$01bf:*0000\r\n"); at != std::string::npos;
+         at = line.pending().find("$01bf:*0000\r\n", at + 1)) {
+        ++frames;
+    }
+    EXPECT_NEAR(cycles, frames, 3.0) << line.pending();
+    line.send(hvk("3E", "0,0,1"));
+    EXPECT_NE("", line.readBetween("$01be:0", "*0000\r\n"));
+    line.pending().clear();
+
+    // The performance monitor's I/O times through the OTA server.
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    std::string ioTimes;
+    const auto timesDeadline = std::chrono::steady_clock::now() + seconds(30);
+    while ((ioTimes.empty() || ioTimes.find("91:00,") == std::string::npos ||
+            ioTimes.find(",00000000,*") != std::string::npos) &&
+           std::chrono::steady_clock::now() < timesDeadline) {
+        otaLine.send(ota("11", "0,DBI_PERF_IO_TIMES,0,"));
+        ioTimes = otaLine.readBetween("$0191:", "\r\n");
+        std::this_thread::sleep_for(milliseconds(300));
+    }
+    EXPECT_NE(std::string::npos, ioTimes.find("$0191:00,")) << ioTimes;
+    EXPECT_EQ(std::string::npos, ioTimes.find(",00000000,*")) << ioTimes;
+
+    // The rig's signals, set and read back.
+    line.send(hvk("31", ""));
+    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+    for (const char* name : {"EMERGENCY_STOP", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP", "DRIVE_OIL_FLOW"}) {
+        EXPECT_NE("", signalOf(list, name).name) << name;
+    }
+    // The emergency stop locked to the test's values: pressed (0, the
+    // contact open), then held released (1).
+    const Signal stop = signalOf(list, "EMERGENCY_STOP");
+    const std::string place = stop.net + "," + stop.node + ",B1M," + stop.name;
+    line.send(hvk("35", "0001," + place + ",1"));
+    EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n"));
+    line.send(hvk("38", "0001," + place + ",0.000000e+000"));
+    EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n"));
+    line.send(hvk("37", place));
+    EXPECT_EQ("0.000000e+000", valueIn(line.readBetween("$01B7:", "*0000\r\n"), stop.name));
+    line.send(hvk("38", "0001," + place + ",1.000000e+000"));
+    EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n"));
+    line.send(hvk("37", "-1,-1,ALL"));
+    const std::string values = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+    EXPECT_EQ("1.000000e+000", valueIn(values, stop.name));
+    // The outputs of the feed and the rotation stand still.
+    for (const char* name : {"THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP", "DRIVE_OIL_FLOW"}) {
+        EXPECT_EQ("0.000000e+000", valueIn(values, signalOf(list, name).name)) << name;
+    }
+
+    // The signal log on, and an NV item for the restart.
+    EXPECT_EQ("1", setAppItem(rig.app(), "DBI_SIGNAL_LOGGING_ON", "1"));
+    // A few cycles of samples, short of the log's own flush period.
+    rig.app().waitFor("Program ended by signal", 0, seconds(2));
+
+    rig.endApp();
+    // The signal log on disk 2, with the samples of the last seconds.
+    const std::string card = rig.appFolder().path + "/App1/Slot1";
+    const auto signalLogs = filesEndingWith(card, ".sil");
+    ASSERT_FALSE(signalLogs.empty());
+    EXPECT_GT(signalLogs.front().second, 0u) << signalLogs.front().first;
+    rig.endHelvik();
+}
+
+// Disabled: from fresh working folders the item reads its default after
+// the second start, while a folder that has run before keeps it.
+TEST(HelvikAppRestartTest, DISABLED_ARestartKeepsAnNvItemWrittenBeforeTheEnd)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    EXPECT_EQ("345", setAppItem(rig.app(), "DBI_WATER_WANTED_BAILING_FLOW", "345"));
+    rig.endApp();
+    rig.endHelvik();
+
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    EXPECT_EQ("345", waitForAppItem(rig.app(), "DBI_WATER_WANTED_BAILING_FLOW", "345"));
+    rig.endApp();
+    rig.endHelvik();
+}
+
+// The hole drilled: the operator keys pressed as the panel's decoder sends
+// them, the drill lever forward in manual mode, then automatic drilling.
+// Disabled until the drill context builds the whole machine and Helvik
+// lists the panel's lever signals.
+TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    TcpLine line(hvkPort());
+    ASSERT_TRUE(line.isConnected());
+    ASSERT_TRUE(rig.hvkReady(line));
+    line.send(hvk("31", ""));
+    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+    // Inputs locked to the test's values: the emergency stop released, the
+    // drill lever in its middle.
+    const auto hold = [&](const std::string& itemName, const std::string& value) {
+        const Signal signal = signalOf(list, itemName);
+        ASSERT_NE("", signal.name) << itemName;
+        const std::string place = signal.net + "," + signal.node + ",B1M," + signal.name;
+        line.send(hvk("35", "0001," + place + ",1"));
+        EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n")) << itemName;
+        line.send(hvk("38", "0001," + place + "," + value));
+        EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n")) << itemName;
+    };
+    hold("EMERGENCY_STOP", "1.000000e+000");
+    hold("OP_LEV_DRILL_X_MP", "1.000000e+000");
+    hold("OP_LEV_DRILL_Y_MP", "1.000000e+000");
+    EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0"));
+
+    // Allocation, drive motor, thrust motor and drilling mode: decoder keys
+    // 0, 1, 2 and 17, each pressed and released.
+    MainNetPeer panel(rig.environment());
+    ASSERT_TRUE(panel.isConnected());
+    for (const int key : {0, 1, 2, 17}) {
+        panel.send(kPanelDecoderKeyboard, keyboardFrame(key, true));
+        rig.app().waitFor("Program ended by signal", 0, milliseconds(400));
+        panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
+        rig.app().waitFor("Program ended by signal", 0, seconds(2));
+    }
+    EXPECT_EQ("4", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "4"));
+
+    // The lever forward (out of its middle, full deflection): the drill
+    // runs and the feed and rotation outputs follow.
+    hold("OP_LEV_DRILL_X_MP", "0.000000e+000");
+    hold("OP_LEV_DRILL_Y_MP", "0.000000e+000");
+    hold("OP_LEV_DRILL_Y_SIG", "1.000000e+003");
+    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "1"));
+    line.send(hvk("37", "-1,-1,ALL"));
+    const std::string values = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+    EXPECT_NE("0.000000e+000", valueIn(values, signalOf(list, "DRIVE_OIL_FLOW").name));
+    const std::string feedDown = valueIn(values, signalOf(list, "THRUST_CYL_FEED_DOWN").name);
+    const std::string feedUp = valueIn(values, signalOf(list, "THRUST_CYL_FEED_UP").name);
+    EXPECT_TRUE(feedDown == "1.000000e+000" || feedUp == "1.000000e+000") << feedDown << " " << feedUp;
+
+    // Automatic drilling through the OTA server (parameter writes, bool).
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    otaLine.send(ota("10", "0,DBI_AUTO_DRILLING_ENABLED,0,62,1,"));
+    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_AUTO_DRILLING_ENABLED", "1"));
+    const std::string holeBefore = appItemValue(rig.app(), "DBI_HOLE_LENGTH_M");
+    otaLine.send(ota("10", "0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,"));
+    // EV_AUTO_ON (290) is the event report's latest entry.
+    std::string latest;
+    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
+    while (latest.find("$01A1:00000122,") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        otaLine.send(ota("21", "1,1,"));
+        latest = otaLine.readBetween("$01A1:", "\r\n");
+        std::this_thread::sleep_for(milliseconds(500));
+    }
+    EXPECT_NE(std::string::npos, latest.find("$01A1:00000122,")) << latest;
+    rig.app().waitFor("Program ended by signal", 0, seconds(5));
+    EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()));
+
+    rig.endApp();
+    EXPECT_FALSE(filesEndingWith(rig.appFolder().path + "/App1/Slot1", "BasicContextLog.txt").empty());
+    rig.endHelvik();
+}
+
+} // namespace

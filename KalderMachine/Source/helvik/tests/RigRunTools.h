@@ -1,0 +1,286 @@
+// Test helpers for the run of the real App beside the real Helvik: App's
+// configuration files in its working folder, both programs on one bus and
+// one set of serial lines of their own, a TCP line to a server on
+// 127.0.0.1, a peer on the main net, and App's console items.
+#ifndef HELVIK_TESTS_RIGRUNTOOLS_H
+#define HELVIK_TESTS_RIGRUNTOOLS_H
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChildProgram.h"
+#include "HelvikProcessTools.h"
+#include "Hw/TrevoBinding.h"
+
+typedef std::vector<std::pair<std::string, std::string>> RigEnvironment;
+
+// Both programs on one bus (TREVO_NAMESPACE) and one set of serial lines
+// (PELLAN_NAMESPACE) of the test's own.
+inline RigEnvironment rigEnvironmentOf(const HelvikTestFolder& folder)
+{
+    RigEnvironment environment = helvikBusOf(folder);
+    environment.push_back({"PELLAN_NAMESPACE", environment.front().second});
+    return environment;
+}
+
+// Moves the calling thread (and the programs it starts from now on) into a
+// network namespace of its own with its loopback up, so that the fixed TCP
+// and UDP ports of App's servers are the test's alone. False where the
+// system refuses it; the machine's loopback is then shared.
+inline bool useOwnLoopback()
+{
+    if (::unshare(CLONE_NEWNET) != 0) {
+        return false;
+    }
+    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    bool up = probe >= 0 && ::ioctl(probe, SIOCGIFFLAGS, &request) == 0;
+    request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+    up = up && ::ioctl(probe, SIOCSIFFLAGS, &request) == 0;
+    if (probe >= 0) {
+        ::close(probe);
+    }
+    return up;
+}
+
+// App's files as the run script lays them out: the string tables and the
+// address file on disk 1 ("App1"), the signal log configuration and the
+// operator file on disk 2 ("App1/Slot1").
+inline void addAppConfiguration(const HelvikTestFolder& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path config(KALDER_APP_CONFIG);
+    fs::create_directories(folder.path + "/App1/Slot1");
+    for (const char* name : {"ENG_TBL.TXT", "SWE_TBL.TXT", "quoraddress.txt"}) {
+        fs::copy_file(config / name, folder.path + "/App1/" + name);
+    }
+    for (const char* name : {"SIGLOGCFG.TXT", "ID.XML"}) {
+        fs::copy_file(config / name, folder.path + "/App1/Slot1/" + name);
+    }
+}
+
+// The files below the folder whose names end with the suffix (any case),
+// with their sizes.
+inline std::vector<std::pair<std::string, std::uintmax_t>> filesEndingWith(const std::string& folder,
+                                                                          const std::string& suffix)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::uintmax_t>> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (!it->is_regular_file() || name.size() < suffix.size()) {
+            continue;
+        }
+        bool same = true;
+        for (std::size_t i = 0; i < suffix.size(); ++i) {
+            same = same && std::tolower(static_cast<unsigned char>(name[name.size() - suffix.size() + i])) ==
+                               std::tolower(static_cast<unsigned char>(suffix[i]));
+        }
+        if (same) {
+            found.push_back({it->path().string(), fs::file_size(it->path(), error)});
+        }
+    }
+    return found;
+}
+
+// A TCP connection to 127.0.0.1 with bounded reads.
+class TcpLine {
+public:
+    explicit TcpLine(int port)
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_socket >= 0 && ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(m_socket);
+            m_socket = -1;
+        }
+    }
+    ~TcpLine()
+    {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+    }
+    TcpLine(const TcpLine&) = delete;
+    TcpLine& operator=(const TcpLine&) = delete;
+
+    bool isConnected() const { return m_socket >= 0; }
+    void send(const std::string& bytes) { (void)!::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // Reads until the text holds the end mark after the start mark; the text
+    // from the start mark to the end mark, or empty when it did not come in
+    // time. What came before the start mark is dropped, what came after the
+    // end mark kept for the next read.
+    std::string readBetween(const std::string& start, const std::string& endMark,
+                            std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const std::size_t from = m_pending.find(start);
+            const std::size_t to = from == std::string::npos ? from : m_pending.find(endMark, from + start.size());
+            if (to != std::string::npos) {
+                const std::string found = m_pending.substr(from, to + endMark.size() - from);
+                m_pending.erase(0, to + endMark.size());
+                return found;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) {
+                return std::string();
+            }
+        }
+    }
+    // Every read so far and to come within the time, kept.
+    void readFor(std::chrono::milliseconds span)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + span;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                return;
+            }
+            readSome(static_cast<int>(left.count()));
+        }
+    }
+    std::string& pending() { return m_pending; }
+
+private:
+    bool readSome(int milliseconds)
+    {
+        pollfd fd{m_socket, POLLIN, 0};
+        if (::poll(&fd, 1, milliseconds) <= 0) {
+            return false;
+        }
+        char buffer[8192];
+        const ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            return false;
+        }
+        m_pending.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    int m_socket = -1;
+    std::string m_pending;
+};
+
+// A module of its own on the main net "MAIN/0" of the environment's bus,
+// sending frames as another module of the bus does.
+class MainNetPeer {
+public:
+    explicit MainNetPeer(const RigEnvironment& environment)
+        : m_library(std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string()), m_bus(m_library.c_str())
+    {
+        ::setenv("TREVO_NAMESPACE", environment.front().second.c_str(), 1);
+        m_handle = m_bus.connect("MAIN/0");
+        std::int32_t ok = 0;
+        if (m_handle != TrevoBinding::kNoHandle) {
+            m_bus.init(m_handle, 125, 255, 255, &MainNetPeer::onFrame, this, &MainNetPeer::onError, &ok);
+        }
+        m_connected = ok != 0;
+    }
+    ~MainNetPeer()
+    {
+        if (m_handle != TrevoBinding::kNoHandle) {
+            m_bus.disconnect(m_handle);
+        }
+    }
+    MainNetPeer(const MainNetPeer&) = delete;
+    MainNetPeer& operator=(const MainNetPeer&) = delete;
+
+    bool isConnected() const { return m_connected; }
+    void send(std::uint32_t id, const std::vector<std::uint8_t>& bytes)
+    {
+        TrevoFrame frame{};
+        frame.id = id;
+        frame.length = static_cast<std::uint16_t>(bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            frame.data[i] = bytes[i];
+        }
+        m_bus.send(m_handle, frame);
+    }
+
+private:
+    static void onFrame(const TrevoFrame*, void*) {}
+    static void onError(std::int32_t) {}
+
+    const std::string m_library;
+    TrevoBinding m_bus;
+    std::uint16_t m_handle = TrevoBinding::kNoHandle;
+    bool m_connected = false;
+};
+
+// App's console: an item's value (element 0 of the own module) as the
+// command GETDBVALUE prints it, or empty when no answer came.
+inline std::string appItemValue(ChildProgram& app, const std::string& name)
+{
+    const std::string asked = "Db value (" + name + ") = ";
+    const std::size_t from = app.output().size();
+    app.type("\x11");
+    app.type("GETDBVALUE " + name + " 0\r");
+    const std::size_t line = app.waitFor(asked, from, std::chrono::seconds(3));
+    const std::size_t end = line == std::string::npos ? line : app.waitFor("   [0]", line, std::chrono::seconds(3));
+    if (end == std::string::npos) {
+        return std::string();
+    }
+    return app.output().substr(line + asked.size(), end - line - asked.size());
+}
+
+// Writes the item through the console until it reads the value (a command
+// typed while the console still starts is lost); the last answer.
+inline std::string setAppItem(ChildProgram& app, const std::string& name, const std::string& value)
+{
+    std::string answer;
+    for (int attempt = 0; attempt < 10 && answer != value; ++attempt) {
+        app.type("\x11");
+        app.type("SETDBVALUE " + name + " " + value + "\r");
+        app.waitFor("Program ended by signal", 0, std::chrono::milliseconds(300));
+        answer = appItemValue(app, name);
+    }
+    return answer;
+}
+
+// Asks until the item shows the value or the time is up; the last answer.
+inline std::string waitForAppItem(ChildProgram& app, const std::string& name, const std::string& value,
+                                  std::chrono::seconds limit = std::chrono::seconds(30))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string answer = appItemValue(app, name);
+    while (answer != value && std::chrono::steady_clock::now() < deadline) {
+        app.waitFor("Program ended by signal", 0, std::chrono::milliseconds(200));
+        answer = appItemValue(app, name);
+    }
+    return answer;
+}
+
+// Whether something listens on the TCP port of 127.0.0.1.
+inline bool tcpPortTaken(int port)
+{
+    TcpLine probe(port);
+    return probe.isConnected();
+}
+
+#endif
