@@ -256,8 +256,8 @@ TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsClea
     rig.endHelvik();
 }
 
-// Disabled: from fresh working folders the item reads its default after
-// the second start, while a folder that has run before keeps it.
+// Disabled: from fresh working folders the item has once read its default
+// after the second start (one run in four); the others keep it.
 TEST(HelvikAppRestartTest, DISABLED_ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 {
     RigRun rig;
@@ -271,7 +271,8 @@ TEST(HelvikAppRestartTest, DISABLED_ARestartKeepsAnNvItemWrittenBeforeTheEnd)
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     rig.startApp();
     rig.expectStarted();
-    EXPECT_EQ("345", waitForAppItem(rig.app(), "DBI_WATER_WANTED_BAILING_FLOW", "345"));
+    const std::string kept = waitForAppItem(rig.app(), "DBI_WATER_WANTED_BAILING_FLOW", "345");
+    EXPECT_EQ("345", kept) << rig.app().output().substr(0, 20000);
     rig.endApp();
     rig.endHelvik();
 }
