@@ -1,0 +1,233 @@
+// App's CPU time per 200 ms I/O cycle, beside Helvik. Helvik (display
+// module 10, the net master) and App (module 0, with its configuration
+// files) start as the run script starts them, each in a temporary working
+// folder, on a bus of their own. Once App reports "System started", its user
+// and system time are read from /proc/<pid>/stat at the start and the end of
+// the measured span; an idle process that wakes every 200 ms and does
+// nothing else is started and measured the same way over the same span.
+//
+//     bench_appcycle [--seconds=60] [benchmark options]
+//
+// Counters: App's and the idle process's milliseconds of CPU per cycle and
+// their ratio.
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int g_seconds = 60;
+constexpr double kCycleMs = 200.0;
+
+struct Folder {
+    Folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "appcycleXXXXXX").string();
+        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+// A program in its folder with the bus environment, its output in a file.
+pid_t start(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+            const std::string& space, const std::string& output)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0 || std::freopen(output.c_str(), "w", stdout) == nullptr) {
+            ::_exit(126);
+        }
+        ::dup2(1, 2);
+        std::freopen("/dev/null", "r", stdin);
+        ::setenv("TREVO_NAMESPACE", space.c_str(), 1);
+        ::setenv("PELLAN_NAMESPACE", space.c_str(), 1);
+        const std::string library = fs::path(KALDER_TREVO_LIBRARY).parent_path().string();
+        ::setenv("LD_LIBRARY_PATH", library.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// The idle process: a 200 ms periodic wake-up, nothing else.
+pid_t startIdle()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        timespec next{};
+        ::clock_gettime(CLOCK_MONOTONIC, &next);
+        for (;;) {
+            next.tv_nsec += 200000000;
+            if (next.tv_nsec >= 1000000000) {
+                next.tv_nsec -= 1000000000;
+                ++next.tv_sec;
+            }
+            ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        }
+    }
+    return pid;
+}
+
+void end(pid_t pid)
+{
+    if (pid > 0) {
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 100 && ::waitpid(pid, &status, WNOHANG) == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (::waitpid(pid, &status, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+    }
+}
+
+bool fileHolds(const std::string& file, const std::string& text, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (content.find(text) != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+// User plus system time of the process in milliseconds (fields 14 and 15
+// of /proc/<pid>/stat, after the parenthesised name).
+double cpuMs(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) {
+        return -1;
+    }
+    std::vector<std::string> fields;
+    std::size_t from = close + 2;
+    while (from < stat.size() && fields.size() < 13) {
+        const std::size_t blank = stat.find(' ', from);
+        fields.push_back(stat.substr(from, blank - from));
+        from = blank == std::string::npos ? stat.size() : blank + 1;
+    }
+    if (fields.size() < 13) {
+        return -1;
+    }
+    // fields[0] is field 3 (the state): utime is field 14, stime field 15.
+    const double ticks = std::stod(fields[11]) + std::stod(fields[12]);
+    return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+void BM_AppCpuPerCycle(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Folder bus;
+        Folder helvikFolder;
+        Folder appFolder;
+        const std::string space = "appcycle" + fs::path(bus.path).filename().string();
+        fs::create_directories(helvikFolder.path + "/Helvik");
+        fs::copy_file(KALDER_RIG_SYSCONF, helvikFolder.path + "/Helvik/SYSCONF.TXT");
+        fs::create_directories(appFolder.path + "/App1/Slot1");
+        const fs::path config(KALDER_APP_CONFIG);
+        for (const char* name : {"ENG_TBL.TXT", "SWE_TBL.TXT", "quoraddress.txt"}) {
+            fs::copy_file(config / name, appFolder.path + "/App1/" + name);
+        }
+        for (const char* name : {"SIGLOGCFG.TXT", "ID.XML"}) {
+            fs::copy_file(config / name, appFolder.path + "/App1/Slot1/" + name);
+        }
+        const std::string port = std::to_string(30000 + (::getpid() % 10000) * 3);
+        const std::string helvikOutput = helvikFolder.path + "/Helvik.log";
+        const std::string appOutput = appFolder.path + "/App.log";
+        const pid_t helvik = start(KALDER_HELVIK_PROGRAM, {"-hvkport=" + port}, helvikFolder.path, space, helvikOutput);
+        if (!fileHolds(helvikOutput, "I'm the net master", std::chrono::seconds(60))) {
+            end(helvik);
+            state.SkipWithError("Helvik did not become the net master");
+            return;
+        }
+        const pid_t app = start(KALDER_APP_PROGRAM, {"0", "-port=" + port}, appFolder.path, space, appOutput);
+        const pid_t idle = startIdle();
+        if (!fileHolds(appOutput, "System started", std::chrono::seconds(120))) {
+            end(app);
+            end(idle);
+            end(helvik);
+            state.SkipWithError("App did not start");
+            return;
+        }
+        // The first seconds after the start are not measured.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto t0 = std::chrono::steady_clock::now();
+        const double app0 = cpuMs(app);
+        const double idle0 = cpuMs(idle);
+        std::this_thread::sleep_for(std::chrono::seconds(g_seconds));
+        const double app1 = cpuMs(app);
+        const double idle1 = cpuMs(idle);
+        const double spanMs =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() /
+            1000.0;
+        end(app);
+        end(idle);
+        end(helvik);
+        const double cycles = spanMs / kCycleMs;
+        const double appPerCycle = (app1 - app0) / cycles;
+        const double idlePerCycle = (idle1 - idle0) / cycles;
+        state.SetIterationTime(spanMs / 1000.0);
+        state.counters["cycles"] = cycles;
+        state.counters["app_ms_per_cycle"] = appPerCycle;
+        state.counters["idle_ms_per_cycle"] = idlePerCycle;
+        // The idle process's time is often below the clock's tick: the
+        // ratio then takes one tick of the span as its floor.
+        const double tickMs = 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+        state.counters["ratio_to_idle"] = appPerCycle / std::max(idlePerCycle, tickMs / cycles);
+        state.counters["core_share_percent"] = 100.0 * appPerCycle / kCycleMs;
+    }
+}
+BENCHMARK(BM_AppCpuPerCycle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--seconds=", 10) == 0) {
+            g_seconds = std::max(1, std::atoi(argv[i] + 10));
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
