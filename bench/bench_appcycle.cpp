@@ -6,19 +6,19 @@
 // the measured span; an idle process that wakes every 200 ms and does
 // nothing else is started and measured the same way over the same span.
 //
-//     bench_appcycle [--seconds=60] [benchmark options]
+//     bench_appcycle                                      60 s, then 10 s
+//     bench_appcycle --benchmark_filter=BM_AppCpuPerCycle/10   10 s only
 //
 // Counters: App's and the idle process's milliseconds of CPU per cycle and
 // their ratio.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int g_seconds = 60;
 constexpr double kCycleMs = 200.0;
 
 struct Folder {
@@ -80,15 +79,10 @@ pid_t startIdle()
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        timespec next{};
-        ::clock_gettime(CLOCK_MONOTONIC, &next);
+        auto next = std::chrono::steady_clock::now();
         for (;;) {
-            next.tv_nsec += 200000000;
-            if (next.tv_nsec >= 1000000000) {
-                next.tv_nsec -= 1000000000;
-                ++next.tv_sec;
-            }
-            ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+            next += std::chrono::milliseconds(200);
+            std::this_thread::sleep_until(next);
         }
     }
     return pid;
@@ -188,7 +182,7 @@ void BM_AppCpuPerCycle(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         const double app0 = cpuMs(app);
         const double idle0 = cpuMs(idle);
-        std::this_thread::sleep_for(std::chrono::seconds(g_seconds));
+        std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
         const double app1 = cpuMs(app);
         const double idle1 = cpuMs(idle);
         const double spanMs =
@@ -211,23 +205,9 @@ void BM_AppCpuPerCycle(benchmark::State& state)
         state.counters["core_share_percent"] = 100.0 * appPerCycle / kCycleMs;
     }
 }
-BENCHMARK(BM_AppCpuPerCycle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// The span in seconds: 60, or 10 for a shorter run.
+BENCHMARK(BM_AppCpuPerCycle)->Arg(60)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--seconds=", 10) == 0) {
-            g_seconds = std::max(1, std::atoi(argv[i] + 10));
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
