@@ -128,7 +128,7 @@ public:
         expectHelvikOrder(*m_app, {"I'm a net slave", "Configuration loaded with CfgId = ", "System prestarted",
                                    "System start command received", "System started"});
     }
-    // SIGTERM: App ends with status 0 within 5 s.
+    // SIGTERM: App stops its outputs and ends with status 0 within 5 s.
     void endApp()
     {
         m_app->signal(SIGTERM);
@@ -137,7 +137,10 @@ public:
         EXPECT_EQ(0, status) << m_app->output().substr(m_app->output().size() > 6000 ? m_app->output().size() - 6000
                                                                                      : 0);
         EXPECT_LE(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count(), 5000);
-        EXPECT_NE(std::string::npos, m_app->output().find("Program ended by signal 15"));
+        const std::size_t ended = m_app->output().find("Program ended by signal 15");
+        EXPECT_NE(std::string::npos, ended);
+        // The outputs stopped as on a disable-output mail.
+        EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
     }
     void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
 
