@@ -218,6 +218,15 @@ TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsClea
     }
     EXPECT_NE(std::string::npos, ioTimes.find("$0191:00,")) << ioTimes;
     EXPECT_EQ(std::string::npos, ioTimes.find(",00000000,*")) << ioTimes;
+    // The event report holds the machine's events, their texts from the
+    // string table shipped with App ("$01A1:id,..,\"name\",\"text\"").
+    otaLine.send(ota("21", "1,1,"));
+    const std::string latest = otaLine.readBetween("$01A1:", "\r\n");
+    const std::size_t textAt = latest.rfind(",\"");
+    ASSERT_NE(std::string::npos, textAt) << latest;
+    const std::string text = latest.substr(textAt + 2, latest.find('"', textAt + 2) - textAt - 2);
+    EXPECT_FALSE(text.empty()) << latest;
+    EXPECT_EQ(std::string::npos, text.find("UNDEFINED")) << latest;
 
     // The rig's signals, set and read back.
     line.send(hvk("31", ""));
