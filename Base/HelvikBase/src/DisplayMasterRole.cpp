@@ -28,11 +28,22 @@ DisplayMasterRole::DisplayMasterRole(BaseConfigurationSet& configurations, zel::
     services.moduleInfo = &m_moduleInfo;
     // No I/O process runs here: the simulated modules are the I/O.
     services.ioProcessRegistered = [] { return false; };
+    services.configurationSent = [this] {
+        std::lock_guard<std::mutex> lock(m_sentMutex);
+        m_sent = true;
+        m_sentChanged.notify_all();
+    };
     // The starter's task runs to the end of the program, as in App.
     m_starter = new SystemStarterProcess(true, services);
 }
 
 DisplayMasterRole::~DisplayMasterRole() = default;
+
+void DisplayMasterRole::awaitConfigurationSent()
+{
+    std::unique_lock<std::mutex> lock(m_sentMutex);
+    m_sentChanged.wait(lock, [this] { return m_sent; });
+}
 
 void DisplayMasterRole::takeHeartbeats()
 {

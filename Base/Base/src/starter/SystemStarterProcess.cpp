@@ -171,6 +171,9 @@ bool SystemStarterProcess::startAsMaster()
     if (m_services.settings->sendConfiguration()) {
         sendConfiguration();
     }
+    if (m_services.configurationSent) {
+        m_services.configurationSent();
+    }
     if (fileMissing || !boomOneActive) {
         return false;
     }

@@ -140,6 +140,7 @@ protected:
         services.settings = &settings;
         services.report = [this](std::int32_t eventId, std::int32_t) { reported.push_back(eventId); };
         services.ioProcessRegistered = [] { return false; };
+        services.configurationSent = [this] { framesAtSent.push_back(can.countFrames(14)); };
         starter.reset(new SystemStarterProcess(master, services, true));
     }
 
@@ -166,6 +167,8 @@ protected:
     std::unique_ptr<BaseConfigurationSet> configurations;
     std::unique_ptr<SystemStarterProcess> starter;
     std::vector<std::int32_t> reported;
+    // The configuration frames sent when the master said it had sent them.
+    std::vector<std::size_t> framesAtSent;
 };
 
 TEST_F(StarterFixture, MasterCases)
@@ -207,6 +210,7 @@ TEST_F(StarterFixture, MasterCases)
         PrintedText::text().clear();
         can.frames.clear();
         reported.clear();
+        framesAtSent.clear();
         shell.write("SYSCONF.TXT", c.sysconf);
         become(1, true);
         for (const auto& arrival : c.arrivals) {
@@ -226,6 +230,8 @@ TEST_F(StarterFixture, MasterCases)
         // The configuration goes out in every case, one frame per
         // configuration.
         EXPECT_GE(can.countFrames(14), 20u);
+        // Said once, after the last of them.
+        EXPECT_EQ(std::vector<std::size_t>{can.countFrames(14)}, framesAtSent);
         EXPECT_EQ(c.started, Configuration::isSystemStarted());
     }
     EXPECT_EQ(-1, configurations->system->getItem(SystemConfiguration::BOOM_1).value);

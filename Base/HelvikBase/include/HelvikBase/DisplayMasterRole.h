@@ -19,6 +19,7 @@
 //
 //     DisplayMasterRole* master = new DisplayMasterRole(configurations, *moduleInfo);
 //     ...                                    // the start-up's OSH_start runs it
+//     master->awaitConfigurationSent();      // before the nets mark modules absent
 //     master->takeHeartbeats();               // once the configuration is loaded
 //     ...                                    // the nets and their tasks run
 //     master->markIoInitialised();
@@ -28,8 +29,10 @@
 #ifndef HELVIKBASE_DISPLAYMASTERROLE_H
 #define HELVIKBASE_DISPLAYMASTERROLE_H
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "HelvikBase/LocalCanAccess.h"
 #include "HelvikBase/PlayedModuleInfo.h"
@@ -54,6 +57,12 @@ public:
     DisplayMasterRole(const DisplayMasterRole&) = delete;
     DisplayMasterRole& operator=(const DisplayMasterRole&) = delete;
 
+    // Returns once the starter has sent the configuration (or was not to
+    // send it). This program holds every configuration from its own file
+    // at once, but the configuration objects are the ones the starter
+    // sends: the simulator marks the modules it does not play absent in
+    // them, which must not reach App and the other simulator instances.
+    void awaitConfigurationSent();
     // The heartbeats of the other modules, from which the starter learns
     // App's I/O initialisation: a held task, created once the starter has
     // given up the heartbeat receivers of its first wait (once this
@@ -75,6 +84,9 @@ private:
     std::unique_ptr<DatabaseUpSender> m_databaseUp;
     SystemStarterProcess* m_starter = nullptr;
     std::unique_ptr<AliveReceiverTask> m_aliveReceiver;
+    std::mutex m_sentMutex;
+    std::condition_variable m_sentChanged;
+    bool m_sent = false;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "HelvikBase/SimulatorConfigurations.h"
 #include "HelvikBase/SimulatorStartup.h"
 #include "Hw/os_shell_system.h"
+#include "Hw/os_shell_tasks.h"
 #include "KMConfiguration/KMConf.h"
 #include "ZelBasic/BitMask128.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
@@ -59,6 +60,9 @@ void runHelvik(int argc, char** argv, HelvikRigSteps& rig)
     DisplayMasterRole* master = nullptr;
     if (settings.playsNetMaster()) {
         master = new DisplayMasterRole(simulatorConfigurations(), *getModuleInfo());
+        // The starter's task runs from the first OSH_start on.
+        OSH_start();
+        master->awaitConfigurationSent();
     }
     startSimulation(&startup);
     if (master != nullptr) {

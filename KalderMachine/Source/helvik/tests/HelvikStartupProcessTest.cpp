@@ -3,9 +3,11 @@
 // with the rig's SYSCONF.TXT on Helvik's disk 1.
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,36 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The simulator's start-up mailbox takes the configuration frames from its
+// registration on, and the master sends every configuration once. The
+// console redraws its lines, so the program has registered it once one of
+// its "Processes = " lines counts a mailbox more than the first (the
+// start-up mailbox is made after the first start of its processes).
+bool listensForTheConfiguration(ChildProgram& program)
+{
+    const std::regex count("Processes = [0-9]+, mailboxes = ([0-9]+)[^0-9]");
+    std::size_t from = 0;
+    for (;;) {
+        const std::string text = program.output();
+        long first = -1;
+        std::size_t end = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), count); it != std::sregex_iterator(); ++it) {
+            const long mailboxes = std::stol((*it)[1].str());
+            first = first < 0 ? mailboxes : first;
+            if (mailboxes > first) {
+                return true;
+            }
+            end = static_cast<std::size_t>(it->position(0) + it->length(0));
+        }
+        from = std::max(from, end);
+        if (program.waitFor("Processes = ", from) == std::string::npos) {
+            return false;
+        }
+        // A line still coming in is read again with its end.
+        program.waitFor(", mailboxes = ", from);
+    }
+}
 
 TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
 {
@@ -146,6 +178,38 @@ TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfiguration
         EXPECT_FALSE(HvkTestClient(port, 1).isConnected()) << port;
     }
     endHelvikTestProgram(panel, SIGTERM);
+}
+
+TEST(HelvikStartupProcessTest, AnOpSimBesideTheFullSimulationStartsWithItsPanels)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder helvikFolder;
+    HelvikTestFolder panelFolder;
+    HelvikTestFolder peerFolder;
+    helvikFolder.addRigConfiguration("Helvik");
+    const auto environment = helvikBusOf(bus);
+    // On the bus before the master, which sends the configuration once App
+    // is alive.
+    ChildProgram panel(KALDER_HELVIK_PROGRAM, {"-OpSim", helvikTestPortArgument()}, panelFolder.path, environment);
+    ASSERT_TRUE(listensForTheConfiguration(panel)) << panel.output();
+    ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
+    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
+    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    // The table with the panels' levers, the panel set-up, then the
+    // services with the menus of operator panel 0: the master's
+    // configuration names the decoders that the full simulation leaves to
+    // this instance.
+    expectHelvikOrder(panel, {"Configuration loaded with CfgId = ", "KalderMachine IO Table!", "Db isInitReady",
+                              "Panel id 0"});
+    expectHelvikOrder(helvik, {"System started"});
+    const std::string text = panel.output();
+    EXPECT_EQ(std::string::npos, text.find("Number of OPs: 0"));
+    EXPECT_EQ(std::string::npos, text.find("MenuHandler(1000)"));
+    EXPECT_EQ(std::string::npos, text.find("is unloaded"));
+    EXPECT_EQ(std::string::npos, text.find("I'm the net master"));
+    endHelvikTestProgram(panel, SIGTERM);
+    endHelvikTestProgram(helvik, SIGTERM);
+    endHelvikTestProgram(peer, SIGINT);
 }
 
 TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheFullSimulation)

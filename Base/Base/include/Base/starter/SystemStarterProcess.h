@@ -86,6 +86,10 @@ public:
         // Whether process -11 is registered at the mail server (asked once
         // by the supervision); the mail server's when empty.
         std::function<bool()> ioProcessRegistered;
+        // Called once by the master when its configuration has gone out
+        // (or was not to be sent), before anything else: a program that
+        // edits the configuration objects for itself waits for it first.
+        std::function<void()> configurationSent;
     };
 
     // Creates the task (held, started with all other tasks) and the mailbox
