@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The operator-panel instance's window under a real X server, looked at from
+# outside: run inside xvfb-run with Helvik, the bus peer playing App, the
+# Trevo test peer, the rig's SYSCONF.TXT, the folder of the simulated bus
+# library and a work folder.
+#
+#   xvfb-run -a -s "-screen 0 1024x768x24" xvfb_opsim_test.sh \
+#       <Helvik> <app_bus_peer> <trevo_peer> <SYSCONF.TXT> <library folder> <folder>
+#
+# "Helvik -OpSim" opens its window "OP Panel Simulator" beside a headless
+# full Helvik that masters the net, with App played by the bus peer. The
+# Trevo peer, on the same namespace, plays App's part for the first
+# decoder (node 88): it sets up its keys, starts it and reads its key frames
+# (identifier 0x2D8), which the SYNC of the App peer brings. A mouse press
+# on a key button of operator panel 0 sets the key's bit in the next key
+# frames, the release clears it. The screenshots stay in the work folder.
+set -euo pipefail
+helvik=$1
+app_peer=$2
+trevo_peer=$3
+sysconf=$4
+libraries=$5
+work=$6
+rm -rf "$work"
+mkdir -p "$work/Helvik/Helvik" "$work/OpSim" "$work/app" "$work/bus"
+cp "$sysconf" "$work/Helvik/Helvik/SYSCONF.TXT"
+cd "$work"
+
+export TREVO_NAMESPACE="helvikopsim$$"
+export LD_LIBRARY_PATH="$libraries${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export ASAN_OPTIONS=detect_leaks=0
+port=$((20000 + ($$ % 15000) * 3))
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in opsim.log helvik.log app.log bus/out; do
+        echo "--- $log:" >&2
+        tail -c 3000 "$log" >&2 || true
+    done
+    exit 1
+}
+
+wait_for() {  # pattern file [tries of 50 ms]
+    for _ in $(seq 1 "${3:-400}"); do
+        if [ -f "$2" ] && grep -qaE "$1" "$2"; then return 0; fi
+        sleep 0.05
+    done
+    fail "no line matching '$1' in $2"
+}
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+(cd OpSim && exec env SDL_RENDER_DRIVER=software "$helvik" -OpSim -hvkport=$port > ../opsim.log 2>&1) &
+opsim_pid=$!
+pids+=("$opsim_pid")
+# The master sends the configuration once: the panel instance listens
+# before the master starts. Its console redraws its lines; its start-up
+# mailbox exists once a "Processes = " line counts a mailbox more than
+# the first.
+listening=
+for _ in $(seq 1 400); do
+    counts=$(grep -aoE 'mailboxes = [0-9]+' opsim.log 2>/dev/null | sed 's/.* //' | sort -un | wc -l || true)
+    if [ "${counts:-0}" -ge 2 ]; then listening=1; break; fi
+    sleep 0.05
+done
+[ -n "$listening" ] || fail "the panel instance never waited for its configuration"
+
+(cd Helvik && exec "$helvik" -headless -hvkport=$((port + 3)) > ../helvik.log 2>&1) &
+pids+=("$!")
+wait_for "I'm the net master" helvik.log
+(cd app && exec "$app_peer" > ../app.log 2>&1) &
+pids+=("$!")
+
+mkfifo bus/in
+("$trevo_peer" < bus/in > bus/out 2>&1) &
+pids+=("$!")
+exec 3> bus/in
+echo "connect MAIN/0" >&3
+wait_for '^handle [0-9]+$' bus/out
+bus=$(sed -n 's/^handle //p' bus/out | head -1)
+echo "init $bus print" >&3
+wait_for '^init ' bus/out
+
+window=$(timeout 110 xdotool search --sync --onlyvisible --name '^OP Panel Simulator$' | head -1 || true)
+[ -n "$window" ] || fail "no window named OP Panel Simulator"
+# The first decoder's heartbeat (0x758): its module runs. Keys 0 to 24,
+# everything but the status on SYNC, then its NMT start.
+wait_for "^rx $bus 1880 " bus/out
+echo "send $bus 1368 3 020100" >&3
+echo "send $bus 1368 3 07aa00" >&3
+echo "send $bus 0 2 0158" >&3
+wait_for "^rx $bus 728 6 000000000000$" bus/out
+import -window "$window" panel.png
+
+# The key of grid row 0, column 5 (machine key 33), bit 11 of the decoder.
+# key_frame_after <count> <bytes>: a key frame with the bytes comes after
+# the first <count> key frames.
+key_frame_after() {
+    for _ in $(seq 1 40); do
+        if grep -a "^rx $bus 728 " bus/out | tail -n +$(($1 + 1)) | grep -qa "^rx $bus 728 6 $2$"; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+key_frames() { grep -ac "^rx $bus 728 " bus/out || true; }
+xdotool mousemove --window "$window" 295 47
+# A window that has just come up may not take the first press yet: the
+# press is given again after a release, slower than a double press (which
+# latches the key).
+pressed=
+for _ in 1 2 3 4 5; do
+    before=$(key_frames)
+    xdotool mousedown 1
+    if key_frame_after "$before" 000800000000; then pressed=1; break; fi
+    xdotool mouseup 1
+    key_frame_after "$(key_frames)" 000000000000 || true
+done
+[ -n "$pressed" ] || fail "the pressed key is not in the decoder's key frames"
+import -window "$window" pressed.png
+[ "$(compare -metric AE panel.png pressed.png null: 2>&1 || true)" != "0" ] || fail "the pressed button is drawn as before"
+before=$(key_frames)
+xdotool mouseup 1
+key_frame_after "$before" 000000000000 || fail "the released key stays in the decoder's key frames"
+exec 3>&-
+
+kill -TERM "$opsim_pid"
+wait "$opsim_pid" || fail "the panel instance ended with status $?"
+grep -qa "Program ended by signal 15" opsim.log || fail "no orderly end of the panel instance"
+echo "PASS: screenshots in $PWD"
