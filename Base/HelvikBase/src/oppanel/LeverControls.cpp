@@ -20,6 +20,12 @@ constexpr int kLeverResetZ = -410;
 constexpr int kLeverResetA = -435;
 constexpr int kLeverSelectKey = -2;
 constexpr int kLeverFont = 0;
+// The selector form's width: its two controls (120) and the lever names
+// beside the radio buttons. The operator panel view places it at (10, 10)
+// above its key grid (38-pixel cells from x 10), so it ends left of the
+// grid's column 4 and hides none of the keys there.
+constexpr int kSelectorWidth = 150;
+constexpr int kSelectorNameWidth = kSelectorWidth - 30;
 
 int clampToTravel(int value, int centre, int travel) { return std::min(std::max(value, centre - travel), centre + travel); }
 
@@ -250,7 +256,8 @@ OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, O
 }
 
 OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, SimulatedOpPanel* panel, int x, int y)
-    : ControlContainer(requiredLevel, process, x, y, 240, 130 + 20 * SimulatedOpPanel::kLevers, false), m_panel(panel)
+    : ControlContainer(requiredLevel, process, x, y, kSelectorWidth, 130 + 20 * SimulatedOpPanel::kLevers, false),
+      m_panel(panel)
 {
     build(0);
     if (panel == nullptr) {
@@ -260,7 +267,7 @@ OpPanelLeverEdit::OpPanelLeverEdit(int requiredLevel, ZelProcessBase* process, S
     m_valueType = DB_KIND_LONG;
     m_bound = true;
     auto selector = std::make_unique<MatrixLayout>(0, 130, 30, 20);
-    selector->setColumnWidth(1, 200);
+    selector->setColumnWidth(1, kSelectorNameWidth);
     for (std::int32_t slot = 0; slot < panel->getLeverCount(); ++slot) {
         OpPanelLever* lever = nullptr;
         panel->getLever(slot, lever);

@@ -1,5 +1,6 @@
 #include "helvik/RaiseBoringRig.h"
 
+#include "Gui/GuiBitmaps.h"
 #include "HelvikRig/AnalogOutBeckhoffCustomIo.h"
 #include "HelvikRig/DrillSim.h"
 #include "HelvikRig/ECMCustomIo.h"
@@ -19,6 +20,8 @@ constexpr std::uint16_t kRigBoomNet = 1;
 constexpr std::uint16_t kRigEngineNet = 6;
 
 } // namespace
+
+void RaiseBoringRig::registerButtonBitmaps() { ::registerButtonBitmaps(); }
 
 void RaiseBoringRig::createTable()
 {

@@ -100,7 +100,7 @@ echo "send $bus 0 2 0158" >&3
 wait_for "^rx $bus 728 6 000000000000$" bus/out
 import -window "$window" panel.png
 
-# The key of grid row 0, column 5 (machine key 33), bit 11 of the decoder.
+# The key of grid row 0, column 7 (machine key 35), bit 11 of the decoder.
 # key_frame_after <count> <bytes>: a key frame with the bytes comes after
 # the first <count> key frames.
 key_frame_after() {

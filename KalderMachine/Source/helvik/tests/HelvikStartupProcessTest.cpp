@@ -205,6 +205,8 @@ TEST(HelvikStartupProcessTest, AnOpSimBesideTheFullSimulationStartsWithItsPanels
     const std::string text = panel.output();
     EXPECT_EQ(std::string::npos, text.find("Number of OPs: 0"));
     EXPECT_EQ(std::string::npos, text.find("MenuHandler(1000)"));
+    // Every key label is a registered bitmap.
+    EXPECT_EQ(std::string::npos, text.find("IBmp("));
     EXPECT_EQ(std::string::npos, text.find("is unloaded"));
     EXPECT_EQ(std::string::npos, text.find("I'm the net master"));
     endHelvikTestProgram(panel, SIGTERM);

@@ -1,5 +1,7 @@
 // RaiseBoringRig: the raise-boring rig's steps of Helvik's start-up.
 //
+// - bitmaps: the 46 button bitmaps (1..46), the labels of the operator
+//   panels' decoder keys;
 // - table (both modes): the rig's simulated I/O table
 //   (HelvikRig/RigIoTable.h), then "KalderMachine IO Table!";
 // - mode, operator-panel mode: the middle-position inputs of the first
@@ -22,7 +24,7 @@ class LengthSensorCustomIo;
 
 class RaiseBoringRig : public HelvikRigSteps {
 public:
-    void registerButtonBitmaps() override {}
+    void registerButtonBitmaps() override;
     void createTable() override;
     void createModeObjects(bool opSim) override;
     void createModels() override;
