@@ -47,6 +47,8 @@ const RigLeverAxis kRigLeverAxes[] = {
     {1, "Feed", "X", true, 622, 623, -2, 0},             {1, "Feed", "Y", true, 621, 620, -2, 0},
 };
 
+} // namespace
+
 void addRigLeverAxes()
 {
     OpSim* opSim = OpSim::instance();
@@ -58,6 +60,8 @@ void addRigLeverAxes()
         }
     }
 }
+
+namespace {
 
 long rigOptionValue(RigIoOption option, const kalder::IKMConfiguration& conf)
 {

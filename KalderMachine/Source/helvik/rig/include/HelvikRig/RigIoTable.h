@@ -52,6 +52,10 @@ const char* const* getRigModuleGroups(std::size_t& count);
 // Whether the configuration lets the row be created.
 bool rigIoRowWanted(const RigIoRow& row, const kalder::IKMConfiguration& conf);
 
+// The 24 lever axes of the two operator panels, registered with OpSim in
+// their order (createRigIoTable does so after the rows).
+void addRigLeverAxes();
+
 // The table with the program's machine configuration (KMConf).
 void createRigIoTable();
 void createRigIoTable(const kalder::IKMConfiguration& conf);

@@ -1,0 +1,147 @@
+// One frame of the rig's operator panel 0 in the simulator's window: the
+// panel view with the lever group and the 49 decoder keys with their label
+// bitmaps drawn into the back buffer of the headless drawing layer and
+// copied to the screen, beside memset and memcpy of buffers of the same
+// size in the same binary. The panel is built as the operator-panel
+// instance builds it: the rig's lever axes, then its decoder keys over an
+// operator-panel map of the rig's first panel. The decoder modules and the
+// panel's signals are not made here (the set-up reports them missing once):
+// the keys draw without their LED squares, the levers with their texts.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Gfx/Gfx.h"
+#include "Gfx/GuiProcessBase.h"
+#include "Gfx/IGfxAsserter.h"
+#include "Gfx/IGfxKeyMap.h"
+#include "Gui/GuiBitmaps.h"
+#include "HelvikBase/HelvikModuleInfo.h"
+#include "HelvikBase/Net.h"
+#include "HelvikBase/Nets.h"
+#include "HelvikBase/oppanel/OpPanelView.h"
+#include "HelvikRig/RBOpSimSetup.h"
+#include "HelvikRig/RigIoTable.h"
+#include "Hw/NvRam.h"
+#include "Hw/os_shell.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "ZelGeneral/can/OpPanel.h"
+#include "ZelGeneral/can/OpPanelMap.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr std::size_t kBytes = static_cast<std::size_t>(kWidth) * kHeight * 4;
+
+class NoAsserter : public IGfxAsserter {
+public:
+    void report(const char*, long) override {}
+    void report(const char*, long, long) override {}
+    void reportFormatted(const char*, long, const char*, ...) override {}
+};
+class NoKeys : public IGfxKeyMap {
+public:
+    void key(int, bool) override {}
+    void character(int) override {}
+    void character(int, int) override {}
+};
+class NoProcess : public GuiProcessBase {
+public:
+    void captureMenus() override {}
+    void requestPaint() override {}
+    void customMail(int) override {}
+};
+
+// The rig's first operator panel: decoders 160 and 161 (the second from
+// key 1000).
+class RigPanelMap : public OpPanelMap {
+protected:
+    void fill() override
+    {
+        reservePanels(0, 1);
+        OpPanel panel;
+        panel.type = OpPanel::kDecT2Panel;
+        panel.enabled = 1;
+        panel.unit = 10;
+        panel.setSlot(0, 160, 0, 0);
+        panel.setSlot(1, 161, 1000, 0);
+        addPanel(0, panel);
+    }
+};
+
+struct BenchDataBase {
+    BenchDataBase() : device(6, 65536), nvRam(&device), database(DataBaseTable::instance(), &nvRam)
+    {
+        GlobalDataBaseFactory::instance()->setDataBase(&database);
+    }
+    zel::memory::BufferMemoryDevice device;
+    NvRam nvRam;
+    StandAloneDataBase database;
+};
+
+OpPanelView& panelView()
+{
+    static OpPanelView* view = [] {
+        static char program[] = "bench_oppanel";
+        static char headless[] = "-headless";
+        static char* argv[] = {program, headless, nullptr};
+        CommandLineArgumentAccessor::store(2, argv);
+        OSH_setQuiet(true);
+        OSH_init("BenchOpPanel", false);
+        static UnitNumber unit(1);
+        new HelvikModuleInfo(unit, "");
+        new BenchDataBase();
+        static RigPanelMap map;
+        map.initialise();
+        Nets::instance()->setNet(0, new Net(0));
+        registerButtonBitmaps();
+        static NoAsserter asserter;
+        static NoKeys keys;
+        static NoProcess process;
+        gfxInit(&asserter, &keys, &process, "bench", kWidth, kHeight, false, "");
+        addRigLeverAxes();
+        defineDecoderKeys();
+        return new OpPanelView(1, nullptr, 0, 0, 0, 600, 500, 0);
+    }();
+    return *view;
+}
+
+void BM_OpPanelFrame(benchmark::State& state)
+{
+    OpPanelView& view = panelView();
+    gfxSelectTarget(1);
+    for (auto _ : state) {
+        setFillColor(7);
+        fillRectangle(0, 0, kWidth, kHeight);
+        view.draw();
+        gfxCopyToScreen(0, 0, kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_MemsetAndMemcpy(benchmark::State& state)
+{
+    std::vector<std::uint32_t> back(kBytes / 4);
+    std::vector<std::uint32_t> screen(kBytes / 4);
+    int colour = 0;
+    for (auto _ : state) {
+        std::memset(back.data(), colour++ & 0xFF, kBytes);
+        benchmark::ClobberMemory();
+        std::memcpy(screen.data(), back.data(), kBytes);
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_OpPanelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemsetAndMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
