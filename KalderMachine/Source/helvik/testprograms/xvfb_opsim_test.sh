@@ -126,8 +126,19 @@ for _ in 1 2 3 4 5; do
     key_frame_after "$(key_frames)" 000000000000 || true
 done
 [ -n "$pressed" ] || fail "the pressed key is not in the decoder's key frames"
-import -window "$window" pressed.png
-[ "$(compare -metric AE panel.png pressed.png null: 2>&1 || true)" != "0" ] || fail "the pressed button is drawn as before"
+# The window draws the pressed button (its 35 x 35 cell at x 276, y 30)
+# at its next update.
+button='35x35+276+30'
+drawn=
+for _ in $(seq 1 100); do
+    import -window "$window" pressed.png
+    if [ "$(compare -metric AE "panel.png[$button]" "pressed.png[$button]" null: 2>&1 || true)" != "0" ]; then
+        drawn=1
+        break
+    fi
+    sleep 0.05
+done
+[ -n "$drawn" ] || fail "the pressed button is drawn as before"
 before=$(key_frames)
 xdotool mouseup 1
 key_frame_after "$before" 000000000000 || fail "the released key stays in the decoder's key frames"
