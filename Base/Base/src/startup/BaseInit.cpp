@@ -261,6 +261,11 @@ void BaseInit::dbStart()
 {
     trace("BaseInit::dbStart: .......................entry\n");
     onDbStart();
+    // The control unit repeats the heartbeats of its local net on the
+    // machine net.
+    if (getModuleInfo()->getModuleType() == 0) {
+        static zel::network::AliveLocalNetReceiverTask aliveRelay;
+    }
     DataBase* database = new DataBase(DataBaseTable::instance());
     GlobalDataBaseFactory::instance()->setDataBase(database);
     registerSdoFileObjects();
@@ -280,11 +285,6 @@ void BaseInit::dbStart()
     startEventRegistry();
     startNetwork();
     zel::service::startServiceRegistry();
-    // The control unit repeats the heartbeats of its local net on the
-    // machine net.
-    if (getModuleInfo()->getModuleType() == 0) {
-        static zel::network::AliveLocalNetReceiverTask aliveRelay;
-    }
     BaseAidEventLogService::instance();
     onDbStarted();
     NvVariables::instance();
