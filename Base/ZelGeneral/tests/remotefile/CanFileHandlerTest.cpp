@@ -30,6 +30,9 @@ class CanFileHandlerTest : public ::testing::Test {
 protected:
     CanFileHandlerTest()
     {
+        // Nothing here waits for a time-out: the transfers keep the full
+        // time-outs, so a loaded machine does not end them early.
+        zel::can_open::CanOpenSdoTimeouts::restoreDefaults();
         factory.startServer(1);
         sdotest::resume(factory.getServerTask(1)->getTaskIndex());
     }
