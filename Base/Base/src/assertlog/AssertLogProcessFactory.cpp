@@ -8,7 +8,8 @@
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "Base/ILogHeaderSource.h"
-#include "Base/logfileservice/LogFileService.h"
+#include "Base/assertlog/AssertLogFileService.h"
+#include "Base/logfileservice/OfferLogFiles.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
@@ -22,6 +23,8 @@
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/process/MailServer.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>)
 
 namespace zel {
 namespace assertlog {
@@ -109,7 +112,7 @@ void AssertLogProcessFactory::createAssertLogService()
     log->storeItem(AssertLogItem(ZelString(text.c_str()), 210, OSH_getTickCount(), ZelString("")), false);
 
     context->getMailService()->addMailHandler(new AssertLogMailHandler(log, ident));
-    new zel::logfileservice::service::detail::LogFileService(log, context->getMessageService());
+    zel::logfileservice::offerLogFiles<AssertLogFileService>(log, context);
     m_serviceCreated = true;
     DebugInfo::setAssertSender(new DebugAssertSender(ident, *MailServer::instance()));
 }

@@ -2,13 +2,16 @@
 
 #include "Base/autolog/AutoLog.h"
 #include "Base/autolog/AutoLogProcess.h"
-#include "Base/logfileservice/LogFileService.h"
+#include "Base/autolog/AutoLogFileService.h"
+#include "Base/logfileservice/OfferLogFiles.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/mail/MailEventFactory.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::autolog::AutoLogFileService>)
 
 namespace zel {
 namespace autolog {
@@ -33,7 +36,7 @@ int AutoLogServiceFactory::create(IMailDataExtract* extract)
     context->start();
     AutoLog* autoLog = new AutoLog(extract, ident);
     context->getMailService()->addMailHandler(autoLog);
-    new zel::logfileservice::service::detail::LogFileService(autoLog, context->getMessageService());
+    zel::logfileservice::offerLogFiles<AutoLogFileService>(autoLog, context);
     m_created = true;
     return 0;
 }

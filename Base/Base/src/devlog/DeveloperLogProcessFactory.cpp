@@ -9,7 +9,8 @@
 #include "Base/devlog/DeveloperLogFileWriter.h"
 #include "Base/devlog/DeveloperLogMailHandler.h"
 #include "Base/devlog/DeveloperLogProcess.h"
-#include "Base/logfileservice/LogFileService.h"
+#include "Base/devlog/DeveloperLogFileService.h"
+#include "Base/logfileservice/OfferLogFiles.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/devlog/DeveloperLogStore.h"
@@ -24,6 +25,8 @@
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::devlog::DeveloperLogFileService>)
 
 namespace zel {
 namespace devlog {
@@ -116,7 +119,7 @@ void DeveloperLogProcessFactory::createDeveloperLogService(const ZelVector<long>
     auto* context = new zel::activecxt::ActiveContext("DeveloperLog", ident, 3, 16384, 200, group, true);
     context->start();
     context->getMailService()->addMailHandler(new DeveloperLogMailHandler(log, ident));
-    new zel::logfileservice::service::detail::LogFileService(log, context->getMessageService());
+    zel::logfileservice::offerLogFiles<DeveloperLogFileService>(log, context);
     installDeveloperLogStore(ident);
     writeStartupEntries(m_numberOfLogs);
     m_serviceCreated = true;

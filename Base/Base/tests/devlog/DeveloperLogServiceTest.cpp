@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Base/devlog/DeveloperLogFileService.h"
 #include "Base/devlog/DeveloperLogProcessFactory.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -24,8 +25,9 @@ using zel::devlog::DeveloperLogProcessFactory;
 namespace {
 
 // In a program of its own: the service form built on the log service, its
-// entries and a save order served on the context; answers the number of
-// the first check that failed.
+// file service announced with the context's end point, its entries and a
+// save order served on the context; answers the number of the first check
+// that failed.
 int developerLogServiceWorks(const std::string& folder)
 {
     std::filesystem::current_path(folder);
@@ -40,7 +42,13 @@ int developerLogServiceWorks(const std::string& folder)
     proctest::localId(-32);
     cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4719);
 
+    logtest::RecordingServiceRegistry& registry = logtest::installRegistry();
     DeveloperLogProcessFactory::instance()->createDeveloperLogService(2, 100);
+    const auto announced =
+        registry.announced<zel::service::ServiceAvailableEvent<zel::devlog::DeveloperLogFileService>>();
+    if (!announced || !announced->getMessageEndPoint() || announced->getEventDispatcher() == nullptr) {
+        return 6;
+    }
     try {
         DeveloperLogProcessFactory::instance()->createDeveloperLogService(2, 100);
         return 1;

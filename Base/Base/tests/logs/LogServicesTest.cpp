@@ -5,11 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "Base/assertlog/AssertLogFileService.h"
 #include "Base/assertlog/AssertLogProcessFactory.h"
+#include "Base/autolog/AutoLogFileService.h"
 #include "Base/autolog/AutoLogServiceFactory.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
@@ -74,9 +77,14 @@ TEST(AssertLogServiceTest, FailedChecksReachTheServiceFormAfterItsStartupItem)
     auto build = [] {
         proctest::localId(-34);
         DebugInfo::reportAssert("Before.cpp", 1);
+        logtest::installRegistry();
         zel::assertlog::AssertLogProcessFactory::instance()->createAssertLogService();
     };
     auto body = [](cantest::IdleProcess& peer) {
+        if (!logtest::installedRegistry()
+                 .announced<zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>>()) {
+            return 5;
+        }
         try {
             zel::assertlog::AssertLogProcessFactory::instance()->createAssertLogService();
             return 1;
@@ -103,9 +111,14 @@ TEST(AutoLogServiceTest, CopiesReachTheServiceForm)
     TempFolder folder;
     auto build = [] {
         proctest::localId(-30);
+        logtest::installRegistry();
         zel::autolog::AutoLogServiceFactory::instance()->create(nullptr);
     };
     auto body = [](cantest::IdleProcess& peer) {
+        if (!logtest::installedRegistry()
+                 .announced<zel::service::ServiceAvailableEvent<zel::autolog::AutoLogFileService>>()) {
+            return 5;
+        }
         try {
             zel::autolog::AutoLogServiceFactory::instance()->create(nullptr);
             return 1;
@@ -121,5 +134,24 @@ TEST(AutoLogServiceTest, CopiesReachTheServiceForm)
         }
         return text.find("**** QUOR Started ****\r\n") < text.find("MessageId = -66") ? 0 : 3;
     };
+    EXPECT_EXIT(std::_Exit(inLogServiceProgram(folder.path(), build, body)), ::testing::ExitedWithCode(0), "");
+}
+
+// The announcement needs the program's registry client: without one the
+// start-up gets the registry's refusal.
+TEST(AutoLogServiceTest, WithoutARegistryClientTheAnnouncementFails)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder folder;
+    bool refused = false;
+    auto build = [&refused] {
+        proctest::localId(-30);
+        try {
+            zel::autolog::AutoLogServiceFactory::instance()->create(nullptr);
+        } catch (const zel::exception::IllegalStateException& failure) {
+            refused = failure.getText() == "Registry client has not been set";
+        }
+    };
+    auto body = [&refused](cantest::IdleProcess&) { return refused ? 0 : 1; };
     EXPECT_EXIT(std::_Exit(inLogServiceProgram(folder.path(), build, body)), ::testing::ExitedWithCode(0), "");
 }

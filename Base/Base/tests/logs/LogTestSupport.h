@@ -3,13 +3,21 @@
 #ifndef BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 #define BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include <boost/intrusive_ptr.hpp>
 
 #include "ZelBasic/LocalClock.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelSystemTime.h"
+#include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneral/service/GlobalServiceRegistry.h"
+#include "ZelGeneral/service/IServiceRegistry.h"
+#include "ZelGeneral/service/IServiceEndPoint.h"
+#include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "database/DataBaseTestSupport.h"
 
 namespace logtest {
@@ -95,6 +103,51 @@ inline std::string closingLine() { return std::string(44, '!') + "\r\n"; }
 inline std::string titleLine(const std::string& title)
 {
     return std::string(18, '!') + " " + title + " " + std::string(18, '!') + "\r\n";
+}
+
+// The program's service registry client for the service forms: it keeps
+// what they announce. Installed once per program (installRegistry).
+class RecordingServiceRegistry : public zel::service::IServiceRegistry {
+public:
+    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& /*subscription*/,
+                   const boost::shared_ptr<zel::events::IEventDispatcher>& /*dispatcher*/) override
+    {
+    }
+    void publish(const zel::events::Event& event) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_published.push_back(event.clone());
+    }
+
+    // The end point of the first published event of exactly the type; empty
+    // when none came.
+    template <class T>
+    boost::shared_ptr<zel::service::IServiceEndPoint> announced() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (const boost::intrusive_ptr<zel::events::Event>& event : m_published) {
+            if (const auto* status = dynamic_cast<const T*>(event.get())) {
+                return status->getServiceEndPoint();
+            }
+        }
+        return boost::shared_ptr<zel::service::IServiceEndPoint>();
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<boost::intrusive_ptr<zel::events::Event>> m_published;
+};
+
+inline RecordingServiceRegistry& installedRegistry()
+{
+    static RecordingServiceRegistry registry;
+    return registry;
+}
+
+inline RecordingServiceRegistry& installRegistry()
+{
+    zel::service::GlobalServiceRegistry::setRegistryClient(&installedRegistry());
+    return installedRegistry();
 }
 
 } // namespace logtest

@@ -9,7 +9,9 @@
 // log-file service on the context's message service; its first assert is
 // the start-up item "<file>(**** QUOR STARTED - Version: <version> ****)"
 // at line 210 without time. It is built once ("Assert log service already
-// created"). Its announcement on the service registry is not made here.
+// created"). The file service is announced on the service registry
+// (ServiceAvailableEvent<AssertLogFileService>); without a registry client
+// that throws IllegalStateException and the service counts as not built.
 #ifndef BASE_ASSERTLOG_ASSERTLOGPROCESSFACTORY_H
 #define BASE_ASSERTLOG_ASSERTLOGPROCESSFACTORY_H
 

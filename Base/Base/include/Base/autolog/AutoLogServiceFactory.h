@@ -2,8 +2,10 @@
 // log once: the AutoLog on the active context "Autolog" (the auto log's
 // process id, priority 4, 100 mails) as mail handler, with the log-file
 // service on the context's message service. A second create throws
-// AssertNotEqualFailure<bool> ("Auto log service already created"). Its
-// announcement on the service registry is not made here.
+// AssertNotEqualFailure<bool> ("Auto log service already created"). The
+// file service is announced on the service registry
+// (ServiceAvailableEvent<AutoLogFileService>); without a registry client
+// that throws IllegalStateException and the service counts as not built.
 #ifndef BASE_AUTOLOG_AUTOLOGSERVICEFACTORY_H
 #define BASE_AUTOLOG_AUTOLOGSERVICEFACTORY_H
 

@@ -9,7 +9,10 @@
 // (the process form's id, priority 3, 200 mails) through a
 // DeveloperLogMailHandler, with the log-file service on the context's
 // message service; it is built once ("Developer log service already
-// created"). Its announcement on the service registry is not made here.
+// created"). The file service is announced on the service registry
+// (ServiceAvailableEvent<DeveloperLogFileService>); without a registry
+// client that throws IllegalStateException and the service counts as not
+// built.
 #ifndef BASE_DEVLOG_DEVELOPERLOGPROCESSFACTORY_H
 #define BASE_DEVLOG_DEVELOPERLOGPROCESSFACTORY_H
 

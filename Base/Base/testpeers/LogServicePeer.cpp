@@ -1,0 +1,321 @@
+// logservice_peer: a node whose logs offer their files to the other nodes,
+// for the log-file service tests across processes. Started in a folder of
+// its own as
+//     logservice_peer <module> -port=<base port> -modules=<m>,<m>...
+// it runs the database start's log, event registry, network, service
+// registry and remote file steps with the network on, builds the service
+// forms of the developer log (two logs), the assert log and the auto log,
+// and subscribes its client context to the announcements of their file
+// services. After "ready <module> <disk folder>" the test drives it over
+// standard input, one command a line (<log> is devlog, assertlog or
+// autolog):
+//     entry <log number> <text>    a developer-log entry: "entry <n>"
+//     assert <file> <line>         a failed check: "assert <file>"
+//     find <log>                   waits until the log's file service of
+//                                  another node is announced: "found <log>
+//                                  <node address>" or "found <log> none"
+//     export <log> <module> <disk> <folder>
+//                                  an ExportLogFilesCmd to that service
+//                                  with the destination folder on the
+//                                  module's disk (file type disk): "export
+//                                  <log> sent", then "exported <log>" when
+//                                  its reply came; "export <log> unknown"
+//                                  before the service was found
+//     exit
+// It ends without tearing its contexts down, as the control program does.
+#include <chrono>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "Base/assertlog/AssertLogFileService.h"
+#include "Base/assertlog/AssertLogProcessFactory.h"
+#include "Base/autolog/AutoLogFileService.h"
+#include "Base/autolog/AutoLogServiceFactory.h"
+#include "Base/devlog/DeveloperLogFileService.h"
+#include "Base/devlog/DeveloperLogProcessFactory.h"
+#include "Base/logfileservice/ExportLogFilesCmd.h"
+#include "Base/process/BaseProcessMap.h"
+#include "Base/quornet/service/ServiceRegistryStartup.h"
+#include "Base/startup/BaseInit.h"
+#include "Hw/OshApplicationFolders.h"
+#include "Hw/os_shell_tasks.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/DeveloperLog.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
+#include "ZelGeneral/activecxt/ActiveContext.h"
+#include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/console/SystemLog.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneral/quornet/node/IQuorNode.h"
+#include "ZelGeneral/quornet/service/NetGuidFactory.h"
+#include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
+#include "ZelGeneral/service/GlobalServiceRegistry.h"
+#include "ZelGeneral/service/IServiceEndPoint.h"
+
+namespace {
+
+using zel::logfileservice::service::detail::ExportLogFilesCmd;
+using zel::logfileservice::service::detail::ExportLogFilesReply;
+
+constexpr std::int32_t kClientProcess = 3950;
+
+std::mutex outputLock;
+
+void say(const std::string& line)
+{
+    std::lock_guard<std::mutex> lock(outputLock);
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+int printLine(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    say(std::string("print ") + text);
+    return length;
+}
+
+// The start-up steps of the database start that the file services need.
+class PeerInit : public BaseInit {
+public:
+    PeerInit(int argc, char** argv) : BaseInit(0, nullptr, argc, argv) {}
+    void startServiceSteps()
+    {
+        startLogServices();
+        startEventRegistry();
+        startNetwork();
+        zel::service::startServiceRegistry();
+        startRemoteFiles();
+        zel::events::SystemEventRegistry::instance()->getLocalDispatcher();
+    }
+};
+
+// An export order, handed to the client on its context's thread, where its
+// message service sends.
+class ExportOrder : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ExportOrder, zel::events::Event)
+public:
+    ExportOrder(const std::string& log, const zel::remotefile::ZelRemoteFileInfo& destination)
+        : Event(2, 0), log(log), destination(destination)
+    {
+    }
+    ExportOrder(const ExportOrder& other) = default;
+
+    std::string log;
+    zel::remotefile::ZelRemoteFileInfo destination;
+};
+
+// The client of the file services: it keeps the end points that other
+// nodes announce, sends the export orders and reports their replies.
+class Client : public zel::events::IEventHandler, public zel::messaging::IMessageHandler {
+public:
+    explicit Client(zel::activecxt::ActiveContext& context) : m_context(context) {}
+
+    bool handle(const zel::events::Event& event) override
+    {
+        if (const auto* order = dynamic_cast<const ExportOrder*>(&event)) {
+            send(*order);
+            return true;
+        }
+        const auto* status = dynamic_cast<const zel::service::ServiceStatusEvent*>(&event);
+        if (status == nullptr || !status->getServiceEndPoint()) {
+            return false;
+        }
+        const boost::shared_ptr<zel::quornet::node::IQuorNode> node =
+            status->getServiceEndPoint()->getMessageEndPoint()->getNode();
+        if (!node || node->getGuid() == zel::quornet::service::getLocalNodeGuid()) {
+            return true;
+        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_services[logOf(*status)] = status->getServiceEndPoint();
+        m_addresses[logOf(*status)] = node->getAddress()->toString();
+        m_found.notify_all();
+        return true;
+    }
+
+    // Replies: the one awaited for a request, or one that the message
+    // service offers to every handler.
+    bool handle(zel::messaging::IMessage& message, const zel::messaging::MessageInfo& info,
+                const std::shared_ptr<zel::messaging::IMessageEndPoint>& /*sender*/) override
+    {
+        if (dynamic_cast<ExportLogFilesReply*>(&message) == nullptr) {
+            return false;
+        }
+        const auto request = m_requests.find(info.getReplyToId());
+        if (request == m_requests.end()) {
+            return false;
+        }
+        say("exported " + request->second);
+        m_requests.erase(request);
+        return true;
+    }
+
+    // The node address of the log's service; empty when none was announced
+    // in time.
+    std::string waitForService(const std::string& log)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_found.wait_for(lock, std::chrono::seconds(60), [&] { return m_services.count(log) != 0; });
+        return m_services.count(log) != 0 ? m_addresses[log] : std::string();
+    }
+
+private:
+    static std::string logOf(const zel::service::ServiceStatusEvent& status)
+    {
+        if (dynamic_cast<const zel::service::ServiceAvailableEvent<zel::devlog::DeveloperLogFileService>*>(&status)) {
+            return "devlog";
+        }
+        if (dynamic_cast<const zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>*>(&status)) {
+            return "assertlog";
+        }
+        return "autolog";
+    }
+
+    void send(const ExportOrder& order)
+    {
+        boost::shared_ptr<zel::service::IServiceEndPoint> service;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            const auto found = m_services.find(order.log);
+            if (found != m_services.end()) {
+                service = found->second;
+            }
+        }
+        if (!service) {
+            say("export " + order.log + " unknown");
+            return;
+        }
+        const std::shared_ptr<zel::messaging::MessageInfo> sent = m_context.getMessageService()->send(
+            std::make_shared<ExportLogFilesCmd>(order.destination), service->getMessageEndPoint(), this);
+        m_requests[sent->getMessageId()] = order.log;
+        say("export " + order.log + " sent");
+    }
+
+    zel::activecxt::ActiveContext& m_context;
+    std::mutex m_lock;
+    std::condition_variable m_found;
+    std::map<std::string, boost::shared_ptr<zel::service::IServiceEndPoint>> m_services;
+    std::map<std::string, std::string> m_addresses;
+    // Touched on the context's thread only.
+    std::map<std::int32_t, std::string> m_requests;
+};
+
+void subscribe(zel::activecxt::ActiveContext& context)
+{
+    auto subscription = boost::make_shared<zel::events::detail::SerializableMultiEventSubscription>();
+    subscription->addEventType<zel::service::ServiceAvailableEvent<zel::devlog::DeveloperLogFileService>>();
+    subscription->addEventType<zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>>();
+    subscription->addEventType<zel::service::ServiceAvailableEvent<zel::autolog::AutoLogFileService>>();
+    zel::service::GlobalServiceRegistry::getRegistryClient()->subscribe(
+        subscription,
+        boost::shared_ptr<zel::events::IEventDispatcher>(context.getEventService(), [](zel::events::IEventDispatcher*) {}));
+}
+
+void runCommand(const std::string& command, std::istringstream& in, zel::activecxt::ActiveContext& context,
+                Client& client)
+{
+    std::string log;
+    if (command == "entry") {
+        std::int32_t number = 0;
+        std::string text;
+        in >> number >> text;
+        writeDeveloperLogKind0(ZelString(text.c_str()), number);
+        say("entry " + std::to_string(number));
+    } else if (command == "assert") {
+        std::string file;
+        int line = 0;
+        in >> file >> line;
+        DebugInfo::reportAssert(file.c_str(), line);
+        say("assert " + file);
+    } else if (command == "find") {
+        in >> log;
+        const std::string address = client.waitForService(log);
+        say("found " + log + " " + (address.empty() ? std::string("none") : address));
+    } else if (command == "export") {
+        std::int32_t module = 0;
+        int disk = 0;
+        std::string folder;
+        in >> log >> module >> disk >> folder;
+        const zel::remotefile::ZelRemoteFileInfo destination(module, folder, static_cast<DiskPath>(disk),
+                                                             FILE_TYPE_DISK);
+        context.getEventService()->dispatch(boost::intrusive_ptr<zel::events::Event>(new ExportOrder(log, destination)));
+    } else {
+        say("unknown " + command);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    printHook = &printLine;
+    OSH_setQuiet(true);
+    OSH_init("LogServicePeer", true);
+    static PeerInit* init = new PeerInit(argc, argv);
+    static BaseProcessMap processes;
+    StartupSettings::instance()->network().setProperty("Enabled", true);
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("-modules=", 0) == 0) {
+            std::istringstream list(word.substr(9));
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                init->mainHwModules().addTail(std::atoi(item.c_str()));
+            }
+        }
+    }
+    init->startServiceSteps();
+    ProcessMap::instance()->add(ProcessMapEntry(
+        kClientProcess, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "LogServiceClient"));
+    static zel::activecxt::ActiveContext clientContext("LogServicePeer client", ProcessIdent(kClientProcess), 20,
+                                                       getSystemLog(), true);
+    static Client client(clientContext);
+    clientContext.getEventService()->addEventHandler(&client);
+    clientContext.getMessageService()->addMessageHandler(&client);
+    subscribe(clientContext);
+    clientContext.start();
+
+    zel::devlog::DeveloperLogProcessFactory::instance()->createDeveloperLogService(2, 100);
+    zel::assertlog::AssertLogProcessFactory::instance()->createAssertLogService();
+    zel::autolog::AutoLogServiceFactory::instance()->create(nullptr);
+    OSH_start();
+    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    say("ready " + std::to_string(own) + " " + OSH_getDiskPath(2));
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "exit") {
+            break;
+        }
+        if (!command.empty()) {
+            runCommand(command, in, clientContext, client);
+        }
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
