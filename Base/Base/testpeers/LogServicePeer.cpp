@@ -34,7 +34,6 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <boost/make_shared.hpp>
 
