@@ -112,3 +112,36 @@ TEST(LogFileServiceTest, TheCommandTravelsWithItsDestination)
     back.getDestination().getName().toUtf8(name);
     EXPECT_STREQ("LOGS\\Export", name.c_str());
 }
+
+// Through a message pointer both travel under their export keys; the reply
+// carries nothing but its class.
+TEST(LogFileServiceTest, CommandAndReplyAreMadeFromTheirKeys)
+{
+    const IMessage* command = new ExportLogFilesCmd(ZelRemoteFileInfo(4, "OUT\\", DISK_SLOT1, FILE_TYPE_DISK));
+    const std::unique_ptr<const IMessage> commandOwner(command);
+    const std::string commandData = eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << command; });
+    EXPECT_NE(std::string::npos, commandData.find("{78950828-9B78-47c0-B5D2-D0E1B8D73575}"));
+    IMessage* commandBack = nullptr;
+    eventtest::read(commandData, [&](zel::serialization::IInputArchive& ar) { ar >> commandBack; });
+    const std::unique_ptr<IMessage> commandBackOwner(commandBack);
+    const auto* typedCommand = dynamic_cast<ExportLogFilesCmd*>(commandBack);
+    ASSERT_NE(nullptr, typedCommand);
+    EXPECT_EQ(4, typedCommand->getDestination().getModuleNumber());
+
+    const std::string key = "{C663ABAE-AE76-488f-AC11-245EF13EDC55}";
+    const IMessage* reply = new ExportLogFilesReply();
+    const std::unique_ptr<const IMessage> replyOwner(reply);
+    const std::string replyData = eventtest::write([&](zel::serialization::IOutputArchive& ar) { ar << reply; });
+    const std::size_t at = replyData.find(key);
+    ASSERT_NE(std::string::npos, at);
+    IMessage* replyBack = nullptr;
+    eventtest::read(replyData, [&](zel::serialization::IInputArchive& ar) { ar >> replyBack; });
+    const std::unique_ptr<IMessage> replyBackOwner(replyBack);
+    EXPECT_NE(nullptr, dynamic_cast<ExportLogFilesReply*>(replyBack));
+    // After its key the reply holds the class information that the
+    // command holds too, and nothing more.
+    const std::string replyTail = replyData.substr(at + key.size());
+    const std::string commandTail = commandData.substr(commandData.find("{78950828") + key.size());
+    EXPECT_LT(replyTail.size(), commandTail.size());
+    EXPECT_EQ(replyTail, commandTail.substr(0, replyTail.size())) << "the command's class information, then its data";
+}
