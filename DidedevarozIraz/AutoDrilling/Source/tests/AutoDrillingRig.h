@@ -158,6 +158,10 @@ public:
 
 class SettableBailing : public IBailingAutomationHandler {
 public:
+    void reserved1() override {}
+    void reserved2() override {}
+    void reserved4() override {}
+    double reservedQuery() override { return 0.0; }
     bool isBailingOk() override
     {
         ++asked;

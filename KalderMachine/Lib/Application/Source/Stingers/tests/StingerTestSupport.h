@@ -65,6 +65,12 @@ public:
     bool isTertiaryConditionMet() override { return true; }
     bool isDriveStartAllowed(bool) override { return true; }
     bool isDrillingAllowed() override { return true; }
+    bool isFeedAllowed(long) override { return true; }
+    bool checkCondition2() override { return true; }
+    bool isDrillStartAllowed() override { return true; }
+    bool checkCondition4() override { return true; }
+    bool checkCondition5(long) override { return true; }
+    bool checkCondition6() override { return true; }
     void setStingersOn(bool on) override
     {
         stingersOn = on;

@@ -28,26 +28,12 @@
 #include "Diagnostics/Primitives/ISensorAnalog.h"
 #include "KMDiagnostics/CollisionProtection.h"
 #include "QuorSystem/IEventReport.h"
+#include "Stingers/IExternalConditionsKM.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 
 namespace km {
 namespace diagnostics {
-
-class IExternalConditionsKM : public rb::diagnostics::IExternalConditions {
-public:
-    virtual bool isFeedAllowed(long feedCommand) = 0;
-    bool isThrustReady() override = 0;
-    virtual bool checkCondition2() = 0;
-    virtual bool isDrillStartAllowed() = 0;
-    virtual bool checkCondition4() = 0;
-    virtual bool checkCondition5(long value) = 0;
-    virtual bool checkCondition6() = 0;
-    virtual void setStingersOn(bool on) = 0;
-
-protected:
-    ~IExternalConditionsKM() = default;
-};
 
 class ExternalConditionsKM : public IExternalConditionsKM, public zel::datapoint::IDatapointSubscriber {
 public:
