@@ -8,10 +8,12 @@
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
 #include "Hw/file_shell.h"
+#include "IREDESLogs/EventToMailTransformer.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
 #include "Operator/KeyMail.h"
 #include "PeripheralDevices/LengthSensorOrderMail.h"
+#include "QuorSystem/MailToEventTransformerProcess.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "Alloc/RigCommonAllocationMail.h"
@@ -60,6 +62,11 @@ constexpr std::int32_t kRemotePanelLed = 63;
 constexpr std::int32_t kBoxholeRotationInput = 369;
 constexpr std::int32_t kRotationActiveEvent = 114;
 constexpr std::int32_t kRotationDirectionDiffersEvent = 113;
+// The receivers of the make-up and break-out progress mails.
+constexpr std::int32_t kProgressReceiver1 = 52;
+constexpr std::int32_t kProgressReceiver2 = 53;
+constexpr std::int32_t kMwdProcess = 49;
+constexpr std::int32_t kMailToEventProcess = 55;
 
 template <class M, std::int32_t Id>
 void registerMailEvent()
@@ -134,12 +141,22 @@ void DrillContext::buildContextLog()
                                                     zel::log::ILogService::noControlItem());
     const ZelFileInfo file(FILE_TYPE_DISK, DISK_SLOT1, ZelString("BasicContextLog.txt"), FORMAT_STANDARD,
                            FSH_isUpperCaseNames());
-    m_pLogService->createEventTextFileWriter(m_pContextLog, file, ", ", zel::log::ILogService::noControlItem());
+    m_pContextLogWriter = m_pLogService->createEventTextFileWriter(m_pContextLog, file, ", ",
+                                                                   zel::log::ILogService::noControlItem());
+    // No item switches them: the group records from now on and its writer
+    // follows it into the file.
     m_pContextLog->start();
+    m_pContextLogWriter->start();
 }
 
 void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
 {
+    // The make-up and break-out progress goes out as mails; the hole start
+    // and stop of another unit comes in as an event.
+    keep(new rb::EventToMailTransformer(m_pEvents, m_pMails, kProgressReceiver1, kProgressReceiver2,
+                                        m_pConf->isMwdUsed() ? kMwdProcess : rb::EventToMailTransformer::kNoReceiver,
+                                        m_cciConfigured));
+    keep(new MailToEventTransformerProcess(kMailToEventProcess, kPriority, m_pEvents));
     m_pAuxValve->init(kAuxValveStartDelayMs, m_pressureCtrl.get(), m_pEvents);
     m_motorResources.reset(new rb::motorcontrol::MotorResources(
         false, true, true, m_pEvents, boolPoint(DBI_DIESEL_ENGINE_ON), boolPoint(DBI_LUBE_MOTOR_RUNNING),
@@ -173,7 +190,6 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
         new kalder::warninglights::KMWarningLights(boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), m_flashWarningLights.get()));
     buildDrilling();
     buildMotors();
-    m_drillClock.reset(new DrillClock(longPoint(DBI_DRI_STOP_WATCH), ticks));
     m_muckChuteOutputs.reset(new MuckChuteOutputs(m_pAuxValve, m_pEvents));
     m_kmMuckChuteOutputs.reset(new kalder::misc::KMMuckChuteOutputs(
         m_muckChuteOutputs.get(), m_pEventReport, m_wrenchControl.get(), boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP),
@@ -193,7 +209,11 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
         kTraversePositionSensorEvent1, kTraversePositionSensorEvent2, ticks));
     m_syncAdapter.reset(new zel::mail::SyncProcessAdapter(this, m_pEvents));
     buildAutoShutDown();
+    buildStingers();
     m_dbItemCalculator.reset(new DbItemCalculator());
+    if (m_pStingerCylinder != nullptr) {
+        m_pStingerCylinder->setStingerManager(m_pStingerManager->data());
+    }
     m_water.reset(new kalder::water::WaterSystemParts());
     m_pWaterManager = kalder::water::createWaterManager(m_pDatapoints, m_pEvents, m_pTimers, m_loadValve.get(),
                                                         m_pEventReport, m_forcedOutputSuppliers.front().get(),
@@ -206,6 +226,9 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
                                               kSystemShutdownActionEvent, ticks));
     m_autoPermission.reset(new KMAutoPermissionHandler(m_pConf->isAutoDrillingUsed(),
                                                        boolPoint(DBI_AUTO_DRILLING_ENABLED), m_pEvents));
+    if (m_pConf->isAutoDrillingUsed()) {
+        buildAutoDrilling();
+    }
     m_pEmergencyStopInput = boolPoint(DBI_INP_V_EMERGENCY_STOP);
     m_pEmergencyStopActivated = boolPoint(DBI_EMERGENCY_STOP_ACTIVATED);
 }
@@ -294,6 +317,7 @@ bool DrillContext::handle(const zel::events::Event& event)
     m_diagnostics->update();
     m_pipeloader->update();
     m_wrenchControl->update();
+    m_pStingerManager->execute();
     m_pAuxValve->update();
     m_pWaterManager->execute();
     m_windscreenWiper->execute();
@@ -303,7 +327,14 @@ bool DrillContext::handle(const zel::events::Event& event)
     m_penetrationRate->calculate();
     m_heightPosStorer->store();
     m_autoShutDown->execute();
+    if (m_pConf->isOilLeakDetectionUsed()) {
+        m_oilLeakageSupervisor->update();
+    }
     m_holeLength->update();
+    if (m_pConf->isAutoDrillingUsed()) {
+        m_autoDrilling->execute();
+        m_autoDrillingTrigger->execute();
+    }
     m_jogInputEventSender->update();
     m_pipeloaderInputEvents->update();
     return true;
@@ -406,7 +437,7 @@ void DrillContext::onRunExecute(zel::mail::IMailBox& mailbox)
     m_thrustMotor->cycle();
     m_driveMotor->cycle();
     m_warningBeacon->cycle();
-    m_drillClock->update();
+    m_drillStopWatch->updateDisplay();
     m_holeLengthSensor->update();
     m_traversePositionSensor->update();
     m_hydDriveCommand->execute();

@@ -89,10 +89,10 @@ void DrillContext::buildDrilling()
     keep(new AutomaticRodCounter(m_pEvents, m_crossheadPos.get(), m_drillDirection.get(), rodCountLogger,
                                  *boolPoint(DBI_AUTOMATIC_ROD_COUNT_ON), *longPoint(DBI_DRI_NUMBERS_OF_PIPES),
                                  *floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS), kRodCountMinimumDelta));
-    auto* traversePositions = keep(
+    m_pTraversePositions = keep(
         new rb::autoTraverse::TraversePositions(kTraversePositions, *floatPoint(DBI_TRAVERSE_WRENCH_POS_TOLERANCE)));
-    traversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), false);
-    traversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), false);
+    m_pTraversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), false);
+    m_pTraversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), false);
     auto* torque = keep(new KMTorqueParameters(*floatPoint(DBI_DRI_ROTA_MAX_TORQUE)));
     auto* compensation = keep(new RBCompensationTableBuilder());
     PositionItems items{};
@@ -158,7 +158,7 @@ void DrillContext::buildDrilling()
     in.thrustLeverChangeSpeed = leverSpeed;
     in.heightPos = m_pHeightPos;
     in.crosshead = m_crossheadPos.get();
-    in.traversePositions = traversePositions;
+    in.traversePositions = m_pTraversePositions;
     in.rotationDrive = m_hydDriveCommand.get();
     in.lubeDiagnostics = m_lubeDiagnostics.get();
     in.jogAutoTraverseKey = kJogAutoTraverseKey;

@@ -99,7 +99,13 @@ void DrillContext::buildDiagnostics()
         *boolPoint(DBI_OUT_R_SET_THRUST_PRESSURE_TO_FEED), *boolPoint(DBI_OUT_R_TRAVERSE_LOAD),
         *boolPoint(DBI_GUI_THRUST_ON), *longPoint(DBI_THRUST_PUMP_OIL_FLOW_CURRENT_AT_TRAVERSE),
         *boolPoint(kDriForcedOutputItem)));
-    oilLeakage::IOilLeakageSupervisor* leakage = keep(new oilLeakage::OilLeakageSupervisorOptionNotUsed());
+    buildTopStingerFlowSensor();
+    oilLeakage::IOilLeakageSupervisor* leakage = nullptr;
+    if (m_pConf->isOilLeakDetectionUsed()) {
+        m_pStingerCylinder = buildOilLeakageSupervision(leakage);
+    } else {
+        leakage = keep(new oilLeakage::OilLeakageSupervisorOptionNotUsed());
+    }
 
     auto* oilTemp = keep(new SensorAnalogHigh(kSensorKind, floatPoint(DBI_INP_V_THRUST_OIL_TEMP),
                                               longPoint(DBI_INP_R_THRUST_OIL_TEMP),
@@ -164,7 +170,7 @@ void DrillContext::buildDiagnostics()
         keep(new SCBEvtReport(capCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
     auto* rodReport =
         keep(new SCBEvtReport(rodCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));
-    auto* externalConditions = keep(new km::diagnostics::ExternalConditionsKM(
+    m_pExternalConditions = keep(new km::diagnostics::ExternalConditionsKM(
         thrustDiagnostics, m_pEventReport, collision, kStingerOnToDrillEvent,
         boolPoint(DBI_IGNORE_STINGERS_AT_DRILLING), capReport, rodReport));
     m_lubeDiagnostics.reset(new LubeMotorDiagnostics(
@@ -175,7 +181,7 @@ void DrillContext::buildDiagnostics()
     auto* wrenchOverrides = keep(new WrenchOverrides(m_pEvents, m_pEventReport,
                                                      boolPoint(DBI_IGNORE_WRENCH_SENSORS_UNTIL_MAKE_BREAK),
                                                      kWrenchSensorsOverriddenEvent));
-    m_diagnostics.reset(new RBDiagnostics(m_pConf, externalConditions, m_pEventReport, m_pEvents, thrustDiagnostics,
+    m_diagnostics.reset(new RBDiagnostics(m_pConf, m_pExternalConditions, m_pEventReport, m_pEvents, thrustDiagnostics,
                                           m_lubeDiagnostics.get(), driveDiagnostics, pipeloaderDiagnostics,
                                           keep(new DummyBailingAutomationHandler()), m_leverStatus.get(),
                                           keep(new DiagnosticsRotationDirection(*m_rotationDirection)),

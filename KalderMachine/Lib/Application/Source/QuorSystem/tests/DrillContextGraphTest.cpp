@@ -1,8 +1,9 @@
 // The drill context built under the machine options, each case in a fresh
 // process: which optional machine functions exist, the failed check of a
-// machine without water system, the second drive motor's items cleared, and
-// one run step of the built context (its
-// drill clock reaching the item).
+// machine without water system, the second drive motor's items cleared, the
+// context started with its log being written, and one run step of the built
+// context (its drill clock reaching the item, the automatic drilling and the
+// oil leakage supervision taking their part of it).
 #include "KMQuorSystem/DrillContext.h"
 
 #include <cstdint>
@@ -65,6 +66,26 @@ protected:
         context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
                                    kmtest::ManualClock::ticks, rb::test::TestContexts::freshProcessId());
         constructionChecks = checks.count("DrillContext");
+        expectBuiltAsConfigured();
+    }
+
+    // What every option set builds and what its options add; the context
+    // ends started, its log written into its file.
+    void expectBuiltAsConfigured()
+    {
+        EXPECT_EQ("Started", context->context().getStateText());
+        EXPECT_TRUE(context->contextLogWriter().isWriting());
+        EXPECT_NE(nullptr, context->stingerManager().data());
+        const bool autoDrilling = conf->isAutoDrillingUsed();
+        EXPECT_EQ(autoDrilling, context->autoDrilling() != nullptr);
+        EXPECT_EQ(autoDrilling, context->autoDrillingTrigger() != nullptr);
+        const bool oilLeakage = conf->isOilLeakDetectionUsed();
+        EXPECT_EQ(oilLeakage, context->oilLeakageSupervisor() != nullptr);
+        EXPECT_EQ(oilLeakage, context->stingerCylinder() != nullptr);
+        if (autoDrilling) {
+            EXPECT_TRUE(context->autoDrilling()->fsm().isInState(
+                context->autoDrilling()->fsm().stateNamed("SAutoInactivated")));
+        }
     }
 
     // One run step, part B then part A with an empty mail queue, called
@@ -72,14 +93,22 @@ protected:
     // only by its run): its drill clock shows two seconds.
     void expectCycleRuns()
     {
-        DrillClock& clock = context->drillClock();
-        clock.watch().reset();
-        clock.watch().start(true);
+        DrillStopWatch& clock = context->drillClock();
+        clock.command(2);
+        clock.command(0);
         kmtest::ManualClock::advance(2000);
+        // The automatic drilling's machine re-enters its inactive state on
+        // the cycle, which shows it as 0; the oil leakage supervision
+        // publishes its balance every cycle.
+        rig->setFloat(DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT, 7.0);
+        rig->setFloat(DBI_OIL_LEAK_THRUST_SYSTEM_REF, 7.0);
         zel::mail::detail::MailBox mails;
         EXPECT_TRUE(context->handle(zel::activecxt::RunExecuteEvent()));
         context->onRunExecute(mails);
         EXPECT_EQ(2, rig->getLong(DBI_DRI_STOP_WATCH));
+        EXPECT_EQ(conf->isAutoDrillingUsed() ? 0.0 : 7.0,
+                  rig->getFloat(DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT));
+        EXPECT_EQ(conf->isOilLeakDetectionUsed() ? 0.0 : 7.0, rig->getFloat(DBI_OIL_LEAK_THRUST_SYSTEM_REF));
     }
 
     // The operator input every option set builds: the operating mode
@@ -179,6 +208,13 @@ TEST_F(DrillContextGraphTest, MwdAndOilLeakDetection)
 {
     build({{KMConf1::USE_MWD, 1}, {KMConf1::USE_OIL_LEAK_DETECTION, 1}});
     expectOperatorInputIdle();
+    expectCycleRuns();
+}
+
+// The automatic drilling alone: its manager runs in part B of the cycle.
+TEST_F(DrillContextGraphTest, AutomaticDrillingTakesItsPartOfTheCycle)
+{
+    build({{KMConf1::USE_AUTO_DRILLING, 1}});
     expectCycleRuns();
 }
 

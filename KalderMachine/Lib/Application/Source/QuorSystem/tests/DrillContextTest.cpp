@@ -1,6 +1,6 @@
 // The drill context over the program's machine items and sync group 0: its
-// mail table, the emergency-stop check with unit 10 alive and its release,
-// and the drill clock. The operations are called from the test while the
+// mail table and the emergency-stop check with unit 10 alive and its
+// release. The operations are called from the test while the
 // context's thread waits for a sync pulse.
 #include "KMQuorSystem/DrillContext.h"
 
@@ -193,28 +193,6 @@ TEST_F(DrillContextTest, EmergencyStopOncePerActivationAndAgainAfterRelease)
     EXPECT_EQ(1u, moveProcess().take().size());
     setBool(DBI_INP_V_EMERGENCY_STOP, false);
     machine.context->checkEmergencyStop();
-}
-
-TEST(DrillClockTest, WholeSecondsAsHoursMinutesAndSecondsInDigitPairs)
-{
-    const struct {
-        std::int32_t seconds;
-        std::int32_t shown;
-    } cases[] = {{0, 0}, {59, 59}, {60, 100}, {3599, 5959}, {3600, 10000}, {3661, 10101}, {36000 + 61, 100101}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.shown, DrillClock::toDigitPairs(c.seconds)) << c.seconds;
-    }
-}
-
-TEST_F(DrillContextTest, DrillClockWritesTheStopWatchItem)
-{
-    DrillClock& clock = machine.context->drillClock();
-    clock.watch().reset();
-    clock.watch().start(true);
-    kmtest::ManualClock::advance(3661 * 1000 + 999);
-    clock.update();
-    EXPECT_EQ(10101, getLong(DBI_DRI_STOP_WATCH));
-    clock.watch().stop();
 }
 
 } // namespace

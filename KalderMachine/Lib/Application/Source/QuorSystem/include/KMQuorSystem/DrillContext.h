@@ -1,29 +1,35 @@
 // DrillContext: the machine program's drill context (process 54), the one
 // owner and driver of the machine functions. Its constructor builds the
 // machine objects in the assembly order of the machine (rotation direction
-// and status bar; pressure control and auxiliary valve; motor resources and
+// and status bar; pressure control; the bridges of the make-up and
+// break-out progress to mails and of the hole start and stop mail to an
+// event; the auxiliary valve; motor resources and
 // forced outputs; drill and jog input; load valve and pipe loader; lever
 // status, remote panel, mail handler and operating mode; crosshead and
-// wrenches; the rotation drive; the diagnostics; the warning lights; the
+// wrenches; the rotation drive; the diagnostics with the top stinger flow
+// meter and the oil leakage supervision; the warning lights; the
 // drill calculations, rotation motor and main drill state machine; the
 // warning beacon and the motor machines; muck chute outputs and buttons;
-// length sensors; the sync adapter; the automatic shutdown; the water
-// system and the remaining functions), wires them to the items, the events
+// length sensors; the sync adapter; the automatic shutdown; the stingers;
+// the water system and the remaining functions; the automatic drilling),
+// wires them to the items, the events
 // and the context's services, and starts its active sync context
 // "DrillContext". On that context's thread, every sync cycle:
 //
 //   part B, its own run-step handler (registered before any machine object
 //   uses the event service): the dual-pulse speed sensor, the gear
 //   control, the speed and torque calculation, the diagnostics, the pipe
-//   loader, the wrenches, the auxiliary valve, the water system, the
-//   windscreen wiper, the load valve, the flashing warning lights, the idle
-//   shutdown supervision, the penetration rate, the height position, the
-//   automatic shutdown, the hole length, the jog input events, the pipe
-//   loader's input events;
+//   loader, the wrenches, the stingers, the auxiliary valve, the water
+//   system, the windscreen wiper, the load valve, the flashing warning
+//   lights, the idle shutdown supervision, the penetration rate, the height
+//   position, the automatic shutdown, the oil leakage supervision, the hole
+//   length, the automatic drilling and its trigger, the jog input events,
+//   the pipe loader's input events;
 //   then the run-step handlers registered in between;
 //   part A, the sync processor (registered at the sync adapter): the cycle's
 //   mails, the main drill state machine, the lube, thrust and drive motors,
-//   the warning beacon, the drill clock, the two length sensors, the
+//   the warning beacon, the drill clock (the buttons' stop watch) shown in
+//   DBI_DRI_STOP_WATCH, the two length sensors, the
 //   hydraulic drive command, the rotation motor, the muck chute interlock,
 //   the emergency-stop check;
 //   post-run: once the drive motor, having been starting or running, is
@@ -73,7 +79,14 @@
 // USE_AIR_COMPRESSOR; with USE_WATER_SYSTEM 0 the plain air control (and a
 // failed check, the machine being meant to have a water system), with 1 the
 // water-mist air control and its flow supervision; the lube supervision by
-// USE_LUBE_SYSTEM (0 the flow sensor, 1 the boom frame, 2 none).
+// USE_LUBE_SYSTEM (0 the flow sensor, 1 the boom frame, 2 none); with
+// USE_OIL_LEAK_DETECTION the oil leakage supervision over the stinger
+// cylinders and the thrust tank (else the thrust and drive diagnostics get
+// a supervision that always finds the oil in place); with
+// USE_AUTO_DRILLING the automatic drilling and its start and quit trigger.
+//
+// "BasicContextLog.txt" on disk 2 takes the context's event log, written
+// from construction on.
 //
 // Ten seconds after construction rb::EvSystemUpAndRunning is dispatched on
 // the context. The drill context is never destroyed in the program; the
@@ -86,6 +99,8 @@
 #include <vector>
 
 #include "AutoDrilling/AutoDrillCommandBroker.h"
+#include "AutoDrilling/AutoDrillingFsmManager.h"
+#include "AutoDrilling/TemporaryAutoDrillingTrigger.h"
 #include "AutoShutDown/AutoShutDownManager.h"
 #include "Hw/ZelStopWatch.h"
 #include "DrillControl/DrillDirection.h"
@@ -95,6 +110,8 @@
 #include "Diagnostics/RBDiagnostics.h"
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
 #include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"
+#include "Diagnostics/Machine/IBailingAutomationHandler.h"
+#include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "DrillControl/HoleLengthMeasurement.h"
 #include "DrillControl/HydMotorSpecificTorque.h"
 #include "DrillControl/PenetrationRateCalculation.h"
@@ -107,6 +124,9 @@
 #include "Gearbox/GearboxFactory.h"
 #include "HydDrive/HydDriveCommand.h"
 #include "HydDrive/PressureValveCharacteristicFactory.h"
+#include "KMDiagnostics/ExternalConditionsKM.h"
+#include "KMDiagnostics/OilLeakageFlowSensorCylinder.h"
+#include "KMDiagnostics/OilLeakageSupervisorKM.h"
 #include "KMQuorSystem/DbItemCalculator.h"
 #include "KMQuorSystem/DrillContextAdapters.h"
 #include "MainDrillFSM/ManAutDrillFSMBuilder.h"
@@ -123,16 +143,17 @@
 #include "PeripheralDevices/HeightPos.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "RotationMotorFSM/RMFSM.h"
-#include "KMQuorSystem/DrillClock.h"
 #include "KMQuorSystem/KMAutoPermissionHandler.h"
 #include "KMQuorSystem/QuorSurveillance.h"
 #include "MainDrillFSM/DrillCommandBroker.h"
 #include "MainDrillFSM/DrillInputBuilder.h"
 #include "MainDrillFSM/JogInputEventSender.h"
 #include "MainDrillFSM/LeverStatus.h"
+#include "MainDrillFSM/TraversePositions.h"
 #include "Misc/AirControl.h"
 #include "Misc/AirControlWatermist.h"
 #include "Misc/AuxValveKalderMachine.h"
+#include "Misc/FlowSensor.h"
 #include "Misc/CraneExternalControl.h"
 #include "Misc/DerrickPlunch.h"
 #include "Misc/DerrickTiltSupport.h"
@@ -161,6 +182,7 @@
 #include "Pipeloader/PipeloaderControl.h"
 #include "Pipeloader/PipeloaderInputBuilder.h"
 #include "PeripheralDevices/PressureCtrl.h"
+#include "Stingers/StingerControlAssembly.h"
 #include "QuorSystem/IEventReport.h"
 #include "Tools/DebugLogger.h"
 #include "Wrenches/KMMuckChuteOutputs.h"
@@ -174,6 +196,7 @@
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/log/ILogGroup.h"
 #include "ZelGeneral/log/ILogService.h"
+#include "ZelGeneral/log/detail/ILogWriter.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace kalder {
@@ -186,7 +209,12 @@ public:
     static constexpr std::int32_t kProcessId = 54;
     static constexpr std::int32_t kPriority = 8;
     static constexpr std::int32_t kStackSize = 40960;
-    static constexpr std::int32_t kMailboxSize = 700;
+    // The construction's item subscriptions each leave a change mail in the
+    // context's mailbox, some 730 with every option, which wait there until
+    // the program's run lets the context's thread go; 700 places would stall
+    // the start-up for ten seconds at each of the rest and lose their
+    // notifications.
+    static constexpr std::int32_t kMailboxSize = 1000;
     static constexpr std::int32_t kEmergencyStopEvent = -199980;
     static constexpr std::int32_t kMoveProcess = -135;
     static constexpr std::int32_t kDisplayUnit = 10;
@@ -218,7 +246,9 @@ public:
     void checkEmergencyStop();
 
     zel::activecxt::ActiveSyncContext& context() { return *m_context; }
-    DrillClock& drillClock() { return *m_drillClock; }
+    // The drill clock: the operator's buttons start, stop and reset it, and
+    // every run step shows it in DBI_DRI_STOP_WATCH.
+    DrillStopWatch& drillClock() { return *m_drillStopWatch; }
     kalder::water::WaterManager* waterManager() const { return m_pWaterManager; }
     QuorSurveillance* surveillance() const { return m_surveillance.get(); }
     LengthSensorControl& holeLengthSensor() { return *m_holeLengthSensor; }
@@ -242,6 +272,14 @@ public:
     kalder::misc::AirControl* airControl() const { return m_airControl.get(); }
     kalder::misc::AirControlWatermist* airControlWatermist() const { return m_airControlWatermist.get(); }
     kalder::misc::WaterMistSurveillance* waterMistSurveillance() const { return m_waterMistSurveillance.get(); }
+    kalder::stinger::PwmStingerManager& stingerManager() { return *m_pStingerManager; }
+    zel::log::detail::ILogWriter& contextLogWriter() { return *m_pContextLogWriter; }
+    // Null unless USE_OIL_LEAK_DETECTION built them.
+    km::diagnostics::OilLeakageSupervisorKM* oilLeakageSupervisor() const { return m_oilLeakageSupervisor.get(); }
+    km::diagnostics::OilLeakageFlowSensorCylinder* stingerCylinder() const { return m_pStingerCylinder; }
+    // Null unless USE_AUTO_DRILLING built them.
+    AutoDrillingFsmManager* autoDrilling() const { return m_autoDrilling.get(); }
+    rb::autoDrilling::TemporaryAutoDrillingTrigger* autoDrillingTrigger() const { return m_autoDrillingTrigger.get(); }
 
 private:
     zel::datapoint::BoolDatapoint* boolPoint(std::int32_t id);
@@ -258,6 +296,11 @@ private:
     void buildRotationDrive();
     void buildDiagnostics();
     rb::diagnostics::ILubeMotorDiagnostics* buildLubeSupervision();
+    void buildTopStingerFlowSensor();
+    km::diagnostics::OilLeakageFlowSensorCylinder*
+    buildOilLeakageSupervision(rb::diagnostics::oilLeakage::IOilLeakageSupervisor*& supervisor);
+    void buildStingers();
+    void buildAutoDrilling();
     void buildDrilling();
     void buildMotors();
     void buildButtons();
@@ -292,6 +335,7 @@ private:
     Parts m_parts;
     zel::log::ILogService* m_pLogService = nullptr;
     zel::log::ILogGroup* m_pContextLog = nullptr;
+    zel::log::detail::ILogWriter* m_pContextLogWriter = nullptr;
     std::unique_ptr<zel::activecxt::ActiveSyncContext> m_context;
     zel::datapoint::IDatapointServer* m_pDatapoints = nullptr;
     zel::events::IEventService* m_pEvents = nullptr;
@@ -344,6 +388,10 @@ private:
     std::unique_ptr<ruDedu::tools::DebugLogger> m_hydDriveLogger;
     std::unique_ptr<HydDriveCommand> m_hydDriveCommand;
     std::unique_ptr<rb::drillControl::ThrustKalderMachine> m_thrust;
+    FlowSensor* m_pTopStingerFlow = nullptr;
+    std::unique_ptr<km::diagnostics::OilLeakageSupervisorKM> m_oilLeakageSupervisor;
+    km::diagnostics::OilLeakageFlowSensorCylinder* m_pStingerCylinder = nullptr;
+    km::diagnostics::ExternalConditionsKM* m_pExternalConditions = nullptr;
     std::unique_ptr<rb::diagnostics::LubeMotorDiagnostics> m_lubeDiagnostics;
     std::unique_ptr<rb::diagnostics::RBDiagnostics> m_diagnostics;
     std::unique_ptr<HeightPosFactory> m_heightPosFactory;
@@ -352,6 +400,7 @@ private:
     std::unique_ptr<rb::drillControl::PenetrationRateCalculation> m_penetrationRate;
     std::unique_ptr<ruDedu::tools::DebugLogger> m_holeLengthLogger;
     std::unique_ptr<rb::drillControl::HoleLengthMeasurement> m_holeLength;
+    rb::autoTraverse::TraversePositions* m_pTraversePositions = nullptr;
     std::unique_ptr<rb::drillControl::PositionKalderMachine> m_position;
     std::unique_ptr<PowerManagement> m_powerManagement;
     std::unique_ptr<PowerLimit> m_powerLimit;
@@ -385,7 +434,8 @@ private:
     std::unique_ptr<kalder::misc::KMMuckChuteOutputs> m_kmMuckChuteOutputs;
     std::unique_ptr<LengthSensorControl> m_holeLengthSensor;
     std::unique_ptr<LengthSensorControl> m_traversePositionSensor;
-    std::unique_ptr<DrillClock> m_drillClock;
+    kalder::stinger::StingerControlParts m_stingerParts;
+    kalder::stinger::PwmStingerManager* m_pStingerManager = nullptr;
     std::unique_ptr<DbItemCalculator> m_dbItemCalculator;
     std::unique_ptr<kalder::water::WaterSystemParts> m_water;
     kalder::water::WaterManager* m_pWaterManager = nullptr;
@@ -399,6 +449,10 @@ private:
     std::unique_ptr<kalder::misc::CraneExternalControl> m_craneExternalControl;
     std::unique_ptr<QuorSurveillance> m_surveillance;
     std::unique_ptr<KMAutoPermissionHandler> m_autoPermission;
+    std::unique_ptr<DummyBailingAutomationHandler> m_bailing;
+    std::unique_ptr<AutoDrillingGearbox> m_autoDrillingGearbox;
+    std::unique_ptr<AutoDrillingFsmManager> m_autoDrilling;
+    std::unique_ptr<rb::autoDrilling::TemporaryAutoDrillingTrigger> m_autoDrillingTrigger;
     std::unique_ptr<zel::mail::SyncProcessAdapter> m_syncAdapter;
 
     zel::datapoint::BoolDatapoint* m_pEmergencyStopInput = nullptr;

@@ -20,6 +20,8 @@
 //   DiagnosticsRotationDirection, DiagnosticsGearControl  the rotation
 //       direction and the gear control as the rig diagnostics ask them; the
 //       machine's gear control has no neutral selection.
+//   AutoDrillingGearbox  the gear control as the one gearbox of the
+//       automatic drilling: the ratio of the engaged gear.
 //   JogRotationInput  the rotation lever of the jog input panel that the
 //       jog input manager currently gives, for the rotation motor.
 #ifndef KMQUORSYSTEM_DRILLCONTEXTADAPTERS_H
@@ -33,6 +35,7 @@
 #include "Diagnostics/Machine/IWrench.h"
 #include "DrillControl/IRotationDirection.h"
 #include "Gearbox/IGearControl.h"
+#include "Gearbox/IGearbox.h"
 #include "DrillControl/IWrench.h"
 #include "DrillControl/PowerManagement.h"
 #include "HydDrive/IGeneralDrive.h"
@@ -169,6 +172,19 @@ public:
 
 private:
     rb::gearbox::IGearControl& m_gears;
+};
+
+class AutoDrillingGearbox : public rb::gearbox::IGearbox {
+public:
+    // Not owned.
+    explicit AutoDrillingGearbox(const rb::gearbox::IGearControl& gears) : m_gears(gears) {}
+    virtual ~AutoDrillingGearbox() = default;
+
+    double getRatio() const override { return m_gears.getCurrentGearRatio(); }
+    bool isRatioValid() const override { return m_gears.isRatioValid(); }
+
+private:
+    const rb::gearbox::IGearControl& m_gears;
 };
 
 class JogRotationInput : public IRotationJogInput {
