@@ -46,7 +46,10 @@ constexpr std::int32_t kCollisionDisabledLogEvent = 20659;
 constexpr std::int32_t kFeedPressureSensorEvent = 503;
 constexpr std::int32_t kStingerOnToDrillEvent = 20611;
 constexpr std::int32_t kWrenchSensorsOverriddenEvent = 46;
-constexpr float kLubeFlowPulsesPerUnit = 25.0F;
+// The lube oil flow meter counts pulses; its volume is averaged over 25
+// cycles.
+constexpr float kLubeFlowPulsesPerUnit = 500.0F;
+constexpr std::int32_t kLubeFlowAverageLength = 25;
 // The sync cycle of group 0 before the I/O sets it.
 constexpr std::int32_t kDefaultCycleTimeMs = 50;
 
@@ -199,7 +202,7 @@ rb::diagnostics::ILubeMotorDiagnostics* DrillContext::buildLubeSupervision()
                                            floatPoint(DBI_INP_V_LUBE_OIL_FLOW_SENSOR),
                                            longPoint(DBI_INP_R_LUBE_OIL_FLOW_SENSOR),
                                            floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_METER),
-                                           floatPoint(DBI_LUBE_OIL_FLOW_VOLUME_METER), 1,
+                                           floatPoint(DBI_LUBE_OIL_FLOW_VOLUME_METER), kLubeFlowAverageLength,
                                            floatPoint(DBI_LUBE_OIL_FLOW_SENSOR_MAX_FLOW), nullptr));
         return keep(new km::diagnostics::LubeFlowSensorControl(
             sensor, m_pEventReport, floatPoint(DBI_MIN_LUBE_OIL_FLOW_AT_LOW_TEMP),
