@@ -75,6 +75,23 @@ TEST_F(SyncWorkerThreadTest, AJobHandedOverWhileTheGroupRunsGetsTheEntriesFirst)
     EXPECT_TRUE(thread.isBusy()) << "busy until cancelled";
 }
 
+// A thread that joins the group after it started, with its job handed over
+// before the thread first runs (the order of a context that starts with
+// the system): no init-execute hook comes before the start, and still the
+// job leaves its init phase for the run phases.
+TEST_F(SyncWorkerThreadTest, AThreadJoiningTheRunningGroupTakesItsJobIntoTheRunPhases)
+{
+    auto late = std::make_unique<ZelSyncWorkerThread>(localId(873), 0, 30, 16384, 20, "SyncWtLate",
+                                                      SyncGroup::kGroup, true);
+    RecordingJob job;
+    watchThread(job, *late);
+    late->execute(&job);
+    late->start();
+    ASSERT_TRUE(group.pulseUntil([&] { return job.count() >= 7; }));
+    EXPECT_EQ(runningCycle(7), firstCalls(job, 7));
+    EXPECT_FALSE(offThread.load());
+}
+
 TEST_F(SyncWorkerThreadTest, CancelStopsTheJobAndTheNextOneStartsOver)
 {
     RecordingJob first;
