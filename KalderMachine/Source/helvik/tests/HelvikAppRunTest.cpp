@@ -94,6 +94,65 @@ std::vector<std::uint8_t> keyboardFrame(int key, bool pressed)
 }
 constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
 
+// The frames of the panel's second decoder (DecT2 unit 1, node 89, function
+// code 3), which carries the drill lever: the digital frame (0x02 and the
+// pin bits; pins 6 and 7 are the middle positions of the lever's Y and X
+// axis) and the second analog frame (0x01, the five low bytes of channels
+// 5 to 9, then their two high bits each; channel 6 is the Y axis).
+constexpr std::uint32_t kLeverDecoderInputs = 3 * 128 + 89;
+std::vector<std::uint8_t> leverMiddleFrame(bool middle)
+{
+    return {0x02, static_cast<std::uint8_t>(middle ? 0xC0 : 0x00), 0x00, 0x00};
+}
+std::vector<std::uint8_t> leverAxisFrame(int y)
+{
+    const int neutral = 511;
+    return {0x01,
+            static_cast<std::uint8_t>(neutral & 0xFF),
+            static_cast<std::uint8_t>(y & 0xFF),
+            static_cast<std::uint8_t>(neutral & 0xFF),
+            static_cast<std::uint8_t>(neutral & 0xFF),
+            static_cast<std::uint8_t>(neutral & 0xFF),
+            static_cast<std::uint8_t>((neutral >> 8 & 3) | (y >> 8 & 3) << 2 | (neutral >> 8 & 3) << 4 |
+                                      (neutral >> 8 & 3) << 6),
+            static_cast<std::uint8_t>(neutral >> 8 & 3)};
+}
+
+// The value field of App's OTA reply 91 for the item's element, asked as
+// the qualifier ("$0191:index,id,qualifier,type,value,*"), quotes taken
+// off; empty when no reply came.
+std::string otaValue(TcpLine& line, const std::string& item, int element)
+{
+    line.send(ota("11", "0," + item + "," + std::to_string(element) + ","));
+    const std::string reply = line.readBetween("$0191:", "\r\n");
+    std::size_t from = reply.find(':');
+    for (int field = 0; field < 4 && from != std::string::npos; ++field) {
+        from = reply.find(',', from + 1);
+    }
+    const std::size_t to = from == std::string::npos ? from : reply.find(',', from + 1);
+    if (to == std::string::npos) {
+        return std::string();
+    }
+    std::string value = reply.substr(from + 1, to - from - 1);
+    if (value.size() >= 2 && value.front() == '"') {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// Asks until the item's element shows the value or the time is up; the
+// last answer.
+std::string waitForOtaValue(TcpLine& line, const std::string& item, int element, const std::string& value)
+{
+    const auto deadline = std::chrono::steady_clock::now() + seconds(20);
+    std::string answer = otaValue(line, item, element);
+    while (answer != value && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(200));
+        answer = otaValue(line, item, element);
+    }
+    return answer;
+}
+
 // Helvik and App started as the run script starts them.
 class RigRun {
 public:
@@ -102,6 +161,32 @@ public:
         m_helvikFolder.addRigConfiguration("Helvik");
         addAppConfiguration(m_appFolder);
     }
+
+    // The operator-panel instance ("Helvik -OpSim"), which simulates the
+    // panels' decoders that the full simulator leaves out. The master sends
+    // the configuration once, so it listens before the master starts: its
+    // start-up mailbox exists once a second "Processes = " line counts
+    // another number of mailboxes.
+    void startOpSim()
+    {
+        m_opSim = std::make_unique<ChildProgram>(KALDER_HELVIK_PROGRAM, std::vector<std::string>{"-OpSim"},
+                                                 m_opSimFolder.path, m_environment);
+        std::size_t first = m_opSim->waitFor("mailboxes = ", 0, seconds(30));
+        ASSERT_NE(std::string::npos, first) << m_opSim->output();
+        const auto countAt = [this](std::size_t at) {
+            return std::atoi(m_opSim->output().c_str() + at + std::string("mailboxes = ").size());
+        };
+        const auto deadline = std::chrono::steady_clock::now() + seconds(60);
+        for (std::size_t next = first; std::chrono::steady_clock::now() < deadline; first = next) {
+            next = m_opSim->waitFor("mailboxes = ", first + 1, seconds(30));
+            ASSERT_NE(std::string::npos, next) << m_opSim->output();
+            if (countAt(next) != countAt(first)) {
+                return;
+            }
+        }
+        FAIL() << "the operator-panel instance never waited for its configuration";
+    }
+    void endOpSim() { endHelvikTestProgram(*m_opSim, SIGTERM); }
 
     void startHelvik()
     {
@@ -169,7 +254,9 @@ private:
     HelvikTestFolder m_bus;
     HelvikTestFolder m_helvikFolder;
     HelvikTestFolder m_appFolder;
+    HelvikTestFolder m_opSimFolder;
     RigEnvironment m_environment;
+    std::unique_ptr<ChildProgram> m_opSim;
     std::unique_ptr<ChildProgram> m_helvik;
     std::unique_ptr<ChildProgram> m_app;
 };
@@ -266,6 +353,117 @@ TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsClea
     ASSERT_FALSE(signalLogs.empty());
     EXPECT_GT(signalLogs.front().second, 0u) << signalLogs.front().first;
     rig.endHelvik();
+}
+
+// The I/O path both ways: the emergency stop held through HVK is App's
+// input, the drill lever moved on its decoder's frames is App's lever item,
+// and an output item written in App is the simulated output that HVK reads.
+TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    TcpLine line(hvkPort());
+    ASSERT_TRUE(line.isConnected());
+    ASSERT_TRUE(rig.hvkReady(line));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    line.send(hvk("31", ""));
+    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+
+    // The emergency stop, locked: pressed (0) and released (1) in turn, as
+    // App's raw input reads it (a bool, "%02x").
+    const Signal stop = signalOf(list, "EMERGENCY_STOP");
+    ASSERT_NE("", stop.name);
+    const std::string place = stop.net + "," + stop.node + ",B1M," + stop.name;
+    line.send(hvk("35", "0001," + place + ",1"));
+    EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n"));
+    for (const auto& state : {std::make_pair("0.000000e+000", "00"), std::make_pair("1.000000e+000", "01"),
+                              std::make_pair("0.000000e+000", "00")}) {
+        line.send(hvk("38", "0001," + place + "," + state.first));
+        EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n"));
+        EXPECT_EQ(state.second, waitForOtaValue(otaLine, "DBI_INP_R_EMERGENCY_STOP", 0, state.second))
+            << state.first;
+    }
+
+    // The drill lever (decoder unit 1, element 1 of the lever items) out of
+    // its middle and forward, then back: its middle-position input and its
+    // Y axis as the decoder sends them.
+    MainNetPeer panel(rig.environment());
+    ASSERT_TRUE(panel.isConnected());
+    for (const auto& position : {std::make_pair(false, 900), std::make_pair(true, 511)}) {
+        const std::string raw = position.second == 900 ? "00000384" : "000001ff";
+        const std::string middle = position.first ? "01" : "00";
+        std::string axis;
+        std::string middleRead;
+        const auto deadline = std::chrono::steady_clock::now() + seconds(20);
+        while ((axis != raw || middleRead != middle) && std::chrono::steady_clock::now() < deadline) {
+            panel.send(kLeverDecoderInputs, leverMiddleFrame(position.first));
+            panel.send(kLeverDecoderInputs, leverAxisFrame(position.second));
+            std::this_thread::sleep_for(milliseconds(200));
+            axis = otaValue(otaLine, "DBI_LEV_R__Y", 1);
+            middleRead = otaValue(otaLine, "DBI_LEV_MP_R__Y", 1);
+        }
+        EXPECT_EQ(raw, axis) << position.second;
+        EXPECT_EQ(middle, middleRead) << position.second;
+    }
+
+    // The horn written in App (a bool through the OTA server), on and off:
+    // Helvik's simulated output follows.
+    const Signal horn = signalOf(list, "HORN");
+    ASSERT_NE("", horn.name);
+    for (const char* state : {"1", "0"}) {
+        otaLine.send(ota("10", std::string("0,DBI_OUT_R_HORN,0,62,") + state + ","));
+        const std::string expected = std::string(state) + ".000000e+000";
+        std::string value;
+        const auto deadline = std::chrono::steady_clock::now() + seconds(20);
+        while (value != expected && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(milliseconds(200));
+            line.send(hvk("37", horn.net + "," + horn.node + ",B1M," + horn.name));
+            value = valueIn(line.readBetween("$01B7:", "*0000\r\n"), horn.name);
+        }
+        EXPECT_EQ(expected, value) << state;
+    }
+
+    rig.endApp();
+    rig.endHelvik();
+}
+
+// The panels' decoders come from the operator-panel instance beside the
+// full simulator, which lists none of their signals: App reads the panel's
+// levers in their middle, as that instance starts them.
+TEST(HelvikAppRunTest, TheOperatorPanelInstanceServesThePanelDecodersToApp)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startOpSim());
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    TcpLine line(hvkPort());
+    ASSERT_TRUE(line.isConnected());
+    ASSERT_TRUE(rig.hvkReady(line));
+    line.send(hvk("31", ""));
+    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+    EXPECT_NE("", signalOf(list, "EMERGENCY_STOP").name);
+    EXPECT_EQ(std::string::npos, list.find("OP_LEV_")) << list;
+
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    // Elements 0 and 1: the pipe-loader lever (decoder 0) and the drill
+    // lever (decoder 1).
+    for (int element : {0, 1}) {
+        EXPECT_EQ("01", waitForOtaValue(otaLine, "DBI_LEV_OK_Y", element, "01")) << element;
+        EXPECT_EQ("01", waitForOtaValue(otaLine, "DBI_LEV_MP_R__X", element, "01")) << element;
+        EXPECT_EQ("01", waitForOtaValue(otaLine, "DBI_LEV_MP_R__Y", element, "01")) << element;
+        EXPECT_EQ("000001ff", waitForOtaValue(otaLine, "DBI_LEV_R__Y", element, "000001ff")) << element;
+    }
+
+    rig.endApp();
+    rig.endHelvik();
+    rig.endOpSim();
 }
 
 // Disabled: from fresh working folders the item has once read its default
