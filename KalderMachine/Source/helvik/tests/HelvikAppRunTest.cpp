@@ -94,12 +94,18 @@ std::vector<std::uint8_t> keyboardFrame(int key, bool pressed)
 }
 constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
 
-// The frames of the panel's second decoder (DecT2 unit 1, node 89, function
-// code 3), which carries the drill lever: the digital frame (0x02 and the
-// pin bits; pins 6 and 7 are the middle positions of the lever's Y and X
-// axis) and the second analog frame (0x01, the five low bytes of channels
-// 5 to 9, then their two high bits each; channel 6 is the Y axis).
+// The frames of the panel's second decoder (DecT2 unit 1, node 89), which
+// carries the drill lever: its error-control frame, and on function code 3
+// the digital frame (0x02 and the pin bits; pins 6 and 7 are the middle
+// positions of the lever's Y and X axis) and the two analog frames (group
+// number, the five low bytes of its channels, then their two high bits
+// each; channel 6, the second of group 1, is the lever's Y axis).
 constexpr std::uint32_t kLeverDecoderInputs = 3 * 128 + 89;
+constexpr std::uint32_t kLeverDecoderHeartbeat = 14 * 128 + 89;
+std::vector<std::uint8_t> leverGroupFrame(int group)
+{
+    return {static_cast<std::uint8_t>(group), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0x01};
+}
 std::vector<std::uint8_t> leverMiddleFrame(bool middle)
 {
     return {0x02, static_cast<std::uint8_t>(middle ? 0xC0 : 0x00), 0x00, 0x00};
@@ -390,7 +396,10 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
 
     // The drill lever (decoder unit 1, element 1 of the lever items) out of
     // its middle and forward, then back: its middle-position input and its
-    // Y axis as the decoder sends them.
+    // Y axis as the decoder sends them. The full simulator leaves the
+    // panels' decoders to the operator-panel instance, so the test plays
+    // the lever's decoder here: alive (its error-control frame, state 5)
+    // and both analog groups, which App takes together.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
     for (const auto& position : {std::make_pair(false, 900), std::make_pair(true, 511)}) {
@@ -400,7 +409,9 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
         std::string middleRead;
         const auto deadline = std::chrono::steady_clock::now() + seconds(20);
         while ((axis != raw || middleRead != middle) && std::chrono::steady_clock::now() < deadline) {
+            panel.send(kLeverDecoderHeartbeat, {0x05});
             panel.send(kLeverDecoderInputs, leverMiddleFrame(position.first));
+            panel.send(kLeverDecoderInputs, leverGroupFrame(0));
             panel.send(kLeverDecoderInputs, leverAxisFrame(position.second));
             std::this_thread::sleep_for(milliseconds(200));
             axis = otaValue(otaLine, "DBI_LEV_R__Y", 1);
