@@ -102,6 +102,7 @@ constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
 // each; channel 6, the second of group 1, is the lever's Y axis).
 constexpr std::uint32_t kLeverDecoderInputs = 3 * 128 + 89;
 constexpr std::uint32_t kLeverDecoderHeartbeat = 14 * 128 + 89;
+// A group with all five channels in the middle (511).
 std::vector<std::uint8_t> leverGroupFrame(int group)
 {
     return {static_cast<std::uint8_t>(group), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0x01};
