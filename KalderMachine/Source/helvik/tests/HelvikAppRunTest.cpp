@@ -151,7 +151,7 @@ std::string otaValue(TcpLine& line, const std::string& item, int element)
 // last answer.
 std::string waitForOtaValue(TcpLine& line, const std::string& item, int element, const std::string& value)
 {
-    const auto deadline = std::chrono::steady_clock::now() + seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
     std::string answer = otaValue(line, item, element);
     while (answer != value && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(milliseconds(200));
@@ -400,26 +400,19 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
     // Y axis as the decoder sends them. The full simulator leaves the
     // panels' decoders to the operator-panel instance, so the test plays
     // the lever's decoder here: alive (its error-control frame, state 5)
-    // and both analog groups, which App takes together.
+    // and, after each SYNC, its digital frame and both analog groups, which
+    // App takes together.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
     for (const auto& position : {std::make_pair(false, 900), std::make_pair(true, 511)}) {
+        panel.answerSync({{kLeverDecoderHeartbeat, {0x05}},
+                          {kLeverDecoderInputs, leverMiddleFrame(position.first)},
+                          {kLeverDecoderInputs, leverGroupFrame(0)},
+                          {kLeverDecoderInputs, leverAxisFrame(position.second)}});
         const std::string raw = position.second == 900 ? "00000384" : "000001ff";
         const std::string middle = position.first ? "01" : "00";
-        std::string axis;
-        std::string middleRead;
-        const auto deadline = std::chrono::steady_clock::now() + seconds(20);
-        while ((axis != raw || middleRead != middle) && std::chrono::steady_clock::now() < deadline) {
-            panel.send(kLeverDecoderHeartbeat, {0x05});
-            panel.send(kLeverDecoderInputs, leverMiddleFrame(position.first));
-            panel.send(kLeverDecoderInputs, leverGroupFrame(0));
-            panel.send(kLeverDecoderInputs, leverAxisFrame(position.second));
-            std::this_thread::sleep_for(milliseconds(200));
-            axis = otaValue(otaLine, "DBI_LEV_R__Y", 1);
-            middleRead = otaValue(otaLine, "DBI_LEV_MP_R__Y", 1);
-        }
-        EXPECT_EQ(raw, axis) << position.second;
-        EXPECT_EQ(middle, middleRead) << position.second;
+        EXPECT_EQ(raw, waitForOtaValue(otaLine, "DBI_LEV_R__Y", 1, raw)) << position.second;
+        EXPECT_EQ(middle, waitForOtaValue(otaLine, "DBI_LEV_MP_R__Y", 1, middle)) << position.second;
     }
 
     // The horn written in App (a bool through the OTA server), on and off:

@@ -17,11 +17,14 @@
 #include <cstring>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -188,7 +191,8 @@ private:
 };
 
 // A module of its own on the main net "MAIN/0" of the environment's bus,
-// sending frames as another module of the bus does.
+// sending frames as another module of the bus does: at once, or after each
+// SYNC (identifier 0x080) as a module's transmit PDOs follow it.
 class MainNetPeer {
 public:
     explicit MainNetPeer(const RigEnvironment& environment)
@@ -204,6 +208,14 @@ public:
     }
     ~MainNetPeer()
     {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_answering.joinable()) {
+            m_answering.join();
+        }
         if (m_handle != TrevoBinding::kNoHandle) {
             m_bus.disconnect(m_handle);
         }
@@ -222,15 +234,64 @@ public:
         }
         m_bus.send(m_handle, frame);
     }
+    // From the next SYNC on, these frames follow every SYNC (in place of
+    // the ones given before).
+    void answerSync(const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& frames)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_answers = frames;
+        }
+        if (!m_answering.joinable()) {
+            m_answering = std::thread([this] { answerEachSync(); });
+        }
+    }
 
 private:
-    static void onFrame(const TrevoFrame*, void*) {}
+    static constexpr std::uint32_t kSync = 0x080;
+
+    static void onFrame(const TrevoFrame* frame, void* context)
+    {
+        auto* peer = static_cast<MainNetPeer*>(context);
+        if (frame != nullptr && frame->id == kSync) {
+            {
+                std::lock_guard<std::mutex> guard(peer->m_mutex);
+                ++peer->m_syncs;
+            }
+            peer->m_wake.notify_all();
+        }
+    }
+    // Sends the answers after each SYNC, off the bus's receiving thread.
+    void answerEachSync()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        std::uint64_t answered = m_syncs;
+        for (;;) {
+            m_wake.wait(lock, [this, answered] { return m_stopping || m_syncs != answered; });
+            if (m_stopping) {
+                return;
+            }
+            answered = m_syncs;
+            const auto frames = m_answers;
+            lock.unlock();
+            for (const auto& frame : frames) {
+                send(frame.first, frame.second);
+            }
+            lock.lock();
+        }
+    }
     static void onError(std::int32_t) {}
 
     const std::string m_library;
     TrevoBinding m_bus;
     std::uint16_t m_handle = TrevoBinding::kNoHandle;
     bool m_connected = false;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::uint64_t m_syncs = 0;
+    bool m_stopping = false;
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> m_answers;
+    std::thread m_answering;
 };
 
 // App's console: an item's value (element 0 of the own module) as the
