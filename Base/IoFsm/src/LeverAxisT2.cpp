@@ -257,7 +257,7 @@ void LeverAxisT2::readingStep()
         }
         m_database.setLong(m_rawIdent, m_raw);
         if (isSetLever(m_deviationIdent)) {
-            m_database.setLong(m_deviationIdent, m_raw - m_neutral);
+            m_database.setFloat(m_deviationIdent, static_cast<float>(m_raw - m_neutral));
         }
         if (isSetLever(m_valueIdent)) {
             m_database.setFloat(m_valueIdent, value);
@@ -355,7 +355,7 @@ void LeverAxisT2::learn()
         m_database.setBool(m_maxReachedIdent, true);
     }
     if (isSetLever(m_deviationIdent)) {
-        m_database.setLong(m_deviationIdent, m_raw - m_neutral);
+        m_database.setFloat(m_deviationIdent, static_cast<float>(m_raw - m_neutral));
     }
 }
 

@@ -40,11 +40,11 @@ public:
     explicit LeverAxisRig(bool oneSided = false)
     {
         table.addItem(ioRow(kLevRaw, DB_KIND_LONG, 0, 10000));
-        for (std::int32_t id : {kLevValue, kLevGainUp, kLevGainDown, kLevUpperFraction, kLevLowerFraction,
-                                kLevDeadBand}) {
+        for (std::int32_t id : {kLevValue, kLevDeviation, kLevGainUp, kLevGainDown, kLevUpperFraction,
+                                kLevLowerFraction, kLevDeadBand}) {
             table.addItem(ioRow(id, DB_KIND_FLOAT));
         }
-        for (std::int32_t id : {kLevErrors, kLevDeviation, kLevNeutral, kLevOffset, kLevMinTravel, kLevSwitchBand}) {
+        for (std::int32_t id : {kLevErrors, kLevNeutral, kLevOffset, kLevMinTravel, kLevSwitchBand}) {
             table.addItem(ioRow(id, DB_KIND_LONG));
         }
         for (std::int32_t id : {kLevCalibSwitch, kLevCalibResult, kLevMinReached, kLevMaxReached}) {
@@ -164,7 +164,7 @@ TEST(LeverAxisT2Test, ScalingTable)
         EXPECT_NEAR(c.value, rig.axis->getValue(), 1e-6) << c.raw << " " << c.deadBandPercent;
         EXPECT_NEAR(c.value, rig.value(), 1e-6) << c.raw;
         EXPECT_EQ(c.raw, rig.readLong(kLevRaw, kLevElement));
-        EXPECT_EQ(c.raw - 5000, rig.readLong(kLevDeviation, kLevElement));
+        EXPECT_FLOAT_EQ(static_cast<float>(c.raw - 5000), rig.readFloat(kLevDeviation, kLevElement));
     }
 }
 
