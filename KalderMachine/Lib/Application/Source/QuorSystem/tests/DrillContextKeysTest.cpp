@@ -1,0 +1,373 @@
+// Operator keys end to end on the machine's drill context, process 54: the
+// decoder keys of panel 0 go through the machine's key map and key
+// handling as mails to the running context, whose operating-mode machine
+// takes the panel through allocation, idle, set-up and drilling and back.
+// The context runs on its own thread in sync group 0, stepped by the test;
+// its stop watches run on the manual clock. The key LEDs are the decoder
+// LEDs of panel 0 (DecT2 unit 160) in their output item, the mails are
+// taken at the display (-4), the operator control (-12) and the move
+// process (-135).
+#include "KMQuorSystem/DrillContext.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Alloc/RigCommonAllocationMail.h"
+#include "Base/Mail/AllocMail.h"
+#include "Base/Mail/StatusBarMail.h"
+#include "Base/keyled/IKeyLed.h"
+#include "Base/keys/IKeyMap.h"
+#include "DrillTest/RecordingEventReport.h"
+#include "DrillTest/TestContexts.h"
+#include "Hw/os_shell_tasks.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMInterface/KMItemIds.h"
+#include "KMInterface/KeyMap.h"
+#include "MiscTest/MachineCycleRig.h"
+#include "Operator/KMModeEvents.h"
+#include "Operator/KeyHandleApp.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "RigCommonTest/RecordingMailSink.h"
+#include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneral/can/OpPanelMap.h"
+#include "ZelGeneral/can/UnitId.h"
+#include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneral/can/UnitWatchdog.h"
+#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/log/SingletonLogDatapointServer.h"
+#include "ZelGeneral/log/SingletonLogService.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ProcessMap.h"
+#include "ZelBasic/IModuleInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+namespace contextkeys {
+
+using Names = std::vector<std::string>;
+
+// The decoder keys of panel 0 and their machine key codes.
+constexpr std::int32_t kAllocationKey = 0;    // 32
+constexpr std::int32_t kDriveMotorKey = 1;    // 33
+constexpr std::int32_t kThrustMotorKey = 2;   // 34
+constexpr std::int32_t kSetupModeKey = 13;    // 41
+constexpr std::int32_t kDrillingModeKey = 17; // 42
+
+// The LED output item of DecT2 unit 160, one element per key of the unit.
+constexpr std::int32_t kPanel0Leds = -374;
+constexpr std::int32_t kPanel0Unit = 160;
+
+constexpr std::int32_t kDisplayProcess = -4;
+constexpr std::int32_t kAllocByOpNo = -29;
+
+// A raw analogue count inside every sensor window.
+constexpr std::int32_t kRawMidScale = 500;
+
+// Far more than any step of the test needs: pulses of the sync group for a
+// step, steps for work of several cycles.
+constexpr int kMaxRounds = 3000;
+constexpr int kMaxSteps = 500;
+
+// Panel 0 of the program's layout: DecT2 units 160 (keys 0..) and 161
+// (keys 1000..).
+class Panel0 : public OpPanelMap {
+protected:
+    void fill() override
+    {
+        reservePanels(0, 1);
+        OpPanel panel;
+        panel.type = OpPanel::kDecT2Panel;
+        panel.enabled = 1;
+        panel.setSlot(0, kPanel0Unit, 0, 0);
+        panel.setSlot(1, kPanel0Unit + 1, 1000, 0);
+        addPanel(0, panel);
+    }
+};
+
+// The mode announcements the context's handlers see, and the run phases
+// the context has completed (counted at each post-run phase). It accepts
+// both kinds, so that the context offers it every one of them.
+class ContextRecorder : public zel::events::IEventHandler {
+public:
+    bool handle(const zel::events::Event& event) override
+    {
+        if (dynamic_cast<const zel::activecxt::PostRunExecuteEvent*>(&event) != nullptr) {
+            m_runs.fetch_add(1);
+            return true;
+        }
+        const char* name = dynamic_cast<const km::EvKMModeIdle*>(&event) != nullptr       ? "EvKMModeIdle"
+                           : dynamic_cast<const km::EvKMModeSetup*>(&event) != nullptr    ? "EvKMModeSetup"
+                           : dynamic_cast<const km::EvKMModeDrilling*>(&event) != nullptr ? "EvKMModeDrilling"
+                           : dynamic_cast<const km::EvKMModeDieselDrilling*>(&event) != nullptr
+                               ? "EvKMModeDieselDrilling"
+                               : nullptr;
+        if (name != nullptr) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_names.push_back(name);
+        }
+        return name != nullptr;
+    }
+    Names take()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Names out;
+        out.swap(m_names);
+        return out;
+    }
+    std::uint64_t runs() const { return m_runs.load(); }
+
+private:
+    std::mutex m_lock;
+    Names m_names;
+    std::atomic<std::uint64_t> m_runs{0};
+};
+
+rigc::test::RecordingMailSink& sink(std::int32_t process)
+{
+    static rigc::test::RecordingMailSink* const display = new rigc::test::RecordingMailSink(kDisplayProcess);
+    static rigc::test::RecordingMailSink* const opControl =
+        new rigc::test::RecordingMailSink(KeyHandleApp::kOpControlProcess);
+    static rigc::test::RecordingMailSink* const move = new rigc::test::RecordingMailSink(DrillContext::kMoveProcess);
+    return process == kDisplayProcess ? *display : process == DrillContext::kMoveProcess ? *move : *opControl;
+}
+
+class DrillContextKeysTest : public ::testing::Test {
+protected:
+    DrillContextKeysTest()
+    {
+        rig = new kmtest::MachineCycleRig();
+        for (std::int32_t process : {kDisplayProcess, DrillContext::kMoveProcess, KeyHandleApp::kOpControlProcess}) {
+            sink(process).take();
+        }
+        // The base start-up: the panel map, the key map behind the key-LED
+        // facade with the LED item of unit 160, the key enable.
+        panels = new Panel0();
+        panels->initialise();
+        handler = new KeyHandleApp(DrillContext::kProcessId, &report);
+        keys = new KeyMap(*handler, nullptr, kmtest::ManualClock::ticks);
+        IKeyLed leds;
+        leds.setKeyMap(keys);
+        leds.bindLedItem(0, kPanel0Leds, kPanel0Unit);
+        IKeyMap::setKeyEnable(true);
+        zel::log::SingletonLogDatapointServer::setProcessIdents(
+            ProcessIdent(rb::test::TestContexts::freshProcessId()),
+            ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        zel::log::SingletonLogService::setProcessIdent(ProcessIdent(rb::test::TestContexts::freshProcessId()));
+        // The program's process map holds the drill context's process.
+        if (!ProcessMap::instance()->isKnownProcess(DrillContext::kProcessId, 0)) {
+            ProcessMap::instance()->add(ProcessMapEntry(
+                DrillContext::kProcessId, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(),
+                "DrillContext"));
+        }
+        conf = new kalder::KMConf();
+        context = new DrillContext(conf, &report, new AuxValveKalderMachine(kmtest::ManualClock::ticks), false,
+                                   kmtest::ManualClock::ticks);
+        // Before the context's thread runs: no other thread uses its event
+        // service yet.
+        context->context().getEventService()->addEventHandler(&recorder);
+        // The emergency stop released, the display unit alive: no emergency
+        // stop is taken.
+        setElement(DBI_INP_V_EMERGENCY_STOP, 0, false);
+        displayAlive();
+        // The thrust motor's sensors read normal: high voltage, oil level and
+        // temperature within their windows.
+        setElement(DBI_INP_V_HIGH_VOLTAGE_QUOR4, 0, true);
+        setElement(DBI_INP_V_THRUST_OIL_LEVEL_LOW, 0, true);
+        db.setLong(DataBaseIdent(DBI_INP_R_THRUST_OIL_TEMP, DataBaseIdent::kOwnUnit, 0), kRawMidScale);
+        db.setFloat(DataBaseIdent(DBI_INP_V_THRUST_OIL_TEMP, DataBaseIdent::kOwnUnit, 0), 40.0);
+        db.setLong(DataBaseIdent(DBI_INP_R_THRUST_OIL_LEVEL, DataBaseIdent::kOwnUnit, 0), kRawMidScale);
+        db.setFloat(DataBaseIdent(DBI_INP_V_THRUST_OIL_LEVEL, DataBaseIdent::kOwnUnit, 0), 90.0);
+        // Panel 0 calibrated, its levers centred.
+        setElement(DBI_PANEL_IS_CALIBRATED, 0, true);
+        setElement(DBI_LEV_OP_IS_CENTERED, 0, true);
+        // The program's start: the held tasks, the context's thread among
+        // them, run.
+        OSH_start();
+        step();
+    }
+
+    // The display unit (10) alive, so that no emergency stop is taken.
+    // Its heartbeat is due within the longest time-out, however long the
+    // test machine takes for a step.
+    static void displayAlive()
+    {
+        UnitStatusCollection& units = UnitStatusCollection::instance();
+        units.setAliveTimeout(makeUnitId(DrillContext::kDisplayUnit), UnitWatchdog::kMaxTimeoutMs);
+        units.setAlive(makeUnitId(DrillContext::kDisplayUnit), 5);
+    }
+
+    void setElement(std::int32_t id, std::int32_t element, bool value)
+    {
+        db.setBool(DataBaseIdent(id, DataBaseIdent::kOwnUnit, element), value);
+    }
+    bool getBool(std::int32_t id, std::int32_t element = 0)
+    {
+        bool ok = false;
+        return db.getBool(DataBaseIdent(id, DataBaseIdent::kOwnUnit, element), ok);
+    }
+    std::int32_t getLong(std::int32_t id)
+    {
+        bool ok = false;
+        return static_cast<std::int32_t>(db.getLong(DataBaseIdent(id, DataBaseIdent::kOwnUnit, 0), ok));
+    }
+    bool led(std::int32_t key)
+    {
+        bool ok = false;
+        return db.getBool(DataBaseIdent(kPanel0Leds, -1, key), ok);
+    }
+
+    // One step: the clock moves on one cycle (10 ms), then the test pulses
+    // the sync group until the context has completed two more run phases,
+    // the second begun after everything the test did before.
+    void step()
+    {
+        displayAlive();
+        kmtest::ManualClock::advance(10);
+        const std::uint64_t target = recorder.runs() + 2;
+        for (int round = 0; round < kMaxRounds && recorder.runs() < target; ++round) {
+            rig->cycle();
+        }
+        ASSERT_GE(recorder.runs(), target) << "the drill context does not run";
+    }
+    // Steps until the condition holds, for work of several cycles.
+    template <class Condition>
+    bool stepUntil(Condition done)
+    {
+        for (int i = 0; i < kMaxSteps && !done(); ++i) {
+            step();
+        }
+        return done();
+    }
+
+    // A decoder key of panel 0 pressed and released, as the decoder key
+    // process reports it to the key map.
+    void press(std::int32_t key)
+    {
+        keys->keyEvent(key, 0, 0);
+        keys->keyEvent(key, 1, 0);
+    }
+
+    // The allocation symbols of the status-bar mails at the display.
+    std::vector<std::int32_t> statusBar()
+    {
+        std::vector<std::int32_t> symbols;
+        for (ZelMail mail : sink(kDisplayProcess).take()) {
+            if (mail.getMsgId() == StatusBarMail::kMessageId) {
+                StatusBarMail status;
+                status.fromMail(mail);
+                if (status.getValue() == -9991 || status.getValue() == -9992) {
+                    symbols.push_back(status.getValue());
+                }
+            }
+        }
+        return symbols;
+    }
+    // The set-up flags of the allocation mails at the move process.
+    std::vector<bool> setupAllocations()
+    {
+        std::vector<bool> flags;
+        for (ZelMail mail : sink(DrillContext::kMoveProcess).take()) {
+            if (mail.getMsgId() == RigCommonAllocationMail::kMessageId) {
+                RigCommonAllocationMail allocation;
+                allocation.fromMail(mail);
+                flags.push_back(allocation.isAllocated());
+            }
+        }
+        return flags;
+    }
+    // The allocation requests at the operator control, "1@0" for panel 0
+    // requesting the machine.
+    Names opControl()
+    {
+        Names requests;
+        for (ZelMail mail : sink(KeyHandleApp::kOpControlProcess).take()) {
+            if (mail.getMsgId() == AllocMail::kMessageId) {
+                AllocMail alloc;
+                alloc.fromMail(mail);
+                requests.push_back(std::to_string(alloc.getAllocate() ? 1 : 0) + "@" +
+                                   std::to_string(alloc.getOperator()));
+            }
+        }
+        return requests;
+    }
+
+    DataBaseAccess& db = kmtest::machineDatabase();
+    rb::test::RecordingEventReport report;
+    ContextRecorder recorder;
+    // The program's objects, never destroyed (as in the program): the
+    // context's thread runs on to the end of the test program.
+    kmtest::MachineCycleRig* rig = nullptr;
+    Panel0* panels = nullptr;
+    KeyHandleApp* handler = nullptr;
+    KeyMap* keys = nullptr;
+    kalder::KMConf* conf = nullptr;
+    DrillContext* context = nullptr;
+};
+
+TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
+{
+    EXPECT_EQ(0, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar());
+    EXPECT_FALSE(led(kAllocationKey));
+
+    // Allocation: the request goes to the operator control, which enters
+    // panel 0 as the holder, and to the context.
+    press(kAllocationKey);
+    EXPECT_EQ(Names{"1@0"}, opControl());
+    db.setLong(DataBaseIdent(kAllocByOpNo, DataBaseIdent::kOwnUnit, 0), 0);
+    step();
+    EXPECT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_EQ(Names{"EvKMModeIdle"}, recorder.take());
+    EXPECT_EQ(std::vector<std::int32_t>{-9991}, statusBar());
+    EXPECT_TRUE(led(kAllocationKey));
+
+    // Without driving power the mode keys do nothing; the thrust motor key
+    // behind them starts the thrust motor: its contactor closes, and once
+    // the contactor replies the motor runs.
+    press(kSetupModeKey);
+    press(kDrillingModeKey);
+    step();
+    EXPECT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_TRUE(recorder.take().empty());
+    press(kThrustMotorKey);
+    ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_THRUST_PUMP); }));
+    setElement(DBI_INP_V_THRUST_PUMP_CONTACTOR, 0, true);
+    ASSERT_TRUE(stepUntil([&] { return getBool(DBI_THRUST_MOTOR_RUNNING); }));
+
+    // Set-up.
+    press(kSetupModeKey);
+    step();
+    EXPECT_EQ(3, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_EQ(Names{"EvKMModeSetup"}, recorder.take());
+    EXPECT_TRUE(led(kSetupModeKey));
+    EXPECT_EQ(std::vector<bool>{true}, setupAllocations());
+
+    // Drilling: set-up ends (its LED off, the move process told), drilling
+    // begins.
+    press(kDrillingModeKey);
+    step();
+    EXPECT_EQ(4, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_EQ(Names{"EvKMModeDrilling"}, recorder.take());
+    EXPECT_FALSE(led(kSetupModeKey));
+    EXPECT_TRUE(led(kDrillingModeKey));
+    EXPECT_EQ(std::vector<bool>{false}, setupAllocations());
+
+    // Release of the allocation: the mode ends, idle is announced once more
+    // for the functions that follow the mode, and the machine is
+    // deallocated.
+    press(kAllocationKey);
+    EXPECT_EQ(Names{"0@0"}, opControl());
+    db.setLong(DataBaseIdent(kAllocByOpNo, DataBaseIdent::kOwnUnit, 0), -2);
+    step();
+    EXPECT_EQ(0, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_EQ(Names{"EvKMModeIdle"}, recorder.take());
+    EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar());
+    EXPECT_FALSE(led(kDrillingModeKey));
+    EXPECT_FALSE(led(kAllocationKey));
+}
+
+} // namespace contextkeys
