@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,9 +43,9 @@
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessMap.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/process/ProcessMap.h"
 
 namespace contextkeys {
 
@@ -71,6 +72,7 @@ constexpr std::int32_t kRawMidScale = 500;
 // step, steps for work of several cycles.
 constexpr int kMaxRounds = 3000;
 constexpr int kMaxSteps = 500;
+constexpr std::uint32_t kCycleMs = 10;
 
 // Panel 0 of the program's layout: DecT2 units 160 (keys 0..) and 161
 // (keys 1000..).
@@ -106,10 +108,10 @@ public:
                                ? "EvKMModeDieselDrilling"
                                : nullptr;
         if (name != nullptr) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_names.push_back(name);
+            add(name);
+            return true;
         }
-        return name != nullptr;
+        return false;
     }
     Names take()
     {
@@ -121,6 +123,12 @@ public:
     std::uint64_t runs() const { return m_runs.load(); }
 
 private:
+    void add(const std::string& name)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_names.push_back(name);
+    }
+
     std::mutex m_lock;
     Names m_names;
     std::atomic<std::uint64_t> m_runs{0};
@@ -181,6 +189,12 @@ protected:
         db.setFloat(DataBaseIdent(DBI_INP_V_THRUST_OIL_TEMP, DataBaseIdent::kOwnUnit, 0), 40.0);
         db.setLong(DataBaseIdent(DBI_INP_R_THRUST_OIL_LEVEL, DataBaseIdent::kOwnUnit, 0), kRawMidScale);
         db.setFloat(DataBaseIdent(DBI_INP_V_THRUST_OIL_LEVEL, DataBaseIdent::kOwnUnit, 0), 90.0);
+        for (const auto& limit : {std::make_pair(DBI_DRI_THRUST_OIL_WARNING_TEMP, 70.0),
+                                  std::make_pair(DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP, 80.0),
+                                  std::make_pair(DBI_DRI_THRUST_OIL_WARNING_LEVEL, 20.0),
+                                  std::make_pair(DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL, 10.0)}) {
+            db.setFloat(DataBaseIdent(limit.first, DataBaseIdent::kOwnUnit, 0), limit.second);
+        }
         // Panel 0 calibrated, its levers centred.
         setElement(DBI_PANEL_IS_CALIBRATED, 0, true);
         setElement(DBI_LEV_OP_IS_CENTERED, 0, true);
@@ -226,7 +240,7 @@ protected:
     void step()
     {
         displayAlive();
-        kmtest::ManualClock::advance(10);
+        kmtest::ManualClock::advance(kCycleMs);
         const std::uint64_t target = recorder.runs() + 2;
         for (int round = 0; round < kMaxRounds && recorder.runs() < target; ++round) {
             rig->cycle();
@@ -296,10 +310,11 @@ protected:
     }
 
     DataBaseAccess& db = kmtest::machineDatabase();
-    rb::test::RecordingEventReport report;
-    ContextRecorder recorder;
     // The program's objects, never destroyed (as in the program): the
-    // context's thread runs on to the end of the test program.
+    // context's thread runs on to the end of the test program, and uses
+    // the report and the recorder to the last.
+    rb::test::RecordingEventReport& report = *new rb::test::RecordingEventReport();
+    ContextRecorder& recorder = *new ContextRecorder();
     kmtest::MachineCycleRig* rig = nullptr;
     Panel0* panels = nullptr;
     KeyHandleApp* handler = nullptr;
@@ -325,14 +340,25 @@ TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
     EXPECT_EQ(std::vector<std::int32_t>{-9991}, statusBar());
     EXPECT_TRUE(led(kAllocationKey));
 
-    // Without driving power the mode keys do nothing; the thrust motor key
-    // behind them starts the thrust motor: its contactor closes, and once
-    // the contactor replies the motor runs.
+    // Without driving power the mode keys do nothing.
     press(kSetupModeKey);
     press(kDrillingModeKey);
     step();
     EXPECT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_TRUE(recorder.take().empty());
+
+    // The drive motor key starts the drive motor and, pressed again while
+    // it starts, stops it; in idle the motor systems' events change no mode.
+    press(kDriveMotorKey);
+    step();
+    EXPECT_EQ(1, context->driveMotor().getStartStage());
+    press(kDriveMotorKey);
+    ASSERT_TRUE(stepUntil([&] { return context->driveMotor().getStartStage() == 0; }));
+    EXPECT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_EQ(Names{}, recorder.take());
+
+    // The thrust motor key starts the thrust motor: its contactor closes,
+    // and once the contactor replies the motor runs.
     press(kThrustMotorKey);
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_THRUST_PUMP); }));
     setElement(DBI_INP_V_THRUST_PUMP_CONTACTOR, 0, true);
@@ -355,6 +381,16 @@ TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
     EXPECT_FALSE(led(kSetupModeKey));
     EXPECT_TRUE(led(kDrillingModeKey));
     EXPECT_EQ(std::vector<bool>{false}, setupAllocations());
+
+    // While drilling is active (the rotation motor's item) the set-up key is
+    // refused.
+    setElement(DBI_DRILLING_ACTIVE, 0, true);
+    press(kSetupModeKey);
+    step();
+    EXPECT_EQ(4, getLong(DBI_KM_MACHINE_MODE));
+    EXPECT_EQ(Names{}, recorder.take());
+    EXPECT_TRUE(setupAllocations().empty());
+    setElement(DBI_DRILLING_ACTIVE, 0, false);
 
     // Release of the allocation: the mode ends, idle is announced once more
     // for the functions that follow the mode, and the machine is
