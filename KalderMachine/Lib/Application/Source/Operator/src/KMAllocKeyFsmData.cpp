@@ -2,6 +2,7 @@
 
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Base/Mail/StatusBarMail.h"
+#include "Base/database/SystemConfigurationProvider.h"
 #include "Operator/KMButtonEvents.h"
 #include "Operator/KMExternalMiscEvents.h"
 #include "Water/WaterEvents.h"
@@ -13,6 +14,13 @@ namespace km {
 namespace allockey {
 
 namespace {
+
+// The program's system configuration: the one that installed itself in
+// the provider at start-up; null while only the default layout is there.
+const SystemConfiguration* programSystemConfiguration()
+{
+    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+}
 
 constexpr std::int32_t kRoutingNoProcess = -2;
 constexpr std::int32_t kRoutingDisplayProcess = -4;
@@ -75,14 +83,16 @@ void KMAllocKeyFsmData::sendStatusBarSymbol(std::int32_t symbol) const
     ZelMail mail;
     packFromMachine(message, mail);
     MailServer::instance()->send(ProcessIdent(kRoutingDisplayProcess), mail);
-    if (m_pSystemConfiguration == nullptr) {
+    const SystemConfiguration* system = m_pSystemConfiguration != nullptr ? m_pSystemConfiguration
+                                                                          : programSystemConfiguration();
+    if (system == nullptr) {
         return;
     }
-    if (m_pSystemConfiguration->isDisplayConfigured(1) && m_pSystemConfiguration->isDisplayActive(1)) {
+    if (system->isDisplayConfigured(1) && system->isDisplayActive(1)) {
         packFromMachine(message, mail);
         MailServer::instance()->send(ProcessIdent(kRoutingDisplayProcess, 0, 1), mail);
     }
-    if (m_pSystemConfiguration->isCciConfigured()) {
+    if (system->isCciConfigured()) {
         packFromMachine(message, mail);
         MailServer::instance()->send(ProcessIdent(kRoutingCciProcess), mail);
     }

@@ -5,8 +5,8 @@
 // The context runs on its own thread in sync group 0, stepped by the test;
 // its stop watches run on the manual clock. The key LEDs are the decoder
 // LEDs of panel 0 (DecT2 unit 160) in their output item, the mails are
-// taken at the display (-4), the operator control (-12) and the move
-// process (-135).
+// taken at the display (-4) and the CCI (-53), the operator control (-12)
+// and the move process (-135).
 #include "KMQuorSystem/DrillContext.h"
 
 #include <atomic>
@@ -21,6 +21,7 @@
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/StatusBarMail.h"
+#include "Base/config/SystemConfiguration.h"
 #include "Base/keyled/IKeyLed.h"
 #include "Base/keys/IKeyMap.h"
 #include "DrillTest/RecordingEventReport.h"
@@ -39,6 +40,7 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/can/UnitWatchdog.h"
+#include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/SingletonLogService.h"
@@ -63,6 +65,7 @@ constexpr std::int32_t kPanel0Leds = -374;
 constexpr std::int32_t kPanel0Unit = 160;
 
 constexpr std::int32_t kDisplayProcess = -4;
+constexpr std::int32_t kCciProcess = -53;
 constexpr std::int32_t kAllocByOpNo = -29;
 
 // A raw analogue count inside every sensor window.
@@ -134,8 +137,34 @@ private:
     std::atomic<std::uint64_t> m_runs{0};
 };
 
+// The system configuration as the master's configuration frame brings it:
+// every item at its default but the CCI, which is configured.
+SystemConfiguration* systemWithCci()
+{
+    auto* system = new SystemConfiguration();
+    std::uint8_t frame[Configuration::kFrameBytes] = {};
+    frame[0] = system->getConfigurationId();
+    std::int32_t bit = 8;
+    for (int i = 0; i < system->getItemCount(); ++i) {
+        const ConfigItem& item = system->getItem(i);
+        const std::int32_t value = i == SystemConfiguration::CCI_1 ? 1 : item.value;
+        const auto field = static_cast<std::uint32_t>(value - item.minimum);
+        for (std::int32_t b = 0; b < Configuration::itemWidth(item); ++b, ++bit) {
+            if (((field >> b) & 1U) != 0) {
+                frame[bit / 8] = static_cast<std::uint8_t>(frame[bit / 8] | (1U << (bit % 8)));
+            }
+        }
+    }
+    EXPECT_TRUE(system->decode(frame));
+    return system;
+}
+
 rigc::test::RecordingMailSink& sink(std::int32_t process)
 {
+    static rigc::test::RecordingMailSink* const cci = new rigc::test::RecordingMailSink(kCciProcess);
+    if (process == kCciProcess) {
+        return *cci;
+    }
     static rigc::test::RecordingMailSink* const display = new rigc::test::RecordingMailSink(kDisplayProcess);
     static rigc::test::RecordingMailSink* const opControl =
         new rigc::test::RecordingMailSink(KeyHandleApp::kOpControlProcess);
@@ -148,11 +177,14 @@ protected:
     DrillContextKeysTest()
     {
         rig = new kmtest::MachineCycleRig();
-        for (std::int32_t process : {kDisplayProcess, DrillContext::kMoveProcess, KeyHandleApp::kOpControlProcess}) {
+        for (std::int32_t process :
+             {kDisplayProcess, kCciProcess, DrillContext::kMoveProcess, KeyHandleApp::kOpControlProcess}) {
             sink(process).take();
         }
-        // The base start-up: the panel map, the key map behind the key-LED
+        // The base start-up: the system configuration with the CCI, the
+        // panel map, the key map behind the key-LED
         // facade with the LED item of unit 160, the key enable.
+        system = systemWithCci();
         panels = new Panel0();
         panels->initialise();
         handler = new KeyHandleApp(DrillContext::kProcessId, &report);
@@ -265,11 +297,12 @@ protected:
         keys->keyEvent(key, 1, 0);
     }
 
-    // The allocation symbols of the status-bar mails at the display.
-    std::vector<std::int32_t> statusBar()
+    // The allocation symbols of the status-bar mails at the display or the
+    // CCI.
+    std::vector<std::int32_t> statusBar(std::int32_t process = kDisplayProcess)
     {
         std::vector<std::int32_t> symbols;
-        for (ZelMail mail : sink(kDisplayProcess).take()) {
+        for (ZelMail mail : sink(process).take()) {
             if (mail.getMsgId() == StatusBarMail::kMessageId) {
                 StatusBarMail status;
                 status.fromMail(mail);
@@ -316,6 +349,7 @@ protected:
     rb::test::RecordingEventReport& report = *new rb::test::RecordingEventReport();
     ContextRecorder& recorder = *new ContextRecorder();
     kmtest::MachineCycleRig* rig = nullptr;
+    SystemConfiguration* system = nullptr;
     Panel0* panels = nullptr;
     KeyHandleApp* handler = nullptr;
     KeyMap* keys = nullptr;
@@ -327,6 +361,7 @@ TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
 {
     EXPECT_EQ(0, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar());
+    EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar(kCciProcess));
     EXPECT_FALSE(led(kAllocationKey));
 
     // Allocation: the request goes to the operator control, which enters
@@ -338,6 +373,7 @@ TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
     EXPECT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_EQ(Names{"EvKMModeIdle"}, recorder.take());
     EXPECT_EQ(std::vector<std::int32_t>{-9991}, statusBar());
+    EXPECT_EQ(std::vector<std::int32_t>{-9991}, statusBar(kCciProcess));
     EXPECT_TRUE(led(kAllocationKey));
 
     // Without driving power the mode keys do nothing.
@@ -402,6 +438,7 @@ TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
     EXPECT_EQ(0, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_EQ(Names{"EvKMModeIdle"}, recorder.take());
     EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar());
+    EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar(kCciProcess));
     EXPECT_FALSE(led(kDrillingModeKey));
     EXPECT_FALSE(led(kAllocationKey));
 }

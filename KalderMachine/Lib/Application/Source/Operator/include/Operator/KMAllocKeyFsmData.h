@@ -60,7 +60,9 @@ public:
     static constexpr std::int32_t kMoveProcess = -135;
 
     // Nothing is owned. Null key LEDs: the program's; null system
-    // configuration: the status bar goes to the own display only.
+    // configuration: the program's, the one installed in the system
+    // configuration provider at each send (none installed: the status bar
+    // goes to the own display only).
     KMAllocKeyFsmData(zel::fsm::IFsm* fsm, zel::events::IEventService* eventService,
                       zel::time::ITimerService* timerService, IKMAllocKeyDataObj* dataObj,
                       const kalder::IKMConfiguration* configuration, zel::datapoint::LongDatapoint* machineMode,
