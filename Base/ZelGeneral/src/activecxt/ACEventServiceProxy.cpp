@@ -8,6 +8,7 @@
 #include "ZelBasic/SerializationException.h"
 #include "ZelGeneral/activecxt/ACEventServiceImpl.h"
 #include "ZelGeneral/event/detail/IEventDispatcherProxyFactory.h"
+#include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::activecxt::detail::ACEventServiceProxy)
 
@@ -131,7 +132,10 @@ void ACEventServiceProxy::save(zel::serialization::IOutputArchive& ar, const uns
         ar << m_remoteDispatcher;
         return;
     }
-    std::call_once(m_localProxyMade, [this] { m_localProxy = m_proxyFactory->createLocalProxy(m_service); });
+    std::call_once(m_localProxyMade, [this] {
+        m_localProxy = m_proxyFactory->createLocalProxy(m_service);
+        m_networkName.store(dynamic_cast<const zel::events::detail::LocalEventDispatcherProxy*>(m_localProxy.get()));
+    });
     ar << m_localProxy;
 }
 
@@ -142,6 +146,7 @@ void ACEventServiceProxy::load(zel::serialization::IInputArchive& ar, const unsi
     if (!m_remoteDispatcher) {
         throw zel::exception::SerializationException(__FILE__, __LINE__, "Event service proxy without dispatcher");
     }
+    m_networkName.store(dynamic_cast<const zel::events::detail::LocalEventDispatcherProxy*>(m_remoteDispatcher.get()));
 }
 
 } // namespace detail

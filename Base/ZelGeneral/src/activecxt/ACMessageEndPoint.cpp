@@ -5,8 +5,10 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/SerializationException.h"
 #include "ZelBasic/serialization/ResetHelper.h"
+#include "ZelGeneral/activecxt/ACEventServiceProxy.h"
 #include "ZelGeneral/activecxt/MessageEvents.h"
 #include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::activecxt::detail::ACMessageEndPoint)
 
@@ -37,6 +39,45 @@ void ACMessageEndPoint::messageNotHandled(const std::shared_ptr<MessageInfo>& in
                                           const std::shared_ptr<IMessageEndPoint>& receiver)
 {
     m_dispatcher->dispatch(boost::intrusive_ptr<zel::events::Event>(new MessageNotHandledEvent(info, receiver)));
+}
+
+namespace {
+
+bool sameNode(const boost::shared_ptr<zel::quornet::node::IQuorNode>& one,
+              const boost::shared_ptr<zel::quornet::node::IQuorNode>& other)
+{
+    if (!one || !other) {
+        return !one && !other;
+    }
+    return one->getGuid() == other->getGuid();
+}
+
+// The name under which the network knows the dispatcher; null for a
+// dispatcher it does not know.
+const zel::events::detail::LocalEventDispatcherProxy* networkName(const zel::events::IEventDispatcher* dispatcher)
+{
+    const auto* proxy = dynamic_cast<const ACEventServiceProxy*>(dispatcher);
+    return proxy != nullptr ? proxy->getNetworkName() : nullptr;
+}
+
+} // namespace
+
+bool ACMessageEndPoint::addressesSameContext(const IMessageEndPoint& other) const
+{
+    if (&other == this) {
+        return true;
+    }
+    const auto* that = dynamic_cast<const ACMessageEndPoint*>(&other);
+    if (that == nullptr || !sameNode(m_node, that->m_node)) {
+        return false;
+    }
+    if (m_dispatcher == that->m_dispatcher) {
+        return true;
+    }
+    const zel::events::detail::LocalEventDispatcherProxy* mine = networkName(m_dispatcher);
+    const zel::events::detail::LocalEventDispatcherProxy* theirs = networkName(that->m_dispatcher);
+    return mine != nullptr && theirs != nullptr && mine->getNodeGuid() == theirs->getNodeGuid() &&
+           mine->getInterfaceId() == theirs->getInterfaceId();
 }
 
 void ACMessageEndPoint::save(zel::serialization::IOutputArchive& ar, const unsigned int /*version*/) const

@@ -126,7 +126,7 @@ void ACMessageService::handle(const MessageCarrierEvent& event)
     const std::shared_ptr<IMessageEndPoint>& sender = event.getSender();
     if (info.isReply()) {
         const auto found = m_pending.find(info.getReplyToId());
-        if (found != m_pending.end() && found->second.destination == sender) {
+        if (found != m_pending.end() && sender && found->second.destination->addressesSameContext(*sender)) {
             IMessageHandler* const replyHandler = found->second.handler;
             m_pending.erase(found);
             if (replyHandler->handle(message, info, sender)) {

@@ -7,15 +7,29 @@
 
 #include <gtest/gtest.h>
 
+#include "Hw/OsEventPool.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ITimeStampProvider.h"
+#include "ZelBasic/Singleton.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/activecxt/ACEventServiceImpl.h"
+#include "ZelGeneral/activecxt/ACEventServiceProxy.h"
 #include "ZelGeneral/activecxt/ACMessageEndPoint.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/MessageEvents.h"
+#include "ZelGeneral/activecxt/StdSharedPtrForm.h"
+#include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
+#include "ZelGeneral/datapoint/MultiDatapointServer.h"
 #include "ZelGeneral/event/EventMetaData.h"
+#include "ZelGeneral/event/detail/EventDispatcherProxyFactory.h"
+#include "ZelGeneral/event/detail/LocalEventDispatcherProxy.h"
+#include "ZelGeneral/event/detail/RemoteEventDispatcherProxy.h"
+#include "ZelGeneral/quornet/service/ModuleAddress.h"
+#include "ZelGeneral/quornet/service/NetGuidFactory.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "activecxt/ContextFixture.h"
+#include "event/ArchiveBytes.h"
+#include "event/RemoteTestSupport.h"
 
 namespace {
 
@@ -166,6 +180,99 @@ TEST_F(ACMessageServiceTest, ReplyFromAnotherEndPointDoesNotReachTheReplyHandler
     serviceB.reply(textMessage("pong"), *request, serviceA.getEndPoint());
     drain(queueA, serviceA);
     EXPECT_EQ(log, (std::vector<std::string>{"general:forged:1/1", "replies:pong:1/1"}));
+}
+
+// The end point of a context whose event service proxy travels, as the
+// contexts' own end points do, and copies of end points read back from an
+// archive, as they arrive from other nodes. The dispatcher proxies know the
+// node; what is sent to a copy read back goes nowhere.
+class TravellingEndPointTest : public ACMessageServiceTest {
+protected:
+    using TravelProxyFactory =
+        zel::events::detail::EventDispatcherProxyFactory<zel::events::detail::RemoteEventDispatcherProxy,
+                                                         zel::events::detail::LocalEventDispatcherProxy>;
+
+    // One context: its event service, the proxy in front of it and its end
+    // point.
+    struct Context {
+        explicit Context(TravellingEndPointTest& test)
+            : service(&test.thread, &test.office, Singleton<zel::thread::SingletonOsEventPool>::getInstance(),
+                      zel::datapoint::SingletonMultiDatapointServer::instance(), &test.registry, &test.group),
+              proxy(&service, &test.factory),
+              endPoint(std::make_shared<ACMessageEndPoint>(&proxy))
+        {
+        }
+
+        zel::activecxt::detail::ACEventServiceImpl service;
+        zel::activecxt::detail::ACEventServiceProxy proxy;
+        std::shared_ptr<IMessageEndPoint> endPoint;
+    };
+
+    TravellingEndPointTest()
+        : world(remotetest::ProxyWorld::configureForwarding()),
+          guid(zel::quornet::service::NetGuidFactory(33).create()),
+          factory(guid, 0),
+          office(nullptr, ProcessIdent())
+    {
+        world.nodes.add(guid, zel::quornet::service::ModuleAddress::create(4));
+    }
+
+    static std::shared_ptr<IMessageEndPoint> readBack(const std::shared_ptr<IMessageEndPoint>& endPoint)
+    {
+        const std::string data = eventtest::write(
+            [&](zel::serialization::IOutputArchive& ar) { zel::messaging::saveShared(ar, endPoint); });
+        std::shared_ptr<IMessageEndPoint> copy;
+        eventtest::read(data, [&](zel::serialization::IInputArchive& ar) { zel::messaging::loadShared(ar, copy); });
+        return copy;
+    }
+
+    remotetest::ProxyWorld& world;
+    zel::quornet::service::NetGuid guid;
+    TravelProxyFactory factory;
+    zel::activecxt::detail::WorkerThreadPostOffice office;
+    actxtest::RecordingLogGroup group;
+    remotetest::RecordingRegistry registry;
+};
+
+// A reply comes from the context the request went to whatever object its
+// sender is: the context's own end point or a copy read back, either way.
+// A copy of another context's end point is someone else.
+TEST_F(TravellingEndPointTest, ReplyFromTheSameContextReachesTheReplyHandlerWhateverObjectItsSenderIs)
+{
+    Context server(*this);
+    Context other(*this);
+    const std::shared_ptr<IMessageEndPoint> copy = readBack(server.endPoint);
+    ASSERT_NE(copy, server.endPoint);
+    struct Case {
+        const char* name;
+        std::shared_ptr<IMessageEndPoint> destination;
+        std::shared_ptr<IMessageEndPoint> sender;
+        bool toReplyHandler;
+    };
+    const std::vector<Case> cases = {
+        {"copy answers for the context", server.endPoint, copy, true},
+        {"copy of the copy", server.endPoint, readBack(copy), true},
+        {"context answers for a copy", copy, server.endPoint, true},
+        {"two copies", copy, readBack(server.endPoint), true},
+        {"copy of another context", server.endPoint, readBack(other.endPoint), false},
+        {"another context itself", copy, other.endPoint, false},
+    };
+    NamedMessageHandler replies("replies", log, true);
+    NamedMessageHandler general("general", log, true);
+    serviceA.addMessageHandler(&general);
+    for (const Case& test : cases) {
+        log.clear();
+        const auto request = serviceA.send(textMessage("ping"), test.destination, &replies);
+        ACMessageService replier(&thread, &queueB, test.sender, &time, 1000);
+        replier.reply(textMessage("pong"), *request, serviceA.getEndPoint());
+        drain(queueA, serviceA);
+        EXPECT_EQ(log, std::vector<std::string>{(test.toReplyHandler ? "replies:pong:1/" : "general:pong:1/") +
+                                                std::to_string(request->getMessageId())})
+            << test.name;
+        EXPECT_EQ(serviceA.getPendingCount(), test.toReplyHandler ? 0u : 1u) << test.name;
+        serviceA.removeMessageHandler(&replies);
+    }
+    serviceA.removeMessageHandler(&general);
 }
 
 TEST_F(ACMessageServiceTest, UnansweredRequestExpires)

@@ -16,11 +16,19 @@
 // dispatcher it was read with. An archive that carries no dispatcher for it
 // is refused (SerializationException).
 //
+// getNetworkName answers the local dispatcher proxy that names the service
+// to the network (node and interface id), so that two proxies, the one of
+// the context and a copy read back, can be told apart or recognised as the
+// same service: the proxy made on the first write, or the one a proxy was
+// read with. It is null for a proxy never written, and for one read with a
+// dispatcher of another kind.
+//
 // When the proxy ends it withdraws its service and itself from the proxy
 // factory, so that events still addressed to them are dropped.
 #ifndef ZELGENERAL_ACTIVECXT_ACEVENTSERVICEPROXY_H
 #define ZELGENERAL_ACTIVECXT_ACEVENTSERVICEPROXY_H
 
+#include <atomic>
 #include <mutex>
 
 #include <boost/serialization/access.hpp>
@@ -37,6 +45,7 @@ namespace zel {
 namespace events {
 namespace detail {
 class IEventDispatcherProxyFactory;
+class LocalEventDispatcherProxy;
 }
 } // namespace events
 namespace activecxt {
@@ -70,6 +79,9 @@ public:
     // The service's registry.
     zel::events::IEventRegistry* getEventRegistry() const override;
 
+    // Any thread.
+    const zel::events::detail::LocalEventDispatcherProxy* getNetworkName() const { return m_networkName.load(); }
+
     void save(zel::serialization::IOutputArchive& ar, const unsigned int version) const;
     void load(zel::serialization::IInputArchive& ar, const unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
@@ -89,6 +101,9 @@ private:
     zel::events::detail::IEventDispatcherProxyFactory* m_proxyFactory;
     mutable std::once_flag m_localProxyMade;
     mutable boost::shared_ptr<zel::events::IEventDispatcher> m_localProxy;
+    // The local proxy or the dispatcher read, as a local dispatcher proxy;
+    // set once, when either is.
+    mutable std::atomic<const zel::events::detail::LocalEventDispatcherProxy*> m_networkName{nullptr};
 };
 
 } // namespace detail

@@ -5,6 +5,13 @@
 // The message's quality of service travels in the carrier event's metadata
 // (QosEntry under QosKey).
 //
+// Two end points address the same context when they name the same node (by
+// its guid, or both none) and either share their dispatcher or their
+// dispatchers are event service proxies that the network knows under the
+// same node and interface id (ACEventServiceProxy::getNetworkName): the
+// context's own end point and every copy of it read back, on any node,
+// address the same context.
+//
 // The end point travels in messages and events (export key
 // "{A219E6C8-B350-48bb-B92B-2455B1D24E6E}", written through
 // IMessageEndPoint): the dispatcher as a tracked polymorphic pointer (the
@@ -48,6 +55,7 @@ public:
     void messageNotHandled(const std::shared_ptr<zel::messaging::MessageInfo>& info,
                            const std::shared_ptr<zel::messaging::IMessageEndPoint>& receiver) override;
     boost::shared_ptr<zel::quornet::node::IQuorNode> getNode() const override { return m_node; }
+    bool addressesSameContext(const zel::messaging::IMessageEndPoint& other) const override;
 
     void save(zel::serialization::IOutputArchive& ar, const unsigned int version) const;
     void load(zel::serialization::IInputArchive& ar, const unsigned int version);

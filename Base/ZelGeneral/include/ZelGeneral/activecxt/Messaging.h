@@ -7,7 +7,10 @@
 // "{6AD22AC4-A7A8-40f5-BEA1-529037BA2C1C}") as the two ids in this order.
 // IMessageEndPoint: the address of a context; deliver hands a message to
 // the context (any thread, never waits), messageNotHandled tells it that a
-// message it sent found no taker, getNode answers the node it lives on.
+// message it sent found no taker, getNode answers the node it lives on;
+// addressesSameContext answers whether another end point, perhaps another
+// object such as a copy read back from an archive, reaches the same context
+// on the same node (by default only the end point itself does).
 // Messages that cross nodes are exported classes derived from IMessage,
 // which adds no data of its own to their serialized form.
 // IMessageHandler: takes messages on the receiving context's thread; true
@@ -82,6 +85,7 @@ public:
     virtual void messageNotHandled(const std::shared_ptr<MessageInfo>& info,
                                    const std::shared_ptr<IMessageEndPoint>& receiver) = 0;
     virtual boost::shared_ptr<zel::quornet::node::IQuorNode> getNode() const = 0;
+    virtual bool addressesSameContext(const IMessageEndPoint& other) const { return &other == this; }
     virtual ~IMessageEndPoint() = default;
 
     // End points travel as their exported class; the interface has no data.
