@@ -154,8 +154,10 @@ public:
         return true;
     }
 
-    // Replies: the one awaited for a request, or one that the message
-    // service offers to every handler.
+    // The reply handler of the export orders: the message service hands it
+    // the reply of each order. It is no message handler of the context, so
+    // a reply that the message service failed to match to its order never
+    // reaches it.
     bool handle(zel::messaging::IMessage& message, const zel::messaging::MessageInfo& info,
                 const std::shared_ptr<zel::messaging::IMessageEndPoint>& /*sender*/) override
     {
@@ -292,7 +294,6 @@ int main(int argc, char** argv)
                                                        getSystemLog(), true);
     static Client client(clientContext);
     clientContext.getEventService()->addEventHandler(&client);
-    clientContext.getMessageService()->addMessageHandler(&client);
     subscribe(clientContext);
     clientContext.start();
 

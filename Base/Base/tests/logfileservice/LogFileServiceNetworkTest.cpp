@@ -102,7 +102,8 @@ protected:
     }
 
     // Orders the export of module 1's log into the folder of the disk of
-    // the destination module; true when the reply came.
+    // the destination module; true when the reply came to the reply handler
+    // of the order.
     static bool exportTo(const std::string& log, int module, const std::string& folder)
     {
         const std::string sent = client().ask("export " + log + " " + std::to_string(module) + " 2 " + folder,
