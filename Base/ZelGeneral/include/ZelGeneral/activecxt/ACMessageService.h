@@ -9,10 +9,10 @@
 // A reply reaches the waiting reply handler only when it comes from the
 // context the request was sent to: its sender addresses the same context as
 // the request's destination (IMessageEndPoint::addressesSameContext), be it
-// the same object or another one, as a reply from another node always
-// brings. A reply from anywhere else is treated as an ordinary message and
-// leaves the request waiting. A request that gets
-// no reply within the pending time-out is forgotten (its handler is not
+// the same object or another one (a reply from another node always brings
+// a copy read back here). A reply from anywhere else is treated as an
+// ordinary message and leaves the request waiting. A request that gets no
+// reply within the pending time-out is forgotten (its handler is not
 // called); a reply that comes later goes to the message handlers.
 //
 // Removing a handler also withdraws it as the reply handler of the requests
