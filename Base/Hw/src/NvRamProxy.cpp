@@ -11,7 +11,9 @@ namespace memory {
 
 namespace {
 const char kNvRamProxySource[] = "NvRamProxy";
-}
+// The end of the program waits this long at most for the NV-RAM.
+constexpr std::uint32_t kFlushTimeoutMs = 2000;
+} // namespace
 
 NvRamProxy::NvRamProxy(IMemory& nvRam, IMemory& ram, INvRamUpdater& updater, std::unique_ptr<ZelMutexBase> mutex,
                        long areaCapacity)
@@ -145,6 +147,8 @@ bool NvRamProxy::isZero(std::int32_t area)
 
 void NvRamProxy::flush()
 {
+    // Not under the mutex: the updater reads the RAM copy under it.
+    m_updater.flush(kFlushTimeoutMs);
     MutexLock lock(m_mutex.get());
     m_nvRam.flush();
 }

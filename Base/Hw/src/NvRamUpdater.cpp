@@ -1,11 +1,21 @@
 #include "Hw/NvRamUpdater.h"
 
+#include <chrono>
+
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace zel {
 namespace memory {
+
+namespace {
+
+constexpr std::uint32_t kFailedWaitPause = 100;
+// While the task has taken an order but not yet begun carrying it out.
+constexpr std::uint32_t kFlushPause = 1;
+
+} // namespace
 
 NvRamUpdater::NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSizeMemoryPool> pool,
                            ZelMutexBase* ramLock)
@@ -14,6 +24,9 @@ NvRamUpdater::NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSi
       m_ramLock(ramLock),
       m_pool(std::move(pool)),
       m_queue("ProtectedQueueLock", "ProtectedQueueSem"),
+      m_carrying(),
+      m_queued(0),
+      m_carriedOut(0),
       m_taskIndex(OSH_createTask("NvRamUpdater", &NvRamUpdater::taskEntry, PRIORITY, STACK_SIZE, this))
 {
 }
@@ -22,11 +35,13 @@ NvRamUpdater::~NvRamUpdater() = default;
 
 void NvRamUpdater::queueArea(std::int32_t nvRamArea, std::int32_t ramArea)
 {
+    m_queued.fetch_add(1);
     m_queue.push(NvRamUpdaterMail{nvRamArea, ramArea, 0, 1});
 }
 
 void NvRamUpdater::queueElement(std::int32_t nvRamArea, std::int32_t ramArea, std::int32_t element)
 {
+    m_queued.fetch_add(1);
     m_queue.push(NvRamUpdaterMail{nvRamArea, ramArea, element, 0});
 }
 
@@ -38,12 +53,6 @@ void NvRamUpdater::taskEntry(void* data)
     }
 }
 
-namespace {
-
-constexpr std::uint32_t kFailedWaitPause = 100;
-
-} // namespace
-
 void NvRamUpdater::processNext()
 {
     NvRamUpdaterMail order{};
@@ -52,11 +61,45 @@ void NvRamUpdater::processNext()
         OSH_sleep(kFailedWaitPause);
         return;
     }
+    std::lock_guard<std::timed_mutex> carrying(m_carrying);
+    carryOut(order);
+}
+
+bool NvRamUpdater::flush(std::uint32_t timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const std::uint64_t target = m_queued.load();
+    while (m_carriedOut.load() < target) {
+        std::unique_lock<std::timed_mutex> carrying(m_carrying, deadline);
+        if (!carrying.owns_lock()) {
+            ZEL_REPORT_ASSERT_VALUE(static_cast<std::int32_t>(target - m_carriedOut.load()));
+            return false;
+        }
+        NvRamUpdaterMail order{};
+        while (m_carriedOut.load() < target && m_queue.tryPop(order)) {
+            carryOut(order);
+        }
+        carrying.unlock();
+        if (m_carriedOut.load() >= target) {
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ZEL_REPORT_ASSERT_VALUE(static_cast<std::int32_t>(target - m_carriedOut.load()));
+            return false;
+        }
+        OSH_sleep(kFlushPause);
+    }
+    return true;
+}
+
+void NvRamUpdater::carryOut(const NvRamUpdaterMail& order)
+{
     const bool whole = order.wholeArea != 0;
     const std::int32_t size = whole ? m_nvRam.getSize(order.nvRamArea) : m_nvRam.getElementSize(order.nvRamArea);
     void* buffer = m_pool->allocate(static_cast<std::size_t>(size > 0 ? size : 1));
     if (buffer == nullptr) {
         ZEL_REPORT_ASSERT_VALUE(size);
+        m_carriedOut.fetch_add(1);
         return;
     }
     MutexLock copying(m_ramLock);
@@ -70,6 +113,7 @@ void NvRamUpdater::processNext()
         }
     }
     m_pool->free(buffer);
+    m_carriedOut.fetch_add(1);
 }
 
 } // namespace memory

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "AssertRecorder.h"
@@ -35,9 +37,67 @@ public:
         orders.push_back(NvRamUpdaterMail{nvRamArea, ramArea, element, 0});
     }
     IMemoryPool& getBufferPool() override { return pool; }
+    bool flush(std::uint32_t) override
+    {
+        ++flushes;
+        return true;
+    }
 
     MultiSizeMemoryPool pool{std::make_unique<ZelStdMutex>(), 32};
     std::vector<NvRamUpdaterMail> orders;
+    int flushes = 0;
+};
+
+// An NV-RAM whose writes wait while its gate is shut, as a write does that
+// the disk holds up; it tells when a write has begun.
+class GatedMemory : public RamMemory {
+public:
+    bool write(std::int32_t area, const void* source) override
+    {
+        std::unique_lock<std::mutex> lock(m_gateLock);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+        lock.unlock();
+        return RamMemory::write(area, source);
+    }
+    void shut()
+    {
+        std::lock_guard<std::mutex> lock(m_gateLock);
+        m_open = false;
+        m_entered = false;
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_gateLock);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    void waitForAWrite()
+    {
+        std::unique_lock<std::mutex> lock(m_gateLock);
+        m_changed.wait(lock, [this] { return m_entered; });
+    }
+
+private:
+    std::mutex m_gateLock;
+    std::condition_variable m_changed;
+    bool m_open = true;
+    bool m_entered = false;
+};
+
+// An updater with its own memories; its task runs for the rest of the
+// process (held until resumed), so each test keeps its rig to the end.
+struct UpdaterRig {
+    UpdaterRig()
+    {
+        hwtest::ensureShell();
+        updater = new NvRamUpdater(*nvRam, *ram,
+                                   std::make_unique<MultiSizeMemoryPool>(std::make_unique<ZelStdMutex>(), 32));
+    }
+    GatedMemory* nvRam = new GatedMemory();
+    RamMemory* ram = new RamMemory();
+    NvRamUpdater* updater = nullptr;
 };
 
 class NvRamProxyTest : public ::testing::Test {
@@ -101,6 +161,13 @@ TEST_F(NvRamProxyTest, ClearZeroesTheNvRamAndTheCopyFollows)
     EXPECT_EQ(updater.orders[0].wholeArea, 1);
 }
 
+TEST_F(NvRamProxyTest, FlushHasTheUpdaterCatchUpFirst)
+{
+    proxy.flush();
+    EXPECT_EQ(updater.flushes, 1);
+    EXPECT_EQ(nvRam.writes(), 0);
+}
+
 TEST_F(NvRamProxyTest, WritesToUnknownAreasThrow)
 {
     EXPECT_THROW(proxy.write(0, "x"), zel::assert::AssertTrueFailure);
@@ -140,6 +207,47 @@ TEST(NvRamUpdaterTest, TaskCopiesTheLastWrittenValueToTheNvRam)
         OSH_sleep(1);
     }
     EXPECT_TRUE(nvRam.equals(area, "33334444"));
+}
+
+TEST(NvRamUpdaterTest, FlushCarriesOutTheQueuedOrdersWhileTheTaskIsHeld)
+{
+    static UpdaterRig& rig = *new UpdaterRig();
+    NvRamProxy proxy(*rig.nvRam, *rig.ram, *rig.updater, std::make_unique<ZelStdMutex>(), 8);
+    const std::int32_t area = proxy.allocate(4, 2, "00000000");
+    const std::int32_t other = proxy.allocate(2, 1, "aa");
+    for (const char* value : {"11111111", "22222222"}) {
+        proxy.write(area, value);
+    }
+    proxy.writeElement(area, "3333", 0);
+    proxy.write(other, "bb");
+    EXPECT_TRUE(rig.nvRam->equals(area, "00000000"));
+
+    EXPECT_TRUE(rig.updater->flush(10000));
+    EXPECT_TRUE(rig.nvRam->equals(area, "33332222"));
+    EXPECT_TRUE(rig.nvRam->equals(other, "bb"));
+    // Nothing queued: nothing to wait for.
+    EXPECT_TRUE(rig.updater->flush(0));
+}
+
+TEST(NvRamUpdaterTest, FlushWaitsForTheOrderTheTaskIsCarryingOut)
+{
+    static UpdaterRig& rig = *new UpdaterRig();
+    NvRamProxy proxy(*rig.nvRam, *rig.ram, *rig.updater, std::make_unique<ZelStdMutex>(), 8);
+    const std::int32_t area = proxy.allocate(4, 1, "0000");
+    rig.nvRam->shut();
+    OSH_resumeTask(rig.updater->getTaskIndex());
+    proxy.write(area, "1111");
+    rig.nvRam->waitForAWrite();
+    // Queued behind the one under way.
+    proxy.write(area, "2222");
+    {
+        AssertRecorder asserts;
+        EXPECT_FALSE(rig.updater->flush(20));
+        EXPECT_EQ(asserts.count(), 1u);
+    }
+    rig.nvRam->open();
+    EXPECT_TRUE(rig.updater->flush(60000));
+    EXPECT_TRUE(rig.nvRam->equals(area, "2222"));
 }
 
 } // namespace

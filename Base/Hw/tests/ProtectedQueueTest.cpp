@@ -24,6 +24,30 @@ TEST(ProtectedQueueTest, QueueLongerThanTheSemaphoreCountLeavesNothingBehind)
     EXPECT_EQ(count, last);
 }
 
+TEST(ProtectedQueueTest, TryPopTakesWhatIsThereAndLeavesTheCountRight)
+{
+    zel::util::ProtectedQueue<int> queue("QueueLock", "QueueSem");
+    int element = -1;
+    EXPECT_FALSE(queue.tryPop(element));
+    EXPECT_EQ(-1, element);
+    queue.push(1);
+    queue.push(2);
+    ASSERT_TRUE(queue.tryPop(element));
+    EXPECT_EQ(1, element);
+    ASSERT_TRUE(queue.pop(element));
+    EXPECT_EQ(2, element);
+    EXPECT_FALSE(queue.tryPop(element));
+    // An element taken without waiting leaves no unit behind for a pop.
+    queue.push(3);
+    std::thread consumer([&] { queue.pop(element); });
+    queue.push(4);
+    consumer.join();
+    EXPECT_EQ(3, element);
+    ASSERT_TRUE(queue.tryPop(element));
+    EXPECT_EQ(4, element);
+    EXPECT_FALSE(queue.tryPop(element));
+}
+
 TEST(ProtectedQueueTest, PopWaitsForAPush)
 {
     zel::util::ProtectedQueue<int> queue("QueueLock", "QueueSem");

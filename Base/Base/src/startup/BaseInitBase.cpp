@@ -9,6 +9,7 @@
 #include "Base/keys/IKeyHandle.h"
 #include "Base/keys/IKeyMap.h"
 #include "Hw/DDCanNet.h"
+#include "Hw/NvRamProxy.h"
 #include "Hw/OsShell.h"
 #include "Hw/PrintList.h"
 #include "Hw/ZelConsole.h"
@@ -141,6 +142,11 @@ void BaseInitBase::sleepUntilSignal()
     const int signal = OSH_waitTerminationSignal();
     printHook("Program ended by signal %d\n", signal);
     onEndBySignal();
+    // The last writes of NV items and NV variables may still wait in the
+    // RAM copy of the NV-RAM proxy, or be half-way into the NV-RAM.
+    if (zel::memory::NvRamProxy* nvRam = zel::memory::NvRamProxy::assembled()) {
+        nvRam->flush();
+    }
     // The last lines reach the screen before the program ends.
     ZelConsole::showPostedLines(kShowLinesAtEndMs);
     if (CanNetTable* nets = CanNetTable::installed()) {

@@ -25,6 +25,8 @@ public:
     // NvRam::getMaxItems() areas. Never destroyed. Defined by the database
     // layer, which owns the RAM memory of the mirror.
     static NvRamProxy* instance();
+    // The program's proxy when it has been assembled, else null.
+    static NvRamProxy* assembled();
 
     // Over the NV-RAM and the RAM copy and with the updater (none owned);
     // areaCapacity areas at most. Operations run under the mutex.
@@ -51,7 +53,9 @@ public:
     bool isElementZero(std::int32_t area, std::int32_t element) override;
     bool isZero(std::int32_t area) override;
 
-    // Flushes the NV-RAM.
+    // Brings the NV-RAM up to date: every write made before the call is
+    // copied into it (2 s at most; a failed check past that), then the
+    // NV-RAM is flushed. The end of the program calls it.
     void flush() override;
     // Clears the NV-RAM, then loads the RAM copy of every area from it again
     // (zero, or what the NV-RAM keeps of its persistent data).

@@ -3,11 +3,17 @@
 // and carried out in queue order by the task "NvRamUpdater", so that cyclic
 // work never waits for the NV-RAM. A later order for the same area copies
 // the then current RAM content, so the NV-RAM ends with the last value.
+//
+// Orders still queued when the program ends would be lost with the RAM
+// copy: the end of the program first flushes the updater, which carries out
+// every order queued so far before it returns.
 #ifndef HW_NVRAMUPDATER_H
 #define HW_NVRAMUPDATER_H
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "Hw/IMemory.h"
 #include "Hw/MultiSizeMemoryPool.h"
@@ -26,6 +32,9 @@ public:
     virtual void queueElement(std::int32_t nvRamArea, std::int32_t ramArea, std::int32_t element) = 0;
     // The pool of the transfer buffers.
     virtual IMemoryPool& getBufferPool() = 0;
+    // Carries out every order queued before the call and returns once they
+    // are all in the NV-RAM; false when that took longer than the time-out.
+    virtual bool flush(std::uint32_t timeoutMs) = 0;
 };
 
 // One update order.
@@ -54,6 +63,10 @@ public:
     void queueArea(std::int32_t nvRamArea, std::int32_t ramArea) override;
     void queueElement(std::int32_t nvRamArea, std::int32_t ramArea, std::int32_t element) override;
     IMemoryPool& getBufferPool() override { return *m_pool; }
+    // The orders the task has not taken yet are carried out on the calling
+    // thread; the one the task is carrying out is waited for. Safe beside
+    // writers that go on queueing (their later orders are left to the task).
+    bool flush(std::uint32_t timeoutMs) override;
 
     // The OS-shell task index (0 when the task could not be created).
     std::int32_t getTaskIndex() const { return m_taskIndex; }
@@ -62,12 +75,21 @@ private:
     static void taskEntry(void* data);
     // Takes the next order (waiting for one) and carries it out.
     void processNext();
+    // Copies the order's RAM content to the NV-RAM. Carry-outs are one at a
+    // time, each reading the RAM copy as it is then, so a later one never
+    // lands before an earlier one with older content.
+    void carryOut(const NvRamUpdaterMail& order);
 
     IMemory& m_nvRam;
     IMemory& m_ram;
     ZelMutexBase* m_ramLock;
     std::unique_ptr<MultiSizeMemoryPool> m_pool;
     zel::util::ProtectedQueue<NvRamUpdaterMail> m_queue;
+    std::timed_mutex m_carrying;
+    // Orders queued and orders carried out since the start; each order is
+    // counted in before it is queued, and out once it is in the NV-RAM.
+    std::atomic<std::uint64_t> m_queued;
+    std::atomic<std::uint64_t> m_carriedOut;
     std::int32_t m_taskIndex;
 };
 

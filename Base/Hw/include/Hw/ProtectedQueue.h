@@ -51,6 +51,23 @@ public:
         if (!OSH_waitSemaphoreTimeout(m_semaphore, OSH_INFINITE)) {
             return false;
         }
+        return take(element);
+    }
+
+    // Takes the first element when one is there, without waiting; false when
+    // the queue is empty.
+    bool tryPop(T& element)
+    {
+        if (!OSH_waitSemaphoreTimeout(m_semaphore, 0)) {
+            return false;
+        }
+        return take(element);
+    }
+
+private:
+    // Takes the first element after a unit of the semaphore was obtained.
+    bool take(T& element)
+    {
         OSH_enterCriticalSection(m_lock);
         if (m_elements.empty()) {
             OSH_leaveCriticalSection(m_lock);
@@ -66,7 +83,6 @@ public:
         return true;
     }
 
-private:
     static constexpr std::size_t kMaxCounted = static_cast<std::size_t>(OSH_MAX_SEMAPHORE_COUNT);
 
     OSH_CriticalSection m_lock;

@@ -49,5 +49,7 @@ NvRamProxy* NvRamProxy::instance()
     return proxy;
 }
 
+NvRamProxy* NvRamProxy::assembled() { return s_proxy.load(std::memory_order_acquire); }
+
 } // namespace memory
 } // namespace zel

@@ -16,8 +16,8 @@
 // From initBase on SIGINT and SIGTERM are blocked in every thread; the main
 // thread takes them in waitForever (and in the configuration-only loop),
 // prints "Program ended by signal %d", lets the application end its work
-// (onEndBySignal), disconnects the CAN nets and ends the program with
-// status 0.
+// (onEndBySignal), brings the NV-RAM up to date with the last writes,
+// disconnects the CAN nets and ends the program with status 0.
 //
 // The OS shell given to the constructor (the program's by default) is the
 // one the start-up sleeps on and starts the held tasks with.
