@@ -471,23 +471,58 @@ TEST(HelvikAppRunTest, TheOperatorPanelInstanceServesThePanelDecodersToApp)
     rig.endOpSim();
 }
 
-// Disabled: from fresh working folders the item has once read its default
-// after the second start (one run in four); the others keep it.
-TEST(HelvikAppRestartTest, DISABLED_ARestartKeepsAnNvItemWrittenBeforeTheEnd)
+// The bailing-flow set point (an NV item, 345 = 0x159) as App's OTA server
+// reads it: its value reply, or empty.
+std::string bailingFlowThroughOta(TcpLine& line)
 {
+    line.send(ota("11", "0,DBI_WATER_WANTED_BAILING_FLOW,0,"));
+    return line.readBetween("$0191:", "\r\n");
+}
+
+// Reads the item through the OTA server until it shows the value or the
+// time is up; the last reply.
+std::string waitForBailingFlowThroughOta(TcpLine& line, const std::string& value)
+{
+    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
+    std::string reply = bailingFlowThroughOta(line);
+    while (reply.find(value) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(200));
+        reply = bailingFlowThroughOta(line);
+    }
+    return reply;
+}
+
+// The item is written through the OTA server right before SIGTERM, and the
+// next App in the same working folder reads it back.
+TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
+{
+    const std::string written = ",6c,00000159,*";
     RigRun rig;
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     rig.startApp();
     rig.expectStarted();
-    EXPECT_EQ("345", setAppItem(rig.app(), "DBI_WATER_WANTED_BAILING_FLOW", "345"));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    {
+        TcpLine otaLine(kOtaPort);
+        ASSERT_TRUE(otaLine.isConnected());
+        // The default first, so the write below is a change.
+        EXPECT_NE(std::string::npos, waitForBailingFlowThroughOta(otaLine, ",6c,00000064,*").find(",6c,00000064,*"));
+        const std::size_t from = rig.app().output().size();
+        otaLine.send(ota("10", "0,DBI_WATER_WANTED_BAILING_FLOW,0,6C,159,"));
+        EXPECT_NE(std::string::npos, rig.app().waitFor("SetDbParam accepted!", from, seconds(10)));
+        EXPECT_NE(std::string::npos, bailingFlowThroughOta(otaLine).find(written));
+    }
     rig.endApp();
     rig.endHelvik();
 
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     rig.startApp();
     rig.expectStarted();
-    const std::string kept = waitForAppItem(rig.app(), "DBI_WATER_WANTED_BAILING_FLOW", "345");
-    EXPECT_EQ("345", kept) << rig.app().output().substr(0, 20000);
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    const std::string kept = waitForBailingFlowThroughOta(otaLine, written);
+    EXPECT_NE(std::string::npos, kept.find(written)) << kept << "\n" << rig.app().output().substr(0, 20000);
     rig.endApp();
     rig.endHelvik();
 }
