@@ -1,5 +1,6 @@
 #include "Hw/NvRamUpdater.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Hw/os_shell_tasks.h"
@@ -25,7 +26,6 @@ NvRamUpdater::NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSi
       m_pool(std::move(pool)),
       m_queue("ProtectedQueueLock", "ProtectedQueueSem"),
       m_carrying(),
-      m_queued(0),
       m_carriedOut(0),
       m_taskIndex(OSH_createTask("NvRamUpdater", &NvRamUpdater::taskEntry, PRIORITY, STACK_SIZE, this))
 {
@@ -35,13 +35,11 @@ NvRamUpdater::~NvRamUpdater() = default;
 
 void NvRamUpdater::queueArea(std::int32_t nvRamArea, std::int32_t ramArea)
 {
-    m_queued.fetch_add(1);
     m_queue.push(NvRamUpdaterMail{nvRamArea, ramArea, 0, 1});
 }
 
 void NvRamUpdater::queueElement(std::int32_t nvRamArea, std::int32_t ramArea, std::int32_t element)
 {
-    m_queued.fetch_add(1);
     m_queue.push(NvRamUpdaterMail{nvRamArea, ramArea, element, 0});
 }
 
@@ -68,28 +66,30 @@ void NvRamUpdater::processNext()
 bool NvRamUpdater::flush(std::uint32_t timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    const std::uint64_t target = m_queued.load();
-    while (m_carriedOut.load() < target) {
+    const std::uint64_t target = m_queue.pushedCount();
+    for (;;) {
         std::unique_lock<std::timed_mutex> carrying(m_carrying, deadline);
         if (!carrying.owns_lock()) {
-            ZEL_REPORT_ASSERT_VALUE(static_cast<std::int32_t>(target - m_carriedOut.load()));
-            return false;
-        }
-        NvRamUpdaterMail order{};
-        while (m_carriedOut.load() < target && m_queue.tryPop(order)) {
-            carryOut(order);
-        }
-        carrying.unlock();
-        if (m_carriedOut.load() >= target) {
             break;
         }
+        NvRamUpdaterMail order{};
+        while (m_queue.takenCount() < target && m_queue.tryPop(order)) {
+            carryOut(order);
+        }
+        // Only the task can take an order now, and not carry it out.
+        const std::uint64_t carriedOut = m_carriedOut;
+        const std::uint64_t taken = m_queue.takenCount();
+        if (taken >= target && taken == carriedOut) {
+            return true;
+        }
+        carrying.unlock();
         if (std::chrono::steady_clock::now() >= deadline) {
-            ZEL_REPORT_ASSERT_VALUE(static_cast<std::int32_t>(target - m_carriedOut.load()));
-            return false;
+            break;
         }
         OSH_sleep(kFlushPause);
     }
-    return true;
+    ZEL_REPORT_ASSERT_VALUE(static_cast<std::int32_t>(target - std::min(target, m_queue.takenCount())));
+    return false;
 }
 
 void NvRamUpdater::carryOut(const NvRamUpdaterMail& order)
@@ -99,7 +99,7 @@ void NvRamUpdater::carryOut(const NvRamUpdaterMail& order)
     void* buffer = m_pool->allocate(static_cast<std::size_t>(size > 0 ? size : 1));
     if (buffer == nullptr) {
         ZEL_REPORT_ASSERT_VALUE(size);
-        m_carriedOut.fetch_add(1);
+        ++m_carriedOut;
         return;
     }
     MutexLock copying(m_ramLock);
@@ -113,7 +113,7 @@ void NvRamUpdater::carryOut(const NvRamUpdaterMail& order)
         }
     }
     m_pool->free(buffer);
-    m_carriedOut.fetch_add(1);
+    ++m_carriedOut;
 }
 
 } // namespace memory

@@ -46,6 +46,11 @@ TEST(ProtectedQueueTest, TryPopTakesWhatIsThereAndLeavesTheCountRight)
     ASSERT_TRUE(queue.tryPop(element));
     EXPECT_EQ(4, element);
     EXPECT_FALSE(queue.tryPop(element));
+    EXPECT_EQ(4u, queue.pushedCount());
+    EXPECT_EQ(4u, queue.takenCount());
+    queue.push(5);
+    EXPECT_EQ(5u, queue.pushedCount());
+    EXPECT_EQ(4u, queue.takenCount());
 }
 
 TEST(ProtectedQueueTest, PopWaitsForAPush)

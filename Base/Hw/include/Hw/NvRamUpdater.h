@@ -10,7 +10,6 @@
 #ifndef HW_NVRAMUPDATER_H
 #define HW_NVRAMUPDATER_H
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -75,9 +74,9 @@ private:
     static void taskEntry(void* data);
     // Takes the next order (waiting for one) and carries it out.
     void processNext();
-    // Copies the order's RAM content to the NV-RAM. Carry-outs are one at a
-    // time, each reading the RAM copy as it is then, so a later one never
-    // lands before an earlier one with older content.
+    // Copies the order's RAM content to the NV-RAM, under m_carrying.
+    // Carry-outs are one at a time, each reading the RAM copy as it is then,
+    // so a later one never lands before an earlier one with older content.
     void carryOut(const NvRamUpdaterMail& order);
 
     IMemory& m_nvRam;
@@ -85,11 +84,12 @@ private:
     ZelMutexBase* m_ramLock;
     std::unique_ptr<MultiSizeMemoryPool> m_pool;
     zel::util::ProtectedQueue<NvRamUpdaterMail> m_queue;
+    // Held by whoever carries out an order. The task takes its order before
+    // it holds the lock: an order taken and not yet carried out is one the
+    // task holds while it waits for the lock.
     std::timed_mutex m_carrying;
-    // Orders queued and orders carried out since the start; each order is
-    // counted in before it is queued, and out once it is in the NV-RAM.
-    std::atomic<std::uint64_t> m_queued;
-    std::atomic<std::uint64_t> m_carriedOut;
+    // The orders carried out since the start (under m_carrying).
+    std::uint64_t m_carriedOut;
     std::int32_t m_taskIndex;
 };
 

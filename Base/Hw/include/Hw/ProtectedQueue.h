@@ -8,6 +8,7 @@
 #define HW_PROTECTEDQUEUE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "Hw/os_shell_sync.h"
@@ -37,6 +38,7 @@ public:
     {
         OSH_enterCriticalSection(m_lock);
         m_elements.push_back(element);
+        ++m_pushed;
         const bool counted = m_elements.size() <= kMaxCounted;
         OSH_leaveCriticalSection(m_lock);
         if (counted) {
@@ -64,7 +66,19 @@ public:
         return take(element);
     }
 
+    // How many elements have been pushed, and taken, since the construction.
+    std::uint64_t pushedCount() { return counted(m_pushed); }
+    std::uint64_t takenCount() { return counted(m_taken); }
+
 private:
+    std::uint64_t counted(const std::uint64_t& counter)
+    {
+        OSH_enterCriticalSection(m_lock);
+        const std::uint64_t count = counter;
+        OSH_leaveCriticalSection(m_lock);
+        return count;
+    }
+
     // Takes the first element after a unit of the semaphore was obtained.
     bool take(T& element)
     {
@@ -75,6 +89,7 @@ private:
         }
         element = m_elements.front();
         m_elements.pop_front();
+        ++m_taken;
         const bool uncounted = m_elements.size() >= kMaxCounted;
         OSH_leaveCriticalSection(m_lock);
         if (uncounted) {
@@ -88,6 +103,8 @@ private:
     OSH_CriticalSection m_lock;
     OSH_Semaphore m_semaphore;
     std::deque<T> m_elements;
+    std::uint64_t m_pushed = 0;
+    std::uint64_t m_taken = 0;
 };
 
 } // namespace util
