@@ -33,6 +33,7 @@
 #include "HelvikBase/fbd/FbdSdoObjects.h"
 #include "HelvikBase/oppanel/OpSim.h"
 #include "HelvikBase/oppanel/OpSimPanelBuilder.h"
+#include "Hw/NvRamProxy.h"
 #include "Hw/PrintList.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/file_shell.h"
@@ -413,6 +414,10 @@ void endOnTerminationSignal()
 {
     const int signal = OSH_waitTerminationSignal();
     std::printf("Program ended by signal %d\n", signal);
+    // The simulator's last NV writes may still wait in the NV-RAM proxy.
+    if (zel::memory::NvRamProxy* nvRam = zel::memory::NvRamProxy::assembled()) {
+        nvRam->flush();
+    }
     if (CanNetTable* table = CanNetTable::installed()) {
         for (std::uint16_t net = 0; net < CanNetTable::kNets; ++net) {
             if (Can* can = table->find(net)) {
