@@ -3,6 +3,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/EmergencyError.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitId.h"
@@ -17,8 +18,8 @@ constexpr std::int32_t kStartNode = 13;
 constexpr std::int32_t kRunning = 14;
 constexpr std::int32_t kInputLost = 15;
 
-constexpr std::uint32_t kSdoRequestFunction = 12;
-constexpr std::uint32_t kNodesPerFunction = 128;
+constexpr std::uint16_t kNmtFunction = 0;
+constexpr std::uint16_t kSdoRequestFunction = 12;
 constexpr std::uint8_t kNmtStartRemoteNode = 0x01;
 constexpr std::int32_t kMaxReplyBytes = 8;
 
@@ -46,7 +47,7 @@ LengthSensorControl::LengthSensorControl(rb::IEventReport* eventReport, std::int
       m_items(items),
       m_eventId1(eventId1),
       m_eventId2(eventId2),
-      m_nmtNodeId(node),
+      m_nmtNodeId(ModuleInfoProvider::instance()->getModuleInfo()->getNodeNumber(net, node)),
       m_unitId(makeUnitId(node, net == 1 ? currentModuleNumber() : kWholeUnit)),
       m_stopWatch(ticks)
 {
@@ -175,24 +176,22 @@ bool LengthSensorControl::takeSdoReply()
 
 void LengthSensorControl::sendSdoRequest()
 {
-    DDCanMail frame{};
-    frame.id = kSdoRequestFunction * kNodesPerFunction + static_cast<std::uint32_t>(m_node) % kNodesPerFunction;
-    frame.length = 8;
-    const std::uint8_t request[8] = {0x22, 0x00, 0x18, 0x02, 0x01, 0x00, 0x00, 0x00};
-    for (std::size_t i = 0; i < sizeof request; ++i) {
-        frame.data[i] = request[i];
+    CanMail request(CanMailHeader(static_cast<std::uint16_t>(m_net), kSdoRequestFunction, false, m_node));
+    request.length = 8;
+    const std::uint8_t bytes[8] = {0x22, 0x00, 0x18, 0x02, 0x01, 0x00, 0x00, 0x00};
+    for (std::size_t i = 0; i < sizeof bytes; ++i) {
+        request.data[i] = bytes[i];
     }
-    canWriteFrame(static_cast<std::uint16_t>(m_net), frame, 0);
+    canSend(request, false);
 }
 
 void LengthSensorControl::sendNmtStart()
 {
-    DDCanMail frame{};
-    frame.id = 0;
-    frame.length = 2;
-    frame.data[0] = kNmtStartRemoteNode;
-    frame.data[1] = static_cast<std::uint8_t>(m_nmtNodeId);
-    canWriteFrame(static_cast<std::uint16_t>(m_net), frame, 0);
+    CanMail start(CanMailHeader(static_cast<std::uint16_t>(m_net), kNmtFunction, true, m_node));
+    start.length = 2;
+    start.data[0] = kNmtStartRemoteNode;
+    start.data[1] = static_cast<std::uint8_t>(m_nmtNodeId);
+    canSend(start, false);
 }
 
 void LengthSensorControl::reportOkChange()

@@ -17,6 +17,7 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
@@ -31,8 +32,35 @@ std::uint32_t lengthSensorTicks()
     return g_lengthSensorTicks;
 }
 
+// The rig's node numbers of the two sensor modules on net 1, as the
+// hardware module table gives them: the frames carry the node, not the
+// module number.
+class SensorModuleInfo : public zel::DefaultModuleInfo {
+public:
+    static constexpr std::int32_t kLengthNode = 50;
+    static constexpr std::int32_t kTraverseNode = 21;
+
+    std::int32_t getNodeNumber(std::int32_t net, std::int32_t module) const override
+    {
+        if (net != 1) {
+            return 0;
+        }
+        return module == 82 ? kLengthNode : module == 75 ? kTraverseNode : 0;
+    }
+    bool getNodeNumbers(std::int32_t net, ZelMap<std::int32_t, std::int32_t>& map) const override
+    {
+        if (net != 1) {
+            return false;
+        }
+        map.reserve(2);
+        map.insert(82, kLengthNode);
+        map.insert(75, kTraverseNode);
+        return true;
+    }
+};
+
 // This program's bus objects live in a namespace of their own, removed at
-// its end.
+// its end; the net maps the sensor modules to their nodes.
 class LengthSensorBus {
 public:
     static const std::string& netName()
@@ -45,10 +73,12 @@ private:
     LengthSensorBus() : m_space("kalder-len-" + std::to_string(::getpid())), m_net("LenNet")
     {
         ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
+        ModuleInfoProvider::instance()->setModuleInfo(&m_moduleInfo);
         canInit(m_net.c_str(), 1, "", DDCanConfiguration{{3, 9, 4, 3}});
     }
     ~LengthSensorBus()
     {
+        ModuleInfoProvider::instance()->setModuleInfo(nullptr);
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
             const std::string name = entry.path().filename().string();
@@ -58,6 +88,7 @@ private:
         }
     }
 
+    SensorModuleInfo m_moduleInfo;
     std::string m_space;
     std::string m_net;
 };
@@ -122,7 +153,7 @@ protected:
     void expectSdoRequest()
     {
         const DDCanFrame frame = nextFrame();
-        EXPECT_EQ(0x652u, frame.id);
+        EXPECT_EQ(0x600u + SensorModuleInfo::kLengthNode, frame.id) << "SDO request to the sensor's node";
         EXPECT_EQ((std::vector<std::uint8_t>{0x22, 0x00, 0x18, 0x02, 0x01, 0x00, 0x00, 0x00}), bytesOf(frame));
     }
     // Brings the control to state 14: configured, started, input OK.
@@ -193,7 +224,7 @@ TEST_F(LengthSensorControlTest, ConfiguresByServiceDataThenStartsTheNode)
     control->update();
     const DDCanFrame nmt = nextFrame();
     EXPECT_EQ(0u, nmt.id);
-    EXPECT_EQ((std::vector<std::uint8_t>{0x01, 82}), bytesOf(nmt));
+    EXPECT_EQ((std::vector<std::uint8_t>{0x01, SensorModuleInfo::kLengthNode}), bytesOf(nmt));
     EXPECT_FALSE(getBool(DBI_LENGTH_SENS_CALIBRATION));
     EXPECT_EQ(14, getLong(DBI_LENGTH_SENS_STATE));
     EXPECT_EQ(0, OSH_getMailCount(peer.mailbox())) << "one NMT frame";

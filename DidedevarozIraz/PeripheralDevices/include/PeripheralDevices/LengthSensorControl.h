@@ -1,5 +1,5 @@
 // LengthSensorControl: brings a CANopen position sensor (the length sensor,
-// node 82, or the traverse position sensor, node 75, both on net 1) into
+// module 82, or the traverse position sensor, module 75, both on net 1) into
 // operation and supervises it, one step per sync cycle:
 //
 //     0   waiting until the I/O base has initialised the sensor's input
@@ -9,6 +9,10 @@
 //     13  NMT start of the node, calibration item cleared
 //     14  running while the input-OK item is true (else 15)
 //     15  input lost: back to 14 when it returns, after 2500 ms to 1 (lost)
+//
+// The frames address the sensor through the net's module map: the SDO
+// request goes to the CAN node of the sensor's module number (node 50 for
+// module 82), and the NMT start names that node.
 //
 // The state number and its text id are written every cycle. A lost sensor
 // is reported as event 60 ("EV_LENGTH_SENSOR_ERROR") and as emergency error
