@@ -471,6 +471,34 @@ TEST(HelvikAppRunTest, TheOperatorPanelInstanceServesThePanelDecodersToApp)
     rig.endOpSim();
 }
 
+// The length sensor "Len" on the boom net: App configures it by SDO and
+// starts it by NMT, and its control runs (state 14) on the readings that
+// follow every SYNC, without reporting the sensor as initialising.
+TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndReadsItsLength)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    TcpLine line(hvkPort());
+    ASSERT_TRUE(line.isConnected());
+    ASSERT_TRUE(rig.hvkReady(line));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+
+    EXPECT_EQ("0000000e", waitForOtaValue(otaLine, "DBI_LENGTH_SENS_STATE", 0, "0000000e"));
+    EXPECT_EQ("01", waitForOtaValue(otaLine, "DBI_INP_OK_LENGTH_SENS", 0, "01"));
+    EXPECT_NE(std::string::npos, rig.helvik().output().find("Len : m_running"));
+    // The readings keep it running.
+    rig.app().waitFor("Program ended by signal", 0, seconds(3));
+    EXPECT_EQ("0000000e", otaValue(otaLine, "DBI_LENGTH_SENS_STATE", 0));
+    EXPECT_EQ(std::string::npos, rig.app().output().find("Length sensor is initializing."));
+
+    rig.endApp();
+    rig.endHelvik();
+}
+
 // The bailing-flow set point (an NV item, 345 = 0x159) as App's OTA server
 // reads it: its value reply, or empty.
 std::string bailingFlowThroughOta(TcpLine& line)
