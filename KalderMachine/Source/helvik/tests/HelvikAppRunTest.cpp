@@ -474,7 +474,7 @@ TEST(HelvikAppRunTest, TheOperatorPanelInstanceServesThePanelDecodersToApp)
 // The length sensor "Len" on the boom net: App configures it by SDO and
 // starts it by NMT, and its control runs (state 14) on the readings that
 // follow every SYNC, without reporting the sensor as initialising.
-TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndReadsItsLength)
+TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndKeepsItRunning)
 {
     RigRun rig;
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
