@@ -10,6 +10,7 @@
 #include "KMQuorSystem/DrillContext.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -172,9 +173,12 @@ rigc::test::RecordingMailSink& sink(std::int32_t process)
     return process == kDisplayProcess ? *display : process == DrillContext::kMoveProcess ? *move : *opControl;
 }
 
-class DrillContextKeysTest : public ::testing::Test {
-protected:
-    DrillContextKeysTest()
+// The whole run on one drill context: its objects, the keys and the checks.
+class KeysRun {
+public:
+    void run();
+
+    KeysRun()
     {
         rig = new kmtest::MachineCycleRig();
         for (std::int32_t process :
@@ -357,7 +361,7 @@ protected:
     DrillContext* context = nullptr;
 };
 
-TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
+void KeysRun::run()
 {
     EXPECT_EQ(0, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar());
@@ -441,6 +445,19 @@ TEST_F(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
     EXPECT_EQ(std::vector<std::int32_t>{-9992}, statusBar(kCciProcess));
     EXPECT_FALSE(led(kDrillingModeKey));
     EXPECT_FALSE(led(kAllocationKey));
+}
+
+// The context's thread runs on to the program's end, so the run takes a
+// process of its own that ends without running static destructors.
+TEST(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            (new KeysRun())->run();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace contextkeys
