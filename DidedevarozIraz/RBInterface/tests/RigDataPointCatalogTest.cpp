@@ -197,6 +197,12 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     EXPECT_EQ(100.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").maxValue);
     EXPECT_EQ(250.0, rows.at("DBI_CURRENT_LIMIT").defaultValues[0]);
     EXPECT_EQ(999.0, rows.at("DBI_DRI_NUMBERS_OF_PIPES").maxValue);
+    // The gearbox's: a fresh machine starts in gear 1 with its ratios.
+    EXPECT_EQ(1.0, rows.at("DBI_HYD_GEAR_ENABLED").defaultValues[0]);
+    EXPECT_EQ(2.0, rows.at("DBI_HYD_GEAR_ENABLED").maxValue);
+    EXPECT_EQ(100.0, rows.at("DBI_MACHINE_GEAR_RATIO_GEAR_1").defaultValues[0]);
+    EXPECT_EQ(30.0, rows.at("DBI_MACHINE_GEAR_RATIO_GEAR_2").defaultValues[0]);
+    EXPECT_FLOAT_EQ(4.5, rows.at("DBI_HYD_PLANET_GEAR_RATIO").defaultValues[0]);
     EXPECT_EQ(16, rows.at("DBI_LEVER_R_X").numberOfItems);
     EXPECT_EQ(21, rows.at("DBI_COMP_TABLE_UPWARDS_POS_VALUES").numberOfItems);
     EXPECT_EQ(2, rows.at("DBI_OVERRIDE_VF_TEMP_WIND1").memType);
@@ -231,5 +237,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(651, open);
+    EXPECT_EQ(647, open);
 }

@@ -37,7 +37,14 @@ bool DiginItem::configure(const ProcessIdent& process, const DigitalInputDbTable
     m_valueIdent = diginIdent(entry.m_lValueItemId, element);
     m_statusIdent = diginIdent(entry.m_lOkItemId, element);
     m_numeric = m_rawIdent.id != DataBaseIdent::kNoId && m_database.getType(m_rawIdent) == DB_KIND_LONG;
+    // The inversion starts from the parameter's stored value (an inverted
+    // contact reads inverted from the first cycle), then follows its changes.
+    m_invert = false;
     if (m_invertIdent.id != DataBaseIdent::kNoId) {
+        bool ok = false;
+        m_invert = m_database.getType(m_invertIdent) == DB_KIND_BOOL ? m_database.getBool(m_invertIdent, ok)
+                                                                      : m_database.getLong(m_invertIdent, ok) != 0;
+        m_invert = ok && m_invert;
         m_database.subscribe(m_invertIdent, process, false, true);
     }
     return m_numeric;

@@ -41,6 +41,27 @@ TEST(DiginItemTest, ValueIsRawXorInvertAndFollowsTheInvertParameter)
     EXPECT_TRUE(f.readBool(kStatus, 2));
 }
 
+// An input whose inversion parameter is already set when the channel is
+// bound reads inverted from its first update, before any change order.
+TEST(DiginItemTest, TheStoredInversionHoldsFromTheStart)
+{
+    IoItemFixture f;
+    f.access().setBool(DataBaseIdent(kInvert, -1, 2), true);
+    DiginItem item(f.access());
+    item.configure(f.process, DigitalInputDbTableItem(1, kRawBool, kInvert, kValueBool, kStatus, 2));
+    EXPECT_TRUE(item.isInverted());
+    item.setRaw(true);
+    item.update();
+    EXPECT_FALSE(f.readBool(kValueBool, 2));
+    item.setRaw(false);
+    item.update();
+    EXPECT_TRUE(f.readBool(kValueBool, 2));
+    // Another element's inversion is not this channel's.
+    DiginItem other(f.access());
+    other.configure(f.process, DigitalInputDbTableItem(1, kRawBool, kInvert, kValueBool, kStatus, 1));
+    EXPECT_FALSE(other.isInverted());
+}
+
 TEST(DiginItemTest, NumericRawItemGetsOneOrZeroAndTheValueAsFloat)
 {
     IoItemFixture f;
