@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -235,6 +237,16 @@ public:
         EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
     }
     void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
+    // A double control variable of the simulator, as its file on Helvik's
+    // disk 2 keeps it; read when Helvik starts.
+    void setHelvikControlVariable(const std::string& name, const std::string& value) const
+    {
+        const std::string disk = m_helvikFolder.path + "/Helvik/Slot1";
+        std::filesystem::create_directories(disk);
+        std::ofstream file(disk + "/CONTROLVARIABLES.XML", std::ios::binary);
+        file << "<ControlVariables>\r\n<double>\r\n<name>" << name << "</name>\r\n<value>" << value
+             << "</value>\r\n</double>\r\n</ControlVariables>\r\n";
+    }
 
     // Request 30 until Helvik reports "READY".
     bool hvkReady(TcpLine& line)
@@ -557,11 +569,15 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 
 // The hole drilled: the operator keys pressed as the panel's decoder sends
 // them, the drill lever forward in manual mode, then automatic drilling.
-// Disabled until the drill context builds the whole machine and Helvik
-// lists the panel's lever signals.
+// The full simulator leaves the panel's decoders to the operator-panel
+// instance, so the test plays them on the bus: the keyboard decoder's key
+// frames and the lever decoder's frames after each SYNC.
 TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
+    // The simulated rig's lube oil flows (the operator's setting in
+    // Helvik's window, kept on its disk 2).
+    rig.setHelvikControlVariable("LubeOilFlow", "40.000");
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     rig.startApp();
     rig.expectStarted();
@@ -570,8 +586,7 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     ASSERT_TRUE(rig.hvkReady(line));
     line.send(hvk("31", ""));
     const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
-    // Inputs locked to the test's values: the emergency stop released, the
-    // drill lever in its middle.
+    // Inputs locked to the test's values.
     const auto hold = [&](const std::string& itemName, const std::string& value) {
         const Signal signal = signalOf(list, itemName);
         ASSERT_NE("", signal.name) << itemName;
@@ -581,34 +596,68 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         line.send(hvk("38", "0001," + place + "," + value));
         EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n")) << itemName;
     };
-    hold("EMERGENCY_STOP", "1.000000e+000");
-    hold("OP_LEV_DRILL_X_MP", "1.000000e+000");
-    hold("OP_LEV_DRILL_Y_MP", "1.000000e+000");
-    EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0"));
+    const auto state = [&] {
+        std::string text;
+        for (const char* item : {"DBI_INP_R_EMERGENCY_STOP", "DBI_INP_I_EMERGENCY_STOP", "DBI_EMERGENCY_STOP_ACTIVATED",
+                                 "DBI_KM_MACHINE_MODE", "DBI_HYDDRIVE_RUNNING", "DBI_THRUST_MOTOR_RUNNING",
+                                 "DBI_LUBE_MOTOR_RUNNING", "DBI_INP_V_LUBE_OIL_FLOW", "DBI_CURRENT_GEAR",
+                                 "DBI_DRILLING_ACTIVE", "DBI_LEV_OP_IS_CENTERED"}) {
+            text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
+        }
+        const std::string& output = rig.app().output();
+        return text + "\n" + output.substr(output.size() > 8000 ? output.size() - 8000 : 0);
+    };
 
-    // Allocation, drive motor, thrust motor and drilling mode: decoder keys
-    // 0, 1, 2 and 17, each pressed and released.
+    hold("EMERGENCY_STOP", "1.000000e+000");
+    ASSERT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0")) << state();
+    // The drill lever's decoder alive, the lever in its middle.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
-    for (const int key : {0, 1, 2, 17}) {
+    const auto lever = [&](bool middle, int y) {
+        panel.answerSync({{kLeverDecoderHeartbeat, {0x05}},
+                          {kLeverDecoderInputs, leverMiddleFrame(middle)},
+                          {kLeverDecoderInputs, leverGroupFrame(0)},
+                          {kLeverDecoderInputs, leverAxisFrame(y)}});
+    };
+    lever(true, 511);
+    // Allocation, drive motor, thrust motor, set-up and drilling mode:
+    // decoder keys 0, 1, 2, 13 and 17, each pressed and released.
+    const auto press = [&](int key) {
         panel.send(kPanelDecoderKeyboard, keyboardFrame(key, true));
         rig.app().waitFor("Program ended by signal", 0, milliseconds(400));
         panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
-        rig.app().waitFor("Program ended by signal", 0, seconds(2));
-    }
-    EXPECT_EQ("4", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "4"));
+        rig.app().waitFor("Program ended by signal", 0, milliseconds(600));
+    };
+    press(0);
+    EXPECT_EQ("2", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "2")) << state();
+    press(1);
+    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_HYDDRIVE_RUNNING", "1")) << state();
+    press(2);
+    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_THRUST_MOTOR_RUNNING", "1")) << state();
+    press(13);
+    EXPECT_EQ("3", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "3")) << state();
+    press(17);
+    ASSERT_EQ("4", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "4")) << state();
 
-    // The lever forward (out of its middle, full deflection): the drill
-    // runs and the feed and rotation outputs follow.
-    hold("OP_LEV_DRILL_X_MP", "0.000000e+000");
-    hold("OP_LEV_DRILL_Y_MP", "0.000000e+000");
-    hold("OP_LEV_DRILL_Y_SIG", "1.000000e+003");
-    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "1"));
-    line.send(hvk("37", "-1,-1,ALL"));
-    const std::string values = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
-    EXPECT_NE("0.000000e+000", valueIn(values, signalOf(list, "DRIVE_OIL_FLOW").name));
-    const std::string feedDown = valueIn(values, signalOf(list, "THRUST_CYL_FEED_DOWN").name);
-    const std::string feedUp = valueIn(values, signalOf(list, "THRUST_CYL_FEED_UP").name);
+    // The lever forward (out of its middle): the drill runs and the feed and
+    // rotation outputs follow.
+    lever(false, 900);
+    ASSERT_EQ("1", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "1")) << state();
+    std::string values;
+    std::string feedDown;
+    std::string feedUp;
+    std::string rotation;
+    const auto outputsDeadline = std::chrono::steady_clock::now() + seconds(20);
+    do {
+        rig.app().waitFor("Program ended by signal", 0, milliseconds(300));
+        line.send(hvk("37", "-1,-1,ALL"));
+        values = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+        rotation = valueIn(values, signalOf(list, "DRIVE_OIL_FLOW").name);
+        feedDown = valueIn(values, signalOf(list, "THRUST_CYL_FEED_DOWN").name);
+        feedUp = valueIn(values, signalOf(list, "THRUST_CYL_FEED_UP").name);
+    } while ((rotation == "0.000000e+000" || (feedDown != "1.000000e+000" && feedUp != "1.000000e+000")) &&
+             std::chrono::steady_clock::now() < outputsDeadline);
+    EXPECT_NE("0.000000e+000", rotation) << state();
     EXPECT_TRUE(feedDown == "1.000000e+000" || feedUp == "1.000000e+000") << feedDown << " " << feedUp;
 
     // Automatic drilling through the OTA server (parameter writes, bool).
@@ -626,12 +675,15 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         latest = otaLine.readBetween("$01A1:", "\r\n");
         std::this_thread::sleep_for(milliseconds(500));
     }
-    EXPECT_NE(std::string::npos, latest.find("$01A1:00000122,")) << latest;
+    EXPECT_NE(std::string::npos, latest.find("$01A1:00000122,")) << latest << state();
     rig.app().waitFor("Program ended by signal", 0, seconds(5));
-    EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()));
+    EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()))
+        << holeBefore;
 
     rig.endApp();
-    EXPECT_FALSE(filesEndingWith(rig.appFolder().path + "/App1/Slot1", "BasicContextLog.txt").empty());
+    const std::string card = rig.appFolder().path + "/App1/Slot1";
+    EXPECT_FALSE(filesEndingWith(card, "BasicContextLog.txt").empty());
+    EXPECT_FALSE(filesEndingWith(card, ".sil").empty());
     rig.endHelvik();
 }
 
