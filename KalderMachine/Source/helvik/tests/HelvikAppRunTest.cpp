@@ -389,6 +389,9 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
     ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
     TcpLine otaLine(kOtaPort);
     ASSERT_TRUE(otaLine.isConnected());
+    // Every event report of the machine, pushed as it happens.
+    TcpLine eventLine(kEventPort);
+    ASSERT_TRUE(eventLine.isConnected());
     line.send(hvk("31", ""));
     const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
 
@@ -584,6 +587,12 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     TcpLine line(hvkPort());
     ASSERT_TRUE(line.isConnected());
     ASSERT_TRUE(rig.hvkReady(line));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    // Every event report of the machine, pushed as it happens.
+    TcpLine eventLine(kEventPort);
+    ASSERT_TRUE(eventLine.isConnected());
     line.send(hvk("31", ""));
     const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
     // Inputs locked to the test's values.
@@ -604,8 +613,19 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
                                  "DBI_DRILLING_ACTIVE", "DBI_LEV_OP_IS_CENTERED"}) {
             text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
         }
-        const std::string& output = rig.app().output();
-        return text + "\n" + output.substr(output.size() > 8000 ? output.size() - 8000 : 0);
+        for (const char* item : {"DBI_LEV_V__X", "DBI_LEV_V__Y", "DBI_LEV_V__Z", "DBI_LEV_MP_V__X", "DBI_LEV_MP_V__Y",
+                                 "DBI_LEV_R__X", "DBI_LEV_R__Y", "DBI_LEV_R__Z", "DBI_LEV_MP_R__X"}) {
+            text += std::string(item) + "=" + otaValue(otaLine, item, 0) + "/" + otaValue(otaLine, item, 1) + "/" +
+                    otaValue(otaLine, item, 2) + " ";
+        }
+        for (const char* item : {"DBI_DIGLEV_V___RIGHT", "DBI_DIGLEV_V____LEFT", "DBI_DIGLEV_V______UP",
+                                 "DBI_DIGLEV_V____DOWN", "DBI_DIGLEV_V__BUTTON"}) {
+            text += std::string(item) + "=" + otaValue(otaLine, item, 1) + " ";
+        }
+        // The events reported so far.
+        eventLine.readFor(milliseconds(300));
+        const std::string& events = eventLine.pending();
+        return text + "\n" + events.substr(events.size() > 6000 ? events.size() - 6000 : 0);
     };
 
     hold("EMERGENCY_STOP", "1.000000e+000");
@@ -613,9 +633,18 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     // The drill lever's decoder alive, the lever in its middle.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
+    // The panel's first decoder (node 88) carries the pipe-loader lever,
+    // the second (node 89) the drill lever and the panel's third lever, which
+    // stay in their middles (pins 0 and 1 of each decoder their middle
+    // positions).
     const auto lever = [&](bool middle, int y) {
-        panel.answerSync({{kLeverDecoderHeartbeat, {0x05}},
-                          {kLeverDecoderInputs, leverMiddleFrame(middle)},
+        panel.answerSync({{kLeverDecoderHeartbeat - 1, {0x05}},
+                          {kLeverDecoderInputs - 1, {0x02, 0x03, 0x00, 0x00}},
+                          {kLeverDecoderInputs - 1, leverGroupFrame(0)},
+                          {kLeverDecoderInputs - 1, leverGroupFrame(1)},
+                          {kLeverDecoderHeartbeat, {0x05}},
+                          {kLeverDecoderInputs, {0x02, static_cast<std::uint8_t>(leverMiddleFrame(middle)[1] | 0x03),
+                                                 0x00, 0x00}},
                           {kLeverDecoderInputs, leverGroupFrame(0)},
                           {kLeverDecoderInputs, leverAxisFrame(y)}});
     };
@@ -628,10 +657,14 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
         rig.app().waitFor("Program ended by signal", 0, milliseconds(600));
     };
+    // Panel 0's levers calibrated (the motor keys wait for it), as the
+    // calibration on the display leaves them.
+    otaLine.send(ota("10", "0,DBI_PANEL_IS_CALIBRATED,0,62,1,"));
+    ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_PANEL_IS_CALIBRATED", 0, "01"));
     press(0);
     EXPECT_EQ("2", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "2")) << state();
     press(1);
-    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_HYDDRIVE_RUNNING", "1")) << state();
+    ASSERT_EQ("1", waitForAppItem(rig.app(), "DBI_HYDDRIVE_RUNNING", "1")) << state();
     press(2);
     EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_THRUST_MOTOR_RUNNING", "1")) << state();
     press(13);
@@ -661,21 +694,13 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     EXPECT_TRUE(feedDown == "1.000000e+000" || feedUp == "1.000000e+000") << feedDown << " " << feedUp;
 
     // Automatic drilling through the OTA server (parameter writes, bool).
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
     otaLine.send(ota("10", "0,DBI_AUTO_DRILLING_ENABLED,0,62,1,"));
     EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_AUTO_DRILLING_ENABLED", "1"));
     const std::string holeBefore = appItemValue(rig.app(), "DBI_HOLE_LENGTH_M");
     otaLine.send(ota("10", "0,DBI_TRIG_AUTO_DRILLING_SEQUENCE,0,62,1,"));
-    // EV_AUTO_ON (290) is the event report's latest entry.
-    std::string latest;
-    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
-    while (latest.find("$01A1:00000122,") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        otaLine.send(ota("21", "1,1,"));
-        latest = otaLine.readBetween("$01A1:", "\r\n");
-        std::this_thread::sleep_for(milliseconds(500));
-    }
-    EXPECT_NE(std::string::npos, latest.find("$01A1:00000122,")) << latest << state();
+    // EV_AUTO_ON (290) pushed on the event channel ("$nnA2:id,boom,state,").
+    eventLine.pending().clear();
+    EXPECT_NE("", eventLine.readBetween("A2:00000122,", "\r\n", seconds(30))) << state();
     rig.app().waitFor("Program ended by signal", 0, seconds(5));
     EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()))
         << holeBefore;
