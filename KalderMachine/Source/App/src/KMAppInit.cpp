@@ -28,6 +28,7 @@
 #include "KMInterface/KeyMap.h"
 #include "KMPositioning/MoveProcessKalder.h"
 #include "KMQuorSystem/DrillContext.h"
+#include "KMQuorSystem/LeverProcess.h"
 #include "KMQuorSystem/Process1.h"
 #include "Misc/AuxValveKalderMachine.h"
 #include "Operator/KeyHandleApp.h"
@@ -189,6 +190,7 @@ void KMAppInit::createAppProcesses()
             kKMMailEventWord));
     new DrillContext(m_pConf, &eventReport, auxValve, cciConfigured);
     resumeInRun(new MoveProcessKalder(*m_pConf, auxValve));
+    resumeInRun(new LeverProcess(*m_pConf, *getConfigurations()->system));
     if (options.isMwdUsed()) {
         static ruDedu::tools::DebugLogger mwdLogger(0);
         resumeInRun(new rb::MWDDataCollectionProcess(&eventReport, &mwdLogger, kKMMwdCollection, kKMMwdControl,
