@@ -572,6 +572,8 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 
 // The hole drilled: the operator keys pressed as the panel's decoder sends
 // them, the drill lever forward in manual mode, then automatic drilling.
+// Disabled: the drive motor's start still fails (its start-failure event
+// 100 after the start time), so the machine stays in mode 2.
 // The full simulator leaves the panel's decoders to the operator-panel
 // instance, so the test plays them on the bus: the keyboard decoder's key
 // frames and the lever decoder's frames after each SYNC.
@@ -629,6 +631,10 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     };
 
     hold("EMERGENCY_STOP", "1.000000e+000");
+    // The hydraulic oil level inside its sensor's window (the simulator
+    // starts it at 1000, above the window's top of 983: a cable break for
+    // the machine, which then refuses to start the drive motor).
+    hold("THRUST_OIL_LEVEL", "8.000000e+002");
     ASSERT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0")) << state();
     // The drill lever's decoder alive, the lever in its middle.
     MainNetPeer panel(rig.environment());
@@ -657,6 +663,14 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         panel.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
         rig.app().waitFor("Program ended by signal", 0, milliseconds(600));
     };
+    // The oil supervision's limits, as the rig's parameter set gives them
+    // (a fresh machine's limits are 0, and every temperature an error).
+    for (const char* limit : {"DBI_DRI_THRUST_OIL_WARNING_TEMP", "DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP",
+                              "DBI_DRI_LUBE_OIL_WARNING_TEMP", "DBI_DRI_LUBE_OIL_SHUT_DOWN_TEMP",
+                              "DBI_DRI_DRIVE_OIL_WARNING_TEMP", "DBI_DRI_DRIVE_OIL_SHUT_DOWN_TEMP"}) {
+        otaLine.send(ota("10", std::string("0,") + limit + ",0,66,900.0,"));
+        EXPECT_NE("0.0000e+000", waitForOtaValue(otaLine, limit, 0, "9.0000e+002")) << limit;
+    }
     // Panel 0's levers calibrated (the motor keys wait for it), as the
     // calibration on the display leaves them.
     otaLine.send(ota("10", "0,DBI_PANEL_IS_CALIBRATED,0,62,1,"));
