@@ -25,7 +25,6 @@
 // It ends without tearing its contexts down, as the control program does.
 #include <chrono>
 #include <condition_variable>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -37,6 +36,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "PeerLines.h"
 #include "Base/assertlog/AssertLogFileService.h"
 #include "Base/assertlog/AssertLogProcessFactory.h"
 #include "Base/autolog/AutoLogFileService.h"
@@ -76,25 +76,8 @@ using zel::logfileservice::service::detail::ExportLogFilesReply;
 
 constexpr std::int32_t kClientProcess = 3950;
 
-std::mutex outputLock;
-
-void say(const std::string& line)
-{
-    std::lock_guard<std::mutex> lock(outputLock);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-int printLine(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    say(std::string("print ") + text);
-    return length;
-}
+using peerlines::printLine;
+using peerlines::say;
 
 // The start-up steps of the database start that the file services need.
 class PeerInit : public BaseInit {

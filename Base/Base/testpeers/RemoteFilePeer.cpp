@@ -38,19 +38,18 @@
 //     exit
 // Seconds are since 1970 in UTC. It ends without tearing its contexts down,
 // as the control program does.
-#include <cstdarg>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "PeerLines.h"
 #include "Base/logfileservice/LogExportCopy.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/startup/BaseInit.h"
@@ -74,25 +73,8 @@ namespace {
 
 using zel::remotefile::RemoteFileHandlerProvider;
 
-std::mutex outputLock;
-
-void say(const std::string& line)
-{
-    std::lock_guard<std::mutex> lock(outputLock);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-int printLine(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    say(std::string("print ") + text);
-    return length;
-}
+using peerlines::printLine;
+using peerlines::say;
 
 // The start-up steps of the database start that the remote files need.
 class PeerInit : public BaseInit {
