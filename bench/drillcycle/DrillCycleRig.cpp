@@ -162,6 +162,7 @@ public:
     bool hasDriveMotorWarning() override { return false; }
     bool getHydDriveContactor() override { return true; }
     bool isHydDriveWorking() override { return true; }
+    bool driveIsRunning() override { return true; }
 
 private:
     bool m_flag = false;

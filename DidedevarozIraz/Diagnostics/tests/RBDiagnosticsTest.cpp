@@ -355,6 +355,7 @@ TEST_F(FacadeFixture, DriveQueriesAfterTheSlotsPassTheDriveDiagnosticsOn)
         {&RBDiagnostics::hasDriveMotorWarning, "hasWarning"},
         {&RBDiagnostics::getHydDriveContactor, "contactor"},
         {&RBDiagnostics::isHydDriveWorking, "superviseHydDrive"},
+        {&RBDiagnostics::driveIsRunning, "checkRunning"},
     };
     for (const auto& c : cases) {
         for (const bool answer : {true, false}) {

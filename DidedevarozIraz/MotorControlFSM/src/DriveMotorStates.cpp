@@ -177,7 +177,7 @@ void DriveMotorOnState::onEntry()
 
 void DriveMotorOnState::onCycle()
 {
-    if (!m_fsm.hasReply() || !m_fsm.diagnostics().checkRotation1()) {
+    if (!m_fsm.hasReply() || !m_fsm.diagnostics().driveIsRunning()) {
         m_fsm.changeState(Fsm::kError);
     } else {
         m_fsm.sendStatus(m_fsm.diagnostics().hasDriveMotorWarning() ? 2 : 1);
@@ -242,7 +242,7 @@ void DriveMotorErrorState::onCycle()
     if (!m_fsm.hasReply()) {
         m_fsm.setStartStage(0);
         m_fsm.changeState(Fsm::kDAOperationEnabled);
-    } else if (m_fsm.diagnostics().checkRotation1()) {
+    } else if (m_fsm.diagnostics().driveIsRunning()) {
         m_fsm.changeState(Fsm::kDAOperationEnabled);
     } else if (m_fsm.diagnostics().getFlag()) {
         m_fsm.changeState(Fsm::kErrorRampDown);

@@ -284,7 +284,7 @@ TEST_F(DriveMotorTest, LostReplyLeadsThroughErrorToErrorOffAndBackToOff)
 TEST_F(DriveMotorTest, ErrorWhileRotatingRampsDownFirst)
 {
     startToOn();
-    diagnostics.set("checkRotation1", false);
+    diagnostics.set("driveIsRunning", false);
     diagnostics.setFlag(true);
     cycle();
     cycle();

@@ -16,7 +16,8 @@
 //     hasLubeMotorError / Warning      lubeHasError / lubeHasWarning
 //     isOkToStartLubeMotor             lubeCheckTemperature
 //     isDriveMotorReady                driveIsReady
-//     isDriveMotorRunningOk            checkRotation1
+//     isDriveMotorRunningOk            checkRotation1 (the rotation motor)
+//                                      driveIsRunning (the drive motor)
 //     isDriveMotorHeldOn               checkRotationOnce1
 //     isOkToNormalRun                  checkDrillContinue
 //     isOkToPickPipe                   checkWrenchesAndGear
@@ -37,6 +38,7 @@
 //     isDriveMotorStartOk (delay running)   its start check
 //     hasDriveMotorWarning                  its warning
 //     getHydDriveContactor                  its contactor feedback
+//     driveIsRunning                        its running check
 //     isHydDriveWorking                     its hydraulic drive supervision
 #ifndef DIAGNOSTICS_IDIAGNOSTICS_H
 #define DIAGNOSTICS_IDIAGNOSTICS_H
@@ -92,6 +94,10 @@ public:
     virtual bool hasDriveMotorWarning() = 0;
     virtual bool getHydDriveContactor() = 0;
     virtual bool isHydDriveWorking() = 0;
+    // The drive motor machine's own running check. It has no lube, direction
+    // or gear condition: the lube motor starts only once the drive motor
+    // runs, and the rotation keeps those conditions.
+    virtual bool driveIsRunning() = 0;
 
 protected:
     ~IDiagnostics() = default;

@@ -100,6 +100,7 @@ public:
     bool hasDriveMotorWarning() override { return m_pDriveMotorDiagnostics->hasWarning(); }
     bool getHydDriveContactor() override { return m_pDriveMotorDiagnostics->getContactor(); }
     bool isHydDriveWorking() override { return m_pDriveMotorDiagnostics->superviseHydDrive(); }
+    bool driveIsRunning() override { return m_pDriveMotorDiagnostics->checkRunning(); }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 

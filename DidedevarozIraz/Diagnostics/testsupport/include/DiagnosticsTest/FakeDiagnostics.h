@@ -68,6 +68,7 @@ public:
     bool hasDriveMotorWarning() override { return answer("hasDriveMotorWarning"); }
     bool getHydDriveContactor() override { return answer("getHydDriveContactor"); }
     bool isHydDriveWorking() override { return answer("isHydDriveWorking"); }
+    bool driveIsRunning() override { return answer("driveIsRunning"); }
 
 private:
     bool answer(const char* query)

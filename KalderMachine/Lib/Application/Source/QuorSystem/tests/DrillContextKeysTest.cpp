@@ -225,7 +225,11 @@ public:
         db.setFloat(DataBaseIdent(DBI_INP_V_THRUST_OIL_TEMP, DataBaseIdent::kOwnUnit, 0), 40.0);
         db.setLong(DataBaseIdent(DBI_INP_R_THRUST_OIL_LEVEL, DataBaseIdent::kOwnUnit, 0), kRawMidScale);
         db.setFloat(DataBaseIdent(DBI_INP_V_THRUST_OIL_LEVEL, DataBaseIdent::kOwnUnit, 0), 90.0);
-        for (const auto& limit : {std::make_pair(DBI_DRI_THRUST_OIL_WARNING_TEMP, 70.0),
+        db.setLong(DataBaseIdent(DBI_INP_R_GEARBOX_OIL_TEMP, DataBaseIdent::kOwnUnit, 0), kRawMidScale);
+        db.setFloat(DataBaseIdent(DBI_INP_V_GEARBOX_OIL_TEMP, DataBaseIdent::kOwnUnit, 0), 40.0);
+        for (const auto& limit : {std::make_pair(DBI_DRI_LUBE_OIL_WARNING_TEMP, 70.0),
+                                  std::make_pair(DBI_DRI_LUBE_OIL_SHUT_DOWN_TEMP, 80.0),
+                                  std::make_pair(DBI_DRI_THRUST_OIL_WARNING_TEMP, 70.0),
                                   std::make_pair(DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP, 80.0),
                                   std::make_pair(DBI_DRI_THRUST_OIL_WARNING_LEVEL, 20.0),
                                   std::make_pair(DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL, 10.0)}) {
@@ -403,6 +407,21 @@ void KeysRun::run()
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_THRUST_PUMP); }));
     setElement(DBI_INP_V_THRUST_PUMP_CONTACTOR, 0, true);
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_THRUST_MOTOR_RUNNING); }));
+
+    // The drive motor key again: the drive pump's contactor closes, and once
+    // its feedback answers the drive motor runs and keeps running; with the
+    // thrust motor running too, the lube motor starts.
+    report.clear();
+    press(kDriveMotorKey);
+    ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4); }));
+    setElement(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, 0, true);
+    ASSERT_TRUE(stepUntil([&] { return getBool(DBI_HYDDRIVE_RUNNING); }));
+    for (int i = 0; i < 20; ++i) {
+        step();
+    }
+    EXPECT_TRUE(getBool(DBI_HYDDRIVE_RUNNING)) << ::testing::PrintToString(report.reports());
+    EXPECT_EQ(2, context->driveMotor().getStartStage());
+    EXPECT_TRUE(getBool(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4) || getBool(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4));
 
     // Set-up.
     press(kSetupModeKey);
