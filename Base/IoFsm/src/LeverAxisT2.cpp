@@ -5,6 +5,7 @@
 
 #include "Base/io/DiginItem.h"
 #include "Base/io/IOBase.h"
+#include "Base/io/OwnItemChange.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -28,11 +29,6 @@ DataBaseIdent leverIdent(std::int32_t id, std::int32_t element)
 }
 
 bool isSetLever(const DataBaseIdent& ident) { return ident.id != DataBaseIdent::kNoId; }
-
-bool leverMatches(const DataBaseIdent& ident, const DataBaseIdent& changed)
-{
-    return isSetLever(ident) && ident == changed;
-}
 
 // The order's number whatever kind its item is.
 double leverNumber(const DbParamOrder& order)
@@ -407,17 +403,17 @@ void LeverAxisT2::onParameterChange(DbParamOrder& order)
 {
     const DataBaseIdent changed = order.getDataBaseIdent();
     const double span = m_rawMax - m_rawMin;
-    if (leverMatches(m_gainUpIdent, changed)) {
+    if (isOwnItemChange(m_gainUpIdent, changed)) {
         m_gainUp = order.getFloat();
-    } else if (leverMatches(m_gainDownIdent, changed)) {
+    } else if (isOwnItemChange(m_gainDownIdent, changed)) {
         m_gainDown = order.getFloat();
-    } else if (leverMatches(m_offsetIdent, changed)) {
+    } else if (isOwnItemChange(m_offsetIdent, changed)) {
         m_offset = order.getLong();
-    } else if (leverMatches(m_neutralIdent, changed)) {
+    } else if (isOwnItemChange(m_neutralIdent, changed)) {
         m_neutral = order.getLong();
-    } else if (leverMatches(m_switchBandIdent, changed)) {
+    } else if (isOwnItemChange(m_switchBandIdent, changed)) {
         m_switchBand = order.getLong();
-    } else if (leverMatches(m_deadBandIdent, changed)) {
+    } else if (isOwnItemChange(m_deadBandIdent, changed)) {
         m_deadBand = leverNumber(order) / 100.0;
         if (m_deadBand < 0.0) {
             DebugInfo::reportAssert("LeverAxisT2", 257);
@@ -426,29 +422,29 @@ void LeverAxisT2::onParameterChange(DbParamOrder& order)
             DebugInfo::reportAssert("LeverAxisT2", 262);
             m_deadBand = 0.9;
         }
-    } else if (leverMatches(m_calibSwitchIdent, changed)) {
+    } else if (isOwnItemChange(m_calibSwitchIdent, changed)) {
         const bool on = order.getBool();
         if (on && !m_calibrating) {
             startCalibration();
         } else if (!on && m_calibrating) {
             endCalibration();
         }
-    } else if (leverMatches(m_calibResultIdent, changed)) {
+    } else if (isOwnItemChange(m_calibResultIdent, changed)) {
         m_calibrated = order.getBool();
         if (m_calibrated) {
             clearBits(kNotCalibrated);
         } else {
             setBits(kNotCalibrated);
         }
-    } else if (leverMatches(m_upperFractionIdent, changed)) {
+    } else if (isOwnItemChange(m_upperFractionIdent, changed)) {
         m_upperLimit = static_cast<std::int32_t>(m_rawMax - order.getFloat() * span);
-    } else if (leverMatches(m_lowerFractionIdent, changed)) {
+    } else if (isOwnItemChange(m_lowerFractionIdent, changed)) {
         m_lowerLimit = static_cast<std::int32_t>(m_rawMin + order.getFloat() * span);
-    } else if (leverMatches(m_supplyToleranceIdent, changed)) {
+    } else if (isOwnItemChange(m_supplyToleranceIdent, changed)) {
         m_supplyTolerance = leverNumber(order) / 100.0;
-    } else if (leverMatches(m_minTravelIdent, changed)) {
+    } else if (isOwnItemChange(m_minTravelIdent, changed)) {
         m_minTravel = order.getLong();
-    } else if (leverMatches(m_loadingIdent, changed)) {
+    } else if (isOwnItemChange(m_loadingIdent, changed)) {
         m_loadingParameters = order.getBool();
     }
     lookUpInputs();

@@ -1,5 +1,6 @@
 #include "Base/io/AinItem.h"
 
+#include "Base/io/OwnItemChange.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/IDbLinearScaling.h"
 
@@ -131,11 +132,11 @@ void AinItem::update()
 void AinItem::onParameterChange(DbParamOrder& order)
 {
     const DataBaseIdent changed = order.getDataBaseIdent();
-    if (isSetAin(m_scaleIdent) && m_scaleIdent == changed) {
+    if (isOwnItemChange(m_scaleIdent, changed)) {
         m_scale = order.getFloat();
-    } else if (isSetAin(m_offsetIdent) && m_offsetIdent == changed) {
+    } else if (isOwnItemChange(m_offsetIdent, changed)) {
         m_offset = order.getLong();
-    } else if (isSetAin(m_filterIdent) && m_filterIdent == changed) {
+    } else if (isOwnItemChange(m_filterIdent, changed)) {
         m_filter = order.getFloat();
     }
 }

@@ -1,5 +1,6 @@
 #include "Base/io/DiginItem.h"
 
+#include "Base/io/OwnItemChange.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
@@ -71,7 +72,7 @@ void DiginItem::update()
 
 void DiginItem::onParameterChange(DbParamOrder& order)
 {
-    if (m_invertIdent.id == DataBaseIdent::kNoId || !(order.getDataBaseIdent() == m_invertIdent)) {
+    if (!isOwnItemChange(m_invertIdent, order.getDataBaseIdent())) {
         return;
     }
     m_invert = order.getType() == DB_KIND_BOOL ? order.getBool() : order.getLong() != 0;

@@ -13,6 +13,7 @@
 
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseVariable.h"
@@ -149,24 +150,27 @@ public:
         return value;
     }
 
+    // Change mails name the unit by its index, as the database sends them
+    // (the items' keys hold the own-unit marker).
+    static std::int32_t mailUnit() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOrZero(); }
     static DbParamOrder floatOrder(std::int32_t id, float value, std::int32_t index = 0)
     {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         DbParamOrder order;
-        order.initShort(id, -1, bits, 0, DB_KIND_FLOAT, index, 1);
+        order.initShort(id, mailUnit(), bits, 0, DB_KIND_FLOAT, index, 1);
         return order;
     }
     static DbParamOrder longOrder(std::int32_t id, std::int32_t value, std::int32_t index = 0)
     {
         DbParamOrder order;
-        order.initShort(id, -1, static_cast<std::uint32_t>(value), 0, DB_KIND_LONG, index, 1);
+        order.initShort(id, mailUnit(), static_cast<std::uint32_t>(value), 0, DB_KIND_LONG, index, 1);
         return order;
     }
     static DbParamOrder boolOrder(std::int32_t id, bool value, std::int32_t index = 0)
     {
         DbParamOrder order;
-        order.initShort(id, -1, value ? 1U : 0U, 0, DB_KIND_BOOL, index, 1);
+        order.initShort(id, mailUnit(), value ? 1U : 0U, 0, DB_KIND_BOOL, index, 1);
         return order;
     }
 
