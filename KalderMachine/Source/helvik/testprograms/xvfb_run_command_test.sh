@@ -74,6 +74,15 @@ wait_for() {  # pattern file [tries of 50 ms]
     fail "no line matching '$1' in $2"
 }
 
+# The consoles redraw their numbered lines ("<n>:<text>") in a frame:
+# console_lines <log> [after] gives each line once, those numbered above
+# after (0) only.
+console_lines() {
+    tr '\r' '\n' < "$1" | LC_ALL=C sed -n 's/^[^0-9]\{0,4\}\([0-9][0-9]*:.*\)$/\1/p' |
+        LC_ALL=C awk -F: -v after="${2:-0}" '$1 + 0 > after { sub(/ *\342\224\202 *$/, ""); if (!seen[$1]++) print }'
+}
+last_console_line() { console_lines "$1" | cut -d: -f1 | sort -n | tail -1; }
+
 port_taken() { (exec 9<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
 
 # The processes of the process group, as "pid name" ("OpSim" for Helvik -OpSim).
@@ -238,14 +247,17 @@ done
 # value_of <signal> <B7 reply>: the quoted value of the signal.
 value_of() { grep -o ",${1##*,},[^\"]*\"[^\"]*\"" <<< "$2" | head -1 | sed 's/.*"\(.*\)"/\1/'; }
 
-# App's request channel: ota_value <item> reads element 0 of the item
-# (reply "$0191:index,id,qualifier,type,value,*").
+# App's request channel, one request at a time (a line that comes while
+# a request is served is dropped): ota_value <item> reads element 0 of the
+# item (reply "$0191:index,id,qualifier,type,value,*"); a write has no
+# reply, so ota_set <item> <type> <value> <read back> writes until the item
+# reads back so.
 wait_for "Server mode at port=4490" run.log
 exec 7<> /dev/tcp/127.0.0.1/4490
 ota_value() {
     printf '$0111:0,%s,0,*0000\r\n' "$1" >&7
-    local line deadline=$((SECONDS + 10))
-    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 10 line <&7; do
+    local line deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ] && IFS= read -r -t 5 line <&7; do
         case $line in '$0191:'*)
             IFS=, read -r _ _ _ _ value _ <<< "${line#*:}"
             value=${value#\"}
@@ -255,9 +267,6 @@ ota_value() {
     done
     return 1
 }
-ota_write() {  # item type value
-    printf '$0110:0,%s,0,%s,%s,*0000\r\n' "$1" "$2" "$3" >&7
-}
 wait_for_ota() {  # item value
     local value
     for _ in $(seq 1 100); do
@@ -266,6 +275,16 @@ wait_for_ota() {  # item value
         sleep 0.2
     done
     fail "App's $1 is '$value', not '$2'"
+}
+ota_set() {
+    local value
+    for _ in $(seq 1 20); do
+        printf '$0110:0,%s,0,%s,%s,*0000\r\n' "$1" "$2" "$3" >&7
+        sleep 0.3
+        value=$(ota_value "$1" || true)
+        [ "$value" = "$4" ] && return 0
+    done
+    fail "App's $1 reads '$value' after writing $3"
 }
 
 # The emergency stop locked and set through the request protocol, pressed
@@ -278,7 +297,7 @@ for state in 0 1; do
 done
 # An output written in App: the horn, in Helvik's next values.
 for state in 1 0; do
-    ota_write DBI_OUT_R_HORN 62 "$state"
+    ota_set DBI_OUT_R_HORN 62 "$state" "0$state"
     shown=
     for _ in $(seq 1 100); do
         shown=$(value_of "$horn" "$(hvk_ask "\$0137:$horn*ABCD" '$01B7:' || true)")
@@ -313,7 +332,7 @@ done
 [ "$shown" = 90,90,90 ] || fail "the panel shows the key's LED in $shown, not off"
 key_frames() { grep -ac "^rx $main 728 " bus/out || true; }
 key_frame_after() {  # count bytes: a key frame with the bytes after the first count
-    for _ in $(seq 1 40); do
+    for _ in $(seq 1 100); do
         if grep -a "^rx $main 728 " bus/out | tail -n +$(($1 + 1)) | grep -qa "^rx $main 728 6 $2$"; then
             return 0
         fi
@@ -354,22 +373,27 @@ done
 [ "$shown" = 0,255,0 ] || fail "the key's LED is drawn in $shown, not on"
 exec 7>&-
 
-# App killed: Helvik runs on and serves, its heartbeat goes on, and it
-# reports no module error (a failed check, a module taken out of the
-# configuration, a lost frame).
+# App killed: Helvik runs on and serves, its heartbeat goes on, the
+# master tells that App is gone, and it reports no module error (a failed
+# check, a module taken out of the configuration, another module lost, a
+# lost frame). The SYNC was App's: it stops.
 app_pid=$(member "$run_group" App)
 helvik_pid=$(member "$run_group" Helvik)
 opsim_pid=$(member "$run_group" OpSim)
 [ -n "$app_pid" ] && [ -n "$helvik_pid" ] && [ -n "$opsim_pid" ] || fail "not all three run: $(group_members "$run_group")"
-helvik_lines=$(wc -l < run/helvik/Helvik.log)
+helvik_lines=$(last_console_line run/helvik/Helvik.log)
 kill -KILL "$app_pid"
 wait_for "App ended with status 137; the simulators keep running" run.log
-beats=$(grep -c "^rx $main 1904 1 05$" bus/out || true)
+wait_for "SystemStarterProcess: Disconnect App1" run/helvik/Helvik.log
+beats() { grep -c "^rx $main 1904 1 05$" bus/out || true; }
+last_syncs=$(syncs)
+first_beats=$(beats)
 for _ in $(seq 1 100); do
-    [ "$(grep -c "^rx $main 1904 1 05$" bus/out || true)" -ge $((beats + 3)) ] && break
+    [ "$(beats)" -ge $((first_beats + 3)) ] && break
     sleep 0.05
 done
-[ "$(grep -c "^rx $main 1904 1 05$" bus/out || true)" -ge $((beats + 3)) ] || fail "module 10's heartbeat stopped"
+[ "$(beats)" -ge $((first_beats + 3)) ] || fail "module 10's heartbeat stopped"
+[ "$(syncs)" = "$last_syncs" ] || fail "SYNC goes on without App"
 kill -0 "$helvik_pid" 2> /dev/null || fail "Helvik ended with App"
 exec 5<> /dev/tcp/127.0.0.1/4591
 printf '$0130:*0000\r\n' >&5
@@ -379,7 +403,9 @@ exec 5>&-
 [ "$(value_of "$stop" "$(hvk_ask "\$0137:$stop*ABCD" '$01B7:' || true)")" = 1.000000e+000 ] ||
     fail "the request protocol no longer answers"
 exec 6>&-
-errors=$(tail -n +$((helvik_lines + 1)) run/helvik/Helvik.log | grep -aE "ASSERT: |in SystemConfiguration|from SystemConfiguration|Can\([0-9]+\)" || true)
+errors=$(console_lines run/helvik/Helvik.log "$helvik_lines" |
+    grep -aE "ASSERT: |in SystemConfiguration|from SystemConfiguration|Disconnect |Can\([0-9]+\)" |
+    grep -av "Disconnect App1" || true)
 [ -z "$errors" ] || fail "Helvik reported after App's end: $errors"
 
 # Ctrl-C: the script ends the simulators and itself.
