@@ -13,12 +13,14 @@
 # The test reads their consoles, the bus through the Trevo peer on the same
 # namespace (the main net, the boom net and display 0's net), Helvik's
 # request protocol (4590) and status (4591) ports, and App's request channel
-# (4490). It holds the emergency stop released through the request
-# protocol, clicks the allocation key of operator panel 0 in the panel
-# window with xdotool, so that App takes the machine into its allocated mode
-# and lights the key's LED, which the window draws on the button. It kills
-# App: Helvik runs on and serves, without a module error. Ctrl-C (SIGINT to
-# the script's process group) then ends the simulators and the script.
+# (4490). An input locked and set through the request protocol (the
+# emergency stop, left released) is App's input, an output written in App
+# (the horn) Helvik's. A click with xdotool on the allocation key of
+# operator panel 0 in the panel window takes the machine to mode 2, and the
+# key's LED that App lights is drawn on the button. Killed, App leaves
+# Helvik running and serving, without a module error, and its SYNC stops.
+# Ctrl-C (SIGINT to the script's process group) then ends the simulators
+# and the script; started again, Ctrl-C ends all three.
 #
 # The programs' ports are fixed: the test runs in a network namespace of
 # its own where it may, and otherwise waits for the ports to be free. The
@@ -50,7 +52,6 @@ fi
 rm -rf "$work"
 mkdir -p "$work/bus"
 cd "$work"
-run=$work/run
 
 export TREVO_NAMESPACE="kalderrun$$"
 export PELLAN_NAMESPACE="kalderrun$$"
