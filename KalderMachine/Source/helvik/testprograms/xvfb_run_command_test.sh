@@ -188,23 +188,34 @@ for text in "Configuration loaded with CfgId = " "System start command received"
 done
 
 # The bus: module 10's heartbeat (0x770) and App's (module 0, node 96:
-# 0x760) in the operational state, App's SYNC (0x080), the first IoT2 of
-# the central net (node 32, transmit PDO 0x1A0) answering SYNC, the
-# length sensor "Len" (node 50 of the boom net, 0x1B2) started and sending,
-# the engine's J1939 frames on display 0's net.
+# 0x760) in the operational state, App's SYNC (0x080), the rig's I/O
+# modules answering SYNC with their input frames (the central IoT2 units
+# on nodes 32, 34 and 35, the boom's IoT2 units on nodes 32 to 36 and its
+# resolver on node 8), the length sensor "Len" (node 50 of the boom net,
+# 0x1B2) started and sending, the engine's J1939 frames on display 0's net.
 wait_for "^rx $main 1904 1 05$" bus/out
 wait_for "^rx $main 1888 1 05$" bus/out 1200
 syncs() { grep -c "^rx $main 128 " bus/out || true; }
-first_syncs=$(syncs)
-wait_for "^rx $main 416 " bus/out
-for _ in $(seq 1 200); do
-    [ "$(syncs)" -ge $((first_syncs + 10)) ] && break
+# unanswered <handle> <identifiers>: those that followed fewer than 5 of
+# the net's SYNCs.
+unanswered() {
+    local handle=$1
+    shift
+    awk -v h="$handle" -v list="$*" '
+        BEGIN { n = split(list, ids, " "); for (i = 1; i <= n; i++) wanted[ids[i]] = 1 }
+        $1 == "rx" && $2 == h {
+            if ($3 == 128) { synced = 1; split("", seen) }
+            else if (synced && ($3 in wanted) && !($3 in seen)) { seen[$3] = 1; count[$3]++ }
+        }
+        END { for (i = 1; i <= n; i++) if (count[ids[i]] < 5) printf "%s ", ids[i] }' bus/out
+}
+missing=
+for _ in $(seq 1 400); do
+    missing="$(unanswered "$main" 416 418 419)$(unanswered "$boom" 392 416 417 418 419 676)"
+    [ -z "$missing" ] && break
     sleep 0.05
 done
-[ "$(syncs)" -ge $((first_syncs + 10)) ] || fail "App's SYNC does not repeat"
-answered=$(awk -v h="$main" '$1 == "rx" && $2 == h { if ($3 == 128) s = 1; else if ($3 == 416 && s) { n++; s = 0 } }
-                              END { print n + 0 }' bus/out)
-[ "$answered" -ge 5 ] || fail "the central IoT2 answers $answered SYNCs"
+[ -z "$missing" ] || fail "no input frames after SYNC from $missing"
 wait_for "^rx $boom 434 " bus/out 1200
 wait_for "^rx $display [0-9]+ 8 " bus/out
 
