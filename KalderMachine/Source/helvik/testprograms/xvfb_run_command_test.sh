@@ -325,11 +325,15 @@ done
 # while off and green (0, 255, 0) while on.
 window=$(timeout 110 xdotool search --sync --onlyvisible --name '^OP Panel Simulator$' | head -1 || true)
 [ -n "$window" ] || fail "no window named OP Panel Simulator"
-# There is no window manager: Helvik's window "IO Simulator" is moved off
-# the panel window, which is raised.
+# There is no window manager: Helvik's window "IO Simulator", raised for
+# its screenshot, is then moved off the panel window, which is raised.
 for other in $(xdotool search --name '^IO Simulator$' || true); do
+    xdotool windowraise "$other"
+    sleep 0.5
+    import -window "$other" helvik.png
     xdotool windowmove "$other" 640 0
 done
+[ -f helvik.png ] || fail "no window named IO Simulator"
 xdotool windowraise "$window"
 led_colour() {  # screenshot -> "r,g,b" of the key's LED
     convert "$1" -format '%[fx:round(255*p{166,34}.r)],%[fx:round(255*p{166,34}.g)],%[fx:round(255*p{166,34}.b)]' info:
