@@ -183,7 +183,7 @@ display=$(connect net1)
 for text in "KalderMachine IO Table!" "Server mode at port=4590" "System started"; do
     wait_for "$text" run/helvik/Helvik.log 1200
 done
-for text in "Configuration loaded with CfgId = " "System start command received" "System started"; do
+for text in "Configuration loaded with CfgId = [0-9]+ " "System start command received" "System started"; do
     wait_for "$text" run.log 1200
 done
 
