@@ -33,18 +33,19 @@
 #     resolverinit unit, module id, connector id, the second channel value
 #     object       class, unit, module number, kind, marking, object number,
 #                  the items (separated by blanks, -1 for none)
-#     keyledcreate (nothing)
-#     keyled       table selector, LED item, module id
+#     keyledcreate (nothing): creates the key-LED handlers
+#     keyled       table selector, LED item, module id: binds the decoder's
+#                  LED item to its module in every key-LED handler
 #
 # Items are named (DBI_...), and the generated code uses the id constants
 # of the machine's and the rig's item tables, so an unknown item stops the
-# compilation. The custom I/O objects and the key-LED rows are checked and
-# kept in the data; those without a class yet (the absolute encoder, the
-# key-LED handlers) produce no call: the generated code marks each with a
-# comment. The length sensors and the analog output are created on the
-# table being filled and handed to it; the analog output's fifth item is its
-# status item (this node's, as the adapters' own items). A malformed line
-# stops the build with the file and the line number.
+# compilation. The custom I/O objects are checked and kept in the data;
+# those without a class yet (the absolute encoder) produce no call: the
+# generated code marks each with a comment. The length sensors and the
+# analog output are created on the table being filled and handed to it; the
+# analog output's fifth item is its status item (this node's, as the
+# adapters' own items). A malformed line stops the build with the file and
+# the line number.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -298,13 +299,14 @@ foreach(line IN LISTS lines)
       set(call "// Not bound yet: the ${class} of ${marking} (no class of that name exists).")
     endif()
   elseif(kind STREQUAL "keyledcreate")
-    set(call "// Not bound yet: creating the key-LED handlers (no handler exists).")
+    set(call "IKeyLed();")
   elseif(kind STREQUAL "keyled")
     km_io_numbers(2 4)
     km_io_items(3)
+    list(GET fields 2 selector)
     list(GET fields 3 item)
     list(GET fields 4 module)
-    set(call "// Not bound yet: the key-LED registration of ${item} for module ${module} (no handler exists).")
+    set(call "IKeyLed().bindLedItem(${selector}, ${item}, ${module});")
   endif()
 
   if(NOT condition STREQUAL open_condition)
@@ -333,6 +335,7 @@ string(APPEND out "#include <cstdint>\n\n")
 string(APPEND out "#include \"Base/iotable/IIoTable.h\"\n")
 string(APPEND out "#include \"Base/iotable/ModuleInitItems.h\"\n")
 string(APPEND out "#include \"Base/iotable/OutputDbTableItems.h\"\n")
+string(APPEND out "#include \"Base/keyled/IKeyLed.h\"\n")
 string(APPEND out "#include \"KMConfiguration/IKMConfiguration.h\"\n")
 string(APPEND out "#include \"KMInterface/KMItemIds.h\"\n")
 string(APPEND out "#include \"RBInterface/AnalogOutBeckhoff.h\"\n")

@@ -18,6 +18,7 @@
 #include "RBInterface/AnalogOutBeckhoff.h"
 #include "RBInterface/LengthSensorInput.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "iotable/IoTableTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -149,10 +150,39 @@ struct Options {
 
 constexpr std::int64_t kKMIoTableVariant = 0x1AFF00;
 
+// The program's central operator panels 0 and 1, each on two DecT2
+// decoders (units 160 and 161, 162 and 163), whose LED items the table
+// binds in the key-LED handlers it creates. One map serves the process.
+class CentralPanels : public OpPanelMap {
+protected:
+    void fill() override
+    {
+        reservePanels(0, 2);
+        for (std::int32_t index = 0; index < 2; ++index) {
+            OpPanel panel;
+            panel.type = OpPanel::kDecT2Panel;
+            panel.enabled = 1;
+            panel.setSlot(0, 160 + 2 * index, 0, 0);
+            panel.setSlot(1, 161 + 2 * index, 1000, 0);
+            addPanel(index, panel);
+        }
+    }
+};
+
 class KMIoTableQuor4Test : public KMTableFixture {
 protected:
-    // The custom I/O objects need the OS shell, as in the program.
-    KMIoTableQuor4Test() : safety(false, true) { proctest::ensureShell(); }
+    // The custom I/O objects need the OS shell, as in the program, and the
+    // key-LED handlers the panel map.
+    KMIoTableQuor4Test() : safety(false, true)
+    {
+        proctest::ensureShell();
+        static CentralPanels* const panels = [] {
+            auto* map = new CentralPanels();
+            map->initialise();
+            return map;
+        }();
+        (void)panels;
+    }
 
     std::unique_ptr<RecordingIoTable> build(const Options& options, std::int64_t variant = kKMIoTableVariant)
     {
@@ -342,8 +372,8 @@ TEST_F(KMIoTableQuor4Test, ModuleRecordsAndPendingRows)
     EXPECT_EQ(resolver.m_lWrapThreshold, 30000);
 
     // The length sensors and the analog output are created on the boom
-    // net, in the data's order; the absolute encoder and the key-LED
-    // registrations stay in the data until their classes exist.
+    // net, in the data's order; the absolute encoder stays in the data
+    // until its class exists, beside the key-LED registrations.
     zel::io::IoTableImpl::setIoObjectNetReader([](const IOBase& object) -> std::int32_t {
         return object.getCanAddress().net;
     });
