@@ -101,30 +101,32 @@ constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
 // the digital frame (0x02 and the pin bits; pins 6 and 7 are the middle
 // positions of the lever's Y and X axis) and the two analog frames (group
 // number, the five low bytes of its channels, then their two high bits
-// each; channel 6, the second of group 1, is the lever's Y axis).
+// each; channels 6, 7 and 8 of group 1, its second to fourth, are the
+// lever's Y, X and Z axis).
 constexpr std::uint32_t kLeverDecoderInputs = 3 * 128 + 89;
 constexpr std::uint32_t kLeverDecoderHeartbeat = 14 * 128 + 89;
+constexpr int kLeverNeutral = 511;
 // A group with all five channels in the middle (511).
 std::vector<std::uint8_t> leverGroupFrame(int group)
 {
     return {static_cast<std::uint8_t>(group), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0x01};
 }
-std::vector<std::uint8_t> leverMiddleFrame(bool middle)
+// The digital frame with the middle-position pins of the X and Y axis.
+std::vector<std::uint8_t> leverMiddleFrame(bool xMiddle, bool yMiddle)
 {
-    return {0x02, static_cast<std::uint8_t>(middle ? 0xC0 : 0x00), 0x00, 0x00};
+    return {0x02, static_cast<std::uint8_t>((xMiddle ? 0x80 : 0x00) | (yMiddle ? 0x40 : 0x00)), 0x00, 0x00};
 }
-std::vector<std::uint8_t> leverAxisFrame(int y)
+std::vector<std::uint8_t> leverAxesFrame(int x, int y, int z)
 {
-    const int neutral = 511;
+    const int n = kLeverNeutral;
     return {0x01,
-            static_cast<std::uint8_t>(neutral & 0xFF),
+            static_cast<std::uint8_t>(n & 0xFF),
             static_cast<std::uint8_t>(y & 0xFF),
-            static_cast<std::uint8_t>(neutral & 0xFF),
-            static_cast<std::uint8_t>(neutral & 0xFF),
-            static_cast<std::uint8_t>(neutral & 0xFF),
-            static_cast<std::uint8_t>((neutral >> 8 & 3) | (y >> 8 & 3) << 2 | (neutral >> 8 & 3) << 4 |
-                                      (neutral >> 8 & 3) << 6),
-            static_cast<std::uint8_t>(neutral >> 8 & 3)};
+            static_cast<std::uint8_t>(x & 0xFF),
+            static_cast<std::uint8_t>(z & 0xFF),
+            static_cast<std::uint8_t>(n & 0xFF),
+            static_cast<std::uint8_t>((n >> 8 & 3) | (y >> 8 & 3) << 2 | (x >> 8 & 3) << 4 | (z >> 8 & 3) << 6),
+            static_cast<std::uint8_t>(n >> 8 & 3)};
 }
 
 // The value field of App's OTA reply 91 for the item's element, asked as
@@ -421,9 +423,9 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
     ASSERT_TRUE(panel.isConnected());
     for (const auto& position : {std::make_pair(false, 900), std::make_pair(true, 511)}) {
         panel.answerSync({{kLeverDecoderHeartbeat, {0x05}},
-                          {kLeverDecoderInputs, leverMiddleFrame(position.first)},
+                          {kLeverDecoderInputs, leverMiddleFrame(position.first, position.first)},
                           {kLeverDecoderInputs, leverGroupFrame(0)},
-                          {kLeverDecoderInputs, leverAxisFrame(position.second)}});
+                          {kLeverDecoderInputs, leverAxesFrame(kLeverNeutral, position.second, kLeverNeutral)}});
         const std::string raw = position.second == 900 ? "00000384" : "000001ff";
         const std::string middle = position.first ? "01" : "00";
         EXPECT_EQ(raw, waitForOtaValue(otaLine, "DBI_LEV_R__Y", 1, raw)) << position.second;
@@ -572,8 +574,11 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 
 // The hole drilled: the operator keys pressed as the panel's decoder sends
 // them, the drill lever forward in manual mode, then automatic drilling.
-// Disabled: the drive motor's start still fails (its start-failure event
-// 100 after the start time), so the machine stays in mode 2.
+// Disabled: the motors start and the drill lever is calibrated, but the
+// rotation motor's power-on wait ends before the drive is enabled. App's
+// mails to the display processes of module 10, which Helvik plays without
+// them, are never acknowledged; the remote mailbox fills, and every later
+// send to them holds the drill context for 10 s.
 // The full simulator leaves the panel's decoders to the operator-panel
 // instance, so the test plays them on the bus: the keyboard decoder's key
 // frames and the lever decoder's frames after each SYNC.
@@ -616,13 +621,25 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
             text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
         }
         for (const char* item : {"DBI_LEV_V__X", "DBI_LEV_V__Y", "DBI_LEV_V__Z", "DBI_LEV_MP_V__X", "DBI_LEV_MP_V__Y",
-                                 "DBI_LEV_R__X", "DBI_LEV_R__Y", "DBI_LEV_R__Z", "DBI_LEV_MP_R__X"}) {
+                                 "DBI_LEV_R__X", "DBI_LEV_R__Y", "DBI_LEV_R__Z", "DBI_LEV_MP_R__X", "DBI_LEV_ST_Y",
+                                 "DBI_LEV_IC_Y", "DBI_LEV_Z__Y", "DBI_LEV_KP_Y", "DBI_LEV_KN_Y",
+                                 "DBI_LEV_ST_X", "DBI_LEV_ST_Z", "DBI_LEVER_V_Y", "DBI_CONNECTED_LEVER_ERROR"}) {
             text += std::string(item) + "=" + otaValue(otaLine, item, 0) + "/" + otaValue(otaLine, item, 1) + "/" +
                     otaValue(otaLine, item, 2) + " ";
         }
         for (const char* item : {"DBI_DIGLEV_V___RIGHT", "DBI_DIGLEV_V____LEFT", "DBI_DIGLEV_V______UP",
                                  "DBI_DIGLEV_V____DOWN", "DBI_DIGLEV_V__BUTTON"}) {
             text += std::string(item) + "=" + otaValue(otaLine, item, 1) + " ";
+        }
+        // The rig's side of the motors: pump outputs and contactor answers.
+        line.send(hvk("37", "-1,-1,ALL"));
+        const std::string rigValues = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+        for (const char* signal : {"DRIVE_HYD_PUMP", "AC_CONT_HYD_DRIVE_PUMP", "THRUST_HYD_PUMP",
+                                   "THRUST_PUMP_CONTACTOR", "CHARGE_PRESSURE"}) {
+            text += std::string(signal) + "=" + valueIn(rigValues, signalOf(list, signal).name) + " ";
+        }
+        for (const char* item : {"DBI_OUT_R_DRIVE_CONTACTOR_QUOR4", "DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP"}) {
+            text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
         }
         // The events reported so far.
         eventLine.readFor(milliseconds(300));
@@ -643,18 +660,19 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     // the second (node 89) the drill lever and the panel's third lever, which
     // stay in their middles (pins 0 and 1 of each decoder their middle
     // positions).
-    const auto lever = [&](bool middle, int y) {
+    const auto lever = [&](int x, int y, int z) {
+        const auto inMiddle = [](int axis) { return axis > kLeverNeutral - 20 && axis < kLeverNeutral + 20; };
+        const std::uint8_t pins = leverMiddleFrame(inMiddle(x), inMiddle(y))[1];
         panel.answerSync({{kLeverDecoderHeartbeat - 1, {0x05}},
                           {kLeverDecoderInputs - 1, {0x02, 0x03, 0x00, 0x00}},
                           {kLeverDecoderInputs - 1, leverGroupFrame(0)},
                           {kLeverDecoderInputs - 1, leverGroupFrame(1)},
                           {kLeverDecoderHeartbeat, {0x05}},
-                          {kLeverDecoderInputs, {0x02, static_cast<std::uint8_t>(leverMiddleFrame(middle)[1] | 0x03),
-                                                 0x00, 0x00}},
+                          {kLeverDecoderInputs, {0x02, static_cast<std::uint8_t>(pins | 0x03), 0x00, 0x00}},
                           {kLeverDecoderInputs, leverGroupFrame(0)},
-                          {kLeverDecoderInputs, leverAxisFrame(y)}});
+                          {kLeverDecoderInputs, leverAxesFrame(x, y, z)}});
     };
-    lever(true, 511);
+    lever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
     // Allocation, drive motor, thrust motor, set-up and drilling mode:
     // decoder keys 0, 1, 2, 13 and 17, each pressed and released.
     const auto press = [&](int key) {
@@ -671,8 +689,21 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         otaLine.send(ota("10", std::string("0,") + limit + ",0,66,900.0,"));
         EXPECT_NE("0.0000e+000", waitForOtaValue(otaLine, limit, 0, "9.0000e+002")) << limit;
     }
-    // Panel 0's levers calibrated (the motor keys wait for it), as the
-    // calibration on the display leaves them.
+    // The drill lever calibrated as the operator does it on the display:
+    // the calibration switched on with the lever in its middle, each axis
+    // moved to both ends and back, the calibration switched off.
+    otaLine.send(ota("10", "0,DBI_LEV_OP_IN_CALIB_MODE,0,62,1,"));
+    ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_LEV_OP_IN_CALIB_MODE", 0, "01"));
+    for (const int end : {1000, 20, kLeverNeutral}) {
+        lever(end, end, end);
+        rig.app().waitFor("Program ended by signal", 0, seconds(1));
+    }
+    otaLine.send(ota("10", "0,DBI_LEV_OP_IN_CALIB_MODE,0,62,0,"));
+    for (const char* calibrated : {"DBI_LEV_IC_X", "DBI_LEV_IC_Y", "DBI_LEV_IC_Z"}) {
+        ASSERT_EQ("01", waitForOtaValue(otaLine, calibrated, 1, "01")) << calibrated << "\n" << state();
+    }
+    // Panel 0 marked calibrated (the motor keys wait for it), as the
+    // display marks it once its levers are.
     otaLine.send(ota("10", "0,DBI_PANEL_IS_CALIBRATED,0,62,1,"));
     ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_PANEL_IS_CALIBRATED", 0, "01"));
     press(0);
@@ -688,7 +719,7 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
 
     // The lever forward (out of its middle): the drill runs and the feed and
     // rotation outputs follow.
-    lever(false, 900);
+    lever(kLeverNeutral, 900, kLeverNeutral);
     ASSERT_EQ("1", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "1")) << state();
     std::string values;
     std::string feedDown;
