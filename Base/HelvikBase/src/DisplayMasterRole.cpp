@@ -3,6 +3,7 @@
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/starter/SystemStarterProcess.h"
 #include "HelvikBase/DatabaseUpSender.h"
+#include "HelvikBase/DisplayMailSink.h"
 #include "ZelGeneral/can/AliveReceiverTask.h"
 #include "ZelGeneral/can/HeartBeatProducer.h"
 #include "Hw/os_shell_time.h"
@@ -14,12 +15,14 @@ constexpr std::uint32_t kMasterPollMs = 100;
 
 } // namespace
 
-DisplayMasterRole::DisplayMasterRole(BaseConfigurationSet& configurations, zel::IModuleInfo& program)
+DisplayMasterRole::DisplayMasterRole(BaseConfigurationSet& configurations, zel::IModuleInfo& program,
+                                     const IfaceProcessMap& appProcesses)
     : m_moduleInfo(program, kModule), m_controller(*configurations.controller)
 {
     Configuration::setCanAccess(&m_can);
     m_heartbeat = std::make_unique<HeartBeatProducer>(HeartBeatTiming(), kModule);
     m_databaseUp = std::make_unique<DatabaseUpSender>(kModule, m_can);
+    m_displayMail = std::make_unique<DisplayMailSink>(m_can, kModule, kAppModule, appProcesses);
     SystemStarterProcess::Services services;
     services.controller = configurations.controller.get();
     services.system = configurations.system.get();

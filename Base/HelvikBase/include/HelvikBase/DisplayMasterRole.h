@@ -7,6 +7,9 @@
 //   1000 ms);
 // - module 10's "database up" message every 200 ms until App's "database
 //   started" arrives;
+// - the reception of App's process mails to module 10's processes (named
+//   by App's process map, which the caller gives), which are acknowledged
+//   and dropped (DisplayMailSink);
 // - the system starter as net master over the program's configurations: it
 //   loads SYSCONF.TXT from disk 1, awaits the heartbeats of the other
 //   configured modules, sends one frame per configuration, awaits App's
@@ -17,7 +20,7 @@
 // (LocalCanAccess): the start-up mailbox takes the configuration frames and
 // the nets the NMT starts of their modules, as App's do.
 //
-//     DisplayMasterRole* master = new DisplayMasterRole(configurations, *moduleInfo);
+//     DisplayMasterRole* master = new DisplayMasterRole(configurations, *moduleInfo, appProcesses);
 //     ...                                    // the start-up's OSH_start runs it
 //     master->awaitConfigurationSent();      // before the nets mark modules absent
 //     master->takeHeartbeats();               // once the configuration is loaded
@@ -41,18 +44,23 @@ struct BaseConfigurationSet;
 class ConfigurationController;
 class AliveReceiverTask;
 class DatabaseUpSender;
+class DisplayMailSink;
 class HeartBeatProducer;
+class IfaceProcessMap;
 class SystemStarterProcess;
 
 class DisplayMasterRole {
 public:
     static constexpr std::int32_t kModule = 10;
+    // App, whose mails to this module the role takes.
+    static constexpr std::int32_t kAppModule = 0;
 
     // Installs the role's CAN access as the configurations' and creates the
     // held tasks of the heartbeat, the "database up" sender and the system
     // starter. The configurations and the module information are the
-    // program's.
-    DisplayMasterRole(BaseConfigurationSet& configurations, zel::IModuleInfo& program);
+    // program's; the process map names App's processes and outlives the role.
+    DisplayMasterRole(BaseConfigurationSet& configurations, zel::IModuleInfo& program,
+                      const IfaceProcessMap& appProcesses);
     ~DisplayMasterRole();
     DisplayMasterRole(const DisplayMasterRole&) = delete;
     DisplayMasterRole& operator=(const DisplayMasterRole&) = delete;
@@ -82,6 +90,7 @@ private:
     LocalCanAccess m_can;
     std::unique_ptr<HeartBeatProducer> m_heartbeat;
     std::unique_ptr<DatabaseUpSender> m_databaseUp;
+    std::unique_ptr<DisplayMailSink> m_displayMail;
     SystemStarterProcess* m_starter = nullptr;
     std::unique_ptr<AliveReceiverTask> m_aliveReceiver;
     std::mutex m_sentMutex;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/process/BaseProcessMap.h"
 #include "HelvikBase/DisplayMasterRole.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikBase/SimulatorConfigurations.h"
@@ -12,6 +13,8 @@
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "KMConfiguration/KMConf.h"
+#include "RigCommon/RigCommonProcessNames.h"
+#include "ZelGeneral/process/ProcessMap.h"
 #include "ZelBasic/BitMask128.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/ModuleInfo.h"
@@ -34,6 +37,16 @@ void setMachineTypes(SystemConfiguration& system)
     if (system.isBoomConfigured(1)) {
         simulated->setBoomOptions(boomType, 1);
     }
+}
+
+// The processes App mails on the display it talks to: the base system's and
+// the rig's, which this program does not host.
+const IfaceProcessMap& appProcesses()
+{
+    static ProcessMap map;
+    static const BaseProcessMap base(map);
+    static const RigCommonProcessNames rig(map);
+    return map;
 }
 
 } // namespace
@@ -59,7 +72,7 @@ void runHelvik(int argc, char** argv, HelvikRigSteps& rig)
     startup.setNetModes(kHelvikNetMode);
     DisplayMasterRole* master = nullptr;
     if (settings.playsNetMaster()) {
-        master = new DisplayMasterRole(simulatorConfigurations(), *getModuleInfo());
+        master = new DisplayMasterRole(simulatorConfigurations(), *getModuleInfo(), appProcesses());
         // The starter's task runs from the first OSH_start on.
         OSH_start();
         master->awaitConfigurationSent();
