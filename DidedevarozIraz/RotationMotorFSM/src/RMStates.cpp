@@ -35,9 +35,12 @@ void RMPowerOnMainState::onEntry()
                              true);
 }
 
+// The drive is operation-enabled two cycles before the drive motor reports
+// running; idle, whose supervision asks for the running drive motor, waits
+// for both.
 void RMPowerOnMainState::execute()
 {
-    if (m_fsm.isRotationSystemStarted() && m_fsm.drive().getState() == 4) {
+    if (m_fsm.isRotationSystemStarted() && m_fsm.drive().getState() == 4 && m_fsm.diagnostics().driveIsRunning()) {
         m_fsm.changeState(Fsm::kIdle);
         return;
     }
@@ -55,6 +58,17 @@ void RMIdleMainState::execute()
 {
     if (!m_fsm.isRotationSystemStarted()) {
         m_fsm.changeState(Fsm::kPowerOff);
+    }
+}
+
+// Nothing rotates while idle, and the lube motor starts only once the drive
+// motor runs: the drive-motor checks with their lube veto would take the
+// power off before the lube motor could start. Idle therefore supervises
+// the drive motor alone; every start permission keeps the lube veto.
+void RMIdleMainState::supervise()
+{
+    if (!m_fsm.diagnostics().driveIsRunning()) {
+        m_fsm.changeState(Fsm::kEmergencyStop);
     }
 }
 

@@ -39,7 +39,7 @@ public:
     void execute() override;
     void emergencyStopActivated() override;
     void startRotationMotor(int mode) override;
-    void supervise() override { superviseDriveMotor(); }
+    void supervise() override;
 };
 
 class RMNormalStartMainState : public RMState {

@@ -86,7 +86,12 @@ TEST_F(RotationMotorTest, DriveReadyAsThePowerOnTimeRunsOutGivesIdle)
 {
     fsm->togglePower();
     drive.state = 4;
-    cycle(6001);
+    // Operation-enabled before the drive motor reports running.
+    diagnostics.set("driveIsRunning", false);
+    cycle(3000);
+    EXPECT_TRUE(is(Fsm::kPowerOn));
+    diagnostics.set("driveIsRunning", true);
+    cycle(3001);
     EXPECT_TRUE(is(Fsm::kIdle));
     cycle();
     EXPECT_TRUE(is(Fsm::kIdle));
@@ -273,6 +278,19 @@ TEST_F(RotationMotorTest, SupervisionNeedsOneDriveMotorCheck)
         EXPECT_TRUE(is(c.state));
         diagnostics.set("checkRotation1", true);
     }
+
+    // Idle, before the lube motor runs (both checks refuse): the drive
+    // motor alone is supervised.
+    toIdle();
+    diagnostics.set("checkRotation1", false);
+    diagnostics.set("checkRotationOnce1", false);
+    cycle(10);
+    EXPECT_TRUE(is(Fsm::kIdle));
+    diagnostics.set("driveIsRunning", false);
+    cycle();
+    EXPECT_TRUE(is(Fsm::kEmergencyStop));
+    diagnostics.set("driveIsRunning", true);
+    diagnostics.set("checkRotation1", true);
 
     // Not while powering up.
     toIdle();

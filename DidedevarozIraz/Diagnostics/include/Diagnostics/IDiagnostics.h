@@ -17,7 +17,8 @@
 //     isOkToStartLubeMotor             lubeCheckTemperature
 //     isDriveMotorReady                driveIsReady
 //     isDriveMotorRunningOk            checkRotation1 (the rotation motor)
-//                                      driveIsRunning (the drive motor)
+//                                      driveIsRunning (the drive motor,
+//                                      the rotation motor while idle)
 //     isDriveMotorHeldOn               checkRotationOnce1
 //     isOkToNormalRun                  checkDrillContinue
 //     isOkToPickPipe                   checkWrenchesAndGear

@@ -28,11 +28,13 @@
 // rb::EvMakeupProgress and rb::EvBreakInProgress.
 //
 // The permissions asked of the diagnostics (IDiagnostics names them):
-// power up checkLeversAndDriveStart, start isSecondaryConditionMet,
+// power up checkLeversAndDriveStart (the power is on once the drive is
+// operation-enabled and driveIsRunning), start isSecondaryConditionMet,
 // drilling checkDrillContinue, pipe picking checkWrenchesAndGear,
 // threading and unthreading checkGearAndRunningOnce1 and 2, make-up and
 // break-out checkMakeBreak1 and 2, the drive motor running and held on
-// checkRotation1 and checkRotationOnce1, the rotation and the drive stopped
+// checkRotation1 and checkRotationOnce1 (while idle driveIsRunning, without
+// the lube veto), the rotation and the drive stopped
 // driveIsFirstInputClear and driveIsSecondInputClear, the rotation-active
 // flag setFlag.
 #ifndef ROTATIONMOTORFSM_RMFSM_H
