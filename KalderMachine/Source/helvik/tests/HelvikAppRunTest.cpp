@@ -574,11 +574,10 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 
 // The hole drilled: the operator keys pressed as the panel's decoder sends
 // them, the drill lever forward in manual mode, then automatic drilling.
-// Disabled: the motors start and the drill lever is calibrated, but the
-// rotation motor's power-on wait ends before the drive is enabled. App's
-// mails to the display processes of module 10, which Helvik plays without
-// them, are never acknowledged; the remote mailbox fills, and every later
-// send to them holds the drill context for 10 s.
+// Disabled: the motors start, the drill lever is calibrated and the drill
+// runs (App commands the rotation's oil flow), but the flow output never
+// reaches the simulator's drive-flow signal, and the feed does not follow
+// the lever's side axis.
 // The full simulator leaves the panel's decoders to the operator-panel
 // instance, so the test plays them on the bus: the keyboard decoder's key
 // frames and the lever decoder's frames after each SYNC.
@@ -617,7 +616,9 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         for (const char* item : {"DBI_INP_R_EMERGENCY_STOP", "DBI_INP_I_EMERGENCY_STOP", "DBI_EMERGENCY_STOP_ACTIVATED",
                                  "DBI_KM_MACHINE_MODE", "DBI_HYDDRIVE_RUNNING", "DBI_THRUST_MOTOR_RUNNING",
                                  "DBI_LUBE_MOTOR_RUNNING", "DBI_INP_V_LUBE_OIL_FLOW", "DBI_CURRENT_GEAR",
-                                 "DBI_DRILLING_ACTIVE", "DBI_LEV_OP_IS_CENTERED"}) {
+                                 "DBI_DRILLING_ACTIVE", "DBI_LEV_OP_IS_CENTERED", "DBI_INP_R_PIPELOADER_SWING_ANGLE",
+                                 "DBI_INP_V_PIPELOADER_SWING_ANGLE", "DBI_PIPELOADER_CALCULATED_SWING_ANGLE",
+                                 "DBI_PIPELOADER_SWING_AWAY_FROM_CROSSHEAD_ANGLE", "DBI_INP_K_PIPELOADER_SWING_ANGLE"}) {
             text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
         }
         for (const char* item : {"DBI_LEV_V__X", "DBI_LEV_V__Y", "DBI_LEV_V__Z", "DBI_LEV_MP_V__X", "DBI_LEV_MP_V__Y",
@@ -638,7 +639,9 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
                                    "THRUST_PUMP_CONTACTOR", "CHARGE_PRESSURE"}) {
             text += std::string(signal) + "=" + valueIn(rigValues, signalOf(list, signal).name) + " ";
         }
-        for (const char* item : {"DBI_OUT_R_DRIVE_CONTACTOR_QUOR4", "DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP"}) {
+        for (const char* item : {"DBI_OUT_R_DRIVE_CONTACTOR_QUOR4", "DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP",
+                                 "DBI_OUT_R_DRIVE_OIL_FLOW", "DBI_DRIVE_RPM", "DBI_OUT_R_DRIVE_OIL_PRESSURE",
+                                 "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP"}) {
             text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
         }
         // The events reported so far.
@@ -689,6 +692,31 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         otaLine.send(ota("10", std::string("0,") + limit + ",0,66,900.0,"));
         EXPECT_NE("0.0000e+000", waitForOtaValue(otaLine, limit, 0, "9.0000e+002")) << limit;
     }
+    // The pipe loader's swing resolver counts hundredths of a degree (the
+    // rig's parameter set gives its gain): the simulator parks the loader at
+    // 50 degrees, away from the crosshead, so the feed is not blocked.
+    otaLine.send(ota("10", "0,DBI_INP_K_PIPELOADER_SWING_ANGLE,0,66,0.01,"));
+    EXPECT_EQ("50.000", waitForAppItem(rig.app(), "DBI_PIPELOADER_CALCULATED_SWING_ANGLE", "50.000")) << state();
+    // The rotation's part of the rig's parameter set: the piloting speeds,
+    // the start and stop ramps, the drive pump's flow, the drive motors'
+    // displacements and the flow valve's range.
+    for (const auto& parameter : {std::make_pair("DBI_DRI_PILOTING_START_RPM", "1.0000e+001"),
+                                  std::make_pair("DBI_DRI_ROTA_MAX_RPM_PILOTING", "3.0000e+001"),
+                                  std::make_pair("DBI_DRI_DRILL_START_RAMP_TIME", "1.0000e+000"),
+                                  std::make_pair("DBI_DRI_DRILL_STOP_RAMP_TIME", "1.0000e+000"),
+                                  std::make_pair("DBI_HYD_DRIVE_MAX_FLOW", "5.0000e+002"),
+                                  std::make_pair("DBI_HYD_DRIVE_MOTOR1_DEP", "2.5000e+002"),
+                                  std::make_pair("DBI_HYD_DRIVE_MOTOR2_DEP", "2.5000e+002"),
+                                  std::make_pair("DBI_HYDD_VALVE_CHAR_RPM_MIN", "3.0000e+002"),
+                                  std::make_pair("DBI_HYDD_VALVE_CHAR_RPM_MAX", "1.5000e+003")}) {
+        otaLine.send(ota("10", std::string("0,") + parameter.first + ",0,66," +
+                                   std::to_string(std::atof(parameter.second)) + ","));
+        EXPECT_EQ(parameter.second, waitForOtaValue(otaLine, parameter.first, 0, parameter.second)) << parameter.first;
+    }
+    // The stingers are not set against the rock here: the machine is told
+    // to drill without them, as the service set-up allows.
+    otaLine.send(ota("10", "0,DBI_IGNORE_STINGERS_AT_DRILLING,0,62,1,"));
+    ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_IGNORE_STINGERS_AT_DRILLING", 0, "01"));
     // The drill lever calibrated as the operator does it on the display:
     // the calibration switched on with the lever in its middle, each axis
     // moved to both ends and back, the calibration switched off.
@@ -717,10 +745,11 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     press(17);
     ASSERT_EQ("4", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "4")) << state();
 
-    // The lever forward (out of its middle): the drill runs and the feed and
-    // rotation outputs follow.
+    // The lever forward (out of its middle): the drill runs; then to the
+    // side: the feed follows.
     lever(kLeverNeutral, 900, kLeverNeutral);
     ASSERT_EQ("1", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "1")) << state();
+    lever(900, 900, kLeverNeutral);
     std::string values;
     std::string feedDown;
     std::string feedUp;
