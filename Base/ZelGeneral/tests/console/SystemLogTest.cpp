@@ -32,14 +32,10 @@ std::string firstLine(const std::string& path)
     return line;
 }
 
-// From a folder of its own, with a stand-alone database that has the two
-// switch items; answers the number of the first check that failed.
-int systemLogFollowsItsItems(const std::string& folder)
+// With a stand-alone database that has the two switch items; answers the
+// number of the first check that failed.
+int systemLogFollowsItsItems(const std::string& folder, satest::StandAloneFixture& fixture)
 {
-    std::filesystem::current_path(folder);
-    OSH_setQuiet(true);
-    OSH_init("SysLogTest", true);
-    satest::StandAloneFixture fixture;
     fixture.table.addItem(DataBaseTableItem(kSystemLogGroupItem, "DBI_GLOBAL_SYSTEM_LOG_GROUP", 2, 1, 0, 1, 0.0, 1.0, 1.0, 0,
                                             nullptr, -1));
     fixture.table.addItem(DataBaseTableItem(kSystemLogWriteItem, "DBI_GLOBAL_SYSTEM_LOG_WRITE", 2, 1, 0, 1, 0.0, 0.0, 1.0, 0,
@@ -82,11 +78,22 @@ int systemLogFollowsItsItems(const std::string& folder)
     return 0;
 }
 
+// From a folder of its own. Ends the process while the database is still
+// there: the log's threads go on reading its items until the end.
+[[noreturn]] void runInOwnProcess(const std::string& folder)
+{
+    std::filesystem::current_path(folder);
+    OSH_setQuiet(true);
+    OSH_init("SysLogTest", true);
+    satest::StandAloneFixture fixture;
+    std::_Exit(systemLogFollowsItsItems(folder, fixture));
+}
+
 TEST(SystemLogTest, MadeOnFirstUseWithItsItemsAsSwitchesOfTheGroupAndOfItsFile)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
-    EXPECT_EXIT(std::_Exit(systemLogFollowsItsItems(folder.path())), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(runInOwnProcess(folder.path()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -213,8 +213,8 @@ public:
         std::lock_guard<L> guard(m_lock);
         for (IteratorBase* it = m_pIterators; it != nullptr;) {
             IteratorBase* const following = it->m_pNext;
-            it->m_pOwner.store(nullptr);
             it->m_pNext = nullptr;
+            it->m_pOwner.store(nullptr);
             it = following;
         }
         m_pIterators = nullptr;
@@ -312,20 +312,22 @@ private:
     }
 
     // Under the lock: unregisters and invalidates every iterator that stands
-    // on the slot.
+    // on the slot. An iterator's owner is cleared last: a reader that sees it
+    // cleared may destroy the iterator without taking the lock, so nothing
+    // here may touch the iterator after that.
     void invalidateAt(Position position) const
     {
         IteratorBase* previous = nullptr;
         for (IteratorBase* it = m_pIterators; it != nullptr;) {
             IteratorBase* const following = it->m_pNext;
             if (it->refersTo(position)) {
-                it->m_pOwner.store(nullptr);
-                it->m_pNext = nullptr;
                 if (previous == nullptr) {
                     m_pIterators = following;
                 } else {
                     previous->m_pNext = following;
                 }
+                it->m_pNext = nullptr;
+                it->m_pOwner.store(nullptr);
             } else {
                 previous = it;
             }
