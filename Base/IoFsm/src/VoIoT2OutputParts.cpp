@@ -21,7 +21,9 @@ const std::int32_t kIoT2OutLowSideB[2] = {22, 30};
 constexpr std::int32_t kIoT2OutMaxCoded = 1023;
 
 // The analog signal types of a PWM channel in the order that decides its
-// kind: where each is looked for and the kind it gives.
+// kind: where each is looked for and the kind it gives. The table holds
+// these points with output records; only the digital output driven as
+// analog has an analog record, with its ramp.
 enum class IoT2PwmPin { A, B, Double };
 struct IoT2PwmMatch {
     IoType type;
@@ -78,10 +80,10 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
             const std::int32_t connector = match.pin == IoT2PwmPin::A   ? kIoT2OutPinA[module]
                                            : match.pin == IoT2PwmPin::B ? kIoT2OutPinB[module]
                                                                         : kIoT2OutDoublePin[module];
-            OutputAnalogDbTableItem entry;
-            if (table.findAnalogOutput(match.type, connector, entry, parent)) {
+            OutputDbTableItem entry;
+            if (table.findOutput(match.type, connector, entry, parent)) {
                 channel.kind = match.kind;
-                channel.analog.configure(m_process, entry, unit);
+                channel.analog.configure(m_process, OutputAnalogDbTableItem(entry), unit);
                 m_used = found = true;
                 break;
             }

@@ -61,7 +61,7 @@ public:
     void analogOut(IoType type, std::int32_t connector, std::int32_t tableId, std::int32_t element)
     {
         point(type, connector, tableId);
-        fsm.table.addAnalogOutput(tableId, kOutFloatA, kAnalogFeedback, -1, -1, -1, element, -1);
+        fsm.table.addOutput(tableId, kOutFloatA, kAnalogFeedback, element, -1);
     }
     void digitalIn(IoType type, std::int32_t connector, std::int32_t tableId, std::int32_t element)
     {

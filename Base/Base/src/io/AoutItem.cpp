@@ -29,7 +29,10 @@ void AoutItem::setFeedback(double value)
     if (!isSetAout(m_feedbackIdent)) {
         return;
     }
-    if (m_database.getType(m_feedbackIdent) == DB_KIND_LONG) {
+    const std::int32_t kind = m_database.getType(m_feedbackIdent);
+    if (kind == DB_KIND_BOOL) {
+        m_database.setBool(m_feedbackIdent, value != 0.0);
+    } else if (kind == DB_KIND_LONG) {
         m_database.setLong(m_feedbackIdent, static_cast<std::int32_t>(value));
     } else {
         m_database.setFloat(m_feedbackIdent, value);

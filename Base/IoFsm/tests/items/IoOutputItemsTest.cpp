@@ -163,6 +163,27 @@ TEST(AoutItemTest, ChannelBIsSupervisedOnItsOwnAge)
     }
 }
 
+// The module writes its feedback (written and no pin error) into the item
+// the table names, a bool OK item among them.
+TEST(AoutItemTest, FeedbackIsWrittenInTheKindOfItsItem)
+{
+    for (const bool boolItem : {true, false}) {
+        IoItemFixture f;
+        FailedChecks checks;
+        AoutItem item(f.access());
+        const std::int32_t feedback = boolItem ? kFeedback : kAnalogFeedback;
+        item.configure(f.process, OutputAnalogDbTableItem(1, kOutFloatA, feedback, -1, -1, -1, 0, false, 500, -1),
+                       kOwnIndex);
+        item.setFeedback(1.0);
+        if (boolItem) {
+            EXPECT_TRUE(f.readBool(kFeedback));
+        } else {
+            EXPECT_DOUBLE_EQ(1.0, f.readFloat(kAnalogFeedback));
+        }
+        EXPECT_FALSE(checks.contains("DataBaseAccessOps")) << boolItem;
+    }
+}
+
 // The ramp steps by the cycle's real interval: 1000 ms up at 200 ms a cycle
 // is five steps.
 TEST(AoutItemTest, RampStepsByTheCurrentCycleInterval)

@@ -41,6 +41,13 @@ struct OutputAnalogDbTableItem {
           m_lRampedValueItemId(rampedValue), m_lRampUpTimeItemId(rampUpTime), m_lRampDownTimeItemId(rampDownTime)
     {
     }
+    // The record of an output without a ramp: the proportional outputs the
+    // table holds as output records.
+    explicit OutputAnalogDbTableItem(const OutputDbTableItem& output)
+        : OutputAnalogDbTableItem(output.m_lTableId, output.m_lRequestItemId, output.m_lOkItemId, -1, -1, -1,
+                                  output.m_lQualifier, output.m_bSupervised, output.m_lMaxAgeMs, output.m_lForceItemId)
+    {
+    }
 
     std::int32_t m_lQualifier = 0;
     std::int32_t m_lOkItemId = -1;
