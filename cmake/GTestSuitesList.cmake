@@ -1,6 +1,7 @@
 # Writes the CTest registrations of one test program (see GTestSuites.cmake):
 # cmake -DPROGRAM=<exe> -DOUTPUT=<file> -DWORKDIR=<dir> -DPER_CASE=<a,b>
-#       -DALL_PER_CASE=<ON|OFF> -DTIMEOUT=<s> -P GTestSuitesList.cmake
+#       -DALL_PER_CASE=<ON|OFF> -DTIMEOUT=<s> -DLONG=<a,b> -DLONG_TIMEOUT=<s>
+#       -P GTestSuitesList.cmake
 #
 # Every registered test runs in a working folder of its own below
 # WORKDIR/run: the suites of one program run side by side, and what a
@@ -13,8 +14,12 @@ macro(kalder_register_test name)
   string(MAKE_C_IDENTIFIER "${name}" folder_name)
   set(folder ${WORKDIR}/run/${folder_name})
   file(MAKE_DIRECTORY ${folder})
+  set(timeout ${TIMEOUT})
+  if(suite IN_LIST long_suites)
+    set(timeout ${LONG_TIMEOUT})
+  endif()
   string(APPEND script "add_test([=[${name}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${name}]=])\n")
-  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${TIMEOUT})\n")
+  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${timeout})\n")
 endmacro()
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
   WORKING_DIRECTORY ${WORKDIR}
@@ -25,6 +30,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${rc}):\n${listing}")
 endif()
 string(REPLACE "," ";" per_case "${PER_CASE}")
+string(REPLACE "," ";" long_suites "${LONG}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")
 set(suite "")

@@ -4,6 +4,7 @@
 #     [PRIVATE_DEPS <targets>...]
 #     [TEST_DEPS <targets>...]  extra libraries for the tests only
 #     [ONE_PER_CASE <suites>...]  test suites whose cases each need a fresh process
+#     [LONG_SUITES <suites>...]   test suites that run for minutes (a longer time-out)
 #     [PROCESS_PER_CASE])         every case of the tests needs a fresh process
 #
 # Builds the folder's library from src/, publishes include/, and builds the
@@ -14,7 +15,7 @@
 # themselves (serialization export keys, factories) from static initialisers,
 # and nothing may be dropped because no symbol of its object file is used.
 function(kalder_library name)
-  cmake_parse_arguments(ARG "PROCESS_PER_CASE" "" "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;ONE_PER_CASE" ${ARGN})
+  cmake_parse_arguments(ARG "PROCESS_PER_CASE" "" "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;ONE_PER_CASE;LONG_SUITES" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   endif()
@@ -38,9 +39,9 @@ function(kalder_library name)
       kalder_link_whole(${name}_tests PRIVATE ${name})
       target_link_libraries(${name}_tests PRIVATE ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
       if(ARG_PROCESS_PER_CASE)
-        kalder_gtest_suites(${name}_tests ALL_PER_CASE)
+        kalder_gtest_suites(${name}_tests ALL_PER_CASE LONG ${ARG_LONG_SUITES})
       else()
-        kalder_gtest_suites(${name}_tests ONE_PER_CASE ${ARG_ONE_PER_CASE})
+        kalder_gtest_suites(${name}_tests ONE_PER_CASE ${ARG_ONE_PER_CASE} LONG ${ARG_LONG_SUITES})
       endif()
     endif()
   endif()
