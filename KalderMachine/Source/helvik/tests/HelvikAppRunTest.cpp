@@ -239,15 +239,19 @@ public:
         EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
     }
     void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
-    // A double control variable of the simulator, as its file on Helvik's
-    // disk 2 keeps it; read when Helvik starts.
-    void setHelvikControlVariable(const std::string& name, const std::string& value) const
+    // Double control variables of the simulator (name, value), as their file
+    // on Helvik's disk 2 keeps them; read when Helvik starts.
+    void setHelvikControlVariables(const std::vector<std::pair<std::string, std::string>>& variables) const
     {
         const std::string disk = m_helvikFolder.path + "/Helvik/Slot1";
         std::filesystem::create_directories(disk);
         std::ofstream file(disk + "/CONTROLVARIABLES.XML", std::ios::binary);
-        file << "<ControlVariables>\r\n<double>\r\n<name>" << name << "</name>\r\n<value>" << value
-             << "</value>\r\n</double>\r\n</ControlVariables>\r\n";
+        file << "<ControlVariables>\r\n";
+        for (const auto& variable : variables) {
+            file << "<double>\r\n<name>" << variable.first << "</name>\r\n<value>" << variable.second
+                 << "</value>\r\n</double>\r\n";
+        }
+        file << "</ControlVariables>\r\n";
     }
 
     // Request 30 until Helvik reports "READY".
@@ -573,20 +577,19 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 }
 
 // The hole drilled: the operator keys pressed as the panel's decoder sends
-// them, the drill lever forward in manual mode, then automatic drilling.
-// Disabled: the motors start, the drill lever is calibrated and the drill
-// runs (App commands the rotation's oil flow), but the flow output never
-// reaches the simulator's drive-flow signal, and the feed does not follow
-// the lever's side axis.
+// them, the drill lever calibrated, the rotation and then the feed on the
+// lever in manual mode, then automatic drilling; the hole grows in both.
 // The full simulator leaves the panel's decoders to the operator-panel
 // instance, so the test plays them on the bus: the keyboard decoder's key
-// frames and the lever decoder's frames after each SYNC.
-TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
+// frames and the lever decoder's frames after each SYNC. A run of some
+// minutes (the suite's longer time-out).
+TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
-    // The simulated rig's lube oil flows (the operator's setting in
-    // Helvik's window, kept on its disk 2).
-    rig.setHelvikControlVariable("LubeOilFlow", "40.000");
+    // The simulated rig's lube oil flows and its crosshead stands above
+    // the bottom of its travel (the operator's settings in Helvik's window,
+    // kept on its disk 2).
+    rig.setHelvikControlVariables({{"LubeOilFlow", "40.000"}, {"Length", "2000.000"}, {"MaxDrillSpeed", "50.000"}});
     ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
     rig.startApp();
     rig.expectStarted();
@@ -618,7 +621,9 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
                                  "DBI_LUBE_MOTOR_RUNNING", "DBI_INP_V_LUBE_OIL_FLOW", "DBI_CURRENT_GEAR",
                                  "DBI_DRILLING_ACTIVE", "DBI_LEV_OP_IS_CENTERED", "DBI_INP_R_PIPELOADER_SWING_ANGLE",
                                  "DBI_INP_V_PIPELOADER_SWING_ANGLE", "DBI_PIPELOADER_CALCULATED_SWING_ANGLE",
-                                 "DBI_PIPELOADER_SWING_AWAY_FROM_CROSSHEAD_ANGLE", "DBI_INP_K_PIPELOADER_SWING_ANGLE"}) {
+                                 "DBI_PIPELOADER_SWING_AWAY_FROM_CROSSHEAD_ANGLE", "DBI_INP_K_PIPELOADER_SWING_ANGLE",
+                                 "DBI_INP_V_LENGTH_SENS", "DBI_LENGTH_SENS_STATE", "DBI_THRUST_SW_LIMIT_DOWN",
+                                 "DBI_HOLE_LENGTH_M", "DBI_OUT_R_THRUST_OIL_FLOW", "DBI_OUT_R_THRUST_OIL_PRES"}) {
             text += std::string(item) + "=" + appItemValue(rig.app(), item) + " ";
         }
         for (const char* item : {"DBI_LEV_V__X", "DBI_LEV_V__Y", "DBI_LEV_V__Z", "DBI_LEV_MP_V__X", "DBI_LEV_MP_V__Y",
@@ -713,10 +718,34 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
                                    std::to_string(std::atof(parameter.second)) + ","));
         EXPECT_EQ(parameter.second, waitForOtaValue(otaLine, parameter.first, 0, parameter.second)) << parameter.first;
     }
+    // The feed's part: the valve currents of the thrust's pressure and flow
+    // (long items, written and read back in hex; the server takes a long's
+    // digits as hex digits).
+    for (const auto& current : {std::make_pair("DBI_DRI_FEED_FLOW_MIN_CURRENT", "200"),
+                                std::make_pair("DBI_DRI_FEED_FLOW_MAX_CURRENT", "500"),
+                                std::make_pair("DBI_DRI_FEED_PRES_MIN_CURRENT", "100"),
+                                std::make_pair("DBI_DRI_FEED_PRES_MAX_CURRENT", "500")}) {
+        otaLine.send(ota("10", std::string("0,") + current.first + ",0,6C," + current.second + ","));
+        const std::string hex = std::string("00000") + current.second;
+        EXPECT_EQ(hex, waitForOtaValue(otaLine, current.first, 0, hex)) << current.first;
+    }
+    // The operator's highest weight on the bit, piloting and reaming (at
+    // the catalog's 0 the first push on the rock trips its supervision).
+    for (const char* element : {"0", "1"}) {
+        otaLine.send(ota("10", std::string("0,DBI_DRI_BFC_USER_MAX_WOB,") + element + ",66,1000.0,"));
+        EXPECT_EQ("1.0000e+003", waitForOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", std::atoi(element),
+                                                 "1.0000e+003"));
+    }
     // The stingers are not set against the rock here: the machine is told
     // to drill without them, as the service set-up allows.
     otaLine.send(ota("10", "0,DBI_IGNORE_STINGERS_AT_DRILLING,0,62,1,"));
     ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_IGNORE_STINGERS_AT_DRILLING", 0, "01"));
+    // The signal log of the drilling signals and the hole-length
+    // measurement switched on, as the operator does on the display.
+    for (const char* on : {"DBI_SIGNAL_LOGGING_ON", "DBI_HLM_ON"}) {
+        otaLine.send(ota("10", std::string("0,") + on + ",0,62,1,"));
+        ASSERT_EQ("01", waitForOtaValue(otaLine, on, 0, "01")) << on;
+    }
     // The drill lever calibrated as the operator does it on the display:
     // the calibration switched on with the lever in its middle, each axis
     // moved to both ends and back, the calibration switched off.
@@ -745,11 +774,12 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     press(17);
     ASSERT_EQ("4", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "4")) << state();
 
-    // The lever forward (out of its middle): the drill runs; then to the
-    // side: the feed follows.
+    // The rotation axis forward: the drill rotates; then the feed axis
+    // forward with the rotation axis back in its middle: the feed follows
+    // and the rotation stays on.
     lever(kLeverNeutral, 900, kLeverNeutral);
     ASSERT_EQ("1", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "1")) << state();
-    lever(900, 900, kLeverNeutral);
+    lever(900, kLeverNeutral, kLeverNeutral);
     std::string values;
     std::string feedDown;
     std::string feedUp;
@@ -762,10 +792,18 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
         rotation = valueIn(values, signalOf(list, "DRIVE_OIL_FLOW").name);
         feedDown = valueIn(values, signalOf(list, "THRUST_CYL_FEED_DOWN").name);
         feedUp = valueIn(values, signalOf(list, "THRUST_CYL_FEED_UP").name);
-    } while ((rotation == "0.000000e+000" || (feedDown != "1.000000e+000" && feedUp != "1.000000e+000")) &&
+    } while ((rotation == "0.000000e+000" || feedDown != "1.000000e+000") &&
              std::chrono::steady_clock::now() < outputsDeadline);
     EXPECT_NE("0.000000e+000", rotation) << state();
-    EXPECT_TRUE(feedDown == "1.000000e+000" || feedUp == "1.000000e+000") << feedDown << " " << feedUp;
+    EXPECT_EQ("1.000000e+000", feedDown) << state();
+    EXPECT_EQ("0.000000e+000", feedUp);
+    // The crosshead goes down: the hole grows.
+    const auto drilledDeadline = std::chrono::steady_clock::now() + seconds(20);
+    while (std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()) <= 0.0 &&
+           std::chrono::steady_clock::now() < drilledDeadline) {
+        rig.app().waitFor("Program ended by signal", 0, milliseconds(500));
+    }
+    EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), 0.0) << state();
 
     // Automatic drilling through the OTA server (parameter writes, bool).
     otaLine.send(ota("10", "0,DBI_AUTO_DRILLING_ENABLED,0,62,1,"));
@@ -777,7 +815,8 @@ TEST(HelvikAppDrillTest, DISABLED_AHoleIsDrilledInManualAndAutomaticMode)
     EXPECT_NE("", eventLine.readBetween("A2:00000122,", "\r\n", seconds(30))) << state();
     rig.app().waitFor("Program ended by signal", 0, seconds(5));
     EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()))
-        << holeBefore;
+        << holeBefore << "\n"
+        << state();
 
     rig.endApp();
     const std::string card = rig.appFolder().path + "/App1/Slot1";
