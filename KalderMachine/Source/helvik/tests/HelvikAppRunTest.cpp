@@ -131,11 +131,12 @@ std::vector<std::uint8_t> leverAxesFrame(int x, int y, int z)
 
 // The value field of App's OTA reply 91 for the item's element, asked as
 // the qualifier ("$0191:index,id,qualifier,type,value,*"), quotes taken
-// off; empty when no reply came.
-std::string otaValue(TcpLine& line, const std::string& item, int element)
+// off; empty when no reply came within the limit.
+std::string otaValue(TcpLine& line, const std::string& item, int element,
+                     std::chrono::milliseconds limit = seconds(10))
 {
     line.send(ota("11", "0," + item + "," + std::to_string(element) + ","));
-    const std::string reply = line.readBetween("$0191:", "\r\n");
+    const std::string reply = line.readBetween("$0191:", "\r\n", limit);
     std::size_t from = reply.find(':');
     for (int field = 0; field < 4 && from != std::string::npos; ++field) {
         from = reply.find(',', from + 1);
@@ -152,14 +153,16 @@ std::string otaValue(TcpLine& line, const std::string& item, int element)
 }
 
 // Asks until the item's element shows the value or the time is up; the
-// last answer.
+// last answer. A write has no reply, and the server drops a request that
+// arrives while it waits for the write's answer from the machine: an
+// unanswered question is asked again after a second.
 std::string waitForOtaValue(TcpLine& line, const std::string& item, int element, const std::string& value)
 {
     const auto deadline = std::chrono::steady_clock::now() + seconds(30);
-    std::string answer = otaValue(line, item, element);
+    std::string answer = otaValue(line, item, element, seconds(1));
     while (answer != value && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(milliseconds(200));
-        answer = otaValue(line, item, element);
+        answer = otaValue(line, item, element, seconds(1));
     }
     return answer;
 }
@@ -581,8 +584,8 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 // lever in manual mode, then automatic drilling; the hole grows in both.
 // The full simulator leaves the panel's decoders to the operator-panel
 // instance, so the test plays them on the bus: the keyboard decoder's key
-// frames and the lever decoder's frames after each SYNC. A run of some
-// minutes (the suite's longer time-out).
+// frames and the lever decoder's frames after each SYNC. A run of more
+// than a minute (the suite's longer time-out).
 TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
