@@ -167,6 +167,16 @@ std::string waitForOtaValue(TcpLine& line, const std::string& item, int element,
     return answer;
 }
 
+// Writes the item's element through the OTA server (a parameter write with
+// the value type's code, "62" bool, "66" float, "6C" long) and asks until
+// it reads back as readBack; the last answer.
+std::string writeOtaValue(TcpLine& line, const std::string& item, int element, const char* type,
+                          const std::string& value, const std::string& readBack)
+{
+    line.send(ota("10", "0," + item + "," + std::to_string(element) + "," + type + "," + value + ","));
+    return waitForOtaValue(line, item, element, readBack);
+}
+
 // Helvik and App started as the run script starts them.
 class RigRun {
 public:
@@ -697,8 +707,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     for (const char* limit : {"DBI_DRI_THRUST_OIL_WARNING_TEMP", "DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP",
                               "DBI_DRI_LUBE_OIL_WARNING_TEMP", "DBI_DRI_LUBE_OIL_SHUT_DOWN_TEMP",
                               "DBI_DRI_DRIVE_OIL_WARNING_TEMP", "DBI_DRI_DRIVE_OIL_SHUT_DOWN_TEMP"}) {
-        otaLine.send(ota("10", std::string("0,") + limit + ",0,66,900.0,"));
-        EXPECT_NE("0.0000e+000", waitForOtaValue(otaLine, limit, 0, "9.0000e+002")) << limit;
+        EXPECT_NE("0.0000e+000", writeOtaValue(otaLine, limit, 0, "66", "900.0", "9.0000e+002")) << limit;
     }
     // The pipe loader's swing resolver counts hundredths of a degree (the
     // rig's parameter set gives its gain): the simulator parks the loader at
@@ -717,9 +726,9 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
                                   std::make_pair("DBI_HYD_DRIVE_MOTOR2_DEP", "2.5000e+002"),
                                   std::make_pair("DBI_HYDD_VALVE_CHAR_RPM_MIN", "3.0000e+002"),
                                   std::make_pair("DBI_HYDD_VALVE_CHAR_RPM_MAX", "1.5000e+003")}) {
-        otaLine.send(ota("10", std::string("0,") + parameter.first + ",0,66," +
-                                   std::to_string(std::atof(parameter.second)) + ","));
-        EXPECT_EQ(parameter.second, waitForOtaValue(otaLine, parameter.first, 0, parameter.second)) << parameter.first;
+        EXPECT_EQ(parameter.second, writeOtaValue(otaLine, parameter.first, 0, "66",
+                                                  std::to_string(std::atof(parameter.second)), parameter.second))
+            << parameter.first;
     }
     // The feed's part: the valve currents of the thrust's pressure and flow
     // (long items, written and read back in hex; the server takes a long's
@@ -728,32 +737,27 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
                                 std::make_pair("DBI_DRI_FEED_FLOW_MAX_CURRENT", "500"),
                                 std::make_pair("DBI_DRI_FEED_PRES_MIN_CURRENT", "100"),
                                 std::make_pair("DBI_DRI_FEED_PRES_MAX_CURRENT", "500")}) {
-        otaLine.send(ota("10", std::string("0,") + current.first + ",0,6C," + current.second + ","));
         const std::string hex = std::string("00000") + current.second;
-        EXPECT_EQ(hex, waitForOtaValue(otaLine, current.first, 0, hex)) << current.first;
+        EXPECT_EQ(hex, writeOtaValue(otaLine, current.first, 0, "6C", current.second, hex)) << current.first;
     }
     // The operator's highest weight on the bit, piloting and reaming (at
     // the catalog's 0 the first push on the rock trips its supervision).
-    for (const char* element : {"0", "1"}) {
-        otaLine.send(ota("10", std::string("0,DBI_DRI_BFC_USER_MAX_WOB,") + element + ",66,1000.0,"));
-        EXPECT_EQ("1.0000e+003", waitForOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", std::atoi(element),
-                                                 "1.0000e+003"));
+    for (const int element : {0, 1}) {
+        EXPECT_EQ("1.0000e+003",
+                  writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", element, "66", "1000.0", "1.0000e+003"));
     }
     // The stingers are not set against the rock here: the machine is told
     // to drill without them, as the service set-up allows.
-    otaLine.send(ota("10", "0,DBI_IGNORE_STINGERS_AT_DRILLING,0,62,1,"));
-    ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_IGNORE_STINGERS_AT_DRILLING", 0, "01"));
+    ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_IGNORE_STINGERS_AT_DRILLING", 0, "62", "1", "01"));
     // The signal log of the drilling signals and the hole-length
     // measurement switched on, as the operator does on the display.
     for (const char* on : {"DBI_SIGNAL_LOGGING_ON", "DBI_HLM_ON"}) {
-        otaLine.send(ota("10", std::string("0,") + on + ",0,62,1,"));
-        ASSERT_EQ("01", waitForOtaValue(otaLine, on, 0, "01")) << on;
+        ASSERT_EQ("01", writeOtaValue(otaLine, on, 0, "62", "1", "01")) << on;
     }
     // The drill lever calibrated as the operator does it on the display:
     // the calibration switched on with the lever in its middle, each axis
     // moved to both ends and back, the calibration switched off.
-    otaLine.send(ota("10", "0,DBI_LEV_OP_IN_CALIB_MODE,0,62,1,"));
-    ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_LEV_OP_IN_CALIB_MODE", 0, "01"));
+    ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_LEV_OP_IN_CALIB_MODE", 0, "62", "1", "01"));
     for (const int end : {1000, 20, kLeverNeutral}) {
         lever(end, end, end);
         rig.app().waitFor("Program ended by signal", 0, seconds(1));
@@ -764,8 +768,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     }
     // Panel 0 marked calibrated (the motor keys wait for it), as the
     // display marks it once its levers are.
-    otaLine.send(ota("10", "0,DBI_PANEL_IS_CALIBRATED,0,62,1,"));
-    ASSERT_EQ("01", waitForOtaValue(otaLine, "DBI_PANEL_IS_CALIBRATED", 0, "01"));
+    ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_PANEL_IS_CALIBRATED", 0, "62", "1", "01"));
     press(0);
     EXPECT_EQ("2", waitForAppItem(rig.app(), "DBI_KM_MACHINE_MODE", "2")) << state();
     press(1);
