@@ -125,4 +125,17 @@ TEST(HwModuleInfoTest, SealedFileGivesPartAndSerialNumber)
     EXPECT_EQ(unsealed.getPartType(), 0);
 }
 
+TEST(HwModuleInfoTest, PartTypeIsReadInItsNotation)
+{
+    const struct {
+        const char* text;
+        std::int32_t partType;
+    } cases[] = {{"12", 12}, {"0x10", 16}, {"012", 10}, {"12abc", 0}, {"0x", 0}, {"99999999999", 0}, {"", 0}};
+    TempDirectory dir;
+    for (const auto& c : cases) {
+        dir.writeFile("MOD_INFO.TXT", sealedModuleFile(std::string("PartType: ") + c.text + "\r\n"));
+        EXPECT_EQ(HwModuleInfo("MOD_INFO.TXT").getPartType(), c.partType) << c.text;
+    }
+}
+
 } // namespace
