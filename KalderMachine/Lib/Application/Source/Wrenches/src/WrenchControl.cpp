@@ -146,9 +146,9 @@ bool WrenchControl::updateHalf(bool openRequest, bool closeRequest, IWrenchPart&
             latch = true;
             return part.open();
         }
-        // A started opening goes on without the operator's interlock key,
-        // never without the muck chute condition.
-        if (latch && isMuckChuteConditionMet()) {
+        // A started opening goes on while its request stays, whatever
+        // permission it has lost since (the interlock key, the muck chute).
+        if (latch) {
             return part.open();
         }
     } else if (closeRequest && !isOpenAllowed()) {

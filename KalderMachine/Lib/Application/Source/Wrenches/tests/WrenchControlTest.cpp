@@ -136,7 +136,7 @@ TEST_F(WrenchControlTest, TheOpenPermissionAndItsReportMadeOnce)
     EXPECT_EQ(2U, interlockReports());
 }
 
-TEST_F(WrenchControlTest, AStartedOpeningOutlivesTheInterlockKeyButNotTheMuckChute)
+TEST_F(WrenchControlTest, AStartedOpeningGoesOnWhileItsRequestStays)
 {
     rig.setBool(DBI_WRENCH_OPEN_INTERLOCKED, false);
     request([](WrenchCommandFlags& f) { f.openFront = f.openRear = true; });
@@ -162,12 +162,15 @@ TEST_F(WrenchControlTest, AStartedOpeningOutlivesTheInterlockKeyButNotTheMuckChu
     EXPECT_TRUE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN)) << "the interlock key released";
     rig.setBool(DBI_INP_V_MUCK_SHUTE_60_MM_UP, false);
     rig.cycle();
-    EXPECT_FALSE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN)) << "the muck chute dropped: stopped";
-    EXPECT_FALSE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_OPEN));
+    EXPECT_TRUE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN)) << "the muck chute dropped: still opening";
+    EXPECT_TRUE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_REAR_OPEN));
+    EXPECT_TRUE(valve.held());
+
+    request([](WrenchCommandFlags& f) { f.openFront = f.openRear = false; });
+    EXPECT_FALSE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN)) << "the request withdrawn: stopped";
     EXPECT_FALSE(valve.held());
-    rig.setBool(DBI_INP_V_MUCK_SHUTE_60_MM_UP, true);
-    rig.cycle();
-    EXPECT_FALSE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN)) << "the stopped opening is not resumed";
+    request([](WrenchCommandFlags& f) { f.openFront = f.openRear = true; });
+    EXPECT_FALSE(out(DBI_OUT_R_WORKTABLE_WRENCH_UPPER_FRONT_OPEN)) << "a new request waits for the muck chute";
 }
 
 TEST_F(WrenchControlTest, TheMotionPermission)
