@@ -13,6 +13,10 @@
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneral/event/IEventRegistry.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/exception/OutputTimeoutEvent.h"
 #include "ZelGeneral/exception/OutputTimeoutMail.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 #include "ZelGeneral/sync/SyncProcess.h"
@@ -315,8 +319,11 @@ void IOFSM::handleOutputTimeout(const char* text, std::int32_t id, std::int32_t 
 {
     printHook("%s\n", text);
     DebugInfo::reportAssertFormatted("IOFSM", 1090, "%d [%d]", id, element);
+    const DataBaseIdent ident(id, unit, element);
+    zel::events::SystemEventRegistry::instance()->getLocalDispatcher()->dispatch(
+        boost::intrusive_ptr<zel::events::Event>(new zel::exception::OutputTimeoutEvent(ident)));
     zel::exception::OutputTimeoutMail mail;
-    mail.set(DataBaseIdent(id, unit, element));
+    mail.set(ident);
     ZelProcessBase::sendToSubscribers(m_process, mail);
     Configuration::setStartState(kOutputTimeoutReason);
     emergencyStop();

@@ -1,15 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsmTestSupport.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/event/SystemEventRegistry.h"
+#include "ZelGeneral/exception/OutputTimeoutEvent.h"
 #include "support/FailedChecks.h"
+#include "support/LocalOnlyEventRegistry.h"
 
 namespace {
 
 using namespace fsmtest;
+
+// The output time-outs published through the system event registry, which
+// is this program's own from the first use on.
+class OutputTimeoutEvents : public zel::events::IEventDispatcher {
+public:
+    static OutputTimeoutEvents& installed()
+    {
+        static OutputTimeoutEvents* const s_events = [] {
+            auto* events = new OutputTimeoutEvents();
+            zel::events::SystemEventRegistry::initialize(boost::make_shared<LocalOnlyEventRegistryFactory>(events));
+            zel::events::SystemEventRegistry::getRegistry();
+            return events;
+        }();
+        return *s_events;
+    }
+    void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
+    {
+        if (const auto* timeout = dynamic_cast<const zel::exception::OutputTimeoutEvent*>(event.get())) {
+            idents.push_back(timeout->getIdent());
+        }
+    }
+    std::vector<DataBaseIdent> idents;
+};
 
 TEST(IOFSMTest, AMasterWithoutUnitsSendsSyncOnBothNetsEveryInterval)
 {
@@ -175,6 +205,8 @@ TEST(IOFSMTest, OutsideTheReadPhaseOnlyDispatchedPdosReachTheModule)
 
 TEST(IOFSMTest, AnOutputTimeOutFreezesStopsBothNetsOnceAndTheCycleGoesOn)
 {
+    OutputTimeoutEvents& published = OutputTimeoutEvents::installed();
+    published.idents.clear();
     FsmFixture f;
     FailedChecks checks;
     CommonInitItem keepRunning;
@@ -198,6 +230,8 @@ TEST(IOFSMTest, AnOutputTimeOutFreezesStopsBothNetsOnceAndTheCycleGoesOn)
     EXPECT_FALSE(central.isFrozen()) << "its init record keeps it running";
     EXPECT_EQ(3, central.writes);
     EXPECT_EQ((std::vector<std::string>{"IOFSM(812 [3])@1090"}), checks.texts);
+    ASSERT_EQ(1u, published.idents.size());
+    EXPECT_TRUE(published.idents[0] == DataBaseIdent(812, 1, 3));
 
     std::vector<std::uint16_t> stopNets;
     for (const Sent& s : f.can.sent) {

@@ -15,8 +15,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
-#include "ZelGeneral/event/IEventRegistry.h"
-#include "ZelGeneral/event/IEventRegistryFactory.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/exception/DeadThreadEvent.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"
@@ -24,6 +22,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 #include "process/ProcessTestSupport.h"
+#include "support/LocalOnlyEventRegistry.h"
 
 namespace {
 
@@ -64,39 +63,6 @@ public:
     std::vector<std::string> names;
 };
 
-// A registry whose local dispatcher is the recording one; the program's
-// registry is made from it.
-class LocalOnlyRegistry : public zel::events::IEventRegistry {
-public:
-    explicit LocalOnlyRegistry(zel::events::IEventDispatcher* local) : m_local(local) {}
-    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&, zel::events::IEventDispatcher*) override
-    {
-    }
-    void subscribe(zel::events::IEventSubscription*, zel::events::IEventDispatcher*) override {}
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
-    void unsubscribe(zel::events::IEventSubscription*) override {}
-    zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
-    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
-    {
-        return nullptr;
-    }
-    zel::events::IEventDispatcher* getNodeDispatcher(std::int32_t) override { return nullptr; }
-    zel::events::IEventDispatcher* getLocalDispatcher() override { return m_local; }
-    void addRepublishFilter(zel::events::IRepublishFilter*) override {}
-
-private:
-    zel::events::IEventDispatcher* m_local;
-};
-
-class LocalOnlyFactory : public zel::events::IEventRegistryFactory {
-public:
-    explicit LocalOnlyFactory(zel::events::IEventDispatcher* local) : m_local(local) {}
-    zel::events::IEventRegistry* create() override { return new LocalOnlyRegistry(m_local); }
-
-private:
-    zel::events::IEventDispatcher* m_local;
-};
-
 const zel::exception::SafetyActuationConfiguration kHandlerCatching(true, true);
 
 class FailingProcess : public ZelProcessBase {
@@ -129,7 +95,7 @@ int deadThreadScenario(bool withRegistry)
     SharedChecks checks;
     ExceptionRecordingDispatcher dispatcher;
     if (withRegistry) {
-        zel::events::SystemEventRegistry::initialize(boost::make_shared<LocalOnlyFactory>(&dispatcher));
+        zel::events::SystemEventRegistry::initialize(boost::make_shared<LocalOnlyEventRegistryFactory>(&dispatcher));
     }
     Configuration::setCfgId(0);
 
