@@ -66,14 +66,17 @@ bool isSevenBitOta(const std::string& token)
     return true;
 }
 
-// A sign and a decimal digit after blanks.
-bool looksNumericOta(const std::string& token)
+// A sign and a decimal digit after blanks; for a long value, which is read
+// as hexadecimal, any hexadecimal digit (the replies write longs as "%08x",
+// so "ffffffff" is -1 and must be readable back).
+bool looksNumericOta(const std::string& token, bool hexadecimal)
 {
     const char* p = skipBlanksOta(token);
     if (*p == '+' || *p == '-') {
         ++p;
     }
-    return std::isdigit(static_cast<unsigned char>(*p)) != 0;
+    const int c = static_cast<unsigned char>(*p);
+    return (hexadecimal ? std::isxdigit(c) : std::isdigit(c)) != 0;
 }
 
 // Digits, an optional point and fraction, an optional exponent, and nothing
@@ -149,7 +152,7 @@ bool readValueOta(const std::string& token, EvrMessage& message)
         message.setTextUC(ZelStringUC(ZelString(token.c_str())));
         return true;
     }
-    if (!looksNumericOta(token)) {
+    if (!looksNumericOta(token, type == 0)) {
         return false;
     }
     const char* p = skipBlanksOta(token);

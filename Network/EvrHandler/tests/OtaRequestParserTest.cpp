@@ -100,6 +100,21 @@ TEST(OtaRequestParserTest, FieldsBecomeTheRequestsValues)
     EXPECT_STREQ("abc", p.parse(requestFrame(values[3].body)).message.getText().c_str());
     EXPECT_TRUE(p.parse(requestFrame(values[4].body)).message.isTextUC());
     EXPECT_EQ(16, p.parse(requestFrame(values[5].body)).message.getWordValue());
+    const struct {
+        const char* body;
+        std::int32_t value;
+    } longs[] = {{"$0910:1,10,0,6c,ff,*", 255},
+                 {"$0910:1,10,0,6c,ffffffff,*", -1},
+                 {"$0910:1,10,0,6c,fffe7960,*", -100000},
+                 {"$0910:1,10,0,6c,-A,*", -10},
+                 {"$0910:1,10,0,6c,1f,*", 31}};
+    for (const auto& l : longs) {
+        const OtaRequest write = p.parse(requestFrame(l.body));
+        ASSERT_EQ(OtaRequest::kToHandler, write.kind) << l.body;
+        EXPECT_EQ(l.value, write.message.getLongValue()) << l.body;
+    }
+    EXPECT_EQ(OtaRequest::kRefused, p.parse(requestFrame("$0910:1,10,0,6c,xyz,*")).kind);
+    EXPECT_EQ(OtaRequest::kRefused, p.parse(requestFrame("$0910:1,10,0,77,ff,*")).kind) << "a word is decimal";
     EXPECT_EQ(4000000000u, p.parse(requestFrame(values[6].body)).message.getDWordValue());
 
     const OtaRequest key = p.parse(requestFrame("$0a14:enter,*"));
