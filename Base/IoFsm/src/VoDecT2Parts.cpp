@@ -9,6 +9,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ProportionalOutputRecord.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool m
                 continue;
             }
             OutputAnalogDbTableItem entry;
-            if (table.findAnalogOutput(VoDecT2Freq, kDecT2PwmChannel[i], entry, parent)) {
+            if (zel::iofsm::findProportionalOutput(table, VoDecT2Freq, kDecT2PwmChannel[i], entry, parent)) {
                 m_items[i].configure(process, entry, unit);
                 if (i < 2) {
                     m_kind[i] = kFrequency;
@@ -240,7 +241,7 @@ VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool m
                     printHook("%s\n", "Has connection 2");
                 }
                 m_hasItems = true;
-            } else if (table.findAnalogOutput(VoDecT2PWM, kDecT2PwmChannel[i], entry, parent)) {
+            } else if (zel::iofsm::findProportionalOutput(table, VoDecT2PWM, kDecT2PwmChannel[i], entry, parent)) {
                 m_items[i].configure(process, entry, unit);
                 if (i < 2) {
                     m_kind[i] = kPwm;

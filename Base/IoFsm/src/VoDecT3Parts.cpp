@@ -9,6 +9,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
+#include "ProportionalOutputRecord.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber
                 m_hasItems = true;
             }
             OutputAnalogDbTableItem duty;
-            if (table.findAnalogOutput(VoDecT3AnalogOut, kDecT3FirstLedDuty + i, duty, parent) &&
+            if (zel::iofsm::findProportionalOutput(table, VoDecT3AnalogOut, kDecT3FirstLedDuty + i, duty, parent) &&
                 (!m_duty[i].isConfigured() || unit == own)) {
                 m_duty[i].configure(process, duty, unit);
                 m_hasItems = true;

@@ -9,6 +9,7 @@
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ProportionalOutputRecord.h"
 
 namespace mmiio {
 const std::int32_t kDioChannels[22] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
@@ -137,8 +138,9 @@ VoMmiIoOut2::VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool maste
             if (!m_analog[k].isConfigured() || unit == own) {
                 OutputAnalogDbTableItem current;
                 OutputAnalogDbTableItem truePwm;
-                const bool isCurrent = table.findAnalogOutput(VoMmiIoCurrentPWM, channel, current, parent);
-                if (isCurrent || table.findAnalogOutput(VoMmiIoTruePWM, channel, truePwm, parent)) {
+                const bool isCurrent =
+                    zel::iofsm::findProportionalOutput(table, VoMmiIoCurrentPWM, channel, current, parent);
+                if (isCurrent || zel::iofsm::findProportionalOutput(table, VoMmiIoTruePWM, channel, truePwm, parent)) {
                     m_analog[k].configure(process, isCurrent ? current : truePwm, unit);
                     m_mode[k] = isCurrent ? 4 : 3;
                     m_used = true;

@@ -9,6 +9,7 @@
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ProportionalOutputRecord.h"
 
 namespace powio {
 const std::int32_t kPowerChannels[8] = {290, 301, 295, 296, 307, 313, 308, 302};
@@ -48,7 +49,7 @@ VoPowIoOut1::VoPowIoOut1(std::int32_t net, std::int32_t moduleNumber, bool maste
         for (int k = 0; k < kChannels; ++k) {
             OutputAnalogDbTableItem power;
             if ((!m_analog[k].isConfigured() || unit == own) &&
-                table.findAnalogOutput(VoPowIoPowerPWM, powio::kPowerChannels[k], power, parent)) {
+                zel::iofsm::findProportionalOutput(table, VoPowIoPowerPWM, powio::kPowerChannels[k], power, parent)) {
                 m_analog[k].configure(process, power, unit);
                 m_used = true;
             }
@@ -126,7 +127,8 @@ VoPowIoOut2::VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool maste
             if (!m_analog[k].isConfigured() || unit == own) {
                 for (int t = 0; t < 4; ++t) {
                     OutputAnalogDbTableItem entry;
-                    if (table.findAnalogOutput(kPowIoPwmTypes[t], powio::kPwmChannels[k], entry, parent)) {
+                    if (zel::iofsm::findProportionalOutput(table, kPowIoPwmTypes[t], powio::kPwmChannels[k], entry,
+                                                           parent)) {
                         m_analog[k].configure(process, entry, unit);
                         m_mode[k] = 3 + t;
                         m_used = true;
@@ -145,7 +147,8 @@ VoPowIoOut2::VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool maste
         if (!m_hBridge.isConfigured() || unit == own) {
             for (int t = 0; t < 3; ++t) {
                 OutputAnalogDbTableItem entry;
-                if (table.findAnalogOutput(kPowIoHBridgeTypes[t], powio::kHBridgeChannel, entry, parent)) {
+                if (zel::iofsm::findProportionalOutput(table, kPowIoHBridgeTypes[t], powio::kHBridgeChannel, entry,
+                                                       parent)) {
                     m_hBridge.configure(process, entry, unit);
                     m_hBridgeKind = 1 + t;
                     m_used = true;

@@ -9,6 +9,7 @@
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ProportionalOutputRecord.h"
 
 namespace pwmio {
 const std::int32_t kOutChannels[16] = {285, 287, 286, 291, 299, 284, 307, 292,
@@ -76,8 +77,9 @@ VoPwmIoOut::VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master,
             if (!m_analog[k].isConfigured() || unit == own) {
                 OutputAnalogDbTableItem current;
                 OutputAnalogDbTableItem truePwm;
-                const bool isCurrent = table.findAnalogOutput(VoPwmIoCurrentPWM, channel, current, parent);
-                if (isCurrent || table.findAnalogOutput(VoPwmIoTruePWM, channel, truePwm, parent)) {
+                const bool isCurrent =
+                    zel::iofsm::findProportionalOutput(table, VoPwmIoCurrentPWM, channel, current, parent);
+                if (isCurrent || zel::iofsm::findProportionalOutput(table, VoPwmIoTruePWM, channel, truePwm, parent)) {
                     m_analog[k].configure(process, isCurrent ? current : truePwm, unit);
                     m_mode[k] = isCurrent ? 4 : 3;
                     m_used = true;

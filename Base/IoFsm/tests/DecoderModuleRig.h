@@ -82,8 +82,16 @@ public:
         point(type, connector, tableId);
         fsm.table.addOutput(tableId, iotest::kOutBool, iotest::kFeedback, element, -1);
     }
-    // Request kOutFloatA, feedback kAnalogFeedback.
+    // Request kOutFloatA, feedback kAnalogFeedback: an output record, as the
+    // machine's table enters proportional outputs.
     void analogOut(IoType type, std::int32_t connector, std::int32_t element)
+    {
+        const std::int32_t tableId = tableIdOf(type, connector);
+        point(type, connector, tableId);
+        fsm.table.addOutput(tableId, iotest::kOutFloatA, iotest::kAnalogFeedback, element, -1);
+    }
+    // The same point with an analog output record (no ramp given).
+    void analogRecordOut(IoType type, std::int32_t connector, std::int32_t element)
     {
         const std::int32_t tableId = tableIdOf(type, connector);
         point(type, connector, tableId);

@@ -101,6 +101,18 @@ TEST(VoPwmIoPartsTest, OutputBlocksCarryTheirRawValuesBlockNumberAndToggle)
     EXPECT_TRUE(checks.contains("VoPwmIoOut@204"));
 }
 
+TEST(VoPwmIoPartsTest, AnAnalogOutputRecordDrivesItsChannelToo)
+{
+    PwmIoPartRig rig;
+    rig.analogRecordOut(VoPwmIoTruePWM, 285, 0); // block 0 channel 1
+    VoPwmIoOut block0(1, 231, false, 0, rig.fsm.table, rig.ident(), rig.io.access());
+    block0.setSupervision(false);
+    EXPECT_EQ(3, block0.getMode(0));
+    rig.io.output(kOutFloatA).setFloat(-12.34F, 0, false, false);
+    block0.update();
+    EXPECT_EQ((DecFrame{0x7B, 0x00, 0x00, 0x00, 0x00, 0x80}), packPwmIo(block0, 8));
+}
+
 TEST(VoPwmIoPartsTest, DigitalAndAnalogInputs)
 {
     PwmIoPartRig rig;
