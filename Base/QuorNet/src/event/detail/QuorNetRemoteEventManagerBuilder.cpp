@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <random>
 
 #include "QuorNet/event/detail/EventSenderBuilder.h"
 #include "QuorNet/event/detail/JobSpoolerFactory.h"
@@ -11,6 +10,7 @@
 #include "QuorNet/quornet/service/IInternetAddressFactory.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneral/util/Random.h"
 
 namespace zel {
 namespace events {
@@ -44,8 +44,7 @@ std::atomic<EventUnpackerWorkerThreadPool*> unpackerPoolSlot{nullptr};
 
 std::int32_t handshakeSequenceStart()
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return static_cast<std::int32_t>(generator() & 0x7FFFFFFFu);
+    return zel::math::Random::instance()->next() & 0x7FFFFFFF;
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <random>
 
-#include "Hw/os_shell_time.h"
 #include "ZelBasic/Singleton.h"
+#include "ZelGeneral/util/Random.h"
 
 namespace zel {
 namespace quornet {
@@ -39,15 +39,13 @@ private:
 
 namespace {
 
-std::uint32_t performanceCounterSeed()
-{
-    const auto ticks = static_cast<std::uint64_t>(OSH_getPerformanceCounter());
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
-
+// Seeded with one number of the process's random source.
 class ProcessNetGuidFactory : public NetGuidFactory {
 public:
-    ProcessNetGuidFactory() : NetGuidFactory(performanceCounterSeed()) {}
+    ProcessNetGuidFactory()
+        : NetGuidFactory(static_cast<std::uint32_t>(zel::math::Random::instance()->next()))
+    {
+    }
 };
 
 struct LocalNodeGuid {

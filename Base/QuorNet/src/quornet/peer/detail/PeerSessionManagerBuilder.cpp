@@ -1,12 +1,12 @@
 #include "QuorNet/quornet/peer/detail/PeerSessionManagerBuilder.h"
 
-#include <mutex>
-#include <random>
+#include <cstdint>
 
 #include "QuorNet/quornet/peer/detail/PeerSessionFsm.h"
 #include "QuorNet/quornet/peer/detail/PeerSessionManager.h"
 #include "QuorNet/quornet/peer/detail/SessionListenerContainer.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/util/Random.h"
 
 namespace zel {
 namespace quornet {
@@ -23,10 +23,7 @@ namespace {
 // restarted program does not repeat the numbers of its earlier instance.
 std::int32_t randomSequenceStart()
 {
-    static std::mutex* const mutex = new std::mutex();
-    static std::mt19937* const generator = new std::mt19937(std::random_device{}());
-    std::lock_guard<std::mutex> lock(*mutex);
-    return static_cast<std::int32_t>((*generator)());
+    return zel::math::Random::instance()->next();
 }
 
 } // namespace
