@@ -159,7 +159,6 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
 {
     trace("BaseInit::configure: .......................entry\n");
     const std::int32_t platform = SoftwareVersions::getPlatformKind();
-    PersistentData::allocateItems(*NvRam::instance());
     if (platform == kBaseInitPcPlatform) {
         PersistentData::init(getApplicationVersion());
     } else if (platform == kBaseInitPersistentPlatform) {

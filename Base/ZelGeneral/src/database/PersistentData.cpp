@@ -164,6 +164,12 @@ void PersistentDataHeader::setTag()
 void PersistentData::allocateItems(zel::memory::IMemory& target)
 {
     State& s = state();
+    if (s.memory != nullptr) {
+        // Allocated once, by the NV memory front: a second set of areas
+        // would split the data between two places.
+        DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
+        return;
+    }
     s.memory = &target;
     const std::int32_t sizes[kAreaCount] = {kBlockSize, kHeaderSize, kBlockSize, 4, kVersionTextSize};
     for (int area = 0; area < kAreaCount; ++area) {

@@ -208,4 +208,42 @@ TEST(PersistentDataOrderTest, TheProgramsNvMemoryStartsWithThePersistentAreasThe
     EXPECT_EXIT(std::_Exit(programAllocationOrder(folder.path())), ::testing::ExitedWithCode(0), "");
 }
 
+// One start of a program, in a process of its own: the persistent data
+// through the program's NV memory front, restored, checked against
+// expected, then saved as next and flushed. Answers the number of the first
+// check that failed.
+int persistentStart(const std::string& folder, std::int32_t expected, std::int32_t next)
+{
+    std::filesystem::current_path(folder);
+    proctest::ensureShell();
+    PersistentData::init(ZelString("V1"));
+    PersistentData::load(ZelString("0001000001:App1"));
+    FailedChecks checks;
+    PersistentData::allocateItems(*zel::memory::NvRamProxy::instance());
+    if (checks.texts.size() != 1U) {
+        return 1; // the areas are allocated once
+    }
+    Fields fields;
+    fields.restore();
+    for (std::int32_t value : fields.values) {
+        if (value != expected) {
+            return 2;
+        }
+    }
+    for (std::int32_t& value : fields.values) {
+        value = next;
+    }
+    fields.save();
+    zel::memory::NvRamProxy::instance()->flush();
+    return 0;
+}
+
+TEST(PersistentDataOrderTest, ValuesSavedThroughTheProgramsNvMemorySurviveARestart)
+{
+    TempFolder folder;
+    EXPECT_EXIT(std::_Exit(persistentStart(folder.path(), 0, 4711)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(persistentStart(folder.path(), 4711, 815)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(persistentStart(folder.path(), 815, 0)), ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace

@@ -39,7 +39,9 @@ public:
     static constexpr std::int32_t kVersionTextSize = 33;
 
     // Allocates the five areas in the memory (not owned; kept for the
-    // process). Called by the NV memory front's assembly.
+    // process). Called by the NV memory front's assembly, which init makes
+    // when it is not there yet; a second allocation is a failed check and
+    // changes nothing.
     static void allocateItems(zel::memory::IMemory& memory);
 
     // Number-based initialisation, once: a stored version number other than
