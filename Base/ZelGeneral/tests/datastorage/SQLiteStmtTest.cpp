@@ -1,9 +1,13 @@
 #include "ZelGeneral/datastorage/SQLiteStmt.h"
 
 #include <fstream>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "ZelGeneral/datastorage/SQLite.h"
+#include "ZelGeneral/datastorage/StatementFactory.h"
+#include "ZelGeneral/datastorage/StatementResetGuard.h"
 #include "support/TempFolder.h"
 
 using zel::datastorage::ByteVector;
@@ -196,4 +200,53 @@ TEST(SQLiteStmtFileTest, ADamagedDatabaseFileAnswersCorrupt)
     EXPECT_TRUE(db.reopen(true));
     EXPECT_EQ(ISQLStmt::kOk, select->prepare());
     EXPECT_EQ(ISQLStmt::kDone, select->step());
+}
+
+// Where a SELECT over two rows stands after its guard's scope: reset (the
+// first row again) or kept (the second row next).
+TEST_F(SQLiteStmtTest, TheResetGuardResetsWhenItsScopeIsLeftUnlessDisarmed)
+{
+    db.exec("INSERT INTO t (id) VALUES (1), (2)");
+    std::shared_ptr<ISQLStmt> select = prepared("SELECT id FROM t ORDER BY id");
+    auto nextId = [&select] {
+        std::int64_t id = -1;
+        EXPECT_EQ(ISQLStmt::kRow, select->step());
+        select->get(0, id);
+        return id;
+    };
+    {
+        zel::datastorage::StatementResetGuard guard(*select);
+        EXPECT_EQ(1, nextId());
+    }
+    EXPECT_EQ(1, nextId()) << "armed: reset at the end of the scope";
+    {
+        zel::datastorage::StatementResetGuard guard(*select);
+        guard.disarm();
+    }
+    EXPECT_EQ(2, nextId()) << "disarmed: left where it stood";
+    {
+        zel::datastorage::StatementResetGuard guard(*select);
+        guard.disarm();
+        guard.resetNow();
+        EXPECT_EQ(1, nextId()) << "reset now, also disarmed";
+    }
+    try {
+        zel::datastorage::StatementResetGuard guard(*select);
+        EXPECT_EQ(2, nextId());
+        throw std::runtime_error("failed read");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(1, nextId()) << "reset when an exception leaves the scope";
+}
+
+TEST(StatementFactoryTest, TheFirstRequestInstallsTheSQLiteFactoryUntilAnotherIsInstalled)
+{
+    zel::datastorage::ISQLStmtFactory& first = zel::datastorage::getStatementFactory();
+    EXPECT_EQ(SQLiteStmtFactory::instance(), &first);
+    EXPECT_EQ(&first, &zel::datastorage::getStatementFactory());
+    SQLiteStmtFactory other;
+    zel::datastorage::installStatementFactory(other);
+    EXPECT_EQ(&other, &zel::datastorage::getStatementFactory());
+    zel::datastorage::installStatementFactory(first);
+    EXPECT_EQ(&first, &zel::datastorage::getStatementFactory());
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datastorage/SQLiteStmt.h"
+#include "ZelGeneral/datastorage/StatementFactory.h"
 
 namespace zel {
 namespace assertlog {
@@ -30,7 +30,7 @@ using AssertLogTableBase =
     zel::datastorage::AbstractTableDAO<AssertLogDbRecord, SelectReverseNoLimitPolicy<AssertLogDbRecord>>;
 
 AssertLogDbTable::AssertLogDbTable(zel::datastorage::ISQL* db, AssertLogDbRecordFormatter* formatter)
-    : AbstractTableDAO(db, kTableName, zel::datastorage::sqlite::SQLiteStmtFactory::instance()),
+    : AbstractTableDAO(db, kTableName, &zel::datastorage::getStatementFactory()),
       m_pRecordFormatter(formatter),
       m_recovery(kTableName, "AssertLog")
 {

@@ -1,6 +1,6 @@
 #include "Base/devlog/sql/DeveloperLogDbTable.h"
 
-#include "ZelGeneral/datastorage/SQLiteStmt.h"
+#include "ZelGeneral/datastorage/StatementFactory.h"
 
 namespace zel {
 namespace devlog {
@@ -9,7 +9,7 @@ namespace sql {
 using DeveloperLogTableBase = zel::datastorage::AbstractTableDAO<DeveloperLogDbRecord>;
 
 DeveloperLogDbTable::DeveloperLogDbTable(zel::datastorage::ISQL* db)
-    : AbstractTableDAO(db, kTableName, zel::datastorage::sqlite::SQLiteStmtFactory::instance()),
+    : AbstractTableDAO(db, kTableName, &zel::datastorage::getStatementFactory()),
       m_recovery(kTableName, "DeveloperLog")
 {
     m_recovery.createInConstructor(*this);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ZelGeneral/datastorage/SQLiteStmt.h"
+#include "ZelGeneral/datastorage/StatementFactory.h"
 
 namespace zel {
 namespace dftteventreport {
@@ -11,7 +11,7 @@ namespace sql {
 using Base = zel::datastorage::AbstractTableDAO<DFTTEventLogDbRecord>;
 
 DFTTEventLogDbTable::DFTTEventLogDbTable(zel::datastorage::ISQL* db)
-    : AbstractTableDAO(db, kTableName, zel::datastorage::sqlite::SQLiteStmtFactory::instance()),
+    : AbstractTableDAO(db, kTableName, &zel::datastorage::getStatementFactory()),
       m_recovery(kTableName, "DFTT EventLog")
 {
     m_recovery.createInConstructor(*this);

@@ -1,6 +1,6 @@
 #include "Base/eventreport/sql/EventLogDbTable.h"
 
-#include "ZelGeneral/datastorage/SQLiteStmt.h"
+#include "ZelGeneral/datastorage/StatementFactory.h"
 
 namespace zel {
 namespace eventreport {
@@ -9,7 +9,7 @@ namespace sql {
 using Base = zel::datastorage::AbstractTableDAO<EventLogDbRecord>;
 
 EventLogDbTable::EventLogDbTable(zel::datastorage::ISQL* db)
-    : AbstractTableDAO(db, kTableName, zel::datastorage::sqlite::SQLiteStmtFactory::instance()),
+    : AbstractTableDAO(db, kTableName, &zel::datastorage::getStatementFactory()),
       m_recovery(kTableName, "EventLog")
 {
     m_recovery.createInConstructor(*this);

@@ -7,7 +7,7 @@
 //
 //     class MyTable : public AbstractTableDAO<MyRecord> {
 //     public:
-//         explicit MyTable(ISQL* db) : AbstractTableDAO(db, "MyTable", &SQLiteStmtFactory::instance()) {}
+//         explicit MyTable(ISQL* db) : AbstractTableDAO(db, "MyTable", &getStatementFactory()) {}
 //     };
 //
 // The database is held, not owned; it must outlive the table. The updater

@@ -18,6 +18,7 @@
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/DbTableSchema.h"
 #include "ZelGeneral/datastorage/SqlExecution.h"
+#include "ZelGeneral/datastorage/StatementResetGuard.h"
 
 namespace zel {
 namespace datastorage {
@@ -120,17 +121,11 @@ public:
 private:
     bool stepCursor(Record& record)
     {
-        bool row = false;
-        try {
-            row = SqlExecution::checkRow(m_db, m_cursor->step());
-        } catch (const DatabaseException&) {
-            m_cursor->reset();
-            throw;
-        }
-        if (!row) {
-            m_cursor->reset();
+        StatementResetGuard reset(*m_cursor);
+        if (!SqlExecution::checkRow(m_db, m_cursor->step())) {
             return false;
         }
+        reset.disarm();
         load(*m_cursor, record);
         return true;
     }

@@ -20,6 +20,7 @@
 #include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/datastorage/DbTableSchema.h"
 #include "ZelGeneral/datastorage/SqlExecution.h"
+#include "ZelGeneral/datastorage/StatementResetGuard.h"
 
 namespace zel {
 namespace datastorage {
@@ -93,24 +94,27 @@ private:
     class Use {
     public:
         Use(RecordUpdater& owner, std::shared_ptr<ISQLStmt>& held, const std::string& text, const char* name)
-            : m_owner(owner)
+            : m_owner(owner), m_reset(prepared(owner, held, text, name))
         {
-            if (!held) {
-                held = SqlExecution::prepare(owner.m_db, owner.m_factory, text, name);
-            }
             owner.m_current = held.get();
             owner.m_nextParameter = 1;
         }
-        ~Use()
-        {
-            m_owner.m_current->reset();
-            m_owner.m_current = nullptr;
-        }
+        ~Use() { m_owner.m_current = nullptr; }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
 
     private:
+        static ISQLStmt& prepared(RecordUpdater& owner, std::shared_ptr<ISQLStmt>& held, const std::string& text,
+                                  const char* name)
+        {
+            if (!held) {
+                held = SqlExecution::prepare(owner.m_db, owner.m_factory, text, name);
+            }
+            return *held;
+        }
+
         RecordUpdater& m_owner;
+        StatementResetGuard m_reset;
     };
 
     void bindColumns(const Record& record)
