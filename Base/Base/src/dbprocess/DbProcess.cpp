@@ -5,6 +5,7 @@
 
 #include "Base/config/SerialNoConf.h"
 #include "Base/config/StringConfiguration.h"
+#include "Base/dataproxy/DataBaseProxy.h"
 #include "Base/database/ISystemConfiguration.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/eventreport/EventReporting.h"
@@ -83,7 +84,8 @@ DbProcess::DbProcess(const SerialNoConf* serialNumber, const StringConfiguration
       m_version(version),
       m_clock(clock),
       m_pDataBase(GlobalDataBaseFactory::instance()->getDataBase()),
-      m_image(std::make_unique<ZelDataBaseImage>(DataBaseTable::instance(), dbProcessConfiguredUnits()))
+      m_image(std::make_unique<ZelDataBaseImage>(DataBaseTable::instance(), dbProcessConfiguredUnits())),
+      m_proxy(DataBaseProxy::instance())
 {
     if (g_dbProcessIdent != nullptr) {
         DebugInfo::reportAssert(kDbProcessSource, __LINE__);
@@ -191,7 +193,7 @@ std::int32_t DbProcess::save()
     }
     setHeaderTexts();
     m_pDataBase->saveImage(*m_image);
-    writeTexts(file);
+    m_proxy->exportTexts(file);
     const bool exported = m_image->exportTo(file);
     file.close();
     if (!exported) {
@@ -238,7 +240,7 @@ std::int32_t DbProcess::load()
         return kDbProcessResultNoFile;
     }
     dbProcessSetLoading(true);
-    readTexts(file);
+    m_proxy->importTexts(file);
     file.close();
     if (!file.open(ZelText::TextRead)) {
         dbProcessSetLoading(false);
@@ -261,15 +263,19 @@ void DbProcess::setHeaderTexts()
 {
     const ZelSystemTime now = (m_clock != nullptr ? *m_clock : zel::time::localClock()).now();
     ZelString value;
+    ZelString text;
     value.format("%04d-%02d-%02d", now.year, now.month, now.day);
-    m_texts[0].format("Date     : %s", value.c_str());
+    text.format("Date     : %s", value.c_str());
+    m_proxy->setText(1, text);
     value.format("%02d:%02d:%02d", now.hour, now.minute, now.second);
-    m_texts[1].format("Time     : %s", value.c_str());
+    text.format("Time     : %s", value.c_str());
+    m_proxy->setText(2, text);
     value.clear();
     if (m_serialNumber != nullptr) {
         m_serialNumber->getSerialNumberText(value);
     }
-    m_texts[2].format("Serial No: %s", value.c_str());
+    text.format("Serial No: %s", value.c_str());
+    m_proxy->setText(3, text);
     ZelString version;
     if (m_version != nullptr) {
         m_version->getText(version);
@@ -278,30 +284,9 @@ void DbProcess::setHeaderTexts()
     bool ok = false;
     const std::int32_t revision = DataBaseAccess().getLong(DataBaseIdent(kDbProcessCodeRevision, 0, info->getModuleNumber()), ok);
     if (ok && revision > 0) {
-        m_texts[3].format("Version  : %s rev. %d", version.c_str(), static_cast<int>(revision));
+        text.format("Version  : %s rev. %d", version.c_str(), static_cast<int>(revision));
     } else {
-        m_texts[3].format("Version  : %s", version.c_str());
+        text.format("Version  : %s", version.c_str());
     }
-}
-
-void DbProcess::writeTexts(ZelText& out) const
-{
-    for (const ZelString& text : m_texts) {
-        ZelString line;
-        line.format("; %s", text.c_str());
-        out.writeLine(line, true);
-    }
-}
-
-// The leading ";" lines, at most five, become the texts.
-void DbProcess::readTexts(ZelText& in)
-{
-    ZelString line;
-    for (int i = 0; i < kTexts && in.readLine(line, false); ++i) {
-        line.trimRight("\r\n");
-        if (line.getLength() < 1 || line[0] != ';') {
-            break;
-        }
-        m_texts[i] = line.getLength() >= 2 && line[1] == ' ' ? line.mid(2, line.getLength() - 2) : line.mid(1, line.getLength() - 1);
-    }
+    m_proxy->setText(4, text);
 }

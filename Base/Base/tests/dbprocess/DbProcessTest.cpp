@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/OsShell.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
@@ -103,8 +104,14 @@ TEST(DbProcessTest, SaveWritesTheHeaderAndItemLinesAndKeepsEveryPreviousFile)
     EXPECT_NE(std::string::npos, first.find("DBI_NV_TEXT 0 0 = 00636261\r\n")) << first;
     EXPECT_EQ(std::string::npos, first.find("DBI_T_LONG")) << "RAM items stay out";
 
+    // The header is the database's data block: text 5 is its own, the
+    // others the save set.
+    DataBaseProxy::instance()->setText(5, ZelString("after the pump change"));
     setLong(220, 11);
     ASSERT_EQ(0, f.order(1));
+    ZelString text;
+    EXPECT_STREQ("Date     : 2024-03-01", DataBaseProxy::instance()->getText(1, text).c_str());
+    EXPECT_NE(std::string::npos, readFile(native("Slot1/DATABASE.TXT")).find("; Version  : \r\n; after the pump change\r\n"));
     setLong(220, 12);
     ASSERT_EQ(0, f.order(1)) << "a second save in the same second";
     EXPECT_EQ(first, readFile(native("Slot1/2024-03-01_142530#DATABASE.TXT")));
@@ -118,8 +125,11 @@ TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
     setLong(220, 40);
     ASSERT_EQ(0, f.order(1));
     setLong(220, 41);
+    DataBaseProxy::instance()->setText(1, ZelString("changed since"));
     ASSERT_EQ(0, f.order(0));
     EXPECT_EQ(40, getLong(220));
+    ZelString text;
+    EXPECT_STREQ("Date     : 2024-03-01", DataBaseProxy::instance()->getText(1, text).c_str()) << "the block loaded";
     bool ok = false;
     EXPECT_FALSE(DataBaseAccess().getBool(DataBaseIdent(-88, -3, 0), ok)) << "loading flag back to 0";
     EXPECT_TRUE(ok);

@@ -36,6 +36,7 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
+class DataBaseProxy;
 class SerialNoConf;
 class StringConfiguration;
 class ZelMail;
@@ -46,7 +47,6 @@ public:
     static constexpr std::int32_t kPriority = 7;
     static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::int32_t kMailboxSize = 100;
-    static constexpr int kTexts = 5;
 
     // Over the program's database and table, created held. The serial
     // number and version configurations give the header texts (not owned;
@@ -72,16 +72,14 @@ private:
     std::int32_t load();
     bool keepBackup(const ZelFileInfo& file);
     void setHeaderTexts();
-    void writeTexts(ZelText& out) const;
-    void readTexts(ZelText& in);
 
     const SerialNoConf* m_serialNumber;
     const StringConfiguration* m_version;
     zel::time::ILocalClock* m_clock;
     ZelDataBase* m_pDataBase;
     std::unique_ptr<ZelDataBaseImage> m_image;
+    DataBaseProxy* m_proxy;
     LoadSaveReplyMail m_reply;
-    ZelString m_texts[kTexts];
 };
 
 #endif
