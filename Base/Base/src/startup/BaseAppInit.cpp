@@ -19,6 +19,7 @@
 #include "Base/loadsave/LoadSaveGuiProcess.h"
 #include "Base/network/NetworkControlProcess.h"
 #include "Hw/NvRam.h"
+#include "IoFbd/service/GlobalFunctionBlockDiagramService.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr std::int32_t kAppInitDataBlockVariable = -5;
 constexpr std::int32_t kAppInitDataBlockBytes = 1000;
+constexpr std::int32_t kAppInitFbdProcess = -119;
 constexpr std::int32_t kAppInitStartupStatusText = -143;
 constexpr std::int32_t kAppInitStartupFinished = -142;
 constexpr std::int32_t kAppInitStartupDoneText = -32;
@@ -62,6 +64,10 @@ void BaseAppInit::onDbStarted()
     // Interface 1 takes the module's default address; interface 2 follows
     // its database items.
     new rir::network::NetworkControlProcess(false, true);
+    // The function-block-diagram service runs as the own module's process
+    // "FunctionBlockDiagramProcess_A".
+    zel::iofbd::GlobalFunctionBlockDiagramService::setProcessIdent(ProcessIdent(kAppInitFbdProcess));
+    zel::iofbd::GlobalFunctionBlockDiagramService::instance();
 }
 
 void BaseAppInit::onMainStart()
