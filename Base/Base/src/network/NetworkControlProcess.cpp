@@ -17,7 +17,7 @@ namespace network {
 using zel::network::EthernetInterfaceList;
 using zel::network::IEthernetInterface;
 using zel::network::INetworkInterfaceManager;
-using zel::network::IpConfiguration;
+using zel::network::NetworkInterfaceAddresses;
 using zel::network::IWLANInterface;
 using zel::network::NetworkHostAddress;
 
@@ -188,10 +188,10 @@ void NetworkControlProcess::setUp()
     subscribeAddressItems();
 }
 
-void NetworkControlProcess::readAddresses(const std::int32_t items[3], std::int32_t element, IpConfiguration& out)
+void NetworkControlProcess::readAddresses(const std::int32_t items[3], std::int32_t element, NetworkInterfaceAddresses& out)
 {
     DataBaseAccess database(m_database);
-    NetworkHostAddress* parts[3] = {&out.address, &out.mask, &out.gateway};
+    NetworkHostAddress* parts[3] = {&out.ipAddress, &out.netMask, &out.defaultGateway};
     for (int i = 0; i < 3; ++i) {
         std::uint32_t value = 0;
         int error = 0;
@@ -232,12 +232,12 @@ void NetworkControlProcess::connectWlan()
         database.getStringUC(DataBaseIdent(id, DataBaseIdent::kOwnUnit, 0), ok, value);
         return ok ? text8(value) : ZelString();
     };
-    m_wlanSettings.firstText = text(kWlanSsid);
-    m_wlanSettings.firstValue = number(kWlanInfrastructureMode, 0);
-    m_wlanSettings.secondValue = number(kWlanAuthenticationMode, 0);
-    m_wlanSettings.thirdValue = number(kWlanEncryptionType, 0);
-    m_wlanSettings.secondText = text(kWlanKey);
-    m_wlanSettings.lastValue = number(kWlanChannel, 1);
+    m_wlanSettings.ssid = text(kWlanSsid);
+    m_wlanSettings.infrastructureMode = number(kWlanInfrastructureMode, 0);
+    m_wlanSettings.authenticationMode = number(kWlanAuthenticationMode, 0);
+    m_wlanSettings.encryptionType = number(kWlanEncryptionType, 0);
+    m_wlanSettings.encryptionKey = text(kWlanKey);
+    m_wlanSettings.channel = number(kWlanChannel, 1);
     // Configuring the adapter with its settings is what connects it.
     m_wlan->configure(m_wlanSettings);
 }
@@ -266,9 +266,9 @@ void NetworkControlProcess::setUpEthernet()
                 DebugInfo::reportAssertFormatted(kSource, __LINE__, "Module %d trying to set IP-address",
                                                  static_cast<int>(m_moduleNumber));
             }
-            slot.configuration.address = NetworkHostAddress(own);
-            slot.configuration.mask = NetworkHostAddress(kDefaultMask);
-            slot.configuration.gateway = NetworkHostAddress(kDefaultGateway);
+            slot.configuration.ipAddress = NetworkHostAddress(own);
+            slot.configuration.netMask = NetworkHostAddress(kDefaultMask);
+            slot.configuration.defaultGateway = NetworkHostAddress(kDefaultGateway);
             database.setDWord(DataBaseIdent(slot.addressItem, DataBaseIdent::kOwnUnit, m_moduleNumber), own);
             database.setDWord(DataBaseIdent(slot.maskItem, DataBaseIdent::kOwnUnit, m_moduleNumber), kDefaultMask);
             database.setDWord(DataBaseIdent(slot.gatewayItem, DataBaseIdent::kOwnUnit, m_moduleNumber),
@@ -284,9 +284,9 @@ void NetworkControlProcess::setUpLoopback()
     if (loopbacks.empty()) {
         return;
     }
-    IpConfiguration configuration;
-    configuration.address = NetworkHostAddress(kLoopback);
-    configuration.mask = NetworkHostAddress(kDefaultMask);
+    NetworkInterfaceAddresses configuration;
+    configuration.ipAddress = NetworkHostAddress(kLoopback);
+    configuration.netMask = NetworkHostAddress(kDefaultMask);
     loopbacks.front()->setIpConfiguration(configuration);
 }
 
@@ -323,10 +323,10 @@ void NetworkControlProcess::writeStatus()
     }
 }
 
-bool NetworkControlProcess::take(IpConfiguration& configuration, const std::int32_t items[3], std::int32_t id,
+bool NetworkControlProcess::take(NetworkInterfaceAddresses& configuration, const std::int32_t items[3], std::int32_t id,
                                  std::uint32_t value)
 {
-    NetworkHostAddress* parts[3] = {&configuration.address, &configuration.mask, &configuration.gateway};
+    NetworkHostAddress* parts[3] = {&configuration.ipAddress, &configuration.netMask, &configuration.defaultGateway};
     for (int i = 0; i < 3; ++i) {
         if (items[i] == id) {
             if (parts[i]->getValue() == value) {

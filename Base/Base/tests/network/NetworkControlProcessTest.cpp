@@ -43,9 +43,9 @@ constexpr std::uint32_t ip(std::uint32_t a, std::uint32_t b, std::uint32_t c, st
 // What the fakes were given, shared with the process thread.
 struct Applied {
     std::mutex mutex;
-    std::vector<IpConfiguration> configurations;
+    std::vector<NetworkInterfaceAddresses> configurations;
 
-    void add(const IpConfiguration& configuration)
+    void add(const NetworkInterfaceAddresses& configuration)
     {
         std::lock_guard<std::mutex> lock(mutex);
         configurations.push_back(configuration);
@@ -55,10 +55,10 @@ struct Applied {
         std::lock_guard<std::mutex> lock(mutex);
         return configurations.size();
     }
-    IpConfiguration last()
+    NetworkInterfaceAddresses last()
     {
         std::lock_guard<std::mutex> lock(mutex);
-        return configurations.empty() ? IpConfiguration() : configurations.back();
+        return configurations.empty() ? NetworkInterfaceAddresses() : configurations.back();
     }
 };
 
@@ -71,8 +71,8 @@ class FakeEthernet : public IEthernetInterface {
 public:
     FakeEthernet(std::int32_t type, std::int32_t state) : m_type(type), m_state(state) {}
 
-    void setIpConfiguration(const IpConfiguration& configuration) override { applied.add(configuration); }
-    void getIpConfiguration(IpConfiguration& configuration) override { configuration = applied.last(); }
+    void setIpConfiguration(const NetworkInterfaceAddresses& configuration) override { applied.add(configuration); }
+    void getIpConfiguration(NetworkInterfaceAddresses& configuration) override { configuration = applied.last(); }
     void setRoutes(const RouteList&) override {}
     void getRoutes(RouteList& routes) override { routes.clear(); }
     const MACAddress& getMacAddress() override { return m_mac; }
@@ -93,17 +93,17 @@ private:
 
 class FakeWlan : public IWLANInterface {
 public:
-    void setIpConfiguration(const IpConfiguration& configuration) override { applied.add(configuration); }
-    void getIpConfiguration(IpConfiguration& configuration) override { configuration = applied.last(); }
+    void setIpConfiguration(const NetworkInterfaceAddresses& configuration) override { applied.add(configuration); }
+    void getIpConfiguration(NetworkInterfaceAddresses& configuration) override { configuration = applied.last(); }
     void setRoutes(const RouteList&) override {}
     void getRoutes(RouteList& routes) override { routes.clear(); }
     const MACAddress& getMacAddress() override { return m_mac; }
     ZelString getName() override { return ZelString("wlan"); }
     std::int32_t getInstance() override { return 0; }
-    WLANStatus getStatus() override { return WLANStatus(); }
+    WlanSettings getStatus() override { return WlanSettings(); }
     std::int32_t getControllerType() override { return 3; }
     std::int32_t getLinkValue() override { return 4; }
-    void configure(const WLANSettings& settings) override
+    void configure(const WlanSettings& settings) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_settings.push_back(settings);
@@ -111,7 +111,7 @@ public:
     bool getFirstFlag() override { return false; }
     bool getSecondFlag() override { return false; }
 
-    std::vector<WLANSettings> settings()
+    std::vector<WlanSettings> settings()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_settings;
@@ -121,7 +121,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::vector<WLANSettings> m_settings;
+    std::vector<WlanSettings> m_settings;
     MACAddress m_mac;
 };
 
@@ -239,28 +239,28 @@ TEST_F(NetworkControlProcessTest, CciModuleTakesItsDefaultAddressLoopbackAndWlan
     ASSERT_TRUE(proctest::waitFor([&] { return m_wlan.settings().size() == 1 && m_loopback.applied.count() == 1; }));
 
     ASSERT_EQ(1u, m_port1.applied.count());
-    const IpConfiguration own = m_port1.applied.last();
-    EXPECT_EQ(ip(192, 168, 100, 10), own.address.getValue());
-    EXPECT_EQ(ip(255, 255, 255, 0), own.mask.getValue());
-    EXPECT_EQ(ip(192, 168, 100, 1), own.gateway.getValue());
+    const NetworkInterfaceAddresses own = m_port1.applied.last();
+    EXPECT_EQ(ip(192, 168, 100, 10), own.ipAddress.getValue());
+    EXPECT_EQ(ip(255, 255, 255, 0), own.netMask.getValue());
+    EXPECT_EQ(ip(192, 168, 100, 1), own.defaultGateway.getValue());
     EXPECT_EQ(ip(192, 168, 100, 10), dword(-202, 7));
     EXPECT_EQ(ip(255, 255, 255, 0), dword(-203, 7));
     EXPECT_EQ(ip(192, 168, 100, 1), dword(-204, 7));
     EXPECT_EQ(ETH_R8168, number(-205, 7));
-    EXPECT_EQ(ip(127, 0, 0, 1), m_loopback.applied.last().address.getValue());
-    EXPECT_EQ(0u, m_loopback.applied.last().gateway.getValue());
-    EXPECT_EQ(ip(10, 0, 0, 5), m_wlan.applied.last().address.getValue());
+    EXPECT_EQ(ip(127, 0, 0, 1), m_loopback.applied.last().ipAddress.getValue());
+    EXPECT_EQ(0u, m_loopback.applied.last().defaultGateway.getValue());
+    EXPECT_EQ(ip(10, 0, 0, 5), m_wlan.applied.last().ipAddress.getValue());
     EXPECT_EQ(3, number(-219, 0));
-    const WLANSettings settings = m_wlan.settings().front();
-    EXPECT_STREQ("RIGNET", settings.firstText.c_str());
-    EXPECT_EQ(6, settings.lastValue);
+    const WlanSettings settings = m_wlan.settings().front();
+    EXPECT_STREQ("RIGNET", settings.ssid.c_str());
+    EXPECT_EQ(6, settings.channel);
     // A single Ethernet port: slot 2 is simply not there.
     EXPECT_FALSE(process.slots()[1].found);
     EXPECT_FALSE(print.contains("Interface 2 found but not configured"));
 
     // The WLAN address follows its item; the default-table slot does not.
     setDword(-217, 0, ip(255, 255, 0, 0));
-    EXPECT_TRUE(proctest::waitFor([&] { return m_wlan.applied.last().mask.getValue() == ip(255, 255, 0, 0); }));
+    EXPECT_TRUE(proctest::waitFor([&] { return m_wlan.applied.last().netMask.getValue() == ip(255, 255, 0, 0); }));
     setDword(-203, 7, ip(255, 0, 0, 0));
 
     send(process, 0);
@@ -281,13 +281,13 @@ TEST_F(NetworkControlProcessTest, DatabaseAddressesAreAppliedAndFollowed)
 
     start(true, true, 0);
     ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 1; }));
-    EXPECT_EQ(ip(192, 168, 1, 50), m_port1.applied.last().address.getValue());
-    EXPECT_EQ(ip(10, 1, 1, 50), m_port2.applied.last().address.getValue());
-    EXPECT_EQ(ip(255, 255, 255, 0), m_port2.applied.last().mask.getValue());
+    EXPECT_EQ(ip(192, 168, 1, 50), m_port1.applied.last().ipAddress.getValue());
+    EXPECT_EQ(ip(10, 1, 1, 50), m_port2.applied.last().ipAddress.getValue());
+    EXPECT_EQ(ip(255, 255, 255, 0), m_port2.applied.last().netMask.getValue());
 
     setDword(-210, 0, ip(255, 255, 0, 0));
     ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 2; }));
-    EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().mask.getValue());
+    EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().netMask.getValue());
     EXPECT_EQ(1u, m_port1.applied.count());
 
     // Another module's element is not this node's.
@@ -296,8 +296,8 @@ TEST_F(NetworkControlProcessTest, DatabaseAddressesAreAppliedAndFollowed)
     setDword(-211, 0, ip(10, 1, 1, 1));
     ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() >= 3; }));
     EXPECT_EQ(3u, m_port2.applied.count());
-    EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().mask.getValue());
-    EXPECT_EQ(ip(10, 1, 1, 1), m_port2.applied.last().gateway.getValue());
+    EXPECT_EQ(ip(255, 255, 0, 0), m_port2.applied.last().netMask.getValue());
+    EXPECT_EQ(ip(10, 1, 1, 1), m_port2.applied.last().defaultGateway.getValue());
 }
 
 // The set-up's failed checks: a module outside the default table gets
@@ -309,10 +309,10 @@ TEST_F(NetworkControlProcessTest, UnknownModuleAndUnconfiguredInterfaceAreReport
     PrintCapture print;
     start(false, false, 5);
     ASSERT_TRUE(proctest::waitFor([&] { return m_port2.applied.count() == 1; }));
-    EXPECT_EQ(0u, m_port1.applied.last().address.getValue());
-    EXPECT_EQ(ip(255, 255, 255, 0), m_port1.applied.last().mask.getValue());
-    EXPECT_EQ(0u, m_port2.applied.last().address.getValue());
-    EXPECT_EQ(0u, m_port2.applied.last().mask.getValue());
+    EXPECT_EQ(0u, m_port1.applied.last().ipAddress.getValue());
+    EXPECT_EQ(ip(255, 255, 255, 0), m_port1.applied.last().netMask.getValue());
+    EXPECT_EQ(0u, m_port2.applied.last().ipAddress.getValue());
+    EXPECT_EQ(0u, m_port2.applied.last().netMask.getValue());
     EXPECT_TRUE(print.contains("Module 5 trying to set IP-address"));
     EXPECT_TRUE(print.contains("Interface 2 found but not configured"));
 }

@@ -36,18 +36,18 @@ EthernetInterface::EthernetInterface(std::unique_ptr<IDDEthernetInterface> drive
     }
 }
 
-void EthernetInterface::setIpConfiguration(const IpConfiguration& configuration)
+void EthernetInterface::setIpConfiguration(const NetworkInterfaceAddresses& configuration)
 {
     if (m_driver != nullptr) {
-        m_driver->setIpConfiguration(configuration.address.getValue(), configuration.mask.getValue(),
-                                     configuration.gateway.getValue());
+        m_driver->setIpConfiguration(configuration.ipAddress.getValue(), configuration.netMask.getValue(),
+                                     configuration.defaultGateway.getValue());
     }
 }
 
-void EthernetInterface::getIpConfiguration(IpConfiguration& configuration)
+void EthernetInterface::getIpConfiguration(NetworkInterfaceAddresses& configuration)
 {
     if (m_driver != nullptr) {
-        configuration = IpConfiguration{NetworkHostAddress(m_driver->getIpAddress()),
+        configuration = NetworkInterfaceAddresses{NetworkHostAddress(m_driver->getIpAddress()),
                                         NetworkHostAddress(m_driver->getNetworkMask()),
                                         NetworkHostAddress(m_driver->getGateway())};
     }

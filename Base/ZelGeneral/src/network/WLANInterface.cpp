@@ -14,18 +14,18 @@ WLANInterface::WLANInterface(std::unique_ptr<IDDWLANInterface> driver)
     }
 }
 
-void WLANInterface::setIpConfiguration(const IpConfiguration& configuration)
+void WLANInterface::setIpConfiguration(const NetworkInterfaceAddresses& configuration)
 {
     if (m_driver != nullptr) {
-        m_driver->setIpConfiguration(configuration.address.getValue(), configuration.mask.getValue(),
-                                     configuration.gateway.getValue());
+        m_driver->setIpConfiguration(configuration.ipAddress.getValue(), configuration.netMask.getValue(),
+                                     configuration.defaultGateway.getValue());
     }
 }
 
-void WLANInterface::getIpConfiguration(IpConfiguration& configuration)
+void WLANInterface::getIpConfiguration(NetworkInterfaceAddresses& configuration)
 {
     if (m_driver != nullptr) {
-        configuration = IpConfiguration{NetworkHostAddress(m_driver->getIpAddress()),
+        configuration = NetworkInterfaceAddresses{NetworkHostAddress(m_driver->getIpAddress()),
                                         NetworkHostAddress(m_driver->getNetworkMask()),
                                         NetworkHostAddress(m_driver->getGateway())};
     }
@@ -57,18 +57,14 @@ std::int32_t WLANInterface::getInstance()
     return m_driver != nullptr ? m_driver->getInstance() : -1;
 }
 
-WLANStatus WLANInterface::getStatus()
+WlanSettings WLANInterface::getStatus()
 {
-    WLANStatus status;
-    if (m_driver != nullptr) {
-        status.firstText = m_driver->getFirstSettingText();
-        status.secondText = m_driver->getSecondSettingText();
-        status.firstValue = m_driver->getFirstSettingValue();
-        status.secondValue = m_driver->getSecondSettingValue();
-        status.thirdValue = m_driver->getThirdSettingValue();
-        status.lastValue = m_driver->getLastSettingValue();
+    if (m_driver == nullptr) {
+        return WlanSettings();
     }
-    return status;
+    return WlanSettings(m_driver->getFirstSettingText(), m_driver->getSecondSettingText(),
+                        m_driver->getFirstSettingValue(), m_driver->getSecondSettingValue(),
+                        m_driver->getThirdSettingValue(), m_driver->getLastSettingValue());
 }
 
 std::int32_t WLANInterface::getControllerType()
@@ -81,11 +77,11 @@ std::int32_t WLANInterface::getLinkValue()
     return m_driver != nullptr ? m_driver->getLinkValue() : -1;
 }
 
-void WLANInterface::configure(const WLANSettings& settings)
+void WLANInterface::configure(const WlanSettings& settings)
 {
     if (m_driver != nullptr) {
-        m_driver->configure(settings.firstText, settings.firstValue, settings.secondValue, settings.thirdValue,
-                            settings.secondText, settings.lastValue);
+        m_driver->configure(settings.ssid, settings.infrastructureMode, settings.authenticationMode,
+                            settings.encryptionType, settings.encryptionKey, settings.channel);
     }
 }
 

@@ -83,12 +83,12 @@ TEST(EthernetInterfaceTest, IpConfigurationAndRoutesRoundTripThroughTheDriver)
     EXPECT_EQ((std::vector<std::string>{"0.0.0.0/0.0.0.0/0.0.0.0"}), interfaceTexts(routes));
 
     port.setIpConfiguration({NetworkHostAddress(0xC0A8640A), NetworkHostAddress(0xFFFFFF00), NetworkHostAddress(0xC0A86401)});
-    IpConfiguration configuration;
+    NetworkInterfaceAddresses configuration;
     port.getIpConfiguration(configuration);
-    EXPECT_STREQ("192.168.100.10", configuration.address.getText().c_str());
-    EXPECT_STREQ("255.255.255.0", configuration.mask.getText().c_str());
-    EXPECT_STREQ("192.168.100.1", configuration.gateway.getText().c_str());
-    EXPECT_EQ(0xC0A86401u, configuration.gateway.getValue());
+    EXPECT_STREQ("192.168.100.10", configuration.ipAddress.getText().c_str());
+    EXPECT_STREQ("255.255.255.0", configuration.netMask.getText().c_str());
+    EXPECT_STREQ("192.168.100.1", configuration.defaultGateway.getText().c_str());
+    EXPECT_EQ(0xC0A86401u, configuration.defaultGateway.getValue());
 
     RouteList given;
     given.addTail({NetworkHostAddress(0x0A000000), NetworkHostAddress(0xFF000000), NetworkHostAddress(0xC0A86401)});
@@ -106,34 +106,58 @@ TEST(EthernetInterfaceTest, MissingDriversAreReportedAndAnsweredHarmlessly)
     EXPECT_TRUE(checks.contains("(EthernetInterface::m_pDeviceDriver)"));
     EXPECT_TRUE(checks.contains("(EthernetInterfaceStatistics::m_pDeviceDriver)"));
     port.setIpConfiguration({NetworkHostAddress(1), NetworkHostAddress(2), NetworkHostAddress(3)});
-    IpConfiguration configuration;
+    NetworkInterfaceAddresses configuration;
     port.getIpConfiguration(configuration);
-    EXPECT_EQ(0u, configuration.address.getValue());
+    EXPECT_EQ(0u, configuration.ipAddress.getValue());
     EXPECT_EQ(0u, port.getStatistics().getStatistics().receivedPackets);
 
     WLANInterface adapter(nullptr);
     EXPECT_TRUE(checks.contains("(WLANInterface::m_pDeviceDriver)"));
-    adapter.configure(WLANSettings());
+    adapter.configure(WlanSettings());
     EXPECT_EQ(-1, adapter.getLinkValue());
+}
+
+TEST(NetworkInterfaceSettingsTest, DefaultsAndConstruction)
+{
+    const WlanSettings defaults;
+    EXPECT_EQ((std::vector<std::int32_t>{-1, -1, -1, 1}),
+              (std::vector<std::int32_t>{defaults.infrastructureMode, defaults.authenticationMode,
+                                         defaults.encryptionType, defaults.channel}));
+    EXPECT_TRUE(defaults.ssid.isEmpty() && defaults.encryptionKey.isEmpty());
+    const WlanSettings given(ZelString("rig-net"), ZelString("secret"), 1, 2, 3, 11);
+    EXPECT_STREQ("rig-net", given.ssid.c_str());
+    EXPECT_STREQ("secret", given.encryptionKey.c_str());
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3, 11}),
+              (std::vector<std::int32_t>{given.infrastructureMode, given.authenticationMode, given.encryptionType,
+                                         given.channel}));
+
+    const NetworkInterfaceAddresses none;
+    EXPECT_TRUE(none.ipAddress.isInvalid() && none.netMask.isInvalid() && none.defaultGateway.isInvalid());
+    const NetworkInterfaceAddresses set(NetworkHostAddress(ZelString("10.0.0.5")), NetworkHostAddress(0xFFFFFF00),
+                                        NetworkHostAddress(ZelString("10.0.0.1")));
+    EXPECT_STREQ("10.0.0.5", set.ipAddress.getText().c_str());
+    EXPECT_STREQ("255.255.255.0", set.netMask.getText().c_str());
+    EXPECT_STREQ("10.0.0.1", set.defaultGateway.getText().c_str());
 }
 
 TEST(WLANInterfaceTest, SettingsGoToTheDriverAndComeBackAsStatus)
 {
     WLANInterface adapter(std::make_unique<DDWLANInterface>(1, 0));
     EXPECT_STREQ("Ralink_2501_USB", adapter.getName().c_str());
-    WLANSettings settings;
-    settings.firstText = "rig-net";
-    settings.firstValue = 1;
-    settings.secondValue = 2;
-    settings.thirdValue = 3;
-    settings.secondText = "secret";
-    settings.lastValue = 4;
+    WlanSettings settings;
+    settings.setSsid(ZelString("rig-net"));
+    settings.setInfrastructureMode(1);
+    settings.setAuthenticationMode(2);
+    settings.setEncryptionType(3);
+    settings.setEncryptionKey(ZelString("secret"));
+    settings.setChannel(4);
     adapter.configure(settings);
-    const WLANStatus status = adapter.getStatus();
-    EXPECT_STREQ("rig-net", status.firstText.c_str());
-    EXPECT_STREQ("secret", status.secondText.c_str());
+    const WlanSettings status = adapter.getStatus();
+    EXPECT_STREQ("rig-net", status.ssid.c_str());
+    EXPECT_STREQ("secret", status.encryptionKey.c_str());
     EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3, 4}),
-              (std::vector<std::int32_t>{status.firstValue, status.secondValue, status.thirdValue, status.lastValue}));
+              (std::vector<std::int32_t>{status.infrastructureMode, status.authenticationMode, status.encryptionType,
+                                         status.channel}));
     EXPECT_EQ(-1, adapter.getLinkValue());
     EXPECT_FALSE(adapter.getFirstFlag() || adapter.getSecondFlag());
 }

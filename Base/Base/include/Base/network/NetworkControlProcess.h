@@ -42,7 +42,7 @@ public:
     static constexpr std::int32_t kCciModule = 7;
 
     struct Slot {
-        zel::network::IpConfiguration configuration;
+        zel::network::NetworkInterfaceAddresses configuration;
         zel::network::IEthernetInterface* interface = nullptr;
         std::int32_t addressItem;
         std::int32_t maskItem;
@@ -84,17 +84,17 @@ private:
     void handleChange(const DbParamOrder& order);
     // Takes the value into the part of the configuration the id names;
     // true when the configuration changed.
-    static bool take(zel::network::IpConfiguration& configuration, const std::int32_t items[3], std::int32_t id,
+    static bool take(zel::network::NetworkInterfaceAddresses& configuration, const std::int32_t items[3], std::int32_t id,
                      std::uint32_t value);
-    void readAddresses(const std::int32_t items[3], std::int32_t element, zel::network::IpConfiguration& out);
+    void readAddresses(const std::int32_t items[3], std::int32_t element, zel::network::NetworkInterfaceAddresses& out);
 
     std::unique_ptr<zel::network::INetworkInterfaceManager> m_ownInterfaces;
     zel::network::INetworkInterfaceManager& m_interfaces;
     ZelDataBase* m_database;
     std::int32_t m_moduleNumber;
     std::vector<Slot> m_slots;
-    zel::network::IpConfiguration m_wlanConfiguration;
-    zel::network::WLANSettings m_wlanSettings;
+    zel::network::NetworkInterfaceAddresses m_wlanConfiguration;
+    zel::network::WlanSettings m_wlanSettings;
     zel::network::IWLANInterface* m_wlan = nullptr;
     bool m_wlanPresent = false;
 };

@@ -27,8 +27,8 @@ class EthernetInterface : public IEthernetInterface {
 public:
     explicit EthernetInterface(std::unique_ptr<IDDEthernetInterface> driver);
 
-    void setIpConfiguration(const IpConfiguration& configuration) override;
-    void getIpConfiguration(IpConfiguration& configuration) override;
+    void setIpConfiguration(const NetworkInterfaceAddresses& configuration) override;
+    void getIpConfiguration(NetworkInterfaceAddresses& configuration) override;
     void setRoutes(const RouteList& routes) override;
     void getRoutes(RouteList& routes) override;
     const MACAddress& getMacAddress() override { return m_macAddress; }

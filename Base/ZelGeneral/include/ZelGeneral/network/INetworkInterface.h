@@ -15,8 +15,8 @@ namespace network {
 class INetworkInterface {
 public:
     virtual ~INetworkInterface();
-    virtual void setIpConfiguration(const IpConfiguration& configuration) = 0;
-    virtual void getIpConfiguration(IpConfiguration& configuration) = 0;
+    virtual void setIpConfiguration(const NetworkInterfaceAddresses& configuration) = 0;
+    virtual void getIpConfiguration(NetworkInterfaceAddresses& configuration) = 0;
     virtual void setRoutes(const RouteList& routes) = 0;
     // The driver's routes in the driver's order (the list is emptied first).
     virtual void getRoutes(RouteList& routes) = 0;

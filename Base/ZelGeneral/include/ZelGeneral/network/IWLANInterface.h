@@ -1,6 +1,6 @@
-// IWLANInterface: a WLAN adapter. Its settings are two texts and four values
-// whose meaning belongs to the adapter; they are handed to the driver and
-// read back as they are.
+// IWLANInterface: a WLAN adapter, with its connection settings
+// (WlanSettings), which are handed to the driver and read back as it
+// reports them.
 #ifndef ZELGENERAL_NETWORK_IWLANINTERFACE_H
 #define ZELGENERAL_NETWORK_IWLANINTERFACE_H
 
@@ -11,25 +11,46 @@
 namespace zel {
 namespace network {
 
-struct WLANSettings {
-    ZelString firstText;
-    std::int32_t firstValue = -1;
-    std::int32_t secondValue = -1;
-    std::int32_t thirdValue = -1;
-    ZelString secondText;
-    std::int32_t lastValue = 0;
-};
+// The connection settings of a WLAN interface. The network control process
+// fills them from the WLAN items of interface 1; the driver reports them the
+// same way.
+class WlanSettings {
+public:
+    WlanSettings() = default;
+    WlanSettings(const ZelString& ssidText, const ZelString& key, std::int32_t infrastructure,
+                 std::int32_t authentication, std::int32_t encryption, std::int32_t channelNumber)
+        : infrastructureMode(infrastructure),
+          authenticationMode(authentication),
+          encryptionType(encryption),
+          ssid(ssidText),
+          encryptionKey(key),
+          channel(channelNumber)
+    {
+    }
 
-// The status is the settings as the driver reports them.
-using WLANStatus = WLANSettings;
+    void setInfrastructureMode(std::int32_t mode) { infrastructureMode = mode; }
+    void setAuthenticationMode(std::int32_t mode) { authenticationMode = mode; }
+    void setEncryptionType(std::int32_t type) { encryptionType = type; }
+    void setSsid(const ZelString& text) { ssid = text; }
+    void setEncryptionKey(const ZelString& key) { encryptionKey = key; }
+    void setChannel(std::int32_t number) { channel = number; }
+
+    std::int32_t infrastructureMode = -1; // 0 ... 5
+    std::int32_t authenticationMode = -1; // 0 ... 10
+    std::int32_t encryptionType = -1;     // 0 ... 5
+    ZelString ssid;
+    ZelString encryptionKey;
+    std::int32_t channel = 1; // 1 ... 14
+};
 
 class IWLANInterface : public INetworkInterface {
 public:
-    virtual WLANStatus getStatus() = 0;
+    // The settings as the driver reports them.
+    virtual WlanSettings getStatus() = 0;
     virtual std::int32_t getControllerType() = 0;
     // -1 (unknown) on the PC.
     virtual std::int32_t getLinkValue() = 0;
-    virtual void configure(const WLANSettings& settings) = 0;
+    virtual void configure(const WlanSettings& settings) = 0;
     // Both false on the PC.
     virtual bool getFirstFlag() = 0;
     virtual bool getSecondFlag() = 0;

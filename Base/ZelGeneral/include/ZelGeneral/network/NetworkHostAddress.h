@@ -66,10 +66,19 @@ private:
 bool operator==(const NetworkHostAddress& a, const NetworkHostAddress& b);
 
 // Address, network mask and gateway of an interface.
-struct IpConfiguration {
-    NetworkHostAddress address;
-    NetworkHostAddress mask;
-    NetworkHostAddress gateway;
+// The IP address, net mask and default gateway of one interface; three
+// default (invalid) addresses by default.
+struct NetworkInterfaceAddresses {
+    NetworkInterfaceAddresses() = default;
+    NetworkInterfaceAddresses(const NetworkHostAddress& ip, const NetworkHostAddress& mask,
+                              const NetworkHostAddress& gateway)
+        : ipAddress(ip), netMask(mask), defaultGateway(gateway)
+    {
+    }
+
+    NetworkHostAddress ipAddress;
+    NetworkHostAddress netMask;
+    NetworkHostAddress defaultGateway;
 };
 
 struct Route {

@@ -16,17 +16,17 @@ class WLANInterface : public IWLANInterface {
 public:
     explicit WLANInterface(std::unique_ptr<IDDWLANInterface> driver);
 
-    void setIpConfiguration(const IpConfiguration& configuration) override;
-    void getIpConfiguration(IpConfiguration& configuration) override;
+    void setIpConfiguration(const NetworkInterfaceAddresses& configuration) override;
+    void getIpConfiguration(NetworkInterfaceAddresses& configuration) override;
     void setRoutes(const RouteList& routes) override;
     void getRoutes(RouteList& routes) override;
     const MACAddress& getMacAddress() override { return m_macAddress; }
     ZelString getName() override;
     std::int32_t getInstance() override;
-    WLANStatus getStatus() override;
+    WlanSettings getStatus() override;
     std::int32_t getControllerType() override;
     std::int32_t getLinkValue() override;
-    void configure(const WLANSettings& settings) override;
+    void configure(const WlanSettings& settings) override;
     bool getFirstFlag() override;
     bool getSecondFlag() override;
 
