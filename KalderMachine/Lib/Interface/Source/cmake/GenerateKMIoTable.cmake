@@ -39,13 +39,11 @@
 #
 # Items are named (DBI_...), and the generated code uses the id constants
 # of the machine's and the rig's item tables, so an unknown item stops the
-# compilation. The custom I/O objects are checked and kept in the data;
-# those without a class yet (the absolute encoder) produce no call: the
-# generated code marks each with a comment. The length sensors and the
-# analog output are created on the table being filled and handed to it; the
-# analog output's fifth item is its status item (this node's, as the
-# adapters' own items). A malformed line stops the build with the file and
-# the line number.
+# compilation. The custom I/O objects (length sensors, the absolute encoder
+# and the analog output) are created on the table being filled and handed to
+# it; the encoder's seven items go to its setItems, the analog output's
+# fifth item is its status item (this node's, as the adapters' own items).
+# A malformed line stops the build with the file and the line number.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -296,7 +294,13 @@ foreach(line IN LISTS lines)
              "        object->bindItem(DataBaseIdent(${status_item}, DataBaseIdent::kOwnUnitAtConstruction, 0), 0, 1);\n"
              "        ${object_add}\n    }")
     else()
-      set(call "// Not bound yet: the ${class} of ${marking} (no class of that name exists).")
+      if(NOT item_count EQUAL 7)
+        message(FATAL_ERROR "${where}: an absolute encoder takes 7 items, not ${item_count}")
+      endif()
+      list(JOIN item_list ", " item_args)
+      string(CONCAT call "{\n        AbsoluteEncoder* object = new AbsoluteEncoder(table, ${unit}, ${module}, "
+               "ZelString(\"${name}\"), ZelString(\"${marking}\"), false, ${object_number});\n"
+               "        object->setItems(${item_args});\n        ${object_add}\n    }")
     endif()
   elseif(kind STREQUAL "keyledcreate")
     set(call "IKeyLed();")
@@ -338,6 +342,7 @@ string(APPEND out "#include \"Base/iotable/OutputDbTableItems.h\"\n")
 string(APPEND out "#include \"Base/keyled/IKeyLed.h\"\n")
 string(APPEND out "#include \"KMConfiguration/IKMConfiguration.h\"\n")
 string(APPEND out "#include \"KMInterface/KMItemIds.h\"\n")
+string(APPEND out "#include \"RBInterface/AbsoluteEncoder.h\"\n")
 string(APPEND out "#include \"RBInterface/AnalogOutBeckhoff.h\"\n")
 string(APPEND out "#include \"RBInterface/LengthSensorInput.h\"\n")
 string(APPEND out "#include \"RBInterface/RigDataPointIds.h\"\n")

@@ -16,6 +16,7 @@
 #include "KMInterface/KMItemIds.h"
 #include "KMTableFixture.h"
 #include "RBInterface/AnalogOutBeckhoff.h"
+#include "RBInterface/AbsoluteEncoder.h"
 #include "RBInterface/LengthSensorInput.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelGeneral/can/OpPanelMap.h"
@@ -371,25 +372,25 @@ TEST_F(KMIoTableQuor4Test, ModuleRecordsAndPendingRows)
     EXPECT_EQ(resolver.m_lWrapRange, 36000);
     EXPECT_EQ(resolver.m_lWrapThreshold, 30000);
 
-    // The length sensors and the analog output are created on the boom
-    // net, in the data's order; the absolute encoder stays in the data
-    // until its class exists, beside the key-LED registrations.
+    // The length sensors, the swing yoke's absolute encoder and the analog
+    // output are created on the boom net, in the data's order.
     zel::io::IoTableImpl::setIoObjectNetReader([](const IOBase& object) -> std::int32_t {
         return object.getCanAddress().net;
     });
     EXPECT_EQ(table->countIoObjects(0), 0);
-    ASSERT_EQ(table->countIoObjects(1), 3);
+    ASSERT_EQ(table->countIoObjects(1), 4);
     const struct {
         std::int32_t module;
-        bool lengthSensor;
-    } objects[] = {{82, true}, {75, true}, {85, false}};
-    for (int i = 0; i < 3; ++i) {
+        char kind; // L length sensor, E encoder, A analog output
+    } objects[] = {{82, 'L'}, {75, 'L'}, {62, 'E'}, {85, 'A'}};
+    for (int i = 0; i < 4; ++i) {
         IOBase* object = table->getIoObject(1, i);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->getCanAddress().module, objects[i].module);
         EXPECT_EQ(object->getProcess(), nullptr);
-        EXPECT_EQ(dynamic_cast<LengthSensorInput*>(object) != nullptr, objects[i].lengthSensor) << i;
-        EXPECT_EQ(dynamic_cast<AnalogOutBeckhoff*>(object) != nullptr, !objects[i].lengthSensor) << i;
+        EXPECT_EQ(dynamic_cast<LengthSensorInput*>(object) != nullptr, objects[i].kind == 'L') << i;
+        EXPECT_EQ(dynamic_cast<AbsoluteEncoder*>(object) != nullptr, objects[i].kind == 'E') << i;
+        EXPECT_EQ(dynamic_cast<AnalogOutBeckhoff*>(object) != nullptr, objects[i].kind == 'A') << i;
     }
     zel::io::IoTableImpl::setIoObjectNetReader(nullptr);
 
