@@ -533,6 +533,35 @@ TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndKeepsItRunning)
     rig.endHelvik();
 }
 
+// Each element of a two-element item written through the OTA server reads
+// back as written, the element chosen by the request's qualifier field. Its
+// index field names the unit's copy (0 and 1 the own one): a write to the
+// second unit, which this node does not hold, is refused, not acknowledged
+// and lost, and a read of it is answered as an unknown element.
+TEST(HelvikAppRunTest, EachElementOfAnItemIsWrittenAndReadBackThroughTheOtaServer)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    EXPECT_EQ("1.0000e+003", writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 1, "66", "1000.0", "1.0000e+003"));
+    EXPECT_EQ("2.5000e+002", writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 0, "66", "250.0", "2.5000e+002"));
+    EXPECT_EQ("1.0000e+003", otaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 1));
+
+    const std::size_t from = rig.app().output().size();
+    otaLine.send(ota("10", "2,DBI_DRI_BFC_USER_MAX_WOB,0,66,500.0,"));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("SetDbParam rejected!", from, seconds(10)));
+    otaLine.send(ota("11", "2,DBI_DRI_BFC_USER_MAX_WOB,0,"));
+    EXPECT_EQ("$0191:01,ffffffff,00,ff,*", otaLine.readBetween("$0191:01,", "*", seconds(10)));
+    EXPECT_EQ("2.5000e+002", otaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 0));
+
+    rig.endApp();
+    rig.endHelvik();
+}
+
 // The bailing-flow set point (an NV item, 345 = 0x159) as App's OTA server
 // reads it: its value reply, or empty.
 std::string bailingFlowThroughOta(TcpLine& line)
