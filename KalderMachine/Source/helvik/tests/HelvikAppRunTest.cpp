@@ -618,13 +618,38 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
     rig.endHelvik();
 }
 
-// The hole drilled: the operator keys pressed as the panel's decoder sends
-// them, the drill lever calibrated, the rotation and then the feed on the
-// lever in manual mode, then automatic drilling; the hole grows in both.
-// The full simulator leaves the panel's decoders to the operator-panel
-// instance, so the test plays them on the bus: the keyboard decoder's key
-// frames and the lever decoder's frames after each SYNC. A run of more
-// than a minute (the suite's longer time-out).
+// The hole drilled as an operator drills it: the operator keys pressed as
+// the panel's decoder sends them, the drill lever (lever 1 of panel 0, on
+// the panel's second decoder) calibrated, the rotation and then the feed on
+// that lever in manual mode, then automatic drilling; the hole grows in
+// both. Then the emergency stop pressed while drilling stops the drill and
+// its outputs. The full simulator leaves the panel's decoders to the
+// operator-panel instance, so the test plays them on the bus: the keyboard
+// decoder's key frames and the lever decoder's frames after each SYNC.
+// Through HVK only the emergency stop is set, as the operator's hand does;
+// every other input is the simulated rig's own.
+//
+// The parameters written are those of the rig's parameter set that the
+// drilling needs; a fresh machine has none of them:
+// - the oil temperature limits of the thrust, lube and drive oil (warning
+//   and shut-down): at the catalog's 0 every temperature is an error;
+// - the gain of the pipe loader's swing resolver, the one parameter that
+//   does not start at 0: at the catalog's 1 its hundredths of a degree read
+//   as degrees, the loader is not seen swung away from the crosshead and the
+//   feed stays blocked;
+// - the piloting start and highest speeds, the drill's start and stop ramp
+//   times, the drive pump's highest flow, the drive motors' displacements
+//   and the flow valve's speed range: at 0 the rotation has no speed;
+// - the valve currents of the thrust's flow and pressure (lowest, highest):
+//   at 0 the feed valves get no current;
+// - the operator's highest weight on the bit, piloting and reaming: at 0
+//   the first push on the rock trips its supervision;
+// - the stingers ignored at drilling (the service set-up's choice; at 0 the
+//   stingers must stand on the rock, which this rig run does not set).
+// The rest is what the operator does on the display: the signal log and the
+// hole-length measurement switched on, the lever calibration switched on
+// and off, the panel marked calibrated, automatic drilling enabled and
+// started. A run of more than a minute (the suite's longer time-out).
 TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
@@ -697,12 +722,13 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
         return text + "\n" + events.substr(events.size() > 6000 ? events.size() - 6000 : 0);
     };
 
-    hold("EMERGENCY_STOP", "1.000000e+000");
-    // The hydraulic oil level inside its sensor's window (the simulator
-    // starts it at 1000, above the window's top of 983: a cable break for
-    // the machine, which then refuses to start the drive motor).
-    hold("THRUST_OIL_LEVEL", "8.000000e+002");
+    // The emergency stop released and the oil tank filled, as the simulated
+    // rig starts.
     ASSERT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0")) << state();
+    line.send(hvk("37", "-1,-1,ALL"));
+    EXPECT_EQ("1.000000e+003", valueIn(line.readBetween("$01B7:", "*0000\r\n", seconds(20)),
+                                       signalOf(list, "THRUST_OIL_LEVEL").name));
+    EXPECT_EQ("1000", waitForAppItem(rig.app(), "DBI_INP_R_THRUST_OIL_LEVEL", "1000")) << state();
     // The drill lever's decoder alive, the lever in its middle.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
@@ -851,6 +877,28 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     rig.app().waitFor("Program ended by signal", 0, seconds(5));
     EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()))
         << holeBefore << "\n"
+        << state();
+
+    // The emergency stop pressed while drilling (its contact opens, 0): the
+    // machine takes the emergency stop, the drill stops and the rig's
+    // outputs of the rotation and the feed go off.
+    hold("EMERGENCY_STOP", "0.000000e+000");
+    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_EMERGENCY_STOP_ACTIVATED", "1")) << state();
+    EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "0")) << state();
+    const std::string allOff = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 "
+                               "THRUST_CYL_FEED_UP=0.000000e+000 THRUST_OIL_FLOW=0.000000e+000 ";
+    std::string outputs;
+    const auto stoppedDeadline = std::chrono::steady_clock::now() + seconds(20);
+    do {
+        rig.app().waitFor("Program ended by signal", 0, milliseconds(300));
+        line.send(hvk("37", "-1,-1,ALL"));
+        const std::string rigValues = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+        outputs.clear();
+        for (const char* name : {"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP", "THRUST_OIL_FLOW"}) {
+            outputs += std::string(name) + "=" + valueIn(rigValues, signalOf(list, name).name) + " ";
+        }
+    } while (outputs != allOff && std::chrono::steady_clock::now() < stoppedDeadline);
+    EXPECT_EQ(allOff, outputs)
         << state();
 
     rig.endApp();
