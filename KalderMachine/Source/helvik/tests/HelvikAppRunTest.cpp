@@ -430,22 +430,24 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
     }
 
     // The drill lever (decoder unit 1, element 1 of the lever items) out of
-    // its middle and forward, then back: its middle-position input and its
-    // Y axis as the decoder sends them. The full simulator leaves the
+    // its middle and fully deflected, then back: its middle-position input
+    // and its three axes as the decoder sends them. The full simulator leaves the
     // panels' decoders to the operator-panel instance, so the test plays
     // the lever's decoder here: alive (its error-control frame, state 5)
     // and, after each SYNC, its digital frame and both analog groups, which
     // App takes together.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
-    for (const auto& position : {std::make_pair(false, 900), std::make_pair(true, 511)}) {
+    for (const auto& position : {std::make_pair(false, 1000), std::make_pair(true, 511)}) {
         panel.answerSync({{kLeverDecoderHeartbeat, {0x05}},
                           {kLeverDecoderInputs, leverMiddleFrame(position.first, position.first)},
                           {kLeverDecoderInputs, leverGroupFrame(0)},
-                          {kLeverDecoderInputs, leverAxesFrame(kLeverNeutral, position.second, kLeverNeutral)}});
-        const std::string raw = position.second == 900 ? "00000384" : "000001ff";
+                          {kLeverDecoderInputs, leverAxesFrame(position.second, position.second, position.second)}});
+        const std::string raw = position.second == 1000 ? "000003e8" : "000001ff";
         const std::string middle = position.first ? "01" : "00";
-        EXPECT_EQ(raw, waitForOtaValue(otaLine, "DBI_LEV_R__Y", 1, raw)) << position.second;
+        for (const char* axis : {"DBI_LEV_R__X", "DBI_LEV_R__Y", "DBI_LEV_R__Z"}) {
+            EXPECT_EQ(raw, waitForOtaValue(otaLine, axis, 1, raw)) << axis << " " << position.second;
+        }
         EXPECT_EQ(middle, waitForOtaValue(otaLine, "DBI_LEV_MP_R__Y", 1, middle)) << position.second;
     }
 
