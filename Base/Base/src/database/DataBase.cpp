@@ -405,8 +405,14 @@ bool DataBase::isSettable(const DataBaseIdent& key)
 
 bool DataBase::isValid(const DataBaseIdent& key)
 {
-    const DbTableItem* record = recordOf(key.id, __LINE__);
-    return record != nullptr && indexValid(*record, key.index);
+    DbTableItem* record = recordOf(key.id, __LINE__);
+    if (record == nullptr || !indexValid(*record, key.index)) {
+        return false;
+    }
+    // The element exists only where its unit's copy is reachable: a write to
+    // a unit this node does not hold would be dropped and a read would fail.
+    const HwUnitNo unit = unitOf(key);
+    return record->single || (isKnownUnit(unit) && getInstance(*record, unit) != nullptr);
 }
 
 std::int32_t DataBase::getNumberOfItems(const DataBaseIdent& key)

@@ -430,22 +430,24 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
     }
 
     // The drill lever (decoder unit 1, element 1 of the lever items) out of
-    // its middle and forward, then back: its middle-position input and its
-    // Y axis as the decoder sends them. The full simulator leaves the
+    // its middle and fully deflected, then back: its middle-position input
+    // and its three axes as the decoder sends them. The full simulator leaves the
     // panels' decoders to the operator-panel instance, so the test plays
     // the lever's decoder here: alive (its error-control frame, state 5)
     // and, after each SYNC, its digital frame and both analog groups, which
     // App takes together.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
-    for (const auto& position : {std::make_pair(false, 900), std::make_pair(true, 511)}) {
+    for (const auto& position : {std::make_pair(false, 1000), std::make_pair(true, 511)}) {
         panel.answerSync({{kLeverDecoderHeartbeat, {0x05}},
                           {kLeverDecoderInputs, leverMiddleFrame(position.first, position.first)},
                           {kLeverDecoderInputs, leverGroupFrame(0)},
-                          {kLeverDecoderInputs, leverAxesFrame(kLeverNeutral, position.second, kLeverNeutral)}});
-        const std::string raw = position.second == 900 ? "00000384" : "000001ff";
+                          {kLeverDecoderInputs, leverAxesFrame(position.second, position.second, position.second)}});
+        const std::string raw = position.second == 1000 ? "000003e8" : "000001ff";
         const std::string middle = position.first ? "01" : "00";
-        EXPECT_EQ(raw, waitForOtaValue(otaLine, "DBI_LEV_R__Y", 1, raw)) << position.second;
+        for (const char* axis : {"DBI_LEV_R__X", "DBI_LEV_R__Y", "DBI_LEV_R__Z"}) {
+            EXPECT_EQ(raw, waitForOtaValue(otaLine, axis, 1, raw)) << axis << " " << position.second;
+        }
         EXPECT_EQ(middle, waitForOtaValue(otaLine, "DBI_LEV_MP_R__Y", 1, middle)) << position.second;
     }
 
@@ -533,6 +535,35 @@ TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndKeepsItRunning)
     rig.endHelvik();
 }
 
+// Each element of a two-element item written through the OTA server reads
+// back as written, the element chosen by the request's qualifier field. Its
+// index field names the unit's copy (0 and 1 the own one): a write to the
+// second unit, which this node does not hold, is refused, not acknowledged
+// and lost, and a read of it is answered as an unknown element.
+TEST(HelvikAppRunTest, EachElementOfAnItemIsWrittenAndReadBackThroughTheOtaServer)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+    EXPECT_EQ("1.0000e+003", writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 1, "66", "1000.0", "1.0000e+003"));
+    EXPECT_EQ("2.5000e+002", writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 0, "66", "250.0", "2.5000e+002"));
+    EXPECT_EQ("1.0000e+003", otaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 1));
+
+    const std::size_t from = rig.app().output().size();
+    otaLine.send(ota("10", "2,DBI_DRI_BFC_USER_MAX_WOB,0,66,500.0,"));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("SetDbParam rejected!", from, seconds(10)));
+    otaLine.send(ota("11", "2,DBI_DRI_BFC_USER_MAX_WOB,0,"));
+    EXPECT_EQ("$0191:01,ffffffff,00,ff,*", otaLine.readBetween("$0191:01,", "*", seconds(10)));
+    EXPECT_EQ("2.5000e+002", otaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 0));
+
+    rig.endApp();
+    rig.endHelvik();
+}
+
 // The bailing-flow set point (an NV item, 345 = 0x159) as App's OTA server
 // reads it: its value reply, or empty.
 std::string bailingFlowThroughOta(TcpLine& line)
@@ -589,13 +620,38 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
     rig.endHelvik();
 }
 
-// The hole drilled: the operator keys pressed as the panel's decoder sends
-// them, the drill lever calibrated, the rotation and then the feed on the
-// lever in manual mode, then automatic drilling; the hole grows in both.
-// The full simulator leaves the panel's decoders to the operator-panel
-// instance, so the test plays them on the bus: the keyboard decoder's key
-// frames and the lever decoder's frames after each SYNC. A run of more
-// than a minute (the suite's longer time-out).
+// The hole drilled as an operator drills it: the operator keys pressed as
+// the panel's decoder sends them, the drill lever (lever 1 of panel 0, on
+// the panel's second decoder) calibrated, the rotation and then the feed on
+// that lever in manual mode, then automatic drilling; the hole grows in
+// both. Then the emergency stop pressed while drilling stops the drill and
+// its outputs. The full simulator leaves the panel's decoders to the
+// operator-panel instance, so the test plays them on the bus: the keyboard
+// decoder's key frames and the lever decoder's frames after each SYNC.
+// Through HVK only the emergency stop is set, as the operator's hand does;
+// every other input is the simulated rig's own.
+//
+// The parameters written are those of the rig's parameter set that the
+// drilling needs; a fresh machine has none of them:
+// - the oil temperature limits of the thrust, lube and drive oil (warning
+//   and shut-down): at the catalog's 0 every temperature is an error;
+// - the gain of the pipe loader's swing resolver, the one parameter that
+//   does not start at 0: at the catalog's 1 its hundredths of a degree read
+//   as degrees, the loader is not seen swung away from the crosshead and the
+//   feed stays blocked;
+// - the piloting start and highest speeds, the drill's start and stop ramp
+//   times, the drive pump's highest flow, the drive motors' displacements
+//   and the flow valve's speed range: at 0 the rotation has no speed;
+// - the valve currents of the thrust's flow and pressure (lowest, highest):
+//   at 0 the feed valves get no current;
+// - the operator's highest weight on the bit, piloting and reaming: at 0
+//   the first push on the rock trips its supervision;
+// - the stingers ignored at drilling (the service set-up's choice; at 0 the
+//   stingers must stand on the rock, which this rig run does not set).
+// The rest is what the operator does on the display: the signal log and the
+// hole-length measurement switched on, the lever calibration switched on
+// and off, the panel marked calibrated, automatic drilling enabled and
+// started. A run of more than a minute (the suite's longer time-out).
 TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
 {
     RigRun rig;
@@ -668,12 +724,13 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
         return text + "\n" + events.substr(events.size() > 6000 ? events.size() - 6000 : 0);
     };
 
-    hold("EMERGENCY_STOP", "1.000000e+000");
-    // The hydraulic oil level inside its sensor's window (the simulator
-    // starts it at 1000, above the window's top of 983: a cable break for
-    // the machine, which then refuses to start the drive motor).
-    hold("THRUST_OIL_LEVEL", "8.000000e+002");
+    // The emergency stop released and the oil tank filled, as the simulated
+    // rig starts.
     ASSERT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0")) << state();
+    line.send(hvk("37", "-1,-1,ALL"));
+    EXPECT_EQ("1.000000e+003", valueIn(line.readBetween("$01B7:", "*0000\r\n", seconds(20)),
+                                       signalOf(list, "THRUST_OIL_LEVEL").name));
+    EXPECT_EQ("1000", waitForAppItem(rig.app(), "DBI_INP_R_THRUST_OIL_LEVEL", "1000")) << state();
     // The drill lever's decoder alive, the lever in its middle.
     MainNetPeer panel(rig.environment());
     ASSERT_TRUE(panel.isConnected());
@@ -822,6 +879,28 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     rig.app().waitFor("Program ended by signal", 0, seconds(5));
     EXPECT_GT(std::atof(appItemValue(rig.app(), "DBI_HOLE_LENGTH_M").c_str()), std::atof(holeBefore.c_str()))
         << holeBefore << "\n"
+        << state();
+
+    // The emergency stop pressed while drilling (its contact opens, 0): the
+    // machine takes the emergency stop, the drill stops and the rig's
+    // outputs of the rotation and the feed go off.
+    hold("EMERGENCY_STOP", "0.000000e+000");
+    EXPECT_EQ("1", waitForAppItem(rig.app(), "DBI_EMERGENCY_STOP_ACTIVATED", "1")) << state();
+    EXPECT_EQ("0", waitForAppItem(rig.app(), "DBI_DRILLING_ACTIVE", "0")) << state();
+    const std::string allOff = "DRIVE_OIL_FLOW=0.000000e+000 THRUST_CYL_FEED_DOWN=0.000000e+000 "
+                               "THRUST_CYL_FEED_UP=0.000000e+000 THRUST_OIL_FLOW=0.000000e+000 ";
+    std::string outputs;
+    const auto stoppedDeadline = std::chrono::steady_clock::now() + seconds(20);
+    do {
+        rig.app().waitFor("Program ended by signal", 0, milliseconds(300));
+        line.send(hvk("37", "-1,-1,ALL"));
+        const std::string rigValues = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+        outputs.clear();
+        for (const char* name : {"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP", "THRUST_OIL_FLOW"}) {
+            outputs += std::string(name) + "=" + valueIn(rigValues, signalOf(list, name).name) + " ";
+        }
+    } while (outputs != allOff && std::chrono::steady_clock::now() < stoppedDeadline);
+    EXPECT_EQ(allOff, outputs)
         << state();
 
     rig.endApp();

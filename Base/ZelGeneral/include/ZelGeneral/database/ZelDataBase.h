@@ -95,7 +95,7 @@ public:
     virtual bool isWritable(const DataBaseIdent& key) = 0;
     virtual bool isSettable(const DataBaseIdent& key) = 0;
     // The id exists and the index is valid: 0 for texts, below the element
-    // count otherwise.
+    // count otherwise; the key's unit holds a reachable copy of the item.
     virtual bool isValid(const DataBaseIdent& key) = 0;
     virtual std::int32_t getNumberOfItems(const DataBaseIdent& key) = 0;
     // The value kind; -1 for an unknown id.

@@ -33,7 +33,11 @@ namespace {
 constexpr long kGearLed = 122;
 constexpr std::int32_t kHighVoltageEvent = 94;
 constexpr std::int32_t kFilterTimeMs = 500;
-constexpr std::int32_t kSensorKind = 3;
+// The sensor types that choose the cable-break windows of the raw counts:
+// the hydraulic oil's temperature and level sensors read 50 to 983, the
+// thrust cylinder's pressure sensors 102 to 922.
+constexpr std::int32_t kOilSensorType = 2;
+constexpr std::int32_t kCylinderPressureSensorType = 3;
 constexpr std::int32_t kOilTempWarningEvent = 20033;
 constexpr std::int32_t kOilTempErrorEvent = 20032;
 constexpr std::int32_t kOilTempCableEvent = 20034;
@@ -110,7 +114,7 @@ void DrillContext::buildDiagnostics()
         leakage = keep(new oilLeakage::OilLeakageSupervisorOptionNotUsed());
     }
 
-    auto* oilTemp = keep(new SensorAnalogHigh(kSensorKind, floatPoint(DBI_INP_V_THRUST_OIL_TEMP),
+    auto* oilTemp = keep(new SensorAnalogHigh(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_TEMP),
                                               longPoint(DBI_INP_R_THRUST_OIL_TEMP),
                                               floatPoint(DBI_DRI_THRUST_OIL_WARNING_TEMP),
                                               floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_TEMP), kOilTempErrorEvent));
@@ -118,7 +122,7 @@ void DrillContext::buildDiagnostics()
         keep(new SAFilterTime(oilTemp, m_pTimers, m_pEvents, kFilterTimeMs, kOilTempErrorEvent));
     auto* oilTempReport = keep(new SAStateReport(oilTempFiltered, m_pEventReport, kOilTempWarningEvent,
                                                  kOilTempErrorEvent, kOilTempCableEvent, kOilTempErrorEvent));
-    auto* oilLevel = keep(new SensorAnalogLow(kSensorKind, floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
+    auto* oilLevel = keep(new SensorAnalogLow(kOilSensorType, floatPoint(DBI_INP_V_THRUST_OIL_LEVEL),
                                               longPoint(DBI_INP_R_THRUST_OIL_LEVEL),
                                               floatPoint(DBI_DRI_THRUST_OIL_WARNING_LEVEL),
                                               floatPoint(DBI_DRI_THRUST_OIL_SHUT_DOWN_LEVEL), kOilLevelErrorEvent));
@@ -165,9 +169,9 @@ void DrillContext::buildDiagnostics()
         boolPoint(DBI_KM_DRILL_DIRECTION_UPWARDS), kCollisionWarningEvent, kCollisionDisabledGuiEvent,
         kCollisionDisabledLogEvent, m_pEventReport));
     ILubeMotorDiagnostics* lubeSupervision = buildLubeSupervision();
-    auto* capCable = keep(new SensorCableBreak(kSensorKind, longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
+    auto* capCable = keep(new SensorCableBreak(kCylinderPressureSensorType, longPoint(DBI_INP_R_THRUST_CYL_PRES_CAP),
                                                kFeedPressureSensorEvent));
-    auto* rodCable = keep(new SensorCableBreak(kSensorKind, longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD),
+    auto* rodCable = keep(new SensorCableBreak(kCylinderPressureSensorType, longPoint(DBI_INP_R_THRUST_CYL_PRES_ROD),
                                                kFeedPressureSensorEvent));
     auto* capReport =
         keep(new SCBEvtReport(capCable, m_pEventReport, kFeedPressureSensorEvent, kFeedPressureSensorEvent));

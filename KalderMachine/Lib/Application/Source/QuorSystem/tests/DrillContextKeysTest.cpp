@@ -9,6 +9,7 @@
 // and the move process (-135).
 #include "KMQuorSystem/DrillContext.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstdint>
@@ -177,6 +178,7 @@ rigc::test::RecordingMailSink& sink(std::int32_t process)
 class KeysRun {
 public:
     void run();
+    void runOilLevelCableCheck();
 
     KeysRun()
     {
@@ -466,7 +468,41 @@ void KeysRun::run()
     EXPECT_FALSE(led(kAllocationKey));
 }
 
-// The context's thread runs on to the program's end, so the run takes a
+// The drive motor key with the hydraulic oil level's raw count at the
+// edges of its sensor's window (50 to 983, 30 counts of slack either side):
+// a count beyond the slack is a broken cable, reported as the oil level's
+// cable error, and the motor does not start; a count on the slack starts it.
+void KeysRun::runOilLevelCableCheck()
+{
+    constexpr std::int32_t kOilLevelCableError = 20029;
+    press(kAllocationKey);
+    db.setLong(DataBaseIdent(kAllocByOpNo, DataBaseIdent::kOwnUnit, 0), 0);
+    step();
+    ASSERT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
+    const struct {
+        std::int32_t raw;
+        bool broken;
+    } cases[] = {{19, true}, {20, false}, {1000, false}, {1013, false}, {1014, true}};
+    for (const auto& c : cases) {
+        db.setLong(DataBaseIdent(DBI_INP_R_THRUST_OIL_LEVEL, DataBaseIdent::kOwnUnit, 0), c.raw);
+        step();
+        report.clear();
+        press(kDriveMotorKey);
+        step();
+        const std::vector<rb::test::RecordingEventReport::Report> reports = report.reports();
+        const bool cableError =
+            std::find(reports.begin(), reports.end(),
+                      rb::test::RecordingEventReport::stateReport(kOilLevelCableError, true)) != reports.end();
+        EXPECT_EQ(c.broken, cableError) << c.raw << " " << ::testing::PrintToString(reports);
+        EXPECT_EQ(c.broken ? 0 : 1, context->driveMotor().getStartStage()) << c.raw;
+        if (!c.broken) {
+            press(kDriveMotorKey);
+            ASSERT_TRUE(stepUntil([&] { return context->driveMotor().getStartStage() == 0; })) << c.raw;
+        }
+    }
+}
+
+// The context's thread runs on to the program's end, so each run takes a
 // process of its own that ends without running static destructors.
 TEST(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
 {
@@ -474,6 +510,17 @@ TEST(DrillContextKeysTest, KeysTakePanel0ThroughTheModesOfTheRunningContext)
     EXPECT_EXIT(
         {
             (new KeysRun())->run();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DrillContextKeysTest, TheDriveMotorKeyChecksTheOilLevelCableOnTheSensorsWindow)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            (new KeysRun())->runOilLevelCableCheck();
             std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
