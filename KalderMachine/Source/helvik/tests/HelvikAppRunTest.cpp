@@ -535,6 +535,31 @@ TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndKeepsItRunning)
     rig.endHelvik();
 }
 
+// The swing yoke's absolute encoder B377 on the boom net: App configures it
+// by SDO and starts it by NMT, its position frames keep it OK, and a preset
+// requested through its calibration item zeroes the encoder in Helvik and
+// ends with the request item back at false.
+TEST(HelvikAppRunTest, AppStartsTheSwingYokeEncoderAndPresetsIt)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    TcpLine otaLine(kOtaPort);
+    ASSERT_TRUE(otaLine.isConnected());
+
+    EXPECT_NE(std::string::npos, rig.helvik().waitFor("SwingYorkAngle m_running"));
+    EXPECT_EQ("01", waitForOtaValue(otaLine, "DBI_INP_OK_SWING_YOKE_ANGLE", 0, "01"));
+    otaLine.send(ota("10", "0,DBI_ABS_SWING_YOKE_ANGLE_ENC_CALIBRATION,0,62,1,"));
+    EXPECT_NE(std::string::npos, rig.helvik().waitFor("SwingYorkAngleCustomIo reset sensor"));
+    EXPECT_EQ("00", waitForOtaValue(otaLine, "DBI_ABS_SWING_YOKE_ANGLE_ENC_CALIBRATION", 0, "00"));
+    EXPECT_EQ("01", otaValue(otaLine, "DBI_INP_OK_SWING_YOKE_ANGLE", 0));
+
+    rig.endApp();
+    rig.endHelvik();
+}
+
 // Each element of a two-element item written through the OTA server reads
 // back as written, the element chosen by the request's qualifier field. Its
 // index field names the unit's copy (0 and 1 the own one): a write to the
