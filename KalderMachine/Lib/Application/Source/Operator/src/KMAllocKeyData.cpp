@@ -1,6 +1,6 @@
 #include "Operator/KMAllocKeyData.h"
 
-#include "Operator/KMModeEvents.h"
+#include "KMEvents/KMModeEvents.h"
 
 namespace km {
 namespace allockey {

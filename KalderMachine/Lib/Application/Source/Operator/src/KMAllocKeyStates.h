@@ -4,7 +4,7 @@
 #define OPERATOR_SRC_KMALLOCKEYSTATES_H
 
 #include "Operator/KMAllocKeyFsmData.h"
-#include "Operator/KMModeEvents.h"
+#include "KMEvents/KMModeEvents.h"
 #include "ZelGeneral/event/SingleEventHandler.h"
 #include "ZelGeneral/fsm/AbstractFsmElement.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"

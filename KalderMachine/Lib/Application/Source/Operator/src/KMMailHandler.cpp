@@ -7,7 +7,7 @@
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/GuiPopupMail.h"
-#include "Operator/KMExternalMiscEvents.h"
+#include "KMEvents/KMExternalMiscEvents.h"
 #include "Operator/KMKeyEvents.h"
 #include "Operator/KeyMail.h"
 #include "ZelGeneral/mail/MailEventFactory.h"

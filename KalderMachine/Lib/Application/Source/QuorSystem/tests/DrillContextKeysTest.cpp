@@ -33,7 +33,7 @@
 #include "KMInterface/KMItemIds.h"
 #include "KMInterface/KeyMap.h"
 #include "MiscTest/MachineCycleRig.h"
-#include "Operator/KMModeEvents.h"
+#include "KMEvents/KMModeEvents.h"
 #include "Operator/KeyHandleApp.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingMailSink.h"

@@ -20,7 +20,7 @@
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
-#include "Operator/KMButtonEvents.h"
+#include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "Stingers/Fsm/IKMInclinometerAlarms.h"

@@ -23,7 +23,7 @@
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/IExternalConditionsKM.h"
-#include "Stingers/IFlowSensor.h"
+#include "KMEvents/IFlowSensor.h"
 #include "Stingers/Fsm/IPressureOutputControl.h"
 #include "Stingers/IStingerGroupHandler.h"
 #include "Stingers/PwmStinger/IStingerPressurized.h"

@@ -14,7 +14,7 @@
 
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
 #include "QuorSystem/IEventReport.h"
-#include "Stingers/IFlowSensor.h"
+#include "KMEvents/IFlowSensor.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 

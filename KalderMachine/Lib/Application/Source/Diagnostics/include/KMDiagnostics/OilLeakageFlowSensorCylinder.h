@@ -16,7 +16,7 @@
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"
 #include "Stingers/Fsm/PwmStingerManagerData.h"
 #include "Stingers/Fsm/StingerInput.h"
-#include "Stingers/IFlowSensor.h"
+#include "KMEvents/IFlowSensor.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 

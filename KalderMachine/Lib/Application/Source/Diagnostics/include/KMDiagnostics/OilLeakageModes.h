@@ -14,7 +14,7 @@
 
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"
 #include "KMDiagnostics/OilLeakageSupervisorKM.h"
-#include "Operator/KMModeEvents.h"
+#include "KMEvents/KMModeEvents.h"
 #include "Stingers/StingerEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"

@@ -21,7 +21,7 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Stingers/IFlowSensor.h"
+#include "KMEvents/IFlowSensor.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"

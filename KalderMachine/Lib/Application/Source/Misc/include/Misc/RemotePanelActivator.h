@@ -9,7 +9,7 @@
 #include "Gearbox/IKeyLed.h"
 #include "MainDrillFSM/LeverStatus.h"
 #include "Misc/IRemotePanelActivator.h"
-#include "Operator/KMExternalMiscEvents.h"
+#include "KMEvents/KMExternalMiscEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"

@@ -18,7 +18,7 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "Hw/ZelStopWatch.h"
-#include "Operator/KMButtonEvents.h"
+#include "KMEvents/KMButtonEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/event/EventHandler.h"

@@ -11,7 +11,7 @@
 
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "MotorControlFSM/IMotorResources.h"
-#include "Operator/KMModeEvents.h"
+#include "KMEvents/KMModeEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"

@@ -9,7 +9,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "AutoDrilling/IAutoPermissionHandler.h"
-#include "Operator/KMModeEvents.h"
+#include "KMEvents/KMModeEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"

@@ -21,7 +21,7 @@
 
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
-#include "Operator/KMExternalMiscEvents.h"
+#include "KMEvents/KMExternalMiscEvents.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"

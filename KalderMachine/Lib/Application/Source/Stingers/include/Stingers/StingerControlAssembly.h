@@ -36,7 +36,7 @@
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/IEventReport.h"
 #include "Stingers/IExternalConditionsKM.h"
-#include "Stingers/IFlowSensor.h"
+#include "KMEvents/IFlowSensor.h"
 #include "Stingers/PwmStingerManager.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"

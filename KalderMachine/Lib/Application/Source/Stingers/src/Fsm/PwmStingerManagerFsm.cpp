@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Hw/os_shell_time.h"
-#include "Operator/KMButtonEvents.h"
+#include "KMEvents/KMButtonEvents.h"
 #include "PwmStingerManagerFsmActions.h"
 #include "PwmStingerManagerFsmGuards.h"
 #include "PwmStingerManagerFsmStates.h"

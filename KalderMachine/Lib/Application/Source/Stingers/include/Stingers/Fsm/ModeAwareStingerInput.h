@@ -8,7 +8,7 @@
 
 #include <boost/mpl/vector.hpp>
 
-#include "Operator/KMModeEvents.h"
+#include "KMEvents/KMModeEvents.h"
 #include "Stingers/Fsm/StingerInput.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/EventHandler.h"

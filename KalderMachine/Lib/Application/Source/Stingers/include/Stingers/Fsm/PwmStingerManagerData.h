@@ -33,7 +33,7 @@
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "QuorSystem/MotorControlEvents.h"
-#include "Operator/KMButtonEvents.h"
+#include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/IEventReport.h"
 #include "Stingers/Fsm/IKMInclinometerAlarms.h"
 #include "Stingers/Fsm/IPwmStingerManagerFsmData.h"

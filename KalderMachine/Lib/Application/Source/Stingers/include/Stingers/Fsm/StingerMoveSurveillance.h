@@ -8,7 +8,7 @@
 #define STINGERS_FSM_STINGERMOVESURVEILLANCE_H
 
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
-#include "Stingers/IFlowSensor.h"
+#include "KMEvents/IFlowSensor.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 

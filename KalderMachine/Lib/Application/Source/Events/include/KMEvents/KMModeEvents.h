@@ -15,8 +15,8 @@
 //
 // Every leaf exists once (Class::prototype()); cloning it gives that
 // instance again. A handler of KMModeEvents receives every announcement.
-#ifndef OPERATOR_KMMODEEVENTS_H
-#define OPERATOR_KMMODEEVENTS_H
+#ifndef KMEVENTS_KMMODEEVENTS_H
+#define KMEVENTS_KMMODEEVENTS_H
 
 #include "ZelGeneral/event/Event.h"
 

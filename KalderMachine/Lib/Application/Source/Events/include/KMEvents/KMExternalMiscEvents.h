@@ -5,8 +5,8 @@
 //       EvResetQuorIdleTimer    the idle-shutdown pop-up answered "go on"
 //       EvShutdownQuorSystem    the pop-up answered otherwise
 //       EvRemotePanelAllocationButtonPressed   key 95 pressed
-#ifndef OPERATOR_KMEXTERNALMISCEVENTS_H
-#define OPERATOR_KMEXTERNALMISCEVENTS_H
+#ifndef KMEVENTS_KMEXTERNALMISCEVENTS_H
+#define KMEVENTS_KMEXTERNALMISCEVENTS_H
 
 #include "ZelGeneral/event/Event.h"
 

@@ -1,6 +1,6 @@
 // IFlowSensor: a hydraulic flow sensor of the rig, sampled once per cycle.
-#ifndef STINGERS_IFLOWSENSOR_H
-#define STINGERS_IFLOWSENSOR_H
+#ifndef KMEVENTS_IFLOWSENSOR_H
+#define KMEVENTS_IFLOWSENSOR_H
 
 class IFlowSensor {
 public:

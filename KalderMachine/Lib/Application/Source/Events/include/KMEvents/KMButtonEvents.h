@@ -14,8 +14,8 @@
 //       kalder::misc::EvAirPressureRegulatorDecreaseButtonPressed / Released
 //     WiperEvents
 //       EvWiperButtonPressed, EvWiperButtonReleased
-#ifndef OPERATOR_KMBUTTONEVENTS_H
-#define OPERATOR_KMBUTTONEVENTS_H
+#ifndef KMEVENTS_KMBUTTONEVENTS_H
+#define KMEVENTS_KMBUTTONEVENTS_H
 
 #include "ZelGeneral/event/Event.h"
 
