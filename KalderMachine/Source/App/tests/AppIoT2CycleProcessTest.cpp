@@ -289,8 +289,9 @@ TEST(AppIoT2CycleProcessTest, ConfiguresAndCyclesACentralAndABoomIoT2)
     expectSyncEvery200Ms(boom, app, "boom");
 
     // The machine's I/O table gives the boom net's I/O process the rig's
-    // adapters, which it starts: the two length sensors into
-    // pre-operational, the analog output's heartbeat time (1000 ms).
+    // adapters, which it starts: the two length sensors and the swing yoke's
+    // encoder into pre-operational, the analog output's heartbeat time
+    // (1000 ms).
     const auto commands = boom.commands();
     std::size_t preOperational = 0;
     bool heartbeatTime = false;
@@ -298,7 +299,7 @@ TEST(AppIoT2CycleProcessTest, ConfiguresAndCyclesACentralAndABoomIoT2)
         preOperational += command.size() == 2 && command[0] == 0x80 ? 1 : 0;
         heartbeatTime = heartbeatTime || command == Bytes({0x22, 0x17, 0x10, 0x00, 0xE8, 0x03});
     }
-    EXPECT_EQ(2u, preOperational);
+    EXPECT_EQ(3u, preOperational);
     EXPECT_TRUE(heartbeatTime);
 
     // The status reports land in the unit's element of the net's item.
