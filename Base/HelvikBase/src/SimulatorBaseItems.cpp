@@ -1,5 +1,8 @@
 #include "HelvikBase/SimulatorBaseItems.h"
 
+#include <string>
+
+#include "Base/process/BaseProcessMapTable.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -60,5 +63,22 @@ void addSimulatorProcessEntries()
     ProcessMap* map = ProcessMap::instance();
     for (std::int32_t id : kSimulatorProcessIds) {
         map->add(ProcessMapEntry(id, kSimulatorModuleType, nullptr));
+    }
+    // The console page's commander: the base GUI aid process of the
+    // simulator's module type, as the base process map names it.
+    std::size_t count = 0;
+    const BaseProcessFamily* families = getBaseProcessFamilies(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const BaseProcessFamily& family = families[i];
+        if (family.logicalNumber != kSimulatorConsoleCommander) {
+            continue;
+        }
+        for (int variant = 0; variant < BaseProcessFamily::kVariants; ++variant) {
+            if (kBaseProcessModuleTypes[variant] == kSimulatorModuleType && family.processIds[variant] != 0) {
+                const std::string name = std::string(family.stem) + family.suffixes[variant];
+                map->add(ProcessMapEntry(family.processIds[variant], kSimulatorModuleType, name.c_str(),
+                                         family.logicalNumber));
+            }
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Base/aid/BaseAidProcess.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/keys/IKeyMap.h"
 #include "Base/oppanel/IOpPanelBuilder.h"
@@ -387,6 +388,8 @@ void startServices(bool opSim, int, const char* title, IKeyMapBase* keyMap)
     static ConsoleCmd consoleCommands(&netMap());
     (void)consoleCommands;
     startKeyboardProcesses(keyMap);
+    // Carries out the console page's commands and writes their result.
+    (new BaseAidProcess(kSimulatorConsoleCommander, kSimulatorConsoleResult))->resume();
     createSimulatorWindow(simulatorTitle(opSim, title));
     if (opSim) {
         // The panel simulator comes up on operator panel 0.

@@ -203,6 +203,12 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     EXPECT_EQ(100.0, rows.at("DBI_MACHINE_GEAR_RATIO_GEAR_1").defaultValues[0]);
     EXPECT_EQ(30.0, rows.at("DBI_MACHINE_GEAR_RATIO_GEAR_2").defaultValues[0]);
     EXPECT_FLOAT_EQ(4.5, rows.at("DBI_HYD_PLANET_GEAR_RATIO").defaultValues[0]);
+    // The pressure valve's: the drive's maximum pressure and the valve's
+    // currents.
+    EXPECT_EQ(320.0, rows.at("DBI_HYD_DRIVE_MAX_PRESSURE").defaultValues[0]);
+    EXPECT_EQ(0.0, rows.at("DBI_HYD_DRIVE_MAX_PRESSURE").minValue);
+    EXPECT_EQ(270.0, rows.at("DBI_HYDD_VALVE_CHAR_TORQUE_MIN").defaultValues[0]);
+    EXPECT_EQ(1500.0, rows.at("DBI_HYDD_VALVE_CHAR_TORQUE_MAX").maxValue);
     EXPECT_EQ(16, rows.at("DBI_LEVER_R_X").numberOfItems);
     EXPECT_EQ(21, rows.at("DBI_COMP_TABLE_UPWARDS_POS_VALUES").numberOfItems);
     EXPECT_EQ(2, rows.at("DBI_OVERRIDE_VF_TEMP_WIND1").memType);
@@ -237,5 +243,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(647, open);
+    EXPECT_EQ(636, open);
 }

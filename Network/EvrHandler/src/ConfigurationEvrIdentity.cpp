@@ -1,6 +1,7 @@
 #include "Base/config/SerialNoConf.h"
 #include "Base/config/SoftwareVersions.h"
 #include "Base/config/SystemConfiguration.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "EvrHandler/IEvrMachineIdentity.h"
 
 namespace evr {
@@ -22,7 +23,12 @@ ZelString ConfigurationEvrIdentity::getSerialNumberText()
 ZelString ConfigurationEvrIdentity::getSystemVersion()
 {
     ZelString text;
-    return m_versions.getSystemVersion(text);
+    m_versions.getSystemVersion(text);
+    // SYSCONF.TXT without SYSTEM_SW_VERSION: the program's own version.
+    if (text.isEmpty()) {
+        m_versions.getModuleVersionText(currentModuleNumber(), text);
+    }
+    return text;
 }
 
 std::int32_t ConfigurationEvrIdentity::getConfiguredBoomUnitCount()

@@ -353,12 +353,14 @@ void EvrHandler::eventDescription(const EvrMessage& request)
         reply.kind = event.detailKind;
         reply.attribute2 = event.eventClass;
         reply.eventName = event.name;
-        if (m_strings != nullptr && event.textId != -1) {
-            const std::int32_t language = m_strings->getCurrentLanguage();
-            m_strings->setCurrentLanguage(0);
-            m_strings->getText(event.textId, reply.eventText);
-            m_strings->setCurrentLanguage(language);
-        }
+    }
+    // An event without a text (text id -1) answers the table's text for
+    // a missing id, as every other unknown id does.
+    if (m_strings != nullptr) {
+        const std::int32_t language = m_strings->getCurrentLanguage();
+        m_strings->setCurrentLanguage(0);
+        m_strings->getText(found ? event.textId : -1, reply.eventText);
+        m_strings->setCurrentLanguage(language);
     }
     m_output.toOtaServer(reply);
 }

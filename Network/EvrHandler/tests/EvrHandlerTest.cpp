@@ -209,9 +209,17 @@ TEST_F(EvrHandlerTest, EventDescriptionsCarryTheTextOfLanguageZero)
         message.setEventPosition(true, c.position);
         EXPECT_EQ(c.id, ask<EvrEventRespMsg>(message, kEventDescriptionReplyMail).eventId) << c.position;
     }
+    // An event without a text, and an unknown event, carry what the table
+    // answers for text id -1 (its missing-text marker), not an empty text.
+    message.setEventPosition(false, 0);
+    message.setEventId(kStated);
+    EXPECT_TRUE(ask<EvrEventRespMsg>(message, kEventDescriptionReplyMail).eventText == ZelStringUC(u"T-1/0"));
     EvrMessage unknown = request(kEventDescription);
     unknown.setEventId(12345);
-    EXPECT_EQ(kNoEventId, ask<EvrEventRespMsg>(unknown, kEventDescriptionReplyMail).eventId);
+    const EvrEventRespMsg unknownReply = ask<EvrEventRespMsg>(unknown, kEventDescriptionReplyMail);
+    EXPECT_EQ(kNoEventId, unknownReply.eventId);
+    EXPECT_TRUE(unknownReply.eventText == ZelStringUC(u"T-1/0"));
+    EXPECT_EQ(2, strings.language);
 
     EvrMessage byName = request(kEventIdByName);
     byName.setEventName("EV_TEST_STATED");

@@ -3,7 +3,8 @@
 // SERIAL_NO_LOW of the serial-number configuration) and the software
 // version and revision texts of a module.
 //
-// The system configuration installs its own source when it is created.
+// The start-up installs the configurations' source
+// (ConfigurationLogHeaderSource) once the software versions are published.
 // Until then the source answers the configuration's defaults: serial number
 // 1234 567890, version "0.0" (unknown) and revision "-1.0" (not readable).
 #ifndef BASE_ILOGHEADERSOURCE_H

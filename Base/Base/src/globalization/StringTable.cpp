@@ -5,6 +5,8 @@
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DataBaseTableItem.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/file/ZelFileUC.h"
@@ -150,13 +152,24 @@ bool StringTable::loadTable(std::int32_t language, TextTable& table)
     return true;
 }
 
+bool StringTable::keepsLanguage() const
+{
+    DataBaseTableItem row;
+    return m_database != nullptr || DataBaseTable::instance()->findItem(kSelectedLanguageItem, row);
+}
+
 void StringTable::setCurrentLanguage(std::int32_t language)
 {
-    DataBaseAccess(m_database).setLong(selectedLanguageKey(), language);
+    if (keepsLanguage()) {
+        DataBaseAccess(m_database).setLong(selectedLanguageKey(), language);
+    }
 }
 
 std::int32_t StringTable::getCurrentLanguage()
 {
+    if (!keepsLanguage()) {
+        return 0;
+    }
     bool ok = false;
     const std::int32_t language = DataBaseAccess(m_database).getLong(selectedLanguageKey(), ok);
     return ok ? language : 0;

@@ -6,7 +6,9 @@
 
 #include <boost/make_shared.hpp>
 
+#include "Base/ILogHeaderSource.h"
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/config/ConfigurationLogHeaderSource.h"
 #include "Base/config/SoftwareVersions.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/database/DataBase.h"
@@ -290,6 +292,8 @@ void BaseInit::dbStart()
     static DataBaseAccess versionDatabase;
     static SoftwareVersions versions(m_configurations->systemVersion(), versionDatabase);
     versions.loadVersions();
+    static ConfigurationLogHeaderSource headerSource(*m_configurations->serialNumber, versions);
+    ILogHeaderSource::install(&headerSource);
     // Parameter orders and timer mails received by the active contexts
     // become mail events.
     zel::mail::SingletonMailEventFactory& mailEvents = *zel::mail::SingletonMailEventFactory::instance();

@@ -8,6 +8,9 @@
 
 #include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
+#include "Base/ILogHeaderSource.h"
+#include "Base/config/ConfigurationLogHeaderSource.h"
+#include "Base/config/SerialNoConf.h"
 #include "Base/config/SoftwareVersions.h"
 #include "Base/config/VersionConfiguration.h"
 #include "Base/items/BaseDbTable.h"
@@ -147,6 +150,30 @@ TEST_F(BootLoadedVersionTest, SoftwareVersionTexts)
     EXPECT_EQ(SoftwareVersions::getPlatformKind(), 4);
     EXPECT_STREQ(versions.getModuleRevisionText(2, text).c_str(), "-1.0");
     SoftwareVersions::setPlatformKind(3);
+}
+
+// The log headers' source over the configurations: the serial number of
+// SYSCONF.TXT and the module's version texts, installed for every log.
+TEST_F(BootLoadedVersionTest, TheConfigurationsLogHeaderSource)
+{
+    writeFile("SERIAL_NO_HIGH 4321\nSERIAL_NO_LOW 123456\n");
+    SerialNoConf serialNumber;
+    serialNumber.read();
+    SystemSW_Version system;
+    SoftwareVersions versions(system, *access);
+    SoftwareVersions::setPlatformKind(4);
+    access->setString(DataBaseIdent(-283, 0, 0), ZelString("4.2.5"));
+    const ConfigurationLogHeaderSource source(serialNumber, versions);
+    ILogHeaderSource::install(&source);
+    const ILogHeaderSource& installed = ILogHeaderSource::installed();
+    EXPECT_EQ(4321, installed.getSerialNoHigh());
+    EXPECT_EQ(123456, installed.getSerialNoLow());
+    ZelString text;
+    EXPECT_STREQ("4.2.5", installed.getVersion(1, text).c_str());
+    EXPECT_STREQ("-1.0", installed.getRevision(1, text).c_str());
+    ILogHeaderSource::install(nullptr);
+    SoftwareVersions::setPlatformKind(3);
+    EXPECT_EQ(1234, ILogHeaderSource::installed().getSerialNoHigh());
 }
 
 } // namespace

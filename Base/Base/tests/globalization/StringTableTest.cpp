@@ -164,6 +164,27 @@ TEST_F(StringTableTest, BuiltInLanguagesAndTheirFallbacks)
     EXPECT_EQ(u"Suomi", wide(strings->getLanguageName(2)));
 }
 
+// The program's database made from an item table without the local items
+// (the control program's): language 0, nothing asked of the database, no
+// failed check.
+TEST_F(StringTableTest, WithoutTheLanguageItemTheProgramRunsInLanguageZero)
+{
+    DataBaseTableItem row;
+    ASSERT_FALSE(DataBaseTable::instance()->findItem(StringTable::kSelectedLanguageItem, row));
+    disk.write("ENG_TBL.TXT", utf16(u"1 \"One\"\r\n"));
+    StringTable program(languages, 4, nullptr, &disk);
+    AssertRecorder asserts;
+    program.setCurrentLanguage(1);
+    EXPECT_EQ(0, program.getCurrentLanguage());
+    EXPECT_TRUE(program.selectLanguage(1));
+    ZelStringUC out;
+    program.getText(1, out);
+    EXPECT_EQ(u"One", wide(out));
+    program.getText(-1, out);
+    EXPECT_EQ(u"UNDEFINED", wide(out));
+    EXPECT_TRUE(asserts.texts().empty()) << ::testing::PrintToString(asserts.texts());
+}
+
 TEST_F(StringTableTest, MissingFilesGiveOnlyTheFallbackTexts)
 {
     make();

@@ -45,8 +45,14 @@ private:
     friend class Singleton;
 };
 
+// The console commander of the console page's commands (process-map
+// logical number) and the item of its result, on the own module.
+constexpr std::int32_t kSimulatorConsoleCommander = -1001;
+constexpr std::int32_t kSimulatorConsoleResult = -100020;
+
 // Adds the simulator's processes to the program's process map, in the order
-// above; once, during start-up.
+// above, then its console commander (BaseGuiAidProcess_S); once, during
+// start-up.
 void addSimulatorProcessEntries();
 
 #endif

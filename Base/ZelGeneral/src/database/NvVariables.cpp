@@ -85,6 +85,11 @@ NvVariables::NvVariables(zel::memory::IMemory* memory, NvVarTable& list)
         }
     }
     m_memory->writeElement(signatureArea, &signature, 0);
+    // A blank memory (a first start, or one cleared for a new software
+    // version) held no variables to lose.
+    if (m_storedSignature == 0) {
+        return;
+    }
     DebugInfo::reportAssertFormatted(kNvVariablesSource, __LINE__, "NV variables signature %lu != %lu, variables cleared",
                                      static_cast<unsigned long>(m_storedSignature),
                                      static_cast<unsigned long>(signature));

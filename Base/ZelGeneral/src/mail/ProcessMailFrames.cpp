@@ -52,12 +52,14 @@ bool ProcessMailFrames::fitsStartFrame(const ZelMail& mail)
     const auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) {
         return value >= low && value <= high;
     };
-    const auto fits = [&](const ProcessIdent& ident) {
-        return within(ident.getProcessId(), -2048, 2047) && within(ident.getInstance(), 0, 15) &&
+    const auto fits = [&](const ProcessIdent& ident, std::int32_t lowestInstance) {
+        return within(ident.getProcessId(), -2048, 2047) && within(ident.getInstance(), lowestInstance, 15) &&
                within(ident.getModuleIndex(), 0, 15);
     };
-    return fits(mail.getSender()) && fits(mail.getReceiver()) && within(mail.getMsgId(), -32768, 32767) &&
-           within(mail.getPayloadSize(), 0, ZelMail::kPayloadSize);
+    // A sender that takes no answer names no instance (-1); it travels as
+    // its low four bits.
+    return fits(mail.getSender(), kNoSenderInstance) && fits(mail.getReceiver(), 0) &&
+           within(mail.getMsgId(), -32768, 32767) && within(mail.getPayloadSize(), 0, ZelMail::kPayloadSize);
 }
 
 CanMail ProcessMailFrames::makeStart(const ZelMail& mail, std::int32_t senderModule)

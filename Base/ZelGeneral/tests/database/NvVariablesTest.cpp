@@ -82,8 +82,9 @@ TEST(NvVariablesTest, AChangedSignatureZeroesEveryVariableAndIsReportedOnce)
     NvStarts starts;
     FailedChecks checks;
     {
+        // A blank memory: nothing was lost, nothing is reported.
         NvVariables& first = starts.start({{5, 4, 2}, {7, 4, 1}});
-        EXPECT_EQ(checks.texts.size(), 1U);
+        EXPECT_TRUE(checks.texts.empty());
         EXPECT_EQ(first.getStoredSignature(), 0U);
         NVvar<std::int32_t> five(first, 5, 2);
         NVvar<std::int32_t> seven(first, 7);

@@ -49,8 +49,9 @@ const std::string kAreas = "areas 100 14 100 4 33\n";
 TEST_F(PersistenceRestartTest, FirstStartRepairsTheHeaderAndLaterStartsFindTheirValues)
 {
     EXPECT_EQ(start("V1", "0012345678", "A"), "wrong checkSum\n" + kAreas + "app 0 0\nvar 0 0 0\ndb 0\n");
-    // The NV variables' first signature.
-    EXPECT_EQ(reports, 1);
+    // The NV variables' first signature, over a blank memory: nothing to
+    // report.
+    EXPECT_EQ(reports, 0);
     EXPECT_EQ(start("V1", "0012345678", "A"), "\n" + kAreas + "app 1111 2222\nvar 55 77 1050\ndb 99\n");
     EXPECT_EQ(reports, 0);
 }

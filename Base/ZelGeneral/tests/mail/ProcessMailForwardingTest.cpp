@@ -191,17 +191,35 @@ TEST_F(ProcessMailForwardingTest, MailForADeadModuleIsDroppedBeforeAnyFrame)
     EXPECT_TRUE(checks.contains("ProcessMailSender(10)@106"));
 }
 
+// The senders that take no answer (process -2, no instance) reach the
+// display's processes: the instance arrives as its low four bits.
+TEST_F(ProcessMailForwardingTest, ASenderWithoutInstanceCrosses)
+{
+    ConcurrentFailedChecks checks;
+    ZelMail mail = mailTo(kLocal, 4);
+    mail.reset(-2, ProcessMailFrames::kNoSenderInstance, 0);
+    mail.setReceiver(kLocal, 0, 0);
+    ASSERT_TRUE(forwardServed(mail));
+    ZelMail delivered;
+    ASSERT_TRUE(takeDelivered(delivered));
+    EXPECT_EQ(ProcessIdent(-2, 15, 0), delivered.getSender());
+    EXPECT_EQ(ProcessIdent(kLocal, 0, 0), delivered.getReceiver());
+    EXPECT_TRUE(checks.empty());
+}
+
 TEST_F(ProcessMailForwardingTest, MailsThatCannotCrossIntactAreNotForwarded)
 {
     ZelMail wideReceiver = mailTo(kLocal, 4);
     wideReceiver.setReceiver(kLocal + 4096, 0, 0);
     ZelMail wideInstance = mailTo(kLocal, 4);
     wideInstance.setReceiver(kLocal, 16, 0);
+    ZelMail noReceiverInstance = mailTo(kLocal, 4);
+    noReceiverInstance.setReceiver(kLocal, -1, 0);
     ZelMail wideMessage = mailTo(kLocal, 4);
     wideMessage.setMessageId(40000);
     ZelMail poolAddress = mailTo(kLocal, 4);
     poolAddress.setMessageId(zel::mail::ZelMemoryPoolHandleMail::kMessageId);
-    for (const ZelMail* mail : {&wideReceiver, &wideInstance, &wideMessage, &poolAddress}) {
+    for (const ZelMail* mail : {&wideReceiver, &wideInstance, &noReceiverInstance, &wideMessage, &poolAddress}) {
         ConcurrentFailedChecks checks;
         EXPECT_FALSE(f->sender.forward(*mail)) << mail->getMsgId();
         EXPECT_FALSE(checks.empty());

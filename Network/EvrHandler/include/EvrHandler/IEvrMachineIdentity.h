@@ -21,6 +21,8 @@ public:
     virtual std::int32_t getMachineType() = 0;
     // "%04d %04d %02d".
     virtual ZelString getSerialNumberText() = 0;
+    // The system software version; the program's own where the
+    // configuration names none.
     virtual ZelString getSystemVersion() = 0;
     virtual std::int32_t getConfiguredBoomUnitCount() = 0;
 };

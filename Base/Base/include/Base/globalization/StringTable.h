@@ -3,7 +3,8 @@
 // ("ENG_TBL.TXT", "SWE_TBL.TXT", the option languages' files). The built-in
 // tables are read at construction; an option language each time it is
 // selected. The selected language lives in the local item
-// LDBI_SELECTED_LANGUAGE.
+// LDBI_SELECTED_LANGUAGE. A program without the local items (the control
+// program) runs in language 0 and keeps no selection.
 //
 // A line of a table file is an entry when it holds two double quotes; the
 // text lies between them. Its key is the part up to the first quote:
@@ -68,6 +69,10 @@ public:
     std::int32_t symbolicId(const std::string& name);
 
 private:
+    // The database holds LDBI_SELECTED_LANGUAGE: a given database always,
+    // the program's when its item table has the item.
+    bool keepsLanguage() const;
+
     const ILanguageConfiguration& m_languages;
     ZelDataBase* m_database;
     zel::hw::IOsShell* m_osShell;

@@ -7,7 +7,8 @@
 // depends on everything allocated before the registry (the persistent data)
 // and on the entries before it. When the stored signature differs from the
 // list's, the layout has moved over old bytes: every variable's area is then
-// zeroed before the new signature is stored, and the change is reported once.
+// zeroed before the new signature is stored, and the change is reported once
+// (not for a blank memory, signature 0, which held no variables).
 //
 // NVvar<T> is the usual client: a typed handle bound to one id, the only
 // handle of that id for the life of the process.

@@ -15,7 +15,9 @@
 // nibble) and module index (high nibble); 5 the same for the receiver; 6 and
 // 7 message id bits 8-15 and 0-7. Unpacking sign-extends the 12-bit process
 // ids and the 16-bit message id. makeStart cuts wider values to their
-// fields; the sender forwards only mails whose header fits (fitsStartFrame).
+// fields; the sender forwards only mails whose header fits (fitsStartFrame):
+// every field within its bits, except that a sender may name no instance
+// (-1, the senders that take no answer), which arrives as 15.
 //
 // Acknowledge byte: bit 0 ok, bit 1 start acknowledge, bits 2-7 sequence.
 #ifndef ZELGENERAL_MAIL_PROCESSMAILFRAMES_H
@@ -49,6 +51,7 @@ public:
     static constexpr std::uint16_t kAckCode = 10;
     static constexpr std::uint16_t kStartLength = 8;
     static constexpr std::int32_t kDataBytesPerFrame = 7;
+    static constexpr std::int32_t kNoSenderInstance = -1;
 
     // The header of frames of one kind from the sending module.
     static CanMailHeader key(std::uint16_t functionCode, std::int32_t senderModule);

@@ -205,6 +205,17 @@ TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
         AssertRecorder asserts;
         const auto table = build(o);
         EXPECT_TRUE(asserts.texts().empty()) << ::testing::PrintToString(asserts.texts());
+        // The IoT2 analog-input set-up takes mode 1 (a plain input) or 2
+        // from each input on its channels and reports any other mode as a
+        // failed check.
+        const std::set<std::int32_t> setUpChannels = {23, 24, 102, 103, 104, 105, 25, 26, 126, 127, 27, 28};
+        for (const auto& p : table->points) {
+            const IoTableItem& item = p.item;
+            if ((item.m_lChannelType == 11 || item.m_lChannelType == 12) && setUpChannels.count(item.m_lConnector)) {
+                EXPECT_TRUE(item.m_lAnalogMode == 1 || item.m_lAnalogMode == 2)
+                    << p.marking << " (table id " << item.m_lTableId << ") has mode " << item.m_lAnalogMode;
+            }
+        }
         std::set<std::int32_t> boundIds;
         std::size_t bindings = 0;
         for (const auto& kind : table->bound) {
