@@ -41,6 +41,7 @@ class GuiControlLayout;
 class MenuHandler;
 class MenuTree;
 class Net;
+class SimulatedItem;
 class SimulatedOutputItem;
 class UserMenuProvider;
 class ZelProcessBase;
@@ -59,6 +60,11 @@ public:
     static constexpr int kRowsPerPage = 15;
     // Rows of an I/O table page: y 78 + 25 r stays above the "More" button.
     static constexpr int kIoRowsPerPage = 15;
+    // The top of a page's title (font 5), above the frame captions.
+    static constexpr int kTitleY = 6;
+    // Digital values are shown as 0 and 1, the values the request protocol
+    // reads, whatever texts the string table holds.
+    static constexpr bool kBoolAsDigit = true;
 
     explicit GuiTable(UserMenuProvider* userMenus = nullptr);
     ~GuiTable() override;
@@ -116,6 +122,10 @@ private:
     // A menu id that no menu holds yet (the id itself when free).
     long freeId(long id) const;
     void addText(Menu* menu, const char* text, int x, int y, int align, int font);
+    // A left-aligned text that is shortened to width when it is wider (in
+    // its middle when keepEnd is set, so that names differing in their ends
+    // stay apart).
+    void addFitted(Menu* menu, const ZelString& text, int x, int y, int font, int width, bool keepEnd);
     void addCaption(Menu* menu);
     void addTitle(Menu* menu, const char* title);
     void applyLayout(Menu* menu, std::unique_ptr<GuiControlLayout> layout);
@@ -138,8 +148,10 @@ private:
                       const std::function<void(int)>& headers, const std::function<void(Item*, int)>& row);
     void addIoPageHead();
     void nextIoPage();
-    void addInputHeaders(int sentX, int setX, int y);
-    void addOutputRow(SimulatedOutputItem& item, int y, int tagX, const char* typeName, bool& errorHeader);
+    void addInputHeaders(int y);
+    // The name, module, tag and channel type columns of an I/O row.
+    void addIoRowTexts(const SimulatedItem& item, int y, const char* typeName);
+    void addOutputRow(SimulatedOutputItem& item, int y, const char* typeName, bool& errorHeader);
     void addAnalogInputs(Net& net, const ZelString& group);
     void addDigitalInputs(Net& net, const ZelString& group);
     void addAnalogOutputs(Net& net, const ZelString& group);
