@@ -46,8 +46,8 @@ constexpr int kMaxControls = 250;
 // The time stands a blank after the date ("2026-12-19" is 92 pixels wide in
 // font 0).
 constexpr int kTimeX = 122;
-// A control variable's name leaves room for its right-aligned editor.
-constexpr int kVariableNameWidth = 170;
+// The room a right-aligned state field takes once shown with its texts.
+constexpr int kStateFieldWidth = 40;
 
 // The toolkit's current level is the access-level handler's.
 class SimulatorLevelSource : public IAccessLevelSource {
@@ -261,30 +261,29 @@ void GuiTable::buildMuUnitView(long menuId, std::int32_t unit)
     }
 }
 
-void GuiTable::addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report)
+GuiControl* GuiTable::addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align,
+                                        bool report)
 {
     const DataBaseIdent& item = variable.getIdent();
     DataBaseAccess db;
     switch (db.getType(item)) {
     case -1:
-        add<StrOutView>(menu, kLevel, m_process, ZelString("ej initierad"), x, y, align, 0, false);
-        break;
+        return add<StrOutView>(menu, kLevel, m_process, ZelString("ej initierad"), x, y, align, 0, false);
     case DB_KIND_LONG:
     case DB_KIND_DWORD:
-        add<LongEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 0), 0, 0, -1, align, 0, false);
-        break;
+        return add<LongEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 0), 0, 0, -1, align, 0,
+                             false);
     case DB_KIND_FLOAT:
     case DB_KIND_DOUBLE:
-        add<DoubleEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 2), 2, 0, -1, align, 0, false);
-        break;
+        return add<DoubleEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 2), 2, 0, -1, align, 0,
+                               false);
     case DB_KIND_BOOL:
-        add<BoolEdit>(menu, kLevel, m_process, item, x, y, -1, align, 0, kBoolAsDigit, false);
-        break;
+        return add<BoolEdit>(menu, kLevel, m_process, item, x, y, -1, align, 0, kBoolAsDigit, false);
     default:
         if (report) {
             DebugInfo::reportAssert(kGuiTableSource, kUnsupportedTypeLine);
         }
-        break;
+        return nullptr;
     }
 }
 
@@ -301,8 +300,13 @@ void GuiTable::buildControlVariablesMenu()
     for (ControlVariable* variable : variables) {
         const int c = i / kRowsPerPage;
         const int y = 78 + 25 * (i % kRowsPerPage);
-        addFitted(menu, ZelString(variable->getName()), 20 + 315 * c, y, 0, kVariableNameWidth, true);
-        addVariableEditor(menu, *variable, 305 + 315 * c, y, 2, true);
+        // The name takes the room left of its editor (a state field grows
+        // to its texts when shown).
+        const int right = 305 + 315 * c;
+        GuiControl* editor = addVariableEditor(menu, *variable, right, y, 2, true);
+        const int editorWidth = editor != nullptr ? std::max(editor->getWidth(), kStateFieldWidth) : 0;
+        const int nameX = 20 + 315 * c;
+        addFitted(menu, ZelString(variable->getName()), nameX, y, 0, right - editorWidth - 6 - nameX, true);
         ++i;
     }
 }

@@ -35,23 +35,24 @@ const char* nameIn(const std::map<std::int32_t, const char*>& names, std::int32_
 bool isLeverAxis(std::int32_t ioType) { return ioType == 23 || ioType == 38; }
 
 // The columns of a row, so that every text of a page fits the 640-pixel
-// screen in its fonts (names font 1, values and headers font 0): the name
-// is shortened in its middle, the module text to its designation (its
-// first word, as "D510"), the channel type name at its end.
-constexpr int kIoNameX = 22;
-constexpr int kIoNameWidth = 146;
-constexpr int kIoSentX = 184;  // right of the section titles of font 3
-constexpr int kIoSetX = 240;
-constexpr int kIoOverrideX = 320;  // the box; its header centred above it
-constexpr int kIoRippleX = 384;
-constexpr int kIoReceivedX = 200;
-constexpr int kIoErrorX = 350;
-constexpr int kIoModuleX = 424;
-constexpr int kIoModuleWidth = 46;
-constexpr int kIoTagX = 470;
-constexpr int kIoTagWidth = 58;
-constexpr int kIoTypeX = 532;
-constexpr int kIoTypeWidth = 90;
+// screen (values in font 0, every other text and the headers in the small
+// font 1): the name takes the widest column and is shortened in its
+// middle, the module text to its designation (its first word, as "D510"),
+// the channel type name at its end.
+constexpr int kIoNameX = 20;
+constexpr int kIoNameWidth = 188;
+constexpr int kIoSentX = 212;  // also the received values of outputs; 61 wide
+constexpr int kIoSetX = 278;   // the edit is 69 wide
+constexpr int kIoOverrideX = 354;  // the box; its header centred above it
+constexpr int kIoRippleX = 402;
+constexpr int kIoErrorX = kIoOverrideX;
+constexpr int kIoModuleX = 434;
+constexpr int kIoModuleWidth = 36;
+constexpr int kIoTagX = 472;
+constexpr int kIoTagWidth = 48;
+constexpr int kIoTypeX = 524;
+constexpr int kIoTypeWidth = 98;
+constexpr int kIoHeaderFont = 1;
 constexpr int kIoBox = 20;
 
 ZelString designationOf(const ZelString& moduleText)
@@ -176,17 +177,17 @@ void GuiTable::addIoSection(const ZelList<Item*>& list, const char* title, int e
 
 void GuiTable::addInputHeaders(int y)
 {
-    addText(m_ioPage, "Sent", kIoSentX, y, 0, 0);
-    addText(m_ioPage, "Set val", kIoSetX, y, 0, 0);
-    addText(m_ioPage, "Override", kIoOverrideX + kIoBox / 2, y, 1, 0);
-    addText(m_ioPage, "Ripple", kIoRippleX + kIoBox / 2, y, 1, 0);
+    addText(m_ioPage, "Sent", kIoSentX, y, 0, kIoHeaderFont);
+    addText(m_ioPage, "Set val", kIoSetX, y, 0, kIoHeaderFont);
+    addText(m_ioPage, "Override", kIoOverrideX + kIoBox / 2, y, 1, kIoHeaderFont);
+    addText(m_ioPage, "Ripple", kIoRippleX + kIoBox / 2, y, 1, kIoHeaderFont);
 }
 
 void GuiTable::addIoRowTexts(const SimulatedItem& item, int y, const char* typeName)
 {
     addFitted(m_ioPage, item.getSignalName(), kIoNameX, y, 1, kIoNameWidth, true);
-    addFitted(m_ioPage, designationOf(item.getModuleText()), kIoModuleX, y, 0, kIoModuleWidth, false);
-    addFitted(m_ioPage, item.getTag(), kIoTagX, y, 0, kIoTagWidth, false);
+    addFitted(m_ioPage, designationOf(item.getModuleText()), kIoModuleX, y, 1, kIoModuleWidth, false);
+    addFitted(m_ioPage, item.getTag(), kIoTagX, y, 1, kIoTagWidth, false);
     addFitted(m_ioPage, ZelString(typeName), kIoTypeX, y, 1, kIoTypeWidth, false);
 }
 
@@ -231,7 +232,7 @@ void GuiTable::addOutputRow(SimulatedOutputItem& item, int y, const char* typeNa
     Menu* menu = m_ioPage;
     if (item.hasDiagnostic()) {
         if (!errorHeader) {
-            addText(menu, "Error Status", kIoErrorX + kIoBox / 2, m_ioHeaderY, 1, 0);
+            addText(menu, "Error Status", kIoErrorX + kIoBox / 2, m_ioHeaderY, 1, kIoHeaderFont);
             errorHeader = true;
         }
         add<CheckBox>(menu, kLevel, m_process, item.getDiagnosticIdent(), kIoErrorX, y, kIoBox, -1, false, 0);
@@ -247,12 +248,12 @@ void GuiTable::addAnalogOutputs(Net& net, const ZelString& group)
     addIoSection<SimulatedAoutItem>(
         items, "Analog Outputs", 0,
         [this, &errorHeader](int y) {
-            addText(m_ioPage, "Received Value", kIoSentX, y, 0, 0);
+            addText(m_ioPage, "Received Value", kIoSentX, y, 0, kIoHeaderFont);
             m_ioHeaderY = y;
             errorHeader = false;
         },
         [this, &errorHeader](SimulatedAoutItem* item, int y) {
-            add<LongView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoReceivedX, y, 5, 0, 0, -1, 0, 0,
+            add<LongView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoSentX, y, 5, 0, 0, -1, 0, 0,
                           false);
             addOutputRow(*item, y, analogOutputTypeName(item->getIoType()), errorHeader);
         });
@@ -266,12 +267,12 @@ void GuiTable::addDigitalOutputs(Net& net, const ZelString& group)
     addIoSection<SimulatedDigOutItem>(
         items, "Digital Outputs", 0,
         [this, &errorHeader](int y) {
-            addText(m_ioPage, "Received Value", kIoSentX, y, 0, 0);
+            addText(m_ioPage, "Received Value", kIoSentX, y, 0, kIoHeaderFont);
             m_ioHeaderY = y;
             errorHeader = false;
         },
         [this, &errorHeader](SimulatedDigOutItem* item, int y) {
-            add<BoolView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoReceivedX, y, -1, 0, 0,
+            add<BoolView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoSentX, y, -1, 0, 0,
                           kBoolAsDigit, false);
             addOutputRow(*item, y, digitalOutputTypeName(item->getIoType()), errorHeader);
         });

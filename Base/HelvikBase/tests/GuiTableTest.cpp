@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Gfx/Gfx.h"
@@ -256,14 +258,14 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
     EXPECT_EQ(105, frames[0]->getHeight());
     EXPECT_EQ((Place{15, 175}), (Place{frames[1]->getX(), frames[1]->getY()}));
     EXPECT_EQ(80, frames[1]->getHeight());
-    for (const char* text : {"Analog Inputs@21,39", "Sent@184,55", "Set val@240,55", "A0@22,78", "A1@22,103",
-                             "A2@22,128", "Io2AnalogIn12Bit@532,78", "Dec2LevAx@532,103", "Io2Encoder@532,128",
-                             "Digital Outputs@21,164", "Received Value@184,180", "D0@22,203", "D1@22,228",
-                             "IoT2DigOut@532,203", "B362@470,228"}) {
+    for (const char* text : {"Analog Inputs@21,39", "Sent@212,55", "Set val@278,55", "A0@20,78", "A1@20,103",
+                             "A2@20,128", "Io2AnalogIn12Bit@524,78", "Dec2LevAx@524,103", "Io2Encoder@524,128",
+                             "Digital Outputs@21,164", "Received Value@212,180", "D0@20,203", "D1@20,228",
+                             "IoT2DigOut@524,203", "B362@472,228"}) {
         EXPECT_TRUE(hasText(page, text)) << text;
     }
     // IoT2 outputs carry their diagnostic bit: one header, a box per row.
-    EXPECT_TRUE(hasText(page, "Error Status@360,180"));
+    EXPECT_TRUE(hasText(page, "Error Status@364,180"));
 
     // Set values edit the inputs' operator values, the check boxes their switches.
     Net* net = nullptr;
@@ -279,13 +281,13 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
     ASSERT_NE(nullptr, a1);
     bool setBound = false;
     for (LongEdit* edit : controlsOf<LongEdit>(page)) {
-        setBound |= edit->getY() == 103 && edit->getX() == 240 &&
+        setBound |= edit->getY() == 103 && edit->getX() == 278 &&
                     edit->getValueIdent().id == a1->getOverrideValueIdent().id;
     }
     EXPECT_TRUE(setBound);
     std::vector<Place> boxes = placesOf<CheckBox>(page);
-    EXPECT_EQ((std::vector<Place>{{320, 78}, {384, 78}, {320, 103}, {384, 103}, {320, 128}, {384, 128}, {350, 203},
-                                  {350, 228}}),
+    EXPECT_EQ((std::vector<Place>{{354, 78}, {402, 78}, {354, 103}, {402, 103}, {354, 128}, {402, 128}, {354, 203},
+                                  {354, 228}}),
               boxes);
 }
 
@@ -305,7 +307,7 @@ TEST_F(GuiTableTest, ALongSectionContinuesOnAFollowingPage)
     Menu* first = menus.findMenu(4001);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(105 + 25 * 12, controlsOf<FrameView>(first)[0]->getHeight());
-    EXPECT_TRUE(hasText(first, "A15@22,428"));
+    EXPECT_TRUE(hasText(first, "A15@20,428"));
     std::vector<MenuButton*> more = controlsOf<MenuButton>(first);
     ASSERT_EQ(1u, more.size());
     EXPECT_EQ(4002, more[0]->getMenuId());
@@ -315,17 +317,17 @@ TEST_F(GuiTableTest, ALongSectionContinuesOnAFollowingPage)
     ASSERT_NE(nullptr, second);
     EXPECT_TRUE(hasText(second, "Long group@320,6"));
     EXPECT_TRUE(hasText(second, "Analog Inputs@21,39"));
-    EXPECT_TRUE(hasText(second, "A16@22,78"));
-    EXPECT_TRUE(hasText(second, "A20@22,178"));
+    EXPECT_TRUE(hasText(second, "A16@20,78"));
+    EXPECT_TRUE(hasText(second, "A20@20,178"));
     EXPECT_TRUE(hasText(second, "Digital Outputs@21,214"));
-    EXPECT_TRUE(hasText(second, "D0@22,253"));
+    EXPECT_TRUE(hasText(second, "D0@20,253"));
     EXPECT_EQ(155, controlsOf<FrameView>(second)[0]->getHeight());
 
     // The next group of the net takes the id after the continuation.
     std::vector<MenuButton*> groups = controlsOf<MenuButton>(menus.findMenu(4000));
     ASSERT_EQ(2u, groups.size());
     EXPECT_EQ(4003, groups[1]->getMenuId());
-    EXPECT_TRUE(hasText(menus.findMenu(4003), "D1@22,78"));
+    EXPECT_TRUE(hasText(menus.findMenu(4003), "D1@20,78"));
 }
 
 TEST_F(GuiTableTest, CustomIoPagesHoldThirtyTwoVariablesEach)
@@ -387,8 +389,8 @@ TEST_F(GuiTableTest, DigitalInputsAndSerialPortsOfAGroup)
     Menu* page = menus.findMenu(4001);
     ASSERT_NE(nullptr, page);
 
-    for (const char* text : {"Digital Inputs@21,39", "Sent@184,55", "Set val@240,55", "DI0@22,78", "DI1@22,103",
-                             "IoT2DigitalIn@532,78", "Serial ports@21,139", "RS0@20,160", "D541 Serial@120,160",
+    for (const char* text : {"Digital Inputs@21,39", "Sent@212,55", "Set val@278,55", "DI0@20,78", "DI1@20,103",
+                             "IoT2DigitalIn@524,78", "Serial ports@21,139", "RS0@20,160", "D541 Serial@120,160",
                              "VoDecT2SComType@420,160", "RS232 Received Value@20,185", "RS232 Sent Value@20,210",
                              "RS1@20,235"}) {
         EXPECT_TRUE(hasText(page, text)) << text;
@@ -397,7 +399,7 @@ TEST_F(GuiTableTest, DigitalInputsAndSerialPortsOfAGroup)
     ASSERT_EQ(2u, frames.size());
     EXPECT_EQ((Place{15, 150}), (Place{frames[1]->getX(), frames[1]->getY()}));
     EXPECT_EQ(105, frames[1]->getHeight());
-    EXPECT_EQ((std::vector<Place>{{320, 78}, {384, 78}, {320, 103}, {384, 103}}), placesOf<CheckBox>(page));
+    EXPECT_EQ((std::vector<Place>{{354, 78}, {402, 78}, {354, 103}, {402, 103}}), placesOf<CheckBox>(page));
     ASSERT_EQ(2u, controlsOf<BoolEdit>(page).size());
 
     // Eight bytes of the received and of the sent item per serial item.
@@ -511,12 +513,28 @@ TEST_F(GuiTableTest, AnMuViewLeavesOutControlsOfMissingItems)
     EXPECT_TRUE(checks.contains("GuiTable(No item MU_KEYS)@"));
 }
 
+// Writes the English string table of the program's application disk (the
+// working folder) with the texts of the two states of digital values; the
+// table is read when the first control needs it.
+void writeStateTexts()
+{
+    const std::u16string text = u"\uFEFF-10 = \"On\"\r\n-11 = \"Off\"\r\n";
+    std::FILE* file = std::fopen("ENG_TBL.TXT", "wb");
+    ASSERT_NE(nullptr, file);
+    for (char16_t c : text) {
+        const unsigned char bytes[2] = {static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>(c >> 8)};
+        std::fwrite(bytes, 1, 2, file);
+    }
+    std::fclose(file);
+}
+
 // Every page as the window draws it, read from the drawing layer's record
 // of the texts it drew: no text overlaps another and none leaves the
-// screen; digital values read 0 or 1, never the string table's
-// missing-text marker.
+// screen; digital values read as the string table's texts of their states,
+// never as its missing-text marker.
 TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
 {
+    writeStateTexts();
     makeNets({0});
     Nets& nets = *Nets::instance();
     const char* inputs = "D104 Digital input";
@@ -542,6 +560,7 @@ TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
     ControlVariables::instance()->addVariable(&gain);
     MenuHandler& menus = build();
 
+    std::vector<std::string> stateTexts;
     for (long id : {GuiTable::kMainMenu, 4000L, 4001L, 4002L, 4003L, GuiTable::kControlVariablesMenu}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(menus.hasMenu(id));
@@ -554,6 +573,29 @@ TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
         const std::vector<GfxDrawnText> texts = gfxTakeDrawnTexts();
         gfxRecordTexts(false);
         EXPECT_FALSE(texts.empty());
+        // Every control paints its own area (a view erases it before it
+        // draws): no two areas of a page's controls overlap but the frames
+        // around them.
+        std::vector<GuiControl*> controls;
+        for (int i = 0; i < menu->getControlCount(); ++i) {
+            GuiControl* c = menu->getControl(i);
+            if (dynamic_cast<FrameView*>(c) == nullptr) {
+                controls.push_back(c);
+            }
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const GuiControl& a = *controls[i];
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const GuiControl& b = *controls[j];
+                const bool apart = a.getLeft() + a.getWidth() <= b.getLeft() ||
+                                   b.getLeft() + b.getWidth() <= a.getLeft() || a.getY() + a.getHeight() <= b.getY() ||
+                                   b.getY() + b.getHeight() <= a.getY();
+                EXPECT_TRUE(apart) << typeid(a).name() << " at " << a.getLeft() << ", " << a.getY() << " size "
+                                   << a.getWidth() << " x " << a.getHeight() << " and " << typeid(b).name()
+                                   << " at " << b.getLeft() << ", " << b.getY() << " size " << b.getWidth() << " x "
+                                   << b.getHeight();
+            }
+        }
         // A text drawn again (a value updated) replaces itself.
         std::vector<GfxDrawnText> shown;
         for (const GfxDrawnText& t : texts) {
@@ -565,6 +607,9 @@ TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const GfxDrawnText& a = shown[i];
             EXPECT_NE("UNDEFINED", a.text) << "at " << a.x << ", " << a.y;
+            if (a.text == "On" || a.text == "Off") {
+                stateTexts.push_back(a.text);
+            }
             EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= 640 && a.y + a.height <= 480)
                 << "\"" << a.text << "\" at " << a.x << ", " << a.y << " width " << a.width;
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -577,6 +622,9 @@ TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
             }
         }
     }
+    // Four digital inputs (sent and set values), four outputs and the
+    // control variable.
+    EXPECT_EQ(13u, stateTexts.size());
     // Names that differ only in their ends stay apart.
     menus.showMenu(4001);
     gfxRecordTexts(true);
@@ -584,7 +632,7 @@ TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
     menus.currentMenu()->paint();
     std::vector<std::string> drawnNames;
     for (const GfxDrawnText& t : gfxTakeDrawnTexts()) {
-        if (t.x == 22 && t.y >= 78) {
+        if (t.x == 20 && t.y >= 78) {
             drawnNames.push_back(t.text);
         }
     }

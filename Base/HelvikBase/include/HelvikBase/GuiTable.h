@@ -37,6 +37,7 @@
 
 class ControlVariable;
 class CustomIO;
+class GuiControl;
 class GuiControlLayout;
 class MenuHandler;
 class MenuTree;
@@ -62,9 +63,9 @@ public:
     static constexpr int kIoRowsPerPage = 15;
     // The top of a page's title (font 5), above the frame captions.
     static constexpr int kTitleY = 6;
-    // Digital values are shown as 0 and 1, the values the request protocol
-    // reads, whatever texts the string table holds.
-    static constexpr bool kBoolAsDigit = true;
+    // Digital values are shown by the string table's texts of their two
+    // states, not as digits.
+    static constexpr bool kBoolAsDigit = false;
 
     explicit GuiTable(UserMenuProvider* userMenus = nullptr);
     ~GuiTable() override;
@@ -141,7 +142,9 @@ private:
     // A menu and a menu stack 1000 + p per operator panel p; the last
     // panel's stack stays current.
     void buildPanelMenus();
-    void addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report);
+    // The editor of a variable by its item's type; none for the types
+    // without one.
+    GuiControl* addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report);
     // Sections of an I/O table, placed on the current page from row m_ioRow.
     template <class Item>
     void addIoSection(const ZelList<Item*>& items, const char* title, int extraHeight,
