@@ -210,7 +210,8 @@ void GuiTable::buildPanelMenus()
         m_handler->addTree(m_trees.back().get());
         const long id = panelMenuId(panel);
         Menu* menu = addMenu(id);
-        add<OpPanelView>(menu, kLevel, m_process, panel, 0, 0, 600, 500, 0);
+        // The whole screen: the key grid's sixteenth column ends at x 615.
+        add<OpPanelView>(menu, kLevel, m_process, panel, 0, 0, 640, 480, 0);
         add<StrOutView>(menu, kLevel, m_process, numbered("Op Panel ", panel), 10, 450, 0, 3, false);
         m_handler->selectTree(kFirstPanelStack + panel, 0);
         m_handler->showMenu(id);

@@ -40,6 +40,9 @@ void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProc
              const char* title, int width, int height, bool partTypeFlag,
              const char* fontDirectory);
 bool gfxIsReady();
+// Where on the desktop the window of a later gfxInit opens (the left and
+// top of its client area); without it the window system places it.
+void gfxSetWindowPlace(int left, int top);
 // Whether the window thread runs without a window.
 bool gfxIsHeadless();
 // Switches the reporting of pointer moves with a button held (action 2).
