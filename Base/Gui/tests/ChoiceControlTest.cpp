@@ -2,6 +2,8 @@
 // along and across, pointer presses; the combo's list, its steps, writes,
 // rows, the listener form, access levels of choices, a value that matches
 // no choice, and its HTML selection list on a module of type 6.
+#include <initializer_list>
+
 #include "ControlBench.h"
 #include "Gfx/Gfx.h"
 #include "Gui/ComboEdit.h"
@@ -54,6 +56,18 @@ public:
     void onControlEvent(GuiControl* sender) override { indexes.push_back(static_cast<ComboEdit*>(sender)->getIndex()); }
     std::vector<int> indexes;
 };
+
+// Gives a combo without an item two choices: the first valued 0, the
+// second secondValue.
+void setChoices(ComboEdit& combo, std::initializer_list<const char16_t*> texts, int secondValue)
+{
+    for (const char16_t* text : texts) {
+        combo.getItems().emplace_back();
+        combo.getItems().back().setText(ZelStringUC(text));
+    }
+    combo.getItems()[1].setValue(secondValue);
+    combo.itemsChanged();
+}
 
 class ChoiceControlTest : public ControlBench {
 protected:
@@ -196,12 +210,7 @@ TEST_F(ChoiceControlTest, ComboWithoutItemReportsTheChoiceToItsListener)
 {
     ChoiceListener listener;
     ComboEdit combo(1, &owner(), &listener, 0, {}, 10, 10, 0, 0, 0, 0, 0, true, 1, 0);
-    for (const char16_t* text : {u"Running", u"Stopped"}) {
-        combo.getItems().emplace_back();
-        combo.getItems().back().setText(ZelStringUC(text));
-    }
-    combo.getItems()[1].setValue(9);
-    combo.itemsChanged();
+    setChoices(combo, {u"Running", u"Stopped"}, 9);
     combo.setIndexByValue(0);
     show({&combo});
     press(-2);
@@ -223,12 +232,7 @@ TEST_F(ChoiceControlTest, AChoiceWiderThanItsFieldEndsInTheMark)
 {
     ChoiceListener listener;
     ComboEdit combo(1, &owner(), &listener, 0, {}, 10, 10, 90, 22, 0, 0, 0, false, 0, 0);
-    for (const char16_t* text : {u"Pre operational", u"Stop"}) {
-        combo.getItems().emplace_back();
-        combo.getItems().back().setText(ZelStringUC(text));
-    }
-    combo.getItems()[1].setValue(1);
-    combo.itemsChanged();
+    setChoices(combo, {u"Pre operational", u"Stop"}, 1);
     for (int value : {0, 1}) {
         combo.setIndexByValue(value);
         gfxRecordTexts(true);
