@@ -151,8 +151,13 @@ void createFonts(const std::string& fontDirectory)
             request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
             request.height = entry.height * 64;
             if (FT_Request_Size(font->face, &request) == 0) {
+                // The baseline leaves the whole descent inside the cell, so
+                // that the underscore and the descenders are drawn; the
+                // accents above capitals have room to spare.
                 const long ascent = (font->face->size->metrics.ascender + 32) >> 6;
-                font->ascent = static_cast<int>(std::clamp<long>(ascent, 0, entry.height));
+                const long descent = (-font->face->size->metrics.descender + 63) >> 6;
+                font->ascent = static_cast<int>(std::clamp<long>(std::min(ascent, entry.height - descent), 0,
+                                                                 entry.height));
             }
         } else {
             font->face = nullptr;

@@ -1,5 +1,5 @@
 // Text: the current font, alignment and colours; 8-bit texts in code page
-// 1252, 16-bit texts in UTF-16.
+// 1252, 16-bit texts in UTF-16, control characters left out.
 #include <vector>
 
 #include "DrawState.h"
@@ -11,6 +11,10 @@ using namespace gfx;
 
 namespace {
 
+// Control characters (line ends, tabs) are no glyphs: they are neither
+// drawn nor measured.
+bool isControl(std::uint32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
 std::vector<std::uint32_t> decode8(const char* text, int length)
 {
     std::vector<std::uint32_t> out;
@@ -20,7 +24,7 @@ std::vector<std::uint32_t> decode8(const char* text, int length)
     out.reserve(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
         const std::uint32_t c = cp1252Char(static_cast<unsigned char>(text[i]));
-        if (c != 0 || text[i] == '\0') {
+        if (!isControl(c)) {
             out.push_back(c);
         }
     }
@@ -41,8 +45,42 @@ std::vector<std::uint32_t> decode16(const std::uint16_t* text, int length)
             ++i;
         } else if (unit >= 0xD800 && unit < 0xE000) {
             out.push_back(0xFFFD);
-        } else {
+        } else if (!isControl(unit)) {
             out.push_back(unit);
+        }
+    }
+    return out;
+}
+
+struct TextRecord {
+    bool on = false;
+    std::vector<GfxDrawnText> texts;
+};
+
+TextRecord& textRecord()
+{
+    static TextRecord s_record;
+    return s_record;
+}
+
+std::string utf8Of(const std::vector<std::uint32_t>& text)
+{
+    std::string out;
+    for (std::uint32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
     return out;
@@ -68,6 +106,9 @@ void drawCodePoints(const std::vector<std::uint32_t>& text, int x, int y, bool t
         surface.fill(x, y, width, fontCellHeight(s.font), s.backColor);
     }
     drawGlyphs(surface, s.font, text.data(), count, x, y, s.textColor);
+    if (textRecord().on && count > 0) {
+        textRecord().texts.push_back({x, y, width, fontCellHeight(s.font), s.target, utf8Of(text)});
+    }
     scope.drawn();
 }
 
@@ -126,4 +167,19 @@ void gfxGetTextExtent(const char* text, int length, int* width, int* height)
 void gfxGetTextExtentW(const std::uint16_t* text, int length, int* width, int* height)
 {
     extentOf(decode16(text, length), width, height);
+}
+
+void gfxRecordTexts(bool on)
+{
+    DrawScope scope;
+    textRecord().on = on;
+    textRecord().texts.clear();
+}
+
+std::vector<GfxDrawnText> gfxTakeDrawnTexts()
+{
+    DrawScope scope;
+    std::vector<GfxDrawnText> texts;
+    texts.swap(textRecord().texts);
+    return texts;
 }

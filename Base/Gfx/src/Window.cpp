@@ -39,6 +39,8 @@ struct WindowThread {
     bool running = false;
     bool headless = false;
     std::string title;
+    int left = SDL_WINDOWPOS_UNDEFINED;
+    int top = SDL_WINDOWPOS_UNDEFINED;
     std::string fontDirectory;
     std::deque<std::pair<unsigned long long, WindowInput>> queue;  // ticket, input
     unsigned long long queued = 0;    // inputs queued so far
@@ -238,7 +240,7 @@ struct SdlWindow {
 bool makeSdlWindow(WindowThread& w, SdlWindow& sdl)
 {
     const DrawState& s = state();
-    sdl.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, s.width,
+    sdl.window = SDL_CreateWindow(w.title.c_str(), w.left, w.top, s.width,
                                   s.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (sdl.window == nullptr) {
         return false;
@@ -580,4 +582,12 @@ bool gfxDumpWindowPng(const std::string& path)
     }
     drawPopup(image);
     return writePng(image, path);
+}
+
+void gfxSetWindowPlace(int left, int top)
+{
+    WindowThread& w = windowThread();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.left = left;
+    w.top = top;
 }

@@ -2,6 +2,7 @@
 // inside the text's cell. Glyph shapes are the font's business.
 #include <cstring>
 
+#include "Gfx/Cp1252.h"
 #include "HeadlessLayer.h"
 
 namespace {
@@ -76,6 +77,51 @@ TEST_F(TextTest, InkStaysInsideTheCellForEveryAlignment)
     }
 }
 
+TEST_F(TextTest, EveryPrintableCharacterOfTheCodePageLeavesInkInItsCell)
+{
+    // Blanks and the soft hyphen have no ink; every other character of the
+    // code page must be drawn, in every font, inside its cell (the
+    // underscore lies at the very bottom of it).
+    for (int font = 0; font < 7; ++font) {
+        selectFont(font);
+        for (int code = 0x21; code <= 0xFF; ++code) {
+            if (code == 0x7F || code == 0xA0 || code == 0xAD || (code >= 0x80 && code < 0xA0 && gfx::cp1252Char(
+                                                                      static_cast<unsigned char>(code)) == 0)) {
+                continue;
+            }
+            const char c = static_cast<char>(code);
+            int w = 0, h = 0;
+            gfxGetTextExtent(&c, 1, &w, &h);
+            clear(0x123456);
+            gfxSetTextColors(6, 1);
+            drawText(&c, 1, 100, 100, true);
+            const Box box = inkBox();
+            EXPECT_GE(box.right, 0) << "no ink for 0x" << std::hex << code << std::dec << ", font " << font;
+            if (box.right >= 0) {
+                EXPECT_GE(box.top, 100) << code;
+                EXPECT_LT(box.bottom, 100 + h) << code;
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, ControlCharactersAreNeitherDrawnNorMeasured)
+{
+    // Lines read from text files end in CR LF; a tab or a line end is no
+    // glyph of the font and must not show its missing-glyph box.
+    selectFont(0);
+    int plain = 0, withEnds = 0, h = 0;
+    gfxGetTextExtent("OK", 2, &plain, &h);
+    gfxGetTextExtent("O\tK\r\n", 5, &withEnds, &h);
+    EXPECT_EQ(withEnds, plain);
+    const std::uint16_t wide[] = {'O', 'K', '\r', '\n'};
+    gfxGetTextExtentW(wide, 4, &withEnds, &h);
+    EXPECT_EQ(withEnds, plain);
+    gfxSetTextColors(6, 1);
+    drawText("\r\n\x01\x1f\x7f", 5, 100, 100, true);
+    EXPECT_TRUE(changed().empty());
+}
+
 TEST_F(TextTest, OpaqueTextFillsItsCellWithTheBackground)
 {
     selectFont(3);
@@ -106,6 +152,30 @@ TEST_F(TextTest, BaselineFormsAndSixteenBitTexts)
     EXPECT_EQ(pixel(100, 100 - ascent - 1), 0x123456u);
     EXPECT_EQ(pixel(100, 100 - ascent + 31), paletteColor(8));
     EXPECT_EQ(pixel(100, 100 - ascent + 32), 0x123456u);
+}
+
+TEST_F(TextTest, TheRecordNotesEachDrawnTextWithItsCell)
+{
+    selectFont(3);
+    int w = 0, h = 0;
+    gfxGetTextExtent("Ab_\xC5", 4, &w, &h);
+    drawText("before", 6, 0, 0, true);
+    gfxRecordTexts(true);
+    gfxSetTextAlign(1);
+    drawText("Ab_\xC5\r\n", 6, 300, 40, false);
+    drawText("\r\n", 2, 10, 10, false);  // nothing to draw, nothing noted
+    const std::vector<GfxDrawnText> texts = gfxTakeDrawnTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Ab_\xC3\x85");
+    EXPECT_EQ(texts[0].x, 300 - w / 2);
+    EXPECT_EQ(texts[0].y, 40);
+    EXPECT_EQ(texts[0].width, w);
+    EXPECT_EQ(texts[0].height, h);
+    EXPECT_EQ(texts[0].surface, 1);
+    EXPECT_TRUE(gfxTakeDrawnTexts().empty());
+    gfxRecordTexts(false);
+    drawText("after", 5, 0, 0, true);
+    EXPECT_TRUE(gfxTakeDrawnTexts().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Gui/Draw.h"
 #include "Gui/GuiBitmapIds.h"
 #include "Gui/GuiToolkit.h"
+#include "Gui/StrBaseView.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -328,15 +329,8 @@ void ComboEdit::drawChoice(int i, int offsetY)
     int ah = 0;
     comboArrowSize(aw, ah);
     m_text = m_visibleItems[static_cast<std::size_t>(i)].fetchText();
-    ZelStringUC text = m_text;
-    const int room = m_width - aw - 16;
-    int w = 0;
-    int h = 0;
-    for (;;) {
-        gfxGetTextExtentW(comboUnits(text), static_cast<int>(text.getLength()), &w, &h);
-        if (w <= room || text.getLength() == 0) break;
-        text = text.left(text.getLength() - 1);
-    }
+    // A text wider than the field left of the arrow ends in the mark "…".
+    const ZelStringUC text = fittedText(m_text, m_width - aw - 16, false);
     int x = 0;
     switch (m_textAlignment) {
     case 0: x = m_x + 2; break;

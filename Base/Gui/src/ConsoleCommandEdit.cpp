@@ -97,8 +97,9 @@ void ConsoleCommandEdit::show(long historyPosition)
 
 bool ConsoleCommandEdit::handleKeyDown(int key)
 {
+    const bool typed = key >= -500 && key <= -406;
     if (!m_editing) {
-        if (key != -2) {
+        if (key != -2 && !(typed && m_ready)) {
             return false;
         }
         if (m_ready) {
@@ -108,13 +109,16 @@ bool ConsoleCommandEdit::handleKeyDown(int key)
             m_insert = false;
             m_cursor = 2;
         }
-        invalidate();
-        paint(false);
-        return true;
+        if (!typed) {
+            invalidate();
+            paint(false);
+            return true;
+        }
+        // A character typed on the idle edit starts the line with it.
     }
     const int n = static_cast<int>(m_text.getLength());
     const long newest = static_cast<long>(m_history.size()) - 1;
-    if (key >= -500 && key <= -406) {
+    if (typed) {
         const char c[2] = {static_cast<char>(key + 532), 0};
         if (m_insert && m_cursor < n - 1) {
             m_text = m_text.left(m_cursor) + ZelString(c) + m_text.mid(m_cursor, n - m_cursor);

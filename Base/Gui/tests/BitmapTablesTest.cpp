@@ -41,6 +41,36 @@ TEST(BitmapTablesTest, CountsSizesAndHeaders)
     EXPECT_EQ(names.size(), 83u);
 }
 
+// The operator-panel keys (35 x 35 buttons) show their label bitmaps
+// centred and draw their LED as a square over the button's corner from
+// (2, 2) to (7, 7): every label has ink, none under the LED. The urea
+// level picture is no key label.
+TEST(BitmapTablesTest, KeyLabelsLeaveTheLedCornerFree)
+{
+    constexpr int kButton = 35;
+    for (int i = 0; i < kButtonBitmapTableCount; ++i) {
+        const BitmapRecord& r = kButtonBitmapTable[i];
+        if (r.id == BMP_ENG_UREA_LEVEL) {
+            continue;
+        }
+        const int bytesPerRow = (r.width + 7) / 8;
+        const int left = (kButton - r.width) / 2;
+        const int top = (kButton - r.height) / 2;
+        int ink = 0;
+        int underLed = 0;
+        for (int y = 0; y < r.height; ++y) {
+            for (int x = 0; x < r.width; ++x) {
+                if ((r.data[12 + y * bytesPerRow + x / 8] >> (7 - x % 8)) & 1) {
+                    ++ink;
+                    underLed += left + x < 8 && top + y < 8 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(ink, 0) << r.name;
+        EXPECT_EQ(underLed, 0) << r.name;
+    }
+}
+
 TEST(BitmapTablesTest, SampleRows)
 {
     struct Row {

@@ -2,7 +2,10 @@
 // along and across, pointer presses; the combo's list, its steps, writes,
 // rows, the listener form, access levels of choices, a value that matches
 // no choice, and its HTML selection list on a module of type 6.
+#include <initializer_list>
+
 #include "ControlBench.h"
+#include "Gfx/Gfx.h"
 #include "Gui/ComboEdit.h"
 #include "Gui/GuiBitmaps.h"
 #include "Gui/RadioButton.h"
@@ -53,6 +56,18 @@ public:
     void onControlEvent(GuiControl* sender) override { indexes.push_back(static_cast<ComboEdit*>(sender)->getIndex()); }
     std::vector<int> indexes;
 };
+
+// Gives a combo without an item two choices: the first valued 0, the
+// second secondValue.
+void setChoices(ComboEdit& combo, std::initializer_list<const char16_t*> texts, int secondValue)
+{
+    for (const char16_t* text : texts) {
+        combo.getItems().emplace_back();
+        combo.getItems().back().setText(ZelStringUC(text));
+    }
+    combo.getItems()[1].setValue(secondValue);
+    combo.itemsChanged();
+}
 
 class ChoiceControlTest : public ControlBench {
 protected:
@@ -195,12 +210,7 @@ TEST_F(ChoiceControlTest, ComboWithoutItemReportsTheChoiceToItsListener)
 {
     ChoiceListener listener;
     ComboEdit combo(1, &owner(), &listener, 0, {}, 10, 10, 0, 0, 0, 0, 0, true, 1, 0);
-    for (const char16_t* text : {u"Running", u"Stopped"}) {
-        combo.getItems().emplace_back();
-        combo.getItems().back().setText(ZelStringUC(text));
-    }
-    combo.getItems()[1].setValue(9);
-    combo.itemsChanged();
+    setChoices(combo, {u"Running", u"Stopped"}, 9);
     combo.setIndexByValue(0);
     show({&combo});
     press(-2);
@@ -216,6 +226,28 @@ TEST_F(ChoiceControlTest, ComboWithoutItemReportsTheChoiceToItsListener)
     press(-5);  // one choice: a step closes without writing
     EXPECT_FALSE(single.isOpen());
     EXPECT_EQ(item(), 0);
+}
+
+TEST_F(ChoiceControlTest, AChoiceWiderThanItsFieldEndsInTheMark)
+{
+    ChoiceListener listener;
+    ComboEdit combo(1, &owner(), &listener, 0, {}, 10, 10, 90, 22, 0, 0, 0, false, 0, 0);
+    setChoices(combo, {u"Pre operational", u"Stop"}, 1);
+    for (int value : {0, 1}) {
+        combo.setIndexByValue(value);
+        gfxRecordTexts(true);
+        show({&combo});
+        std::vector<GfxDrawnText> texts = gfxTakeDrawnTexts();
+        gfxRecordTexts(false);
+        ASSERT_EQ(texts.size(), 1u);
+        if (value == 0) {
+            EXPECT_EQ(texts[0].text.substr(texts[0].text.size() - 3), "\xE2\x80\xA6") << texts[0].text;
+            EXPECT_EQ(texts[0].text.rfind("Pre", 0), 0u) << texts[0].text;
+            EXPECT_LE(texts[0].x + texts[0].width, 10 + 90 - 16);
+        } else {
+            EXPECT_EQ(texts[0].text, "Stop");
+        }
+    }
 }
 
 }  // namespace

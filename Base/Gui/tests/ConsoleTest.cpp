@@ -119,6 +119,23 @@ TEST_F(ConsoleTest, TypedCommandReachesTheCommanderAndItsResultShows)
     EXPECT_EQ(commandsSent(), (std::vector<std::string>{"zz", "ax"}));
 }
 
+TEST_F(ConsoleTest, TypingOnTheIdleEditStartsTheLineButNotWhileACommandWaits)
+{
+    ConsoleCommandEdit edit(1, &owner(), 10, 400, 600, 30);
+    show({&edit});
+    type("he");
+    EXPECT_TRUE(edit.isEditing());
+    EXPECT_EQ(edit.getText().c_str(), std::string("> he "));
+    press(-2);
+    EXPECT_EQ(commandsSent(), (std::vector<std::string>{"he"}));
+    type("x");  // the line stays until its result
+    EXPECT_FALSE(edit.isEditing());
+    EXPECT_EQ(edit.getText().c_str(), std::string("> he "));
+    answer(1);
+    type("y");
+    EXPECT_EQ(edit.getText().c_str(), std::string("> y "));
+}
+
 TEST_F(ConsoleTest, HistoryKeepsTheLastTwentyAndBrowsingStopsAtItsEnds)
 {
     ConsoleCommandEdit edit(1, &owner(), 10, 400, 600, 30);

@@ -43,6 +43,11 @@ constexpr int kDisplays = 3;
 // Main-menu entries of one page: y 60 + 50 e stays above the screen's edge.
 constexpr int kMainEntriesPerPage = 8;
 constexpr int kMaxControls = 250;
+// The time stands a blank after the date ("2026-12-19" is 92 pixels wide in
+// font 0).
+constexpr int kTimeX = 122;
+// The room a right-aligned state field takes once shown with its texts.
+constexpr int kStateFieldWidth = 40;
 
 // The toolkit's current level is the access-level handler's.
 class SimulatorLevelSource : public IAccessLevelSource {
@@ -83,9 +88,20 @@ void GuiTable::addText(Menu* menu, const char* text, int x, int y, int align, in
     add<StrOutView>(menu, kLevel, m_process, ZelString(text), x, y, align, font, false);
 }
 
-void GuiTable::addCaption(Menu* menu) { addText(menu, "Quor IO-Simulator", 500, 20, 0, 0); }
+void GuiTable::addFitted(Menu* menu, const ZelString& text, int x, int y, int font, int width, bool keepEnd)
+{
+    add<StrOutView>(menu, kLevel, m_process, text, x, y, 0, font, false)->setFitWidth(width, keepEnd);
+}
 
-void GuiTable::addTitle(Menu* menu, const char* title) { addText(menu, title, 320, 11, 1, 5); }
+// The caption ends 10 pixels inside the screen's right edge.
+void GuiTable::addCaption(Menu* menu) { addText(menu, "Quor IO-Simulator", 630, 20, 2, 0); }
+
+// A title wider than the room between the clock and the caption is
+// shortened; it ends above the frame captions at y 39.
+void GuiTable::addTitle(Menu* menu, const char* title)
+{
+    add<StrOutView>(menu, kLevel, m_process, ZelString(title), 320, kTitleY, 1, 5, false)->setFitWidth(300, false);
+}
 
 void GuiTable::applyLayout(Menu* menu, std::unique_ptr<GuiControlLayout> layout)
 {
@@ -104,7 +120,7 @@ void GuiTable::buildMenus(ZelProcessBase* process, MenuHandler* handler)
     m_process = process;
     m_handler = handler;
     m_sharedDate = make<SystemDateView>(kLevel, process, 20, 20, 0, 0, false);
-    m_sharedTime = make<SystemTimeView>(kLevel, process, 100, 20, 0, 0, false);
+    m_sharedTime = make<SystemTimeView>(kLevel, process, kTimeX, 20, 0, 0, false);
     m_trees.push_back(std::make_unique<MenuTree>(-1));
     handler->addTree(m_trees.back().get());
 
@@ -194,7 +210,8 @@ void GuiTable::buildPanelMenus()
         m_handler->addTree(m_trees.back().get());
         const long id = panelMenuId(panel);
         Menu* menu = addMenu(id);
-        add<OpPanelView>(menu, kLevel, m_process, panel, 0, 0, 600, 500, 0);
+        // The whole screen: the key grid's sixteenth column ends at x 615.
+        add<OpPanelView>(menu, kLevel, m_process, panel, 0, 0, 640, 480, 0);
         add<StrOutView>(menu, kLevel, m_process, numbered("Op Panel ", panel), 10, 450, 0, 3, false);
         m_handler->selectTree(kFirstPanelStack + panel, 0);
         m_handler->showMenu(id);
@@ -219,7 +236,7 @@ void GuiTable::buildMainMenu(const std::vector<MainEntry>& entries)
         if (e == 0) {
             addCaption(page);
             add<SystemDateView>(page, kLevel, m_process, 20, 20, 0, 0, false);
-            add<SystemTimeView>(page, kLevel, m_process, 100, 20, 0, 0, false);
+            add<SystemTimeView>(page, kLevel, m_process, kTimeX, 20, 0, 0, false);
         }
         const MainEntry& entry = entries[i];
         add<MenuButton>(page, kLevel, m_process, static_cast<int>(entry.menuId), 160, 60 + 50 * e, 50, 30,
@@ -245,30 +262,29 @@ void GuiTable::buildMuUnitView(long menuId, std::int32_t unit)
     }
 }
 
-void GuiTable::addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report)
+GuiControl* GuiTable::addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align,
+                                        bool report)
 {
     const DataBaseIdent& item = variable.getIdent();
     DataBaseAccess db;
     switch (db.getType(item)) {
     case -1:
-        add<StrOutView>(menu, kLevel, m_process, ZelString("ej initierad"), x, y, align, 0, false);
-        break;
+        return add<StrOutView>(menu, kLevel, m_process, ZelString("ej initierad"), x, y, align, 0, false);
     case DB_KIND_LONG:
     case DB_KIND_DWORD:
-        add<LongEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 0), 0, 0, -1, align, 0, false);
-        break;
+        return add<LongEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 0), 0, 0, -1, align, 0,
+                             false);
     case DB_KIND_FLOAT:
     case DB_KIND_DOUBLE:
-        add<DoubleEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 2), 2, 0, -1, align, 0, false);
-        break;
+        return add<DoubleEdit>(menu, kLevel, m_process, item, x, y, displayWidthOf(variable, 2), 2, 0, -1, align, 0,
+                               false);
     case DB_KIND_BOOL:
-        add<BoolEdit>(menu, kLevel, m_process, item, x, y, -1, align, 0, false, false);
-        break;
+        return add<BoolEdit>(menu, kLevel, m_process, item, x, y, -1, align, 0, kBoolAsDigit, false);
     default:
         if (report) {
             DebugInfo::reportAssert(kGuiTableSource, kUnsupportedTypeLine);
         }
-        break;
+        return nullptr;
     }
 }
 
@@ -285,8 +301,13 @@ void GuiTable::buildControlVariablesMenu()
     for (ControlVariable* variable : variables) {
         const int c = i / kRowsPerPage;
         const int y = 78 + 25 * (i % kRowsPerPage);
-        addText(menu, variable->getName(), 20 + 315 * c, y, 0, 0);
-        addVariableEditor(menu, *variable, 305 + 315 * c, y, 2, true);
+        // The name takes the room left of its editor (a state field grows
+        // to its texts when shown).
+        const int right = 305 + 315 * c;
+        GuiControl* editor = addVariableEditor(menu, *variable, right, y, 2, true);
+        const int editorWidth = editor != nullptr ? std::max(editor->getWidth(), kStateFieldWidth) : 0;
+        const int nameX = 20 + 315 * c;
+        addFitted(menu, ZelString(variable->getName()), nameX, y, 0, right - editorWidth - 6 - nameX, true);
         ++i;
     }
 }
@@ -326,7 +347,8 @@ int GuiTable::buildCustomIoMenus(long firstId, CustomIO& customIo, int rowsPerPa
         }
         const int c = j % 2;
         const int y = 69 + 25 * (j / 2);
-        addText(page, variables[static_cast<std::size_t>(v)]->getName(), 35 + 320 * c, y, 0, 1);
+        addFitted(page, ZelString(variables[static_cast<std::size_t>(v)]->getName()), 35 + 320 * c, y, 1, 160,
+                  true);
         addVariableEditor(page, *variables[static_cast<std::size_t>(v)], 200 + 320 * c, y, 0, false);
         ++j;
     }
@@ -340,7 +362,8 @@ void GuiTable::buildNetMenu(std::int32_t netNumber, bool cciNet)
     add<FrameView>(menu, kLevel, m_process, 15, 50, 610, 420, false);
     menu->addControl(m_sharedDate);
     menu->addControl(m_sharedTime);
-    addTitle(menu, "Quor IO-Simulator");
+    // Right of the clock.
+    add<StrOutView>(menu, kLevel, m_process, ZelString("Quor IO-Simulator"), 350, 11, 1, 5, false);
     Net* net = nullptr;
     if (!Nets::instance()->getNet(netNumber, net)) {
         DebugInfo::reportAssertValue(kGuiTableSource, __LINE__, netNumber);
@@ -355,7 +378,7 @@ void GuiTable::buildNetMenu(std::int32_t netNumber, bool cciNet)
         // 22-pixel button, even an empty one.
         add<MenuButton>(menu, kLevel, m_process, static_cast<int>(id), 40 + 300 * c, y, 24, 22, ZelStringUC(), 0,
                         false);
-        add<StrOutView>(menu, kLevel, m_process, label, 80 + 300 * c, y, 0, 3, false);
+        addFitted(menu, label, 80 + 300 * c, y, 3, 250, true);
         ++g;
     };
     for (const ZelString& group : Nets::instance()->getModuleNames()) {

@@ -2,6 +2,7 @@
 // of a net, a section per kind of item.
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,34 @@ const char* nameIn(const std::map<std::int32_t, const char*>& names, std::int32_
 
 // Lever axes commit every step of the set value at once.
 bool isLeverAxis(std::int32_t ioType) { return ioType == 23 || ioType == 38; }
+
+// The columns of a row, so that every text of a page fits the 640-pixel
+// screen (values in font 0, every other text and the headers in the small
+// font 1): the name takes the widest column and is shortened in its
+// middle, the module text to its designation (its first word, as "D510"),
+// the channel type name at its end.
+constexpr int kIoNameX = 20;
+constexpr int kIoNameWidth = 188;
+constexpr int kIoSentX = 212;  // also the received values of outputs; 61 wide
+constexpr int kIoSetX = 278;   // the edit is 69 wide
+constexpr int kIoOverrideX = 354;  // the box; its header centred above it
+constexpr int kIoRippleX = 402;
+constexpr int kIoErrorX = kIoOverrideX;
+constexpr int kIoModuleX = 434;
+constexpr int kIoModuleWidth = 36;
+constexpr int kIoTagX = 472;
+constexpr int kIoTagWidth = 48;
+constexpr int kIoTypeX = 524;
+constexpr int kIoTypeWidth = 98;
+constexpr int kIoHeaderFont = 1;
+constexpr int kIoBox = 20;
+
+ZelString designationOf(const ZelString& moduleText)
+{
+    const std::string text(moduleText.c_str());
+    const std::size_t blank = text.find(' ');
+    return ZelString(blank == std::string::npos ? text.c_str() : text.substr(0, blank).c_str());
+}
 
 } // namespace
 
@@ -98,7 +127,7 @@ long GuiTable::buildIoTableMenu(Net& net, long menuId, const ZelString& group)
 
 void GuiTable::addIoPageHead()
 {
-    add<StrOutView>(m_ioPage, kLevel, m_process, m_ioGroup, 320, 11, 1, 5, false);
+    add<StrOutView>(m_ioPage, kLevel, m_process, m_ioGroup, 320, kTitleY, 1, 5, false)->setFitWidth(300, false);
     addCaption(m_ioPage);
 }
 
@@ -146,12 +175,20 @@ void GuiTable::addIoSection(const ZelList<Item*>& list, const char* title, int e
     }
 }
 
-void GuiTable::addInputHeaders(int sentX, int setX, int y)
+void GuiTable::addInputHeaders(int y)
 {
-    addText(m_ioPage, "Sent", sentX, y, 0, 0);
-    addText(m_ioPage, "Set val", setX, y, 0, 0);
-    addText(m_ioPage, "Override", 330, y, 1, 0);
-    addText(m_ioPage, "Ripple", 380, y, 1, 0);
+    addText(m_ioPage, "Sent", kIoSentX, y, 0, kIoHeaderFont);
+    addText(m_ioPage, "Set val", kIoSetX, y, 0, kIoHeaderFont);
+    addText(m_ioPage, "Override", kIoOverrideX + kIoBox / 2, y, 1, kIoHeaderFont);
+    addText(m_ioPage, "Ripple", kIoRippleX + kIoBox / 2, y, 1, kIoHeaderFont);
+}
+
+void GuiTable::addIoRowTexts(const SimulatedItem& item, int y, const char* typeName)
+{
+    addFitted(m_ioPage, item.getSignalName(), kIoNameX, y, 1, kIoNameWidth, true);
+    addFitted(m_ioPage, designationOf(item.getModuleText()), kIoModuleX, y, 1, kIoModuleWidth, false);
+    addFitted(m_ioPage, item.getTag(), kIoTagX, y, 1, kIoTagWidth, false);
+    addFitted(m_ioPage, ZelString(typeName), kIoTypeX, y, 1, kIoTypeWidth, false);
 }
 
 void GuiTable::addAnalogInputs(Net& net, const ZelString& group)
@@ -159,19 +196,16 @@ void GuiTable::addAnalogInputs(Net& net, const ZelString& group)
     ZelList<SimulatedAinItem*> items;
     net.getInputs().getAnalogInputsOfModule(group, items);
     addIoSection<SimulatedAinItem>(
-        items, "Analog Inputs", 0, [this](int y) { addInputHeaders(210, 255, y); },
+        items, "Analog Inputs", 0, [this](int y) { addInputHeaders(y); },
         [this](SimulatedAinItem* item, int y) {
             Menu* menu = m_ioPage;
-            add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
-            add<LongView>(menu, kLevel, m_process, item->getValueIdent(), 210, y, 5, 0, 0, -1, 0, 0, false);
-            LongEdit* set = add<LongEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), 260, y, 5, 0, 0, -1,
-                                          0, 0, false);
+            add<LongView>(menu, kLevel, m_process, item->getValueIdent(), kIoSentX, y, 5, 0, 0, -1, 0, 0, false);
+            LongEdit* set = add<LongEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), kIoSetX, y, 5, 0, 0,
+                                          -1, 0, 0, false);
             set->setWriteOnChange(isLeverAxis(item->getIoType()));
-            add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 385, y, 0, 0, false);
-            add<StrOutView>(menu, kLevel, m_process, item->getTag(), 490, y, 0, 0, false);
-            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), 330, y, 20, -1, false, 0);
-            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), 360, y, 20, -1, false, 0);
-            addText(menu, analogInputTypeName(item->getIoType()), 540, y, 0, 0);
+            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), kIoOverrideX, y, kIoBox, -1, false, 0);
+            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), kIoRippleX, y, kIoBox, -1, false, 0);
+            addIoRowTexts(*item, y, analogInputTypeName(item->getIoType()));
         });
 }
 
@@ -180,34 +214,30 @@ void GuiTable::addDigitalInputs(Net& net, const ZelString& group)
     ZelList<SimulatedDiginItem*> items;
     net.getInputs().getDigitalInputsOfModule(group, items);
     addIoSection<SimulatedDiginItem>(
-        items, "Digital Inputs", 0, [this](int y) { addInputHeaders(200, 245, y); },
+        items, "Digital Inputs", 0, [this](int y) { addInputHeaders(y); },
         [this](SimulatedDiginItem* item, int y) {
             Menu* menu = m_ioPage;
-            add<StrOutView>(menu, kLevel, m_process, item->getSignalName(), 30, y, 0, 1, false);
-            add<BoolView>(menu, kLevel, m_process, item->getValueIdent(), 210, y, -1, 0, 0, false, false);
-            add<BoolEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), 260, y, -1, 0, 0, false, false);
-            add<StrOutView>(menu, kLevel, m_process, item->getModuleText(), 385, y, 0, 0, false);
-            add<StrOutView>(menu, kLevel, m_process, item->getTag(), 490, y, 0, 0, false);
-            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), 320, y, 20, -1, false, 0);
-            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), 360, y, 20, -1, false, 0);
-            addText(menu, digitalInputTypeName(item->getIoType()), 540, y, 0, 0);
+            add<BoolView>(menu, kLevel, m_process, item->getValueIdent(), kIoSentX, y, -1, 0, 0, kBoolAsDigit,
+                          false);
+            add<BoolEdit>(menu, kLevel, m_process, item->getOverrideValueIdent(), kIoSetX, y, -1, 0, 0,
+                          kBoolAsDigit, false);
+            add<CheckBox>(menu, kLevel, m_process, item->getOverrideIdent(), kIoOverrideX, y, kIoBox, -1, false, 0);
+            add<CheckBox>(menu, kLevel, m_process, item->getVariationIdent(), kIoRippleX, y, kIoBox, -1, false, 0);
+            addIoRowTexts(*item, y, digitalInputTypeName(item->getIoType()));
         });
 }
 
-void GuiTable::addOutputRow(SimulatedOutputItem& item, int y, int tagX, const char* typeName, bool& errorHeader)
+void GuiTable::addOutputRow(SimulatedOutputItem& item, int y, const char* typeName, bool& errorHeader)
 {
     Menu* menu = m_ioPage;
-    add<StrOutView>(menu, kLevel, m_process, item.getSignalName(), 30, y, 0, 1, false);
-    add<StrOutView>(menu, kLevel, m_process, item.getModuleText(), 335, y, 0, 0, false);
-    add<StrOutView>(menu, kLevel, m_process, item.getTag(), tagX, y, 0, 0, false);
     if (item.hasDiagnostic()) {
         if (!errorHeader) {
-            addText(menu, "Error Status", 300, m_ioHeaderY, 0, 0);
+            addText(menu, "Error Status", kIoErrorX + kIoBox / 2, m_ioHeaderY, 1, kIoHeaderFont);
             errorHeader = true;
         }
-        add<CheckBox>(menu, kLevel, m_process, item.getDiagnosticIdent(), 300, y, 20, -1, false, 0);
+        add<CheckBox>(menu, kLevel, m_process, item.getDiagnosticIdent(), kIoErrorX, y, kIoBox, -1, false, 0);
     }
-    addText(menu, typeName, 520, y, 0, 0);
+    addIoRowTexts(item, y, typeName);
 }
 
 void GuiTable::addAnalogOutputs(Net& net, const ZelString& group)
@@ -218,13 +248,14 @@ void GuiTable::addAnalogOutputs(Net& net, const ZelString& group)
     addIoSection<SimulatedAoutItem>(
         items, "Analog Outputs", 0,
         [this, &errorHeader](int y) {
-            addText(m_ioPage, "Received Value", 180, y, 0, 0);
+            addText(m_ioPage, "Received Value", kIoSentX, y, 0, kIoHeaderFont);
             m_ioHeaderY = y;
             errorHeader = false;
         },
         [this, &errorHeader](SimulatedAoutItem* item, int y) {
-            add<LongView>(m_ioPage, kLevel, m_process, item->getValueIdent(), 220, y, 5, 0, 0, -1, 0, 0, false);
-            addOutputRow(*item, y, 450, analogOutputTypeName(item->getIoType()), errorHeader);
+            add<LongView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoSentX, y, 5, 0, 0, -1, 0, 0,
+                          false);
+            addOutputRow(*item, y, analogOutputTypeName(item->getIoType()), errorHeader);
         });
 }
 
@@ -236,13 +267,14 @@ void GuiTable::addDigitalOutputs(Net& net, const ZelString& group)
     addIoSection<SimulatedDigOutItem>(
         items, "Digital Outputs", 0,
         [this, &errorHeader](int y) {
-            addText(m_ioPage, "Received Value", 180, y, 0, 0);
+            addText(m_ioPage, "Received Value", kIoSentX, y, 0, kIoHeaderFont);
             m_ioHeaderY = y;
             errorHeader = false;
         },
         [this, &errorHeader](SimulatedDigOutItem* item, int y) {
-            add<BoolView>(m_ioPage, kLevel, m_process, item->getValueIdent(), 220, y, -1, 0, 0, false, false);
-            addOutputRow(*item, y, 460, digitalOutputTypeName(item->getIoType()), errorHeader);
+            add<BoolView>(m_ioPage, kLevel, m_process, item->getValueIdent(), kIoSentX, y, -1, 0, 0,
+                          kBoolAsDigit, false);
+            addOutputRow(*item, y, digitalOutputTypeName(item->getIoType()), errorHeader);
         });
 }
 
@@ -264,7 +296,9 @@ void GuiTable::addSerialPorts(Net& net, const ZelString& group)
     auto grid = std::make_unique<MatrixLayout>(20, 25 * r + 60, 100, 25);
     long row = 0;
     auto text = [&](const ZelString& value, long column) {
-        grid->add(row, column, make<StrOutView>(kLevel, m_process, value, 0, 0, 0, 1, false), 1, 1);
+        StrOutView* view = make<StrOutView>(kLevel, m_process, value, 0, 0, 0, 1, false);
+        view->setFitWidth(96, column == 0);
+        grid->add(row, column, view, 1, 1);
     };
     auto bytes = [&](const DataBaseIdent& item) {
         for (int b = 0; b < 8; ++b) {

@@ -24,6 +24,9 @@ HelvikPerformanceConsoleMenu::HelvikPerformanceConsoleMenu(ZelProcessBase* proce
     for (const auto& control : m_owned) {
         addControl(control.get());
     }
+    // The page opens ready for a command: keys go to the edit, not to the
+    // view above it.
+    setInitialControl(m_owned.back().get());
 }
 
 HelvikPerformanceConsoleMenu::~HelvikPerformanceConsoleMenu() = default;

@@ -122,7 +122,9 @@ ModulesMenu::ModulesMenu(ZelProcessBase* process) : Menu(kMenuId, process, false
     };
     addControl(text(ZelString("Modules"), 320, 11, 1, 5));
     auto grid = std::make_unique<MatrixLayout>(10, 50, 140, 35);
-    grid->setColumnWidth(0, 60);
+    // The state combo boxes fill their column, wide enough for
+    // "Operational".
+    grid->setColumnWidth(0, 70);
     long row = 0;
     grid->add(row, 0, text(ZelString("Module"), 0, 0, 0, 0), 1, 1);
     grid->add(row, 1, text(ZelString("State"), 0, 0, 0, 0), 1, 1);
@@ -137,7 +139,7 @@ ModulesMenu::ModulesMenu(ZelProcessBase* process) : Menu(kMenuId, process, false
             ++row;
             IPeripherialModule* module = modules.getValueAt(i);
             grid->add(row, 0, text(modules.getKeyAt(i), 0, 0, 0, 1), 1, 1);
-            m_owned.push_back(std::make_unique<ModuleStatusComboEdit>(kLevel, process, module, 0, 0, 120, 22));
+            m_owned.push_back(std::make_unique<ModuleStatusComboEdit>(kLevel, process, module, 0, 0, 136, 22));
             grid->add(row, 1, m_owned.back().get(), 1, 1);
             m_owned.push_back(std::make_unique<ModuleBusOffCheckBox>(kLevel, process, module, 0, 0, 25));
             grid->add(row, 2, m_owned.back().get(), 1, 1);

@@ -9,6 +9,7 @@
 #include "Base/keys/IKeyMap.h"
 #include "Base/oppanel/IOpPanelBuilder.h"
 #include "Base/oppanel/OpPanelMapT2.h"
+#include "Gfx/Gfx.h"
 #include "Gui/MenuHandler.h"
 #include "HelvikBase/ConsoleCmd.h"
 #include "HelvikBase/ConsoleLines.h"
@@ -66,6 +67,11 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace {
+
+// The desktop places of the two windows (640 x 480 each).
+constexpr int kSimulatorWindowLeft = 0;
+constexpr int kPanelWindowLeft = 660;
+constexpr int kSimulatorWindowTop = 30;
 
 constexpr std::int32_t kStartupMails = 200;
 constexpr std::uint16_t kErrorControlCode = 14;
@@ -390,6 +396,9 @@ void startServices(bool opSim, int, const char* title, IKeyMapBase* keyMap)
     startKeyboardProcesses(keyMap);
     // Carries out the console page's commands and writes their result.
     (new BaseAidProcess(kSimulatorConsoleCommander, kSimulatorConsoleResult))->resume();
+    // The two windows side by side: the simulator's on the left, the
+    // panel simulator's right of it with a gap for the window frames.
+    gfxSetWindowPlace(opSim ? kPanelWindowLeft : kSimulatorWindowLeft, kSimulatorWindowTop);
     createSimulatorWindow(simulatorTitle(opSim, title));
     if (opSim) {
         // The panel simulator comes up on operator panel 0.

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "Gfx/Gfx.h"
 #include "Gui/BoolView.h"
 #include "Gui/CheckBox.h"
 #include "Gui/DoubleEdit.h"
@@ -183,7 +187,7 @@ TEST_F(GuiTableTest, MainMenuListsTheAreasAndNetMenusTheirGroups)
                                         "2000 Control Variables@210", "38 Modules@260", "5000 Console@310",
                                         "6000 MU1@360"}),
               mainEntries(GuiTable::kMainMenu));
-    EXPECT_TRUE(hasText(menus.findMenu(GuiTable::kMainMenu), "Quor IO-Simulator@500,20"));
+    EXPECT_TRUE(hasText(menus.findMenu(GuiTable::kMainMenu), "Quor IO-Simulator@630,20"));
     ASSERT_NE(nullptr, menus.currentMenu());
     EXPECT_EQ(GuiTable::kMainMenu, menus.currentMenu()->getId());
     for (long id : {4000L, 4100L, 4600L, 2000L, 38L, 5000L, 6000L, 4001L, 4002L}) {
@@ -198,10 +202,10 @@ TEST_F(GuiTableTest, MainMenuListsTheAreasAndNetMenusTheirGroups)
     EXPECT_EQ((Place{40, 68}), (Place{groups[0]->getX(), groups[0]->getY()}));
     EXPECT_EQ(4002, groups[1]->getMenuId());
     EXPECT_EQ((Place{340, 68}), (Place{groups[1]->getX(), groups[1]->getY()}));
-    EXPECT_EQ((std::vector<std::string>{"Quor IO-Simulator@320,11", "D510 Analog input@80,68",
+    EXPECT_EQ((std::vector<std::string>{"Quor IO-Simulator@350,11", "D510 Analog input@80,68",
                                         "D520 Digital output@380,68"}),
               textsOf(central));
-    EXPECT_TRUE(hasText(menus.findMenu(4001), "D510 Analog input@320,11"));
+    EXPECT_TRUE(hasText(menus.findMenu(4001), "D510 Analog input@320,6"));
 
     // A net whose groups have no items: frame, date, time and title.
     Menu* boom = menus.findMenu(4100);
@@ -254,14 +258,14 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
     EXPECT_EQ(105, frames[0]->getHeight());
     EXPECT_EQ((Place{15, 175}), (Place{frames[1]->getX(), frames[1]->getY()}));
     EXPECT_EQ(80, frames[1]->getHeight());
-    for (const char* text : {"Analog Inputs@21,39", "Sent@210,55", "Set val@255,55", "A0@30,78", "A1@30,103",
-                             "A2@30,128", "Io2AnalogIn12Bit@540,78", "Dec2LevAx@540,103", "Io2Encoder@540,128",
-                             "Digital Outputs@21,164", "Received Value@180,180", "D0@30,203", "D1@30,228",
-                             "IoT2DigOut@520,203", "B362@460,228"}) {
+    for (const char* text : {"Analog Inputs@21,39", "Sent@212,55", "Set val@278,55", "A0@20,78", "A1@20,103",
+                             "A2@20,128", "Io2AnalogIn12Bit@524,78", "Dec2LevAx@524,103", "Io2Encoder@524,128",
+                             "Digital Outputs@21,164", "Received Value@212,180", "D0@20,203", "D1@20,228",
+                             "IoT2DigOut@524,203", "B362@472,228"}) {
         EXPECT_TRUE(hasText(page, text)) << text;
     }
     // IoT2 outputs carry their diagnostic bit: one header, a box per row.
-    EXPECT_TRUE(hasText(page, "Error Status@300,180"));
+    EXPECT_TRUE(hasText(page, "Error Status@364,180"));
 
     // Set values edit the inputs' operator values, the check boxes their switches.
     Net* net = nullptr;
@@ -277,13 +281,13 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
     ASSERT_NE(nullptr, a1);
     bool setBound = false;
     for (LongEdit* edit : controlsOf<LongEdit>(page)) {
-        setBound |= edit->getY() == 103 && edit->getX() == 260 &&
+        setBound |= edit->getY() == 103 && edit->getX() == 278 &&
                     edit->getValueIdent().id == a1->getOverrideValueIdent().id;
     }
     EXPECT_TRUE(setBound);
     std::vector<Place> boxes = placesOf<CheckBox>(page);
-    EXPECT_EQ((std::vector<Place>{{330, 78}, {360, 78}, {330, 103}, {360, 103}, {330, 128}, {360, 128}, {300, 203},
-                                  {300, 228}}),
+    EXPECT_EQ((std::vector<Place>{{354, 78}, {402, 78}, {354, 103}, {402, 103}, {354, 128}, {402, 128}, {354, 203},
+                                  {354, 228}}),
               boxes);
 }
 
@@ -303,7 +307,7 @@ TEST_F(GuiTableTest, ALongSectionContinuesOnAFollowingPage)
     Menu* first = menus.findMenu(4001);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(105 + 25 * 12, controlsOf<FrameView>(first)[0]->getHeight());
-    EXPECT_TRUE(hasText(first, "A15@30,428"));
+    EXPECT_TRUE(hasText(first, "A15@20,428"));
     std::vector<MenuButton*> more = controlsOf<MenuButton>(first);
     ASSERT_EQ(1u, more.size());
     EXPECT_EQ(4002, more[0]->getMenuId());
@@ -311,19 +315,19 @@ TEST_F(GuiTableTest, ALongSectionContinuesOnAFollowingPage)
 
     Menu* second = menus.findMenu(4002);
     ASSERT_NE(nullptr, second);
-    EXPECT_TRUE(hasText(second, "Long group@320,11"));
+    EXPECT_TRUE(hasText(second, "Long group@320,6"));
     EXPECT_TRUE(hasText(second, "Analog Inputs@21,39"));
-    EXPECT_TRUE(hasText(second, "A16@30,78"));
-    EXPECT_TRUE(hasText(second, "A20@30,178"));
+    EXPECT_TRUE(hasText(second, "A16@20,78"));
+    EXPECT_TRUE(hasText(second, "A20@20,178"));
     EXPECT_TRUE(hasText(second, "Digital Outputs@21,214"));
-    EXPECT_TRUE(hasText(second, "D0@30,253"));
+    EXPECT_TRUE(hasText(second, "D0@20,253"));
     EXPECT_EQ(155, controlsOf<FrameView>(second)[0]->getHeight());
 
     // The next group of the net takes the id after the continuation.
     std::vector<MenuButton*> groups = controlsOf<MenuButton>(menus.findMenu(4000));
     ASSERT_EQ(2u, groups.size());
     EXPECT_EQ(4003, groups[1]->getMenuId());
-    EXPECT_TRUE(hasText(menus.findMenu(4003), "D1@30,78"));
+    EXPECT_TRUE(hasText(menus.findMenu(4003), "D1@20,78"));
 }
 
 TEST_F(GuiTableTest, CustomIoPagesHoldThirtyTwoVariablesEach)
@@ -347,7 +351,7 @@ TEST_F(GuiTableTest, CustomIoPagesHoldThirtyTwoVariablesEach)
 
     Menu* first = menus.findMenu(3000);
     ASSERT_NE(nullptr, first);
-    for (const char* text : {"Custom IO@320,11", "Engine@21,39", "var100@35,69", "var101@355,69", "var131@355,444"}) {
+    for (const char* text : {"Custom IO@320,6", "Engine@21,39", "var100@35,69", "var101@355,69", "var131@355,444"}) {
         EXPECT_TRUE(hasText(first, text)) << text;
     }
     EXPECT_EQ(420, controlsOf<FrameView>(first)[0]->getHeight());
@@ -358,7 +362,7 @@ TEST_F(GuiTableTest, CustomIoPagesHoldThirtyTwoVariablesEach)
 
     Menu* second = menus.findMenu(3001);
     ASSERT_NE(nullptr, second);
-    EXPECT_TRUE(hasText(second, "Custom IO Sub menu 1@320,11"));
+    EXPECT_TRUE(hasText(second, "Custom IO Sub menu 1@320,6"));
     EXPECT_TRUE(hasText(second, "var132@35,69"));
     EXPECT_EQ(45, controlsOf<FrameView>(second)[0]->getHeight());
     EXPECT_TRUE(hasText(menus.findMenu(3002), "Sensor@21,39"));
@@ -385,8 +389,8 @@ TEST_F(GuiTableTest, DigitalInputsAndSerialPortsOfAGroup)
     Menu* page = menus.findMenu(4001);
     ASSERT_NE(nullptr, page);
 
-    for (const char* text : {"Digital Inputs@21,39", "Sent@200,55", "Set val@245,55", "DI0@30,78", "DI1@30,103",
-                             "IoT2DigitalIn@540,78", "Serial ports@21,139", "RS0@20,160", "D541 Serial@120,160",
+    for (const char* text : {"Digital Inputs@21,39", "Sent@212,55", "Set val@278,55", "DI0@20,78", "DI1@20,103",
+                             "IoT2DigitalIn@524,78", "Serial ports@21,139", "RS0@20,160", "D541 Serial@120,160",
                              "VoDecT2SComType@420,160", "RS232 Received Value@20,185", "RS232 Sent Value@20,210",
                              "RS1@20,235"}) {
         EXPECT_TRUE(hasText(page, text)) << text;
@@ -395,7 +399,7 @@ TEST_F(GuiTableTest, DigitalInputsAndSerialPortsOfAGroup)
     ASSERT_EQ(2u, frames.size());
     EXPECT_EQ((Place{15, 150}), (Place{frames[1]->getX(), frames[1]->getY()}));
     EXPECT_EQ(105, frames[1]->getHeight());
-    EXPECT_EQ((std::vector<Place>{{320, 78}, {360, 78}, {320, 103}, {360, 103}}), placesOf<CheckBox>(page));
+    EXPECT_EQ((std::vector<Place>{{354, 78}, {402, 78}, {354, 103}, {402, 103}}), placesOf<CheckBox>(page));
     ASSERT_EQ(2u, controlsOf<BoolEdit>(page).size());
 
     // Eight bytes of the received and of the sent item per serial item.
@@ -435,7 +439,7 @@ TEST_F(GuiTableTest, ControlVariablesGetEditorsOfTheirKinds)
     MenuHandler& menus = build();
     Menu* page = menus.findMenu(GuiTable::kControlVariablesMenu);
     ASSERT_NE(nullptr, page);
-    for (const char* text : {"Control Variables@320,11", "a_gain@20,78", "b_speed@20,103", "c_enabled@20,128"}) {
+    for (const char* text : {"Control Variables@320,6", "a_gain@20,78", "b_speed@20,103", "c_enabled@20,128"}) {
         EXPECT_TRUE(hasText(page, text)) << text;
     }
     std::vector<DoubleEdit*> doubles = controlsOf<DoubleEdit>(page);
@@ -466,7 +470,7 @@ TEST_F(GuiTableTest, MuViewsBindTheElementsOfTheirUnit)
 
     Menu* basic = menus.findMenu(6001);
     ASSERT_NE(nullptr, basic);
-    EXPECT_TRUE(hasText(basic, "MU2@320,11"));
+    EXPECT_TRUE(hasText(basic, "MU2@320,6"));
     std::vector<CheckBox*> keys = controlsOf<CheckBox>(basic);
     ASSERT_EQ(23u, keys.size());
     EXPECT_EQ(52, keys[0]->getValueIdent().index);
@@ -507,6 +511,136 @@ TEST_F(GuiTableTest, AnMuViewLeavesOutControlsOfMissingItems)
     EXPECT_TRUE(controlsOf<LongEdit>(view).empty());
     EXPECT_TRUE(controlsOf<CheckBox>(view).empty());
     EXPECT_TRUE(checks.contains("GuiTable(No item MU_KEYS)@"));
+}
+
+// Writes the English string table of the program's application disk (the
+// working folder) with the texts of the two states of digital values; the
+// table is read when the first control needs it.
+void writeStateTexts()
+{
+    const std::u16string text = u"\uFEFF-10 = \"On\"\r\n-11 = \"Off\"\r\n";
+    std::FILE* file = std::fopen("ENG_TBL.TXT", "wb");
+    ASSERT_NE(nullptr, file);
+    for (char16_t c : text) {
+        const unsigned char bytes[2] = {static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>(c >> 8)};
+        std::fwrite(bytes, 1, 2, file);
+    }
+    std::fclose(file);
+}
+
+// Every page as the window draws it, read from the drawing layer's record
+// of the texts it drew: no text overlaps another and none leaves the
+// screen; digital values read as the string table's texts of their states,
+// never as its missing-text marker.
+TEST_F(GuiTableTest, EveryPageKeepsItsTextsApartAndOnTheScreen)
+{
+    writeStateTexts();
+    makeNets({0});
+    Nets& nets = *Nets::instance();
+    const char* inputs = "D104 Digital input";
+    const char* outputs = "DERRICK outputs of D102";
+    const char* analog = "D510 Analog input";
+    for (const char* group : {inputs, outputs, analog}) {
+        nets.addModuleName(ZelString(group));
+    }
+    const char* names[] = {"WORKTABLE_WRENCH_UPPER_FRONT_OPENED", "WORKTABLE_WRENCH_UPPER_FRONT_CLOSED",
+                           "WORKTABLE_WRENCH_UPPER_REAR_OPENED", "AIR"};
+    int channel = 1;
+    for (const char* name : names) {
+        ItemDescriptor d = item(16, channel++, name, inputs);
+        d.tag = "B176:2";
+        nets.addDigitalInput(d);
+        nets.addDigitalOutput(item(17, channel++, name, outputs));
+        nets.addAnalogInput(item(12, channel++, name, analog));
+        nets.addAnalogOutput(item(20, channel++, name, outputs));
+    }
+    static ControlBool enabled("DERRICK_TILT_SUPPORT_BYPASS_PRESSURE_RELIEF", 1.0);
+    static ControlDouble gain("WORKTABLE_WRENCH_GAIN_OF_THE_LOWER_REAR", 0.0, 1.5, 3000.0);
+    ControlVariables::instance()->addVariable(&enabled);
+    ControlVariables::instance()->addVariable(&gain);
+    MenuHandler& menus = build();
+
+    std::vector<std::string> stateTexts;
+    for (long id : {GuiTable::kMainMenu, 4000L, 4001L, 4002L, 4003L, GuiTable::kControlVariablesMenu}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(menus.hasMenu(id));
+        menus.showMenu(id);
+        Menu* menu = menus.currentMenu();
+        ASSERT_NE(nullptr, menu);
+        gfxRecordTexts(true);
+        menu->invalidate();
+        menu->paint();
+        const std::vector<GfxDrawnText> texts = gfxTakeDrawnTexts();
+        gfxRecordTexts(false);
+        EXPECT_FALSE(texts.empty());
+        // Every control paints its own area (a view erases it before it
+        // draws): no two areas of a page's controls overlap but the frames
+        // around them.
+        std::vector<GuiControl*> controls;
+        for (int i = 0; i < menu->getControlCount(); ++i) {
+            GuiControl* c = menu->getControl(i);
+            if (dynamic_cast<FrameView*>(c) == nullptr) {
+                controls.push_back(c);
+            }
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const GuiControl& a = *controls[i];
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const GuiControl& b = *controls[j];
+                const bool apart = a.getLeft() + a.getWidth() <= b.getLeft() ||
+                                   b.getLeft() + b.getWidth() <= a.getLeft() || a.getY() + a.getHeight() <= b.getY() ||
+                                   b.getY() + b.getHeight() <= a.getY();
+                EXPECT_TRUE(apart) << typeid(a).name() << " at " << a.getLeft() << ", " << a.getY() << " size "
+                                   << a.getWidth() << " x " << a.getHeight() << " and " << typeid(b).name()
+                                   << " at " << b.getLeft() << ", " << b.getY() << " size " << b.getWidth() << " x "
+                                   << b.getHeight();
+            }
+        }
+        // A text drawn again (a value updated) replaces itself.
+        std::vector<GfxDrawnText> shown;
+        for (const GfxDrawnText& t : texts) {
+            shown.erase(std::remove_if(shown.begin(), shown.end(),
+                                       [&](const GfxDrawnText& o) { return o.x == t.x && o.y == t.y; }),
+                        shown.end());
+            shown.push_back(t);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const GfxDrawnText& a = shown[i];
+            EXPECT_NE("UNDEFINED", a.text) << "at " << a.x << ", " << a.y;
+            if (a.text == "On" || a.text == "Off") {
+                stateTexts.push_back(a.text);
+            }
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= 640 && a.y + a.height <= 480)
+                << "\"" << a.text << "\" at " << a.x << ", " << a.y << " width " << a.width;
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const GfxDrawnText& b = shown[j];
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                   b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << "\"" << a.text << "\" at " << a.x << ", " << a.y << " width " << a.width
+                                   << " and \"" << b.text << "\" at " << b.x << ", " << b.y << " width "
+                                   << b.width;
+            }
+        }
+    }
+    // Four digital inputs (sent and set values), four outputs and the
+    // control variable.
+    EXPECT_EQ(13u, stateTexts.size());
+    // Names that differ only in their ends stay apart.
+    menus.showMenu(4001);
+    gfxRecordTexts(true);
+    menus.currentMenu()->invalidate();
+    menus.currentMenu()->paint();
+    std::vector<std::string> drawnNames;
+    for (const GfxDrawnText& t : gfxTakeDrawnTexts()) {
+        if (t.x == 20 && t.y >= 78) {
+            drawnNames.push_back(t.text);
+        }
+    }
+    gfxRecordTexts(false);
+    ASSERT_EQ(4u, drawnNames.size());
+    std::sort(drawnNames.begin(), drawnNames.end());
+    EXPECT_EQ(drawnNames.end(), std::unique(drawnNames.begin(), drawnNames.end()));
+    EXPECT_EQ("AIR", drawnNames.front());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Gui/ConsoleCommandEdit.h"
 #include "Gui/GuiToolkit.h"
 #include "HeadlessWindow.h"
 #include "HelvikBase/ConsoleLines.h"
@@ -129,6 +130,9 @@ TEST_F(ModulesMenuTest, TheConsoleMenuShowsTheProgramsOutput)
     HelvikPerformanceConsoleMenu menu(nullptr, 5000);
     EXPECT_EQ(5000, menu.getId());
     EXPECT_EQ(4, menu.getControlCount());
+    // Opened, it takes keys in its command edit, not in the view above.
+    menu.activate(true);
+    EXPECT_NE(nullptr, dynamic_cast<ConsoleCommandEdit*>(menu.getFocusedControl()));
     ConsoleLines* lines = ConsoleLines::registerLocal();
     PrintList::instance()->printLine("System started");
     ZelString newest;

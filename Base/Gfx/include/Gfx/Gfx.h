@@ -19,6 +19,8 @@
 #define GFX_GFX_H
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Gfx/IBmp.h"
 
@@ -38,6 +40,9 @@ void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProc
              const char* title, int width, int height, bool partTypeFlag,
              const char* fontDirectory);
 bool gfxIsReady();
+// Where on the desktop the window of a later gfxInit opens (the left and
+// top of its client area); without it the window system places it.
+void gfxSetWindowPlace(int left, int top);
 // Whether the window thread runs without a window.
 bool gfxIsHeadless();
 // Switches the reporting of pointer moves with a button held (action 2).
@@ -72,7 +77,8 @@ void gfxShowPalette();
 void gfxPaintBackground(int index);
 
 // Texts: 8-bit texts are code page 1252, 16-bit texts UTF-16; y is the top
-// of the font's cell (or the baseline for the AtBaseline forms).
+// of the font's cell (or the baseline for the AtBaseline forms). Control
+// characters (line ends, tabs) are neither drawn nor measured.
 void drawText(const char* text, int length, int x, int y, bool transparent);
 void gfxDrawTextW(const std::uint16_t* text, int length, int x, int y, bool transparent);
 void gfxDrawTextAtBaseline(const char* text, int length, int x, int y, bool transparent);
@@ -80,6 +86,21 @@ void gfxDrawTextWAtBaseline(const std::uint16_t* text, int length, int x, int y,
 // Width of the text and the font's cell height.
 void gfxGetTextExtent(const char* text, int length, int* width, int* height);
 void gfxGetTextExtentW(const std::uint16_t* text, int length, int* width, int* height);
+
+// The record of drawn texts: while it is on, every text drawn on any
+// surface is noted with its cell (left, top, width, height), the surface
+// and its characters in UTF-8, in drawing order. Turning it on starts an
+// empty record; taking it leaves the record on and empty.
+struct GfxDrawnText {
+    int x;
+    int y;
+    int width;
+    int height;
+    int surface;
+    std::string text;
+};
+void gfxRecordTexts(bool on);
+std::vector<GfxDrawnText> gfxTakeDrawnTexts();
 
 // Bitmaps.
 void bmpRegister(const IBmp& record);

@@ -1,5 +1,6 @@
 // ConsoleCommandEdit: a one-line console. Enter starts a line after the
-// prompt "> "; characters overwrite (or insert after the insert key), the
+// prompt "> ", and so does a character typed while no command waits for its
+// result (the line then holds it); characters overwrite (or insert after the insert key), the
 // arrows, home, end, backspace and delete edit it, up and down (and -21,
 // -22: the oldest and newest) browse the lines of the last 20 commands that
 // were carried out. Enter sends the command to the console commander of

@@ -102,6 +102,8 @@ public:
 
     int getX() const { return m_x; }
     int getY() const { return m_y; }
+    // The left edge of the control's area, whatever its alignment.
+    int getLeft() const { return alignedLeft(m_align, m_x, m_width); }
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     int getRequiredLevel() const { return m_requiredLevel; }

@@ -22,6 +22,11 @@ public:
     void draw() override;
 
     virtual void setWrapWidth(int width);
+    // A one-line text wider than width is drawn shortened to fit it, with
+    // the mark "…" where characters are left out: at its end, or, when
+    // keepEnd is set, in its middle, so that texts that differ only in
+    // their ends stay told apart. 0 lets the text take its own width.
+    void setFitWidth(int width, bool keepEnd);
     virtual void updateText() = 0;
     virtual void refreshText() {}
     virtual void drawWrapped(int start, int y);
@@ -30,12 +35,18 @@ public:
 
 protected:
     bool m_wrap = false;
+    int m_fitWidth = 0;
+    bool m_fitKeepsEnd = false;
     ZelStringUC m_text;
 };
 
 // Draws text from start wrapped at width from (x, y) down; height grows by
 // a line for every line after the first.
 void drawWrappedText(const ZelStringUC& text, long start, int x, int y, int width, int& height);
+// The text shortened with the mark "…" to fit width in the current font
+// (the text itself when it fits): cut at its end, or in its middle when
+// keepEnd is set.
+ZelStringUC fittedText(const ZelStringUC& text, int width, bool keepEnd);
 // The 16-bit units of a text for the drawing layer.
 const std::uint16_t* textUnits(const ZelStringUC& text);
 

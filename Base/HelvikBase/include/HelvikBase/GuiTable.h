@@ -37,10 +37,12 @@
 
 class ControlVariable;
 class CustomIO;
+class GuiControl;
 class GuiControlLayout;
 class MenuHandler;
 class MenuTree;
 class Net;
+class SimulatedItem;
 class SimulatedOutputItem;
 class UserMenuProvider;
 class ZelProcessBase;
@@ -59,6 +61,11 @@ public:
     static constexpr int kRowsPerPage = 15;
     // Rows of an I/O table page: y 78 + 25 r stays above the "More" button.
     static constexpr int kIoRowsPerPage = 15;
+    // The top of a page's title (font 5), above the frame captions.
+    static constexpr int kTitleY = 6;
+    // Digital values are shown by the string table's texts of their two
+    // states, not as digits.
+    static constexpr bool kBoolAsDigit = false;
 
     explicit GuiTable(UserMenuProvider* userMenus = nullptr);
     ~GuiTable() override;
@@ -116,6 +123,10 @@ private:
     // A menu id that no menu holds yet (the id itself when free).
     long freeId(long id) const;
     void addText(Menu* menu, const char* text, int x, int y, int align, int font);
+    // A left-aligned text that is shortened to width when it is wider (in
+    // its middle when keepEnd is set, so that names differing in their ends
+    // stay apart).
+    void addFitted(Menu* menu, const ZelString& text, int x, int y, int font, int width, bool keepEnd);
     void addCaption(Menu* menu);
     void addTitle(Menu* menu, const char* title);
     void applyLayout(Menu* menu, std::unique_ptr<GuiControlLayout> layout);
@@ -131,15 +142,19 @@ private:
     // A menu and a menu stack 1000 + p per operator panel p; the last
     // panel's stack stays current.
     void buildPanelMenus();
-    void addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report);
+    // The editor of a variable by its item's type; none for the types
+    // without one.
+    GuiControl* addVariableEditor(Menu* menu, const ControlVariable& variable, int x, int y, int align, bool report);
     // Sections of an I/O table, placed on the current page from row m_ioRow.
     template <class Item>
     void addIoSection(const ZelList<Item*>& items, const char* title, int extraHeight,
                       const std::function<void(int)>& headers, const std::function<void(Item*, int)>& row);
     void addIoPageHead();
     void nextIoPage();
-    void addInputHeaders(int sentX, int setX, int y);
-    void addOutputRow(SimulatedOutputItem& item, int y, int tagX, const char* typeName, bool& errorHeader);
+    void addInputHeaders(int y);
+    // The name, module, tag and channel type columns of an I/O row.
+    void addIoRowTexts(const SimulatedItem& item, int y, const char* typeName);
+    void addOutputRow(SimulatedOutputItem& item, int y, const char* typeName, bool& errorHeader);
     void addAnalogInputs(Net& net, const ZelString& group);
     void addDigitalInputs(Net& net, const ZelString& group);
     void addAnalogOutputs(Net& net, const ZelString& group);

@@ -26,6 +26,10 @@ work=$5
 rm -rf "$work"
 mkdir -p "$work/Helvik/Helvik/Slot1" "$work/peer"
 cp "$sysconf" "$work/Helvik/Helvik/SYSCONF.TXT"
+# The simulator's string tables lie beside the rig's SYSCONF.TXT.
+for table in ENG_TBL.TXT SWE_TBL.TXT; do
+    cp "$(dirname "$sysconf")/$table" "$work/Helvik/Helvik/$table"
+done
 # The GUI process's mail-id log, on Helvik's disk 2.
 printf '\r\n' > "$work/Helvik/Helvik/Slot1/GuiPLog.req"
 log=$work/Helvik/Helvik/Slot1/GuiPLog1.txt
@@ -108,14 +112,45 @@ xdotool click 1
 comes_to differs net-menu.png || fail "the click on the first group opened no I/O table"
 sleep 0.5
 import -window "$window" io-table.png
+# Ticking the first row's Override box (its sent value becomes the set
+# value) leaves the rest of the row as it was: the name and the texts
+# right of the boxes, and the set value's field, which then looks like the
+# next row's (both hold 0, neither has the focus).
+xdotool mousemove --window "$window" 364 88
+xdotool click 1
+comes_to differs io-table.png || fail "the Override box was not ticked"
+sleep 0.5
+import -window "$window" override.png
+for part in 200x22+0+77 210x22+430+77; do
+    [ "$(compare -metric AE "io-table.png[$part]" "override.png[$part]" null: 2>&1 || true)" = "0" ] ||
+        fail "ticking Override changed the row's texts ($part)"
+done
+convert override.png -crop 70x22+278+77 +repage first-set.png
+convert override.png -crop 70x22+278+102 +repage second-set.png
+[ "$(compare -metric AE first-set.png second-set.png null: 2>&1 || true)" = "0" ] ||
+    fail "ticking Override garbled the set value's field"
+xdotool click 1
 xdotool key --window "$window" Escape
 wait_for '^-102' "$log" 200
 comes_to same net-menu.png || fail "Escape did not go back to the net menu"
+# The digital inputs and the outputs of the first module.
+for page in 352:79:digital-inputs 52:117:outputs; do
+    import -window "$window" net-menu.png
+    xdotool mousemove --window "$window" "${page%%:*}" "$(echo "$page" | cut -d: -f2)"
+    xdotool click 1
+    comes_to differs net-menu.png || fail "the ${page##*:} group opened no I/O table"
+    sleep 0.5
+    import -window "$window" "${page##*:}.png"
+    xdotool key --window "$window" Escape
+    # Back on the net menu, where the focus now stands on the group.
+    comes_to differs "${page##*:}.png" || fail "Escape did not leave the ${page##*:} table"
+    sleep 0.5
+done
 xdotool key --window "$window" Escape
 comes_to same main-menu.png || fail "Escape did not go back to the main menu"
-# The rig's main menu: Central Net, Disp no 1, Control Variables,
-# Modules (y 210), Console (y 260).
-for page in 225:modules 275:console; do
+# The rig's main menu: Central Net, Disp no 1, Control Variables (y 160),
+# Modules (y 210), Console (y 260, below).
+for page in 175:control-variables 225:modules; do
     xdotool mousemove --window "$window" 185 "${page%%:*}"
     xdotool click 1
     comes_to differs main-menu.png || fail "the ${page#*:} entry opened no menu"
@@ -127,6 +162,41 @@ for page in 225:modules 275:console; do
     sleep 0.5
     import -window "$window" main-menu.png
 done
+# The console takes a command at once, without a click: its edit has the
+# focus when the page opens. Return starts the line, typing starts it too;
+# the command's lines appear in the view above.
+xdotool mousemove --window "$window" 185 275
+xdotool click 1
+comes_to differs main-menu.png || fail "the console entry opened no menu"
+sleep 0.5
+import -window "$window" console.png
+view='570x300+20+60'
+xdotool mousemove --window "$window" 600 470
+xdotool key --window "$window" Return
+xdotool type --window "$window" --delay 50 help
+sleep 0.5
+import -window "$window" console-typed.png
+[ "$(compare -metric AE "console.png[570x50+20+370]" "console-typed.png[570x50+20+370]" null: 2>&1 || true)" != "0" ] ||
+    fail "the typed command is not shown in the edit"
+xdotool key --window "$window" Return
+shown=
+for _ in $(seq 1 100); do
+    import -window "$window" console-help.png
+    if [ "$(compare -metric AE "console.png[$view]" "console-help.png[$view]" null: 2>&1 || true)" != "0" ]; then
+        shown=1
+        break
+    fi
+    sleep 0.05
+done
+[ -n "$shown" ] || fail "the command added nothing to the console view"
+# The view is not blank: it holds dark text pixels.
+ink=$(convert console-help.png -crop "$view" +repage -threshold 50% -negate -format '%[fx:mean*w*h]' info:)
+[ "${ink%.*}" -gt 500 ] || fail "the console view is blank"
+xdotool key --window "$window" Escape
+comes_to differs console-help.png || fail "Escape did not leave the console"
+sleep 0.5
+import -window "$window" main-menu.png
+
 xdotool key --window "$window" F1
 wait_for '^-104' "$log" 200
 comes_to same main-menu.png || fail "F1 without operator panels left the main menu"

@@ -4,7 +4,7 @@
 # Trevo test peer, the rig's SYSCONF.TXT, the folder of the simulated bus
 # library and a work folder.
 #
-#   xvfb-run -a -s "-screen 0 1024x768x24" xvfb_opsim_test.sh \
+#   xvfb-run -a -s "-screen 0 1400x768x24" xvfb_opsim_test.sh \
 #       <Helvik> <app_bus_peer> <trevo_peer> <SYSCONF.TXT> <library folder> <folder>
 #
 # "Helvik -OpSim" opens its window "OP Panel Simulator" beside a headless
@@ -24,6 +24,12 @@ work=$6
 rm -rf "$work"
 mkdir -p "$work/Helvik/Helvik" "$work/OpSim" "$work/app" "$work/bus"
 cp "$sysconf" "$work/Helvik/Helvik/SYSCONF.TXT"
+# The simulators' string tables lie beside the rig's SYSCONF.TXT.
+mkdir -p "$work/OpSim/OpSim"
+for table in ENG_TBL.TXT SWE_TBL.TXT; do
+    cp "$(dirname "$sysconf")/$table" "$work/Helvik/Helvik/$table"
+    cp "$(dirname "$sysconf")/$table" "$work/OpSim/OpSim/$table"
+done
 cd "$work"
 
 export TREVO_NAMESPACE="helvikopsim$$"
@@ -99,6 +105,14 @@ echo "send $bus 1368 3 07aa00" >&3
 echo "send $bus 0 2 0158" >&3
 wait_for "^rx $bus 728 6 000000000000$" bus/out
 import -window "$window" panel.png
+# The window opens right of the simulator's (640 wide at the left edge),
+# not over it.
+place=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')
+[ "${place:-0}" -ge 640 ] || fail "the panel window opens at x ${place:-?}, over the simulator's window"
+# The key grid's last column (column 15: the cell at x 580 to 615, y 30)
+# is drawn whole: its right part holds the button's frame.
+edge=$(convert panel.png -crop 12x35+603+30 +repage -format '%[fx:standard_deviation]' info:)
+awk "BEGIN { exit !($edge > 0.05) }" || fail "the panel's last key column is cut off"
 
 # The key of grid row 0, column 7 (machine key 35), bit 11 of the decoder.
 # key_frame_after <count> <bytes>: a key frame with the bytes comes after

@@ -4,7 +4,7 @@
 # built App and Helvik (one bin folder, the libraries beside them), the
 # Trevo test peer and a work folder.
 #
-#   xvfb-run -a -s "-screen 0 1024x768x24" xvfb_run_command_test.sh \
+#   xvfb-run -a -s "-screen 0 1400x768x24" xvfb_run_command_test.sh \
 #       <repository> <App> <Helvik> <trevo_peer> <folder>
 #
 # scripts/run starts the programs already built (KALDER_NO_BUILD) with its
