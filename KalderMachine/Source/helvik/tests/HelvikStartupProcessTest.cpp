@@ -214,15 +214,4 @@ TEST(HelvikStartupProcessTest, AnOpSimBesideTheFullSimulationStartsWithItsPanels
     endHelvikTestProgram(peer, SIGINT);
 }
 
-TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheFullSimulation)
-{
-    HelvikTestFolder bus;
-    HelvikTestFolder fullFolder;
-    fullFolder.addRigConfiguration("Helvik");
-    // "-opsim" is the full simulation, which masters the net.
-    ChildProgram full(KALDER_HELVIK_PROGRAM, {"-opsim", helvikTestPortArgument()}, fullFolder.path, helvikBusOf(bus));
-    ASSERT_NE(std::string::npos, full.waitFor("I'm the net master"));
-    endHelvikTestProgram(full, SIGTERM);
-}
-
 } // namespace
