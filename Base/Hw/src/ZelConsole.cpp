@@ -162,7 +162,9 @@ bool ZelConsole::writeChar(char)
 void ZelConsole::printAt(int column, int row, const char* text)
 {
     MutexLock lock(m_mutex);
-    Cprin_writeString(m_infoWindow, column, row, text);
+    if (Cprin_writeString(m_infoWindow, column, row, text) && !Cprin_isTerminal()) {
+        Cprin_printLine(text);
+    }
     Cprin_present();
 }
 
@@ -250,6 +252,9 @@ void ZelConsole::storeLine(const char* text)
 {
     MutexLock lock(m_mutex);
     const char* position = text != nullptr ? text : "";
+    if (!Cprin_isTerminal()) {
+        Cprin_printLine(position);
+    }
     bool done = false;
     while (!done) {
         char* buffer = m_history.getHead()->value;
