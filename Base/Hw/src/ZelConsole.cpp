@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Hw/Cprin.h"
 #include "Hw/ZelConsoleTask.h"
@@ -253,7 +254,11 @@ void ZelConsole::storeLine(const char* text)
     MutexLock lock(m_mutex);
     const char* position = text != nullptr ? text : "";
     if (!Cprin_isTerminal()) {
-        Cprin_printLine(position);
+        std::string line(position);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        Cprin_printLine(line.c_str());
     }
     bool done = false;
     while (!done) {

@@ -78,7 +78,7 @@ TEST_F(ZelConsoleTest, OnALogEveryLineIsWrittenOnceAsAPlainLine)
 {
     console.setNumbering(true);
     show("first");
-    show("second");
+    show("second\n");
     console.printAt(2, 1, "status 1");
     console.printAt(2, 1, "status 1");
     console.printAt(2, 1, "status 2");

@@ -1,5 +1,11 @@
 #include "KMApp/KMAppCommandLine.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "Base/BaseModuleInfo.h"
+#include "Hw/os_shell_instance.h"
+
 namespace {
 
 // The module number's low bits select the boom module 0 to 3; from 256 on
@@ -61,4 +67,16 @@ std::string kmAppUsage()
 void kmAppCheckCommandLine(int argc, char** argv)
 {
     enforceCommandLine(argc, argv, "App", kmAppUsage(), kmAppOptions());
+}
+
+void kmAppClaimModule()
+{
+    // The module the start-up will run as (a boom module, type 0).
+    const BaseModuleInfo module(0, nullptr);
+    const ZelString name = module.getModuleName(module.getModuleNumber());
+    std::string reason;
+    if (!OSH_claimInstance("App", module.getMainNetName().c_str(), name.c_str(), reason)) {
+        std::fprintf(stderr, "App: %s; this App ends.\n", reason.c_str());
+        std::exit(1);
+    }
 }

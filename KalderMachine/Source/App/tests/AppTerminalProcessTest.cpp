@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BusLeftovers.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,7 +91,7 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
     std::string pattern = (fs::temp_directory_path() / "appterminalXXXXXX").string();
     ASSERT_NE(nullptr, ::mkdtemp(&pattern[0]));
     const std::string folder = pattern;
-    const std::string space = "appterminal" + fs::path(folder).filename().string();
+    const std::string space = "bus" + fs::path(folder).filename().string();
     int terminal = -1;
     winsize size{};
     size.ws_row = 30;
@@ -136,6 +138,7 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
     ::close(terminal);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
+    removeBusLeftovers(space);
 
     EXPECT_TRUE(started);
     EXPECT_TRUE(lit);

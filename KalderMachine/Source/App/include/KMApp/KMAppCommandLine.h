@@ -1,5 +1,5 @@
-// KMAppCommandLine: what App accepts on its command line and its usage
-// text; kmAppCheckCommandLine refuses anything else before the program
+// KMAppCommandLine: what App accepts on its command line, its usage text and
+// the claim of its module; kmAppCheckCommandLine refuses anything else before the program
 // starts (CommandLineCheck: "--help" prints the usage and ends with 0, a
 // wrong argument ends it with 2).
 #ifndef KMAPP_KMAPPCOMMANDLINE_H
@@ -13,5 +13,9 @@
 const std::vector<ProgramOption>& kmAppOptions();
 std::string kmAppUsage();
 void kmAppCheckCommandLine(int argc, char** argv);
+// After the arguments are stored: claims the working folder and the module
+// on the bus (os_shell_instance.h); when another App holds either, says
+// which and ends the program with 1, before anything else is touched.
+void kmAppClaimModule();
 
 #endif

@@ -1,0 +1,105 @@
+// One App per module on a bus and per working folder: a second one is
+// refused at once, before it writes its NV-RAM file or joins the bus; the
+// locks end with the program, whichever way it ends.
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BusLeftovers.h"
+#include "ChildProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct InstanceFolder {
+    InstanceFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "appinstanceXXXXXX").string();
+        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
+    }
+    ~InstanceFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path)) {
+            found.push_back(entry.path().filename().string());
+        }
+        return found;
+    }
+    std::string path;
+};
+
+std::vector<std::pair<std::string, std::string>> instanceBus(const InstanceFolder& folder)
+{
+    return {{"TREVO_NAMESPACE", "bus" + fs::path(folder.path).filename().string()}};
+}
+
+bool busLockExists(const InstanceFolder& bus, const std::string& module)
+{
+    return fs::exists("/dev/shm/kalder-" + instanceBus(bus).front().second + ".MAIN_0." + module + ".lock");
+}
+
+TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
+{
+    InstanceFolder bus;
+    InstanceFolder otherBus;
+    InstanceFolder first;
+    InstanceFolder second;
+    ChildProgram running(KALDER_APP_PROGRAM, {"0"}, first.path, instanceBus(bus));
+    ASSERT_NE(std::string::npos, running.waitFor("Connect to net = MAIN/0")) << running.output();
+    EXPECT_TRUE(busLockExists(bus, "App1"));
+
+    // The same module on the same bus, from another folder.
+    {
+        ChildProgram again(KALDER_APP_PROGRAM, {"0"}, second.path, instanceBus(bus));
+        EXPECT_EQ(1, again.waitForExit()) << again.output();
+        EXPECT_NE(std::string::npos, again.output().find("App: module App1 already runs on net MAIN/0 of the bus"))
+            << again.output();
+        EXPECT_TRUE(second.names().empty());
+    }
+    // Another module on another bus, from the same folder.
+    {
+        ChildProgram beside(KALDER_APP_PROGRAM, {"1"}, first.path, instanceBus(otherBus));
+        EXPECT_EQ(1, beside.waitForExit()) << beside.output();
+        EXPECT_NE(std::string::npos, beside.output().find("App: another App runs in the working folder " + first.path))
+            << beside.output();
+        EXPECT_FALSE(fs::exists(first.path + "/NVSRAMApp2.DAT"));
+        EXPECT_FALSE(busLockExists(otherBus, "App2"));
+    }
+    // Another module on the same bus, from another folder, runs; killed,
+    // it leaves its lock files behind.
+    {
+        ChildProgram other(KALDER_APP_PROGRAM, {"1"}, second.path, instanceBus(bus));
+        EXPECT_NE(std::string::npos, other.waitFor("Connect to net = MAIN/0")) << other.output();
+        other.signal(SIGKILL);
+        EXPECT_EQ(-1, other.waitForExit());
+        EXPECT_TRUE(fs::exists(second.path + "/App.lock"));
+        EXPECT_TRUE(busLockExists(bus, "App2"));
+    }
+    // Left files block nobody.
+    {
+        ChildProgram after(KALDER_APP_PROGRAM, {"1"}, second.path, instanceBus(bus));
+        EXPECT_NE(std::string::npos, after.waitFor("Connect to net = MAIN/0")) << after.output();
+    }
+
+    // Ended in an orderly way, App removes its lock files.
+    running.signal(SIGTERM);
+    EXPECT_EQ(0, running.waitForExit());
+    EXPECT_FALSE(busLockExists(bus, "App1"));
+    EXPECT_FALSE(fs::exists(first.path + "/App.lock"));
+    // What the killed ones left.
+    removeBusLeftovers(instanceBus(bus).front().second);
+    removeBusLeftovers(instanceBus(otherBus).front().second);
+}
+
+} // namespace
