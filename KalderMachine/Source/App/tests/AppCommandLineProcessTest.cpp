@@ -1,46 +1,21 @@
 // App's command line checked before the program starts: the usage on
 // "--help" or "-h", a refusal with exit status 2 for anything it does not
 // know, and in both cases nothing written to the working folder.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "AppTestFolder.h"
 #include "ChildProgram.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CommandLineFolder {
-    CommandLineFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "appcmdlineXXXXXX").string();
-        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
-    }
-    ~CommandLineFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    bool isEmpty() const { return fs::is_empty(path); }
-    std::string path;
-};
-
-// The program's own bus, so that a line it wrongly took could not reach
-// another test's.
-std::vector<std::pair<std::string, std::string>> commandLineBus(const CommandLineFolder& folder)
-{
-    return {{"TREVO_NAMESPACE", "appcmdline" + fs::path(folder.path).filename().string()}};
-}
-
 TEST(AppCommandLineProcessTest, HelpPrintsTheUsageAndEndsWithZero)
 {
     for (const char* asked : {"--help", "-h"}) {
-        CommandLineFolder folder;
-        ChildProgram app(KALDER_APP_PROGRAM, {"0", asked}, folder.path, commandLineBus(folder));
+        AppTestFolder folder("appcmdline");
+        ChildProgram app(KALDER_APP_PROGRAM, {"0", asked}, folder.path, folder.busEnvironment());
         EXPECT_EQ(0, app.waitForExit()) << asked << "\n" << app.output();
         const std::string usage = app.output();
         for (const char* text : {"Usage: App [<module number>] [options]", "<module number>", "-cannet <n>",
@@ -67,8 +42,8 @@ TEST(AppCommandLineProcessTest, AWrongArgumentIsNamedAndEndsWithTwo)
         {{"0", "1"}, "App: 1: a second <module number>"},
     };
     for (const Case& c : cases) {
-        CommandLineFolder folder;
-        ChildProgram app(KALDER_APP_PROGRAM, c.arguments, folder.path, commandLineBus(folder));
+        AppTestFolder folder("appcmdline");
+        ChildProgram app(KALDER_APP_PROGRAM, c.arguments, folder.path, folder.busEnvironment());
         EXPECT_EQ(2, app.waitForExit()) << c.line << "\n" << app.output();
         EXPECT_NE(std::string::npos, app.output().find(c.line)) << app.output();
         EXPECT_NE(std::string::npos, app.output().find("Try 'App --help'.")) << app.output();

@@ -2,43 +2,27 @@
 // with what it does without it; with the shipped files it names none.
 #include <signal.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "BusLeftovers.h"
+#include "AppTestFolder.h"
 #include "ChildProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct FilesFolder {
-    FilesFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "appfilesXXXXXX").string();
-        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
-    }
-    ~FilesFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
 // App's console up to its first wait on the bus.
-std::string startUntilTheBus(const FilesFolder& folder)
+std::string startUntilTheBus(const AppTestFolder& folder)
 {
-    const std::string space = "bus" + fs::path(folder.path).filename().string();
-    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, folder.path, {{"TREVO_NAMESPACE", space}});
+    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, folder.path, folder.busEnvironment());
     app.waitFor("I'm a net slave");
     app.signal(SIGKILL);
     app.waitForExit();
-    removeBusLeftovers(space);
+    removeBusLeftovers(folder.bus());
     return app.output();
 }
 
@@ -52,7 +36,7 @@ const char* const kMissingLines[] = {
 
 TEST(AppFilesProcessTest, EachMissingFileIsNamedWithItsFallback)
 {
-    FilesFolder folder;
+    AppTestFolder folder("appfiles");
     const std::string output = startUntilTheBus(folder);
     ASSERT_NE(std::string::npos, output.find("I'm a net slave")) << output;
     for (const char* line : kMissingLines) {
@@ -62,7 +46,7 @@ TEST(AppFilesProcessTest, EachMissingFileIsNamedWithItsFallback)
 
 TEST(AppFilesProcessTest, TheShippedFilesGiveNoLine)
 {
-    FilesFolder folder;
+    AppTestFolder folder("appfiles");
     fs::create_directories(folder.path + "/App1/Slot1");
     const std::string config = KALDER_APP_CONFIG;
     for (const char* name : {"ENG_TBL.TXT", "SWE_TBL.TXT", "quoraddress.txt"}) {

@@ -3,73 +3,45 @@
 // locks end with the program, whichever way it ends.
 #include <signal.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "BusLeftovers.h"
+#include "AppTestFolder.h"
 #include "ChildProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct InstanceFolder {
-    InstanceFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "appinstanceXXXXXX").string();
-        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
-    }
-    ~InstanceFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(path)) {
-            found.push_back(entry.path().filename().string());
-        }
-        return found;
-    }
-    std::string path;
-};
-
-std::vector<std::pair<std::string, std::string>> instanceBus(const InstanceFolder& folder)
+bool busLockExists(const AppTestFolder& bus, const std::string& module)
 {
-    return {{"TREVO_NAMESPACE", "bus" + fs::path(folder.path).filename().string()}};
-}
-
-bool busLockExists(const InstanceFolder& bus, const std::string& module)
-{
-    return fs::exists("/dev/shm/kalder-" + instanceBus(bus).front().second + ".MAIN_0." + module + ".lock");
+    return fs::exists("/dev/shm/kalder-" + bus.bus() + ".MAIN_0." + module + ".lock");
 }
 
 TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
 {
-    InstanceFolder bus;
-    InstanceFolder otherBus;
-    InstanceFolder first;
-    InstanceFolder second;
-    ChildProgram running(KALDER_APP_PROGRAM, {"0"}, first.path, instanceBus(bus));
+    AppTestFolder bus("appinstance");
+    AppTestFolder otherBus("appinstance");
+    AppTestFolder first("appinstance");
+    AppTestFolder second("appinstance");
+    ChildProgram running(KALDER_APP_PROGRAM, {"0"}, first.path, bus.busEnvironment());
     ASSERT_NE(std::string::npos, running.waitFor("Connect to net = MAIN/0")) << running.output();
     EXPECT_TRUE(busLockExists(bus, "App1"));
 
     // The same module on the same bus, from another folder.
     {
-        ChildProgram again(KALDER_APP_PROGRAM, {"0"}, second.path, instanceBus(bus));
+        ChildProgram again(KALDER_APP_PROGRAM, {"0"}, second.path, bus.busEnvironment());
         EXPECT_EQ(1, again.waitForExit()) << again.output();
         EXPECT_NE(std::string::npos, again.output().find("App: module App1 already runs on net MAIN/0 of the bus"))
             << again.output();
-        EXPECT_TRUE(second.names().empty());
+        EXPECT_TRUE(second.isEmpty());
     }
     // Another module on another bus, from the same folder.
     {
-        ChildProgram beside(KALDER_APP_PROGRAM, {"1"}, first.path, instanceBus(otherBus));
+        ChildProgram beside(KALDER_APP_PROGRAM, {"1"}, first.path, otherBus.busEnvironment());
         EXPECT_EQ(1, beside.waitForExit()) << beside.output();
         EXPECT_NE(std::string::npos, beside.output().find("App: another App runs in the working folder " + first.path))
             << beside.output();
@@ -79,7 +51,7 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     // Another module on the same bus, from another folder, runs; killed,
     // it leaves its lock files behind.
     {
-        ChildProgram other(KALDER_APP_PROGRAM, {"1"}, second.path, instanceBus(bus));
+        ChildProgram other(KALDER_APP_PROGRAM, {"1"}, second.path, bus.busEnvironment());
         EXPECT_NE(std::string::npos, other.waitFor("Connect to net = MAIN/0")) << other.output();
         other.signal(SIGKILL);
         EXPECT_EQ(-1, other.waitForExit());
@@ -88,7 +60,7 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     }
     // Left files block nobody.
     {
-        ChildProgram after(KALDER_APP_PROGRAM, {"1"}, second.path, instanceBus(bus));
+        ChildProgram after(KALDER_APP_PROGRAM, {"1"}, second.path, bus.busEnvironment());
         EXPECT_NE(std::string::npos, after.waitFor("Connect to net = MAIN/0")) << after.output();
     }
 
@@ -98,8 +70,8 @@ TEST(AppInstanceProcessTest, ASecondAppOfTheModuleOrTheFolderIsRefusedAtOnce)
     EXPECT_FALSE(busLockExists(bus, "App1"));
     EXPECT_FALSE(fs::exists(first.path + "/App.lock"));
     // What the killed ones left.
-    removeBusLeftovers(instanceBus(bus).front().second);
-    removeBusLeftovers(instanceBus(otherBus).front().second);
+    removeBusLeftovers(bus.bus());
+    removeBusLeftovers(otherBus.bus());
 }
 
 } // namespace

@@ -8,17 +8,14 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "BusLeftovers.h"
+#include "AppTestFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The cells of a terminal of 30 rows x 100 columns, each a UTF-8 character,
 // fed with the sequences the console writes: cursor positioning, home,
@@ -88,10 +85,9 @@ private:
 
 TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
 {
-    std::string pattern = (fs::temp_directory_path() / "appterminalXXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(&pattern[0]));
-    const std::string folder = pattern;
-    const std::string space = "bus" + fs::path(folder).filename().string();
+    const AppTestFolder folder("appterminal");
+    ASSERT_FALSE(folder.path.empty());
+    const std::string space = folder.bus();
     int terminal = -1;
     winsize size{};
     size.ws_row = 30;
@@ -99,7 +95,7 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
     const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, &size);
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        if (::chdir(folder.c_str()) != 0) {
+        if (::chdir(folder.path.c_str()) != 0) {
             ::_exit(126);
         }
         ::setenv("TREVO_NAMESPACE", space.c_str(), 1);
@@ -136,8 +132,6 @@ TEST(AppTerminalProcessTest, TheConsoleClearsTheTerminalAndTheLedsKeepTheFrame)
     int status = 0;
     ::waitpid(pid, &status, 0);
     ::close(terminal);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     removeBusLeftovers(space);
 
     EXPECT_TRUE(started);
