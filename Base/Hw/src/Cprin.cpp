@@ -16,7 +16,9 @@ constexpr int kInfoRows = 11;
 constexpr int kWidth = 78;
 constexpr int kMessageRows = 7;
 constexpr int kLineLength = 75;
-constexpr int kLedColumn = 79;
+// The last column inside the frame of a window as wide as the screen: the
+// LEDs leave the frame's right edge alone.
+constexpr int kLedColumn = 78;
 
 constexpr unsigned char kTopLeft = 218;
 constexpr unsigned char kTopRight = 191;
@@ -36,13 +38,13 @@ struct Console {
     std::FILE* stream = stdout;
     bool terminal = ::isatty(STDOUT_FILENO) != 0;
     bool cursorHidden = false;
+    bool cleared = false;
     int cursorRow = -1;
     int cursorColumn = -1;
     Window windows[CPRIN_MAX_WINDOWS] = {};
     int windowCount = 0;
     int plainLine = 0;
     unsigned char leds = 0;
-    bool changed = false;
     unsigned char screen[CPRIN_SCREEN_ROWS][CPRIN_SCREEN_COLUMNS];
 
     Console() { std::memset(screen, ' ', sizeof screen); }
@@ -101,16 +103,17 @@ void hideCursor(Console& c)
     c.cursorHidden = true;
 }
 
-// One character at one screen position.
-void writeCell(Console& c, int column, int row, unsigned char code)
+// One character at one screen position; whether it changed the screen.
+bool writeCell(Console& c, int column, int row, unsigned char code)
 {
+    bool changed = false;
     if (row >= 0 && row < CPRIN_SCREEN_ROWS && column >= 0 && column < CPRIN_SCREEN_COLUMNS &&
         c.screen[row][column] != code) {
         c.screen[row][column] = code;
-        c.changed = true;
+        changed = true;
     }
     if (!c.terminal || row < 0 || column < 0) {
-        return;
+        return changed;
     }
     if (row != c.cursorRow || column != c.cursorColumn) {
         std::fprintf(c.stream, "\x1b[%d;%dH", row + 1, column + 1);
@@ -119,6 +122,7 @@ void writeCell(Console& c, int column, int row, unsigned char code)
     std::fputs(glyph(code, single), c.stream);
     c.cursorRow = row;
     c.cursorColumn = column + 1 < CPRIN_SCREEN_COLUMNS ? column + 1 : -1;
+    return changed;
 }
 
 void clearScreen(Console& c)
@@ -175,6 +179,14 @@ void Cprin_init()
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     c.outputOn = true;
     hideCursor(c);
+    if (c.terminal && !c.cleared) {
+        // What the terminal showed before the program goes, scrolled-back
+        // lines aside.
+        std::fputs("\x1b[H\x1b[2J", c.stream);
+        c.cursorRow = 0;
+        c.cursorColumn = 0;
+        c.cleared = true;
+    }
     clearScreen(c);
     hideCursor(c);
     c.windowCount = 0;
@@ -256,19 +268,21 @@ void Cprin_clearArea(int window, int column, int row, int count)
     endUpdate(c);
 }
 
-void Cprin_writeString(int window, int column, int row, const char* text)
+bool Cprin_writeString(int window, int column, int row, const char* text)
 {
     Console& c = console();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     int left = 0;
     int top = 0;
     if (!c.outputOn || text == nullptr || !windowOrigin(c, window, left, top)) {
-        return;
+        return false;
     }
+    bool changed = false;
     for (int i = 0; text[i] != '\0'; ++i) {
-        writeCell(c, left + column + i, top + row, static_cast<unsigned char>(text[i]));
+        changed = writeCell(c, left + column + i, top + row, static_cast<unsigned char>(text[i])) || changed;
     }
     endUpdate(c);
+    return changed;
 }
 
 void Cprin_printLine(const char* text)
@@ -336,18 +350,14 @@ void Cprin_present()
 {
     Console& c = console();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    if (c.terminal) {
-        std::fflush(c.stream);
-        return;
-    }
-    if (!c.changed) {
-        return;
-    }
-    c.changed = false;
-    for (int row = 0; row < CPRIN_SCREEN_ROWS; ++row) {
-        std::fprintf(c.stream, "%s\n", Cprin_getScreenRow(row).c_str());
-    }
     std::fflush(c.stream);
+}
+
+bool Cprin_isTerminal()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    return c.terminal;
 }
 
 void Cprin_setOutput(std::FILE* stream, bool terminal)
@@ -385,9 +395,9 @@ void Cprin_resetForTesting()
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     c.outputOn = false;
     c.cursorHidden = false;
+    c.cleared = false;
     c.windowCount = 0;
     c.plainLine = 0;
     c.leds = 0;
-    c.changed = false;
     std::memset(c.screen, ' ', sizeof c.screen);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Hw/Cprin.h"
 #include "Hw/ZelConsoleTask.h"
@@ -162,7 +163,9 @@ bool ZelConsole::writeChar(char)
 void ZelConsole::printAt(int column, int row, const char* text)
 {
     MutexLock lock(m_mutex);
-    Cprin_writeString(m_infoWindow, column, row, text);
+    if (Cprin_writeString(m_infoWindow, column, row, text) && !Cprin_isTerminal()) {
+        Cprin_printLine(text);
+    }
     Cprin_present();
 }
 
@@ -250,6 +253,13 @@ void ZelConsole::storeLine(const char* text)
 {
     MutexLock lock(m_mutex);
     const char* position = text != nullptr ? text : "";
+    if (!Cprin_isTerminal()) {
+        std::string line(position);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        Cprin_printLine(line.c_str());
+    }
     bool done = false;
     while (!done) {
         char* buffer = m_history.getHead()->value;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Hw/os_shell_instance.h"
 #include "Hw/os_shell_system.h"
 
 namespace {
@@ -38,6 +39,7 @@ int OSH_waitTerminationSignal()
 
 void OSH_endProgram(int status)
 {
+    OSH_releaseInstance();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(status);

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "Hw/Cprin.h"
 
@@ -36,22 +35,6 @@ public:
         }
         return text;
     }
-    // The last 25 lines written (the last frame).
-    std::vector<std::string> lastFrame()
-    {
-        std::vector<std::string> lines;
-        std::string text = output();
-        std::size_t start = 0;
-        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-            lines.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        if (lines.size() > CPRIN_SCREEN_ROWS) {
-            lines.erase(lines.begin(), lines.end() - CPRIN_SCREEN_ROWS);
-        }
-        return lines;
-    }
-
 private:
     std::FILE* m_stream;
 };

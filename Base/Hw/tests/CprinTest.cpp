@@ -42,21 +42,21 @@ TEST(CprinTest, WindowFrameTitleAndInteriorPositions)
     EXPECT_EQ(Cprin_createWindow(2, 14, 10, 16, "Second"), 1);
 }
 
-TEST(CprinTest, PlainModeWritesTheScreenAsLinesWhenChanged)
+TEST(CprinTest, PlainModeKeepsTheScreenAndWritesOnlyLines)
 {
     ConsoleScreen screen;
     Cprin_init();
-    Cprin_createWindow(0, 0, 5, 2, "W");
+    const int window = Cprin_createWindow(0, 0, 5, 2, "W");
+    EXPECT_TRUE(Cprin_writeString(window, 0, 0, "ab"));
+    EXPECT_FALSE(Cprin_writeString(window, 0, 0, "ab"));
+    Cprin_setLed(0, true);
     Cprin_present();
-    const std::vector<std::string> frame = screen.lastFrame();
-    ASSERT_EQ(frame.size(), 25u);
-    EXPECT_EQ(frame[0], kTopLeft + kHorizontal + "W" + repeat(kHorizontal, 2) + kTopRight);
-    EXPECT_EQ(frame[1], kCprinVertical + "    " + kCprinVertical);
-    EXPECT_EQ(frame[3], "");
-    const std::string before = screen.output();
-    Cprin_present();
-    EXPECT_EQ(screen.output(), before);
-    EXPECT_EQ(before.find('\x1b'), std::string::npos);
+    EXPECT_EQ(Cprin_getScreenRow(0), kTopLeft + kHorizontal + "W" + repeat(kHorizontal, 2) + kTopRight);
+    EXPECT_EQ(Cprin_getScreenRow(1), kCprinVertical + "ab  " + kCprinVertical);
+    EXPECT_FALSE(Cprin_isTerminal());
+    EXPECT_EQ(screen.output(), "");
+    Cprin_printLine("a line");
+    EXPECT_EQ(screen.output(), "a line\n");
 }
 
 TEST(CprinTest, TerminalModeDrawsEachCellWithCursorPositioning)
@@ -67,7 +67,8 @@ TEST(CprinTest, TerminalModeDrawsEachCellWithCursorPositioning)
     Cprin_putChar(window, 0, 0, 'x');
     Cprin_putChar(window, 1, 0, 'y');
     const std::string output = screen.output();
-    EXPECT_EQ(output.rfind("\x1b[?25l", 0), 0u);
+    // The terminal's whole screen is cleared first.
+    EXPECT_EQ(output.rfind("\x1b[?25l\x1b[H\x1b[2J", 0), 0u);
     EXPECT_NE(output.find("\x1b[1;1H" + kTopLeft), std::string::npos);
     EXPECT_NE(output.find("\x1b[2;2Hxy"), std::string::npos);
 }
@@ -99,20 +100,22 @@ TEST(CprinTest, EleventhWindowIsRefused)
     EXPECT_EQ(Cprin_createWindow(0, 0, 3, 1, ""), 0);
 }
 
-TEST(CprinTest, LedsInTheRightColumn)
+TEST(CprinTest, LedsInsideTheRightEdgeOfTheFrame)
 {
     ConsoleScreen screen;
+    Cprin_init();
+    Cprin_createWindow(0, 0, 79, 12, "Info");
     Cprin_setLed(1, true);
-    EXPECT_EQ(Cprin_getScreenRow(2), std::string(79, ' ') + "@");
+    EXPECT_EQ(Cprin_getScreenRow(2), kCprinVertical + std::string(77, ' ') + "@" + kCprinVertical);
     Cprin_setLed(0, true);
     Cprin_setLed(2, true);
-    EXPECT_EQ(Cprin_getScreenRow(1), std::string(79, ' ') + "@");
-    EXPECT_EQ(Cprin_getScreenRow(3), std::string(79, ' ') + "@");
+    EXPECT_EQ(Cprin_getScreenRow(1), kCprinVertical + std::string(77, ' ') + "@" + kCprinVertical);
+    EXPECT_EQ(Cprin_getScreenRow(3), kCprinVertical + std::string(77, ' ') + "@" + kCprinVertical);
     Cprin_toggleLed(1);
-    EXPECT_EQ(Cprin_getScreenRow(2), "");
+    EXPECT_EQ(Cprin_getScreenRow(2), kCprinVertical + std::string(78, ' ') + kCprinVertical);
     Cprin_setLed(3, true);
     Cprin_toggleLed(-1);
-    EXPECT_EQ(Cprin_getScreenRow(2), "");
+    EXPECT_EQ(Cprin_getScreenRow(2), kCprinVertical + std::string(78, ' ') + kCprinVertical);
 }
 
 TEST(CprinTest, LayoutFigures)

@@ -53,10 +53,12 @@ protected:
     ZelConsole console;
 };
 
-TEST_F(ZelConsoleTest, LayoutOfTheThreeWindowsInPlainLines)
+TEST_F(ZelConsoleTest, LayoutOfTheThreeWindows)
 {
-    const std::vector<std::string> frame = screen.lastFrame();
-    ASSERT_EQ(frame.size(), 25u);
+    std::vector<std::string> frame;
+    for (int row = 0; row < CPRIN_SCREEN_ROWS; ++row) {
+        frame.push_back(Cprin_getScreenRow(row));
+    }
     EXPECT_EQ(frame[0].find("\u250C\u2500Info\u2500"), 0u);
     EXPECT_EQ(frame[12].find("\u2514\u2500"), 0u);
     EXPECT_EQ(frame[13].find("\u250C\u2500Message : Press 'ctrl' + 'R' to enter\u2500"), 0u);
@@ -68,6 +70,20 @@ TEST_F(ZelConsoleTest, LayoutOfTheThreeWindowsInPlainLines)
 
     console.printAt(2, 1, "status");
     EXPECT_EQ(interior(2), "  status");
+}
+
+// On a log the frame is never written: each line once, as it comes, and
+// an Info text when it changes the window.
+TEST_F(ZelConsoleTest, OnALogEveryLineIsWrittenOnceAsAPlainLine)
+{
+    console.setNumbering(true);
+    show("first");
+    show("second\n");
+    console.printAt(2, 1, "status 1");
+    console.printAt(2, 1, "status 1");
+    console.printAt(2, 1, "status 2");
+    EXPECT_EQ(screen.output(), "1:first\n2:second\nstatus 1\nstatus 2\n");
+    EXPECT_EQ(message(6), "2:second");
 }
 
 TEST_F(ZelConsoleTest, LinesScrollUpThroughTheMessageWindow)

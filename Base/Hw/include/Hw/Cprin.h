@@ -5,9 +5,10 @@
 //
 // Every write goes to one cell of a screen of 25 rows x 80 columns. When the
 // output is a terminal, each cell is drawn at once with ANSI cursor
-// positioning; otherwise the screen is kept in memory and Cprin_present
-// writes it as 25 plain lines. The code-page line-drawing characters 179,
-// 191, 192, 196, 217 and 218 are drawn as the Unicode box characters.
+// positioning; otherwise the screen is only kept in memory (a log is no
+// screen: the console writes its lines there as plain lines, see
+// ZelConsole). The code-page line-drawing characters 179, 191, 192, 196,
+// 217 and 218 are drawn as the Unicode box characters.
 #ifndef HW_CPRIN_H
 #define HW_CPRIN_H
 
@@ -19,7 +20,7 @@ constexpr int CPRIN_SCREEN_COLUMNS = 80;
 constexpr int CPRIN_MAX_WINDOWS = 10;
 
 // Output on (for the rest of the process); hides the cursor and clears the
-// screen; forgets the windows.
+// screen (a terminal's whole screen, the first time); forgets the windows.
 void Cprin_init();
 // Blanks the 25 x 75 positions of the screen (only while output is on).
 void Cprin_clearScreen();
@@ -33,7 +34,8 @@ void Cprin_putChar(int window, int column, int row, char character);
 // count blanks from (column, row) to the right.
 void Cprin_clearArea(int window, int column, int row, int count);
 // The characters at consecutive columns; nothing while output is off.
-void Cprin_writeString(int window, int column, int row, const char* text);
+// Whether any cell changed.
+bool Cprin_writeString(int window, int column, int row, const char* text);
 // The default printer: on a terminal, clears the screen and writes the text
 // at column 0 of the next plain-line row; otherwise writes it as a line.
 void Cprin_printLine(const char* text);
@@ -43,14 +45,16 @@ int Cprin_getWidth();
 int Cprin_getMessageRows();
 int Cprin_getLineLength();
 
-// LED 0 to 2 (others change nothing), drawn at column 79 on rows 3, 2 and 1
-// as '@' when on.
+// LED 0 to 2 (others change nothing), drawn at column 78 on rows 3, 2 and 1
+// as '@' when on: inside the right edge of the Info window's frame, right
+// of its 75-character lines.
 void Cprin_setLed(int led, bool on);
 void Cprin_toggleLed(int led);
 
-// Ends an update: flushes a terminal; otherwise writes the screen as plain
-// lines when it changed since the last time.
+// Ends an update: flushes the output.
 void Cprin_present();
+// Whether the output is a terminal (a full-screen console) or a log.
+bool Cprin_isTerminal();
 
 // The output: a stream and whether it is a terminal. Default: the standard
 // output, a terminal when it is one.

@@ -9,6 +9,11 @@
 // redraws the Message window, so a writer never waits for the screen. While
 // the operator scrolls (edit mode), new lines wait in the mailbox. A full
 // mailbox drops the line.
+//
+// When the output is no terminal (a log), the screen is kept but not
+// written: the task writes each line once as a plain line as it stores it,
+// and a text of the Info window is written as a line when it changes what
+// the window shows.
 #ifndef HW_ZELCONSOLE_H
 #define HW_ZELCONSOLE_H
 
@@ -65,7 +70,8 @@ public:
     bool writeLine(const char* text, bool newline) override;
     bool writeChar(char c) override;
 
-    // The text at (column, row) of the Info window.
+    // The text at (column, row) of the Info window; on a log, as a line when
+    // it changes the window.
     void printAt(int column, int row, const char* text) override;
 
     // Command window: a character at the cursor (8: backspace).
@@ -87,7 +93,8 @@ public:
     ZelConsoleTask& getTask() { return *m_task; }
 
     // The console task's work for one received line: stores it in the
-    // history (as many lines as it needs) and redraws the Message window.
+    // history (as many lines as it needs) and redraws the Message window;
+    // on a log, writes it as a line.
     void storeLine(const char* text);
     void redrawMessages();
 

@@ -1,11 +1,14 @@
-// App, the machine-control program: "App <module number>" (0 to 3, the boom
-// modules; "-cannet=<n>" selects another set of CAN net names).
+// App, the machine-control program: "App [<module number>] [options]"
+// (KMAppCommandLine.h; "App --help" prints them).
+#include "KMApp/KMAppCommandLine.h"
 #include "KMApp/KMAppInit.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 
 int main(int argc, char** argv)
 {
+    kmAppCheckCommandLine(argc, argv);
     CommandLineArgumentAccessor::store(argc, argv);
+    kmAppClaimModule();
     KMAppInit* application = new KMAppInit(argc, argv);
     application->execute();
     return 0;

@@ -19,6 +19,7 @@
 #include "Hw/os_shell_time.h"
 #include "IoFsm/IoInit.h"
 #include "ZelGeneral/database/InitDoneFlag.h"
+#include "KMApp/KMAppFiles.h"
 #include "KMApp/KMEventMap.h"
 #include "KMApp/KMProcessMap.h"
 #include "KMConfiguration/KMConf.h"
@@ -109,6 +110,7 @@ void KMAppInit::initCan(const DDCanConfiguration*, const DDCanConfiguration*)
 
 void KMAppInit::initVersions()
 {
+    reportMissingAppFiles();
     setApplicationVersion(ZelString("4.2.5"));
     setNetMaster(ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber() == kKMNetMasterModule);
     NvRam::setMaxItems(kNvItemCapacity);

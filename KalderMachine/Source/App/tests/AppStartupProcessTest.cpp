@@ -300,7 +300,12 @@ TEST(AppStartupProcessTest, AloneItEndsInConfigurationOnlyMode)
     expectInOrder(app, {"I'm a net slave", "TIMEOUT: No configuration loaded"});
     app.signal(SIGTERM);
     EXPECT_EQ(0, app.waitForExit());
-    EXPECT_NE(std::string::npos, app.output().find("Program ended by signal 15"));
+    const std::string log = app.output();
+    EXPECT_NE(std::string::npos, log.find("Program ended by signal 15"));
+    // The output is no terminal: each console line once, as a plain line,
+    // and no frame of the full-screen console.
+    EXPECT_EQ(log.find("I'm a net slave"), log.rfind("I'm a net slave")) << log.substr(0, 4000);
+    EXPECT_EQ(std::string::npos, log.find("\u2502")) << log.substr(0, 4000);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/init/CommandLineCheck.h"
 #include "Base/process/BaseProcessMap.h"
 #include "HelvikBase/DisplayMasterRole.h"
 #include "HelvikBase/SimConf.h"
@@ -53,6 +54,7 @@ const IfaceProcessMap& appProcesses()
 
 void runHelvik(int argc, char** argv, HelvikRigSteps& rig)
 {
+    enforceCommandLine(argc, argv, "Helvik", HelvikSettings::usage(), HelvikSettings::options());
     OSH_blockTerminationSignals();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     CommandLineArgumentAccessor::store(argc, argv);

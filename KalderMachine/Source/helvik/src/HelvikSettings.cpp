@@ -1,7 +1,6 @@
 #include "helvik/HelvikSettings.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "Base/init/CommandLineCheck.h"
 
 namespace {
 
@@ -15,41 +14,55 @@ bool startsWith(const std::string& text, const char* prefix, std::string& rest)
     return true;
 }
 
-bool parseHelvikAddress(const std::string& text)
+// The two ports after it must exist as well.
+std::string checkHelvikPort(const std::string& value)
 {
-    int parts[4] = {};
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3], &tail) != 4) {
-        return false;
-    }
-    for (int part : parts) {
-        if (part < 0 || part > 255) {
-            return false;
-        }
-    }
-    return true;
+    long port = 0;
+    return parseDecimalValue(value, 65533, port) && port >= 1 ? std::string() : "is no port from 1 to 65533";
 }
 
-bool parseHelvikPort(const std::string& text, std::uint16_t& port)
+std::string checkHelvikUnit(const std::string& value)
 {
-    if (text.empty() || text.size() > 5) {
-        return false;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    // The two ports after it must exist as well.
-    if (value < 1 || value > 65533) {
-        return false;
-    }
-    port = static_cast<std::uint16_t>(value);
-    return true;
+    long unit = 0;
+    return parseDecimalValue(value, 65535, unit) ? std::string() : "is no unit number from 0 to 65535";
 }
+
+const char kHelvikSettings[] =
+    "Settings:\n"
+    "  The working folder holds the disk Helvik with the rig's SYSCONF.TXT (the net\n"
+    "  master rewrites it), Exclude.txt and the control variables, and\n"
+    "  RS232Connections.xml. The net master waits 15 s for App's first heartbeat;\n"
+    "  without it, boom 1 is left out and the start-up goes on without App for good.\n"
+    "Environment:\n"
+    "  TREVO_NAMESPACE   the simulated CAN bus to join (shared with App)\n"
+    "  PELLAN_NAMESPACE  the simulated serial lines\n"
+    "  DISPLAY           the X display of the window (headless without one)\n";
 
 } // namespace
+
+const std::vector<ProgramOption>& HelvikSettings::options()
+{
+    static const std::vector<ProgramOption> options = {
+        {ProgramOptionForm::Flag, "-OpSim", "", "the operator panels only (first argument only)", nullptr, true},
+        {ProgramOptionForm::Assigned, "-hvkaddress", "<a.b.c.d>",
+         "the address the request and status ports listen on (127.0.0.1)", &checkIpv4Value, false},
+        {ProgramOptionForm::Assigned, "-hvkport", "<port>",
+         "the request port (4590); the status and update ports follow it", &checkHelvikPort, false},
+        {ProgramOptionForm::Flag, "-nonetmaster", "", "leave display module 10, the net master, to another program",
+         nullptr, false},
+        {ProgramOptionForm::Flag, "-headless", "", "no window on the screen (drawing goes on)", nullptr, false},
+        {ProgramOptionForm::Spaced, "-cannet", "<n>", "the set of CAN net names, 1 to 4 (0: MAIN/0, BOOM/0 ...)",
+         &checkNetNameSetValue, false},
+        {ProgramOptionForm::Number, "", "<unit number>", "the unit number of the module information (0)",
+         &checkHelvikUnit, false},
+    };
+    return options;
+}
+
+std::string HelvikSettings::usage()
+{
+    return formatUsage("Helvik [-OpSim] [options]", options(), kHelvikSettings);
+}
 
 HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
 {
@@ -57,15 +70,14 @@ HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
     settings.opSim = !arguments.empty() && arguments[0] == "-OpSim";
     for (const std::string& argument : arguments) {
         std::string value;
+        long port = 0;
         if (startsWith(argument, "-hvkaddress=", value)) {
-            if (parseHelvikAddress(value)) {
+            if (checkIpv4Value(value).empty()) {
                 settings.hvkAddress = value;
-            } else {
-                std::printf("Bad option %s\n", argument.c_str());
             }
         } else if (startsWith(argument, "-hvkport=", value)) {
-            if (!parseHelvikPort(value, settings.hvkPort)) {
-                std::printf("Bad option %s\n", argument.c_str());
+            if (checkHelvikPort(value).empty() && parseDecimalValue(value, 65533, port)) {
+                settings.hvkPort = static_cast<std::uint16_t>(port);
             }
         } else if (argument == "-nonetmaster") {
             settings.netMaster = false;

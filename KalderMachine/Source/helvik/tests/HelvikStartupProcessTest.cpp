@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 // The simulator's start-up mailbox takes the configuration frames from its
 // registration on, and the master sends every configuration once. The
-// console redraws its lines, so the program has registered it once one of
-// its "Processes = " lines counts a mailbox more than the first (the
-// start-up mailbox is made after the first start of its processes).
+// program has registered it once one of its "Processes = " lines counts a
+// mailbox more than the first (the start-up mailbox is made after the
+// first start of its processes).
 bool listensForTheConfiguration(ChildProgram& program)
 {
     const std::regex count("Processes = [0-9]+, mailboxes = ([0-9]+)[^0-9]");
@@ -150,6 +150,13 @@ TEST(HelvikStartupProcessTest, TheFullSimulationBuildsTheRigsTableAndItsModules)
     expectHelvikOrder(helvik, {"KalderMachine IO Table!", "Beck start", "beck !canopen"});
     endHelvikTestProgram(helvik, SIGTERM);
     endHelvikTestProgram(peer, SIGINT);
+    // The output is no terminal: each console line once, as a plain line,
+    // and no frame of the full-screen console.
+    const std::string log = helvik.output();
+    const std::string first = "1:Connect to net = MAIN/0\n";
+    EXPECT_NE(std::string::npos, log.find(first)) << log.substr(0, 4000);
+    EXPECT_EQ(log.find(first), log.rfind(first));
+    EXPECT_EQ(std::string::npos, log.find("\u2502")) << log.substr(0, 4000);
 }
 
 TEST(HelvikStartupProcessTest, WithoutAppTheMasterTimesOutAndTheNetsAreBuilt)
@@ -212,17 +219,6 @@ TEST(HelvikStartupProcessTest, AnOpSimBesideTheFullSimulationStartsWithItsPanels
     endHelvikTestProgram(panel, SIGTERM);
     endHelvikTestProgram(helvik, SIGTERM);
     endHelvikTestProgram(peer, SIGINT);
-}
-
-TEST(HelvikStartupProcessTest, AnOpSimThatIsNotExactlyTheFirstArgumentStartsTheFullSimulation)
-{
-    HelvikTestFolder bus;
-    HelvikTestFolder fullFolder;
-    fullFolder.addRigConfiguration("Helvik");
-    // "-opsim" is the full simulation, which masters the net.
-    ChildProgram full(KALDER_HELVIK_PROGRAM, {"-opsim", helvikTestPortArgument()}, fullFolder.path, helvikBusOf(bus));
-    ASSERT_NE(std::string::npos, full.waitFor("I'm the net master"));
-    endHelvikTestProgram(full, SIGTERM);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // HelvikSettings: the command line of Helvik.
 //
-//     Helvik [-OpSim] [-hvkaddress=<a.b.c.d>] [-hvkport=<port>] [-nonetmaster] [-cannet<n>]
+//     Helvik [-OpSim] [-hvkaddress=<a.b.c.d>] [-hvkport=<port>] [-nonetmaster]
+//            [-headless] [-cannet <n>] [<unit number>]
 //
 // - "-OpSim", exactly and only as the first argument: the operator-panel
 //   mode; anything else (also "-opsim" or "-OpSimX") is the full simulation;
@@ -11,16 +12,22 @@
 // - "-nonetmaster": this simulator does not play display module 10, the net
 //   master (for a bus with a master of its own); the operator-panel mode
 //   never plays it;
-// - "-cannet" (the module information reads it): the set of net names.
+// - "-headless" (the window reads it): no window on the screen;
+// - "-cannet" and the unit number (the module information reads them): the
+//   set of net names and the unit.
 //
-// A bad address or port is reported on the console ("Bad option %s") and the
-// default stays; other arguments are left to their readers.
+// The program checks its command line against options() before it starts
+// (CommandLineCheck): "--help" prints usage() and ends with 0, any other
+// argument or a bad value ends it with 2. parse takes the values of a line
+// that passed; a bad address or port there keeps the default.
 #ifndef HELVIK_HELVIKSETTINGS_H
 #define HELVIK_HELVIKSETTINGS_H
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Base/init/CommandLineCheck.h"
 
 struct HelvikSettings {
     static constexpr std::uint16_t kDefaultPort = 4590;
@@ -34,6 +41,8 @@ struct HelvikSettings {
     std::uint16_t updatePort() const { return static_cast<std::uint16_t>(hvkPort + 2); }
     bool playsNetMaster() const { return netMaster && !opSim; }
 
+    static const std::vector<ProgramOption>& options();
+    static std::string usage();
     // The arguments after the program name.
     static HelvikSettings parse(const std::vector<std::string>& arguments);
 };

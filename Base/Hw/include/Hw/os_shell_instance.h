@@ -1,0 +1,27 @@
+// The one instance of a program per working folder and per module on a
+// simulated bus. A claim takes two locks for the rest of the process:
+//
+//   - the lock file of the working folder ("<program>.lock");
+//   - the module's lock on the bus: the file
+//     "/dev/shm/kalder-<TREVO_NAMESPACE>.<net>.<module>.lock", beside the
+//     bus's own shared objects (a blank namespace is the default bus).
+//
+// Each is an exclusive flock on the file, which holds the owner's process
+// id for the message of a refused claim. The kernel drops the locks when
+// the process ends in any way, so a crashed program blocks nobody; the
+// files stay and are taken over. OSH_endProgram removes them.
+#ifndef HW_OS_SHELL_INSTANCE_H
+#define HW_OS_SHELL_INSTANCE_H
+
+#include <string>
+
+// True when both locks are taken (or were already taken by this process).
+// Otherwise false, nothing kept (a lock file made for the claim is removed
+// again), and the reason names the folder or the
+// module, the bus and the process that holds it.
+bool OSH_claimInstance(const char* program, const char* netName, const char* moduleName, std::string& reason);
+
+// Removes the lock files of the claim (their locks end with the process).
+void OSH_releaseInstance();
+
+#endif

@@ -1,0 +1,82 @@
+#include "KMApp/KMAppCommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Base/BaseModuleInfo.h"
+#include "Hw/os_shell_instance.h"
+
+namespace {
+
+// The module number's low bits select the boom module 0 to 3; from 256 on
+// the program runs on the remote set of net names.
+std::string checkAppModuleNumber(const std::string& value)
+{
+    long number = 0;
+    if (!parseDecimalValue(value, 65535, number)) {
+        return "is no module number from 0 to 65535";
+    }
+    if ((number & 7) > 3) {
+        return "selects no boom module (its lowest three bits must give 0 to 3)";
+    }
+    return std::string();
+}
+
+const char kAppSettings[] =
+    "Settings:\n"
+    "  The options may also stand in options.txt in the application folder App1\n"
+    "  (the command line wins). The working folder holds the program's disks: App1\n"
+    "  (the string tables ENG_TBL.TXT and SWE_TBL.TXT, quoraddress.txt), App1/Slot1\n"
+    "  (SIGLOGCFG.TXT, ID.XML), and the NV-RAM file. The system configuration comes\n"
+    "  from the net master (Helvik) on the bus, once, within its first 15 s.\n"
+    "  One App runs per module number on a bus and per working folder.\n"
+    "Environment:\n"
+    "  TREVO_NAMESPACE   the simulated CAN bus to join (shared with Helvik)\n"
+    "  PELLAN_NAMESPACE  the simulated serial lines\n";
+
+} // namespace
+
+const std::vector<ProgramOption>& kmAppOptions()
+{
+    static const std::vector<ProgramOption> options = {
+        {ProgramOptionForm::Number, "", "<module number>",
+         "the boom module this program runs as, 0 to 3 (0 when absent)", &checkAppModuleNumber, false},
+        {ProgramOptionForm::Spaced, "-cannet", "<n>", "the set of CAN net names, 1 to 4 (0: MAIN/0, BOOM/0 ...)",
+         &checkNetNameSetValue, false},
+        {ProgramOptionForm::Assigned, "-port", "<n>", "the base UDP port of the network service (19000)",
+         &checkPortValue, false},
+        {ProgramOptionForm::Assigned, "-bind", "<a.b.c.d>", "the address the network service binds (127.0.0.1)",
+         &checkIpv4Value, false},
+        {ProgramOptionForm::Assigned, "-evrbind", "<a.b.c.d>",
+         "the address the event-recorder servers 4490 and 4491 listen on (127.0.0.1)", &checkIpv4Value, false},
+        {ProgramOptionForm::Assigned, "-evrclients", "<a.b.c.d>,...",
+         "the only clients accepted when -evrbind is no loopback address", &checkIpv4ListValue, false},
+        {ProgramOptionForm::Assigned, "-evrchecksum", "1", "check the CRC-16 of incoming event-recorder frames",
+         &checkSwitchValue, false},
+        {ProgramOptionForm::Assigned, "-evrbuttonreceivers", "<id>,...",
+         "the process ids a command-button request may be sent to", &checkIntegerListValue, false},
+    };
+    return options;
+}
+
+std::string kmAppUsage()
+{
+    return formatUsage("App [<module number>] [options]", kmAppOptions(), kAppSettings);
+}
+
+void kmAppCheckCommandLine(int argc, char** argv)
+{
+    enforceCommandLine(argc, argv, "App", kmAppUsage(), kmAppOptions());
+}
+
+void kmAppClaimModule()
+{
+    // The module the start-up will run as (a boom module, type 0).
+    const BaseModuleInfo module(0, nullptr);
+    const ZelString name = module.getModuleName(module.getModuleNumber());
+    std::string reason;
+    if (!OSH_claimInstance("App", module.getMainNetName().c_str(), name.c_str(), reason)) {
+        std::fprintf(stderr, "App: %s; this App ends.\n", reason.c_str());
+        std::exit(1);
+    }
+}
