@@ -14,6 +14,10 @@ using rotationtest::longOrder;
 
 namespace {
 
+// A torque below every limit of the tests, inside every item's limits: what
+// the chain has not written.
+constexpr float kUntouched = 1.0f;
+
 class RotationParametersTest : public ::testing::Test {
 protected:
     RotationParametersTest()
@@ -25,7 +29,7 @@ protected:
             DBI_DRI_ROTA_MAX_TORQUE,         DBI_DRILL_MAX_RUN_TORQUE_GEAR_1,  DBI_DRILL_MAX_RUN_TORQUE_GEAR_2,
         };
         for (std::int32_t id : torqueItems) {
-            db.setFloat(item(id), -1.0);
+            db.setFloat(item(id), kUntouched);
         }
         db.setFloat(item(DBI_GUI_RED_LINE_RPM), -1.0);
     }
@@ -120,29 +124,29 @@ TEST_F(RotationParametersTest, TorqueLimitChainLowersWhatExceedsItsLimit)
     set(DBI_DRILL_MAX_RUN_TORQUE_GEAR_2, 4600.0f);
     set(DBI_DRIVE_MAX_TORQUE_GEAR_1, 6000.0f);
     // Nothing is written before the system is up.
-    EXPECT_FLOAT_EQ(-1.0f, read(DBI_DRIVE_MAX_TORQUE_GEAR_2));
+    EXPECT_FLOAT_EQ(kUntouched, read(DBI_DRIVE_MAX_TORQUE_GEAR_2));
 
     systemUp();
     EXPECT_FLOAT_EQ(6000.0f, read(DBI_DRIVE_MAX_TORQUE_GEAR_2));
     EXPECT_FLOAT_EQ(6000.0f, read(DBI_DRIVE_MAX_TORQUE_GEAR_3));
-    EXPECT_FLOAT_EQ(-1.0f, read(DBI_RB_MAX_ALLOWED_TORQUE));
+    EXPECT_FLOAT_EQ(kUntouched, read(DBI_RB_MAX_ALLOWED_TORQUE));
 
     // Paused while parameters load, run once when loading ends.
     parameters.onItemChanged(rotationtest::boolOrder(RotationParameters::kLoadingParametersItem, true));
     set(DBI_DRIVE_MAX_TORQUE_GEAR_1, 4200.0f);
-    EXPECT_FLOAT_EQ(-1.0f, read(DBI_RB_MAX_ALLOWED_TORQUE));
+    EXPECT_FLOAT_EQ(kUntouched, read(DBI_RB_MAX_ALLOWED_TORQUE));
     parameters.onItemChanged(rotationtest::boolOrder(RotationParameters::kLoadingParametersItem, false));
     EXPECT_FLOAT_EQ(4200.0f, read(DBI_RB_MAX_ALLOWED_TORQUE));
-    EXPECT_FLOAT_EQ(-1.0f, read(DBI_DRI_MAKEUP_TORQUE));
+    EXPECT_FLOAT_EQ(kUntouched, read(DBI_DRI_MAKEUP_TORQUE));
     EXPECT_FLOAT_EQ(4200.0f, read(DBI_DRI_BREAKOUT_TORQUE));
     EXPECT_FLOAT_EQ(4200.0f, read(DBI_DRI_ROTA_MAX_TORQUE));
     EXPECT_FLOAT_EQ(4200.0f, read(DBI_DRILL_MAX_RUN_TORQUE_GEAR_1));
     EXPECT_FLOAT_EQ(4200.0f, read(DBI_DRILL_MAX_RUN_TORQUE_GEAR_2));
 
     // Raising a limit raises nothing.
-    db.setFloat(item(DBI_DRI_BREAKOUT_TORQUE), -1.0);
+    db.setFloat(item(DBI_DRI_BREAKOUT_TORQUE), kUntouched);
     set(DBI_DRIVE_MAX_TORQUE_GEAR_1, 9000.0f);
-    EXPECT_FLOAT_EQ(-1.0f, read(DBI_DRI_BREAKOUT_TORQUE));
+    EXPECT_FLOAT_EQ(kUntouched, read(DBI_DRI_BREAKOUT_TORQUE));
 }
 
 TEST_F(RotationParametersTest, StopDrillingStaysNotedUntilTheNextRotation)

@@ -144,8 +144,9 @@ TEST(EvrTcpTest, AClientReadsWritesLooksUpAndRaisesEvents)
     EXPECT_EQ("$0993:00004e25,6c,0002,00,\"0.0000e+000\",\"1.0000e+002\",\"DBI_TEST_LONG\",\"\"*",
               bodyOfTcp(askTcp(client, "$0913:1,1,*")));
     EXPECT_EQ("$0aA0:fffea06f*", bodyOfTcp(askTcp(client, "$0a20:EV_TEST_STATED,*")));
-    // Position 1 is the lowest id.
-    EXPECT_EQ("$0bA1:fffe9c24,02,00,00,\"EV_TEST_BULK\",\"\"*", bodyOfTcp(askTcp(client, "$0b21:1,1,*")));
+    // Position 1 is the lowest id; its text is the string table's answer for
+    // no text.
+    EXPECT_EQ("$0bA1:fffe9c24,02,00,00,\"EV_TEST_BULK\",\"T-1/0\"*", bodyOfTcp(askTcp(client, "$0b21:1,1,*")));
     EXPECT_EQ("$0cA1:fffea06e,02,00,00,\"EV_TEST_OCCURS\",\"T5/0\"*", bodyOfTcp(askTcp(client, "$0c21:0,fffea06e,*")));
 
     // A raised event comes back as a push on the event channel.
