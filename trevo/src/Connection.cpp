@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kStopWait {2000};
 // traffic is dense, that is while its last spin found a frame or its last
 // sleep ended within kDenseGap. Sparse traffic costs no spinning.
 constexpr std::chrono::microseconds kSpinBeforeSleep {50};
-constexpr std::chrono::microseconds kDenseGap {100};
+constexpr std::chrono::microseconds kDenseGap {25};
 
 bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
 {
