@@ -27,7 +27,8 @@ void ENetHostWake::signal()
 {
     if (!m_signalled.exchange(true)) {
         const std::uint64_t one = 1;
-        // The descriptor only fails to count when it is already readable.
+        // A write fails only when the count would overflow, which one write
+        // per wait cannot reach.
         [[maybe_unused]] const ssize_t written = ::write(m_fd, &one, sizeof one);
     }
 }
