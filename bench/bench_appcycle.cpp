@@ -11,6 +11,18 @@
 //
 // Counters: App's and the idle process's milliseconds of CPU per cycle and
 // their ratio.
+//
+// BM_RunCpuPerCycle starts all three programs as scripts/run does: the
+// operator-panel instance "Helvik -OpSim" first, the net master Helvik once
+// the former waits for its configuration, then App; each program's CPU per
+// 200 ms cycle over 30 s after "System started" and its resident memory
+// (VmRSS of /proc/<pid>/status) at the end. The second argument picks the
+// programs: 0 those of this build, 1 those in the folder that
+// KALDER_BASELINE_BIN names (App, Helvik and libTrevo.so of another build),
+// so that both run in turn in one run:
+//     KALDER_BASELINE_BIN=<bin> xvfb-run -a bench_appcycle
+//         --benchmark_filter=BM_RunCpu --benchmark_repetitions=3
+//         --benchmark_enable_random_interleaving=true
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -48,9 +60,21 @@ struct Folder {
     std::string path;
 };
 
+// The programs to start and the folder of the bus library beside them.
+struct Programs {
+    std::string app;
+    std::string helvik;
+    std::string libraries;
+};
+
+Programs builtPrograms()
+{
+    return {KALDER_APP_PROGRAM, KALDER_HELVIK_PROGRAM, fs::path(KALDER_TREVO_LIBRARY).parent_path().string()};
+}
+
 // A program in its folder with the bus environment, its output in a file.
 pid_t start(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-            const std::string& space, const std::string& output)
+            const std::string& space, const std::string& output, const std::string& libraries)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -61,8 +85,7 @@ pid_t start(const std::string& program, const std::vector<std::string>& argument
         std::freopen("/dev/null", "r", stdin);
         ::setenv("TREVO_NAMESPACE", space.c_str(), 1);
         ::setenv("PELLAN_NAMESPACE", space.c_str(), 1);
-        const std::string library = fs::path(KALDER_TREVO_LIBRARY).parent_path().string();
-        ::setenv("LD_LIBRARY_PATH", library.c_str(), 1);
+        ::setenv("LD_LIBRARY_PATH", libraries.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -142,6 +165,60 @@ double cpuMs(pid_t pid)
     return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+// The resident memory of the process in MB (VmRSS of /proc/<pid>/status).
+double residentMb(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// The operator-panel instance waits for the master's configuration once its
+// console has counted two different numbers of mailboxes.
+bool opSimWaits(const std::string& file, std::chrono::seconds limit)
+{
+    const std::string marker = "mailboxes = ";
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<int> counts;
+        for (std::size_t at = content.find(marker); at != std::string::npos; at = content.find(marker, at + 1)) {
+            counts.push_back(std::atoi(content.c_str() + at + marker.size()));
+        }
+        std::sort(counts.begin(), counts.end());
+        if (std::unique(counts.begin(), counts.end()) - counts.begin() >= 2) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// Helvik's disk with the rig's configuration, App's disks with theirs, and
+// the serial-line file in the given folders.
+void prepareFolders(const std::string& helvik, const std::string& app, const std::vector<std::string>& all)
+{
+    fs::create_directories(helvik + "/Helvik");
+    fs::copy_file(KALDER_RIG_SYSCONF, helvik + "/Helvik/SYSCONF.TXT");
+    fs::create_directories(app + "/App1/Slot1");
+    const fs::path config(KALDER_APP_CONFIG);
+    for (const char* name : {"ENG_TBL.TXT", "SWE_TBL.TXT", "quoraddress.txt"}) {
+        fs::copy_file(config / name, app + "/App1/" + name);
+    }
+    for (const char* name : {"SIGLOGCFG.TXT", "ID.XML"}) {
+        fs::copy_file(config / name, app + "/App1/Slot1/" + name);
+    }
+    for (const std::string& folder : all) {
+        fs::copy_file(KALDER_RS232_CONNECTIONS, folder + "/RS232Connections.xml");
+    }
+}
+
 void BM_AppCpuPerCycle(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -149,26 +226,19 @@ void BM_AppCpuPerCycle(benchmark::State& state)
         Folder helvikFolder;
         Folder appFolder;
         const std::string space = "appcycle" + fs::path(bus.path).filename().string();
-        fs::create_directories(helvikFolder.path + "/Helvik");
-        fs::copy_file(KALDER_RIG_SYSCONF, helvikFolder.path + "/Helvik/SYSCONF.TXT");
-        fs::create_directories(appFolder.path + "/App1/Slot1");
-        const fs::path config(KALDER_APP_CONFIG);
-        for (const char* name : {"ENG_TBL.TXT", "SWE_TBL.TXT", "quoraddress.txt"}) {
-            fs::copy_file(config / name, appFolder.path + "/App1/" + name);
-        }
-        for (const char* name : {"SIGLOGCFG.TXT", "ID.XML"}) {
-            fs::copy_file(config / name, appFolder.path + "/App1/Slot1/" + name);
-        }
+        prepareFolders(helvikFolder.path, appFolder.path, {});
         const std::string port = std::to_string(30000 + (::getpid() % 10000) * 3);
         const std::string helvikOutput = helvikFolder.path + "/Helvik.log";
         const std::string appOutput = appFolder.path + "/App.log";
-        const pid_t helvik = start(KALDER_HELVIK_PROGRAM, {"-hvkport=" + port}, helvikFolder.path, space, helvikOutput);
+        const pid_t helvik = start(KALDER_HELVIK_PROGRAM, {"-hvkport=" + port}, helvikFolder.path, space, helvikOutput,
+                                   builtPrograms().libraries);
         if (!fileHolds(helvikOutput, "I'm the net master", std::chrono::seconds(60))) {
             end(helvik);
             state.SkipWithError("Helvik did not become the net master");
             return;
         }
-        const pid_t app = start(KALDER_APP_PROGRAM, {"0", "-port=" + port}, appFolder.path, space, appOutput);
+        const pid_t app =
+            start(KALDER_APP_PROGRAM, {"0", "-port=" + port}, appFolder.path, space, appOutput, builtPrograms().libraries);
         const pid_t idle = startIdle();
         if (!fileHolds(appOutput, "System started", std::chrono::seconds(120))) {
             end(app);
@@ -207,6 +277,78 @@ void BM_AppCpuPerCycle(benchmark::State& state)
 }
 // The span in seconds: 60, or 10 for a shorter run.
 BENCHMARK(BM_AppCpuPerCycle)->Arg(60)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_RunCpuPerCycle(benchmark::State& state)
+{
+    Programs programs = builtPrograms();
+    if (state.range(1) != 0) {
+        const char* baseline = std::getenv("KALDER_BASELINE_BIN");
+        if (baseline == nullptr) {
+            state.SkipWithError("KALDER_BASELINE_BIN is not set");
+            return;
+        }
+        programs = {std::string(baseline) + "/App", std::string(baseline) + "/Helvik", baseline};
+    }
+    for (auto _ : state) {
+        Folder bus;
+        Folder opSimFolder;
+        Folder helvikFolder;
+        Folder appFolder;
+        const std::string space = "runcpu" + fs::path(bus.path).filename().string();
+        prepareFolders(helvikFolder.path, appFolder.path, {opSimFolder.path, helvikFolder.path, appFolder.path});
+        const std::string port = std::to_string(30000 + (::getpid() % 10000) * 3);
+        const std::string opSimOutput = opSimFolder.path + "/OpSim.log";
+        const std::string helvikOutput = helvikFolder.path + "/Helvik.log";
+        const std::string appOutput = appFolder.path + "/App.log";
+        const pid_t opSim = start(programs.helvik, {"-OpSim"}, opSimFolder.path, space, opSimOutput, programs.libraries);
+        const bool opSimReady = opSimWaits(opSimOutput, std::chrono::seconds(20));
+        const pid_t helvik = start(programs.helvik, {"-hvkport=" + port}, helvikFolder.path, space, helvikOutput,
+                                   programs.libraries);
+        if (!opSimReady || !fileHolds(helvikOutput, "I'm the net master", std::chrono::seconds(60))) {
+            end(helvik);
+            end(opSim);
+            state.SkipWithError("the simulators did not start");
+            return;
+        }
+        const pid_t app = start(programs.app, {"0", "-port=" + port}, appFolder.path, space, appOutput,
+                                programs.libraries);
+        if (!fileHolds(appOutput, "System started", std::chrono::seconds(120))) {
+            end(app);
+            end(helvik);
+            end(opSim);
+            state.SkipWithError("App did not start");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const pid_t pids[3] = {app, helvik, opSim};
+        const char* const names[3] = {"app", "helvik", "opsim"};
+        double before[3];
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 3; ++i) {
+            before[i] = cpuMs(pids[i]);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
+        const double spanMs =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() /
+            1000.0;
+        for (int i = 0; i < 3; ++i) {
+            state.counters[std::string(names[i]) + "_ms_per_cycle"] = (cpuMs(pids[i]) - before[i]) / (spanMs / kCycleMs);
+            state.counters[std::string(names[i]) + "_rss_mb"] = residentMb(pids[i]);
+        }
+        end(app);
+        end(helvik);
+        end(opSim);
+        state.SetIterationTime(spanMs / 1000.0);
+    }
+}
+// The span in seconds, and 0 for this build's programs or 1 for the
+// baseline's.
+BENCHMARK(BM_RunCpuPerCycle)
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -14,8 +14,11 @@ constexpr std::size_t kBatch = 64;
 constexpr std::chrono::milliseconds kReceiverSleep {200};
 constexpr std::chrono::milliseconds kStopWait {2000};
 // Frames often come in quick succession (an answer, the rest of a burst): the
-// receiver looks for the next one this long before it sleeps.
+// receiver looks for the next one this long before it sleeps, but only while
+// traffic is dense, that is while its last spin found a frame or its last
+// sleep ended within kDenseGap. Sparse traffic costs no spinning.
 constexpr std::chrono::microseconds kSpinBeforeSleep {50};
+constexpr std::chrono::microseconds kDenseGap {25};
 
 bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
 {
@@ -141,6 +144,7 @@ void Connection::receive()
         m_changed.wait(lock, [this] { return m_started || m_stopping; });
     }
     TrevoFrame frames[kBatch];
+    bool dense = true;
     while (true) {
         std::size_t count;
         std::uint32_t ticket;
@@ -153,8 +157,10 @@ void Connection::receive()
             count = m_block->take(m_queue, frames, kBatch);
         }
         if (count == 0) {
-            if (!spinFor(*m_block, m_queue, m_stopping)) {
+            if (!dense || !spinFor(*m_block, m_queue, m_stopping)) {
+                const auto asleep = std::chrono::steady_clock::now();
                 m_block->sleep(m_queue, ticket, kReceiverSleep);
+                dense = std::chrono::steady_clock::now() - asleep < kDenseGap;
             }
             continue;
         }

@@ -1,6 +1,7 @@
 // gfxInit and the window thread: an SDL window whose client image is the
-// screen surface, presented through a streaming texture when it changed
-// (at most every 16 ms), or the same thread without a window when running
+// screen surface, copied to the window's own surface when it changed (at
+// most every 16 ms; SDL's framebuffer path, without a renderer or OpenGL),
+// or the same thread without a window when running
 // headless. Injected input joins the window's own input on this thread.
 #include <SDL.h>
 
@@ -198,58 +199,46 @@ void runHeadless(WindowThread& w)
 
 struct SdlWindow {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureWidth = 0;
-    int textureHeight = 0;
 
     ~SdlWindow()
     {
-        if (texture != nullptr) SDL_DestroyTexture(texture);
-        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
     }
 
-    bool makeTexture(int width, int height)
-    {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        textureWidth = width;
-        textureHeight = height;
-        return texture != nullptr;
-    }
-
+    // The window's surface is asked for at each present: SDL makes a new one
+    // when the window's size changed. Where the image does not reach, the
+    // window is black.
     void present(Surface& image)
     {
         composeImage(image);
-        if (image.width() != textureWidth || image.height() != textureHeight) {
-            if (!makeTexture(image.width(), image.height())) {
-                return;
-            }
+        SDL_Surface* target = SDL_GetWindowSurface(window);
+        if (target == nullptr) {
+            return;
         }
-        SDL_UpdateTexture(texture, nullptr, image.pixels(), image.width() * 4);
-        SDL_RenderClear(renderer);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels(), image.width(), image.height(), 32,
+                                                                 image.width() * 4, SDL_PIXELFORMAT_RGB888);
+        if (source == nullptr) {
+            return;
+        }
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
         SDL_Rect area{0, 0, image.width(), image.height()};
-        SDL_RenderCopy(renderer, texture, &area, &area);
-        SDL_RenderPresent(renderer);
+        SDL_BlitSurface(source, &area, target, nullptr);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurface(window);
     }
 };
 
 bool makeSdlWindow(WindowThread& w, SdlWindow& sdl)
 {
     const DrawState& s = state();
+    // The window's surface without an accelerated renderer behind it: on a
+    // machine without a graphics card that would be a software OpenGL
+    // rasteriser with its own threads.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdl.window = SDL_CreateWindow(w.title.c_str(), w.left, w.top, s.width,
                                   s.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (sdl.window == nullptr) {
-        return false;
-    }
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-    if (sdl.renderer == nullptr) {
-        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    return sdl.renderer != nullptr && sdl.makeTexture(s.width, s.height);
+    return sdl.window != nullptr && SDL_GetWindowSurface(sdl.window) != nullptr;
 }
 
 // One SDL event into the window's input; false when the window closes.

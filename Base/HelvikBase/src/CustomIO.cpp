@@ -127,10 +127,13 @@ void CustomIO::runCanOpen()
     CanMail mail;
     for (;;) {
         // Waits no longer than until the next heartbeat is due, so a wait
-        // that ends a tick early does not put it off by a whole period.
-        const std::int64_t due = static_cast<std::int64_t>(kHeartbeatPeriodMs) - m_heartbeatWatch.getTime();
-        const std::uint32_t wait =
-            due < 1 ? 1u : static_cast<std::uint32_t>(std::min<std::int64_t>(m_receiveTimeoutMs, due));
+        // that ends a tick early does not put it off by a whole period. A
+        // node that sends its own heartbeat waits the receive time-out.
+        std::uint32_t wait = m_receiveTimeoutMs;
+        if (!m_ownHeartbeat) {
+            const std::int64_t due = static_cast<std::int64_t>(kHeartbeatPeriodMs) - m_heartbeatWatch.getTime();
+            wait = due < 1 ? 1u : static_cast<std::uint32_t>(std::min<std::int64_t>(m_receiveTimeoutMs, due));
+        }
         if (CanMailbox::receiveTimeout(getMailbox(), mail, wait)) {
             std::lock_guard<ZelMutex> lock(m_lock);
             handleCanMail(mail);

@@ -27,6 +27,16 @@ std::uint32_t manualTicks()
     return g_ticks.load();
 }
 
+// The clock of the node with its own heartbeat, counting its reads.
+std::atomic<std::uint32_t> g_ownTicks{1000};
+std::atomic<int> g_ownTickReads{0};
+
+std::uint32_t ownTicks()
+{
+    ++g_ownTickReads;
+    return g_ownTicks.load();
+}
+
 class Model : public CustomIO {
 public:
     explicit Model(std::int32_t node)
@@ -40,6 +50,18 @@ public:
     }
     std::atomic<int> handled{0};
     std::atomic<int> lastByte{-1};
+};
+
+// A model that sends its heartbeat itself.
+class OwnHeartbeatModel : public CustomIO {
+public:
+    explicit OwnHeartbeatModel(std::int32_t node)
+        : CustomIO(0, node, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "Model", "T2", &ownTicks)
+    {
+        sendOwnHeartbeat();
+    }
+    void handleCanMail(CanMail&) override { ++handled; }
+    std::atomic<int> handled{0};
 };
 
 class CustomIOTest : public ::testing::Test {
@@ -93,6 +115,26 @@ TEST_F(CustomIOTest, TheHeartbeatGoesOutAtStartAndEverySecond)
     EXPECT_EQ(0x72Du, frame.id);
     EXPECT_EQ(0, app.waiting());
     EXPECT_EQ(1, printed.count("Alive"));
+}
+
+// Once its heartbeat is overdue, a node that sends its own no longer looks
+// at the heartbeat's clock: its task sleeps until a mail comes.
+TEST_F(CustomIOTest, ANodeWithItsOwnHeartbeatWaitsForMailsAlone)
+{
+    auto* model = new OwnHeartbeatModel(0x2E);
+    DDCanFrame frame{};
+    ASSERT_TRUE(app.next(frame));
+    EXPECT_EQ(0x72Eu, frame.id);
+    model->registerCanId(6);
+    OSH_resumeTask(model->getTaskIndex());
+    g_ownTicks += 5000;
+    app.send(6 * 128 + 0x2E, {0x11});
+    ASSERT_TRUE(helviktest::eventually([&] { return model->handled == 1; }));
+    const int reads = g_ownTickReads.load();
+    EXPECT_FALSE(app.next(frame, 100));
+    app.send(6 * 128 + 0x2E, {0x22});
+    ASSERT_TRUE(helviktest::eventually([&] { return model->handled == 2; }));
+    EXPECT_EQ(reads, g_ownTickReads.load());
 }
 
 TEST_F(CustomIOTest, RawNodesAreNumberedFromOneHundred)

@@ -13,8 +13,8 @@ namespace {
 // Heap order: a is below b when b is to be handled first.
 bool handledLater(const PriorityEventQueue::Entry& a, const PriorityEventQueue::Entry& b)
 {
-    const std::int32_t pa = a.getEvent()->getPriority();
-    const std::int32_t pb = b.getEvent()->getPriority();
+    const std::int32_t pa = a.getPriority();
+    const std::int32_t pb = b.getPriority();
     if (pa != pb) {
         return pa < pb;
     }

@@ -319,8 +319,10 @@ private:
     // Starts the front pending job on the thread.
     void startFront(const std::shared_ptr<zel::thread::IWorkerThread>& worker)
     {
-        const JobPtr job = m_pending.front();
-        removePending(m_pending.begin());
+        std::pop_heap(m_pending.begin(), m_pending.end(), startsLater);
+        const JobPtr job = m_pending.back();
+        m_pending.pop_back();
+        m_pendingCount.fetch_sub(1);
         m_running.push_back(job);
         m_runningCount.store(static_cast<std::int32_t>(m_running.size()));
         job->worker = worker;
@@ -379,6 +381,8 @@ private:
                             [jobId](const JobPtr& job) { return job->jobId == jobId; });
     }
 
+    // A job from anywhere in the heap (cancelled or timed out): the heap is
+    // rebuilt.
     void removePending(Jobs::iterator at)
     {
         m_pending.erase(at);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -258,6 +259,31 @@ TEST_F(JobSpoolerTest, JobsStartByPriorityThenInSubmissionOrder)
               listener->calls());
     EXPECT_EQ(0u, timers.count());
     ASSERT_TRUE(waitFor([&] { return pool.getCheckedOutCount() == 0; }));
+}
+
+// Enough waiting jobs that the order comes from the heap, not from luck.
+TEST_F(JobSpoolerTest, ManyWaitingJobsStartByPriorityThenInSubmissionOrder)
+{
+    const auto blocker = std::make_shared<Job>([this] { gate.pass(); });
+    spooler.submit(blocker, 0, 9, listener);
+    ASSERT_TRUE(waitFor([&] { return pool.getCheckedOutCount() == 1; }));
+    std::vector<std::pair<std::int32_t, std::string>> expected;
+    for (int i = 0; i < 40; ++i) {
+        const std::int32_t priority = (i * 7) % 5;
+        const std::string name = "job" + std::to_string(i);
+        spooler.submit(named(name), 0, priority, listener);
+        expected.emplace_back(-priority, name);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> order;
+    for (const auto& job : expected) {
+        order.push_back(job.second);
+    }
+    ASSERT_TRUE(waitFor([&] { return events.isIdle(); }));
+    gate.open();
+    ASSERT_TRUE(waitFor([&] { return listener->calls().size() == 41; }));
+    EXPECT_EQ(order, ranJobs());
 }
 
 TEST_F(JobSpoolerTest, OnlyWaitingJobsCanBeCancelled)

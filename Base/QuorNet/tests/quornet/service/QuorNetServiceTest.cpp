@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +15,8 @@
 #include "Hw/os_shell_tasks.h"
 #include "PrintCapture.h"
 #include "QuorNet/enet/ENetGlobalApi.h"
+#include "QuorNet/enet/ENetHostApi.h"
+#include "QuorNet/enet/ENetHostWake.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/thread/LightWeightThread.h"
@@ -192,6 +195,72 @@ TEST_F(QuorNetServiceTest, APassThatThrowsIsReportedAndTheLoopGoesOn)
                             }),
               1);
     EXPECT_THROW(service.start(), zel::exception::BaseException);
+}
+
+// Tells the test each listener the container takes.
+class AddedSignal : public INetListenerContainer::IChangeListener {
+public:
+    void listenerAdded(INetListenerContainer&, INetListener*) override { added[count++].set_value(); }
+    void listenerRemoved(INetListenerContainer&, INetListener*) override {}
+    std::promise<void> added[2];
+    int count = 0;
+};
+
+// The worker waits on its host for an hour when nothing comes: a command
+// posted while it waits runs at once, and stopping does not wait either.
+// Without the wake this test would hang until the test runner's limit.
+TEST_F(QuorNetServiceTest, ACommandPostedWhileTheWorkerWaitsRunsWithoutWaitingForTheTimeOut)
+{
+    zel::enet::IENetHostApi* const hostApi = zel::enet::ENetHostApi::instance();
+    ENetAddress address{};
+    address.host = 0x0100007Fu;
+    address.port = 22230;
+    std::shared_ptr<ENetHost> host(hostApi->create(&address, 2, 0, 0, 0), [hostApi](ENetHost* h) {
+        hostApi->destroy(h);
+    });
+    ASSERT_TRUE(host);
+    auto wake = std::make_shared<zel::enet::ENetHostWake>();
+    auto thread = std::make_shared<zel::thread::LightWeightThread>("ENetWorkerThread", 27, 0x8000, 300, true);
+    auto listeners = std::make_shared<NetListenerContainer>();
+    AddedSignal signal;
+    listeners->addChangeListener(&signal);
+    ServiceEventProcessor::Config processorConfig;
+    processorConfig.spNetListeners = listeners;
+    processorConfig.pOsShell = zel::hw::OsShell::instance();
+    processorConfig.pEventThread = thread.get();
+    processorConfig.spWake = wake;
+
+    auto transmissions = std::make_shared<IdleTransmissions>();
+    auto registry = std::make_shared<IdleRegistry>();
+    ENetEventProcessor::Config eventConfig;
+    eventConfig.spENetHost = host;
+    eventConfig.pHostApi = hostApi;
+    eventConfig.spListeners = listeners;
+    eventConfig.spPeerRegistry = registry;
+    eventConfig.spTransmissionManager = transmissions;
+    eventConfig.serviceTimeoutMs = 3600u * 1000u;
+    eventConfig.spWake = wake;
+
+    QuorNetServiceConfig config;
+    config.spServiceEventProcessor = std::make_shared<ServiceEventProcessor>(processorConfig);
+    config.spENetEventProcessor = std::make_shared<ENetEventProcessor>(eventConfig);
+    config.spTransmissionManager = transmissions;
+    config.spNetListeners = listeners;
+    config.spPeerRegistry = registry;
+    config.spThread = thread;
+    config.spWake = wake;
+    ServiceListener first;
+    ServiceListener second;
+    {
+        QuorNetService service(config);
+        service.start();
+        service.addNetListener(&first);
+        signal.added[0].get_future().wait();
+        service.addNetListener(&second);
+        signal.added[1].get_future().wait();
+        EXPECT_EQ(listeners->getListenerCount(), 2u);
+    }
+    listeners->removeChangeListener(&signal);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,32 +19,40 @@ namespace {
 using namespace zel::quornet::service;
 using namespace zel::quornet::service::detail;
 
-// An OS shell whose sleep tells the test that a dispatcher waits.
-class SleepSignal : public zel::hw::OsShell {
+// An OS shell that tells the test when a dispatcher waits for room.
+class WaitSignal : public zel::hw::OsShell {
 public:
-    void OSH_sleep(std::uint32_t milliseconds) override
+    void OSH_waitEvent(OSH_Event handle) override
     {
         {
             std::lock_guard<std::mutex> lock(m_lock);
-            ++sleeps;
-            lastSleep = milliseconds;
+            ++waits;
         }
         m_changed.notify_all();
-        std::this_thread::yield();
+        zel::hw::OsShell::OSH_waitEvent(handle);
     }
+    void OSH_sleep(std::uint32_t) override { ++sleeps; }
 
-    void waitForSleep()
+    void waitForWaiter()
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [this] { return sleeps > 0; });
+        m_changed.wait(lock, [this] { return waits > 0; });
     }
 
-    int sleeps = 0;
-    std::uint32_t lastSleep = 0;
+    int waits = 0;
+    std::atomic<int> sleeps{0};
 
 private:
     std::mutex m_lock;
     std::condition_variable m_changed;
+};
+
+// Counts the signals that would wake the worker.
+class CountingWake : public zel::enet::IENetHostWake {
+public:
+    void signal() override { ++signals; }
+    void wait(ENetHost*, std::uint32_t) override {}
+    std::atomic<int> signals{0};
 };
 
 class ServiceEventProcessorTest : public ::testing::Test {
@@ -54,12 +63,14 @@ protected:
         config.spNetListeners = std::make_shared<NetListenerContainer>();
         config.pOsShell = &shell;
         config.pEventThread = &thread;
+        config.spWake = wake;
         processor = std::make_unique<ServiceEventProcessor>(config);
     }
 
     LEventPtr counting() { return new EvFunctorCommand([this] { ++executed; }); }
 
-    SleepSignal shell;
+    WaitSignal shell;
+    std::shared_ptr<CountingWake> wake = std::make_shared<CountingWake>();
     quornettest::FakeThread thread;
     std::unique_ptr<ServiceEventProcessor> processor;
     std::atomic<int> executed{0};
@@ -70,20 +81,49 @@ TEST_F(ServiceEventProcessorTest, TheDispatchBeyondTheCapacityWaitsForTheWorker)
     for (int i = 0; i < 300; ++i) {
         processor->dispatch(counting());
     }
+    EXPECT_EQ(wake->signals.load(), 300);
     std::atomic<bool> returned{false};
     std::thread sender([&] {
         processor->dispatch(counting());
         returned = true;
     });
-    shell.waitForSleep();
+    shell.waitForWaiter();
     EXPECT_FALSE(returned.load());
-    EXPECT_EQ(shell.lastSleep, 10u);
     while (!returned.load()) {
         processor->processEvents();
     }
     sender.join();
     processor->processEvents();
     EXPECT_EQ(executed.load(), 301);
+    EXPECT_EQ(wake->signals.load(), 301);
+    EXPECT_EQ(shell.sleeps.load(), 0);
+}
+
+// Several senders held at the bound all get through as the worker drains.
+TEST_F(ServiceEventProcessorTest, SendersWaitingAtTheBoundAllGetThrough)
+{
+    for (int i = 0; i < 300; ++i) {
+        processor->dispatch(counting());
+    }
+    std::vector<std::thread> senders;
+    std::atomic<int> returned{0};
+    for (int s = 0; s < 4; ++s) {
+        senders.emplace_back([&] {
+            for (int i = 0; i < 100; ++i) {
+                processor->dispatch(counting());
+            }
+            ++returned;
+        });
+    }
+    shell.waitForWaiter();
+    while (returned.load() < 4) {
+        processor->processEvents();
+    }
+    for (auto& sender : senders) {
+        sender.join();
+    }
+    processor->processEvents();
+    EXPECT_EQ(executed.load(), 700);
 }
 
 TEST_F(ServiceEventProcessorTest, OnTheWorkerAFullQueueIsExceededInsteadOfWaitedOn)
@@ -93,7 +133,7 @@ TEST_F(ServiceEventProcessorTest, OnTheWorkerAFullQueueIsExceededInsteadOfWaited
     for (int i = 0; i < 302; ++i) {
         processor->dispatch(counting());
     }
-    EXPECT_EQ(shell.sleeps, 0);
+    EXPECT_EQ(shell.waits, 0);
     processor->processEvents();
     EXPECT_EQ(executed.load(), 302);
 }

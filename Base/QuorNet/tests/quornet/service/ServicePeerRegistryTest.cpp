@@ -298,6 +298,28 @@ TEST_F(ServicePeerRegistryTest, TheENetEventProcessorRoutesEveryPendingEventWait
     EXPECT_EQ(hostApi.waits, (std::vector<std::uint32_t>{5}));
     EXPECT_EQ(listener.log.back(), "error -3");
 
+    // With a wake the host is serviced without waiting and the pass waits
+    // on the wake instead, once, only when nothing was pending.
+    class RecordingWake : public zel::enet::IENetHostWake {
+    public:
+        void signal() override {}
+        void wait(ENetHost*, std::uint32_t timeoutMs) override { waits.push_back(timeoutMs); }
+        std::vector<std::uint32_t> waits;
+    };
+    auto wake = std::make_shared<RecordingWake>();
+    config.spWake = wake;
+    ENetEventProcessor woken(config);
+    hostApi.waits.clear();
+    woken.process();
+    EXPECT_EQ(hostApi.waits, (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(wake->waits, (std::vector<std::uint32_t>{5}));
+    hostApi.waits.clear();
+    hostApi.script.push_back({1, connect});
+    woken.process();
+    EXPECT_EQ(hostApi.waits, (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(wake->waits.size(), 1u);
+
+    config.spWake.reset();
     config.spTransmissionManager.reset();
     try {
         ENetEventProcessor incomplete(config);

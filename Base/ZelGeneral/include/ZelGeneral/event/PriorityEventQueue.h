@@ -19,16 +19,21 @@ class PriorityEventQueue {
 public:
     class Entry {
     public:
-        Entry(const boost::intrusive_ptr<Event>& event, std::int64_t sequence) : m_event(event), m_sequence(sequence)
+        Entry(const boost::intrusive_ptr<Event>& event, std::int64_t sequence)
+            : m_event(event), m_sequence(sequence), m_priority(event ? event->getPriority() : 0)
         {
         }
 
         const boost::intrusive_ptr<Event>& getEvent() const { return m_event; }
         std::int64_t getSequence() const { return m_sequence; }
+        // The event's priority, kept beside it so that ordering the heap
+        // does not visit the events.
+        std::int32_t getPriority() const { return m_priority; }
 
     private:
         boost::intrusive_ptr<Event> m_event;
         std::int64_t m_sequence;
+        std::int32_t m_priority;
     };
 
     // A null event throws zel::assert::AssertNotNullFailure ("event").

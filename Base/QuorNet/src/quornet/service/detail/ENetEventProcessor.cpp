@@ -24,18 +24,25 @@ public:
 
     void process()
     {
-        std::uint32_t wait = m_config.serviceTimeoutMs;
+        bool mayWait = m_config.spWake != nullptr;
+        std::uint32_t wait = mayWait ? 0 : m_config.serviceTimeoutMs;
         for (;;) {
             ENetEvent event{};
             const int result = m_config.pHostApi->service(m_config.spENetHost.get(), &event, wait);
             if (result == 0) {
-                return;
+                if (!mayWait) {
+                    return;
+                }
+                mayWait = false;
+                m_config.spWake->wait(m_config.spENetHost.get(), m_config.serviceTimeoutMs);
+                continue;
             }
             if (result < 0) {
                 m_config.spListeners->notifyServiceError(result);
                 return;
             }
             wait = 0;
+            mayWait = false;
             switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 m_config.spPeerRegistry->onConnect(event.peer);

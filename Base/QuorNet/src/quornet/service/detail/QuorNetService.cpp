@@ -30,6 +30,9 @@ public:
     ~QuorNetServiceImpl() override
     {
         m_running.exchange(0);
+        if (m_config.spWake) {
+            m_config.spWake->signal();
+        }
         if (!m_config.spThread->isCurrentThread()) {
             m_config.spThread->waitUntilIdle();
         }

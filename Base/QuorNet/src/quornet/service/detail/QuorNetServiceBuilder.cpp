@@ -42,11 +42,13 @@ std::unique_ptr<QuorNetService> QuorNetServiceBuilder::build()
                                                                    0x8000, 300, true);
     auto transmissions = std::make_shared<TransmissionManager>(peerApi);
     auto listeners = std::make_shared<NetListenerContainer>();
+    auto wake = std::make_shared<zel::enet::ENetHostWake>();
 
     ServiceEventProcessor::Config processorConfig;
     processorConfig.spNetListeners = listeners;
     processorConfig.pOsShell = zel::hw::OsShell::instance();
     processorConfig.pEventThread = thread.get();
+    processorConfig.spWake = wake;
     auto processor = std::make_shared<ServiceEventProcessor>(processorConfig);
 
     auto channels = std::make_shared<ChannelBuilder>();
@@ -78,6 +80,7 @@ std::unique_ptr<QuorNetService> QuorNetServiceBuilder::build()
     eventConfig.spListeners = listeners;
     eventConfig.spPeerRegistry = registry;
     eventConfig.spTransmissionManager = transmissions;
+    eventConfig.spWake = wake;
     auto events = std::make_shared<ENetEventProcessor>(eventConfig);
 
     QuorNetServiceConfig config;
@@ -88,6 +91,7 @@ std::unique_ptr<QuorNetService> QuorNetServiceBuilder::build()
     config.spPeerRegistry = registry;
     config.spThread = thread;
     config.spPeerFilter = filter;
+    config.spWake = wake;
     return std::make_unique<QuorNetService>(config);
 }
 

@@ -18,23 +18,40 @@ public:
                                    __LINE__);
         zel::assert::assertNotNull(config.pOsShell, "config.pOsShell", "ServiceEventProcessor", __LINE__);
         zel::assert::assertNotNull(config.pEventThread, "config.pEventThread", "ServiceEventProcessor", __LINE__);
+        m_config.pOsShell->OSH_createEvent(&m_room, "ServiceEventProcessorRoom");
     }
+
+    ~ServiceEventProcessorImpl() { m_config.pOsShell->OSH_deleteEvent(m_room); }
+
+    ServiceEventProcessorImpl(const ServiceEventProcessorImpl&) = delete;
+    ServiceEventProcessorImpl& operator=(const ServiceEventProcessorImpl&) = delete;
 
     void dispatch(const LEventPtr& event)
     {
         const bool onWorker = isEventThread();
+        bool waited = false;
         for (;;) {
             {
                 PolicyLock lock(m_lock);
+                if (waited) {
+                    --m_waiting;
+                }
                 if (onWorker || m_queue.size() < m_config.capacity) {
                     m_queue.push_back(event);
-                    return;
+                    break;
                 }
+                // Reset under the lock: the worker sets the event only after
+                // it has taken an event off the queue, under the same lock.
+                ++m_waiting;
+                m_config.pOsShell->OSH_resetEvent(m_room);
             }
-            m_config.pOsShell->OSH_sleep(10);
+            m_config.pOsShell->OSH_waitEvent(m_room);
+            waited = true;
+        }
+        if (m_config.spWake) {
+            m_config.spWake->signal();
         }
     }
-
     bool isEventThread() const { return m_config.pEventThread->isCurrentThread(); }
 
     void processEvents()
@@ -48,6 +65,9 @@ public:
                 }
                 event = m_queue.front();
                 m_queue.pop_front();
+                if (m_waiting > 0) {
+                    m_config.pOsShell->OSH_setEvent(m_room);
+                }
             }
             if (event->getEventNumber() != EvCommand::kEventNumber) {
                 continue;
@@ -62,6 +82,8 @@ private:
     ServiceEventProcessor::Config m_config;
     zel::thread::CriticalSection m_lock;
     zel::util::PooledList<LEventPtr> m_queue;
+    OSH_Event m_room = nullptr;
+    std::uint32_t m_waiting = 0;
 };
 
 ServiceEventProcessor::ServiceEventProcessor(const Config& config)

@@ -3,11 +3,14 @@
 // also puts the packets handed to ENet on the wire) and routes every event
 // that arrived: connect to the registry's onConnect, disconnect to the
 // registry's onDisconnect and then the transmission manager's cancel,
-// receive to the registry's onReceive. The first service call waits up to
-// the service time-out (5 ms); the calls that drain further pending events
-// do not wait, so a pass ends as soon as nothing more is pending. A failed
-// service call (negative result) is told to the net listeners
-// (serviceError) and ends the pass.
+// receive to the registry's onReceive. With a wake (spWake), the host is
+// serviced without waiting; when nothing was pending, the pass waits on the
+// wake up to the service time-out (5 ms), for a datagram or a command posted
+// by another thread, and then drains what is pending. Without one, the first
+// service call itself waits up to the time-out. The calls that drain
+// further pending events do not wait, so a pass ends as soon as nothing more
+// is pending. A failed service call (negative result) is told to the net
+// listeners (serviceError) and ends the pass.
 #ifndef QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
 #define QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
 
@@ -15,6 +18,7 @@
 #include <memory>
 
 #include "QuorNet/enet/ENetHostApi.h"
+#include "QuorNet/enet/ENetHostWake.h"
 #include "QuorNet/quornet/service/detail/NetListenerContainer.h"
 #include "QuorNet/quornet/service/detail/ServicePeerRegistry.h"
 #include "QuorNet/quornet/service/detail/TransmissionCommand.h"
@@ -41,11 +45,12 @@ public:
         std::shared_ptr<IServicePeerRegistry> spPeerRegistry;
         std::shared_ptr<ITransmissionManager> spTransmissionManager;
         std::uint32_t serviceTimeoutMs = 5;
+        std::shared_ptr<zel::enet::IENetHostWake> spWake;
     };
 
     // A null pointer throws AssertNotNullFailure ("config.spENetHost",
     // "config.pHostApi", "config.spListeners", "config.spPeerRegistry",
-    // "config.spTransmissionManager").
+    // "config.spTransmissionManager"); spWake may be null.
     explicit ENetEventProcessor(const Config& config);
     ~ENetEventProcessor() override;
     ENetEventProcessor(const ENetEventProcessor&) = delete;

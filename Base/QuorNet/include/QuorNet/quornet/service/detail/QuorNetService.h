@@ -8,14 +8,16 @@
 // "QuorNetService: Crash ..." with its text and the loop goes on with the
 // next pass, so the transport is never left unserviced.
 //
-// Destroying a started service stops the loop after its current pass and
-// waits for the worker before the collaborators go.
+// Destroying a started service stops the loop after its current pass (cut
+// short through the wake, when given) and waits for the worker before the
+// collaborators go.
 #ifndef QUORNET_QUORNET_SERVICE_DETAIL_QUORNETSERVICE_H
 #define QUORNET_QUORNET_SERVICE_DETAIL_QUORNETSERVICE_H
 
 #include <cstdint>
 #include <memory>
 
+#include "QuorNet/enet/ENetHostWake.h"
 #include "QuorNet/quornet/service/IQuorNetService.h"
 #include "QuorNet/quornet/service/detail/AcceptedPeerFilter.h"
 #include "QuorNet/quornet/service/detail/ENetEventProcessor.h"
@@ -39,6 +41,8 @@ struct QuorNetServiceConfig {
     std::shared_ptr<zel::thread::ILightWeightThread> spThread;
     // Optional: the filter whose drops getDropCount reports.
     std::shared_ptr<AcceptedPeerFilter> spPeerFilter;
+    // Optional: the wake of the worker's wait, signalled on destruction.
+    std::shared_ptr<zel::enet::IENetHostWake> spWake;
 };
 
 class QuorNetServiceImpl;

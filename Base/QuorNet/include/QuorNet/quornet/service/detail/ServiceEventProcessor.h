@@ -1,8 +1,10 @@
 // The one door from other threads into the network worker thread: a
 // bounded, locked queue of lightweight events (commands, EvCommand).
 //
-//   dispatch (any thread): appends the event; while 300 (the capacity) are
-//     queued the caller sleeps 10 ms through the OS shell and tries again,
+//   dispatch (any thread): appends the event and signals the wake (spWake,
+//     when given) so that a waiting worker runs it at once; while 300 (the
+//     capacity) are queued the caller waits on an OS shell event that the
+//     worker sets when it takes events off a queue with waiting senders,
 //     so nothing is dropped. On the worker thread itself, which alone
 //     empties the queue, a full queue is exceeded instead of waited on.
 //   isEventThread: whether the caller is the worker thread.
@@ -17,6 +19,7 @@
 #include <memory>
 
 #include "Hw/OsShell.h"
+#include "QuorNet/enet/ENetHostWake.h"
 #include "QuorNet/quornet/service/detail/EvCommand.h"
 #include "QuorNet/quornet/service/detail/NetListenerContainer.h"
 #include "ZelGeneral/thread/IThread.h"
@@ -43,10 +46,11 @@ public:
         zel::hw::IOsShell* pOsShell = nullptr;
         zel::thread::IThread* pEventThread = nullptr;
         std::uint32_t capacity = 300;
+        std::shared_ptr<zel::enet::IENetHostWake> spWake;
     };
 
     // A null pointer throws AssertNotNullFailure ("config.spNetListeners",
-    // "config.pOsShell", "config.pEventThread").
+    // "config.pOsShell", "config.pEventThread"); spWake may be null.
     explicit ServiceEventProcessor(const Config& config);
     ~ServiceEventProcessor() override;
     ServiceEventProcessor(const ServiceEventProcessor&) = delete;

@@ -1,0 +1,48 @@
+// zel::enet::IENetHostWake: lets other threads cut short the network
+// worker's wait on its ENet host.
+//   signal (any thread): the current or next wait returns at once.
+//   wait (worker thread): returns when a datagram is ready on the host's
+//     socket, when signal was called since the last wait returned, or after
+//     the time-out, whichever comes first. It receives nothing: the caller
+//     then services the host without waiting.
+// ENetHostWake polls an event descriptor beside the host's socket. Signals
+// given before a wait returns are folded into one, so a busy sender costs
+// one descriptor write per worker pass at most.
+#ifndef QUORNET_ENET_ENETHOSTWAKE_H
+#define QUORNET_ENET_ENETHOSTWAKE_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "QuorNet/enet/ENetTypes.h"
+
+namespace zel {
+namespace enet {
+
+class IENetHostWake {
+public:
+    virtual void signal() = 0;
+    virtual void wait(ENetHost* host, std::uint32_t timeoutMs) = 0;
+    virtual ~IENetHostWake() = default;
+};
+
+class ENetHostWake : public IENetHostWake {
+public:
+    // Throws std::system_error when the descriptor cannot be made.
+    ENetHostWake();
+    ~ENetHostWake() override;
+    ENetHostWake(const ENetHostWake&) = delete;
+    ENetHostWake& operator=(const ENetHostWake&) = delete;
+
+    void signal() override;
+    void wait(ENetHost* host, std::uint32_t timeoutMs) override;
+
+private:
+    int m_fd;
+    std::atomic<bool> m_signalled{false};
+};
+
+} // namespace enet
+} // namespace zel
+
+#endif

@@ -1,0 +1,49 @@
+#include "QuorNet/enet/ENetHostWake.h"
+
+#include <enet/enet.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace zel {
+namespace enet {
+
+ENetHostWake::ENetHostWake() : m_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+    if (m_fd < 0) {
+        throw std::system_error(errno, std::generic_category(), "ENetHostWake: eventfd");
+    }
+}
+
+ENetHostWake::~ENetHostWake()
+{
+    ::close(m_fd);
+}
+
+void ENetHostWake::signal()
+{
+    if (!m_signalled.exchange(true)) {
+        const std::uint64_t one = 1;
+        // A write fails only when the count would overflow, which one write
+        // per wait cannot reach.
+        [[maybe_unused]] const ssize_t written = ::write(m_fd, &one, sizeof one);
+    }
+}
+
+void ENetHostWake::wait(ENetHost* host, std::uint32_t timeoutMs)
+{
+    pollfd ready[2] = {{static_cast<int>(host->socket), POLLIN, 0}, {m_fd, POLLIN, 0}};
+    if (::poll(ready, 2, static_cast<int>(timeoutMs)) > 0 && (ready[1].revents & POLLIN) != 0) {
+        // Taken before the flag is cleared: a signal between the two leaves
+        // its count readable for the next wait, never unwritten.
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t taken = ::read(m_fd, &count, sizeof count);
+        m_signalled.store(false);
+    }
+}
+
+} // namespace enet
+} // namespace zel
