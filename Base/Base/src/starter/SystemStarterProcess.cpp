@@ -8,6 +8,7 @@
 #include "Base/config/SerialNoConf.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventreport/EventReporting.h"
+#include "Base/io/IoFsmControlMail.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -23,6 +24,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -80,10 +82,14 @@ SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& ser
             }
         };
     }
+    const ProcessIdent ioProcess(kIoProcessId, 0, m_services.moduleInfo->getModuleIndex());
     if (!m_services.ioProcessRegistered) {
-        const std::int32_t index = m_services.moduleInfo->getModuleIndex();
-        m_services.ioProcessRegistered = [index] {
-            return MailServer::instance()->isRegistered(ProcessIdent(kIoProcessId, 0, index));
+        m_services.ioProcessRegistered = [ioProcess] { return MailServer::instance()->isRegistered(ioProcess); };
+    }
+    if (!m_services.sendToIoProcess) {
+        m_services.sendToIoProcess = [ioProcess](const IoFsmControlMail& control) {
+            ZelMail mail;
+            MailServer::instance()->send(ioProcess, control.toMail(mail));
         };
     }
     m_services.shell->OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kMailboxMails, "SystemStarterMbx");
@@ -506,6 +512,9 @@ void SystemStarterProcess::superviseOnce()
         const bool allAlive = m_services.system->areAllConfiguredUnitsAlive();
         if (allAlive != m_lastAllAlive) {
             m_lastAllAlive = allAlive;
+            IoFsmControlMail control;
+            control.setAlive(allAlive);
+            m_services.sendToIoProcess(control);
         }
     }
     for (auto& entry : m_boomConnected) {

@@ -10,6 +10,8 @@
 #include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/config/SystemConfiguration.h"
+#include "Base/io/IoFsmControlMail.h"
 #include "Base/starter/SystemStarterProcess.h"
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_tasks.h"
@@ -42,6 +44,7 @@ public:
         return false;
     }
     void OSH_sleep(std::uint32_t milliseconds) override { now += milliseconds; }
+    std::uint32_t OSH_getTickCount() override { return now; }
     OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) override
     {
         time = OSH_LocalTime{2026, 5, 3, 7, 8, 9, 10, 0};
@@ -211,6 +214,8 @@ TEST_F(StarterFixture, MasterCases)
         can.frames.clear();
         reported.clear();
         framesAtSent.clear();
+        shell.now = 0;
+        shell.script.clear();
         shell.write("SYSCONF.TXT", c.sysconf);
         become(1, true);
         for (const auto& arrival : c.arrivals) {
@@ -332,6 +337,65 @@ TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
     starter.superviseOnce();
     EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
               starterLines(PrintedText::text()));
+}
+
+// The I/O process hears of a lost unit and of its return once each, by a
+// control mail with command 3; a node without an I/O process sends none.
+TEST(StarterSupervisionTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
+{
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        OSH_init("StarterTests", false);
+    }
+    for (const bool ioProcess : {true, false}) {
+        SCOPED_TRACE(ioProcess);
+        PrintedText printed;
+        AssertRecorder asserts;
+        BaseModuleInfo moduleInfo(0, nullptr, "0");
+        ManualShell shell;
+        Configuration::resetStartup();
+        Configuration::setOsShell(&shell);
+        FSH_setApplicationDiskWriteProtected(false);
+        shell.write("SYSCONF.TXT", "BOOM_1 1\nDISP_1 1\n");
+        UnitStatusCollection watched(&starterCounter, 1.0);
+        SystemConfiguration system{UnitStatusClient(watched)};
+        Configuration::loadConfigurations();
+        RecordingAccess can;
+        StartupSettings settings;
+        SystemStarterProcess::Services services;
+        services.system = &system;
+        services.can = &can;
+        services.shell = &shell;
+        services.unitStatus = &watched;
+        services.settings = &settings;
+        services.ioProcessRegistered = [ioProcess] { return ioProcess; };
+        std::vector<bool> sent;
+        services.sendToIoProcess = [&sent](const IoFsmControlMail& control) {
+            EXPECT_EQ(IoFsmControlMail::kSetAlive, control.getCommand());
+            sent.push_back(control.getAlive());
+        };
+        SystemStarterProcess starter(false, services, true);
+        starter.setUpSupervision();
+        const auto hear = [&watched] {
+            watched.setAlive(makeUnitId(0), 5);
+            watched.setAlive(makeUnitId(10), 5);
+        };
+        g_starterSeconds = 100.0;
+        hear();
+        starter.superviseOnce();
+        // The display falls silent: lost once, however long.
+        g_starterSeconds = 110.0;
+        watched.setAlive(makeUnitId(0), 5);
+        starter.superviseOnce();
+        starter.superviseOnce();
+        hear();
+        starter.superviseOnce();
+        starter.superviseOnce();
+        EXPECT_EQ(ioProcess ? (std::vector<bool>{false, true}) : std::vector<bool>(), sent);
+        EXPECT_TRUE(asserts.texts().empty());
+        Configuration::setOsShell(nullptr);
+        FSH_setApplicationDiskWriteProtected(true);
+    }
 }
 
 } // namespace
