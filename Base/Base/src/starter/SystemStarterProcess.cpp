@@ -259,18 +259,24 @@ void SystemStarterProcess::waitForModules()
 {
     ZelList<std::int32_t> expected;
     collectExpectedModules(expected);
+    // The limit runs from the start and from each pre-operational
+    // heartbeat: the heartbeats of a module that already runs come every
+    // second and must not hold the wait open for ever.
+    std::uint32_t since = m_services.shell->OSH_getTickCount();
     std::uint32_t limit = kFirstAliveWaitMs;
     while (!expected.isEmpty()) {
+        const std::uint32_t waited = m_services.shell->OSH_getTickCount() - since;
         CanMail mail;
-        if (!receive(mail, limit)) {
+        if (waited >= limit || !receive(mail, limit - waited)) {
             print("TIMEOUT: Not all modules sends Alive message");
             break;
         }
-        limit = kNextAliveWaitMs;
         if (mail.functionCode != kStarterHeartbeatCode || mail.length < 1 ||
             mail.data[0] != kStarterPreOperational) {
             continue;
         }
+        since = m_services.shell->OSH_getTickCount();
+        limit = kNextAliveWaitMs;
         print("Got PreOperational Mail from %s", moduleInfo().getModuleName(mail.module).c_str());
         ZelList<std::int32_t>::Position position;
         if (expected.find(mail.module, position)) {

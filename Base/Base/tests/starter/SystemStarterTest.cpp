@@ -105,6 +105,17 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
+// Boom 1 operational, a heartbeat a second for 30 s, and pre-operational
+// once at 20 s.
+std::vector<std::pair<std::uint32_t, CanMail>> runningThenPreOperational()
+{
+    std::vector<std::pair<std::uint32_t, CanMail>> arrivals;
+    for (std::uint32_t at = 500; at < 30000; at += 1000) {
+        arrivals.push_back({at, heartbeat(0, at == 19500 ? 127 : 5)});
+    }
+    return arrivals;
+}
+
 // One starter over the base configurations, as the given module.
 class StarterFixture : public ::testing::Test {
 protected:
@@ -198,6 +209,23 @@ TEST_F(StarterFixture, MasterCases)
          {"Got PreOperational Mail from App1", "TIMEOUT: Not all modules sends Alive message",
           "Removes Disp2 from SystemConfiguration", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
          1},
+        // The heartbeats of a boom module that already runs (a master
+        // started again beside it) neither count nor hold the wait open:
+        // the pre-operational one at 20 s comes after the limit.
+        {"boom 1 already running",
+         "BOOM_1 1\nDISP_1 1\n",
+         runningThenPreOperational(),
+         false,
+         {"TIMEOUT: Not all modules sends Alive message", "Disable App1 in SystemConfiguration",
+          "Configuration error: App1 is dead"},
+         1},
+        {"a pre-operational heartbeat opens the next 8 s",
+         "BOOM_1 1\nDISP_1 1\nDISP_2 1\n",
+         {{14000, heartbeat(0, 127)}, {21000, heartbeat(0, 5)}, {21900, heartbeat(11, 127)}},
+         true,
+         {"Got PreOperational Mail from App1", "Got PreOperational Mail from Disp2", "Io init done in App1",
+          "System started", "2026-05-07 08:09:10"},
+         0},
         {"boom 1 silent",
          "BOOM_1 1\nDISP_1 1\n",
          {},

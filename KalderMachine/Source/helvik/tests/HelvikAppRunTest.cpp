@@ -589,6 +589,41 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
     rig.endHelvik();
 }
 
+// The net master killed while App runs under its alive supervision: App
+// stops its outputs once the master's heartbeat has been missing for the
+// unit's time-out. A new master started beside the running App does not
+// wait for ever on App's heartbeats: it reports App, which is past its
+// start, as not answering and serves its requests.
+TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    ASSERT_NE(std::string::npos, rig.app().waitFor("useAliveSupervision ON", 0, seconds(90)));
+    const std::size_t armed = rig.app().output().size();
+    EXPECT_EQ(std::string::npos, rig.app().output().find("Emergency stop in IOFSM"));
+    rig.helvik().signal(SIGKILL);
+    rig.helvik().waitForExit();
+    EXPECT_NE(std::string::npos, rig.app().waitFor("Emergency stop in IOFSM", armed, seconds(30)))
+        << rig.app().output().substr(armed);
+
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    EXPECT_NE(std::string::npos, rig.helvik().waitFor("Disable App1 in SystemConfiguration", 0, seconds(60)))
+        << rig.helvik().output();
+    std::unique_ptr<TcpLine> line = std::make_unique<TcpLine>(hvkPort());
+    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
+    while (!line->isConnected() && std::chrono::steady_clock::now() < deadline) {
+        rig.helvik().waitFor("Program ended by signal", 0, milliseconds(200));
+        line = std::make_unique<TcpLine>(hvkPort());
+    }
+    ASSERT_TRUE(line->isConnected()) << rig.helvik().output();
+    EXPECT_TRUE(rig.hvkReady(*line)) << rig.helvik().output();
+    // The outputs are stopped already; the end stops nothing more.
+    endHelvikTestProgram(rig.app(), SIGTERM);
+    rig.endHelvik();
+}
+
 // The hole drilled: the operator keys pressed as the panel's decoder sends
 // them, the drill lever calibrated, the rotation and then the feed on the
 // lever in manual mode, then automatic drilling; the hole grows in both.
