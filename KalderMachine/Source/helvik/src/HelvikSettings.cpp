@@ -49,6 +49,19 @@ bool parseHelvikPort(const std::string& text, std::uint16_t& port)
     return true;
 }
 
+bool parseHelvikIdle(const std::string& text, std::int32_t& seconds)
+{
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value < 1 || value > 86400) {
+        return false;
+    }
+    seconds = static_cast<std::int32_t>(value);
+    return true;
+}
+
 } // namespace
 
 HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
@@ -65,6 +78,10 @@ HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
             }
         } else if (startsWith(argument, "-hvkport=", value)) {
             if (!parseHelvikPort(value, settings.hvkPort)) {
+                std::printf("Bad option %s\n", argument.c_str());
+            }
+        } else if (startsWith(argument, "-hvkidle=", value)) {
+            if (!parseHelvikIdle(value, settings.hvkIdleSeconds)) {
                 std::printf("Bad option %s\n", argument.c_str());
             }
         } else if (argument == "-nonetmaster") {

@@ -212,11 +212,14 @@ public:
     }
     void endOpSim() { endHelvikTestProgram(*m_opSim, SIGTERM); }
 
+    // The runs keep their HVK and OTA lines open between uses for longer
+    // than the servers' default idle time: both programs get ten minutes.
     void startHelvik()
     {
-        m_helvik = std::make_unique<ChildProgram>(KALDER_HELVIK_PROGRAM,
-                                                  std::vector<std::string>{"-hvkport=" + std::to_string(hvkPort())},
-                                                  m_helvikFolder.path, m_environment);
+        m_helvik = std::make_unique<ChildProgram>(
+            KALDER_HELVIK_PROGRAM,
+            std::vector<std::string>{"-hvkport=" + std::to_string(hvkPort()), "-hvkidle=" + kLongIdleSeconds},
+            m_helvikFolder.path, m_environment);
         ASSERT_NE(std::string::npos, m_helvik->waitFor("I'm the net master"));
     }
     // App's event-recorder servers take fixed ports; on a shared loopback
@@ -229,8 +232,9 @@ public:
             std::this_thread::sleep_for(milliseconds(500));
         }
         m_app = std::make_unique<ChildProgram>(
-            KALDER_APP_PROGRAM, std::vector<std::string>{"0", "-port=" + std::to_string(hvkPort())}, m_appFolder.path,
-            m_environment);
+            KALDER_APP_PROGRAM,
+            std::vector<std::string>{"0", "-port=" + std::to_string(hvkPort()), "-evridle=" + kLongIdleSeconds},
+            m_appFolder.path, m_environment);
     }
     void expectStarted()
     {
@@ -288,6 +292,8 @@ public:
     const HelvikTestFolder& appFolder() const { return m_appFolder; }
 
 private:
+    static inline const std::string kLongIdleSeconds = "600";
+
     bool m_ownLoopback;
     HelvikTestFolder m_bus;
     HelvikTestFolder m_helvikFolder;
