@@ -335,6 +335,21 @@ std::vector<std::string> starterLines(const std::string& text)
 double g_starterSeconds = 0.0;
 double starterCounter() { return g_starterSeconds; }
 
+// What a supervising starter works with: the system configuration over the
+// watched unit status, the manual shell and the recorded bus.
+SystemStarterProcess::Services supervisionServices(SystemConfiguration& system, UnitStatusCollection& watched,
+                                                   ManualShell& shell, RecordingAccess& can,
+                                                   StartupSettings& settings)
+{
+    SystemStarterProcess::Services services;
+    services.system = &system;
+    services.can = &can;
+    services.shell = &shell;
+    services.unitStatus = &watched;
+    services.settings = &settings;
+    return services;
+}
+
 TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
 {
     OSH_setQuiet(true);
@@ -349,12 +364,7 @@ TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
     ManualShell shell;
     RecordingAccess can;
     StartupSettings settings;
-    SystemStarterProcess::Services services;
-    services.system = &system;
-    services.can = &can;
-    services.shell = &shell;
-    services.unitStatus = &watched;
-    services.settings = &settings;
+    SystemStarterProcess::Services services = supervisionServices(system, watched, shell, can, settings);
     services.ioProcessRegistered = [] { return false; };
     SystemStarterProcess starter(false, services, true);
     starter.setUpSupervision();
@@ -390,12 +400,7 @@ TEST(StarterSupervisionTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
         Configuration::loadConfigurations();
         RecordingAccess can;
         StartupSettings settings;
-        SystemStarterProcess::Services services;
-        services.system = &system;
-        services.can = &can;
-        services.shell = &shell;
-        services.unitStatus = &watched;
-        services.settings = &settings;
+        SystemStarterProcess::Services services = supervisionServices(system, watched, shell, can, settings);
         services.ioProcessRegistered = [ioProcess] { return ioProcess; };
         std::vector<bool> sent;
         services.sendToIoProcess = [&sent](const IoFsmControlMail& control) {

@@ -30,36 +30,14 @@ bool parseHelvikAddress(const std::string& text)
     return true;
 }
 
-bool parseHelvikPort(const std::string& text, std::uint16_t& port)
-{
-    if (text.empty() || text.size() > 5) {
-        return false;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    // The two ports after it must exist as well.
-    if (value < 1 || value > 65533) {
-        return false;
-    }
-    port = static_cast<std::uint16_t>(value);
-    return true;
-}
-
-bool parseHelvikIdle(const std::string& text, std::int32_t& seconds)
+// A number of at most five digits within the bounds.
+bool parseHelvikNumber(const std::string& text, long lowest, long highest, long& value)
 {
     if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value < 1 || value > 86400) {
-        return false;
-    }
-    seconds = static_cast<std::int32_t>(value);
-    return true;
+    value = std::strtol(text.c_str(), nullptr, 10);
+    return value >= lowest && value <= highest;
 }
 
 } // namespace
@@ -77,11 +55,18 @@ HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
                 std::printf("Bad option %s\n", argument.c_str());
             }
         } else if (startsWith(argument, "-hvkport=", value)) {
-            if (!parseHelvikPort(value, settings.hvkPort)) {
+            // The two ports after it must exist as well.
+            long port = 0;
+            if (parseHelvikNumber(value, 1, 65533, port)) {
+                settings.hvkPort = static_cast<std::uint16_t>(port);
+            } else {
                 std::printf("Bad option %s\n", argument.c_str());
             }
         } else if (startsWith(argument, "-hvkidle=", value)) {
-            if (!parseHelvikIdle(value, settings.hvkIdleSeconds)) {
+            long seconds = 0;
+            if (parseHelvikNumber(value, 1, 86400, seconds)) {
+                settings.hvkIdleSeconds = static_cast<std::int32_t>(seconds);
+            } else {
                 std::printf("Bad option %s\n", argument.c_str());
             }
         } else if (argument == "-nonetmaster") {
