@@ -35,7 +35,7 @@ HvkStatusSrv& HvkServices::createStatusServer()
 {
     if (m_statusServer == nullptr) {
         m_statusServer = new HvkStatusSrv(portAfterHvk(m_settings.firstPort, 1), portAfterHvk(m_settings.firstPort, 2),
-                                          m_settings.address.c_str());
+                                          m_settings.address.c_str(), m_settings.idleTimeoutMs, m_ticks);
     }
     return *m_statusServer;
 }
@@ -49,7 +49,7 @@ HvkTcpServer& HvkServices::createRequestServer()
         enterLocalProcessHvk(hvk::kHvkTcpServerId, "HvkTcpServer");
         m_process = new HvkProcess(hvk::kHvkProcessId, hvk::kHvkTcpServerId, m_ticks);
         m_server = new HvkTcpServer(m_settings.firstPort, m_settings.address.c_str(), updatePort, hvk::kHvkTcpServerId,
-                                    hvk::kHvkProcessId, m_ticks);
+                                    hvk::kHvkProcessId, m_ticks, m_settings.idleTimeoutMs);
     }
     return *m_server;
 }

@@ -43,8 +43,10 @@ void setHvkReady(bool ready)
     g_hvkReady = ready;
 }
 
-HvkStatusUpdate::HvkStatusUpdate(std::int32_t port, const char* address)
-    : Task(nullptr, SafetyActuationSettings::getConfiguration()), m_server(port, address)
+HvkStatusUpdate::HvkStatusUpdate(std::int32_t port, const char* address, std::int32_t idleTimeoutMs,
+                                 ZelStopWatch::TickSource ticks)
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()), m_server(port, address),
+      m_idleTimeoutMs(idleTimeoutMs), m_ticks(ticks)
 {
     registerTask(OSH_createTask("HvkStatusUpdate", &Task::taskEntry, kUpdatePriorityHvk, kStatusStackHvk, this));
 }
@@ -57,6 +59,7 @@ void HvkStatusUpdate::run()
         if (!m_server.accept(-1)) {
             continue;
         }
+        m_server.setIdleTimeout(m_idleTimeoutMs, m_ticks);
         for (;;) {
             const std::int32_t n = receiveRequestHvk(m_server, buffer);
             if (n == 0) {
@@ -73,10 +76,13 @@ void HvkStatusUpdate::run()
     }
 }
 
-HvkStatusSrv::HvkStatusSrv(std::int32_t statusPort, std::int32_t updatePort, const char* address)
+HvkStatusSrv::HvkStatusSrv(std::int32_t statusPort, std::int32_t updatePort, const char* address,
+                           std::int32_t idleTimeoutMs, ZelStopWatch::TickSource ticks)
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_server(statusPort, address),
-      m_update(new HvkStatusUpdate(updatePort, address))
+      m_idleTimeoutMs(idleTimeoutMs),
+      m_ticks(ticks),
+      m_update(new HvkStatusUpdate(updatePort, address, idleTimeoutMs, ticks))
 {
     registerTask(OSH_createTask("HvkStatusServer", &Task::taskEntry, kStatusPriorityHvk, kStatusStackHvk, this));
 }
@@ -113,6 +119,7 @@ void HvkStatusSrv::run()
         if (!m_server.accept(-1)) {
             continue;
         }
+        m_server.setIdleTimeout(m_idleTimeoutMs, m_ticks);
         for (;;) {
             const std::int32_t n = receiveRequestHvk(m_server, buffer);
             if (n == 0) {

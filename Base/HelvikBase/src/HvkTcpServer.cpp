@@ -38,7 +38,7 @@ bool isAnswerIdHvk(std::int32_t id)
 } // namespace
 
 HvkTcpServer::HvkTcpServer(std::int32_t port, const char* address, std::int32_t updatePort, std::int32_t ownId,
-                           std::int32_t processId, ZelStopWatch::TickSource ticks)
+                           std::int32_t processId, ZelStopWatch::TickSource ticks, std::int32_t idleTimeoutMs)
     : ZelProcess(ownId, kPriority, kStackSize, kMailboxSize, "HvkTcpServer", nullptr, false),
       m_listener(port, address),
       m_address(address),
@@ -51,6 +51,8 @@ HvkTcpServer::HvkTcpServer(std::int32_t port, const char* address, std::int32_t 
       m_piggyback(false),
       m_syncOn(false),
       m_awaitedId(0),
+      m_ticks(ticks),
+      m_idleTimeoutMs(idleTimeoutMs),
       m_answerWatch(ticks),
       m_lines(),
       m_waiting()
@@ -67,6 +69,7 @@ void HvkTcpServer::run()
     // A port that could not be bound (reported by the server) serves nothing.
     while (m_listener.isListening()) {
         if (m_listener.accept(-1)) {
+            m_listener.setIdleTimeout(m_idleTimeoutMs, m_ticks);
             serveClient();
         }
     }

@@ -394,6 +394,29 @@ TEST(HvkServerTest, SyncNotificationsPlainAndPiggyback)
     EXPECT_EQ("$07be:0*0000\r\n", client.ask("$073E:0,0,1*0000\r\n"));
 }
 
+// A client of the request or the status port that sends nothing for the
+// idle time is dropped, and the one waiting behind it is served.
+TEST(HvkServerTest, SilentClientsAreDroppedAtTheIdleTimeAndTheNextAreServed)
+{
+    HvkWorld world;
+    HvkClient silentRequest(world.services->getRequestPort());
+    HvkClient silentStatus(world.services->getStatusPort());
+    // One request each, then nothing more.
+    ASSERT_EQ("$01B0:READY*0000\r\n", silentRequest.ask("$0130:*0000\r\n"));
+    ASSERT_EQ("$01B0:READY*0000\r\n", silentStatus.ask("$0130:*ABCD\r\n"));
+    HvkClient request(world.services->getRequestPort());
+    HvkClient status(world.services->getStatusPort());
+    request.send("$0230:*0000\r\n");
+    status.send("$0230:*ABCD\r\n");
+    g_hvkTicks += hvk::kIdleTimeoutMs - 1;
+    // Longer than the servers take to look at the clock again.
+    EXPECT_EQ("", request.readLine(1500));
+    EXPECT_EQ("", status.readLine(10));
+    g_hvkTicks += 1;
+    EXPECT_EQ("$02B0:READY*0000\r\n", request.readLine());
+    EXPECT_EQ("$02B0:READY*0000\r\n", status.readLine());
+}
+
 TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
 {
     HvkWorld world(false);

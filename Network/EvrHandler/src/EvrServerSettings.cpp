@@ -13,6 +13,9 @@ namespace evr {
 
 namespace {
 
+// A day: the idle time in milliseconds stays within 32 bits.
+constexpr long kLongestIdleEvrSettings = 86400;
+
 std::string optionWordEvrSettings(const CommandLineOptions& options, const char* name)
 {
     const long position = options.find(name, "=", 0);
@@ -49,6 +52,12 @@ EvrServerSettings EvrServerSettings::fromOptions(const CommandLineOptions& optio
         if (end != item.c_str() && *end == '\0') {
             settings.buttonReceivers.push_back(static_cast<std::int32_t>(id));
         }
+    }
+    const std::string idle = optionWordEvrSettings(options, "-evridle");
+    char* end = nullptr;
+    const long seconds = std::strtol(idle.c_str(), &end, 10);
+    if (end != idle.c_str() && *end == '\0' && seconds > 0 && seconds <= kLongestIdleEvrSettings) {
+        settings.idleTimeoutMs = static_cast<std::int32_t>(seconds * 1000);
     }
     return settings;
 }

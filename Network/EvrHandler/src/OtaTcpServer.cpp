@@ -35,6 +35,7 @@ void OtaTcpServer::run()
             continue;
         }
         m_server.setReadTimeout(kReceiveTimeoutOta);
+        m_server.setIdleTimeout(m_settings.idleTimeoutMs);
         sendNotice(kCmdClientAttached);
         m_serverState = 1;
         serveClient();

@@ -169,3 +169,23 @@ TEST(EvrServerNoticeTest, AcknowledgementsMustNameTheLastPushAndCodeSix)
     }
     EXPECT_TRUE(EventTcpServer::acknowledges("$0700:06*0000\r\n", 7, false));
 }
+
+// A client that sends nothing for the idle time is dropped (its
+// connection closed, then the lost notice), and the one waiting behind it
+// comes in.
+TEST(EvrServerNoticeTest, ASilentClientIsDroppedAndTheNextComesIn)
+{
+    proctest::ensureShell();
+    EvrServerSettings settings;
+    settings.idleTimeoutMs = 200;
+    RecordingProcess* handler = new RecordingProcess(245);
+    OtaTcpServer* ota = new OtaTcpServer(0, settings, proctest::localId(244), 245);
+    handler->resume();
+    ota->resume();
+    LineClient silent(ota->getPort());
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 1; }));
+    LineClient next(ota->getPort());
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
+    EXPECT_EQ((std::vector<std::int32_t>{kCmdClientAttached, kCmdClientLost, kCmdClientAttached}),
+              noticeTypes(*handler));
+}

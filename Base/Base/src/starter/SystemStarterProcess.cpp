@@ -8,6 +8,7 @@
 #include "Base/config/SerialNoConf.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventreport/EventReporting.h"
+#include "Base/io/IoFsmControlMail.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -23,6 +24,7 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StartupSettings.h"
+#include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -80,10 +82,14 @@ SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& ser
             }
         };
     }
+    const ProcessIdent ioProcess(kIoProcessId, 0, m_services.moduleInfo->getModuleIndex());
     if (!m_services.ioProcessRegistered) {
-        const std::int32_t index = m_services.moduleInfo->getModuleIndex();
-        m_services.ioProcessRegistered = [index] {
-            return MailServer::instance()->isRegistered(ProcessIdent(kIoProcessId, 0, index));
+        m_services.ioProcessRegistered = [ioProcess] { return MailServer::instance()->isRegistered(ioProcess); };
+    }
+    if (!m_services.sendToIoProcess) {
+        m_services.sendToIoProcess = [ioProcess](const IoFsmControlMail& control) {
+            ZelMail mail;
+            MailServer::instance()->send(ioProcess, control.toMail(mail));
         };
     }
     m_services.shell->OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kMailboxMails, "SystemStarterMbx");
@@ -253,18 +259,24 @@ void SystemStarterProcess::waitForModules()
 {
     ZelList<std::int32_t> expected;
     collectExpectedModules(expected);
+    // The limit runs from the start and from each pre-operational
+    // heartbeat: the heartbeats of a module that already runs come every
+    // second and must not hold the wait open for ever.
+    std::uint32_t since = m_services.shell->OSH_getTickCount();
     std::uint32_t limit = kFirstAliveWaitMs;
     while (!expected.isEmpty()) {
+        const std::uint32_t waited = m_services.shell->OSH_getTickCount() - since;
         CanMail mail;
-        if (!receive(mail, limit)) {
+        if (waited >= limit || !receive(mail, limit - waited)) {
             print("TIMEOUT: Not all modules sends Alive message");
             break;
         }
-        limit = kNextAliveWaitMs;
         if (mail.functionCode != kStarterHeartbeatCode || mail.length < 1 ||
             mail.data[0] != kStarterPreOperational) {
             continue;
         }
+        since = m_services.shell->OSH_getTickCount();
+        limit = kNextAliveWaitMs;
         print("Got PreOperational Mail from %s", moduleInfo().getModuleName(mail.module).c_str());
         ZelList<std::int32_t>::Position position;
         if (expected.find(mail.module, position)) {
@@ -506,6 +518,9 @@ void SystemStarterProcess::superviseOnce()
         const bool allAlive = m_services.system->areAllConfiguredUnitsAlive();
         if (allAlive != m_lastAllAlive) {
             m_lastAllAlive = allAlive;
+            IoFsmControlMail control;
+            control.setAlive(allAlive);
+            m_services.sendToIoProcess(control);
         }
     }
     for (auto& entry : m_boomConnected) {

@@ -10,6 +10,8 @@
 #include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
+#include "Base/config/SystemConfiguration.h"
+#include "Base/io/IoFsmControlMail.h"
 #include "Base/starter/SystemStarterProcess.h"
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_tasks.h"
@@ -42,6 +44,7 @@ public:
         return false;
     }
     void OSH_sleep(std::uint32_t milliseconds) override { now += milliseconds; }
+    std::uint32_t OSH_getTickCount() override { return now; }
     OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) override
     {
         time = OSH_LocalTime{2026, 5, 3, 7, 8, 9, 10, 0};
@@ -100,6 +103,17 @@ std::vector<std::string> linesOf(const std::string& text)
         start = end + 1;
     }
     return lines;
+}
+
+// Boom 1 operational, a heartbeat a second for 30 s, and pre-operational
+// once at 20 s.
+std::vector<std::pair<std::uint32_t, CanMail>> runningThenPreOperational()
+{
+    std::vector<std::pair<std::uint32_t, CanMail>> arrivals;
+    for (std::uint32_t at = 500; at < 30000; at += 1000) {
+        arrivals.push_back({at, heartbeat(0, at == 19500 ? 127 : 5)});
+    }
+    return arrivals;
 }
 
 // One starter over the base configurations, as the given module.
@@ -195,6 +209,23 @@ TEST_F(StarterFixture, MasterCases)
          {"Got PreOperational Mail from App1", "TIMEOUT: Not all modules sends Alive message",
           "Removes Disp2 from SystemConfiguration", "Io init done in App1", "System started", "2026-05-07 08:09:10"},
          1},
+        // The heartbeats of a boom module that already runs (a master
+        // started again beside it) neither count nor hold the wait open:
+        // the pre-operational one at 20 s comes after the limit.
+        {"boom 1 already running",
+         "BOOM_1 1\nDISP_1 1\n",
+         runningThenPreOperational(),
+         false,
+         {"TIMEOUT: Not all modules sends Alive message", "Disable App1 in SystemConfiguration",
+          "Configuration error: App1 is dead"},
+         1},
+        {"a pre-operational heartbeat opens the next 8 s",
+         "BOOM_1 1\nDISP_1 1\nDISP_2 1\n",
+         {{14000, heartbeat(0, 127)}, {21000, heartbeat(0, 5)}, {21900, heartbeat(11, 127)}},
+         true,
+         {"Got PreOperational Mail from App1", "Got PreOperational Mail from Disp2", "Io init done in App1",
+          "System started", "2026-05-07 08:09:10"},
+         0},
         {"boom 1 silent",
          "BOOM_1 1\nDISP_1 1\n",
          {},
@@ -211,6 +242,8 @@ TEST_F(StarterFixture, MasterCases)
         can.frames.clear();
         reported.clear();
         framesAtSent.clear();
+        shell.now = 0;
+        shell.script.clear();
         shell.write("SYSCONF.TXT", c.sysconf);
         become(1, true);
         for (const auto& arrival : c.arrivals) {
@@ -302,6 +335,21 @@ std::vector<std::string> starterLines(const std::string& text)
 double g_starterSeconds = 0.0;
 double starterCounter() { return g_starterSeconds; }
 
+// What a supervising starter works with: the system configuration over the
+// watched unit status, the manual shell and the recorded bus.
+SystemStarterProcess::Services supervisionServices(SystemConfiguration& system, UnitStatusCollection& watched,
+                                                   ManualShell& shell, RecordingAccess& can,
+                                                   StartupSettings& settings)
+{
+    SystemStarterProcess::Services services;
+    services.system = &system;
+    services.can = &can;
+    services.shell = &shell;
+    services.unitStatus = &watched;
+    services.settings = &settings;
+    return services;
+}
+
 TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
 {
     OSH_setQuiet(true);
@@ -316,12 +364,7 @@ TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
     ManualShell shell;
     RecordingAccess can;
     StartupSettings settings;
-    SystemStarterProcess::Services services;
-    services.system = &system;
-    services.can = &can;
-    services.shell = &shell;
-    services.unitStatus = &watched;
-    services.settings = &settings;
+    SystemStarterProcess::Services services = supervisionServices(system, watched, shell, can, settings);
     services.ioProcessRegistered = [] { return false; };
     SystemStarterProcess starter(false, services, true);
     starter.setUpSupervision();
@@ -332,6 +375,60 @@ TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
     starter.superviseOnce();
     EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
               starterLines(PrintedText::text()));
+}
+
+// The I/O process hears of a lost unit and of its return once each, by a
+// control mail with command 3; a node without an I/O process sends none.
+TEST(StarterSupervisionTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
+{
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        OSH_init("StarterTests", false);
+    }
+    for (const bool ioProcess : {true, false}) {
+        SCOPED_TRACE(ioProcess);
+        PrintedText printed;
+        AssertRecorder asserts;
+        BaseModuleInfo moduleInfo(0, nullptr, "0");
+        ManualShell shell;
+        Configuration::resetStartup();
+        Configuration::setOsShell(&shell);
+        FSH_setApplicationDiskWriteProtected(false);
+        shell.write("SYSCONF.TXT", "BOOM_1 1\nDISP_1 1\n");
+        UnitStatusCollection watched(&starterCounter, 1.0);
+        SystemConfiguration system{UnitStatusClient(watched)};
+        Configuration::loadConfigurations();
+        RecordingAccess can;
+        StartupSettings settings;
+        SystemStarterProcess::Services services = supervisionServices(system, watched, shell, can, settings);
+        services.ioProcessRegistered = [ioProcess] { return ioProcess; };
+        std::vector<bool> sent;
+        services.sendToIoProcess = [&sent](const IoFsmControlMail& control) {
+            EXPECT_EQ(IoFsmControlMail::kSetAlive, control.getCommand());
+            sent.push_back(control.getAlive());
+        };
+        SystemStarterProcess starter(false, services, true);
+        starter.setUpSupervision();
+        const auto hear = [&watched] {
+            watched.setAlive(makeUnitId(0), 5);
+            watched.setAlive(makeUnitId(10), 5);
+        };
+        g_starterSeconds = 100.0;
+        hear();
+        starter.superviseOnce();
+        // The display falls silent: lost once, however long.
+        g_starterSeconds = 110.0;
+        watched.setAlive(makeUnitId(0), 5);
+        starter.superviseOnce();
+        starter.superviseOnce();
+        hear();
+        starter.superviseOnce();
+        starter.superviseOnce();
+        EXPECT_EQ(ioProcess ? (std::vector<bool>{false, true}) : std::vector<bool>(), sent);
+        EXPECT_TRUE(asserts.texts().empty());
+        Configuration::setOsShell(nullptr);
+        FSH_setApplicationDiskWriteProtected(true);
+    }
 }
 
 } // namespace

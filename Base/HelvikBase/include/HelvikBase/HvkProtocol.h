@@ -72,6 +72,9 @@ constexpr std::uint8_t kStatusCnfFileReceived = 0x23;
 // The longest request line: a line that reaches it without LF is answered
 // once with 252 and dropped up to its LF.
 constexpr std::size_t kMaxLine = 8191;
+// A client of the request, status or update port that sends nothing for
+// this long is dropped by default.
+constexpr std::int32_t kIdleTimeoutMs = 60000;
 
 // The text of a result code; an unknown code gives
 // "INTERNAL (HVK) ERROR - UNSPECIFIED" and a failed check.

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "HelvikBase/HvkProtocol.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
 
@@ -29,11 +30,15 @@ class HvkTcpServer;
 struct HvkSettings {
     std::string address = "127.0.0.1";
     std::int32_t firstPort = 4590;
+    // A client of any of the three ports that sends nothing for this long
+    // is dropped, so that the next one is served.
+    std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs;
 };
 
 class HvkServices {
 public:
-    // The tick source times the 10 s answer wait and the SYNC delay.
+    // The tick source times the 10 s answer wait, the SYNC delay and the
+    // request clients' idle time.
     explicit HvkServices(const HvkSettings& settings, ZelStopWatch::TickSource ticks = &OSH_getTickCount);
 
     // HvkStatusSrv and its HvkStatusUpdate.

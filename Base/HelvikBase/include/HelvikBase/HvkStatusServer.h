@@ -22,13 +22,17 @@
 //
 // Both listen on the address they are given (127.0.0.1 by default) and run
 // from their creation to the end of the program; they start with the other
-// tasks (OSH_start).
+// tasks (OSH_start). A client that sends nothing for the idle time is
+// dropped, so that the next one is served.
 #ifndef HELVIKBASE_HVKSTATUSSERVER_H
 #define HELVIKBASE_HVKSTATUSSERVER_H
 
 #include <cstdint>
 #include <string>
 
+#include "HelvikBase/HvkProtocol.h"
+#include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_time.h"
 #include "ZelGeneral/network/ZelTcpServer.h"
 #include "ZelGeneral/task/Task.h"
 
@@ -37,18 +41,23 @@ void setHvkReady(bool ready);
 
 class HvkStatusUpdate : public Task {
 public:
-    HvkStatusUpdate(std::int32_t port, const char* address);
+    HvkStatusUpdate(std::int32_t port, const char* address, std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs,
+                    ZelStopWatch::TickSource ticks = &OSH_getTickCount);
     void run() override;
     std::int32_t getPort() const { return m_server.getPort(); }
 
 private:
     ZelTcpServer m_server;
+    std::int32_t m_idleTimeoutMs;
+    ZelStopWatch::TickSource m_ticks;
 };
 
 class HvkStatusSrv : public Task {
 public:
     // Creates the update task too; ports 0 take free ones.
-    HvkStatusSrv(std::int32_t statusPort, std::int32_t updatePort, const char* address);
+    // The idle time runs on the tick source.
+    HvkStatusSrv(std::int32_t statusPort, std::int32_t updatePort, const char* address,
+                 std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs, ZelStopWatch::TickSource ticks = &OSH_getTickCount);
     void run() override;
     std::int32_t getPort() const { return m_server.getPort(); }
     std::int32_t getUpdatePort() const { return m_update->getPort(); }
@@ -58,6 +67,8 @@ public:
 
 private:
     ZelTcpServer m_server;
+    std::int32_t m_idleTimeoutMs;
+    ZelStopWatch::TickSource m_ticks;
     HvkStatusUpdate* m_update;
 };
 

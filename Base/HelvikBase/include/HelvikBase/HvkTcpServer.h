@@ -26,6 +26,8 @@
 // - While sync is on (the answer to 3E) the socket is polled between 5 ms
 //   mail waits; with sync off and no answer awaited the server blocks in
 //   the socket receive.
+// - A client that sends nothing for the idle time (on the tick source) is
+//   dropped as if it had closed, so that the next client is served.
 //
 // The process tells the HVK process of each client (mail 5001, command 1
 // and 2). At start it greets the status server once on the update port
@@ -61,7 +63,7 @@ public:
     // port=%d". Port 0 takes a free one.
     HvkTcpServer(std::int32_t port, const char* address, std::int32_t updatePort,
                  std::int32_t ownId = hvk::kHvkTcpServerId, std::int32_t processId = hvk::kHvkProcessId,
-                 ZelStopWatch::TickSource ticks = &OSH_getTickCount);
+                 ZelStopWatch::TickSource ticks = &OSH_getTickCount, std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs);
 
     void run() override;
     std::int32_t getPort() const { return m_listener.getPort(); }
@@ -93,6 +95,8 @@ private:
     bool m_piggyback;
     bool m_syncOn;
     std::int32_t m_awaitedId;
+    ZelStopWatch::TickSource m_ticks;
+    std::int32_t m_idleTimeoutMs;
     ZelStopWatch m_answerWatch;
     hvk::HvkLineCollector m_lines;
     std::deque<WaitingLine> m_waiting;

@@ -75,5 +75,14 @@ void ENetHostApi::setIntercept(ENetHost* host, ENetDatagramIntercept intercept)
     host->intercept = intercept;
 }
 
+void ENetHostApi::collectHalfClosed(ENetHost* host, std::vector<ENetPeer*>& peers)
+{
+    for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
+        if (peer->state == ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT && enet_list_empty(&peer->acknowledgements)) {
+            peers.push_back(peer);
+        }
+    }
+}
+
 } // namespace enet
 } // namespace zel

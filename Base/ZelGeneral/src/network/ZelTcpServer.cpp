@@ -4,9 +4,16 @@
 
 using zel::network::ZelSocket;
 
+namespace {
+
+// The longest single wait of a receive that watches the idle time.
+constexpr std::int64_t kIdleLookMs = 1000;
+
+} // namespace
+
 ZelTcpServer::ZelTcpServer(std::int32_t port, const char* address)
     : m_client(), m_readTimeout(-1), m_writeTimeout(-1), m_connected(false), m_listener(ZelSocket::kTypeTcp),
-      m_clientAddress()
+      m_clientAddress(), m_idleTimeout(-1), m_ticks(&OSH_getTickCount), m_lastHeard(0)
 {
     m_listener.setReuseAddress();
     if (!m_listener.bind(port, address)) {
@@ -26,7 +33,24 @@ bool ZelTcpServer::accept(std::int32_t milliseconds)
         return false;
     }
     m_connected = m_listener.accept(m_client, m_clientAddress);
+    m_lastHeard = m_ticks();
     return m_connected;
+}
+
+void ZelTcpServer::setIdleTimeout(std::int32_t milliseconds, ZelStopWatch::TickSource ticks)
+{
+    m_idleTimeout = milliseconds;
+    m_ticks = ticks != nullptr ? ticks : &OSH_getTickCount;
+    m_lastHeard = m_ticks();
+}
+
+std::int64_t ZelTcpServer::idleLeft() const
+{
+    if (m_idleTimeout < 0) {
+        return -1;
+    }
+    const std::uint32_t silent = m_ticks() - m_lastHeard;
+    return silent >= static_cast<std::uint32_t>(m_idleTimeout) ? 0 : m_idleTimeout - static_cast<std::int64_t>(silent);
 }
 
 std::int32_t ZelTcpServer::send(const void* bytes, std::int32_t length)
@@ -42,12 +66,38 @@ std::int32_t ZelTcpServer::receive(void* buffer, std::int32_t size)
     if (size <= 0) {
         return 0;
     }
-    if (m_readTimeout >= 0 && !m_client.waitReadable(m_readTimeout)) {
+    if (m_idleTimeout >= 0) {
+        // Waits in slices so that a silent client is seen within a second
+        // of its idle time, also on an injected tick source.
+        std::int64_t readLeft = m_readTimeout;
+        for (;;) {
+            const std::int64_t idle = idleLeft();
+            if (idle == 0) {
+                m_connected = false;
+                return 0;
+            }
+            std::int64_t slice = idle < kIdleLookMs ? idle : kIdleLookMs;
+            if (readLeft >= 0 && readLeft < slice) {
+                slice = readLeft;
+            }
+            if (m_client.waitReadable(static_cast<std::int32_t>(slice))) {
+                break;
+            }
+            if (readLeft >= 0) {
+                readLeft -= slice;
+                if (readLeft <= 0) {
+                    return 0;
+                }
+            }
+        }
+    } else if (m_readTimeout >= 0 && !m_client.waitReadable(m_readTimeout)) {
         return 0;
     }
     const std::int32_t received = m_client.receive(buffer, size);
     if (received <= 0) {
         m_connected = false;
+    } else {
+        m_lastHeard = m_ticks();
     }
     return received;
 }

@@ -1,8 +1,10 @@
 #include "ZelGeneral/network/ZelTcpServer.h"
 
+#include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 #include "support/FailedChecks.h"
 
@@ -13,6 +15,13 @@ namespace {
 
 // Every wait of these tests is bounded; nothing here measures time.
 constexpr std::int32_t kWaitMs = 2000;
+
+// The manual clock of the idle time-out.
+std::atomic<std::uint32_t> g_idleNow{0};
+std::uint32_t idleTicks()
+{
+    return g_idleNow.load();
+}
 
 class ZelTcpServerTest : public ::testing::Test {
 protected:
@@ -161,4 +170,41 @@ TEST(ZelSocketTest, BadPortsAndAddressesAreRefused)
     EXPECT_TRUE(socket.bind(0));
     ZelSocket none(7);
     EXPECT_FALSE(none.hasHandle());
+}
+
+TEST_F(ZelTcpServerTest, ASilentClientIsDroppedAtItsIdleTimeAndTheNextIsServed)
+{
+    g_idleNow = 0xFFFF0000u;
+    server.setIdleTimeout(60000, &idleTicks);
+    std::unique_ptr<ZelSocket> client = connectClient();
+    server.setReadTimeout(0);
+    g_idleNow += 59999;
+    EXPECT_EQ("", receiveText());
+    EXPECT_TRUE(server.isConnected());
+    // What it sends starts its time again, right across the tick wrap.
+    ASSERT_EQ(4, client->send("ping", 4));
+    server.setReadTimeout(kWaitMs);
+    EXPECT_EQ("ping", receiveText());
+    g_idleNow += 59999;
+    server.setReadTimeout(0);
+    EXPECT_EQ("", receiveText());
+    EXPECT_TRUE(server.isConnected());
+    g_idleNow += 1;
+    EXPECT_EQ("", receiveText());
+    EXPECT_FALSE(server.isConnected());
+    server.disconnect();
+
+    // A receive without read time-out is left when the idle time passes,
+    // before or while it waits.
+    std::unique_ptr<ZelSocket> next = connectClient();
+    server.setReadTimeout(-1);
+    std::thread clock([] { g_idleNow += 60000; });
+    EXPECT_EQ("", receiveText());
+    clock.join();
+    EXPECT_FALSE(server.isConnected());
+    server.disconnect();
+    std::unique_ptr<ZelSocket> third = connectClient();
+    ASSERT_EQ(5, third->send("third", 5));
+    server.setReadTimeout(kWaitMs);
+    EXPECT_EQ("third", receiveText());
 }

@@ -13,6 +13,7 @@ HvkServices& requestProtocolServices(const HelvikSettings& settings)
         HvkSettings hvk;
         hvk.address = settings.hvkAddress;
         hvk.firstPort = settings.hvkPort;
+        hvk.idleTimeoutMs = settings.hvkIdleSeconds * 1000;
         services = new HvkServices(hvk);
     }
     return *services;

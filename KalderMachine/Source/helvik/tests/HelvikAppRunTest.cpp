@@ -212,11 +212,14 @@ public:
     }
     void endOpSim() { endHelvikTestProgram(*m_opSim, SIGTERM); }
 
+    // The runs keep their HVK and OTA lines open between uses for longer
+    // than the servers' default idle time: both programs get ten minutes.
     void startHelvik()
     {
-        m_helvik = std::make_unique<ChildProgram>(KALDER_HELVIK_PROGRAM,
-                                                  std::vector<std::string>{"-hvkport=" + std::to_string(hvkPort())},
-                                                  m_helvikFolder.path, m_environment);
+        m_helvik = std::make_unique<ChildProgram>(
+            KALDER_HELVIK_PROGRAM,
+            std::vector<std::string>{"-hvkport=" + std::to_string(hvkPort()), "-hvkidle=" + kLongIdleSeconds},
+            m_helvikFolder.path, m_environment);
         ASSERT_NE(std::string::npos, m_helvik->waitFor("I'm the net master"));
     }
     // App's event-recorder servers take fixed ports; on a shared loopback
@@ -229,8 +232,9 @@ public:
             std::this_thread::sleep_for(milliseconds(500));
         }
         m_app = std::make_unique<ChildProgram>(
-            KALDER_APP_PROGRAM, std::vector<std::string>{"0", "-port=" + std::to_string(hvkPort())}, m_appFolder.path,
-            m_environment);
+            KALDER_APP_PROGRAM,
+            std::vector<std::string>{"0", "-port=" + std::to_string(hvkPort()), "-evridle=" + kLongIdleSeconds},
+            m_appFolder.path, m_environment);
     }
     void expectStarted()
     {
@@ -288,6 +292,8 @@ public:
     const HelvikTestFolder& appFolder() const { return m_appFolder; }
 
 private:
+    static inline const std::string kLongIdleSeconds = "600";
+
     bool m_ownLoopback;
     HelvikTestFolder m_bus;
     HelvikTestFolder m_helvikFolder;
@@ -642,6 +648,41 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
     const std::string kept = waitForBailingFlowThroughOta(otaLine, written);
     EXPECT_NE(std::string::npos, kept.find(written)) << kept << "\n" << rig.app().output().substr(0, 20000);
     rig.endApp();
+    rig.endHelvik();
+}
+
+// The net master killed while App runs under its alive supervision: App
+// stops its outputs once the master's heartbeat has been missing for the
+// unit's time-out. A new master started beside the running App does not
+// wait for ever on App's heartbeats: it reports App, which is past its
+// start, as not answering and serves its requests.
+TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
+{
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    rig.startApp();
+    rig.expectStarted();
+    ASSERT_NE(std::string::npos, rig.app().waitFor("useAliveSupervision ON", 0, seconds(90)));
+    const std::size_t armed = rig.app().output().size();
+    EXPECT_EQ(std::string::npos, rig.app().output().find("Emergency stop in IOFSM"));
+    rig.helvik().signal(SIGKILL);
+    rig.helvik().waitForExit();
+    EXPECT_NE(std::string::npos, rig.app().waitFor("Emergency stop in IOFSM", armed, seconds(30)))
+        << rig.app().output().substr(armed);
+
+    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
+    EXPECT_NE(std::string::npos, rig.helvik().waitFor("Disable App1 in SystemConfiguration", 0, seconds(60)))
+        << rig.helvik().output();
+    std::unique_ptr<TcpLine> line = std::make_unique<TcpLine>(hvkPort());
+    const auto deadline = std::chrono::steady_clock::now() + seconds(30);
+    while (!line->isConnected() && std::chrono::steady_clock::now() < deadline) {
+        rig.helvik().waitFor("Program ended by signal", 0, milliseconds(200));
+        line = std::make_unique<TcpLine>(hvkPort());
+    }
+    ASSERT_TRUE(line->isConnected()) << rig.helvik().output();
+    EXPECT_TRUE(rig.hvkReady(*line)) << rig.helvik().output();
+    // The outputs are stopped already; the end stops nothing more.
+    endHelvikTestProgram(rig.app(), SIGTERM);
     rig.endHelvik();
 }
 

@@ -11,6 +11,10 @@
 //     -evrbuttonreceivers=<id>,... the process ids that command buttons may
 //                                 be sent to; any process of this program
 //                                 when absent
+//     -evridle=<seconds>          a request client that sends nothing for
+//                                 that long is dropped, so that the next
+//                                 one is served; 60 when absent or not a
+//                                 positive number
 #ifndef EVRHANDLER_EVRSERVERSETTINGS_H
 #define EVRHANDLER_EVRSERVERSETTINGS_H
 
@@ -28,6 +32,7 @@ struct EvrServerSettings {
     std::vector<std::string> allowedClients;
     bool checkChecksum = false;
     std::vector<std::int32_t> buttonReceivers;
+    std::int32_t idleTimeoutMs = 60000;
 
     // From the options text; malformed list entries are left out.
     static EvrServerSettings fromOptions(const CommandLineOptions& options);

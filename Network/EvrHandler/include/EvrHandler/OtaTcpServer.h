@@ -6,7 +6,8 @@
 //
 // States: 0 no client, 1 ready, 2 waiting for the handler's answer (lines
 // received meanwhile are dropped unanswered). The handler hears of each
-// client by the notices 10 (attached) and 11 (lost), once each.
+// client by the notices 10 (attached) and 11 (lost), once each. A client
+// that sends nothing for the settings' idle time is dropped as lost.
 #ifndef EVRHANDLER_OTATCPSERVER_H
 #define EVRHANDLER_OTATCPSERVER_H
 

@@ -39,6 +39,7 @@
 class CanMail;
 class ConfigurationController;
 class ICanAccess;
+class IoFsmControlMail;
 class SerialNoConf;
 class StartupSettings;
 class SystemConfiguration;
@@ -86,6 +87,9 @@ public:
         // Whether process -11 is registered at the mail server (asked once
         // by the supervision); the mail server's when empty.
         std::function<bool()> ioProcessRegistered;
+        // Hands the I/O process (-11 of this node) a control mail; the mail
+        // server's send when empty.
+        std::function<void(const IoFsmControlMail&)> sendToIoProcess;
         // Called once by the master when its configuration has gone out
         // (or was not to be sent), before anything else: a program that
         // edits the configuration objects for itself waits for it first.

@@ -1,12 +1,14 @@
 // zel::enet::IENetHostApi: the ENet host operations that the transport uses.
 // ENetHostApi forwards each unchanged (enet_host_create, enet_host_destroy,
-// enet_host_connect, enet_host_service) and sets the host's datagram
-// intercept; instance is the process-wide object.
+// enet_host_connect, enet_host_service), sets the host's datagram
+// intercept and finds its half-closed peers; instance is the process-wide
+// object.
 #ifndef QUORNET_ENET_ENETHOSTAPI_H
 #define QUORNET_ENET_ENETHOSTAPI_H
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "QuorNet/enet/ENetTypes.h"
 
@@ -27,6 +29,11 @@ public:
     virtual int service(ENetHost* host, ENetEvent* event, std::uint32_t timeoutMs) = 0;
     // Null removes the intercept.
     virtual void setIntercept(ENetHost* host, ENetDatagramIntercept intercept) = 0;
+    // Adds the peers that ENet holds in the acknowledgement of a disconnect
+    // with no acknowledgement left to send: a disconnect command that asked
+    // for an acknowledgement but carried no sent time puts a connected peer
+    // there for good, without an event, a time-out or any more traffic.
+    virtual void collectHalfClosed(ENetHost* host, std::vector<ENetPeer*>& peers) = 0;
     virtual ~IENetHostApi() = default;
 };
 
@@ -41,6 +48,7 @@ public:
                       std::uint32_t data) override;
     int service(ENetHost* host, ENetEvent* event, std::uint32_t timeoutMs) override;
     void setIntercept(ENetHost* host, ENetDatagramIntercept intercept) override;
+    void collectHalfClosed(ENetHost* host, std::vector<ENetPeer*>& peers) override;
 };
 
 } // namespace enet

@@ -213,6 +213,106 @@ std::vector<std::uint8_t> framed(std::uint32_t packetId, const std::vector<std::
     return bytes;
 }
 
+// ENet disconnect commands as if sent from the end point on the port to the
+// one on the other: one datagram for each peer slot and session number of
+// the receiving host, written with their IP and UDP headers by a raw
+// socket; acknowledged: the command asks for an acknowledgement (but, with
+// no sent time in the header, ENet never sends one). False where the
+// system refuses raw sockets.
+bool forgeDisconnects(int fromPort, int toPort, bool acknowledged)
+{
+    const int raw = ::socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
+    if (raw < 0) {
+        return false;
+    }
+    bool sent = true;
+    for (std::uint16_t slot = 0; slot < 4; ++slot) {
+        for (std::uint16_t session = 0; session < 4; ++session) {
+            std::uint8_t datagram[20 + 8 + 10] = {};
+            const std::uint16_t total = sizeof datagram;
+            // IPv4: version 4, 5 words, TTL 64, UDP; the kernel fills in
+            // the id and the checksum.
+            datagram[0] = 0x45;
+            datagram[2] = static_cast<std::uint8_t>(total >> 8);
+            datagram[3] = static_cast<std::uint8_t>(total);
+            datagram[8] = 64;
+            datagram[9] = IPPROTO_UDP;
+            const std::uint32_t loopback = htonl(INADDR_LOOPBACK);
+            std::memcpy(datagram + 12, &loopback, 4);
+            std::memcpy(datagram + 16, &loopback, 4);
+            // UDP without checksum.
+            std::uint8_t* udp = datagram + 20;
+            udp[0] = static_cast<std::uint8_t>(fromPort >> 8);
+            udp[1] = static_cast<std::uint8_t>(fromPort);
+            udp[2] = static_cast<std::uint8_t>(toPort >> 8);
+            udp[3] = static_cast<std::uint8_t>(toPort);
+            udp[4] = 0;
+            udp[5] = 18;
+            // ENet: the peer id with the session in bits 12 and 13 and no
+            // sent time, then the disconnect command (4) on channel 0xFF.
+            std::uint8_t* enet = udp + 8;
+            const std::uint16_t peerId = static_cast<std::uint16_t>(slot | (session << 12));
+            enet[0] = static_cast<std::uint8_t>(peerId >> 8);
+            enet[1] = static_cast<std::uint8_t>(peerId);
+            enet[2] = acknowledged ? 0x84 : 4;
+            enet[3] = 0xFF;
+            sockaddr_in target{};
+            target.sin_family = AF_INET;
+            target.sin_addr.s_addr = loopback;
+            sent = ::sendto(raw, datagram, sizeof datagram, 0, reinterpret_cast<sockaddr*>(&target), sizeof target) ==
+                       static_cast<ssize_t>(sizeof datagram) &&
+                   sent;
+        }
+    }
+    ::close(raw);
+    return sent;
+}
+
+// A connection dropped on one side only (here by disconnect commands
+// forged with the other side's address) is seen on both sides, and the
+// lower module, which makes the connections, makes it again: peers
+// available on both, events delivered again.
+TEST(NodeCutProcessTest, AConnectionCutOnOneSideIsSeenOnBothAndMadeAgain)
+{
+    struct Case {
+        const char* name;
+        bool cutLow;
+        bool acknowledged;
+        int base;
+    };
+    const Case cases[] = {
+        {"connecting side, a disconnect awaiting its acknowledgement", true, true, 27800},
+        {"connecting side, a plain disconnect", true, false, 27850},
+        {"accepting side, a disconnect awaiting its acknowledgement", false, true, 27900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeProgram low(0, c.base, "0,10");
+        NodeProgram high(10, c.base, "0,10");
+        expectMutuallyAvailable(low, c.base, high, c.base + 10);
+        EXPECT_EQ(low.process.ask("subscribe", "subscribed"), "subscribed events");
+        ASSERT_TRUE(subscriptionArrived(high, low));
+
+        NodeProgram& cut = c.cutLow ? low : high;
+        NodeProgram& other = c.cutLow ? high : low;
+        const int cutPort = c.cutLow ? c.base : c.base + 10;
+        const int otherPort = c.cutLow ? c.base + 10 : c.base;
+        if (!forgeDisconnects(otherPort, cutPort, c.acknowledged)) {
+            GTEST_SKIP() << "no raw sockets here";
+        }
+        // Either side may learn it first: the other's time-out or the new
+        // connection tells it.
+        EXPECT_EQ(cut.next("peer unavailable " + endPointOf(otherPort), 60s).size(), 4u);
+        EXPECT_EQ(other.next("peer unavailable " + endPointOf(cutPort), 60s).size(), 4u);
+        EXPECT_EQ(cut.peerAvailable(otherPort, 60s).size(), 5u);
+        EXPECT_EQ(other.peerAvailable(cutPort, 60s).size(), 5u);
+        EXPECT_EQ(low.peers(), "peers 1 1");
+        EXPECT_EQ(high.peers(), "peers 1 1");
+        EXPECT_EQ(low.process.ask("subscribe", "subscribed"), "subscribed events");
+        EXPECT_TRUE(subscriptionArrived(high, low));
+    }
+}
+
 TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveTheSessionAlone)
 {
     auto low = std::make_unique<NodeProgram>(0, 27000, "0,10");

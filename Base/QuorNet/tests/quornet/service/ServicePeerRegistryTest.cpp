@@ -292,6 +292,19 @@ TEST_F(ServicePeerRegistryTest, TheENetEventProcessorRoutesEveryPendingEventWait
     EXPECT_EQ(hostApi.waits, (std::vector<std::uint32_t>{5, 0, 0, 0}));
     EXPECT_EQ(listener.log, (std::vector<std::string>{"connected 127.0.0.1:19003", "disconnected 127.0.0.1:19003"}));
 
+    // A connection that ENet left half-closed ends as a disconnect once
+    // nothing more is pending.
+    hostApi.script.push_back({1, connect});
+    events.process();
+    hostApi.halfClosed.push_back(&enetPeer);
+    events.process();
+    hostApi.halfClosed.clear();
+    events.process();
+    EXPECT_EQ(listener.log, (std::vector<std::string>{"connected 127.0.0.1:19003", "disconnected 127.0.0.1:19003",
+                                                      "connected 127.0.0.1:19003", "disconnected 127.0.0.1:19003"}));
+    EXPECT_FALSE(registry->find(kLocalPeer)->isConnected());
+    EXPECT_EQ(peerApi.resets.back(), &enetPeer);
+
     hostApi.waits.clear();
     hostApi.script.push_back({-3, ENetEvent{}});
     events.process();

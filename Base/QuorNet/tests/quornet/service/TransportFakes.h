@@ -87,12 +87,17 @@ public:
         return result;
     }
     void setIntercept(ENetHost*, ENetDatagramIntercept) override {}
+    void collectHalfClosed(ENetHost*, std::vector<ENetPeer*>& peers) override
+    {
+        peers.insert(peers.end(), halfClosed.begin(), halfClosed.end());
+    }
 
     std::deque<ENetPeer*> connectPeers;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> connects;
     std::vector<std::size_t> channelCounts;
     std::deque<std::pair<int, ENetEvent>> script;
     std::vector<std::uint32_t> waits;
+    std::vector<ENetPeer*> halfClosed;
 };
 
 class FakeThread : public zel::thread::IThread {

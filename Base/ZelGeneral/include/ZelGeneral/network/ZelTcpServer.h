@@ -12,11 +12,20 @@
 // A receive that answers 0 because of the read time-out leaves the server
 // connected; one that answers 0 because the client closed (or fails because
 // the connection broke) clears the connected flag.
+//
+// With an idle time-out, a client that has sent nothing for that long since
+// it was accepted or last sent is dropped: the receive that finds it so
+// answers 0 and clears the connected flag, so that a silent client cannot
+// hold the one connection for ever. A receive without read time-out then
+// waits no longer than the idle time left, looking at the tick source at
+// least once a second.
 #ifndef ZELGENERAL_NETWORK_ZELTCPSERVER_H
 #define ZELGENERAL_NETWORK_ZELTCPSERVER_H
 
 #include <cstdint>
 
+#include "Hw/ZelStopWatch.h"
+#include "Hw/os_shell_time.h"
 #include "ZelGeneral/network/ZelSocket.h"
 
 class ZelTcpServer {
@@ -30,6 +39,8 @@ public:
 
     // -1 (the default): receive waits for data without limit.
     void setReadTimeout(std::int32_t milliseconds) { m_readTimeout = milliseconds; }
+    // -1 (the default): a silent client stays. Counted on the tick source.
+    void setIdleTimeout(std::int32_t milliseconds, ZelStopWatch::TickSource ticks = &OSH_getTickCount);
     // With 0 or more, waits that long for a client and answers false when
     // none came; then accepts it. The result is the new connected flag.
     bool accept(std::int32_t milliseconds);
@@ -49,12 +60,18 @@ public:
     std::int32_t getPort() const { return m_listener.getLocalPort(); }
 
 private:
+    // The idle time left (0 when up); -1 without idle time-out.
+    std::int64_t idleLeft() const;
+
     zel::network::ZelSocket m_client;
     std::int32_t m_readTimeout;
     std::int32_t m_writeTimeout;
     bool m_connected;
     zel::network::ZelSocket m_listener;
     zel::network::SocketAddress m_clientAddress;
+    std::int32_t m_idleTimeout;
+    ZelStopWatch::TickSource m_ticks;
+    std::uint32_t m_lastHeard;
 };
 
 #endif

@@ -1,6 +1,6 @@
 // HelvikSettings: the command line of Helvik.
 //
-//     Helvik [-OpSim] [-hvkaddress=<a.b.c.d>] [-hvkport=<port>] [-nonetmaster]
+//     Helvik [-OpSim] [-hvkaddress=<a.b.c.d>] [-hvkport=<port>] [-hvkidle=<seconds>] [-nonetmaster]
 //            [-headless] [-cannet <n>] [<unit number>]
 //
 // - "-OpSim", exactly and only as the first argument: the operator-panel
@@ -19,7 +19,7 @@
 // The program checks its command line against options() before it starts
 // (CommandLineCheck): "--help" prints usage() and ends with 0, any other
 // argument or a bad value ends it with 2. parse takes the values of a line
-// that passed; a bad address or port there keeps the default.
+// that passed; a bad address, port or idle time there keeps the default.
 #ifndef HELVIK_HELVIKSETTINGS_H
 #define HELVIK_HELVIKSETTINGS_H
 
@@ -35,6 +35,8 @@ struct HelvikSettings {
     bool opSim = false;
     std::string hvkAddress = "127.0.0.1";
     std::uint16_t hvkPort = kDefaultPort;
+    // A request or status client silent this long is closed.
+    std::int32_t hvkIdleSeconds = 60;
     bool netMaster = true;
 
     std::uint16_t statusPort() const { return static_cast<std::uint16_t>(hvkPort + 1); }

@@ -31,6 +31,7 @@ public:
             const int result = m_config.pHostApi->service(m_config.spENetHost.get(), &event, wait);
             if (result == 0) {
                 if (!mayWait) {
+                    dropHalfClosed();
                     return;
                 }
                 mayWait = false;
@@ -48,8 +49,7 @@ public:
                 m_config.spPeerRegistry->onConnect(event.peer);
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
-                m_config.spPeerRegistry->onDisconnect(event.peer);
-                m_config.spTransmissionManager->cancel(event.peer);
+                disconnected(event.peer);
                 break;
             case ENET_EVENT_TYPE_RECEIVE:
                 m_config.spPeerRegistry->onReceive(event);
@@ -61,7 +61,23 @@ public:
     }
 
 private:
+    void disconnected(ENetPeer* peer)
+    {
+        m_config.spPeerRegistry->onDisconnect(peer);
+        m_config.spTransmissionManager->cancel(peer);
+    }
+
+    void dropHalfClosed()
+    {
+        m_halfClosed.clear();
+        m_config.pHostApi->collectHalfClosed(m_config.spENetHost.get(), m_halfClosed);
+        for (ENetPeer* peer : m_halfClosed) {
+            disconnected(peer);
+        }
+    }
+
     ENetEventProcessor::Config m_config;
+    std::vector<ENetPeer*> m_halfClosed;
 };
 
 ENetEventProcessor::ENetEventProcessor(const Config& config)

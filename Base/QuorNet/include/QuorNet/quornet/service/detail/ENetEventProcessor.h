@@ -10,12 +10,16 @@
 // service call itself waits up to the time-out. The calls that drain
 // further pending events do not wait, so a pass ends as soon as nothing more
 // is pending. A failed service call (negative result) is told to the net
-// listeners (serviceError) and ends the pass.
+// listeners (serviceError) and ends the pass. A pass that ends with nothing
+// pending treats every half-closed ENet peer of the host (IENetHostApi) as
+// disconnected, as if ENet had said so, so that both sides see the
+// connection end and the peers can make it again.
 #ifndef QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
 #define QUORNET_QUORNET_SERVICE_DETAIL_ENETEVENTPROCESSOR_H
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "QuorNet/enet/ENetHostApi.h"
 #include "QuorNet/enet/ENetHostWake.h"
