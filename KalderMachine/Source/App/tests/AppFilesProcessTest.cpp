@@ -1,17 +1,21 @@
-// App started in a working folder whose files it cannot make or read as it
-// should: each start ends with one clear message and a non-zero exit, never
-// a crash. The folder is a small tmpfs mounted in a mount namespace of the
-// program's own (unshare -m), which needs the superuser.
+// App started with files it cannot make or read as it should: it says so
+// once and either goes on as without the file or ends with a non-zero exit,
+// never with a crash. The folders with too little room or no write access
+// are small tmpfs mounted in a mount namespace of the program's own
+// (unshare -m), which needs the superuser.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ChildProgram.h"
+#include "ModuleFiles.h"
 
 namespace {
 
@@ -42,7 +46,10 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 
 std::vector<std::pair<std::string, std::string>> ownBus(const AppFilesFolder& folder)
 {
-    return {{"TREVO_NAMESPACE", "appfiles" + fs::path(folder.path).filename().string()}};
+    const std::string library = fs::path(KALDER_TREVO_LIBRARY).parent_path().string();
+    const char* previous = std::getenv("LD_LIBRARY_PATH");
+    return {{"TREVO_NAMESPACE", "appfiles" + fs::path(folder.path).filename().string()},
+            {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
 }
 
 // Runs App as module 0 in the folder, on a tmpfs of the size (made read-only
@@ -95,6 +102,33 @@ TEST_F(AppFilesProcessTest, AReadOnlyFolderIsSaidOnceAndEndsTheStart)
         << run.output;
     EXPECT_EQ(0u, occurrences(run.output, "Allocation failed")) << run.output;
     EXPECT_EQ(0u, occurrences(run.output, "ASSERT")) << run.output;
+}
+
+// A malformed address file counts as a missing one: App names the file, the
+// line and the column and starts its network as without the file.
+TEST(AppAddressFileProcessTest, AMalformedAddressFileIsNamedOnceAndAppGoesOn)
+{
+    AppFilesFolder bus;
+    AppFilesFolder masterFolder;
+    AppFilesFolder appFolder;
+    {
+        std::ofstream(masterFolder.path + "/SYSCONF.TXT") << "BOOM_1 1\nDISP_1 0\n";
+        fs::create_directory(appFolder.path + "/App1");
+        std::ofstream(appFolder.path + "/App1/MOD_PERF.TXT", std::ios::binary)
+            << sealedModuleFile("LAN: 1\nETH-Controller: R8168\n");
+        std::ofstream(appFolder.path + "/App1/quoraddress.txt") << "999.1.1.1:99999 127.0.0.1:x\n";
+    }
+    const auto environment = ownBus(bus);
+    ChildProgram master(KALDER_DISPLAY_MASTER_PEER, {}, masterFolder.path, environment);
+    ASSERT_NE(std::string::npos, master.waitFor("I'm the net master"));
+    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, appFolder.path, environment);
+    ASSERT_NE(std::string::npos, app.waitFor("Storage module DI_1")) << app.output();
+    EXPECT_NE(std::string::npos, app.waitFor("quoraddress.txt, line 1, column 4: Expected number in interval [0, 255]"))
+        << app.output();
+    EXPECT_NE(std::string::npos, app.waitFor("The address file is not used.")) << app.output();
+    app.signal(SIGTERM);
+    EXPECT_EQ(0, app.waitForExit()) << app.output();
+    EXPECT_EQ(0u, occurrences(app.output(), "FileParseException")) << app.output();
 }
 
 } // namespace
