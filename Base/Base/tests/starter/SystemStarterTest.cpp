@@ -48,8 +48,11 @@ public:
         return time;
     }
 
+    std::int32_t OSH_getDataDiskError() override { return dataDiskError; }
+
     void arrive(std::uint32_t atMs, const CanMail& mail) { script.push_back({atMs, mail}); }
 
+    std::int32_t dataDiskError = 0;
     std::uint32_t now = 0;
     std::deque<Arrival> script;
 };
@@ -332,6 +335,48 @@ TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
     starter.superviseOnce();
     EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
               starterLines(PrintedText::text()));
+}
+
+TEST(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
+{
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        OSH_init("StarterTests", false);
+    }
+    PrintedText printed;
+    AssertRecorder asserts;
+    BaseModuleInfo moduleInfo(0, nullptr, "0");
+    UnitStatusCollection watched(&starterCounter, 1.0);
+    SystemConfiguration system{UnitStatusClient(watched)};
+    ManualShell shell;
+    RecordingAccess can;
+    StartupSettings settings;
+    std::vector<std::pair<std::int32_t, std::int32_t>> reported;
+    SystemStarterProcess::Services services;
+    services.system = &system;
+    services.can = &can;
+    services.shell = &shell;
+    services.unitStatus = &watched;
+    services.settings = &settings;
+    services.moduleInfo = &moduleInfo;
+    services.ioProcessRegistered = [] { return false; };
+    services.report = [&reported](std::int32_t eventId, std::int32_t boom) { reported.emplace_back(eventId, boom); };
+    SystemStarterProcess starter(false, services, true);
+    starter.setUpSupervision();
+    using Report = std::pair<std::int32_t, std::int32_t>;
+    const Report diskError{-99937, moduleInfo.getModuleNumber()};
+    struct Cycle {
+        std::int32_t pending;
+        std::vector<Report> reports;
+    };
+    const Cycle cycles[] = {{0, {}}, {1, {diskError}}, {1, {diskError}}, {1, {diskError}},
+                            {0, {diskError}}, {1, {diskError, diskError}}};
+    int cycle = 0;
+    for (const Cycle& c : cycles) {
+        shell.dataDiskError = c.pending;
+        starter.superviseOnce();
+        EXPECT_EQ(c.reports, reported) << "cycle " << cycle++;
+    }
 }
 
 } // namespace
