@@ -305,65 +305,56 @@ std::vector<std::string> starterLines(const std::string& text)
 double g_starterSeconds = 0.0;
 double starterCounter() { return g_starterSeconds; }
 
-TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
-{
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("StarterTests", false);
+// A starter of module 0 that drives its supervision by hand; the reports
+// it makes are kept.
+class StarterSupervisionTest : public ::testing::Test {
+protected:
+    using Report = std::pair<std::int32_t, std::int32_t>;
+
+    StarterSupervisionTest()
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("StarterTests", false);
+        }
+        services.system = &system;
+        services.can = &can;
+        services.shell = &shell;
+        services.unitStatus = &watched;
+        services.settings = &settings;
+        services.moduleInfo = &moduleInfo;
+        services.ioProcessRegistered = [] { return false; };
+        services.report = [this](std::int32_t eventId, std::int32_t boom) { reported.emplace_back(eventId, boom); };
+        starter = std::make_unique<SystemStarterProcess>(false, services, true);
+        starter->setUpSupervision();
     }
+
     PrintedText printed;
     AssertRecorder asserts;
-    BaseModuleInfo moduleInfo(0, nullptr, "0");
-    UnitStatusCollection watched(&starterCounter, 1.0);
+    BaseModuleInfo moduleInfo{0, nullptr, "0"};
+    UnitStatusCollection watched{&starterCounter, 1.0};
     SystemConfiguration system{UnitStatusClient(watched)};
     ManualShell shell;
     RecordingAccess can;
     StartupSettings settings;
+    std::vector<Report> reported;
     SystemStarterProcess::Services services;
-    services.system = &system;
-    services.can = &can;
-    services.shell = &shell;
-    services.unitStatus = &watched;
-    services.settings = &settings;
-    services.ioProcessRegistered = [] { return false; };
-    SystemStarterProcess starter(false, services, true);
-    starter.setUpSupervision();
+    std::unique_ptr<SystemStarterProcess> starter;
+};
+
+TEST_F(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
+{
     g_starterSeconds = 10.0;
-    starter.superviseOnce();
-    starter.superviseOnce();
+    starter->superviseOnce();
+    starter->superviseOnce();
     watched.setAlive(makeUnitId(0), 5);
-    starter.superviseOnce();
+    starter->superviseOnce();
     EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
               starterLines(PrintedText::text()));
 }
 
-TEST(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
+TEST_F(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
 {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("StarterTests", false);
-    }
-    PrintedText printed;
-    AssertRecorder asserts;
-    BaseModuleInfo moduleInfo(0, nullptr, "0");
-    UnitStatusCollection watched(&starterCounter, 1.0);
-    SystemConfiguration system{UnitStatusClient(watched)};
-    ManualShell shell;
-    RecordingAccess can;
-    StartupSettings settings;
-    std::vector<std::pair<std::int32_t, std::int32_t>> reported;
-    SystemStarterProcess::Services services;
-    services.system = &system;
-    services.can = &can;
-    services.shell = &shell;
-    services.unitStatus = &watched;
-    services.settings = &settings;
-    services.moduleInfo = &moduleInfo;
-    services.ioProcessRegistered = [] { return false; };
-    services.report = [&reported](std::int32_t eventId, std::int32_t boom) { reported.emplace_back(eventId, boom); };
-    SystemStarterProcess starter(false, services, true);
-    starter.setUpSupervision();
-    using Report = std::pair<std::int32_t, std::int32_t>;
     const Report diskError{-99937, moduleInfo.getModuleNumber()};
     struct Cycle {
         std::int32_t pending;
@@ -374,7 +365,7 @@ TEST(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
     int cycle = 0;
     for (const Cycle& c : cycles) {
         shell.dataDiskError = c.pending;
-        starter.superviseOnce();
+        starter->superviseOnce();
         EXPECT_EQ(c.reports, reported) << "cycle " << cycle++;
     }
 }
