@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,31 +105,79 @@ TEST_F(AppFilesProcessTest, AReadOnlyFolderIsSaidOnceAndEndsTheStart)
     EXPECT_EQ(0u, occurrences(run.output, "ASSERT")) << run.output;
 }
 
-// A malformed address file counts as a missing one: App names the file, the
-// line and the column and starts its network as without the file.
-TEST(AppAddressFileProcessTest, AMalformedAddressFileIsNamedOnceAndAppGoesOn)
-{
-    AppFilesFolder bus;
-    AppFilesFolder masterFolder;
-    AppFilesFolder appFolder;
+// App as module 0 against the display master, each in a folder of its own.
+struct AppAgainstTheMaster {
+    AppAgainstTheMaster()
     {
         std::ofstream(masterFolder.path + "/SYSCONF.TXT") << "BOOM_1 1\nDISP_1 0\n";
         fs::create_directory(appFolder.path + "/App1");
         std::ofstream(appFolder.path + "/App1/MOD_PERF.TXT", std::ios::binary)
             << sealedModuleFile("LAN: 1\nETH-Controller: R8168\n");
-        std::ofstream(appFolder.path + "/App1/quoraddress.txt") << "999.1.1.1:99999 127.0.0.1:x\n";
     }
-    const auto environment = ownBus(bus);
-    ChildProgram master(KALDER_DISPLAY_MASTER_PEER, {}, masterFolder.path, environment);
-    ASSERT_NE(std::string::npos, master.waitFor("I'm the net master"));
-    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, appFolder.path, environment);
-    ASSERT_NE(std::string::npos, app.waitFor("Storage module DI_1")) << app.output();
+    // Starts a new master (ending the one before) and App, and waits until
+    // App has started.
+    std::unique_ptr<ChildProgram> startApp()
+    {
+        if (master) {
+            master->signal(SIGINT);
+            EXPECT_EQ(0, master->waitForExit());
+        }
+        master = std::make_unique<ChildProgram>(KALDER_DISPLAY_MASTER_PEER, std::vector<std::string>{},
+                                                masterFolder.path, environment);
+        EXPECT_NE(std::string::npos, master->waitFor("I'm the net master"));
+        auto app = std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, std::vector<std::string>{"0"}, appFolder.path,
+                                                  environment);
+        EXPECT_NE(std::string::npos, app->waitFor("Storage module DI_1")) << app->output();
+        return app;
+    }
+
+    AppFilesFolder bus;
+    AppFilesFolder masterFolder;
+    AppFilesFolder appFolder;
+    const std::vector<std::pair<std::string, std::string>> environment = ownBus(bus);
+    std::unique_ptr<ChildProgram> master;
+};
+
+// A malformed address file counts as a missing one: App names the file, the
+// line and the column and starts its network as without the file.
+TEST(AppAddressFileProcessTest, AMalformedAddressFileIsNamedOnceAndAppGoesOn)
+{
+    AppAgainstTheMaster system;
+    std::ofstream(system.appFolder.path + "/App1/quoraddress.txt") << "999.1.1.1:99999 127.0.0.1:x\n";
+    auto started = system.startApp();
+    ChildProgram& app = *started;
     EXPECT_NE(std::string::npos, app.waitFor("quoraddress.txt, line 1, column 4: Expected number in interval [0, 255]"))
         << app.output();
     EXPECT_NE(std::string::npos, app.waitFor("The address file is not used.")) << app.output();
     app.signal(SIGTERM);
     EXPECT_EQ(0, app.waitForExit()) << app.output();
     EXPECT_EQ(0u, occurrences(app.output(), "FileParseException")) << app.output();
+}
+
+// NV-RAM bytes damaged between two runs: the items whose values lie outside
+// their limits are named and start from their defaults.
+TEST(AppNvRamFileProcessTest, DamagedValuesAreNamedAndSetToTheirDefaults)
+{
+    AppAgainstTheMaster system;
+    {
+        auto first = system.startApp();
+        first->signal(SIGTERM);
+        EXPECT_EQ(0, first->waitForExit()) << first->output();
+        EXPECT_EQ(0u, occurrences(first->output(), "NV-RAM item")) << first->output();
+    }
+    const std::string nvRam = system.appFolder.path + "/NVSRAMApp1.DAT";
+    {
+        // Every byte of the item banks after the first 4 KiB: NaN for the
+        // float items, -1 for the long ones.
+        std::fstream file(nvRam, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        const std::string damage(32768 * 23 - 4096, '\xff');
+        file.write(damage.data(), static_cast<std::streamsize>(damage.size()));
+    }
+    auto second = system.startApp();
+    EXPECT_NE(std::string::npos, second->waitFor("NV-RAM item ", 0, std::chrono::seconds(5))) << second->output();
+    second->signal(SIGTERM);
+    EXPECT_EQ(0, second->waitForExit()) << second->output();
 }
 
 } // namespace
