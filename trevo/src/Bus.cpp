@@ -83,7 +83,14 @@ TrevoHandle Bus::connectLocked(const char* netName, bool& unlinked)
         }
         block = NetBlock::create(m_names, slot);
     } else {
-        block = NetBlock::openExisting(m_names, slot);
+        NetBlock::Absence absence = NetBlock::Absence::Unusable;
+        block = NetBlock::openExisting(m_names, slot, &absence);
+        // A block that failed its checks and is unused was made anew above.
+        if (!block && absence == NetBlock::Absence::Unusable) {
+            std::fprintf(stderr, "Trevo: the frame block /dev/shm%s of net %s fails its checks and is in use: "
+                                 "the net cannot be joined\n",
+                         m_names.netBlock(slot).c_str(), netName);
+        }
     }
     auto giveUp = [&] {
         if (fresh) {
@@ -129,11 +136,14 @@ void Bus::recoverStaleNets()
         auto block = NetBlock::openExisting(m_names, slot, &absence);
         if (!block) {
             // Only a net that no process can use is freed: a block that
-            // cannot be mapped now (no descriptor, no memory) or that is of
-            // another layout may carry a live net.
+            // cannot be mapped now (no descriptor, no memory), that is of
+            // another layout or cut short is freed only when no process maps
+            // it, and the next connect to the net makes it anew.
             if (absence != NetBlock::Absence::Unusable) {
                 m_table->freeSlot(slot);
                 NetBlock::unlink(m_names, slot);
+            } else if (NetBlock::isUnused(m_names, slot)) {
+                freeDamagedNet(slot);
             }
             continue;
         }
@@ -149,8 +159,23 @@ void Bus::recoverStaleNets()
         if (clients == 0) {
             m_table->freeSlot(slot);
             NetBlock::unlink(m_names, slot);
+        } else if (clients < 0) {
+            // Its count is out of range: it is damaged, and unused when no
+            // process but this one (whose mapping ends here) maps it.
+            block.reset();
+            if (NetBlock::isUnused(m_names, slot)) {
+                freeDamagedNet(slot);
+            }
         }
     }
+}
+
+void Bus::freeDamagedNet(int slot)
+{
+    std::fprintf(stderr, "Trevo: the frame block /dev/shm%s of net %s fails its checks and is unused: it is made anew\n",
+                 m_names.netBlock(slot).c_str(), m_table->slotName(slot).c_str());
+    m_table->freeSlot(slot);
+    NetBlock::unlink(m_names, slot);
 }
 
 std::uint16_t Bus::nextHandle() const

@@ -37,6 +37,9 @@ private:
     // the slots whose block is missing or was never finished; a block that
     // cannot be opened for another reason is left alone.
     void recoverStaleNets();
+    // Frees the slot of a net whose block failed its checks and that no
+    // process maps, saying so; the next connect to the net makes it anew.
+    void freeDamagedNet(int slot);
     std::uint16_t nextHandle() const;
     void releaseTimerSemaphore(const ObjectNames& names) const;
 

@@ -53,7 +53,7 @@ std::shared_ptr<NetBlock> NetBlock::create(const ObjectNames& names, int slot)
 {
     unlink(names, slot);
     auto memory = SharedMemory::open(names.netBlock(slot), sizeof(NetBlockLayout), SharedMemory::Mode::CreateNew);
-    if (!memory) {
+    if (!memory || !memory->lockShared()) {
         return nullptr;
     }
     auto* layout = static_cast<NetBlockLayout*>(memory->data());
@@ -95,12 +95,20 @@ std::shared_ptr<NetBlock> NetBlock::openExisting(const ObjectNames& names, int s
         }
         return nullptr;
     }
+    if (!memory->lockShared()) {
+        return nullptr;
+    }
     return std::shared_ptr<NetBlock>(new NetBlock(std::move(memory)));
 }
 
 void NetBlock::unlink(const ObjectNames& names, int slot)
 {
     SharedMemory::unlink(names.netBlock(slot));
+}
+
+bool NetBlock::isUnused(const ObjectNames& names, int slot)
+{
+    return SharedMemory::isUnused(names.netBlock(slot));
 }
 
 NetBlock::NetBlock(std::unique_ptr<SharedMemory> memory)

@@ -41,6 +41,9 @@ public:
     // holder of the connect mutex, under which every block is made.
     static std::shared_ptr<NetBlock> openExisting(const ObjectNames& names, int slot, Absence* absence = nullptr);
     static void unlink(const ObjectNames& names, int slot);
+    // True when the slot's block exists and no process maps it: every
+    // mapping holds a shared lock on the block while it lives.
+    static bool isUnused(const ObjectNames& names, int slot);
 
     NetBlockLayout& layout() { return *m_layout; }
     // True while the slot's block name still stands for this block.

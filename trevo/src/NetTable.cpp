@@ -61,6 +61,11 @@ int NetTable::findSlot(const char* name) const
     return -1;
 }
 
+std::string NetTable::slotName(int slot) const
+{
+    return std::string(m_layout->names[slot], strnlen(m_layout->names[slot], kNameSlotSize - 1));
+}
+
 int NetTable::claimFreeSlot(const char* name)
 {
     for (int slot = 0; slot < TREVO_MAX_NETS; ++slot) {

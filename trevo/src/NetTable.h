@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <pthread.h>
+#include <string>
 
 namespace trevo {
 
@@ -42,6 +43,8 @@ public:
     int findSlot(const char* name) const;
     int claimFreeSlot(const char* name);
     bool slotInUse(int slot) const;
+    // The net name of a slot (at most its 19 characters).
+    std::string slotName(int slot) const;
     void freeSlot(int slot);
     // True while the namespace's table name still stands for this table: a
     // table that was unlinked after this process opened it is no longer the

@@ -18,10 +18,10 @@ namespace {
 constexpr std::chrono::milliseconds kFileLockLimit {2000};
 constexpr std::chrono::milliseconds kFileLockRetry {1};
 
-bool lockWhole(int fd)
+bool lockWhole(int fd, int kind = LOCK_EX)
 {
     auto deadline = std::chrono::steady_clock::now() + kFileLockLimit;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd, kind | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
@@ -82,6 +82,17 @@ void SharedMemory::unlink(const std::string& name)
     ::shm_unlink(name.c_str());
 }
 
+bool SharedMemory::isUnused(const std::string& name)
+{
+    int fd = ::shm_open(name.c_str(), O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    bool unused = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unused;
+}
+
 SharedMemory::SharedMemory(int fd, void* data, std::size_t size) : m_fd(fd), m_data(data), m_size(size) {}
 
 SharedMemory::~SharedMemory()
@@ -93,6 +104,11 @@ SharedMemory::~SharedMemory()
 void SharedMemory::unlockFile()
 {
     ::flock(m_fd, LOCK_UN);
+}
+
+bool SharedMemory::lockShared()
+{
+    return lockWhole(m_fd, LOCK_SH);
 }
 
 bool SharedMemory::isNamed(const std::string& name) const

@@ -30,6 +30,10 @@ public:
     static std::unique_ptr<SharedMemory> open(const std::string& name, std::size_t size, Mode mode,
                                               Failure* failure = nullptr);
     static void unlink(const std::string& name);
+    // True when the object exists and no process holds a lock on it (see
+    // lockShared): nobody uses it, and no process can map it meanwhile when
+    // every mapper locks under a mutex that the caller holds.
+    static bool isUnused(const std::string& name);
 
     ~SharedMemory();
     SharedMemory(const SharedMemory&) = delete;
@@ -37,6 +41,10 @@ public:
 
     void* data() const { return m_data; }
     void unlockFile();
+    // Holds a shared lock on the object for the mapping's life, the sign for
+    // isUnused that a process uses it; false when it stayed locked
+    // exclusively longer than the lock limit.
+    bool lockShared();
     // True while the name still stands for this mapping's object (it was
     // neither unlinked nor replaced by an object of the same name).
     bool isNamed(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include "BusFixture.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
@@ -270,6 +271,124 @@ TEST_F(RecoveryTest, ASlotWhoseCreatorEndedBeforeItsBlockWasMadeIsFreed)
         EXPECT_EQ(slotName(slot), "");
     }
     EXPECT_EQ(TrevoDisconnect(seed), 0);
+}
+
+// What the bus prints on the standard error while the object lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : m_file(std::tmpfile()), m_saved(::dup(2))
+    {
+        std::fflush(stderr);
+        ::dup2(::fileno(m_file), 2);
+    }
+    ~StandardErrorCapture()
+    {
+        restore();
+        std::fclose(m_file);
+    }
+    std::string text()
+    {
+        restore();
+        std::string out;
+        std::rewind(m_file);
+        char buffer[256];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;) {
+            out.append(buffer, n);
+        }
+        return out;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, 2);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    std::FILE* m_file;
+    int m_saved;
+};
+
+TEST_F(RecoveryTest, ADamagedBlockThatNoProcessMapsIsMadeAnew)
+{
+    enum class Damage { CutShort, OtherLayout, CountOutOfRange };
+    const std::pair<const char*, Damage> cases[] = {
+        {"a block cut short", Damage::CutShort}, {"another layout version", Damage::OtherLayout},
+        {"a count out of range", Damage::CountOutOfRange}};
+    int serial = 0;
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        const std::string name = net("cut" + std::to_string(++serial) + "-");
+        {
+            // A process that ended without disconnecting leaves its net.
+            PeerProcess crashed;
+            ASSERT_TRUE(crashed.ready());
+            ASSERT_NE(crashed.join(name), 0xFFFF);
+            crashed.kill();
+        }
+        const int slot = slotOf(name);
+        ASSERT_GE(slot, 0);
+        const std::string blockName = m_names.netBlock(slot);
+        if (damage == Damage::CutShort) {
+            int fd = ::shm_open(blockName.c_str(), O_RDWR | O_CLOEXEC, 0);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::ftruncate(fd, 10), 0);
+            ::close(fd);
+        } else {
+            NetBlockLayout* block = mapBlock(slot);
+            ASSERT_NE(block, nullptr);
+            if (damage == Damage::OtherLayout) {
+                block->version += 1;
+            } else {
+                block->clients = -5;
+            }
+        }
+
+        StandardErrorCapture said;
+        TrevoHandle first = TrevoConnect(name.c_str());
+        TrevoHandle second = TrevoConnect(name.c_str());
+        ASSERT_NE(first, TREVO_FAILURE);
+        ASSERT_NE(second, TREVO_FAILURE);
+        EXPECT_NE(said.text().find("the frame block /dev/shm" + blockName + " of net " + name +
+                                   " fails its checks and is unused: it is made anew"),
+                  std::string::npos);
+        EXPECT_EQ(clients(slotOf(name)), 2);
+        FrameSink sink;
+        int32_t ok = 0;
+        TrevoInit(second, 125, 255, 255, FrameSink::receive, &sink, nullptr, &ok);
+        TrevoFrame frame = makeFrame(0x41, {4});
+        EXPECT_EQ(TrevoSend(first, &frame), 0);
+        ASSERT_TRUE(sink.waitForCount(1));
+        EXPECT_EQ(TrevoDisconnect(second), 0);
+        EXPECT_EQ(TrevoDisconnect(first), 0);
+    }
+}
+
+TEST_F(RecoveryTest, ADamagedBlockThatALiveProcessMapsIsRefusedByName)
+{
+    PeerProcess peer;
+    ASSERT_TRUE(peer.ready());
+    const std::string name = net("inuse");
+    ASSERT_NE(peer.join(name), 0xFFFF);
+    const int slot = slotOf(name);
+    NetBlockLayout* block = mapBlock(slot);
+    ASSERT_NE(block, nullptr);
+    block->version += 1;
+
+    StandardErrorCapture said;
+    EXPECT_EQ(TrevoConnect(name.c_str()), TREVO_FAILURE);
+    EXPECT_NE(said.text().find("the frame block /dev/shm" + m_names.netBlock(slot) + " of net " + name +
+                               " fails its checks and is in use: the net cannot be joined"),
+              std::string::npos);
+    EXPECT_EQ(slotName(slot), name) << "the net stays its user's";
+    block->version -= 1;
+    TrevoHandle late = TrevoConnect(name.c_str());
+    EXPECT_NE(late, TREVO_FAILURE);
+    EXPECT_EQ(clients(slot), 2);
+    EXPECT_EQ(TrevoDisconnect(late), 0);
 }
 
 TEST_F(RecoveryTest, LastDisconnectOfARecoveredNetLeavesItsSlotToTheNetThatTookIt)

@@ -6,11 +6,15 @@
 #include <cstdlib>
 
 #include "Hw/file_shell.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
 namespace {
 
 constexpr int kExcludeModulesReadMode = 1;
+const char kExcludeModulesSource[] = "ExcludeModules";
+// Net 0 is the central net, 1 to 4 the boom nets.
+constexpr std::int32_t kExcludeModulesLastNet = 4;
 const char kSeparators[] = " \t\r\n";
 
 // The next word of the line from the position on; false when none is left.
@@ -52,7 +56,7 @@ namespace zel {
 ExcludeModulesFile::ExcludeModulesFile(IZelFileFactory& factory, const char* fileName, zel::hw::IOsShell* osShell)
     : m_file(factory.create(ZelFileInfo(FILE_TYPE_DISK, DISK_APPLICATION, ZelString(fileName), FORMAT_STANDARD,
                                         FSH_isUpperCaseNames(), osShell))),
-      m_isOpen(m_file != nullptr && m_file->open(kExcludeModulesReadMode))
+      m_isOpen(m_file != nullptr && m_file->open(kExcludeModulesReadMode)), m_name(fileName), m_lineNumber(0)
 {
 }
 
@@ -70,11 +74,18 @@ bool ExcludeModulesFile::readEntry(std::int32_t& net, ZelString& moduleName)
     }
     ZelString line;
     while (m_file->readLine(line, false)) {
+        ++m_lineNumber;
         long position = 0;
         ZelString first;
         ZelString second;
         std::int32_t number = 0;
         if (!nextWord(line, position, first) || !isDecimal(first, number) || !nextWord(line, position, second)) {
+            continue;
+        }
+        if (number < 0 || number > kExcludeModulesLastNet) {
+            DebugInfo::reportAssertFormatted(kExcludeModulesSource, __LINE__, "%s line %li: net %i is not 0 to %i",
+                                             m_name.c_str(), m_lineNumber, static_cast<int>(number),
+                                             static_cast<int>(kExcludeModulesLastNet));
             continue;
         }
         net = number;

@@ -60,11 +60,22 @@ TEST_F(ExcludeModulesTest, EachUsefulLineMarksOneModuleAbsent)
         {"extra words", "0\tIoT2_2  spare words here\r\n", {Mark{171, -1, false}}},
         {"boom net 2 only", "2 DecT2_1\n", {Mark{160, 1, false}}},
         {"no number", "x IoT2_1\r\nnet 0 IoT2_1\r\n", {}},
-        {"net 9", "9 IoT2_1\r\n", {Mark{170, 8, false}}},
         {"several", "\r\n1 IoT2_1\r\n   3   PowIo1\r\n", {Mark{170, 0, false}, Mark{220, 2, false}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.marks, marksOf(c.content)) << c.what;
+    }
+}
+
+TEST_F(ExcludeModulesTest, NetsOutsideTheRangeAreRefusedWithTheirLine)
+{
+    for (const char* net : {"5", "-1", "-2147483648", "2147483647"}) {
+        helviktest::Checks checks;
+        EXPECT_EQ((std::vector<Mark>{Mark{171, 0, false}}),
+                  marksOf(std::string("\r\n") + net + " IoT2_1\r\n1 IoT2_2\r\n"))
+            << net;
+        EXPECT_TRUE(checks.contains(std::string("ExcludeModules(Exclude.txt line 2: net ") + net + " is not 0 to 4)"))
+            << net;
     }
 }
 

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Hw/OshApplicationFolders.h"
@@ -21,12 +24,17 @@ std::atomic<bool> s_opened{false};
 std::atomic<std::uint32_t> s_blockSize{DDNVRAM_DEFAULT_BLOCK_SIZE};
 
 // The open file descriptor of the file, locked against other processes and
-// at least DDNVRAM_FILE_SIZE long; -1 after a failed check.
-int openFile(const std::string& name)
+// with all DDNVRAM_FILE_SIZE bytes reserved on the disk, so that no write
+// into the mapping can meet a full disk; -1 after a failure, which is
+// reported (a file that cannot be opened or reserved also ends the program;
+// its message goes to the standard error, since the program ends before the
+// console could show it).
+int openFile(const std::string& name, DDNVRam::ProgramEnd programEnd)
 {
     const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (file < 0) {
-        DebugInfo::reportAssert(kDDNVRamSource, 81);
+        std::fprintf(stderr, "The NV-RAM file %s cannot be opened for writing: %s\n", name.c_str(), std::strerror(errno));
+        programEnd(DDNVRam::kFileFailureExitCode);
         return -1;
     }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
@@ -35,10 +43,24 @@ int openFile(const std::string& name)
         return -1;
     }
     struct stat status;
-    if (::fstat(file, &status) != 0 ||
-        (status.st_size < static_cast<off_t>(DDNVRAM_FILE_SIZE) && ::ftruncate(file, DDNVRAM_FILE_SIZE) != 0)) {
+    if (::fstat(file, &status) != 0) {
         DebugInfo::reportAssert(kDDNVRamSource, 90);
         ::close(file);
+        return -1;
+    }
+    // A file enlarged by ftruncate alone would stay sparse: the first write
+    // into a hole on a full disk would end the process with SIGBUS.
+    const int reserved = ::posix_fallocate(file, 0, static_cast<off_t>(DDNVRAM_FILE_SIZE));
+    if (reserved != 0) {
+        if (reserved == ENOSPC || reserved == EFBIG || reserved == EDQUOT) {
+            std::fprintf(stderr, "There is no room for the NV-RAM file %s (%u bytes)\n", name.c_str(),
+                      static_cast<unsigned int>(DDNVRAM_FILE_SIZE));
+        } else {
+            std::fprintf(stderr, "The NV-RAM file %s (%u bytes) cannot be reserved: %s\n", name.c_str(),
+                      static_cast<unsigned int>(DDNVRAM_FILE_SIZE), std::strerror(reserved));
+        }
+        ::close(file);
+        programEnd(DDNVRam::kFileFailureExitCode);
         return -1;
     }
     return file;
@@ -69,10 +91,10 @@ DDNVRam* DDNVRam::instance()
     return holder.instance();
 }
 
-DDNVRam::DDNVRam() : m_file(-1), m_view(MAP_FAILED)
+DDNVRam::DDNVRam(ProgramEnd programEnd) : m_file(-1), m_view(MAP_FAILED)
 {
     s_opened.store(true);
-    m_file = openFile("NVSRAM" + std::string(OSH_getApplicationName()) + ".DAT");
+    m_file = openFile("NVSRAM" + std::string(OSH_getApplicationName()) + ".DAT", programEnd);
     if (m_file < 0) {
         return;
     }

@@ -1,6 +1,7 @@
 // Forwarding of the OS-shell facade.
 #include "Hw/OsShell.h"
 
+#include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
@@ -561,6 +562,11 @@ std::int32_t OsShell::OSH_reserved18()
 std::int32_t OsShell::OSH_reserved19(std::int32_t)
 {
     return 0;
+}
+
+std::int32_t OsShell::OSH_getDataDiskError()
+{
+    return FSH_getWriteError();
 }
 
 } // namespace hw

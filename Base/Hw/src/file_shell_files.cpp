@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -12,6 +13,10 @@
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
+
+// 1 from a write that failed for lack of room or a disk error to the next
+// write that succeeds.
+std::atomic<std::int32_t> s_writeErrorPending{0};
 
 const char kFileShellFilesSource[] = "file_shell_nt";
 
@@ -144,11 +149,23 @@ std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count)
             continue;
         }
         if (n <= 0) {
+            // A full or failing disk is pending until a write succeeds again.
+            if (n < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EIO)) {
+                s_writeErrorPending.store(1);
+            }
             break;
         }
         total += static_cast<std::int32_t>(n);
     }
+    if (total == count) {
+        s_writeErrorPending.store(0);
+    }
     return total;
+}
+
+std::int32_t FSH_getWriteError()
+{
+    return s_writeErrorPending.load();
 }
 
 std::uint32_t FSH_getFileSize(FSH_Handle handle)

@@ -9,6 +9,7 @@
 
 #include "FileShellFolder.h"
 #include "Hw/FileShell.h"
+#include "Hw/OsShell.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/ZelText.h"
 
@@ -67,6 +68,34 @@ TEST_F(FileShellTest, OpenModesReadCreateTruncateAndAppend)
     ASSERT_NE(truncate, nullptr);
     EXPECT_TRUE(FSH_close(truncate));
     EXPECT_EQ(folder.read("NEW.BIN"), "");
+}
+
+TEST_F(FileShellTest, AWriteToAFullDiskIsPendingUntilAWriteSucceeds)
+{
+    folder.write("READ.BIN", "r");
+    FSH_Handle reader = FSH_open(path("READ.BIN").c_str(), 5);
+    ASSERT_NE(reader, nullptr);
+    FSH_Handle file = FSH_open(path("GOOD.BIN").c_str(), 3);
+    ASSERT_NE(file, nullptr);
+    FSH_Handle full = FSH_open("/dev/full", 8);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(FSH_write(file, "ok", 2), 2);
+    EXPECT_EQ(FSH_getWriteError(), 0);
+
+    EXPECT_EQ(FSH_write(full, "lost", 4), 0);
+    EXPECT_EQ(FSH_getWriteError(), 1);
+    EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 1);
+    // A write refused for another reason leaves it pending.
+    EXPECT_EQ(FSH_write(reader, "x", 1), 0);
+    EXPECT_EQ(FSH_getWriteError(), 1);
+    EXPECT_EQ(FSH_write(file, "again", 5), 5);
+    EXPECT_EQ(FSH_getWriteError(), 0);
+    EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 0);
+
+    EXPECT_TRUE(FSH_close(full));
+    EXPECT_TRUE(FSH_close(reader));
+    EXPECT_TRUE(FSH_close(file));
+    EXPECT_EQ(folder.read("GOOD.BIN"), "okagain");
 }
 
 TEST_F(FileShellTest, BadModeIsAFailedCheck)

@@ -2,9 +2,11 @@
 #include "ZelBasic/ZelString.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 #include <utility>
@@ -677,14 +679,20 @@ bool ZelString::toLong(long* value, int base) const
     if (value == nullptr || !baseAccepted(*this, base)) {
         return false;
     }
-    *value = std::strtol(static_cast<const char*>(*this), nullptr, base);
+    errno = 0;
+    const long v = std::strtol(static_cast<const char*>(*this), nullptr, base);
+    if (errno == ERANGE) {
+        return false;
+    }
+    *value = v;
     return true;
 }
 
 bool ZelString::toInt(int* value, int base) const
 {
     long v = 0;
-    if (value == nullptr || !toLong(&v, base)) {
+    if (value == nullptr || !toLong(&v, base) || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max()) {
         return false;
     }
     *value = static_cast<int>(v);
@@ -696,7 +704,12 @@ bool ZelString::toULong(unsigned long* value, int base) const
     if (value == nullptr || !baseAccepted(*this, base)) {
         return false;
     }
-    *value = std::strtoul(static_cast<const char*>(*this), nullptr, base);
+    errno = 0;
+    const unsigned long v = std::strtoul(static_cast<const char*>(*this), nullptr, base);
+    if (errno == ERANGE) {
+        return false;
+    }
+    *value = v;
     return true;
 }
 
@@ -704,6 +717,13 @@ bool ZelString::toUInt(unsigned int* value, int base) const
 {
     unsigned long v = 0;
     if (value == nullptr || !toULong(&v, base)) {
+        return false;
+    }
+    // A negative text keeps strtoul's wrap-around ("-1" is the largest value)
+    // as long as its magnitude fits; any other number must fit as it stands.
+    const bool negative = std::strchr(static_cast<const char*>(*this), '-') != nullptr;
+    const unsigned long magnitude = negative ? 0ul - v : v;
+    if (magnitude > std::numeric_limits<unsigned int>::max()) {
         return false;
     }
     *value = static_cast<unsigned int>(v);

@@ -442,6 +442,42 @@ TEST_F(ZelStringTest, ToLongAndFriends)
     EXPECT_EQ(ui, 255u);
 }
 
+TEST_F(ZelStringTest, NumbersThatDoNotFitAreRefused)
+{
+    struct Case {
+        const char* text;
+        int base;
+    };
+    for (const Case& c : {Case{"4294967297", 10}, Case{"2147483648", 10}, Case{"-2147483649", 10},
+                          Case{"-88888888888888888888", 10}, Case{"100000000", 16}, Case{"0x80000000", 0}}) {
+        int i = 5;
+        EXPECT_FALSE(ZelString(c.text).toInt(&i, c.base)) << c.text;
+        EXPECT_EQ(i, 5) << c.text;
+    }
+    int i = 0;
+    EXPECT_TRUE(ZelString("2147483647").toInt(&i));
+    EXPECT_EQ(i, 2147483647);
+    EXPECT_TRUE(ZelString("-2147483648").toInt(&i));
+    EXPECT_EQ(i, -2147483647 - 1);
+
+    long l = 5;
+    EXPECT_FALSE(ZelString("-88888888888888888888").toLong(&l));
+    EXPECT_FALSE(ZelString("99999999999999999999").toLong(&l));
+    EXPECT_EQ(l, 5);
+    unsigned long ul = 5;
+    EXPECT_FALSE(ZelString("99999999999999999999").toULong(&ul));
+    EXPECT_EQ(ul, 5u);
+
+    unsigned int ui = 5;
+    EXPECT_FALSE(ZelString("4294967296").toUInt(&ui));
+    EXPECT_FALSE(ZelString("-4294967296").toUInt(&ui));
+    EXPECT_EQ(ui, 5u);
+    EXPECT_TRUE(ZelString("4294967295").toUInt(&ui));
+    EXPECT_EQ(ui, 4294967295u);
+    EXPECT_TRUE(ZelString("-1").toUInt(&ui));
+    EXPECT_EQ(ui, 4294967295u);
+}
+
 TEST_F(ZelStringTest, FloatRecognition)
 {
     for (const char* yes : {"1.", ".5", "1e5", "-2.5E-3", " 3", "+4.0d2", "12x"}) {

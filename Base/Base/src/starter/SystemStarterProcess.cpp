@@ -545,6 +545,13 @@ void SystemStarterProcess::superviseOnce()
                              now.hour * 100 + now.minute);
         }
     }
+    // A write of the program's files that failed for lack of room: the event
+    // once while the error stays pending.
+    const bool dataDiskError = m_services.shell->OSH_getDataDiskError() == 1;
+    if (dataDiskError && !m_dataDiskErrorReported) {
+        m_services.report(kDataDiskErrorEvent, moduleInfo().getModuleNumber());
+    }
+    m_dataDiskErrorReported = dataDiskError;
     std::int32_t handles = 0;
     std::int32_t objects = 0;
     std::int32_t types = 0;

@@ -51,8 +51,11 @@ public:
         return time;
     }
 
+    std::int32_t OSH_getDataDiskError() override { return dataDiskError; }
+
     void arrive(std::uint32_t atMs, const CanMail& mail) { script.push_back({atMs, mail}); }
 
+    std::int32_t dataDiskError = 0;
     std::uint32_t now = 0;
     std::deque<Arrival> script;
 };
@@ -335,6 +338,71 @@ std::vector<std::string> starterLines(const std::string& text)
 double g_starterSeconds = 0.0;
 double starterCounter() { return g_starterSeconds; }
 
+// A starter of module 0 that drives its supervision by hand; the reports
+// it makes are kept.
+class StarterSupervisionTest : public ::testing::Test {
+protected:
+    using Report = std::pair<std::int32_t, std::int32_t>;
+
+    StarterSupervisionTest()
+    {
+        OSH_setQuiet(true);
+        if (!OSH_isInitialised()) {
+            OSH_init("StarterTests", false);
+        }
+        services.system = &system;
+        services.can = &can;
+        services.shell = &shell;
+        services.unitStatus = &watched;
+        services.settings = &settings;
+        services.moduleInfo = &moduleInfo;
+        services.ioProcessRegistered = [] { return false; };
+        services.report = [this](std::int32_t eventId, std::int32_t boom) { reported.emplace_back(eventId, boom); };
+        starter = std::make_unique<SystemStarterProcess>(false, services, true);
+        starter->setUpSupervision();
+    }
+
+    PrintedText printed;
+    AssertRecorder asserts;
+    BaseModuleInfo moduleInfo{0, nullptr, "0"};
+    UnitStatusCollection watched{&starterCounter, 1.0};
+    SystemConfiguration system{UnitStatusClient(watched)};
+    ManualShell shell;
+    RecordingAccess can;
+    StartupSettings settings;
+    std::vector<Report> reported;
+    SystemStarterProcess::Services services;
+    std::unique_ptr<SystemStarterProcess> starter;
+};
+
+TEST_F(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
+{
+    g_starterSeconds = 10.0;
+    starter->superviseOnce();
+    starter->superviseOnce();
+    watched.setAlive(makeUnitId(0), 5);
+    starter->superviseOnce();
+    EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
+              starterLines(PrintedText::text()));
+}
+
+TEST_F(StarterSupervisionTest, APendingDataDiskErrorIsReportedOnceUntilItClears)
+{
+    const Report diskError{-99937, moduleInfo.getModuleNumber()};
+    struct Cycle {
+        std::int32_t pending;
+        std::vector<Report> reports;
+    };
+    const Cycle cycles[] = {{0, {}}, {1, {diskError}}, {1, {diskError}}, {1, {diskError}},
+                            {0, {diskError}}, {1, {diskError, diskError}}};
+    int cycle = 0;
+    for (const Cycle& c : cycles) {
+        shell.dataDiskError = c.pending;
+        starter->superviseOnce();
+        EXPECT_EQ(c.reports, reported) << "cycle " << cycle++;
+    }
+}
+
 // What a supervising starter works with: the system configuration over the
 // watched unit status, the manual shell and the recorded bus.
 SystemStarterProcess::Services supervisionServices(SystemConfiguration& system, UnitStatusCollection& watched,
@@ -350,36 +418,9 @@ SystemStarterProcess::Services supervisionServices(SystemConfiguration& system, 
     return services;
 }
 
-TEST(StarterSupervisionTest, ReportsDisconnectAndConnectOnce)
-{
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-        OSH_init("StarterTests", false);
-    }
-    PrintedText printed;
-    AssertRecorder asserts;
-    BaseModuleInfo moduleInfo(0, nullptr, "0");
-    UnitStatusCollection watched(&starterCounter, 1.0);
-    SystemConfiguration system{UnitStatusClient(watched)};
-    ManualShell shell;
-    RecordingAccess can;
-    StartupSettings settings;
-    SystemStarterProcess::Services services = supervisionServices(system, watched, shell, can, settings);
-    services.ioProcessRegistered = [] { return false; };
-    SystemStarterProcess starter(false, services, true);
-    starter.setUpSupervision();
-    g_starterSeconds = 10.0;
-    starter.superviseOnce();
-    starter.superviseOnce();
-    watched.setAlive(makeUnitId(0), 5);
-    starter.superviseOnce();
-    EXPECT_EQ((std::vector<std::string>{"SystemStarterProcess: Disconnect App1", "SystemStarterProcess: Connect App1"}),
-              starterLines(PrintedText::text()));
-}
-
 // The I/O process hears of a lost unit and of its return once each, by a
 // control mail with command 3; a node without an I/O process sends none.
-TEST(StarterSupervisionTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
+TEST(StarterIoControlTest, TellsTheIoProcessOnceWhenTheUnitsAreLostAndBack)
 {
     OSH_setQuiet(true);
     if (!OSH_isInitialised()) {

@@ -10,8 +10,8 @@
 //     exclude.apply();      // marks each named module absent on its net
 //
 // An unknown name is the module information's failed check and has no
-// effect; a net outside 0 to 4 reaches the system configuration, which
-// refuses it.
+// effect; a net outside 0 to 4 is a failed check naming the file and line,
+// and the line has no effect.
 #ifndef HELVIKBASE_EXCLUDEMODULES_H
 #define HELVIKBASE_EXCLUDEMODULES_H
 
@@ -42,6 +42,8 @@ public:
 private:
     std::shared_ptr<ZelFile> m_file;
     bool m_isOpen;
+    ZelString m_name;
+    long m_lineNumber;
 };
 
 class ExcludeModules {

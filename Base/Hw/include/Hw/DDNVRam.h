@@ -10,12 +10,21 @@
 // Writes land in the mapping at once, so they survive the end of the process
 // however it ends; each write is also flushed to the file. Only one process
 // at a time may hold the file: a second one fails to open it.
+//
+// The file's blocks are reserved on the disk when it is opened. A file that
+// cannot be opened for writing ("The NV-RAM file %s cannot be opened for
+// writing: %s\n") or for which the disk has no room ("There is no room for
+// the NV-RAM file %s (%u bytes)\n") is reported on the standard error and ends
+// the program with DDNVRam::kFileFailureExitCode (a key is awaited first
+// when the standard input is a terminal, as DDCanNet::endProgram does); the
+// way the program ends can be replaced (tests).
 #ifndef HW_DDNVRAM_H
 #define HW_DDNVRAM_H
 
 #include <cstdint>
 #include <memory>
 
+#include "Hw/DDCanNet.h"
 #include "Hw/FlushingMemoryDevice.h"
 
 constexpr std::uint32_t DDNVRAM_FILE_SIZE = 1048576;
@@ -33,9 +42,15 @@ public:
     // The program's NV-RAM file, opened on first use under the singleton lock.
     static DDNVRam* instance();
 
-    // Opens or creates the file and maps it. A failure is a failed check and
-    // leaves the object without devices.
-    DDNVRam();
+    static constexpr int kFileFailureExitCode = 1;
+    // Ends the program after the file could not be made; must not return in
+    // a program (a test's replacement returns: the object has no devices).
+    typedef void (*ProgramEnd)(int exitCode);
+
+    // Opens or creates the file and maps it. A file held by another process
+    // or a failed mapping is a failed check; either failure leaves the object
+    // without devices.
+    explicit DDNVRam(ProgramEnd programEnd = &DDCanNet::endProgram);
     ~DDNVRam();
     DDNVRam(const DDNVRam&) = delete;
     DDNVRam& operator=(const DDNVRam&) = delete;

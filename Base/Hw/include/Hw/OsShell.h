@@ -159,6 +159,8 @@ public:
     // 1 and 0 here.
     virtual std::int32_t OSH_reserved18() = 0;
     virtual std::int32_t OSH_reserved19(std::int32_t value) = 0;
+    // 1 while a data-disk error is pending (FSH_getWriteError), else 0.
+    virtual std::int32_t OSH_getDataDiskError() = 0;
 };
 
 class OsShell : public IOsShell {
@@ -288,6 +290,7 @@ public:
     void OSH_reserved17(std::int32_t first, std::int32_t second) override;
     std::int32_t OSH_reserved18() override;
     std::int32_t OSH_reserved19(std::int32_t value) override;
+    std::int32_t OSH_getDataDiskError() override;
 };
 
 } // namespace hw

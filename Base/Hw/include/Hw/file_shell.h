@@ -84,6 +84,10 @@ bool FSH_close(FSH_Handle handle);
 // Bytes read or written; 0 on failure.
 std::int32_t FSH_read(FSH_Handle handle, void* buffer, std::int32_t count);
 std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count);
+// 1 while a data-disk error is pending: the last write of the program that
+// ended early did so because the disk was full (or its quota or the file
+// size limit reached) or failed; the next write that succeeds clears it.
+std::int32_t FSH_getWriteError();
 // The low 32 bits of the size; 0 for a null handle.
 std::uint32_t FSH_getFileSize(FSH_Handle handle);
 // The length of an open C stream; 0 for none.

@@ -106,6 +106,8 @@ public:
     bool isDecimal() const;
     bool isHex() const;
     bool isFloat() const;
+    // The number conversions refuse (false, value unchanged) a number that
+    // does not fit the result's type.
     bool toLong(long* value, int base = 10) const;
     bool toInt(int* value, int base = 10) const;
     bool toULong(unsigned long* value, int base = 10) const;

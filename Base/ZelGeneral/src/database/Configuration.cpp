@@ -72,18 +72,31 @@ bool nextSettingNumber(const char*& p, std::int32_t& value)
     return true;
 }
 
-// Keeps the value within the item's range; a correction is a failed check.
-std::int32_t clampToRange(const ConfigItem& item, std::int32_t value, std::int32_t line)
+// Keeps the value within the item's range; a correction is a failed check
+// that names the file and its line.
+std::int32_t clampToRange(const ConfigItem& item, std::int32_t value, std::int32_t line, std::int32_t fileLine)
 {
-    if (value > item.maximum) {
-        DebugInfo::reportAssertValue(kSource, line, value);
-        return item.maximum;
+    if (value >= item.minimum && value <= item.maximum) {
+        return value;
     }
-    if (value < item.minimum) {
-        DebugInfo::reportAssertValue(kSource, line, value);
-        return item.minimum;
+    const std::int32_t kept = value > item.maximum ? item.maximum : item.minimum;
+    DebugInfo::reportAssertFormatted(kSource, line, "%s line %ld: %s %ld is not %ld to %ld, %ld is used",
+                                     state().fileName.c_str(), static_cast<long>(fileLine), item.name.c_str(),
+                                     static_cast<long>(value), static_cast<long>(item.minimum),
+                                     static_cast<long>(item.maximum), static_cast<long>(kept));
+    return kept;
+}
+
+// Every configuration reads the whole file: a fault of a line that is no
+// item's is reported by the first configuration that meets it in a load.
+bool firstToMeet(std::int32_t lineNumber)
+{
+    zel::config::ConfigurationState& s = state();
+    if (lineNumber <= s.lastLineReported) {
+        return false;
     }
-    return value;
+    s.lastLineReported = lineNumber;
+    return true;
 }
 
 } // namespace
@@ -234,9 +247,18 @@ bool Configuration::read()
         onRead();
         return false;
     }
+    state().fileRead = true;
+    std::int32_t lineNumber = 0;
+    bool lineEnded = true;
     while (file.readLine(m_lineBuffer, kReadSize, true)) {
+        // A piece of a long line counts with the line it belongs to.
+        if (lineEnded) {
+            ++lineNumber;
+        }
+        const std::size_t length = std::strlen(m_lineBuffer);
+        lineEnded = length < static_cast<std::size_t>(kReadSize - 2);
         if (m_lineBuffer[0] != '!') {
-            parseLine();
+            parseLine(lineNumber);
         }
     }
     setLoaded();
@@ -245,13 +267,15 @@ bool Configuration::read()
     return isLoaded();
 }
 
-void Configuration::parseLine()
+void Configuration::parseLine(std::int32_t lineNumber)
 {
     const char* p = m_lineBuffer;
     bool tooLong = false;
     if (!nextToken(p, m_keyBuffer, sizeof m_keyBuffer, tooLong)) {
-        if (tooLong) {
-            DebugInfo::reportAssert(kSource, __LINE__);
+        if (tooLong && firstToMeet(lineNumber)) {
+            DebugInfo::reportAssertFormatted(kSource, __LINE__, "%s line %ld: a word of more than %ld characters",
+                                             state().fileName.c_str(), static_cast<long>(lineNumber),
+                                             static_cast<long>(sizeof m_keyBuffer - 1));
         }
         return;
     }
@@ -261,6 +285,7 @@ void Configuration::parseLine()
             return;
         }
         if (nextToken(p, value, sizeof value, tooLong)) {
+            ++state().itemLinesApplied;
             setString(ZelString(value));
         } else if (tooLong) {
             DebugInfo::reportAssertFormatted(kSource, __LINE__, "%s", m_keyBuffer);
@@ -276,21 +301,23 @@ void Configuration::parseLine()
     const ZelString key(m_keyBuffer);
     for (ConfigItem& item : m_items) {
         if (item.name == key) {
-            applyNumbers(item, count, first, second);
+            ++state().itemLinesApplied;
+            applyNumbers(item, count, first, second, lineNumber);
             return;
         }
     }
 }
 
-void Configuration::applyNumbers(ConfigItem& item, std::int32_t count, std::int32_t first, std::int32_t second)
+void Configuration::applyNumbers(ConfigItem& item, std::int32_t count, std::int32_t first, std::int32_t second,
+                                 std::int32_t lineNumber)
 {
     item.fileValue = first;
     item.value = count == 1 ? first : second;
     if (count == 1) {
         state().singleNumberSeen = true;
     }
-    item.value = clampToRange(item, item.value, __LINE__);
-    item.fileValue = clampToRange(item, item.fileValue, __LINE__);
+    item.value = clampToRange(item, item.value, __LINE__, lineNumber);
+    item.fileValue = clampToRange(item, item.fileValue, __LINE__, lineNumber);
     item.loadedValue = item.value;
 }
 

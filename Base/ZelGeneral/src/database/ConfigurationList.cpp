@@ -34,6 +34,9 @@ bool Configuration::loadConfigurations()
 {
     zel::config::ConfigurationState& s = state();
     s.singleNumberSeen = false;
+    s.fileRead = false;
+    s.itemLinesApplied = 0;
+    s.lastLineReported = 0;
     forEachConfiguration([&s](Configuration& configuration) {
         if (configuration.read()) {
             printHook("Configuration loaded with CfgId = %d \n", configuration.m_cfgId);
@@ -43,6 +46,10 @@ bool Configuration::loadConfigurations()
             s.defaultsUsed = true;
         }
     });
+    // An empty or damaged file is read without a fault, but sets nothing.
+    if (s.fileRead && s.itemLinesApplied == 0) {
+        printHook("%s holds no configuration item: the defaults are used\n", s.fileName.c_str());
+    }
     return areConfigurationsLoaded();
 }
 
@@ -169,6 +176,7 @@ void Configuration::resetStartup()
     atomicExchange(&s.allLoaded, 0);
     s.singleNumberSeen = false;
     s.defaultsUsed = false;
+    s.lastLineReported = 0;
     s.fileName.clear();
     atomicExchange(&s.configurationChecked, 0);
     atomicExchange(&s.systemPrestarted, 0);

@@ -31,6 +31,12 @@ struct ConfigurationState {
     volatile std::int32_t allLoaded = 0;
     bool singleNumberSeen = false;
     bool defaultsUsed = false;
+    // The last load: some configuration read the file, and the number of
+    // its lines that set an item.
+    bool fileRead = false;
+    std::int32_t itemLinesApplied = 0;
+    // The last line whose fault was reported in the load.
+    std::int32_t lastLineReported = 0;
     volatile std::int32_t configurationChecked = 0;
     volatile std::int32_t systemPrestarted = 0;
     volatile std::int32_t systemStarted = 0;

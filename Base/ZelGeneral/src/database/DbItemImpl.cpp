@@ -8,6 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
 #include "database/DbValueConversion.h"
 
 namespace {
@@ -256,6 +257,7 @@ DbItemImpl::DbItemImpl(const DataBaseTableItem& row, std::int32_t unit, bool ini
         m_memoryIndex = m_pMemory->allocate(size, numberOfItems(), image.data());
     } else {
         m_memoryIndex = m_pMemory->allocate(size, numberOfItems(), nullptr);
+        resetKeptValuesOutsideTheLimits();
     }
     m_message.unit = m_unit;
     m_message.id = m_id;
@@ -337,6 +339,60 @@ void DbItemImpl::limitCell(unsigned char* cell) const
         break;
     default:
         break;
+    }
+}
+
+double DbItemImpl::cellValue(const unsigned char* cell) const
+{
+    switch (m_type) {
+    case 0:
+        return Element<std::int32_t>::load(cell);
+    case 1:
+        return Element<float>::load(cell);
+    case 5:
+        return Element<std::uint16_t>::load(cell);
+    case 6:
+        return Element<std::uint32_t>::load(cell);
+    case 7:
+        return Element<double>::load(cell);
+    default:
+        return 0.0;
+    }
+}
+
+void DbItemImpl::resetKeptValuesOutsideTheLimits()
+{
+    if (m_memoryIndex < 0 || isTextKind() || m_type == 2) {
+        return;
+    }
+    const std::int32_t size = elementSize();
+    const std::int64_t bytes = itemBytes(size, numberOfItems());
+    if (size == 0 || bytes > kImageBytes) {
+        return;
+    }
+    ItemBuffer defaults(bytes);
+    buildDefaultImage(defaults.data(), static_cast<std::int32_t>(bytes));
+    std::int32_t reset = 0;
+    for (std::int32_t i = 0; i < numberOfItems(); ++i) {
+        unsigned char cell[8] = {};
+        readCell(i, cell);
+        const double value = cellValue(cell);
+        // NaN lies within no limits.
+        if (value >= m_tableItem.minValue && value <= m_tableItem.maxValue) {
+            continue;
+        }
+        const unsigned char* fallback = defaults.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(size);
+        if (reset == 0) {
+            printHook("NV-RAM item %s (%d) element %d holds %g, outside %g to %g: the default %g is used\n",
+                      m_tableItem.name.c_str(), static_cast<int>(m_id), static_cast<int>(i), value,
+                      m_tableItem.minValue, m_tableItem.maxValue, cellValue(fallback));
+        }
+        ++reset;
+        m_pMemory->writeElement(m_memoryIndex, fallback, i);
+    }
+    if (reset > 1) {
+        printHook("NV-RAM item %s (%d): %d elements outside the limits were set to their defaults\n",
+                  m_tableItem.name.c_str(), static_cast<int>(m_id), static_cast<int>(reset));
     }
 }
 

@@ -124,7 +124,11 @@ bool ZelDiskFile::readLine(ZelString& line, bool keepNewline)
         DebugInfo::reportAssert(kZelDiskFileSource, 362);
         return false;
     }
-    if (lineEnd(m_lineBuffer) < 0 && !readChunk() && m_lineBuffer.empty()) {
+    // The whole line, however long: chunks are added until a line feed or
+    // the end of the file.
+    while (lineEnd(m_lineBuffer) < 0 && readChunk()) {
+    }
+    if (m_lineBuffer.empty()) {
         return false;
     }
     long end = lineEnd(m_lineBuffer);

@@ -203,11 +203,47 @@ TEST_F(ConfigurationTest, OversizedInputIsRefusedOrSaturated)
     EXPECT_EQ(conf.getItem(1).value, 1);
     expectItem(conf, 2, 100, -100, -100);
 
+    // The long word was reported when the first configuration met it: the
+    // second reports only the too long value of its own line.
     TextConf text;
     text.text = "kept";
     EXPECT_TRUE(text.read());
-    EXPECT_EQ(checks.count(), 5U);
+    EXPECT_EQ(checks.count(), 4U);
     EXPECT_EQ(std::string(text.text.c_str()), "kept");
+}
+
+TEST_F(ConfigurationTest, FaultsOfTheFileNameItAndItsLine)
+{
+    MachineConf conf;
+    UniformConf other(6, 2, 0, 3);
+    writeFile("! a comment\r\n"
+              "USE_SWITCH 99999 -77\r\n" +
+              std::string(250, 'K') + "\n" + "BOOM_LENGTH 5 5\n");
+    EXPECT_TRUE(Configuration::loadConfigurations());
+    EXPECT_EQ(checks.count(), 3U);
+    EXPECT_TRUE(checks.mentions("SYSCONF.TXT line 2: USE_SWITCH -77 is not 0 to 1, 0 is used"));
+    EXPECT_TRUE(checks.mentions("SYSCONF.TXT line 2: USE_SWITCH 99999 is not 0 to 1, 1 is used"));
+    EXPECT_TRUE(checks.mentions("SYSCONF.TXT line 3: a word of more than 199 characters"));
+    EXPECT_EQ(g_printed.find("defaults are used"), std::string::npos) << g_printed;
+}
+
+TEST_F(ConfigurationTest, AFileThatSetsNothingIsNamedWithTheDefaultsInUse)
+{
+    const std::string said = "SYSCONF.TXT holds no configuration item: the defaults are used\n";
+    for (const std::string& content :
+         {std::string(), std::string("\xff\xfe\x01garbage\n\x00\x00", 13), std::string("! only a comment\n"),
+          std::string("BOOM_LENG")}) {
+        Configuration::resetStartup();
+        g_printed.clear();
+        MachineConf conf;
+        UniformConf other(6, 2, 0, 3);
+        writeFile(content);
+        EXPECT_TRUE(Configuration::loadConfigurations());
+        EXPECT_EQ(conf.getItem(2).value, 10);
+        EXPECT_FALSE(Configuration::isDefaultConfigurationUsed());
+        EXPECT_EQ(g_printed, "Configuration loaded with CfgId = 5 \nConfiguration loaded with CfgId = 6 \n" + said)
+            << content;
+    }
 }
 
 TEST_F(ConfigurationTest, RewriteTurnsFileIntoTwoNumberForm)

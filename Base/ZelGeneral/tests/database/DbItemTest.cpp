@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,23 +11,34 @@
 #include "ZelGeneral/database/DbItem.h"
 #include "database/ItemTestSupport.h"
 #include "support/FailedChecks.h"
+#include "support/PrintCapture.h"
 
 namespace {
 
-// A memory whose new items hold the bytes an earlier run left, unless the
-// allocation brings its own.
+// A memory whose new items hold the bytes an earlier run left (0x11, or the
+// bytes given), unless the allocation brings its own.
 class KeptMemory : public zel::memory::Ram {
 public:
     std::int32_t allocate(std::int32_t elementSize, std::int32_t elementCount, const void* initialData) override
     {
         const std::int32_t index = Ram::allocate(elementSize, elementCount, initialData);
         if (initialData == nullptr) {
-            std::vector<unsigned char> left(static_cast<std::size_t>(elementSize * elementCount), 0x11);
-            write(index, left.data());
+            std::vector<unsigned char> kept(static_cast<std::size_t>(elementSize * elementCount), 0x11);
+            std::copy_n(left.begin(), std::min(left.size(), kept.size()), kept.begin());
+            write(index, kept.data());
         }
         return index;
     }
+    std::vector<unsigned char> left;
 };
+
+template <class T>
+std::vector<unsigned char> bytesOf(const std::vector<T>& values)
+{
+    std::vector<unsigned char> bytes(values.size() * sizeof(T));
+    std::memcpy(bytes.data(), values.data(), bytes.size());
+    return bytes;
+}
 
 class DbItemTest : public ::testing::Test, public ItemFixture {
 protected:
@@ -164,6 +177,48 @@ TEST_F(DbItemTest, LocalNvItemKeepsWhatTheMemoryHolds)
         std::int32_t raw = 0;
         kept.readElement(index++, &raw, 0);
         EXPECT_EQ(c.expected, raw) << c.initFromDefaults << c.isLocal << c.memType;
+    }
+}
+
+TEST_F(DbItemTest, KeptNvValuesOutsideTheLimitsAreSetToTheirDefaultsAndPrintedOnce)
+{
+    struct Case {
+        const char* what;
+        DataBaseTableItem row;
+        std::vector<unsigned char> left;
+        std::vector<unsigned char> expected;
+        std::vector<std::string> printed;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"float far below", DataBaseTableItem(8, "DBI_BREAK", 1, 0, 0, 1, 0.0, 5.0, 100.0, 0, nullptr, -1),
+         bytesOf(std::vector<float>{-1.7e38f}), bytesOf(std::vector<float>{5.0f}),
+         {"NV-RAM item DBI_BREAK (8) element 0 holds -1.7e+38, outside 0 to 100: the default 5 is used\n"}},
+        {"float not a number", DataBaseTableItem(8, "DBI_BREAK", 1, 0, 0, 1, 0.0, 5.0, 100.0, 0, nullptr, -1),
+         bytesOf(std::vector<float>{nan}), bytesOf(std::vector<float>{5.0f}),
+         {"NV-RAM item DBI_BREAK (8) element 0 holds nan, outside 0 to 100: the default 5 is used\n"}},
+        {"long above", DataBaseTableItem(9, "DBI_KEY_TYPE", 0, 0, 0, 1, 0.0, 1.0, 3.0, 0, nullptr, -1),
+         bytesOf(std::vector<std::int32_t>{255}), bytesOf(std::vector<std::int32_t>{1}),
+         {"NV-RAM item DBI_KEY_TYPE (9) element 0 holds 255, outside 0 to 3: the default 1 is used\n"}},
+        {"inside", DataBaseTableItem(9, "DBI_KEY_TYPE", 0, 0, 0, 1, 0.0, 1.0, 3.0, 0, nullptr, -1),
+         bytesOf(std::vector<std::int32_t>{3}), bytesOf(std::vector<std::int32_t>{3}), {}},
+        {"two of three", DataBaseTableItem(10, "DBI_CURRENTS", 0, 0, 0, 3, -5.0, 2.0, 5.0, 0, nullptr, -1),
+         bytesOf(std::vector<std::int32_t>{-5, 99, -6}), bytesOf(std::vector<std::int32_t>{-5, 2, 2}),
+         {"NV-RAM item DBI_CURRENTS (10) element 1 holds 99, outside -5 to 5: the default 2 is used\n",
+          "NV-RAM item DBI_CURRENTS (10): 2 elements outside the limits were set to their defaults\n"}},
+        {"word above", DataBaseTableItem(11, "DBI_WORD", 5, 0, 0, 1, 0.0, 7.0, 1000.0, 0, nullptr, -1),
+         bytesOf(std::vector<std::uint16_t>{65535}), bytesOf(std::vector<std::uint16_t>{7}),
+         {"NV-RAM item DBI_WORD (11) element 0 holds 65535, outside 0 to 1000: the default 7 is used\n"}},
+    };
+    for (const Case& c : cases) {
+        KeptMemory kept;
+        kept.left = c.left;
+        PrintCapture printed;
+        const DbItemImpl item(c.row, 2, false, true, false, &kept, &clock, &frames, &mails);
+        std::vector<unsigned char> stored(c.expected.size());
+        kept.read(0, stored.data());
+        EXPECT_EQ(c.expected, stored) << c.what;
+        EXPECT_EQ(c.printed, printed.all()) << c.what;
     }
 }
 

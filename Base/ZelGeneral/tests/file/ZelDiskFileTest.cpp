@@ -108,16 +108,19 @@ TEST_F(ZelDiskFileTest, BytesAfterANulAreRead)
     f->close();
 }
 
-TEST_F(ZelDiskFileTest, LongLinesAreSplit)
+TEST_F(ZelDiskFileTest, LongLinesComeWholeIntoAStringAndSplitIntoABuffer)
 {
-    disks.write(2, "LONG.TXT", std::string(1000, 'x'));
+    const std::string first = "a" + std::string(5000, 'x') + "z";
+    disks.write(2, "LONG.TXT", first + "\r\nshort\n" + std::string(1000, 'y'));
     auto f = file("LONG.TXT");
     ASSERT_TRUE(f->open(1));
     ZelString line;
     ASSERT_TRUE(f->readLine(line, false));
-    EXPECT_EQ(line.getLength(), 512);
+    EXPECT_EQ(std::string(line.c_str()), first);
+    ASSERT_TRUE(f->readLine(line, true));
+    EXPECT_STREQ(line.c_str(), "short\n");
     ASSERT_TRUE(f->readLine(line, false));
-    EXPECT_EQ(line.getLength(), 488);
+    EXPECT_EQ(std::string(line.c_str()), std::string(1000, 'y'));
     EXPECT_FALSE(f->readLine(line, false));
     f->close();
 

@@ -33,6 +33,9 @@ const HostAddressParseCase kHostAddressParseCases[] = {
     {"1.2.3.256", false, 0u},
     {"1.2.3.-1", false, 0u},
     {"1.2.x.4", false, 0u},
+    {"4294967297.1.1.1", false, 0u},
+    {"0.-88888888888888888888.0.0", false, 0u},
+    {"1.2.3.4294967296", false, 0u},
     {"", false, 0u},
 };
 

@@ -1,61 +1,183 @@
-// App started in a folder without its configuration files names each one
-// with what it does without it; with the shipped files it names none.
+// App started with files it cannot make or read as it should: it says so
+// once and either goes on as without the file or ends with a non-zero exit,
+// never with a crash. The folders with too little room or no write access
+// are small tmpfs mounted in a mount namespace of the program's own
+// (unshare -m), which needs the superuser.
 #include <signal.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "AppTestFolder.h"
 #include "ChildProgram.h"
+#include "ModuleFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// App's console up to its first wait on the bus.
-std::string startUntilTheBus(const AppTestFolder& folder)
-{
-    ChildProgram app(KALDER_APP_PROGRAM, {"0"}, folder.path, folder.busEnvironment());
-    app.waitFor("I'm a net slave");
-    app.signal(SIGKILL);
-    app.waitForExit();
-    removeBusLeftovers(folder.bus());
-    return app.output();
-}
-
-const char* const kMissingLines[] = {
-    "/App1/ENG_TBL.TXT not found: the English texts read \"UNDEFINED\"",
-    "/App1/SWE_TBL.TXT not found: the Swedish texts read \"ODEFINIERAD\"",
-    "/App1/QUORADDRESS.TXT not found: every module is addressed at 127.0.0.1, port 19000 (-port=) plus its module "
-    "number",
-    "/App1/Slot1/SIGLOGCFG.TXT not found: the signal log configuration is asked of display module 10 over the bus",
+struct AppFilesFolder {
+    AppFilesFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "appfilesXXXXXX").string();
+        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
+    }
+    ~AppFilesFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::string path;
 };
 
-TEST(AppFilesProcessTest, EachMissingFileIsNamedWithItsFallback)
+std::size_t occurrences(const std::string& text, const std::string& part)
 {
-    AppTestFolder folder("appfiles");
-    const std::string output = startUntilTheBus(folder);
-    ASSERT_NE(std::string::npos, output.find("I'm a net slave")) << output;
-    for (const char* line : kMissingLines) {
-        EXPECT_NE(std::string::npos, output.find("File " + folder.path + line)) << line << " missing in\n" << output;
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
     }
+    return count;
 }
 
-TEST(AppFilesProcessTest, TheShippedFilesGiveNoLine)
+std::vector<std::pair<std::string, std::string>> ownBus(const AppFilesFolder& folder)
 {
-    AppTestFolder folder("appfiles");
-    fs::create_directories(folder.path + "/App1/Slot1");
-    const std::string config = KALDER_APP_CONFIG;
-    for (const char* name : {"ENG_TBL.TXT", "SWE_TBL.TXT", "quoraddress.txt"}) {
-        fs::copy_file(config + "/" + name, folder.path + "/App1/" + name);
+    const std::string library = fs::path(KALDER_TREVO_LIBRARY).parent_path().string();
+    const char* previous = std::getenv("LD_LIBRARY_PATH");
+    return {{"TREVO_NAMESPACE", "appfiles" + fs::path(folder.path).filename().string()},
+            {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
+}
+
+// Runs App as module 0 in the folder, on a tmpfs of the size (made read-only
+// after App's own folder "App1" was made in it when asked); its output and
+// exit code.
+struct AppFilesRun {
+    std::string output;
+    int exitCode = -1;
+};
+
+AppFilesRun runOnTmpfs(const AppFilesFolder& folder, const std::string& size, bool readOnly)
+{
+    const std::string script = "mount -t tmpfs -o size=" + size + " appfiles \"$0\" && mkdir \"$0/App1\" && " +
+                               (readOnly ? "mount -o remount,ro \"$0\" && " : "") + "cd \"$0\" && exec \"$1\" 0";
+    ChildProgram app("/usr/bin/unshare", {"-m", "sh", "-c", script, folder.path, KALDER_APP_PROGRAM}, folder.path,
+                     ownBus(folder));
+    AppFilesRun run;
+    run.exitCode = app.waitForExit(std::chrono::seconds(60));
+    run.output = app.output();
+    return run;
+}
+
+class AppFilesProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0 || !fs::exists("/usr/bin/unshare")) {
+            GTEST_SKIP() << "needs the superuser and unshare for a tmpfs of the test's own";
+        }
     }
-    fs::copy_file(config + "/SIGLOGCFG.TXT", folder.path + "/App1/Slot1/SIGLOGCFG.TXT");
-    const std::string output = startUntilTheBus(folder);
-    ASSERT_NE(std::string::npos, output.find("I'm a net slave")) << output;
-    EXPECT_EQ(std::string::npos, output.find(" not found: ")) << output;
+    AppFilesFolder folder;
+};
+
+TEST_F(AppFilesProcessTest, NoRoomForTheNvRamFileIsSaidOnceAndEndsTheStart)
+{
+    const AppFilesRun run = runOnTmpfs(folder, "256k", false);
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_EQ(1u, occurrences(run.output, "There is no room for the NV-RAM file NVSRAMApp1.DAT (1048576 bytes)"))
+        << run.output;
+    EXPECT_EQ(0u, occurrences(run.output, "Allocation failed")) << run.output;
+    EXPECT_EQ(0u, occurrences(run.output, "AddressSanitizer")) << run.output;
+}
+
+TEST_F(AppFilesProcessTest, AReadOnlyFolderIsSaidOnceAndEndsTheStart)
+{
+    const AppFilesRun run = runOnTmpfs(folder, "4m", true);
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_EQ(1u, occurrences(run.output, "The NV-RAM file NVSRAMApp1.DAT cannot be opened for writing: "
+                                          "Read-only file system"))
+        << run.output;
+    EXPECT_EQ(0u, occurrences(run.output, "Allocation failed")) << run.output;
+    EXPECT_EQ(0u, occurrences(run.output, "ASSERT")) << run.output;
+}
+
+// App as module 0 against the display master, each in a folder of its own.
+struct AppAgainstTheMaster {
+    AppAgainstTheMaster()
+    {
+        std::ofstream(masterFolder.path + "/SYSCONF.TXT") << "BOOM_1 1\nDISP_1 0\n";
+        fs::create_directory(appFolder.path + "/App1");
+        std::ofstream(appFolder.path + "/App1/MOD_PERF.TXT", std::ios::binary)
+            << sealedModuleFile("LAN: 1\nETH-Controller: R8168\n");
+    }
+    // Starts a new master (ending the one before) and App, and waits until
+    // App has started.
+    std::unique_ptr<ChildProgram> startApp()
+    {
+        if (master) {
+            master->signal(SIGINT);
+            EXPECT_EQ(0, master->waitForExit());
+        }
+        master = std::make_unique<ChildProgram>(KALDER_DISPLAY_MASTER_PEER, std::vector<std::string>{},
+                                                masterFolder.path, environment);
+        EXPECT_NE(std::string::npos, master->waitFor("I'm the net master"));
+        auto app = std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, std::vector<std::string>{"0"}, appFolder.path,
+                                                  environment);
+        EXPECT_NE(std::string::npos, app->waitFor("Storage module DI_1")) << app->output();
+        return app;
+    }
+
+    AppFilesFolder bus;
+    AppFilesFolder masterFolder;
+    AppFilesFolder appFolder;
+    const std::vector<std::pair<std::string, std::string>> environment = ownBus(bus);
+    std::unique_ptr<ChildProgram> master;
+};
+
+// A malformed address file counts as a missing one: App names the file, the
+// line and the column and starts its network as without the file.
+TEST(AppAddressFileProcessTest, AMalformedAddressFileIsNamedOnceAndAppGoesOn)
+{
+    AppAgainstTheMaster system;
+    std::ofstream(system.appFolder.path + "/App1/quoraddress.txt") << "999.1.1.1:99999 127.0.0.1:x\n";
+    auto started = system.startApp();
+    ChildProgram& app = *started;
+    EXPECT_NE(std::string::npos, app.waitFor("quoraddress.txt, line 1, column 4: Expected number in interval [0, 255]"))
+        << app.output();
+    EXPECT_NE(std::string::npos, app.waitFor("The address file is not used.")) << app.output();
+    app.signal(SIGTERM);
+    EXPECT_EQ(0, app.waitForExit()) << app.output();
+    EXPECT_EQ(0u, occurrences(app.output(), "FileParseException")) << app.output();
+}
+
+// NV-RAM bytes damaged between two runs: the items whose values lie outside
+// their limits are named and start from their defaults.
+TEST(AppNvRamFileProcessTest, DamagedValuesAreNamedAndSetToTheirDefaults)
+{
+    AppAgainstTheMaster system;
+    {
+        auto first = system.startApp();
+        first->signal(SIGTERM);
+        EXPECT_EQ(0, first->waitForExit()) << first->output();
+        EXPECT_EQ(0u, occurrences(first->output(), "NV-RAM item")) << first->output();
+    }
+    const std::string nvRam = system.appFolder.path + "/NVSRAMApp1.DAT";
+    {
+        // Every byte of the item banks after the first 4 KiB: NaN for the
+        // float items, -1 for the long ones.
+        std::fstream file(nvRam, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        const std::string damage(32768 * 23 - 4096, '\xff');
+        file.write(damage.data(), static_cast<std::streamsize>(damage.size()));
+    }
+    auto second = system.startApp();
+    EXPECT_NE(std::string::npos, second->waitFor("NV-RAM item ", 0, std::chrono::seconds(5))) << second->output();
+    second->signal(SIGTERM);
+    EXPECT_EQ(0, second->waitForExit()) << second->output();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -171,6 +172,36 @@ TEST(HelvikStartupProcessTest, WithoutAppTheMasterTimesOutAndTheNetsAreBuilt)
     expectHelvikOrder(helvik, {"Fixture item 9001 on net 0: placed", "Fixture item 9002 on net 1: missing"});
     expectHelvikOrder(helvik, {"Db isInitReady"});
     endHelvikTestProgram(helvik, SIGINT);
+}
+
+// A configuration file that sets nothing is named with the defaults in use;
+// a number out of range is named with the file's line.
+TEST(HelvikStartupProcessTest, ADamagedConfigurationFileIsNamedWithItsLine)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"empty", "", "SYSCONF.TXT holds no configuration item: the defaults are used"},
+        {"damaged", std::string("\xff\xfe\x00\x01garbage\r\n", 13),
+         "SYSCONF.TXT holds no configuration item: the defaults are used"},
+        {"out of range", "DISP_1 1\nBOOM_1 99999 -77\n", "SYSCONF.TXT line 2: BOOM_1 -77 is not -1 to 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HelvikTestFolder bus;
+        HelvikTestFolder helvikFolder;
+        fs::create_directories(helvikFolder.path + "/Helvik");
+        {
+            std::ofstream file(helvikFolder.path + "/Helvik/SYSCONF.TXT", std::ios::binary);
+            file << c.content;
+        }
+        ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, helvikBusOf(bus));
+        EXPECT_NE(std::string::npos, helvik.waitFor(c.said)) << helvik.output();
+        endHelvikTestProgram(helvik, SIGINT);
+    }
 }
 
 TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfigurationsAndTimesOut)

@@ -152,6 +152,9 @@ private:
     bool m_handlesAlarm = false;
     bool m_objectsAlarm = false;
     bool m_typesAlarm = false;
+    // A pending data-disk error was reported; reported again only after it
+    // cleared.
+    bool m_dataDiskErrorReported = false;
 };
 
 #endif

@@ -3,13 +3,16 @@
 #include "Base/init/ProgramOptions.h"
 #include "Base/quornet/service/AddressTranslatorBuilder.h"
 #include "Hw/file_shell.h"
+#include "ZelBasic/FileParseException.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/PrintHooks.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 #include "ZelGeneral/quornet/service/AddressComparator.h"
 #include "ZelGeneral/quornet/service/IConstAddressVisitor.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace zel {
@@ -20,11 +23,26 @@ namespace {
 
 const char kAddressFile[] = "quoraddress.txt";
 
+std::atomic<bool> s_malformedAddressFileReported{false};
+
+// The translator of the address file. A malformed file is treated as a
+// missing one: its error is printed (once in the program, since resolvers
+// are made again and again) and the addresses pass unchanged.
 std::shared_ptr<IAddressTranslator> fileTranslator(zel::hw::IOsShell* osShell)
 {
     AddressTranslatorBuilder builder(osShell);
     builder.set("FileName", std::string(kAddressFile));
-    return std::shared_ptr<IAddressTranslator>(builder.build());
+    try {
+        return std::shared_ptr<IAddressTranslator>(builder.build());
+    } catch (const zel::exception::FileParseException& e) {
+        if (!s_malformedAddressFileReported.exchange(true)) {
+            printHook("%s, line %d, column %d: %s\n", e.getParsedFileName().c_str(),
+                      static_cast<int>(e.getFirstPosition()), static_cast<int>(e.getSecondPosition()),
+                      e.getParseMessage().c_str());
+            printHook("The address file is not used.\n");
+        }
+        return std::make_shared<AddressTranslator>();
+    }
 }
 
 bool addressFileExists(zel::hw::IOsShell* osShell)

@@ -4,6 +4,7 @@
 
 #include "Base/quornet/service/detail/AddressTranslatorParser.h"
 #include "Hw/file_shell.h"
+#include "ZelBasic/FileParseException.h"
 #include "ZelGeneral/file/ZelFileFactory.h"
 
 namespace zel {
@@ -41,6 +42,11 @@ std::unique_ptr<AddressTranslator> AddressTranslatorBuilder::build()
     try {
         FileCharSource source(*file);
         detail::AddressTranslatorParser(source, table).parse();
+    } catch (const zel::exception::FileParseException& e) {
+        file->close();
+        // The parser does not know the file it reads: the error names it.
+        throw zel::exception::FileParseException(__FILE__, __LINE__, e.getPosition(), e.getParseMessage(), name,
+                                                 e.getFirstPosition(), e.getSecondPosition());
     } catch (...) {
         file->close();
         throw;

@@ -7,6 +7,7 @@
 
 #include "Base/quornet/service/AddressTranslatorBuilder.h"
 #include "FileTestSupport.h"
+#include "config/ConfigTestSupport.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/FileParseException.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
@@ -85,13 +86,22 @@ TEST(AddressResolverFactoryTest, BuildsOverTheAddressFileOfTheApplicationDisk)
     EXPECT_EQ(mapped->getAddress(3)->toString(), "127.0.0.1:20003");
     EXPECT_EQ(AddressResolverFactory(false, &disks).create()->getAddress(3)->toString(), "127.0.0.1:20003");
 
-    disks.write(1, "quoraddress.txt", "192.168.100.33:19000 127.0.0.1:70000\n");
-    try {
-        AddressResolverFactory(true, &disks).create();
-        FAIL();
-    } catch (const zel::exception::FileParseException& e) {
-        EXPECT_NE(std::string(e.what()).find("Expected number in interval [0, 65535]"), std::string::npos);
+    // A malformed file counts as a missing one; its error is printed once in
+    // the program, however many resolvers are made.
+    PrintedText prints;
+    for (const char* malformed : {"192.168.100.33:19000 127.0.0.1:70000\n", "999.1.1.1:99999 127.0.0.1:x\n"}) {
+        disks.write(1, "quoraddress.txt", malformed);
+        for (bool simulated : {true, false}) {
+            EXPECT_EQ(AddressResolverFactory(simulated, &disks).create()->getAddress(3)->toString(),
+                      simulated ? "127.0.0.1:19003" : "192.168.100.33:19000")
+                << malformed;
+        }
     }
+    const std::string printed = PrintedText::text();
+    EXPECT_TRUE(printed.empty() ||
+                printed == "quoraddress.txt, line 1, column 37: Expected number in interval [0, 65535]\n"
+                           "The address file is not used.\n")
+        << printed;
 }
 
 TEST(AddressResolverFactoryTest, TheLocalEndPointIsTheLoopbackAtTheOwnModulesPort)

@@ -150,8 +150,16 @@ TEST(AddressTranslatorBuilderTest, ReadsTheFileOnTheApplicationDisk)
     ASSERT_EQ(translator->getTable().size(), 1u);
     EXPECT_EQ(translator->getTable().begin()->second->toString(), "127.0.0.1:19010");
 
-    disks.write(1, "quoraddress.txt", "192.168.100.10:19000 127.0.0.1:\n");
-    EXPECT_THROW(builder.build(), zel::exception::FileParseException);
+    disks.write(1, "quoraddress.txt", "192.168.100.10:19000 127.0.0.1:19010\n999.1.1.1:99999 127.0.0.1:x\n");
+    try {
+        builder.build();
+        FAIL();
+    } catch (const zel::exception::FileParseException& e) {
+        EXPECT_EQ(e.getParsedFileName(), "quoraddress.txt");
+        EXPECT_EQ(e.getFirstPosition(), 2);
+        EXPECT_EQ(e.getSecondPosition(), 4);
+        EXPECT_EQ(e.getParseMessage(), "Expected number in interval [0, 255]");
+    }
 }
 
 } // namespace

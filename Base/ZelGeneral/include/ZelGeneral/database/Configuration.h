@@ -186,8 +186,10 @@ protected:
 
 private:
     // Applies one numeric or string-mode line of the file.
-    void parseLine();
-    void applyNumbers(ConfigItem& item, std::int32_t count, std::int32_t first, std::int32_t second);
+    // The line buffer as line lineNumber of the file (from 1).
+    void parseLine(std::int32_t lineNumber);
+    void applyNumbers(ConfigItem& item, std::int32_t count, std::int32_t first, std::int32_t second,
+                      std::int32_t lineNumber);
 
     std::uint8_t m_cfgId;
     char m_keyBuffer[kKeySize];

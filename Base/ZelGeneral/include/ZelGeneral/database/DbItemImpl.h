@@ -144,6 +144,13 @@ private:
     void limitCell(unsigned char* cell) const;
     bool sameCell(const unsigned char* a, const unsigned char* b) const;
     void buildDefaultImage(unsigned char* image, std::int32_t size) const;
+    // The numeric value of a cell of the item's kind (0 for the others).
+    double cellValue(const unsigned char* cell) const;
+    // A local NV item keeps what the memory held from the last run; damaged
+    // bytes there must not reach the machine: an element outside the row's
+    // limits (or not a number) is set to its default, and the item printed
+    // once.
+    void resetKeptValuesOutsideTheLimits();
     // Reads the stored element into an 8-byte cell (zero when refused).
     void readCell(std::int32_t index, unsigned char* cell) const;
     // Writes the cell when it differs from the stored element; whether it

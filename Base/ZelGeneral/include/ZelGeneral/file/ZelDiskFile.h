@@ -37,8 +37,9 @@ public:
     std::int32_t read(void* buffer, std::int32_t itemSize, std::int32_t itemCount) override;
     bool remove() override;
 
-    // Mode 1. A line longer than what is buffered plus 512 bytes is split
-    // over several calls. A NUL ends the text of a ZelString line (the char
+    // Mode 1. A ZelString receives the whole line, of any length; a char
+    // buffer receives at most its limit and the rest of a longer line in the
+    // following calls. A NUL ends the text of a ZelString line (the char
     // buffer gets every byte); the bytes after it are never lost.
     bool readLine(ZelString& line, bool keepNewline) override;
     bool readLine(char* buffer, std::int32_t size, bool keepNewline) override;

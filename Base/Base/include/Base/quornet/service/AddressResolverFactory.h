@@ -6,8 +6,9 @@
 // port of the "-port" option (19000 by default); otherwise an
 // AddressResolverTgt of the program's own module at 127.0.0.1:19000, over
 // the file's translator when the file exists and no translation otherwise.
-// A malformed address file throws its FileParseException, a malformed
-// "-port" NoSuchArgumentException. The OS shell names the disk (null: the
+// A malformed address file counts as a missing one: its error (file, line,
+// column and what was expected) is printed once in the program. A malformed
+// "-port" throws NoSuchArgumentException. The OS shell names the disk (null: the
 // process-wide one).
 //
 // The PC build is the simulated set-up (every program on one computer).

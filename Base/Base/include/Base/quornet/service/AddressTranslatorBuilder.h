@@ -4,7 +4,8 @@
 //
 // build: a file that cannot be opened gives an empty translator (no
 // error); otherwise the file is parsed (AddressTranslatorParser) and
-// closed, and a malformed file throws its FileParseException. The OS shell
+// closed, and a malformed file throws its FileParseException, which names
+// the file, the line and the column. The OS shell
 // resolves the disk (null: the process-wide one).
 #ifndef BASE_QUORNET_SERVICE_ADDRESSTRANSLATORBUILDER_H
 #define BASE_QUORNET_SERVICE_ADDRESSTRANSLATORBUILDER_H
