@@ -42,15 +42,18 @@ std::string holderOf(int fd)
     return pid > 0 ? "process " + std::to_string(pid) : "another process";
 }
 
-// The exclusive lock of the file; the open file, or -1 with the holder.
-// A file removed or replaced between the open and the lock is opened again.
+constexpr int kInstanceFileUnwritable = -2;
+
+// The exclusive lock of the file; the open file, or -1 with the holder, or
+// kInstanceFileUnwritable when its folder cannot be written at all. A file
+// removed or replaced between the open and the lock is opened again.
 int lockInstanceFile(const std::string& path, std::string& holder)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
             holder = std::strerror(errno);
-            return -1;
+            return errno == EROFS || errno == EACCES || errno == EPERM ? kInstanceFileUnwritable : -1;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             holder = errno == EWOULDBLOCK ? holderOf(fd) : std::strerror(errno);
@@ -101,6 +104,11 @@ bool OSH_claimInstance(const char* program, const char* netName, const char* mod
             continue;
         }
         const int fd = lockInstanceFile(path, holder);
+        if (fd == kInstanceFileUnwritable && path == folderPath) {
+            // No program can keep its files in a folder it cannot write: the
+            // start fails there on its own, naming the file it needs.
+            continue;
+        }
         if (fd < 0) {
             char folder[4096] = {};
             if (::getcwd(folder, sizeof folder - 1) == nullptr) {

@@ -9,7 +9,9 @@
 // Each is an exclusive flock on the file, which holds the owner's process
 // id for the message of a refused claim. The kernel drops the locks when
 // the process ends in any way, so a crashed program blocks nobody; the
-// files stay and are taken over. OSH_endProgram removes them.
+// files stay and are taken over. OSH_endProgram removes them. A working
+// folder that cannot be written takes no lock: the program cannot keep its
+// files there, and its start fails on that, naming the file.
 #ifndef HW_OS_SHELL_INSTANCE_H
 #define HW_OS_SHELL_INSTANCE_H
 
