@@ -45,6 +45,9 @@ function(kalder_library name)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
+      # Test sources share more of their headers (gtest, the fixtures, the
+      # library's whole interface) than library sources: larger batches.
+      set_target_properties(${name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${KALDER_TEST_UNITY_BATCH_SIZE})
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       kalder_link_whole(${name}_tests PRIVATE ${name})
       target_link_libraries(${name}_tests PRIVATE ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
