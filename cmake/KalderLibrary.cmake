@@ -14,12 +14,22 @@
 # Framework libraries are static archives linked whole: classes register
 # themselves (serialization export keys, factories) from static initialisers,
 # and nothing may be dropped because no symbol of its object file is used.
+# With KALDER_SHARED_LIBS (the test build) they are shared libraries
+# instead, which hold every object file as well: each library's code is in
+# the build once, not once in every test program and peer that links it.
 function(kalder_library name)
   cmake_parse_arguments(ARG "PROCESS_PER_CASE" "" "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;ONE_PER_CASE;LONG_SUITES" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   endif()
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(KALDER_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+    # Every symbol is visible (as in the archive); no export macro, so the
+    # objects compile as in the static build and share its cache entries.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -35,6 +45,9 @@ function(kalder_library name)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
+      # Test sources share more of their headers (gtest, the fixtures, the
+      # library's whole interface) than library sources: larger batches.
+      set_target_properties(${name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${KALDER_TEST_UNITY_BATCH_SIZE})
       target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       kalder_link_whole(${name}_tests PRIVATE ${name})
       target_link_libraries(${name}_tests PRIVATE ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)

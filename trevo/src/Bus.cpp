@@ -258,10 +258,14 @@ std::int32_t Bus::disconnect(TrevoHandle handle)
 
 void Bus::releaseTimerSemaphore(const ObjectNames& names) const
 {
+    // No program of this system creates the semaphore: when it is absent
+    // there is nothing to release and nothing to report.
     sem_t* semaphore = sem_open(names.timerSemaphore().c_str(), 0);
     if (semaphore == SEM_FAILED) {
-        std::fputs("Failed to open the Multi Media Timer Semaphore\n", stdout);
-        std::fflush(stdout);
+        if (errno != ENOENT) {
+            std::fputs("Failed to open the Multi Media Timer Semaphore\n", stdout);
+            std::fflush(stdout);
+        }
         return;
     }
     sem_post(semaphore);

@@ -80,5 +80,15 @@ TEST_F(LifecycleTest, EveryDisconnectReleasesTheTimerSemaphoreOnceWhenItExists)
     sem_close(timer);
 }
 
+TEST_F(LifecycleTest, ADisconnectWithoutTheTimerSemaphorePrintsNothing)
+{
+    sem_unlink(m_names.timerSemaphore().c_str());
+    TrevoHandle handle = TrevoConnect("untimed");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(TrevoDisconnect(handle), 0);
+    EXPECT_EQ(TrevoDisconnect(handle), TREVO_FAILURE);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 }  // namespace
 }  // namespace trevo::test

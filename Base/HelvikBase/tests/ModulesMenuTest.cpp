@@ -34,7 +34,7 @@ public:
     int getAccessLevel() const override { return 1; }
 };
 
-std::string utf8(const ZelStringUC& text)
+std::string menuUtf8(const ZelStringUC& text)
 {
     ZelString out;
     text.toUtf8(out);
@@ -69,7 +69,7 @@ TEST_F(ModulesMenuTest, TheStateComboOffersTheAllowedStatesAndSetsTheChosenOne)
     combo.onActivate();
     std::vector<std::string> texts;
     for (ComboEditItem item : combo.getVisibleItems()) {
-        texts.push_back(utf8(item.fetchText()));
+        texts.push_back(menuUtf8(item.fetchText()));
     }
     EXPECT_EQ((std::vector<std::string>{"Operational", "Stopped", "Bootup", "Pre operational", "Pre boot"}), texts);
     combo.onUpdateRequest(-1);

@@ -12,6 +12,7 @@
 #include "IoFbd/service/IoUploader.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventHandler.h"
 

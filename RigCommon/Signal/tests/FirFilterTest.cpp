@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ZelBasic/AssertionFailure.h"
+
 using rigc::signal::FirFilter;
 
 TEST(FirFilterTest, LengthOnePassesTheInputThrough)

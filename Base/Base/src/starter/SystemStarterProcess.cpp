@@ -379,7 +379,7 @@ void SystemStarterProcess::waitForIoInit()
     m_services.system->getActiveBoomUnits(booms);
     const zel::IModuleInfo& info = moduleInfo();
     if (info.getModuleType() == 0) {
-        ZelList<HwUnitNo>::Position position;
+        ZelList<HwUnitNo>::Position position = nullptr;
         if (booms.find(info.getModuleIndex(), position)) {
             booms.removeAt(position);
         } else {
@@ -388,7 +388,7 @@ void SystemStarterProcess::waitForIoInit()
     }
     while (!booms.isEmpty()) {
         m_services.shell->OSH_sleep(50);
-        ZelList<HwUnitNo>::Position position;
+        ZelList<HwUnitNo>::Position position = nullptr;
         for (HwUnitNo boom : booms) {
             const std::int32_t module = info.getModuleNumberOf(0, static_cast<std::int32_t>(boom));
             std::uint8_t state = 0;

@@ -16,6 +16,7 @@
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "TestDataBase.h"
+#include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "oppanel/PanelTestSupport.h"
 

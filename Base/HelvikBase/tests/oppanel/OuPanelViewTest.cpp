@@ -15,6 +15,7 @@
 #include "HelvikBase/MuDatabaseItems.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/oppanel/LeverControls.h"
+#include "HelvikBase/oppanel/SimLeverAxis.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "HeadlessWindow.h"

@@ -4,6 +4,9 @@
 // mailboxes is filled there).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -40,6 +43,17 @@ private:
     std::vector<OSH_Mailbox> m_boxes;
 };
 
+// A program that cannot start awaits a key when its input is a terminal:
+// the child's input is none, whatever the input of the test run.
+void detachInput()
+{
+    const int none = ::open("/dev/null", O_RDONLY);
+    if (none >= 0) {
+        ::dup2(none, STDIN_FILENO);
+        ::close(none);
+    }
+}
+
 // The death test reads the child's standard error.
 int printToStandardError(const char* format, ...)
 {
@@ -56,6 +70,7 @@ TEST(CanStartFailureDeathTest, ANetWithoutMailboxEndsTheProgramWithItsStartFailu
     const cantest::ChildBusSpace childSpace;
     EXPECT_EXIT(
         {
+            detachInput();
             printHook = &printToStandardError;
             cantest::Ready ready;
             const std::string name = cantest::uniqueNetName();

@@ -26,7 +26,6 @@
 #include "support/ConcurrentFailedChecks.h"
 
 using namespace zel::can_open;
-using sdotest::kOwnModule;
 using sdotest::kServerModule;
 
 namespace {
@@ -127,7 +126,7 @@ protected:
 
     void startServer()
     {
-        m_server = std::make_unique<CanOpenSDOServerTask>(1, kOwnModule, m_dictionary, &m_database, &m_disks);
+        m_server = std::make_unique<CanOpenSDOServerTask>(1, sdotest::kOwnModule, m_dictionary, &m_database, &m_disks);
         sdotest::resume(m_server->getTaskIndex());
     }
 
@@ -306,7 +305,7 @@ TEST_F(SdoExchangeTest, CompressedAndStagedFilesArriveWhole)
         entry.setUseCrc(true);
         dictionary.addDownloadEntry(entry);
         dictionary.addUploadEntry(entry);
-        CanOpenSDOServerTask server(1, kOwnModule, dictionary, &m_database, &m_disks);
+        CanOpenSDOServerTask server(1, sdotest::kOwnModule, dictionary, &m_database, &m_disks);
         sdotest::resume(server.getTaskIndex());
 
         const std::string content = std::string(3000, 'z') + exchangePattern(100);

@@ -28,12 +28,12 @@ NetGuid countingGuid()
     return guid;
 }
 
-std::vector<std::uint8_t> payloadOf(const Packet& packet)
+std::vector<std::uint8_t> sessionPayloadOf(const Packet& packet)
 {
     return std::vector<std::uint8_t>(packet.getPayload(), packet.getPayload() + packet.getPayloadSize());
 }
 
-PacketPtr packetWith(std::uint32_t id, const std::vector<std::uint8_t>& payload)
+PacketPtr sessionPacketWith(std::uint32_t id, const std::vector<std::uint8_t>& payload)
 {
     PacketPtr packet(new Packet(id, static_cast<std::uint32_t>(payload.size())));
     if (!payload.empty()) {
@@ -60,12 +60,12 @@ TEST(SessionInfoPacketsTest, SynAndAckCarryTheTwentyNineBytePayload)
     PacketPtr ack = SessionInfoAckPacketBuilder().build(SessionInfo(1, countingGuid()));
     EXPECT_EQ(10u, syn->getPacketId());
     EXPECT_EQ(11u, ack->getPacketId());
-    EXPECT_EQ(expected, payloadOf(*syn));
-    EXPECT_EQ(expected, payloadOf(*ack));
+    EXPECT_EQ(expected, sessionPayloadOf(*syn));
+    EXPECT_EQ(expected, sessionPayloadOf(*ack));
 
     std::vector<std::uint8_t> nil(29, 0);
     nil[0] = 1;
-    EXPECT_EQ(nil, payloadOf(*SessionInfoSynPacketBuilder().build(SessionInfo())));
+    EXPECT_EQ(nil, sessionPayloadOf(*SessionInfoSynPacketBuilder().build(SessionInfo())));
 
     PacketPtr allOnes = SessionInfoSynPacketBuilder().build(SessionInfo(0xFFFFFFFFu, countingGuid()));
     EXPECT_EQ((std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}),
@@ -83,25 +83,25 @@ TEST(SessionInfoPacketsTest, ParserAcceptsFlagZeroAndIgnoresTrailingBytes)
         flagZero.push_back(b);
     }
     ASSERT_EQ(25u, flagZero.size());
-    SessionInfoPtr info = SessionInfoPacketParser().parse(*packetWith(11, flagZero));
+    SessionInfoPtr info = SessionInfoPacketParser().parse(*sessionPacketWith(11, flagZero));
     EXPECT_EQ(7u, info->sessionId);
     EXPECT_EQ(countingGuid(), info->guid);
 
     PacketPtr built = SessionInfoSynPacketBuilder().build(SessionInfo(42, countingGuid()));
-    std::vector<std::uint8_t> longer = payloadOf(*built);
+    std::vector<std::uint8_t> longer = sessionPayloadOf(*built);
     longer.insert(longer.end(), {0xAA, 0xBB, 0xCC});
-    EXPECT_EQ(42u, SessionInfoPacketParser().parse(*packetWith(10, longer))->sessionId);
+    EXPECT_EQ(42u, SessionInfoPacketParser().parse(*sessionPacketWith(10, longer))->sessionId);
 }
 
 TEST(SessionInfoPacketsTest, ParserRefusesOtherIdsAndShortPayloads)
 {
     PacketPtr good = SessionInfoSynPacketBuilder().build(SessionInfo(1, countingGuid()));
-    EXPECT_EQ("Incorrect packet id: 12", parseError(*packetWith(12, payloadOf(*good))));
-    EXPECT_EQ("Incorrect packet id: 9", parseError(*packetWith(9, payloadOf(*good))));
-    const std::vector<std::uint8_t> full = payloadOf(*good);
+    EXPECT_EQ("Incorrect packet id: 12", parseError(*sessionPacketWith(12, sessionPayloadOf(*good))));
+    EXPECT_EQ("Incorrect packet id: 9", parseError(*sessionPacketWith(9, sessionPayloadOf(*good))));
+    const std::vector<std::uint8_t> full = sessionPayloadOf(*good);
     for (std::size_t size : {0u, 1u, 5u, 9u, 12u, 13u, 28u}) {
         std::vector<std::uint8_t> cut(full.begin(), full.begin() + static_cast<long>(size));
-        EXPECT_EQ("input stream error", parseError(*packetWith(10, cut))) << size;
+        EXPECT_EQ("input stream error", parseError(*sessionPacketWith(10, cut))) << size;
     }
 }
 
@@ -115,7 +115,7 @@ TEST(SessionInfoPacketsTest, RandomPayloadsParseOrFailCleanly)
         }
         const std::uint32_t id = 9 + random() % 4;
         const bool expectedOk = (id == 10 || id == 11) && payload.size() >= (payload.empty() || payload[0] ? 29u : 25u);
-        PacketPtr packet = packetWith(id, payload);
+        PacketPtr packet = sessionPacketWith(id, payload);
         const std::string error = parseError(*packet);
         EXPECT_EQ(expectedOk, error == "no exception") << round << ": " << error;
     }

@@ -19,6 +19,7 @@
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/LockingPolicy.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/database/IDbItem.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 

@@ -5,6 +5,8 @@
 #ifndef PIPELOADER_PIPELOADERMOTION_H
 #define PIPELOADER_PIPELOADERMOTION_H
 
+#include <cstdint>
+
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 
 namespace kalder {
