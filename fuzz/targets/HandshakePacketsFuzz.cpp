@@ -32,6 +32,9 @@ using zel::quornet::service::PacketPtr;
 
 constexpr std::int32_t kHandshakeTimeout = 1500;
 constexpr HandshakePacketIds kHandshakeIds{7, 8, 9};
+// A stop watch for each connect of an input of at most 4096 bytes, as the
+// program's pools hold thousands.
+constexpr std::uint32_t kHandshakeWatches = 5000;
 
 class HandshakeClock : public zel::time::ITimeStampProvider {
 public:
@@ -91,7 +94,7 @@ struct Side {
     Side(std::uint32_t sequenceStart, HandshakeClock& clock)
         : timers(events),
           peer(std::make_shared<WirePeer>()),
-          watches(std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock))
+          watches(std::make_shared<zel::quornet::service::detail::StopWatchPool>(kHandshakeWatches, 0, clock))
     {
         ThreeWayHandshakeServiceBuilder builder;
         builder.set("EventService", static_cast<zel::events::IEventService*>(&events));
