@@ -20,13 +20,14 @@
 #include "ContextFakes.h"
 #include "FuzzSupport.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
+#include "WirePeer.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 
 namespace {
 
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
-using zel::quornet::service::IChannel;
+using peertest::WirePeer;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
@@ -40,46 +41,6 @@ class HandshakeClock : public zel::time::ITimeStampProvider {
 public:
     zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
     std::uint64_t micros = 0;
-};
-
-// The remote peer as one side sees it, and the channel to it.
-class WirePeer : public IPeer, public IChannel {
-public:
-    const zel::quornet::service::AddressPtr& getAddress() const override { return m_address; }
-    bool isAvailable() const override { return true; }
-    std::shared_ptr<IChannel> createChannel(std::uint32_t, std::uint32_t) override
-    {
-        return std::shared_ptr<IChannel>(this, [](IChannel*) {});
-    }
-    void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(IPacketReceiver* receiver) override
-    {
-        receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
-    }
-    zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
-
-    zel::quornet::service::ChannelId getId() const override { return zel::quornet::service::CHANNEL_0; }
-    std::uint32_t getFlags() const override { return 5; }
-    std::uint32_t getPriority() const override { return 128; }
-    std::uint32_t send(const PacketPtr& packet, std::uint32_t) override
-    {
-        wire.push_back(packet);
-        return 1;
-    }
-
-    void deliver(const PacketPtr& packet)
-    {
-        const std::vector<IPacketReceiver*> now = receivers;
-        for (IPacketReceiver* receiver : now) {
-            receiver->receive(*this, packet);
-        }
-    }
-
-    std::vector<IPacketReceiver*> receivers;
-    std::vector<PacketPtr> wire;
-
-private:
-    zel::quornet::service::AddressPtr m_address;
 };
 
 class Connections : public IConnectionListener {

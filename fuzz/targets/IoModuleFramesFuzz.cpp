@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Base/io/IoOutTimeoutException.h"
 #include "DecoderModuleRig.h"
 #include "FuzzSupport.h"
 #include "IoFsm/VoDecT2.h"
@@ -23,20 +22,12 @@
 #include "IoFsm/VoPowIo.h"
 #include "IoFsm/VoPwmIo.h"
 #include "IoFsm/VoResolver.h"
+#include "IoModuleFrames.h"
 #include "RecordingSdoDownload.h"
 
 namespace {
 
 using fsmtest::DecoderModuleRig;
-
-void deliverIoFrame(IOBase& module, CanMail& mail)
-{
-    switch (mail.functionCode) {
-    case 11: module.onSdo(mail); break;
-    case 1: module.onEmergency(mail); break;
-    default: module.onPdo(mail); break;
-    }
-}
 
 template <typename Module>
 void runFrames(DecoderModuleRig<Module>& rig, const std::uint8_t* data, std::size_t size)
@@ -44,28 +35,7 @@ void runFrames(DecoderModuleRig<Module>& rig, const std::uint8_t* data, std::siz
     IOBase& module = *rig.module;
     module.setOutputSupervision(false);
     module.init();
-    std::size_t at = 1;
-    while (at + 2 <= size) {
-        CanMail mail(CanMailHeader(static_cast<std::uint16_t>(rig.net), static_cast<std::uint16_t>(data[at] & 0x0F),
-                                   false, rig.moduleNumber));
-        std::size_t length = data[at + 1] % 9;
-        at += 2;
-        if (length > size - at) {
-            length = size - at;
-        }
-        mail.length = static_cast<std::uint16_t>(length);
-        for (std::size_t i = 0; i < length; ++i) {
-            mail.data[i] = data[at + i];
-        }
-        at += length;
-        deliverIoFrame(module, mail);
-        module.startCycle();
-        module.isInputComplete();
-        try {
-            module.writeOutputs();
-        } catch (const zel::iofsm::IoOutTimeoutException&) {
-        }
-    }
+    fuzz::feedIoModuleFrames(module, static_cast<std::uint16_t>(rig.net), rig.moduleNumber, data, size, 1);
     for (const CanMail& sent : rig.sent) {
         if (sent.length > 8) {
             std::abort();
