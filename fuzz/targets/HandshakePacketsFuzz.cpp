@@ -93,7 +93,9 @@ public:
         for (bool moved = true; moved;) {
             a.events.pump();
             b.events.pump();
-            moved = move(a, b, carry) | move(b, a, carry);
+            const bool fromA = move(a, b, carry);
+            const bool fromB = move(b, a, carry);
+            moved = fromA || fromB;
         }
     }
     void passTimeout(bool carry)

@@ -33,7 +33,8 @@ void checkStatus(const ServiceStatusEvent& status)
 {
     const auto endPoint = status.getServiceEndPoint();
     const boost::intrusive_ptr<Event> copy = status.clone();
-    if (typeid(*copy) != typeid(status)) {
+    const Event& copied = *copy;
+    if (typeid(copied) != typeid(status)) {
         std::abort();
     }
     if (endPoint) {
