@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Base/io/IoOutTimeoutException.h"
 #include "FuzzSupport.h"
 #include "IoFsm/VoMuModule.h"
 #include "IoFsmTestSupport.h"
+#include "IoModuleFrames.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "items/IoItemTestSupport.h"
 
@@ -63,15 +63,6 @@ public:
     iotest::IoItemFixture io;
 };
 
-void deliver(IOBase& module, CanMail& mail)
-{
-    switch (mail.functionCode) {
-    case 11: module.onSdo(mail); break;
-    case 1: module.onEmergency(mail); break;
-    default: module.onPdo(mail); break;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -89,27 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     module->init();
-    std::size_t at = 1;
-    while (at + 2 <= size) {
-        CanMail mail(CanMailHeader(0, static_cast<std::uint16_t>(data[at] & 0x0F), false, kModule));
-        std::size_t length = data[at + 1] % 9;
-        at += 2;
-        if (length > size - at) {
-            length = size - at;
-        }
-        mail.length = static_cast<std::uint16_t>(length);
-        for (std::size_t i = 0; i < length; ++i) {
-            mail.data[i] = data[at + i];
-        }
-        at += length;
-        deliver(*module, mail);
-        module->startCycle();
-        module->isInputComplete();
-        try {
-            module->writeOutputs();
-        } catch (const zel::iofsm::IoOutTimeoutException&) {
-        }
-    }
+    fuzz::feedIoModuleFrames(*module, 0, kModule, data, size, 1);
     MuTypeTable::instance().set(kUnit, VoMuType, 0, false);
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "ContextFakes.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
+#include "WirePeer.h"
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
@@ -22,7 +23,6 @@ namespace {
 
 using namespace zel::quornet::peer;
 using namespace zel::quornet::peer::detail;
-using zel::quornet::service::IChannel;
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
@@ -45,48 +45,7 @@ std::vector<std::uint32_t> wordsOf(const Packet& packet)
     return words;
 }
 
-// The remote peer as one side sees it: packets "from" it go to its
-// receivers; what the side sends on its channel goes onto the wire.
-class WirePeer : public IPeer, public IChannel {
-public:
-    const zel::quornet::service::AddressPtr& getAddress() const override { return m_address; }
-    bool isAvailable() const override { return true; }
-    std::shared_ptr<IChannel> createChannel(std::uint32_t, std::uint32_t) override
-    {
-        return std::shared_ptr<IChannel>(this, [](IChannel*) {});
-    }
-    void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(IPacketReceiver* receiver) override
-    {
-        receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
-    }
-    zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
-
-    zel::quornet::service::ChannelId getId() const override { return zel::quornet::service::CHANNEL_0; }
-    std::uint32_t getFlags() const override { return 5; }
-    std::uint32_t getPriority() const override { return 128; }
-    std::uint32_t send(const PacketPtr& packet, std::uint32_t) override
-    {
-        sent.push_back(packet);
-        wire.push_back(packet);
-        return 1;
-    }
-
-    void deliver(const PacketPtr& packet)
-    {
-        const std::vector<IPacketReceiver*> now = receivers;
-        for (IPacketReceiver* receiver : now) {
-            receiver->receive(*this, packet);
-        }
-    }
-
-    std::vector<IPacketReceiver*> receivers;
-    std::vector<PacketPtr> sent;
-    std::vector<PacketPtr> wire;
-
-private:
-    zel::quornet::service::AddressPtr m_address;
-};
+using peertest::WirePeer;
 
 class Recorder : public IConnectionListener {
 public:
