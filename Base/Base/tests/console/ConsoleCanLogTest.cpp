@@ -18,13 +18,12 @@
 #include "Base/eventreport/EventReporting.h"
 #include "ZelGeneral/can/CanLogDumpEvent.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
-#include "ZelGeneral/event/IEventRegistry.h"
-#include "ZelGeneral/event/IEventRegistryFactory.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "console/ConsoleTestSupport.h"
+#include "support/LocalOnlyEventRegistry.h"
 
 namespace {
 
@@ -84,37 +83,6 @@ public:
     int dumps = 0;
 };
 
-class CanLogDumpRegistry : public zel::events::IEventRegistry {
-public:
-    explicit CanLogDumpRegistry(zel::events::IEventDispatcher* local) : m_local(local) {}
-    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&, zel::events::IEventDispatcher*) override
-    {
-    }
-    void subscribe(zel::events::IEventSubscription*, zel::events::IEventDispatcher*) override {}
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
-    void unsubscribe(zel::events::IEventSubscription*) override {}
-    zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
-    zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
-    {
-        return nullptr;
-    }
-    zel::events::IEventDispatcher* getNodeDispatcher(std::int32_t) override { return nullptr; }
-    zel::events::IEventDispatcher* getLocalDispatcher() override { return m_local; }
-    void addRepublishFilter(zel::events::IRepublishFilter*) override {}
-
-private:
-    zel::events::IEventDispatcher* m_local;
-};
-
-class CanLogDumpRegistryFactory : public zel::events::IEventRegistryFactory {
-public:
-    explicit CanLogDumpRegistryFactory(zel::events::IEventDispatcher* local) : m_local(local) {}
-    zel::events::IEventRegistry* create() override { return new CanLogDumpRegistry(m_local); }
-
-private:
-    zel::events::IEventDispatcher* m_local;
-};
-
 // Without a registry the command says why; with one, each line dispatches
 // one dump event and prints nothing.
 int canLogDumpDispatches()
@@ -124,7 +92,7 @@ int canLogDumpDispatches()
     const std::vector<std::string> refused = run("dumpcanlog");
     failures += canLogCheck(refused.size() == 1 && refused[0].find("CAN log dump failed: ") == 0);
     CanLogDumpRecorder recorder;
-    zel::events::SystemEventRegistry::initialize(boost::make_shared<CanLogDumpRegistryFactory>(&recorder));
+    zel::events::SystemEventRegistry::initialize(boost::make_shared<LocalOnlyEventRegistryFactory>(&recorder));
     failures += canLogCheck(run("dumpcanlog").empty());
     failures += canLogCheck(run("DUMPCANLOG").empty());
     std::lock_guard<std::mutex> lock(recorder.mutex);
