@@ -41,7 +41,7 @@ protected:
         return std::vector<std::string>(lines.begin() + static_cast<long>(before), lines.end());
     }
 
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
     ZelList<HwUnitNo> ioT2s;
     ZelList<HwUnitNo> resolvers;
     ZelList<HwUnitNo> decoderT3s;

@@ -17,7 +17,7 @@ constexpr std::uint32_t kEncoderSdo = 0x632;
 TEST(CustomIoEncoderTest, AnswersItsNodeTheTwoDownloadsAndSync)
 {
     helviktest::Checks checks;
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
     NetUnits units;
     units.encoder = true;
     Net& net = bus.install(new Net(nullptr, 0, units));

@@ -81,7 +81,7 @@ protected:
 
     ZelList<HwUnitNo> list;
     helviktest::Checks checks;
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
 };
 
 TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)

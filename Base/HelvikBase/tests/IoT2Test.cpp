@@ -121,7 +121,7 @@ protected:
 
     helviktest::Checks checks;
     RecordingDispatcher fbd;
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
 };
 
 TEST_F(IoT2Test, AnswersSyncAndCommandsOnTheBusAsConfigured)

@@ -68,13 +68,17 @@ class ModuleBus {
 public:
     static constexpr std::uint16_t kNet = 0;
 
-    ModuleBus()
+    // A bus for one test that lives to the end of the process: the tasks of
+    // its net and modules cannot be stopped and run on after the test, on
+    // the bus's table, units and module information.
+    static ModuleBus& keptForTheProcess()
     {
-        ModuleClock::setTickSource(&readModuleTicks);
-        canInit(m_name.c_str(), kNet, "", DDCanConfiguration{{1, 9, 4, 3}});
-        OSH_resumeTask(m_table.find(kNet)->getTaskIndex());
+        static std::vector<ModuleBus*>* const kept = new std::vector<ModuleBus*>();
+        kept->push_back(new ModuleBus());
+        return *kept->back();
     }
-    ~ModuleBus() { ModuleClock::setTickSource(nullptr); }
+    ModuleBus(const ModuleBus&) = delete;
+    ModuleBus& operator=(const ModuleBus&) = delete;
 
     // Enters the net in slot 0; its task and the modules' tasks are resumed
     // by run.
@@ -157,6 +161,13 @@ public:
         const std::size_t last = record.size() - (segments - 1) * 7;
         send(request, {static_cast<std::uint8_t>(0xC1 | ((7 - last) << 2)), 0, 0, 0, 0, 0, 0, 0});
         return nextOf(answer, frame) && frame.data[0] == 0xA1;
+    }
+
+    ModuleBus()
+    {
+        ModuleClock::setTickSource(&readModuleTicks);
+        canInit(m_name.c_str(), kNet, "", DDCanConfiguration{{1, 9, 4, 3}});
+        OSH_resumeTask(m_table.find(kNet)->getTaskIndex());
     }
 
     BusReady ready;

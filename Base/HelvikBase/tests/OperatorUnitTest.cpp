@@ -112,7 +112,7 @@ protected:
 
     ZelList<HwUnitNo> list;
     helviktest::Checks checks;
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
 };
 
 TEST_F(OperatorUnitTest, Mu3SendsItsItemsOnSyncAndTakesLedsAfterTheFirstNmt)
@@ -318,7 +318,7 @@ protected:
     }
 
     helviktest::Checks checks;
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
     MuTexts texts;
 };
 

@@ -73,7 +73,7 @@ protected:
     }
 
     helviktest::Checks checks;
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
     ZelList<HwUnitNo> list;
 };
 

@@ -60,7 +60,7 @@ protected:
     }
 
     helviktest::TestDisks disks;
-    helviktest::ModuleBus bus;
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
     ZelList<HwUnitNo> ioT2s;
 };
 
