@@ -22,13 +22,6 @@ std::string checkAppModuleNumber(const std::string& value)
     return std::string();
 }
 
-std::string checkAppIdleSeconds(const std::string& value)
-{
-    long seconds = 0;
-    return parseDecimalValue(value, 86400, seconds) && seconds >= 1 ? std::string()
-                                                                     : "is no number of seconds from 1 to 86400";
-}
-
 const char kAppSettings[] =
     "Settings:\n"
     "  The options may also stand in options.txt in the application folder App1\n"
@@ -63,7 +56,7 @@ const std::vector<ProgramOption>& kmAppOptions()
         {ProgramOptionForm::Assigned, "-evrbuttonreceivers", "<id>,...",
          "the process ids a command-button request may be sent to", &checkIntegerListValue, false},
         {ProgramOptionForm::Assigned, "-evridle", "<seconds>",
-         "close a request client of 4490 silent this long (60)", &checkAppIdleSeconds, false},
+         "close a request client of 4490 silent this long (60)", &checkIdleSecondsValue, false},
     };
     return options;
 }

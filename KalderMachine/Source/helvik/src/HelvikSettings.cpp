@@ -21,13 +21,6 @@ std::string checkHelvikPort(const std::string& value)
     return parseDecimalValue(value, 65533, port) && port >= 1 ? std::string() : "is no port from 1 to 65533";
 }
 
-std::string checkHelvikIdle(const std::string& value)
-{
-    long seconds = 0;
-    return parseDecimalValue(value, 86400, seconds) && seconds >= 1 ? std::string()
-                                                                     : "is no number of seconds from 1 to 86400";
-}
-
 std::string checkHelvikUnit(const std::string& value)
 {
     long unit = 0;
@@ -56,7 +49,7 @@ const std::vector<ProgramOption>& HelvikSettings::options()
         {ProgramOptionForm::Assigned, "-hvkport", "<port>",
          "the request port (4590); the status and update ports follow it", &checkHelvikPort, false},
         {ProgramOptionForm::Assigned, "-hvkidle", "<seconds>",
-         "close a request or status client silent this long (60)", &checkHelvikIdle, false},
+         "close a request or status client silent this long (60)", &checkIdleSecondsValue, false},
         {ProgramOptionForm::Flag, "-nonetmaster", "", "leave display module 10, the net master, to another program",
          nullptr, false},
         {ProgramOptionForm::Flag, "-headless", "", "no window on the screen (drawing goes on)", nullptr, false},
@@ -90,7 +83,7 @@ HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
             }
         } else if (startsWith(argument, "-hvkidle=", value)) {
             long seconds = 0;
-            if (checkHelvikIdle(value).empty() && parseDecimalValue(value, 86400, seconds)) {
+            if (checkIdleSecondsValue(value).empty() && parseDecimalValue(value, 86400, seconds)) {
                 settings.hvkIdleSeconds = static_cast<std::int32_t>(seconds);
             }
         } else if (argument == "-nonetmaster") {

@@ -67,6 +67,7 @@ std::string checkIpv4ListValue(const std::string& value);  // a.b.c.d,...
 std::string checkIntegerListValue(const std::string& value);
 std::string checkNetNameSetValue(const std::string& value);  // 0 to 4
 std::string checkSwitchValue(const std::string& value);      // 0 or 1
+std::string checkIdleSecondsValue(const std::string& value); // 1 to 86400
 
 // The decimal value of a text of digits only, at most max; false when it is
 // no such number.
