@@ -79,10 +79,10 @@
 // USE_AIR_COMPRESSOR; with USE_WATER_SYSTEM 0 the plain air control (and a
 // failed check, the machine being meant to have a water system), with 1 the
 // water-mist air control and its flow supervision; the lube supervision by
-// USE_LUBE_SYSTEM (0 the flow sensor, 1 the boom frame, 2 none); with
-// USE_OIL_LEAK_DETECTION the oil leakage supervision over the stinger
-// cylinders and the thrust tank (else the thrust and drive diagnostics get
-// a supervision that always finds the oil in place); with
+// USE_LUBE_SYSTEM (1 the boom frame, 0 the flow sensor, and so is 2, with
+// a failed check); with USE_OIL_LEAK_DETECTION the oil leakage supervision
+// over the stinger cylinders and the thrust tank (else the thrust and drive
+// diagnostics get a supervision that always finds the oil in place); with
 // USE_AUTO_DRILLING the automatic drilling and its start and quit trigger.
 //
 // "BasicContextLog.txt" on disk 2 takes the context's event log, written
