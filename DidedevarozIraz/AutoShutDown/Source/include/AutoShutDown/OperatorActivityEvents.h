@@ -2,8 +2,11 @@
 // published by the pipe loader and by the key-mail handling of the drill
 // context.
 //
-//     rb::pipeloader::EvPipeloaderInputChanged (neutral): true when all
-//         pipe-loader inputs are neutral.
+//     rb::pipeloader::PipeloaderInputEvents: the base of the pipe loader's
+//         input events; no fields.
+//     rb::pipeloader::EvPipeloaderInputChanged (value, neutral): neutral is
+//         true when all pipe-loader inputs are neutral; the pipe loader's
+//         sender passes 0 as the value. A leading flag, false, comes first.
 //     rb::EvOpPanelKeyPressed (key code, key state): key state 0 is a key
 //         pressed down.
 //
@@ -19,14 +22,24 @@
 namespace rb {
 namespace pipeloader {
 
-class EvPipeloaderInputChanged : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvPipeloaderInputChanged, zel::events::Event)
-    explicit EvPipeloaderInputChanged(bool neutral) : Event(2, 0), m_neutral(neutral) {}
+class PipeloaderInputEvents : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(PipeloaderInputEvents, zel::events::Event)
+    PipeloaderInputEvents() : Event(2, 0) {}
+    PipeloaderInputEvents(const PipeloaderInputEvents& other) = default;
+};
+
+class EvPipeloaderInputChanged : public PipeloaderInputEvents {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvPipeloaderInputChanged, PipeloaderInputEvents)
+    EvPipeloaderInputChanged(std::int32_t value, bool neutral) : m_value(value), m_neutral(neutral) {}
     EvPipeloaderInputChanged(const EvPipeloaderInputChanged& other) = default;
 
+    bool getFlag() const { return m_flag; }
+    std::int32_t getValue() const { return m_value; }
     bool isNeutral() const { return m_neutral; }
 
 private:
+    bool m_flag = false;
+    std::int32_t m_value;
     bool m_neutral;
 };
 

@@ -30,7 +30,7 @@ void KMPipeloaderInputEventSender::update()
     m_plunge = plunge;
     m_gripper = gripper;
     const bool neutral = swing.direction == 0 && zoom.direction == 0 && clamp == 0 && plunge == 0 && gripper == 0;
-    boost::intrusive_ptr<zel::events::Event> event(new rb::pipeloader::EvPipeloaderInputChanged(neutral));
+    boost::intrusive_ptr<zel::events::Event> event(new rb::pipeloader::EvPipeloaderInputChanged(0, neutral));
     if (m_publishMode) {
         m_pEventService->publish(event);
     } else {

@@ -201,11 +201,16 @@ TEST_F(PipeloaderInputsTest, WithThePlungeMechanismTheRemoteTakesOnlyPlungeAndGr
 TEST_F(PipeloaderInputsTest, TheSenderPublishesOnChangesOnly)
 {
     build(true);
-    struct Received : zel::events::SingleEventHandler<rb::pipeloader::EvPipeloaderInputChanged> {
-        void handle(const rb::pipeloader::EvPipeloaderInputChanged& event) override
+    // Received as a member of the pipe loader's input event family.
+    struct Received : zel::events::SingleEventHandler<rb::pipeloader::PipeloaderInputEvents> {
+        void handle(const rb::pipeloader::PipeloaderInputEvents& family) override
         {
+            const auto* event = dynamic_cast<const rb::pipeloader::EvPipeloaderInputChanged*>(&family);
+            ASSERT_NE(nullptr, event);
+            EXPECT_FALSE(event->getFlag());
+            EXPECT_EQ(0, event->getValue());
             std::lock_guard<std::mutex> guard(lock);
-            neutral.push_back(event.isNeutral());
+            neutral.push_back(event->isNeutral());
         }
         std::vector<bool> seen()
         {
@@ -214,7 +219,7 @@ TEST_F(PipeloaderInputsTest, TheSenderPublishesOnChangesOnly)
         }
         std::mutex lock;
         std::vector<bool> neutral;
-        zel::events::MultiEventSubscription<boost::mpl::vector<rb::pipeloader::EvPipeloaderInputChanged>> subscription;
+        zel::events::MultiEventSubscription<boost::mpl::vector<rb::pipeloader::PipeloaderInputEvents>> subscription;
     };
     auto* received = rig.make<Received>([this] {
         auto* handler = new Received();
