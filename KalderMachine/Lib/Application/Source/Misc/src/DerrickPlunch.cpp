@@ -115,7 +115,6 @@ void DerrickPlunch::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
     m_pUnlockOutput->set(false);
     m_lockOn = false;
     m_unlockOn = false;
-    m_pAuxValve->release(kAuxValveUser);
 }
 
 void DerrickPlunch::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

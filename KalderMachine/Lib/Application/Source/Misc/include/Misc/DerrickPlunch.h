@@ -10,10 +10,7 @@
 // Mend: lock and unlock exclude each other. A key pressed while the other
 // output is on is ignored (also its release), the tilt's automatic lock
 // first switches the unlock output off, and the valve user is released
-// only when no output is left on. The stop of the auxiliary system, which
-// switches both outputs off, releases the valve user too: left requested,
-// it would switch the auxiliary circuit on after the next start with
-// nothing to drive.
+// only when no output is left on.
 #ifndef MISC_DERRICKPLUNCH_H
 #define MISC_DERRICKPLUNCH_H
 
