@@ -229,11 +229,11 @@ TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
         EXPECT_EQ(bindings, table->points.size());
 
         // Option rows: the counts follow the options.
-        const std::size_t points = 270 + (o.engine == 2 ? 1 : 0) + 3 * o.airCompressor + 1 + (o.plunge ? 15 : 7) +
-                                   (o.lube ? 2 : 1);
+        const std::size_t points = 270 + (o.engine == 2 ? 1 : 0) + 3 * o.airCompressor + 1 + o.lubeLowTemp +
+                                   (o.plunge ? 15 : 7) + (o.lube ? 2 : 1);
         EXPECT_EQ(table->points.size(), points);
         EXPECT_EQ(table->bound["lever"].size(), 18U);
-        EXPECT_EQ(table->bound["ain"].size(), 35U + (o.plunge ? 3 : 1) + 1);
+        EXPECT_EQ(table->bound["ain"].size(), 35U + o.lubeLowTemp + (o.plunge ? 3 : 1) + 1);
         EXPECT_EQ(table->bound["din"].size(),
                   52U + (o.engine == 2 ? 1 : 0) + o.airCompressor + (o.plunge ? 4 : 2) + (o.lube ? 1 : 0));
         EXPECT_EQ(table->bound["out"].size(), 166U + 2 * o.airCompressor + (o.plunge ? 8 : 4));
@@ -250,6 +250,18 @@ TEST_F(KMIoTableQuor4Test, EveryOptionCombinationBindsEachTableIdToOnePoint)
         }
         EXPECT_EQ(table->pointsOf(1213).size(), o.plunge ? 1U : 0U);
         EXPECT_EQ(table->pointsOf(1217).size(), o.plunge ? 0U : 1U);
+        // The lube oil temperature of the low-temperature system, a
+        // temperature input of the boom's first IoT2.
+        const auto lubeTemperature = table->pointsOf(236);
+        ASSERT_EQ(lubeTemperature.size(), o.lubeLowTemp ? 1U : 0U);
+        if (o.lubeLowTemp) {
+            EXPECT_EQ(lubeTemperature[0]->marking, "B357:2");
+            EXPECT_EQ(lubeTemperature[0]->item.m_lNet, 1);
+            EXPECT_EQ(lubeTemperature[0]->item.m_lModuleInstance, 0);
+            EXPECT_EQ(lubeTemperature[0]->item.m_lAnalogMode, 2);
+            EXPECT_EQ(std::string(table->getMarkingByIdent(DataBaseIdent(DBI_INP_V_LUBE_OIL_TEMP, 0, 0))), "B357:2");
+        }
+
         const auto flow = table->pointsOf(219);
         const auto pressure = table->pointsOf(235);
         ASSERT_EQ(flow.size(), o.lube ? 0U : 1U);

@@ -64,10 +64,10 @@ bool ExternalConditionsKM::isDrillStartAllowed()
     if (m_ignoreStingers) {
         return true;
     }
-    if (!m_stingersOn) {
+    if (!m_autoPressActive) {
         m_pIEventReport->report(m_stingerEvent, ProcessIdent(-3));
     }
-    return m_stingersOn;
+    return m_autoPressActive;
 }
 
 void ExternalConditionsKM::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

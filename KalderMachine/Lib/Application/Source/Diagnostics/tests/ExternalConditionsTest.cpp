@@ -111,7 +111,7 @@ TEST_F(ExternalConditionsTest, ABlockedFeedDoesNotAskTheThrustMotor)
 
 TEST_F(ExternalConditionsTest, ABrokenCapCableRefusesFirst)
 {
-    conditions->setStingersOn(true);
+    conditions->setAutoPressActive(true);
     rig.setLong(DBI_INP_R_THRUST_CYL_PRES_CAP, 71);
     rig.cycle();
     EXPECT_FALSE(drillStart());
@@ -127,9 +127,9 @@ TEST_F(ExternalConditionsTest, TheStingers)
 {
     EXPECT_FALSE(drillStart());
     EXPECT_EQ(1U, events(ExternalConditionsKM::EV_AUTO_STINGER_ON_TO_DRILL));
-    conditions->setStingersOn(true);
+    conditions->setAutoPressActive(true);
     EXPECT_TRUE(drillStart());
-    conditions->setStingersOn(false);
+    conditions->setAutoPressActive(false);
     rig.setBool(DBI_IGNORE_STINGERS_AT_DRILLING, true);
     rig.cycle();
     EXPECT_TRUE(drillStart());

@@ -27,8 +27,7 @@ namespace {
 
 // DBI_DB_LOADING_PARAMETERS of the base items.
 constexpr std::int32_t kStingerDbLoadingParameters = -88;
-constexpr int kBaseGroupValveUser = 5;
-constexpr int kTopGroupValveUser = 6;
+constexpr int kStingerGroupValveUser = 5;
 constexpr std::int32_t kRigInclinometerEvent = 140;
 constexpr std::int32_t kDerrickInclinometerEvent = 20005;  // EV_DERRICK_ANGLE_WARNING
 
@@ -154,7 +153,7 @@ StingerGroupHandler* buildStingerGroup(StingerControlParts& parts, StingerItems&
         items.longs(level.inMinCurrent), items.longs(level.inMaxCurrent), items.longs(level.outMinCurrent),
         items.longs(level.outMaxCurrent), items.longs(level.autoPressCurrent), items.floats(level.activePressure),
         items.floats(level.contactOkPressure), items.bools(level.groupContact),
-        items.floats(DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK), base ? kBaseGroupValveUser : kTopGroupValveUser,
+        items.floats(DBI_STINGER_PROCENT_OF_REQUESTED_PRESSURE_OK), kStingerGroupValveUser,
         levelEvent(base, EvBaseStingersRockContact::prototype(), EvTopStingersRockContact::prototype()),
         levelEvent(base, EvBaseStingerRockContactLost::prototype(), EvTopStingerRockContactLost::prototype()),
         levelEvent(base, EvBaseStingersDrillPressureContact::prototype(), EvTopStingersDrillPressureContact::prototype()),

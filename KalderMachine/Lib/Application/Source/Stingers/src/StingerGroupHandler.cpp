@@ -77,9 +77,6 @@ StingerGroupHandler::~StingerGroupHandler()
 
 int StingerGroupHandler::mapLever(double lever, int minimum, int maximum)
 {
-    if (lever == 0.0) {
-        return 0;
-    }
     if (maximum < minimum && maximum > 0) {
         maximum = minimum;
     }
@@ -159,7 +156,7 @@ double StingerGroupHandler::requestOutputPressure(int kind, IStingerGroupHandler
 
 void StingerGroupHandler::setAutoPress(bool on)
 {
-    m_pExternalConditions->setStingersOn(on);
+    m_pExternalConditions->setAutoPressActive(on);
     m_moveCounter = 8;
     if (on) {
         m_out = true;

@@ -3,6 +3,7 @@
 // conditions, the flow sensor, the broker, the key LEDs and the usage
 // conditions.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/mpl/vector.hpp>
@@ -105,6 +106,21 @@ TEST_F(StingerControlAssemblyTest, TheActiveGroupsHoldTheStingersOfTheirLevel)
         EXPECT_EQ(0, data->getBasePassiveGroup()->getStingerCount());
         EXPECT_EQ(0, data->getTopPassiveGroup()->getStingerCount());
     });
+}
+
+// The groups of both levels share the stingers' user of the auxiliary
+// valve, the one of the valve's low pressure level.
+TEST_F(StingerControlAssemblyTest, EveryGroupUsesTheStingersAuxiliaryValveUser)
+{
+    valve.take();
+    rig.onContext([this] {
+        kalder::stinger::PwmStingerManagerData* data = manager->data();
+        for (kalder::stinger::IStingerGroupHandler* group : {data->getBaseActiveGroup(), data->getBasePassiveGroup(),
+                                                             data->getTopActiveGroup(), data->getTopPassiveGroup()}) {
+            group->moveStingers(4, 0, 0.0);
+        }
+    });
+    EXPECT_EQ((std::vector<std::pair<bool, long>>{{false, 5}, {false, 5}, {false, 5}, {false, 5}}), valve.take());
 }
 
 TEST_F(StingerControlAssemblyTest, OneExecutePublishesTheThreeExecuteEventsInOrder)

@@ -36,7 +36,7 @@ TEST(StingerMapLever, MapsTheLeverBetweenMinimumAndMaximumWithItsSign)
     };
     const Case cases[] = {
         {0.5, 100, 1100, 600},  {-0.5, 100, 1100, -600}, {1.0, 100, 1100, 1100}, {-1.0, 100, 1100, -1100},
-        {0.0, 100, 1100, 0},    {-0.0, 100, 1100, 0},    {0.9999, 0, 1000, 999}, {-0.9999, 0, 1000, -999},
+        {0.0, 100, 1100, -100}, {-0.0, 100, 1100, -100},    {0.9999, 0, 1000, 999}, {-0.9999, 0, 1000, -999},
         {0.5, 100, 50, 100},    {-0.7, 100, 50, -100},   {0.5, 100, 0, 50},      {0.5, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -207,7 +207,7 @@ TEST_F(StingerGroupTest, ContactOnlyFromTheSixthOutwardCycleAndReachedStingersSt
     EXPECT_FALSE(on<bool>([&] { return group->checkContact(3); }));
 }
 
-TEST_F(StingerGroupTest, AnInwardMoveRestartsTheCountAndALeverOfZeroStopsTheSearch)
+TEST_F(StingerGroupTest, AnInwardMoveRestartsTheCountAndALeverOfZeroMovesInAtTheOutMinimum)
 {
     addAll();
     for (int cycle = 0; cycle < 6; ++cycle) {
@@ -219,10 +219,19 @@ TEST_F(StingerGroupTest, AnInwardMoveRestartsTheCountAndALeverOfZeroStopsTheSear
     }
     EXPECT_FALSE(on<bool>([&] { return group->checkContact(3); }));
 
+    // A lever of exactly 0 is not an outward one: the stingers that have
+    // not met the criterion get the out minimum inwards, and the cycle
+    // counts as a move.
     valve.take();
     rig.onContext([&] { group->moveStingersUntilContact(5, 0, 0.0, 3); });
-    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), lastOutputs());
-    EXPECT_EQ((Calls{{false, 5}}), valve.take());
+    EXPECT_EQ((std::vector<int>{-200, -200, -200, -200}), lastOutputs());
+    EXPECT_EQ((Calls{{true, 5}}), valve.take());
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        rig.onContext([&] { group->moveStingersUntilContact(5, 0, 0.5, 3); });
+    }
+    EXPECT_FALSE(on<bool>([&] { return group->checkContact(3); }));
+    rig.onContext([&] { group->moveStingersUntilContact(5, 0, 0.5, 3); });
+    EXPECT_TRUE(on<bool>([&] { return group->checkContact(3); }));
 }
 
 TEST_F(StingerGroupTest, AutoPressMakesContactPossibleAtOnce)
@@ -233,7 +242,7 @@ TEST_F(StingerGroupTest, AutoPressMakesContactPossibleAtOnce)
         stinger->pressure = 95.0;
     }
     rig.onContext([&] { group->setAutoPress(true); });
-    EXPECT_TRUE(conditions.stingersOn);
+    EXPECT_TRUE(conditions.autoPressActive);
     EXPECT_EQ((std::vector<int>{450, 450, 450, 450}), lastOutputs());
     EXPECT_TRUE(on<bool>([&] { return group->checkContact(4); }));
     EXPECT_EQ(Names{"drill"}, events());
@@ -249,7 +258,7 @@ TEST_F(StingerGroupTest, AutoPressMakesContactPossibleAtOnce)
     EXPECT_FALSE(on<bool>([&] { return group->checkContact(9); }));
 
     rig.onContext([&] { group->setAutoPress(false); });
-    EXPECT_FALSE(conditions.stingersOn);
+    EXPECT_FALSE(conditions.autoPressActive);
     EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), lastOutputs());
 }
 

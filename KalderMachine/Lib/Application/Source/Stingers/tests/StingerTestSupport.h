@@ -71,12 +71,12 @@ public:
     bool checkCondition4() override { return true; }
     bool checkCondition5(long) override { return true; }
     bool checkCondition6() override { return true; }
-    void setStingersOn(bool on) override
+    void setAutoPressActive(bool on) override
     {
-        stingersOn = on;
+        autoPressActive = on;
         ++calls;
     }
-    std::atomic<bool> stingersOn{false};
+    std::atomic<bool> autoPressActive{false};
     std::atomic<int> calls{0};
 };
 

@@ -55,7 +55,7 @@ public:
     bool checkCondition4() override { return true; }
     bool checkCondition5(long) override { return true; }
     bool checkCondition6() override { return true; }
-    void setStingersOn(bool on) override { m_stingersOn = on; }
+    void setAutoPressActive(bool on) override { m_autoPressActive = on; }
 
     std::int32_t checkCollisionAndThrust() override { return isThrustReady() ? 1 : 0; }
     bool checkThrustStart() override { return checkCondition2(); }
@@ -71,7 +71,7 @@ private:
     rb::IEventReport* m_pIEventReport;
     ICollisionProtection* m_pCollisionProtection;
     std::int32_t m_stingerEvent;
-    bool m_stingersOn = false;
+    bool m_autoPressActive = false;
     zel::datapoint::BoolDatapoint* m_pIgnoreStingersInput;
     bool m_ignoreStingers = false;
     rb::diagnostics::ISCBEvtReport* m_pThrustPressureCap_EventReport;

@@ -3,8 +3,9 @@
 // machine's own questions, in this order: whether the feed may move with a
 // feed command, whether the thrust motor is ready, three further checks,
 // whether drilling may start, and the stinger state the drilling start
-// depends on. The stinger groups tell setStingersOn; the machine's
-// diagnostics (km::diagnostics::ExternalConditionsKM) implement it all.
+// depends on. The stinger groups tell setAutoPressActive from their
+// auto-press; the machine's diagnostics (km::diagnostics::ExternalConditionsKM)
+// implement it all.
 #ifndef STINGERS_IEXTERNALCONDITIONSKM_H
 #define STINGERS_IEXTERNALCONDITIONSKM_H
 
@@ -22,8 +23,8 @@ public:
     virtual bool checkCondition4() = 0;
     virtual bool checkCondition5(long value) = 0;
     virtual bool checkCondition6() = 0;
-    // Whether the stingers hold the rig pressurized.
-    virtual void setStingersOn(bool on) = 0;
+    // Whether a stinger group holds its stingers with the auto-press current.
+    virtual void setAutoPressActive(bool on) = 0;
 
 protected:
     ~IExternalConditionsKM() = default;

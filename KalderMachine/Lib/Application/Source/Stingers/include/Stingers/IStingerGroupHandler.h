@@ -17,7 +17,9 @@ class IStingerGroupHandler {
 public:
     // lever in -1..1; the second argument is not used.
     virtual void moveStingers(int position, int unused, double lever) = 0;
-    // Outward until each addressed stinger meets the kind's criterion.
+    // Outward until each addressed stinger meets the kind's criterion. The
+    // machine calls it only with a lever above 0; a lever of 0 maps to the
+    // inward out-minimum current like any lever that is not positive.
     virtual void moveStingersUntilContact(int position, int unused, double lever, int kind) = 0;
     // Each returns the pressure requested and keeps it as the last one.
     virtual double requestOutputPressure(double pressure) = 0;

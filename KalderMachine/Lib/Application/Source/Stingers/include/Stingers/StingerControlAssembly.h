@@ -10,7 +10,7 @@
 // the sign kept), the input-active check, the partner configurations, the
 // rig and the derrick inclinometer alarms, the stinger manager data, and
 // last the machine's build. Each object subscribes its items as it is
-// built. The base groups use auxiliary valve user 5, the top groups 6.
+// built. All four groups use auxiliary valve user 5.
 //
 //     PwmStingerManager* stingers = kalder::stinger::createStingerManager(
 //         server, events, timers, report, auxValve, conditions, supplier, flow, broker,

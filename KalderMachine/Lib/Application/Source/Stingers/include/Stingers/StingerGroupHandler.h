@@ -1,6 +1,7 @@
 // kalder::stinger::StingerGroupHandler: one stinger group of a level. It
 // moves its stingers with the lever (mapLever: a lever in -1..1 gives a
-// current from the minimum to the maximum with the lever's sign, 0 for 0),
+// current from the minimum to the maximum with the lever's sign; moveStingers
+// gives 0 for a lever of 0),
 // holds the shared auxiliary valve under its user index while any stinger
 // takes a command, decides contact (only from the sixth outward cycle on,
 // or at once after setAutoPress), publishes its level's contact events and
@@ -94,7 +95,7 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
     // The current of a lever in -1..1 between minimum and maximum, with the
-    // lever's sign; 0 for a lever of 0.
+    // lever's sign; a lever of 0 (not positive) gives -minimum.
     static int mapLever(double lever, int minimum, int maximum);
 
 private:

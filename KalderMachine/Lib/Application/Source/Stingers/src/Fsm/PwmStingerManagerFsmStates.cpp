@@ -3,6 +3,7 @@
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "PwmStingerManagerFsmActions.h"
 #include "StingerFsmSupport.h"
+#include "ZelBasic/DebugInfo.h"
 
 namespace kalder {
 namespace stinger {
@@ -11,14 +12,18 @@ using namespace fsmsupport;
 
 namespace {
 
-// The state's own cyclic action, the first internal transition.
+// The state's own cyclic action, the first internal transition; any other
+// is a failed check, and the caller skips the step that needs it.
 template <class Action>
 Action* ownStingerAction(zel::fsm::IState& state)
 {
-    if (state.getInternalTransitionCount() == 0) {
-        return nullptr;
+    Action* action = state.getInternalTransitionCount() == 0
+                         ? nullptr
+                         : dynamic_cast<Action*>(state.getInternalTransition(0));
+    if (action == nullptr) {
+        ZEL_REPORT_ASSERT();
     }
-    return dynamic_cast<Action*>(state.getInternalTransition(0));
+    return action;
 }
 
 void stopBaseStingers(IPwmStingerManagerFsmData& data)
