@@ -2,6 +2,7 @@
 
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/config/SystemConfiguration.h"
+#include "Base/database/SystemConfigurationProvider.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 constexpr std::int32_t kShutDownDisplayProcess = -4;
 constexpr std::int32_t kSecondDisplay = 1;
+
+// The program's system configuration; null while none is installed.
+const SystemConfiguration* installedShutDownSystemConfiguration()
+{
+    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+}
 
 } // namespace
 
@@ -52,8 +59,9 @@ void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
     }
     mail.setSymbol(m_position);
     m_pMailService->send(m_firstTarget, mail);
-    if (m_pSystemConfiguration != nullptr && m_pSystemConfiguration->isDisplayConfigured(kSecondDisplay) &&
-        m_pSystemConfiguration->isDisplayActive(kSecondDisplay)) {
+    const SystemConfiguration* system =
+        m_pSystemConfiguration != nullptr ? m_pSystemConfiguration : installedShutDownSystemConfiguration();
+    if (system != nullptr && system->isDisplayConfigured(kSecondDisplay) && system->isDisplayActive(kSecondDisplay)) {
         m_pMailService->send(ProcessIdent(kShutDownDisplayProcess, 0, 1), mail);
     }
     if (m_sendToSecondTarget) {

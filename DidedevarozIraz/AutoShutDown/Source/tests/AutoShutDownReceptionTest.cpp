@@ -257,6 +257,8 @@ public:
     void set(int index, std::int32_t value) { item(index).value = value; }
 };
 
+// The drill context gives the symbol no system configuration: the program's
+// own, installed at its start, decides then, as it stands at each mail.
 TEST(AutoShutDownStatusSymbol, TheSecondDisplayGetsTheMailOnlyWhileConfiguredAndActive)
 {
     // DISP_2: 0 not configured, -1 configured but not active, 1 active.
@@ -265,17 +267,19 @@ TEST(AutoShutDownStatusSymbol, TheSecondDisplayGetsTheMailOnlyWhileConfiguredAnd
         bool copy;
     } cases[] = {{0, false}, {-1, false}, {1, true}};
     for (const auto& c : cases) {
-        ShutDownSystemConfiguration system;
-        system.set(SystemConfiguration::DISP_2, c.display);
-        RecordingShutDownMails mails;
-        rb::autoShutDown::AutoShutDownStatusSymbol symbol(4, ProcessIdent(-4), ProcessIdent(-53), 77, &mails, false,
-                                                          &system);
-        symbol.showStatus(2);
-        ASSERT_EQ(c.copy ? 2U : 1U, mails.sent.size()) << c.display;
-        if (c.copy) {
-            EXPECT_EQ(-4, mails.sent[1].to.getProcessId());
-            EXPECT_EQ(1, mails.sent[1].to.getModuleIndex());
-            EXPECT_EQ(8, mails.sent[1].state);
+        for (bool given : {true, false}) {
+            ShutDownSystemConfiguration system;
+            RecordingShutDownMails mails;
+            rb::autoShutDown::AutoShutDownStatusSymbol symbol(4, ProcessIdent(-4), ProcessIdent(-53), 77, &mails,
+                                                              false, given ? &system : nullptr);
+            system.set(SystemConfiguration::DISP_2, c.display);
+            symbol.showStatus(2);
+            ASSERT_EQ(c.copy ? 2U : 1U, mails.sent.size()) << c.display << " given " << given;
+            if (c.copy) {
+                EXPECT_EQ(-4, mails.sent[1].to.getProcessId());
+                EXPECT_EQ(1, mails.sent[1].to.getModuleIndex());
+                EXPECT_EQ(8, mails.sent[1].state);
+            }
         }
     }
 }

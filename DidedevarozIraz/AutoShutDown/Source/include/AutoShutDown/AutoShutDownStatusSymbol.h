@@ -30,7 +30,8 @@ class AutoShutDownStatusSymbol : public IAutoShutDownStatusSymbol {
 public:
     // A null mail service throws AssertNotNullFailure
     // ("AutoShutDownStatusSymbol::m_pMailService"). Without a system
-    // configuration no second display is known.
+    // configuration the program's (the one installed at its start) tells
+    // whether the second display is configured and active, at each mail.
     AutoShutDownStatusSymbol(std::int32_t position, const ProcessIdent& firstTarget, const ProcessIdent& secondTarget,
                              std::int32_t symbolId, zel::mail::IMailService* mailService, bool sendToSecondTarget,
                              const SystemConfiguration* systemConfiguration = nullptr);
