@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "Base/config/SystemConfiguration.h"
-#include "Base/database/SystemConfigurationProvider.h"
 #include "Base/io/IOBase.h"
 #include "Base/startup/BaseInit.h"
 #include "Base/iotable/IoTable.h"
@@ -121,8 +120,7 @@ void addCustomModules(IOFSM& fsm, IIoModuleOwner& owner, std::int32_t net, zel::
 void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
                      const std::map<std::int32_t, IoModuleCreator>& creators)
 {
-    const SystemConfiguration* configuration =
-        dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+    const SystemConfiguration* configuration = installedSystemConfiguration();
     if (configuration == nullptr) {
         return;
     }
@@ -160,8 +158,7 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
 // module object over the line of serial port 1.
 void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner)
 {
-    const SystemConfiguration* configuration =
-        dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+    const SystemConfiguration* configuration = installedSystemConfiguration();
     const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
     if (configuration == nullptr || info->getModuleType() != VoIoDccm::kModuleType) {
         return;

@@ -499,3 +499,8 @@ void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool 
         part->disableModule(unit, boom, force);
     }
 }
+
+const SystemConfiguration* installedSystemConfiguration()
+{
+    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+}

@@ -2,7 +2,6 @@
 
 #include "Base/Mail/StatusBarMail.h"
 #include "Base/config/SystemConfiguration.h"
-#include "Base/database/SystemConfigurationProvider.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -13,12 +12,6 @@ namespace {
 
 constexpr std::int32_t kShutDownDisplayProcess = -4;
 constexpr std::int32_t kSecondDisplay = 1;
-
-// The program's system configuration; null while none is installed.
-const SystemConfiguration* installedShutDownSystemConfiguration()
-{
-    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
-}
 
 } // namespace
 
@@ -60,7 +53,7 @@ void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
     mail.setSymbol(m_position);
     m_pMailService->send(m_firstTarget, mail);
     const SystemConfiguration* system =
-        m_pSystemConfiguration != nullptr ? m_pSystemConfiguration : installedShutDownSystemConfiguration();
+        m_pSystemConfiguration != nullptr ? m_pSystemConfiguration : installedSystemConfiguration();
     if (system != nullptr && system->isDisplayConfigured(kSecondDisplay) && system->isDisplayActive(kSecondDisplay)) {
         m_pMailService->send(ProcessIdent(kShutDownDisplayProcess, 0, 1), mail);
     }

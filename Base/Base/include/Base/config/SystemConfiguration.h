@@ -162,4 +162,9 @@ private:
     std::unique_ptr<SystemConfiguration8> m_config8;
 };
 
+// The program's system configuration: the one installed in
+// SystemConfigurationProvider at start-up; null while only the default
+// layout is there.
+const SystemConfiguration* installedSystemConfiguration();
+
 #endif
