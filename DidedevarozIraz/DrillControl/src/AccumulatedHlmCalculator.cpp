@@ -81,19 +81,29 @@ void AccumulatedHlmCalculator::onDatapointChanged(zel::datapoint::Datapoint& dat
     }
 }
 
+void AccumulatedHlmCalculator::addTo(double& total, zel::datapoint::FloatDatapoint& datapoint, double delta)
+{
+    // The total is summed in double, since a float one loses millimetre
+    // steps once it is large; a value written to the item from outside (a
+    // reset, a correction) differs from the last sum and becomes the base.
+    const float stored = datapoint.get();
+    if (stored != static_cast<float>(total)) {
+        total = stored;
+    }
+    total += delta;
+    datapoint.set(static_cast<float>(total));
+}
+
 void AccumulatedHlmCalculator::add(double delta)
 {
     if (m_reamingMode == 0) {
-        m_pilotingTotal += delta;
-        m_pilotingTotalDp.set(static_cast<float>(m_pilotingTotal));
+        addTo(m_pilotingTotal, m_pilotingTotalDp, delta);
     } else if (m_reamingMode == 1) {
-        m_reamingTotal += delta;
-        m_reamingTotalDp.set(static_cast<float>(m_reamingTotal));
+        addTo(m_reamingTotal, m_reamingTotalDp, delta);
     } else {
         ZEL_REPORT_ASSERT_VALUE(m_reamingMode);
     }
-    m_total += delta;
-    m_totalDp.set(static_cast<float>(m_total));
+    addTo(m_total, m_totalDp, delta);
 }
 
 } // namespace drillControl

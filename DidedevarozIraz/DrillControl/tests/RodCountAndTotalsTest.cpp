@@ -212,3 +212,16 @@ TEST_F(TotalsTest, MillimetreStepsCountOnLargeTotals)
     EXPECT_EQ(100001.0F, item(DBI_TOTAL_HOLE_LENGTH_M));
     EXPECT_EQ(100001.0F, item(DBI_TOTAL_HOLE_LENGTH_PILOTING_M));
 }
+
+TEST_F(TotalsTest, ATotalWrittenFromOutsideIsTheNewBase)
+{
+    server.floatPoint(DBI_TOTAL_HOLE_LENGTH_M).setWithoutNotify(100000.0F);
+    hole(0.0F);
+    systemUp();
+    hole(0.004F);
+    server.floatPoint(DBI_TOTAL_HOLE_LENGTH_M).setWithoutNotify(0.0F);
+    server.floatPoint(DBI_TOTAL_HOLE_LENGTH_PILOTING_M).setWithoutNotify(50.0F);
+    hole(0.008F);
+    EXPECT_NEAR(0.004, item(DBI_TOTAL_HOLE_LENGTH_M), 1e-6) << "the reset total, not 100000.008";
+    EXPECT_NEAR(50.004, item(DBI_TOTAL_HOLE_LENGTH_PILOTING_M), 1e-5);
+}

@@ -51,15 +51,9 @@ public:
     using DrainPumpState::DrainPumpState;
     void setup() override { link(fsm().m_root.get(), nullptr); }
     void entry() override { fsm().writeOutputOff(); }
-    void onOutputOn() override
-    {
-        DrainPumpFSM& f = fsm();
-        f.changeState(f.m_onWait.get());
-        // The started feedback is an edge: one already on has started.
-        if (f.m_startedSeen) {
-            f.changeState(f.m_on.get());
-        }
-    }
+    // The started feedback is an edge: one that is already on when the
+    // output goes on does not count as a start.
+    void onOutputOn() override { fsm().changeState(fsm().m_onWait.get()); }
 };
 
 class DrainPumpFSM::OnWait : public DrainPumpState {

@@ -303,11 +303,26 @@ TEST_F(DrainPumpTest, ANeverStartingPumpTimesOutOnceAfter3s)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(DrainPumpTest, AFeedbackAlreadyOnCountsAsStarted)
+TEST_F(DrainPumpTest, AFeedbackAlreadyOnIsNoStart)
 {
+    // Already on before the output: the machine waits for an edge and times out.
     pump.handleOrder(floatOrder(kFloatItem, 1.0f));
     EXPECT_STREQ("Off", pump.getStateName());
     pump.handleOrder(boolOrder(kBoolItem, true));
+    db.setBool(output, true);
+    EXPECT_STREQ("OnWait", pump.getStateName());
+    cycleFor(3050);
+    EXPECT_STREQ("Off", pump.getStateName());
+    EXPECT_FALSE(outputValue());
+    EXPECT_EQ((std::vector<Report>{{DrainPumpFSM::kTimeoutEvent, true}}), takeReports());
+
+    // A feedback that toggles within the wait is a start.
+    pump.handleOrder(boolOrder(kBoolItem, false));
+    pump.handleOrder(boolOrder(kBoolItem, true));
+    cycleFor(1000);
+    pump.handleOrder(floatOrder(kFloatItem, 0.0f));
+    EXPECT_STREQ("OnWait", pump.getStateName());
+    pump.handleOrder(floatOrder(kFloatItem, 1.0f));
     EXPECT_STREQ("On", pump.getStateName());
     cycleFor(5000);
     EXPECT_STREQ("On", pump.getStateName());

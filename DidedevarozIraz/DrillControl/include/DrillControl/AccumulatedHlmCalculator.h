@@ -6,9 +6,9 @@
 // corrections) are not added; nothing is added before the system is up or
 // while the database loads parameters.
 //
-// The totals are summed in doubles, taken from their items when the system
-// is up and when a parameter load ends, so that millimetre steps still
-// count on totals of many thousand metres; the items are written from them.
+// The totals are summed in doubles, so that millimetre steps still count on
+// totals of many thousand metres; the items are written from them, and a
+// value written to a total's item from outside becomes that total's base.
 #ifndef DRILLCONTROL_ACCUMULATEDHLMCALCULATOR_H
 #define DRILLCONTROL_ACCUMULATEDHLMCALCULATOR_H
 
@@ -55,6 +55,7 @@ private:
     void onSystemUp();
     void takeReference();
     void add(double delta);
+    static void addTo(double& total, zel::datapoint::FloatDatapoint& datapoint, double delta);
 
     zel::events::IEventService* m_pEventService;
     zel::datapoint::BoolDatapoint& m_loadingDp;

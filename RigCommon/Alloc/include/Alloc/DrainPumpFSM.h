@@ -2,8 +2,9 @@
 // goes on, the started feedback must follow within 3000 ms and stay on
 // while the output is on; a failed start raises EV_AUS_DRAIN_PUMP_TIMEOUT,
 // a stop while running EV_AUS_DRAIN_PUMP_STOPPED (cleared by the next
-// start), and both switch the output off. A feedback that is already on
-// when the output goes on counts as started.
+// start), and both switch the output off. The feedback counts by its
+// edges: one that is already on when the output goes on is no start, and
+// the wait times out unless it goes off and on again.
 //
 //     Root ── Off      (initial; entry writes the output off)
 //          ├─ OnWait   (entry: the 3000 ms start timer)
