@@ -102,6 +102,11 @@ SystemConfiguration::~SystemConfiguration()
     }
 }
 
+const SystemConfiguration* SystemConfiguration::installed()
+{
+    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+}
+
 void SystemConfiguration::accept()
 {
     setLoaded();

@@ -69,6 +69,11 @@ public:
     explicit SystemConfiguration(const UnitStatusClient& unitStatus);
     ~SystemConfiguration() override;
 
+    // The program's system configuration: the one that installed itself in
+    // the SystemConfigurationProvider; null while only the provider's
+    // default layout is there.
+    static const SystemConfiguration* installed();
+
     // Marks itself and SystemConfiguration2 to 8 as loaded.
     void accept() override;
     // Its own values and those of SystemConfiguration2 to 8 go back to the

@@ -2,7 +2,6 @@
 
 #include "Alloc/RigCommonAllocationMail.h"
 #include "Base/Mail/StatusBarMail.h"
-#include "Base/database/SystemConfigurationProvider.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "KMEvents/KMExternalMiscEvents.h"
 #include "Water/WaterEvents.h"
@@ -14,13 +13,6 @@ namespace km {
 namespace allockey {
 
 namespace {
-
-// The program's system configuration: the one that installed itself in
-// the provider at start-up; null while only the default layout is there.
-const SystemConfiguration* programSystemConfiguration()
-{
-    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
-}
 
 constexpr std::int32_t kRoutingNoProcess = -2;
 constexpr std::int32_t kRoutingDisplayProcess = -4;
@@ -84,7 +76,7 @@ void KMAllocKeyFsmData::sendStatusBarSymbol(std::int32_t symbol) const
     packFromMachine(message, mail);
     MailServer::instance()->send(ProcessIdent(kRoutingDisplayProcess), mail);
     const SystemConfiguration* system = m_pSystemConfiguration != nullptr ? m_pSystemConfiguration
-                                                                          : programSystemConfiguration();
+                                                                          : SystemConfiguration::installed();
     if (system == nullptr) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "KMQuorSystem/DrillContext.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstdint>
@@ -36,6 +37,7 @@
 #include "KMEvents/KMModeEvents.h"
 #include "Operator/KeyHandleApp.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RBInterface/SymbolIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/can/OpPanelMap.h"
@@ -323,6 +325,22 @@ public:
         }
         return symbols;
     }
+    // The motor symbols of the status bar mails a process received: symbol,
+    // place and display code.
+    std::vector<std::array<std::int32_t, 3>> motorSymbols(std::int32_t process)
+    {
+        std::vector<std::array<std::int32_t, 3>> symbols;
+        for (ZelMail mail : sink(process).take()) {
+            if (mail.getMsgId() == StatusBarMail::kMessageId) {
+                StatusBarMail status;
+                status.fromMail(mail);
+                if (status.getValue() >= RB_SYMB_0 && status.getValue() <= RB_SYMB_2) {
+                    symbols.push_back({status.getValue(), status.getSymbol(), status.getSymbolState()});
+                }
+            }
+        }
+        return symbols;
+    }
     // The set-up flags of the allocation mails at the move process.
     std::vector<bool> setupAllocations()
     {
@@ -409,6 +427,13 @@ void KeysRun::run()
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_THRUST_PUMP); }));
     setElement(DBI_INP_V_THRUST_PUMP_CONTACTOR, 0, true);
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_THRUST_MOTOR_RUNNING); }));
+    // The running motor's first cycle shows it on the status bar: the thrust
+    // motor's symbol at its place, running, on the display and on the
+    // network computer.
+    step();
+    const std::vector<std::array<std::int32_t, 3>> thrustRunning = {{RB_SYMB_0, 2, 8}};
+    EXPECT_EQ(thrustRunning, motorSymbols(kDisplayProcess));
+    EXPECT_EQ(thrustRunning, motorSymbols(kCciProcess));
 
     // The drive motor key again: the drive pump's contactor closes, and once
     // its feedback answers the drive motor runs and keeps running; with the

@@ -1,7 +1,6 @@
 #include "KMConfiguration/KMConf.h"
 
 #include "Base/config/SystemConfiguration.h"
-#include "Base/database/SystemConfigurationProvider.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
@@ -21,8 +20,7 @@ bool KMConf::isConfigurationValid() const
     if (!isVardenUsed()) {
         return true;
     }
-    const auto* system =
-        dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+    const SystemConfiguration* system = SystemConfiguration::installed();
     return system != nullptr && system->isCciConfigured();
 }
 
