@@ -35,6 +35,8 @@
 #include "KMInterface/KeyMap.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "KMEvents/KMModeEvents.h"
+#include "MainDrillFSM/ManAutDrillFSM.h"
+#include "MotorControlFSM/IMotorResources.h"
 #include "Operator/KeyHandleApp.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/SymbolIds.h"
@@ -434,6 +436,13 @@ void KeysRun::run()
     const std::vector<std::array<std::int32_t, 3>> thrustRunning = {{RB_SYMB_0, 2, 8}};
     EXPECT_EQ(thrustRunning, motorSymbols(kDisplayProcess));
     EXPECT_EQ(thrustRunning, motorSymbols(kCciProcess));
+    // The thrust pump is the feed system: the drilling has its pumps on,
+    // the rotation system waits for the drive pump.
+    ManAutDrillFSM& drilling = context->drillFsm();
+    ASSERT_TRUE(stepUntil([&] { return drilling.getCurrentState() == drilling.getStates().mainStatePumpOn; }));
+    rb::motorcontrol::IMotorResources& systems = *drilling.getMotorResources();
+    EXPECT_TRUE(systems.isFeedSystemStarted());
+    EXPECT_FALSE(systems.isRotationSystemStarted());
 
     // The drive motor key again: the drive pump's contactor closes, and once
     // its feedback answers the drive motor runs and keeps running; with the
@@ -443,6 +452,7 @@ void KeysRun::run()
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4); }));
     setElement(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, 0, true);
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_HYDDRIVE_RUNNING); }));
+    EXPECT_TRUE(stepUntil([&] { return systems.isRotationSystemStarted(); }));
     for (int i = 0; i < 20; ++i) {
         step();
     }
