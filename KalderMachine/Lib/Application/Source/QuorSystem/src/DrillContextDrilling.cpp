@@ -97,8 +97,9 @@ void DrillContext::buildDrilling()
                                  *floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS), kRodCountMinimumDelta));
     m_pTraversePositions = keep(
         new rb::autoTraverse::TraversePositions(kTraversePositions, *floatPoint(DBI_TRAVERSE_WRENCH_POS_TOLERANCE)));
-    m_pTraversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), false);
-    m_pTraversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), false);
+    // The stops are positions of the crosshead.
+    m_pTraversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), true);
+    m_pTraversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), true);
     auto* torque = keep(new KMTorqueParameters(*floatPoint(DBI_DRI_ROTA_MAX_TORQUE)));
     auto* compensation = keep(new RBCompensationTableBuilder());
     PositionItems items{};
