@@ -120,7 +120,7 @@ void addCustomModules(IOFSM& fsm, IIoModuleOwner& owner, std::int32_t net, zel::
 void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
                      const std::map<std::int32_t, IoModuleCreator>& creators)
 {
-    const SystemConfiguration* configuration = installedSystemConfiguration();
+    const SystemConfiguration* configuration = SystemConfiguration::installed();
     if (configuration == nullptr) {
         return;
     }
@@ -158,7 +158,7 @@ void createIoModules(IOFSM& fsm, IIoModuleOwner& owner, bool master,
 // module object over the line of serial port 1.
 void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner)
 {
-    const SystemConfiguration* configuration = installedSystemConfiguration();
+    const SystemConfiguration* configuration = SystemConfiguration::installed();
     const auto* info = ModuleInfoProvider::instance()->getModuleInfo();
     if (configuration == nullptr || info->getModuleType() != VoIoDccm::kModuleType) {
         return;

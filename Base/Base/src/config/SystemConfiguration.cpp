@@ -102,6 +102,11 @@ SystemConfiguration::~SystemConfiguration()
     }
 }
 
+const SystemConfiguration* SystemConfiguration::installed()
+{
+    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
+}
+
 void SystemConfiguration::accept()
 {
     setLoaded();
@@ -498,9 +503,4 @@ void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool 
     for (PresenceConfiguration* part : parts) {
         part->disableModule(unit, boom, force);
     }
-}
-
-const SystemConfiguration* installedSystemConfiguration()
-{
-    return dynamic_cast<const SystemConfiguration*>(&SystemConfigurationProvider::instance()->getConfiguration());
 }

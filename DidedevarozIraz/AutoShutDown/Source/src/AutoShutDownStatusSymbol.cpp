@@ -53,7 +53,7 @@ void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
     mail.setSymbol(m_position);
     m_pMailService->send(m_firstTarget, mail);
     const SystemConfiguration* system =
-        m_pSystemConfiguration != nullptr ? m_pSystemConfiguration : installedSystemConfiguration();
+        m_pSystemConfiguration != nullptr ? m_pSystemConfiguration : SystemConfiguration::installed();
     if (system != nullptr && system->isDisplayConfigured(kSecondDisplay) && system->isDisplayActive(kSecondDisplay)) {
         m_pMailService->send(ProcessIdent(kShutDownDisplayProcess, 0, 1), mail);
     }

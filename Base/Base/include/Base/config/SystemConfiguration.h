@@ -69,6 +69,11 @@ public:
     explicit SystemConfiguration(const UnitStatusClient& unitStatus);
     ~SystemConfiguration() override;
 
+    // The program's system configuration: the one that installed itself in
+    // the SystemConfigurationProvider; null while only the provider's
+    // default layout is there.
+    static const SystemConfiguration* installed();
+
     // Marks itself and SystemConfiguration2 to 8 as loaded.
     void accept() override;
     // Its own values and those of SystemConfiguration2 to 8 go back to the
@@ -161,10 +166,5 @@ private:
     std::unique_ptr<SystemConfiguration7> m_config7;
     std::unique_ptr<SystemConfiguration8> m_config8;
 };
-
-// The program's system configuration: the one installed in
-// SystemConfigurationProvider at start-up; null while only the default
-// layout is there.
-const SystemConfiguration* installedSystemConfiguration();
 
 #endif

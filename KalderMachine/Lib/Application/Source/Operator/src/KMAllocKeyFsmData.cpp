@@ -76,7 +76,7 @@ void KMAllocKeyFsmData::sendStatusBarSymbol(std::int32_t symbol) const
     packFromMachine(message, mail);
     MailServer::instance()->send(ProcessIdent(kRoutingDisplayProcess), mail);
     const SystemConfiguration* system = m_pSystemConfiguration != nullptr ? m_pSystemConfiguration
-                                                                          : installedSystemConfiguration();
+                                                                          : SystemConfiguration::installed();
     if (system == nullptr) {
         return;
     }

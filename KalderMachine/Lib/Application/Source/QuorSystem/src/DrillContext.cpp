@@ -158,9 +158,11 @@ void DrillContext::buildMachine(ZelStopWatch::TickSource ticks)
                                         m_cciConfigured));
     keep(new MailToEventTransformerProcess(kMailToEventProcess, kPriority, m_pEvents));
     m_pAuxValve->init(kAuxValveStartDelayMs, m_pressureCtrl.get(), m_pEvents);
+    // The rotation system runs on the drive pump, the feed system on the
+    // thrust pump; the diesel engine also feeds the auxiliary hydraulics.
     m_motorResources.reset(new rb::motorcontrol::MotorResources(
-        false, true, true, m_pEvents, boolPoint(DBI_DIESEL_ENGINE_ON), boolPoint(DBI_LUBE_MOTOR_RUNNING),
-        boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_HYDDRIVE_RUNNING)));
+        false, true, true, m_pEvents, boolPoint(DBI_HYDDRIVE_RUNNING), boolPoint(DBI_THRUST_MOTOR_RUNNING),
+        boolPoint(DBI_LUBE_MOTOR_RUNNING), boolPoint(DBI_DIESEL_ENGINE_ON)));
     for (const std::int32_t forcedOutput :
          {kDriForcedOutput, static_cast<std::int32_t>(DBI_WRENCH_FORCED_OUTPUT),
           static_cast<std::int32_t>(DBI_PIPELOADER_FORCED_OUTPUT),

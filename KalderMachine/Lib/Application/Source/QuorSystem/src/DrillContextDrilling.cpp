@@ -3,6 +3,7 @@
 // machine.
 #include "KMQuorSystem/DrillContext.h"
 
+#include "Base/config/SystemConfiguration.h"
 #include "DrillControl/AccumulatedHlmCalculator.h"
 #include "DrillControl/AutomaticRodCounter.h"
 #include "DrillControl/PenetrationRateFilter.h"
@@ -19,6 +20,7 @@
 #include "PeripheralDevices/ChuckRotationMeasurement.h"
 #include "PeripheralDevices/ChuckSensor.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RBInterface/SymbolIds.h"
 
 namespace {
 
@@ -33,7 +35,11 @@ constexpr std::int32_t kDriveMotorKey = 33;
 constexpr std::int32_t kThrustMotorKey = 34;
 constexpr std::int32_t kThrustUnloadTimeMs = 200;
 constexpr std::int32_t kLubeMotorKey = 122;
-// The motors' places on the status bar: lube, thrust, drive.
+// The motors' symbols on the status bar (raise-boring symbol ids 3, 1 and
+// 2) and their places: lube, thrust, drive.
+constexpr std::int32_t kLubeBarSymbol = RB_SYMB_2;
+constexpr std::int32_t kThrustBarSymbol = RB_SYMB_0;
+constexpr std::int32_t kDriveBarSymbol = RB_SYMB_1;
 constexpr std::int32_t kLubeBarPosition = 3;
 constexpr std::int32_t kThrustBarPosition = 2;
 constexpr std::int32_t kDriveBarPosition = 1;
@@ -91,8 +97,9 @@ void DrillContext::buildDrilling()
                                  *floatPoint(DBI_AUTOMATIC_ROD_COUNT_LAST_POS), kRodCountMinimumDelta));
     m_pTraversePositions = keep(
         new rb::autoTraverse::TraversePositions(kTraversePositions, *floatPoint(DBI_TRAVERSE_WRENCH_POS_TOLERANCE)));
-    m_pTraversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), false);
-    m_pTraversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), false);
+    // The stops are positions of the crosshead.
+    m_pTraversePositions->addPosition(floatPoint(DBI_LOWER_STOP_POS), true);
+    m_pTraversePositions->addPosition(floatPoint(DBI_UPPER_STOP_POS), true);
     auto* torque = keep(new KMTorqueParameters(*floatPoint(DBI_DRI_ROTA_MAX_TORQUE)));
     auto* compensation = keep(new RBCompensationTableBuilder());
     PositionItems items{};
@@ -215,7 +222,7 @@ void DrillContext::buildButtons()
 void DrillContext::buildMotorStatusBar()
 {
     m_statusBarIndex.reset(new StatusBarIndex(m_pConf->isDrillFeedControlUsed(), true, false, true));
-    m_motorStatusBar.reset(new MotorStatusBarMail(DBI_LUBE_MOTOR_RUNNING, DBI_THRUST_MOTOR_RUNNING,
-                                                  DBI_HYDDRIVE_RUNNING, kLubeBarPosition, kThrustBarPosition,
-                                                  kDriveBarPosition, false, m_pConf->hasLubeMotor()));
+    m_motorStatusBar.reset(new MotorStatusBarMail(kLubeBarSymbol, kThrustBarSymbol, kDriveBarSymbol,
+                                                  kLubeBarPosition, kThrustBarPosition, kDriveBarPosition, false,
+                                                  m_pConf->hasLubeMotor(), SystemConfiguration::installed()));
 }

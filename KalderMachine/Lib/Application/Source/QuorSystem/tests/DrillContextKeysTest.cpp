@@ -10,6 +10,7 @@
 #include "KMQuorSystem/DrillContext.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstdint>
@@ -34,8 +35,11 @@
 #include "KMInterface/KeyMap.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "KMEvents/KMModeEvents.h"
+#include "MainDrillFSM/ManAutDrillFSM.h"
+#include "MotorControlFSM/IMotorResources.h"
 #include "Operator/KeyHandleApp.h"
 #include "RBInterface/RigDataPointIds.h"
+#include "RBInterface/SymbolIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/can/OpPanelMap.h"
@@ -323,6 +327,22 @@ public:
         }
         return symbols;
     }
+    // The motor symbols of the status bar mails a process received: symbol,
+    // place and display code.
+    std::vector<std::array<std::int32_t, 3>> motorSymbols(std::int32_t process)
+    {
+        std::vector<std::array<std::int32_t, 3>> symbols;
+        for (ZelMail mail : sink(process).take()) {
+            if (mail.getMsgId() == StatusBarMail::kMessageId) {
+                StatusBarMail status;
+                status.fromMail(mail);
+                if (status.getValue() >= RB_SYMB_0 && status.getValue() <= RB_SYMB_2) {
+                    symbols.push_back({status.getValue(), status.getSymbol(), status.getSymbolState()});
+                }
+            }
+        }
+        return symbols;
+    }
     // The set-up flags of the allocation mails at the move process.
     std::vector<bool> setupAllocations()
     {
@@ -409,6 +429,20 @@ void KeysRun::run()
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_THRUST_PUMP); }));
     setElement(DBI_INP_V_THRUST_PUMP_CONTACTOR, 0, true);
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_THRUST_MOTOR_RUNNING); }));
+    // The running motor's first cycle shows it on the status bar: the thrust
+    // motor's symbol at its place, running, on the display and on the
+    // network computer.
+    step();
+    const std::vector<std::array<std::int32_t, 3>> thrustRunning = {{RB_SYMB_0, 2, 8}};
+    EXPECT_EQ(thrustRunning, motorSymbols(kDisplayProcess));
+    EXPECT_EQ(thrustRunning, motorSymbols(kCciProcess));
+    // The thrust pump is the feed system: the drilling has its pumps on,
+    // the rotation system waits for the drive pump.
+    ManAutDrillFSM& drilling = context->drillFsm();
+    ASSERT_TRUE(stepUntil([&] { return drilling.getCurrentState() == drilling.getStates().mainStatePumpOn; }));
+    rb::motorcontrol::IMotorResources& systems = *drilling.getMotorResources();
+    EXPECT_TRUE(systems.isFeedSystemStarted());
+    EXPECT_FALSE(systems.isRotationSystemStarted());
 
     // The drive motor key again: the drive pump's contactor closes, and once
     // its feedback answers the drive motor runs and keeps running; with the
@@ -418,6 +452,7 @@ void KeysRun::run()
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4); }));
     setElement(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, 0, true);
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_HYDDRIVE_RUNNING); }));
+    EXPECT_TRUE(stepUntil([&] { return systems.isRotationSystemStarted(); }));
     for (int i = 0; i < 20; ++i) {
         step();
     }

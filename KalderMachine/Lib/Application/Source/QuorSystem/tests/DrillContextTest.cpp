@@ -18,6 +18,7 @@
 #include "DrillTest/TestContexts.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
+#include "MainDrillFSM/IAutoTraverse.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "Operator/KeyMail.h"
 #include "PeripheralDevices/LengthSensorOrderMail.h"
@@ -193,6 +194,19 @@ TEST_F(DrillContextTest, EmergencyStopOncePerActivationAndAgainAfterRelease)
     EXPECT_EQ(1u, moveProcess().take().size());
     setBool(DBI_INP_V_EMERGENCY_STOP, false);
     machine.context->checkEmergencyStop();
+}
+
+// The lower and the upper stop, in this order, are crosshead positions: the
+// automatic traverse measures the distance to them on the crosshead.
+TEST_F(DrillContextTest, StopPositionsAreCrossheadPositions)
+{
+    rb::autoTraverse::ITraversePositions& stops = machine.context->traversePositions();
+    for (int index : {0, 1}) {
+        float position = -1.0f;
+        bool crosshead = false;
+        ASSERT_TRUE(stops.getPositionAt(position, index, crosshead)) << index;
+        EXPECT_TRUE(crosshead) << index;
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ bool KMConf::isConfigurationValid() const
     if (!isVardenUsed()) {
         return true;
     }
-    const SystemConfiguration* system = installedSystemConfiguration();
+    const SystemConfiguration* system = SystemConfiguration::installed();
     return system != nullptr && system->isCciConfigured();
 }
 

@@ -265,6 +265,8 @@ public:
     IDrillCommandBroker& drillCommandBroker() { return *m_drillCommandBroker; }
     kalder::misc::KMMuckChuteOutputs& muckChuteOutputs() { return *m_kmMuckChuteOutputs; }
     ManAutDrillFSM& drillFsm() { return *m_drillFsm; }
+    // The stop positions of the automatic traverse and the automatic drilling.
+    rb::autoTraverse::ITraversePositions& traversePositions() { return *m_pTraversePositions; }
     rb::application::rotmotor::RMFSM& rotationMotor() { return *m_rotationMotor; }
     rb::motorcontrol::drive::DriveMotorControlFSM& driveMotor() { return *m_driveMotor; }
     ThrustMotorControlFSM& thrustMotor() { return *m_thrustMotor; }
