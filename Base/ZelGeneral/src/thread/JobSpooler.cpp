@@ -204,7 +204,7 @@ public:
         return answer.get();
     }
 
-    void objectAvailable() override
+    void itemAvailable() override
     {
         if (m_pendingCount.load() < 1 || m_runningCount.load() >= m_maxRunning) {
             return;

@@ -87,7 +87,7 @@ void WorkerThreadPoolImpl::notifyListeners()
         if (m_free.empty()) {
             break;
         }
-        listener->objectAvailable();
+        listener->itemAvailable();
         ++told;
     }
     if (told == listeners.size()) {

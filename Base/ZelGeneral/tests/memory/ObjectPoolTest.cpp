@@ -39,7 +39,7 @@ public:
         : m_pool(pool), m_log(log), m_name(std::move(name)), m_take(take)
     {
     }
-    void objectAvailable() override
+    void itemAvailable() override
     {
         m_log.push_back(m_name);
         if (m_take) {

@@ -27,7 +27,7 @@ public:
         : m_name(name), m_calls(calls), m_action(std::move(action))
     {
     }
-    void objectAvailable() override
+    void itemAvailable() override
     {
         m_calls.push_back(m_name);
         m_action();

@@ -249,6 +249,31 @@ TEST_F(PeerSessionFsmTest, UnfitSynsAndAcksAreDroppedAndTheMachineStays)
     EXPECT_EQ(1u, checks.texts.size());
 }
 
+TEST_F(PeerSessionFsmTest, DestroyingTheMachineEndsItsTimerAndAttemptAndDeregisters)
+{
+    // A waits for its Ack with the timer armed; B still has its own attempt.
+    a.connect();
+    a.service->attempts[0]->notifyConnected();
+    b.connect();
+    ASSERT_EQ(1u, a.timers.timers.size());
+    ASSERT_EQ(1u, b.service->attempts.size());
+    ASSERT_EQ(1u, a.peer->receivers.size());
+
+    for (SessionSide* side : {&a, &b}) {
+        auto* listener = dynamic_cast<IConnectionListener*>(side->peer->receivers.at(0));
+        ASSERT_NE(nullptr, listener);
+        side->fsm.reset();
+        EXPECT_TRUE(side->timers.timers.empty());
+        EXPECT_TRUE(side->peer->receivers.empty());
+        EXPECT_TRUE(side->events.handlers.empty());
+        EXPECT_FALSE(side->service->removeListener(listener));
+        for (const auto& attempt : side->service->attempts) {
+            EXPECT_FALSE(attempt->removeListener(listener));
+        }
+    }
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(PeerSessionFsmDataTest, ChecksItsParts)
 {
     peertest::QueueEventService events;

@@ -1,6 +1,6 @@
-// zel::memory::IObjectPoolListener: told by a pool that an object has come
+// zel::memory::IObjectPoolListener: told by a pool that an item has come
 // back and may be checked out. The call comes on the thread that gave the
-// object back, under the pool's lock, which the listener may take again.
+// item back, under the pool's lock, which the listener may take again.
 #ifndef ZELGENERAL_THREAD_IOBJECTPOOLLISTENER_H
 #define ZELGENERAL_THREAD_IOBJECTPOOLLISTENER_H
 
@@ -10,7 +10,7 @@ namespace memory {
 class IObjectPoolListener {
 public:
     virtual ~IObjectPoolListener() = default;
-    virtual void objectAvailable() = 0;
+    virtual void itemAvailable() = 0;
 };
 
 } // namespace memory

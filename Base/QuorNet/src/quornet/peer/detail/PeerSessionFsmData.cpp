@@ -67,6 +67,14 @@ PeerSessionFsmData::PeerSessionFsmData(zel::events::IEventService* pEventService
 
 PeerSessionFsmData::~PeerSessionFsmData()
 {
+    try {
+        stopSessionInfoTimer();
+    } catch (...) {
+    }
+    try {
+        releaseConnection();
+    } catch (...) {
+    }
     if (!m_registered) {
         return;
     }
@@ -75,16 +83,11 @@ PeerSessionFsmData::~PeerSessionFsmData()
     } catch (...) {
     }
     try {
-        m_remotePeer->removePacketReceiver(this);
-    } catch (...) {
-    }
-    try {
         m_eventService->removeEventHandler(this);
     } catch (...) {
     }
     try {
-        releaseConnection();
-        stopSessionInfoTimer();
+        m_remotePeer->removePacketReceiver(this);
     } catch (...) {
     }
 }

@@ -169,7 +169,7 @@ private:
     {
         auto next = m_listeners.begin();
         while (next != m_listeners.end() && !m_freeItems.empty()) {
-            (*next)->objectAvailable();
+            (*next)->itemAvailable();
             ++next;
         }
         if (next != m_listeners.end()) {
