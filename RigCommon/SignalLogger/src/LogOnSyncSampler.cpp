@@ -11,7 +11,7 @@ namespace siglog {
 
 LogOnSyncSampler::LogOnSyncSampler(const ProcessIdent& own, bool localServer, zel::hw::IOsShell* osShell,
                                    IDataBaseTable* table)
-    : m_longestPeriod(0), m_logging(false), m_sender(own, localServer, false), m_signalCount(kFirstSignalId),
+    : m_longestPeriod(0), m_logging(false), m_sender(own, localServer, SignalLoggerMailSender::isCciConfiguredInSystem()), m_signalCount(kFirstSignalId),
       m_ownModuleNumber(currentModuleNumber()), m_configured(false), m_syncCounter(0), m_osShell(osShell),
       m_table(table != nullptr ? table : DataBaseTable::instance())
 {

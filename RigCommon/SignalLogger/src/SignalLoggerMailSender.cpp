@@ -1,5 +1,6 @@
 #include "SignalLogger/SignalLoggerMailSender.h"
 
+#include "Base/database/SystemConfigurationProvider.h"
 #include "Base/module/CurrentModule.h"
 #include "SignalLogger/SignalLoggerMails.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -16,6 +17,11 @@ SignalLoggerMailSender::SignalLoggerMailSender(const ProcessIdent& own, bool loc
         m_destination = ProcessIdent(currentModuleType() == 0 ? kApplicationServer : kDisplayServer, 0,
                                      currentModuleIndex());
     }
+}
+
+bool SignalLoggerMailSender::isCciConfiguredInSystem()
+{
+    return SystemConfigurationProvider::instance()->getConfiguration().isCciConfigured();
 }
 
 void SignalLoggerMailSender::send(const Message& message)

@@ -178,9 +178,9 @@ void SignalLoggerServer::onMail(ZelMail& mail)
 
 void SignalLoggerServer::logLong(std::int32_t signalId, std::int32_t moduleNumber, std::int32_t value)
 {
-    // The local client keeps to the same room as the mail samples; the
-    // periodic flush writes the buffer.
-    if (!m_logging || m_buffer.size() + kMinimumRoom > m_capacity) {
+    // The local client's samples are never dropped: the buffer grows beyond
+    // its capacity and the next periodic flush writes it.
+    if (!m_logging) {
         return;
     }
     char text[24];
@@ -190,7 +190,7 @@ void SignalLoggerServer::logLong(std::int32_t signalId, std::int32_t moduleNumbe
 
 void SignalLoggerServer::logFloat(std::int32_t signalId, std::int32_t moduleNumber, double value)
 {
-    if (!m_logging || m_buffer.size() + kMinimumRoom > m_capacity) {
+    if (!m_logging) {
         return;
     }
     char text[48];

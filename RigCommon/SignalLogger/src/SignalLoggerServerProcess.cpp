@@ -2,6 +2,7 @@
 
 #include "Base/module/CurrentModule.h"
 #include "SignalLogger/SignalLoggerConfigManagerTxt.h"
+#include "SignalLogger/SignalLoggerMailSender.h"
 #include "SignalLogger/SignalLoggerMails.h"
 #include "SignalLogger/SignalLoggingItems.h"
 #include "ZelBasic/DebugInfo.h"
@@ -37,7 +38,7 @@ SignalLoggerServerProcess::SignalLoggerServerProcess(bool hasClient, std::int32_
     m_timer->setPeriod(timerPeriod);
     if (hasClient) {
         m_client = std::make_unique<SignalLoggerClient>(getProcessIdent(), DBI_SIGNAL_LOGGER_COUNTER, &m_server,
-                                                        false, osShell);
+                                                        SignalLoggerMailSender::isCciConfiguredInSystem(), osShell);
     }
     DataBaseAccess database;
     database.subscribe(ownItem(DBI_SIGNAL_LOGGING_ON), getProcessIdent(), false, true);

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Base/database/SystemConfigurationProvider.h"
+#include "Base/database/SystemUnitLayout.h"
 #include "FileTestSupport.h"
 #include "SignalLogger/DigitalSignalChangeLogger.h"
+#include "SignalLogger/LogOnSyncSampler.h"
 #include "SignalLogger/SignalLoggerClient.h"
 #include "SignalLogger/SignalLoggerMails.h"
 #include "SignalLoggerTestSupport.h"
@@ -158,6 +161,24 @@ TEST_F(SignalLoggerClientTest, TheFirstReloadOrderLoadsTheCardFileEvenWhenFalse)
     EXPECT_EQ(2u, client.getLoggerCount());
     client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION, true));
     EXPECT_EQ(1u, client.getLoggerCount());
+}
+
+// The senders that the processes build ask the system configuration whether
+// a CCI is configured (its CCI_1 entry).
+TEST_F(SignalLoggerClientTest, TheSystemConfigurationTellsTheSendersOfTheCci)
+{
+    SystemConfigurationProvider& provider = *SystemConfigurationProvider::instance();
+    ISystemConfiguration& installed = provider.getConfiguration();
+    for (std::int32_t cci : {0, 1, -1}) {
+        SystemUnitLayout layout;
+        layout.setCci(cci);
+        provider.setConfiguration(&layout);
+        SignalLoggerClient client(ProcessIdent(proctest::localId(-154)), -1, nullptr);
+        LogOnSyncSampler sampler(ProcessIdent(proctest::localId(-155)), true);
+        EXPECT_EQ(cci != 0, client.getMailSender().isCciConfigured()) << cci;
+        EXPECT_EQ(cci != 0, sampler.getMailSender().isCciConfigured()) << cci;
+        provider.setConfiguration(&installed);
+    }
 }
 
 TEST_F(SignalLoggerClientTest, CopiesGoToTheCciOnlyWhenOneIsConfigured)

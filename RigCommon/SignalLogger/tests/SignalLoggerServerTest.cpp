@@ -134,15 +134,19 @@ TEST_F(SignalLoggerServerTest, SamplesWaitForTheFirstRegistrationAndRoomInTheBuf
     ZelMail registration = registrationSil(773, "Pressure");
     small.onMail(registration);
     // 19 characters a line: the fourth mail sample leaves 44 free and is
-    // flushed at once; the local client's samples never are.
-    for (int i = 0; i < 3; ++i) {
-        small.logLong(5, 3, 42);
+    // flushed at once; the local client's samples never are, and none of
+    // them is dropped, even past the capacity of 120.
+    for (int i = 0; i < 8; ++i) {
+        small.logLong(5, 3, 40 + i);
     }
-    small.logLong(5, 3, 42);
     EXPECT_FALSE(hasFile("261217_102030.sil"));
     small.flush();
     ASSERT_TRUE(hasFile("261217_102030.sil"));
-    const std::size_t header = file("261217_102030.sil").size();
+    const std::string written = file("261217_102030.sil");
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NE(std::string::npos, written.find("102030000 05 03 " + std::to_string(40 + i) + "\r\n")) << i;
+    }
+    const std::size_t header = written.size();
     for (int i = 0; i < 4; ++i) {
         ZelMail mail = sampleSil(5, 42);
         small.onMail(mail);

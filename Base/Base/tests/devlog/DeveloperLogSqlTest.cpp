@@ -167,6 +167,13 @@ TEST(DeveloperLogSqlTest, TheExportWritesEveryLogByteForByte)
     EXPECT_NE(std::string::npos, disks.read(2, "LOGS/EXPORT/03070509.DE0").find("0000000077 2026-03-07 05:09:11 log zero\r\n"));
     EXPECT_FALSE(logtest::ramFileExists("03070509.DE0")) << "the temporary file is removed";
 
+    // One log that cannot be copied (a folder holds its name) makes the
+    // export false, although the last log is copied.
+    std::filesystem::create_directories(disks.native(2, "LOGS/BUSY/03070509.DE0"));
+    zel::remotefile::ZelRemoteFileInfo busy(currentModuleNumber(), "LOGS\\BUSY", DISK_SLOT1, FILE_TYPE_DISK);
+    EXPECT_FALSE(logs.store->exportLogFiles(busy));
+    EXPECT_EQ(devLogFixture("03070509.DE1"), disks.read(2, "LOGS/BUSY/03070509.DE1"));
+
     // A destination outside its disk folder gets nothing.
     FailedChecks checks;
     zel::remotefile::ZelRemoteFileInfo outside(currentModuleNumber(), "..\\OUT", DISK_SLOT1, FILE_TYPE_DISK);

@@ -40,11 +40,13 @@ public:
 
     enum State : std::int32_t { kIdle = 0, kRegistering = 1, kRegistered = 2, kInitialValues = 3, kRunning = 4 };
 
-    // counterItemId -1: no counts are written. The OS shell (null: the
-    // process-wide one) names the disks of the configuration file; the ticks
-    // time the periodic loggers.
+    // counterItemId -1: no counts are written. Whether a CCI is configured
+    // is the system configuration's answer unless given. The OS shell (null:
+    // the process-wide one) names the disks of the configuration file; the
+    // ticks time the periodic loggers.
     SignalLoggerClient(const ProcessIdent& own, std::int32_t counterItemId, ILocalSignalLogServer* localServer,
-                       bool cciConfigured = false, zel::hw::IOsShell* osShell = nullptr,
+                       bool cciConfigured = SignalLoggerMailSender::isCciConfiguredInSystem(),
+                       zel::hw::IOsShell* osShell = nullptr,
                        ZelStopWatch::TickSource ticks = OSH_getTickCount);
     ~SignalLoggerClient() override;
     SignalLoggerClient(const SignalLoggerClient&) = delete;

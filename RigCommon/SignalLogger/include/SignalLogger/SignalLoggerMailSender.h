@@ -25,11 +25,16 @@ public:
 
     SignalLoggerMailSender(const ProcessIdent& own, bool localServer, bool cciConfigured);
 
+    // Whether the program's system configuration configures a CCI (its
+    // CCI_1 entry); the processes build their senders with it.
+    static bool isCciConfiguredInSystem();
+
     void sendSample(const SignalLoggerDataMail& sample);
     // A ConsolePrintMail of signal id + 256 x own module number and alias.
     void sendRegistration(std::int32_t signalId, const ZelString& alias);
 
     void setCopyToCci(bool on) { m_copyToCci = on; }
+    bool isCciConfigured() const { return m_cciConfigured; }
     const ProcessIdent& getDestination() const { return m_destination; }
     // Tests and the start-up may name another destination.
     void setDestination(const ProcessIdent& destination) { m_destination = destination; }

@@ -12,9 +12,11 @@
 // card (disk 2); on the CCI module to "FTPROOT\DATA\SYSOUT\TEMP\" on disk 1,
 // moved to "...\CUSTOM\" when closed. Samples are kept in a buffer of 1400
 // characters and written every 5000 ms, or at once when a mail sample
-// leaves fewer than 50 characters free; samples that find fewer than 50
-// free are dropped. Switching logging off and a reset write the lines
-// gathered so far before the file is closed.
+// leaves fewer than 50 characters free; mail samples that find fewer than
+// 50 free are dropped. The samples of the local client are always kept (the
+// buffer grows past its capacity until the next flush). Switching logging
+// off and a reset write the lines gathered so far before the file is
+// closed.
 #ifndef SIGNALLOGGER_SIGNALLOGGERSERVER_H
 #define SIGNALLOGGER_SIGNALLOGGERSERVER_H
 

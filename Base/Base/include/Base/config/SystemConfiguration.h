@@ -94,7 +94,7 @@ public:
     bool isDisplayActive(std::int32_t display) const;
     bool isBoomConfigured(std::int32_t boom) const;
     bool isBoomActive(HwUnitNo boom) const override;
-    bool isCciConfigured() const { return value(CCI_1) != 0; }
+    bool isCciConfigured() const override { return value(CCI_1) != 0; }
     bool isCciActive() const { return value(CCI_1) > 0; }
     bool isPcCardOnApp() const { return value(PCCARD_ON_APP) != 0; }
     std::int32_t getMachineType() const { return m_config1->getMachineType(); }

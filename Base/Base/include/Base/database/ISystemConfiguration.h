@@ -29,6 +29,8 @@ public:
     virtual std::int32_t getActiveMainModuleNumbers(ZelList<std::int32_t>& modules) const = 0;
     // The unit status's alive flag of the module as a whole.
     virtual bool isModuleAlive(std::int32_t moduleNumber) const = 0;
+    // The CCI_1 entry is not 0.
+    virtual bool isCciConfigured() const = 0;
 
     virtual ~ISystemConfiguration();
 };

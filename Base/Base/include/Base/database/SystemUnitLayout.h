@@ -39,6 +39,7 @@ public:
     bool isBoomActive(HwUnitNo unit) const override;
     std::int32_t getActiveMainModuleNumbers(ZelList<std::int32_t>& modules) const override;
     bool isModuleAlive(std::int32_t moduleNumber) const override;
+    bool isCciConfigured() const override { return m_cci != 0; }
 
 private:
     std::int32_t m_booms[kBooms];
