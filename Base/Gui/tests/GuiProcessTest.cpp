@@ -32,7 +32,15 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "Hw/NvRam.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DataBaseTableItem.h"
+#include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/DbStatusMail.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -320,6 +328,40 @@ TEST_F(GuiProcessTest, AConnectedUnitRebindsTheMenuAndTheLogoutWordStaysOutOfThe
     std::lock_guard<std::mutex> lock(probe.mutex);
     EXPECT_EQ(std::count(probe.events.begin(), probe.events.end(), rebind), 1);
     EXPECT_EQ(std::count(probe.events.begin(), probe.events.end(), "timer -2"), 0);
+}
+
+// The owner item of a unit, as the database mails its change.
+void postOwner(const ProcessIdent& gui, std::int32_t unit, std::int32_t owner)
+{
+    DbParamOrder order;
+    order.initShort(-29, unit, static_cast<std::uint32_t>(owner), 0, DB_KIND_LONG, 0, 0);
+    gui::postToProcess(gui, order);
+}
+
+TEST_F(GuiProcessTest, AUnitThisModuleHoldsBecomesTheUnitShown)
+{
+    auto* table = new DataBaseTable;
+    table->addItem(DataBaseTableItem(-100004, "", 0, 1, 0, 1, 0.0, 0.0, 7.0, 0, nullptr, -1));
+    GlobalDataBaseFactory::instance()->setDataBase(
+        new StandAloneDataBase(table, new NvRam(new zel::memory::BufferMemoryDevice(6, 4096))));
+    start();
+    const std::int32_t self = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    const DataBaseIdent shown(-100004, -3, 0);
+    auto unitShown = [&] {
+        bool ok = false;
+        const std::int32_t unit = DataBaseAccess().getLong(shown, ok);
+        return ok ? unit : -1;
+    };
+    ASSERT_EQ(0, unitShown());
+    // Units held by another module or by none leave the unit shown alone.
+    postOwner(process->getProcessIdent(), 3, self + 1);
+    postOwner(process->getProcessIdent(), 2, -2);
+    postOwner(process->getProcessIdent(), 1, self);
+    ASSERT_TRUE(waitFor([&] { return unitShown() == 1; }));
+    postOwner(process->getProcessIdent(), 1, -2);
+    gui::postToProcess(process->getProcessIdent(), MenuMail(51));
+    ASSERT_TRUE(waitFor([&] { return process->getMenuHandler()->currentMenu()->getId() == 51; }));
+    EXPECT_EQ(1, unitShown());
 }
 
 TEST(GuiInterfaceTest, NoGuiProcessRegisteredYet)
