@@ -137,6 +137,9 @@ void GuiProcess::run()
         subscribeDisplayItems();
     }
     GlobalDataBaseFactory::instance()->getDataBase()->addModuleListener(getProcessIdent());
+    if (m_encoderItemId != -1) {
+        DataBaseAccess().subscribe(DataBaseIdent(m_encoderItemId, -3, 0), getProcessIdent(), false, true);
+    }
     m_tickTimer->setPeriod(kTickPeriodMs);
     m_tickTimer->start();
     ZelStopWatch mailCount;

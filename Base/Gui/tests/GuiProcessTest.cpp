@@ -16,6 +16,7 @@
 #include "Gfx/Gfx.h"
 #include "Gfx/GfxInput.h"
 #include "Gfx/IGfxKeyMap.h"
+#include "Gui/GuiBitmaps.h"
 #include "Gui/GuiControl.h"
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
@@ -81,6 +82,7 @@ public:
         add("rebind " + std::to_string(index) + " " + std::to_string(moduleType));
     }
     void onWheelDown(int x, int y) override { add("wheel " + std::to_string(x) + " " + std::to_string(y)); }
+    bool onJog(int clicks, double) override { return add("jog " + std::to_string(clicks)); }
     bool add(const std::string& text)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -340,10 +342,10 @@ void postOwner(const ProcessIdent& gui, std::int32_t unit, std::int32_t owner)
 
 TEST_F(GuiProcessTest, AUnitThisModuleHoldsBecomesTheUnitShown)
 {
-    auto* table = new DataBaseTable;
-    table->addItem(DataBaseTableItem(-100004, "", 0, 1, 0, 1, 0.0, 0.0, 7.0, 0, nullptr, -1));
+    auto* items = new DataBaseTable;
+    items->addItem(DataBaseTableItem(-100004, "", 0, 1, 0, 1, 0.0, 0.0, 7.0, 0, nullptr, -1));
     GlobalDataBaseFactory::instance()->setDataBase(
-        new StandAloneDataBase(table, new NvRam(new zel::memory::BufferMemoryDevice(6, 4096))));
+        new StandAloneDataBase(items, new NvRam(new zel::memory::BufferMemoryDevice(6, 4096))));
     start();
     const std::int32_t self = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
     const DataBaseIdent shown(-100004, -3, 0);
@@ -362,6 +364,35 @@ TEST_F(GuiProcessTest, AUnitThisModuleHoldsBecomesTheUnitShown)
     gui::postToProcess(process->getProcessIdent(), MenuMail(51));
     ASSERT_TRUE(waitFor([&] { return process->getMenuHandler()->currentMenu()->getId() == 51; }));
     EXPECT_EQ(1, unitShown());
+}
+
+TEST_F(GuiProcessTest, TheEncoderItemMovesTheMenuByWholeDivisorSteps)
+{
+    constexpr std::int32_t kEncoder = -100500;
+    auto* items = new DataBaseTable;
+    items->addItem(DataBaseTableItem(kEncoder, "", 0, 1, 0, 1, -1000.0, 0.0, 1000.0, 0, nullptr, -1));
+    GlobalDataBaseFactory::instance()->setDataBase(
+        new StandAloneDataBase(items, new NvRam(new zel::memory::BufferMemoryDevice(6, 4096))));
+    registerGuiBitmaps();
+    process = new GuiProcess(kGuiProcessId, &table, &keys, "IO Simulator", false, -2, kEncoder, 2);
+    GuiInterface::setGuiProcess(process);
+    OSH_start();
+    Probe& probe = *table.probe;
+    // The loop runs and the probe holds the focus.
+    ASSERT_TRUE(waitFor([&] { return probe.ticks > 0 && probe.hasFocus(); }));
+    DataBaseAccess db;
+    const DataBaseIdent encoder(kEncoder, -3, 0);
+    // Quotients by 2: 0, 2, 2, 0, -1.
+    for (std::int32_t value : {1, 5, 4, 1, -3}) {
+        db.setLong(encoder, value);
+    }
+    ASSERT_TRUE(waitFor([&] { return probe.has("jog -1"); }));
+    std::lock_guard<std::mutex> lock(probe.mutex);
+    std::vector<std::string> jogs;
+    for (const std::string& e : probe.events) {
+        if (e.rfind("jog ", 0) == 0) jogs.push_back(e);
+    }
+    EXPECT_EQ((std::vector<std::string>{"jog 2", "jog -2", "jog -1"}), jogs);
 }
 
 TEST(GuiInterfaceTest, NoGuiProcessRegisteredYet)

@@ -46,7 +46,10 @@ public:
 
     // Created held with the other processes; the OS shell's start releases
     // it and its update timer. encoderItemId -1: no
-    // encoder (pointer wheel and middle button then only reach the menus).
+    // encoder (pointer wheel and middle button then only reach the menus);
+    // otherwise the process subscribes the item, and each change of its
+    // value divided by encoderDivisor moves the current menu by the
+    // difference.
     GuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* title, bool systemMenus,
                int captureReceiver, int encoderItemId, int encoderDivisor);
     ~GuiProcess() override;
