@@ -137,6 +137,9 @@ void GuiProcess::run()
         subscribeDisplayItems();
     }
     GlobalDataBaseFactory::instance()->getDataBase()->addModuleListener(getProcessIdent());
+    if (m_encoderItemId != -1) {
+        DataBaseAccess().subscribe(DataBaseIdent(m_encoderItemId, -3, 0), getProcessIdent(), false, true);
+    }
     m_tickTimer->setPeriod(kTickPeriodMs);
     m_tickTimer->start();
     ZelStopWatch mailCount;
@@ -245,8 +248,14 @@ void GuiProcess::onDataBaseChange(ZelMail& mail)
     Menu* menu = m_menuHandler->getMenuCount() > 0 ? m_menuHandler->currentMenu() : nullptr;
     StatusBarView* bar = Menu::getStatusBar();
     if (changed.id == -29) {
+        const std::int32_t owner = order.getLong();
         if (bar != nullptr) {
-            bar->setUnitAllocated(changed.unit, order.getLong() != -2);
+            bar->setUnitAllocated(changed.unit, owner != -2);
+        }
+        // A unit this display holds becomes the unit it shows.
+        const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
+        if (info != nullptr && owner == info->getModuleNumber()) {
+            DataBaseAccess().setLong(DataBaseIdent(-100004, -3, 0), changed.unit);
         }
     } else if (changed.id == -100004) {
         if (menu != nullptr) {

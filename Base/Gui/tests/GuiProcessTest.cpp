@@ -16,6 +16,7 @@
 #include "Gfx/Gfx.h"
 #include "Gfx/GfxInput.h"
 #include "Gfx/IGfxKeyMap.h"
+#include "Gui/GuiBitmaps.h"
 #include "Gui/GuiControl.h"
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiMails.h"
@@ -32,7 +33,15 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "Hw/NvRam.h"
+#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DataBaseTableItem.h"
+#include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/DbStatusMail.h"
+#include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -73,6 +82,7 @@ public:
         add("rebind " + std::to_string(index) + " " + std::to_string(moduleType));
     }
     void onWheelDown(int x, int y) override { add("wheel " + std::to_string(x) + " " + std::to_string(y)); }
+    bool onJog(int clicks, double) override { return add("jog " + std::to_string(clicks)); }
     bool add(const std::string& text)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -320,6 +330,69 @@ TEST_F(GuiProcessTest, AConnectedUnitRebindsTheMenuAndTheLogoutWordStaysOutOfThe
     std::lock_guard<std::mutex> lock(probe.mutex);
     EXPECT_EQ(std::count(probe.events.begin(), probe.events.end(), rebind), 1);
     EXPECT_EQ(std::count(probe.events.begin(), probe.events.end(), "timer -2"), 0);
+}
+
+// The owner item of a unit, as the database mails its change.
+void postOwner(const ProcessIdent& gui, std::int32_t unit, std::int32_t owner)
+{
+    DbParamOrder order;
+    order.initShort(-29, unit, static_cast<std::uint32_t>(owner), 0, DB_KIND_LONG, 0, 0);
+    gui::postToProcess(gui, order);
+}
+
+TEST_F(GuiProcessTest, AUnitThisModuleHoldsBecomesTheUnitShown)
+{
+    auto* items = new DataBaseTable;
+    items->addItem(DataBaseTableItem(-100004, "", 0, 1, 0, 1, 0.0, 0.0, 7.0, 0, nullptr, -1));
+    GlobalDataBaseFactory::instance()->setDataBase(
+        new StandAloneDataBase(items, new NvRam(new zel::memory::BufferMemoryDevice(6, 4096))));
+    start();
+    const std::int32_t self = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    const DataBaseIdent shown(-100004, -3, 0);
+    auto unitShown = [&] {
+        bool ok = false;
+        const std::int32_t unit = DataBaseAccess().getLong(shown, ok);
+        return ok ? unit : -1;
+    };
+    ASSERT_EQ(0, unitShown());
+    // Units held by another module or by none leave the unit shown alone.
+    postOwner(process->getProcessIdent(), 3, self + 1);
+    postOwner(process->getProcessIdent(), 2, -2);
+    postOwner(process->getProcessIdent(), 1, self);
+    ASSERT_TRUE(waitFor([&] { return unitShown() == 1; }));
+    postOwner(process->getProcessIdent(), 1, -2);
+    gui::postToProcess(process->getProcessIdent(), MenuMail(51));
+    ASSERT_TRUE(waitFor([&] { return process->getMenuHandler()->currentMenu()->getId() == 51; }));
+    EXPECT_EQ(1, unitShown());
+}
+
+TEST_F(GuiProcessTest, TheEncoderItemMovesTheMenuByWholeDivisorSteps)
+{
+    constexpr std::int32_t kEncoder = -100500;
+    auto* items = new DataBaseTable;
+    items->addItem(DataBaseTableItem(kEncoder, "", 0, 1, 0, 1, -1000.0, 0.0, 1000.0, 0, nullptr, -1));
+    GlobalDataBaseFactory::instance()->setDataBase(
+        new StandAloneDataBase(items, new NvRam(new zel::memory::BufferMemoryDevice(6, 4096))));
+    registerGuiBitmaps();
+    process = new GuiProcess(kGuiProcessId, &table, &keys, "IO Simulator", false, -2, kEncoder, 2);
+    GuiInterface::setGuiProcess(process);
+    OSH_start();
+    Probe& probe = *table.probe;
+    // The loop runs and the probe holds the focus.
+    ASSERT_TRUE(waitFor([&] { return probe.ticks > 0 && probe.hasFocus(); }));
+    DataBaseAccess db;
+    const DataBaseIdent encoder(kEncoder, -3, 0);
+    // Quotients by 2: 0, 2, 2, 0, -1.
+    for (std::int32_t value : {1, 5, 4, 1, -3}) {
+        db.setLong(encoder, value);
+    }
+    ASSERT_TRUE(waitFor([&] { return probe.has("jog -1"); }));
+    std::lock_guard<std::mutex> lock(probe.mutex);
+    std::vector<std::string> jogs;
+    for (const std::string& e : probe.events) {
+        if (e.rfind("jog ", 0) == 0) jogs.push_back(e);
+    }
+    EXPECT_EQ((std::vector<std::string>{"jog 2", "jog -2", "jog -1"}), jogs);
 }
 
 TEST(GuiInterfaceTest, NoGuiProcessRegisteredYet)

@@ -22,6 +22,7 @@
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "HelvikBase/SimulatedSComItem.h"
+#include "IoTableText.h"
 
 namespace {
 
@@ -38,20 +39,23 @@ bool isLeverAxis(std::int32_t ioType) { return ioType == 23 || ioType == 38; }
 // screen (values in font 0, every other text and the headers in the small
 // font 1): the name takes the widest column and is shortened in its
 // middle, the module text to its designation (its first word, as "D510"),
-// the channel type name at its end.
+// the I/O table's text of the channel, the tag and the channel type name
+// at their ends.
 constexpr int kIoNameX = 20;
-constexpr int kIoNameWidth = 188;
-constexpr int kIoSentX = 212;  // also the received values of outputs; 61 wide
-constexpr int kIoSetX = 278;   // the edit is 69 wide
-constexpr int kIoOverrideX = 354;  // the box; its header centred above it
-constexpr int kIoRippleX = 402;
+constexpr int kIoNameWidth = 160;
+constexpr int kIoSentX = 184;  // also the received values of outputs; 61 wide
+constexpr int kIoSetX = 250;   // the edit is 69 wide
+constexpr int kIoOverrideX = 326;  // the box; its header centred above it
+constexpr int kIoRippleX = 374;
 constexpr int kIoErrorX = kIoOverrideX;
-constexpr int kIoModuleX = 434;
+constexpr int kIoModuleX = 406;
 constexpr int kIoModuleWidth = 36;
-constexpr int kIoTagX = 472;
-constexpr int kIoTagWidth = 48;
-constexpr int kIoTypeX = 524;
-constexpr int kIoTypeWidth = 98;
+constexpr int kIoChannelX = 446;
+constexpr int kIoChannelWidth = 40;
+constexpr int kIoTagX = 490;
+constexpr int kIoTagWidth = 44;
+constexpr int kIoTypeX = 538;
+constexpr int kIoTypeWidth = 84;
 constexpr int kIoHeaderFont = 1;
 constexpr int kIoBox = 20;
 
@@ -187,6 +191,7 @@ void GuiTable::addIoRowTexts(const SimulatedItem& item, int y, const char* typeN
 {
     addFitted(m_ioPage, item.getSignalName(), kIoNameX, y, 1, kIoNameWidth, true);
     addFitted(m_ioPage, designationOf(item.getModuleText()), kIoModuleX, y, 1, kIoModuleWidth, false);
+    addFitted(m_ioPage, ioTableChannelText(item.getConnectorCode()), kIoChannelX, y, 1, kIoChannelWidth, false);
     addFitted(m_ioPage, item.getTag(), kIoTagX, y, 1, kIoTagWidth, false);
     addFitted(m_ioPage, ZelString(typeName), kIoTypeX, y, 1, kIoTypeWidth, false);
 }
@@ -309,6 +314,7 @@ void GuiTable::addSerialPorts(Net& net, const ZelString& group)
     for (SimulatedSComItem* item : items) {
         text(item->getSignalName(), 0);
         text(item->getModuleText(), 1);
+        text(ioTableChannelText(item->getConnectorCode()), 2);
         text(item->getTag(), 3);
         text(ZelString(serialTypeName(item->getIoType())), 4);
         ++row;

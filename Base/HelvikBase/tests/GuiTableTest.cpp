@@ -258,14 +258,17 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
     EXPECT_EQ(105, frames[0]->getHeight());
     EXPECT_EQ((Place{15, 175}), (Place{frames[1]->getX(), frames[1]->getY()}));
     EXPECT_EQ(80, frames[1]->getHeight());
-    for (const char* text : {"Analog Inputs@21,39", "Sent@212,55", "Set val@278,55", "A0@20,78", "A1@20,103",
-                             "A2@20,128", "Io2AnalogIn12Bit@524,78", "Dec2LevAx@524,103", "Io2Encoder@524,128",
-                             "Digital Outputs@21,164", "Received Value@212,180", "D0@20,203", "D1@20,228",
-                             "IoT2DigOut@524,203", "B362@472,228"}) {
+    // Each row ends with the module, the I/O table's text of its channel,
+    // the tag and the channel type.
+    for (const char* text : {"Analog Inputs@21,39", "Sent@184,55", "Set val@250,55", "A0@20,78", "A1@20,103",
+                             "A2@20,128", "D510@406,78", "X10@446,78", "X6@446,103", "X14@446,128", "B362@490,78",
+                             "Io2AnalogIn12Bit@538,78", "Dec2LevAx@538,103", "Io2Encoder@538,128",
+                             "Digital Outputs@21,164", "Received Value@184,180", "D0@20,203", "D1@20,228",
+                             "X16@446,203", "X17@446,228", "IoT2DigOut@538,203", "B362@490,228"}) {
         EXPECT_TRUE(hasText(page, text)) << text;
     }
     // IoT2 outputs carry their diagnostic bit: one header, a box per row.
-    EXPECT_TRUE(hasText(page, "Error Status@364,180"));
+    EXPECT_TRUE(hasText(page, "Error Status@336,180"));
 
     // Set values edit the inputs' operator values, the check boxes their switches.
     Net* net = nullptr;
@@ -281,13 +284,13 @@ TEST_F(GuiTableTest, IoTableStacksItsSectionsByRowCounter)
     ASSERT_NE(nullptr, a1);
     bool setBound = false;
     for (LongEdit* edit : controlsOf<LongEdit>(page)) {
-        setBound |= edit->getY() == 103 && edit->getX() == 278 &&
+        setBound |= edit->getY() == 103 && edit->getX() == 250 &&
                     edit->getValueIdent().id == a1->getOverrideValueIdent().id;
     }
     EXPECT_TRUE(setBound);
     std::vector<Place> boxes = placesOf<CheckBox>(page);
-    EXPECT_EQ((std::vector<Place>{{354, 78}, {402, 78}, {354, 103}, {402, 103}, {354, 128}, {402, 128}, {354, 203},
-                                  {354, 228}}),
+    EXPECT_EQ((std::vector<Place>{{326, 78}, {374, 78}, {326, 103}, {374, 103}, {326, 128}, {374, 128}, {326, 203},
+                                  {326, 228}}),
               boxes);
 }
 
@@ -389,8 +392,8 @@ TEST_F(GuiTableTest, DigitalInputsAndSerialPortsOfAGroup)
     Menu* page = menus.findMenu(4001);
     ASSERT_NE(nullptr, page);
 
-    for (const char* text : {"Digital Inputs@21,39", "Sent@212,55", "Set val@278,55", "DI0@20,78", "DI1@20,103",
-                             "IoT2DigitalIn@524,78", "Serial ports@21,139", "RS0@20,160", "D541 Serial@120,160",
+    for (const char* text : {"Digital Inputs@21,39", "Sent@184,55", "Set val@250,55", "DI0@20,78", "DI1@20,103",
+                             "IoT2DigitalIn@538,78", "Serial ports@21,139", "RS0@20,160", "D541 Serial@120,160", "X16@220,160",
                              "VoDecT2SComType@420,160", "RS232 Received Value@20,185", "RS232 Sent Value@20,210",
                              "RS1@20,235"}) {
         EXPECT_TRUE(hasText(page, text)) << text;
@@ -399,7 +402,7 @@ TEST_F(GuiTableTest, DigitalInputsAndSerialPortsOfAGroup)
     ASSERT_EQ(2u, frames.size());
     EXPECT_EQ((Place{15, 150}), (Place{frames[1]->getX(), frames[1]->getY()}));
     EXPECT_EQ(105, frames[1]->getHeight());
-    EXPECT_EQ((std::vector<Place>{{354, 78}, {402, 78}, {354, 103}, {402, 103}}), placesOf<CheckBox>(page));
+    EXPECT_EQ((std::vector<Place>{{326, 78}, {374, 78}, {326, 103}, {374, 103}}), placesOf<CheckBox>(page));
     ASSERT_EQ(2u, controlsOf<BoolEdit>(page).size());
 
     // Eight bytes of the received and of the sent item per serial item.

@@ -46,7 +46,10 @@ public:
 
     // Created held with the other processes; the OS shell's start releases
     // it and its update timer. encoderItemId -1: no
-    // encoder (pointer wheel and middle button then only reach the menus).
+    // encoder (pointer wheel and middle button then only reach the menus);
+    // otherwise the process subscribes the item, and each change of its
+    // value divided by encoderDivisor moves the current menu by the
+    // difference.
     GuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* title, bool systemMenus,
                int captureReceiver, int encoderItemId, int encoderDivisor);
     ~GuiProcess() override;
@@ -67,6 +70,10 @@ private:
     void dispatch(ZelMail& mail);
     void logMailId(std::int32_t id);
     void onTimer(std::int32_t timerId);
+    // A unit's owner (-29) marks the unit allocated in the status bar and,
+    // when this module holds it, becomes the unit shown (-100004); the unit
+    // shown, the dimming, the access-level labels and the encoder item act
+    // on the display; every change then reaches the current menu.
     void onDataBaseChange(ZelMail& mail);
     // A unit's database connected: the current menu's controls bind to its
     // index and module type (-1 when the module information does not know

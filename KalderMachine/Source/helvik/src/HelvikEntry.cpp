@@ -35,7 +35,8 @@ void setMachineTypes(SystemConfiguration& system)
     simulated->setMachineType(BitMask128(static_cast<std::uint64_t>(machine->getMachineType())));
     const BitMask128 boomType(static_cast<std::uint64_t>(machine->getIoVariantMask(0)));
     simulated->setBoomOptions(boomType, 0);
-    if (system.isBoomConfigured(1)) {
+    // Boom 1 takes boom 0's type when a second display is configured.
+    if (system.isDisplayConfigured(1)) {
         simulated->setBoomOptions(boomType, 1);
     }
 }

@@ -116,17 +116,17 @@ import -window "$window" io-table.png
 # value) leaves the rest of the row as it was: the name and the texts
 # right of the boxes, and the set value's field, which then looks like the
 # next row's (both hold 0, neither has the focus).
-xdotool mousemove --window "$window" 364 88
+xdotool mousemove --window "$window" 336 88
 xdotool click 1
 comes_to differs io-table.png || fail "the Override box was not ticked"
 sleep 0.5
 import -window "$window" override.png
-for part in 200x22+0+77 210x22+430+77; do
+for part in 180x22+0+77 222x22+400+77; do
     [ "$(compare -metric AE "io-table.png[$part]" "override.png[$part]" null: 2>&1 || true)" = "0" ] ||
         fail "ticking Override changed the row's texts ($part)"
 done
-convert override.png -crop 70x22+278+77 +repage first-set.png
-convert override.png -crop 70x22+278+102 +repage second-set.png
+convert override.png -crop 70x22+250+77 +repage first-set.png
+convert override.png -crop 70x22+250+102 +repage second-set.png
 [ "$(compare -metric AE first-set.png second-set.png null: 2>&1 || true)" = "0" ] ||
     fail "ticking Override garbled the set value's field"
 xdotool click 1

@@ -12,7 +12,7 @@
 // mode) the status server; the button
 // bitmaps; the start-up options; (full mode, unless "-nonetmaster") the net
 // master role of display module 10; the configuration with the nets; the
-// machine type and the boom types (boom 1's when BOOM_2 is configured);
+// machine type and the boom types (boom 1's when DISP_2 is configured);
 // (full mode) the request server; the rig's table and mode objects; the
 // services; (full mode) the rig's models; the change dispatcher; the I/O
 // initialised for the net master. SIGINT and SIGTERM, blocked in every

@@ -16,6 +16,8 @@ constexpr std::uint16_t kDrillCentralNet = 0;
 constexpr std::int32_t kDrillRotationForwardIdle = 410;
 constexpr std::int32_t kDrillFeedPressureMax = 921;
 constexpr double kDrillBitPressureMax = 350.0;
+// The thrust oil pressure output's full scale.
+constexpr std::int32_t kDrillThrustOilPressureMax = 800;
 constexpr std::int32_t kDrillPulseLimit = 65535;
 
 template <class Kind>
@@ -181,13 +183,13 @@ double DrillSim::interpolate(std::int32_t x, std::int32_t x0, std::int32_t x1, d
 
 double DrillSim::bitPressureFromRaw(std::int32_t raw, std::int32_t low, std::int32_t high)
 {
-    if (raw <= low || high - low <= 0) {
+    if (raw <= kNoPressure || high - low <= 0) {
         return 0;
     }
-    if (raw > high) {
+    if (raw > kDrillFeedPressureMax) {
         return kDrillBitPressureMax;
     }
-    return static_cast<double>(raw - low) * kDrillBitPressureMax / (high - low);
+    return static_cast<double>(raw - kNoPressure) * kDrillBitPressureMax / (high - low);
 }
 
 void DrillSim::refreshParameters()
@@ -219,7 +221,7 @@ double DrillSim::feedStep()
     }
     double step = speed * (dt / 1000) / m_lengthPerUnit;
     if (m_bitForceDependent && m_pressureBreakpoint > 0) {
-        const double p = bitPressureFromRaw(m_feedPressureRaw, kNoPressure, kDrillFeedPressureMax);
+        const double p = bitPressureFromRaw(m_feedPressureRaw, 0, kDrillThrustOilPressureMax);
         if (p <= m_pressureBreakpoint) {
             step = p / m_pressureBreakpoint * step;
         }

@@ -135,7 +135,8 @@ void LengthSensorCustomIo::onNmt(const CanMail& mail)
         return;
     }
     if (mail.data[0] == kLengthEnterPreOperational) {
-        m_running = false;
+        // Once started the sensor keeps sending; pre-operational only
+        // readies a further start.
         m_preOperational = true;
         printText("%s : m_PreOp", m_name.c_str());
     } else if (mail.data[0] == kLengthStart && m_configured && m_preOperational) {

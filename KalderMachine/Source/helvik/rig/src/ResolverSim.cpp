@@ -5,6 +5,7 @@
 
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Nets.h"
+#include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -87,11 +88,13 @@ void ResolverSim::integrateTilt()
     const double cf = m_tilt->getValue();
     if (cf < 0) {
         m_angle -= std::fabs(cf * 0.05);
+        printText("angle=%.3f cf=%.3f\n", m_angle, cf);
         if (m_angle < 0) {
             m_angle += 36000;
         }
     } else if (cf > 0) {
         m_angle += std::fabs(cf * 0.05);
+        printText("angle=%.3f cf=%.3f\n", m_angle, cf);
         if (m_angle > 35999) {
             m_angle -= 36000;
         }

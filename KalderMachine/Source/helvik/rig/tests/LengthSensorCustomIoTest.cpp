@@ -113,11 +113,14 @@ TEST_F(LengthSensorTest, StartsAfterItsTransmissionTypeAndSendsTheValueAtEverySy
     ASSERT_TRUE(nextFrame(frame));
     EXPECT_EQ((std::vector<std::uint8_t>{0x36, 0xF7, 0xFF, 0, 0, 0, 0, 0}), bytesOf(frame));
 
-    // Node 0 addresses every module: back to pre-operational, then started.
+    // Node 0 addresses every module: pre-operational again, and a started
+    // sensor goes on sending.
     length->setDouble(3.0);
     app.send(0x000, {0x80, 0});
     ASSERT_TRUE(helviktest::eventually([&] { return printed.count("Len : m_PreOp") == 2; }));
     app.send(0x080);
+    ASSERT_TRUE(nextFrame(frame));
+    EXPECT_EQ((std::vector<std::uint8_t>{0xB8, 0x0B, 0x00, 0, 0, 0, 0, 0}), bytesOf(frame));
     app.send(0x000, {0x01, 0});
     ASSERT_TRUE(helviktest::eventually([&] { return printed.count("Len : m_running") == 2; }));
     length->setDouble(0.0006);

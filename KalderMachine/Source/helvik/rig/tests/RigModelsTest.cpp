@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "BusTestSupport.h"
 #include "ConfigTestSupport.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Net.h"
@@ -248,20 +249,25 @@ TEST_F(RigModelsTest, DrillingMovesTheLengthAndSetsThePressures)
     g_modelTicks += 3600;
     dout(1, 217).setValue(true);
     EXPECT_DOUBLE_EQ(0.0, len->getValue());
+    // Below the breakpoint the step shrinks with the bit pressure: output
+    // 400 is raw 511, bit pressure 409 x 350 / 800 of a breakpoint of 300.
+    variable<ControlDouble>("PresBreakPointBitForceDepSpeed").setDouble(300);
+    aout(0, 230).setValue(300);
+    aout(1, 212).setValue(400);
+    g_modelTicks += 3600;
+    dout(1, 217).setValue(true);
+    EXPECT_NEAR(0.5 * 178.9375 / 300, len->getValue(), 1e-9);
 }
 
-TEST(DrillSimFormulaTest, TheBitPressureRisesOverTheFeedPressuresSpan)
+TEST(DrillSimFormulaTest, TheBitPressureRisesFromTheNoPressureValueOverTheGivenSpan)
 {
-    EXPECT_DOUBLE_EQ(0.0, DrillSim::bitPressureFromRaw(102, 102, 921));
-    EXPECT_DOUBLE_EQ(350.0, DrillSim::bitPressureFromRaw(921, 102, 921));
-    EXPECT_DOUBLE_EQ(350.0, DrillSim::bitPressureFromRaw(1000, 102, 921));
-    EXPECT_DOUBLE_EQ(0.0, DrillSim::bitPressureFromRaw(500, 921, 921));
-    double previous = 0;
-    for (std::int32_t raw = 103; raw <= 1023; ++raw) {
-        const double p = DrillSim::bitPressureFromRaw(raw, 102, 921);
-        EXPECT_GE(p, previous) << raw;
-        previous = p;
-    }
+    // The model's span: the thrust oil pressure output's 0 to 800.
+    EXPECT_DOUBLE_EQ(0.0, DrillSim::bitPressureFromRaw(102, 0, 800));
+    EXPECT_DOUBLE_EQ(0.4375, DrillSim::bitPressureFromRaw(103, 0, 800));
+    EXPECT_DOUBLE_EQ(178.9375, DrillSim::bitPressureFromRaw(511, 0, 800));
+    EXPECT_DOUBLE_EQ(358.3125, DrillSim::bitPressureFromRaw(921, 0, 800));
+    EXPECT_DOUBLE_EQ(350.0, DrillSim::bitPressureFromRaw(922, 0, 800));
+    EXPECT_DOUBLE_EQ(0.0, DrillSim::bitPressureFromRaw(500, 800, 800));
     EXPECT_DOUBLE_EQ(0.0, DrillSim::interpolate(50, 100, 300, 0, 1));
     EXPECT_DOUBLE_EQ(0.5, DrillSim::interpolate(200, 100, 300, 0, 1));
     EXPECT_DOUBLE_EQ(1.0, DrillSim::interpolate(400, 100, 300, 0, 1));
@@ -320,6 +326,17 @@ TEST_F(RigModelsTest, TheDerrickTiltStepsTheInclinationAndTheFlowCounts)
         EXPECT_EQ(expected, ain(1, 1403).getValue());
     }
     EXPECT_EQ(96, ain(1, 1400).getValue());
+
+    // Each step prints the angle before it wraps.
+    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
+    aout(1, 1158).setValue(0);
+    ain(1, 1400).setValue(0);
+    aout(1, 1158).setValue(10);
+    EXPECT_EQ(1, printed.count("angle=0.500 cf=10.000"));
+    EXPECT_EQ(0, ain(1, 1400).getValue());
+    aout(1, 1158).setValue(-20);
+    EXPECT_EQ(1, printed.count("angle=-0.500 cf=-20.000"));
+    EXPECT_EQ(35999, ain(1, 1400).getValue());
 }
 
 TEST_F(RigModelsTest, TwoThreadsNotifyingOneModelNeitherDeadlockNorLoseSteps)

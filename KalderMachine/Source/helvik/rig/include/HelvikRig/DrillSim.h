@@ -63,8 +63,9 @@ public:
 
     // y0 below x0, y1 above x1, the straight line between.
     static double interpolate(std::int32_t x, std::int32_t x0, std::int32_t x1, double y0, double y1);
-    // The bit pressure (0 to 350) of a feed pressure raw value within the
-    // raw span low to high; 0 for an empty span.
+    // The bit pressure of a feed pressure raw value: 0 up to 102, then
+    // (raw - 102) x 350 over the span high - low (the model's span is 0 to
+    // 800, so 921 gives 358.3), 350 above 921; 0 for an empty span.
     static double bitPressureFromRaw(std::int32_t raw, std::int32_t low, std::int32_t high);
 
 private:

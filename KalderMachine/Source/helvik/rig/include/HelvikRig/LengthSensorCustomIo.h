@@ -11,9 +11,9 @@
 // transmit PDO's transmission type (22 00 18 02), answered after 20 ms with
 // 60 00 18 02 00 00 00 00; any other request gets no answer. NMT commands
 // for its node number or for node 0 (every module): 0x80 enters
-// pre-operational ("%s : m_PreOp") and stops the process data; 0x01, once
-// configured and pre-operational, starts it ("%s : m_running"). While
-// running, every SYNC brings the first transmit PDO: bytes 0 to 2 the value
+// pre-operational ("%s : m_PreOp"); 0x01, once configured and
+// pre-operational, starts the process data ("%s : m_running"), which then
+// never stops. Every SYNC brings the first transmit PDO: bytes 0 to 2 the value
 // × 1000, rounded half away from zero, 24-bit little-endian two's
 // complement, saturated at ±8388.607; bytes 3 to 7 zero. Until bound the
 // sensor sends zero.
