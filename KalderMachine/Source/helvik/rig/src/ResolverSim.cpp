@@ -5,7 +5,6 @@
 
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Nets.h"
-#include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -88,13 +87,11 @@ void ResolverSim::integrateTilt()
     const double cf = m_tilt->getValue();
     if (cf < 0) {
         m_angle -= std::fabs(cf * 0.05);
-        printText("angle=%.3f cf=%.3f\n", m_angle, cf);
         if (m_angle < 0) {
             m_angle += 36000;
         }
     } else if (cf > 0) {
         m_angle += std::fabs(cf * 0.05);
-        printText("angle=%.3f cf=%.3f\n", m_angle, cf);
         if (m_angle > 35999) {
             m_angle -= 36000;
         }

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "BusTestSupport.h"
 #include "ConfigTestSupport.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Net.h"
@@ -327,15 +326,12 @@ TEST_F(RigModelsTest, TheDerrickTiltStepsTheInclinationAndTheFlowCounts)
     }
     EXPECT_EQ(96, ain(1, 1400).getValue());
 
-    // Each step prints the angle before it wraps.
-    helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
+    // A step below 0 wraps to the top of the circle.
     aout(1, 1158).setValue(0);
     ain(1, 1400).setValue(0);
     aout(1, 1158).setValue(10);
-    EXPECT_EQ(1, printed.count("angle=0.500 cf=10.000"));
     EXPECT_EQ(0, ain(1, 1400).getValue());
     aout(1, 1158).setValue(-20);
-    EXPECT_EQ(1, printed.count("angle=-0.500 cf=-20.000"));
     EXPECT_EQ(35999, ain(1, 1400).getValue());
 }
 
