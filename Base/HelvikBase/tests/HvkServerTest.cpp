@@ -372,6 +372,8 @@ TEST(HvkServerTest, ARequestThatCannotBeDeliveredIsAnswered255)
     EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.ask("$0132:*0000\r\n"));
 }
 
+// While the answer waits, a sync notification (piggyback off) is still
+// told to the client at once.
 TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
 {
     helviktest::Shell shell;
@@ -385,34 +387,16 @@ TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
     for (int round = 1; round <= 2; ++round) {
         client.send("$0131:*0000\r\n$0132:*0000\r\n");
         ASSERT_TRUE(helviktest::eventually([&] { return peer->requests == round; }));
+        ZelMail notification(10136, -1);
+        notification.setMessageId(hvk::kSyncNotificationMail);
+        ASSERT_TRUE(MailServer::instance()->sendTimeout(ProcessIdent(proctest::localId(10135)), notification, 1000));
+        EXPECT_EQ("$01bf:*0000\r\n", client.readLine());
         g_hvkTicks += HvkTcpServer::kAnswerTimeoutMs - 1;
         EXPECT_EQ("", client.readLine(100));
         g_hvkTicks += 1;
         EXPECT_EQ("$0131:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.readLine());
         EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.readLine());
     }
-}
-
-// Without piggyback a sync notification is told to the client at once,
-// also while the answer to its last request is awaited.
-TEST(HvkServerTest, ASyncNotificationIsToldWhileAnAnswerIsAwaited)
-{
-    helviktest::Shell shell;
-    HvkStatusSrv* status = new HvkStatusSrv(0, 0, "127.0.0.1");
-    SilentHvkPeer* peer = new SilentHvkPeer(10138);
-    HvkTcpServer* server = new HvkTcpServer(0, "127.0.0.1", status->getUpdatePort(), proctest::localId(10137),
-                                            10138, &hvkTicks);
-    OSH_start();
-    HvkClient client(server->getPort());
-    ASSERT_TRUE(client.isConnected());
-    client.send("$0431:*0000\r\n");
-    ASSERT_TRUE(helviktest::eventually([&] { return peer->requests == 1; }));
-    ZelMail notification(10138, -1);
-    notification.setMessageId(hvk::kSyncNotificationMail);
-    ASSERT_TRUE(MailServer::instance()->sendTimeout(ProcessIdent(proctest::localId(10137)), notification, 1000));
-    EXPECT_EQ("$04bf:*0000\r\n", client.readLine());
-    g_hvkTicks += HvkTcpServer::kAnswerTimeoutMs;
-    EXPECT_EQ("$0431:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.readLine());
 }
 
 namespace {
