@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Gfx/Gfx.h"
+#include "Gui/ControlContainer.h"
 #include "Gui/GuiMails.h"
 #include "Gui/GuiToolkit.h"
 #include "ZelBasic/DebugInfo.h"
@@ -83,7 +84,7 @@ bool GuiControl::currentLevelReaches() const
 
 bool GuiControl::isVisible()
 {
-    return !m_hidden;
+    return !m_hidden && (m_container == nullptr || m_container->isVisible());
 }
 
 int GuiControl::getCentreX()

@@ -107,6 +107,30 @@ TEST_F(LayoutTest, ChildrenAreShownOnlyWithTheirContainer)
     EXPECT_FALSE(late.isHidden());
 }
 
+// A container hidden by its hide mask hides its children with it: they are
+// neither drawn nor take the focus.
+TEST_F(LayoutTest, ChildrenOfAContainerHiddenByItsMaskAreHiddenToo)
+{
+    class MaskedBox : public ControlContainer {
+    public:
+        MaskedBox(ZelProcessBase* owner) : ControlContainer(1, owner, 0, 0, 100, 100, false)
+        {
+            m_hideMask = 0b0001;
+            m_maskItemId = kLong;
+        }
+    };
+    MaskedBox box(&owner());
+    TestControl child(1, 10, 10, 20, 20);
+    child.setSelectable(true);
+    box.addChild(&child);
+    db.setLong(key(kLong), 0);
+    show({&box});
+    EXPECT_FALSE(child.isVisible());
+    EXPECT_EQ(0, child.draws);
+    EXPECT_FALSE(child.isSelectable(false));
+    EXPECT_FALSE(child.takeFocus());
+}
+
 TEST_F(LayoutTest, MatrixCellsAlignControlsAndKeepTheirOffsets)
 {
     struct Case {

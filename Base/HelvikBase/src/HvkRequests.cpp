@@ -10,7 +10,11 @@ using hvk::kInvalidArgument;
 using hvk::kMissingArgument;
 using hvk::kSyntaxError;
 
+// Requests 36 and 37 take names the request mail can carry (a longer one
+// would go out empty, asking for every signal); a group's name goes into
+// its entry whole.
 constexpr std::size_t kMaxNameHvk = 127;
+constexpr std::size_t kMaxGroupNameHvk = 128;
 constexpr std::int32_t kNoLimitHvk = std::numeric_limits<std::int32_t>::max();
 
 typedef std::vector<std::string> ArgsHvk;
@@ -22,9 +26,9 @@ HvkRequest codeOnlyHvk(std::uint8_t code)
     return request;
 }
 
-bool isNameHvk(const std::string& text)
+bool isNameHvk(const std::string& text, std::size_t longest = kMaxNameHvk)
 {
-    return !text.empty() && text.size() <= kMaxNameHvk && hvk::isPrintable(text);
+    return !text.empty() && text.size() <= longest && hvk::isPrintable(text);
 }
 
 bool isNumberInHvk(const std::string& text, std::int32_t low, std::int32_t high, std::int32_t& value)
@@ -104,7 +108,7 @@ HvkRequest request3BHvk(const hvk::Frame& frame)
     }
     std::int32_t instance = 0;
     std::int32_t type = 0;
-    if (!hvk::parseNumber(a[2], instance) || !hvk::parseBoom(a[1], true, type) || !isNameHvk(a[0])) {
+    if (!hvk::parseNumber(a[2], instance) || !hvk::parseBoom(a[1], true, type)) {
         return codeOnlyHvk(kInvalidArgument);
     }
     return codeOnlyHvk(hvk::kNotSupported);
@@ -156,7 +160,7 @@ std::uint8_t groupHvk(std::uint8_t command, const ArgsHvk& a, std::size_t at, Re
             return kInvalidArgument;
         }
         entry.boomMask = hvk::boomMaskOfType(type);
-        if (!isNameHvk(a[at + 3])) {
+        if (!isNameHvk(a[at + 3], kMaxGroupNameHvk)) {
             return kInvalidArgument;
         }
         entry.name = a[at + 3].c_str();
@@ -176,7 +180,7 @@ std::uint8_t groupHvk(std::uint8_t command, const ArgsHvk& a, std::size_t at, Re
             return hvk::kNodeNotSupported;
         }
         entry.node = static_cast<std::uint8_t>(number);
-        if (!isNameHvk(a[at + 2])) {
+        if (!isNameHvk(a[at + 2], kMaxGroupNameHvk)) {
             return kInvalidArgument;
         }
         entry.name = a[at + 2].c_str();

@@ -88,18 +88,22 @@ double valueOfHvk(const ControlVariable& variable)
     }
 }
 
-// Longs rounded half away from zero (within their range), bools true when
-// not 0, doubles unchanged; false for another value type.
-bool setVariableHvk(ControlVariable& variable, double value)
+// A global control variable: a long takes the value plus 0.5 truncated
+// toward zero (2.5 gives 3, -2.5 gives -2), a bool true when the value is
+// not 0. One of a custom I/O: a long takes the value truncated toward zero
+// (2.9 gives 2), a bool true when the value is above 0. Doubles unchanged,
+// longs held within their range; false for another value type.
+bool setVariableHvk(ControlVariable& variable, double value, bool global)
 {
     switch (variable.getValueType()) {
     case 0: {
-        const double rounded = std::round(std::fmax(-2147483648.0, std::fmin(2147483647.0, value)));
-        variable.setLong(static_cast<std::int32_t>(rounded));
+        const double shifted = global ? value + 0.5 : value;
+        const double held = std::fmax(-2147483648.0, std::fmin(2147483647.0, std::trunc(shifted)));
+        variable.setLong(static_cast<std::int32_t>(held));
         return true;
     }
     case 2:
-        variable.setBool(value != 0.0);
+        variable.setBool(global ? value != 0.0 : value > 0.0);
         return true;
     case 7:
         variable.setDouble(value);
@@ -614,7 +618,7 @@ bool HvkSignalTable::setSignalValues(std::uint8_t& code)
         if (entry.net == 0 && entry.node == kGlobalNodeHvk) {
             for (ControlVariable* variable : m_controlVariables) {
                 if (sameTextNoCaseHvk(variable->getName(), entry.name)) {
-                    if (!setVariableHvk(*variable, entry.value)) {
+                    if (!setVariableHvk(*variable, entry.value, true)) {
                         code = hvk::kRequestNotUsable;
                         return false;
                     }
@@ -635,7 +639,7 @@ bool HvkSignalTable::setSignalValues(std::uint8_t& code)
             customIo->getControlVariables(variables);
             for (ControlVariable* variable : variables) {
                 if (sameTextNoCaseHvk(variable->getName(), entry.name)) {
-                    if (!setVariableHvk(*variable, entry.value)) {
+                    if (!setVariableHvk(*variable, entry.value, false)) {
                         code = hvk::kRequestNotUsable;
                         return false;
                     }

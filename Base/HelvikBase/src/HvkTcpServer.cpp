@@ -222,12 +222,12 @@ void HvkTcpServer::onMail(ZelMail& mail)
 {
     const std::int32_t id = mail.getMsgId();
     if (id == hvk::kSyncNotificationMail) {
-        if (m_state != kReady) {
-            return;
-        }
         if (m_piggyback) {
-            parseFrame(kPiggybackFrameHvk);
-        } else {
+            // The piggyback request waits for no other answer.
+            if (m_state == kReady) {
+                parseFrame(kPiggybackFrameHvk);
+            }
+        } else if (m_state != kNoClient) {
             sendAll(hvk::syncNotification(m_node));
         }
         return;

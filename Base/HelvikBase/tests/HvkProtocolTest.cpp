@@ -179,19 +179,25 @@ TEST(HvkRequestsTest, ArgumentChecksGiveTheirCodes)
     }
 }
 
-TEST(HvkRequestsTest, NamesOf1To127CharactersOnly)
+// A name for 36 and 37 must fit the request mail (127); a group's name
+// may have 128 characters; the name of 3B is not tested.
+TEST(HvkRequestsTest, NameLengthsOfEachRequest)
 {
     const std::string name127(127, 'N');
     const std::string name128(128, 'N');
+    const std::string name129(129, 'N');
     for (const char* head : {"$0136:0,1,ALL,", "$0137:0,1,ALL,"}) {
         EXPECT_EQ(0, requestCodeHvk(head + name127 + "*0000\r\n")) << head;
         EXPECT_EQ(251, requestCodeHvk(head + name128 + "*0000\r\n")) << head;
     }
-    EXPECT_EQ(251, requestCodeHvk("$0135:0001,0,1,B1M," + name128 + ",1*0000\r\n"));
-    EXPECT_EQ(251, requestCodeHvk("$0138:0001,0,1,B1M," + name128 + ",1.000000e+000*0000\r\n"));
-    EXPECT_EQ(251, requestCodeHvk("$0140:0001,0,1," + name128 + ",1*0000\r\n"));
-    EXPECT_EQ(251, requestCodeHvk("$013B:" + name128 + ",ALL,1*0000\r\n"));
-    EXPECT_EQ(254, requestCodeHvk("$013B:" + name127 + ",ALL,1*0000\r\n"));
+    for (const std::string& name : {name128, name129}) {
+        const std::uint8_t code = name.size() == 128 ? 0 : 251;
+        EXPECT_EQ(code, requestCodeHvk("$0135:0001,0,1,B1M," + name + ",1*0000\r\n")) << name.size();
+        EXPECT_EQ(code, requestCodeHvk("$0138:0001,0,1,B1M," + name + ",1.000000e+000*0000\r\n")) << name.size();
+        EXPECT_EQ(code, requestCodeHvk("$0140:0001,0,1," + name + ",1*0000\r\n")) << name.size();
+    }
+    EXPECT_EQ(254, requestCodeHvk("$013B:" + name129 + ",ALL,1*0000\r\n"));
+    EXPECT_EQ(254, requestCodeHvk("$013B:\x01,ALL,1*0000\r\n"));
 }
 
 TEST(HvkRequestsTest, AcceptedRequestsCarryTheirMailAndEntries)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,6 +28,7 @@
 #include "TestDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/network/ZelSocket.h"
+#include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "process/ProcessTestSupport.h"
 
@@ -84,10 +86,23 @@ private:
     std::string m_buffer;
 };
 
-// The signals, the variables and the servers.
+// A custom I/O of the central net with a long and a bool control variable.
+class HvkModel : public CustomIO {
+public:
+    HvkModel() : CustomIO(0, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "Drill", "")
+    {
+        addControlVariable(&feed, 0);
+        addControlVariable(&hold, 0);
+    }
+    ControlLong feed{"Feed", -100.0, 0.0, 100.0};
+    ControlBool hold{"Hold", 1.0};
+};
+
+// The signals, the variables and the servers; with a model, also the
+// custom I/O above.
 class HvkWorld {
 public:
-    explicit HvkWorld(bool requestServer = true)
+    explicit HvkWorld(bool requestServer = true, bool withModel = false)
     {
         units.setUnits(UnitFamily::IoT2, -1, {0});
         SimConf::instance()->setMachineType(BitMask128(0, 0x1));
@@ -97,6 +112,9 @@ public:
         add(&Nets::addAnalogOutput, VoIoT2PWMDouble, "FEED_VALVE", "Y7", "D510 PWM output", 0);
         ControlVariables::instance()->addVariable(&maxSpeed);
         ControlVariables::instance()->addVariable(&disableSend);
+        if (withModel) {
+            model = new HvkModel();
+        }
         helviktest::startDataBase();
         HvkSettings settings;
         settings.firstPort = 0;
@@ -131,6 +149,8 @@ public:
     helviktest::TestUnits units;
     ControlLong maxSpeed{"MaxDrillSpeed", -100.0, 0.0, 100.0};
     ControlBool disableSend{"DisableSend", 0.0};
+    // Lives to the end of the program, as custom I/Os do.
+    HvkModel* model = nullptr;
     std::unique_ptr<HvkServices> services;
 
 private:
@@ -228,25 +248,43 @@ TEST(HvkServerTest, EachCommandIsAnsweredWithItsReplyBytes)
     }
 }
 
-TEST(HvkServerTest, ControlVariablesTakeOneValueRule)
+// A global long takes the value plus 0.5 truncated, a custom I/O's long
+// the value truncated; a global bool is set by any value but 0, a custom
+// I/O's bool only by a value above 0.
+TEST(HvkServerTest, GlobalAndCustomIoControlVariablesTakeTheirOwnRules)
 {
-    HvkWorld world;
+    HvkWorld world(true, true);
     HvkClient client(world.services->getRequestPort());
     ASSERT_TRUE(client.isConnected());
+    const std::string modelNode = std::to_string(world.model->getNode());
     struct Case {
+        std::string node;
+        const char* name;
         const char* value;
-        std::int32_t speed;
+        std::int32_t expected;
+        std::function<std::int32_t()> actual;
     };
-    const Case cases[] = {{"2.500000e+000", 3}, {"-2.500000e+000", -3}, {"2.900000e+000", 3}, {"-2.400000e+000", -2}};
+    const auto maxSpeed = [&world] { return world.maxSpeed.getValue(); };
+    const auto disableSend = [&world] { return world.disableSend.getValue() ? 1 : 0; };
+    const auto feed = [&world] { return world.model->feed.getValue(); };
+    const auto hold = [&world] { return world.model->hold.getValue() ? 1 : 0; };
+    const Case cases[] = {
+        {"255", "maxdrillspeed", "2.500000e+000", 3, maxSpeed},
+        {"255", "MaxDrillSpeed", "-2.500000e+000", -2, maxSpeed},
+        {"255", "MaxDrillSpeed", "2.400000e+000", 2, maxSpeed},
+        {"255", "MaxDrillSpeed", "-2.700000e+000", -2, maxSpeed},
+        {"255", "DisableSend", "-1.000000e+000", 1, disableSend},
+        {"255", "DisableSend", "0.000000e+000", 0, disableSend},
+        {modelNode, "feed", "2.900000e+000", 2, feed},
+        {modelNode, "Feed", "-2.900000e+000", -2, feed},
+        {modelNode, "Hold", "-1.000000e+000", 0, hold},
+        {modelNode, "Hold", "5.000000e-001", 1, hold},
+    };
     for (const Case& c : cases) {
-        EXPECT_EQ("$01b8:ACK*ABCD\r\n",
-                  client.ask(std::string("$0138:0001,0,255,B1M,maxdrillspeed,") + c.value + "*0000\r\n"));
-        EXPECT_EQ(c.speed, world.maxSpeed.getValue()) << c.value;
+        const std::string request = "$0138:0001,0," + c.node + ",B1M," + c.name + "," + c.value + "*0000\r\n";
+        EXPECT_EQ("$01b8:ACK*ABCD\r\n", client.ask(request)) << request;
+        EXPECT_EQ(c.expected, c.actual()) << request;
     }
-    EXPECT_EQ("$01b8:ACK*ABCD\r\n", client.ask("$0138:0001,0,255,B1M,DisableSend,-1.000000e+000*0000\r\n"));
-    EXPECT_TRUE(world.disableSend.getValue());
-    EXPECT_EQ("$01b8:ACK*ABCD\r\n", client.ask("$0138:0001,0,255,B1M,DisableSend,0.000000e+000*0000\r\n"));
-    EXPECT_FALSE(world.disableSend.getValue());
 }
 
 TEST(HvkServerTest, RequestsSplitAnyhowOrSentTogetherAreEachAnsweredInOrder)
@@ -334,6 +372,8 @@ TEST(HvkServerTest, ARequestThatCannotBeDeliveredIsAnswered255)
     EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.ask("$0132:*0000\r\n"));
 }
 
+// While the answer waits, a sync notification (piggyback off) is still
+// told to the client at once.
 TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
 {
     helviktest::Shell shell;
@@ -347,6 +387,10 @@ TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
     for (int round = 1; round <= 2; ++round) {
         client.send("$0131:*0000\r\n$0132:*0000\r\n");
         ASSERT_TRUE(helviktest::eventually([&] { return peer->requests == round; }));
+        ZelMail notification(10136, -1);
+        notification.setMessageId(hvk::kSyncNotificationMail);
+        ASSERT_TRUE(MailServer::instance()->sendTimeout(ProcessIdent(proctest::localId(10135)), notification, 1000));
+        EXPECT_EQ("$01bf:*0000\r\n", client.readLine());
         g_hvkTicks += HvkTcpServer::kAnswerTimeoutMs - 1;
         EXPECT_EQ("", client.readLine(100));
         g_hvkTicks += 1;

@@ -16,9 +16,10 @@
 //
 // Lock, set and diagnostic requests count handled entries (an entry is
 // handled once, whatever matches): success only when every entry was
-// handled; a boom the mask does not name is skipped. Control variables,
-// global or of a custom I/O: longs rounded half away from zero, bools true
-// when the value is not 0, doubles unchanged.
+// handled; a boom the mask does not name is skipped. Control variables:
+// a global long takes the value plus 0.5 truncated toward zero, a global
+// bool is true when the value is not 0; a custom I/O's long takes the value
+// truncated, its bool is true when the value is above 0; doubles unchanged.
 //
 #ifndef HELVIKBASE_HVKSIGNALTABLE_H
 #define HELVIKBASE_HVKSIGNALTABLE_H

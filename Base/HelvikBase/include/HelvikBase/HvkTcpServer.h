@@ -19,10 +19,10 @@
 //   is ready again; a late answer is dropped.
 // - The RespMsgList is emptied before each request and when the client is
 //   lost.
-// - Mail 5031 (a sync notification of the process) acts only in state 2:
-//   with piggyback on it is handled as the request
-//   "$0137:-1,-1,ALL,*ABCD", else the BF frame goes out with the node of
-//   the last request.
+// - Mail 5031 (a sync notification of the process): with piggyback on it
+//   is handled as the request "$0137:-1,-1,ALL,*ABCD" in state 2 (and
+//   dropped while an answer is awaited); else the BF frame goes out to the
+//   client with the node of the last request, an awaited answer or not.
 // - While sync is on (the answer to 3E) the socket is polled between 5 ms
 //   mail waits; with sync off and no answer awaited the server blocks in
 //   the socket receive.
