@@ -20,7 +20,7 @@ std::string g_identityVersionText;
 std::map<std::int32_t, std::string> g_identityModuleVersions;
 
 // The decimal number at the text's start, or 0 when it has none.
-std::uint8_t leadingNumber(const char* text, bool& parsed)
+std::uint8_t leadingDecimal(const char* text, bool& parsed)
 {
     parsed = text != nullptr && std::isdigit(static_cast<unsigned char>(*text)) != 0;
     if (!parsed) {
@@ -29,6 +29,33 @@ std::uint8_t leadingNumber(const char* text, bool& parsed)
     char* end = nullptr;
     const unsigned long value = std::strtoul(text, &end, 10);
     return static_cast<std::uint8_t>(value & 0xFFu);
+}
+
+// The number at the text's start read with the automatic base (blanks and
+// a sign first allowed, "0x" hexadecimal, a leading 0 octal), or 0 when it
+// has none.
+std::uint8_t leadingAnyBase(const char* text, bool& parsed)
+{
+    char* end = nullptr;
+    const long value = text != nullptr ? std::strtol(text, &end, 0) : 0;
+    parsed = text != nullptr && end != text;
+    return parsed ? static_cast<std::uint8_t>(static_cast<unsigned long>(value) & 0xFFu) : 0;
+}
+
+using NumberReader = std::uint8_t (*)(const char*, bool&);
+
+ModuleIdentity::Version readVersion(const char* text, NumberReader leadingNumber)
+{
+    ModuleIdentity::Version version{0, 0};
+    bool parsed = false;
+    version.major = leadingNumber(text, parsed);
+    if (parsed) {
+        const char* dot = std::strchr(text, '.');
+        if (dot != nullptr) {
+            version.minor = leadingNumber(dot + 1, parsed);
+        }
+    }
+    return version;
 }
 
 } // namespace
@@ -47,16 +74,12 @@ std::int32_t serialNumber(std::int32_t moduleNumber, std::int32_t net)
 
 Version parseVersion(const char* text)
 {
-    Version version{0, 0};
-    bool parsed = false;
-    version.major = leadingNumber(text, parsed);
-    if (parsed) {
-        const char* dot = std::strchr(text, '.');
-        if (dot != nullptr) {
-            version.minor = leadingNumber(dot + 1, parsed);
-        }
-    }
-    return version;
+    return readVersion(text, &leadingDecimal);
+}
+
+Version parseFirmwareVersion(const char* text)
+{
+    return readVersion(text, &leadingAnyBase);
 }
 
 CanMail informationReply(std::uint16_t net, std::int32_t moduleNumber, const Version& version)
@@ -94,7 +117,7 @@ Version moduleVersion(std::int32_t typeCode)
 {
     std::lock_guard<std::mutex> lock(g_identityVersionMutex);
     const auto found = g_identityModuleVersions.find(typeCode);
-    return parseVersion(found != g_identityModuleVersions.end() ? found->second.c_str() : "");
+    return parseFirmwareVersion(found != g_identityModuleVersions.end() ? found->second.c_str() : "");
 }
 
 void setModuleVersion(std::int32_t typeCode, const std::string& text)

@@ -57,6 +57,8 @@ protected:
         bus.units.setUnits(UnitFamily::DecT2, -1, {0});
         bus.units.setUnits(UnitFamily::DecT3, -1, {0});
         ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
+        // Read with the automatic base, as the decoder's firmware reads it:
+        // "08" is an octal 0 that stops at the 8.
         ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
         list.addTail(0);
     }
@@ -192,7 +194,7 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
     bus.send(0x80);
     EXPECT_EQ((std::vector<std::string>{"1A8: 04 01 00 00 00 00", "1A8: 00 FF 00 00 00 00 00 03",
                                         "1A8: 06 34 12 00 00 00 00", "2A8: 00 00 00 00 00 00 00 02",
-                                        "4A8: 00 78 46 02 08"}),
+                                        "4A8: 00 78 46 02 00"}),
               bus.drain());
     EXPECT_EQ((std::vector<std::string>{"DecoderT3(24)@282"}), checks.texts());
 

@@ -389,19 +389,29 @@ TEST(IoT2MailboxTest, AFullMailboxDropsTheFrameWithAFailedCheck)
     EXPECT_EQ((std::vector<std::string>{"IoT2(170)@146"}), checks.texts());
 }
 
-TEST(ModuleIdentityTest, VersionTextsAreReadAsDecimalNumbers)
+// The system version is read as decimal numbers, a module's firmware
+// version with the automatic base.
+TEST(ModuleIdentityTest, VersionTexts)
 {
     struct Case {
         const char* text;
         int major;
         int minor;
+        int firmwareMajor;
+        int firmwareMinor;
     };
-    const Case cases[] = {{"2.08", 2, 8}, {"2.10", 2, 10}, {"3", 3, 0}, {"x.5", 0, 0},
-                          {"4.a", 4, 0},  {"", 0, 0},      {"300.1", 44, 1}};
+    const Case cases[] = {
+        {"2.08", 2, 8, 2, 0},       {"2.10", 2, 10, 2, 10}, {"2.010", 2, 10, 2, 8}, {"0x10.0x1F", 0, 0, 16, 31},
+        {" 3.5", 0, 0, 3, 5},       {"+4.-1", 0, 0, 4, 255}, {"3", 3, 0, 3, 0},     {"x.5", 0, 0, 0, 0},
+        {"4.a", 4, 0, 4, 0},        {"", 0, 0, 0, 0},       {"300.1", 44, 1, 44, 1},
+    };
     for (const Case& c : cases) {
-        const ModuleIdentity::Version version = ModuleIdentity::parseVersion(c.text);
-        EXPECT_EQ(c.major, version.major) << c.text;
-        EXPECT_EQ(c.minor, version.minor) << c.text;
+        const ModuleIdentity::Version system = ModuleIdentity::parseVersion(c.text);
+        const ModuleIdentity::Version firmware = ModuleIdentity::parseFirmwareVersion(c.text);
+        EXPECT_EQ(c.major, system.major) << c.text;
+        EXPECT_EQ(c.minor, system.minor) << c.text;
+        EXPECT_EQ(c.firmwareMajor, firmware.major) << c.text;
+        EXPECT_EQ(c.firmwareMinor, firmware.minor) << c.text;
     }
 }
 

@@ -11,7 +11,13 @@
 //   software versions of the configuration): the leading decimal number
 //   is the major, the decimal number after the first '.' the minor ("2.08"
 //   gives 2 and 8, "2.10" gives 2 and 10); each kept as its low byte, a
-//   part that does not parse gives 0.
+//   part that does not parse gives 0;
+// - the software version of a module type's own firmware, which the
+//   decoders' and the resolver's status frames, the MMI, PWM and power I/O
+//   modules' information frames and the operator units' items carry: read
+//   the same way, but each number with the automatic base, as the modules
+//   do (blanks and a sign first allowed, "0x" hexadecimal, a leading 0
+//   octal: "2.08" gives 2 and 0, "2.010" gives 2 and 8).
 #ifndef HELVIKBASE_MODULEIDENTITY_H
 #define HELVIKBASE_MODULEIDENTITY_H
 
@@ -31,6 +37,7 @@ struct Version {
 };
 
 Version parseVersion(const char* text);
+Version parseFirmwareVersion(const char* text);
 // The module information reply (fc 9, 7 bytes): 02, major, minor, article
 // number and serial number, high bytes first.
 CanMail informationReply(std::uint16_t net, std::int32_t moduleNumber, const Version& version);

@@ -25,6 +25,7 @@
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMIoTableQuor4.h"
 #include "KMInterface/KMItemTable.h"
+#include "KMInterface/KMMachineInfo.h"
 #include "KMInterface/KMNvVariables.h"
 #include "KMInterface/KeyMap.h"
 #include "KMPositioning/MoveProcessKalder.h"
@@ -169,6 +170,10 @@ void KMAppInit::createKeyHandling()
     static KeyHandleApp keyHandle(kKMDrillContext);
     static KeyMap keyMap(keyHandle);
     setDisplayStartData(new BAS_DispStartData(0, &keyMap, nullptr, 0, 1, nullptr));
+    // The machine's identity in the IREDES headers, with the
+    // measure-while-drilling data when that is used.
+    const KMMachineInfo machineInfo(m_pConf->getMachineType(), m_pConf->options().isMwdUsed(),
+                                    *getConfigurations()->serialNumber, getApplicationVersion());
 }
 
 void KMAppInit::createAppProcesses()

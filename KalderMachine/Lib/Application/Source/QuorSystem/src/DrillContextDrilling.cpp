@@ -36,13 +36,14 @@ constexpr std::int32_t kThrustMotorKey = 34;
 constexpr std::int32_t kThrustUnloadTimeMs = 200;
 constexpr std::int32_t kLubeMotorKey = 122;
 // The motors' symbols on the status bar (raise-boring symbol ids 3, 1 and
-// 2) and their places: lube, thrust, drive.
+// 2) and the status bar's field kinds of their places: lube, thrust, drive.
 constexpr std::int32_t kLubeBarSymbol = RB_SYMB_2;
 constexpr std::int32_t kThrustBarSymbol = RB_SYMB_0;
 constexpr std::int32_t kDriveBarSymbol = RB_SYMB_1;
-constexpr std::int32_t kLubeBarPosition = 3;
-constexpr std::int32_t kThrustBarPosition = 2;
-constexpr std::int32_t kDriveBarPosition = 1;
+constexpr std::int32_t kLubeBarKind = 1;
+constexpr std::int32_t kThrustBarKind = 2;
+constexpr std::int32_t kDriveBarKind = 3;
+constexpr std::int32_t kNoBarPlace = -1;
 
 } // namespace
 
@@ -221,8 +222,14 @@ void DrillContext::buildButtons()
 
 void DrillContext::buildMotorStatusBar()
 {
-    m_statusBarIndex.reset(new StatusBarIndex(m_pConf->isDrillFeedControlUsed(), true, false, true));
-    m_motorStatusBar.reset(new MotorStatusBarMail(kLubeBarSymbol, kThrustBarSymbol, kDriveBarSymbol,
-                                                  kLubeBarPosition, kThrustBarPosition, kDriveBarPosition, false,
-                                                  m_pConf->hasLubeMotor(), SystemConfiguration::installed()));
+    // The lube's field (kind 1) is on the bar only with the drill feed
+    // control; without it the lube has no place, and the index is not asked
+    // for a field it does not have.
+    const bool lubeField = m_pConf->isDrillFeedControlUsed();
+    m_statusBarIndex.reset(new StatusBarIndex(lubeField, true, false, true));
+    m_motorStatusBar.reset(new MotorStatusBarMail(
+        kLubeBarSymbol, kThrustBarSymbol, kDriveBarSymbol,
+        lubeField ? m_statusBarIndex->getIndex(kLubeBarKind) : kNoBarPlace,
+        m_statusBarIndex->getIndex(kThrustBarKind), m_statusBarIndex->getIndex(kDriveBarKind), false,
+        m_pConf->hasLubeMotor(), SystemConfiguration::installed()));
 }

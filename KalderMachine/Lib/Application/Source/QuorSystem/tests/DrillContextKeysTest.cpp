@@ -431,9 +431,10 @@ void KeysRun::run()
     ASSERT_TRUE(stepUntil([&] { return getBool(DBI_THRUST_MOTOR_RUNNING); }));
     // The running motor's first cycle shows it on the status bar: the thrust
     // motor's symbol at its place, running, on the display and on the
-    // network computer.
+    // network computer. Without the drill feed control the lube has no field
+    // on the bar, so the thrust motor has the first motor place, 1.
     step();
-    const std::vector<std::array<std::int32_t, 3>> thrustRunning = {{RB_SYMB_0, 2, 8}};
+    const std::vector<std::array<std::int32_t, 3>> thrustRunning = {{RB_SYMB_0, 1, 8}};
     EXPECT_EQ(thrustRunning, motorSymbols(kDisplayProcess));
     EXPECT_EQ(thrustRunning, motorSymbols(kCciProcess));
     // The thrust pump is the feed system: the drilling has its pumps on,
@@ -459,6 +460,18 @@ void KeysRun::run()
     EXPECT_TRUE(getBool(DBI_HYDDRIVE_RUNNING)) << ::testing::PrintToString(report.reports());
     EXPECT_EQ(2, context->driveMotor().getStartStage());
     EXPECT_TRUE(getBool(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4) || getBool(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4));
+    // The drive motor shows at the second motor place; the lube motor, which
+    // started with it, has no place on this bar.
+    bool driveShown = false;
+    for (const std::array<std::int32_t, 3>& symbol : motorSymbols(kDisplayProcess)) {
+        if (symbol[0] == RB_SYMB_1) {
+            driveShown = true;
+            EXPECT_EQ(2, symbol[1]);
+        } else if (symbol[0] == RB_SYMB_2) {
+            EXPECT_EQ(-1, symbol[1]);
+        }
+    }
+    EXPECT_TRUE(driveShown);
 
     // Set-up.
     press(kSetupModeKey);
