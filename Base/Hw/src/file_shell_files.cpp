@@ -149,18 +149,45 @@ std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count)
             continue;
         }
         if (n <= 0) {
-            // A full or failing disk is pending until a write succeeds again.
-            if (n < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EIO)) {
-                s_writeErrorPending.store(1);
+            if (n < 0) {
+                FSH_noteWrite(errno);
             }
             break;
         }
         total += static_cast<std::int32_t>(n);
     }
     if (total == count) {
-        s_writeErrorPending.store(0);
+        FSH_noteWrite(0);
     }
     return total;
+}
+
+void FSH_noteWrite(int error)
+{
+    // A full or failing disk is pending until a write succeeds again.
+    if (error == 0) {
+        s_writeErrorPending.store(0);
+    } else if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO) {
+        s_writeErrorPending.store(1);
+    }
+}
+
+bool FSH_closeWrittenStream(std::FILE* stream)
+{
+    if (stream == nullptr) {
+        return false;
+    }
+    errno = 0;
+    int error = 0;
+    // A write that failed earlier leaves the stream's error indicator set.
+    if (std::fflush(stream) != 0 || std::ferror(stream) != 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (std::fclose(stream) != 0 && error == 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    FSH_noteWrite(error);
+    return error == 0;
 }
 
 std::int32_t FSH_getWriteError()

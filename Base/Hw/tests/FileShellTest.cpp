@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -96,6 +98,33 @@ TEST_F(FileShellTest, AWriteToAFullDiskIsPendingUntilAWriteSucceeds)
     EXPECT_TRUE(FSH_close(reader));
     EXPECT_TRUE(FSH_close(file));
     EXPECT_EQ(folder.read("GOOD.BIN"), "okagain");
+}
+
+TEST_F(FileShellTest, WritersOutsideTheFileShellTellTheSameDataDiskError)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::fputs("lost", full);
+    EXPECT_FALSE(FSH_closeWrittenStream(full));
+    EXPECT_EQ(FSH_getWriteError(), 1);
+
+    // Errors that say nothing about the disk leave it as it is.
+    FSH_noteWrite(EACCES);
+    EXPECT_EQ(FSH_getWriteError(), 1);
+    std::FILE* good = std::fopen((folder.native() + "/GOOD.TXT").c_str(), "w");
+    ASSERT_NE(good, nullptr);
+    std::fputs("kept", good);
+    EXPECT_TRUE(FSH_closeWrittenStream(good));
+    EXPECT_EQ(FSH_getWriteError(), 0);
+    EXPECT_EQ(folder.read("GOOD.TXT"), "kept");
+
+    const int diskErrors[] = {ENOSPC, EDQUOT, EFBIG, EIO};
+    for (int error : diskErrors) {
+        FSH_noteWrite(error);
+        EXPECT_EQ(FSH_getWriteError(), 1) << error;
+        FSH_noteWrite(0);
+        EXPECT_EQ(FSH_getWriteError(), 0) << error;
+    }
 }
 
 TEST_F(FileShellTest, BadModeIsAFailedCheck)
