@@ -17,6 +17,9 @@ namespace {
 // 1 from a write that failed for lack of room or a disk error to the next
 // write that succeeds.
 std::atomic<std::int32_t> s_writeErrorPending{0};
+// 1 from such a failure to the next FSH_takeWriteError, so that a failure
+// cleared by a success before anyone looked is still seen once.
+std::atomic<std::int32_t> s_writeErrorSeen{0};
 
 const char kFileShellFilesSource[] = "file_shell_nt";
 
@@ -169,7 +172,14 @@ void FSH_noteWrite(int error)
         s_writeErrorPending.store(0);
     } else if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO) {
         s_writeErrorPending.store(1);
+        s_writeErrorSeen.store(1);
     }
+}
+
+std::int32_t FSH_takeWriteError()
+{
+    const std::int32_t seen = s_writeErrorSeen.exchange(0);
+    return s_writeErrorPending.load() != 0 ? 1 : seen;
 }
 
 bool FSH_closeWrittenStream(std::FILE* stream)

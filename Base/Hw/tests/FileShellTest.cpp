@@ -124,6 +124,9 @@ TEST_F(FileShellTest, WritersOutsideTheFileShellTellTheSameDataDiskError)
         EXPECT_EQ(FSH_getWriteError(), 1) << error;
         FSH_noteWrite(0);
         EXPECT_EQ(FSH_getWriteError(), 0) << error;
+        // Cleared before anyone looked: the reporting still sees it once.
+        EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 1) << error;
+        EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 0) << error;
     }
 }
 

@@ -88,6 +88,10 @@ std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count);
 // ended early did so because the disk was full (or its quota or the file
 // size limit reached) or failed; the next write that succeeds clears it.
 std::int32_t FSH_getWriteError();
+// 1 while a data-disk error is pending or when one arose since the last
+// call (a failure that a later success cleared is still told once); 0
+// otherwise. The reporting of the error asks this.
+std::int32_t FSH_takeWriteError();
 // The outcome of a write into one of the program's files made without
 // FSH_write (a C stream, the database engine): 0 for a write that landed
 // whole, else the errno it failed with. A lack of room or a disk error
