@@ -92,6 +92,10 @@ FSH_Handle FSH_open(const char* path, int mode)
     const bool truncate = (flags & O_TRUNC) != 0;
     int descriptor = ::open(native.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC, 0666);
     if (descriptor < 0) {
+        // A file that a full disk has no room to create is a failed write.
+        if ((flags & O_CREAT) != 0) {
+            FSH_noteWrite(errno);
+        }
         return nullptr;
     }
     struct stat status;
@@ -113,6 +117,9 @@ bool FSH_close(FSH_Handle handle)
     // The descriptor is gone after close whatever it answers; the error only
     // tells that data may not have reached the disk.
     bool closed = ::close(file->descriptor) == 0;
+    if (!closed) {
+        FSH_noteWrite(errno);
+    }
     delete file;
     return closed;
 }

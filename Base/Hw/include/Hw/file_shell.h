@@ -87,6 +87,8 @@ std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count);
 // 1 while a data-disk error is pending: the last write of the program that
 // ended early did so because the disk was full (or its quota or the file
 // size limit reached) or failed; the next write that succeeds clears it.
+// An open that cannot create its file for lack of room and a close that
+// reports a disk error count as such writes.
 std::int32_t FSH_getWriteError();
 // 1 while a data-disk error is pending or when one arose since the last
 // call (a failure that a later success cleared is still told once); 0
