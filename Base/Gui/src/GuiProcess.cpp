@@ -170,7 +170,7 @@ void GuiProcess::logMailId(std::int32_t id)
         for (std::int32_t logged : m_loggedIds) {
             std::fprintf(log, "%ld\r\n", static_cast<long>(logged));
         }
-        std::fclose(log);
+        FSH_closeWrittenStream(log);
     }
     m_loggedIds.clear();
 }

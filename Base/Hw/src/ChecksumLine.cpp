@@ -6,13 +6,15 @@
 #include <cstring>
 #include <string>
 
-#include "NativePath.h"
+#include "Hw/file_shell.h"
 #include "TextLineReader.h"
 #include "ZelBasic/Crc32.h"
 
 namespace {
 
 constexpr std::size_t kChecksumLineBuffer = 300;
+// The file shell's mode that opens a file for writing at its end.
+constexpr int kChecksumAppendMode = 8;
 
 struct ChecksumForm {
     std::uint32_t first;
@@ -120,12 +122,13 @@ bool append(const char* fileName, const ChecksumForm& form)
     char checksumLine[64];
     std::snprintf(checksumLine, sizeof checksumLine, form.lineFormat, crc.getCrc());
     text += checksumLine;
-    std::FILE* file = std::fopen(zel::hw::toNativePath(fileName).c_str(), "ab");
+    FSH_Handle file = FSH_open(fileName, kChecksumAppendMode);
     if (file == nullptr) {
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+    const bool written = FSH_write(file, text.data(), static_cast<std::int32_t>(text.size())) ==
+                         static_cast<std::int32_t>(text.size());
+    return FSH_close(file) && written;
 }
 
 } // namespace

@@ -566,7 +566,7 @@ std::int32_t OsShell::OSH_reserved19(std::int32_t)
 
 std::int32_t OsShell::OSH_getDataDiskError()
 {
-    return FSH_getWriteError();
+    return FSH_takeWriteError();
 }
 
 } // namespace hw

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Hw/HwModulePerformance.h"
+#include "Hw/file_shell.h"
 #include "NativePath.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -173,7 +174,7 @@ void OSH_writeDiskMarkerFile(int disk, const char* name)
     }
     const std::string content = text + "\n\r";
     std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
+    FSH_closeWrittenStream(file);
 }
 
 bool OSH_getDriveSerial(const char* /*path*/, char* buffer)

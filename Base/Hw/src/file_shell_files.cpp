@@ -17,6 +17,9 @@ namespace {
 // 1 from a write that failed for lack of room or a disk error to the next
 // write that succeeds.
 std::atomic<std::int32_t> s_writeErrorPending{0};
+// 1 from such a failure to the next FSH_takeWriteError, so that a failure
+// cleared by a success before anyone looked is still seen once.
+std::atomic<std::int32_t> s_writeErrorSeen{0};
 
 const char kFileShellFilesSource[] = "file_shell_nt";
 
@@ -89,6 +92,10 @@ FSH_Handle FSH_open(const char* path, int mode)
     const bool truncate = (flags & O_TRUNC) != 0;
     int descriptor = ::open(native.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC, 0666);
     if (descriptor < 0) {
+        // A file that a full disk has no room to create is a failed write.
+        if ((flags & O_CREAT) != 0) {
+            FSH_noteWrite(errno);
+        }
         return nullptr;
     }
     struct stat status;
@@ -110,6 +117,9 @@ bool FSH_close(FSH_Handle handle)
     // The descriptor is gone after close whatever it answers; the error only
     // tells that data may not have reached the disk.
     bool closed = ::close(file->descriptor) == 0;
+    if (!closed) {
+        FSH_noteWrite(errno);
+    }
     delete file;
     return closed;
 }
@@ -149,18 +159,52 @@ std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count)
             continue;
         }
         if (n <= 0) {
-            // A full or failing disk is pending until a write succeeds again.
-            if (n < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EIO)) {
-                s_writeErrorPending.store(1);
+            if (n < 0) {
+                FSH_noteWrite(errno);
             }
             break;
         }
         total += static_cast<std::int32_t>(n);
     }
     if (total == count) {
-        s_writeErrorPending.store(0);
+        FSH_noteWrite(0);
     }
     return total;
+}
+
+void FSH_noteWrite(int error)
+{
+    // A full or failing disk is pending until a write succeeds again.
+    if (error == 0) {
+        s_writeErrorPending.store(0);
+    } else if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO) {
+        s_writeErrorPending.store(1);
+        s_writeErrorSeen.store(1);
+    }
+}
+
+std::int32_t FSH_takeWriteError()
+{
+    const std::int32_t seen = s_writeErrorSeen.exchange(0);
+    return s_writeErrorPending.load() != 0 ? 1 : seen;
+}
+
+bool FSH_closeWrittenStream(std::FILE* stream)
+{
+    if (stream == nullptr) {
+        return false;
+    }
+    errno = 0;
+    int error = 0;
+    // A write that failed earlier leaves the stream's error indicator set.
+    if (std::fflush(stream) != 0 || std::ferror(stream) != 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (std::fclose(stream) != 0 && error == 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    FSH_noteWrite(error);
+    return error == 0;
 }
 
 std::int32_t FSH_getWriteError()

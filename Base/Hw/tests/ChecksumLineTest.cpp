@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "FileSizeLimit.h"
+#include "Hw/file_shell.h"
 #include "TempDirectory.h"
 #include "ZelBasic/Crc32.h"
 
@@ -95,6 +97,23 @@ TEST_F(ChecksumLineTest, UnsealedMissingAndMalformedFilesFail)
     EXPECT_FALSE(verifyChecksumB("MISSING.TXT"));
     EXPECT_FALSE(appendChecksumB("MISSING.TXT"));
     EXPECT_FALSE(dir.exists("MISSING.TXT"));
+}
+
+TEST_F(ChecksumLineTest, AppendThatFindsNoRoomIsADataDiskErrorAndLeavesTheFile)
+{
+    const std::string content = "BOOM_1 1 1\r\n";
+    dir.writeFile("CFG.TXT", content);
+    {
+        FileSizeLimit limit(content.size());
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_FALSE(appendChecksumB("CFG.TXT"));
+        EXPECT_EQ(FSH_getWriteError(), 1);
+        EXPECT_EQ(dir.readFile("CFG.TXT"), content);
+        limit.lift();
+        EXPECT_TRUE(appendChecksumB("CFG.TXT"));
+        EXPECT_EQ(FSH_getWriteError(), 0);
+    }
+    EXPECT_TRUE(verifyChecksumB("CFG.TXT"));
 }
 
 TEST_F(ChecksumLineTest, LineMentioningChecksumIsCoveredLikeAnyOther)

@@ -1,6 +1,10 @@
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -96,6 +100,62 @@ TEST_F(FileShellTest, AWriteToAFullDiskIsPendingUntilAWriteSucceeds)
     EXPECT_TRUE(FSH_close(reader));
     EXPECT_TRUE(FSH_close(file));
     EXPECT_EQ(folder.read("GOOD.BIN"), "okagain");
+}
+
+TEST_F(FileShellTest, WritersOutsideTheFileShellTellTheSameDataDiskError)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::fputs("lost", full);
+    EXPECT_FALSE(FSH_closeWrittenStream(full));
+    EXPECT_EQ(FSH_getWriteError(), 1);
+
+    // Errors that say nothing about the disk leave it as it is.
+    FSH_noteWrite(EACCES);
+    EXPECT_EQ(FSH_getWriteError(), 1);
+    std::FILE* good = std::fopen((folder.native() + "/GOOD.TXT").c_str(), "w");
+    ASSERT_NE(good, nullptr);
+    std::fputs("kept", good);
+    EXPECT_TRUE(FSH_closeWrittenStream(good));
+    EXPECT_EQ(FSH_getWriteError(), 0);
+    EXPECT_EQ(folder.read("GOOD.TXT"), "kept");
+
+    const int diskErrors[] = {ENOSPC, EDQUOT, EFBIG, EIO};
+    for (int error : diskErrors) {
+        FSH_noteWrite(error);
+        EXPECT_EQ(FSH_getWriteError(), 1) << error;
+        FSH_noteWrite(0);
+        EXPECT_EQ(FSH_getWriteError(), 0) << error;
+        // Cleared before anyone looked: the reporting still sees it once.
+        EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 1) << error;
+        EXPECT_EQ(zel::hw::OsShell::instance()->OSH_getDataDiskError(), 0) << error;
+    }
+}
+
+TEST_F(FileShellTest, AFileThatAFullDiskCannotCreateIsADataDiskError)
+{
+    // The folder becomes a tmpfs with room for one file, in a mount
+    // namespace of the test's thread (needs the superuser).
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs the superuser for a tmpfs of the test's own";
+    }
+    ASSERT_EQ(0, ::unshare(CLONE_NEWNS));
+    ASSERT_EQ(0, ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr));
+    ASSERT_EQ(0, ::mount("fshfull", folder.native().c_str(), "tmpfs", 0, "size=64k,nr_inodes=2"));
+    FSH_Handle first = FSH_open(path("FIRST.BIN").c_str(), 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(FSH_write(first, "ok", 2), 2);
+    EXPECT_EQ(FSH_getWriteError(), 0);
+
+    EXPECT_EQ(FSH_open(path("SECOND.BIN").c_str(), 2), nullptr);
+    EXPECT_EQ(FSH_getWriteError(), 1);
+    // A refused open of a missing file to read says nothing of the disk.
+    EXPECT_EQ(FSH_open(path("MISSING.BIN").c_str(), 1), nullptr);
+    EXPECT_EQ(FSH_getWriteError(), 1);
+    EXPECT_EQ(FSH_write(first, "again", 5), 5);
+    EXPECT_EQ(FSH_getWriteError(), 0);
+    EXPECT_TRUE(FSH_close(first));
+    EXPECT_EQ(::umount2(folder.native().c_str(), MNT_DETACH), 0);
 }
 
 TEST_F(FileShellTest, BadModeIsAFailedCheck)

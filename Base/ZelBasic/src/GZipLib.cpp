@@ -2,17 +2,44 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
+
 const char* const kGZipLibSource = "GZipLib.cpp";
+
+// The errno behind a failed write of a gzip stream; EIO when zlib's own
+// error is not one of the file's.
+int gzipStreamError(gzFile stream)
+{
+    int error = Z_OK;
+    gzerror(stream, &error);
+    return error == Z_ERRNO && errno != 0 ? errno : EIO;
 }
+
+} // namespace
 
 GZipLib::GZipLib() : m_buffer(new char[kBlockSize]) {}
 
 GZipLib::~GZipLib() = default;
+
+void GZipLib::noteWriteFailure(int error)
+{
+    // The first failure of a call is the one that tells.
+    if (m_writeResult <= 0) {
+        m_writeResult = error != 0 ? error : EIO;
+    }
+}
+
+void GZipLib::noteWritesEnded()
+{
+    if (m_writeResult < 0) {
+        m_writeResult = 0;
+    }
+}
 
 bool GZipLib::compressFile(const char* source, const char* destination, int level)
 {
@@ -23,6 +50,7 @@ bool GZipLib::compressFile(const char* source, const char* destination, int leve
     }
     char mode[8];
     std::snprintf(mode, sizeof mode, "wb%d ", level);
+    m_writeResult = -1;
 
     std::FILE* in = std::fopen(source, "rb");
     if (in == nullptr) {
@@ -46,20 +74,25 @@ bool GZipLib::compressFile(const char* source, const char* destination, int leve
         }
         if (gzwrite(out, m_buffer.get(), static_cast<unsigned>(count)) != static_cast<int>(count)) {
             DebugInfo::reportAssert(kGZipLibSource, 77);
+            noteWriteFailure(gzipStreamError(out));
             result = false;
             break;
         }
     }
     std::fclose(in);
+    errno = 0;
     if (gzclose(out) != Z_OK) {
         DebugInfo::reportAssert(kGZipLibSource, 85);
+        noteWriteFailure(errno);
         return false;
     }
+    noteWritesEnded();
     return result;
 }
 
 bool GZipLib::decompressFile(const char* source, const char* destination)
 {
+    m_writeResult = -1;
     gzFile in = gzopen(source, "rb");
     if (in == nullptr) {
         DebugInfo::reportAssert(kGZipLibSource, 101);
@@ -91,14 +124,20 @@ bool GZipLib::decompressFile(const char* source, const char* destination)
         }
         if (std::fwrite(m_buffer.get(), 1, static_cast<std::size_t>(count), out) != static_cast<std::size_t>(count)) {
             DebugInfo::reportAssert(kGZipLibSource, 125);
+            noteWriteFailure(errno);
             result = false;
             break;
         }
     }
-    if (std::fclose(out) != 0 && result) {
-        DebugInfo::reportAssert(kGZipLibSource, 125);
+    errno = 0;
+    if (std::fclose(out) != 0) {
+        noteWriteFailure(errno);
+        if (result) {
+            DebugInfo::reportAssert(kGZipLibSource, 125);
+        }
         result = false;
     }
+    noteWritesEnded();
     if (gzclose(in) != Z_OK) {
         DebugInfo::reportAssert(kGZipLibSource, 133);
         return false;

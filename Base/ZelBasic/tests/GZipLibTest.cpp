@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -80,6 +81,24 @@ TEST_F(GZipLibTest, MissingSourceReportsOnlyWhenDecompressing)
     EXPECT_FALSE(zip.decompressFile(folder.file("none").c_str(), restored.c_str()));
     ASSERT_EQ(capture.reports.size(), 1u);
     EXPECT_EQ(capture.reports[0].line, 101);
+}
+
+TEST_F(GZipLibTest, TheDestinationsWriteResultTellsAFullDisk)
+{
+    TempFolder::writeFile(plain, patterned(100000));
+    ASSERT_TRUE(zip.compressFile(plain.c_str(), packed.c_str(), 6));
+    EXPECT_EQ(zip.getWriteResult(), 0);
+    ASSERT_TRUE(zip.decompressFile(packed.c_str(), restored.c_str()));
+    EXPECT_EQ(zip.getWriteResult(), 0);
+
+    AssertCapture capture;
+    EXPECT_FALSE(zip.compressFile(plain.c_str(), "/dev/full", 6));
+    EXPECT_EQ(zip.getWriteResult(), ENOSPC);
+    EXPECT_FALSE(zip.decompressFile(packed.c_str(), "/dev/full"));
+    EXPECT_EQ(zip.getWriteResult(), ENOSPC);
+    // A call that stops before it writes tells nothing.
+    EXPECT_FALSE(zip.compressFile(folder.file("none").c_str(), packed.c_str(), 6));
+    EXPECT_EQ(zip.getWriteResult(), -1);
 }
 
 TEST_F(GZipLibTest, CorruptGzipDataFailsWithAReport)

@@ -197,6 +197,25 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     EXPECT_EQ(100.0, rows.at("DBI_OIL_LEAK_THRUST_FILTER_PERIODS").maxValue);
     EXPECT_EQ(250.0, rows.at("DBI_CURRENT_LIMIT").defaultValues[0]);
     EXPECT_EQ(999.0, rows.at("DBI_DRI_NUMBERS_OF_PIPES").maxValue);
+    // The dual-pulse speed sensor's: a fresh machine counts 372 pulses a
+    // revolution, backwards, over 3 cycles; the automatic drilling's state
+    // shows -1 before its first state.
+    const struct {
+        const char* name;
+        double minimum, initial, maximum;
+    } owned[] = {
+        {"DBI_DUAL_PULSE_RPM_SENSOR_DIRECTION", -1, -1, 1},
+        {"DBI_DUAL_PULSE_RPM_SENSOR_PULSE_PER_LAP", 1, 372, 2147483647},
+        {"DBI_DUAL_PULSE_RPM_SENSOR_SAMPLE_CYCLES", 1, 3, 2147483647},
+        {"DBI_CYCLES_WITHOUT_PULSES_AT_ZERO_RPM", 1, 10, 33554432},
+        {"DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT", -2147483648.0, -1, 2147483647},
+    };
+    for (const auto& o : owned) {
+        const DataBaseTableItem& row = rows.at(o.name);
+        EXPECT_EQ(o.minimum, row.minValue) << o.name;
+        EXPECT_EQ(o.initial, row.defaultValues[0]) << o.name;
+        EXPECT_EQ(o.maximum, row.maxValue) << o.name;
+    }
     // The gearbox's: a fresh machine starts in gear 1 with its ratios.
     EXPECT_EQ(1.0, rows.at("DBI_HYD_GEAR_ENABLED").defaultValues[0]);
     EXPECT_EQ(2.0, rows.at("DBI_HYD_GEAR_ENABLED").maxValue);
@@ -243,5 +262,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(636, open);
+    EXPECT_EQ(631, open);
 }

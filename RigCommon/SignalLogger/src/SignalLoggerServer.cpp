@@ -1,5 +1,6 @@
 #include "SignalLogger/SignalLoggerServer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,7 +26,7 @@ const char* const kLogFolderServer = "SIGNALLOGS\\";
 SignalLoggerServer::SignalLoggerServer(std::int32_t aliasesItemId, zel::hw::IOsShell* osShell,
                                        ZelStopWatch::TickSource ticks, zel::time::ILocalClock* clock,
                                        std::size_t capacity, std::int32_t flushPeriod)
-    : m_aliasesItemId(aliasesItemId), m_capacity(capacity), m_fileStarted(false), m_flushWatch(ticks),
+    : m_aliasesItemId(aliasesItemId), m_capacity(capacity), m_tableLeft(0), m_fileStarted(false), m_flushWatch(ticks),
       m_flushPeriod(flushPeriod), m_logging(false), m_awaitingFirstRegistration(false), m_osShell(osShell),
       m_clock(clock)
 {
@@ -95,6 +96,8 @@ void SignalLoggerServer::closeFile()
     m_fileStarted = false;
     m_fileName.clear();
     m_buffer.clear();
+    m_unwritten.clear();
+    m_tableLeft = 0;
 }
 
 void SignalLoggerServer::reset(const ZelFileInfo& configFile)
@@ -158,7 +161,7 @@ void SignalLoggerServer::onMail(ZelMail& mail)
     }
     SignalLoggerDataMail sample;
     sample.fromMail(mail);
-    if (m_buffer.size() + kMinimumRoom > m_capacity) {
+    if (!hasRoom()) {
         return;
     }
     char value[48];
@@ -171,16 +174,18 @@ void SignalLoggerServer::onMail(ZelMail& mail)
         return;
     }
     appendSample(sample.getSignalId(), mail.getSender().getModuleIndex(), value);
-    if (m_buffer.size() + kMinimumRoom > m_capacity) {
+    if (!hasRoom()) {
         flush();
     }
 }
 
 void SignalLoggerServer::logLong(std::int32_t signalId, std::int32_t moduleNumber, std::int32_t value)
 {
-    // The local client's samples are never dropped: the buffer grows beyond
-    // its capacity and the next periodic flush writes it.
-    if (!m_logging) {
+    // The local client's samples are kept past the buffer's capacity until
+    // the next periodic flush writes them; only while a full disk holds text
+    // back do they keep to the room of the mail samples, so that the buffer
+    // cannot grow for as long as the disk stays full.
+    if (!m_logging || !takesLocalSample()) {
         return;
     }
     char text[24];
@@ -190,7 +195,7 @@ void SignalLoggerServer::logLong(std::int32_t signalId, std::int32_t moduleNumbe
 
 void SignalLoggerServer::logFloat(std::int32_t signalId, std::int32_t moduleNumber, double value)
 {
-    if (!m_logging) {
+    if (!m_logging || !takesLocalSample()) {
         return;
     }
     char text[48];
@@ -210,45 +215,82 @@ void SignalLoggerServer::tick()
 
 void SignalLoggerServer::flush()
 {
-    if (!m_buffer.empty()) {
+    if (!m_buffer.empty() || !m_unwritten.empty()) {
         const bool present = isCci() || (m_osShell != nullptr ? m_osShell->OSH_isSlotMediumPresent(0)
                                                               : zel::hw::OsShell::instance()->OSH_isSlotMediumPresent(0));
         if (!present) {
             m_fileStarted = false;
+            m_unwritten.clear();
+            m_tableLeft = 0;
         } else {
-                        std::shared_ptr<ZelFile> file = createSignalLogFile(logFile(m_fileName), m_osShell);
-            bool append = m_fileStarted && file->isReadable();
-            if (!append) {
-                m_fileName = newFileName();
-                file = createSignalLogFile(logFile(m_fileName), m_osShell);
-            }
-            if (file->open(append ? ZelText::TextAppend : ZelText::TextWrite)) {
-                if (!append) {
-                    file->writeLine("ID HwModule Alias", true);
-                    for (const auto& signal : m_signals) {
-                        char line[64];
-                        std::snprintf(line, sizeof(line), "%02d %02d       ", static_cast<int>(signal.first),
-                                      static_cast<int>(signal.second.moduleNumber));
-                        file->writeLine((std::string(line) + signal.second.alias.c_str()).c_str(), true);
-                    }
-                    file->writeLine("HHMMSSMS  ID HW VALUE", true);
-                    m_fileStarted = true;
-                }
-                std::size_t start = 0;
-                while (start < m_buffer.size()) {
-                    const std::size_t end = m_buffer.find('\n', start);
-                    file->writeLine(m_buffer.substr(start, end - start).c_str(), true);
-                    start = end + 1;
-                }
-                file->close();
-            } else {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
-            }
+            writeGathered();
         }
         m_buffer.clear();
     }
     m_flushWatch.reset();
     m_flushWatch.startWithTimeout(m_flushPeriod, false);
+}
+
+std::string SignalLoggerServer::signalTable() const
+{
+    std::string table = "ID HwModule Alias\r\n";
+    for (const auto& signal : m_signals) {
+        char line[64];
+        std::snprintf(line, sizeof(line), "%02d %02d       ", static_cast<int>(signal.first),
+                      static_cast<int>(signal.second.moduleNumber));
+        table += line;
+        table += signal.second.alias.c_str();
+        table += "\r\n";
+    }
+    return table + "HHMMSSMS  ID HW VALUE\r\n";
+}
+
+void SignalLoggerServer::writeGathered()
+{
+    std::shared_ptr<ZelFile> file = createSignalLogFile(logFile(m_fileName), m_osShell);
+    const bool append = m_fileStarted && file->isReadable();
+    if (!append) {
+        m_fileName = newFileName();
+        file = createSignalLogFile(logFile(m_fileName), m_osShell);
+        // A table that went only partly into a file that is gone is written
+        // whole into the new one.
+        m_unwritten.erase(0, m_tableLeft);
+        const std::string table = signalTable();
+        m_unwritten.insert(0, table);
+        m_tableLeft = table.size();
+    }
+    std::size_t start = 0;
+    while (start < m_buffer.size()) {
+        const std::size_t end = m_buffer.find('\n', start);
+        m_unwritten.append(m_buffer, start, end - start).append("\r\n");
+        start = end + 1;
+    }
+    m_buffer.clear();
+    const std::uint32_t before = append ? file->getSize() : 0;
+    if (!file->open(append ? ZelText::TextAppend : ZelText::TextWrite)) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return;
+    }
+    m_fileStarted = true;
+    file->writeLine(m_unwritten.c_str(), false);
+    int result = 0;
+    file->close(result);
+    // A full or failing disk takes part of the text or none (the file shell
+    // reports it); the rest waits for the next flush.
+    const std::uint32_t after = result == 0 ? before + static_cast<std::uint32_t>(m_unwritten.size()) : file->getSize();
+    const std::size_t landed = std::min<std::size_t>(after > before ? after - before : 0, m_unwritten.size());
+    m_unwritten.erase(0, landed);
+    m_tableLeft -= std::min(landed, m_tableLeft);
+}
+
+bool SignalLoggerServer::hasRoom() const
+{
+    return m_buffer.size() + (m_unwritten.size() - m_tableLeft) + kMinimumRoom <= m_capacity;
+}
+
+bool SignalLoggerServer::takesLocalSample() const
+{
+    return m_unwritten.size() <= m_tableLeft || hasRoom();
 }
 
 bool SignalLoggerServer::configFileAvailable(const ZelFileInfo& configFile)

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "FileTestSupport.h"
+#include "Hw/file_shell.h"
 #include "SignalLogger/SignalLoggerClient.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "SignalLogger/SignalLoggerMails.h"
@@ -152,6 +154,50 @@ TEST_F(SignalLoggerServerTest, SamplesWaitForTheFirstRegistrationAndRoomInTheBuf
         small.onMail(mail);
     }
     EXPECT_EQ(header + 4 * 20, file("261217_102030.sil").size());
+}
+
+TEST_F(SignalLoggerServerTest, LinesAFullDiskRefusesAreWrittenOnceInOrderWhenRoomReturns)
+{
+    server.reset(card);
+    deliver(registrationSil(773, "Pressure"));
+    server.setLogging(true);
+    server.logLong(5, 3, 1);
+    server.flush();
+    const std::string first = file("261217_102030.sil");
+    ASSERT_FALSE(first.empty());
+    {
+        // Room for half a line: the rest of it and the next lines wait.
+        FileSizeLimit limit(first.size() + 10);
+        ASSERT_TRUE(limit.isSet());
+        server.logLong(5, 3, 2);
+        server.logLong(5, 3, 3);
+        server.flush();
+        EXPECT_EQ(1, FSH_getWriteError());
+        EXPECT_EQ(first + "102030000 ", file("261217_102030.sil"));
+        server.logLong(5, 3, 4);
+        server.flush();
+        EXPECT_EQ(1, FSH_getWriteError());
+        limit.lift();
+        server.flush();
+        EXPECT_EQ(0, FSH_getWriteError());
+    }
+    EXPECT_EQ(first + "102030000 05 03 2\r\n102030000 05 03 3\r\n102030000 05 03 4\r\n", file("261217_102030.sil"));
+
+    // A file that the disk refuses from its first byte gets its table whole.
+    server.setLogging(false);
+    clock.time.second = 40;
+    server.setLogging(true);
+    {
+        FileSizeLimit limit(0);
+        ASSERT_TRUE(limit.isSet());
+        server.logLong(5, 3, 5);
+        server.flush();
+        EXPECT_EQ(1, FSH_getWriteError());
+        limit.lift();
+        server.flush();
+    }
+    EXPECT_EQ("ID HwModule Alias\r\n05 03       Pressure\r\nHHMMSSMS  ID HW VALUE\r\n102040000 05 03 5\r\n",
+              file("261217_102040.sil"));
 }
 
 TEST_F(SignalLoggerServerTest, ARegistrationWithLoggingOnStartsLoggingAndNoCardDiscardsTheLines)

@@ -99,7 +99,18 @@ bool settleConfigurationFile(bool wasSealed)
         printHook("Configuration error: Backup failed\n");
         return false;
     }
-    Configuration::writeActualModuleConfiguration();
+    if (!Configuration::writeActualModuleConfiguration()) {
+        // A disk that took only part of the new file must not leave the
+        // next start a cut one: the backup goes back.
+        const bool restored = source.copyFrom(backup, true);
+        ZelString message("Configuration error: Rewrite of ");
+        message += name;
+        message += restored ? " failed, restored from " : " failed, kept in ";
+        message += backupName;
+        message += "\n";
+        printHook(message.c_str());
+        return false;
+    }
     if (wasSealed) {
         sealConfigurationFile();
     }

@@ -195,8 +195,11 @@ std::int32_t DbProcess::save()
     m_pDataBase->saveImage(*m_image);
     m_proxy->exportTexts(file);
     const bool exported = m_image->exportTo(file);
-    file.close();
-    if (!exported) {
+    // The last lines reach the disk when the file closes: a disk that does
+    // not take them fails the export too.
+    int closed = 0;
+    file.close(closed);
+    if (!exported || closed != 0) {
         return kDbProcessResultRefused;
     }
     zel::eventreport::reportEvent(kDbProcessEvSaveDone);

@@ -8,7 +8,9 @@
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/config/ConfigurationFile.h"
 #include "ConfigTestSupport.h"
+#include "FileSizeLimit.h"
 #include "Hw/ChecksumLine.h"
+#include "Hw/file_shell.h"
 
 namespace {
 
@@ -108,6 +110,26 @@ TEST_F(ConfigurationFileTest, AnUnsealedFileIsRewrittenWithoutSeal)
     EXPECT_EQ(disk.read("SYSCONF.BAK"), "DISP_1 1\r\n");
     EXPECT_EQ(linesOf(disk.read("SYSCONF.TXT")).size(), 6U + 32U * 3U + 302U);
     EXPECT_FALSE(configfile::isConfigurationFileSealed());
+}
+
+TEST_F(ConfigurationFileTest, ARewriteTheDiskCannotHoldLeavesTheOriginalFile)
+{
+    const std::string original = "DISP_1 1\r\nBOOM_1 1\r\n";
+    writeFile(original);
+    FSH_takeWriteError();
+    {
+        // Room for files of the original's size: the backup, not the rewrite.
+        FileSizeLimit limit(original.size());
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_FALSE(loadAndSettle());
+    }
+    // The restore cleared it; the failed rewrite is still seen once.
+    EXPECT_EQ(1, FSH_takeWriteError());
+    EXPECT_EQ(disk.read("SYSCONF.TXT"), original);
+    EXPECT_EQ(disk.read("SYSCONF.BAK"), original);
+    EXPECT_NE(printed.text().find("Configuration error: Rewrite of SYSCONF.TXT failed, restored from SYSCONF.BAK\n"),
+              std::string::npos)
+        << printed.text();
 }
 
 TEST_F(ConfigurationFileTest, NothingIsRewrittenForTwoValueLinesOrDefaults)

@@ -9,6 +9,7 @@
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/OsShell.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
+#include "FileSizeLimit.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -145,6 +146,19 @@ TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
     EXPECT_EQ(before, readFile(native("Slot1/DATABASE.TXT")));
     EXPECT_EQ(0, f.order(1)) << "operator 5 allocates no boom";
     setLong(-29, -2);
+}
+
+TEST(DbProcessTest, ASaveTheDiskDoesNotTakeWholeIsNoSuccess)
+{
+    DumpFixture& f = fixture();
+    std::filesystem::remove(native("Slot1/DATABASE.TXT"));
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_EQ(4, f.order(1));
+    }
+    EXPECT_EQ(0, f.order(1));
+    EXPECT_NE(std::string::npos, readFile(native("Slot1/DATABASE.TXT")).find("DBI_NV_LONG 0 1 = 7\r\n"));
 }
 
 TEST(DbProcessTest, MissingDiskAndMissingFile)

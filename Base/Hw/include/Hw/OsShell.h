@@ -159,7 +159,8 @@ public:
     // 1 and 0 here.
     virtual std::int32_t OSH_reserved18() = 0;
     virtual std::int32_t OSH_reserved19(std::int32_t value) = 0;
-    // 1 while a data-disk error is pending (FSH_getWriteError), else 0.
+    // 1 while a data-disk error is pending, and once for one that arose and
+    // cleared since the last call (FSH_takeWriteError); else 0.
     virtual std::int32_t OSH_getDataDiskError() = 0;
 };
 

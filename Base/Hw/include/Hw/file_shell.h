@@ -87,7 +87,24 @@ std::int32_t FSH_write(FSH_Handle handle, const void* data, std::int32_t count);
 // 1 while a data-disk error is pending: the last write of the program that
 // ended early did so because the disk was full (or its quota or the file
 // size limit reached) or failed; the next write that succeeds clears it.
+// An open that cannot create its file for lack of room and a close that
+// reports a disk error count as such writes.
 std::int32_t FSH_getWriteError();
+// 1 while a data-disk error is pending or when one arose since the last
+// call (a failure that a later success cleared is still told once); 0
+// otherwise. The reporting of the error asks this.
+std::int32_t FSH_takeWriteError();
+// The outcome of a write into one of the program's files made without
+// FSH_write (a C stream, the database engine): 0 for a write that landed
+// whole, else the errno it failed with. A lack of room or a disk error
+// (ENOSPC, EDQUOT, EFBIG, EIO) makes the data-disk error pending, a write
+// that landed clears it, any other error leaves it as it is. FSH_write tells
+// its own outcomes here.
+void FSH_noteWrite(int error);
+// Closes a C stream that one of the program's files was written through and
+// tells FSH_noteWrite how its writes ended. True when every byte written to
+// it is in the file.
+bool FSH_closeWrittenStream(std::FILE* stream);
 // The low 32 bits of the size; 0 for a null handle.
 std::uint32_t FSH_getFileSize(FSH_Handle handle);
 // The length of an open C stream; 0 for none.

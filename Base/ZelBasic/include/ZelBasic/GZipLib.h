@@ -28,9 +28,19 @@ public:
     // gzip file (an empty one too; destination is then left alone) or whose
     // stream is damaged or cut gives false with a report.
     bool decompressFile(const char* source, const char* destination);
+    // How the last call's writes into its destination ended: -1 when it
+    // wrote none (it stopped before), 0 when they all landed, else the errno
+    // of the write or close that failed (ENOSPC for a full disk), for the
+    // caller to pass on to the disk-error reporting.
+    int getWriteResult() const { return m_writeResult; }
 
 private:
+    void noteWriteFailure(int error);
+    // The destination was written; no failure means all of it landed.
+    void noteWritesEnded();
+
     std::unique_ptr<char[]> m_buffer;
+    int m_writeResult = -1;
 };
 
 #endif

@@ -116,13 +116,13 @@ void Configuration::notifyFileUnverified()
     forEachConfiguration([](Configuration& configuration) { configuration.onFileUnverified(); });
 }
 
-void Configuration::writeActualModuleConfiguration()
+bool Configuration::writeActualModuleConfiguration()
 {
     ZelFileInfo info;
     getConfigurationFileInfo(info);
     ZelDiskFile file(info, std::make_shared<IDisk>(nullptr, state().osShell));
     if (!file.open(ZelText::TextWrite)) {
-        return;
+        return false;
     }
     const char* header[] = {kSeparator, "!", "! Actual Module Configuration", "!", kSeparator, "!"};
     for (const char* line : header) {
@@ -134,7 +134,8 @@ void Configuration::writeActualModuleConfiguration()
         file.writeLine(kSeparator, true);
         file.writeLine("!", true);
     });
-    file.close();
+    int result = 0;
+    return file.close(result) == 0;
 }
 
 ZelFileInfo& Configuration::getConfigurationFileInfo(ZelFileInfo& info)

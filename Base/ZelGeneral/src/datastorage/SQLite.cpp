@@ -1,6 +1,8 @@
 #include "ZelGeneral/datastorage/SQLite.h"
 
 #include <sqlite3.h>
+
+#include <cerrno>
 #include <string>
 
 #include "Hw/file_shell.h"
@@ -117,8 +119,10 @@ int SQLite::exec(const char* sql)
         return SQLITE_MISUSE;
     }
     char* error = nullptr;
+    const int changes = sqlite3_total_changes(m_connection);
     const int result = sqlite3_exec(m_connection, sql, nullptr, nullptr, &error);
     sqlite3_free(error);
+    noteDiskWrite(result, sqlite3_total_changes(m_connection) != changes && sqlite3_get_autocommit(m_connection) != 0);
     return result;
 }
 
@@ -135,6 +139,7 @@ bool SQLite::beginTransaction()
 bool SQLite::commitTransaction()
 {
     if (exec("COMMIT") == SQLITE_OK) {
+        noteDiskWrite(SQLITE_OK, true);
         return true;
     }
     DebugInfo::reportAssertFormatted(kSQLiteSource, 213, "Commit transaction failed: '%d' : %s",
@@ -197,7 +202,29 @@ int SQLite::prepare(const std::string& sql, sqlite3_stmt** statement)
 
 int SQLite::step(sqlite3_stmt* statement)
 {
-    return sqlite3_step(statement);
+    const int result = sqlite3_step(statement);
+    noteDiskWrite(result, statement != nullptr && sqlite3_stmt_readonly(statement) == 0 && m_connection != nullptr &&
+                              sqlite3_get_autocommit(m_connection) != 0);
+    return result;
+}
+
+void SQLite::noteDiskWrite(int result, bool committed)
+{
+    if (m_connection == nullptr || m_path == kInMemoryPath) {
+        return;
+    }
+    // Result codes without extended codes: the primary code is the low byte.
+    switch (result & 0xff) {
+    case SQLITE_FULL: FSH_noteWrite(ENOSPC); break;
+    case SQLITE_IOERR: FSH_noteWrite(EIO); break;
+    case SQLITE_OK:
+    case SQLITE_DONE:
+        if (committed) {
+            FSH_noteWrite(0);
+        }
+        break;
+    default: break;
+    }
 }
 
 int SQLite::reset(sqlite3_stmt* statement)

@@ -56,7 +56,9 @@ bool GZip::compress(const ZelFileInfo& source, const ZelFileInfo& destination, i
     if (!nativePath(source, from) || !nativePath(destination, to)) {
         return false;
     }
-    return m_gzip.compressFile(from.c_str(), to.c_str(), level);
+    const bool done = m_gzip.compressFile(from.c_str(), to.c_str(), level);
+    noteWriteResult();
+    return done;
 }
 
 bool GZip::decompress(const ZelFileInfo& source, const ZelFileInfo& destination)
@@ -66,5 +68,14 @@ bool GZip::decompress(const ZelFileInfo& source, const ZelFileInfo& destination)
     if (!nativePath(source, from) || !writtenPath(destination, to)) {
         return false;
     }
-    return m_gzip.decompressFile(from.c_str(), to.c_str());
+    const bool done = m_gzip.decompressFile(from.c_str(), to.c_str());
+    noteWriteResult();
+    return done;
+}
+
+void GZip::noteWriteResult() const
+{
+    if (m_gzip.getWriteResult() >= 0) {
+        FSH_noteWrite(m_gzip.getWriteResult());
+    }
 }

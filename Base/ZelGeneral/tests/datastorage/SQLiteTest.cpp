@@ -1,10 +1,13 @@
 #include "ZelGeneral/datastorage/SQLite.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "FileSizeLimit.h"
 #include "Hw/file_shell.h"
 #include "ZelGeneral/datastorage/DbFactory.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
@@ -262,4 +265,53 @@ TEST(InMemoryDbFactoryTest, SharesByNameUpToTheLimit)
     EXPECT_FALSE(factory->isRegistered(extra.get()));
     std::unique_ptr<ISQL> again(factory->create("one too many", false, 0, false));
     EXPECT_NE(extra.get(), again.get());
+}
+
+TEST(SQLiteTest, AFileDatabaseThatFindsNoRoomIsADataDiskErrorUntilARowIsCommittedAgain)
+{
+    TempFolder folder;
+    const std::string path = folder.file("LOG.DB");
+    SQLite db(path.c_str(), false, 0, false);
+    ASSERT_EQ(SQLITE_OK, db.exec("CREATE TABLE t (b TEXT)"));
+    const std::string insert = "INSERT INTO t VALUES ('" + std::string(8192, 'x') + "')";
+    sqlite3_stmt* prepared = nullptr;
+    ASSERT_EQ(SQLITE_OK, db.prepare(insert, &prepared));
+    // Both ways of writing: a statement run at once and a prepared one.
+    const std::function<int()> writers[] = {
+        [&] { return db.exec(insert.c_str()); },
+        [&] {
+            const int result = db.step(prepared);
+            db.reset(prepared);
+            return result;
+        },
+    };
+    int rows = 0;
+    for (const auto& write : writers) {
+        FileSizeLimit limit(std::filesystem::file_size(path) + 64 * 1024);
+        ASSERT_TRUE(limit.isSet());
+        int result = SQLITE_DONE;
+        for (int tries = 0; tries < 100 && (result == SQLITE_OK || result == SQLITE_DONE); ++tries) {
+            result = write();
+            rows += result == SQLITE_OK || result == SQLITE_DONE ? 1 : 0;
+        }
+        EXPECT_TRUE(result == SQLITE_FULL || result == SQLITE_IOERR) << result;
+        EXPECT_EQ(1, FSH_getWriteError());
+        limit.lift();
+        result = write();
+        EXPECT_TRUE(result == SQLITE_OK || result == SQLITE_DONE) << result;
+        EXPECT_EQ(0, FSH_getWriteError());
+        ++rows;
+    }
+    db.finalize(prepared);
+    EXPECT_EQ(std::to_string(rows), queryText(db, "SELECT COUNT(*) FROM t"));
+}
+
+TEST(SQLiteTest, AnInMemoryDatabaseLeavesTheDataDiskErrorAlone)
+{
+    SQLite db(SQLite::kInMemoryPath, false, 0, false);
+    ASSERT_EQ(SQLITE_OK, db.exec("CREATE TABLE t (i INTEGER)"));
+    FSH_noteWrite(ENOSPC);
+    EXPECT_EQ(SQLITE_OK, db.exec("INSERT INTO t VALUES (1)"));
+    EXPECT_EQ(1, FSH_getWriteError());
+    FSH_noteWrite(0);
 }

@@ -192,6 +192,12 @@ TEST(GZipTest, CompressesAndDecompressesDiskFiles)
     EXPECT_LT(disks.read(2, "PACKED.GZ").size(), content.size());
     EXPECT_FALSE(compressor.compress(info("PLAIN.TXT"), info("R.GZ", FILE_TYPE_RAM)));
     EXPECT_FALSE(compressor.decompress(info("..\\PLAIN.TXT"), info("B.TXT")));
+    // A destination that finds no room is the file shell's data-disk error.
+    std::filesystem::create_symlink("/dev/full", disks.native(2, "FULL.GZ"));
+    EXPECT_FALSE(compressor.compress(info("PLAIN.TXT"), info("FULL.GZ")));
+    EXPECT_EQ(1, FSH_getWriteError());
+    ASSERT_TRUE(compressor.compress(info("PLAIN.TXT"), info("PACKED.GZ")));
+    EXPECT_EQ(0, FSH_getWriteError());
 
     ASSERT_TRUE(ZelArchive::compress(info("PLAIN.TXT"), info("PLAIN.TXT")));
     ASSERT_TRUE(ZelArchive::decompress(info("PLAIN.TXT"), info("AGAIN.TXT")));

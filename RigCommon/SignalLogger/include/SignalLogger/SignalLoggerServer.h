@@ -13,10 +13,15 @@
 // moved to "...\CUSTOM\" when closed. Samples are kept in a buffer of 1400
 // characters and written every 5000 ms, or at once when a mail sample
 // leaves fewer than 50 characters free; mail samples that find fewer than
-// 50 free are dropped. The samples of the local client are always kept (the
-// buffer grows past its capacity until the next flush). Switching logging
-// off and a reset write the lines gathered so far before the file is
-// closed.
+// 50 free are dropped. The samples of the local client are kept (the buffer
+// grows past its capacity until the next flush), except while a full disk
+// holds text back. Switching logging off and a reset write the lines
+// gathered so far before the file is closed.
+//
+// Text that a full or failing disk refuses (the file shell reports the disk
+// error) is kept, counted against the buffer, and written before anything
+// newer at the next flush, so the file holds every line once and in order;
+// only closing the file gives up what the disk has not taken by then.
 #ifndef SIGNALLOGGER_SIGNALLOGGERSERVER_H
 #define SIGNALLOGGER_SIGNALLOGGERSERVER_H
 
@@ -75,6 +80,15 @@ private:
     void registerSignal(std::int32_t number, const ZelString& alias);
     void appendSample(std::int32_t signalId, std::int32_t moduleNumber, const char* valueText);
     void closeFile();
+    // The table of registered signals that opens a file.
+    std::string signalTable() const;
+    // Moves the gathered samples behind the text still unwritten (a new file
+    // starts with the table) and writes as much of it as the file takes.
+    void writeGathered();
+    // Room in the buffer for one more sample.
+    bool hasRoom() const;
+    // A local client's sample fits: no refused text waits, or there is room.
+    bool takesLocalSample() const;
     void moveToCustom(const std::string& name);
     bool isCci() const;
     std::string newFileName() const;
@@ -83,6 +97,10 @@ private:
     std::string m_aliases;
     std::size_t m_capacity;
     std::string m_buffer;
+    // File text, CR LF ended, that the disk has not taken yet; its first
+    // m_tableLeft bytes are the rest of the signal table.
+    std::string m_unwritten;
+    std::size_t m_tableLeft;
     bool m_fileStarted;
     std::string m_fileName;
     ZelStopWatch m_flushWatch;

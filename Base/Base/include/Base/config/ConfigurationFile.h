@@ -22,9 +22,12 @@ bool sealConfigurationFile();
 // name with the extension "BAK" ("Configuration error: Backup failed" when
 // that fails, and nothing is rewritten), written anew in the two-value form
 // (Configuration::writeActualModuleConfiguration) and sealed again when it
-// was sealed. A file that was not sealed is announced to every
-// configuration (Configuration::notifyFileUnverified). Answers whether the
-// file was rewritten.
+// was sealed. A rewrite that the disk does not take whole is undone from
+// the backup ("Configuration error: Rewrite of SYSCONF.TXT failed, restored
+// from SYSCONF.BAK", or "..., kept in SYSCONF.BAK" when that fails too). A
+// file that was not sealed is announced to every configuration
+// (Configuration::notifyFileUnverified). Answers whether the file was
+// rewritten.
 bool settleConfigurationFile(bool wasSealed);
 
 } // namespace configfile

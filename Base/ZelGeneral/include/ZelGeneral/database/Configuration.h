@@ -142,8 +142,9 @@ public:
     static void receiveConfiguration(const std::uint8_t data[kFrameBytes]);
     static void listConfigurations(ZelList<ZelString>& lines);
     static void notifyFileUnverified();
-    // Creates the configuration file anew with every configuration's print.
-    static void writeActualModuleConfiguration();
+    // Creates the configuration file anew with every configuration's print;
+    // false when it cannot be opened or not all of it was written.
+    static bool writeActualModuleConfiguration();
     // The configuration file on the application disk.
     static ZelFileInfo& getConfigurationFileInfo(ZelFileInfo& info);
     static ZelString getConfigurationFileName();

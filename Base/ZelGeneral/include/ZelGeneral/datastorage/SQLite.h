@@ -10,6 +10,11 @@
 //
 // Failures of the primitives are their result codes; transactions, pragmas
 // and opening report failed checks (source "SQLite") and answer false.
+//
+// A file database tells the file shell's data-disk error (FSH_noteWrite) how
+// its writes end: a statement or exec that meets a full or failing disk
+// (SQLITE_FULL, SQLITE_IOERR) makes it pending; a writing statement that
+// ends with its changes committed, and a commit, clear it.
 #ifndef ZELGENERAL_DATASTORAGE_SQLITE_H
 #define ZELGENERAL_DATASTORAGE_SQLITE_H
 
@@ -78,6 +83,8 @@ public:
 private:
     void close();
     int runPragma(const char* statement);
+    // See the header's opening; committed: the changes are in the file.
+    void noteDiskWrite(int result, bool committed);
 
     sqlite3* m_connection;
     ZelString m_path;

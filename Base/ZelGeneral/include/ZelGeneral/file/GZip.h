@@ -2,7 +2,8 @@
 // full paths of their disks and handed to GZipLib; compress writes the
 // destination as a gzip file, decompress writes the plain destination from
 // the gzip source. A description without a full path (an unsafe name, a
-// disk without a folder) or of a RAM-disk file gives false.
+// disk without a folder) or of a RAM-disk file gives false. How the
+// destination's writes ended goes to the file shell's data-disk error.
 #ifndef ZELGENERAL_FILE_GZIP_H
 #define ZELGENERAL_FILE_GZIP_H
 
@@ -17,6 +18,8 @@ public:
     bool decompress(const ZelFileInfo& source, const ZelFileInfo& destination) override;
 
 private:
+    void noteWriteResult() const;
+
     GZipLib m_gzip;
 };
 
