@@ -25,7 +25,7 @@
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/exception/OutputTimeoutMail.h"
 #include "ZelGeneral/globalres/GlobalResourceMail.h"
-#include "ZelGeneral/mail/ProcessMailFrames.h"
+#include "ZelGeneral/can/ProcessMailFrames.h"
 #include "ZelGeneral/mail/StorageMail.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneral/mail/ZelMail.h"

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "Hw/os_shell_tasks.h"
-#include "mail/PostOfficeNode.h"
+#include "can/PostOfficeNode.h"
 
 namespace {
 

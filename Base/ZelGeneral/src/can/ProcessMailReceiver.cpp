@@ -1,11 +1,11 @@
-#include "ZelGeneral/mail/ProcessMailReceiver.h"
+#include "ZelGeneral/can/ProcessMailReceiver.h"
 
 #include "Hw/os_shell_sync.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
-#include "ZelGeneral/mail/ProcessMailFrames.h"
+#include "ZelGeneral/can/ProcessMailFrames.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"

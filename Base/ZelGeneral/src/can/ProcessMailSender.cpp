@@ -1,4 +1,4 @@
-#include "ZelGeneral/mail/ProcessMailSender.h"
+#include "ZelGeneral/can/ProcessMailSender.h"
 
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
@@ -8,7 +8,7 @@
 #include "ZelGeneral/can/ICanAccess.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
-#include "ZelGeneral/mail/ProcessMailFrames.h"
+#include "ZelGeneral/can/ProcessMailFrames.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"

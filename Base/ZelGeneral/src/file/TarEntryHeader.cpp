@@ -1,4 +1,4 @@
-#include "ZelGeneral/canftp/TarEntryHeader.h"
+#include "ZelGeneral/file/TarEntryHeader.h"
 
 #include <cstdio>
 #include <cstring>

@@ -13,7 +13,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "can/CanTestSupport.h"
-#include "mail/PostOfficeNode.h"
+#include "can/PostOfficeNode.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZelGeneral/mail/ProcessMailFrames.h"
+#include "ZelGeneral/can/ProcessMailFrames.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ZelBasic/ZelFileData.h"
-#include "ZelGeneral/canftp/TarEntryHeader.h"
+#include "ZelGeneral/file/TarEntryHeader.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 
 namespace {

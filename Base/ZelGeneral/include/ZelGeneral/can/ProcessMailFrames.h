@@ -20,8 +20,8 @@
 // (-1, the senders that take no answer), which arrives as 15.
 //
 // Acknowledge byte: bit 0 ok, bit 1 start acknowledge, bits 2-7 sequence.
-#ifndef ZELGENERAL_MAIL_PROCESSMAILFRAMES_H
-#define ZELGENERAL_MAIL_PROCESSMAILFRAMES_H
+#ifndef ZELGENERAL_CAN_PROCESSMAILFRAMES_H
+#define ZELGENERAL_CAN_PROCESSMAILFRAMES_H
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 // clock of their late-frame reports, plus the waits (milliseconds).
 // The base start-up hands in the program's objects; the module information
 // is the program's (ModuleInfoProvider).
-#ifndef ZELGENERAL_MAIL_PROCESSMAILLINKS_H
-#define ZELGENERAL_MAIL_PROCESSMAILLINKS_H
+#ifndef ZELGENERAL_CAN_PROCESSMAILLINKS_H
+#define ZELGENERAL_CAN_PROCESSMAILLINKS_H
 
 #include <cstdint>
 

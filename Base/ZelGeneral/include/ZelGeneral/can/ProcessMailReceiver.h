@@ -11,8 +11,8 @@
 // one of a memory-pool handle mail (-29, an address that means nothing on
 // this module), refused with a failed check. A start frame for another
 // module's process is ignored without an answer.
-#ifndef ZELGENERAL_MAIL_PROCESSMAILRECEIVER_H
-#define ZELGENERAL_MAIL_PROCESSMAILRECEIVER_H
+#ifndef ZELGENERAL_CAN_PROCESSMAILRECEIVER_H
+#define ZELGENERAL_CAN_PROCESSMAILRECEIVER_H
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailHeader.h"
 #include "ZelGeneral/can/CanMailbox.h"
-#include "ZelGeneral/mail/ProcessMailLinks.h"
+#include "ZelGeneral/can/ProcessMailLinks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/task/Task.h"
 

@@ -12,14 +12,14 @@
 // registration for function code 10 with the own module number as module.
 // Acknowledges left over from an abandoned transfer are dropped before the
 // next start frame goes out, so they cannot pass for that transfer's.
-#ifndef ZELGENERAL_MAIL_PROCESSMAILSENDER_H
-#define ZELGENERAL_MAIL_PROCESSMAILSENDER_H
+#ifndef ZELGENERAL_CAN_PROCESSMAILSENDER_H
+#define ZELGENERAL_CAN_PROCESSMAILSENDER_H
 
 #include <cstdint>
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelGeneral/can/CanMailbox.h"
-#include "ZelGeneral/mail/ProcessMailLinks.h"
+#include "ZelGeneral/can/ProcessMailLinks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMailbox.h"
 #include "ZelGeneral/task/Task.h"

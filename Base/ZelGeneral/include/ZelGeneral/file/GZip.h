@@ -7,7 +7,7 @@
 #define ZELGENERAL_FILE_GZIP_H
 
 #include "ZelBasic/GZipLib.h"
-#include "ZelGeneral/canftp/FileCompressor.h"
+#include "ZelGeneral/file/FileCompressor.h"
 
 class GZip : public FileCompressor {
 public:

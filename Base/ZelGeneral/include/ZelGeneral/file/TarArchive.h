@@ -16,7 +16,7 @@
 
 #include "ZelBasic/ZelFileData.h"
 #include "ZelBasic/ZelList.h"
-#include "ZelGeneral/canftp/TarEntryHeader.h"
+#include "ZelGeneral/file/TarEntryHeader.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 
 class IDisk;
