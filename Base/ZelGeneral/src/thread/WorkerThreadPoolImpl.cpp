@@ -6,7 +6,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelGeneral/thread/IObjectPoolListener.h"
+#include "ZelGeneral/memory/IObjectPoolListener.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 
 namespace zel {

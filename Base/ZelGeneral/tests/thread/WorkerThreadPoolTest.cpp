@@ -10,7 +10,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/thread/IObjectPoolListener.h"
+#include "ZelGeneral/memory/IObjectPoolListener.h"
 #include "ZelGeneral/thread/IWorkerThread.h"
 
 using threadtest::Job;

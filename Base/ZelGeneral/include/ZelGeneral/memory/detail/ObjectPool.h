@@ -26,7 +26,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/LockingPolicy.h"
-#include "ZelGeneral/thread/IObjectPoolListener.h"
+#include "ZelGeneral/memory/IObjectPoolListener.h"
 
 namespace zel {
 namespace memory {
