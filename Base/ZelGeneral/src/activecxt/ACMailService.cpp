@@ -3,8 +3,8 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
+#include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/mail/IPostOffice.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/thread/IThread.h"
 
 namespace zel {

@@ -10,9 +10,9 @@
 #include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
 #include "ZelGeneral/event/EventDispatcherRegistry.h"
+#include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/log/LogDatapointConfig.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
 
 namespace zel {
 namespace activecxt {

@@ -6,7 +6,7 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/mail/MailEvent.h"
+#include "ZelGeneral/event/MailEvent.h"
 #include "ZelGeneral/thread/MailBox.h"
 
 namespace zel {

@@ -5,7 +5,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/mail/StringMail.h"
 
 namespace {

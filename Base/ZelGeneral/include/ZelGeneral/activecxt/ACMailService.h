@@ -23,7 +23,7 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/activecxt/MailHandlerEvents.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/mail/MailEvent.h"
+#include "ZelGeneral/event/MailEvent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace zel {

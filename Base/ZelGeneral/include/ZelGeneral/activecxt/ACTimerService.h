@@ -28,8 +28,8 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/activecxt/TimerRequestEvents.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/mail/SingleMailHandler.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
+#include "ZelGeneral/event/SingleMailHandler.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 

@@ -9,8 +9,8 @@
 #define ZELGENERAL_DATABASE_DBPARAMORDERMAILHANDLER_H
 
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/mail/SingleMailHandler.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
+#include "ZelGeneral/event/SingleMailHandler.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 
 typedef zel::mail::ZelMailEvent<DbParamOrder, DbParamOrder::kMessageId> DbParamOrderMailEvent;
 typedef zel::mail::SingleMailHandler<DbParamOrderMailEvent> DbParamOrderMailHandler;

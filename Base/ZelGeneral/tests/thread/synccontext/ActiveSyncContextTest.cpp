@@ -19,7 +19,7 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/event/EventMetaData.h"
-#include "ZelGeneral/mail/SingleMailHandler.h"
+#include "ZelGeneral/event/SingleMailHandler.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/thread/IThread.h"

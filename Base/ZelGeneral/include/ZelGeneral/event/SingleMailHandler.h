@@ -7,8 +7,8 @@
 //         : public zel::mail::SingleMailHandler<zel::mail::ZelMailEvent<DbParamOrder, -20>> {
 //         void handle(const zel::mail::ZelMailEvent<DbParamOrder, -20>& event) override;
 //     };
-#ifndef ZELGENERAL_MAIL_SINGLEMAILHANDLER_H
-#define ZELGENERAL_MAIL_SINGLEMAILHANDLER_H
+#ifndef ZELGENERAL_EVENT_SINGLEMAILHANDLER_H
+#define ZELGENERAL_EVENT_SINGLEMAILHANDLER_H
 
 #include "ZelGeneral/event/SingleEventHandler.h"
 

@@ -4,14 +4,14 @@
 //     typedef zel::mail::ZelMailEvent<KeyMail, -102> KeyMailEvent;
 //     SingletonMailEventFactory::instance()->registerCreator(
 //         std::make_shared<KeyMailEvent::Creator>(2));
-#ifndef ZELGENERAL_MAIL_ZELMAILEVENT_H
-#define ZELGENERAL_MAIL_ZELMAILEVENT_H
+#ifndef ZELGENERAL_EVENT_ZELMAILEVENT_H
+#define ZELGENERAL_EVENT_ZELMAILEVENT_H
 
 #include <cstdint>
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/mail/IMailEventCreator.h"
-#include "ZelGeneral/mail/MailEvent.h"
+#include "ZelGeneral/event/IMailEventCreator.h"
+#include "ZelGeneral/event/MailEvent.h"
 
 namespace zel {
 namespace mail {

@@ -5,8 +5,8 @@
 //
 //     boost::intrusive_ptr<zel::mail::MailEvent> event =
 //         SingletonMailEventFactory::instance()->create(mail, nullptr);
-#ifndef ZELGENERAL_MAIL_MAILEVENTFACTORY_H
-#define ZELGENERAL_MAIL_MAILEVENTFACTORY_H
+#ifndef ZELGENERAL_EVENT_MAILEVENTFACTORY_H
+#define ZELGENERAL_EVENT_MAILEVENTFACTORY_H
 
 #include <memory>
 
@@ -14,8 +14,8 @@
 #include <boost/unordered_map.hpp>
 
 #include "Hw/ZelMutex.h"
-#include "ZelGeneral/mail/IMailEventCreator.h"
-#include "ZelGeneral/mail/MailEvent.h"
+#include "ZelGeneral/event/IMailEventCreator.h"
+#include "ZelGeneral/event/MailEvent.h"
 #include "ZelGeneral/mail/NotSupportedMailTypeException.h"
 
 namespace zel {

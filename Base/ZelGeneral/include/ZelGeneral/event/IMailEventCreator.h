@@ -1,6 +1,6 @@
 // zel::mail::IMailEventCreator: makes the event of one message id.
-#ifndef ZELGENERAL_MAIL_IMAILEVENTCREATOR_H
-#define ZELGENERAL_MAIL_IMAILEVENTCREATOR_H
+#ifndef ZELGENERAL_EVENT_IMAILEVENTCREATOR_H
+#define ZELGENERAL_EVENT_IMAILEVENTCREATOR_H
 
 #include <cstdint>
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/event/MailEventFactory.h"
+#include "ZelGeneral/event/SingleMailHandler.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/mail/Message.h"
-#include "ZelGeneral/mail/SingleMailHandler.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // zel::mail::MailEvent: a received mail as an event: a byte copy of the
 // whole ZelMail record. The event's id is the mail's message id.
-#ifndef ZELGENERAL_MAIL_MAILEVENT_H
-#define ZELGENERAL_MAIL_MAILEVENT_H
+#ifndef ZELGENERAL_EVENT_MAILEVENT_H
+#define ZELGENERAL_EVENT_MAILEVENT_H
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "ZelBasic/Singleton.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/event/MailEventFactory.h"
 
 namespace zel {
 namespace mail {
