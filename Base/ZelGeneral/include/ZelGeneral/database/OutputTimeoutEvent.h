@@ -1,8 +1,8 @@
 // OutputTimeoutEvent: an output item whose write timed out; carries the
 // item's identifier. Published through the system event registry by the I/O
 // state machine beside the OutputTimeoutMail, before its emergency stop.
-#ifndef ZELGENERAL_EXCEPTION_OUTPUTTIMEOUTEVENT_H
-#define ZELGENERAL_EXCEPTION_OUTPUTTIMEOUTEVENT_H
+#ifndef ZELGENERAL_DATABASE_OUTPUTTIMEOUTEVENT_H
+#define ZELGENERAL_DATABASE_OUTPUTTIMEOUTEVENT_H
 
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/event/Event.h"

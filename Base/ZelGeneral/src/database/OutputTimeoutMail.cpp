@@ -1,4 +1,4 @@
-#include "ZelGeneral/exception/OutputTimeoutMail.h"
+#include "ZelGeneral/database/OutputTimeoutMail.h"
 
 #include "ZelGeneral/mail/ZelMail.h"
 

@@ -1,7 +1,7 @@
 // DeadThreadEvent: tells the handlers of this program that a thread died;
 // carries the thread's information. Dispatched only inside the program.
-#ifndef ZELGENERAL_EXCEPTION_DEADTHREADEVENT_H
-#define ZELGENERAL_EXCEPTION_DEADTHREADEVENT_H
+#ifndef ZELGENERAL_EVENT_DEADTHREADEVENT_H
+#define ZELGENERAL_EVENT_DEADTHREADEVENT_H
 
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/exception/ThreadInfo.h"

@@ -1,7 +1,7 @@
 // zel::exception::OutputTimeoutMail (-28): a database output whose write
 // timed out. Payload: item id, element index, unit (4 bytes each).
-#ifndef ZELGENERAL_EXCEPTION_OUTPUTTIMEOUTMAIL_H
-#define ZELGENERAL_EXCEPTION_OUTPUTTIMEOUTMAIL_H
+#ifndef ZELGENERAL_DATABASE_OUTPUTTIMEOUTMAIL_H
+#define ZELGENERAL_DATABASE_OUTPUTTIMEOUTMAIL_H
 
 #include <cstdint>
 
