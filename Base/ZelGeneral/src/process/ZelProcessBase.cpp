@@ -10,7 +10,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
-#include "ZelGeneral/exception/DefaultExceptionHandler.h"
+#include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -121,7 +121,10 @@ void ZelProcessBase::taskEntry(void* data)
 void ZelProcessBase::threadBody()
 {
     CrashDumpMarker::installFaultHook();
-    if (!m_catchExceptions) {
+    if (m_catchExceptions && m_handler == nullptr) {
+        m_handler = zel::exception::defaultExceptionHandler();
+    }
+    if (!m_catchExceptions || m_handler == nullptr) {
         try {
             run();
         } catch (...) {
@@ -129,9 +132,6 @@ void ZelProcessBase::threadBody()
             throw;
         }
         return;
-    }
-    if (m_handler == nullptr) {
-        m_handler = &zel::exception::DefaultExceptionHandler::instance();
     }
     const zel::exception::ThreadInfo info(m_name, m_ident);
     try {

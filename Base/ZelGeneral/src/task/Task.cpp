@@ -7,7 +7,7 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
-#include "ZelGeneral/exception/DefaultExceptionHandler.h"
+#include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 
 namespace {
@@ -88,7 +88,10 @@ Task* Task::findTask(std::int32_t taskIndex)
 void Task::threadBody()
 {
     CrashDumpMarker::installFaultHook();
-    if (!m_catchExceptions) {
+    if (m_catchExceptions && m_handler == nullptr) {
+        m_handler = zel::exception::defaultExceptionHandler();
+    }
+    if (!m_catchExceptions || m_handler == nullptr) {
         try {
             run();
         } catch (...) {
@@ -96,9 +99,6 @@ void Task::threadBody()
             throw;
         }
         return;
-    }
-    if (m_handler == nullptr) {
-        m_handler = &zel::exception::DefaultExceptionHandler::instance();
     }
     const zel::exception::ThreadInfo info(OSH_getTaskName(m_taskIndex), ProcessIdent());
     try {

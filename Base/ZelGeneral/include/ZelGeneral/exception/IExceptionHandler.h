@@ -20,6 +20,13 @@ protected:
     ~IExceptionHandler() = default;
 };
 
+// The handler of the thread bodies whose owner gave none: the program's
+// DefaultExceptionHandler, which installs itself when the program starts.
+// Null while none is installed; a thread body without a handler lets the
+// exception end the program.
+IExceptionHandler* defaultExceptionHandler();
+void installDefaultExceptionHandler(IExceptionHandler* handler);
+
 } // namespace exception
 } // namespace zel
 

@@ -1,4 +1,4 @@
-#include "ZelGeneral/exception/DefaultExceptionHandler.h"
+#include "ZelGeneral/database/DefaultExceptionHandler.h"
 
 #include <exception>
 
@@ -48,6 +48,14 @@ DefaultExceptionHandler& DefaultExceptionHandler::instance()
     static DefaultExceptionHandler* const handler = new DefaultExceptionHandler();
     return *handler;
 }
+
+namespace {
+
+// The default of every thread body in a program that links the handler.
+[[maybe_unused]] const bool kDefaultExceptionHandlerInstalled =
+    (installDefaultExceptionHandler(&DefaultExceptionHandler::instance()), true);
+
+} // namespace
 
 void DefaultExceptionHandler::reportDeadThread(const ThreadInfo& thread)
 {

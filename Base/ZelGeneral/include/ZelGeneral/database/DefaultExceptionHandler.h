@@ -1,5 +1,6 @@
 // DefaultExceptionHandler: the exception handler of every thread body whose
-// owner gave none. For a thread that died with catching on it
+// owner gave none: it installs itself as the defaultExceptionHandler when
+// the program starts. For a thread that died with catching on it
 //   1. writes the crash-dump marker,
 //   2. sends a DisableOutputMail (500 ms) to the output owner, when one is
 //      named,
@@ -12,8 +13,8 @@
 //   5. sets the configuration id to 12,
 // and then reports the exception's text, the thread name and its ident text
 // as three failed checks (source DefaultExceptionHandler).
-#ifndef ZELGENERAL_EXCEPTION_DEFAULTEXCEPTIONHANDLER_H
-#define ZELGENERAL_EXCEPTION_DEFAULTEXCEPTIONHANDLER_H
+#ifndef ZELGENERAL_DATABASE_DEFAULTEXCEPTIONHANDLER_H
+#define ZELGENERAL_DATABASE_DEFAULTEXCEPTIONHANDLER_H
 
 #include "ZelGeneral/exception/IExceptionHandler.h"
 

@@ -1,4 +1,4 @@
-#include "ZelGeneral/exception/DefaultExceptionHandler.h"
+#include "ZelGeneral/database/DefaultExceptionHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,18 @@
+#include "ZelGeneral/exception/IExceptionHandler.h"
+
+namespace zel {
+namespace exception {
+
+namespace {
+
+// Set by static initialisers, before any thread body runs.
+IExceptionHandler* g_defaultExceptionHandler = nullptr;
+
+} // namespace
+
+IExceptionHandler* defaultExceptionHandler() { return g_defaultExceptionHandler; }
+
+void installDefaultExceptionHandler(IExceptionHandler* handler) { g_defaultExceptionHandler = handler; }
+
+} // namespace exception
+} // namespace zel
