@@ -1,22 +1,30 @@
 #include "ZelGeneral/process/ZelProcess.h"
 
-#include <memory>
-
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/can/CanToProcessMapper.h"
-#include "ZelGeneral/can/ICan.h"
+
+namespace {
+
+// Filled by static initialisers, before any process runs.
+ZelProcess::CanFunctions g_zelProcessCanFunctions{nullptr, nullptr};
+
+} // namespace
+
+void ZelProcess::installCanFunctions(const CanFunctions& functions) { g_zelProcessCanFunctions = functions; }
 
 void ZelProcess::registerCanReceiver(const CanMailHeader& header)
 {
-    const std::shared_ptr<CanToProcessMapper> mapper = CanToProcessMapper::instance();
-    if (mapper == nullptr) {
+    if (g_zelProcessCanFunctions.subscribe == nullptr) {
         DebugInfo::reportAssert("ZelProcess", __LINE__);
         return;
     }
-    mapper->subscribe(getProcessIdent().getProcessId(), header);
+    g_zelProcessCanFunctions.subscribe(getProcessIdent().getProcessId(), header);
 }
 
 void ZelProcess::sendCanMail(const CanMail& mail)
 {
-    canSend(mail, false);
+    if (g_zelProcessCanFunctions.send == nullptr) {
+        DebugInfo::reportAssert("ZelProcess", __LINE__);
+        return;
+    }
+    g_zelProcessCanFunctions.send(mail);
 }

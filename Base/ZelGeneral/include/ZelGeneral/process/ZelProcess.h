@@ -37,6 +37,14 @@ public:
     void registerCanReceiver(const CanMailHeader& header);
     // Sends the frame on its net (canSend, not locally).
     void sendCanMail(const CanMail& mail);
+
+    // The two conveniences' work, lent by the CAN functions, which install
+    // it when the program starts. Without it each call is a failed check.
+    struct CanFunctions {
+        void (*subscribe)(std::int32_t processId, const CanMailHeader& header);
+        void (*send)(const CanMail& mail);
+    };
+    static void installCanFunctions(const CanFunctions& functions);
 };
 
 #endif
