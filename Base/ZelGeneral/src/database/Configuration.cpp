@@ -8,8 +8,9 @@
 #include "ConfigurationState.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelText.h"
-#include "ZelGeneral/can/CanAccess.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/ICanAccess.h"
+#include "ZelGeneral/database/DbCanLink.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
@@ -179,12 +180,14 @@ void Configuration::send(CanMail& mail)
 void Configuration::sendFrame(const CanMail& mail)
 {
     ICanAccess* access = state().canAccess;
-    if (access != nullptr) {
-        access->canSend(mail);
+    if (access == nullptr) {
+        access = dbCanLink().bus;
+    }
+    if (access == nullptr) {
+        DebugInfo::reportAssert("Configuration", __LINE__);
         return;
     }
-    CanAccess bus;
-    bus.canSend(mail);
+    access->canSend(mail);
 }
 
 void Configuration::applyFileValues()

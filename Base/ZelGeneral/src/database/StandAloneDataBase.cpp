@@ -9,9 +9,8 @@
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelGeneral/can/CanService.h"
-#include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/database/DataBaseValue.h"
+#include "ZelGeneral/database/DbCanLink.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 
 namespace {
@@ -28,6 +27,16 @@ void reportIdAnd(int line, std::int32_t id, std::int32_t other)
 }
 
 const zel::IModuleInfo& dataBaseOwnModule() { return *ModuleInfoProvider::instance()->getModuleInfo(); }
+
+std::shared_ptr<zel::can::ICanService> makeStandAloneCanService()
+{
+    const DbCanLink& link = dbCanLink();
+    if (link.makeService == nullptr) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return nullptr;
+    }
+    return link.makeService("StandAlongDataBase");
+}
 
 // Runs the access on the entry's item under the mutex when the lookup gave
 // 0; false otherwise. The entry is taken by reference: the lookup, another
@@ -57,7 +66,7 @@ StandAloneDataBase::StandAloneDataBase(IDataBaseTable* table, zel::memory::IMemo
       m_pDbTable(table),
       m_ram(),
       m_pNvRam(nvMemory),
-      m_canService(zel::can::GlobalCanServiceFactory::instance()->create("StandAlongDataBase")),
+      m_canService(makeStandAloneCanService()),
       m_items(),
       m_instanceCount()
 {
