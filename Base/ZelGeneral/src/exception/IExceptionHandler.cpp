@@ -1,5 +1,7 @@
 #include "ZelGeneral/exception/IExceptionHandler.h"
 
+#include "ZelGeneral/crashdump/CrashDumpMarker.h"
+
 namespace zel {
 namespace exception {
 
@@ -13,6 +15,14 @@ IExceptionHandler* g_defaultExceptionHandler = nullptr;
 IExceptionHandler* defaultExceptionHandler() { return g_defaultExceptionHandler; }
 
 void installDefaultExceptionHandler(IExceptionHandler* handler) { g_defaultExceptionHandler = handler; }
+
+void rethrowWithoutHandler(const IExceptionHandler* handler)
+{
+    if (handler == nullptr) {
+        CrashDumpMarker::write();
+        throw;
+    }
+}
 
 } // namespace exception
 } // namespace zel

@@ -121,10 +121,7 @@ void ZelProcessBase::taskEntry(void* data)
 void ZelProcessBase::threadBody()
 {
     CrashDumpMarker::installFaultHook();
-    if (m_catchExceptions && m_handler == nullptr) {
-        m_handler = zel::exception::defaultExceptionHandler();
-    }
-    if (!m_catchExceptions || m_handler == nullptr) {
+    if (!m_catchExceptions) {
         try {
             run();
         } catch (...) {
@@ -133,12 +130,17 @@ void ZelProcessBase::threadBody()
         }
         return;
     }
+    if (m_handler == nullptr) {
+        m_handler = zel::exception::defaultExceptionHandler();
+    }
     const zel::exception::ThreadInfo info(m_name, m_ident);
     try {
         run();
     } catch (const std::exception& exception) {
+        zel::exception::rethrowWithoutHandler(m_handler);
         m_handler->handle(info, exception);
     } catch (...) {
+        zel::exception::rethrowWithoutHandler(m_handler);
         m_handler->handle(info);
     }
     afterRun();

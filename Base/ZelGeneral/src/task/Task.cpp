@@ -88,10 +88,7 @@ Task* Task::findTask(std::int32_t taskIndex)
 void Task::threadBody()
 {
     CrashDumpMarker::installFaultHook();
-    if (m_catchExceptions && m_handler == nullptr) {
-        m_handler = zel::exception::defaultExceptionHandler();
-    }
-    if (!m_catchExceptions || m_handler == nullptr) {
+    if (!m_catchExceptions) {
         try {
             run();
         } catch (...) {
@@ -100,12 +97,17 @@ void Task::threadBody()
         }
         return;
     }
+    if (m_handler == nullptr) {
+        m_handler = zel::exception::defaultExceptionHandler();
+    }
     const zel::exception::ThreadInfo info(OSH_getTaskName(m_taskIndex), ProcessIdent());
     try {
         run();
     } catch (const std::exception& exception) {
+        zel::exception::rethrowWithoutHandler(m_handler);
         m_handler->handle(info, exception);
     } catch (...) {
+        zel::exception::rethrowWithoutHandler(m_handler);
         m_handler->handle(info);
     }
     afterRun();

@@ -22,10 +22,13 @@ protected:
 
 // The handler of the thread bodies whose owner gave none: the program's
 // DefaultExceptionHandler, which installs itself when the program starts.
-// Null while none is installed; a thread body without a handler lets the
-// exception end the program.
+// Null while none is installed.
 IExceptionHandler* defaultExceptionHandler();
 void installDefaultExceptionHandler(IExceptionHandler* handler);
+
+// In a catch block of a thread body: without a handler, writes the crash-dump
+// marker and throws the exception on; with one, returns.
+void rethrowWithoutHandler(const IExceptionHandler* handler);
 
 } // namespace exception
 } // namespace zel
