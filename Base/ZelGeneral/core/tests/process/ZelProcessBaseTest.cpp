@@ -193,6 +193,22 @@ TEST_F(ZelProcessBaseTest, WithoutCatchingAnEscapedExceptionEndsTheProgram)
         "work failed");
 }
 
+// The core alone installs no default exception handler: with catching on,
+// a process made without a handler has none to give the exception to.
+TEST_F(ZelProcessBaseTest, CatchingWithoutAnyHandlerAnEscapedExceptionEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            proctest::ensureShell();
+            TestProcess* process =
+                new TestProcess(localId(719), 1, "Unhandled", Work::ThrowStd, kProcessCatching, nullptr);
+            process->resume();
+            OSH_sleep(10000);
+        },
+        "work failed");
+}
+
 TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesOnlyRefusedDeliveriesOutsideTheListLock)
 {
     IdleProcess* full = new IdleProcess(localId(711), 0, 1);

@@ -109,3 +109,18 @@ TEST_F(TaskTest, WithoutCatchingAnEscapedExceptionEndsTheProgram)
         },
         "task failed");
 }
+
+// The core alone installs no default exception handler: with catching on,
+// a task made without a handler has none to give the exception to.
+TEST_F(TaskTest, CatchingWithoutAnyHandlerAnEscapedExceptionEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            proctest::ensureShell();
+            TestTask* task = new TestTask("UnhandledTask", true, kTaskCatching, nullptr);
+            OSH_resumeTask(task->getTaskIndex());
+            OSH_sleep(10000);
+        },
+        "task failed");
+}
