@@ -1,8 +1,8 @@
 #include "HelvikBase/DisplayMailSink.h"
 
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/mail/ProcessMailLinks.h"
-#include "ZelGeneral/mail/ProcessMailReceiver.h"
+#include "ZelGeneral/can/ProcessMailLinks.h"
+#include "ZelGeneral/can/ProcessMailReceiver.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 

@@ -4,11 +4,11 @@
 #include <thread>
 
 #include "HelvikBase/DisplayMailSink.h"
+#include "ZelGeneral/can/ProcessMailFrames.h"
+#include "ZelGeneral/can/ProcessMailSender.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
-#include "ZelGeneral/mail/ProcessMailFrames.h"
-#include "ZelGeneral/mail/ProcessMailSender.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"

@@ -9,8 +9,8 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneral/database/OutputTimeoutEvent.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
-#include "ZelGeneral/exception/OutputTimeoutEvent.h"
 #include "support/FailedChecks.h"
 #include "support/LocalOnlyEventRegistry.h"
 

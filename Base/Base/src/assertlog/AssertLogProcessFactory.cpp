@@ -2,13 +2,13 @@
 
 #include <atomic>
 
+#include "Base/ILogHeaderSource.h"
 #include "Base/assertlog/AssertLogBin.h"
+#include "Base/assertlog/AssertLogFileService.h"
 #include "Base/assertlog/AssertLogMailHandler.h"
 #include "Base/assertlog/AssertLogProcess.h"
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
-#include "Base/ILogHeaderSource.h"
-#include "Base/assertlog/AssertLogFileService.h"
 #include "Base/logfileservice/OfferLogFiles.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -20,8 +20,8 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/datastorage/DatabaseExceptions.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
+#include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/log/SingletonLogService.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/process/MailServer.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::assertlog::AssertLogFileService>)

@@ -1,15 +1,15 @@
 #include "Base/autolog/AutoLogServiceFactory.h"
 
 #include "Base/autolog/AutoLog.h"
-#include "Base/autolog/AutoLogProcess.h"
 #include "Base/autolog/AutoLogFileService.h"
+#include "Base/autolog/AutoLogProcess.h"
 #include "Base/logfileservice/OfferLogFiles.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IMailService.h"
+#include "ZelGeneral/event/MailEventFactory.h"
 #include "ZelGeneral/log/SingletonLogService.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(zel::service::ServiceAvailableEvent<zel::autolog::AutoLogFileService>)
 

@@ -6,8 +6,8 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanAccess.h"
-#include "ZelGeneral/mail/ProcessMailReceiver.h"
-#include "ZelGeneral/mail/ProcessMailSender.h"
+#include "ZelGeneral/can/ProcessMailReceiver.h"
+#include "ZelGeneral/can/ProcessMailSender.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "ZelGeneral/database/DbParamOrder.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
+#include "ZelGeneral/event/MailEventFactory.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 
 typedef zel::mail::ZelMailEvent<ZelTimerMail, ZelTimerMail::kMessageId> SimulatorTimerEvent;

@@ -11,8 +11,8 @@
 #include "Base/assertlog/IAssertLog.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/mail/StringMail.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
 
 namespace zel {
 namespace assertlog {

@@ -16,7 +16,7 @@
 #include "Base/logfileservice/ILogFileExporter.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 
 namespace zel {
 namespace autolog {

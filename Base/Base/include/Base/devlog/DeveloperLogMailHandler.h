@@ -11,7 +11,7 @@
 #include "Base/devlog/IDeveloperLog.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 
 namespace zel {

@@ -10,9 +10,9 @@
 #include "KMEvents/KMExternalMiscEvents.h"
 #include "Operator/KMKeyEvents.h"
 #include "Operator/KeyMail.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
+#include "ZelGeneral/event/MailEventFactory.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
 
 namespace km {
 

@@ -3,6 +3,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Alloc/AllocationMails.h"
+#include "Alloc/RigCommonAllocationMail.h"
 #include "AutoShutDown/OperatorActivityEvents.h"
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/CmdButtonMail.h"
@@ -16,7 +17,6 @@
 #include "QuorSystem/MailToEventTransformerProcess.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "Alloc/RigCommonAllocationMail.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
@@ -24,11 +24,11 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "ZelGeneral/event/MailEventFactory.h"
+#include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/log/SingletonLogService.h"
-#include "ZelGeneral/mail/MailEventFactory.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/mail/ZelMailEvent.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/thread/IMailBox.h"
 

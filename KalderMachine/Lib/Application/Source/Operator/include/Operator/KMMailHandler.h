@@ -19,8 +19,8 @@
 
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/IMailService.h"
-#include "ZelGeneral/mail/MailEvent.h"
-#include "ZelGeneral/mail/SingleMailHandler.h"
+#include "ZelGeneral/event/MailEvent.h"
+#include "ZelGeneral/event/SingleMailHandler.h"
 
 namespace km {
 

@@ -1,0 +1,267 @@
+#include "ZelGeneral/process/ZelProcessBase.h"
+
+#include <exception>
+#include <vector>
+
+#include "Hw/ZelMutex.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelGeneral/crashdump/CrashDumpMarker.h"
+#include "ZelGeneral/exception/IExceptionHandler.h"
+#include "ZelGeneral/exception/SafetyActuationConfiguration.h"
+#include "ZelGeneral/mail/Message.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
+
+namespace {
+
+typedef ZelMap<ProcessIdent, ZelProcessBase*> ProcessList;
+
+constexpr std::uint32_t kProcessIdleSleep = 10000;
+constexpr std::uint32_t kRetryPause = 100;
+
+// Never destroyed: process threads may use them until the very end.
+ZelMutex& processListMutex()
+{
+    static ZelMutex* const mutex = new ZelMutex("ZelProcessBase::ProcessList");
+    return *mutex;
+}
+
+ProcessList*& processList()
+{
+    static ProcessList* list = nullptr;
+    return list;
+}
+
+class ListLock {
+public:
+    ListLock() { processListMutex().lock(); }
+    ~ListLock() { processListMutex().unlock(); }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+};
+
+const char* processNameOrDefault(const char* name)
+{
+    return name != nullptr ? name : "NoName";
+}
+
+} // namespace
+
+ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t instance, std::int32_t priority,
+                               std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
+                               zel::exception::IExceptionHandler* handler, bool startLater,
+                               const zel::exception::ISafetyActuationConfiguration& configuration)
+    : m_ident(),
+      m_mailbox(mailboxSize, name),
+      m_taskIndex(0),
+      m_name(processNameOrDefault(name)),
+      m_subscriptions(),
+      m_handler(handler),
+      m_catchExceptions(configuration.getFirstFlag())
+{
+    MailServer* server = MailServer::instance();
+    m_ident = ProcessIdent(processId, instance, currentModuleIndex());
+    server->registerProcess(m_ident, m_mailbox.getHandle());
+    createTask(priority, stackSize, startLater);
+    enterProcessList();
+}
+
+ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t priority, std::uint32_t stackSize,
+                               std::int32_t mailboxSize, const char* name,
+                               zel::exception::IExceptionHandler* handler, bool startLater,
+                               const zel::exception::ISafetyActuationConfiguration& configuration)
+    : ZelProcessBase(processId, 0, priority, stackSize, mailboxSize, name, handler, startLater, configuration)
+{
+}
+
+ZelProcessBase::ZelProcessBase(std::int32_t priority, std::uint32_t stackSize, const char* name,
+                               zel::exception::IExceptionHandler* handler, bool startLater,
+                               const zel::exception::ISafetyActuationConfiguration& configuration)
+    : m_ident(),
+      m_mailbox(0),
+      m_taskIndex(0),
+      m_name(processNameOrDefault(name)),
+      m_subscriptions(),
+      m_handler(handler),
+      m_catchExceptions(configuration.getFirstFlag())
+{
+    MailServer::instance();
+    ProcessMap::instance();
+    createTask(priority, stackSize, startLater);
+    enterProcessList();
+}
+
+ZelProcessBase::~ZelProcessBase() = default;
+
+void ZelProcessBase::createTask(std::int32_t priority, std::uint32_t stackSize, bool startLater)
+{
+    m_taskIndex = OSH_createTask(m_name.c_str(), &ZelProcessBase::taskEntry, priority, stackSize, this, startLater);
+}
+
+void ZelProcessBase::enterProcessList()
+{
+    ListLock lock;
+    ProcessList*& list = processList();
+    if (list == nullptr) {
+        list = new ProcessList(kProcessListCapacity);
+    }
+    list->insert(m_ident, this);
+}
+
+void ZelProcessBase::taskEntry(void* data)
+{
+    static_cast<ZelProcessBase*>(data)->threadBody();
+}
+
+void ZelProcessBase::threadBody()
+{
+    CrashDumpMarker::installFaultHook();
+    if (!m_catchExceptions) {
+        try {
+            run();
+        } catch (...) {
+            CrashDumpMarker::write();
+            throw;
+        }
+        return;
+    }
+    if (m_handler == nullptr) {
+        m_handler = zel::exception::defaultExceptionHandler();
+    }
+    const zel::exception::ThreadInfo info(m_name, m_ident);
+    try {
+        run();
+    } catch (const std::exception& exception) {
+        zel::exception::rethrowWithoutHandler(m_handler);
+        m_handler->handle(info, exception);
+    } catch (...) {
+        zel::exception::rethrowWithoutHandler(m_handler);
+        m_handler->handle(info);
+    }
+    afterRun();
+}
+
+void ZelProcessBase::afterRun()
+{
+    for (;;) {
+        if (m_mailbox.exists()) {
+            ZelMail dropped;
+            m_mailbox.receive(dropped);
+        } else {
+            OSH_sleep(kProcessIdleSleep);
+        }
+    }
+}
+
+void ZelProcessBase::resume() { OSH_resumeTask(m_taskIndex); }
+
+void ZelProcessBase::setPriority(std::int32_t priority) { OSH_setTaskPriority(m_taskIndex, priority); }
+
+void ZelProcessBase::receive(ZelMail& mail) { m_mailbox.receive(mail); }
+
+bool ZelProcessBase::receiveTimeout(ZelMail& mail, std::uint32_t milliseconds)
+{
+    return m_mailbox.receiveTimeout(mail, milliseconds);
+}
+
+bool ZelProcessBase::tryReceive(ZelMail& mail) { return m_mailbox.tryReceive(mail); }
+
+ZelMail ZelProcessBase::makeMail() const
+{
+    return ZelMail(m_ident.getProcessId(), m_ident.getInstance());
+}
+
+void ZelProcessBase::send(const ProcessIdent& receiver, const Message& message)
+{
+    ZelMail mail = makeMail();
+    MailServer::instance()->send(receiver, message.toMail(mail));
+}
+
+bool ZelProcessBase::sendTimeout(const ProcessIdent& receiver, const Message& message, std::uint32_t milliseconds)
+{
+    ZelMail mail = makeMail();
+    return MailServer::instance()->sendTimeout(receiver, message.toMail(mail), milliseconds);
+}
+
+void ZelProcessBase::sendUrgent(const ProcessIdent& receiver, const Message& message)
+{
+    ZelMail mail = makeMail();
+    MailServer::instance()->sendUrgent(receiver, message.toMail(mail));
+}
+
+bool ZelProcessBase::sendUrgentTimeout(const ProcessIdent& receiver, const Message& message,
+                                       std::uint32_t milliseconds)
+{
+    ZelMail mail = makeMail();
+    return MailServer::instance()->sendUrgentTimeout(receiver, message.toMail(mail), milliseconds);
+}
+
+bool ZelProcessBase::trySend(const ProcessIdent& receiver, const Message& message)
+{
+    ZelMail mail = makeMail();
+    return MailServer::instance()->trySend(receiver, message.toMail(mail));
+}
+
+bool ZelProcessBase::trySendUrgent(const ProcessIdent& receiver, const Message& message)
+{
+    ZelMail mail = makeMail();
+    return MailServer::instance()->trySendUrgent(receiver, message.toMail(mail));
+}
+
+void ZelProcessBase::subscribe(std::int32_t messageId)
+{
+    ListLock lock;
+    m_subscriptions.addTail(messageId);
+}
+
+bool ZelProcessBase::isSubscribed(std::int32_t messageId) const
+{
+    ZelList<std::int32_t>::Position position = nullptr;
+    return m_subscriptions.find(messageId, position);
+}
+
+ZelProcessBase* ZelProcessBase::findProcess(const ProcessIdent& ident)
+{
+    ListLock lock;
+    const ProcessList* list = processList();
+    ZelProcessBase* const* process = list != nullptr ? list->findValue(ident) : nullptr;
+    return process != nullptr ? *process : nullptr;
+}
+
+void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Message& message,
+                                       std::uint32_t maxWaitMs)
+{
+    std::vector<ProcessIdent> pending;
+    {
+        ListLock lock;
+        const ProcessList* list = processList();
+        if (list == nullptr) {
+            return;
+        }
+        for (long i = 0; i < list->getCount(); ++i) {
+            const ProcessIdent& ident = list->getKeyAt(i);
+            const ZelProcessBase* process = list->getValueAt(i);
+            if (ident != excluded && process != nullptr && process->isSubscribed(message.getMessageId())) {
+                pending.push_back(ident);
+            }
+        }
+    }
+    for (std::uint32_t waited = 0;; waited += kRetryPause) {
+        for (auto it = pending.begin(); it != pending.end();) {
+            ZelMail mail(it->getProcessId(), it->getInstance());
+            it = MailServer::instance()->trySendUrgent(*it, message.toMail(mail)) ? pending.erase(it) : it + 1;
+        }
+        if (pending.empty() || waited >= maxWaitMs) {
+            break;
+        }
+        OSH_sleep(kRetryPause);
+    }
+    for (const ProcessIdent& ident : pending) {
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
+    }
+}

@@ -1,0 +1,114 @@
+#include "ZelGeneral/task/Task.h"
+
+#include <exception>
+
+#include "Hw/ZelMutex.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/ZelMap.h"
+#include "ZelGeneral/crashdump/CrashDumpMarker.h"
+#include "ZelGeneral/exception/IExceptionHandler.h"
+#include "ZelGeneral/exception/SafetyActuationConfiguration.h"
+
+namespace {
+
+constexpr std::uint32_t kTaskIdleSleep = 10000;
+
+struct TaskTable {
+    ZelMutex mutex{"TaskTable"};
+    ZelMap<std::int32_t, Task*> tasks;
+};
+
+// Never destroyed: task threads may look into it until the very end.
+TaskTable& taskTable()
+{
+    static TaskTable* const table = new TaskTable();
+    return *table;
+}
+
+class TableLock {
+public:
+    TableLock() : m_table(taskTable()) { m_table.mutex.lock(); }
+    ~TableLock() { m_table.mutex.unlock(); }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
+    ZelMap<std::int32_t, Task*>& tasks() { return m_table.tasks; }
+
+private:
+    TaskTable& m_table;
+};
+
+} // namespace
+
+Task::Task(zel::exception::IExceptionHandler* handler,
+           const zel::exception::ISafetyActuationConfiguration& configuration)
+    : m_taskIndex(0), m_mailbox(nullptr), m_handler(handler), m_catchExceptions(configuration.getFirstFlag())
+{
+    TableLock lock;
+    if (lock.tasks().getCapacity() == 0) {
+        lock.tasks().reserve(kTableCapacity);
+    }
+}
+
+Task::~Task() = default;
+
+void Task::afterRun()
+{
+    for (;;) {
+        OSH_sleep(kTaskIdleSleep);
+    }
+}
+
+void Task::registerTask(std::int32_t taskIndex)
+{
+    m_taskIndex = taskIndex;
+    TableLock lock;
+    lock.tasks()[taskIndex] = this;
+}
+
+void Task::setPriority(std::int32_t priority)
+{
+    if (m_taskIndex != 0) {
+        OSH_setTaskPriority(m_taskIndex, priority);
+    }
+}
+
+void Task::taskEntry(void* data)
+{
+    static_cast<Task*>(data)->threadBody();
+}
+
+Task* Task::findTask(std::int32_t taskIndex)
+{
+    TableLock lock;
+    Task* const* task = lock.tasks().findValue(taskIndex);
+    return task != nullptr ? *task : nullptr;
+}
+
+void Task::threadBody()
+{
+    CrashDumpMarker::installFaultHook();
+    if (!m_catchExceptions) {
+        try {
+            run();
+        } catch (...) {
+            CrashDumpMarker::write();
+            throw;
+        }
+        return;
+    }
+    if (m_handler == nullptr) {
+        m_handler = zel::exception::defaultExceptionHandler();
+    }
+    const zel::exception::ThreadInfo info(OSH_getTaskName(m_taskIndex), ProcessIdent());
+    try {
+        run();
+    } catch (const std::exception& exception) {
+        zel::exception::rethrowWithoutHandler(m_handler);
+        m_handler->handle(info, exception);
+    } catch (...) {
+        zel::exception::rethrowWithoutHandler(m_handler);
+        m_handler->handle(info);
+    }
+    afterRun();
+}

@@ -1,0 +1,27 @@
+// DbCanLink: what the database takes from the CAN functions, which install
+// it when the program starts: the bus access of the configurations' frames
+// (where none was set with Configuration::setCanAccess) and the maker of a
+// stand-alone database's CAN service. Empty while none is installed; the
+// database then reports a failed check where it would have used it.
+#ifndef ZELGENERAL_DATABASE_DBCANLINK_H
+#define ZELGENERAL_DATABASE_DBCANLINK_H
+
+#include <memory>
+
+class ICanAccess;
+
+namespace zel {
+namespace can {
+class ICanService;
+}
+} // namespace zel
+
+struct DbCanLink {
+    ICanAccess* bus;
+    std::shared_ptr<zel::can::ICanService> (*makeService)(const char* name);
+};
+
+void installDbCanLink(const DbCanLink& link);
+const DbCanLink& dbCanLink();
+
+#endif

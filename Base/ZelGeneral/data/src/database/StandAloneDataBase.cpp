@@ -1,0 +1,598 @@
+#include "ZelGeneral/database/StandAloneDataBase.h"
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "Hw/os_shell_time.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/ByteOrder.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/DataBaseValue.h"
+#include "ZelGeneral/database/DbCanLink.h"
+#include "ZelGeneral/database/ZelDataBaseImage.h"
+
+namespace {
+
+constexpr std::uint32_t kLoadPause = 5;
+
+std::atomic<long> s_instanceCounter{0};
+
+void reportId(int line, std::int32_t id) { DebugInfo::reportAssertValue(__FILE__, line, id); }
+
+void reportIdAnd(int line, std::int32_t id, std::int32_t other)
+{
+    DebugInfo::reportAssertFormatted(__FILE__, line, "%ld, %ld", static_cast<long>(id), static_cast<long>(other));
+}
+
+const zel::IModuleInfo& dataBaseOwnModule() { return *ModuleInfoProvider::instance()->getModuleInfo(); }
+
+std::shared_ptr<zel::can::ICanService> makeStandAloneCanService()
+{
+    const DbCanLink& link = dbCanLink();
+    if (link.makeService == nullptr) {
+        DebugInfo::reportAssert(__FILE__, __LINE__);
+        return nullptr;
+    }
+    return link.makeService("StandAlongDataBase");
+}
+
+// Runs the access on the entry's item under the mutex when the lookup gave
+// 0; false otherwise. The entry is taken by reference: the lookup, another
+// argument of the same call, fills it in.
+template <class Access>
+bool withItem(int lookUp, DbTableItemSA* const& entry, ZelMutexBase& mutex, Access access)
+{
+    if (lookUp != DB_READ_DONE) {
+        return false;
+    }
+    MutexLock lock(mutex);
+    return access(*entry->item);
+}
+
+} // namespace
+
+StandAloneDataBase::InstanceCount::InstanceCount() { ++s_instanceCounter; }
+
+StandAloneDataBase::InstanceCount::~InstanceCount() { --s_instanceCounter; }
+
+long StandAloneDataBase::InstanceCount::get() const { return s_instanceCounter.load(); }
+
+StandAloneDataBase::StandAloneDataBase(IDataBaseTable* table, zel::memory::IMemory* nvMemory)
+    : m_canLogging(false),
+      m_mutex("StandAloneDataBase.m_mutex"),
+      m_fileMutex("StandAloneDataBase.m_fileMutex"),
+      m_pDbTable(table),
+      m_ram(),
+      m_pNvRam(nvMemory),
+      m_canService(makeStandAloneCanService()),
+      m_items(),
+      m_instanceCount()
+{
+    if (m_instanceCount.get() > 1) {
+        throw zel::assert::AssertLessEqualFailure<long>(__FILE__, __LINE__, "StandAloneDataBase::m_instanceCounter",
+                                                        m_instanceCount.get(), 1);
+    }
+    zel::assert::assertNotNull(m_pDbTable, "StandAloneDataBase::m_pDbTable", __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pNvRam, "StandAloneDataBase::pNvRam", __FILE__, __LINE__);
+
+    const std::int32_t signature = m_pNvRam->allocate(4, 1, nullptr);
+    unsigned char stored[4] = {};
+    m_pNvRam->readElement(signature, stored, 0);
+    const std::int32_t checkSum = m_pDbTable->getCheckSum();
+    const bool reset = static_cast<std::int32_t>(zel::bytes::load32(stored)) != checkSum;
+    if (reset) {
+        m_pNvRam->clear();
+    }
+    if (createItems(reset) && reset) {
+        zel::bytes::store32(stored, static_cast<std::uint32_t>(checkSum));
+        m_pNvRam->writeElement(signature, stored, 0);
+    }
+}
+
+StandAloneDataBase::~StandAloneDataBase() = default;
+
+bool StandAloneDataBase::createItems(bool reset)
+{
+    m_items.reserve(m_pDbTable->getItemCount());
+    const std::int32_t unit = dataBaseOwnModule().getModuleIndex();
+    for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
+        if (row.id == DataBaseIdent::kNoId) {
+            reportId(__LINE__, row.id);
+            return false;
+        }
+        DbTableItemSA& entry = m_items[row.id];
+        entry = DbTableItemSA{nullptr, row.numberOfItems, DB_KIND_NONE};
+        entry.type = row.type;
+        zel::memory::IMemory* memory = row.memType == 0 || row.memType == 2 ? m_pNvRam : &m_ram;
+        entry.item = std::make_shared<DbItem>(row, unit, reset, true, true, memory, m_canService.get());
+    }
+    return true;
+}
+
+bool StandAloneDataBase::indexValid(const DbTableItemSA& entry, std::int32_t index)
+{
+    if (entry.type == DB_KIND_STRING || entry.type == DB_KIND_STRING_UC) {
+        return index == 0;
+    }
+    return index >= 0 && index < entry.numberOfItems;
+}
+
+DbTableItemSA* StandAloneDataBase::entryOf(std::int32_t id, int line)
+{
+    DbTableItemSA* entry = m_items.findValue(id);
+    if (entry == nullptr) {
+        reportId(line, id);
+    }
+    return entry;
+}
+
+int StandAloneDataBase::lookUpElement(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line)
+{
+    DbTableItemSA* found = entryOf(key.id, line);
+    if (found == nullptr) {
+        return DB_READ_UNKNOWN_ID;
+    }
+    if (found->type != kind) {
+        reportId(line, key.id);
+        return DB_READ_WRONG_KIND;
+    }
+    if (!indexValid(*found, key.index)) {
+        reportIdAnd(line, key.id, key.index);
+        return DB_READ_BAD_INDEX;
+    }
+    if (!found->item) {
+        reportId(line, key.id);
+        return DB_READ_UNKNOWN_ID;
+    }
+    entry = found;
+    return DB_READ_DONE;
+}
+
+int StandAloneDataBase::lookUpVector(const DataBaseIdent& key, std::int32_t kind, long count, DbTableItemSA*& entry,
+                                     int line)
+{
+    DbTableItemSA* found = entryOf(key.id, line);
+    if (found == nullptr) {
+        return DB_READ_UNKNOWN_ID;
+    }
+    if (count != found->numberOfItems) {
+        reportIdAnd(line, key.id, static_cast<std::int32_t>(count));
+        return DB_READ_BAD_SIZE;
+    }
+    if (found->type != kind) {
+        reportId(line, key.id);
+        return DB_READ_WRONG_KIND;
+    }
+    if (!found->item) {
+        reportId(line, key.id);
+        return DB_READ_UNKNOWN_ID;
+    }
+    entry = found;
+    return DB_READ_DONE;
+}
+
+int StandAloneDataBase::lookUpText(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line)
+{
+    DbTableItemSA* found = entryOf(key.id, line);
+    if (found == nullptr) {
+        return DB_READ_UNKNOWN_ID;
+    }
+    if (found->type != kind) {
+        reportIdAnd(line, key.id, kind);
+        return DB_READ_WRONG_KIND;
+    }
+    if (!found->item) {
+        reportId(line, key.id);
+        return DB_READ_UNKNOWN_ID;
+    }
+    entry = found;
+    return DB_READ_DONE;
+}
+
+bool StandAloneDataBase::getVariable(DataBaseVariable& out, std::int32_t id, std::int32_t, std::int32_t kind,
+                                     bool& writable)
+{
+    DbTableItemSA* entry = m_items.findValue(id);
+    if (entry == nullptr) {
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d does not exist", id);
+        return false;
+    }
+    if (entry->type != kind) {
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d wrong type", id);
+        return false;
+    }
+    if (!entry->item) {
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d item error", id);
+        return false;
+    }
+    out.set(entry->numberOfItems, entry->item.get(), &m_mutex);
+    writable = true;
+    return true;
+}
+
+void StandAloneDataBase::disconnectModule(std::int32_t) {}
+
+void StandAloneDataBase::setCanLogging(bool on) { m_canLogging = on; }
+
+void StandAloneDataBase::addModuleListener(ProcessIdent) {}
+
+void StandAloneDataBase::setModuleConnected(HwUnitNo, bool) {}
+
+void StandAloneDataBase::setDWordVector(const ZelVector<std::uint32_t>& values, const DataBaseIdent& key,
+                                        bool checkLimits, bool)
+{
+    DbTableItemSA* entry = nullptr;
+    ZelVector<std::uint32_t> copy(values);
+    withItem(lookUpVector(key, DB_KIND_DWORD, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setDWordVector(copy, checkLimits, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setDoubleVector(const ZelVector<double>& values, const DataBaseIdent& key, bool checkLimits,
+                                         bool)
+{
+    DbTableItemSA* entry = nullptr;
+    ZelVector<double> copy(values);
+    withItem(lookUpVector(key, DB_KIND_DOUBLE, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setDoubleVector(copy, checkLimits, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setFloat(float value, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setFloat(value, key.index, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setDWord(std::uint32_t value, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpElement(key, DB_KIND_DWORD, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setDWord(value, key.index, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setString(const ZelString& text, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpText(key, DB_KIND_STRING, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setString(text, 0, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setStringUC(const ZelStringUC& text, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpText(key, DB_KIND_STRING_UC, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setStringUC(text, 0, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key,
+                                       bool checkLimits, bool)
+{
+    DbTableItemSA* entry = nullptr;
+    ZelVector<std::int32_t> copy(values);
+    withItem(lookUpVector(key, DB_KIND_LONG, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setLongVector(copy, checkLimits, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
+                                        bool)
+{
+    DbTableItemSA* entry = nullptr;
+    ZelVector<float> copy(values);
+    withItem(lookUpVector(key, DB_KIND_FLOAT, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setFloatVector(copy, checkLimits, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool)
+{
+    DbTableItemSA* entry = nullptr;
+    ZelVector<bool> copy(values);
+    withItem(lookUpVector(key, DB_KIND_BOOL, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setBoolVector(copy, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setWordVector(const ZelVector<std::uint16_t>& values, const DataBaseIdent& key,
+                                       bool checkLimits, bool)
+{
+    DbTableItemSA* entry = nullptr;
+    ZelVector<std::uint16_t> copy(values);
+    withItem(lookUpVector(key, DB_KIND_WORD, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setWordVector(copy, checkLimits, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setWord(std::uint16_t value, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpElement(key, DB_KIND_WORD, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setWord(value, key.index, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setDouble(const double& value, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpElement(key, DB_KIND_DOUBLE, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setDouble(value, key.index, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setLong(std::int32_t value, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpElement(key, DB_KIND_LONG, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setLong(value, key.index, false, false);
+        return true;
+    });
+}
+
+void StandAloneDataBase::setBool(bool value, const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    withItem(lookUpElement(key, DB_KIND_BOOL, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        item.setBool(value, key.index, false, false);
+        return true;
+    });
+}
+
+bool StandAloneDataBase::getDoubleVector(ZelVector<double>& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpVector(key, DB_KIND_DOUBLE, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDoubleVector(out); });
+}
+
+bool StandAloneDataBase::getDWordVector(ZelVector<std::uint32_t>& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpVector(key, DB_KIND_DWORD, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDWordVector(out); });
+}
+
+bool StandAloneDataBase::getDWord(std::uint32_t& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpElement(key, DB_KIND_DWORD, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDWord(out, key.index); });
+}
+
+bool StandAloneDataBase::getFloat(float& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getFloat(out, key.index); });
+}
+
+bool StandAloneDataBase::getString(ZelString& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpText(key, DB_KIND_STRING, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) {
+        std::int32_t position = 0;
+        return item.getString(out, position);
+    });
+}
+
+bool StandAloneDataBase::getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpText(key, DB_KIND_STRING_UC, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) {
+        std::int32_t position = 0;
+        return item.getStringUC(out, position);
+    });
+}
+
+bool StandAloneDataBase::getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpVector(key, DB_KIND_LONG, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getLongVector(out); });
+}
+
+bool StandAloneDataBase::getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpVector(key, DB_KIND_FLOAT, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getFloatVector(out); });
+}
+
+bool StandAloneDataBase::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpVector(key, DB_KIND_BOOL, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getBoolVector(out); });
+}
+
+bool StandAloneDataBase::getWordVector(ZelVector<std::uint16_t>& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpVector(key, DB_KIND_WORD, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getWordVector(out); });
+}
+
+bool StandAloneDataBase::getWord(std::uint16_t& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpElement(key, DB_KIND_WORD, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getWord(out, key.index); });
+}
+
+bool StandAloneDataBase::getDouble(double& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpElement(key, DB_KIND_DOUBLE, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDouble(out, key.index); });
+}
+
+bool StandAloneDataBase::getLong(std::int32_t& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpElement(key, DB_KIND_LONG, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getLong(out, key.index); });
+}
+
+bool StandAloneDataBase::getBool(bool& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpElement(key, DB_KIND_BOOL, entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getBool(out, key.index); });
+}
+
+void StandAloneDataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail)
+{
+    DbTableItemSA* entry = entryOf(key.id, __LINE__);
+    if (entry == nullptr) {
+        return;
+    }
+    if (!indexValid(*entry, key.index) || entry->type == DB_KIND_NONE || !entry->item) {
+        reportIdAnd(__LINE__, key.id, key.index);
+        return;
+    }
+    MutexLock lock(m_mutex);
+    entry->item->subscribe(process, key.index, always, mail);
+}
+
+void StandAloneDataBase::unsubscribe(const ProcessIdent& process, const DataBaseIdent& key, bool mail)
+{
+    DbTableItemSA* entry = entryOf(key.id, __LINE__);
+    if (entry == nullptr) {
+        return;
+    }
+    if (!indexValid(*entry, key.index) || entry->type == DB_KIND_NONE || !entry->item) {
+        reportIdAnd(__LINE__, key.id, key.index);
+        return;
+    }
+    MutexLock lock(m_mutex);
+    entry->item->unsubscribe(process, key.index, mail);
+}
+
+bool StandAloneDataBase::isWritable(const DataBaseIdent&) { return true; }
+
+bool StandAloneDataBase::isSettable(const DataBaseIdent&) { return true; }
+
+bool StandAloneDataBase::isValid(const DataBaseIdent& key)
+{
+    const DbTableItemSA* entry = entryOf(key.id, __LINE__);
+    return entry != nullptr && indexValid(*entry, key.index);
+}
+
+std::int32_t StandAloneDataBase::getNumberOfItems(const DataBaseIdent& key)
+{
+    const DbTableItemSA* entry = entryOf(key.id, __LINE__);
+    return entry != nullptr ? entry->numberOfItems : 0;
+}
+
+std::int32_t StandAloneDataBase::getType(const DataBaseIdent& key)
+{
+    const DbTableItemSA* entry = entryOf(key.id, __LINE__);
+    return entry != nullptr ? entry->type : DB_KIND_NONE;
+}
+
+std::int32_t StandAloneDataBase::getStoragePlace(const DataBaseIdent&) { return dataBaseOwnModule().getModuleType(); }
+
+DbTableItemSA* StandAloneDataBase::imageEntry(const DataBaseTableItem& row)
+{
+    DbTableItemSA* entry = m_items.findValue(row.id);
+    if (entry == nullptr || entry->type == DB_KIND_NONE || !entry->item || !entry->item->isNonVolatile()) {
+        return nullptr;
+    }
+    return entry;
+}
+
+bool StandAloneDataBase::saveImage(ZelDataBaseImage& image)
+{
+    MutexLock fileLock(m_fileMutex);
+    for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
+        DbTableItemSA* entry = imageEntry(row);
+        if (entry == nullptr) {
+            continue;
+        }
+        MutexLock lock(m_mutex);
+        for (std::int32_t index = 0; index < entry->numberOfItems; ++index) {
+            DataBaseValue value;
+            value.type = entry->type;
+            entry->item->getRaw(value.value, index);
+            image.setValue(DataBaseIdent(row.id, DataBaseIdent::kOwnUnitAtConstruction, index, nullptr, m_pDbTable),
+                           value);
+        }
+    }
+    return true;
+}
+
+bool StandAloneDataBase::loadImage(ZelDataBaseImage& image)
+{
+    MutexLock fileLock(m_fileMutex);
+    for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
+        DbTableItemSA* entry = imageEntry(row);
+        if (entry == nullptr) {
+            continue;
+        }
+        const std::int32_t count = entry->numberOfItems;
+        std::vector<DataBaseValue> values(static_cast<std::size_t>(count > 0 ? count : 0));
+        bool lastFound = false;
+        for (std::int32_t index = 0; index < count; ++index) {
+            lastFound = image.getValue(
+                DataBaseIdent(row.id, DataBaseIdent::kOwnUnitAtConstruction, index, nullptr, m_pDbTable),
+                values[static_cast<std::size_t>(index)]);
+        }
+        if (!lastFound) {
+            continue;
+        }
+        {
+            MutexLock lock(m_mutex);
+            if (count == 1) {
+                entry->item->setRaw(values[0].value, 0, true);
+            } else {
+                std::vector<unsigned char> cells(values.size() * DataBaseValue::kValueBytes);
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    std::memcpy(&cells[i * DataBaseValue::kValueBytes], values[i].value, DataBaseValue::kValueBytes);
+                }
+                entry->item->setRawElements(cells.data(), count, true);
+            }
+        }
+        OSH_sleep(kLoadPause);
+    }
+    return true;
+}
+
+bool StandAloneDataBase::isUp() { return true; }
+
+std::uint32_t StandAloneDataBase::getTimeSinceChange(const DataBaseIdent& key)
+{
+    DbTableItemSA* entry = nullptr;
+    std::uint32_t age = 0;
+    withItem(lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        age = item.getAge(key.index);
+        return true;
+    });
+    return age;
+}
+
+void StandAloneDataBase::setReadRetries(std::int32_t) {}
+
+void StandAloneDataBase::setLoadPause(std::int32_t) {}
+
+void StandAloneDataBase::setBlockLoad(bool) {}
