@@ -1,5 +1,6 @@
 #include "HelvikBase/TestProcess.h"
 
+#include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/CustomIO.h"
@@ -29,9 +30,6 @@ constexpr std::int32_t kNoId = -1;
 const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126, 127, 27, 28};
 const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
                                           11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
-
-const std::int32_t kPowIoDigitalCodes1[] = {290, 301, 295, 296, 307, 313, 308, 302};
-const std::int32_t kPowIoDigitalCodes2[] = {287, 289, 284, 292};
 
 const std::int32_t kPwmIoGroup1Codes[] = {285, 287, 286, 291, 299, 284, 307, 292,
                                           319, 300, 327, 312, 320, 335, 328, 336};
@@ -357,12 +355,12 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
             net.getIoDccm(unit).setDigitalInput(position, value ? 1 : 0);
         }
     } else if (ioType == VoPowIoDigitalIn) {
-        const std::int32_t first = positionIn(kPowIoDigitalCodes1, code);
-        const std::int32_t second = positionIn(kPowIoDigitalCodes2, code);
+        const std::int32_t first = positionIn(powio::kPowerChannels, code);
+        const std::int32_t second = positionIn(powio::kPwmChannels, code);
         if (first >= 0) {
             net.getPowIo(unit).setDigitalInput(first, value ? 1 : 0);
         } else if (second >= 0) {
-            net.getPowIo(unit).setDigitalInput(second + 8, value ? 1 : 0);
+            net.getPowIo(unit).setDigitalInput(second + powio::kPowerOutputs, value ? 1 : 0);
         }
     } else if (ioType == VoPwmIoPWMAsDigitalIn || ioType == VoPwmIoAnalogInAsDigitalIn) {
         const bool first = ioType == VoPwmIoPWMAsDigitalIn;

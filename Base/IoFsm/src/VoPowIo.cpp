@@ -1,17 +1,18 @@
 #include "IoFsm/VoPowIo.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/PowIoLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
 
-constexpr std::uint16_t kPowIoDiginPdo = 3;
-constexpr std::uint16_t kPowIoOut1Pdo = 4;
-constexpr std::uint16_t kPowIoOut2Pdo = 6;
-constexpr std::uint16_t kPowIoReportPdo = 9;
-constexpr std::uint16_t kPowIoPollPdo = 10;
+constexpr std::uint16_t kPowIoDiginPdo = powio::kDigitalInFunction;
+constexpr std::uint16_t kPowIoOut1Pdo = powio::kOut1Function;
+constexpr std::uint16_t kPowIoOut2Pdo = powio::kOut2Function;
+constexpr std::uint16_t kPowIoReportPdo = powio::kReportFunction;
+constexpr std::uint16_t kPowIoPollPdo = powio::kPollFunction;
 
 ProcessIdent powIoOwnerIdent(IIoModuleOwner* process)
 {
