@@ -1,6 +1,6 @@
 #include "HelvikBase/MmiIoChannels.h"
 
-#include "BitFields.h"
+#include "Base/iomodules/FrameBits.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "HelvikBase/PowIoChannels.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -36,7 +37,7 @@ void PowIoDigitalIn::sendOnTrigger(std::int32_t trigger)
     frame.data[0] = frame.data[1] = 0;
     for (int input = 0; input < kInputs; ++input) {
         if (m_inputOn[input] && m_values[input] != 0) {
-            powio::setDigitalInput(frame.data, input);
+            setFrameBit(frame.data, input);
         }
     }
     m_transmission.sendOnTrigger(trigger);

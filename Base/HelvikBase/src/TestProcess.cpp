@@ -1,6 +1,7 @@
 #include "HelvikBase/TestProcess.h"
 
 #include "Base/iomodules/PowIoLayout.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/CustomIO.h"
@@ -31,9 +32,6 @@ const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126
 const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
                                           11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
 
-const std::int32_t kPwmIoGroup1Codes[] = {285, 287, 286, 291, 299, 284, 307, 292,
-                                          319, 300, 327, 312, 320, 335, 328, 336};
-const std::int32_t kPwmIoGroup2Codes[] = {289, 295, 303, 308, 311, 316, 323, 331};
 const std::int32_t kMmiIoDigital1Codes[] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
                                             306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
 const std::int32_t kMmiIoDigital2Codes[] = {298, 293};
@@ -294,7 +292,7 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
     } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
         net.getIoT2(unit).setEncoder(2, value);
     } else if (ioType == VoPwmIoCurrentAnalogIn || ioType == VoPwmIoVoltageAnalogIn) {
-        const std::int32_t position = positionIn(kPwmIoGroup2Codes, code);
+        const std::int32_t position = positionIn(pwmio::kAinChannels, code);
         if (position >= 0) {
             net.getPwmIo(unit).setAnalogInput(position, value);
         }
@@ -364,9 +362,9 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
         }
     } else if (ioType == VoPwmIoPWMAsDigitalIn || ioType == VoPwmIoAnalogInAsDigitalIn) {
         const bool first = ioType == VoPwmIoPWMAsDigitalIn;
-        const std::int32_t position = first ? positionIn(kPwmIoGroup1Codes, code) : positionIn(kPwmIoGroup2Codes, code);
+        const std::int32_t position = first ? positionIn(pwmio::kOutChannels, code) : positionIn(pwmio::kAinChannels, code);
         if (position >= 0) {
-            net.getPwmIo(unit).setDigitalInput(first ? position : position + 16, value ? 1 : 0);
+            net.getPwmIo(unit).setDigitalInput(first ? position : position + pwmio::kOutputs, value ? 1 : 0);
         }
     } else if (ioType == VoMmiIoDigitalIn) {
         const std::int32_t positions[] = {positionIn(kMmiIoDigital1Codes, code), positionIn(kMmiIoDigital2Codes, code),

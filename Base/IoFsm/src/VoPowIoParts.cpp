@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
@@ -234,7 +235,7 @@ long VoPowIoDigin::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(powio::digitalInputOf(buffer, i));
+        m_items[i].setRaw(frameBit(buffer, i));
     }
     return kLength;
 }

@@ -1,17 +1,18 @@
 #include "IoFsm/VoPwmIo.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
 
-constexpr std::uint16_t kPwmIoDiginPdo = 3;
-constexpr std::uint16_t kPwmIoOutPdo = 4;
-constexpr std::uint16_t kPwmIoAinPdo = 7;
-constexpr std::uint16_t kPwmIoReportPdo = 9;
-constexpr std::uint16_t kPwmIoPollPdo = 10;
+constexpr std::uint16_t kPwmIoDiginPdo = pwmio::kDigitalInFunction;
+constexpr std::uint16_t kPwmIoOutPdo = pwmio::kOutFunction;
+constexpr std::uint16_t kPwmIoAinPdo = pwmio::kAnalogInFunction;
+constexpr std::uint16_t kPwmIoReportPdo = pwmio::kReportFunction;
+constexpr std::uint16_t kPwmIoPollPdo = pwmio::kPollFunction;
 
 ProcessIdent pwmIoOwnerIdent(IIoModuleOwner* process)
 {

@@ -2,60 +2,21 @@
 // frames: what App downloads and writes is what the simulated module takes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "DecoderModuleRig.h"
+#include "AgreementRig.h"
 #include "HelvikBase/PowIo.h"
 #include "HelvikBase/PowIoChannels.h"
 #include "IoFsm/VoPowIo.h"
-#include "RecordingSdoDownload.h"
 
 namespace {
 
-using namespace fsmtest;
 using namespace iotest;
-
-struct PowIoPair : DecoderModuleRig<VoPowIo> {
-    PowIoPair() : DecoderModuleRig<VoPowIo>(221, {-66, -105, -106, -110, -111}) {}
-
-    VoPowIo& makeApp()
-    {
-        module = std::make_unique<VoPowIo>(this, net, moduleNumber, false, fsm.table, io.access(), &download);
-        module->setOutputSupervision(false);
-        return *module;
-    }
-    // App's configuration message in the simulated module's record buffer.
-    std::vector<std::uint8_t> downloadedRecord()
-    {
-        module->init();
-        EXPECT_EQ(1U, download.downloads.size());
-        EXPECT_EQ(PowIo::kInitObject, download.downloads.at(0).index);
-        std::vector<std::uint8_t> record(PowIo::kInitSize, 0);
-        const std::vector<unsigned char>& bytes = download.downloads.at(0).bytes;
-        std::copy(bytes.begin(), bytes.end(), record.begin());
-        return record;
-    }
-    CanMail lastFrame(std::uint16_t functionCode) const
-    {
-        const std::vector<DecFrame> all = frames(functionCode);
-        EXPECT_FALSE(all.empty()) << functionCode;
-        CanMail mail;
-        if (!all.empty()) {
-            mail.functionCode = functionCode;
-            mail.length = static_cast<std::uint16_t>(all.back().size());
-            std::copy(all.back().begin(), all.back().end(), mail.data);
-        }
-        return mail;
-    }
-
-    RecordingSdoDownload download;
-};
 
 TEST(PowIoAgreementTest, TheSimulatedModuleTakesAppsModesAndOutputs)
 {
-    PowIoPair pair;
+    agreementtest::AgreementRig<VoPowIo> pair(221, {-66, -105, -106, -110, -111});
     pair.analogOut(VoPowIoPowerPWM, 290, 0);      // POUT 1
     pair.digitalOut(VoPowIoDigitalOut, 302, 0);   // POUT 8
     pair.analogOut(VoPowIoCurrentPWM_3, 287, 1);  // PWM 1
@@ -63,7 +24,7 @@ TEST(PowIoAgreementTest, TheSimulatedModuleTakesAppsModesAndOutputs)
     pair.analogOut(VoPowIoHBridge_2_7_A, 286, 3); // H-bridge
     pair.digitalIn(VoPowIoDigitalIn, 301, 0);     // POUT 2
     VoPowIo& app = pair.makeApp();
-    const std::vector<std::uint8_t> record = pair.downloadedRecord();
+    const std::vector<std::uint8_t> record = pair.downloadedRecord(PowIo::kInitObject, PowIo::kInitSize);
 
     PowIoOut1 out1;
     PowIoOut2 out2;
@@ -103,10 +64,12 @@ TEST(PowIoAgreementTest, TheSimulatedModuleTakesAppsModesAndOutputs)
         pair.io.output(kOutFloatA).setFloat(c.hBridge, 3, false, false);
         pair.sent.clear();
         app.writeOutputs();
-        const CanMail frame1 = pair.lastFrame(powio::kOut1Function);
-        const CanMail frame2 = pair.lastFrame(powio::kOut2Function);
-        out1.receive(frame1);
-        out2.receive(frame2);
+        const std::vector<CanMail> frames1 = pair.sentMails(powio::kOut1Function);
+        const std::vector<CanMail> frames2 = pair.sentMails(powio::kOut2Function);
+        ASSERT_EQ(1U, frames1.size());
+        ASSERT_EQ(1U, frames2.size());
+        out1.receive(frames1[0]);
+        out2.receive(frames2[0]);
         EXPECT_EQ(c.powerSeen, out1.analog(0)) << c.power;
         EXPECT_EQ(c.pout8, out1.digital(7));
         EXPECT_EQ(c.pwm1Seen, out2.analog(0)) << c.pwm1;

@@ -93,13 +93,6 @@ struct Out2 {
 void putOut2(const Out2& out, std::uint8_t* data);
 Out2 out2Of(const std::uint8_t* data);
 
-// Input k of a digital input frame.
-inline bool digitalInputOf(const std::uint8_t* data, int input) { return ((data[input / 8] >> (input % 8)) & 1U) != 0; }
-inline void setDigitalInput(std::uint8_t* data, int input)
-{
-    data[input / 8] = static_cast<std::uint8_t>(data[input / 8] | (1U << (input % 8)));
-}
-
 } // namespace powio
 
 #endif

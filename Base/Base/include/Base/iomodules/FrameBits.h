@@ -1,7 +1,8 @@
-// Bit fields of frame payloads: bit n is bit (n mod 8) of byte (n div 8),
-// a field's least significant bit first.
-#ifndef HELVIKBASE_SRC_BITFIELDS_H
-#define HELVIKBASE_SRC_BITFIELDS_H
+// Bit fields of the I/O modules' frame payloads and initialisation records:
+// bit n is bit (n mod 8) of byte (n div 8), a field's least significant bit
+// first. putBitField adds the value's bits to those already set.
+#ifndef BASE_IOMODULES_FRAMEBITS_H
+#define BASE_IOMODULES_FRAMEBITS_H
 
 #include <cstdint>
 
@@ -23,6 +24,13 @@ inline std::int32_t bitField(const std::uint8_t* data, int position, int width)
         value |= ((data[at / 8] >> (at % 8)) & 1) << bit;
     }
     return value;
+}
+
+inline bool frameBit(const std::uint8_t* data, int position) { return ((data[position / 8] >> (position % 8)) & 1U) != 0; }
+
+inline void setFrameBit(std::uint8_t* data, int position)
+{
+    data[position / 8] = static_cast<std::uint8_t>(data[position / 8] | (1U << (position % 8)));
 }
 
 #endif
