@@ -1,5 +1,6 @@
 #include "HelvikBase/TestProcess.h"
 
+#include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/ControlVariable.h"
@@ -32,12 +33,6 @@ const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126
 const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
                                           11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
 
-const std::int32_t kMmiIoDigital1Codes[] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
-                                            306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
-const std::int32_t kMmiIoDigital2Codes[] = {298, 293};
-const std::int32_t kMmiIoDigital3Codes[] = {315, 312, 339, 336};
-const std::int32_t kMmiIoGroup4Codes[] = {290, 291, 296, 297, 294, 295};
-const std::int32_t kMmiIoAnalogCodes[] = {284, 285, 286, 287, 288, 289};
 
 const std::int32_t kIoDccmDigitalCodes[] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
                                             145, 146, 147, 148, 149, 150, 151, 152, 153};
@@ -297,12 +292,9 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
             net.getPwmIo(unit).setAnalogInput(position, value);
         }
     } else if (ioType == VoMmiIoCurrentAnalogIn || ioType == VoMmiIoVoltageAnalogIn) {
-        const std::int32_t analog = positionIn(kMmiIoAnalogCodes, code);
-        const std::int32_t group4 = positionIn(kMmiIoGroup4Codes, code);
+        const std::int32_t analog = positionIn(mmiio::kAinChannels, code);
         if (analog >= 0) {
             net.getMmiIo(unit).setAnalogInput(analog, value);
-        } else if (group4 >= 0) {
-            net.getMmiIo(unit).setAnalogInput(group4 + 6, value);
         }
     } else if (ioType == VoMmiIoCounter || ioType == VoMmiIoEncoder) {
         net.getMmiIo(unit).setExtraAnalogValue(value);
@@ -362,17 +354,15 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
         }
     } else if (ioType == VoPwmIoPWMAsDigitalIn || ioType == VoPwmIoAnalogInAsDigitalIn) {
         const bool first = ioType == VoPwmIoPWMAsDigitalIn;
-        const std::int32_t position = first ? positionIn(pwmio::kOutChannels, code) : positionIn(pwmio::kAinChannels, code);
+        const std::int32_t position =
+            first ? positionIn(pwmio::kOutChannels, code) : positionIn(pwmio::kAinChannels, code);
         if (position >= 0) {
             net.getPwmIo(unit).setDigitalInput(first ? position : position + pwmio::kOutputs, value ? 1 : 0);
         }
     } else if (ioType == VoMmiIoDigitalIn) {
-        const std::int32_t positions[] = {positionIn(kMmiIoDigital1Codes, code), positionIn(kMmiIoDigital2Codes, code),
-                                          positionIn(kMmiIoDigital3Codes, code), positionIn(kMmiIoGroup4Codes, code)};
-        const std::int32_t offsets[] = {0, 22, 24, 28};
-        for (int table = 0; table < 4; ++table) {
-            if (positions[table] >= 0) {
-                net.getMmiIo(unit).setDigitalInput(positions[table] + offsets[table], value ? 1 : 0);
+        for (int input = 0; input < mmiio::kDigitalInputs; ++input) {
+            if (mmiio::digitalInputChannel(input) == code) {
+                net.getMmiIo(unit).setDigitalInput(input, value ? 1 : 0);
             }
         }
     } else if (inRange(code, 54, 65) || inRange(code, 92, 96)) {

@@ -1,18 +1,19 @@
 #include "IoFsm/VoMmiIo.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
 
-constexpr std::uint16_t kMmiIoDiginPdo = 3;
-constexpr std::uint16_t kMmiIoOut1Pdo = 4;
-constexpr std::uint16_t kMmiIoOut2Pdo = 6;
-constexpr std::uint16_t kMmiIoAnalogPdo = 7;
-constexpr std::uint16_t kMmiIoReportPdo = 9;
-constexpr std::uint16_t kMmiIoPollPdo = 10;
+constexpr std::uint16_t kMmiIoDiginPdo = mmiio::kDigitalInFunction;
+constexpr std::uint16_t kMmiIoOut1Pdo = mmiio::kOut1Function;
+constexpr std::uint16_t kMmiIoOut2Pdo = mmiio::kOut2Function;
+constexpr std::uint16_t kMmiIoAnalogPdo = mmiio::kAnalogInFunction;
+constexpr std::uint16_t kMmiIoReportPdo = mmiio::kReportFunction;
+constexpr std::uint16_t kMmiIoPollPdo = mmiio::kPollFunction;
 
 ProcessIdent mmiIoOwnerIdent(IIoModuleOwner* process)
 {

@@ -142,8 +142,8 @@ VoPwmIoDigin::VoPwmIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
     for (int i = 0; i < kInputs; ++i) {
         const bool out = i < pwmio::kOutputs;
         DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(out ? VoPwmIoPWMAsDigitalIn : VoPwmIoAnalogInAsDigitalIn,
-                                   out ? pwmio::kOutChannels[i] : pwmio::kAinChannels[i - pwmio::kOutputs], entry, parent)) {
+        const std::int32_t channel = out ? pwmio::kOutChannels[i] : pwmio::kAinChannels[i - pwmio::kOutputs];
+        if (table.findDigitalInput(out ? VoPwmIoPWMAsDigitalIn : VoPwmIoAnalogInAsDigitalIn, channel, entry, parent)) {
             m_items[i].configure(process, entry);
             m_used = true;
         }

@@ -29,7 +29,8 @@ void putModes(const Modes& modes, std::uint8_t* record)
         record[k / 4] = powIoOrBits(record[k / 4], modes.power[k], 3, 2 * (k % 4));
     }
     for (int k = 0; k < kPwmOutputs; ++k) {
-        record[kPowIoPwmModeByte + k / 2] = powIoOrBits(record[kPowIoPwmModeByte + k / 2], modes.pwm[k], 7, powIoPwmModeShift(k));
+        std::uint8_t& byte = record[kPowIoPwmModeByte + k / 2];
+        byte = powIoOrBits(byte, modes.pwm[k], 7, powIoPwmModeShift(k));
     }
     record[18] = powIoOrBits(record[18], modes.hBridge, 3, 6);
     record[19] = powIoOrBits(record[19], modes.digitalInTransmission, 3, 6);

@@ -26,7 +26,10 @@ inline std::int32_t bitField(const std::uint8_t* data, int position, int width)
     return value;
 }
 
-inline bool frameBit(const std::uint8_t* data, int position) { return ((data[position / 8] >> (position % 8)) & 1U) != 0; }
+inline bool frameBit(const std::uint8_t* data, int position)
+{
+    return ((data[position / 8] >> (position % 8)) & 1U) != 0;
+}
 
 inline void setFrameBit(std::uint8_t* data, int position)
 {
