@@ -3,6 +3,7 @@
 #include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "Base/iomodules/PwmIoLayout.h"
+#include "Base/iomodules/ResolverLayout.h"
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/CustomIO.h"
@@ -300,11 +301,13 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
         net.getMmiIo(unit).setExtraAnalogValue(value);
     } else if (code < 0) {
         printText("Connector error, testprocess.cpp");
-    } else if (inRange(code, 31, 34)) {
+    } else if (inRange(code, resolver::kFirstResolverChannel,
+                       resolver::kFirstResolverChannel + resolver::kFrameResolvers - 1)) {
         net.getResolver(unit).setResolverValue(channel, value);
-    } else if (code == 35) {
+    } else if (code == resolver::kEncoderChannel) {
         net.getResolver(unit).setResolverPair(value, ioType == VoReResolver);
-    } else if (inRange(code, 36, 41)) {
+    } else if (inRange(code, resolver::kFirstAnalogChannel,
+                       resolver::kFirstAnalogChannel + resolver::kAnalogInputs - 1)) {
         net.getResolver(unit).setResolverInput(channel, value);
     } else if (inRange(code, 44, 53)) {
         net.getDecoderT2(unit).setAnalogInput(channel, value);
