@@ -1,16 +1,16 @@
 #include "IoFsm/VoDecT3.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
 
-constexpr std::uint16_t kDecT3InputPdo = 3;
-constexpr std::uint16_t kDecT3OutputPdo = 4;
-constexpr std::uint16_t kDecT3StatusPdo = 9;
-constexpr std::uint16_t kDecT3MessagePdo = 10;
-constexpr std::int32_t kDecT3FirstGroupChannel[4] = {161, 167, 173, 179};
+constexpr std::uint16_t kDecT3InputPdo = dect3::kInputFunction;
+constexpr std::uint16_t kDecT3OutputPdo = dect3::kOutputFunction;
+constexpr std::uint16_t kDecT3StatusPdo = dect3::kStatusFunction;
+constexpr std::uint16_t kDecT3MessagePdo = dect3::kMessageFunction;
 
 ProcessIdent decT3OwnerIdent(IIoModuleOwner* process)
 {
@@ -34,7 +34,7 @@ VoDecT3::VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_outputsWritten(false), m_encodersReceived(false)
 {
     for (std::uint8_t k = 0; k < m_groups.size(); ++k) {
-        m_groups[k] = std::make_unique<VoDecT3Ain>(net, moduleNumber, kDecT3FirstGroupChannel[k], k, table,
+        m_groups[k] = std::make_unique<VoDecT3Ain>(net, moduleNumber, dect3::kFirstAnalogChannel + dect3::kGroupInputs * static_cast<std::int32_t>(k), k, table,
                                                    decT3OwnerIdent(process), database);
     }
     connect(kDecT3InputPdo, false);
@@ -119,11 +119,11 @@ void VoDecT3::onPdo(CanMail& mail)
         if (type >= 0 && type <= 3) {
             m_groups[type]->serialize(mail.data, length, false);
             m_groupReceived[type] = true;
-        } else if (type == 4) {
+        } else if (type == dect3::kDigitalInType) {
             m_digin.serialize(mail.data, length, false);
             m_digin.update();
             m_diginReceived = true;
-        } else if (type == 6) {
+        } else if (type == dect3::kEncoderType) {
             m_encoder.serialize(mail.data, length, false);
             m_encoder.update();
             m_encodersReceived = true;
