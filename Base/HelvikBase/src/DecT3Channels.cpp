@@ -8,22 +8,16 @@ namespace {
 
 const char kDecT3ChannelsSource[] = "HelvikBase/Source/DecT3Channels";
 
-constexpr std::uint8_t kDecT3AnalogEnables = dect3::kAnalogEnablesMessage;
-constexpr std::uint8_t kDecT3FirstModes = dect3::kFirstModesMessage;
-constexpr std::uint8_t kDecT3SecondModes = dect3::kSecondModesMessage;
-constexpr std::uint8_t kDecT3Keyboard = dect3::kKeyboardMessage;
-constexpr std::uint8_t kDecT3Periods = dect3::kPeriodsMessage;
-constexpr std::uint8_t kDecT3Modes = dect3::kModesMessage;
 constexpr std::int32_t kDecT3PeriodUnitMs = 10;
 constexpr std::int32_t kDecT3TypeCode = 21;
 
 bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, int periodByte, int modeShift)
 {
-    if (init.data[0] == kDecT3Periods) {
+    if (init.data[0] == dect3::kPeriodsMessage) {
         transmission.setPeriod(init.data[periodByte] * kDecT3PeriodUnitMs);
         return true;
     }
-    if (init.data[0] == kDecT3Modes) {
+    if (init.data[0] == dect3::kModesMessage) {
         transmission.setMode((init.data[1] >> modeShift) & 3);
         return true;
     }
@@ -40,11 +34,11 @@ void DecT3DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT3DigitalIn::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3FirstModes) {
+    if (init.data[0] == dect3::kFirstModesMessage) {
         for (int input = 0; input < dect3::kFirstSharedDigitalInput; ++input) {
             m_modes[input] = bitField(init.data, dect3::kFirstBit + 2 * input, 2);
         }
-    } else if (init.data[0] == kDecT3SecondModes) {
+    } else if (init.data[0] == dect3::kSecondModesMessage) {
         for (int input = dect3::kFirstSharedDigitalInput; input < kInputs; ++input) {
             const int field = input - dect3::kFirstSharedDigitalInput;
             m_modes[input] = bitField(init.data, dect3::kFirstBit + 2 * field, 2);
@@ -93,7 +87,7 @@ void DecT3AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int
 
 void DecT3AnalogIn::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3AnalogEnables) {
+    if (init.data[0] == dect3::kAnalogEnablesMessage) {
         const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8 |
                                    static_cast<std::uint32_t>(init.data[3]) << 16;
         for (int channel = 0; channel < kChannels; ++channel) {
@@ -138,7 +132,7 @@ void DecT3Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT3Encoder::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3FirstModes) {
+    if (init.data[0] == dect3::kFirstModesMessage) {
         m_enabled = m_enabled || (init.data[6] & 0x0F) == 0x0A;
     } else if (!takeDecT3Timing(m_transmission, init, 4, 6)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
@@ -174,7 +168,7 @@ void DecT3Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT3Keyboard::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3Keyboard) {
+    if (init.data[0] == dect3::kKeyboardMessage) {
         if (init.data[1] == 0) {
             m_enabled = false;
         } else if (init.data[1] == 1) {

@@ -229,7 +229,8 @@ VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber
                 m_hasItems = true;
             }
             OutputAnalogDbTableItem duty;
-            if (zel::iofsm::findProportionalOutput(table, VoDecT3AnalogOut, dect3::kFirstLedDutyChannel + i, duty, parent) &&
+            const std::int32_t dutyChannel = dect3::kFirstLedDutyChannel + i;
+            if (zel::iofsm::findProportionalOutput(table, VoDecT3AnalogOut, dutyChannel, duty, parent) &&
                 (!m_duty[i].isConfigured() || unit == own)) {
                 m_duty[i].configure(process, duty, unit);
                 m_hasItems = true;

@@ -8,13 +8,6 @@
 
 namespace {
 
-constexpr std::uint16_t kMmiIoDiginPdo = mmiio::kDigitalInFunction;
-constexpr std::uint16_t kMmiIoOut1Pdo = mmiio::kOut1Function;
-constexpr std::uint16_t kMmiIoOut2Pdo = mmiio::kOut2Function;
-constexpr std::uint16_t kMmiIoAnalogPdo = mmiio::kAnalogInFunction;
-constexpr std::uint16_t kMmiIoReportPdo = mmiio::kReportFunction;
-constexpr std::uint16_t kMmiIoPollPdo = mmiio::kPollFunction;
-
 ProcessIdent mmiIoOwnerIdent(IIoModuleOwner* process)
 {
     return process != nullptr ? process->getProcessIdent() : ProcessIdent();
@@ -38,9 +31,9 @@ VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_enc(net, moduleNumber, table, mmiIoOwnerIdent(process), database), m_status(net, moduleNumber, database),
       m_moduleInfo(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database)
 {
-    connect(kMmiIoDiginPdo, false);
-    connect(kMmiIoAnalogPdo, false);
-    connect(kMmiIoReportPdo, true);
+    connect(mmiio::kDigitalInFunction, false);
+    connect(mmiio::kAnalogInFunction, false);
+    connect(mmiio::kReportFunction, true);
 }
 
 VoMmiIo::~VoMmiIo() = default;
@@ -127,15 +120,15 @@ void VoMmiIo::onReportPdo(CanMail& mail)
 void VoMmiIo::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
-    case kMmiIoDiginPdo:
+    case mmiio::kDigitalInFunction:
         m_digin.serialize(mail.data, mail.length, false);
         m_digin.update();
         m_diginReceived = true;
         break;
-    case kMmiIoAnalogPdo:
+    case mmiio::kAnalogInFunction:
         onAnalogPdo(mail);
         break;
-    case kMmiIoReportPdo:
+    case mmiio::kReportFunction:
         onReportPdo(mail);
         break;
     default:
@@ -151,7 +144,7 @@ bool VoMmiIo::isInputComplete()
     m_ain1.setStatus(m_ain1Received);
     m_enc.setStatus(m_encReceived);
     if (m_pollInfoPending) {
-        sendPart(m_pollModuleInfo, kMmiIoPollPdo, 1);
+        sendPart(m_pollModuleInfo, mmiio::kPollFunction, 1);
         m_pollInfoPending = false;
     }
     return !((m_digin.isUsed() && !m_diginReceived) || (m_ain0.isUsed() && !m_ain0Received) ||
@@ -162,12 +155,12 @@ void VoMmiIo::writeOutputs()
 {
     if (m_out1.isUsed()) {
         m_out1.update();
-        sendPart(m_out1, kMmiIoOut1Pdo, 8);
+        sendPart(m_out1, mmiio::kOut1Function, 8);
     }
     m_out1Written = true;
     if (m_out2.isUsed()) {
         m_out2.update();
-        sendPart(m_out2, kMmiIoOut2Pdo, 8);
+        sendPart(m_out2, mmiio::kOut2Function, 8);
     }
     m_out2Written = true;
 }
@@ -179,7 +172,7 @@ void VoMmiIo::onParameterChange(DbParamOrder& order)
     m_ain1.onParameterChange(order);
     m_enc.onParameterChange(order);
     if (isOwnPollChange(order)) {
-        sendPart(m_pollModuleStatus, kMmiIoPollPdo, 1);
+        sendPart(m_pollModuleStatus, mmiio::kPollFunction, 1);
     }
 }
 

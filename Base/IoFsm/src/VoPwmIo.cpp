@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr std::uint16_t kPwmIoDiginPdo = pwmio::kDigitalInFunction;
-constexpr std::uint16_t kPwmIoOutPdo = pwmio::kOutFunction;
-constexpr std::uint16_t kPwmIoAinPdo = pwmio::kAnalogInFunction;
-constexpr std::uint16_t kPwmIoReportPdo = pwmio::kReportFunction;
-constexpr std::uint16_t kPwmIoPollPdo = pwmio::kPollFunction;
-
 ProcessIdent pwmIoOwnerIdent(IIoModuleOwner* process)
 {
     return process != nullptr ? process->getProcessIdent() : ProcessIdent();
@@ -37,9 +31,9 @@ VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
         m_blocks[block] = std::make_unique<VoPwmIoOut>(net, moduleNumber, master, block, table,
                                                        pwmIoOwnerIdent(process), database);
     }
-    connect(kPwmIoDiginPdo, false);
-    connect(kPwmIoAinPdo, false);
-    connect(kPwmIoReportPdo, true);
+    connect(pwmio::kDigitalInFunction, false);
+    connect(pwmio::kAnalogInFunction, false);
+    connect(pwmio::kReportFunction, true);
 }
 
 VoPwmIo::~VoPwmIo() = default;
@@ -65,12 +59,12 @@ void VoPwmIo::onPdo(CanMail& mail)
 {
     const long length = mail.length;
     switch (mail.functionCode) {
-    case kPwmIoDiginPdo:
+    case pwmio::kDigitalInFunction:
         m_digin.serialize(mail.data, length, false);
         m_digin.update();
         m_diginReceived = true;
         break;
-    case kPwmIoAinPdo:
+    case pwmio::kAnalogInFunction:
         if (length > 0 && mail.data[0] == 0) {
             m_ain0.serialize(mail.data, length, false);
             m_ain0.update();
@@ -81,7 +75,7 @@ void VoPwmIo::onPdo(CanMail& mail)
             m_ain1Received = true;
         }
         break;
-    case kPwmIoReportPdo:
+    case pwmio::kReportFunction:
         if (length > 0 && mail.data[0] == 0) {
             m_status.serialize(mail.data, length, false);
         } else if (length > 0 && mail.data[0] == 1) {
@@ -102,7 +96,7 @@ bool VoPwmIo::isInputComplete()
     m_ain1.setStatus(m_ain1Received);
     m_digin.setStatus(m_diginReceived);
     if (m_pollInfoPending) {
-        sendPart(m_pollModuleInfo, kPwmIoPollPdo, 1);
+        sendPart(m_pollModuleInfo, pwmio::kPollFunction, 1);
         m_pollInfoPending = false;
     }
     return !((m_digin.isUsed() && !m_diginReceived) || (m_ain0.isUsed() && !m_ain0Received) ||
@@ -114,7 +108,7 @@ void VoPwmIo::writeOutputs()
     for (auto& block : m_blocks) {
         if (block->isUsed()) {
             block->update();
-            sendPart(*block, kPwmIoOutPdo, 8);
+            sendPart(*block, pwmio::kOutFunction, 8);
         }
     }
 }
@@ -125,7 +119,7 @@ void VoPwmIo::onParameterChange(DbParamOrder& order)
     m_ain1.onParameterChange(order);
     m_digin.onParameterChange(order);
     if (isOwnPollChange(order)) {
-        sendPart(m_pollModuleStatus, kPwmIoPollPdo, 1);
+        sendPart(m_pollModuleStatus, pwmio::kPollFunction, 1);
     }
 }
 
