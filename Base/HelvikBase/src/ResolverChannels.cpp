@@ -74,7 +74,7 @@ void ResolverAnalogIn::setValue(std::int32_t index, std::int32_t value)
 
 void ResolverAnalogIn::send()
 {
-    resolver::putAnalogIn(m_values, m_frame.data);
+    putSplitTenBitValues(m_values, m_frame.data);
     canSend(m_frame, false);
 }
 

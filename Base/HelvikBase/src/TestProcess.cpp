@@ -1,5 +1,6 @@
 #include "HelvikBase/TestProcess.h"
 
+#include "Base/iomodules/DccmLayout.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "Base/iomodules/PwmIoLayout.h"
@@ -35,9 +36,6 @@ const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115
                                           11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
 
 
-const std::int32_t kIoDccmDigitalCodes[] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
-                                            145, 146, 147, 148, 149, 150, 151, 152, 153};
-const std::int32_t kIoDccmAnalogCodes[] = {155, 156, 157, 158, 159, 160};
 
 template <std::size_t N>
 std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
@@ -281,7 +279,7 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
             DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessEncoderLine, code);
         }
     } else if (ioType == VoIoDccmAnalogIn) {
-        const std::int32_t position = positionIn(kIoDccmAnalogCodes, code);
+        const std::int32_t position = positionIn(dccm::kAnalogChannels, code);
         if (position >= 0) {
             net.getIoDccm(unit).setAnalogInput(position, value);
         }
@@ -343,7 +341,7 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
             net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
         }
     } else if (ioType == VoIoDccmDigitalInPNP || ioType == VoIoDccmDigitalInNPN) {
-        const std::int32_t position = positionIn(kIoDccmDigitalCodes, code);
+        const std::int32_t position = positionIn(dccm::kDigitalChannels, code);
         if (position >= 0) {
             net.getIoDccm(unit).setDigitalInput(position, value ? 1 : 0);
         }

@@ -176,7 +176,7 @@ long VoResAin::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     for (int i = 0; i < kChannels; ++i) {
-        m_items[i].setRaw(resolver::analogInOf(buffer, i));
+        m_items[i].setRaw(splitTenBitValue(buffer, i));
         m_items[i].update();
     }
     return kLength;

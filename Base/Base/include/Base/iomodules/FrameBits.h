@@ -36,4 +36,22 @@ inline void setFrameBit(std::uint8_t* data, int position)
     data[position / 8] = static_cast<std::uint8_t>(data[position / 8] | (1U << (position % 8)));
 }
 
+// Six 10-bit values split over eight bytes: the low bytes in bytes 0..5,
+// bits 8-9 of value k in byte 6 + k / 4 at bit 2 (k mod 4).
+constexpr int kSplitTenBitValues = 6;
+
+inline void putSplitTenBitValues(const std::int32_t (&values)[kSplitTenBitValues], std::uint8_t* data)
+{
+    data[6] = data[7] = 0;
+    for (int k = 0; k < kSplitTenBitValues; ++k) {
+        data[k] = static_cast<std::uint8_t>(values[k] & 0xFF);
+        putBitField(data, 8 * 6 + 2 * k, 2, static_cast<std::uint32_t>(values[k] >> 8) & 3U);
+    }
+}
+
+inline std::int32_t splitTenBitValue(const std::uint8_t* data, int k)
+{
+    return data[k] | (bitField(data, 8 * 6 + 2 * k, 2) << 8);
+}
+
 #endif

@@ -10,9 +10,8 @@
 //   kValuesFunction     3  8 bytes  resolvers 1..4, 16 bits each
 //   kEncoderFunction    5  4 bytes  the encoder sample (bytes 0-1) and
 //                                    resolver 5 (bytes 2-3), 16 bits each
-//   kAnalogInFunction   7  8 bytes  the low bytes of the six 10-bit
-//                                    values; bits 8-9 of value k in byte
-//                                    6 + k / 4, bits 2 (k mod 4)..
+//   kAnalogInFunction   7  8 bytes  the six 10-bit values split as
+//                                    FrameBits.h says
 //   kStatusFunction     9  7 bytes  status part 1 (bytes 0-2), part 2
 //                                    (bytes 3-5, its bits 24-31 in byte 6)
 #ifndef BASE_IOMODULES_RESOLVERLAYOUT_H
@@ -20,11 +19,13 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
+
 namespace resolver {
 
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;
-constexpr int kAnalogInputs = 6;
+constexpr int kAnalogInputs = kSplitTenBitValues;
 
 constexpr std::int32_t kFirstResolverChannel = 31;
 constexpr std::int32_t kEncoderChannel = 35;
@@ -48,11 +49,6 @@ inline void putWord16(std::uint8_t* data, int at, std::int32_t value)
     data[at] = static_cast<std::uint8_t>(value & 0xFF);
     data[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
 }
-
-// Writes the analog input frame's kAnalogInLength bytes.
-void putAnalogIn(const std::int32_t (&values)[kAnalogInputs], std::uint8_t* data);
-// The 10-bit value of analog input k.
-std::int32_t analogInOf(const std::uint8_t* data, int k);
 
 } // namespace resolver
 
