@@ -9,33 +9,13 @@
 #include "AgreementRig.h"
 #include "Base/iomodules/DccmLayout.h"
 #include "HelvikBase/IoDccmChannels.h"
-#include "Hw/IDDSCom.h"
 #include "IoFsm/VoIoDccm.h"
 #include "IoFsm/VoIoDccmDataParser.h"
+#include "WrittenLine.h"
 
 namespace {
 
 using namespace iotest;
-
-// A serial port that keeps what is written to it and has nothing to read.
-class RecordingPort : public IDDSCom {
-public:
-    std::int32_t readTimeout(void*, std::int32_t, std::uint32_t) override { return 0; }
-    std::int32_t readAvailable(void*, std::int32_t) override { return 0; }
-    std::int32_t readByte() override { return -1; }
-    std::int32_t writeTimeout(const void* bytes, std::int32_t count, std::uint32_t) override
-    {
-        write(bytes, count);
-        return count;
-    }
-    void write(const void* bytes, std::int32_t count) override
-    {
-        const auto* first = static_cast<const std::uint8_t*>(bytes);
-        written.insert(written.end(), first, first + count);
-    }
-
-    std::vector<std::uint8_t> written;
-};
 
 // The unit (module 3) on net 0.
 struct DccmPair : fsmtest::DecoderModuleRig<VoIoDccm> {
@@ -55,7 +35,7 @@ TEST(DccmAgreementTest, AppReadsTheInputsTheSimulatedUnitWrites)
     for (int k = 0; k < 6; ++k) {
         analog.setValue(k, values[k]);
     }
-    RecordingPort port;
+    fsmtest::WrittenLine port;
     const std::int32_t kSync = 2;
     digital.sendOnTrigger(&port, kSync);
     analog.sendOnTrigger(&port, kSync);
@@ -74,7 +54,8 @@ TEST(DccmAgreementTest, AppReadsTheInputsTheSimulatedUnitWrites)
 
     VoIoDccmDataParser parser;
     std::vector<VoIoDccmPacket> packets;
-    parser.parse(port.written.data(), static_cast<long>(port.written.size()), packets);
+    const std::vector<std::uint8_t> written = port.bytes();
+    parser.parse(written.data(), static_cast<long>(written.size()), packets);
     ASSERT_EQ(2U, packets.size());
     EXPECT_EQ(dccm::kDigitalPacket, packets[0].type);
     EXPECT_EQ(dccm::kAnalogPacket, packets[1].type);
