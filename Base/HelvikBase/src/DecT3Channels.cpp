@@ -1,5 +1,6 @@
 #include "HelvikBase/DecT3Channels.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -7,33 +8,20 @@ namespace {
 
 const char kDecT3ChannelsSource[] = "HelvikBase/Source/DecT3Channels";
 
-constexpr std::uint8_t kDecT3AnalogEnables = 0;
-constexpr std::uint8_t kDecT3FirstModes = 1;
-constexpr std::uint8_t kDecT3SecondModes = 2;
-constexpr std::uint8_t kDecT3Keyboard = 3;
-constexpr std::uint8_t kDecT3Periods = 6;
-constexpr std::uint8_t kDecT3Modes = 7;
 constexpr std::int32_t kDecT3PeriodUnitMs = 10;
 constexpr std::int32_t kDecT3TypeCode = 21;
 
 bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, int periodByte, int modeShift)
 {
-    if (init.data[0] == kDecT3Periods) {
+    if (init.data[0] == dect3::kPeriodsMessage) {
         transmission.setPeriod(init.data[periodByte] * kDecT3PeriodUnitMs);
         return true;
     }
-    if (init.data[0] == kDecT3Modes) {
+    if (init.data[0] == dect3::kModesMessage) {
         transmission.setMode((init.data[1] >> modeShift) & 3);
         return true;
     }
     return false;
-}
-
-void setDecT3Bit(std::uint8_t& byte, int bit, bool on)
-{
-    if (on) {
-        byte = static_cast<std::uint8_t>(byte | (1u << bit));
-    }
 }
 
 } // namespace
@@ -41,19 +29,19 @@ void setDecT3Bit(std::uint8_t& byte, int bit, bool on)
 void DecT3DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_transmission.start(net, moduleNumber);
-    m_transmission.frame().data[0] = 4;
+    m_transmission.frame().data[0] = dect3::kDigitalInType;
 }
 
 void DecT3DigitalIn::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3FirstModes) {
-        for (int input = 0; input < 23; ++input) {
-            m_modes[input] = (init.data[1 + input / 4] >> (2 * (input % 4))) & 3;
+    if (init.data[0] == dect3::kFirstModesMessage) {
+        for (int input = 0; input < dect3::kFirstSharedDigitalInput; ++input) {
+            m_modes[input] = bitField(init.data, dect3::kFirstBit + 2 * input, 2);
         }
-    } else if (init.data[0] == kDecT3SecondModes) {
-        for (int input = 23; input < kInputs; ++input) {
-            const int field = input - 23;
-            m_modes[input] = (init.data[1 + field / 4] >> (2 * (field % 4))) & 3;
+    } else if (init.data[0] == dect3::kSecondModesMessage) {
+        for (int input = dect3::kFirstSharedDigitalInput; input < kInputs; ++input) {
+            const int field = input - dect3::kFirstSharedDigitalInput;
+            m_modes[input] = bitField(init.data, dect3::kFirstBit + 2 * field, 2);
         }
     } else if (!takeDecT3Timing(m_transmission, init, 1, 0)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
@@ -75,7 +63,9 @@ void DecT3DigitalIn::sendOnTrigger(std::int32_t trigger)
         frame.data[at] = 0;
     }
     for (int input = 0; input < kInputs; ++input) {
-        setDecT3Bit(frame.data[1 + input / 8], input % 8, m_modes[input] == 1 && m_values[input] != 0);
+        if (m_modes[input] == 1 && m_values[input] != 0) {
+            setFrameBit(frame.data, dect3::kFirstBit + input);
+        }
     }
     m_transmission.sendOnTrigger(trigger);
 }
@@ -97,7 +87,7 @@ void DecT3AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int
 
 void DecT3AnalogIn::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3AnalogEnables) {
+    if (init.data[0] == dect3::kAnalogEnablesMessage) {
         const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8 |
                                    static_cast<std::uint32_t>(init.data[3]) << 16;
         for (int channel = 0; channel < kChannels; ++channel) {
@@ -116,15 +106,12 @@ void DecT3AnalogIn::sendOnTrigger(std::int32_t trigger)
     if (!m_enabled) {
         return;
     }
-    CanMail& frame = m_transmission.frame();
-    std::int32_t high[kChannels] = {};
+    dect3::AnalogIn in;
+    in.group = m_group;
     for (int channel = 0; channel < kChannels; ++channel) {
-        const std::int32_t value = m_channelOn[channel] ? m_values[channel] : 0;
-        frame.data[1 + channel] = static_cast<std::uint8_t>(value & 0xFF);
-        high[channel] = (value >> 8) & 3;
+        in.values[channel] = m_channelOn[channel] ? m_values[channel] : 0;
     }
-    frame.data[0] = static_cast<std::uint8_t>((m_group & 0x0F) | high[4] << 4 | high[5] << 6);
-    frame.data[7] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
+    dect3::putAnalogIn(in, m_transmission.frame().data);
     m_transmission.sendOnTrigger(trigger);
 }
 
@@ -140,12 +127,12 @@ void DecT3AnalogIn::setValue(std::int32_t index, std::int32_t value)
 void DecT3Encoder::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_transmission.start(net, moduleNumber);
-    m_transmission.frame().data[0] = 6;
+    m_transmission.frame().data[0] = dect3::kEncoderType;
 }
 
 void DecT3Encoder::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3FirstModes) {
+    if (init.data[0] == dect3::kFirstModesMessage) {
         m_enabled = m_enabled || (init.data[6] & 0x0F) == 0x0A;
     } else if (!takeDecT3Timing(m_transmission, init, 4, 6)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
@@ -181,7 +168,7 @@ void DecT3Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT3Keyboard::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT3Keyboard) {
+    if (init.data[0] == dect3::kKeyboardMessage) {
         if (init.data[1] == 0) {
             m_enabled = false;
         } else if (init.data[1] == 1) {
@@ -206,7 +193,9 @@ void DecT3Keyboard::sendOnTrigger(std::int32_t trigger)
         frame.data[at] = 0;
     }
     for (int key = 0; key < kKeys; ++key) {
-        setDecT3Bit(frame.data[1 + key / 8], key % 8, m_keyOn[key] && m_keys[key]);
+        if (m_keyOn[key] && m_keys[key]) {
+            setFrameBit(frame.data, dect3::kFirstBit + key);
+        }
     }
     m_transmission.sendOnTrigger(trigger);
 }
@@ -252,11 +241,11 @@ void DecT3Status::setByte(std::int32_t index, std::uint8_t value)
 
 void DecT3DigitalOut::receive(const CanMail& frame)
 {
-    if (frame.data[0] != 0) {
+    if (frame.data[0] != dect3::kDigitalOutType) {
         return;
     }
     for (int output = 0; output < kOutputs; ++output) {
-        m_outputs[output] = ((frame.data[1 + output / 8] >> (output % 8)) & 1) != 0;
+        m_outputs[output] = frameBit(frame.data, dect3::kFirstBit + output);
     }
 }
 
@@ -269,13 +258,14 @@ void DecT3DigitalOut::clear()
 
 void DecT3AnalogOut::receive(const CanMail& frame)
 {
-    if (frame.data[0] != 1) {
+    if (frame.data[0] != dect3::kLedFeedType) {
         return;
     }
-    m_digital[0] = (frame.data[1] & 1) != 0;
-    m_digital[1] = (frame.data[1] & 2) != 0;
-    m_analog[0] = frame.data[2];
-    m_analog[1] = frame.data[3];
+    const dect3::LedFeed feed = dect3::ledFeedOf(frame.data);
+    for (int output = 0; output < dect3::kLedFeeds; ++output) {
+        m_digital[output] = feed.switches[output];
+        m_analog[output] = feed.duty[output];
+    }
 }
 
 void DecT3AnalogOut::clear()

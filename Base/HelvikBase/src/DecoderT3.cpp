@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
 #include "Hw/os_shell_time.h"
@@ -13,7 +14,6 @@ const char kDecoderT3Source[] = "HelvikBase/Source/DecoderT3";
 constexpr std::int32_t kDecoderT3PostLine = 68;
 constexpr std::int32_t kDecoderT3AnalogLine = 282;
 constexpr std::uint32_t kDecoderT3PauseMs = 10;
-constexpr std::int32_t kDecoderT3FirstDigitalItem = 224;
 
 void setDecT3Digital(Outputs& outputs, std::int32_t module, std::int32_t code, bool on)
 {
@@ -167,12 +167,12 @@ void DecoderT3::publishOutputs()
     Outputs& outputs = own->getOutputs();
     const std::int32_t module = getModuleNumber();
     for (int output = 0; output < DecT3DigitalOut::kOutputs; ++output) {
-        setDecT3Digital(outputs, module, kDecoderT3FirstDigitalItem + output, m_digitalOut.digital(output));
+        setDecT3Digital(outputs, module, dect3::kFirstDigitalOutChannel + output, m_digitalOut.digital(output));
     }
-    for (int output = 0; output < 2; ++output) {
-        setDecT3Digital(outputs, module, 280 + output, m_analogOut.digital(output));
+    for (int output = 0; output < dect3::kLedFeeds; ++output) {
+        setDecT3Digital(outputs, module, dect3::kFirstLedSwitchChannel + output, m_analogOut.digital(output));
         SimulatedAoutItem* item = nullptr;
-        if (outputs.findAnalogOutputAt(module, 282 + output, item)) {
+        if (outputs.findAnalogOutputAt(module, dect3::kFirstLedDutyChannel + output, item)) {
             item->setValue(m_analogOut.analog(output));
         }
     }

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <strings.h>
 
+#include "Base/iotable/IoTable.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/HvkProtocol.h"
 #include "HelvikBase/IoType.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/PeripherialModule.h"
-#include "IoTableText.h"
 #include "ZelBasic/DebugInfo.h"
 #include "Hw/PrintList.h"
 
@@ -237,7 +237,7 @@ void HvkSignalTable::listItems(const ZelList<Item*>& items, bool input)
         entry.name = signalNameHvk(*item, input);
         entry.net = static_cast<std::uint8_t>(item->getNet());
         entry.node = static_cast<std::uint8_t>(item->getUnitNo());
-        entry.ioText = ioTableChannelText(item->getConnectorCode());
+        entry.ioText = IoTable::instance()->getChannelText(item->getConnectorCode());
         entry.mask1 = item->getMachineTypeMask();
         entry.boomMask = item->getBoomMask();
         entry.mask3 = item->getBoomOptionMask();
@@ -258,7 +258,7 @@ void HvkSignalTable::listCustomIOs(const ZelList<CustomIO*>& customIOs)
             entry.ioType = CustomIo;
             entry.net = static_cast<std::uint8_t>(customIo->getNet());
             entry.node = static_cast<std::uint8_t>(customIo->getNode());
-            entry.ioText = ioTableChannelText(customIo->getConnectorCode());
+            entry.ioText = IoTable::instance()->getChannelText(customIo->getConnectorCode());
             entry.mask1 = customIo->getMachineTypeMask();
             entry.boomMask = customIo->getBoomMask();
             entry.mask3 = customIo->getBoomOptionMask();

@@ -37,25 +37,25 @@ struct InputFamilyOf {
 InputFamilyOf analogInputFamilyOf(std::int32_t ioType)
 {
     if (isInputTypeIn(ioType, {0, 1, 2})) {
-        return {true, UnitFamily::Resolver, kModuleTypeResolver};
+        return {true, UnitFamily::Resolver, IO_MODULE_RESOLVER};
     }
     if (isInputTypeIn(ioType, {3, 5, 8, 23})) {
-        return {true, UnitFamily::DecT2, kModuleTypeDecT2};
+        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
     }
     if (isInputTypeIn(ioType, {11, 12, 13, 18, 30, 31})) {
-        return {true, UnitFamily::IoT2, kModuleTypeIoT2};
+        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
     }
     if (ioType == 28) {
         return {true, UnitFamily::IoDccm, kNoInputModuleType};
     }
     if (isInputTypeIn(ioType, {34, 37, 38})) {
-        return {true, UnitFamily::DecT3, kModuleTypeDecT3};
+        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
     }
     if (isInputTypeIn(ioType, {54, 55})) {
-        return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
+        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
     }
     if (isInputTypeIn(ioType, {59, 60, 63, 64})) {
-        return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
+        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
     }
     return {false, UnitFamily::Resolver, kNoInputModuleType};
 }
@@ -63,25 +63,25 @@ InputFamilyOf analogInputFamilyOf(std::int32_t ioType)
 InputFamilyOf digitalInputFamilyOf(std::int32_t ioType)
 {
     if (ioType == 4) {
-        return {true, UnitFamily::DecT2, kModuleTypeDecT2};
+        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
     }
     if (isInputTypeIn(ioType, {14, 16})) {
-        return {true, UnitFamily::IoT2, kModuleTypeIoT2};
+        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
     }
     if (isInputTypeIn(ioType, {26, 27})) {
         return {true, UnitFamily::IoDccm, kNoInputModuleType};
     }
     if (ioType == 35) {
-        return {true, UnitFamily::DecT3, kModuleTypeDecT3};
+        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
     }
     if (ioType == 40) {
-        return {true, UnitFamily::PowIo, kModuleTypePowIo};
+        return {true, UnitFamily::PowIo, IO_MODULE_POWIO};
     }
     if (isInputTypeIn(ioType, {50, 56})) {
-        return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
+        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
     }
     if (ioType == 57) {
-        return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
+        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
     }
     return {false, UnitFamily::Resolver, kNoInputModuleType};
 }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Base/iomodules/DccmLayout.h"
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
@@ -15,9 +16,6 @@ constexpr std::uint32_t kIoDccmStack = 16384;
 constexpr std::int32_t kIoDccmBaud = 19200;
 constexpr std::int32_t kIoDccmMaxPayload = 9;
 constexpr std::int32_t kIoDccmSyncTrigger = 2;
-constexpr std::uint8_t kDccmInit = 1;
-constexpr std::uint8_t kDccmOutputs = 5;
-constexpr std::uint8_t kDccmPoll = 128;
 
 // The program's one serial port of the DCCM unit.
 IDDSCom* dccmPort()
@@ -93,16 +91,16 @@ void IoDccm::handle(const std::uint8_t* message, std::int32_t length)
         data[at - 1] = message[at];
     }
     switch (message[0]) {
-    case kDccmInit:
+    case dccm::kInitPacket:
         m_digitalIn.enableAll();
         m_analogIn.enableAll();
         m_digitalOut.configure(data);
         IoDccmLink::setState(IoDccmLink::kRunning);
         break;
-    case kDccmOutputs:
+    case dccm::kOutputPacket:
         m_digitalOut.setOutputs(data);
         break;
-    case kDccmPoll:
+    case dccm::kPollPacket:
         if (IoDccmLink::state() == IoDccmLink::kRunning) {
             m_digitalIn.sendOnTrigger(m_port, kIoDccmSyncTrigger);
             m_analogIn.sendOnTrigger(m_port, kIoDccmSyncTrigger);

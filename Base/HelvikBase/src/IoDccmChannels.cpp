@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/FrameBits.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
@@ -21,7 +23,6 @@ constexpr std::int32_t kDccmStartWatchdogMs = 1000;
 constexpr std::uint32_t kDccmOutStack = 0x4000;
 // The DCCM items are registered without a module.
 constexpr std::int32_t kDccmItemsModule = -1;
-const std::int32_t kDccmOutputItems[2] = {144, 154};
 
 std::atomic<std::int32_t> g_dccmLinkState{IoDccmLink::kStart};
 
@@ -76,13 +77,13 @@ void IoDccmDigitalIn::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
     if (!m_enabled || trigger != kDccmSyncTrigger) {
         return;
     }
-    std::uint8_t data[3] = {};
+    std::uint8_t data[dccm::kDigitalLength] = {};
     for (int input = 0; input < kInputs; ++input) {
         if (m_on[input] && m_values[input] != 0) {
-            data[input / 8] = static_cast<std::uint8_t>(data[input / 8] | (1u << (input % 8)));
+            setFrameBit(data, input);
         }
     }
-    sendDccmMessage(port, 4, data, 3);
+    sendDccmMessage(port, dccm::kDigitalPacket, data, dccm::kDigitalLength);
 }
 
 void IoDccmAnalogIn::enableAll()
@@ -107,16 +108,13 @@ void IoDccmAnalogIn::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
     if (!m_enabled || trigger != kDccmSyncTrigger) {
         return;
     }
-    std::uint8_t data[8] = {};
-    std::int32_t high[kInputs] = {};
+    std::int32_t values[kInputs] = {};
     for (int input = 0; input < kInputs; ++input) {
-        const std::int32_t value = m_on[input] ? m_values[input] : 0;
-        data[input] = static_cast<std::uint8_t>(value & 0xFF);
-        high[input] = (value >> 8) & 3;
+        values[input] = m_on[input] ? m_values[input] : 0;
     }
-    data[6] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
-    data[7] = static_cast<std::uint8_t>(high[4] | high[5] << 2);
-    sendDccmMessage(port, 3, data, 8);
+    std::uint8_t data[dccm::kAnalogLength] = {};
+    putSplitTenBitValues(values, data);
+    sendDccmMessage(port, dccm::kAnalogPacket, data, dccm::kAnalogLength);
 }
 
 void IoDccmStatus::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
@@ -125,7 +123,7 @@ void IoDccmStatus::sendOnTrigger(IDDSCom* port, std::int32_t trigger) const
         return;
     }
     const std::uint8_t data[6] = {227, 245, 5, static_cast<std::uint8_t>(IoDccmLink::state()), 1, 0};
-    sendDccmMessage(port, 2, data, 6);
+    sendDccmMessage(port, dccm::kStatusPacket, data, dccm::kStatusLength);
 }
 
 IoDccmDigitalOut::IoDccmDigitalOut(ZelMutex& lock)
@@ -146,7 +144,7 @@ void IoDccmDigitalOut::start(std::uint16_t net)
 
 void IoDccmDigitalOut::configure(const std::uint8_t* data)
 {
-    m_watchdogMs = data[3] * 10;
+    m_watchdogMs = data[dccm::kInitValueByte] * 10;
     if (m_watchdogMs == 0) {
         m_watchdog.stop();
         m_watchdog.reset();
@@ -184,7 +182,7 @@ void IoDccmDigitalOut::write()
     }
     for (int output = 0; output < 2; ++output) {
         SimulatedDigOutItem* item = nullptr;
-        if (net->getOutputs().findDigitalOutputAt(kDccmItemsModule, kDccmOutputItems[output], item)) {
+        if (net->getOutputs().findDigitalOutputAt(kDccmItemsModule, dccm::kOutputChannels[output], item)) {
             item->setValue(m_outputs[output]);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "Base/iotable/IoModuleFamily.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -108,28 +109,11 @@ std::int32_t valueTypeOf(std::int32_t ioType)
 
 std::int32_t moduleNumberOf(std::int32_t ioType, std::int32_t unit)
 {
-    std::int32_t base = -1;
-    std::int32_t units = 8;
-    if (ioTypeInRange(ioType, 0, 2)) {
-        base = 30;
-        units = 4;
-    } else if (ioTypeInRange(ioType, 3, 10) || isIoTypeIn(ioType, {23, 24})) {
-        base = 160;
-    } else if (ioTypeInRange(ioType, 11, 22) || ioTypeInRange(ioType, 30, 33)) {
-        base = 170;
-    } else if (ioTypeInRange(ioType, 34, 39)) {
-        base = 190;
-    } else if (ioTypeInRange(ioType, 40, 49)) {
-        base = 220;
-    } else if (ioTypeInRange(ioType, 50, 56)) {
-        base = 230;
-    } else if (ioTypeInRange(ioType, 57, 64)) {
-        base = 240;
-    }
-    if (base < 0 || !ioTypeInRange(unit, 0, units - 1)) {
+    const IoModuleFamily* family = ioModuleFamilyOf(ioType);
+    if (family == nullptr || family->typeCode == IO_MODULE_IODCCM) {
         return -1;
     }
-    return base + unit;
+    return family->moduleNumberOf(unit);
 }
 
 std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType)

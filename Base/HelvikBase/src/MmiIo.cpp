@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/Net.h"
 #include "Hw/os_shell_time.h"
 
@@ -11,12 +12,6 @@ namespace {
 const char kMmiIoSource[] = "HelvikBase/Source/MmiIo";
 constexpr std::int32_t kMmiIoPostLine = 180;
 constexpr std::uint32_t kMmiIoPauseMs = 10;
-constexpr int kMmiIoHeartbeatByte = 24;
-constexpr std::int32_t kMmiIoRecordUnitMs = 10;
-const std::int32_t kMmiIoOut1Items[MmiIoOut1::kOutputs] = {323, 335, 334, 327, 331, 319, 307, 311,
-                                                           299, 303, 302, 306, 328, 326, 320, 324,
-                                                           316, 310, 300, 308, 292, 304, 298, 293};
-const std::int32_t kMmiIoOut2Items[MmiIoOut2::kOutputs] = {315, 312, 339, 336};
 
 } // namespace
 
@@ -51,7 +46,7 @@ void MmiIo::applyInitData(const std::uint8_t* record, std::int32_t length)
         group.configure(downloaded);
     }
     m_status.configure(downloaded);
-    heartbeat().applyPeriod(downloaded[kMmiIoHeartbeatByte] * kMmiIoRecordUnitMs);
+    heartbeat().applyPeriod(downloaded[mmiio::kHeartbeatPeriodByte] * mmiio::kPeriodUnitMs);
 }
 
 void MmiIo::sendOnSync()
@@ -96,12 +91,13 @@ void MmiIo::publishOutputs(int block)
     }
     Outputs& outputs = own->getOutputs();
     if (block == 1) {
-        m_out2.publish(outputs, getModuleNumber(), kMmiIoOut2Items);
+        m_out2.publish(outputs, getModuleNumber(), mmiio::kPwmChannels);
         return;
     }
     for (int output = 0; output < MmiIoOut1::kOutputs; ++output) {
         SimulatedDigOutItem* item = nullptr;
-        if (m_out1.isUsed(output) && outputs.findDigitalOutputAt(getModuleNumber(), kMmiIoOut1Items[output], item)) {
+        if (m_out1.isUsed(output) &&
+            outputs.findDigitalOutputAt(getModuleNumber(), mmiio::digitalOutputChannel(output), item)) {
             item->setValue(m_out1.digital(output));
         }
     }

@@ -37,25 +37,25 @@ struct OutputFamilyOf {
 OutputFamilyOf digitalOutputFamilyOf(std::int32_t ioType)
 {
     if (ioType == 6) {
-        return {true, UnitFamily::DecT2, kModuleTypeDecT2};
+        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
     }
     if (isOutputTypeIn(ioType, {15, 17})) {
-        return {true, UnitFamily::IoT2, kModuleTypeIoT2};
+        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
     }
     if (ioType == 29) {
         return {true, UnitFamily::IoDccm, kNoOutputModuleType};
     }
     if (ioType == 36) {
-        return {true, UnitFamily::DecT3, kModuleTypeDecT3};
+        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
     }
     if (ioType == 41) {
-        return {true, UnitFamily::PowIo, kModuleTypePowIo};
+        return {true, UnitFamily::PowIo, IO_MODULE_POWIO};
     }
     if (ioType == 51) {
-        return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
+        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
     }
     if (ioType == 58) {
-        return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
+        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
     }
     return {false, UnitFamily::Resolver, kNoOutputModuleType};
 }
@@ -63,22 +63,22 @@ OutputFamilyOf digitalOutputFamilyOf(std::int32_t ioType)
 OutputFamilyOf analogOutputFamilyOf(std::int32_t ioType)
 {
     if (isOutputTypeIn(ioType, {9, 10})) {
-        return {true, UnitFamily::DecT2, kModuleTypeDecT2};
+        return {true, UnitFamily::DecT2, IO_MODULE_DECT2};
     }
     if (outputTypeInRange(ioType, 18, 22) || isOutputTypeIn(ioType, {32, 33})) {
-        return {true, UnitFamily::IoT2, kModuleTypeIoT2};
+        return {true, UnitFamily::IoT2, IO_MODULE_IOT2};
     }
     if (ioType == 39) {
-        return {true, UnitFamily::DecT3, kModuleTypeDecT3};
+        return {true, UnitFamily::DecT3, IO_MODULE_DECT3};
     }
     if (outputTypeInRange(ioType, 42, 49)) {
-        return {true, UnitFamily::PowIo, kModuleTypePowIo};
+        return {true, UnitFamily::PowIo, IO_MODULE_POWIO};
     }
     if (isOutputTypeIn(ioType, {52, 53})) {
-        return {true, UnitFamily::PwmIo, kModuleTypePwmIo};
+        return {true, UnitFamily::PwmIo, IO_MODULE_PWMIO};
     }
     if (isOutputTypeIn(ioType, {61, 62})) {
-        return {true, UnitFamily::MmiIo, kModuleTypeMmiIo};
+        return {true, UnitFamily::MmiIo, IO_MODULE_MMIIO};
     }
     return {false, UnitFamily::Resolver, kNoOutputModuleType};
 }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/Net.h"
 #include "Hw/os_shell_time.h"
 
@@ -10,9 +11,6 @@ namespace {
 const char kPowIoSource[] = "HelvikBase/Source/PowIo";
 constexpr std::int32_t kPowIoPostLine = 176;
 constexpr std::uint32_t kPowIoPauseMs = 10;
-const std::int32_t kPowIoOut1Items[PowIoOut1::kOutputs] = {290, 301, 295, 296, 307, 313, 308, 302};
-const std::int32_t kPowIoOut2Items[PowIoOut2::kOutputs] = {287, 289, 284, 292};
-constexpr std::int32_t kPowIoHBridgeItem = 286;
 
 void publishPowIoOutputs(Outputs& outputs, std::int32_t module, const PowIoOutputs& block, const std::int32_t* codes,
                          int count)
@@ -97,12 +95,12 @@ void PowIo::publishOutputs(int block)
     }
     Outputs& outputs = own->getOutputs();
     if (block == 0) {
-        publishPowIoOutputs(outputs, getModuleNumber(), m_out1, kPowIoOut1Items, PowIoOut1::kOutputs);
+        publishPowIoOutputs(outputs, getModuleNumber(), m_out1, powio::kPowerChannels, PowIoOut1::kOutputs);
         return;
     }
-    publishPowIoOutputs(outputs, getModuleNumber(), m_out2, kPowIoOut2Items, PowIoOut2::kOutputs);
+    publishPowIoOutputs(outputs, getModuleNumber(), m_out2, powio::kPwmChannels, PowIoOut2::kOutputs);
     SimulatedAoutItem* item = nullptr;
-    if (m_out2.hasHBridge() && outputs.findAnalogOutputAt(getModuleNumber(), kPowIoHBridgeItem, item)) {
+    if (m_out2.hasHBridge() && outputs.findAnalogOutputAt(getModuleNumber(), powio::kHBridgeChannel, item)) {
         item->setValue(m_out2.hBridgeValue());
     }
 }

@@ -1,25 +1,13 @@
 #include "HelvikBase/PowIoChannels.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
 
 const char kPowIoChannelsSource[] = "HelvikBase/Source/PowIoChannels";
-constexpr std::int32_t kPowIoPeriodUnitMs = 10;
 
 } // namespace
-
-void PowIoModes::take(const std::uint8_t* record)
-{
-    for (int at = 0; at < 8; ++at) {
-        channel[at] = (record[at / 4] >> (2 * (at % 4))) & 3;
-    }
-    for (int at = 8; at < 12; ++at) {
-        const std::uint8_t byte = record[at < 10 ? 18 : 19];
-        channel[at] = at % 2 == 0 ? byte & 7 : (byte >> 3) & 7;
-    }
-    hBridge = (record[18] >> 6) & 3;
-}
 
 void PowIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 {
@@ -28,14 +16,15 @@ void PowIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void PowIoDigitalIn::configure(const std::uint8_t* record)
 {
-    PowIoModes modes;
-    modes.take(record);
+    const powio::Modes modes = powio::modesOf(record);
     for (int input = 0; input < kInputs; ++input) {
-        m_inputOn[input] = modes.channel[input] == 1;
+        const std::int32_t mode = input < powio::kPowerOutputs ? modes.power[input]
+                                                                : modes.pwm[input - powio::kPowerOutputs];
+        m_inputOn[input] = mode == 1;
         m_enabled = m_enabled || m_inputOn[input];
     }
-    m_transmission.setPeriod(record[21] * kPowIoPeriodUnitMs);
-    m_transmission.setMode((record[19] >> 6) & 3);
+    m_transmission.setPeriod(record[powio::kDigitalInPeriodByte] * powio::kPeriodUnitMs);
+    m_transmission.setMode(modes.digitalInTransmission);
     m_transmission.restartIfCyclic();
 }
 
@@ -48,7 +37,7 @@ void PowIoDigitalIn::sendOnTrigger(std::int32_t trigger)
     frame.data[0] = frame.data[1] = 0;
     for (int input = 0; input < kInputs; ++input) {
         if (m_inputOn[input] && m_values[input] != 0) {
-            frame.data[input / 8] = static_cast<std::uint8_t>(frame.data[input / 8] | (1u << (input % 8)));
+            setFrameBit(frame.data, input);
         }
     }
     m_transmission.sendOnTrigger(trigger);
@@ -90,10 +79,9 @@ void PowIoOutputs::clear()
 
 void PowIoOut1::configure(const std::uint8_t* record)
 {
-    PowIoModes modes;
-    modes.take(record);
+    const powio::Modes modes = powio::modesOf(record);
     for (int output = 0; output < kOutputs; ++output) {
-        m_modes[output] = modes.channel[output];
+        m_modes[output] = modes.power[output];
     }
 }
 
@@ -106,23 +94,20 @@ void PowIoOut1::receive(const CanMail& frame)
 
 void PowIoOut2::configure(const std::uint8_t* record)
 {
-    PowIoModes modes;
-    modes.take(record);
+    const powio::Modes modes = powio::modesOf(record);
     for (int output = 0; output < kOutputs; ++output) {
-        m_modes[output] = modes.channel[8 + output];
+        m_modes[output] = modes.pwm[output];
     }
     m_hBridgeMode = modes.hBridge;
 }
 
 void PowIoOut2::receive(const CanMail& frame)
 {
-    const std::uint8_t* d = frame.data;
-    m_values[0] = d[0] + 256 * (d[1] & 7);
-    m_values[1] = (d[1] >> 3) + 32 * (d[2] & 0x3F);
-    m_values[2] = (d[2] >> 6) + 4 * d[3] + 1024 * (d[4] & 1);
-    m_values[3] = (d[4] >> 1) + 128 * (d[5] & 0x0F);
-    const std::int32_t magnitude = (d[5] >> 5) + 8 * (d[6] & 0x7F);
-    m_hBridge = (d[5] & 0x10) != 0 ? magnitude : -magnitude;
+    const powio::Out2 out = powio::out2Of(frame.data);
+    for (int output = 0; output < kOutputs; ++output) {
+        m_values[output] = out.pwm[output];
+    }
+    m_hBridge = out.hBridgeNotNegative ? out.hBridgeMagnitude : -out.hBridgeMagnitude;
 }
 
 void PowIoOut2::clearAll()
@@ -147,8 +132,8 @@ void PowIoStatus::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void PowIoStatus::configure(const std::uint8_t* record)
 {
-    m_transmission.setPeriod(record[22] * kPowIoPeriodUnitMs);
-    m_transmission.setMode(record[20] & 3);
+    m_transmission.setPeriod(record[powio::kStatusPeriodByte] * powio::kPeriodUnitMs);
+    m_transmission.setMode(powio::modesOf(record).statusTransmission);
     m_transmission.restartIfCyclic();
 }
 

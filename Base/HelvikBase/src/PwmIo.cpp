@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/Net.h"
 #include "Hw/os_shell_time.h"
 
@@ -10,10 +11,6 @@ namespace {
 const char kPwmIoSource[] = "HelvikBase/Source/PwmIo";
 constexpr std::int32_t kPwmIoPostLine = 176;
 constexpr std::uint32_t kPwmIoPauseMs = 10;
-constexpr std::int32_t kPwmIoHeartbeatByte = 46;
-constexpr std::int32_t kPwmIoRecordUnitMs = 10;
-const std::int32_t kPwmIoOutItems[PwmIoOut::kOutputs] = {285, 287, 286, 291, 299, 284, 307, 292,
-                                                         319, 300, 327, 312, 320, 335, 328, 336};
 
 } // namespace
 
@@ -42,7 +39,7 @@ void PwmIo::applyInitData(const std::uint8_t* record, std::int32_t)
     m_analog[0].configure(record);
     m_analog[1].configure(record);
     m_status.configure(record);
-    heartbeat().applyPeriod(record[kPwmIoHeartbeatByte] * kPwmIoRecordUnitMs);
+    heartbeat().applyPeriod(record[pwmio::kHeartbeatPeriodByte] * pwmio::kPeriodUnitMs);
 }
 
 void PwmIo::sendOnSync()
@@ -73,7 +70,7 @@ void PwmIo::clearOutputs(int)
 void PwmIo::publishOutputs(int)
 {
     if (Net* own = net()) {
-        m_out.publish(own->getOutputs(), getModuleNumber(), kPwmIoOutItems);
+        m_out.publish(own->getOutputs(), getModuleNumber(), pwmio::kOutChannels);
     }
 }
 

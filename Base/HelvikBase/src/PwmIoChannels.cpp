@@ -1,32 +1,20 @@
 #include "HelvikBase/PwmIoChannels.h"
 
-#include "BitFields.h"
+#include "Base/iomodules/FrameBits.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
 
 const char kPwmIoChannelsSource[] = "HelvikBase/Source/PwmIoChannels";
-constexpr std::int32_t kPwmIoPeriodUnitMs = 10;
 
 void takePwmIoInputTiming(InputTransmission& transmission, const std::uint8_t* record)
 {
-    transmission.setPeriod(record[43] * kPwmIoPeriodUnitMs);
-    transmission.setMode((record[2] >> 6) & 3);
+    transmission.setPeriod(record[pwmio::kInputPeriodByte] * pwmio::kPeriodUnitMs);
+    transmission.setMode(pwmio::modesOf(record).inputTransmission);
     transmission.restartIfCyclic();
 }
 
 } // namespace
-
-void PwmIoModes::take(const std::uint8_t* record)
-{
-    for (int channel = 0; channel < 8; ++channel) {
-        analog[channel] = (record[channel / 4] >> (2 * (channel % 4))) & 3;
-    }
-    for (int at = 0; at < 16; ++at) {
-        const std::uint8_t byte = record[2 + at / 2];
-        output[at] = at % 2 == 0 ? byte & 7 : (byte >> 3) & 7;
-    }
-}
 
 void PwmIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 {
@@ -35,10 +23,10 @@ void PwmIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void PwmIoDigitalIn::configure(const std::uint8_t* record)
 {
-    PwmIoModes modes;
-    modes.take(record);
+    const pwmio::Modes modes = pwmio::modesOf(record);
     for (int input = 0; input < kInputs; ++input) {
-        m_inputOn[input] = input < 16 ? modes.output[input] == 1 : modes.analog[input - 16] == 3;
+        m_inputOn[input] =
+            input < pwmio::kOutputs ? modes.output[input] == 1 : modes.analog[input - pwmio::kOutputs] == 3;
         m_enabled = m_enabled || m_inputOn[input];
     }
     takePwmIoInputTiming(m_transmission, record);
@@ -52,7 +40,9 @@ void PwmIoDigitalIn::sendOnTrigger(std::int32_t trigger)
     CanMail& frame = m_transmission.frame();
     frame.data[0] = frame.data[1] = frame.data[2] = 0;
     for (int input = 0; input < kInputs; ++input) {
-        putBitField(frame.data, input, 1, m_inputOn[input] && m_values[input] != 0 ? 1u : 0u);
+        if (m_inputOn[input] && m_values[input] != 0) {
+            setFrameBit(frame.data, input);
+        }
     }
     m_transmission.sendOnTrigger(trigger);
 }
@@ -74,10 +64,9 @@ void PwmIoAnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int
 
 void PwmIoAnalogIn::configure(const std::uint8_t* record)
 {
-    PwmIoModes modes;
-    modes.take(record);
-    for (int channel = 0; channel < 4; ++channel) {
-        const std::int32_t mode = modes.analog[4 * m_group + channel];
+    const pwmio::Modes modes = pwmio::modesOf(record);
+    for (int channel = 0; channel < pwmio::kGroupInputs; ++channel) {
+        const std::int32_t mode = modes.analog[pwmio::kGroupInputs * m_group + channel];
         m_enabled = m_enabled || mode == 1 || mode == 2;
     }
     takePwmIoInputTiming(m_transmission, record);
@@ -92,24 +81,26 @@ void PwmIoAnalogIn::sendOnTrigger(std::int32_t trigger)
     for (std::uint8_t& byte : frame.data) {
         byte = 0;
     }
-    frame.data[0] = static_cast<std::uint8_t>(m_group);
-    for (int value = 0; value < 4; ++value) {
-        putBitField(frame.data + 1, 12 * value, 12, static_cast<std::uint32_t>(m_values[value]) & 0xFFFu);
+    pwmio::AnalogIn in;
+    in.group = m_group;
+    for (int value = 0; value < pwmio::kGroupInputs; ++value) {
+        in.values[value] = m_values[value];
     }
+    pwmio::putAnalogIn(in, frame.data);
     m_transmission.sendOnTrigger(trigger);
 }
 
 void PwmIoAnalogIn::setValue(std::int32_t channel, std::int32_t value)
 {
-    if (channel >= 4 * m_group && channel < 4 * m_group + 4) {
-        m_values[channel - 4 * m_group] = value;
+    const std::int32_t first = pwmio::kGroupInputs * m_group;
+    if (channel >= first && channel < first + pwmio::kGroupInputs) {
+        m_values[channel - first] = value;
     }
 }
 
 void PwmIoOut::configure(const std::uint8_t* record)
 {
-    PwmIoModes modes;
-    modes.take(record);
+    const pwmio::Modes modes = pwmio::modesOf(record);
     for (int output = 0; output < kOutputs; ++output) {
         setMode(output, modes.output[output]);
     }
@@ -117,9 +108,9 @@ void PwmIoOut::configure(const std::uint8_t* record)
 
 void PwmIoOut::receive(const CanMail& frame)
 {
-    const int group = (frame.data[5] >> 5) & 3;
-    for (int at = 0; at < 4; ++at) {
-        setValue(4 * group + at, bitField(frame.data, 11 * at, 11));
+    const pwmio::Out out = pwmio::outOf(frame.data);
+    for (int at = 0; at < pwmio::kBlockOutputs; ++at) {
+        setValue(pwmio::kBlockOutputs * out.block + at, out.values[at]);
     }
 }
 
@@ -130,8 +121,8 @@ void PwmIoStatus::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void PwmIoStatus::configure(const std::uint8_t* record)
 {
-    m_transmission.setPeriod(record[44] * kPwmIoPeriodUnitMs);
-    m_transmission.setMode((record[4] >> 6) & 3);
+    m_transmission.setPeriod(record[pwmio::kStatusPeriodByte] * pwmio::kPeriodUnitMs);
+    m_transmission.setMode(pwmio::modesOf(record).statusTransmission);
     m_transmission.restartIfCyclic();
 }
 

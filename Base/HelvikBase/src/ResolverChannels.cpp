@@ -1,5 +1,6 @@
 #include "HelvikBase/ResolverChannels.h"
 
+#include "Base/iomodules/ResolverLayout.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/ICan.h"
@@ -16,22 +17,16 @@ CanMail resolverFrame(std::uint16_t net, std::int32_t moduleNumber, std::uint16_
     return frame;
 }
 
-void putResolver16(CanMail& frame, int at, std::int32_t value)
-{
-    frame.data[at] = static_cast<std::uint8_t>(value & 0xFF);
-    frame.data[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
 } // namespace
 
 void ResolverValues::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_frame = resolverFrame(net, moduleNumber, 3, 8);
+    m_frame = resolverFrame(net, moduleNumber, resolver::kValuesFunction, resolver::kValuesLength);
 }
 
 void ResolverValues::setValue(std::int32_t index, std::int32_t value)
 {
-    if (index < 0 || index >= 4) {
+    if (index < 0 || index >= resolver::kFrameResolvers) {
         DebugInfo::reportAssertValue(kResolverChannelsSource, __LINE__, index);
         return;
     }
@@ -40,15 +35,15 @@ void ResolverValues::setValue(std::int32_t index, std::int32_t value)
 
 void ResolverValues::send()
 {
-    for (int value = 0; value < 4; ++value) {
-        putResolver16(m_frame, 2 * value, m_values[value]);
+    for (int value = 0; value < resolver::kFrameResolvers; ++value) {
+        resolver::putWord16(m_frame.data, 2 * value, m_values[value]);
     }
     canSend(m_frame, false);
 }
 
 void ResolverEncoderPair::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_frame = resolverFrame(net, moduleNumber, 5, 4);
+    m_frame = resolverFrame(net, moduleNumber, resolver::kEncoderFunction, resolver::kEncoderLength);
 }
 
 void ResolverEncoderPair::setValue(std::int32_t value, bool second)
@@ -58,19 +53,19 @@ void ResolverEncoderPair::setValue(std::int32_t value, bool second)
 
 void ResolverEncoderPair::send()
 {
-    putResolver16(m_frame, 0, m_first);
-    putResolver16(m_frame, 2, m_second);
+    resolver::putWord16(m_frame.data, resolver::kEncoderByte, m_first);
+    resolver::putWord16(m_frame.data, resolver::kFifthResolverByte, m_second);
     canSend(m_frame, false);
 }
 
 void ResolverAnalogIn::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_frame = resolverFrame(net, moduleNumber, 7, 8);
+    m_frame = resolverFrame(net, moduleNumber, resolver::kAnalogInFunction, resolver::kAnalogInLength);
 }
 
 void ResolverAnalogIn::setValue(std::int32_t index, std::int32_t value)
 {
-    if (index < 0 || index >= 6) {
+    if (index < 0 || index >= resolver::kAnalogInputs) {
         DebugInfo::reportAssertValue(kResolverChannelsSource, __LINE__, index);
         return;
     }
@@ -79,19 +74,13 @@ void ResolverAnalogIn::setValue(std::int32_t index, std::int32_t value)
 
 void ResolverAnalogIn::send()
 {
-    std::int32_t high[6];
-    for (int value = 0; value < 6; ++value) {
-        m_frame.data[value] = static_cast<std::uint8_t>(m_values[value] & 0xFF);
-        high[value] = (m_values[value] >> 8) & 3;
-    }
-    m_frame.data[6] = static_cast<std::uint8_t>(high[0] | high[1] << 2 | high[2] << 4 | high[3] << 6);
-    m_frame.data[7] = static_cast<std::uint8_t>(high[4] | high[5] << 2);
+    putSplitTenBitValues(m_values, m_frame.data);
     canSend(m_frame, false);
 }
 
 void ResolverStatus::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_frame = resolverFrame(net, moduleNumber, 9, kLength);
+    m_frame = resolverFrame(net, moduleNumber, resolver::kStatusFunction, kLength);
     const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kResolverTypeCode);
     const std::uint8_t bytes[kLength] = {0, 45, 150, 120, version.major, version.minor, 0};
     for (int at = 0; at < kLength; ++at) {

@@ -29,19 +29,19 @@ const DiagnosticRule kIoT2Rules[] = {
 
 bool hasDiagnosticBits(std::int32_t moduleType)
 {
-    return moduleType == kModuleTypeIoT2 || moduleType == kModuleTypePowIo || moduleType == kModuleTypePwmIo ||
-           moduleType == kModuleTypeMmiIo;
+    return moduleType == IO_MODULE_IOT2 || moduleType == IO_MODULE_POWIO || moduleType == IO_MODULE_PWMIO ||
+           moduleType == IO_MODULE_MMIIO;
 }
 
 // First position j upward, at each j the rules in order.
 void findPosition(std::int32_t moduleType, std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask)
 {
-    if (moduleType == kModuleTypePowIo && (code == 286 || code == 285)) {
+    if (moduleType == IO_MODULE_POWIO && (code == 286 || code == 285)) {
         byteIndex = 4;
         mask = 1;
         return;
     }
-    if (moduleType != kModuleTypeIoT2) {
+    if (moduleType != IO_MODULE_IOT2) {
         return;
     }
     for (std::int32_t j = 0; j < 8; ++j) {

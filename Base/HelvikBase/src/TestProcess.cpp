@@ -1,5 +1,10 @@
 #include "HelvikBase/TestProcess.h"
 
+#include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/MmiIoLayout.h"
+#include "Base/iomodules/PowIoLayout.h"
+#include "Base/iomodules/PwmIoLayout.h"
+#include "Base/iomodules/ResolverLayout.h"
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/CustomIO.h"
@@ -30,22 +35,7 @@ const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126
 const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
                                           11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
 
-const std::int32_t kPowIoDigitalCodes1[] = {290, 301, 295, 296, 307, 313, 308, 302};
-const std::int32_t kPowIoDigitalCodes2[] = {287, 289, 284, 292};
 
-const std::int32_t kPwmIoGroup1Codes[] = {285, 287, 286, 291, 299, 284, 307, 292,
-                                          319, 300, 327, 312, 320, 335, 328, 336};
-const std::int32_t kPwmIoGroup2Codes[] = {289, 295, 303, 308, 311, 316, 323, 331};
-const std::int32_t kMmiIoDigital1Codes[] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
-                                            306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
-const std::int32_t kMmiIoDigital2Codes[] = {298, 293};
-const std::int32_t kMmiIoDigital3Codes[] = {315, 312, 339, 336};
-const std::int32_t kMmiIoGroup4Codes[] = {290, 291, 296, 297, 294, 295};
-const std::int32_t kMmiIoAnalogCodes[] = {284, 285, 286, 287, 288, 289};
-
-const std::int32_t kIoDccmDigitalCodes[] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
-                                            145, 146, 147, 148, 149, 150, 151, 152, 153};
-const std::int32_t kIoDccmAnalogCodes[] = {155, 156, 157, 158, 159, 160};
 
 template <std::size_t N>
 std::int32_t positionIn(const std::int32_t (&codes)[N], std::int32_t code)
@@ -289,34 +279,33 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
             DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessEncoderLine, code);
         }
     } else if (ioType == VoIoDccmAnalogIn) {
-        const std::int32_t position = positionIn(kIoDccmAnalogCodes, code);
+        const std::int32_t position = positionIn(dccm::kAnalogChannels, code);
         if (position >= 0) {
             net.getIoDccm(unit).setAnalogInput(position, value);
         }
     } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
         net.getIoT2(unit).setEncoder(2, value);
     } else if (ioType == VoPwmIoCurrentAnalogIn || ioType == VoPwmIoVoltageAnalogIn) {
-        const std::int32_t position = positionIn(kPwmIoGroup2Codes, code);
+        const std::int32_t position = positionIn(pwmio::kAinChannels, code);
         if (position >= 0) {
             net.getPwmIo(unit).setAnalogInput(position, value);
         }
     } else if (ioType == VoMmiIoCurrentAnalogIn || ioType == VoMmiIoVoltageAnalogIn) {
-        const std::int32_t analog = positionIn(kMmiIoAnalogCodes, code);
-        const std::int32_t group4 = positionIn(kMmiIoGroup4Codes, code);
+        const std::int32_t analog = positionIn(mmiio::kAinChannels, code);
         if (analog >= 0) {
             net.getMmiIo(unit).setAnalogInput(analog, value);
-        } else if (group4 >= 0) {
-            net.getMmiIo(unit).setAnalogInput(group4 + 6, value);
         }
     } else if (ioType == VoMmiIoCounter || ioType == VoMmiIoEncoder) {
         net.getMmiIo(unit).setExtraAnalogValue(value);
     } else if (code < 0) {
         printText("Connector error, testprocess.cpp");
-    } else if (inRange(code, 31, 34)) {
+    } else if (inRange(code, resolver::kFirstResolverChannel,
+                       resolver::kFirstResolverChannel + resolver::kFrameResolvers - 1)) {
         net.getResolver(unit).setResolverValue(channel, value);
-    } else if (code == 35) {
+    } else if (code == resolver::kEncoderChannel) {
         net.getResolver(unit).setResolverPair(value, ioType == VoReResolver);
-    } else if (inRange(code, 36, 41)) {
+    } else if (inRange(code, resolver::kFirstAnalogChannel,
+                       resolver::kFirstAnalogChannel + resolver::kAnalogInputs - 1)) {
         net.getResolver(unit).setResolverInput(channel, value);
     } else if (inRange(code, 44, 53)) {
         net.getDecoderT2(unit).setAnalogInput(channel, value);
@@ -352,31 +341,29 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
             net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
         }
     } else if (ioType == VoIoDccmDigitalInPNP || ioType == VoIoDccmDigitalInNPN) {
-        const std::int32_t position = positionIn(kIoDccmDigitalCodes, code);
+        const std::int32_t position = positionIn(dccm::kDigitalChannels, code);
         if (position >= 0) {
             net.getIoDccm(unit).setDigitalInput(position, value ? 1 : 0);
         }
     } else if (ioType == VoPowIoDigitalIn) {
-        const std::int32_t first = positionIn(kPowIoDigitalCodes1, code);
-        const std::int32_t second = positionIn(kPowIoDigitalCodes2, code);
+        const std::int32_t first = positionIn(powio::kPowerChannels, code);
+        const std::int32_t second = positionIn(powio::kPwmChannels, code);
         if (first >= 0) {
             net.getPowIo(unit).setDigitalInput(first, value ? 1 : 0);
         } else if (second >= 0) {
-            net.getPowIo(unit).setDigitalInput(second + 8, value ? 1 : 0);
+            net.getPowIo(unit).setDigitalInput(second + powio::kPowerOutputs, value ? 1 : 0);
         }
     } else if (ioType == VoPwmIoPWMAsDigitalIn || ioType == VoPwmIoAnalogInAsDigitalIn) {
         const bool first = ioType == VoPwmIoPWMAsDigitalIn;
-        const std::int32_t position = first ? positionIn(kPwmIoGroup1Codes, code) : positionIn(kPwmIoGroup2Codes, code);
+        const std::int32_t position =
+            first ? positionIn(pwmio::kOutChannels, code) : positionIn(pwmio::kAinChannels, code);
         if (position >= 0) {
-            net.getPwmIo(unit).setDigitalInput(first ? position : position + 16, value ? 1 : 0);
+            net.getPwmIo(unit).setDigitalInput(first ? position : position + pwmio::kOutputs, value ? 1 : 0);
         }
     } else if (ioType == VoMmiIoDigitalIn) {
-        const std::int32_t positions[] = {positionIn(kMmiIoDigital1Codes, code), positionIn(kMmiIoDigital2Codes, code),
-                                          positionIn(kMmiIoDigital3Codes, code), positionIn(kMmiIoGroup4Codes, code)};
-        const std::int32_t offsets[] = {0, 22, 24, 28};
-        for (int table = 0; table < 4; ++table) {
-            if (positions[table] >= 0) {
-                net.getMmiIo(unit).setDigitalInput(positions[table] + offsets[table], value ? 1 : 0);
+        for (int input = 0; input < mmiio::kDigitalInputs; ++input) {
+            if (mmiio::digitalInputChannel(input) == code) {
+                net.getMmiIo(unit).setDigitalInput(input, value ? 1 : 0);
             }
         }
     } else if (inRange(code, 54, 65) || inRange(code, 92, 96)) {

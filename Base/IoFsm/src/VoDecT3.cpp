@@ -1,16 +1,11 @@
 #include "IoFsm/VoDecT3.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
-
-constexpr std::uint16_t kDecT3InputPdo = 3;
-constexpr std::uint16_t kDecT3OutputPdo = 4;
-constexpr std::uint16_t kDecT3StatusPdo = 9;
-constexpr std::uint16_t kDecT3MessagePdo = 10;
-constexpr std::int32_t kDecT3FirstGroupChannel[4] = {161, 167, 173, 179};
 
 ProcessIdent decT3OwnerIdent(IIoModuleOwner* process)
 {
@@ -34,11 +29,12 @@ VoDecT3::VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_outputsWritten(false), m_encodersReceived(false)
 {
     for (std::uint8_t k = 0; k < m_groups.size(); ++k) {
-        m_groups[k] = std::make_unique<VoDecT3Ain>(net, moduleNumber, kDecT3FirstGroupChannel[k], k, table,
-                                                   decT3OwnerIdent(process), database);
+        const std::int32_t firstChannel = dect3::kFirstAnalogChannel + dect3::kGroupInputs * k;
+        m_groups[k] = std::make_unique<VoDecT3Ain>(net, moduleNumber, firstChannel, k, table, decT3OwnerIdent(process),
+                                                   database);
     }
-    connect(kDecT3InputPdo, false);
-    connect(kDecT3StatusPdo, true);
+    connect(dect3::kInputFunction, false);
+    connect(dect3::kStatusFunction, true);
     for (auto& group : m_groups) {
         group->setOwner(this);
     }
@@ -62,14 +58,14 @@ void VoDecT3::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
 
 void VoDecT3::init()
 {
-    sendPart(m_initAin, kDecT3MessagePdo, VoDecT3InitAin::kLength);
-    sendPart(m_initDin1, kDecT3MessagePdo, m_initDin1.getLength());
-    sendPart(m_initDin2, kDecT3MessagePdo, m_initDin2.getLength());
-    sendPart(m_initKeyb, kDecT3MessagePdo, VoDecT3InitKEYB::kLength);
-    sendPart(m_initSend, kDecT3MessagePdo, VoDecT3InitSend::kLength);
-    sendPart(m_initSend2, kDecT3MessagePdo, VoDecT3InitSend2::kLength);
-    sendPart(m_initSync, kDecT3MessagePdo, VoDecT3InitSync::kLength);
-    sendPart(m_initSync2, kDecT3MessagePdo, VoDecT3InitSync2::kLength);
+    sendPart(m_initAin, dect3::kMessageFunction, VoDecT3InitAin::kLength);
+    sendPart(m_initDin1, dect3::kMessageFunction, m_initDin1.getLength());
+    sendPart(m_initDin2, dect3::kMessageFunction, m_initDin2.getLength());
+    sendPart(m_initKeyb, dect3::kMessageFunction, VoDecT3InitKEYB::kLength);
+    sendPart(m_initSend, dect3::kMessageFunction, VoDecT3InitSend::kLength);
+    sendPart(m_initSend2, dect3::kMessageFunction, VoDecT3InitSend2::kLength);
+    sendPart(m_initSync, dect3::kMessageFunction, VoDecT3InitSync::kLength);
+    sendPart(m_initSync2, dect3::kMessageFunction, VoDecT3InitSync2::kLength);
 }
 
 bool VoDecT3::startCycle()
@@ -114,16 +110,16 @@ void VoDecT3::onPdo(CanMail& mail)
 {
     const long length = mail.length;
     switch (mail.functionCode) {
-    case kDecT3InputPdo: {
+    case dect3::kInputFunction: {
         const int type = length > 0 ? mail.data[0] & 0x0F : -1;
         if (type >= 0 && type <= 3) {
             m_groups[type]->serialize(mail.data, length, false);
             m_groupReceived[type] = true;
-        } else if (type == 4) {
+        } else if (type == dect3::kDigitalInType) {
             m_digin.serialize(mail.data, length, false);
             m_digin.update();
             m_diginReceived = true;
-        } else if (type == 6) {
+        } else if (type == dect3::kEncoderType) {
             m_encoder.serialize(mail.data, length, false);
             m_encoder.update();
             m_encodersReceived = true;
@@ -133,7 +129,7 @@ void VoDecT3::onPdo(CanMail& mail)
         }
         break;
     }
-    case kDecT3StatusPdo:
+    case dect3::kStatusFunction:
         m_status.serialize(mail.data, length, false);
         break;
     default:
@@ -167,11 +163,11 @@ void VoDecT3::writeOutputs()
 {
     if (m_dout.hasItems()) {
         m_dout.update();
-        sendPart(m_dout, kDecT3OutputPdo, VoDecT3DOut::kLength);
+        sendPart(m_dout, dect3::kOutputFunction, VoDecT3DOut::kLength);
     }
     if (m_ledFeed.hasItems()) {
         m_ledFeed.update();
-        sendPart(m_ledFeed, kDecT3OutputPdo, VoDecT3LedFeedOut::kLength);
+        sendPart(m_ledFeed, dect3::kOutputFunction, VoDecT3LedFeedOut::kLength);
     }
     m_outputsWritten = true;
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "ZelBasic/DebugInfo.h"
@@ -9,7 +11,6 @@
 namespace {
 
 constexpr const char* kDecT3InitSource = "VoDecT3Init";
-constexpr std::int32_t kDecT3FirstAnalog = 161;
 
 std::uint8_t decT3LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
@@ -55,7 +56,7 @@ VoDecT3InitAin::VoDecT3InitAin(std::int32_t net, std::int32_t moduleNumber, bool
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
         const IoSignalParent parent = decT3Parent(table, net, moduleNumber, unit);
         for (int j = 0; j < kChannels; ++j) {
-            const std::int32_t channel = kDecT3FirstAnalog + j;
+            const std::int32_t channel = dect3::kFirstAnalogChannel + j;
             m_used[j] = m_used[j] || table.hasPoint(VoDecT3AnalogIn, channel, parent) ||
                         table.hasPoint(VoDecT3LeverAxis, channel, parent);
         }
@@ -67,11 +68,11 @@ long VoDecT3InitAin::serialize(unsigned char* buffer, long length, bool toBuffer
     if (!decT3CanPack(buffer, length, toBuffer, kLength, 75, 95)) {
         return 0;
     }
-    buffer[0] = 0;
+    buffer[0] = dect3::kAnalogEnablesMessage;
     buffer[1] = buffer[2] = buffer[3] = 0;
     for (int j = 0; j < kChannels; ++j) {
         if (m_used[j]) {
-            buffer[1 + j / 8] = static_cast<unsigned char>(buffer[1 + j / 8] | (1U << (j % 8)));
+            setFrameBit(buffer, dect3::kFirstBit + j);
         }
     }
     return kLength;
@@ -79,15 +80,16 @@ long VoDecT3InitAin::serialize(unsigned char* buffer, long length, bool toBuffer
 
 VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                                std::uint8_t messageType)
-    : m_messageType(messageType), m_count(23), m_firstChannel(185), m_modes{}
+    : m_messageType(messageType), m_count(dect3::kFirstSharedDigitalInput),
+      m_firstChannel(dect3::kFirstDigitalInChannel), m_modes{}
 {
-    if (messageType != 1 && messageType != 2) {
+    if (messageType != dect3::kFirstModesMessage && messageType != dect3::kSecondModesMessage) {
         DebugInfo::reportAssertValue(kDecT3InitSource, 131, messageType);
-        m_messageType = 1;
+        m_messageType = dect3::kFirstModesMessage;
     }
-    if (m_messageType == 2) {
-        m_count = 12;
-        m_firstChannel = 173;
+    if (m_messageType == dect3::kSecondModesMessage) {
+        m_count = dect3::kDigitalInputs - dect3::kFirstSharedDigitalInput;
+        m_firstChannel = dect3::kSharedDigitalInChannel;
     }
     if (net != 0 && net != 1) {
         DebugInfo::reportAssertValue(kDecT3InitSource, 131, net);
@@ -134,7 +136,7 @@ long VoDecT3InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
         buffer[i] = 0;
     }
     for (int k = 0; k < m_count; ++k) {
-        buffer[1 + k / 4] = static_cast<unsigned char>(buffer[1 + k / 4] | ((m_modes[k] & 3U) << (2 * (k % 4))));
+        putBitField(buffer, dect3::kFirstBit + 2 * k, 2, static_cast<std::uint32_t>(m_modes[k]) & 3U);
     }
     return needed;
 }
@@ -149,7 +151,7 @@ long VoDecT3InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
     if (!decT3CanPack(buffer, length, toBuffer, kLength, 257, 270)) {
         return 0;
     }
-    buffer[0] = 3;
+    buffer[0] = dect3::kKeyboardMessage;
     buffer[1] = decT3LowByte(m_keyboard);
     return kLength;
 }
@@ -169,7 +171,7 @@ long VoDecT3InitSend::serialize(unsigned char* buffer, long length, bool toBuffe
     if (!decT3CanPack(buffer, length, toBuffer, kLength, 304, 321)) {
         return 0;
     }
-    buffer[0] = 6;
+    buffer[0] = dect3::kPeriodsMessage;
     for (int i = 0; i < 7; ++i) {
         buffer[1 + i] = decT3LowByte(m_send[i]);
     }
@@ -190,7 +192,7 @@ long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     if (!decT3CanPack(buffer, length, toBuffer, kLength, 347, 361)) {
         return 0;
     }
-    buffer[0] = 7;
+    buffer[0] = dect3::kModesMessage;
     buffer[1] = static_cast<unsigned char>(((m_modes[3] & 3) << 6) | ((m_modes[0] & 3) << 4) |
                                            ((m_modes[1] & 3) << 2) | (m_modes[2] & 3));
     return kLength;
@@ -213,7 +215,7 @@ long VoDecT3InitSync::serialize(unsigned char* buffer, long length, bool toBuffe
     }
     // Parameters 1, 4, 2, 5, 3, 6.
     const int order[6] = {0, 3, 1, 4, 2, 5};
-    buffer[0] = 9;
+    buffer[0] = dect3::kSyncMessage;
     for (int i = 0; i < 6; ++i) {
         buffer[1 + i] = decT3LowByte(m_sync[order[i]]);
     }
@@ -233,7 +235,7 @@ long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuff
     if (!decT3CanPack(buffer, length, toBuffer, kLength, 433, 446)) {
         return 0;
     }
-    buffer[0] = 10;
+    buffer[0] = dect3::kSecondSyncMessage;
     for (int i = 0; i < 3; ++i) {
         buffer[1 + i] = decT3LowByte(m_sync2[i]);
     }

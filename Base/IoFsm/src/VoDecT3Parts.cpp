@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
@@ -14,12 +16,6 @@
 namespace {
 
 constexpr std::int32_t kDecT3LastUnit = 7;
-constexpr std::int32_t kDecT3FirstDigin = 185;
-constexpr std::int32_t kDecT3SharedDiginOffset = 150;
-constexpr int kDecT3FirstSharedDigin = 23;
-constexpr std::int32_t kDecT3FirstDigout = 224;
-constexpr std::int32_t kDecT3FirstLedSwitch = 280;
-constexpr std::int32_t kDecT3FirstLedDuty = 282;
 
 std::int32_t decT3OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
 
@@ -29,11 +25,6 @@ IoSignalParent decT3PartParent(zel::io::IIoTable& table, std::int32_t unit, std:
     table.setParentUnit(unit, parent);
     table.makeParent(net, moduleNumber, parent);
     return parent;
-}
-
-std::int32_t decT3DiginChannel(int input)
-{
-    return input < kDecT3FirstSharedDigin ? kDecT3FirstDigin + input : kDecT3SharedDiginOffset + input;
 }
 
 } // namespace
@@ -76,23 +67,17 @@ long VoDecT3Ain::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     if (toBuffer) {
-        std::memset(buffer, 0, kLength);
-        buffer[0] = group();
+        dect3::AnalogIn in;
+        in.group = group();
         for (int i = 0; i < kInputs; ++i) {
-            const std::int32_t raw = item(i).getRaw() & 0x3FF;
-            buffer[1 + i] = static_cast<unsigned char>(raw & 0xFF);
-            const std::int32_t high = raw >> 8;
-            if (i < 4) {
-                buffer[7] = static_cast<unsigned char>(buffer[7] | (high << (2 * i)));
-            } else {
-                buffer[0] = static_cast<unsigned char>(buffer[0] | (high << (2 * i - 4)));
-            }
+            in.values[i] = item(i).getRaw();
         }
+        dect3::putAnalogIn(in, buffer);
         return kLength;
     }
+    const dect3::AnalogIn in = dect3::analogInOf(buffer);
     for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t high = i < 4 ? (buffer[7] >> (2 * i)) & 3 : (buffer[0] >> (2 * i - 4)) & 3;
-        item(i).setRaw(buffer[1 + i] | (high << 8));
+        item(i).setRaw(in.values[i]);
     }
     return kLength;
 }
@@ -104,7 +89,7 @@ VoDecT3Digin::VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io:
     const IoSignalParent parent = decT3PartParent(table, decT3OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoDecT3DigitalIn, decT3DiginChannel(i), entry, parent)) {
+        if (table.findDigitalInput(VoDecT3DigitalIn, dect3::digitalInputChannel(i), entry, parent)) {
             m_items[i].configure(process, entry);
             m_bound[i] = true;
             m_hasItems = true;
@@ -122,16 +107,16 @@ long VoDecT3Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     if (toBuffer) {
         std::memset(buffer, 0, kLength);
-        buffer[0] = 4;
+        buffer[0] = dect3::kDigitalInType;
         for (int i = 0; i < kInputs; ++i) {
             if (m_items[i].rawState()) {
-                buffer[1 + i / 8] = static_cast<unsigned char>(buffer[1 + i / 8] | (1U << (i % 8)));
+                setFrameBit(buffer, dect3::kFirstBit + i);
             }
         }
         return kLength;
     }
     for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(((buffer[1 + i / 8] >> (i % 8)) & 1U) != 0);
+        m_items[i].setRaw(frameBit(buffer, dect3::kFirstBit + i));
     }
     return kLength;
 }
@@ -160,7 +145,7 @@ void VoDecT3Digin::setStatus(bool ok)
 IDiginItem* VoDecT3Digin::find(std::int32_t channel)
 {
     for (int i = 0; i < kInputs; ++i) {
-        if (m_bound[i] && decT3DiginChannel(i) == channel) {
+        if (m_bound[i] && dect3::digitalInputChannel(i) == channel) {
             return &m_items[i];
         }
     }
@@ -176,7 +161,7 @@ VoDecT3DOut::VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool maste
         const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < kOutputs; ++i) {
             OutputDbTableItem entry;
-            if (table.findOutput(VoDecT3DigitalOut, kDecT3FirstDigout + i, entry, parent) &&
+            if (table.findOutput(VoDecT3DigitalOut, dect3::kFirstDigitalOutChannel + i, entry, parent) &&
                 (!m_items[i].isConfigured() || unit == own)) {
                 m_items[i].configure(process, entry, unit);
                 m_hasItems = true;
@@ -198,9 +183,10 @@ long VoDecT3DOut::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     std::memset(buffer, 0, kLength);
+    buffer[0] = dect3::kDigitalOutType;
     for (int i = 0; i < kOutputs; ++i) {
         if (m_items[i].value()) {
-            buffer[1 + i / 8] = static_cast<unsigned char>(buffer[1 + i / 8] | (1U << (i % 8)));
+            setFrameBit(buffer, dect3::kFirstBit + i);
         }
     }
     return kLength;
@@ -237,13 +223,14 @@ VoDecT3LedFeedOut::VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber
         const IoSignalParent parent = decT3PartParent(table, unit, net, moduleNumber);
         for (int i = 0; i < 2; ++i) {
             OutputDbTableItem entry;
-            if (table.findOutput(VoDecT3DigitalOut, kDecT3FirstLedSwitch + i, entry, parent) &&
+            if (table.findOutput(VoDecT3DigitalOut, dect3::kFirstLedSwitchChannel + i, entry, parent) &&
                 (!m_switches[i].isConfigured() || unit == own)) {
                 m_switches[i].configure(process, entry, unit);
                 m_hasItems = true;
             }
             OutputAnalogDbTableItem duty;
-            if (zel::iofsm::findProportionalOutput(table, VoDecT3AnalogOut, kDecT3FirstLedDuty + i, duty, parent) &&
+            const std::int32_t dutyChannel = dect3::kFirstLedDutyChannel + i;
+            if (zel::iofsm::findProportionalOutput(table, VoDecT3AnalogOut, dutyChannel, duty, parent) &&
                 (!m_duty[i].isConfigured() || unit == own)) {
                 m_duty[i].configure(process, duty, unit);
                 m_hasItems = true;
@@ -264,10 +251,12 @@ long VoDecT3LedFeedOut::serialize(unsigned char* buffer, long length, bool toBuf
         DebugInfo::reportAssertValue("VoDecT3LedFeedOut", 108, static_cast<std::int32_t>(length));
         return 0;
     }
-    buffer[0] = 1;
-    buffer[1] = static_cast<unsigned char>((m_switches[0].value() ? 1U : 0U) | (m_switches[1].value() ? 2U : 0U));
-    buffer[2] = static_cast<unsigned char>(m_duty[0].intValue() & 0xFF);
-    buffer[3] = static_cast<unsigned char>(m_duty[1].intValue() & 0xFF);
+    dect3::LedFeed feed;
+    for (int i = 0; i < dect3::kLedFeeds; ++i) {
+        feed.switches[i] = m_switches[i].value();
+        feed.duty[i] = m_duty[i].intValue();
+    }
+    dect3::putLedFeed(feed, buffer);
     return kLength;
 }
 

@@ -3,36 +3,11 @@
 #include <algorithm>
 
 #include "ZelBasic/DebugInfo.h"
-
-namespace {
-
-bool dccmNeedsEscape(std::uint8_t byte)
-{
-    return byte == VoIoDccmDataParser::kStart || byte == VoIoDccmDataParser::kEscape ||
-           byte == VoIoDccmDataParser::kEnd || byte == 0x2B;
-}
-
-} // namespace
+#include "ZelBasic/ZelByteStuffer.h"
 
 long VoIoDccmDataParser::frame(const std::uint8_t* packet, long length, std::uint8_t* buffer, long room)
 {
-    long used = 0;
-    auto put = [&](std::uint8_t byte) {
-        if (used >= room) {
-            return false;
-        }
-        buffer[used++] = byte;
-        return true;
-    };
-    if (!put(kStart)) {
-        return -1;
-    }
-    for (long i = 0; i < length; ++i) {
-        if ((dccmNeedsEscape(packet[i]) && !put(kEscape)) || !put(packet[i])) {
-            return -1;
-        }
-    }
-    return put(kEnd) ? used : -1;
+    return ZelByteStuffer::encode(packet, static_cast<std::int32_t>(length), buffer, static_cast<std::int32_t>(room));
 }
 
 long VoIoDccmDataParser::unframe(const std::uint8_t* bytes, long length, std::uint8_t* out, long& next)

@@ -1,18 +1,12 @@
 #include "IoFsm/VoIoDccmParts.h"
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-
-namespace dccm {
-const std::int32_t kDigitalChannels[kDigitalInputs] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
-                                                       145, 146, 147, 148, 149, 150, 151, 152, 153};
-const std::int32_t kAnalogChannels[kAnalogInputs] = {155, 156, 157, 158, 159, 160};
-const std::int32_t kOutputChannels[kOutputs] = {144, 154};
-} // namespace dccm
 
 namespace {
 
@@ -100,7 +94,7 @@ long VoIoDccmDigIn::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     for (int i = 0; i < dccm::kDigitalInputs; ++i) {
         DiginItem& item = m_items[static_cast<std::size_t>(i)];
-        item.setRaw(((buffer[i / 8] >> (i % 8)) & 1U) != 0);
+        item.setRaw(frameBit(buffer, i));
         item.update();
     }
     return kLength;
@@ -143,11 +137,8 @@ long VoIoDccmAIn::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     for (int i = 0; i < dccm::kAnalogInputs; ++i) {
-        const int highByte = i < 4 ? 6 : 7;
-        const int shift = 2 * (i % 4);
-        const std::int32_t high = (buffer[highByte] >> shift) & 0x3;
         AinItem& item = m_items[static_cast<std::size_t>(i)];
-        item.setRaw(buffer[i] | (high << 8));
+        item.setRaw(splitTenBitValue(buffer, i));
         item.update();
     }
     return kLength;

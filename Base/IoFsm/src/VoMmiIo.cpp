@@ -1,18 +1,12 @@
 #include "IoFsm/VoMmiIo.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
-
-constexpr std::uint16_t kMmiIoDiginPdo = 3;
-constexpr std::uint16_t kMmiIoOut1Pdo = 4;
-constexpr std::uint16_t kMmiIoOut2Pdo = 6;
-constexpr std::uint16_t kMmiIoAnalogPdo = 7;
-constexpr std::uint16_t kMmiIoReportPdo = 9;
-constexpr std::uint16_t kMmiIoPollPdo = 10;
 
 ProcessIdent mmiIoOwnerIdent(IIoModuleOwner* process)
 {
@@ -37,9 +31,9 @@ VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_enc(net, moduleNumber, table, mmiIoOwnerIdent(process), database), m_status(net, moduleNumber, database),
       m_moduleInfo(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database)
 {
-    connect(kMmiIoDiginPdo, false);
-    connect(kMmiIoAnalogPdo, false);
-    connect(kMmiIoReportPdo, true);
+    connect(mmiio::kDigitalInFunction, false);
+    connect(mmiio::kAnalogInFunction, false);
+    connect(mmiio::kReportFunction, true);
 }
 
 VoMmiIo::~VoMmiIo() = default;
@@ -126,15 +120,15 @@ void VoMmiIo::onReportPdo(CanMail& mail)
 void VoMmiIo::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
-    case kMmiIoDiginPdo:
+    case mmiio::kDigitalInFunction:
         m_digin.serialize(mail.data, mail.length, false);
         m_digin.update();
         m_diginReceived = true;
         break;
-    case kMmiIoAnalogPdo:
+    case mmiio::kAnalogInFunction:
         onAnalogPdo(mail);
         break;
-    case kMmiIoReportPdo:
+    case mmiio::kReportFunction:
         onReportPdo(mail);
         break;
     default:
@@ -150,7 +144,7 @@ bool VoMmiIo::isInputComplete()
     m_ain1.setStatus(m_ain1Received);
     m_enc.setStatus(m_encReceived);
     if (m_pollInfoPending) {
-        sendPart(m_pollModuleInfo, kMmiIoPollPdo, 1);
+        sendPart(m_pollModuleInfo, mmiio::kPollFunction, 1);
         m_pollInfoPending = false;
     }
     return !((m_digin.isUsed() && !m_diginReceived) || (m_ain0.isUsed() && !m_ain0Received) ||
@@ -161,12 +155,12 @@ void VoMmiIo::writeOutputs()
 {
     if (m_out1.isUsed()) {
         m_out1.update();
-        sendPart(m_out1, kMmiIoOut1Pdo, 8);
+        sendPart(m_out1, mmiio::kOut1Function, 8);
     }
     m_out1Written = true;
     if (m_out2.isUsed()) {
         m_out2.update();
-        sendPart(m_out2, kMmiIoOut2Pdo, 8);
+        sendPart(m_out2, mmiio::kOut2Function, 8);
     }
     m_out2Written = true;
 }
@@ -178,7 +172,7 @@ void VoMmiIo::onParameterChange(DbParamOrder& order)
     m_ain1.onParameterChange(order);
     m_enc.onParameterChange(order);
     if (isOwnPollChange(order)) {
-        sendPart(m_pollModuleStatus, kMmiIoPollPdo, 1);
+        sendPart(m_pollModuleStatus, mmiio::kPollFunction, 1);
     }
 }
 

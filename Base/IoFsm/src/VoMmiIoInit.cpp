@@ -1,6 +1,8 @@
 #include "IoFsm/VoMmiIoInit.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/iotable/IIoTable.h"
@@ -51,14 +53,10 @@ void mmiIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
 
 unsigned char mmiIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
 
-unsigned char mmiIoTenth(std::int32_t value)
+// A period in milliseconds as the record's byte.
+unsigned char mmiIoPeriod(std::int32_t value)
 {
-    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / 10U) & 0xFFU);
-}
-
-void mmiIoOr(unsigned char* buffer, int byte, std::int32_t value, std::uint32_t mask, int shift)
-{
-    buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((static_cast<std::uint32_t>(value) & mask) << shift));
+    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / mmiio::kPeriodUnitMs) & 0xFFU);
 }
 
 } // namespace
@@ -86,19 +84,19 @@ void VoMmiIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32
     IoSignalParent parent;
     table.setParentUnit(unit, parent);
     table.makeParent(net, moduleNumber, parent);
-    for (int k = 0; k < 22; ++k) {
+    for (int k = 0; k < mmiio::kDioChannelCount; ++k) {
         mmiIoTakeMode(m_dioMode[k], mmiIoFirstMode(table, kMmiIoDioModes, mmiio::kDioChannels[k], parent), 82);
     }
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < mmiio::kEdioChannelCount; ++k) {
         mmiIoTakeMode(m_edioMode[k], mmiIoFirstMode(table, kMmiIoEdioModes, mmiio::kEdioChannels[k], parent), 100);
     }
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < mmiio::kFirstAinAsDigitalIn; ++k) {
         mmiIoTakeMode(m_ainMode[k], mmiIoFirstMode(table, kMmiIoAinModes, mmiio::kAinChannels[k], parent), 118);
     }
-    for (int k = 6; k < 12; ++k) {
+    for (int k = mmiio::kFirstAinAsDigitalIn; k < mmiio::kAinChannelCount; ++k) {
         mmiIoTakeMode(m_ainMode[k], mmiIoFirstMode(table, kMmiIoAinDinModes, mmiio::kAinChannels[k], parent), 136);
     }
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < mmiio::kPwmChannelCount; ++k) {
         mmiIoTakeMode(m_pwmMode[k], mmiIoFirstMode(table, kMmiIoPwmModes, mmiio::kPwmChannels[k], parent), 154);
     }
     zel::io::MmiIoInitItem record;
@@ -118,39 +116,31 @@ long VoMmiIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     std::memset(buffer, 0, kLength);
-    for (int k = 0; k < 22; ++k) {
-        mmiIoOr(buffer, k / 4, m_dioMode[k], 3U, 2 * (k % 4));
-    }
-    mmiIoOr(buffer, 5, m_edioMode[0], 7U, 5);
-    mmiIoOr(buffer, 6, m_edioMode[1], 3U, 0);
-    mmiIoOr(buffer, 6, m_record.m_bInitFlag ? 1 : 0, 1U, 3);
-    // AIN k (0-based) from byte 6 bit 4 on, two bits each.
-    for (int k = 0; k < 12; ++k) {
-        const int bit = 52 + 2 * k;
-        mmiIoOr(buffer, bit / 8, m_ainMode[k], 3U, bit % 8);
-    }
-    mmiIoOr(buffer, 9, m_record.m_lModeB, 3U, 4);
-    mmiIoOr(buffer, 9, m_record.m_lModeC, 3U, 6);
-    mmiIoOr(buffer, 10, m_pwmMode[0], 7U, 0);
-    mmiIoOr(buffer, 10, m_pwmMode[1], 7U, 3);
-    mmiIoOr(buffer, 10, m_record.m_lModeA, 3U, 6);
-    mmiIoOr(buffer, 11, m_pwmMode[2], 7U, 0);
-    mmiIoOr(buffer, 11, m_pwmMode[3], 7U, 3);
-    for (int k = 0; k < 4; ++k) {
+    mmiio::Modes modes;
+    std::copy(std::begin(m_dioMode), std::end(m_dioMode), modes.dio);
+    std::copy(std::begin(m_edioMode), std::end(m_edioMode), modes.edio);
+    std::copy(std::begin(m_ainMode), std::end(m_ainMode), modes.ain);
+    std::copy(std::begin(m_pwmMode), std::end(m_pwmMode), modes.pwm);
+    modes.initFlag = m_record.m_bInitFlag;
+    modes.analogTransmission = m_record.m_lModeB;
+    modes.statusTransmission = m_record.m_lModeC;
+    modes.digitalTransmission = m_record.m_lModeA;
+    mmiio::putModes(modes, buffer);
+    for (int k = 0; k < mmiio::kPwmChannelCount; ++k) {
         const std::uint32_t channel = static_cast<std::uint32_t>(k);
-        buffer[12 + 2 * k] = mmiIoByte(
+        buffer[mmiio::kPwmValueByte + 2 * k] = mmiIoByte(
             static_cast<std::int32_t>(static_cast<std::uint32_t>(m_record.getChannelValue(channel, m_pwmMode[k])) / 4U));
-        buffer[13 + 2 * k] = mmiIoByte(m_record.getChannelParam(channel, m_pwmMode[k]));
+        buffer[mmiio::kPwmValueByte + 2 * k + 1] = mmiIoByte(m_record.getChannelParam(channel, m_pwmMode[k]));
     }
-    buffer[20] = mmiIoTenth(m_record.m_lTime1);
-    buffer[21] = mmiIoTenth(m_record.m_lTime2);
-    buffer[22] = mmiIoTenth(m_record.m_lTime3);
-    buffer[23] = mmiIoTenth(m_record.m_lTime5);
-    buffer[24] = mmiIoTenth(m_record.m_lTime4);
+    const std::int32_t periods[5] = {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime3, m_record.m_lTime5,
+                                     m_record.m_lTime4};
+    for (int i = 0; i < 5; ++i) {
+        buffer[mmiio::kAnalogPeriodByte + i] = mmiIoPeriod(periods[i]);
+    }
     const std::int32_t sync[7] = {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
                                   m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7};
     for (int i = 0; i < 7; ++i) {
-        buffer[25 + i] = mmiIoByte(sync[i]);
+        buffer[mmiio::kSyncValueByte + i] = mmiIoByte(sync[i]);
     }
     return kLength;
 }

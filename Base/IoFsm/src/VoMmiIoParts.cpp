@@ -4,20 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ProportionalOutputRecord.h"
-
-namespace mmiio {
-const std::int32_t kDioChannels[22] = {323, 335, 334, 327, 331, 319, 307, 311, 299, 303, 302,
-                                       306, 328, 326, 320, 324, 316, 310, 300, 308, 292, 304};
-const std::int32_t kEdioChannels[2] = {298, 293};
-const std::int32_t kPwmChannels[4] = {315, 312, 339, 336};
-const std::int32_t kAinChannels[12] = {284, 285, 286, 287, 288, 289, 290, 291, 296, 297, 294, 295};
-} // namespace mmiio
 
 namespace {
 
@@ -45,30 +38,6 @@ std::uint32_t mmiIoWord32(const unsigned char* bytes)
            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
-std::uint64_t mmiIoBits(const unsigned char* buffer, long length)
-{
-    std::uint64_t bits = 0;
-    for (long i = 0; i < length; ++i) {
-        bits |= static_cast<std::uint64_t>(buffer[i]) << (8 * i);
-    }
-    return bits;
-}
-
-// The channel of DIO/EDIO output i (0..23).
-std::int32_t mmiIoOut1Channel(int i) { return i < 22 ? mmiio::kDioChannels[i] : mmiio::kEdioChannels[i - 22]; }
-
-// Digital input bit b: its channel and its signal type.
-std::int32_t mmiIoDiginChannel(int b)
-{
-    if (b < 24) {
-        return mmiIoOut1Channel(b);
-    }
-    if (b < 28) {
-        return mmiio::kPwmChannels[b - 24];
-    }
-    return mmiio::kAinChannels[6 + b - 28];
-}
-
 } // namespace
 
 VoMmiIoOut1::VoMmiIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
@@ -81,7 +50,7 @@ VoMmiIoOut1::VoMmiIoOut1(std::int32_t net, std::int32_t moduleNumber, bool maste
         for (int i = 0; i < kOutputs; ++i) {
             OutputDbTableItem entry;
             if ((!m_items[i].isConfigured() || unit == own) &&
-                table.findOutput(VoMmiIoDigitalOut, mmiIoOut1Channel(i), entry, parent)) {
+                table.findOutput(VoMmiIoDigitalOut, mmiio::digitalOutputChannel(i), entry, parent)) {
                 m_items[i].configure(process, entry, unit);
                 m_used = true;
             }
@@ -104,7 +73,7 @@ long VoMmiIoOut1::serialize(unsigned char* buffer, long length, bool toBuffer)
     std::memset(buffer, 0, static_cast<std::size_t>(length));
     for (int i = 0; i < kOutputs; ++i) {
         if (m_items[i].isConfigured() && m_items[i].value()) {
-            buffer[i / 8] = static_cast<unsigned char>(buffer[i / 8] | (1U << (i % 8)));
+            setFrameBit(buffer, i);
         }
     }
     return kLength;
@@ -171,15 +140,13 @@ long VoMmiIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     std::memset(buffer, 0, static_cast<std::size_t>(length));
     m_toggle = !m_toggle;
-    std::uint64_t bits = 0;
+    mmiio::Out2 out;
     for (int k = 0; k < kChannels; ++k) {
         m_raw[k] = pwmio::outputRaw(m_analog[k], m_digital[k], m_mode[k], 4, 0, "VoMmiIoOut2", 178);
-        bits |= (static_cast<std::uint64_t>(m_raw[k]) & 0x7FFU) << (11 * k);
+        out.values[k] = m_raw[k];
     }
-    bits |= static_cast<std::uint64_t>(m_toggle ? 1U : 0U) << 47;
-    for (long i = 0; i < kLength; ++i) {
-        buffer[i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFF);
-    }
+    out.toggle = m_toggle;
+    mmiio::putOut2(out, buffer);
     return kLength;
 }
 
@@ -212,7 +179,7 @@ VoMmiIoDigin::VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
     const IoSignalParent parent = mmiIoParent(table, mmiIoOwnIndex(), net, moduleNumber);
     for (int b = 0; b < kInputs; ++b) {
         DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoMmiIoDigitalIn, mmiIoDiginChannel(b), entry, parent)) {
+        if (table.findDigitalInput(VoMmiIoDigitalIn, mmiio::digitalInputChannel(b), entry, parent)) {
             m_items[b].configure(process, entry);
             m_used = true;
         }
@@ -232,7 +199,7 @@ long VoMmiIoDigin::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     for (int b = 0; b < kInputs; ++b) {
-        m_items[b].setRaw(((buffer[b / 8] >> (b % 8)) & 1U) != 0);
+        m_items[b].setRaw(frameBit(buffer, b));
     }
     return kLength;
 }
@@ -301,9 +268,9 @@ long VoMmiIoAin::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue("VoMmiIoAin", 71, static_cast<std::int32_t>(length));
         return 0;
     }
-    const std::uint64_t bits = mmiIoBits(buffer, kLength);
+    const mmiio::AnalogIn in = mmiio::analogInOf(buffer);
     for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(static_cast<std::int32_t>((bits >> (12 * i)) & 0xFFFU));
+        m_items[i].setRaw(in.values[i]);
     }
     return kLength;
 }
@@ -365,10 +332,10 @@ long VoMmiIoEnc::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue("VoMmiIoEnc", 86, static_cast<std::int32_t>(length));
         return 0;
     }
-    const std::uint64_t bits = mmiIoBits(buffer, kLength);
-    m_ain11.setRaw(static_cast<std::int32_t>(bits & 0xFFFU));
-    m_ain12.setRaw(static_cast<std::int32_t>((bits >> 12) & 0xFFFU));
-    const std::uint16_t sample = static_cast<std::uint16_t>((bits >> 24) & 0xFFFFU);
+    const mmiio::AnalogIn in = mmiio::analogInOf(buffer);
+    m_ain11.setRaw(in.values[0]);
+    m_ain12.setRaw(in.values[1]);
+    const std::uint16_t sample = in.counter;
     const std::int16_t signedSample = static_cast<std::int16_t>(sample);
     if (m_signed) {
         m_counter.setRaw(signedSample);

@@ -1,17 +1,12 @@
 #include "IoFsm/VoPowIo.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/PowIoLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
-
-constexpr std::uint16_t kPowIoDiginPdo = 3;
-constexpr std::uint16_t kPowIoOut1Pdo = 4;
-constexpr std::uint16_t kPowIoOut2Pdo = 6;
-constexpr std::uint16_t kPowIoReportPdo = 9;
-constexpr std::uint16_t kPowIoPollPdo = 10;
 
 ProcessIdent powIoOwnerIdent(IIoModuleOwner* process)
 {
@@ -33,8 +28,8 @@ VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_status(net, moduleNumber, database), m_moduleInfo(net, moduleNumber, database),
       m_moduleStatus(net, moduleNumber, database)
 {
-    connect(kPowIoDiginPdo, false);
-    connect(kPowIoReportPdo, true);
+    connect(powio::kDigitalInFunction, false);
+    connect(powio::kReportFunction, true);
 }
 
 VoPowIo::~VoPowIo() = default;
@@ -66,12 +61,12 @@ void VoPowIo::onPdo(CanMail& mail)
 {
     const long length = mail.length;
     switch (mail.functionCode) {
-    case kPowIoDiginPdo:
+    case powio::kDigitalInFunction:
         m_digin.serialize(mail.data, length, false);
         m_digin.update();
         m_diginReceived = true;
         break;
-    case kPowIoReportPdo:
+    case powio::kReportFunction:
         if (length > 0 && mail.data[0] == 0) {
             m_status.serialize(mail.data, length, false);
         } else if (length > 0 && mail.data[0] == 1) {
@@ -90,7 +85,7 @@ bool VoPowIo::isInputComplete()
 {
     m_digin.setStatus(m_diginReceived);
     if (m_pollInfoPending) {
-        sendPart(m_pollModuleInfo, kPowIoPollPdo, 1);
+        sendPart(m_pollModuleInfo, powio::kPollFunction, 1);
         m_pollInfoPending = false;
     }
     return !m_digin.isUsed() || m_diginReceived;
@@ -100,12 +95,12 @@ void VoPowIo::writeOutputs()
 {
     if (m_out1.isUsed()) {
         m_out1.update();
-        sendPart(m_out1, kPowIoOut1Pdo, 8);
+        sendPart(m_out1, powio::kOut1Function, 8);
     }
     m_out1Written = true;
     if (m_out2.isUsed()) {
         m_out2.update();
-        sendPart(m_out2, kPowIoOut2Pdo, 8);
+        sendPart(m_out2, powio::kOut2Function, 8);
     }
     m_out2Written = true;
 }
@@ -114,7 +109,7 @@ void VoPowIo::onParameterChange(DbParamOrder& order)
 {
     m_digin.onParameterChange(order);
     if (isOwnPollChange(order)) {
-        sendPart(m_pollModuleStatus, kPowIoPollPdo, 1);
+        sendPart(m_pollModuleStatus, powio::kPollFunction, 1);
     }
 }
 

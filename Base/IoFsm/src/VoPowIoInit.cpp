@@ -49,9 +49,10 @@ void powIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
 
 unsigned char powIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
 
-unsigned char powIoTenth(std::int32_t value)
+// A period in milliseconds as the record's byte.
+unsigned char powIoPeriod(std::int32_t value)
 {
-    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / 10U) & 0xFFU);
+    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / powio::kPeriodUnitMs) & 0xFFU);
 }
 
 } // namespace
@@ -79,10 +80,10 @@ void VoPowIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32
     IoSignalParent parent;
     table.setParentUnit(unit, parent);
     table.makeParent(net, moduleNumber, parent);
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < powio::kPowerOutputs; ++k) {
         powIoTakeMode(m_powerMode[k], powIoFirstMode(table, kPowIoPowerModes, powio::kPowerChannels[k], parent), 80);
     }
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < powio::kPwmOutputs; ++k) {
         powIoTakeMode(m_pwmMode[k], powIoFirstMode(table, kPowIoPwmModes, powio::kPwmChannels[k], parent), 96);
     }
     powIoTakeMode(m_hBridgeKind, powIoFirstMode(table, kPowIoHBridgeKinds, powio::kHBridgeChannel, parent), 112);
@@ -103,28 +104,31 @@ long VoPowIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     std::memset(buffer, 0, kLength);
-    for (int k = 0; k < 8; ++k) {
-        buffer[k / 4] = static_cast<unsigned char>(buffer[k / 4] | ((m_powerMode[k] & 3) << (2 * (k % 4))));
-        buffer[2 + k] = powIoByte(m_record.getOutputValue(static_cast<std::uint32_t>(k), m_powerMode[k]));
+    powio::Modes modes;
+    for (int k = 0; k < powio::kPowerOutputs; ++k) {
+        modes.power[k] = m_powerMode[k];
+        buffer[powio::kOutputValueByte + k] =
+            powIoByte(m_record.getOutputValue(static_cast<std::uint32_t>(k), m_powerMode[k]));
     }
-    for (int k = 0; k < 4; ++k) {
-        buffer[10 + 2 * k] = powIoByte(static_cast<std::int32_t>(
+    for (int k = 0; k < powio::kPwmOutputs; ++k) {
+        modes.pwm[k] = m_pwmMode[k];
+        buffer[powio::kPwmValueByte + 2 * k] = powIoByte(static_cast<std::int32_t>(
             static_cast<std::uint32_t>(m_record.getChannelValue(static_cast<std::uint32_t>(k), m_pwmMode[k])) / 4U));
-        buffer[11 + 2 * k] = powIoByte(m_record.getChannelParam(static_cast<std::uint32_t>(k), m_pwmMode[k]));
-        const int byte = 18 + k / 2;
-        buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((m_pwmMode[k] & 7) << (k % 2 == 0 ? 0 : 3)));
+        buffer[powio::kPwmValueByte + 2 * k + 1] =
+            powIoByte(m_record.getChannelParam(static_cast<std::uint32_t>(k), m_pwmMode[k]));
     }
-    buffer[18] = static_cast<unsigned char>(buffer[18] | ((m_hBridgeKind & 3) << 6));
-    buffer[19] = static_cast<unsigned char>(buffer[19] | ((m_record.m_lModeB & 3) << 6));
-    buffer[20] = static_cast<unsigned char>(m_record.m_lModeA & 3);
-    buffer[21] = powIoTenth(m_record.m_lTime1);
-    buffer[22] = powIoTenth(m_record.m_lTime2);
-    buffer[23] = powIoTenth(m_record.m_lTime4);
-    buffer[24] = powIoTenth(m_record.m_lTime3);
+    modes.hBridge = m_hBridgeKind;
+    modes.digitalInTransmission = m_record.m_lModeB;
+    modes.statusTransmission = m_record.m_lModeA;
+    powio::putModes(modes, buffer);
+    const std::int32_t periods[4] = {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime4, m_record.m_lTime3};
+    for (int i = 0; i < 4; ++i) {
+        buffer[powio::kDigitalInPeriodByte + i] = powIoPeriod(periods[i]);
+    }
     const std::int32_t sync[5] = {m_record.m_lOption1, m_record.m_lOption2, m_record.m_lOption3, m_record.m_lOption4,
                                   m_record.m_lOption5};
     for (int i = 0; i < 5; ++i) {
-        buffer[25 + i] = powIoByte(sync[i]);
+        buffer[powio::kSyncValueByte + i] = powIoByte(sync[i]);
     }
     return kLength;
 }

@@ -4,17 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ProportionalOutputRecord.h"
-
-namespace powio {
-const std::int32_t kPowerChannels[8] = {290, 301, 295, 296, 307, 313, 308, 302};
-const std::int32_t kPwmChannels[4] = {287, 289, 284, 292};
-} // namespace powio
 
 namespace {
 
@@ -173,23 +169,17 @@ long VoPowIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     std::memset(buffer, 0, static_cast<std::size_t>(std::min<long>(length, 8)));
     m_toggle = !m_toggle;
-    std::uint64_t bits = 0;
+    powio::Out2 out;
     for (int k = 0; k < kChannels; ++k) {
         m_raw[k] = pwmio::outputRaw(m_analog[k], m_digital[k], m_mode[k], 6, m_raw[k], "VoPowIoOut2", 260);
-        bits |= (static_cast<std::uint64_t>(m_raw[k]) & 0x7FFU) << (11 * k);
+        out.pwm[k] = m_raw[k];
     }
-    std::uint64_t direction = 1;
-    std::uint64_t magnitude = 0;
     if (m_hBridge.isConfigured() && m_hBridgeKind >= 1 && m_hBridgeKind <= 3) {
-        magnitude = static_cast<std::uint64_t>(std::min<std::int32_t>(m_hBridge.absInt() * 10, 1000));
-        direction = m_hBridge.isNegative() ? 0 : 1;
+        out.hBridgeMagnitude = std::min<std::int32_t>(m_hBridge.absInt() * 10, 1000);
+        out.hBridgeNotNegative = !m_hBridge.isNegative();
     }
-    bits |= direction << 44;
-    bits |= (magnitude & 0x3FFU) << 45;
-    bits |= static_cast<std::uint64_t>(m_toggle ? 1U : 0U) << 55;
-    for (long i = 0; i < kLength; ++i) {
-        buffer[i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFF);
-    }
+    out.toggle = m_toggle;
+    powio::putOut2(out, buffer);
     return kLength;
 }
 
@@ -245,7 +235,7 @@ long VoPowIoDigin::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(((buffer[i / 8] >> (i % 8)) & 1U) != 0);
+        m_items[i].setRaw(frameBit(buffer, i));
     }
     return kLength;
 }

@@ -1,17 +1,12 @@
 #include "IoFsm/VoPwmIo.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
-
-constexpr std::uint16_t kPwmIoDiginPdo = 3;
-constexpr std::uint16_t kPwmIoOutPdo = 4;
-constexpr std::uint16_t kPwmIoAinPdo = 7;
-constexpr std::uint16_t kPwmIoReportPdo = 9;
-constexpr std::uint16_t kPwmIoPollPdo = 10;
 
 ProcessIdent pwmIoOwnerIdent(IIoModuleOwner* process)
 {
@@ -36,9 +31,9 @@ VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
         m_blocks[block] = std::make_unique<VoPwmIoOut>(net, moduleNumber, master, block, table,
                                                        pwmIoOwnerIdent(process), database);
     }
-    connect(kPwmIoDiginPdo, false);
-    connect(kPwmIoAinPdo, false);
-    connect(kPwmIoReportPdo, true);
+    connect(pwmio::kDigitalInFunction, false);
+    connect(pwmio::kAnalogInFunction, false);
+    connect(pwmio::kReportFunction, true);
 }
 
 VoPwmIo::~VoPwmIo() = default;
@@ -64,12 +59,12 @@ void VoPwmIo::onPdo(CanMail& mail)
 {
     const long length = mail.length;
     switch (mail.functionCode) {
-    case kPwmIoDiginPdo:
+    case pwmio::kDigitalInFunction:
         m_digin.serialize(mail.data, length, false);
         m_digin.update();
         m_diginReceived = true;
         break;
-    case kPwmIoAinPdo:
+    case pwmio::kAnalogInFunction:
         if (length > 0 && mail.data[0] == 0) {
             m_ain0.serialize(mail.data, length, false);
             m_ain0.update();
@@ -80,7 +75,7 @@ void VoPwmIo::onPdo(CanMail& mail)
             m_ain1Received = true;
         }
         break;
-    case kPwmIoReportPdo:
+    case pwmio::kReportFunction:
         if (length > 0 && mail.data[0] == 0) {
             m_status.serialize(mail.data, length, false);
         } else if (length > 0 && mail.data[0] == 1) {
@@ -101,7 +96,7 @@ bool VoPwmIo::isInputComplete()
     m_ain1.setStatus(m_ain1Received);
     m_digin.setStatus(m_diginReceived);
     if (m_pollInfoPending) {
-        sendPart(m_pollModuleInfo, kPwmIoPollPdo, 1);
+        sendPart(m_pollModuleInfo, pwmio::kPollFunction, 1);
         m_pollInfoPending = false;
     }
     return !((m_digin.isUsed() && !m_diginReceived) || (m_ain0.isUsed() && !m_ain0Received) ||
@@ -113,7 +108,7 @@ void VoPwmIo::writeOutputs()
     for (auto& block : m_blocks) {
         if (block->isUsed()) {
             block->update();
-            sendPart(*block, kPwmIoOutPdo, 8);
+            sendPart(*block, pwmio::kOutFunction, 8);
         }
     }
 }
@@ -124,7 +119,7 @@ void VoPwmIo::onParameterChange(DbParamOrder& order)
     m_ain1.onParameterChange(order);
     m_digin.onParameterChange(order);
     if (isOwnPollChange(order)) {
-        sendPart(m_pollModuleStatus, kPwmIoPollPdo, 1);
+        sendPart(m_pollModuleStatus, pwmio::kPollFunction, 1);
     }
 }
 

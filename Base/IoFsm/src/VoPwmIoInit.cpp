@@ -47,9 +47,10 @@ void pwmIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
 
 unsigned char pwmIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
 
-unsigned char pwmIoTenth(std::int32_t value)
+// A period in milliseconds as the record's byte.
+unsigned char pwmIoPeriod(std::int32_t value)
 {
-    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / 10U) & 0xFFU);
+    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / pwmio::kPeriodUnitMs) & 0xFFU);
 }
 
 } // namespace
@@ -77,10 +78,10 @@ void VoPwmIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32
     IoSignalParent parent;
     table.setParentUnit(unit, parent);
     table.makeParent(net, moduleNumber, parent);
-    for (int c = 0; c < 16; ++c) {
+    for (int c = 0; c < pwmio::kOutputs; ++c) {
         pwmIoTakeMode(m_outMode[c], pwmIoFirstMode(table, kPwmIoOutModes, pwmio::kOutChannels[c], parent), 78);
     }
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < pwmio::kAnalogInputs; ++k) {
         pwmIoTakeMode(m_ainMode[k], pwmIoFirstMode(table, kPwmIoAinModes, pwmio::kAinChannels[k], parent), 95);
     }
     zel::io::PwmIoInitItem record;
@@ -100,28 +101,30 @@ long VoPwmIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     std::memset(buffer, 0, kLength);
-    for (int k = 0; k < 8; ++k) {
-        buffer[k / 4] = static_cast<unsigned char>(buffer[k / 4] | ((m_ainMode[k] & 3) << (2 * (k % 4))));
+    pwmio::Modes modes;
+    for (int k = 0; k < pwmio::kAnalogInputs; ++k) {
+        modes.analog[k] = m_ainMode[k];
     }
-    for (int c = 0; c < 16; ++c) {
-        const int byte = 2 + c / 2;
-        buffer[byte] = static_cast<unsigned char>(buffer[byte] | ((m_outMode[c] & 7) << (c % 2 == 0 ? 0 : 3)));
-        buffer[10 + 2 * c] = pwmIoByte(static_cast<std::int32_t>(
+    for (int c = 0; c < pwmio::kOutputs; ++c) {
+        modes.output[c] = m_outMode[c];
+        buffer[pwmio::kOutValueByte + 2 * c] = pwmIoByte(static_cast<std::int32_t>(
             static_cast<std::uint32_t>(m_record.getChannelValue(static_cast<std::uint32_t>(c), m_outMode[c])) / 4U));
-        buffer[11 + 2 * c] = pwmIoByte(m_record.getChannelParam(static_cast<std::uint32_t>(c), m_outMode[c]));
+        buffer[pwmio::kOutValueByte + 2 * c + 1] =
+            pwmIoByte(m_record.getChannelParam(static_cast<std::uint32_t>(c), m_outMode[c]));
     }
-    buffer[2] = static_cast<unsigned char>(buffer[2] | ((m_record.m_lModeC & 3) << 6));
-    buffer[3] = static_cast<unsigned char>(buffer[3] | ((m_record.m_lModeB & 3) << 6));
-    buffer[4] = static_cast<unsigned char>(buffer[4] | ((m_record.m_lModeA & 3) << 6));
-    buffer[42] = pwmIoTenth(m_record.m_lTime1);
-    buffer[43] = pwmIoTenth(m_record.m_lTime2);
-    buffer[44] = pwmIoTenth(m_record.m_lTime3);
-    buffer[45] = pwmIoTenth(m_record.m_lTime5);
-    buffer[46] = pwmIoTenth(m_record.m_lTime4);
+    modes.inputTransmission = m_record.m_lModeC;
+    modes.sendSetting2 = m_record.m_lModeB;
+    modes.statusTransmission = m_record.m_lModeA;
+    pwmio::putModes(modes, buffer);
+    const std::int32_t periods[5] = {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime3, m_record.m_lTime5,
+                                     m_record.m_lTime4};
+    for (int i = 0; i < 5; ++i) {
+        buffer[pwmio::kFirstPeriodByte + i] = pwmIoPeriod(periods[i]);
+    }
     const std::int32_t sync[7] = {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
                                   m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7};
     for (int i = 0; i < 7; ++i) {
-        buffer[47 + i] = pwmIoByte(sync[i]);
+        buffer[pwmio::kSyncValueByte + i] = pwmIoByte(sync[i]);
     }
     return kLength;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
@@ -12,10 +13,6 @@
 #include "ProportionalOutputRecord.h"
 
 namespace pwmio {
-const std::int32_t kOutChannels[16] = {285, 287, 286, 291, 299, 284, 307, 292,
-                                       319, 300, 327, 312, 320, 335, 328, 336};
-const std::int32_t kAinChannels[8] = {289, 295, 303, 308, 311, 316, 323, 331};
-
 std::int32_t outputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                        std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line)
 {
@@ -110,16 +107,14 @@ long VoPwmIoOut::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     std::memset(buffer, 0, static_cast<std::size_t>(length));
     m_toggle = !m_toggle;
-    std::uint64_t bits = 0;
+    pwmio::Out out;
     for (int k = 0; k < kChannels; ++k) {
         m_raw[k] = pwmio::outputRaw(m_analog[k], m_digital[k], m_mode[k], 4, m_raw[k], "VoPwmIoOut", 180);
-        bits |= (static_cast<std::uint64_t>(m_raw[k]) & 0x7FFU) << (11 * k);
+        out.values[k] = m_raw[k];
     }
-    bits |= static_cast<std::uint64_t>(m_block & 3) << 45;
-    bits |= static_cast<std::uint64_t>(m_toggle ? 1U : 0U) << 47;
-    for (long i = 0; i < kLength; ++i) {
-        buffer[i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFF);
-    }
+    out.block = m_block;
+    out.toggle = m_toggle;
+    pwmio::putOut(out, buffer);
     return kLength;
 }
 
@@ -145,10 +140,10 @@ VoPwmIoDigin::VoPwmIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io:
 {
     const IoSignalParent parent = pwmIoParent(table, pwmIoOwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
-        const bool out = i < 16;
+        const bool out = i < pwmio::kOutputs;
         DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(out ? VoPwmIoPWMAsDigitalIn : VoPwmIoAnalogInAsDigitalIn,
-                                   out ? pwmio::kOutChannels[i] : pwmio::kAinChannels[i - 16], entry, parent)) {
+        const std::int32_t channel = out ? pwmio::kOutChannels[i] : pwmio::kAinChannels[i - pwmio::kOutputs];
+        if (table.findDigitalInput(out ? VoPwmIoPWMAsDigitalIn : VoPwmIoAnalogInAsDigitalIn, channel, entry, parent)) {
             m_items[i].configure(process, entry);
             m_used = true;
         }
@@ -168,7 +163,7 @@ long VoPwmIoDigin::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(((buffer[i / 8] >> (i % 8)) & 1U) != 0);
+        m_items[i].setRaw(frameBit(buffer, i));
     }
     return kLength;
 }
@@ -223,12 +218,9 @@ long VoPwmIoAin::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue("VoPwmIoAin", 71, static_cast<std::int32_t>(length));
         return 0;
     }
-    std::uint64_t bits = 0;
-    for (long i = 0; i < kLength; ++i) {
-        bits |= static_cast<std::uint64_t>(buffer[i]) << (8 * i);
-    }
+    const pwmio::AnalogIn in = pwmio::analogInOf(buffer);
     for (int i = 0; i < kInputs; ++i) {
-        m_items[i].setRaw(static_cast<std::int32_t>((bits >> (8 + 12 * i)) & 0xFFFU));
+        m_items[i].setRaw(in.values[i]);
     }
     return kLength;
 }

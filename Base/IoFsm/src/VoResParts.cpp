@@ -1,5 +1,6 @@
 #include "IoFsm/VoResParts.h"
 
+#include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoT2ItemArrays.h"
 #include "ZelBasic/DebugInfo.h"
@@ -7,9 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t kResFirstResolverChannel = 31;
-constexpr std::int32_t kResEncoderChannel = 35;
-constexpr std::int32_t kResFirstAnalogChannel = 36;
 constexpr std::int32_t kResHalfRange = 18000;
 
 IoSignalParent resOwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
@@ -24,8 +22,6 @@ std::int32_t resElement(std::int32_t moduleNumber)
 {
     return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
 }
-
-std::int32_t resWord16(const unsigned char* bytes) { return bytes[0] | (bytes[1] << 8); }
 
 } // namespace
 
@@ -63,7 +59,7 @@ VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::i
 {
     const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {
-        const std::int32_t channel = kResFirstResolverChannel + i;
+        const std::int32_t channel = resolver::kFirstResolverChannel + i;
         AnalogInputDbTableItem entry;
         if (!table.findAnalogInput(VoReResolver, channel, entry, parent)) {
             continue;
@@ -77,7 +73,7 @@ VoResResolver::VoResResolver(std::int32_t net, std::int32_t moduleNumber, zel::i
         m_used[i] = true;
     }
     AnalogInputDbTableItem encoder;
-    if (table.findAnalogInput(VoReEncoder, kResEncoderChannel, encoder, parent)) {
+    if (table.findAnalogInput(VoReEncoder, resolver::kEncoderChannel, encoder, parent)) {
         m_used[kChannels - 1] = false;
     }
 }
@@ -92,8 +88,8 @@ long VoResResolver::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue("VoResResolver", 67, static_cast<std::int32_t>(length));
         return 0;
     }
-    for (int i = 0; i < 4; ++i) {
-        m_items[i].setRaw(resWord16(buffer + 2 * i));
+    for (int i = 0; i < resolver::kFrameResolvers; ++i) {
+        m_items[i].setRaw(resolver::word16(buffer, 2 * i));
         m_items[i].update();
     }
     return kLength;
@@ -101,12 +97,12 @@ long VoResResolver::serialize(unsigned char* buffer, long length, bool toBuffer)
 
 bool VoResResolver::unpackFifth(const unsigned char* buffer, long length)
 {
-    if (buffer == nullptr || length < 4) {
+    if (buffer == nullptr || length < resolver::kEncoderLength) {
         DebugInfo::reportAssertValue("VoResResolver", 121, static_cast<std::int32_t>(length));
         return false;
     }
-    m_items[4].setRaw(resWord16(buffer + 2));
-    m_items[4].update();
+    m_items[kChannels - 1].setRaw(resolver::word16(buffer, resolver::kFifthResolverByte));
+    m_items[kChannels - 1].update();
     return true;
 }
 
@@ -123,10 +119,10 @@ VoResEncoder::VoResEncoder(std::int32_t net, std::int32_t moduleNumber, zel::io:
 {
     const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
     AnalogInputDbTableItem entry;
-    if (table.findAnalogInput(VoReEncoder, kResEncoderChannel, entry, parent)) {
+    if (table.findAnalogInput(VoReEncoder, resolver::kEncoderChannel, entry, parent)) {
         m_item.configure(process, entry);
         BitMask128 options;
-        if (table.getChannelOptions(VoReEncoder, kResEncoderChannel, options, parent)) {
+        if (table.getChannelOptions(VoReEncoder, resolver::kEncoderChannel, options, parent)) {
             m_signed = (options.getWord(2) & 1U) != 0;
             m_extended = (options.getWord(2) & 4U) != 0;
         }
@@ -140,7 +136,7 @@ long VoResEncoder::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue("VoResEncoder", 57, static_cast<std::int32_t>(length));
         return 0;
     }
-    const std::uint16_t sample = static_cast<std::uint16_t>(resWord16(buffer));
+    const std::uint16_t sample = static_cast<std::uint16_t>(resolver::word16(buffer, resolver::kEncoderByte));
     const std::int16_t value = static_cast<std::int16_t>(sample);
     std::int32_t raw = sample;
     if (m_signed) {
@@ -167,7 +163,7 @@ VoResAin::VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTabl
     const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kChannels; ++i) {
         AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoReAnalogIn, kResFirstAnalogChannel + i, entry, parent)) {
+        if (table.findAnalogInput(VoReAnalogIn, resolver::kFirstAnalogChannel + i, entry, parent)) {
             m_items[i].configure(process, entry);
         }
     }
@@ -180,8 +176,7 @@ long VoResAin::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     for (int i = 0; i < kChannels; ++i) {
-        const int high = (buffer[6 + i / 4] >> (2 * (i % 4))) & 3;
-        m_items[i].setRaw(buffer[i] | (high << 8));
+        m_items[i].setRaw(splitTenBitValue(buffer, i));
         m_items[i].update();
     }
     return kLength;
@@ -207,12 +202,12 @@ VoResInit::VoResInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
 {
     const IoSignalParent parent = resOwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 5; ++i) {
-        m_resolverUsed[i] = table.hasPoint(VoReResolver, kResFirstResolverChannel + i, parent);
+        m_resolverUsed[i] = table.hasPoint(VoReResolver, resolver::kFirstResolverChannel + i, parent);
     }
     for (int i = 0; i < 6; ++i) {
-        m_analogUsed[i] = table.hasPoint(VoReAnalogIn, kResFirstAnalogChannel + i, parent);
+        m_analogUsed[i] = table.hasPoint(VoReAnalogIn, resolver::kFirstAnalogChannel + i, parent);
     }
-    m_encoderUsed = table.hasPoint(VoReEncoder, kResEncoderChannel, parent);
+    m_encoderUsed = table.hasPoint(VoReEncoder, resolver::kEncoderChannel, parent);
     if (m_encoderUsed) {
         m_resolverUsed[4] = false;
     }

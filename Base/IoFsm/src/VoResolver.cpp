@@ -1,6 +1,7 @@
 #include "IoFsm/VoResolver.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -65,11 +66,11 @@ void VoResolver::onPdo(CanMail& mail)
 {
     const long length = mail.length;
     switch (mail.functionCode) {
-    case 3:
+    case resolver::kValuesFunction:
         m_resolver.serialize(mail.data, length, false);
         m_resolverReceived = true;
         break;
-    case 5:
+    case resolver::kEncoderFunction:
         if (m_encoder.isUsed()) {
             m_encoder.serialize(mail.data, length, false);
             m_secondReceived = true;
@@ -78,11 +79,11 @@ void VoResolver::onPdo(CanMail& mail)
             m_secondReceived = true;
         }
         break;
-    case 7:
+    case resolver::kAnalogInFunction:
         m_ain.serialize(mail.data, length, false);
         m_analogReceived = true;
         break;
-    case 9:
+    case resolver::kStatusFunction:
         m_status.serialize(mail.data, length, false);
         break;
     default:

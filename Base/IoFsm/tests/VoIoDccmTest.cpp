@@ -3,10 +3,10 @@
 #include <deque>
 #include <vector>
 
-#include "Hw/IDDSCom.h"
 #include "IoFsm/IORs232Task.h"
 #include "IoFsm/VoIoDccm.h"
 #include "IoFsmTestSupport.h"
+#include "WrittenLine.h"
 #include "items/IoItemTestSupport.h"
 #include "support/FailedChecks.h"
 
@@ -16,24 +16,6 @@ using namespace fsmtest;
 using namespace iotest;
 typedef std::vector<std::uint8_t> Bytes;
 
-// A line that keeps the frames written and reads nothing.
-class WrittenLine : public IDDSCom {
-public:
-    std::int32_t readTimeout(void*, std::int32_t, std::uint32_t) override { return 0; }
-    std::int32_t readAvailable(void*, std::int32_t) override { return 0; }
-    std::int32_t readByte() override { return -1; }
-    std::int32_t writeTimeout(const void* bytes, std::int32_t count, std::uint32_t) override
-    {
-        write(bytes, count);
-        return count;
-    }
-    void write(const void* bytes, std::int32_t count) override
-    {
-        const auto* data = static_cast<const std::uint8_t*>(bytes);
-        frames.emplace_back(data, data + count);
-    }
-    std::vector<Bytes> frames;
-};
 
 // The serial unit (module 3) over the state machine fixture's I/O table and
 // the items' test database with the serial status item.

@@ -4,6 +4,7 @@
 #include "Base/iotable/IoTableImpl.h"
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iotable/IoModuleFamily.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
@@ -47,32 +48,11 @@ bool isDigitalDumpType(std::int32_t type)
 // lever axes have none, and none is reported.
 std::int32_t dumpModuleType(std::int32_t type)
 {
-    if (type == VoDecT2LeverAxis || type == VoDecT3LeverAxis || type == VoDecT2SComType || type == CustomIo ||
-        type < 0 || type > 64) {
+    if (type == VoDecT2LeverAxis || type == VoDecT3LeverAxis || type == VoDecT2SComType) {
         return -1;
     }
-    if (type <= 2) {
-        return IO_MODULE_RESOLVER;
-    }
-    if (type <= 10) {
-        return IO_MODULE_DECT2;
-    }
-    if (type <= 22 || (type >= 30 && type <= 33)) {
-        return IO_MODULE_IOT2;
-    }
-    if (type <= 29) {
-        return IO_MODULE_IODCCM;
-    }
-    if (type <= 39) {
-        return IO_MODULE_DECT3;
-    }
-    if (type <= 49) {
-        return IO_MODULE_POWIO;
-    }
-    if (type <= 56) {
-        return IO_MODULE_PWMIO;
-    }
-    return IO_MODULE_MMIIO;
+    const IoModuleFamily* family = ioModuleFamilyOf(type);
+    return family != nullptr ? family->typeCode : -1;
 }
 
 void writeRow(ZelText& out, const char* format, const char* a, const char* b, const char* c, const char* d,

@@ -2,6 +2,7 @@
 // and its item index.
 #include "Base/iotable/IoTableImpl.h"
 
+#include "Base/iotable/IoModuleFamily.h"
 #include "IoTableChecks.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -340,29 +341,10 @@ bool IoTableImpl::itemOfTableId(std::int32_t tableId, std::int32_t& itemId) cons
 
 std::int32_t IoTableImpl::getModuleTypeOfChannel(IoType type)
 {
-    if (type >= 0 && type <= 2) {
-        return IO_MODULE_RESOLVER;
-    }
-    if ((type >= 3 && type <= 10) || type == 23) {
-        return IO_MODULE_DECT2;
-    }
-    if ((type >= 11 && type <= 22) || (type >= 30 && type <= 33)) {
-        return IO_MODULE_IOT2;
-    }
-    if (type >= 26 && type <= 29) {
-        return IO_MODULE_IODCCM;
-    }
-    if (type >= 34 && type <= 39) {
-        return IO_MODULE_DECT3;
-    }
-    if (type >= 40 && type <= 49) {
-        return IO_MODULE_POWIO;
-    }
-    if (type >= 50 && type <= 56) {
-        return IO_MODULE_PWMIO;
-    }
-    if (type >= 57 && type <= 64) {
-        return IO_MODULE_MMIIO;
+    // The decoder's serial-communication channel has no module of its own.
+    const IoModuleFamily* family = type == VoDecT2SComType ? nullptr : ioModuleFamilyOf(type);
+    if (family != nullptr) {
+        return family->typeCode;
     }
     DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
     return -1;

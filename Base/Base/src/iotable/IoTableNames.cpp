@@ -2,6 +2,7 @@
 // type look-ups of its points.
 #include "Base/iotable/IoTableImpl.h"
 
+#include "Base/iotable/IoModuleFamily.h"
 #include "IoTableChecks.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "iotable/IoConnectorNames.h"
@@ -14,25 +15,12 @@ using detail::kWrongUnit;
 
 namespace {
 
-// The module number of a point by the fixed numbering of the module types;
-// -1 for a channel type or instance outside it.
-std::int32_t fixedModuleNumber(std::int32_t type, std::int32_t instance)
+// The module number of a point by the fixed numbering of its family; -1 for
+// a channel type or instance outside it.
+std::int32_t moduleNumberOfPoint(const IoTableItem& point)
 {
-    struct Range {
-        std::int32_t firstType;
-        std::int32_t lastType;
-        std::int32_t base;
-        std::int32_t instances;
-    };
-    static const Range ranges[] = {{0, 2, 30, 4},    {3, 10, 160, 8},  {23, 24, 160, 8}, {11, 22, 170, 8},
-                                   {30, 33, 170, 8}, {26, 29, 0, 4},   {34, 39, 190, 8}, {40, 49, 220, 8},
-                                   {50, 56, 230, 8}, {57, 64, 240, 8}};
-    for (const Range& range : ranges) {
-        if (type >= range.firstType && type <= range.lastType) {
-            return (instance >= 0 && instance < range.instances) ? range.base + instance : -1;
-        }
-    }
-    return -1;
+    const IoModuleFamily* family = ioModuleFamilyOf(point.m_lChannelType);
+    return family != nullptr ? family->moduleNumberOf(point.m_lModuleInstance) : -1;
 }
 
 } // namespace
@@ -111,7 +99,7 @@ const char* IoTableImpl::getModuleNameByIdent(DataBaseIdent ident)
         return "";
     }
     const std::int32_t unitIndex = point->m_lNet == 1 ? ident.unit : -1;
-    m_moduleName = m_pModuleInfo->getFirstMapText(fixedModuleNumber(point->m_lChannelType, point->m_lModuleInstance),
+    m_moduleName = m_pModuleInfo->getFirstMapText(moduleNumberOfPoint(*point),
                                                   unitIndex);
     return m_moduleName.c_str();
 }

@@ -18,14 +18,15 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/InputTransmission.h"
 #include "ZelGeneral/can/CanMail.h"
 
 class DecT3DigitalIn {
 public:
-    static constexpr int kInputs = 35;
+    static constexpr int kInputs = dect3::kDigitalInputs;
 
-    DecT3DigitalIn() : m_transmission(3, 6) {}
+    DecT3DigitalIn() : m_transmission(dect3::kInputFunction, dect3::kDigitalInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -40,9 +41,9 @@ private:
 
 class DecT3AnalogIn {
 public:
-    static constexpr int kChannels = 6;
+    static constexpr int kChannels = dect3::kGroupInputs;
 
-    DecT3AnalogIn() : m_transmission(3, 8) {}
+    DecT3AnalogIn() : m_transmission(dect3::kInputFunction, dect3::kAnalogInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -58,7 +59,7 @@ private:
 
 class DecT3Encoder {
 public:
-    DecT3Encoder() : m_transmission(3, 7) {}
+    DecT3Encoder() : m_transmission(dect3::kInputFunction, dect3::kEncoderLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -75,7 +76,7 @@ class DecT3Keyboard {
 public:
     static constexpr int kKeys = 50;
 
-    DecT3Keyboard() : m_transmission(5, 8) {}
+    DecT3Keyboard() : m_transmission(dect3::kKeyboardFunction, dect3::kKeyboardLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -90,9 +91,9 @@ private:
 
 class DecT3Status {
 public:
-    static constexpr std::uint16_t kLength = 5;
+    static constexpr std::uint16_t kLength = dect3::kStatusLength;
 
-    DecT3Status() : m_transmission(9, kLength) {}
+    DecT3Status() : m_transmission(dect3::kStatusFunction, kLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -104,7 +105,7 @@ private:
 
 class DecT3DigitalOut {
 public:
-    static constexpr int kOutputs = 56;
+    static constexpr int kOutputs = dect3::kDigitalOutputs;
 
     void receive(const CanMail& frame);
     void clear();
@@ -118,12 +119,12 @@ class DecT3AnalogOut {
 public:
     void receive(const CanMail& frame);
     void clear();
-    bool digital(int index) const { return index >= 0 && index < 2 && m_digital[index]; }
-    std::int32_t analog(int index) const { return index >= 0 && index < 2 ? m_analog[index] : 0; }
+    bool digital(int index) const { return index >= 0 && index < dect3::kLedFeeds && m_digital[index]; }
+    std::int32_t analog(int index) const { return index >= 0 && index < dect3::kLedFeeds ? m_analog[index] : 0; }
 
 private:
-    bool m_digital[2] = {};
-    std::int32_t m_analog[2] = {};
+    bool m_digital[dect3::kLedFeeds] = {};
+    std::int32_t m_analog[dect3::kLedFeeds] = {};
 };
 
 #endif

@@ -4,13 +4,15 @@
 // the unit's port framed by the byte stuffer (01 ... 17, 10 escaping 01,
 // 10, 17 and 2B); a frame that does not fit 32 bytes is not written.
 //
-//   IoDccmDigitalIn   type 4, 3 bytes: 18 inputs (those switched on)
-//   IoDccmAnalogIn    type 3, 8 bytes: low bytes of six 10-bit values,
-//                     bits 8-9 of values 0-3 in byte 6, 4-5 in byte 7
-//   IoDccmStatus      type 2, 6 bytes: E3 F5 05 <link state> 01 00
-//   IoDccmDigitalOut  outputs 0 and 1 to the net's digital items 144 and
-//                     154, guarded by a watchdog (watchdog time from the
-//                     init message: data[3] x 10 ms; 0 switches it off)
+// The packets are laid out as Base/iomodules/DccmLayout.h says:
+//
+//   IoDccmDigitalIn   the digital packet: 18 inputs (those switched on)
+//   IoDccmAnalogIn    the analog packet
+//   IoDccmStatus      the status packet: E3 F5 05 <link state> 01 00
+//   IoDccmDigitalOut  outputs 0 and 1 to the net's digital items of the
+//                     output channels, guarded by a watchdog (watchdog time
+//                     from the init packet's init value x 10 ms; 0 switches
+//                     it off)
 //
 // The link state (one per program): 127 at start, 5 after an init
 // message, 4 when the output watchdog expired. The unit calls the
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "Base/iomodules/DccmLayout.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/task/Task.h"
@@ -44,7 +47,7 @@ void sendDccmMessage(IDDSCom* port, std::uint8_t type, const std::uint8_t* data,
 
 class IoDccmDigitalIn {
 public:
-    static constexpr int kInputs = 18;
+    static constexpr int kInputs = dccm::kDigitalInputs;
 
     void enableAll();
     void setValue(std::int32_t index, std::int32_t value);
@@ -58,7 +61,7 @@ private:
 
 class IoDccmAnalogIn {
 public:
-    static constexpr int kInputs = 6;
+    static constexpr int kInputs = dccm::kAnalogInputs;
 
     void enableAll();
     void setValue(std::int32_t index, std::int32_t value);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/MmiIoChannels.h"
 #include "HelvikBase/SdoConfiguredModule.h"
 
@@ -22,7 +23,7 @@ class MmiIo : public SdoConfiguredModule {
 public:
     static constexpr std::int32_t kTypeCode = 32;
     static constexpr std::int32_t kPriority = 39;
-    static constexpr std::uint16_t kInitObject = 0x2203;
+    static constexpr std::uint16_t kInitObject = mmiio::kInitObject;
     static constexpr std::int32_t kInitSize = 100;
 
     MmiIo();

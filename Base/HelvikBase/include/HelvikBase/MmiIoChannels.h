@@ -1,45 +1,31 @@
 // The channels of a simulated MMI I/O module (module type 32), set up by
-// the 32-byte init record App writes into the 100-byte buffer (bytes not
-// downloaded read as 0):
+// the init record App writes into the 100-byte buffer (bytes not
+// downloaded read as 0), by the layouts of Base/iomodules/MmiIoLayout.h:
+// the channel modes (digital channels 0-23 the DIO, then EDIO channels),
+// the transmission modes and periods.
 //
-//   byte 0-5     digital channels 0-21, 2 bits each; byte 5 bits 5-7
-//                channel 22; byte 6 bits 0-1 channel 23
-//   byte 6-9     analog channels 0-11, 2 bits each from byte 6 bit 4
-//   byte 9       bits 4-5 analog mode, bits 6-7 status mode
-//   byte 10, 11  PWM outputs 0-3, 3 bits each; byte 10 bits 6-7 digital
-//                input mode
-//   byte 20-22   periods (x 10 ms) of analog inputs, digital inputs, status
-//   byte 24      heartbeat period (x 10 ms)
-//
-//   MmiIoDigitalIn  fc 3, 5 bytes: 34 input bits
-//   MmiIoAnalogIn   fc 7, 8 bytes: 12-bit values (group 2: 2 values and
-//                   the 16-bit counter in data[3..4]), group in data[7]
-//                   bits 4-7
-//   MmiIoOut1       24 digital outputs from fc 4 (those in mode 2 used)
-//   MmiIoOut2       4 PWM outputs from fc 6: 11-bit values
-//   MmiIoStatus     fc 9, 6 bytes (data[0] 0)
+//   MmiIoDigitalIn  the digital input frame: 34 input bits
+//   MmiIoAnalogIn   the analog input frame of its group (group 2: 2 values
+//                   and the counter)
+//   MmiIoOut1       24 digital outputs from output frame 1 (those in mode 2
+//                   used)
+//   MmiIoOut2       4 PWM outputs from output frame 2
+//   MmiIoStatus     the status frame (data[0] 0)
 #ifndef HELVIKBASE_MMIIOCHANNELS_H
 #define HELVIKBASE_MMIIOCHANNELS_H
 
 #include <cstdint>
 
+#include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoModuleOutputs.h"
 #include "ZelGeneral/can/CanMail.h"
 
-// The modes of a record.
-struct MmiIoModes {
-    std::int32_t digital[24] = {};
-    std::int32_t analog[12] = {};
-    std::int32_t pwm[4] = {};
-    void take(const std::uint8_t* record);
-};
-
 class MmiIoDigitalIn {
 public:
-    static constexpr int kInputs = 34;
+    static constexpr int kInputs = mmiio::kDigitalInputs;
 
-    MmiIoDigitalIn() : m_transmission(3, 5) {}
+    MmiIoDigitalIn() : m_transmission(mmiio::kDigitalInFunction, mmiio::kDigitalInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);
@@ -54,7 +40,7 @@ private:
 
 class MmiIoAnalogIn {
 public:
-    MmiIoAnalogIn() : m_transmission(7, 8) {}
+    MmiIoAnalogIn() : m_transmission(mmiio::kAnalogInFunction, mmiio::kAnalogInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);
@@ -63,9 +49,9 @@ public:
     void setCounter(std::int32_t value);
 
 private:
-    int channels() const { return m_group == 2 ? 2 : 5; }
+    int channels() const { return m_group == mmiio::kCounterGroup ? mmiio::kCounterGroupInputs : mmiio::kGroupInputs; }
 
-    std::int32_t m_values[5] = {};
+    std::int32_t m_values[mmiio::kGroupInputs] = {};
     std::int32_t m_counter = 0;
     std::int32_t m_group = 0;
     bool m_enabled = false;
@@ -74,7 +60,7 @@ private:
 
 class MmiIoOut1 {
 public:
-    static constexpr int kOutputs = 24;
+    static constexpr int kOutputs = mmiio::kDigitalOutputs;
 
     void configure(const std::uint8_t* record);
     void receive(const CanMail& frame);
@@ -89,7 +75,7 @@ private:
 
 class MmiIoOut2 : public SdoModuleOutputs {
 public:
-    static constexpr int kOutputs = 4;
+    static constexpr int kOutputs = mmiio::kPwmChannelCount;
 
     MmiIoOut2() : SdoModuleOutputs(kOutputs) {}
     void configure(const std::uint8_t* record);
@@ -98,9 +84,9 @@ public:
 
 class MmiIoStatus {
 public:
-    static constexpr std::uint16_t kLength = 6;
+    static constexpr std::uint16_t kLength = mmiio::kStatusLength;
 
-    MmiIoStatus() : m_transmission(9, kLength) {}
+    MmiIoStatus() : m_transmission(mmiio::kReportFunction, kLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/PowIoChannels.h"
 #include "HelvikBase/SdoConfiguredModule.h"
 
@@ -20,7 +21,7 @@ class PowIo : public SdoConfiguredModule {
 public:
     static constexpr std::int32_t kTypeCode = 30;
     static constexpr std::int32_t kPriority = 39;
-    static constexpr std::uint16_t kInitObject = 0x2201;
+    static constexpr std::uint16_t kInitObject = powio::kInitObject;
     static constexpr std::int32_t kInitSize = 50;
 
     PowIo();

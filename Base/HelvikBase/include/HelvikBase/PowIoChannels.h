@@ -1,35 +1,27 @@
 // The channels of a simulated power I/O module (module type 30), set up by
-// the init record App downloads (50 bytes, 30 written): channel modes 0-7
-// in the 2-bit fields of bytes 0-1, 8-11 in the 3-bit fields of bytes
-// 18-19, the H-bridge mode in bits 6-7 of byte 18; digital inputs period
-// byte 21 x 10 ms and mode bits 6-7 of byte 19; status period byte 22 x 10
-// ms and mode bits 0-1 of byte 20.
+// the init record App downloads (50-byte buffer), by the layouts of
+// Base/iomodules/PowIoLayout.h: the channel modes (channels 0-7 the POUT
+// outputs, 8-11 the PWM outputs), the transmission modes and periods.
 //
-//   PowIoDigitalIn  fc 3, 2 bytes: inputs in mode 1
-//   PowIoOut1       outputs 0-7 from fc 4: data[i] (mode 2 digital, 3 PWM)
-//   PowIoOut2       outputs 8-11 from fc 6: four 11-bit values (mode 2
-//                   digital, 3-6 PWM) and the signed H-bridge value
-//   PowIoStatus     fc 9, 5 bytes (data[0] 0)
+//   PowIoDigitalIn  the digital input frame: inputs in mode 1
+//   PowIoOut1       outputs 0-7 from output frame 1 (mode 2 digital, 3 PWM)
+//   PowIoOut2       outputs 8-11 from output frame 2 (mode 2 digital, 3-6
+//                   PWM) and the signed H-bridge value
+//   PowIoStatus     the status frame (data[0] 0)
 #ifndef HELVIKBASE_POWIOCHANNELS_H
 #define HELVIKBASE_POWIOCHANNELS_H
 
 #include <cstdint>
 
+#include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/InputTransmission.h"
 #include "ZelGeneral/can/CanMail.h"
 
-// The channel modes of a record.
-struct PowIoModes {
-    std::int32_t channel[12] = {};
-    std::int32_t hBridge = 0;
-    void take(const std::uint8_t* record);
-};
-
 class PowIoDigitalIn {
 public:
-    static constexpr int kInputs = 12;
+    static constexpr int kInputs = powio::kDigitalInputs;
 
-    PowIoDigitalIn() : m_transmission(3, 2) {}
+    PowIoDigitalIn() : m_transmission(powio::kDigitalInFunction, powio::kDigitalInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);
@@ -64,7 +56,7 @@ protected:
 
 class PowIoOut1 : public PowIoOutputs {
 public:
-    static constexpr int kOutputs = 8;
+    static constexpr int kOutputs = powio::kPowerOutputs;
 
     PowIoOut1() : PowIoOutputs(kOutputs, 3) {}
     void configure(const std::uint8_t* record);
@@ -73,7 +65,7 @@ public:
 
 class PowIoOut2 : public PowIoOutputs {
 public:
-    static constexpr int kOutputs = 4;
+    static constexpr int kOutputs = powio::kPwmOutputs;
 
     PowIoOut2() : PowIoOutputs(kOutputs, 6) {}
     void configure(const std::uint8_t* record);
@@ -90,9 +82,9 @@ private:
 
 class PowIoStatus {
 public:
-    static constexpr std::uint16_t kLength = 5;
+    static constexpr std::uint16_t kLength = powio::kStatusLength;
 
-    PowIoStatus() : m_transmission(9, kLength) {}
+    PowIoStatus() : m_transmission(powio::kReportFunction, kLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoConfiguredModule.h"
 
@@ -20,7 +21,7 @@ class PwmIo : public SdoConfiguredModule {
 public:
     static constexpr std::int32_t kTypeCode = 31;
     static constexpr std::int32_t kPriority = 39;
-    static constexpr std::uint16_t kInitObject = 0x2202;
+    static constexpr std::uint16_t kInitObject = pwmio::kInitObject;
     static constexpr std::int32_t kInitSize = 100;
 
     PwmIo();

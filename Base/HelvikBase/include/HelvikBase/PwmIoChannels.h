@@ -1,38 +1,28 @@
 // The channels of a simulated PWM I/O module (module type 31), set up by
-// the init record App downloads (100-byte buffer, 54 bytes written):
-// analog channel modes in the 2-bit fields of bytes 0-1, PWM output modes
-// in the 3-bit fields of bytes 2-9 (output i in byte 2 + i / 2), the
-// inputs' transmission mode in bits 6-7 of byte 2 and their period in byte
-// 43 (x 10 ms), the status mode in bits 6-7 of byte 4 and its period in
-// byte 44, the heartbeat period in byte 46.
+// the init record App downloads (100-byte buffer), by the layouts of
+// Base/iomodules/PwmIoLayout.h: the analog channel and output modes, the
+// transmission modes and periods.
 //
-//   PwmIoDigitalIn  fc 3, 3 bytes: inputs 0-15 for outputs in mode 1,
-//                   16-23 for analog channels in mode 3
-//   PwmIoAnalogIn   fc 7, 7 bytes: group, four 12-bit values
-//   PwmIoOut        16 outputs from fc 4: four 11-bit values of the group
-//                   in bits 5-6 of data[5]
-//   PwmIoStatus     fc 9, 6 bytes (data[0] 0)
+//   PwmIoDigitalIn  the digital input frame: inputs 0-15 for outputs in
+//                   mode 1, 16-23 for analog channels in mode 3
+//   PwmIoAnalogIn   the analog input frame of its group
+//   PwmIoOut        16 outputs from the output frames of the four blocks
+//   PwmIoStatus     the status frame (data[0] 0)
 #ifndef HELVIKBASE_PWMIOCHANNELS_H
 #define HELVIKBASE_PWMIOCHANNELS_H
 
 #include <cstdint>
 
+#include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoModuleOutputs.h"
 #include "ZelGeneral/can/CanMail.h"
 
-// The modes of a record.
-struct PwmIoModes {
-    std::int32_t analog[8] = {};
-    std::int32_t output[16] = {};
-    void take(const std::uint8_t* record);
-};
-
 class PwmIoDigitalIn {
 public:
-    static constexpr int kInputs = 24;
+    static constexpr int kInputs = pwmio::kDigitalInputs;
 
-    PwmIoDigitalIn() : m_transmission(3, 3) {}
+    PwmIoDigitalIn() : m_transmission(pwmio::kDigitalInFunction, pwmio::kDigitalInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);
@@ -47,7 +37,7 @@ private:
 
 class PwmIoAnalogIn {
 public:
-    PwmIoAnalogIn() : m_transmission(7, 7) {}
+    PwmIoAnalogIn() : m_transmission(pwmio::kAnalogInFunction, pwmio::kAnalogInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);
@@ -55,7 +45,7 @@ public:
     void setValue(std::int32_t channel, std::int32_t value);
 
 private:
-    std::int32_t m_values[4] = {};
+    std::int32_t m_values[pwmio::kGroupInputs] = {};
     std::int32_t m_group = 0;
     bool m_enabled = false;
     InputTransmission m_transmission;
@@ -63,7 +53,7 @@ private:
 
 class PwmIoOut : public SdoModuleOutputs {
 public:
-    static constexpr int kOutputs = 16;
+    static constexpr int kOutputs = pwmio::kOutputs;
 
     PwmIoOut() : SdoModuleOutputs(kOutputs) {}
     void configure(const std::uint8_t* record);
@@ -72,9 +62,9 @@ public:
 
 class PwmIoStatus {
 public:
-    static constexpr std::uint16_t kLength = 6;
+    static constexpr std::uint16_t kLength = pwmio::kStatusLength;
 
-    PwmIoStatus() : m_transmission(9, kLength) {}
+    PwmIoStatus() : m_transmission(pwmio::kReportFunction, kLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const std::uint8_t* record);
     void sendOnTrigger(std::int32_t trigger);

@@ -1,17 +1,17 @@
 // The channels of a simulated resolver module (module type 3). They send
-// their frames on every SYNC without configuration:
+// their frames, laid out as Base/iomodules/ResolverLayout.h says, on every
+// SYNC without configuration:
 //
-//   ResolverValues       fc 3, 8 bytes: four 16-bit values, low byte first
-//   ResolverEncoderPair  fc 5, 4 bytes: the encoder (first) and resolver
-//                        (second) value, 16 bits low byte first
-//   ResolverAnalogIn     fc 7, 8 bytes: low bytes of six 10-bit values,
-//                        bits 8-9 of values 0-3 in byte 6, 4-5 in byte 7
-//   ResolverStatus       fc 9, 7 bytes: 00 2D 96 78 major minor 00
+//   ResolverValues       resolvers 1..4
+//   ResolverEncoderPair  the encoder (first) and resolver 5 (second)
+//   ResolverAnalogIn     the six analog inputs
+//   ResolverStatus       00 2D 96 78 major minor 00
 #ifndef HELVIKBASE_RESOLVERCHANNELS_H
 #define HELVIKBASE_RESOLVERCHANNELS_H
 
 #include <cstdint>
 
+#include "Base/iomodules/ResolverLayout.h"
 #include "ZelGeneral/can/CanMail.h"
 
 class ResolverValues {
@@ -22,7 +22,7 @@ public:
 
 private:
     CanMail m_frame;
-    std::int32_t m_values[4] = {};
+    std::int32_t m_values[resolver::kFrameResolvers] = {};
 };
 
 class ResolverEncoderPair {
@@ -45,12 +45,12 @@ public:
 
 private:
     CanMail m_frame;
-    std::int32_t m_values[6] = {};
+    std::int32_t m_values[resolver::kAnalogInputs] = {};
 };
 
 class ResolverStatus {
 public:
-    static constexpr std::uint16_t kLength = 7;
+    static constexpr std::uint16_t kLength = resolver::kStatusLength;
 
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void setByte(std::int32_t index, std::uint8_t value);

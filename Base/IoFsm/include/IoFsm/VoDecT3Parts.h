@@ -1,16 +1,12 @@
-// The PDO parts of a decoder T3, one payload each (little-endian):
+// The PDO parts of a decoder T3, one payload each, by the channels and
+// frame layouts of Base/iomodules/DecT3Layout.h:
 //
 //     VoDecT3Ain         TPDO 1 types 0..3: six 10-bit analog inputs of one
-//                        group (channels 161, 167, 173, 179 on), low bytes
-//                        1..6, high bits in byte 7 (inputs 0..3) and in
-//                        byte 0 bits 4..7 (inputs 4, 5); 8 bytes
-//     VoDecT3Digin       TPDO 1 type 4: 35 digital inputs (channels
-//                        185..207 and 173..184), bytes 1..5; 6 bytes
-//     VoDecT3DOut        RPDO 1 type 0: 56 digital outputs (channels
-//                        224..279), bytes 1..7; 8 bytes
-//     VoDecT3LedFeedOut  RPDO 1 type 1: two LED feed switches (280, 281)
-//                        in byte 1, their duty cycles (282, 283) in bytes 2
-//                        and 3; 4 bytes
+//                        group
+//     VoDecT3Digin       TPDO 1 type 4: 35 digital inputs
+//     VoDecT3DOut        RPDO 1 type 0: 56 digital outputs
+//     VoDecT3LedFeedOut  RPDO 1 type 1: two LED feed switches and their duty
+//                        cycles
 //     VoDecT3Status      TPDO 4: status part 1 (bytes 0..2) and part 2
 //                        (bytes 3..4) into the status items; 5 bytes
 //
@@ -30,6 +26,7 @@
 #include "Base/io/AoutItem.h"
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
+#include "Base/iomodules/DecT3Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -50,8 +47,8 @@ std::vector<std::int32_t> getDecOutputUnits(std::int32_t net, bool master);
 
 class VoDecT3Ain : public VoDecAinGroup {
 public:
-    static constexpr int kInputs = 6;
-    static constexpr long kLength = 8;
+    static constexpr int kInputs = dect3::kGroupInputs;
+    static constexpr long kLength = dect3::kAnalogInLength;
 
     VoDecT3Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
                zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database);
@@ -62,8 +59,8 @@ public:
 
 class VoDecT3Digin : public PDOBase {
 public:
-    static constexpr int kInputs = 35;
-    static constexpr long kLength = 6;
+    static constexpr int kInputs = dect3::kDigitalInputs;
+    static constexpr long kLength = dect3::kDigitalInLength;
 
     VoDecT3Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
@@ -85,8 +82,8 @@ private:
 
 class VoDecT3DOut : public PDOBase {
 public:
-    static constexpr int kOutputs = 56;
-    static constexpr long kLength = 8;
+    static constexpr int kOutputs = dect3::kDigitalOutputs;
+    static constexpr long kLength = dect3::kDigitalOutLength;
 
     VoDecT3DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
@@ -106,7 +103,7 @@ private:
 
 class VoDecT3LedFeedOut : public PDOBase {
 public:
-    static constexpr long kLength = 4;
+    static constexpr long kLength = dect3::kLedFeedLength;
 
     VoDecT3LedFeedOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                       const ProcessIdent& process, DataBaseAccess database);
@@ -126,7 +123,7 @@ private:
 
 class VoDecT3Status : public PDOBase {
 public:
-    static constexpr long kLength = 5;
+    static constexpr long kLength = dect3::kStatusLength;
 
     VoDecT3Status(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;

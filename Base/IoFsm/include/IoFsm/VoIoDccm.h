@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Base/io/IOBase.h"
+#include "Base/iomodules/DccmLayout.h"
 #include "IoFsm/VoIoDccmParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
@@ -18,12 +19,12 @@ class IORs232Task;
 class VoIoDccm : public IOBase {
 public:
     static constexpr std::int32_t kModuleType = 0;
-    static constexpr std::uint8_t kInitPacket = 0x01;
-    static constexpr std::uint8_t kStatusPacket = 0x02;
-    static constexpr std::uint8_t kAnalogPacket = 0x03;
-    static constexpr std::uint8_t kDigitalPacket = 0x04;
-    static constexpr std::uint8_t kOutputPacket = 0x05;
-    static constexpr std::uint8_t kPollPacket = 0x80;
+    static constexpr std::uint8_t kInitPacket = dccm::kInitPacket;
+    static constexpr std::uint8_t kStatusPacket = dccm::kStatusPacket;
+    static constexpr std::uint8_t kAnalogPacket = dccm::kAnalogPacket;
+    static constexpr std::uint8_t kDigitalPacket = dccm::kDigitalPacket;
+    static constexpr std::uint8_t kOutputPacket = dccm::kOutputPacket;
+    static constexpr std::uint8_t kPollPacket = dccm::kPollPacket;
 
     VoIoDccm(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, IORs232Task& serial,
              zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());

@@ -1,5 +1,5 @@
 // VoIoDccmDataParser: the framing of the serial I/O line. A packet (type
-// byte, then its data) travels as
+// byte, then its data) travels as ZelByteStuffer frames it:
 //
 //     01  packet bytes  17
 //
@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "Base/io/VoIoDccmPacket.h"
+#include "ZelBasic/ZelByteStuffer.h"
 
 class VoIoDccmDataParser {
 public:
-    static constexpr std::uint8_t kStart = 0x01;
-    static constexpr std::uint8_t kEnd = 0x17;
-    static constexpr std::uint8_t kEscape = 0x10;
+    static constexpr std::uint8_t kStart = ZelByteStuffer::startByte;
+    static constexpr std::uint8_t kEnd = ZelByteStuffer::endByte;
+    static constexpr std::uint8_t kEscape = ZelByteStuffer::escapeByte;
     static constexpr long kMaxPacket = 9;
     static constexpr long kMaxUnframed = 64;
     static constexpr long kBufferSize = 256;

@@ -1,4 +1,5 @@
-// The packets of the serial I/O unit (DCCM), payload after the type byte:
+// The packets of the serial I/O unit (DCCM), payload after the type byte,
+// by the layouts of Base/iomodules/DccmLayout.h:
 //
 //     VoIoDccmInit    type 01, 4 bytes: the NPN flags of inputs 0..7, 8..15,
 //                     16..17, then the init value (100 unless the unit's
@@ -20,6 +21,7 @@
 #include "Base/io/AinItem.h"
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
+#include "Base/iomodules/DccmLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
@@ -33,19 +35,9 @@ class IIoTable;
 }
 } // namespace zel
 
-namespace dccm {
-constexpr int kDigitalInputs = 18;
-constexpr int kAnalogInputs = 6;
-constexpr int kOutputs = 2;
-// The channel numbers of the inputs, the analog inputs and the outputs.
-extern const std::int32_t kDigitalChannels[kDigitalInputs];
-extern const std::int32_t kAnalogChannels[kAnalogInputs];
-extern const std::int32_t kOutputChannels[kOutputs];
-} // namespace dccm
-
 class VoIoDccmInit : public PDOBase {
 public:
-    static constexpr long kLength = 4;
+    static constexpr long kLength = dccm::kInitLength;
     VoIoDccmInit(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
@@ -56,7 +48,7 @@ private:
 
 class VoIoDccmDigIn : public PDOBase {
 public:
-    static constexpr long kLength = 3;
+    static constexpr long kLength = dccm::kDigitalLength;
     VoIoDccmDigIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                   const ProcessIdent& process, DataBaseAccess database);
     ~VoIoDccmDigIn() override;
@@ -72,7 +64,7 @@ private:
 
 class VoIoDccmAIn : public PDOBase {
 public:
-    static constexpr long kLength = 8;
+    static constexpr long kLength = dccm::kAnalogLength;
     VoIoDccmAIn(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                 DataBaseAccess database);
     ~VoIoDccmAIn() override;
@@ -89,7 +81,7 @@ private:
 
 class VoIoDccmStatus : public PDOBase {
 public:
-    static constexpr long kLength = 6;
+    static constexpr long kLength = dccm::kStatusLength;
     explicit VoIoDccmStatus(DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
     std::uint32_t getStatus() const { return m_status; }
@@ -104,7 +96,7 @@ private:
 
 class VoIoDccmDigout : public PDOBase {
 public:
-    static constexpr long kLength = 1;
+    static constexpr long kLength = dccm::kOutputLength;
     VoIoDccmDigout(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                    const ProcessIdent& process, DataBaseAccess database);
     ~VoIoDccmDigout() override;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/MmiIoLayout.h"
 #include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoMmiIoParts.h"
@@ -36,7 +37,7 @@ class VoMmiIo : public VoConfiguredIo {
 public:
     static constexpr std::int32_t kModuleType = 32;
     static constexpr std::int32_t kFirstModuleNumber = 240;
-    static constexpr std::uint16_t kConfigurationIndex = 0x2203;
+    static constexpr std::uint16_t kConfigurationIndex = mmiio::kInitObject;
 
     // A null download takes the program's SDO download engine.
     VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,

@@ -1,15 +1,13 @@
-// The PDO parts of an MMI I/O module (little-endian):
+// The PDO parts of an MMI I/O module, by the frame layouts of
+// Base/iomodules/MmiIoLayout.h:
 //
-//     VoMmiIoOut1   RPDO 1: DIO 1..22 in bits 0..21, EDIO 1, 2 in bits 22,
-//                   23; 3 bytes
-//     VoMmiIoOut2   RPDO 2: four 11-bit PWM raw values from bit 0, the
-//                   toggle bit in bit 47; 6 bytes
+//     VoMmiIoOut1   RPDO 1: DIO 1..22, EDIO 1, 2
+//     VoMmiIoOut2   RPDO 2: PWM 1..4
 //     VoMmiIoDigin  TPDO 1: DIO, EDIO, PWM 1..4 and AIN 7..12 as digital
-//                   inputs in bits 0..33; at least 5 bytes
-//     TPDO 3, the frame in bits 60..63, 8 bytes:
-//       0, 1 VoMmiIoAin  five 12-bit values at bits 0, 12, 24, 36, 48
-//       2    VoMmiIoEnc  AIN 11, 12 at bits 0, 12, the counter sample in
-//                        bits 24..39
+//                   inputs; at least 5 bytes
+//     TPDO 3 by its group:
+//       0, 1 VoMmiIoAin  AIN 1..5, 6..10
+//       2    VoMmiIoEnc  AIN 11, 12 and the counter sample
 //     TPDO 4 by byte 0, each into its two items:
 //       0 VoMmiIoStatus        status word (bytes 1..4), status byte (5)
 //       1 VoMmiIoModuleStatus  part 1 (bytes 1..4), part 2 (byte 5)
@@ -31,6 +29,7 @@
 #include "Base/io/AoutItem.h"
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
+#include "Base/iomodules/MmiIoLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoPwmIoParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -45,18 +44,10 @@ class IIoTable;
 }
 } // namespace zel
 
-namespace mmiio {
-// The channel numbers of DIO 1..22, EDIO 1, 2, PWM 1..4 and AIN 1..12.
-extern const std::int32_t kDioChannels[22];
-extern const std::int32_t kEdioChannels[2];
-extern const std::int32_t kPwmChannels[4];
-extern const std::int32_t kAinChannels[12];
-} // namespace mmiio
-
 class VoMmiIoOut1 : public PDOBase {
 public:
-    static constexpr int kOutputs = 24;
-    static constexpr long kLength = 3;
+    static constexpr int kOutputs = mmiio::kDigitalOutputs;
+    static constexpr long kLength = mmiio::kOut1Length;
 
     VoMmiIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
@@ -76,8 +67,8 @@ private:
 
 class VoMmiIoOut2 : public PDOBase {
 public:
-    static constexpr int kChannels = 4;
-    static constexpr long kLength = 6;
+    static constexpr int kChannels = mmiio::kPwmChannelCount;
+    static constexpr long kLength = mmiio::kOut2Length;
 
     VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
@@ -103,8 +94,8 @@ private:
 
 class VoMmiIoDigin : public PDOBase {
 public:
-    static constexpr int kInputs = 34;
-    static constexpr long kLength = 5;
+    static constexpr int kInputs = mmiio::kDigitalInputs;
+    static constexpr long kLength = mmiio::kDigitalInLength;
 
     VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
@@ -123,8 +114,8 @@ private:
 
 class VoMmiIoAin : public PDOBase {
 public:
-    static constexpr int kInputs = 5;
-    static constexpr long kLength = 8;
+    static constexpr int kInputs = mmiio::kGroupInputs;
+    static constexpr long kLength = mmiio::kAnalogInLength;
 
     VoMmiIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
                const ProcessIdent& process, DataBaseAccess database);
@@ -143,7 +134,7 @@ private:
 
 class VoMmiIoEnc : public PDOBase {
 public:
-    static constexpr long kLength = 8;
+    static constexpr long kLength = mmiio::kAnalogInLength;
 
     VoMmiIoEnc(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                DataBaseAccess database);
@@ -169,7 +160,7 @@ private:
 
 class VoMmiIoStatus : public PDOBase, public VoMmiIoStatusInterpreter {
 public:
-    static constexpr long kLength = 6;
+    static constexpr long kLength = mmiio::kStatusLength;
 
     VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/PowIoLayout.h"
 #include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPowIoParts.h"
@@ -37,7 +38,7 @@ class VoPowIo : public VoConfiguredIo {
 public:
     static constexpr std::int32_t kModuleType = 30;
     static constexpr std::int32_t kFirstModuleNumber = 220;
-    static constexpr std::uint16_t kConfigurationIndex = 0x2201;
+    static constexpr std::uint16_t kConfigurationIndex = powio::kInitObject;
 
     // A null download takes the program's SDO download engine.
     VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,

@@ -1,13 +1,10 @@
-// The PDO parts of a power I/O module (little-endian):
+// The PDO parts of a power I/O module, by the frame layouts of
+// Base/iomodules/PowIoLayout.h:
 //
-//     VoPowIoOut1   RPDO 1: POUT 1..8, one byte each (power 0..200, or a
-//                   digital output 0/1); 8 bytes
-//     VoPowIoOut2   RPDO 2: four 11-bit PWM raw values from bit 0, the
-//                   H-bridge direction in bit 44 (1: not negative), its
-//                   magnitude in bits 45..54 and the toggle bit in bit 55;
-//                   7 bytes
-//     VoPowIoDigin  TPDO 1: POUT 1..8 in byte 0, PWM 1..4 in byte 1 bits
-//                   0..3; at least 2 bytes
+//     VoPowIoOut1   RPDO 1: POUT 1..8 (power 0..200, or a digital output
+//                   0/1)
+//     VoPowIoOut2   RPDO 2: PWM 1..4 and the H-bridge
+//     VoPowIoDigin  TPDO 1: POUT 1..8 and PWM 1..4; at least 2 bytes
 //     TPDO 4 by byte 0, each into its items:
 //       0 VoPowIoStatus        the status word (bytes 1..4)
 //       1 VoPowIoModuleStatus  part 1 (bytes 1..4), part 2 (bytes 5..6)
@@ -24,6 +21,7 @@
 #include <cstdint>
 
 #include "Base/VoPowIoStatusInterpreter.h"
+#include "Base/iomodules/PowIoLayout.h"
 #include "Base/io/AoutItem.h"
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
@@ -33,17 +31,10 @@
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-namespace powio {
-// The channel numbers of POUT 1..8, PWM 1..4 and the H-bridge.
-extern const std::int32_t kPowerChannels[8];
-extern const std::int32_t kPwmChannels[4];
-constexpr std::int32_t kHBridgeChannel = 286;
-} // namespace powio
-
 class VoPowIoOut1 : public PDOBase {
 public:
-    static constexpr int kChannels = 8;
-    static constexpr long kLength = 8;
+    static constexpr int kChannels = powio::kPowerOutputs;
+    static constexpr long kLength = powio::kOut1Length;
 
     VoPowIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
@@ -64,8 +55,8 @@ private:
 
 class VoPowIoOut2 : public PDOBase {
 public:
-    static constexpr int kChannels = 4;
-    static constexpr long kLength = 7;
+    static constexpr int kChannels = powio::kPwmOutputs;
+    static constexpr long kLength = powio::kOut2Length;
 
     VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
@@ -92,8 +83,8 @@ private:
 
 class VoPowIoDigin : public PDOBase {
 public:
-    static constexpr int kInputs = 12;
-    static constexpr long kLength = 2;
+    static constexpr int kInputs = powio::kDigitalInputs;
+    static constexpr long kLength = powio::kDigitalInLength;
 
     VoPowIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
@@ -112,7 +103,7 @@ private:
 
 class VoPowIoStatus : public PDOBase, public VoPowIoStatusInterpreter {
 public:
-    static constexpr long kLength = 5;
+    static constexpr long kLength = powio::kStatusLength;
 
     VoPowIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;

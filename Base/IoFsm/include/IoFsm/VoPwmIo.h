@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/PwmIoLayout.h"
 #include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
@@ -36,7 +37,7 @@ class VoPwmIo : public VoConfiguredIo {
 public:
     static constexpr std::int32_t kModuleType = 31;
     static constexpr std::int32_t kFirstModuleNumber = 230;
-    static constexpr std::uint16_t kConfigurationIndex = 0x2202;
+    static constexpr std::uint16_t kConfigurationIndex = pwmio::kInitObject;
 
     // A null download takes the program's SDO download engine.
     VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,

@@ -1,5 +1,6 @@
-// VoPwmIoInit: the configuration message of a PWM I/O module (54 bytes,
-// block-downloaded to SDO index 0x2202). At construction it collects the
+// VoPwmIoInit: the configuration message of a PWM I/O module, laid out as
+// Base/iomodules/PwmIoLayout.h says and block-downloaded to its SDO
+// object. At construction it collects the
 // mode of every channel from the first signal type the I/O table binds on
 // it (net 1: the own unit; net 0 with the master flag: every active boom
 // unit), then takes the module's PwmIoInitItem when the table has one:
@@ -8,12 +9,10 @@
 //                51 digital out -> 2
 //     AIN 1..8   54 current -> 1, 55 voltage -> 2, 56 digital in -> 3
 //
-//     bytes 0, 1     AIN modes, two bits each
-//     bytes 2..9     OUT modes, three bits each, two a byte; bits 6..7 of
-//                    bytes 2, 3, 4 the send settings 3, 2, 1
-//     bytes 10..41   per OUT channel the first value / 4 and the second
-//     bytes 42..46   send values 1, 2, 3, 5, 4, each / 10
-//     bytes 47..53   sync values 1, 3, 2, 4, 5, 6, 7
+// The record's fields: send settings 3, 2, 1 the inputs' transmission
+// mode, send setting 2 and the status's transmission mode; per OUT channel
+// the first value and the second; send values 1, 2, 3, 5, 4 the five
+// periods; sync values 1, 3, 2, 4, 5, 6, 7.
 //
 // A channel given a second, different mode keeps its first (a failed
 // check); packing into less than 54 bytes and unpacking are failed checks.
@@ -22,6 +21,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/PwmIoLayout.h"
 #include "Base/iotable/ChannelInitItems.h"
 #include "IoFsm/PDOBase.h"
 
@@ -33,7 +33,7 @@ class IIoTable;
 
 class VoPwmIoInit : public PDOBase {
 public:
-    static constexpr long kLength = 54;
+    static constexpr long kLength = pwmio::kInitLength;
 
     VoPwmIoInit(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;

@@ -1,12 +1,11 @@
-// The PDO parts of a PWM I/O module (little-endian):
+// The PDO parts of a PWM I/O module, by the frame layouts of
+// Base/iomodules/PwmIoLayout.h:
 //
-//     VoPwmIoOut    RPDO 1, one per block of four outputs: four 11-bit raw
-//                   values from bit 0, the block number in bits 45..46 and
-//                   the block's toggle bit in bit 47; 6 bytes
-//     VoPwmIoDigin  TPDO 1: OUT 1..16 in bits 0..15, AIN 1..8 as digital
-//                   inputs in bits 16..23; at least 3 bytes
-//     VoPwmIoAin    TPDO 3, byte 0 the frame (0: AIN 1..4, 1: AIN 5..8):
-//                   four 12-bit values at bits 8, 20, 32, 44; at least 7
+//     VoPwmIoOut    RPDO 1, one per block of four outputs
+//     VoPwmIoDigin  TPDO 1: OUT 1..16 and AIN 1..8 as digital inputs; at
+//                   least 3 bytes
+//     VoPwmIoAin    TPDO 3, byte 0 the frame (0: AIN 1..4, 1: AIN 5..8);
+//                   at least 7 bytes
 //     TPDO 4 by byte 0, each into its two items:
 //       0 VoPwmIoStatus        status word (bytes 1..4), status byte (5)
 //       1 VoPwmIoModuleStatus  part 1 (bytes 1..4), part 2 (bytes 5..6)
@@ -27,6 +26,7 @@
 #include "Base/io/AoutItem.h"
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
+#include "Base/iomodules/PwmIoLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
@@ -41,10 +41,6 @@ class IIoTable;
 } // namespace zel
 
 namespace pwmio {
-// The channel numbers of OUT 1..16 and AIN 1..8.
-extern const std::int32_t kOutChannels[16];
-extern const std::int32_t kAinChannels[8];
-
 // The raw value of a PWM output channel of the MMI, PWM and power I/O
 // modules: 0 unbound; with the analog item bound, mode 3 (TruePWM)
 // trunc(|value| x 10) up to 1000 and modes 4 .. lastCurrentMode (current)
@@ -56,8 +52,8 @@ std::int32_t outputRaw(const AoutItem& analog, const DigoutItem& digital, std::i
 
 class VoPwmIoOut : public PDOBase {
 public:
-    static constexpr int kChannels = 4;
-    static constexpr long kLength = 6;
+    static constexpr int kChannels = pwmio::kBlockOutputs;
+    static constexpr long kLength = pwmio::kOutLength;
 
     VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master, int block, zel::io::IIoTable& table,
                const ProcessIdent& process, DataBaseAccess database);
@@ -83,8 +79,8 @@ private:
 
 class VoPwmIoDigin : public PDOBase {
 public:
-    static constexpr int kInputs = 24;
-    static constexpr long kLength = 3;
+    static constexpr int kInputs = pwmio::kDigitalInputs;
+    static constexpr long kLength = pwmio::kDigitalInLength;
 
     VoPwmIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
@@ -103,8 +99,8 @@ private:
 
 class VoPwmIoAin : public PDOBase {
 public:
-    static constexpr int kInputs = 4;
-    static constexpr long kLength = 7;
+    static constexpr int kInputs = pwmio::kGroupInputs;
+    static constexpr long kLength = pwmio::kAnalogInLength;
 
     VoPwmIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
                const ProcessIdent& process, DataBaseAccess database);
@@ -123,7 +119,7 @@ private:
 
 class VoPwmIoStatus : public PDOBase, public VoPwmIoStatusInterpreter {
 public:
-    static constexpr long kLength = 6;
+    static constexpr long kLength = pwmio::kStatusLength;
 
     VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;

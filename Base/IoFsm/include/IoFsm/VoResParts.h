@@ -1,8 +1,9 @@
-// The parts of a resolver module, one PDO payload each (little-endian):
+// The parts of a resolver module, one PDO payload each, the inputs by the
+// frame layouts of Base/iomodules/ResolverLayout.h:
 //
-//     VoResResolver  TPDO 1: resolvers 1..4, 16 bits each (8 bytes); and
-//                    resolver 5 from bytes 2..3 of TPDO 2 (at least 4)
-//     VoResEncoder   TPDO 2 bytes 0..1: the encoder sample (at least 2)
+//     VoResResolver  TPDO 1: resolvers 1..4 (8 bytes); and resolver 5 from
+//                    TPDO 2 (at least 4)
+//     VoResEncoder   TPDO 2: the encoder sample (at least 2)
 //     VoResAin       TPDO 3: six 10-bit analog inputs (8 bytes)
 //     VoResStatus    TPDO 4: status part 1 (24 bits), part 2 (24 bits, and
 //                    bits 24..31 in a 7-byte PDO), into the status items
@@ -19,6 +20,7 @@
 
 #include "Base/VoResStatusInterpreter.h"
 #include "Base/io/AinItem.h"
+#include "Base/iomodules/ResolverLayout.h"
 #include "IoFsm/PDOBase.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
@@ -45,8 +47,8 @@ private:
 
 class VoResResolver : public PDOBase {
 public:
-    static constexpr int kChannels = 5;
-    static constexpr long kLength = 8;
+    static constexpr int kChannels = resolver::kResolvers;
+    static constexpr long kLength = resolver::kValuesLength;
 
     // Each resolver wraps into -18000..18000, or into the asymmetric range
     // of the channel's resolver init record when its default-range flag is
@@ -86,8 +88,8 @@ private:
 
 class VoResAin : public PDOBase {
 public:
-    static constexpr int kChannels = 6;
-    static constexpr long kLength = 8;
+    static constexpr int kChannels = resolver::kAnalogInputs;
+    static constexpr long kLength = resolver::kAnalogInLength;
 
     VoResAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
              DataBaseAccess database);

@@ -8,7 +8,9 @@
 #include <cstdint>
 
 // Channel types 0..64: which module type and which kind of channel a point
-// is. IO_TYPE_NONE (65) is the "none" answer of operations that return one.
+// is, the same numbers for App's I/O table and Helvik's simulated signals
+// (the power I/O module's modes follow 40..49 in this order). IO_TYPE_NONE
+// (65) is the "none" answer of operations that return one.
 enum IoType : std::int32_t {
     VoReResolver = 0,
     VoReEncoder = 1,
@@ -50,16 +52,16 @@ enum IoType : std::int32_t {
     VoDecT3Encoder = 37,
     VoDecT3LeverAxis = 38,
     VoDecT3AnalogOut = 39,
-    VoPowIoCurrentPWM_1 = 40,
-    VoPowIoCurrentPWM_2 = 41,
-    VoPowIoCurrentPWM_3 = 42,
-    VoPowIoPowerPWM = 43,
-    VoPowIoTruePWM = 44,
-    VoPowIoHBridge_1_4_A = 45,
-    VoPowIoHBridge_2_7_A = 46,
-    VoPowIoHBridge_4_0_A = 47,
-    VoPowIoDigitalOut = 48,
-    VoPowIoDigitalIn = 49,
+    VoPowIoDigitalIn = 40,
+    VoPowIoDigitalOut = 41,
+    VoPowIoPowerPWM = 42,
+    VoPowIoTruePWM = 43,
+    VoPowIoCurrentPWM_1 = 44,
+    VoPowIoCurrentPWM_2 = 45,
+    VoPowIoCurrentPWM_3 = 46,
+    VoPowIoHBridge_1_4_A = 47,
+    VoPowIoHBridge_2_7_A = 48,
+    VoPowIoHBridge_4_0_A = 49,
     VoPwmIoPWMAsDigitalIn = 50,
     VoPwmIoDigitalOut = 51,
     VoPwmIoTruePWM = 52,

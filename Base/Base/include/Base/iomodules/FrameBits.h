@@ -1,0 +1,57 @@
+// Bit fields of the I/O modules' frame payloads and initialisation records:
+// bit n is bit (n mod 8) of byte (n div 8), a field's least significant bit
+// first. putBitField adds the value's bits to those already set.
+#ifndef BASE_IOMODULES_FRAMEBITS_H
+#define BASE_IOMODULES_FRAMEBITS_H
+
+#include <cstdint>
+
+inline void putBitField(std::uint8_t* data, int position, int width, std::uint32_t value)
+{
+    for (int bit = 0; bit < width; ++bit) {
+        if (((value >> bit) & 1u) != 0) {
+            const int at = position + bit;
+            data[at / 8] = static_cast<std::uint8_t>(data[at / 8] | (1u << (at % 8)));
+        }
+    }
+}
+
+inline std::int32_t bitField(const std::uint8_t* data, int position, int width)
+{
+    std::int32_t value = 0;
+    for (int bit = 0; bit < width; ++bit) {
+        const int at = position + bit;
+        value |= ((data[at / 8] >> (at % 8)) & 1) << bit;
+    }
+    return value;
+}
+
+inline bool frameBit(const std::uint8_t* data, int position)
+{
+    return ((data[position / 8] >> (position % 8)) & 1U) != 0;
+}
+
+inline void setFrameBit(std::uint8_t* data, int position)
+{
+    data[position / 8] = static_cast<std::uint8_t>(data[position / 8] | (1U << (position % 8)));
+}
+
+// Six 10-bit values split over eight bytes: the low bytes in bytes 0..5,
+// bits 8-9 of value k in byte 6 + k / 4 at bit 2 (k mod 4).
+constexpr int kSplitTenBitValues = 6;
+
+inline void putSplitTenBitValues(const std::int32_t (&values)[kSplitTenBitValues], std::uint8_t* data)
+{
+    data[6] = data[7] = 0;
+    for (int k = 0; k < kSplitTenBitValues; ++k) {
+        data[k] = static_cast<std::uint8_t>(values[k] & 0xFF);
+        putBitField(data, 8 * 6 + 2 * k, 2, static_cast<std::uint32_t>(values[k] >> 8) & 3U);
+    }
+}
+
+inline std::int32_t splitTenBitValue(const std::uint8_t* data, int k)
+{
+    return data[k] | (bitField(data, 8 * 6 + 2 * k, 2) << 8);
+}
+
+#endif

@@ -1,0 +1,67 @@
+// Test support: App's module object of one type over its test rig (net 1),
+// with what it downloads and sends put as the simulated module takes it.
+#ifndef HELVIKBASE_TESTS_AGREEMENT_AGREEMENTRIG_H
+#define HELVIKBASE_TESTS_AGREEMENT_AGREEMENTRIG_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "DecoderModuleRig.h"
+#include "RecordingSdoDownload.h"
+#include "ZelGeneral/can/CanMail.h"
+
+namespace agreementtest {
+
+template <typename Module>
+struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
+    AgreementRig(std::int32_t moduleNumber, std::initializer_list<std::int32_t> statusIds)
+        : fsmtest::DecoderModuleRig<Module>(moduleNumber, statusIds)
+    {
+    }
+
+    Module& makeApp()
+    {
+        this->module =
+            std::make_unique<Module>(this, this->net, this->moduleNumber, false, this->fsm.table, this->io.access(),
+                                     &download);
+        this->module->setOutputSupervision(false);
+        return *this->module;
+    }
+    // App's configuration message (init) in the simulated module's record
+    // buffer of the size given.
+    std::vector<std::uint8_t> downloadedRecord(std::uint16_t object, std::size_t bufferSize)
+    {
+        download.downloads.clear();
+        this->module->init();
+        std::vector<std::uint8_t> record(bufferSize, 0);
+        EXPECT_EQ(1U, download.downloads.size());
+        if (download.downloads.size() == 1U) {
+            EXPECT_EQ(object, download.downloads[0].index);
+            const std::vector<unsigned char>& bytes = download.downloads[0].bytes;
+            std::copy(bytes.begin(), bytes.begin() + std::min(bytes.size(), bufferSize), record.begin());
+        }
+        return record;
+    }
+    // The frames App sent with the function code, as mails.
+    std::vector<CanMail> sentMails(std::uint16_t functionCode) const
+    {
+        std::vector<CanMail> mails;
+        for (const CanMail& mail : this->sent) {
+            if (mail.functionCode == functionCode) {
+                mails.push_back(mail);
+            }
+        }
+        return mails;
+    }
+
+    fsmtest::RecordingSdoDownload download;
+};
+
+} // namespace agreementtest
+
+#endif
