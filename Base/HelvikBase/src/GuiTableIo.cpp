@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "Base/iotable/IoTable.h"
 #include "Gui/BoolView.h"
 #include "Gui/CheckBox.h"
 #include "Gui/FrameView.h"
@@ -22,7 +23,6 @@
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "HelvikBase/SimulatedSComItem.h"
-#include "IoTableText.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ void GuiTable::addIoRowTexts(const SimulatedItem& item, int y, const char* typeN
 {
     addFitted(m_ioPage, item.getSignalName(), kIoNameX, y, 1, kIoNameWidth, true);
     addFitted(m_ioPage, designationOf(item.getModuleText()), kIoModuleX, y, 1, kIoModuleWidth, false);
-    addFitted(m_ioPage, ioTableChannelText(item.getConnectorCode()), kIoChannelX, y, 1, kIoChannelWidth, false);
+    addFitted(m_ioPage, IoTable::instance()->getChannelText(item.getConnectorCode()), kIoChannelX, y, 1, kIoChannelWidth, false);
     addFitted(m_ioPage, item.getTag(), kIoTagX, y, 1, kIoTagWidth, false);
     addFitted(m_ioPage, ZelString(typeName), kIoTypeX, y, 1, kIoTypeWidth, false);
 }
@@ -314,7 +314,7 @@ void GuiTable::addSerialPorts(Net& net, const ZelString& group)
     for (SimulatedSComItem* item : items) {
         text(item->getSignalName(), 0);
         text(item->getModuleText(), 1);
-        text(ioTableChannelText(item->getConnectorCode()), 2);
+        text(IoTable::instance()->getChannelText(item->getConnectorCode()), 2);
         text(item->getTag(), 3);
         text(ZelString(serialTypeName(item->getIoType())), 4);
         ++row;
