@@ -267,7 +267,7 @@ void DataProxyProcess::passToken(bool pause)
             }
         }
         proxy->setModules(destinations);
-        proxy->serveOrder(order, next);
+        proxy->dispatchSend(order, next);
         DataProxyMail mail;
         mail.kind = DataProxyMail::kOrder;
         mail.ringValue = m_ringValue;
@@ -298,8 +298,8 @@ void DataProxyProcess::completeLocally()
         return;
     }
     ProcessIdent none(-2, 0, dataProxyModuleInfo().getModuleIndex());
-    proxy->serveOrder(order, none);
-    proxy->handleOwnOrder(order);
+    proxy->dispatchSend(order, none);
+    proxy->dispatchCompleted(order);
 }
 
 void DataProxyProcess::handleMail(ZelMail& received)
@@ -328,7 +328,7 @@ void DataProxyProcess::handleMail(ZelMail& received)
             if (proxy == nullptr) {
                 DebugInfo::reportAssertValue(kDataProxySource, 386, mail.order.proxyId);
             } else {
-                proxy->takeAnswer(mail.order, nextPeer(), false);
+                proxy->dispatchReceive(mail.order, nextPeer(), false);
             }
             if (!m_master) {
                 m_ringValue = mail.ringValue;
@@ -338,7 +338,7 @@ void DataProxyProcess::handleMail(ZelMail& received)
             if (proxy == nullptr) {
                 DebugInfo::reportAssertValue(kDataProxySource, 363, mail.order.proxyId);
             } else {
-                proxy->handleOwnOrder(mail.order);
+                proxy->dispatchCompleted(mail.order);
             }
             if (mail.ringValue == m_ringValue) {
                 passToken(false);

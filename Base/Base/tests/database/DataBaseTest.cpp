@@ -57,6 +57,9 @@ TEST_F(DataBaseTest, ConstructionCreatesInstancesAndRegistersTheDatabaseMessages
     EXPECT_EQ(3, readLong(key(kSingle)));
     EXPECT_EQ(DB_READ_NO_INSTANCE, errorOfLong(key(kPerUnit, 1, 0))) << "BOOM_2 configured but disabled";
     EXPECT_EQ(DB_READ_NO_INSTANCE, errorOfLong(key(kMirrored, 1, 0)));
+    EXPECT_TRUE(db->isValid(key(kPerUnit, 0, 1)));
+    EXPECT_FALSE(db->isValid(key(kPerUnit, 1, 0))) << "no reachable copy on the disabled unit";
+    EXPECT_TRUE(db->isValid(key(kSingle, 1, 0))) << "a single instance does not depend on the unit";
     EXPECT_EQ(DB_READ_UNKNOWN_ID, errorOfLong(key(kDisplayOnly)));
     EXPECT_EQ(-1, db->getType(key(kDisplayOnly)));
     EXPECT_EQ(2, db->getNumberOfItems(key(kPerUnit)));

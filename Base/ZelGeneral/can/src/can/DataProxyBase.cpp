@@ -29,7 +29,7 @@ void DataProxyBase::start() {}
 
 void DataProxyBase::sendLocalOrder(const DataProxyOrder&) {}
 
-void DataProxyBase::serveOrder(const DataProxyOrder& order, const ProcessIdent& requester)
+void DataProxyBase::dispatchSend(const DataProxyOrder& order, const ProcessIdent& next)
 {
     if (order.kind == DataProxyOrder::kLoad) {
         std::unique_ptr<ZelFileInfo> pending;
@@ -41,22 +41,22 @@ void DataProxyBase::serveOrder(const DataProxyOrder& order, const ProcessIdent& 
             load(*pending);
         }
     }
-    if (requester.getProcessId() == kNoProcess) {
+    if (next.getProcessId() == kNoProcess) {
         sendLocalOrder(order);
     } else {
-        sendOrder(order, requester);
+        sendOrder(order, next);
     }
 }
 
-void DataProxyBase::takeAnswer(const DataProxyOrder& order, const ProcessIdent& requester, bool forward)
+void DataProxyBase::dispatchReceive(const DataProxyOrder& order, const ProcessIdent& next, bool forward)
 {
-    receiveOrder(order, requester, forward);
+    receiveOrder(order, next, forward);
     if (order.kind == DataProxyOrder::kLoad) {
         markLoaded(false);
     }
 }
 
-void DataProxyBase::handleOwnOrder(const DataProxyOrder& order)
+void DataProxyBase::dispatchCompleted(const DataProxyOrder& order)
 {
     orderCompleted(order);
     if (order.kind == DataProxyOrder::kLoad) {

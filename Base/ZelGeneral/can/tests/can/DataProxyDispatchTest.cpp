@@ -61,9 +61,9 @@ TEST_F(DataProxyDispatchTest, LoadOrdersSetInitReadyOnceThenPulseTheLoadEvent)
         RecordingProxy proxy(7001);
         const DataProxyOrder load = orderOf(DataProxyOrder::kLoad);
         if (std::string(c.first) == "own") {
-            proxy.handleOwnOrder(load);
+            proxy.dispatchCompleted(load);
         } else {
-            proxy.takeAnswer(load, ProcessIdent(-48, 0, 1), false);
+            proxy.dispatchReceive(load, ProcessIdent(-48, 0, 1), false);
         }
         EXPECT_TRUE(proxy.isInitReady()) << c.first;
         EXPECT_TRUE(proxy.initReadyEvent().isSet());
@@ -75,7 +75,7 @@ TEST_F(DataProxyDispatchTest, LoadOrdersSetInitReadyOnceThenPulseTheLoadEvent)
         std::thread waiter([&] { released = proxy.loadEvent().waitTimeout(60000); });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!released.load() && std::chrono::steady_clock::now() < deadline) {
-            proxy.handleOwnOrder(load);
+            proxy.dispatchCompleted(load);
             std::this_thread::yield();
         }
         waiter.join();
@@ -89,26 +89,26 @@ TEST_F(DataProxyDispatchTest, OtherOrdersRunTheirHookAndLeaveTheEvents)
 {
     RecordingProxy proxy(7002);
     const DataProxyOrder other = orderOf(-7);
-    proxy.handleOwnOrder(other);
-    proxy.takeAnswer(other, ProcessIdent(-48, 0, 1), false);
+    proxy.dispatchCompleted(other);
+    proxy.dispatchReceive(other, ProcessIdent(-48, 0, 1), false);
     EXPECT_EQ((std::vector<std::string>{"completed", "receive"}), proxy.calls);
     EXPECT_FALSE(proxy.isInitReady());
     EXPECT_FALSE(proxy.initReadyEvent().isSet());
 }
 
-TEST_F(DataProxyDispatchTest, ServeOrderGoesLocalWithoutRequester)
+TEST_F(DataProxyDispatchTest, DispatchSendGoesLocalWithoutANextProcess)
 {
     RecordingProxy proxy(7003);
-    proxy.serveOrder(orderOf(-7), ProcessIdent(DataProxyBase::kNoProcess, 0, 0));
-    proxy.serveOrder(orderOf(-7), ProcessIdent(-49, 0, 0));
+    proxy.dispatchSend(orderOf(-7), ProcessIdent(DataProxyBase::kNoProcess, 0, 0));
+    proxy.dispatchSend(orderOf(-7), ProcessIdent(-49, 0, 0));
     EXPECT_EQ((std::vector<std::string>{"local", "send"}), proxy.calls);
 
     // A pending load file is loaded before the next load order goes out,
     // once.
     proxy.calls.clear();
     proxy.setPendingLoad(ZelFileInfo());
-    proxy.serveOrder(orderOf(DataProxyOrder::kLoad), ProcessIdent(-49, 0, 0));
-    proxy.serveOrder(orderOf(DataProxyOrder::kLoad), ProcessIdent(-49, 0, 0));
+    proxy.dispatchSend(orderOf(DataProxyOrder::kLoad), ProcessIdent(-49, 0, 0));
+    proxy.dispatchSend(orderOf(DataProxyOrder::kLoad), ProcessIdent(-49, 0, 0));
     EXPECT_EQ((std::vector<std::string>{"load", "send", "send"}), proxy.calls);
 }
 

@@ -5,16 +5,16 @@
 // and hands it to the proxies through the three dispatch operations below,
 // which call the proxy's hooks and keep its two events:
 //
-//     serveOrder      an own order leaves for the next unit (requester of
-//                     process -2: no other unit, sendLocalOrder; else
-//                     sendOrder)
-//     takeAnswer      an order of another unit arrives (receiveOrder)
-//     handleOwnOrder  an own order is done here (orderCompleted)
+//     dispatchSend       an own order leaves for the next unit (next of
+//                        process -2: no other unit, sendLocalOrder; else
+//                        sendOrder)
+//     dispatchReceive    an order of another unit arrives (receiveOrder)
+//     dispatchCompleted  an own order is done here (orderCompleted)
 //
-// For the load order (kind -3) only: the first one through takeAnswer or
-// handleOwnOrder sets "DataProxyBase.m_initReady" and the init-ready flag;
-// every later one through handleOwnOrder pulses "DataProxyBase.m_loadEvent"
-// instead. serveOrder of a load order first loads a pending load file, when
+// For the load order (kind -3) only: the first one through dispatchReceive or
+// dispatchCompleted sets "DataProxyBase.m_initReady" and the init-ready flag;
+// every later one through dispatchCompleted pulses "DataProxyBase.m_loadEvent"
+// instead. dispatchSend of a load order first loads a pending load file, when
 // one was set.
 //
 // DataProxyOrder, copied by value: kind (-1 none, -3 the proxy's whole
@@ -77,9 +77,9 @@ public:
     // on).
     virtual void receiveOrder(const DataProxyOrder& order, const ProcessIdent& next, bool forward) = 0;
 
-    void serveOrder(const DataProxyOrder& order, const ProcessIdent& requester);
-    void takeAnswer(const DataProxyOrder& order, const ProcessIdent& requester, bool forward);
-    void handleOwnOrder(const DataProxyOrder& order);
+    void dispatchSend(const DataProxyOrder& order, const ProcessIdent& next);
+    void dispatchReceive(const DataProxyOrder& order, const ProcessIdent& next, bool forward);
+    void dispatchCompleted(const DataProxyOrder& order);
 
     std::int32_t getProxyId() const { return m_proxyId; }
     bool isInitReady() const { return m_initReady.load(); }
