@@ -1,5 +1,5 @@
-// The drill machine assembly's automatic shutdown and, with USE_AUTO_DRILLING, its
-// automatic drilling with the start and quit trigger.
+// The drill machine assembly's automatic shutdown and, with USE_AUTO_DRILLING,
+// its automatic drilling with the start and quit trigger.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "KMConfiguration/KMConf.h"

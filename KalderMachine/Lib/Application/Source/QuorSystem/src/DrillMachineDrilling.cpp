@@ -1,6 +1,6 @@
-// The drill machine assembly's drill calculations, the main drill state machine, the
-// motor machines and the operator buttons, in the assembly order of the
-// machine.
+// The drill machine assembly's drill calculations, the main drill state
+// machine, the motor machines and the operator buttons, in the assembly order
+// of the machine.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "Base/config/SystemConfiguration.h"

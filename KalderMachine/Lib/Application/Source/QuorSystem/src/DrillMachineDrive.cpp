@@ -1,5 +1,5 @@
-// The drill machine assembly's rotation drive with its measurements and the rig
-// diagnostics, in the assembly order of the machine.
+// The drill machine assembly's rotation drive with its measurements and the
+// rig diagnostics, in the assembly order of the machine.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"

@@ -1,5 +1,5 @@
-// The drill machine assembly's drill and jog input and its operating mode, in the
-// assembly order of the machine.
+// The drill machine assembly's drill and jog input and its operating mode, in
+// the assembly order of the machine.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "KMConfiguration/KMConf.h"

@@ -1,5 +1,5 @@
-// The drill machine assembly's stinger control with the top stinger flow meter and,
-// with USE_OIL_LEAK_DETECTION, the oil leakage supervision over the
+// The drill machine assembly's stinger control with the top stinger flow meter
+// and, with USE_OIL_LEAK_DETECTION, the oil leakage supervision over the
 // stinger cylinders and the thrust tank.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
