@@ -75,16 +75,16 @@ protected:
     {
         EXPECT_EQ("Started", context->context().getStateText());
         EXPECT_TRUE(context->contextLogWriter().isWriting());
-        EXPECT_NE(nullptr, context->stingerManager().data());
+        EXPECT_NE(nullptr, context->machine().stingerManager().data());
         const bool autoDrilling = conf->isAutoDrillingUsed();
-        EXPECT_EQ(autoDrilling, context->autoDrilling() != nullptr);
-        EXPECT_EQ(autoDrilling, context->autoDrillingTrigger() != nullptr);
+        EXPECT_EQ(autoDrilling, context->machine().autoDrilling() != nullptr);
+        EXPECT_EQ(autoDrilling, context->machine().autoDrillingTrigger() != nullptr);
         const bool oilLeakage = conf->isOilLeakDetectionUsed();
-        EXPECT_EQ(oilLeakage, context->oilLeakageSupervisor() != nullptr);
-        EXPECT_EQ(oilLeakage, context->stingerCylinder() != nullptr);
+        EXPECT_EQ(oilLeakage, context->machine().oilLeakageSupervisor() != nullptr);
+        EXPECT_EQ(oilLeakage, context->machine().stingerCylinder() != nullptr);
         if (autoDrilling) {
-            EXPECT_TRUE(context->autoDrilling()->fsm().isInState(
-                context->autoDrilling()->fsm().stateNamed("SAutoInactivated")));
+            EXPECT_TRUE(context->machine().autoDrilling()->fsm().isInState(
+                context->machine().autoDrilling()->fsm().stateNamed("SAutoInactivated")));
         }
     }
 
@@ -93,7 +93,7 @@ protected:
     // only by its run): its drill clock shows two seconds.
     void expectCycleRuns()
     {
-        DrillStopWatch& clock = context->drillClock();
+        DrillStopWatch& clock = context->machine().drillClock();
         clock.command(2);
         clock.command(0);
         kmtest::ManualClock::advance(2000);
@@ -116,19 +116,20 @@ protected:
     // drilling mode, the jog input neutral.
     void expectOperatorInputIdle()
     {
-        ASSERT_NE(nullptr, context->operatingMode().stateNamed("SKMDeallocKey"));
-        EXPECT_TRUE(context->operatingMode().stateNamed("SKMDeallocKey")->isActive());
-        EXPECT_TRUE(context->drillInput().isIdle());
-        context->drillCommandBroker().postCommand(3);
-        EXPECT_FALSE(context->drillInput().isIdle());
-        EXPECT_EQ(3, context->drillInput().takeCommand());
-        EXPECT_EQ(0, context->jogInputManager().getInputSource());
-        EXPECT_TRUE(context->jogInputManager().getJogInputPanel().isNeutral());
+        DrillMachineAssembly& machine = context->machine();
+        ASSERT_NE(nullptr, machine.operatingMode().stateNamed("SKMDeallocKey"));
+        EXPECT_TRUE(machine.operatingMode().stateNamed("SKMDeallocKey")->isActive());
+        EXPECT_TRUE(machine.drillInput().isIdle());
+        machine.drillCommandBroker().postCommand(3);
+        EXPECT_FALSE(machine.drillInput().isIdle());
+        EXPECT_EQ(3, machine.drillInput().takeCommand());
+        EXPECT_EQ(0, machine.jogInputManager().getInputSource());
+        EXPECT_TRUE(machine.jogInputManager().getJogInputPanel().isNeutral());
         // The drilling machine waits with its pump off, the motors are off.
-        EXPECT_EQ(context->drillFsm().getStates().mainStatePumpOff, context->drillFsm().getCurrentState());
-        EXPECT_FALSE(context->rotationMotor().isRotationSystemStarted());
-        EXPECT_EQ(0, context->driveMotor().getStartStage());
-        EXPECT_EQ(0, context->thrustMotor().getStartStage());
+        EXPECT_EQ(machine.drillFsm().getStates().mainStatePumpOff, machine.drillFsm().getCurrentState());
+        EXPECT_FALSE(machine.rotationMotor().isRotationSystemStarted());
+        EXPECT_EQ(0, machine.driveMotor().getStartStage());
+        EXPECT_EQ(0, machine.thrustMotor().getStartStage());
     }
 
     rigc::test::FailedChecks checks;
@@ -142,12 +143,12 @@ protected:
 TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlAndAFailedCheck)
 {
     build({});
-    EXPECT_EQ(nullptr, context->compressor());
-    EXPECT_NE(nullptr, context->airControl());
-    EXPECT_EQ(nullptr, context->airControlWatermist());
-    EXPECT_EQ(nullptr, context->waterMistSurveillance());
-    EXPECT_NE(nullptr, context->waterManager());
-    EXPECT_NE(nullptr, context->surveillance());
+    EXPECT_EQ(nullptr, context->machine().compressor());
+    EXPECT_NE(nullptr, context->machine().airControl());
+    EXPECT_EQ(nullptr, context->machine().airControlWatermist());
+    EXPECT_EQ(nullptr, context->machine().waterMistSurveillance());
+    EXPECT_NE(nullptr, context->machine().waterManager());
+    EXPECT_NE(nullptr, context->machine().surveillance());
     EXPECT_EQ(1u, constructionChecks);
     // One drive motor: the second motor's items are cleared.
     EXPECT_EQ(0.0, rig->getFloat(DBI_HYD_DRIVE_MOTOR2_STORQUE));
@@ -159,10 +160,10 @@ TEST_F(DrillContextGraphTest, AllOptionsOffGivesThePlainAirControlAndAFailedChec
 TEST_F(DrillContextGraphTest, WaterMistAndCompressorOptions)
 {
     build({{KMConf1::USE_WATER_SYSTEM, 1}, {KMConf1::USE_AIR_COMPRESSOR, 1}});
-    EXPECT_NE(nullptr, context->compressor());
-    EXPECT_EQ(nullptr, context->airControl());
-    EXPECT_NE(nullptr, context->airControlWatermist());
-    EXPECT_NE(nullptr, context->waterMistSurveillance());
+    EXPECT_NE(nullptr, context->machine().compressor());
+    EXPECT_EQ(nullptr, context->machine().airControl());
+    EXPECT_NE(nullptr, context->machine().airControlWatermist());
+    EXPECT_NE(nullptr, context->machine().waterMistSurveillance());
     EXPECT_EQ(0u, constructionChecks);
     expectCycleRuns();
 }
@@ -170,8 +171,8 @@ TEST_F(DrillContextGraphTest, WaterMistAndCompressorOptions)
 TEST_F(DrillContextGraphTest, WaterSystemTwoIsAnsweredAsNone)
 {
     build({{KMConf1::USE_WATER_SYSTEM, 2}});
-    EXPECT_NE(nullptr, context->airControl());
-    EXPECT_EQ(nullptr, context->airControlWatermist());
+    EXPECT_NE(nullptr, context->machine().airControl());
+    EXPECT_EQ(nullptr, context->machine().airControlWatermist());
     EXPECT_EQ(1u, constructionChecks);
     expectCycleRuns();
 }
@@ -229,9 +230,9 @@ TEST_F(DrillContextGraphTest, AllOptionsOn)
     all[KMConf1::UNUSED_4] = 0;
     build(all);
     EXPECT_TRUE(conf->isAutoDrillingUsed());
-    EXPECT_NE(nullptr, context->compressor());
-    EXPECT_NE(nullptr, context->airControlWatermist());
-    EXPECT_EQ(nullptr, context->airControl());
+    EXPECT_NE(nullptr, context->machine().compressor());
+    EXPECT_NE(nullptr, context->machine().airControlWatermist());
+    EXPECT_EQ(nullptr, context->machine().airControl());
     expectOperatorInputIdle();
     expectCycleRuns();
 }

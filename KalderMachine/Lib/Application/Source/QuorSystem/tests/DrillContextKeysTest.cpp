@@ -417,9 +417,9 @@ void KeysRun::run()
     // it starts, stops it; in idle the motor systems' events change no mode.
     press(kDriveMotorKey);
     step();
-    EXPECT_EQ(1, context->driveMotor().getStartStage());
+    EXPECT_EQ(1, context->machine().driveMotor().getStartStage());
     press(kDriveMotorKey);
-    ASSERT_TRUE(stepUntil([&] { return context->driveMotor().getStartStage() == 0; }));
+    ASSERT_TRUE(stepUntil([&] { return context->machine().driveMotor().getStartStage() == 0; }));
     EXPECT_EQ(2, getLong(DBI_KM_MACHINE_MODE));
     EXPECT_EQ(Names{}, recorder.take());
 
@@ -439,7 +439,7 @@ void KeysRun::run()
     EXPECT_EQ(thrustRunning, motorSymbols(kCciProcess));
     // The thrust pump is the feed system: the drilling has its pumps on,
     // the rotation system waits for the drive pump.
-    ManAutDrillFSM& drilling = context->drillFsm();
+    ManAutDrillFSM& drilling = context->machine().drillFsm();
     ASSERT_TRUE(stepUntil([&] { return drilling.getCurrentState() == drilling.getStates().mainStatePumpOn; }));
     rb::motorcontrol::IMotorResources& systems = *drilling.getMotorResources();
     EXPECT_TRUE(systems.isFeedSystemStarted());
@@ -458,7 +458,7 @@ void KeysRun::run()
         step();
     }
     EXPECT_TRUE(getBool(DBI_HYDDRIVE_RUNNING)) << ::testing::PrintToString(report.reports());
-    EXPECT_EQ(2, context->driveMotor().getStartStage());
+    EXPECT_EQ(2, context->machine().driveMotor().getStartStage());
     EXPECT_TRUE(getBool(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4) || getBool(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4));
     // The drive motor shows at the second motor place; the lube motor, which
     // started with it, has no place on this bar.
@@ -542,10 +542,10 @@ void KeysRun::runOilLevelCableCheck()
             std::find(reports.begin(), reports.end(),
                       rb::test::RecordingEventReport::stateReport(kOilLevelCableError, true)) != reports.end();
         EXPECT_EQ(c.broken, cableError) << c.raw << " " << ::testing::PrintToString(reports);
-        EXPECT_EQ(c.broken ? 0 : 1, context->driveMotor().getStartStage()) << c.raw;
+        EXPECT_EQ(c.broken ? 0 : 1, context->machine().driveMotor().getStartStage()) << c.raw;
         if (!c.broken) {
             press(kDriveMotorKey);
-            ASSERT_TRUE(stepUntil([&] { return context->driveMotor().getStartStage() == 0; })) << c.raw;
+            ASSERT_TRUE(stepUntil([&] { return context->machine().driveMotor().getStartStage() == 0; })) << c.raw;
         }
     }
 }

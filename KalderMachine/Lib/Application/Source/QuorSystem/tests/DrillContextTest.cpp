@@ -200,7 +200,7 @@ TEST_F(DrillContextTest, EmergencyStopOncePerActivationAndAgainAfterRelease)
 // automatic traverse measures the distance to them on the crosshead.
 TEST_F(DrillContextTest, StopPositionsAreCrossheadPositions)
 {
-    rb::autoTraverse::ITraversePositions& stops = machine.context->traversePositions();
+    rb::autoTraverse::ITraversePositions& stops = machine.context->machine().traversePositions();
     for (int index : {0, 1}) {
         float position = -1.0f;
         bool crosshead = false;

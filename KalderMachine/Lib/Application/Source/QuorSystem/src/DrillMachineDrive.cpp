@@ -1,6 +1,6 @@
-// The drill context's rotation drive with its measurements and the rig
-// diagnostics, in the assembly order of the machine.
-#include "KMQuorSystem/DrillContext.h"
+// The drill machine assembly's rotation drive with its measurements and the
+// rig diagnostics, in the assembly order of the machine.
+#include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "Diagnostics/LubeMotor/LubeMotorDiagnostics.h"
 #include "Diagnostics/Machine/IBailingAutomationHandler.h"
@@ -59,13 +59,13 @@ constexpr std::int32_t kDefaultCycleTimeMs = 50;
 
 } // namespace
 
-std::int32_t DrillContext::cycleTimeMs()
+std::int32_t DrillMachineAssembly::cycleTimeMs()
 {
     const std::int32_t cycle = SyncProcess::getCycleTime(0);
     return cycle > 0 ? cycle : kDefaultCycleTimeMs;
 }
 
-void DrillContext::buildRotationDrive()
+void DrillMachineAssembly::buildRotationDrive()
 {
     m_gearbox.reset(new GearboxFactory(m_pConf, m_pEventReport, kalder::misc::KeyLedFacade::instance(), m_pAuxValve,
                                        m_pDatapoints, m_pEvents, m_pTimers, kGearLed, kGearLed, kGearLed));
@@ -93,7 +93,7 @@ void DrillContext::buildRotationDrive()
                                                 m_hydDriveLogger.get(), chuckRotation, cycleTimeMs()));
 }
 
-void DrillContext::buildDiagnostics()
+void DrillMachineAssembly::buildDiagnostics()
 {
     using namespace rb::diagnostics;
     auto* highVoltage = keep(new SensorDigitalActiveLow(boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4), kHighVoltageEvent));
@@ -198,7 +198,7 @@ void DrillContext::buildDiagnostics()
                                           longPoint(DBI_DRI_REAMING_ON), nullptr, m_ticks));
 }
 
-rb::diagnostics::ILubeMotorDiagnostics* DrillContext::buildLubeSupervision()
+rb::diagnostics::ILubeMotorDiagnostics* DrillMachineAssembly::buildLubeSupervision()
 {
     const long lubeSystem = m_pConf->getLubeSystemType();
     if (lubeSystem == 0) {

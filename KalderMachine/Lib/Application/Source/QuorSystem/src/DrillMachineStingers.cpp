@@ -1,7 +1,7 @@
-// The drill context's stinger control with the top stinger flow meter and,
-// with USE_OIL_LEAK_DETECTION, the oil leakage supervision over the
+// The drill machine assembly's stinger control with the top stinger flow meter
+// and, with USE_OIL_LEAK_DETECTION, the oil leakage supervision over the
 // stinger cylinders and the thrust tank.
-#include "KMQuorSystem/DrillContext.h"
+#include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ constexpr std::int32_t kOilLeakageDisabledEvent = 525;
 
 } // namespace
 
-void DrillContext::buildTopStingerFlowSensor()
+void DrillMachineAssembly::buildTopStingerFlowSensor()
 {
     m_pTopStingerFlow = keep(new FlowSensor(
         m_pEvents, kTopStingerPulsesPerUnit, true, cycleTimeMs(), floatPoint(DBI_INP_V_TOP_STINGER_FLOW_METER),
@@ -39,7 +39,7 @@ void DrillContext::buildTopStingerFlowSensor()
 }
 
 km::diagnostics::OilLeakageFlowSensorCylinder*
-DrillContext::buildOilLeakageSupervision(rb::diagnostics::oilLeakage::IOilLeakageSupervisor*& supervisor)
+DrillMachineAssembly::buildOilLeakageSupervision(rb::diagnostics::oilLeakage::IOilLeakageSupervisor*& supervisor)
 {
     using namespace rb::diagnostics::oilLeakage;
     std::vector<zel::datapoint::LongDatapoint*> stingerOutputs;
@@ -72,7 +72,7 @@ DrillContext::buildOilLeakageSupervision(rb::diagnostics::oilLeakage::IOilLeakag
     return cylinder;
 }
 
-void DrillContext::buildStingers()
+void DrillMachineAssembly::buildStingers()
 {
     // The stingers take their forced output from the last supplier, that of
     // DBI_STINGERS_FORCED_OUTPUT.

@@ -1,6 +1,6 @@
-// The drill context's automatic shutdown and, with USE_AUTO_DRILLING, its
-// automatic drilling with the start and quit trigger.
-#include "KMQuorSystem/DrillContext.h"
+// The drill machine assembly's automatic shutdown and, with USE_AUTO_DRILLING,
+// its automatic drilling with the start and quit trigger.
+#include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
@@ -18,7 +18,7 @@ constexpr double kAutoDrillingQuickStopRampTime = 1.0;
 
 } // namespace
 
-void DrillContext::buildAutoShutDown()
+void DrillMachineAssembly::buildAutoShutDown()
 {
     m_autoShutDownLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_AUTO_SHUTDOWN_DEBUG_PRINT_DESTINATION)));
     m_autoShutDown.reset(new AutoShutDownManager(
@@ -28,7 +28,7 @@ void DrillContext::buildAutoShutDown()
         ProcessIdent(kStatusBarDisplay), ProcessIdent(kNetworkComputer), kAutoShutDownSymbol, m_cciConfigured));
 }
 
-void DrillContext::buildAutoDrilling()
+void DrillMachineAssembly::buildAutoDrilling()
 {
     m_bailing.reset(new DummyBailingAutomationHandler());
     m_autoDrillingGearbox.reset(new AutoDrillingGearbox(*m_gearbox->getGearControl()));

@@ -1,6 +1,6 @@
-// The drill context's drill and jog input and its operating mode, in the
-// assembly order of the machine.
-#include "KMQuorSystem/DrillContext.h"
+// The drill machine assembly's drill and jog input and its operating mode, in
+// the assembly order of the machine.
+#include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
@@ -16,7 +16,7 @@ constexpr std::int32_t kDrillLeverUnit = 1;
 
 } // namespace
 
-void DrillContext::buildDrillInput()
+void DrillMachineAssembly::buildDrillInput()
 {
     m_fastTraverseCurrent.reset(new rb::drillControl::FastTraverseCurrent(false, *m_pDatapoints));
     m_jogInputAssembly.reset(new OpPanelJogInputAssembly(m_pEvents, m_fastTraverseCurrent.get(), m_pDatapoints,
@@ -39,7 +39,7 @@ void DrillContext::buildDrillInput()
     m_emergencyRampDownStop.reset(new EmergencyRampDownStop(m_pEvents, m_drillCommandBroker.get()));
 }
 
-void DrillContext::buildOperatingMode()
+void DrillMachineAssembly::buildOperatingMode()
 {
     m_allocKeyDataObj.reset(new km::allockey::KMAllocKeyDataObj(
         m_leverStatus.get(), boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_HYDDRIVE_RUNNING),

@@ -1,7 +1,7 @@
-// The drill context's drill calculations, the main drill state machine, the
-// motor machines and the operator buttons, in the assembly order of the
-// machine.
-#include "KMQuorSystem/DrillContext.h"
+// The drill machine assembly's drill calculations, the main drill state
+// machine, the motor machines and the operator buttons, in the assembly order
+// of the machine.
+#include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "Base/config/SystemConfiguration.h"
 #include "DrillControl/AccumulatedHlmCalculator.h"
@@ -47,7 +47,7 @@ constexpr std::int32_t kNoBarPlace = -1;
 
 } // namespace
 
-void DrillContext::buildDrilling()
+void DrillMachineAssembly::buildDrilling()
 {
     using namespace rb::drillControl;
     auto* sensors = keep(new ThrustCylinderSensors(
@@ -180,7 +180,7 @@ void DrillContext::buildDrilling()
     m_drillFsm = m_drillFsmBuilder.build(in);
 }
 
-void DrillContext::buildMotors()
+void DrillMachineAssembly::buildMotors()
 {
     m_warningBeaconActions.reset(new KMWarningBeaconActions(m_warningLights.get()));
     m_warningBeaconRequests.reset(new WarningBeaconRequests());
@@ -207,7 +207,7 @@ void DrillContext::buildMotors()
                                               boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
 }
 
-void DrillContext::buildButtons()
+void DrillMachineAssembly::buildButtons()
 {
     m_drillStopWatch.reset(new DrillStopWatch(m_ticks));
     m_buttonThrustMotor.reset(new km::KMThrustMotor(*m_thrustMotor));
@@ -220,7 +220,7 @@ void DrillContext::buildButtons()
                                   m_pConf->getWaterSystemType() == 1, km::KMKeyLeds::instance(), m_ticks));
 }
 
-void DrillContext::buildMotorStatusBar()
+void DrillMachineAssembly::buildMotorStatusBar()
 {
     // The lube's field (kind 1) is on the bar only with the drill feed
     // control; without it the lube has no place, and the index is not asked

@@ -1,0 +1,261 @@
+// The drill machine assembly's build in the assembly order of the machine,
+// with the load valve and pipe loader, the wrenches and the remaining
+// functions.
+#include "KMQuorSystem/DrillMachineAssembly.h"
+
+#include "IREDESLogs/EventToMailTransformer.h"
+#include "KMConfiguration/KMConf.h"
+#include "KMInterface/KMItemIds.h"
+#include "QuorSystem/MailToEventTransformerProcess.h"
+#include "RBInterface/RigDataPointIds.h"
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/datapoint/DbDatapointConfig.h"
+#include "Hw/os_shell_time.h"
+
+namespace {
+
+// The failed checks are the drill context's.
+const char kDrillMachineSource[] = "DrillContext";
+
+// Base-system items.
+constexpr std::int32_t kDriForcedOutput = -32613;
+
+constexpr std::int32_t kAuxValveStartDelayMs = 5000;
+constexpr std::int32_t kLoadValveStartDelayMs = 5000;
+constexpr std::int32_t kCompressorStartDelayMs = 5000;
+constexpr std::int32_t kWarningLightOnMs = 200;
+constexpr std::int32_t kWarningLightOffMs = 1000;
+constexpr std::int32_t kMoveForcedOutput = -32481;
+constexpr std::int32_t kSystemShutdownWarningEvent = 20022;
+constexpr std::int32_t kSystemShutdownActionEvent = 20021;
+constexpr std::int32_t kHoleLengthSensorEvent1 = 62;
+constexpr std::int32_t kHoleLengthSensorEvent2 = 63;
+constexpr std::int32_t kTraversePositionSensorEvent1 = 20001;
+constexpr std::int32_t kTraversePositionSensorEvent2 = 20002;
+constexpr std::int16_t kSensorNet = 1;
+constexpr std::int32_t kHoleLengthSensorNode = 82;
+constexpr std::int32_t kTraversePositionSensorNode = 75;
+constexpr std::int32_t kRemotePanelLed = 63;
+constexpr std::int32_t kBoxholeRotationInput = 369;
+constexpr std::int32_t kRotationActiveEvent = 114;
+constexpr std::int32_t kRotationDirectionDiffersEvent = 113;
+// The receivers of the make-up and break-out progress mails.
+constexpr std::int32_t kProgressReceiver1 = 52;
+constexpr std::int32_t kProgressReceiver2 = 53;
+constexpr std::int32_t kMwdProcess = 49;
+constexpr std::int32_t kMailToEventProcess = 55;
+constexpr std::int32_t kMailToEventPriority = 8;
+
+DataBaseIdent ownElement(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
+
+} // namespace
+
+DrillMachineAssembly::DrillMachineAssembly(kalder::KMConf* conf, rb::IEventReport* eventReport,
+                                           AuxValveKalderMachine* auxValve, bool cciConfigured,
+                                           ZelStopWatch::TickSource ticks)
+    : m_pConf(conf), m_pEventReport(eventReport), m_pAuxValve(auxValve), m_cciConfigured(cciConfigured),
+      m_ticks(ticks != nullptr ? ticks : &OSH_getTickCount)
+{
+    zel::assert::assertNotNull(m_pConf, "DrillContext::m_pConf", kDrillMachineSource, 219);
+    zel::assert::assertNotNull(m_pEventReport, "DrillContext::m_pEventReport", kDrillMachineSource, 220);
+    zel::assert::assertNotNull(m_pAuxValve, "DrillContext::m_pAuxValve", kDrillMachineSource, 221);
+    m_rotationDirection.reset(new rb::drillControl::RotationDirection(m_pEventReport, DBI_ROTATION_MOTOR_RUNNING,
+                                                                      DBI_SW_ROTATION, kBoxholeRotationInput,
+                                                                      kRotationActiveEvent,
+                                                                      kRotationDirectionDiffersEvent));
+    buildMotorStatusBar();
+}
+
+DrillMachineAssembly::~DrillMachineAssembly() = default;
+
+void DrillMachineAssembly::build(zel::activecxt::ActiveSyncContext& context, zel::events::IEventHandler& partB,
+                                 zel::mail::ISyncProcessor& partA)
+{
+    m_pDatapoints = context.getDatapointServer();
+    m_pressureCtrl.reset(new PressureCtrl(*longPoint(DBI_OUT_R_PRESSURE_CTRL_AUX),
+                                          *longPoint(DBI_AUX_PRESSURE_HIGH_CURRENT),
+                                          *longPoint(DBI_AUX_PRESSURE_NORMAL_CURRENT),
+                                          *longPoint(DBI_AUX_PRESSURE_LOW_CURRENT),
+                                          *boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
+                                          *boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    // Part B runs first in every cycle: its handler goes in before any
+    // machine object uses the event service.
+    m_pEvents = context.getEventService();
+    m_pEvents->addEventHandler(&partB);
+    m_pMails = context.getMailService();
+    m_pTimers = context.getTimerService();
+    buildMachine(partA);
+}
+
+zel::datapoint::BoolDatapoint* DrillMachineAssembly::boolPoint(std::int32_t id)
+{
+    return &m_pDatapoints->getBoolDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+}
+
+zel::datapoint::LongDatapoint* DrillMachineAssembly::longPoint(std::int32_t id)
+{
+    return &m_pDatapoints->getLongDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+}
+
+zel::datapoint::FloatDatapoint* DrillMachineAssembly::floatPoint(std::int32_t id)
+{
+    return &m_pDatapoints->getFloatDatapoint(zel::datapoint::DbDatapointConfig(ownElement(id)));
+}
+
+void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)
+{
+    // The make-up and break-out progress goes out as mails; the hole start
+    // and stop of another unit comes in as an event.
+    keep(new rb::EventToMailTransformer(m_pEvents, m_pMails, kProgressReceiver1, kProgressReceiver2,
+                                        m_pConf->isMwdUsed() ? kMwdProcess : rb::EventToMailTransformer::kNoReceiver,
+                                        m_cciConfigured));
+    keep(new MailToEventTransformerProcess(kMailToEventProcess, kMailToEventPriority, m_pEvents));
+    m_pAuxValve->init(kAuxValveStartDelayMs, m_pressureCtrl.get(), m_pEvents);
+    // The rotation system runs on the drive pump, the feed system on the
+    // thrust pump; the diesel engine also feeds the auxiliary hydraulics.
+    m_motorResources.reset(new rb::motorcontrol::MotorResources(
+        false, true, true, m_pEvents, boolPoint(DBI_HYDDRIVE_RUNNING), boolPoint(DBI_THRUST_MOTOR_RUNNING),
+        boolPoint(DBI_LUBE_MOTOR_RUNNING), boolPoint(DBI_DIESEL_ENGINE_ON)));
+    for (const std::int32_t forcedOutput :
+         {kDriForcedOutput, static_cast<std::int32_t>(DBI_WRENCH_FORCED_OUTPUT),
+          static_cast<std::int32_t>(DBI_PIPELOADER_FORCED_OUTPUT),
+          static_cast<std::int32_t>(DBI_STINGERS_FORCED_OUTPUT)}) {
+        m_forcedOutputSuppliers.emplace_back(new MovingMechanicsCommonDataSupplier(
+            m_pEvents, m_motorResources.get(), boolPoint(forcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    }
+    buildDrillInput();
+    m_loadValve.reset(new LoadValve(m_pEvents, longPoint(DBI_OUT_R_CARRIER_HYD_PUMP_LOAD),
+                                    longPoint(DBI_CARRIER_HYD_PUMP_LOAD_CURRENT),
+                                    boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
+                                    boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), kLoadValveStartDelayMs, m_ticks));
+    buildPipeloader();
+    m_leverStatus.reset(new ruDedu::LeverStatus(*m_pDatapoints));
+    m_remotePanelActivator.reset(new RemotePanelActivator(m_pEvents, m_leverStatus.get(),
+                                                          boolPoint(DBI_REMOTE_ACTIVATED),
+                                                          kalder::misc::KeyLedFacade::instance(), kRemotePanelLed));
+    m_mailHandler.reset(new km::KMMailHandler(m_pMails, m_pEvents));
+    buildOperatingMode();
+    buildWrenches();
+    buildRotationDrive();
+    buildDiagnostics();
+    m_flashWarningLights.reset(new kalder::warninglights::FlashWarningLights(
+        boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT), boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
+        boolPoint(kMoveForcedOutput), kWarningLightOnMs, kWarningLightOffMs, m_ticks));
+    m_warningLights.reset(
+        new kalder::warninglights::KMWarningLights(boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), m_flashWarningLights.get()));
+    buildDrilling();
+    buildMotors();
+    m_muckChuteOutputs.reset(new MuckChuteOutputs(m_pAuxValve, m_pEvents));
+    m_kmMuckChuteOutputs.reset(new kalder::misc::KMMuckChuteOutputs(
+        m_muckChuteOutputs.get(), m_pEventReport, m_wrenchControl.get(), boolPoint(DBI_INP_V_MUCK_SHUTE_60_MM_UP),
+        boolPoint(DBI_UPPER_WRENCH_DISABLE_INTERLOCK_MUCK_SHUTE60MMUP)));
+    buildButtons();
+    m_holeLengthSensor.reset(new LengthSensorControl(
+        m_pEventReport, kSensorNet, kHoleLengthSensorNode,
+        {DBI_LENGTH_SENS_BASE_HAS_INIT, DBI_LENGTH_SENS_SDO_RECEIVED, DBI_LENGTH_SENS_SDO_LENGTH,
+         DBI_LENGTH_SENS_SDO_DATA, DBI_LENGTH_SENS_CALIBRATION, DBI_INP_OK_LENGTH_SENS, DBI_INP_V_LENGTH_SENS,
+         DBI_LENGTH_SENS_STATE, DBI_LENGTH_SENS_STATE_STR_ID, DBI_INP_L_LENGTH_SENS, DBI_INP_R_LENGTH_SENS},
+        kHoleLengthSensorEvent1, kHoleLengthSensorEvent2, m_ticks));
+    m_traversePositionSensor.reset(new LengthSensorControl(
+        m_pEventReport, kSensorNet, kTraversePositionSensorNode,
+        {DBI_TRAVERSE_POS_BASE_HAS_INIT, DBI_TRAVERSE_POS_SDO_RECEIVED, DBI_TRAVERSE_POS_SDO_LENGTH,
+         DBI_TRAVERSE_POS_SDO_DATA, DBI_TRAVERSE_POS_CALIBRATION, DBI_INP_OK_TRAVERSE_POS, DBI_INP_V_TRAVERSE_POS,
+         DBI_TRAVERSE_POS_STATE, DBI_TRAVERSE_POS_STATE_STR_ID, DBI_INP_L_TRAVERSE_POS, DBI_INP_R_TRAVERSE_POS},
+        kTraversePositionSensorEvent1, kTraversePositionSensorEvent2, m_ticks));
+    m_syncAdapter.reset(new zel::mail::SyncProcessAdapter(&partA, m_pEvents));
+    buildAutoShutDown();
+    buildStingers();
+    m_dbItemCalculator.reset(new DbItemCalculator());
+    if (m_pStingerCylinder != nullptr) {
+        m_pStingerCylinder->setStingerManager(m_pStingerManager->data());
+    }
+    m_water.reset(new kalder::water::WaterSystemParts());
+    m_pWaterManager = kalder::water::createWaterManager(m_pDatapoints, m_pEvents, m_pTimers, m_loadValve.get(),
+                                                        m_pEventReport, m_forcedOutputSuppliers.front().get(),
+                                                        m_water.get());
+    buildRemainingFunctions();
+    m_surveillance.reset(new QuorSurveillance(m_pEventReport, m_pEvents, boolPoint(DBI_OUT_R_SYSTEM_SHUT_DOWN),
+                                              boolPoint(DBI_INP_V_HIGH_VOLTAGE_QUOR4),
+                                              longPoint(DBI_SYSTEM_SHUTDOWN_IDLE_TIME),
+                                              boolPoint(DBI_DIESEL_ENGINE_ON), kSystemShutdownWarningEvent,
+                                              kSystemShutdownActionEvent, m_ticks));
+    m_autoPermission.reset(new KMAutoPermissionHandler(m_pConf->isAutoDrillingUsed(),
+                                                       boolPoint(DBI_AUTO_DRILLING_ENABLED), m_pEvents));
+    if (m_pConf->isAutoDrillingUsed()) {
+        buildAutoDrilling();
+    }
+}
+
+void DrillMachineAssembly::buildPipeloader()
+{
+    const bool plunge = m_pConf->options().isPipeloaderPlungeMechanismUsed();
+    m_loadValveAdapter.reset(new kalder::misc::KMAuxValveLoadValveAdapter(m_loadValve.get(), !plunge));
+    m_pipeloaderButtons.reset(new KMPipeloaderButtonInput(plunge));
+    m_pipeloaderInputs.reset(new PipeloaderInputBuilder(m_pipeloaderButtons.get(), m_pDatapoints, plunge));
+    m_pipeloaderLogger.reset(new ruDedu::tools::DebugLogger(longPoint(DBI_PIPELOADER_DEBUG_PRINT_DESTINATION)));
+    // With the plunge mechanism the pipe loader shares the auxiliary valve,
+    // else it loads the carrier pump through the load valve.
+    ::IAuxValve* valve = plunge ? static_cast<::IAuxValve*>(m_pAuxValve) : m_loadValveAdapter.get();
+    m_pipeloader.reset(new PipeloaderControl(m_pEvents, m_pEventReport, m_forcedOutputSuppliers[2].get(),
+                                             m_pDatapoints, valve, m_pipeloaderInputs->getSelector(),
+                                             m_pipeloaderLogger.get(), plunge));
+    m_pipeloaderInputEvents.reset(
+        new KMPipeloaderInputEventSender(m_pEvents, m_pipeloaderInputs->getSelector(), false, plunge));
+}
+
+void DrillMachineAssembly::buildWrenches()
+{
+    m_crossheadPos.reset(new CrossheadPos(m_pEvents, m_pConf->isCrossheadLengthSensorUsed(),
+                                          m_pConf->useLaserLengthSensor(), *floatPoint(DBI_INP_V_LENGTH_SENS),
+                                          *longPoint(DBI_LENGTH_SENS_STATE), *floatPoint(DBI_INP_V_LASER_LENGTH_SENSOR),
+                                          *longPoint(DBI_INP_R_LASER_LENGTH_SENSOR)));
+    m_wrenchControl.reset(new kalder::wrenches::WrenchControl(m_pEvents, m_forcedOutputSuppliers[1].get(),
+                                                              m_pEventReport, m_pDatapoints, m_pAuxValve,
+                                                              m_crossheadPos.get(), &m_wrenchFlags, false));
+    // The machine has one drive motor.
+    floatPoint(DBI_HYD_DRIVE_MOTOR2_DEP)->set(0.0F);
+    floatPoint(DBI_HYD_DRIVE_MOTOR2_STORQUE)->set(0.0F);
+}
+
+void DrillMachineAssembly::buildRemainingFunctions()
+{
+    m_windscreenWiper.reset(new WindscreenWiperManager(m_pEvents, nullptr, m_ticks));
+    m_derrickPlunch.reset(new kalder::misc::DerrickPlunch(
+        m_pAuxValve, m_pEvents, m_pEventReport, boolPoint(DBI_OUT_R_PLUNCH_LOCK), boolPoint(DBI_OUT_R_PLUNCH_UNLOCK),
+        longPoint(DBI_OUT_R_DERRICK_TILT), boolPoint(kMoveForcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    m_derrickTiltSupport.reset(new kalder::misc::DerrickTiltSupport(
+        m_pAuxValve, m_pEvents, boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_UP),
+        boolPoint(DBI_OUT_R_DERRICK_TILT_SUPPORT_DOWN), boolPoint(kMoveForcedOutput),
+        boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    if (m_pConf->isAirCompressorUsed()) {
+        m_compressor.reset(new kalder::misc::KMCompressorFsm(
+            m_pEvents, m_pTimers, m_loadValve.get(), boolPoint(DBI_COMPRESSOR_ACTIVATED),
+            floatPoint(DBI_INP_V_AIR_PRESSURE), floatPoint(DBI_COMPRESSOR_PRESSURE_LOW_START),
+            floatPoint(DBI_COMPRESSOR_PRESSURE_HIGH_STOP), boolPoint(DBI_OUT_R_AIR_COMPRESSOR),
+            boolPoint(DBI_OUT_R_AIR_COMPRESSOR_LOAD), boolPoint(DBI_INP_V_AIR_COMPRESSOR_TEMP_ALARM),
+            boolPoint(DBI_THRUST_MOTOR_RUNNING), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), kCompressorStartDelayMs,
+            m_pEventReport));
+    }
+    const long waterSystem = m_pConf->getWaterSystemType();
+    if (waterSystem == 0) {
+        m_airControl.reset(new kalder::misc::AirControl(m_pEvents, boolPoint(DBI_OUT_R_EXT_AIR_VALVE),
+                                                        boolPoint(kDriForcedOutput),
+                                                        boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+    }
+    if (waterSystem == 1) {
+        m_airControlWatermist.reset(new kalder::misc::AirControlWatermist(
+            m_pEvents, m_pTimers, boolPoint(DBI_OUT_R_EXT_AIR_VALVE), longPoint(DBI_OUT_R_AIR_PRESSURE_REGULATOR),
+            longPoint(DBI_AIR_PRESSURE_REGULATOR_MAX_OUTPUT), longPoint(DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT),
+            boolPoint(kDriForcedOutput), boolPoint(DBI_EMERGENCY_STOP_ACTIVATED)));
+        m_waterMistSurveillance.reset(new kalder::misc::WaterMistSurveillance(
+            m_pEvents, m_pTimers, m_drillCommandBroker.get(), m_pEventReport, boolPoint(DBI_OUT_R_EXT_AIR_VALVE),
+            floatPoint(DBI_INP_V_AIR_FLOW_SENSOR_WATERMIST)));
+    }
+    if (waterSystem == 0) {
+        // The machine is meant to have a water system; it runs on without.
+        DebugInfo::reportAssert(kDrillMachineSource, 1259);
+    }
+    m_craneExternalControl.reset(new kalder::misc::CraneExternalControl(
+        m_pEvents, m_pAuxValve, m_warningLights.get(), boolPoint(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE)));
+}
