@@ -61,6 +61,7 @@
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/console/SystemLog.h"
 #include "ZelGeneral/crashdump/CrashDump.h"
+#include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -170,6 +171,7 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     }
     // The crash-dump record follows the persistent data in NV-RAM.
     GlobalCrashDumpProvider::instance()->install(NvRam::instance());
+    CrashDumpMarker::createFolder();
     m_configurations = buildBaseConfigurations();
     trace("BaseInit::configure: .......................1\n");
     static EmergencyReceiver emergencyReceiver;

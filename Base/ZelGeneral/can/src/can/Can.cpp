@@ -225,7 +225,6 @@ std::int32_t Can::writeFrame(const DDCanFrame& frame, bool local, bool busSendOf
         if (m_filterOn && (frame.id & m_filterMask) == m_filterCode) {
             return 0;
         }
-        m_log.log(frame, zel::can::CanNetLog::kSentStatus);
     }
     std::int32_t result = 0;
     if (!busSendOff) {
@@ -235,9 +234,12 @@ std::int32_t Can::writeFrame(const DDCanFrame& frame, bool local, bool busSendOf
         m_driver.loopBack(frame);
         return result;
     }
+    // A local frame is counted and logged when the own receive loop takes
+    // it; a frame held back by the switch never reached the bus.
     if (!busSendOff) {
         NetLock lock(m_mutex);
         countBits(frame.length);
+        m_log.log(frame, zel::can::CanNetLog::kSentStatus);
     }
     return result;
 }

@@ -33,8 +33,9 @@ bool NetworkHostAddress::parse(const ZelString& text)
     ZelString token;
     bool more = tokens.firstToken(token);
     for (int count = 1; count <= 4; ++count) {
-        int number = 0;
-        if (!more || !token.toInt(&number) || static_cast<unsigned int>(number) > 255u) {
+        // The prefix chooses the base: "0x10" is 16, "010" is 8.
+        unsigned long number = 0;
+        if (!more || !token.toULong(&number, 0) || number > 255ul) {
             return false;
         }
         accumulator = accumulator * 256u + static_cast<std::uint32_t>(number);

@@ -206,6 +206,27 @@ TEST_F(CanNetTest, TheLogTakesSentAndReceivedFramesOfItsListWithTheTimeSinceItsS
     EXPECT_EQ(logger.records(), (std::vector<std::string>{"0 128 250", "9 128 250"}));
 }
 
+TEST_F(CanNetTest, TheLogTakesALocalFrameOnceAsReceivedAndNothingHeldBackByTheBusSwitch)
+{
+    init();
+    CanNetTestLogger logger;
+    canSetLogger(0, &logger);
+    CanMailbox own(4, "OwnLogged");
+    canRegisterReceiver(own.getHandle(), CanMailHeader(0, 3, false, 5));
+    canStartLog(0);
+    canLogAll(0);
+
+    canSend(netMailOf(0, 3, false, 5, {1}), true);
+    CanMail mail;
+    ASSERT_TRUE(own.receiveTimeout(mail, 5000));
+    canSetBusSendOff(true);
+    canSend(netMailOf(0, 3, false, 10, {2}), false);
+    canSetBusSendOff(false);
+    canStopLog(0);
+    canSetLogger(0, nullptr);
+    EXPECT_EQ(logger.records(), (std::vector<std::string>{"9 417 0"}));
+}
+
 TEST_F(CanNetTest, TheSecondNetReceivesWhatTheMainNetSends)
 {
     init();

@@ -28,6 +28,11 @@ const HostAddressParseCase kHostAddressParseCases[] = {
     {"127.0.0.1", true, (127u << 24) + 1u},
     {"0.0.0.0", true, 0u},
     {"192.168.001.002", true, 0xC0A80102u},
+    {"10.0.0.010", true, 0x0A000008u},
+    {"0x0A.0X14.0.0xff", true, 0x0A1400FFu},
+    {"..10.20..30.40.", true, 0x0A141E28u},
+    {"1.2.3.4abc", true, 0x01020304u},
+    {"0x100.1.1.1", false, 0u},
     {"1.2.3", false, 0u},
     {"1.2.3.4.5", false, 0u},
     {"1.2.3.256", false, 0u},
@@ -66,8 +71,9 @@ TEST(NetworkHostAddressTest, TextsParseToTheirValueOrLeaveTheAddressInvalid)
         const NetworkHostAddress constructed{ZelString(c.text)};
         EXPECT_EQ(constructed.isInvalid(), !c.parses) << c.text;
     }
-    // Parsed texts are written again without leading zeros.
+    // Parsed texts are written again in decimal, without leading zeros.
     EXPECT_STREQ(NetworkHostAddress(ZelString("192.168.001.002")).getText().c_str(), "192.168.1.2");
+    EXPECT_STREQ(NetworkHostAddress(ZelString("10.0.0.010")).getText().c_str(), "10.0.0.8");
 }
 
 TEST(NetworkHostAddressTest, DefaultAndValueConstruction)

@@ -27,7 +27,7 @@ ZelString CrashDumpMarker::makeName()
     return name;
 }
 
-void CrashDumpMarker::write()
+void CrashDumpMarker::createFolder()
 {
     if (!OSH_hasDataDisk()) {
         return;
@@ -35,6 +35,14 @@ void CrashDumpMarker::write()
     ZelString folder(OSH_getDiskPath(kDataDisk));
     folder.append(kFolder);
     FSH_createDirectory(folder.c_str());
+}
+
+void CrashDumpMarker::write()
+{
+    if (!OSH_hasDataDisk()) {
+        return;
+    }
+    createFolder();
     OSH_writeDiskMarkerFile(kDataDisk, makeName().c_str());
 }
 

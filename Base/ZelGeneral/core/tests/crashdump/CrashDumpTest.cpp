@@ -178,19 +178,23 @@ Markers markersIn(const std::string& folder)
     return markers;
 }
 
-// In a child program: the marker written directly; exit code 0 when
-// exactly one right marker file is there.
+// In a child program: the folder made first, then the marker written
+// directly; exit code 0 when the folder came empty and then exactly one
+// right marker file is there.
 void writeMarkerOnDataDisk(const std::string& folder)
 {
     setUpDataDisk(folder);
     const bool hasDataDisk = OSH_hasDataDisk();
+    CrashDumpMarker::createFolder();
+    const bool folderFirst = std::filesystem::is_directory(folder + "/App/DataDisk/CRASHDUMP") &&
+                             std::filesystem::is_empty(folder + "/App/DataDisk/CRASHDUMP");
     CrashDumpMarker::write();
     const Markers markers = markersIn(folder);
     // std::exit skips the folder's destructor.
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    std::exit(hasDataDisk && markers.right == 1 && markers.wrong == 0 ? 0 : 1);
+    std::exit(hasDataDisk && folderFirst && markers.right == 1 && markers.wrong == 0 ? 0 : 1);
 }
 
 // A process whose work ends in a processor fault.

@@ -11,6 +11,10 @@
 
 class CrashDumpMarker {
 public:
+    // Makes the folder CRASHDUMP on the data disk when it is missing; the
+    // configuration does it early, so that the folder is there before the
+    // first failure.
+    static void createFolder();
     static void write();
     // The marker name for the current local time, without ".txt".
     static ZelString makeName();

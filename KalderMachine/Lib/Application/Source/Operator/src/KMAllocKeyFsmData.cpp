@@ -4,6 +4,7 @@
 #include "Base/Mail/StatusBarMail.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "KMEvents/KMExternalMiscEvents.h"
+#include "Stingers/StingerEvents.h"
 #include "Water/WaterEvents.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -246,6 +247,11 @@ void KMAllocKeyFsmData::routeSetupKey(const KMIncomingKeyEvent& key)
             publish(EvButtonDisablePositionStingerInterlockReleased::prototype());
             sendKeyMailToMoveProcess(key.getKeyMail());
             m_pKeyLeds->ledOff(code);
+        }
+        break;
+    case 71:
+        if (isPressed(key)) {
+            publish(kalder::stinger::EvStingerAutoButtonPressed::prototype());
         }
         break;
     case 72:

@@ -97,6 +97,7 @@ bool EventRecorder::handle(const zel::events::Event& event)
                  named<EvWiperButtonPressed>(event, "EvWiperButtonPressed", name) ||
                  named<EvWiperButtonReleased>(event, "EvWiperButtonReleased", name) ||
                  named<EvExtAirButtonPressed>(event, "EvExtAirButtonPressed", name) ||
+                 named<kalder::stinger::EvStingerAutoButtonPressed>(event, "EvStingerAutoButtonPressed", name) ||
                  named<EvAirPressureRegulatorIncreaseButtonPressed>(event, "EvAirRegIncPressed", name) ||
                  named<EvAirPressureRegulatorIncreaseButtonReleased>(event, "EvAirRegIncReleased", name) ||
                  named<EvAirPressureRegulatorDecreaseButtonPressed>(event, "EvAirRegDecPressed", name) ||

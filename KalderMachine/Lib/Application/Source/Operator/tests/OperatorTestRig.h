@@ -27,6 +27,7 @@
 #include "KMEvents/KMModeEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
+#include "Stingers/StingerEvents.h"
 #include "Water/WaterEvents.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -65,7 +66,7 @@ private:
 
 using RecordedPublished =
     boost::mpl::vector<km::KMInternalKeyEvents, WiperEvents, kalder::water::KMWaterEvents,
-                       kalder::misc::KMExternalMiscEvents>;
+                       kalder::misc::KMExternalMiscEvents, kalder::stinger::PwmStingerManagerFsmEvents>;
 
 // The key, mode and button events the context's handlers see, named; the
 // derrick buttons with their pressed flag ("EvDerrickPlunchLockButton 1"),
