@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/log/ErrorEvent.h"
 
