@@ -19,6 +19,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/command/ICommand.h"
+#include "ZelGeneral/log/ErrorEvent.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/IWorkerThread.h"
@@ -169,12 +170,13 @@ TEST_F(ActiveContextTest, HandlerExceptionIsReportedAndTheContextGoesOn)
         }
         return numbered != nullptr;
     });
+    // A handler of error events in general gets the report.
     FunctionHandler reporter([&](const Event& event) {
-        const auto* uncaught = dynamic_cast<const zel::events::UncaughtExceptionEvent*>(&event);
-        if (uncaught != nullptr) {
-            reports.add(uncaught->getText());
+        const auto* error = dynamic_cast<const zel::events::ErrorEvent*>(&event);
+        if (error != nullptr) {
+            reports.add(error->getText().c_str());
         }
-        return uncaught != nullptr;
+        return error != nullptr;
     });
     context->getEventService()->addEventHandler(&thrower);
     context->getEventService()->addEventHandler(&reporter);

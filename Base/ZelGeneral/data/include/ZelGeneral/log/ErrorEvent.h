@@ -1,6 +1,8 @@
-// zel::events::ErrorEvent: writing a log file failed; the text says what happened.
+// zel::events::ErrorEvent: something failed; the text says what happened.
 // Published by the log file writer into the log service's event service
-// (detail/LogFileWriter.h). Local to the process: not serialized.
+// (detail/LogFileWriter.h); the base of the report of an exception that
+// escaped a handler of an active context. Local to the process: not
+// serialized.
 #ifndef ZELGENERAL_LOG_ERROREVENT_H
 #define ZELGENERAL_LOG_ERROREVENT_H
 

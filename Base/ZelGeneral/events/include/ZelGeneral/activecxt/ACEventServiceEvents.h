@@ -3,7 +3,8 @@
 // and removals (priority 5, so they overtake ordinary events already
 // waiting) and the marker that releases a caller of dispatchAndWait.
 // UncaughtExceptionEvent reports an exception that escaped a handler to the
-// handlers of the same context.
+// handlers of the same context; it is an ErrorEvent, so a handler of error
+// events gets it too.
 #ifndef ZELGENERAL_ACTIVECXT_ACEVENTSERVICEEVENTS_H
 #define ZELGENERAL_ACTIVECXT_ACEVENTSERVICEEVENTS_H
 
@@ -11,7 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/log/ErrorEvent.h"
 
 namespace zel {
 namespace thread {
@@ -77,16 +80,11 @@ private:
 
 namespace events {
 
-class UncaughtExceptionEvent : public Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(UncaughtExceptionEvent, Event)
+class UncaughtExceptionEvent : public ErrorEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(UncaughtExceptionEvent, ErrorEvent)
 public:
-    explicit UncaughtExceptionEvent(const std::string& text) : Event(kDefaultEventPriority, 0), m_text(text) {}
+    explicit UncaughtExceptionEvent(const std::string& text) : ErrorEvent(ZelString(text.c_str())) {}
     UncaughtExceptionEvent(const UncaughtExceptionEvent& other) = default;
-
-    const std::string& getText() const { return m_text; }
-
-private:
-    std::string m_text;
 };
 
 } // namespace events
