@@ -98,7 +98,7 @@ void GlobalResourceAllocate::handle(ZelMail& mail)
     }
     GlobalResourceMail message;
     message.fromMail(mail);
-    const std::int32_t kind = message.getData().getKind();
+    const std::int32_t kind = message.getData().getCommand();
     if (kind != GlobalResourceData::kGranted && kind != GlobalResourceData::kReleaseDone) {
         DebugInfo::reportAssertValue(kGlobalResourceAllocateSource, __LINE__, kind);
         return;

@@ -5,11 +5,7 @@
 long GlobalResourceData::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     const long first = ZelObject::serialize(&m_resourceId, buffer, size, toBuffer);
-    if (first == 0) {
-        return 0;
-    }
-    const long second = ZelObject::serialize(&m_kind, buffer + first, size - first, toBuffer);
-    return second == 0 ? 0 : first + second;
+    return first + ZelObject::serialize(&m_command, buffer + first, size - first, toBuffer);
 }
 
 void GlobalResourceMail::write(ZelMail& mail) const

@@ -36,7 +36,7 @@ void GlobalResourceManager::handle(ZelMail& mail)
     GlobalResourceMail message;
     message.fromMail(mail);
     const std::int32_t resourceId = message.getData().getResourceId();
-    const std::int32_t kind = message.getData().getKind();
+    const std::int32_t kind = message.getData().getCommand();
     if (kind != GlobalResourceData::kRequest && kind != GlobalResourceData::kRelease) {
         DebugInfo::reportAssertValue(kGlobalResourceManagerSource, __LINE__, kind);
         return;

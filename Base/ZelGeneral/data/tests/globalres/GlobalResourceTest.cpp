@@ -95,7 +95,7 @@ protected:
         message.fromMail(mail);
         EXPECT_EQ(GlobalResourceMail::kMessageId, mail.getMsgId());
         EXPECT_EQ(resourceId, message.getData().getResourceId());
-        return message.getData().getKind();
+        return message.getData().getCommand();
     }
 
     TestModuleInfo module{1, 0};
@@ -116,8 +116,52 @@ TEST_F(GlobalResourceTest, MailCarriesResourceIdThenKind)
     }
     GlobalResourceMail read;
     read.fromMail(mail);
-    EXPECT_EQ(3, read.getData().getKind());
+    EXPECT_EQ(3, read.getData().getCommand());
     EXPECT_EQ(0x01020304, read.getData().getResourceId());
+}
+
+TEST_F(GlobalResourceTest, DefaultMailAndSetResourceTravelAsResourceIdThenCommand)
+{
+    ZelMail mail(1, 0);
+    GlobalResourceMail().toMail(mail);
+    EXPECT_EQ(GlobalResourceMail::kMessageId, mail.getMsgId());
+    ASSERT_EQ(8, mail.getCursor());
+    const unsigned char none[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(none[i], mail.payload()[i]) << i;
+    }
+
+    GlobalResourceMail granted;
+    granted.setResource(7, GlobalResourceData::kGranted);
+    ZelMail second(1, 0);
+    granted.toMail(second);
+    GlobalResourceMail read;
+    read.fromMail(second);
+    EXPECT_EQ(7, read.getResourceId());
+    EXPECT_EQ(GlobalResourceData::kGranted, read.getCommand());
+    const GlobalResourceData data = read.getData();
+    EXPECT_EQ(GlobalResourceData::kGranted, data.getCommand());
+    EXPECT_EQ(7, data.getResourceId());
+
+    GlobalResourceMail copied;
+    copied.setData(data);
+    EXPECT_EQ(7, copied.getResourceId());
+    EXPECT_EQ(GlobalResourceData::kGranted, copied.getCommand());
+}
+
+TEST_F(GlobalResourceTest, RecordWithRoomForItsResourceIdOnlyCountsTheFourBytesWritten)
+{
+    ZelMail mail(1, 0);
+    const unsigned char filler[196] = {};
+    mail.putBytes(196, filler, 0);
+    ConcurrentFailedChecks checks;
+    mail.putObject(GlobalResourceData(GlobalResourceData::kRelease, 0x01020304));
+    EXPECT_EQ(200, mail.getCursor()) << "the resource id is written and counted";
+    EXPECT_TRUE(checks.contains("ZelObject")) << "the command had no room";
+    const unsigned char resourceId[4] = {4, 3, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(resourceId[i], mail.payload()[196 + i]) << i;
+    }
 }
 
 TEST_F(GlobalResourceTest, ManagerGrantsInOrderOfArrival)

@@ -180,6 +180,7 @@ TEST_F(SynchronousCallTest, ARequestOfAnotherTypeIsRefusedBeforeAnythingIsSent)
             FAIL() << "no exception";
         } catch (const zel::exception::BaseException& e) {
             EXPECT_EQ("wrong type.", e.getMessage());
+            EXPECT_STREQ("ISynchronousCall", e.getFile());
         }
     }
     EXPECT_TRUE(service.registry.log().empty());
@@ -197,6 +198,7 @@ TEST_F(SynchronousCallTest, WithoutAReplyTheCallTimesOutAndALateReplyIsDropped)
         FAIL() << "no exception";
     } catch (const zel::exception::RequestTimeoutException& e) {
         EXPECT_EQ("Timed out waiting for event reply", e.getText());
+        EXPECT_STREQ("ISynchronousCall", e.getFile());
     }
     EXPECT_EQ(4000u, instant.event.waitedFor);
     EXPECT_EQ(1u, instant.checkedIn);

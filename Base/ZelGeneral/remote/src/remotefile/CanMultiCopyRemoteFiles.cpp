@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Hw/file_shell.h"
 #include "ZelGeneral/canopen/ICanOpenSDOClientBroadcastLoad.h"
 #include "ZelGeneral/database/IDbLinearScaling.h"
 #include "ZelGeneral/file/FileSelector.h"
@@ -27,8 +28,9 @@ CanMultiCopyRemoteFiles::CanMultiCopyRemoteFiles(CanFileHandler& files,
 bool CanMultiCopyRemoteFiles::copy(const ZelFileInfo& source, const ZelList<long int>& targets,
                                    const ZelFileInfo& destination, bool compress, IDbLinearScaling* progress)
 {
-    const ZelFileInfo packedSource = RemoteFileLoad::packedName(source);
-    const ZelFileInfo packedDestination = RemoteFileLoad::packedName(destination);
+    // The packed names follow the file shell's upper-case switch.
+    const ZelFileInfo packedSource = RemoteFileLoad::packedName(source, FSH_isUpperCaseNames());
+    const ZelFileInfo packedDestination = RemoteFileLoad::packedName(destination, FSH_isUpperCaseNames());
     FileSelector selector;
     ZelFile& sourceFile = selector.select(source);
     const std::shared_ptr<ZelFile> destinationKind = ZelFileFactory().create(destination);

@@ -39,12 +39,12 @@ RemoteFileLoad::RemoteFileLoad(IRemoteFileFactory* factory, bool compress) : m_f
 {
 }
 
-ZelFileInfo RemoteFileLoad::packedName(const ZelFileInfo& file)
+ZelFileInfo RemoteFileLoad::packedName(const ZelFileInfo& file, bool upperCase)
 {
     ZelFileInfo packed(file);
     ZelString name(file.getName());
     name.append(".gz");
-    packed.setName(name, false);
+    packed.setName(name, upperCase);
     return packed;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Hw/file_shell.h"
 #include "ZelGeneral/canopen/CanOpenSDOFactory.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
@@ -171,6 +172,27 @@ TEST_F(CanFileHandlerTest, MultiCopySendsTheFilePlainOrPackedAndLeavesNoPackedFi
     const int again = handler.open(onModule("NEVER.BIN"), ZelText::BinaryWrite, kCanModule);
     EXPECT_NE(0, again) << "the opened module's channel was given back";
     handler.close(again);
+}
+
+TEST_F(CanFileHandlerTest, APackedMultiCopySendsItsPackedNameUnderTheUpperCaseSwitch)
+{
+    const bool upperCase = FSH_isUpperCaseNames();
+    FSH_setUpperCaseNames(true);
+    CanMultiCopyRemoteFiles multiCopy(handler, factory.getBroadcastLoadClient());
+    disks.write(3, "TINY.BIN", "t");
+    const ZelFileInfo source(FILE_TYPE_DISK, DISK_SLOT2, ZelString("TINY.BIN"), FORMAT_STANDARD, false, &disks);
+    const bool copied = multiCopy.copy(source, modules({kCanModule}), onModule("Tiny.bin"), true, nullptr);
+    FSH_setUpperCaseNames(upperCase);
+    ASSERT_TRUE(copied);
+
+    // The data bytes of every request frame in order: a segmented name
+    // comes out whole.
+    std::string sent;
+    for (const DDCanFrame& frame : bus.framesWithId(sdotest::kRequestId)) {
+        sent.append(reinterpret_cast<const char*>(frame.data) + 1, 7);
+    }
+    EXPECT_NE(std::string::npos, sent.find("TINY.BIN.GZ")) << "the module opens and erases the upper-cased name";
+    EXPECT_EQ(std::string::npos, sent.find(".gz"));
 }
 
 // In a process of its own: the program's SDO factory is made once.

@@ -52,6 +52,9 @@
 namespace zel {
 namespace events {
 
+// The source that the call's own exceptions name.
+constexpr const char* kSynchronousCallSource = "ISynchronousCall";
+
 template <class Req, class Rsp, std::uint32_t TimeoutMs>
 class SynchronousCall : public ISynchronousCall<Req, Rsp>,
                         public EventHandler<boost::mpl::vector<detail::ReplyEventD<Rsp>>> {
@@ -87,7 +90,7 @@ public:
     {
         const Req* typed = dynamic_cast<const Req*>(request.get());
         if (typed == nullptr) {
-            throw zel::exception::BaseException(__FILE__, __LINE__, "wrong type.");
+            throw zel::exception::BaseException(kSynchronousCallSource, __LINE__, "wrong type.");
         }
         zel::assert::assertNotNull(target, "target", __FILE__, __LINE__);
         const boost::intrusive_ptr<detail::RequestEventD<Req>> wrapper(new detail::RequestEventD<Req>(*typed));
@@ -112,7 +115,8 @@ public:
             std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
             entry.removeLocked();
             if (!pending.reply) {
-                throw zel::exception::RequestTimeoutException(__FILE__, __LINE__, "Timed out waiting for event reply");
+                throw zel::exception::RequestTimeoutException(kSynchronousCallSource, __LINE__,
+                                                               "Timed out waiting for event reply");
             }
         }
         return pending.reply;

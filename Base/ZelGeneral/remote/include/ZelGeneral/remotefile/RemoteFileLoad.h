@@ -32,8 +32,9 @@ public:
     bool copyFromRemote(const ZelFileInfo& local, long moduleNumber, const ZelFileInfo& remote,
                         IDbLinearScaling* progress) override;
 
-    // The description of file with ".gz" appended to its name.
-    static ZelFileInfo packedName(const ZelFileInfo& file);
+    // The description of file with ".gz" appended to its name, the whole
+    // name upper-cased when upperCase is set.
+    static ZelFileInfo packedName(const ZelFileInfo& file, bool upperCase = false);
     // The directory in front of the last backslash of the name; false when
     // the name has none.
     static bool directoryOf(const ZelFileInfo& file, ZelFileInfo& directory);
