@@ -55,7 +55,7 @@ bool EventGroupIterator::hasNext()
 boost::shared_ptr<ITimeValuePair> EventGroupIterator::next()
 {
     if (!hasNext()) {
-        throw zel::exception::NoSuchElementException(__FILE__, __LINE__, "Iterator is empty");
+        throw zel::exception::NoSuchElementException("EventGroupIterator", 107, "Iterator is empty");
     }
     Pair pair = m_ready.top();
     m_ready.pop();

@@ -26,6 +26,9 @@ using namespace zel::datapoint;
 
 namespace {
 
+// Where the refusals of this server are reported.
+constexpr const char* kLogDatapointServerSource = "LogDatapointServer";
+
 // The configuration as the class the request needs; another log class
 // throws std::bad_cast.
 template <class Config, class Given>
@@ -66,7 +69,7 @@ template <class K>
 K& LogDatapointServer::makeDatapoint(const DatapointConfig& config)
 {
     if (!supports(config)) {
-        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+        throw NotSupportedConfigException(kLogDatapointServerSource, 189, config);
     }
     const std::shared_ptr<const LogDatapointConfig> copy(as<LogDatapointConfig>(config).clone());
     auto datapoint = std::make_shared<LogDatapoint<K>>(copy);
@@ -78,7 +81,7 @@ template <class V>
 V& LogDatapointServer::makeVectorDatapoint(const VectorDatapointConfig& config)
 {
     if (!supports(static_cast<const DatapointConfig&>(config))) {
-        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+        throw NotSupportedConfigException(kLogDatapointServerSource, 206, config);
     }
     const std::shared_ptr<const LogVectorDatapointConfig> copy(as<LogVectorDatapointConfig>(config).clone());
     auto datapoint = std::make_shared<LogVectorDatapoint<V>>(copy);
@@ -170,7 +173,7 @@ IGroup* LogDatapointServer::getGroup(const GroupConfig& config)
         group = std::make_shared<SyncLogGroup>(*sync, m_pSyncContext->getEventService(),
                                                timers->getTimeStampProvider());
     } else {
-        throw NotSupportedConfigException(__FILE__, __LINE__, config);
+        throw NotSupportedConfigException(kLogDatapointServerSource, 174, config);
     }
     std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
     m_groups.push_back(group);

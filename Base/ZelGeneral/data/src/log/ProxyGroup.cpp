@@ -9,7 +9,7 @@ namespace {
 
 zel::datapoint::IGroup* checkedGroup(zel::datapoint::IGroup* pGroup)
 {
-    zel::assert::assertNotNull(pGroup, "pGroup", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pGroup, "pGroup", "SingletonLogDatapointServer", 72);
     return pGroup;
 }
 

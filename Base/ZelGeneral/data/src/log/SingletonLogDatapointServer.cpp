@@ -24,6 +24,8 @@ constexpr std::int32_t kTimingPriority = 50;
 constexpr std::int32_t kSyncPriority = 38;
 constexpr std::int32_t kEventLogSize = 1000;
 constexpr std::int32_t kDatapointServerNotSetProcessId = -3;
+// Where the failures of the server's set-up are reported.
+constexpr const char* kSingletonLogServerSource = "SingletonLogDatapointServer";
 
 struct Idents {
     std::mutex mutex;
@@ -49,7 +51,7 @@ void SingletonLogDatapointServer::setProcessIdents(const ProcessIdent& timingIde
     Idents& stored = idents();
     std::lock_guard<std::mutex> lock(stored.mutex);
     if (isSet(stored.timing) || isSet(stored.sync)) {
-        throw zel::exception::IllegalStateException(__FILE__, __LINE__,
+        throw zel::exception::IllegalStateException(kSingletonLogServerSource, 97,
                                                     "The process idents of this log server were already set.");
     }
     stored.timing = timingIdent;
@@ -97,7 +99,7 @@ void SingletonLogDatapointServer::build()
     }
     if (!isSet(timingIdent) || !isSet(syncIdent)) {
         throw zel::exception::IllegalStateException(
-            __FILE__, __LINE__,
+            kSingletonLogServerSource, 309,
             "This class can not be instantiated without specifiedprocess idents. Use "
             "SingletonLogDatapointServer::setProcessIdents before calling SingletonLogDatapointServer::instance().");
     }
@@ -114,7 +116,7 @@ void SingletonLogDatapointServer::build()
     m_pLogDatapointServer.reset(new detail::LogDatapointServer(m_pTimingContext.get(), m_pSyncContext.get()));
 
     IGroup* eventGroup = m_pLogDatapointServer->getGroup(config);
-    zel::assert::assertNotNull(eventGroup, "pGroup", __FILE__, __LINE__);
+    zel::assert::assertNotNull(eventGroup, "pGroup", kSingletonLogServerSource, 72);
     for (std::int32_t i = 0; i < m_pCollectingGroup->size(); ++i) {
         eventGroup->add(m_pCollectingGroup->getElement(i));
     }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::int32_t kLogServicePriority = 4;
 constexpr std::int32_t kLogServiceNotSetProcessId = -3;
+// Where the failures of the service's set-up are reported.
+constexpr const char* kLogServiceSource = "SingletonLogService";
 
 struct StoredIdent {
     std::mutex mutex;
@@ -31,7 +33,7 @@ ProcessIdent checkedIdent()
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.ident.getProcessId() == kLogServiceNotSetProcessId) {
         throw zel::exception::IllegalStateException(
-            __FILE__, __LINE__,
+            kLogServiceSource, 45,
             "The class can not be instantiated without a specifiedprocess ident. Use "
             "SingletonLogService::setProcessIdent before calling SingletonLogService::instance().");
     }
@@ -45,7 +47,7 @@ void SingletonLogService::setProcessIdent(const ProcessIdent& ident)
     StoredIdent& s = stored();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.ident.getProcessId() != kLogServiceNotSetProcessId) {
-        throw zel::exception::IllegalStateException(__FILE__, __LINE__,
+        throw zel::exception::IllegalStateException(kLogServiceSource, 32,
                                                     "The process ident of the service was already set.");
     }
     s.ident = ident;

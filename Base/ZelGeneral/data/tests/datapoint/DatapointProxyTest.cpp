@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     WatchedSubject() : MemoryDatapoint<K>("Subject") {}
     void subscribe(const DatapointSubscription& s) override
     {
+        if (refuse) {
+            refuse = false;
+            throw std::runtime_error("refused");
+        }
         log.push_back(std::string("+") + (s.getAlways() ? "1" : "0") + (s.getMail() ? "1" : "0"));
         MemoryDatapoint<K>::subscribe(s);
     }
@@ -40,6 +45,7 @@ public:
     std::int32_t subscribers() { return this->getSubscriptionHandler().getSubscriberCount(); }
 
     std::vector<std::string> log;
+    bool refuse = false;
 };
 
 } // namespace
@@ -69,6 +75,17 @@ TEST(DatapointProxyTest, ResubscribingTheOnlySubscriberKeepsTheRegistrationBalan
     proxy.subscribe(DatapointSubscription(&a));
     proxy.unsubscribe(&a);
     EXPECT_EQ(subject.log, (std::vector<std::string>{"+01", "-"}));
+
+    // A registration the subject refused is made by the next subscription.
+    RecordingSubscriber b;
+    subject.refuse = true;
+    EXPECT_THROW(proxy.subscribe(DatapointSubscription(&a)), std::runtime_error);
+    proxy.subscribe(DatapointSubscription(&b));
+    EXPECT_EQ(subject.log, (std::vector<std::string>{"+01", "-", "+01"}));
+    EXPECT_EQ(subject.subscribers(), 1);
+    proxy.unsubscribe(&a);
+    proxy.unsubscribe(&b);
+    EXPECT_EQ(subject.subscribers(), 0);
 }
 
 TEST(DatapointProxyTest, SubscribersHearTheProxyAndReadTheSubjectThroughIt)

@@ -104,7 +104,8 @@ TEST(EventGroupIteratorTest, WithoutSamplersThereIsNothing)
         snapshot.next();
         FAIL() << "no exception";
     } catch (const zel::exception::NoSuchElementException& e) {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("Iterator is empty"));
+        const std::string text(e.what());
+        EXPECT_NE(std::string::npos, text.find("EventGroupIterator(107): Iterator is empty")) << text;
     }
     EventGroupStreamIterator stream({});
     EXPECT_FALSE(stream.hasNext());

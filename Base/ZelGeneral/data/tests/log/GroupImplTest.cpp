@@ -70,14 +70,15 @@ TEST(GroupImplTest, GetElementOutsideTheListFails)
 {
     grouptest::TestLong a("A");
     HookedGroup group(GroupConfig("G"));
-    EXPECT_THROW(group.getElement(0), zel::assert::AssertIndexWithinBoundsFailure<std::int32_t>);
+    EXPECT_THROW(group.getElement(0), zel::assert::AssertIndexWithinBoundsFailure<long>);
     group.add(&a);
     EXPECT_EQ(&a, group.getElement(0));
     for (std::int32_t index : {-1, 1}) {
         try {
             group.getElement(index);
             FAIL() << index;
-        } catch (const zel::assert::AssertIndexWithinBoundsFailure<std::int32_t>& e) {
+        } catch (const zel::assert::AssertIndexWithinBoundsFailure<long>& e) {
+            EXPECT_NE(std::string::npos, std::string(e.what()).find("GroupImpl(96):")) << e.what();
             EXPECT_NE(std::string::npos, std::string(e.what()).find("'index'")) << e.what();
         }
     }

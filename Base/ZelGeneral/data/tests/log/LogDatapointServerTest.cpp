@@ -53,6 +53,18 @@ TEST_F(LogDatapointServerTest, EveryRequestMakesANewLogDatapoint)
     EXPECT_NE(dynamic_cast<LogVectorDatapoint<DoubleVectorDatapoint>*>(&vector), nullptr);
 }
 
+// The text of the refusal a request meets.
+template <class Request>
+std::string refusalOf(Request request)
+{
+    try {
+        request();
+    } catch (const NotSupportedConfigException& e) {
+        return e.what();
+    }
+    return "no refusal";
+}
+
 TEST_F(LogDatapointServerTest, OnlyLogConfigurationsAreServed)
 {
     const DbDatapointConfig database(DataBaseIdent(1234, 5, 2));
@@ -60,10 +72,12 @@ TEST_F(LogDatapointServerTest, OnlyLogConfigurationsAreServed)
     EXPECT_FALSE(server->supports(database));
     EXPECT_FALSE(server->supports(plain));
     EXPECT_TRUE(server->supports(LogVectorDatapointConfig(ZelString("LdsV"), 2)));
-    EXPECT_THROW(server->getLongDatapoint(database), NotSupportedConfigException);
+    const std::string scalar = refusalOf([&] { server->getLongDatapoint(database); });
+    EXPECT_EQ(scalar.rfind("LogDatapointServer(189):Configuration type \"", 0), 0u) << scalar;
     EXPECT_THROW(server->getStringDatapoint(plain), NotSupportedConfigException);
-    EXPECT_THROW(server->getLongVectorDatapoint(VectorDatapointConfig(ZelString("LdsV"))),
-                 NotSupportedConfigException);
+    const std::string vector =
+        refusalOf([&] { server->getLongVectorDatapoint(VectorDatapointConfig(ZelString("LdsV"))); });
+    EXPECT_EQ(vector.rfind("LogDatapointServer(206):", 0), 0u) << vector;
     EXPECT_THROW(server->getLongDatapoint(LogVectorDatapointConfig(ZelString("LdsV"), 2)), std::bad_cast);
 }
 
@@ -80,7 +94,8 @@ TEST_F(LogDatapointServerTest, EachGroupConfigurationGivesANewGroupOfItsKind)
 
     EXPECT_TRUE(server->supports(LogGroupConfig(ZelString("LdsBare"))));
     EXPECT_FALSE(server->supports(GroupConfig(ZelString("LdsPlain"))));
-    EXPECT_THROW(server->getGroup(LogGroupConfig(ZelString("LdsBare"))), NotSupportedConfigException);
+    const std::string group = refusalOf([&] { server->getGroup(LogGroupConfig(ZelString("LdsBare"))); });
+    EXPECT_EQ(group.rfind("LogDatapointServer(174):", 0), 0u) << group;
 }
 
 TEST_F(LogDatapointServerTest, AnEventGroupRecordsTheChangesOfItsLogDatapoints)
@@ -121,7 +136,8 @@ int identsAreSetOnce()
         SingletonLogDatapointServer::setProcessIdents(timing, sync);
         return 1;
     } catch (const zel::exception::IllegalStateException& e) {
-        return e.getText() == "The process idents of this log server were already set." ? 0 : 2;
+        const bool reported = std::string(e.what()).find("SingletonLogDatapointServer(97):") != std::string::npos;
+        return reported && e.getText() == "The process idents of this log server were already set." ? 0 : 2;
     }
 }
 
@@ -137,7 +153,8 @@ int notBuiltWithoutIdents()
         SingletonLogDatapointServer::instance();
         return 1;
     } catch (const zel::exception::IllegalStateException& e) {
-        if (e.getText().find("can not be instantiated without specifiedprocess idents.") == std::string::npos) {
+        if (e.getText().find("can not be instantiated without specifiedprocess idents.") == std::string::npos ||
+            std::string(e.what()).find("SingletonLogDatapointServer(309):") == std::string::npos) {
             return 2;
         }
     }

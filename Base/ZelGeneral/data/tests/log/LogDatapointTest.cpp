@@ -139,7 +139,13 @@ TEST_F(LogVectorDatapointTest, ElementsAreNamedAfterTheVectorAndIndex)
     EXPECT_EQ(vector.getElement(2).getConfig().getName(), ZelString("Levels_2"));
     EXPECT_EQ(&vector.getElement(0), &vector.getElement(0));
     EXPECT_EQ(&vector.getLogConfig(), &vector.getConfig());
-    EXPECT_THROW(vector.getElement(3), zel::assert::AssertIndexWithinBoundsFailure<long>);
+    try {
+        vector.getElement(3);
+        FAIL() << "no exception";
+    } catch (const zel::assert::AssertIndexWithinBoundsFailure<long>& e) {
+        const std::string text(e.what());
+        EXPECT_NE(text.find("LogDatapoint(112):"), std::string::npos) << text;
+    }
     EXPECT_THROW(vector.subscribe(DatapointSubscription(&recorder)), zel::exception::NotSupportedOperationException);
 }
 
@@ -173,6 +179,8 @@ TEST_F(LogVectorDatapointTest, AVectorOfAnotherSizeIsRefusedAndWritesNothing)
     } catch (const WrongVectorSizeException& e) {
         EXPECT_EQ(e.getOfferedSize(), 2);
         EXPECT_EQ(e.getExpectedSize(), 3);
+        const std::string text(e.what());
+        EXPECT_NE(text.find("ValueDatapoint(202): Bad vector size 2 (expected size = 3)."), std::string::npos) << text;
     }
     EXPECT_TRUE(recorder.names.empty());
     EXPECT_EQ(vector.getElement(0).get(), 0);

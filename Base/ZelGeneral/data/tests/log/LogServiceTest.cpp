@@ -213,7 +213,8 @@ int identOfTheSingleton()
         SingletonLogService::instance();
         return 1;
     } catch (const zel::exception::IllegalStateException& e) {
-        if (e.getText().find("can not be instantiated without a specifiedprocess ident.") == std::string::npos) {
+        if (e.getText().find("can not be instantiated without a specifiedprocess ident.") == std::string::npos ||
+            std::string(e.what()).find("SingletonLogService(45):") == std::string::npos) {
             return 2;
         }
     }
@@ -223,7 +224,8 @@ int identOfTheSingleton()
         SingletonLogService::setProcessIdent(ident);
         return 3;
     } catch (const zel::exception::IllegalStateException& e) {
-        if (e.getText() != "The process ident of the service was already set.") {
+        if (e.getText() != "The process ident of the service was already set." ||
+            std::string(e.what()).find("SingletonLogService(32):") == std::string::npos) {
             return 4;
         }
     }

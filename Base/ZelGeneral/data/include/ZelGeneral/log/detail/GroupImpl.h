@@ -64,12 +64,13 @@ public:
     std::int32_t size() const override { return static_cast<std::int32_t>(m_datapoints.size()); }
 
     // An index outside 0 .. size - 1 throws
-    // zel::assert::AssertIndexWithinBoundsFailure ("index").
+    // zel::assert::AssertIndexWithinBoundsFailure<long> ("index", reported at
+    // datapoint/detail/GroupImpl line 96).
     Datapoint* getElement(std::int32_t index) const override
     {
         if (index < 0 || index >= size()) {
-            throw zel::assert::AssertIndexWithinBoundsFailure<std::int32_t>(__FILE__, __LINE__, "index", index, 0,
-                                                                             size());
+            throw zel::assert::AssertIndexWithinBoundsFailure<long>("datapoint/detail/GroupImpl", 96, "index", index,
+                                                                     0, size());
         }
         return m_datapoints[static_cast<std::size_t>(index)];
     }

@@ -61,7 +61,8 @@ protected:
     {
         const std::int32_t n = size();
         if (index < 0 || index >= n) {
-            throw zel::assert::AssertIndexWithinBoundsFailure<long>(__FILE__, __LINE__, "index", index, 0, n);
+            throw zel::assert::AssertIndexWithinBoundsFailure<long>("log/detail/LogDatapoint", 112, "index", index,
+                                                                     0, n);
         }
         ZelString name(m_config->getName());
         name += "_";

@@ -120,7 +120,7 @@ public:
     {
         const std::int32_t n = this->size();
         if (values.getSize() != n) {
-            throw WrongVectorSizeException(__FILE__, __LINE__, this->getConfig().getKey(),
+            throw WrongVectorSizeException("datapoint/detail/ValueDatapoint", 202, this->getConfig().getKey(),
                                            static_cast<std::int32_t>(values.getSize()), n);
         }
         for (std::int32_t i = 0; i < n; ++i) {
