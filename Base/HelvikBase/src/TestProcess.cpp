@@ -1,6 +1,7 @@
 #include "HelvikBase/TestProcess.h"
 
 #include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "Base/iomodules/PwmIoLayout.h"
@@ -31,9 +32,6 @@ constexpr std::int32_t kKindDWord = 6;
 constexpr std::int32_t kKindDouble = 7;
 constexpr std::int32_t kNoId = -1;
 
-const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126, 127, 27, 28};
-const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
-                                          11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
 
 
 
@@ -268,13 +266,13 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
     const HwUnitNo unit = item.getUnitNo();
     const std::int32_t value = item.getValue();
     if (ioType == VoIoT2AnalogIn10Bit || ioType == VoIoT2AnalogIn12Bit) {
-        const std::int32_t position = positionIn(kIoT2AnalogCodes, code);
+        const std::int32_t position = iot2::groupPositionOf(code);
         if (position >= 0) {
             net.getIoT2(unit).setAnalogInput(position, value);
         }
     } else if (ioType == VoIoT2Encoder) {
-        if (code == 19 || code == 18) {
-            net.getIoT2(unit).setEncoder(code == 19 ? 0 : 1, value);
+        if (code == iot2::kEncoderChannels[0] || code == iot2::kEncoderChannels[1]) {
+            net.getIoT2(unit).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
         } else {
             DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessEncoderLine, code);
         }
@@ -336,7 +334,7 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
     const std::int32_t code = item.getConnectorCode();
     const HwUnitNo unit = item.getUnitNo();
     if (ioType == VoIoT2DigitalInLowSideSensor || ioType == VoIoT2DigitalIn) {
-        const std::int32_t position = positionIn(kIoT2DigitalCodes, code);
+        const std::int32_t position = iot2::digitalInputOf(code);
         if (position >= 0) {
             net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
         }
