@@ -1,6 +1,7 @@
 #include "HelvikBase/TestProcess.h"
 
 #include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/DecT2Layout.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iomodules/PowIoLayout.h"
@@ -305,9 +306,10 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
     } else if (inRange(code, resolver::kFirstAnalogChannel,
                        resolver::kFirstAnalogChannel + resolver::kAnalogInputs - 1)) {
         net.getResolver(unit).setResolverInput(channel, value);
-    } else if (inRange(code, 44, 53)) {
+    } else if (inRange(code, dect2::kFirstAnalogChannel,
+                       dect2::kFirstAnalogChannel + dect2::kAnalogGroups * dect2::kGroupInputs - 1)) {
         net.getDecoderT2(unit).setAnalogInput(channel, value);
-    } else if (inRange(code, 54, 64)) {
+    } else if (inRange(code, dect2::kFirstDigitalInChannel, dect2::kCounters[2].firstChannel)) {
         if (ioType == VoDecT2Encoder) {
             net.getDecoderT2(unit).setEncoder(channel, value);
         } else if (ioType == VoDecT2CounterIn) {
@@ -364,7 +366,8 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
                 net.getMmiIo(unit).setDigitalInput(input, value ? 1 : 0);
             }
         }
-    } else if (inRange(code, 54, 65) || inRange(code, 92, 96)) {
+    } else if (inRange(code, dect2::digitalInputChannel(0), dect2::digitalInputChannel(dect2::kPins - 1)) ||
+               inRange(code, dect2::digitalInputChannel(dect2::kPins), dect2::digitalInputChannel(dect2::kDigitalInputs - 1))) {
         net.getDecoderT2(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
     } else if (inRange(code, 173, 207)) {
         net.getDecoderT3(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
