@@ -8,23 +8,20 @@ namespace {
 
 const char kDecT2ChannelsSource[] = "HelvikBase/Source/DecT2Channels";
 
-constexpr std::int32_t kDecT2PeriodUnitMs = 10;
 constexpr int kDecT2ModeDigital = 1;
 constexpr int kDecT2ModeCounter = 2;
 constexpr int kDecT2ModeEncoder = 4;
 constexpr std::int32_t kDecT2TypeCode = 11;
 
-// Periods (id 6) and transmission modes (id 7) of a channel kind: the
-// period byte and the two-bit mode field (byte, shift).
-bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, int periodByte, int modeByte,
-                     int modeShift)
+// Periods and transmission modes of a channel kind.
+bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, const dect2::Timing& timing)
 {
     if (init.data[0] == dect2::kPeriodsMessage) {
-        transmission.setPeriod(init.data[periodByte] * kDecT2PeriodUnitMs);
+        transmission.setPeriod(init.data[timing.periodByte] * dect2::kPeriodUnitMs);
         return true;
     }
     if (init.data[0] == dect2::kModesMessage) {
-        transmission.setMode((init.data[modeByte] >> modeShift) & 3);
+        transmission.setMode((init.data[timing.modeByte] >> timing.modeShift) & 3);
         return true;
     }
     return false;
@@ -94,7 +91,7 @@ void DecT2DigitalIn::configure(const CanMail& init)
             m_pins.modes[10] = 0;
             m_pins.modes[11] = 0;
         }
-    } else if (!takeDecT2Timing(m_transmission, init, 1, 1, 0)) {
+    } else if (!takeDecT2Timing(m_transmission, init, dect2::kDigitalInTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -152,7 +149,7 @@ void DecT2AnalogIn::configure(const CanMail& init)
             m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
             m_enabled = m_enabled || m_channelOn[channel];
         }
-    } else if (!takeDecT2Timing(m_transmission, init, 2, 1, 2)) {
+    } else if (!takeDecT2Timing(m_transmission, init, dect2::kAnalogInTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -209,7 +206,7 @@ void DecT2PinValues::configure(const CanMail& init)
         for (int value = 0; value < m_count; ++value) {
             m_enabled = m_enabled || m_pins.modes[m_pinOffset + value] == m_pinMode;
         }
-    } else if (!takeDecT2Timing(m_transmission, init, 4, 1, 6)) {
+    } else if (!takeDecT2Timing(m_transmission, init, dect2::kPinValuesTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -266,7 +263,7 @@ void DecT2Keyboard::configure(const CanMail& init)
             }
         }
     } else {
-        takeDecT2Timing(m_transmission, init, 3, 1, 4);
+        takeDecT2Timing(m_transmission, init, dect2::kKeyboardTiming);
     }
     m_transmission.restartIfCyclic();
 }
@@ -305,7 +302,7 @@ void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT2Status::configure(const CanMail& init)
 {
-    if (!takeDecT2Timing(m_transmission, init, 5, 2, 0)) {
+    if (!takeDecT2Timing(m_transmission, init, dect2::kStatusTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }

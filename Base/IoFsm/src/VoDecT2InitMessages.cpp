@@ -242,9 +242,12 @@ long VoDecT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffe
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 456, 473)) {
         return 0;
     }
+    // The record's periods 1..5 are those of the digital inputs, the analog
+    // groups, the keyboard, the counters and encoders and the status, in
+    // byte order.
     buffer[0] = dect2::kPeriodsMessage;
     for (int i = 0; i < 7; ++i) {
-        buffer[1 + i] = decT2LowByte(m_send[i]);
+        buffer[dect2::kFirstPeriodByte + i] = decT2LowByte(m_send[i]);
     }
     return kLength;
 }
@@ -265,10 +268,17 @@ long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 506, 523)) {
         return 0;
     }
+    // The record's modes 1..5: the counters and encoders, the keyboard, the
+    // analog groups, the digital inputs and the status.
+    const dect2::Timing* kinds[5] = {&dect2::kPinValuesTiming, &dect2::kKeyboardTiming, &dect2::kAnalogInTiming,
+                                     &dect2::kDigitalInTiming, &dect2::kStatusTiming};
     buffer[0] = dect2::kModesMessage;
-    buffer[1] = static_cast<unsigned char>(((m_modes[0] & 3) << 6) | ((m_modes[1] & 3) << 4) |
-                                           ((m_modes[2] & 3) << 2) | (m_modes[3] & 3));
-    buffer[2] = static_cast<unsigned char>((m_flag ? 0x80 : 0) | (m_modes[4] & 3));
+    buffer[1] = 0;
+    buffer[2] = m_flag ? 0x80 : 0;
+    for (int i = 0; i < 5; ++i) {
+        buffer[kinds[i]->modeByte] =
+            static_cast<unsigned char>(buffer[kinds[i]->modeByte] | ((m_modes[i] & 3) << kinds[i]->modeShift));
+    }
     return kLength;
 }
 

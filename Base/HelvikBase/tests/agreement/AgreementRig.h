@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DecoderModuleRig.h"
+#include "ModuleTestSupport.h"
 #include "RecordingSdoDownload.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -61,6 +62,14 @@ struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
 
     fsmtest::RecordingSdoDownload download;
 };
+
+// App's frames sent to the simulated bus under the CAN id.
+inline void sendToSimulated(helviktest::ModuleBus& bus, std::uint32_t id, const std::vector<CanMail>& mails)
+{
+    for (const CanMail& mail : mails) {
+        bus.send(id, std::vector<std::uint8_t>(mail.data, mail.data + mail.length));
+    }
+}
 
 } // namespace agreementtest
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AgreementRig.h"
@@ -24,6 +25,28 @@ using namespace iotest;
 struct DecT2Pair : agreementtest::AgreementRig<VoDecT2> {
     DecT2Pair() : agreementtest::AgreementRig<VoDecT2>(161, {-59, -60}) {}
 };
+
+// DecT2 unit 0 (module 160, node 0x58) on net 0 of the simulated bus,
+// running and taking messages.
+DecoderT2& startSimulatedDecT2(helviktest::ModuleBus& bus)
+{
+    ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
+    bus.units.setUnits(UnitFamily::DecT2, -1, {0});
+    static ZelList<HwUnitNo> list;
+    list.addTail(0);
+    NetUnits units;
+    units.decoderT2s = &list;
+    Net& net = bus.install(new Net(nullptr, 0, units));
+    EXPECT_EQ("758: 05", bus.next());
+    DecoderT2& decoder = net.getDecoderT2(0);
+    bus.run({&decoder});
+    EXPECT_TRUE(helviktest::eventually([&] {
+        bus.send(0x558, {8, 0x1F});
+        return !bus.next(50).empty();
+    }));
+    bus.drain();
+    return decoder;
+}
 
 TEST(DecT2AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
 {
@@ -58,23 +81,8 @@ TEST(DecT2AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
 
 TEST(DecT2AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
 {
-    // DecT2 unit 0 (module 160, node 0x58) on net 0 of the simulated bus.
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
-    bus.units.setUnits(UnitFamily::DecT2, -1, {0});
-    static ZelList<HwUnitNo> list;
-    list.addTail(0);
-    NetUnits units;
-    units.decoderT2s = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
-    EXPECT_EQ("758: 05", bus.next());
-    DecoderT2& decoder = net.getDecoderT2(0);
-    bus.run({&decoder});
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(0x558, {8, 0x1F});
-        return !bus.next(50).empty();
-    }));
-    bus.drain();
+    DecoderT2& decoder = startSimulatedDecT2(bus);
 
     DecT2Pair pair;
     pair.digitalIn(VoDecT2DigitalIn, 54, 0);    // input 0
@@ -85,9 +93,7 @@ TEST(DecT2AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     pair.analogIn(VoDecT2AnalogIn, 50, 2);      // group 1 input 1
     VoDecT2& app = pair.make(true);
     app.init();
-    for (const CanMail& message : pair.sentMails(dect2::kMessageFunction)) {
-        bus.send(0x558, std::vector<std::uint8_t>(message.data, message.data + message.length));
-    }
+    agreementtest::sendToSimulated(bus, 0x558, pair.sentMails(dect2::kMessageFunction));
     decoder.setDigitalInput(0, 1);
     decoder.setDigitalInput(11, 1);
     decoder.setDigitalInput(16, 1);
@@ -114,6 +120,43 @@ TEST(DecT2AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     EXPECT_EQ(0x3FF, pair.io.readLong(kRawLong, 0));
     EXPECT_EQ(0x2A5, pair.io.readLong(kRawLong, 1));
     EXPECT_EQ(0x101, pair.io.readLong(kRawLong, 2));
+}
+
+TEST(DecT2AgreementTest, TheSimulatedDecoderSendsEachFrameKindAsAppsRecordSets)
+{
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
+    DecoderT2& decoder = startSimulatedDecT2(bus);
+
+    // The record's modes: counters and encoders, keyboard and analog groups
+    // never, digital inputs on SYNC, status never.
+    DecT2Pair pair;
+    DecT2InitItem record;
+    record.m_lNet = 1;
+    record.m_lModule = 161;
+    record.m_lSendMode1 = 3;
+    record.m_lSendMode2 = 3;
+    record.m_lSendMode3 = 3;
+    record.m_lSendMode4 = 2;
+    record.m_lSendMode5 = 3;
+    pair.fsm.table.addDecT2Init(record);
+    pair.digitalIn(VoDecT2DigitalIn, 54, 0);
+    pair.analogIn(VoDecT2AnalogIn, 44, 0);
+    VoDecT2& app = pair.make(true);
+    app.init();
+    agreementtest::sendToSimulated(bus, 0x558, pair.sentMails(dect2::kMessageFunction));
+    decoder.setDigitalInput(0, 1);
+    decoder.setAnalogInput(0, 0x155);
+    bus.firstNmt();
+    bus.send(0x80);
+
+    std::vector<std::string> frames;
+    DDCanFrame frame{};
+    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
+        if ((frame.id >> 7) == dect2::kInputFunction || (frame.id >> 7) == dect2::kStatusFunction) {
+            frames.push_back(helviktest::frameText(frame));
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>{"1D8: 02 01 00 00"}, frames) << "the digital inputs and nothing else";
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct DecT3Pair : agreementtest::AgreementRig<VoDecT3> {
 
 // DecT3 unit 0 (module 190, node 0x28) on net 0 of the simulated bus,
 // running and taking messages.
-DecoderT3& startSimulatedDecoder(helviktest::ModuleBus& bus)
+DecoderT3& startSimulatedDecT3(helviktest::ModuleBus& bus)
 {
     ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
     bus.units.setUnits(UnitFamily::DecT3, -1, {0});
@@ -44,14 +44,6 @@ DecoderT3& startSimulatedDecoder(helviktest::ModuleBus& bus)
     }));
     bus.drain();
     return decoder;
-}
-
-// App's initialisation messages on the simulated bus.
-void sendInitMessages(helviktest::ModuleBus& bus, const std::vector<CanMail>& messages)
-{
-    for (const CanMail& message : messages) {
-        bus.send(0x528, std::vector<std::uint8_t>(message.data, message.data + message.length));
-    }
 }
 
 TEST(DecT3AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
@@ -90,7 +82,7 @@ TEST(DecT3AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
 TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
 {
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    DecoderT3& decoder = startSimulatedDecoder(bus);
+    DecoderT3& decoder = startSimulatedDecT3(bus);
 
     DecT3Pair pair;
     pair.digitalIn(VoDecT3DigitalIn, 185, 0); // input 0
@@ -101,7 +93,7 @@ TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     pair.analogIn(VoDecT3AnalogIn, 176, 2);   // group 2 input 3
     VoDecT3& app = pair.make();
     app.init();
-    sendInitMessages(bus, pair.sentMails(dect3::kMessageFunction));
+    agreementtest::sendToSimulated(bus, 0x528, pair.sentMails(dect3::kMessageFunction));
     decoder.setDigitalInput(0, 1);
     decoder.setDigitalInput(22, 1);
     decoder.setDigitalInput(34, 1);
@@ -134,7 +126,7 @@ TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
 TEST(DecT3AgreementTest, TheSimulatedDecoderSendsEachFrameKindAsAppsRecordSets)
 {
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    DecoderT3& decoder = startSimulatedDecoder(bus);
+    DecoderT3& decoder = startSimulatedDecT3(bus);
 
     // The record's modes: keyboard never, analog groups on SYNC, digital
     // inputs never, encoders and status never.
@@ -151,7 +143,7 @@ TEST(DecT3AgreementTest, TheSimulatedDecoderSendsEachFrameKindAsAppsRecordSets)
     pair.analogIn(VoDecT3AnalogIn, 161, 0);
     VoDecT3& app = pair.make();
     app.init();
-    sendInitMessages(bus, pair.sentMails(dect3::kMessageFunction));
+    agreementtest::sendToSimulated(bus, 0x528, pair.sentMails(dect3::kMessageFunction));
     decoder.setDigitalInput(0, 1);
     decoder.setAnalogInput(0, 0x155);
     bus.firstNmt();

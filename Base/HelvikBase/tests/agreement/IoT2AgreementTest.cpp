@@ -93,9 +93,7 @@ TEST(IoT2AgreementTest, AppReadsTheInputsOfTheSimulatedModuleItConfigured)
     pair.analogIn(VoIoT2AnalogIn10Bit, 28, 3);            // group 1 channel 5
     VoIoT2& app = pair.make();
     app.init();
-    for (const CanMail& command : pair.sentMails(iot2::kMessageFunction)) {
-        bus.send(0x520, std::vector<std::uint8_t>(command.data, command.data + command.length));
-    }
+    agreementtest::sendToSimulated(bus, 0x520, pair.sentMails(iot2::kMessageFunction));
     for (int input : {0, 15, 25, 28}) {
         module.setDigitalInput(input, 1);
     }
