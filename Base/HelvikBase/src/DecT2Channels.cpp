@@ -14,17 +14,9 @@ constexpr int kDecT2ModeEncoder = 4;
 constexpr std::int32_t kDecT2TypeCode = 11;
 
 // Periods and transmission modes of a channel kind.
-bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, const dect2::Timing& timing)
+bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
 {
-    if (init.data[0] == dect2::kPeriodsMessage) {
-        transmission.setPeriod(init.data[timing.periodByte] * dect2::kPeriodUnitMs);
-        return true;
-    }
-    if (init.data[0] == dect2::kModesMessage) {
-        transmission.setMode((init.data[timing.modeByte] >> timing.modeShift) & 3);
-        return true;
-    }
-    return false;
+    return transmission.takeTiming(init, dect2::kPeriodsMessage, dect2::kModesMessage, timing, dect2::kPeriodUnitMs);
 }
 
 // The counter or encoder of the frame type; the first counter for a type

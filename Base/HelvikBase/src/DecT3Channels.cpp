@@ -10,17 +10,9 @@ const char kDecT3ChannelsSource[] = "HelvikBase/Source/DecT3Channels";
 
 constexpr std::int32_t kDecT3TypeCode = 21;
 
-bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, const dect3::Timing& timing)
+bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
 {
-    if (init.data[0] == dect3::kPeriodsMessage) {
-        transmission.setPeriod(init.data[timing.periodByte] * dect3::kPeriodUnitMs);
-        return true;
-    }
-    if (init.data[0] == dect3::kModesMessage) {
-        transmission.setMode((init.data[dect3::kModesByte] >> timing.modeShift) & 3);
-        return true;
-    }
-    return false;
+    return transmission.takeTiming(init, dect3::kPeriodsMessage, dect3::kModesMessage, timing, dect3::kPeriodUnitMs);
 }
 
 } // namespace

@@ -270,7 +270,7 @@ long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     }
     // The record's modes 1..5: the counters and encoders, the keyboard, the
     // analog groups, the digital inputs and the status.
-    const dect2::Timing* kinds[5] = {&dect2::kPinValuesTiming, &dect2::kKeyboardTiming, &dect2::kAnalogInTiming,
+    const InputTiming* kinds[5] = {&dect2::kPinValuesTiming, &dect2::kKeyboardTiming, &dect2::kAnalogInTiming,
                                      &dect2::kDigitalInTiming, &dect2::kStatusTiming};
     buffer[0] = dect2::kModesMessage;
     buffer[1] = 0;

@@ -28,6 +28,8 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
+
 namespace dect2 {
 
 constexpr int kAnalogGroups = 2;
@@ -82,18 +84,13 @@ constexpr std::uint8_t kSecondSyncMessage = 10;
 // How the periods message (kPeriodsMessage, a period a byte in units of
 // kPeriodUnitMs) and the modes message (kModesMessage, a two-bit mode a
 // frame kind) set the transmission of each kind of input frame.
-struct Timing {
-    int periodByte;
-    int modeByte;
-    int modeShift;
-};
 constexpr int kFirstPeriodByte = 1;
 constexpr std::int32_t kPeriodUnitMs = 10;
-constexpr Timing kDigitalInTiming = {1, 1, 0};
-constexpr Timing kAnalogInTiming = {2, 1, 2};
-constexpr Timing kKeyboardTiming = {3, 1, 4};
-constexpr Timing kPinValuesTiming = {4, 1, 6}; // the counters and encoders
-constexpr Timing kStatusTiming = {5, 2, 0};
+constexpr InputTiming kDigitalInTiming = {1, 1, 0};
+constexpr InputTiming kAnalogInTiming = {2, 1, 2};
+constexpr InputTiming kKeyboardTiming = {3, 1, 4};
+constexpr InputTiming kPinValuesTiming = {4, 1, 6}; // the counters and encoders
+constexpr InputTiming kStatusTiming = {5, 2, 0};
 
 // The serial ports' rates by the setting of their message.
 constexpr std::int32_t kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400};
