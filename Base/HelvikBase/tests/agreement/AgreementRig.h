@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DecoderModuleRig.h"
@@ -69,6 +70,23 @@ inline void sendToSimulated(helviktest::ModuleBus& bus, std::uint32_t id, const 
     for (const CanMail& mail : mails) {
         bus.send(id, std::vector<std::uint8_t>(mail.data, mail.data + mail.length));
     }
+}
+
+// The frames with the function codes given that the simulated bus carries
+// after the first NMT and a SYNC, as texts.
+inline std::vector<std::string> framesAfterSync(helviktest::ModuleBus& bus,
+                                                std::initializer_list<std::uint16_t> functionCodes)
+{
+    bus.firstNmt();
+    bus.send(0x80);
+    std::vector<std::string> frames;
+    DDCanFrame frame{};
+    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
+        if (std::find(functionCodes.begin(), functionCodes.end(), frame.id >> 7) != functionCodes.end()) {
+            frames.push_back(helviktest::frameText(frame));
+        }
+    }
+    return frames;
 }
 
 } // namespace agreementtest

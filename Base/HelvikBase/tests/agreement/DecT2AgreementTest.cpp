@@ -146,17 +146,9 @@ TEST(DecT2AgreementTest, TheSimulatedDecoderSendsEachFrameKindAsAppsRecordSets)
     agreementtest::sendToSimulated(bus, 0x558, pair.sentMails(dect2::kMessageFunction));
     decoder.setDigitalInput(0, 1);
     decoder.setAnalogInput(0, 0x155);
-    bus.firstNmt();
-    bus.send(0x80);
-
-    std::vector<std::string> frames;
-    DDCanFrame frame{};
-    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
-        if ((frame.id >> 7) == dect2::kInputFunction || (frame.id >> 7) == dect2::kStatusFunction) {
-            frames.push_back(helviktest::frameText(frame));
-        }
-    }
-    EXPECT_EQ(std::vector<std::string>{"1D8: 02 01 00 00"}, frames) << "the digital inputs and nothing else";
+    EXPECT_EQ(std::vector<std::string>{"1D8: 02 01 00 00"},
+              agreementtest::framesAfterSync(bus, {dect2::kInputFunction, dect2::kStatusFunction}))
+        << "the digital inputs and nothing else";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AgreementRig.h"
@@ -146,17 +147,9 @@ TEST(DecT3AgreementTest, TheSimulatedDecoderSendsEachFrameKindAsAppsRecordSets)
     agreementtest::sendToSimulated(bus, 0x528, pair.sentMails(dect3::kMessageFunction));
     decoder.setDigitalInput(0, 1);
     decoder.setAnalogInput(0, 0x155);
-    bus.firstNmt();
-    bus.send(0x80);
-
-    std::vector<int> types;
-    DDCanFrame frame{};
-    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
-        if ((frame.id >> 7) == dect3::kInputFunction) {
-            types.push_back(frame.data[0] & 0x0F);
-        }
-    }
-    EXPECT_EQ(std::vector<int>{0}, types) << "the one analog group App uses and nothing else";
+    EXPECT_EQ(std::vector<std::string>{"1A8: 00 55 00 00 00 00 00 01"},
+              agreementtest::framesAfterSync(bus, {dect3::kInputFunction, dect3::kStatusFunction}))
+        << "the one analog group App uses and nothing else";
 }
 
 } // namespace
