@@ -49,6 +49,26 @@ struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
         }
         return record;
     }
+    // After the first NMT and a SYNC on the simulated bus, hands App's
+    // module the frames with the function codes given as from its own net
+    // and module number.
+    void feedAfterSync(helviktest::ModuleBus& bus, std::initializer_list<std::uint16_t> functionCodes)
+    {
+        bus.firstNmt();
+        bus.send(0x80);
+        this->module->startCycle();
+        DDCanFrame frame{};
+        for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
+            const std::uint16_t functionCode = static_cast<std::uint16_t>(frame.id >> 7);
+            if (std::find(functionCodes.begin(), functionCodes.end(), functionCode) != functionCodes.end()) {
+                CanMail mail(CanMailHeader(static_cast<std::uint16_t>(this->net), functionCode, false,
+                                           this->moduleNumber));
+                mail.length = frame.length;
+                std::copy(frame.data, frame.data + 8, mail.data);
+                this->module->onPdo(mail);
+            }
+        }
+    }
     // The frames App sent with the function code, as mails.
     std::vector<CanMail> sentMails(std::uint16_t functionCode) const
     {

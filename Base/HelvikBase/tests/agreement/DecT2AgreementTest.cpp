@@ -101,19 +101,7 @@ TEST(DecT2AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     decoder.setAnalogInput(0, 0x3FF);
     decoder.setAnalogInput(4, 0x2A5);
     decoder.setAnalogInput(6, 0x101);
-    bus.firstNmt();
-    bus.send(0x80);
-
-    app.startCycle();
-    DDCanFrame frame{};
-    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
-        CanMail mail(CanMailHeader(1, static_cast<std::uint16_t>(frame.id >> 7), false, 161));
-        mail.length = frame.length;
-        std::copy(frame.data, frame.data + 8, mail.data);
-        if (mail.functionCode == dect2::kInputFunction) {
-            app.onPdo(mail);
-        }
-    }
+    pair.feedAfterSync(bus, {dect2::kInputFunction});
     EXPECT_TRUE(pair.io.readBool(kRawBool, 0));
     EXPECT_TRUE(pair.io.readBool(kRawBool, 1));
     EXPECT_TRUE(pair.io.readBool(kRawBool, 2));

@@ -102,19 +102,7 @@ TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     decoder.setAnalogInput(0, 0x3FF);
     decoder.setAnalogInput(5, 0x2A5);
     decoder.setAnalogInput(15, 0x101);
-    bus.firstNmt();
-    bus.send(0x80);
-
-    app.startCycle();
-    DDCanFrame frame{};
-    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
-        CanMail mail(CanMailHeader(1, static_cast<std::uint16_t>(frame.id >> 7), false, 191));
-        mail.length = frame.length;
-        std::copy(frame.data, frame.data + 8, mail.data);
-        if (mail.functionCode == dect3::kInputFunction) {
-            app.onPdo(mail);
-        }
-    }
+    pair.feedAfterSync(bus, {dect3::kInputFunction});
     EXPECT_TRUE(app.isInputComplete());
     EXPECT_TRUE(pair.io.readBool(kRawBool, 0));
     EXPECT_TRUE(pair.io.readBool(kRawBool, 1));

@@ -102,19 +102,7 @@ TEST(IoT2AgreementTest, AppReadsTheInputsOfTheSimulatedModuleItConfigured)
     module.setAnalogInput(5, 0x2A5);
     module.setAnalogInput(7, 0x101);
     module.setAnalogInput(11, 0x0F0);
-    bus.firstNmt();
-    bus.send(0x80);
-
-    app.startCycle();
-    DDCanFrame frame{};
-    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
-        CanMail mail(CanMailHeader(1, static_cast<std::uint16_t>(frame.id >> 7), false, 171));
-        mail.length = frame.length;
-        std::copy(frame.data, frame.data + 8, mail.data);
-        if (mail.functionCode == iot2::kDigitalInFunction || mail.functionCode == iot2::kAnalogInFunction) {
-            app.onPdo(mail);
-        }
-    }
+    pair.feedAfterSync(bus, {iot2::kDigitalInFunction, iot2::kAnalogInFunction});
     EXPECT_TRUE(app.isInputComplete());
     for (int element = 0; element < 4; ++element) {
         EXPECT_TRUE(pair.io.readBool(kRawBool, element)) << element;
