@@ -8,35 +8,38 @@ namespace {
 
 const char kDecT2ChannelsSource[] = "HelvikBase/Source/DecT2Channels";
 
-constexpr std::uint8_t kDecT2AnalogEnables = 0;
-constexpr std::uint8_t kDecT2PinModes = 1;
-constexpr std::uint8_t kDecT2Keyboard = 2;
-constexpr std::uint8_t kDecT2OutputModes = 3;
-constexpr std::uint8_t kDecT2FirstPort = 4;
-constexpr std::uint8_t kDecT2SecondPort = 5;
-constexpr std::uint8_t kDecT2Periods = 6;
-constexpr std::uint8_t kDecT2Modes = 7;
-constexpr std::int32_t kDecT2PeriodUnitMs = 10;
 constexpr int kDecT2ModeDigital = 1;
 constexpr int kDecT2ModeCounter = 2;
 constexpr int kDecT2ModeEncoder = 4;
 constexpr std::int32_t kDecT2TypeCode = 11;
-const std::int32_t kDecT2BaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400};
 
-// Periods (id 6) and transmission modes (id 7) of a channel kind: the
-// period byte and the two-bit mode field (byte, shift).
-bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, int periodByte, int modeByte,
-                     int modeShift)
+// Periods and transmission modes of a channel kind.
+bool takeDecT2Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
 {
-    if (init.data[0] == kDecT2Periods) {
-        transmission.setPeriod(init.data[periodByte] * kDecT2PeriodUnitMs);
-        return true;
+    return transmission.takeTiming(init, dect2::kPeriodsMessage, dect2::kModesMessage, timing, dect2::kPeriodUnitMs);
+}
+
+// The counter or encoder of the frame type; the first counter for a type
+// that none has.
+const dect2::PinValues& decT2PinValuesOf(std::int32_t type)
+{
+    for (const dect2::PinValues& values : dect2::kEncoders) {
+        if (values.type == type) {
+            return values;
+        }
     }
-    if (init.data[0] == kDecT2Modes) {
-        transmission.setMode((init.data[modeByte] >> modeShift) & 3);
-        return true;
+    for (const dect2::PinValues& values : dect2::kCounters) {
+        if (values.type == type) {
+            return values;
+        }
     }
-    return false;
+    return dect2::kCounters[0];
+}
+
+// The pin of the counter's or encoder's first value.
+std::int32_t decT2FirstPin(std::int32_t type)
+{
+    return decT2PinValuesOf(type).firstChannel - dect2::kFirstDigitalInChannel;
 }
 
 void putLittleEndian16(CanMail& frame, int at, std::int32_t value)
@@ -65,14 +68,14 @@ void DecT2PinModes::take(const CanMail& init)
 void DecT2DigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_transmission.start(net, moduleNumber);
-    m_transmission.frame().data[0] = 2;
+    m_transmission.frame().data[0] = dect2::kDigitalInType;
 }
 
 void DecT2DigitalIn::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT2PinModes) {
+    if (init.data[0] == dect2::kPinModesMessage) {
         m_pins.take(init);
-    } else if (init.data[0] == kDecT2Keyboard) {
+    } else if (init.data[0] == dect2::kKeyboardMessage) {
         for (int input = 0; input < 5; ++input) {
             m_inputsOn[input] = init.data[1] == 0 && ((init.data[2] >> input) & 1) != 0;
         }
@@ -80,7 +83,7 @@ void DecT2DigitalIn::configure(const CanMail& init)
             m_pins.modes[10] = 0;
             m_pins.modes[11] = 0;
         }
-    } else if (!takeDecT2Timing(m_transmission, init, 1, 1, 0)) {
+    } else if (!takeDecT2Timing(m_transmission, init, dect2::kDigitalInTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -131,14 +134,14 @@ void DecT2AnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int
 
 void DecT2AnalogIn::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT2AnalogEnables) {
+    if (init.data[0] == dect2::kAnalogEnablesMessage) {
         // Ten enable bits from data[1] bit 0 on, five per group.
         const std::uint32_t bits = init.data[1] | static_cast<std::uint32_t>(init.data[2]) << 8;
         for (int channel = 0; channel < kChannels; ++channel) {
             m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
             m_enabled = m_enabled || m_channelOn[channel];
         }
-    } else if (!takeDecT2Timing(m_transmission, init, 2, 1, 2)) {
+    } else if (!takeDecT2Timing(m_transmission, init, dect2::kAnalogInTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -177,7 +180,7 @@ DecT2PinValues::DecT2PinValues(std::int32_t id, std::int32_t count, std::int32_t
       m_count(count),
       m_pinOffset(pinOffset),
       m_pinMode(pinMode),
-      m_transmission(3, static_cast<std::uint16_t>(2 * count + 1))
+      m_transmission(dect2::kInputFunction, static_cast<std::uint16_t>(2 * count + 1))
 {
     m_transmission.setMode(startMode);
 }
@@ -190,12 +193,12 @@ void DecT2PinValues::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT2PinValues::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT2PinModes) {
+    if (init.data[0] == dect2::kPinModesMessage) {
         m_pins.take(init);
         for (int value = 0; value < m_count; ++value) {
             m_enabled = m_enabled || m_pins.modes[m_pinOffset + value] == m_pinMode;
         }
-    } else if (!takeDecT2Timing(m_transmission, init, 4, 1, 6)) {
+    } else if (!takeDecT2Timing(m_transmission, init, dect2::kPinValuesTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -223,13 +226,13 @@ void DecT2PinValues::setValue(std::int32_t index, std::int32_t value)
 }
 
 DecT2Counter::DecT2Counter(std::int32_t id)
-    : DecT2PinValues(id, id == 6 ? 2 : 3, id == 4 ? 0 : (id == 5 ? 3 : 10), kDecT2ModeCounter,
-                     InputTransmission::kOnSync)
+    : DecT2PinValues(id, decT2PinValuesOf(id).values, decT2FirstPin(id), kDecT2ModeCounter, InputTransmission::kOnSync)
 {
 }
 
 DecT2Encoder::DecT2Encoder(std::int32_t id)
-    : DecT2PinValues(id, id == 7 ? 1 : 3, id == 7 ? 10 : 0, kDecT2ModeEncoder, InputTransmission::kOnRequest)
+    : DecT2PinValues(id, decT2PinValuesOf(id).values, decT2FirstPin(id), kDecT2ModeEncoder,
+                     InputTransmission::kOnRequest)
 {
 }
 
@@ -240,7 +243,7 @@ void DecT2Keyboard::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT2Keyboard::configure(const CanMail& init)
 {
-    if (init.data[0] == kDecT2Keyboard) {
+    if (init.data[0] == dect2::kKeyboardMessage) {
         const std::uint8_t setting = init.data[1];
         if (setting == 0) {
             m_enabled = false;
@@ -252,7 +255,7 @@ void DecT2Keyboard::configure(const CanMail& init)
             }
         }
     } else {
-        takeDecT2Timing(m_transmission, init, 3, 1, 4);
+        takeDecT2Timing(m_transmission, init, dect2::kKeyboardTiming);
     }
     m_transmission.restartIfCyclic();
 }
@@ -291,7 +294,7 @@ void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT2Status::configure(const CanMail& init)
 {
-    if (!takeDecT2Timing(m_transmission, init, 5, 2, 0)) {
+    if (!takeDecT2Timing(m_transmission, init, dect2::kStatusTiming)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -314,17 +317,17 @@ void DecT2SCom::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t
 {
     m_port = port;
     m_connector = connector;
-    m_frame = CanMail(CanMailHeader(net, 7, false, moduleNumber));
+    m_frame = CanMail(CanMailHeader(net, dect2::kSerialInFunction, false, moduleNumber));
     m_frame.length = 8;
 }
 
 void DecT2SCom::configurePort(const CanMail& init)
 {
-    if (init.data[0] != (m_port == 0 ? kDecT2FirstPort : kDecT2SecondPort)) {
+    if (init.data[0] != dect2::kFirstPortMessage + m_port) {
         return;
     }
-    if (init.data[1] < sizeof kDecT2BaudRates / sizeof kDecT2BaudRates[0]) {
-        m_baudRate = kDecT2BaudRates[init.data[1]];
+    if (init.data[1] < sizeof dect2::kBaudRates / sizeof dect2::kBaudRates[0]) {
+        m_baudRate = dect2::kBaudRates[init.data[1]];
     }
     if (init.data[2] <= 1) {
         m_stopBits = init.data[2] + 1;
@@ -374,7 +377,7 @@ void DecT2SCom::sendBytes(const std::uint8_t* bytes, std::uint8_t count)
 
 void DecT2Out::configure(const CanMail& init)
 {
-    if (init.data[0] != kDecT2OutputModes) {
+    if (init.data[0] != dect2::kOutputModesMessage) {
         return;
     }
     for (int output = 0; output < kAnalogOutputs; ++output) {
@@ -385,15 +388,17 @@ void DecT2Out::configure(const CanMail& init)
 
 void DecT2Out::receive(const CanMail& frame)
 {
-    if (frame.data[0] == 0) {
-        const int special[kAnalogOutputs] = {23, 24, 30};
+    if (frame.data[0] == dect2::kDigitalOutType) {
         for (int output = 0; output < kOutputs; ++output) {
             m_outputs[output] = ((frame.data[1 + output / 8] >> (output % 8)) & 1) != 0;
+            // An output on an analog output's pin is on only in digital mode.
+            for (int at = 0; at < kAnalogOutputs; ++at) {
+                if (dect2::digitalOutputChannel(output) == dect2::kAnalogOutChannels[at]) {
+                    m_outputs[output] = m_outputs[output] && m_modes[at] == 1;
+                }
+            }
         }
-        for (int at = 0; at < kAnalogOutputs; ++at) {
-            m_outputs[special[at]] = m_outputs[special[at]] && m_modes[at] == 1;
-        }
-    } else if (frame.data[0] == 1) {
+    } else if (frame.data[0] == dect2::kAnalogOutType) {
         for (int output = 0; output < kAnalogOutputs; ++output) {
             m_analog[output] = frame.data[1 + 2 * output] | frame.data[2 + 2 * output] << 8;
         }

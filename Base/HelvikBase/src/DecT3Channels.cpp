@@ -8,20 +8,11 @@ namespace {
 
 const char kDecT3ChannelsSource[] = "HelvikBase/Source/DecT3Channels";
 
-constexpr std::int32_t kDecT3PeriodUnitMs = 10;
 constexpr std::int32_t kDecT3TypeCode = 21;
 
-bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, int periodByte, int modeShift)
+bool takeDecT3Timing(InputTransmission& transmission, const CanMail& init, const InputTiming& timing)
 {
-    if (init.data[0] == dect3::kPeriodsMessage) {
-        transmission.setPeriod(init.data[periodByte] * kDecT3PeriodUnitMs);
-        return true;
-    }
-    if (init.data[0] == dect3::kModesMessage) {
-        transmission.setMode((init.data[1] >> modeShift) & 3);
-        return true;
-    }
-    return false;
+    return transmission.takeTiming(init, dect3::kPeriodsMessage, dect3::kModesMessage, timing, dect3::kPeriodUnitMs);
 }
 
 } // namespace
@@ -43,7 +34,7 @@ void DecT3DigitalIn::configure(const CanMail& init)
             const int field = input - dect3::kFirstSharedDigitalInput;
             m_modes[input] = bitField(init.data, dect3::kFirstBit + 2 * field, 2);
         }
-    } else if (!takeDecT3Timing(m_transmission, init, 1, 0)) {
+    } else if (!takeDecT3Timing(m_transmission, init, dect3::kDigitalInTiming)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -94,7 +85,7 @@ void DecT3AnalogIn::configure(const CanMail& init)
             m_channelOn[channel] = ((bits >> (kChannels * m_group + channel)) & 1u) != 0;
             m_enabled = m_enabled || m_channelOn[channel];
         }
-    } else if (!takeDecT3Timing(m_transmission, init, 2, 2)) {
+    } else if (!takeDecT3Timing(m_transmission, init, dect3::kAnalogInTiming)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -134,7 +125,7 @@ void DecT3Encoder::configure(const CanMail& init)
 {
     if (init.data[0] == dect3::kFirstModesMessage) {
         m_enabled = m_enabled || (init.data[6] & 0x0F) == 0x0A;
-    } else if (!takeDecT3Timing(m_transmission, init, 4, 6)) {
+    } else if (!takeDecT3Timing(m_transmission, init, dect3::kEncoderTiming)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
         return;
     }
@@ -178,7 +169,7 @@ void DecT3Keyboard::configure(const CanMail& init)
             }
         }
     } else {
-        takeDecT3Timing(m_transmission, init, 3, 4);
+        takeDecT3Timing(m_transmission, init, dect3::kKeyboardTiming);
     }
     m_transmission.restartIfCyclic();
 }
@@ -220,7 +211,7 @@ void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void DecT3Status::configure(const CanMail& init)
 {
-    if (!takeDecT3Timing(m_transmission, init, 5, 6)) {
+    if (!takeDecT3Timing(m_transmission, init, dect3::kStatusTiming)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
         return;
     }

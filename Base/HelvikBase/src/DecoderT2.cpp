@@ -83,9 +83,9 @@ void DecoderT2::handle(const CanMail& mail)
     switch (mail.functionCode) {
     case 0:
         if (takeFirstNmt()) {
-            registerFunction(4);
+            registerFunction(dect2::kOutputFunction);
             registerFunction(6);
-            registerFunction(8);
+            registerFunction(dect2::kSerialOutFunction);
         }
         break;
     case 1:
@@ -106,15 +106,15 @@ void DecoderT2::handle(const CanMail& mail)
         }
         syncHandled();
         break;
-    case 4:
+    case dect2::kOutputFunction:
         m_outputWatch.startWithTimeout(kOutputWatchdogMs, true);
         m_out.receive(mail);
         publishOutputs();
         break;
-    case 8:
+    case dect2::kSerialOutFunction:
         receiveSerial(mail);
         break;
-    case 10:
+    case dect2::kMessageFunction:
         handleInit(mail);
         break;
     default:
@@ -163,7 +163,7 @@ void DecoderT2::handleInit(const CanMail& init)
             encoder.configure(init);
         }
         m_status.configure(init);
-        if (init.data[0] == 6) {
+        if (init.data[0] == dect2::kPeriodsMessage) {
             m_heartbeat.applyPeriod(init.data[6]);
         }
         m_keyboard.configure(init);
@@ -234,16 +234,14 @@ void DecoderT2::publishOutputs()
     Outputs& outputs = own->getOutputs();
     const std::int32_t module = getModuleNumber();
     for (int output = 0; output < DecT2Out::kOutputs; ++output) {
-        const std::int32_t code = output <= 24 ? 67 + output : (output <= 29 ? 97 + output - 25 : 66);
-        setDecT2Digital(outputs, module, code, m_out.digital(output));
+        setDecT2Digital(outputs, module, dect2::digitalOutputChannel(output), m_out.digital(output));
     }
     if (!m_out.isConfigured()) {
         return;
     }
-    const std::int32_t analogCodes[DecT2Out::kAnalogOutputs] = {90, 91, 66};
     for (int output = 0; output < DecT2Out::kAnalogOutputs; ++output) {
         SimulatedAoutItem* item = nullptr;
-        if (outputs.findAnalogOutputAt(module, analogCodes[output], item)) {
+        if (outputs.findAnalogOutputAt(module, dect2::kAnalogOutChannels[output], item)) {
             item->setValue(m_out.analogValue(output));
         }
     }

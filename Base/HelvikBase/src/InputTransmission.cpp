@@ -43,3 +43,17 @@ void InputTransmission::restartIfCyclic()
         m_watch.start(true);
     }
 }
+
+bool InputTransmission::takeTiming(const CanMail& init, std::uint8_t periodsMessage, std::uint8_t modesMessage,
+                                   const InputTiming& timing, std::int32_t unitMs)
+{
+    if (init.data[0] == periodsMessage) {
+        m_periodMs = init.data[timing.periodByte] * unitMs;
+        return true;
+    }
+    if (init.data[0] == modesMessage) {
+        m_mode = (init.data[timing.modeByte] >> timing.modeShift) & 3;
+        return true;
+    }
+    return false;
+}

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "HelvikBase/Net.h"
@@ -16,10 +17,6 @@ constexpr std::int32_t kIoT2PostLine = 146;
 
 constexpr std::uint16_t kIoT2Nmt = 0;
 constexpr std::uint16_t kIoT2Sync = 1;
-constexpr std::uint16_t kIoT2Output1 = 4;
-constexpr std::uint16_t kIoT2Output2 = 6;
-constexpr std::uint16_t kIoT2Replies = 9;
-constexpr std::uint16_t kIoT2Commands = 10;
 constexpr std::uint32_t kIoT2SyncPauseMs = 10;
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
 const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 48, 50, 50};
@@ -57,7 +54,7 @@ void IoT2::start(std::uint16_t net, std::int32_t unitIndex)
     m_analog[1].start(net, module, 1);
     m_digital.start(net, module);
     m_encoder.start(net, module);
-    m_moduleStatus = CanMail(CanMailHeader(net, kIoT2Replies, false, module));
+    m_moduleStatus = CanMail(CanMailHeader(net, iot2::kStatusFunction, false, module));
     m_moduleStatus.length = kReplyLength;
     for (int at = 0; at < kReplyLength; ++at) {
         m_moduleStatus.data[at] = kIoT2ModuleStatusStart[at];
@@ -69,8 +66,8 @@ void IoT2::handle(const CanMail& mail)
     switch (mail.functionCode) {
     case kIoT2Nmt:
         if (takeFirstNmt()) {
-            registerFunction(kIoT2Output1);
-            registerFunction(kIoT2Output2);
+            registerFunction(iot2::kOutput1Function);
+            registerFunction(iot2::kOutput2Function);
         }
         break;
     case kIoT2Sync:
@@ -78,17 +75,17 @@ void IoT2::handle(const CanMail& mail)
             onSync();
         }
         break;
-    case kIoT2Output1:
+    case iot2::kOutput1Function:
         m_watchdog1.startWithTimeout(kOutputWatchdogMs, true);
         m_out1.takeFrame(mail);
         writeOutputs1();
         break;
-    case kIoT2Output2:
+    case iot2::kOutput2Function:
         m_watchdog2.startWithTimeout(kOutputWatchdogMs, true);
         m_out2.takeFrame(mail);
         writeOutputs2();
         break;
-    case kIoT2Commands:
+    case iot2::kMessageFunction:
         handleCommand(mail);
         break;
     default:

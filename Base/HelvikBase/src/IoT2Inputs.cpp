@@ -1,5 +1,6 @@
 #include "HelvikBase/IoT2Inputs.h"
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "FbdRaise.h"
 #include "HelvikBase/PinPairModes.h"
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
@@ -9,11 +10,6 @@ namespace {
 
 const char kIoT2InputsSource[] = "HelvikBase/Source/IoT2Inputs";
 
-constexpr std::uint8_t kIoT2ChannelsCommand = 0;
-constexpr std::uint8_t kIoT2Outputs1Command = 1;
-constexpr std::uint8_t kIoT2Outputs2Command = 2;
-constexpr std::uint8_t kIoT2TimingCommand = 3;
-constexpr std::uint8_t kIoT2EncoderCommand = 8;
 constexpr std::int32_t kIoT2PeriodUnitMs = 10;
 
 // Sets the modes of the pins from the byte's pin pairs.
@@ -24,18 +20,7 @@ void setPinModes(std::int32_t* modes, std::uint8_t byte, int pins)
     }
 }
 
-// Channel enable bits of command 0: byte and bit of each channel.
-struct IoT2EnableBit {
-    int byte;
-    int bit;
-};
-const IoT2EnableBit kIoT2EnableBits[2][IoT2AnalogIn::kChannels] = {
-    {{1, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}},
-    {{1, 1}, {1, 7}, {2, 0}, {2, 1}, {2, 2}, {2, 3}},
-};
-
-// The FBD inputs of the analog channels of each group.
-const std::int32_t kIoT2AnalogFbdInputs[2][IoT2AnalogIn::kChannels] = {{0, 2, 3, 4, 5, 6}, {1, 7, 8, 9, 10, 11}};
+// Analog input a (in the order of the analog pairs) is FBD input a.
 constexpr std::int32_t kIoT2FirstCounterInput = 12;
 constexpr std::int32_t kIoT2FirstDigitalInput = 14;
 
@@ -49,7 +34,7 @@ void raiseIoT2Input(zel::events::IEventDispatcher* dispatcher, const CanMail& fr
 } // namespace
 
 IoT2DigitalIn1::IoT2DigitalIn1(zel::events::IEventDispatcher* dispatcher)
-    : m_values(), m_modes(), m_reported(false), m_dispatcher(dispatcher), m_transmission(3, 5)
+    : m_values(), m_modes(), m_reported(false), m_dispatcher(dispatcher), m_transmission(iot2::kDigitalInFunction, iot2::kDigitalInLength)
 {
 }
 
@@ -71,21 +56,21 @@ void IoT2DigitalIn1::setValue(std::int32_t channel, std::int32_t value)
 void IoT2DigitalIn1::configure(const CanMail& command)
 {
     switch (command.data[0]) {
-    case kIoT2Outputs1Command:
+    case iot2::kOutputs1Command:
         setPinModes(&m_modes[0], command.data[1], 4);
         setPinModes(&m_modes[4], command.data[2], 4);
         break;
-    case kIoT2Outputs2Command:
+    case iot2::kOutputs2Command:
         setPinModes(&m_modes[8], command.data[1], 4);
         setPinModes(&m_modes[12], command.data[2], 4);
         break;
-    case kIoT2ChannelsCommand:
+    case iot2::kChannelsCommand:
         setPinModes(&m_modes[16], command.data[4], 4);
         setPinModes(&m_modes[20], command.data[5], 4);
         setPinModes(&m_modes[24], command.data[6], 2);
         setPinModes(&m_modes[26], command.data[3], 4);
         break;
-    case kIoT2TimingCommand:
+    case iot2::kTimingCommand:
         m_transmission.setPeriod(command.data[1] * kIoT2PeriodUnitMs);
         m_transmission.setMode(command.data[6] & 3);
         break;
@@ -125,7 +110,7 @@ IoT2AnalogIn::IoT2AnalogIn(zel::events::IEventDispatcher* dispatcher)
       m_anyEnabled(false),
       m_channelsConfigured(false),
       m_timingConfigured(false),
-      m_transmission(5, 8)
+      m_transmission(iot2::kAnalogInFunction, iot2::kAnalogInLength)
 {
 }
 
@@ -142,19 +127,18 @@ void IoT2AnalogIn::setValue(std::int32_t channel, std::int32_t value)
         return;
     }
     m_values[channel] = value;
-    raiseIoT2Input(m_dispatcher, m_transmission.frame(), kIoT2AnalogFbdInputs[m_group == 1 ? 1 : 0][channel], value);
+    raiseIoT2Input(m_dispatcher, m_transmission.frame(), iot2::kGroupInputs[m_group == 1 ? 1 : 0][channel], value);
 }
 
 void IoT2AnalogIn::configure(const CanMail& command)
 {
-    if (command.data[0] == kIoT2ChannelsCommand) {
+    if (command.data[0] == iot2::kChannelsCommand) {
         for (int channel = 0; channel < kChannels; ++channel) {
-            const IoT2EnableBit& bit = kIoT2EnableBits[m_group == 1 ? 1 : 0][channel];
-            m_enabled[channel] = ((command.data[bit.byte] >> bit.bit) & 1) != 0;
+            m_enabled[channel] = iot2::analogEnabled(command.data, iot2::kGroupInputs[m_group == 1 ? 1 : 0][channel]);
             m_anyEnabled = m_anyEnabled || m_enabled[channel];
         }
         m_channelsConfigured = true;
-    } else if (command.data[0] == kIoT2TimingCommand) {
+    } else if (command.data[0] == iot2::kTimingCommand) {
         m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
         m_transmission.setMode((command.data[6] >> 2) & 3);
         m_timingConfigured = true;
@@ -192,7 +176,7 @@ void IoT2AnalogIn::sendOnTrigger(std::int32_t trigger)
 }
 
 IoT2Encoder::IoT2Encoder(zel::events::IEventDispatcher* dispatcher)
-    : m_setting(2), m_values(), m_modes(), m_dispatcher(dispatcher), m_transmission(3, 7)
+    : m_setting(2), m_values(), m_modes(), m_dispatcher(dispatcher), m_transmission(iot2::kDigitalInFunction, iot2::kEncoderLength)
 {
 }
 
@@ -216,15 +200,15 @@ void IoT2Encoder::setValue(std::int32_t channel, std::int32_t value)
 void IoT2Encoder::configure(const CanMail& command)
 {
     switch (command.data[0]) {
-    case kIoT2ChannelsCommand:
+    case iot2::kChannelsCommand:
         m_modes[0] = command.data[3] & 3;
         m_modes[1] = (command.data[3] >> 4) & 3;
         break;
-    case kIoT2TimingCommand:
+    case iot2::kTimingCommand:
         m_transmission.setPeriod(command.data[2] * kIoT2PeriodUnitMs);
         m_transmission.setMode((command.data[6] >> 2) & 3);
         break;
-    case kIoT2EncoderCommand:
+    case iot2::kEncoderCommand:
         m_setting = command.data[1];
         break;
     default:
@@ -253,7 +237,7 @@ void IoT2Encoder::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-IoT2Status::IoT2Status() : m_transmission(9, kLength) {}
+IoT2Status::IoT2Status() : m_transmission(iot2::kStatusFunction, kLength) {}
 
 void IoT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
@@ -262,7 +246,7 @@ void IoT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
 
 void IoT2Status::configure(const CanMail& command)
 {
-    if (command.data[0] != kIoT2TimingCommand) {
+    if (command.data[0] != iot2::kTimingCommand) {
         DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
         return;
     }

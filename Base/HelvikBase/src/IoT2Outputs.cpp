@@ -1,28 +1,12 @@
 #include "HelvikBase/IoT2Outputs.h"
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/Outputs.h"
 #include "FbdRaise.h"
 #include "HelvikBase/PinPairModes.h"
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 
 namespace {
-
-struct IoT2OutputCodes {
-    std::int32_t pinA;
-    std::int32_t pinB;
-    std::int32_t pwm;
-};
-
-const IoT2OutputCodes kIoT2OutputCodes[8] = {
-    {108, 109, 128}, {110, 111, 0}, {112, 113, 129}, {114, 115, 1},
-    {118, 119, 3},   {8, 9, 130},   {120, 121, 4},   {10, 11, 131},
-};
-const std::int32_t kIoT2PairCodesDE[IoT2Out2::kPairsDE][2] = {{106, 107}, {6, 7}, {116, 117}, {122, 123}, {124, 125}};
-const std::int32_t kIoT2PairCodesFG[IoT2Out2::kPairsFG][2] = {{21, 22}, {29, 30}};
-
-constexpr std::uint8_t kIoT2PairsCommand = 0;
-constexpr std::uint8_t kIoT2FirstOutputsCommand = 1;
-constexpr std::uint8_t kIoT2SecondOutputsCommand = 2;
 
 // Modes A and B of an output from the low (nibble 0) or high nibble.
 void setOutputModes(IoT2PwmOutput& output, std::uint8_t byte, int nibble)
@@ -93,7 +77,7 @@ void IoT2PwmOutput::takePins(std::uint8_t byte, int firstBit)
 
 void IoT2PwmOutput::write(Outputs& outputs, std::int32_t moduleNumber, std::int32_t index) const
 {
-    const IoT2OutputCodes& codes = kIoT2OutputCodes[index];
+    const iot2::OutputChannels& codes = iot2::kPwmOutputs[index];
     SimulatedDigOutItem* digital = nullptr;
     if (modeB == kPinDigitalOut && outputs.findDigitalOutputAt(moduleNumber, codes.pinB, digital)) {
         digital->setValue(pinB != 0);
@@ -107,7 +91,7 @@ void IoT2PwmOutput::write(Outputs& outputs, std::int32_t moduleNumber, std::int3
     }
     const std::int32_t scaled = divideByTen ? value / 10 : value * 2;
     SimulatedAoutItem* analog = nullptr;
-    if (outputs.findAnalogOutputAt(moduleNumber, codes.pwm, analog)) {
+    if (outputs.findAnalogOutputAt(moduleNumber, codes.both, analog)) {
         const std::int32_t magnitude = fbd ? value : scaled;
         analog->setValue(reverse ? -magnitude : magnitude);
     } else if (outputs.findAnalogOutputAt(moduleNumber, codes.pinA, analog) ||
@@ -118,7 +102,7 @@ void IoT2PwmOutput::write(Outputs& outputs, std::int32_t moduleNumber, std::int3
 
 void IoT2Out1::configure(const CanMail& command)
 {
-    if (command.data[0] == kIoT2FirstOutputsCommand) {
+    if (command.data[0] == iot2::kOutputs1Command) {
         for (int output = 0; output < 4; ++output) {
             setOutputModes(m_outputs[output], command.data[1 + output / 2], output % 2);
         }
@@ -132,7 +116,7 @@ void IoT2Out1::configure(const CanMail& command)
                 handToProgram(m_outputs[output], m_dispatcher, command, output);
             }
         }
-    } else if (command.data[0] == kIoT2SecondOutputsCommand) {
+    } else if (command.data[0] == iot2::kOutputs2Command) {
         setOutputModes(m_outputs[4], command.data[1], 0);
         if ((command.data[3] & 1) != 0) {
             m_outputs[4].divideByTen = true;
@@ -184,7 +168,7 @@ void IoT2Out1::write(Outputs& outputs, std::int32_t moduleNumber) const
 
 void IoT2Out2::configure(const CanMail& command)
 {
-    if (command.data[0] == kIoT2SecondOutputsCommand) {
+    if (command.data[0] == iot2::kOutputs2Command) {
         setOutputModes(m_outputs[0], command.data[1], 1);
         setOutputModes(m_outputs[1], command.data[2], 0);
         setOutputModes(m_outputs[2], command.data[2], 1);
@@ -198,7 +182,7 @@ void IoT2Out2::configure(const CanMail& command)
                 handToProgram(m_outputs[output], m_dispatcher, command, kFirstOutput + output);
             }
         }
-    } else if (command.data[0] == kIoT2PairsCommand) {
+    } else if (command.data[0] == iot2::kChannelsCommand) {
         setPairModes(m_fg[0], command.data[3], 0);
         setPairModes(m_fg[1], command.data[3], 1);
         setPairModes(m_de[0], command.data[4], 0);
@@ -256,9 +240,9 @@ void IoT2Out2::write(Outputs& outputs, std::int32_t moduleNumber) const
         m_outputs[output].write(outputs, moduleNumber, kFirstOutput + output);
     }
     for (int pair = 0; pair < kPairsDE; ++pair) {
-        writePair(outputs, moduleNumber, m_de[pair], kIoT2PairCodesDE[pair]);
+        writePair(outputs, moduleNumber, m_de[pair], iot2::kDioPairs[pair]);
     }
     for (int pair = 0; pair < kPairsFG; ++pair) {
-        writePair(outputs, moduleNumber, m_fg[pair], kIoT2PairCodesFG[pair]);
+        writePair(outputs, moduleNumber, m_fg[pair], iot2::kLowSidePairs[pair]);
     }
 }

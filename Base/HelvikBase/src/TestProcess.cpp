@@ -1,6 +1,8 @@
 #include "HelvikBase/TestProcess.h"
 
 #include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/DecT2Layout.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "Base/iomodules/PwmIoLayout.h"
@@ -31,9 +33,6 @@ constexpr std::int32_t kKindDWord = 6;
 constexpr std::int32_t kKindDouble = 7;
 constexpr std::int32_t kNoId = -1;
 
-const std::int32_t kIoT2AnalogCodes[] = {23, 102, 103, 104, 105, 25, 24, 26, 126, 127, 27, 28};
-const std::int32_t kIoT2DigitalCodes[] = {108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
-                                          11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
 
 
 
@@ -268,13 +267,13 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
     const HwUnitNo unit = item.getUnitNo();
     const std::int32_t value = item.getValue();
     if (ioType == VoIoT2AnalogIn10Bit || ioType == VoIoT2AnalogIn12Bit) {
-        const std::int32_t position = positionIn(kIoT2AnalogCodes, code);
+        const std::int32_t position = iot2::groupPositionOf(code);
         if (position >= 0) {
             net.getIoT2(unit).setAnalogInput(position, value);
         }
     } else if (ioType == VoIoT2Encoder) {
-        if (code == 19 || code == 18) {
-            net.getIoT2(unit).setEncoder(code == 19 ? 0 : 1, value);
+        if (code == iot2::kEncoderChannels[0] || code == iot2::kEncoderChannels[1]) {
+            net.getIoT2(unit).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
         } else {
             DebugInfo::reportAssertValue(kTestProcessSource, kTestProcessEncoderLine, code);
         }
@@ -307,9 +306,10 @@ void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
     } else if (inRange(code, resolver::kFirstAnalogChannel,
                        resolver::kFirstAnalogChannel + resolver::kAnalogInputs - 1)) {
         net.getResolver(unit).setResolverInput(channel, value);
-    } else if (inRange(code, 44, 53)) {
+    } else if (inRange(code, dect2::kFirstAnalogChannel,
+                       dect2::kFirstAnalogChannel + dect2::kAnalogGroups * dect2::kGroupInputs - 1)) {
         net.getDecoderT2(unit).setAnalogInput(channel, value);
-    } else if (inRange(code, 54, 64)) {
+    } else if (inRange(code, dect2::kFirstDigitalInChannel, dect2::kCounters[2].firstChannel)) {
         if (ioType == VoDecT2Encoder) {
             net.getDecoderT2(unit).setEncoder(channel, value);
         } else if (ioType == VoDecT2CounterIn) {
@@ -336,7 +336,7 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
     const std::int32_t code = item.getConnectorCode();
     const HwUnitNo unit = item.getUnitNo();
     if (ioType == VoIoT2DigitalInLowSideSensor || ioType == VoIoT2DigitalIn) {
-        const std::int32_t position = positionIn(kIoT2DigitalCodes, code);
+        const std::int32_t position = iot2::digitalInputOf(code);
         if (position >= 0) {
             net.getIoT2(unit).setDigitalInput(position, value ? 1 : 0);
         }
@@ -366,7 +366,8 @@ void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
                 net.getMmiIo(unit).setDigitalInput(input, value ? 1 : 0);
             }
         }
-    } else if (inRange(code, 54, 65) || inRange(code, 92, 96)) {
+    } else if (inRange(code, dect2::digitalInputChannel(0), dect2::digitalInputChannel(dect2::kPins - 1)) ||
+               inRange(code, dect2::digitalInputChannel(dect2::kPins), dect2::digitalInputChannel(dect2::kDigitalInputs - 1))) {
         net.getDecoderT2(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
     } else if (inRange(code, 173, 207)) {
         net.getDecoderT3(unit).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);

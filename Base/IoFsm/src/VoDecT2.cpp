@@ -1,16 +1,11 @@
 #include "IoFsm/VoDecT2.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
-
-constexpr std::uint16_t kDecT2InputPdo = 3;
-constexpr std::uint16_t kDecT2OutputPdo = 4;
-constexpr std::uint16_t kDecT2SerialPdo = 7;
-constexpr std::uint16_t kDecT2StatusPdo = 9;
-constexpr std::uint16_t kDecT2MessagePdo = 10;
 
 ProcessIdent decT2OwnerIdent(IIoModuleOwner* process)
 {
@@ -24,13 +19,13 @@ VoDecT2::VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
     : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_group1Received(false),
       m_group2Received(false), m_counterReceived{false, false, false}, m_diginReceived(false), m_doutWritten(false),
       m_pwmWritten(false), m_encoderReceived{false, false},
-      m_ain1(net, moduleNumber, 44, 0, table, decT2OwnerIdent(process), database),
-      m_ain2(net, moduleNumber, 49, 1, table, decT2OwnerIdent(process), database),
-      m_counter1(net, moduleNumber, 54, 3, 4, table, decT2OwnerIdent(process), database),
-      m_counter2(net, moduleNumber, 57, 3, 5, table, decT2OwnerIdent(process), database),
-      m_counter3(net, moduleNumber, 64, 2, 6, table, decT2OwnerIdent(process), database),
-      m_encoder1(net, moduleNumber, 64, 1, 7, table, decT2OwnerIdent(process), database),
-      m_encoder2(net, moduleNumber, 54, 3, 8, table, decT2OwnerIdent(process), database),
+      m_ain1(net, moduleNumber, dect2::kFirstAnalogChannel, 0, table, decT2OwnerIdent(process), database),
+      m_ain2(net, moduleNumber, dect2::kFirstAnalogChannel + dect2::kGroupInputs, 1, table, decT2OwnerIdent(process), database),
+      m_counter1(net, moduleNumber, dect2::kCounters[0].firstChannel, dect2::kCounters[0].values, dect2::kCounters[0].type, table, decT2OwnerIdent(process), database),
+      m_counter2(net, moduleNumber, dect2::kCounters[1].firstChannel, dect2::kCounters[1].values, dect2::kCounters[1].type, table, decT2OwnerIdent(process), database),
+      m_counter3(net, moduleNumber, dect2::kCounters[2].firstChannel, dect2::kCounters[2].values, dect2::kCounters[2].type, table, decT2OwnerIdent(process), database),
+      m_encoder1(net, moduleNumber, dect2::kEncoders[0].firstChannel, dect2::kEncoders[0].values, dect2::kEncoders[0].type, table, decT2OwnerIdent(process), database),
+      m_encoder2(net, moduleNumber, dect2::kEncoders[1].firstChannel, dect2::kEncoders[1].values, dect2::kEncoders[1].type, table, decT2OwnerIdent(process), database),
       m_digin(net, moduleNumber, table, decT2OwnerIdent(process), database),
       m_dout(net, moduleNumber, master, table, decT2OwnerIdent(process), database),
       m_initAin(net, moduleNumber, master, table), m_initDin(net, moduleNumber, master, table),
@@ -38,13 +33,14 @@ VoDecT2::VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
       m_initSend(net, moduleNumber, table), m_initSend2(net, moduleNumber, table),
       m_initSync(net, moduleNumber, table), m_initSync2(net, moduleNumber, table),
       m_pwm(net, moduleNumber, master, table, decT2OwnerIdent(process), database),
-      m_status(net, moduleNumber, database), m_scom0(process, net, moduleNumber, 43, table),
-      m_scom1(process, net, moduleNumber, 42, table), m_initSCom0(net, moduleNumber, 43, table),
-      m_initSCom1(net, moduleNumber, 42, table)
+      m_status(net, moduleNumber, database), m_scom0(process, net, moduleNumber, dect2::kSerialChannels[0], table),
+      m_scom1(process, net, moduleNumber, dect2::kSerialChannels[1], table),
+      m_initSCom0(net, moduleNumber, dect2::kSerialChannels[0], table),
+      m_initSCom1(net, moduleNumber, dect2::kSerialChannels[1], table)
 {
-    connect(kDecT2InputPdo, false);
-    connect(kDecT2SerialPdo, true);
-    connect(kDecT2StatusPdo, true);
+    connect(dect2::kInputFunction, false);
+    connect(dect2::kSerialInFunction, true);
+    connect(dect2::kStatusFunction, true);
     m_ain1.setOwner(this);
     m_ain2.setOwner(this);
 }
@@ -67,18 +63,18 @@ void VoDecT2::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
 
 void VoDecT2::init()
 {
-    sendPart(m_initAin, kDecT2MessagePdo, 3);
-    sendPart(m_initDin, kDecT2MessagePdo, 7);
-    sendPart(m_initKeyb, kDecT2MessagePdo, 3);
-    sendPart(m_initDout, kDecT2MessagePdo, 8);
-    sendPart(m_initSend, kDecT2MessagePdo, 8);
-    sendPart(m_initSend2, kDecT2MessagePdo, 3);
-    sendPart(m_initSync, kDecT2MessagePdo, 7);
-    sendPart(m_initSync2, kDecT2MessagePdo, 7);
+    sendPart(m_initAin, dect2::kMessageFunction, 3);
+    sendPart(m_initDin, dect2::kMessageFunction, 7);
+    sendPart(m_initKeyb, dect2::kMessageFunction, 3);
+    sendPart(m_initDout, dect2::kMessageFunction, 8);
+    sendPart(m_initSend, dect2::kMessageFunction, 8);
+    sendPart(m_initSend2, dect2::kMessageFunction, 3);
+    sendPart(m_initSync, dect2::kMessageFunction, 7);
+    sendPart(m_initSync2, dect2::kMessageFunction, 7);
     for (PDOBase* settings : {static_cast<PDOBase*>(&m_initSCom0), static_cast<PDOBase*>(&m_initSCom1)}) {
         const long length = settings->serialize(m_transmitMail.data, 8, true);
         if (length != 0) {
-            m_transmitMail.functionCode = kDecT2MessagePdo;
+            m_transmitMail.functionCode = dect2::kMessageFunction;
             m_transmitMail.length = static_cast<std::uint16_t>(length);
             sendCanMail(m_transmitMail);
         }
@@ -181,13 +177,13 @@ void VoDecT2::onInputPdo(CanMail& mail)
 void VoDecT2::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
-    case kDecT2InputPdo:
+    case dect2::kInputFunction:
         onInputPdo(mail);
         break;
-    case kDecT2StatusPdo:
+    case dect2::kStatusFunction:
         m_status.serialize(mail.data, mail.length, false);
         break;
-    case kDecT2SerialPdo: {
+    case dect2::kSerialInFunction: {
         // The port is in the low nibble of byte 0; other ports are ignored.
         const int port = mail.length > 0 ? (mail.data[0] & 0x0F) : -1;
         VoDecT2SCom* target = port == 0 ? &m_scom0 : (port == 1 ? &m_scom1 : nullptr);
@@ -228,12 +224,12 @@ void VoDecT2::writeOutputs()
 {
     if (m_dout.hasItems()) {
         m_dout.update();
-        sendPart(m_dout, kDecT2OutputPdo, VoDecT2DOut::kLength);
+        sendPart(m_dout, dect2::kOutputFunction, VoDecT2DOut::kLength);
     }
     m_doutWritten = true;
     if (m_pwm.hasItems()) {
         m_pwm.update();
-        sendPart(m_pwm, kDecT2OutputPdo, VoDecT2PWMOut::kLength);
+        sendPart(m_pwm, dect2::kOutputFunction, VoDecT2PWMOut::kLength);
     }
     m_pwmWritten = true;
 }

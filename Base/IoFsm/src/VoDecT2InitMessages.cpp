@@ -1,5 +1,6 @@
 #include "IoFsm/VoDecT2InitMessages.h"
 
+#include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoIoT2InitMessages.h"
@@ -9,10 +10,6 @@
 namespace {
 
 constexpr const char* kDecT2InitSource = "VoDecT2Init";
-constexpr std::int32_t kDecT2FirstAnalog = 44;
-constexpr std::int32_t kDecT2FirstDigital = 54;
-constexpr std::int32_t kDecT2FirstKey = 92;
-const std::int32_t kDecT2OutputChannels[3] = {90, 91, 66};
 
 std::uint8_t decT2LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
@@ -65,8 +62,8 @@ VoDecT2InitAin::VoDecT2InitAin(std::int32_t net, std::int32_t moduleNumber, bool
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
         const IoSignalParent parent = decT2Parent(table, net, moduleNumber, unit);
-        for (int j = 0; j < 10; ++j) {
-            const std::int32_t channel = kDecT2FirstAnalog + j;
+        for (int j = 0; j < dect2::kAnalogGroups * dect2::kGroupInputs; ++j) {
+            const std::int32_t channel = dect2::kFirstAnalogChannel + j;
             m_used[j] = m_used[j] || table.hasPoint(VoDecT2AnalogIn, channel, parent) ||
                         table.hasPoint(VoDecT2LeverAxis, channel, parent);
         }
@@ -78,7 +75,7 @@ long VoDecT2InitAin::serialize(unsigned char* buffer, long length, bool toBuffer
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 77, 98)) {
         return 0;
     }
-    buffer[0] = 0;
+    buffer[0] = dect2::kAnalogEnablesMessage;
     buffer[1] = 0;
     buffer[2] = 0;
     for (int j = 0; j < 10; ++j) {
@@ -104,8 +101,8 @@ void VoDecT2InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::i
                               std::int32_t unit)
 {
     const IoSignalParent parent = decT2Parent(table, net, moduleNumber, unit);
-    for (int i = 0; i < 12; ++i) {
-        const std::int32_t channel = kDecT2FirstDigital + i;
+    for (int i = 0; i < dect2::kPins; ++i) {
+        const std::int32_t channel = dect2::digitalInputChannel(i);
         std::uint8_t& code = m_modes[i];
         if (table.hasPoint(VoDecT2DigitalIn, channel, parent)) {
             if (code != 0 && code != 1) {
@@ -158,7 +155,7 @@ long VoDecT2InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 240, 256)) {
         return 0;
     }
-    buffer[0] = 1;
+    buffer[0] = dect2::kPinModesMessage;
     for (int k = 0; k < 6; ++k) {
         buffer[1 + k] = static_cast<unsigned char>((m_modes[2 * k] & 0x0F) | ((m_modes[2 * k + 1] & 0x0F) << 4));
     }
@@ -175,7 +172,7 @@ VoDecT2InitKEYB::VoDecT2InitKEYB(std::int32_t net, std::int32_t moduleNumber, bo
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
         const IoSignalParent parent = decT2Parent(table, net, moduleNumber, unit);
         for (int i = 0; i < 5; ++i) {
-            m_keys[i] = m_keys[i] || table.hasPoint(VoDecT2DigitalIn, kDecT2FirstKey + i, parent);
+            m_keys[i] = m_keys[i] || table.hasPoint(VoDecT2DigitalIn, dect2::digitalInputChannel(dect2::kPins + i), parent);
             anyKey = anyKey || m_keys[i];
         }
     }
@@ -189,7 +186,7 @@ long VoDecT2InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 330, 350)) {
         return 0;
     }
-    buffer[0] = 2;
+    buffer[0] = dect2::kKeyboardMessage;
     buffer[1] = decT2LowByte(m_keyboard);
     buffer[2] = 0;
     for (int i = 0; i < 5; ++i) {
@@ -208,7 +205,7 @@ VoDecT2InitDout::VoDecT2InitDout(std::int32_t net, std::int32_t moduleNumber, ze
     const IoSignalParent parent =
         decT2Parent(table, net, moduleNumber, ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex());
     for (int i = 0; i < 3; ++i) {
-        const std::int32_t channel = kDecT2OutputChannels[i];
+        const std::int32_t channel = dect2::kAnalogOutChannels[i];
         m_modes[i] = table.hasPoint(VoDecT2PWM, channel, parent)          ? 3
                      : table.hasPoint(VoDecT2Freq, channel, parent)       ? 2
                      : table.hasPoint(VoDecT2DigitalOut, channel, parent) ? 1
@@ -221,7 +218,7 @@ long VoDecT2InitDout::serialize(unsigned char* buffer, long length, bool toBuffe
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 406, 423)) {
         return 0;
     }
-    buffer[0] = 3;
+    buffer[0] = dect2::kOutputModesMessage;
     buffer[1] = static_cast<unsigned char>(m_modes[0] | (m_modes[1] << 2) | (m_modes[2] << 4));
     for (int i = 0; i < 3; ++i) {
         buffer[2 + 2 * i] = decT2LowByte(m_parameters[i]);
@@ -245,9 +242,12 @@ long VoDecT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffe
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 456, 473)) {
         return 0;
     }
-    buffer[0] = 6;
+    // The record's periods 1..5 are those of the digital inputs, the analog
+    // groups, the keyboard, the counters and encoders and the status, in
+    // byte order.
+    buffer[0] = dect2::kPeriodsMessage;
     for (int i = 0; i < 7; ++i) {
-        buffer[1 + i] = decT2LowByte(m_send[i]);
+        buffer[dect2::kFirstPeriodByte + i] = decT2LowByte(m_send[i]);
     }
     return kLength;
 }
@@ -268,10 +268,17 @@ long VoDecT2InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     if (!decT2CanPack(buffer, length, toBuffer, kLength, 506, 523)) {
         return 0;
     }
-    buffer[0] = 7;
-    buffer[1] = static_cast<unsigned char>(((m_modes[0] & 3) << 6) | ((m_modes[1] & 3) << 4) |
-                                           ((m_modes[2] & 3) << 2) | (m_modes[3] & 3));
-    buffer[2] = static_cast<unsigned char>((m_flag ? 0x80 : 0) | (m_modes[4] & 3));
+    // The record's modes 1..5: the counters and encoders, the keyboard, the
+    // analog groups, the digital inputs and the status.
+    const InputTiming* kinds[5] = {&dect2::kPinValuesTiming, &dect2::kKeyboardTiming, &dect2::kAnalogInTiming,
+                                     &dect2::kDigitalInTiming, &dect2::kStatusTiming};
+    buffer[0] = dect2::kModesMessage;
+    buffer[1] = 0;
+    buffer[2] = m_flag ? 0x80 : 0;
+    for (int i = 0; i < 5; ++i) {
+        buffer[kinds[i]->modeByte] =
+            static_cast<unsigned char>(buffer[kinds[i]->modeByte] | ((m_modes[i] & 3) << kinds[i]->modeShift));
+    }
     return kLength;
 }
 
@@ -292,7 +299,7 @@ long VoDecT2InitSync::serialize(unsigned char* buffer, long length, bool toBuffe
     }
     // Parameters 1, 4, 2, 5, 3, 6.
     const int order[6] = {0, 3, 1, 4, 2, 5};
-    buffer[0] = 9;
+    buffer[0] = dect2::kSyncMessage;
     for (int i = 0; i < 6; ++i) {
         buffer[1 + i] = decT2LowByte(m_sync[order[i]]);
     }
@@ -316,7 +323,7 @@ long VoDecT2InitSync2::serialize(unsigned char* buffer, long length, bool toBuff
     }
     // Parameters 1, 3, 2, 4, 5.
     const int order[5] = {0, 2, 1, 3, 4};
-    buffer[0] = 10;
+    buffer[0] = dect2::kSecondSyncMessage;
     for (int i = 0; i < 5; ++i) {
         buffer[1 + i] = decT2LowByte(m_sync2[order[i]]);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoDecT3Parts.h"
 #include "IoT2ItemArrays.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kDecT2FirstDigin = 54;
-constexpr std::int32_t kDecT2KeyDiginOffset = 80;
-constexpr int kDecT2FirstKeyDigin = 12;
-constexpr std::int32_t kDecT2PwmChannel[VoDecT2PWMOut::kOutputs] = {90, 91, 66};
 
 std::int32_t decT2OwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
 
@@ -26,19 +23,6 @@ IoSignalParent decT2PartParent(zel::io::IIoTable& table, std::int32_t unit, std:
     table.setParentUnit(unit, parent);
     table.makeParent(net, moduleNumber, parent);
     return parent;
-}
-
-std::int32_t decT2DiginChannel(int input)
-{
-    return input < kDecT2FirstKeyDigin ? kDecT2FirstDigin + input : kDecT2KeyDiginOffset + input;
-}
-
-std::int32_t decT2DigoutChannel(int output)
-{
-    if (output < 25) {
-        return 67 + output;
-    }
-    return output < 30 ? 72 + output : 66;
 }
 
 void decT2SetBit(unsigned char* buffer, int bit)
@@ -95,7 +79,7 @@ VoDecT2Digin::VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io:
     const IoSignalParent parent = decT2PartParent(table, decT2OwnIndex(), net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
         DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(VoDecT2DigitalIn, decT2DiginChannel(i), entry, parent)) {
+        if (table.findDigitalInput(VoDecT2DigitalIn, dect2::digitalInputChannel(i), entry, parent)) {
             m_items[i].configure(process, entry);
             m_bound[i] = true;
             m_hasItems = true;
@@ -112,7 +96,7 @@ long VoDecT2Digin::serialize(unsigned char* buffer, long length, bool toBuffer)
         return 0;
     }
     // Inputs 0..11 fill bytes 1 and 2 (bits 0..3); the key inputs start at byte 3.
-    auto bitOf = [](int input) { return input < kDecT2FirstKeyDigin ? input : input + 4; };
+    auto bitOf = [](int input) { return input < dect2::kPins ? input : input + 4; };
     if (toBuffer) {
         std::memset(buffer, 0, kLength);
         buffer[0] = 2;
@@ -154,7 +138,7 @@ void VoDecT2Digin::setStatus(bool ok)
 IDiginItem* VoDecT2Digin::find(std::int32_t channel)
 {
     for (int i = 0; i < kInputs; ++i) {
-        if (m_bound[i] && decT2DiginChannel(i) == channel) {
+        if (m_bound[i] && dect2::digitalInputChannel(i) == channel) {
             return &m_items[i];
         }
     }
@@ -171,7 +155,7 @@ VoDecT2DOut::VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool maste
         for (int i = 0; i < kOutputs; ++i) {
             OutputDbTableItem entry;
             if ((!m_items[i].isConfigured() || unit == own) &&
-                table.findOutput(VoDecT2DigitalOut, decT2DigoutChannel(i), entry, parent)) {
+                table.findOutput(VoDecT2DigitalOut, dect2::digitalOutputChannel(i), entry, parent)) {
                 m_items[i].configure(process, entry, unit);
                 m_hasItems = true;
             }
@@ -233,7 +217,7 @@ VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool m
                 continue;
             }
             OutputAnalogDbTableItem entry;
-            if (zel::iofsm::findProportionalOutput(table, VoDecT2Freq, kDecT2PwmChannel[i], entry, parent)) {
+            if (zel::iofsm::findProportionalOutput(table, VoDecT2Freq, dect2::kAnalogOutChannels[i], entry, parent)) {
                 m_items[i].configure(process, entry, unit);
                 if (i < 2) {
                     m_kind[i] = kFrequency;
@@ -241,7 +225,7 @@ VoDecT2PWMOut::VoDecT2PWMOut(std::int32_t net, std::int32_t moduleNumber, bool m
                     printHook("%s\n", "Has connection 2");
                 }
                 m_hasItems = true;
-            } else if (zel::iofsm::findProportionalOutput(table, VoDecT2PWM, kDecT2PwmChannel[i], entry, parent)) {
+            } else if (zel::iofsm::findProportionalOutput(table, VoDecT2PWM, dect2::kAnalogOutChannels[i], entry, parent)) {
                 m_items[i].configure(process, entry, unit);
                 if (i < 2) {
                     m_kind[i] = kPwm;

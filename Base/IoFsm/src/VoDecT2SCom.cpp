@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
 #include "Hw/os_shell_time.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kSComFirstChannel = 43;
-constexpr std::uint16_t kSComSendPdo = 8;
 
 bool findSComEntry(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t channel,
                    SComTableItem& entry)
@@ -27,8 +26,8 @@ bool findSComEntry(zel::io::IIoTable& table, std::int32_t net, std::int32_t modu
 
 VoDecT2SCom::VoDecT2SCom(IIoModuleOwner* owner, std::int32_t net, std::int32_t moduleNumber, std::int32_t channel,
                          zel::io::IIoTable& table)
-    : m_owner(owner), m_sendMail(CanMailHeader(static_cast<std::uint16_t>(net), kSComSendPdo, false, moduleNumber)),
-      m_port(channel == kSComFirstChannel ? 0 : 1), m_chunk(), m_chunkLength(0), m_bound(false), m_queue(nullptr),
+    : m_owner(owner), m_sendMail(CanMailHeader(static_cast<std::uint16_t>(net), dect2::kSerialOutFunction, false, moduleNumber)),
+      m_port(channel == dect2::kSerialChannels[0] ? 0 : 1), m_chunk(), m_chunkLength(0), m_bound(false), m_queue(nullptr),
       m_received(), m_receivedCount(0)
 {
     const std::string name =
@@ -162,7 +161,7 @@ std::int32_t VoDecT2SCom::read(std::uint8_t* buffer, std::int32_t n, std::int32_
 
 VoDecT2InitSCom::VoDecT2InitSCom(std::int32_t net, std::int32_t moduleNumber, std::int32_t channel,
                                  zel::io::IIoTable& table)
-    : m_entry(), m_type(channel == kSComFirstChannel ? 4 : 5), m_bound(false)
+    : m_entry(), m_type(static_cast<std::uint8_t>(dect2::kFirstPortMessage + (channel == dect2::kSerialChannels[0] ? 0 : 1))), m_bound(false)
 {
     m_bound = findSComEntry(table, net, moduleNumber, channel, m_entry);
 }
@@ -181,9 +180,8 @@ long VoDecT2InitSCom::serialize(unsigned char* buffer, long length, bool toBuffe
         return 0;
     }
     std::uint8_t rate = 0;
-    const std::int32_t rates[] = {1200, 2400, 4800, 9600, 19200, 38400};
-    for (std::uint8_t i = 0; i < 6; ++i) {
-        if (m_entry.m_lBaudRate == rates[i]) {
+    for (std::uint8_t i = 0; i < sizeof dect2::kBaudRates / sizeof dect2::kBaudRates[0]; ++i) {
+        if (m_entry.m_lBaudRate == dect2::kBaudRates[i]) {
             rate = i;
         }
     }

@@ -171,9 +171,11 @@ long VoDecT3InitSend::serialize(unsigned char* buffer, long length, bool toBuffe
     if (!decT3CanPack(buffer, length, toBuffer, kLength, 304, 321)) {
         return 0;
     }
+    // The record's periods 1..5 are those of the digital inputs, the analog
+    // groups, the keyboard, the encoders and the status, in byte order.
     buffer[0] = dect3::kPeriodsMessage;
     for (int i = 0; i < 7; ++i) {
-        buffer[1 + i] = decT3LowByte(m_send[i]);
+        buffer[dect3::kFirstPeriodByte + i] = decT3LowByte(m_send[i]);
     }
     return kLength;
 }
@@ -192,9 +194,12 @@ long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     if (!decT3CanPack(buffer, length, toBuffer, kLength, 347, 361)) {
         return 0;
     }
+    // The record's modes 1..4: the keyboard, the analog groups, the digital
+    // inputs, the encoders and the status.
     buffer[0] = dect3::kModesMessage;
-    buffer[1] = static_cast<unsigned char>(((m_modes[3] & 3) << 6) | ((m_modes[0] & 3) << 4) |
-                                           ((m_modes[1] & 3) << 2) | (m_modes[2] & 3));
+    buffer[dect3::kModesByte] = static_cast<unsigned char>(
+        ((m_modes[0] & 3) << dect3::kKeyboardTiming.modeShift) | ((m_modes[1] & 3) << dect3::kAnalogInTiming.modeShift) |
+        ((m_modes[2] & 3) << dect3::kDigitalInTiming.modeShift) | ((m_modes[3] & 3) << dect3::kEncoderTiming.modeShift));
     return kLength;
 }
 

@@ -1,18 +1,12 @@
 #include "IoFsm/VoIoT2.h"
 
 #include "Base/io/IIoModuleOwner.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 
 namespace {
-
-constexpr std::uint16_t kIoT2DigitalPdo = 3;
-constexpr std::uint16_t kIoT2AnalogPdo = 5;
-constexpr std::uint16_t kIoT2ReportPdo = 9;
-constexpr std::uint16_t kIoT2Out1Pdo = 4;
-constexpr std::uint16_t kIoT2Out2Pdo = 6;
-constexpr std::uint16_t kIoT2MessagePdo = 10;
 
 ProcessIdent ioT2OwnerIdent(IIoModuleOwner* process)
 {
@@ -45,9 +39,9 @@ VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNum
       m_initTrigger(net, moduleNumber, table, getIoT2UnitIndexes(net, master)), m_setTrigger(m_initTrigger, database),
       m_net(static_cast<std::uint16_t>(net)), m_moduleNumber(moduleNumber)
 {
-    connect(kIoT2DigitalPdo, false);
-    connect(kIoT2AnalogPdo, false);
-    connect(kIoT2ReportPdo, true);
+    connect(iot2::kDigitalInFunction, false);
+    connect(iot2::kAnalogInFunction, false);
+    connect(iot2::kStatusFunction, true);
     for (std::int32_t i = 0; i < VoIoT2InitTrigger::kTriggers; ++i) {
         const IoTriggerData& data = m_initTrigger.getData(i);
         m_status.setTriggerStateItems(i, data.m_lFirstStateItem, data.m_lSecondStateItem);
@@ -84,17 +78,17 @@ void VoIoT2::sendPacked(PDOBase& part, std::uint16_t functionCode, long room)
 
 void VoIoT2::init()
 {
-    sendPart(m_initIo1, kIoT2MessagePdo, VoIoT2InitIo1::kLength);
-    sendPart(m_initDiop1, kIoT2MessagePdo, VoIoT2InitDIOP::kLength);
-    sendPart(m_initDiop2, kIoT2MessagePdo, VoIoT2InitDIOP::kLength);
-    sendPart(m_initIo4, kIoT2MessagePdo, VoIoT2InitIo4::kLength);
-    sendPart(m_initSend, kIoT2MessagePdo, VoIoT2InitSend::kLength);
-    sendPart(m_initAin4, kIoT2MessagePdo, VoIoT2InitAin::kLength);
-    sendPart(m_initAin5, kIoT2MessagePdo, VoIoT2InitAin::kLength);
-    sendPart(m_initSync, kIoT2MessagePdo, VoIoT2InitSync::kLength);
+    sendPart(m_initIo1, iot2::kMessageFunction, VoIoT2InitIo1::kLength);
+    sendPart(m_initDiop1, iot2::kMessageFunction, VoIoT2InitDIOP::kLength);
+    sendPart(m_initDiop2, iot2::kMessageFunction, VoIoT2InitDIOP::kLength);
+    sendPart(m_initIo4, iot2::kMessageFunction, VoIoT2InitIo4::kLength);
+    sendPart(m_initSend, iot2::kMessageFunction, VoIoT2InitSend::kLength);
+    sendPart(m_initAin4, iot2::kMessageFunction, VoIoT2InitAin::kLength);
+    sendPart(m_initAin5, iot2::kMessageFunction, VoIoT2InitAin::kLength);
+    sendPart(m_initSync, iot2::kMessageFunction, VoIoT2InitSync::kLength);
     for (std::int32_t i = 0; i < VoIoT2InitTrigger::kTriggers; ++i) {
         m_initTrigger.setTrigger(i);
-        sendPacked(m_initTrigger, kIoT2MessagePdo, VoIoT2InitTrigger::kLength);
+        sendPacked(m_initTrigger, iot2::kMessageFunction, VoIoT2InitTrigger::kLength);
     }
     if (m_net > 1) {
         DebugInfo::reportAssertValue("VoIoT2", 297, m_net);
@@ -125,16 +119,16 @@ void VoIoT2::onPdo(CanMail& mail)
 {
     const long length = mail.length;
     switch (mail.functionCode) {
-    case kIoT2DigitalPdo:
-        if (length > 0 && mail.data[0] == 0) {
+    case iot2::kDigitalInFunction:
+        if (length > 0 && mail.data[0] == iot2::kDigitalInType) {
             m_digin.serialize(mail.data, length, false);
             m_diginReceived = true;
-        } else if (length > 0 && mail.data[0] == 1) {
+        } else if (length > 0 && mail.data[0] == iot2::kEncoderType) {
             m_encoder.serialize(mail.data, length, false);
             m_encoderReceived = true;
         }
         break;
-    case kIoT2AnalogPdo: {
+    case iot2::kAnalogInFunction: {
         const int message = length == VoIoT2Ain::kLength ? mail.data[7] >> 6 : 0;
         if (message == 0) {
             m_ain1.serialize(mail.data, length, false);
@@ -145,7 +139,7 @@ void VoIoT2::onPdo(CanMail& mail)
         }
         break;
     }
-    case kIoT2ReportPdo:
+    case iot2::kStatusFunction:
         if (length > 0 && mail.data[0] == 0) {
             m_status.serialize(mail.data, length, false);
         } else if (length > 0 && mail.data[0] == 1) {
@@ -167,7 +161,7 @@ bool VoIoT2::isInputComplete()
     m_digin.setStatus(m_diginReceived);
     m_encoder.setStatus(m_encoderReceived);
     if (m_pollInfoPending) {
-        sendPart(m_pollModuleInfo, kIoT2MessagePdo, 1);
+        sendPart(m_pollModuleInfo, iot2::kMessageFunction, 1);
         m_pollInfoPending = false;
     }
     return !((m_digin.isUsed() && !m_diginReceived) || (m_ain1.isUsed() && !m_firstAnalogReceived) ||
@@ -178,17 +172,17 @@ void VoIoT2::writeOutputs()
 {
     if (m_out1.isUsed()) {
         m_out1.prepare();
-        sendPart(m_out1, kIoT2Out1Pdo, VoIoT2OutBase::kLength);
+        sendPart(m_out1, iot2::kOutput1Function, VoIoT2OutBase::kLength);
     }
     m_out1Sent = true;
     if (m_out2.isUsed()) {
         m_out2.prepare();
-        sendPart(m_out2, kIoT2Out2Pdo, VoIoT2OutBase::kLength);
+        sendPart(m_out2, iot2::kOutput2Function, VoIoT2OutBase::kLength);
     }
     m_out2Sent = true;
     if (m_setTrigger.isConfigured()) {
         m_setTrigger.prepare();
-        sendPacked(m_setTrigger, kIoT2MessagePdo, VoIoCmdSetTrigger::kLength);
+        sendPacked(m_setTrigger, iot2::kMessageFunction, VoIoCmdSetTrigger::kLength);
     }
 }
 
@@ -200,7 +194,7 @@ void VoIoT2::onParameterChange(DbParamOrder& order)
     m_encoder.onParameterChange(order);
     const DataBaseIdent ident = order.getDataBaseIdent();
     if (ident.id == pollIdent() && ident.index == m_moduleNumber - kFirstModuleNumber) {
-        sendPart(m_pollModuleStatus, kIoT2MessagePdo, 1);
+        sendPart(m_pollModuleStatus, iot2::kMessageFunction, 1);
     }
 }
 

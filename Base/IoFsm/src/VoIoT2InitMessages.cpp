@@ -1,13 +1,13 @@
 #include "IoFsm/VoIoT2InitMessages.h"
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelList.h"
 
 namespace {
-constexpr std::int32_t kIoT2CounterChannel = 106;
 constexpr const char* kIoT2InitSource = "VoIoT2Init";
 
 std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
@@ -113,11 +113,11 @@ VoIoT2InitIo4::VoIoT2InitIo4(std::int32_t net, std::int32_t moduleNumber, zel::i
         IoSignalParent parent;
         table.setParentUnit(unit, parent);
         table.makeParent(net, moduleNumber, parent);
-        if (table.hasPoint(VoIoT2Counter, kIoT2CounterChannel, parent)) {
+        if (table.hasPoint(VoIoT2Counter, iot2::kCounterChannel, parent)) {
             m_counterMode = 0;
             return;
         }
-        if (table.hasPoint(VoIoT2FreqInput, kIoT2CounterChannel, parent)) {
+        if (table.hasPoint(VoIoT2FreqInput, iot2::kCounterChannel, parent)) {
             m_counterMode = 1;
             return;
         }
@@ -139,11 +139,6 @@ long VoIoT2InitIo4::serialize(unsigned char* buffer, long length, bool toBuffer)
     return kLength;
 }
 
-namespace {
-// The channels of analog pairs 1-6, first and second channel of each.
-const std::int32_t kIoT2AnalogPairChannels[6][2] = {{23, 24}, {102, 103}, {104, 105}, {25, 26}, {126, 127}, {27, 28}};
-} // namespace
-
 VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                              const std::vector<std::int32_t>& unitIndexes, std::uint8_t messageNumber)
     : m_messageNumber(messageNumber), m_mode2{false, false, false, false, false, false},
@@ -164,7 +159,7 @@ VoIoT2InitAin::VoIoT2InitAin(std::int32_t net, std::int32_t moduleNumber, zel::i
         table.setParentUnit(unit, parent);
         table.makeParent(net, moduleNumber, parent);
         for (std::int32_t i = 0; i < 6; ++i) {
-            const std::int32_t channel = kIoT2AnalogPairChannels[firstPair + i / 2][i % 2];
+            const std::int32_t channel = iot2::kAnalogChannels[2 * firstPair + i];
             const bool signal = table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
                                 table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
             if (!signal) {
@@ -218,11 +213,6 @@ long VoIoT2InitAin::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 namespace {
-// PWM channels 1-8: the double-pin channel and pins A and B.
-const std::int32_t kIoT2PwmDouble[8] = {128, 0, 129, 1, 3, 130, 4, 131};
-const std::int32_t kIoT2PwmPinA[8] = {108, 110, 112, 114, 118, 8, 120, 10};
-const std::int32_t kIoT2PwmPinB[8] = {109, 111, 113, 115, 119, 9, 121, 11};
-
 // Merges a pin's mode: 0 takes the new one, an equal one stays, another
 // nonzero one stays with a failed check at the line.
 void mergeIoT2Pin(std::int32_t& pin, std::int32_t mode, std::int32_t line)
@@ -289,7 +279,7 @@ void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::
     table.makeParent(net, moduleNumber, parent);
     for (std::int32_t c = 0; c < 4; ++c) {
         const std::int32_t channel = m_firstChannel + c;
-        const std::int32_t both = kIoT2PwmDouble[channel];
+        const std::int32_t both = iot2::kPwmOutputs[channel].both;
         std::int32_t mode = 0;
         IoType doubleType = IO_TYPE_NONE;
         if (table.hasPoint(VoIoT2PWMDouble, both, parent)) {
@@ -318,7 +308,7 @@ void VoIoT2InitDIOP::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::
         bool optionA = false;
         bool optionB = false;
         if (mode != 3 && mode != 4) {
-            const std::int32_t pins[2] = {kIoT2PwmPinA[channel], kIoT2PwmPinB[channel]};
+            const std::int32_t pins[2] = {iot2::kPwmOutputs[channel].pinA, iot2::kPwmOutputs[channel].pinB};
             for (std::int32_t p = 0; p < 2; ++p) {
                 std::int32_t pinMode = 0;
                 bool output = false;
@@ -392,12 +382,6 @@ long VoIoT2InitDIOP::serialize(unsigned char* buffer, long length, bool toBuffer
 }
 
 namespace {
-const std::int32_t kIoT2LowSideEncoder[2] = {19, 18};
-const std::int32_t kIoT2LowSidePinA[2] = {21, 29};
-const std::int32_t kIoT2LowSidePinB[2] = {22, 30};
-const std::int32_t kIoT2DioPinA[5] = {106, 6, 116, 122, 124};
-const std::int32_t kIoT2DioPinB[5] = {107, 7, 117, 123, 125};
-
 // The mode a low-side pin channel or encoder channel asks for.
 std::int32_t lowSideIoT2Mode(zel::io::IIoTable& table, std::int32_t channel, bool encoder,
                              const IoSignalParent& parent)
@@ -470,13 +454,13 @@ void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::i
     table.makeParent(net, moduleNumber, parent);
     for (std::int32_t pair = 0; pair < 6; ++pair) {
         for (std::int32_t k = 0; k < 2; ++k) {
-            const std::int32_t channel = kIoT2AnalogPairChannels[pair][k];
+            const std::int32_t channel = iot2::kAnalogChannels[2 * pair + k];
             m_analogUsed[pair][k] = m_analogUsed[pair][k] || table.hasPoint(VoIoT2AnalogIn10Bit, channel, parent) ||
                                     table.hasPoint(VoIoT2AnalogIn12Bit, channel, parent);
         }
     }
     for (std::int32_t pair = 0; pair < 2; ++pair) {
-        if (lowSideIoT2Mode(table, kIoT2LowSideEncoder[pair], true, parent) == 3) {
+        if (lowSideIoT2Mode(table, iot2::kEncoderChannels[pair], true, parent) == 3) {
             if ((m_lowSideA[pair] != 0 && m_lowSideA[pair] != 3) || (m_lowSideB[pair] != 0 && m_lowSideB[pair] != 3)) {
                 DebugInfo::reportAssertValue(kIoT2InitSource, 108, pair + 1);
             } else {
@@ -484,12 +468,12 @@ void VoIoT2InitIo1::evaluate(std::int32_t net, std::int32_t moduleNumber, zel::i
                 m_lowSideB[pair] = 3;
             }
         }
-        mergeIoT2Pin(m_lowSideA[pair], lowSideIoT2Mode(table, kIoT2LowSidePinA[pair], false, parent), 115);
-        mergeIoT2Pin(m_lowSideB[pair], lowSideIoT2Mode(table, kIoT2LowSidePinB[pair], false, parent), 121);
+        mergeIoT2Pin(m_lowSideA[pair], lowSideIoT2Mode(table, iot2::kLowSidePairs[pair][0], false, parent), 115);
+        mergeIoT2Pin(m_lowSideB[pair], lowSideIoT2Mode(table, iot2::kLowSidePairs[pair][1], false, parent), 121);
         clearIoT2Conflict(m_lowSideA[pair], m_lowSideB[pair], 129);
     }
     for (std::int32_t pair = 0; pair < 5; ++pair) {
-        const std::int32_t pins[2] = {kIoT2DioPinA[pair], kIoT2DioPinB[pair]};
+        const std::int32_t* pins = iot2::kDioPairs[pair];
         for (std::int32_t p = 0; p < 2; ++p) {
             std::int32_t mode = 0;
             if (table.hasPoint(VoIoT2DigitalInLowSideSensor, pins[p], parent) ||
@@ -519,15 +503,6 @@ long VoIoT2InitIo1::serialize(unsigned char* buffer, long length, bool toBuffer)
         DebugInfo::reportAssertValue(kIoT2InitSource, 260, static_cast<std::int32_t>(length));
         return 0;
     }
-    unsigned char analog[2] = {0, 0};
-    for (std::int32_t pair = 0; pair < 6; ++pair) {
-        for (std::int32_t k = 0; k < 2; ++k) {
-            if (m_analogUsed[pair][k]) {
-                const std::int32_t bit = 2 * (pair % 4) + k;
-                analog[pair / 4] = static_cast<unsigned char>(analog[pair / 4] | (1U << bit));
-            }
-        }
-    }
     unsigned char options = 0;
     for (std::int32_t pair = 0; pair < 5; ++pair) {
         const bool a = m_option65A[pair];
@@ -536,9 +511,16 @@ long VoIoT2InitIo1::serialize(unsigned char* buffer, long length, bool toBuffer)
             options = static_cast<unsigned char>(options | (1U << pair));
         }
     }
-    buffer[0] = 0;
-    buffer[1] = analog[0];
-    buffer[2] = analog[1];
+    buffer[0] = iot2::kChannelsCommand;
+    buffer[1] = 0;
+    buffer[2] = 0;
+    for (std::int32_t pair = 0; pair < 6; ++pair) {
+        for (std::int32_t k = 0; k < 2; ++k) {
+            if (m_analogUsed[pair][k]) {
+                iot2::enableAnalog(buffer, 2 * pair + k);
+            }
+        }
+    }
     buffer[3] = static_cast<unsigned char>((ioT2Nibble(m_lowSideA[1], m_lowSideB[1], true) << 4) |
                                            ioT2Nibble(m_lowSideA[0], m_lowSideB[0], false));
     buffer[4] = static_cast<unsigned char>((ioT2Nibble(m_dioA[1], m_dioB[1], true) << 4) |

@@ -1,20 +1,12 @@
 #include "IoFsm/VoIoT2InputParts.h"
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "IoT2ItemArrays.h"
 
 namespace {
-
-const std::int32_t kIoT2DiginChannels[VoIoT2Digin::kInputs] = {
-    108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 8,   9,   120, 121, 10,
-    11,  106, 107, 6,   7,   116, 117, 122, 123, 124, 125, 21,  22,  29,  30};
-constexpr int kIoT2LowSideInputsFrom = 26;
-const std::int32_t kIoT2EncoderChannels[2] = {19, 18};
-constexpr std::int32_t kIoT2CounterInput = 106;
-const std::int32_t kIoT2AinChannels[2][VoIoT2Ain::kInputs] = {{23, 102, 103, 104, 105, 25},
-                                                              {24, 26, 126, 127, 27, 28}};
 
 // The module's signals on the own application module's unit.
 IoSignalParent ioT2OwnUnitParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
@@ -40,9 +32,9 @@ VoIoT2Digin::VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::I
 {
     const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
-        const IoType type = i < kIoT2LowSideInputsFrom ? VoIoT2DigitalIn : VoIoT2DigitalInLowSideSensor;
+        const IoType type = i < iot2::kFirstLowSideInput ? VoIoT2DigitalIn : VoIoT2DigitalInLowSideSensor;
         DigitalInputDbTableItem entry;
-        if (table.findDigitalInput(type, kIoT2DiginChannels[i], entry, parent)) {
+        if (table.findDigitalInput(type, iot2::digitalInputChannel(i), entry, parent)) {
             m_items[i].configure(process, entry);
             m_used = true;
         }
@@ -83,16 +75,16 @@ VoIoT2EncoderBase::VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber
     const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < 2; ++i) {
         AnalogInputDbTableItem entry;
-        if (table.findAnalogInput(VoIoT2Encoder, kIoT2EncoderChannels[i], entry, parent)) {
+        if (table.findAnalogInput(VoIoT2Encoder, iot2::kEncoderChannels[i], entry, parent)) {
             m_encoders[i].configure(process, entry);
-            m_signed[i] = ioT2Option(table, VoIoT2Encoder, kIoT2EncoderChannels[i], parent, 1);
-            m_extended[i] = ioT2Option(table, VoIoT2Encoder, kIoT2EncoderChannels[i], parent, 4);
+            m_signed[i] = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 1);
+            m_extended[i] = ioT2Option(table, VoIoT2Encoder, iot2::kEncoderChannels[i], parent, 4);
             m_used = true;
         }
     }
     AnalogInputDbTableItem counter;
-    if (table.findAnalogInput(VoIoT2Counter, kIoT2CounterInput, counter, parent) ||
-        table.findAnalogInput(VoIoT2FreqInput, kIoT2CounterInput, counter, parent)) {
+    if (table.findAnalogInput(VoIoT2Counter, iot2::kCounterChannel, counter, parent) ||
+        table.findAnalogInput(VoIoT2FreqInput, iot2::kCounterChannel, counter, parent)) {
         m_counter.configure(process, counter);
         m_used = true;
     }
@@ -175,7 +167,7 @@ VoIoT2Ain::VoIoT2Ain(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTa
     }
     const IoSignalParent parent = ioT2OwnUnitParent(table, net, moduleNumber);
     for (int i = 0; i < kInputs; ++i) {
-        const std::int32_t channel = kIoT2AinChannels[m_messageNumber][i];
+        const std::int32_t channel = iot2::groupChannel(m_messageNumber, i);
         AnalogInputDbTableItem entry;
         if (table.findAnalogInput(VoIoT2AnalogIn10Bit, channel, entry, parent)) {
             m_items[i].configure(process, entry);

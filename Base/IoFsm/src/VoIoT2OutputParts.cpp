@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Base/VoIoT2StatusInterpreter.h"
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -11,13 +12,6 @@
 
 namespace {
 
-const std::int32_t kIoT2OutDoublePin[8] = {128, 0, 129, 1, 3, 130, 4, 131};
-const std::int32_t kIoT2OutPinA[8] = {108, 110, 112, 114, 118, 8, 120, 10};
-const std::int32_t kIoT2OutPinB[8] = {109, 111, 113, 115, 119, 9, 121, 11};
-const std::int32_t kIoT2OutDioA[5] = {106, 6, 116, 122, 124};
-const std::int32_t kIoT2OutDioB[5] = {107, 7, 117, 123, 125};
-const std::int32_t kIoT2OutLowSideA[2] = {21, 29};
-const std::int32_t kIoT2OutLowSideB[2] = {22, 30};
 constexpr std::int32_t kIoT2OutMaxCoded = 1023;
 
 // The analog signal types of a PWM channel in the order that decides its
@@ -77,9 +71,9 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
     if (!channel.analog.isConfigured() || own) {
         bool found = false;
         for (const IoT2PwmMatch& match : kIoT2PwmMatches) {
-            const std::int32_t connector = match.pin == IoT2PwmPin::A   ? kIoT2OutPinA[module]
-                                           : match.pin == IoT2PwmPin::B ? kIoT2OutPinB[module]
-                                                                        : kIoT2OutDoublePin[module];
+            const std::int32_t connector = match.pin == IoT2PwmPin::A   ? iot2::kPwmOutputs[module].pinA
+                                           : match.pin == IoT2PwmPin::B ? iot2::kPwmOutputs[module].pinB
+                                                                        : iot2::kPwmOutputs[module].both;
             OutputDbTableItem entry;
             if (table.findOutput(match.type, connector, entry, parent)) {
                 channel.kind = match.kind;
@@ -89,7 +83,7 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
             }
         }
         OutputAnalogDbTableItem ramp;
-        if (!found && table.findAnalogOutput(VoIoT2DigOutAsAnalog, kIoT2OutDoublePin[module], ramp, parent)) {
+        if (!found && table.findAnalogOutput(VoIoT2DigOutAsAnalog, iot2::kPwmOutputs[module].both, ramp, parent)) {
             channel.kind = DIGOUT_AS_ANALOG;
             channel.analog.configure(m_process, ramp, unit);
             channel.analog.configureRamp(ramp, unit);
@@ -98,12 +92,12 @@ void VoIoT2OutBase::bindChannel(zel::io::IIoTable& table, const IoSignalParent& 
     }
     OutputDbTableItem entry;
     if ((!channel.pinA.isConfigured() || own) &&
-        table.findOutput(VoIoT2DigitalOut, kIoT2OutPinA[module], entry, parent)) {
+        table.findOutput(VoIoT2DigitalOut, iot2::kPwmOutputs[module].pinA, entry, parent)) {
         channel.pinA.configure(m_process, entry, unit);
         m_used = true;
     }
     if ((!channel.pinB.isConfigured() || own) &&
-        table.findOutput(VoIoT2DigitalOut, kIoT2OutPinB[module], entry, parent)) {
+        table.findOutput(VoIoT2DigitalOut, iot2::kPwmOutputs[module].pinB, entry, parent)) {
         channel.pinB.configure(m_process, entry, unit);
         m_used = true;
     }
@@ -230,12 +224,12 @@ VoIoT2Out2::VoIoT2Out2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIo
         table.setParentUnit(unit, parent);
         table.makeParent(net, moduleNumber, parent);
         for (int j = 0; j < 5; ++j) {
-            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOut, kIoT2OutDioA[j], kIoT2OutDioB[j],
+            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOut, iot2::kDioPairs[j][0], iot2::kDioPairs[j][1],
                      m_dio[j]);
         }
         for (int j = 0; j < 2; ++j) {
-            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOutSinking, kIoT2OutLowSideA[j],
-                     kIoT2OutLowSideB[j], m_lowSide[j]);
+            bindPair(table, parent, unit, unit == ownIndex, VoIoT2DigitalOutSinking, iot2::kLowSidePairs[j][0],
+                     iot2::kLowSidePairs[j][1], m_lowSide[j]);
         }
     }
 }

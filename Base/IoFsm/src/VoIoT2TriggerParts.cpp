@@ -1,5 +1,6 @@
 #include "IoFsm/VoIoT2TriggerParts.h"
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/IoTypes.h"
 #include "ZelBasic/DebugInfo.h"
@@ -10,9 +11,6 @@ namespace {
 constexpr const char* kTriggerInitSource = "VoIoT2Init";
 constexpr const char* kTriggerCommandSource = "VoIoCmdSetTrigger";
 constexpr std::uint8_t kTriggerMessage = 7;
-// The DIO pins of pairs 1 to 4 that can carry a trigger.
-const std::int32_t kTriggerPinA[4] = {106, 6, 116, 122};
-const std::int32_t kTriggerPinB[4] = {107, 7, 117, 123};
 
 } // namespace
 
@@ -29,7 +27,7 @@ VoIoT2InitTrigger::VoIoT2InitTrigger(std::int32_t net, std::int32_t moduleNumber
         table.setParentUnit(unit, parent);
         table.makeParent(net, moduleNumber, parent);
         for (std::int32_t pair = 0; pair < 4; ++pair) {
-            for (std::int32_t pin : {kTriggerPinA[pair], kTriggerPinB[pair]}) {
+            for (std::int32_t pin : iot2::kDioPairs[pair]) {
                 IoTriggerItem item;
                 if (table.findTrigger(VoIoT2DigitalOut, pin, item, parent)) {
                     take(item, true, pin);

@@ -23,22 +23,23 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/DecT2Layout.h"
 #include "HelvikBase/InputTransmission.h"
 #include "ZelGeneral/can/CanMail.h"
 
 // The pin modes of init message id 1, as every channel that reads pins
 // keeps its own copy.
 struct DecT2PinModes {
-    static constexpr int kPins = 12;
+    static constexpr int kPins = dect2::kPins;
     std::int32_t modes[kPins] = {};
     void take(const CanMail& init);
 };
 
 class DecT2DigitalIn {
 public:
-    static constexpr int kInputs = 17;
+    static constexpr int kInputs = dect2::kDigitalInputs;
 
-    DecT2DigitalIn() : m_transmission(3, 4) {}
+    DecT2DigitalIn() : m_transmission(dect2::kInputFunction, dect2::kDigitalInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -54,9 +55,9 @@ private:
 
 class DecT2AnalogIn {
 public:
-    static constexpr int kChannels = 5;
+    static constexpr int kChannels = dect2::kGroupInputs;
 
-    DecT2AnalogIn() : m_transmission(3, 8) {}
+    DecT2AnalogIn() : m_transmission(dect2::kInputFunction, dect2::kAnalogInLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -94,13 +95,13 @@ private:
 
 class DecT2Counter : public DecT2PinValues {
 public:
-    // Id 4, 5 or 6.
+    // Id 4, 5 or 6 (dect2::kCounters).
     explicit DecT2Counter(std::int32_t id);
 };
 
 class DecT2Encoder : public DecT2PinValues {
 public:
-    // Id 7 (one encoder on pins 10/11) or 8 (three on pins 0-5).
+    // Id 7 or 8 (dect2::kEncoders).
     explicit DecT2Encoder(std::int32_t id);
 };
 
@@ -108,7 +109,7 @@ class DecT2Keyboard {
 public:
     static constexpr int kKeys = 35;
 
-    DecT2Keyboard() : m_transmission(5, 6) {}
+    DecT2Keyboard() : m_transmission(dect2::kKeyboardFunction, dect2::kKeyboardLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -125,7 +126,7 @@ class DecT2Status {
 public:
     static constexpr std::uint16_t kLength = 4;
 
-    DecT2Status() : m_transmission(9, kLength) {}
+    DecT2Status() : m_transmission(dect2::kStatusFunction, kLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
     void sendOnTrigger(std::int32_t trigger);
@@ -163,8 +164,8 @@ private:
 
 class DecT2Out {
 public:
-    static constexpr int kOutputs = 31;
-    static constexpr int kAnalogOutputs = 3;
+    static constexpr int kOutputs = dect2::kDigitalOutputs;
+    static constexpr int kAnalogOutputs = dect2::kAnalogOutputs;
 
     void configure(const CanMail& init);
     void receive(const CanMail& frame);

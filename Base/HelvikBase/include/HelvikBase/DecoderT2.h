@@ -28,6 +28,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/DecT2Layout.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/SyncSupervisedModule.h"
@@ -38,8 +39,8 @@ public:
     static constexpr std::int32_t kTypeCode = 11;
     static constexpr std::int32_t kPriority = 41;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
-    static constexpr std::int32_t kFirstSerialConnector = 43;
-    static constexpr std::int32_t kSecondSerialConnector = 42;
+    static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];
+    static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
 
     DecoderT2();
 

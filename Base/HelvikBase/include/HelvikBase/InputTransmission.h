@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -31,6 +32,10 @@ public:
     // True when the frame went out.
     bool sendOnTrigger(std::int32_t trigger);
     void restartIfCyclic();
+    // Takes the period (in units of unitMs) or the mode of the group from
+    // a periods or modes message; false for another message.
+    bool takeTiming(const CanMail& init, std::uint8_t periodsMessage, std::uint8_t modesMessage,
+                    const InputTiming& timing, std::int32_t unitMs);
 
     void setMode(std::int32_t mode) { m_mode = mode; }
     // The period in milliseconds.

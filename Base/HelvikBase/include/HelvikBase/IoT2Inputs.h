@@ -34,6 +34,8 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/IoT2Layout.h"
+
 #include "HelvikBase/InputTransmission.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -45,7 +47,7 @@ class IEventDispatcher;
 
 class IoT2DigitalIn1 {
 public:
-    static constexpr int kInputs = 30;
+    static constexpr int kInputs = iot2::kDigitalInputs;
 
     explicit IoT2DigitalIn1(zel::events::IEventDispatcher* dispatcher);
     void start(std::uint16_t net, std::int32_t moduleNumber);
@@ -63,7 +65,7 @@ private:
 
 class IoT2AnalogIn {
 public:
-    static constexpr int kChannels = 6;
+    static constexpr int kChannels = iot2::kGroupChannels;
 
     explicit IoT2AnalogIn(zel::events::IEventDispatcher* dispatcher);
     void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
@@ -105,7 +107,7 @@ private:
 
 class IoT2Status {
 public:
-    static constexpr std::uint16_t kLength = 7;
+    static constexpr std::uint16_t kLength = iot2::kStatusLength;
 
     IoT2Status();
     void start(std::uint16_t net, std::int32_t moduleNumber);

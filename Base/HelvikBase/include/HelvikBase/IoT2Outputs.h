@@ -32,6 +32,8 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/IoT2Layout.h"
+
 #include "ZelGeneral/can/CanMail.h"
 
 class Outputs;
@@ -66,7 +68,7 @@ struct IoT2DigitalPin {
 
 class IoT2Out1 {
 public:
-    static constexpr int kOutputs = 5;
+    static constexpr int kOutputs = iot2::kFirstOutputs;
 
     explicit IoT2Out1(zel::events::IEventDispatcher* dispatcher) : m_outputs(), m_dispatcher(dispatcher) {}
     void configure(const CanMail& command);
@@ -82,10 +84,10 @@ private:
 
 class IoT2Out2 {
 public:
-    static constexpr int kOutputs = 3;
-    static constexpr int kFirstOutput = 5;
-    static constexpr int kPairsDE = 5;
-    static constexpr int kPairsFG = 2;
+    static constexpr int kOutputs = iot2::kOutputs - iot2::kFirstOutputs;
+    static constexpr int kFirstOutput = iot2::kFirstOutputs;
+    static constexpr int kPairsDE = iot2::kDioPairCount;
+    static constexpr int kPairsFG = iot2::kLowSidePairCount;
 
     explicit IoT2Out2(zel::events::IEventDispatcher* dispatcher)
         : m_outputs(), m_de(), m_fg(), m_dispatcher(dispatcher)

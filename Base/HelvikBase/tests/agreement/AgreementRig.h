@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DecoderModuleRig.h"
+#include "ModuleTestSupport.h"
 #include "RecordingSdoDownload.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -47,6 +49,26 @@ struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
         }
         return record;
     }
+    // After the first NMT and a SYNC on the simulated bus, hands App's
+    // module the frames with the function codes given as from its own net
+    // and module number.
+    void feedAfterSync(helviktest::ModuleBus& bus, std::initializer_list<std::uint16_t> functionCodes)
+    {
+        bus.firstNmt();
+        bus.send(0x80);
+        this->module->startCycle();
+        DDCanFrame frame{};
+        for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
+            const std::uint16_t functionCode = static_cast<std::uint16_t>(frame.id >> 7);
+            if (std::find(functionCodes.begin(), functionCodes.end(), functionCode) != functionCodes.end()) {
+                CanMail mail(CanMailHeader(static_cast<std::uint16_t>(this->net), functionCode, false,
+                                           this->moduleNumber));
+                mail.length = frame.length;
+                std::copy(frame.data, frame.data + 8, mail.data);
+                this->module->onPdo(mail);
+            }
+        }
+    }
     // The frames App sent with the function code, as mails.
     std::vector<CanMail> sentMails(std::uint16_t functionCode) const
     {
@@ -61,6 +83,31 @@ struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
 
     fsmtest::RecordingSdoDownload download;
 };
+
+// App's frames sent to the simulated bus under the CAN id.
+inline void sendToSimulated(helviktest::ModuleBus& bus, std::uint32_t id, const std::vector<CanMail>& mails)
+{
+    for (const CanMail& mail : mails) {
+        bus.send(id, std::vector<std::uint8_t>(mail.data, mail.data + mail.length));
+    }
+}
+
+// The frames with the function codes given that the simulated bus carries
+// after the first NMT and a SYNC, as texts.
+inline std::vector<std::string> framesAfterSync(helviktest::ModuleBus& bus,
+                                                std::initializer_list<std::uint16_t> functionCodes)
+{
+    bus.firstNmt();
+    bus.send(0x80);
+    std::vector<std::string> frames;
+    DDCanFrame frame{};
+    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
+        if (std::find(functionCodes.begin(), functionCodes.end(), frame.id >> 7) != functionCodes.end()) {
+            frames.push_back(helviktest::frameText(frame));
+        }
+    }
+    return frames;
+}
 
 } // namespace agreementtest
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AgreementRig.h"
@@ -23,6 +24,28 @@ using namespace iotest;
 struct DecT3Pair : agreementtest::AgreementRig<VoDecT3> {
     DecT3Pair() : agreementtest::AgreementRig<VoDecT3>(191, {-61, -62, -63, -64}) {}
 };
+
+// DecT3 unit 0 (module 190, node 0x28) on net 0 of the simulated bus,
+// running and taking messages.
+DecoderT3& startSimulatedDecT3(helviktest::ModuleBus& bus)
+{
+    ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
+    bus.units.setUnits(UnitFamily::DecT3, -1, {0});
+    static ZelList<HwUnitNo> list;
+    list.addTail(0);
+    NetUnits units;
+    units.decoderT3s = &list;
+    Net& net = bus.install(new Net(nullptr, 0, units));
+    EXPECT_EQ("728: 05", bus.next());
+    DecoderT3& decoder = net.getDecoderT3(0);
+    bus.run({&decoder});
+    EXPECT_TRUE(helviktest::eventually([&] {
+        bus.send(0x528, {8, 0x1F});
+        return !bus.next(50).empty();
+    }));
+    bus.drain();
+    return decoder;
+}
 
 TEST(DecT3AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
 {
@@ -59,23 +82,8 @@ TEST(DecT3AgreementTest, TheSimulatedDecoderTakesAppsOutputFrames)
 
 TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
 {
-    // DecT3 unit 0 (module 190, node 0x28) on net 0 of the simulated bus.
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
-    bus.units.setUnits(UnitFamily::DecT3, -1, {0});
-    static ZelList<HwUnitNo> list;
-    list.addTail(0);
-    NetUnits units;
-    units.decoderT3s = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
-    EXPECT_EQ("728: 05", bus.next());
-    DecoderT3& decoder = net.getDecoderT3(0);
-    bus.run({&decoder});
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(0x528, {8, 0x1F});
-        return !bus.next(50).empty();
-    }));
-    bus.drain();
+    DecoderT3& decoder = startSimulatedDecT3(bus);
 
     DecT3Pair pair;
     pair.digitalIn(VoDecT3DigitalIn, 185, 0); // input 0
@@ -86,9 +94,7 @@ TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     pair.analogIn(VoDecT3AnalogIn, 176, 2);   // group 2 input 3
     VoDecT3& app = pair.make();
     app.init();
-    for (const CanMail& message : pair.sentMails(dect3::kMessageFunction)) {
-        bus.send(0x528, std::vector<std::uint8_t>(message.data, message.data + message.length));
-    }
+    agreementtest::sendToSimulated(bus, 0x528, pair.sentMails(dect3::kMessageFunction));
     decoder.setDigitalInput(0, 1);
     decoder.setDigitalInput(22, 1);
     decoder.setDigitalInput(34, 1);
@@ -96,19 +102,7 @@ TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     decoder.setAnalogInput(0, 0x3FF);
     decoder.setAnalogInput(5, 0x2A5);
     decoder.setAnalogInput(15, 0x101);
-    bus.firstNmt();
-    bus.send(0x80);
-
-    app.startCycle();
-    DDCanFrame frame{};
-    for (std::uint32_t wait = 800; bus.app.next(frame, wait); wait = 300) {
-        CanMail mail(CanMailHeader(1, static_cast<std::uint16_t>(frame.id >> 7), false, 191));
-        mail.length = frame.length;
-        std::copy(frame.data, frame.data + 8, mail.data);
-        if (mail.functionCode == dect3::kInputFunction) {
-            app.onPdo(mail);
-        }
-    }
+    pair.feedAfterSync(bus, {dect3::kInputFunction});
     EXPECT_TRUE(app.isInputComplete());
     EXPECT_TRUE(pair.io.readBool(kRawBool, 0));
     EXPECT_TRUE(pair.io.readBool(kRawBool, 1));
@@ -116,6 +110,34 @@ TEST(DecT3AgreementTest, AppReadsTheInputsOfTheSimulatedDecoderItConfigured)
     EXPECT_EQ(0x3FF, pair.io.readLong(kRawLong, 0));
     EXPECT_EQ(0x2A5, pair.io.readLong(kRawLong, 1));
     EXPECT_EQ(0x101, pair.io.readLong(kRawLong, 2));
+}
+
+TEST(DecT3AgreementTest, TheSimulatedDecoderSendsEachFrameKindAsAppsRecordSets)
+{
+    helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
+    DecoderT3& decoder = startSimulatedDecT3(bus);
+
+    // The record's modes: keyboard never, analog groups on SYNC, digital
+    // inputs never, encoders and status never.
+    DecT3Pair pair;
+    DecT3InitItem record;
+    record.m_lNet = 1;
+    record.m_lModule = 191;
+    record.m_lSendMode1 = 3;
+    record.m_lSendMode2 = 2;
+    record.m_lSendMode3 = 3;
+    record.m_lSendMode4 = 3;
+    pair.fsm.table.addDecT3Init(record);
+    pair.digitalIn(VoDecT3DigitalIn, 185, 0);
+    pair.analogIn(VoDecT3AnalogIn, 161, 0);
+    VoDecT3& app = pair.make();
+    app.init();
+    agreementtest::sendToSimulated(bus, 0x528, pair.sentMails(dect3::kMessageFunction));
+    decoder.setDigitalInput(0, 1);
+    decoder.setAnalogInput(0, 0x155);
+    EXPECT_EQ(std::vector<std::string>{"1A8: 00 55 00 00 00 00 00 01"},
+              agreementtest::framesAfterSync(bus, {dect3::kInputFunction, dect3::kStatusFunction}))
+        << "the one analog group App uses and nothing else";
 }
 
 } // namespace

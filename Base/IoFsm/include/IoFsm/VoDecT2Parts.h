@@ -24,6 +24,7 @@
 #include "Base/io/AoutItem.h"
 #include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
+#include "Base/iomodules/DecT2Layout.h"
 #include "IoFsm/PDOBase.h"
 #include "IoFsm/VoDecAinGroup.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -41,7 +42,7 @@ class IIoTable;
 
 class VoDecT2Ain : public VoDecAinGroup {
 public:
-    static constexpr int kInputs = 5;
+    static constexpr int kInputs = dect2::kGroupInputs;
     static constexpr long kLength = 8;
 
     VoDecT2Ain(std::int32_t net, std::int32_t moduleNumber, std::int32_t firstChannel, std::uint8_t group,
@@ -53,7 +54,7 @@ public:
 
 class VoDecT2Digin : public PDOBase {
 public:
-    static constexpr int kInputs = 17;
+    static constexpr int kInputs = dect2::kDigitalInputs;
     static constexpr long kLength = 4;
 
     VoDecT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
@@ -75,7 +76,7 @@ private:
 
 class VoDecT2DOut : public PDOBase {
 public:
-    static constexpr int kOutputs = 31;
+    static constexpr int kOutputs = dect2::kDigitalOutputs;
     static constexpr long kLength = 5;
 
     VoDecT2DOut(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
@@ -95,7 +96,7 @@ private:
 
 class VoDecT2PWMOut : public PDOBase {
 public:
-    static constexpr int kOutputs = 3;
+    static constexpr int kOutputs = dect2::kAnalogOutputs;
     static constexpr long kLength = 7;
     static constexpr std::int32_t kUnbound = 0;
     static constexpr std::int32_t kFrequency = 9;

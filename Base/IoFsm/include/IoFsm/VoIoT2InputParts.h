@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/io/AinItem.h"
 #include "Base/io/DiginItem.h"
 #include "IoFsm/PDOBase.h"
@@ -32,8 +33,8 @@ class IIoTable;
 
 class VoIoT2Digin : public PDOBase {
 public:
-    static constexpr int kInputs = 30;
-    static constexpr long kLength = 5;
+    static constexpr int kInputs = iot2::kDigitalInputs;
+    static constexpr long kLength = iot2::kDigitalInLength;
 
     VoIoT2Digin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                 DataBaseAccess database);
@@ -51,7 +52,7 @@ private:
 class VoIoT2EncoderBase : public PDOBase {
 public:
     static constexpr long kShortLength = 5;
-    static constexpr long kLongLength = 7;
+    static constexpr long kLongLength = iot2::kEncoderLength;
 
     VoIoT2EncoderBase(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
                       const ProcessIdent& process,
@@ -77,8 +78,8 @@ private:
 
 class VoIoT2Ain : public PDOBase {
 public:
-    static constexpr int kInputs = 6;
-    static constexpr long kLength = 8;
+    static constexpr int kInputs = iot2::kGroupChannels;
+    static constexpr long kLength = iot2::kAnalogInLength;
 
     // Message 0 or 1; another number is a failed check and takes the
     // channels of message 0.

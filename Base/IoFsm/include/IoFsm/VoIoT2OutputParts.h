@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Base/iomodules/IoT2Layout.h"
 #include "Base/io/AoutItem.h"
 #include "Base/io/DigoutItem.h"
 #include "Base/iotable/IoTypes.h"
@@ -67,7 +68,7 @@ struct VoIoT2PinPair {
 
 class VoIoT2OutBase : public PDOBase {
 public:
-    static constexpr long kLength = 8;
+    static constexpr long kLength = iot2::kOutputLength;
 
     bool isUsed() const { return m_used; }
     bool getToggle() const { return m_toggle; }

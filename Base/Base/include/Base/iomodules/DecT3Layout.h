@@ -31,6 +31,8 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
+
 namespace dect3 {
 
 constexpr int kAnalogGroups = 4;
@@ -73,6 +75,18 @@ constexpr std::uint8_t kPeriodsMessage = 6;
 constexpr std::uint8_t kModesMessage = 7;
 constexpr std::uint8_t kSyncMessage = 9;
 constexpr std::uint8_t kSecondSyncMessage = 10;
+
+// How the periods message (kPeriodsMessage, a period a byte in units of
+// kPeriodUnitMs) and the modes message (kModesMessage, the modes in byte
+// kModesByte) set the transmission of each kind of input frame.
+constexpr int kFirstPeriodByte = 1;
+constexpr int kModesByte = 1;
+constexpr std::int32_t kPeriodUnitMs = 10;
+constexpr InputTiming kDigitalInTiming = {1, kModesByte, 0};
+constexpr InputTiming kAnalogInTiming = {2, kModesByte, 2};
+constexpr InputTiming kKeyboardTiming = {3, kModesByte, 4};
+constexpr InputTiming kEncoderTiming = {4, kModesByte, 6};
+constexpr InputTiming kStatusTiming = {5, kModesByte, 6};
 
 // The channel number of digital input k.
 inline std::int32_t digitalInputChannel(int k)

@@ -6,6 +6,15 @@
 
 #include <cstdint>
 
+// Where a module's periods message and modes message set the transmission
+// of one kind of input frame: the period byte and the two-bit mode field
+// (byte, shift).
+struct InputTiming {
+    int periodByte;
+    int modeByte;
+    int modeShift;
+};
+
 inline void putBitField(std::uint8_t* data, int position, int width, std::uint32_t value)
 {
     for (int bit = 0; bit < width; ++bit) {
