@@ -13,10 +13,10 @@
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/StringMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST_F(MailStorageRecieverTest, ASecondPartWithoutItsFirstIsWrittenAlone)
     FailedChecks checks;
     store(copyMail(-9, 7, 555, 2));
     store(copyMail(-8, 7, 556, 5));
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_EQ(1, receiver.getOpenCount()) << "the waiting first part is not joined to another mail";
     EXPECT_EQ((std::vector<std::int32_t>{-9}), autoLogEntries(log()));
 }
@@ -238,5 +238,5 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
             EXPECT_EQ((std::vector<std::int32_t>{-77}), autoLogEntries(logtest::ramFileText("AUTO.TXT")));
         }
     }
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
 }

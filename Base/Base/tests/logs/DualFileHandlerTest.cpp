@@ -8,7 +8,7 @@
 #include "LogTestSupport.h"
 #include "ZelGeneral/mail/StorageMail.h"
 #include "ZelGeneral/mail/StringMail.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(DualFileHandlerTest, WriteWhileClosedIsAFailedCheck)
     DualFileTransmitter log("AutLog_", "T", 1000, &clock);
     FailedChecks checks;
     log.write(ZelString("lost"), false);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_EQ(header("T"), ramFileText("AUTLOG_1.TXT"));
 }
 

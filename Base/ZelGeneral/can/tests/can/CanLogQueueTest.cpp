@@ -8,8 +8,8 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/Ram.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "log/LogTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/FailedChecks.h"
 
 using zel::devlog::DeveloperLogItem;
 using zel::devlog::IDeveloperLogStore;
@@ -128,7 +128,7 @@ TEST_F(DeveloperLogStoreTest, EachEntryTravelsInAPoolBlockWithItsNumberTicksAndT
         EXPECT_EQ(static_cast<std::int32_t>(c.length) - 3, entry.number);
         EXPECT_EQ(g_logStoreTicks, entry.tickCount);
         EXPECT_EQ("2024-01-02 03:04:05", entry.dateTime);
-        EXPECT_EQ(c.reported, !checks.texts.empty()) << c.length;
+        EXPECT_EQ(c.reported, !checks.empty()) << c.length;
     }
     // The other two entry operations are the same entry.
     m_store.storeKind1(ZelString("one"), 1);
@@ -149,7 +149,7 @@ TEST_F(DeveloperLogStoreTest, NothingIsSentBeforeInstallationNorToProcessNone)
     m_store.store(ZelString("nobody"), 0);
     Entry entry;
     EXPECT_FALSE(next(entry));
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 }
 
 // An entry that cannot be delivered is reported and its block goes back to

@@ -13,6 +13,7 @@
 #include "Hw/file_shell.h"
 #include "ZelGeneral/file/GZip.h"
 #include "ZelGeneral/file/ZelArchive.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
     }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     bool m_upperCase = false;
 };
 
@@ -175,7 +176,7 @@ TEST_F(TarArchiveTest, WriteErrorsFailTheArchive)
 TEST(GZipTest, CompressesAndDecompressesDiskFiles)
 {
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     auto info = [&disks](const char* name, ZelFileType type = FILE_TYPE_DISK) {
         return ZelFileInfo(type, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false, &disks);
     };
