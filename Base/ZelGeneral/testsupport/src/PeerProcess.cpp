@@ -1,4 +1,4 @@
-#include "PeerProcess.h"
+#include "ZelGeneralTest/PeerProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>

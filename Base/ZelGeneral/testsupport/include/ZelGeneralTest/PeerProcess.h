@@ -1,8 +1,7 @@
-// Test helper: a test peer process (quornet_peer unless another program of
-// the test program's folder is named) started with its arguments, driven
-// through its stdin and stdout. Every wait is bounded.
-#ifndef QUORNET_TESTS_PEERPROCESS_H
-#define QUORNET_TESTS_PEERPROCESS_H
+// A test peer process: a program of the test program's folder started with
+// its arguments, driven through its stdin and stdout. Every wait is bounded.
+#ifndef ZELGENERALTEST_PEERPROCESS_H
+#define ZELGENERALTEST_PEERPROCESS_H
 
 #include <sys/types.h>
 
@@ -16,8 +15,8 @@ class PeerProcess {
 public:
     // Starts the program with the arguments in the working directory ("":
     // the test's) and waits for its "ready" line.
-    explicit PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory = "",
-                         const std::string& program = "quornet_peer");
+    PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                const std::string& program);
     // Tells it to exit; kills it when it does not end in time.
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
