@@ -25,6 +25,7 @@ public:
     std::uint64_t ticks() const { return m_ticks.load(); }
     void set(std::uint64_t ticks) { m_ticks = ticks; }
     void advance(std::uint64_t ticks) { m_ticks += ticks; }
+    void advanceMs(std::uint64_t milliseconds) { m_ticks += milliseconds * m_ticksPerSecond / 1000; }
 
 private:
     const std::uint32_t m_ticksPerSecond;
