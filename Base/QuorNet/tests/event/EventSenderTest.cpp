@@ -18,7 +18,7 @@
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/thread/IRunnable.h"
 #include "event/EventTestFakes.h"

@@ -18,7 +18,7 @@
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/TimeStamp.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 

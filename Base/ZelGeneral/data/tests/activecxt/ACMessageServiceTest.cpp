@@ -27,7 +27,7 @@
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 #include "ZelGeneral/thread/IThread.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "activecxt/ContextFixture.h"
 #include "event/ArchiveBytes.h"
 #include "event/RemoteTestSupport.h"

@@ -10,7 +10,7 @@
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/log/detail/EventLogGroup.h"
 #include "ZelGeneral/log/detail/SyncLogGroup.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"

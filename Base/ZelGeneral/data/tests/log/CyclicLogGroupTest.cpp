@@ -11,7 +11,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"

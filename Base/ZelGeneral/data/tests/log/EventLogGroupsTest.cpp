@@ -2,7 +2,7 @@
 // behave alike; both are tested here.
 #include "ZelGeneral/log/detail/EventLogGroup.h"
 #include "ZelGeneral/log/detail/PostMortemLogGroup.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 #include <cstdint>
 #include <memory>

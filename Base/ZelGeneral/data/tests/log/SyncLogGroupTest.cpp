@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelGeneral/activecxt/SyncEvents.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"

@@ -11,7 +11,7 @@
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 #include "ZelGeneral/util/NoLock.h"
-#include "ZelGeneralTest/ManualTimeStamps.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace fsmtest {
 namespace {

@@ -1,14 +1,18 @@
-// A source of time stamps that moves only when a test moves it (or by a step
-// at every reading), safe to read and move from several threads.
-#ifndef ZELGENERALTEST_MANUALTIMESTAMPS_H
-#define ZELGENERALTEST_MANUALTIMESTAMPS_H
+// Clocks that show only the time a test gives them: time stamps and the
+// local date and time.
+#ifndef ZELGENERALTEST_MANUALCLOCKS_H
+#define ZELGENERALTEST_MANUALCLOCKS_H
 
 #include <atomic>
 #include <cstdint>
 
 #include "ZelBasic/ITimeStampProvider.h"
+#include "ZelBasic/LocalClock.h"
 #include "ZelBasic/TimeStamp.h"
+#include "ZelBasic/ZelSystemTime.h"
 
+// Time stamps that move only when a test moves them (or by a step at every
+// reading), safe to read and move from several threads.
 class ManualTimeStamps : public zel::time::ITimeStampProvider {
 public:
     // The clock starts at the tick and counts the ticks per second; each
@@ -31,6 +35,23 @@ private:
     const std::uint32_t m_ticksPerSecond;
     const std::uint64_t m_step;
     std::atomic<std::uint64_t> m_ticks;
+};
+
+// The local date and time the test sets.
+class ManualLocalClock : public zel::time::ILocalClock {
+public:
+    ManualLocalClock(int year, int month, int day, int hour, int minute, int second)
+    {
+        time.year = static_cast<std::uint16_t>(year);
+        time.month = static_cast<std::uint16_t>(month);
+        time.day = static_cast<std::uint16_t>(day);
+        time.hour = static_cast<std::uint16_t>(hour);
+        time.minute = static_cast<std::uint16_t>(minute);
+        time.second = static_cast<std::uint16_t>(second);
+    }
+    ZelSystemTime now() override { return time; }
+
+    ZelSystemTime time;
 };
 
 #endif
