@@ -14,6 +14,7 @@
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -92,7 +93,7 @@ protected:
     }
 
     logtest::OnModule module{6, 0};
-    logtest::SetClock clock{2026, 3, 3, 7, 5, 9};
+    ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
     MailStorageReciever receiver{nullptr, nullptr, autoLogTestTicks, &clock};
 };
 
@@ -211,7 +212,7 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
     proctest::ensureShell();
     proctest::localId(-30);
     logtest::removeRamFiles({"AUTLOG_1.TXT", "AUTLOG_2.TXT", "AUTO.TXT"});
-    logtest::SetClock clock{2026, 3, 3, 7, 5, 9};
+    ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
     zel::autolog::AutoLogProcess autoLog(nullptr, autoLogTestTicks, &clock);
     EXPECT_EQ(-30, autoLog.getProcessIdent().getProcessId());
     cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4714);

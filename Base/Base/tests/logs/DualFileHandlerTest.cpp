@@ -9,6 +9,7 @@
 #include "ZelGeneral/mail/StorageMail.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
                logtest::versionLine() + logtest::closingLine();
     }
 
-    logtest::SetClock clock{2026, 3, 7, 5, 9, 11};
+    ManualLocalClock clock{2026, 3, 7, 5, 9, 11};
 };
 
 TEST_F(DualFileHandlerTest, InitCreatesBothFilesWithTheirHeader)

@@ -42,6 +42,10 @@ class ManualLocalClock : public zel::time::ILocalClock {
 public:
     ManualLocalClock(int year, int month, int day, int hour, int minute, int second)
     {
+        set(year, month, day, hour, minute, second);
+    }
+    void set(int year, int month, int day, int hour, int minute, int second)
+    {
         time.year = static_cast<std::uint16_t>(year);
         time.month = static_cast<std::uint16_t>(month);
         time.day = static_cast<std::uint16_t>(day);
