@@ -12,11 +12,11 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/LoopbackCan.h"
 #include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "support/PrintCapture.h"
 
 // App (module 0, type 0) sends process mails over the in-process net; the
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(DisplayMailSinkTest, MailsToTheDisplaysProcessesAreAcknowledgedAndDropped)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_TRUE(forward(kDisplayProcess));
     const std::vector<CanMail> acks = can.sent(ProcessMailFrames::kAckCode);
     ASSERT_EQ(2u, acks.size());
@@ -92,7 +92,7 @@ TEST_F(DisplayMailSinkTest, MailsToTheDisplaysProcessesAreAcknowledgedAndDropped
 
 TEST_F(DisplayMailSinkTest, AMailForAnotherModulesProcessIsLeftUnanswered)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     PrintCapture printed;
     EXPECT_FALSE(forward(kForeignProcess));
     EXPECT_TRUE(can.sent(ProcessMailFrames::kAckCode).empty());

@@ -5,7 +5,7 @@
 #include "IoFsmTestSupport.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(IOBaseTest, WithoutAnOwnerEveryOwnerOperationIsAFailedCheck)
     module.sendCanMail(mail);
     static_cast<IOBase&>(module).getProcessIdent();
     EXPECT_EQ((std::vector<std::string>{"IOBase(170)@126", "IOBase(170)@139", "IOBase(170)@172", "IOBase(170)@182"}),
-              checks.texts);
+              checks.texts());
     EXPECT_TRUE(module.isDispatched(3)) << "the flag is kept all the same";
 
     EXPECT_EQ(nullptr, module.getAnalogInput(1));

@@ -11,7 +11,7 @@
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/OutputTimeoutEvent.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "support/LocalOnlyEventRegistry.h"
 
 namespace {
@@ -229,7 +229,7 @@ TEST(IOFSMTest, AnOutputTimeOutFreezesStopsBothNetsOnceAndTheCycleGoesOn)
     EXPECT_EQ(1, failing.writes);
     EXPECT_FALSE(central.isFrozen()) << "its init record keeps it running";
     EXPECT_EQ(3, central.writes);
-    EXPECT_EQ((std::vector<std::string>{"IOFSM(812 [3])@1090"}), checks.texts);
+    EXPECT_EQ((std::vector<std::string>{"IOFSM(812 [3])@1090"}), checks.texts());
     ASSERT_EQ(1u, published.idents.size());
     EXPECT_TRUE(published.idents[0] == DataBaseIdent(812, 1, 3));
 
@@ -290,7 +290,7 @@ TEST(IOFSMTest, ASecondModuleUnderOneNumberIsRefused)
     f.add(0, 170);
     f.add(0, 170);
     f.add(1, 170);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }
 
 TEST(IOFSMTest, A29BitNetHasNoCycleAndNoMaster)

@@ -9,7 +9,7 @@
 #include "ZelGeneral/exception/DeadThreadMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(IOProcessTest, FramesAndUnknownMailsAreFailedChecks)
     mail.setMessageId(12345);
     process.handle(mail);
     deliver(ZelCanMail(FsmFixture::frame(0, 3, 171)));
-    EXPECT_EQ((std::vector<std::string>{"IOProcess(12345)@146", "IOProcess(171)@83"}), checks.texts);
+    EXPECT_EQ((std::vector<std::string>{"IOProcess(12345)@146", "IOProcess(171)@83"}), checks.texts());
 }
 
 TEST(IoFsmControlMailTest, RoundTripAndTheFieldsOfAnotherCommand)
@@ -102,10 +102,10 @@ TEST(IoFsmControlMailTest, RoundTripAndTheFieldsOfAnotherCommand)
     EXPECT_EQ(IoFsmControlMail::kSetShares, received.getCommand());
     EXPECT_EQ(40, received.getShareA());
     EXPECT_EQ(30, received.getShareB());
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     received.getInterval();
     received.getAlive();
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_TRUE(checks.contains("@74"));
     EXPECT_TRUE(checks.contains("@99"));
 }

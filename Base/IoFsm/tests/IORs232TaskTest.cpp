@@ -5,8 +5,8 @@
 
 #include "Hw/IDDSCom.h"
 #include "IoFsm/IORs232Task.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(IORs232TaskTest, SendFramesThePacketAndRefusesWhatDoesNotFit)
                                       0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10};
     rig.task.send(0x05, markers, 16);
     rig.task.send(0x05, markers, 15);
-    EXPECT_EQ(std::vector<std::string>({"IORs232Task(16)@112", "IORs232Task(15)@107"}), checks.texts);
+    EXPECT_EQ(std::vector<std::string>({"IORs232Task(16)@112", "IORs232Task(15)@107"}), checks.texts());
     EXPECT_EQ(2U, rig.line.written.size());
 }
 

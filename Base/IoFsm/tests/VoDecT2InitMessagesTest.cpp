@@ -5,7 +5,7 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsmTestSupport.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(VoDecT2InitMessagesTest, DigitalModesWithTheirChannelRules)
         if (c.check != nullptr) {
             EXPECT_TRUE(checks.contains(c.check)) << c.name;
         } else {
-            EXPECT_TRUE(checks.texts.empty()) << c.name;
+            EXPECT_TRUE(checks.empty()) << c.name;
         }
     }
 }

@@ -4,7 +4,7 @@
 
 #include "IoFsm/VoDecT2SCom.h"
 #include "IoFsmTestSupport.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(VoDecT2SComTest, ReceivedBytesAreQueuedInOrderAndBadCountsDropped)
     FailedChecks checks;
     unpack(port, {0x80, 0x07});
     unpack(port, {0x00, 0x07});
-    EXPECT_EQ(std::vector<std::string>({"VoDecT2SCom(128)@67", "VoDecT2SCom(0)@67"}), checks.texts);
+    EXPECT_EQ(std::vector<std::string>({"VoDecT2SCom(128)@67", "VoDecT2SCom(0)@67"}), checks.texts());
     std::uint8_t buffer[8] = {};
     ASSERT_EQ(4, port.readAvailable(buffer, 8));
     EXPECT_EQ(Bytes({0x41, 0x01, 0x02, 0x03}), Bytes(buffer, buffer + 4));
@@ -106,7 +106,7 @@ TEST(VoDecT2SComTest, TheLineSettingsMessageOfABoundPort)
     FailedChecks checks;
     EXPECT_EQ(0, bound.serialize(buffer, 4, true));
     EXPECT_EQ(0, bound.serialize(buffer, 8, false));
-    EXPECT_EQ(std::vector<std::string>({"VoDecT2Init(4)@639", "VoDecT2Init@665"}), checks.texts);
+    EXPECT_EQ(std::vector<std::string>({"VoDecT2Init(4)@639", "VoDecT2Init@665"}), checks.texts());
 }
 
 } // namespace

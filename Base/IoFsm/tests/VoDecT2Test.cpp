@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "DecoderModuleRig.h"
-#include "IoFsm/VoDecT2.h"
 #include "IoFsm/LeverAxisT2.h"
-#include "support/FailedChecks.h"
+#include "IoFsm/VoDecT2.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "support/PrintCapture.h"
 
 namespace {
@@ -222,7 +222,7 @@ TEST(VoDecT2Test, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThrough
     DbParamOrder offset = IoItemFixture::longOrder(kOffset, 100, 0);
     module.onParameterChange(offset);
     EXPECT_TRUE(checks.contains("LeverAxisT2(70)@324"));
-    checks.texts.clear();
+    checks.clear();
     module.onParameterChange(offset);
     EXPECT_FALSE(checks.contains("LeverAxisT2"));
 }

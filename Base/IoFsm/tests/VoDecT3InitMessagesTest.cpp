@@ -5,7 +5,7 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoDecT3InitMessages.h"
 #include "IoFsmTestSupport.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "IoFsm/VoDecT3.h"
 #include "DecoderModuleRig.h"
 #include "IoFsm/LeverAxisT2.h"
-#include "support/FailedChecks.h"
+#include "IoFsm/VoDecT3.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -233,7 +233,7 @@ TEST(VoDecT3Test, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThrough
     DbParamOrder offset = IoItemFixture::longOrder(kOffset, 100, 0);
     module.onParameterChange(offset);
     EXPECT_TRUE(checks.contains("LeverAxisT2(70)@324"));
-    checks.texts.clear();
+    checks.clear();
     module.onParameterChange(offset);
     EXPECT_FALSE(checks.contains("LeverAxisT2"));
 }

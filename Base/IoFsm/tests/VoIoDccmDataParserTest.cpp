@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "IoFsm/VoIoDccmDataParser.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(VoIoDccmDataParserTest, PacketsComeOutOfTheStreamAsTheyArrive)
         VoIoDccmDataParser parser;
         FailedChecks checks;
         EXPECT_EQ(c.packets, parseAll(parser, c.reads)) << c.what;
-        EXPECT_EQ(c.reports, checks.texts.size()) << c.what;
+        EXPECT_EQ(c.reports, checks.count()) << c.what;
         EXPECT_EQ(0, parser.pendingBytes()) << c.what;
     }
 }
@@ -88,7 +88,7 @@ TEST(VoIoDccmDataParserTest, AFrameWithoutItsEndByteIsDroppedAfterSixtyFourBytes
         VoIoDccmDataParser parser;
         FailedChecks checks;
         EXPECT_EQ(std::vector<Bytes>({{0x80}}), parseAll(parser, reads));
-        EXPECT_EQ(std::vector<std::string>({"VoIoDccmDataParser(-2)@46"}), checks.texts);
+        EXPECT_EQ(std::vector<std::string>({"VoIoDccmDataParser(-2)@46"}), checks.texts());
         EXPECT_EQ(0, parser.pendingBytes());
         EXPECT_EQ(VoIoDccmDataParser::kBufferSize, parser.freeBytes());
     }

@@ -7,8 +7,8 @@
 #include "IoFsm/VoIoDccm.h"
 #include "IoFsmTestSupport.h"
 #include "WrittenLine.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "items/IoItemTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST(VoIoDccmTest, StatusAndShortPacketsAndOtherTypes)
     for (const Case& c : cases) {
         FailedChecks checks;
         rig.receive(c.type, c.data);
-        EXPECT_EQ(std::vector<std::string>({c.report}), checks.texts);
+        EXPECT_EQ(std::vector<std::string>({c.report}), checks.texts());
     }
     EXPECT_EQ(0x7F030201U, rig.status());
 }
@@ -198,7 +198,7 @@ TEST(VoIoDccmTest, TheStateMachineHandsInputPacketsOnOnlyInTheReadWindow)
     FailedChecks checks;
     fsm.setSerialModule(std::make_unique<VoIoDccm>(&rig, 0, DccmRig::kModule, rig.serial, rig.fsm.table,
                                                    rig.io.access()));
-    EXPECT_EQ(1U, checks.texts.size());
+    EXPECT_EQ(1U, checks.count());
     rig.fsm.toIdle();
     ASSERT_EQ(1U, rig.line.frames.size()) << "init";
     VoIoDccmPacket digital;

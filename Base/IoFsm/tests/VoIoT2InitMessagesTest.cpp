@@ -5,7 +5,7 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsmTestSupport.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(VoIoT2InitMessagesTest, PwmGroupChecksAndOptionFlags)
     VoIoT2InitDIOP diop(1, 171, f.table, {0}, 2);
     EXPECT_EQ((IoT2Bytes{0x02, 0x0F, 0x06, 0x01, 255, 7, 0x04}), packIoT2(diop))
         << "channel 6 of another kind is dropped; channel 7's lone output with option 65 sets its flag";
-    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(1)@690", "VoIoT2Init(300)@559"}), checks.texts);
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(1)@690", "VoIoT2Init(300)@559"}), checks.texts());
 }
 
 void analogPoint(FsmFixture& f, IoType type, std::int32_t connector, std::int32_t mode, std::int32_t parameter,
@@ -113,13 +113,13 @@ TEST(VoIoT2InitMessagesTest, AnalogModesAndParametersGoToTheirPairs)
     VoIoT2InitAin pairs1to3(1, 171, f.table, {0, 1}, 4);
     EXPECT_EQ((IoT2Bytes{0x04, 0x06, 0, 0, 40, 0, 0, 77}), packIoT2(pairs1to3))
         << "pair 1 second and pair 2 first in mode 2, a mode-2 parameter of 100 or more is 0";
-    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(150)@996", "VoIoT2Init(150)@996"}), checks.texts);
-    checks.texts.clear();
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(150)@996", "VoIoT2Init(150)@996"}), checks.texts());
+    checks.clear();
 
     VoIoT2InitAin pairs4to6(1, 171, f.table, {0, 1}, 5);
     EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 5, 6}), packIoT2(pairs4to6))
         << "channel 28: unit 0's mode 3 gives nothing, unit 1's parameter then decides";
-    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(3)@978", "VoIoT2Init(3)@1006"}), checks.texts);
+    EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(3)@978", "VoIoT2Init(3)@1006"}), checks.texts());
 }
 
 TEST(VoIoT2InitMessagesTest, TheInitRecordGivesSendAndSyncValues)
@@ -180,7 +180,7 @@ TEST(VoIoT2InitMessagesTest, ShortRoomUnpackingAndABadNetAreRefused)
     EXPECT_EQ(2, badNet.getCounterMode());
     EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(6)@846", "VoIoT2Init(7)@1075", "VoIoT2Init(1)@1321",
                                         "VoIoT2Init@865", "VoIoT2Init(2)@1311"}),
-              checks.texts);
+              checks.texts());
 }
 
 void pinPoint(FsmFixture& f, IoType type, std::int32_t connector, BitMask128 options = BitMask128(),
@@ -215,7 +215,7 @@ TEST(VoIoT2InitMessagesTest, LowSidePairsDioPairsAndAnalogInputsOfMessageZero)
     // then DIO 2 between the units.
     EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(1)@115", "VoIoT2Init(2 1)@154", "VoIoT2Init(1)@115",
                                         "VoIoT2Init(2 1)@154", "VoIoT2Init(2)@140"}),
-              checks.texts);
+              checks.texts());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "Base/io/IoOutTimeoutException.h"
 #include "IoFsm/VoIoT2.h"
 #include "IoFsmTestSupport.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "items/IoItemTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -445,7 +445,7 @@ TEST(VoIoT2Test, InitSendsOneMessageForEachConfiguredTrigger)
     VoIoT2& module = rig.make();
     // An input's value 1 counts as 0; the second record of trigger 2 is
     // reported and replaces the first.
-    EXPECT_EQ(std::vector<std::string>({"VoIoT2Init(123)@1177", "VoIoT2Init(2)@1179"}), checks.texts);
+    EXPECT_EQ(std::vector<std::string>({"VoIoT2Init(123)@1177", "VoIoT2Init(2)@1179"}), checks.texts());
     module.init();
     const std::vector<IoT2Frame> messages = rig.frames(10);
     ASSERT_EQ(10U, messages.size());
@@ -492,7 +492,7 @@ TEST(VoIoT2Test, TheTriggerCommandGoesOutOnlyWhenATriggerItemChanged)
     EXPECT_EQ(0, none.serialize(buffer, 2, true));
     EXPECT_EQ(std::vector<std::string>({"VoIoCmdSetTrigger(1)@54", "VoIoCmdSetTrigger@78", "VoIoT2Init(4)@1205",
                                         "VoIoT2Init(2)@1198"}),
-              checks.texts);
+              checks.texts());
 }
 
 TEST(VoIoT2Test, TheStatusWritesTheTriggerStatesIntoTheirItems)
@@ -521,7 +521,7 @@ TEST(VoIoT2Test, TheTableRefusesATriggerNumberAboveThree)
     item.m_lTrigger = 4;
     FailedChecks checks;
     rig.fsm.table.addTrigger(item);
-    EXPECT_EQ(1U, checks.texts.size());
+    EXPECT_EQ(1U, checks.count());
     IoSignalParent parent;
     rig.fsm.table.setParentUnit(0, parent);
     rig.fsm.table.makeParent(1, 171, parent);

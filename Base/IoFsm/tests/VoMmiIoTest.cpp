@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "DecoderModuleRig.h"
 #include "IoFsm/VoMmiIo.h"
 #include "RecordingSdoDownload.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
         module.init();
         module.init();
         EXPECT_FALSE(module.isConfigured());
-        EXPECT_EQ(2, std::count(checks.texts.begin(), checks.texts.end(), "VoMmiIo(241)@249")) << "per attempt";
+        EXPECT_EQ(2u, checks.count("VoMmiIo(241)@249")) << "per attempt";
     }
     MmiIoModuleRig rig;
     rig.digitalOut(VoMmiIoDigitalOut, 323, 0);     // DIO 1
@@ -131,7 +130,7 @@ TEST(VoMmiIoTest, PwmOutputsScaleLimitAndToggle)
         EXPECT_EQ((std::vector<DecFrame>{{0x00, 0x00, 0x40}}), rig.frames(4)) << "EDIO 1";
         toggle = !toggle;
     }
-    EXPECT_EQ(2, std::count(checks.texts.begin(), checks.texts.end(), "VoMmiIoOut2(2)@178"))
+    EXPECT_EQ(2u, checks.count("VoMmiIoOut2(2)@178"))
         << "PWM 3 in mode 2 with an analog item, every packing";
 
     // Output feedback: a fault of PWM 1 or EDIO 1 in the last status word.

@@ -8,8 +8,8 @@
 #include "IoFsm/VoSdeMu.h"
 #include "IoFsmTestSupport.h"
 #include "ZelGeneral/can/MuTypeTable.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "items/IoItemTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ TEST(VoMuTest, TextRepliesWithAZeroFirstByteAreWrittenOthersReported)
     EXPECT_EQ(7U, rig.word(kMuTextReply));
     FailedChecks checks;
     rig.receive(7, {0x05, 0x09});
-    EXPECT_EQ(std::vector<std::string>({"VoMu3(5)@57"}), checks.texts);
+    EXPECT_EQ(std::vector<std::string>({"VoMu3(5)@57"}), checks.texts());
     EXPECT_EQ(7U, rig.word(kMuTextReply));
 }
 
@@ -303,7 +303,7 @@ TEST(VoMuTest, UnexpectedFramesAndServicesAreFailedChecksWithTheClassesLines)
         CanMail mail(CanMailHeader(0, 11, false, MuModuleRig::kModule));
         rig.module->onSdo(mail);
         rig.module->onEmergency(mail);
-        EXPECT_EQ(std::vector<std::string>({c.pdo, c.sdo, c.emergency}), checks.texts);
+        EXPECT_EQ(std::vector<std::string>({c.pdo, c.sdo, c.emergency}), checks.texts());
     }
 }
 
@@ -314,7 +314,7 @@ TEST(VoMuTest, AnMuTypeOutsideTheFourKindsMakesNoModule)
     FailedChecks checks;
     EXPECT_EQ(nullptr, createMuModuleOfType(13, &rig, 0, MuModuleRig::kModule, rig.fsm.table, rig.io.access()));
     EXPECT_EQ(nullptr, createMuModuleOfType(22, &rig, 0, MuModuleRig::kModule, rig.fsm.table, rig.io.access()));
-    EXPECT_EQ(std::vector<std::string>({"IOFSM(4)@613", "IOFSM(4)@657"}), checks.texts);
+    EXPECT_EQ(std::vector<std::string>({"IOFSM(4)@613", "IOFSM(4)@657"}), checks.texts());
 }
 
 TEST(VoMuTest, PartsOffTheMainNetHaveNoElementAndOneWayPartsRefuseTheOtherWay)
@@ -328,12 +328,12 @@ TEST(VoMuTest, PartsOffTheMainNetHaveNoElementAndOneWayPartsRefuseTheOtherWay)
     EXPECT_EQ(0, offNet.serialize(frame, 6, false));
     EXPECT_EQ(0, rig.io.readLong(kMuLeverData, 1));
 
-    checks.texts.clear();
+    checks.clear();
     VoMuStatus status(0, MuModuleRig::kModule, rig.io.access());
     VoMuLeds leds(0, MuModuleRig::kModule, rig.io.access());
     EXPECT_EQ(0, status.serialize(frame, 8, true));
     EXPECT_EQ(0, leds.serialize(frame, 8, false));
-    EXPECT_EQ(2U, checks.texts.size());
+    EXPECT_EQ(2U, checks.count());
 
     // The two-way parts encode what they decoded.
     VoSdeMuTramLevers tram(0, MuModuleRig::kModule, rig.io.access());

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "DecoderModuleRig.h"
 #include "IoFsm/VoPowIo.h"
 #include "RecordingSdoDownload.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ TEST(VoPowIoTest, InitDownloadsTheDefaultConfigurationAndReportsEveryFailedAttem
     module.init();
     module.init();
     EXPECT_FALSE(module.isConfigured()) << "a failed download is never taken as done";
-    EXPECT_EQ(2, std::count(checks.texts.begin(), checks.texts.end(), "VoPowIo(221)@205")) << "once per attempt";
+    EXPECT_EQ(2u, checks.count("VoPowIo(221)@205")) << "once per attempt";
 }
 
 TEST(VoPowIoTest, PowerOutputsPwmModesAndTheHBridge)

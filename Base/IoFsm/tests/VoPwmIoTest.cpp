@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "DecoderModuleRig.h"
 #include "IoFsm/VoPwmIo.h"
 #include "RecordingSdoDownload.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -49,11 +48,11 @@ TEST(VoPwmIoTest, InitDownloadsTheConfigurationAndReportsEveryFailedAttempt)
     EXPECT_FALSE(module.isConfigured()) << "a failed download is never taken as done";
     EXPECT_TRUE(checks.contains("VoPwmIo(231)@239"));
     module.init();
-    EXPECT_EQ(2, std::count(checks.texts.begin(), checks.texts.end(), "VoPwmIo(231)@239")) << "once per attempt";
+    EXPECT_EQ(2u, checks.count("VoPwmIo(231)@239")) << "once per attempt";
     rig.download.result = true;
     module.init();
     EXPECT_TRUE(module.isConfigured());
-    EXPECT_EQ(2, std::count(checks.texts.begin(), checks.texts.end(), "VoPwmIo(231)@239"));
+    EXPECT_EQ(2u, checks.count("VoPwmIo(231)@239"));
 }
 
 TEST(VoPwmIoTest, ACycleOfInputsPollsAndOutputBlocks)

@@ -4,8 +4,8 @@
 
 #include "IoFsm/VoResolver.h"
 #include "IoFsmTestSupport.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "items/IoItemTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/Message.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ TEST(LengthSensorInputTest, ReadingsGiveRawPositionAndDisplayValueAndALocalHeart
     CanMail wrong = AdapterRig::frame(5, {1, 2, 3});
     sensor->onPdo(wrong);
     EXPECT_EQ(16777215, rig.readLong(kRaw));
-    EXPECT_EQ(1U, checks.texts.size());
+    EXPECT_EQ(1U, checks.count());
 }
 
 TEST(LengthSensorInputTest, TheCheckReportsTheCycleAndCalibrationPassesIt)
@@ -324,7 +324,7 @@ TEST(AbsoluteEncoderTest, PositionFramesGiveTheRawCountAndThePosition)
     CanMail wrongAnswer = AdapterRig::frame(12, {0x60}, 62);
     encoder->onSdo(wrongAnswer);
     EXPECT_EQ(40, rig.readLong(kEncoderRaw)) << "neither frame changes the count";
-    EXPECT_EQ((std::vector<std::string>{"AbsoluteEncoder@93", "AbsoluteEncoder@221"}), checks.texts);
+    EXPECT_EQ((std::vector<std::string>{"AbsoluteEncoder@93", "AbsoluteEncoder@221"}), checks.texts());
 }
 
 TEST(AbsoluteEncoderTest, MoreThanThreeCyclesWithoutAFrameMakeItNotOk)

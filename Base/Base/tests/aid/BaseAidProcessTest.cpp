@@ -9,8 +9,8 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "console/ConsoleTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -84,9 +84,9 @@ TEST(BaseAidProcessTest, RefusedSenderIsReportedAndOtherMailsAreDropped)
         FailedChecks checks;
         ZelMail mail = commandMail("storage BO_2", 555, 0);
         process.handle(mail);
-        ASSERT_EQ(1u, checks.texts.size());
-        EXPECT_NE(std::string::npos, checks.texts[0].find("Console command from unknown sender 555/0 refused"))
-            << checks.texts[0];
+        ASSERT_EQ(1u, checks.count());
+        EXPECT_NE(std::string::npos, checks.texts()[0].find("Console command from unknown sender 555/0 refused"))
+            << checks.texts()[0];
     }
     setStatus(0);
     ZelMail other = commandMail("storage BO_2", -13, 0);

@@ -15,9 +15,9 @@
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "console/ConsoleTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(PerfMeasAppProcessTest, TaskRecordByteForm)
 
     FailedChecks checks;
     EXPECT_EQ(0, item.serialize(buffer, 9, true));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }
 
 TEST(PerfMeasAppProcessTest, TaskListLinesBecomeItems)
@@ -135,5 +135,5 @@ TEST(PerfMeasAppProcessTest, ButtonMailMeasuresAndAnswersTheSender)
     press(-29);
     press(5);
     EXPECT_FALSE(requester.tryReceive(reply));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }

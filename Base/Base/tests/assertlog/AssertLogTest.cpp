@@ -16,20 +16,20 @@
 #include "Base/assertlog/AssertLogBin.h"
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
-#include "Hw/os_shell_tasks.h"
-#include "Hw/os_shell_time.h"
-#include "ZelGeneral/process/MailServer.h"
 #include "Base/eventreport/EventReporting.h"
 #include "FileTestSupport.h"
+#include "Hw/os_shell_tasks.h"
+#include "Hw/os_shell_time.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/mail/StringMail.h"
+#include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "devlog/DevLogTestSupport.h"
 #include "eventreport/EventReportTestSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 using zel::assertlog::AssertLogBin;
 using zel::assertlog::AssertLogDbRecordFormatter;
@@ -265,7 +265,8 @@ TEST(AssertLogSqlTest, TheRecentListExpiresAcrossTheTickWrapAndIsBounded)
         asserts.add("Many.cpp", i);
     }
     EXPECT_EQ(28, asserts.log.getRecentCount());
-    EXPECT_EQ(1, std::count_if(checks.texts.begin(), checks.texts.end(), [](const std::string& text) {
+    const std::vector<std::string> texts = checks.texts();
+    EXPECT_EQ(1, std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
                   return text.rfind("AssertLogCommon", 0) == 0;
               })) << "the list itself is reported once";
     EXPECT_EQ(32u, reportedAssertEvents(listener).size());

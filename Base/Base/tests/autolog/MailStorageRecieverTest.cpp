@@ -13,10 +13,11 @@
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/StringMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ protected:
     }
 
     logtest::OnModule module{6, 0};
-    logtest::SetClock clock{2026, 3, 3, 7, 5, 9};
+    ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
     MailStorageReciever receiver{nullptr, nullptr, autoLogTestTicks, &clock};
 };
 
@@ -147,7 +148,7 @@ TEST_F(MailStorageRecieverTest, ASecondPartWithoutItsFirstIsWrittenAlone)
     FailedChecks checks;
     store(copyMail(-9, 7, 555, 2));
     store(copyMail(-8, 7, 556, 5));
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_EQ(1, receiver.getOpenCount()) << "the waiting first part is not joined to another mail";
     EXPECT_EQ((std::vector<std::int32_t>{-9}), autoLogEntries(log()));
 }
@@ -211,7 +212,7 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
     proctest::ensureShell();
     proctest::localId(-30);
     logtest::removeRamFiles({"AUTLOG_1.TXT", "AUTLOG_2.TXT", "AUTO.TXT"});
-    logtest::SetClock clock{2026, 3, 3, 7, 5, 9};
+    ManualLocalClock clock{2026, 3, 3, 7, 5, 9};
     zel::autolog::AutoLogProcess autoLog(nullptr, autoLogTestTicks, &clock);
     EXPECT_EQ(-30, autoLog.getProcessIdent().getProcessId());
     cantest::IdleProcess& peer = cantest::IdleProcess::withId(-4714);
@@ -238,5 +239,5 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
             EXPECT_EQ((std::vector<std::int32_t>{-77}), autoLogEntries(logtest::ramFileText("AUTO.TXT")));
         }
     }
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "DevLogTestSupport.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "logs/LogTestSupport.h"
-#include "support/FailedChecks.h"
 
 using zel::devlog::DeveloperLogBin;
 using zel::devlog::DeveloperLogFileWriter;
@@ -77,7 +77,7 @@ TEST_F(DeveloperLogBinTest, LongTextsAreCutToTheRecordAndBadNumbersReported)
     FailedChecks checks;
     storeDevLogEntry(store, 1, "no such log", 10);
     storeDevLogEntry(store, -1, "nor this", 11);
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_EQ(devLogHeader(0) + "0000000009 2026-03-07 05:09:11 " + std::string(483, 'w') + "\r\n",
               devLogText(store, 0));
     store.clearLog(0);

@@ -10,10 +10,10 @@
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 using zel::devlog::DeveloperLogProcess;
 using zel::devlog::DeveloperLogProcessFactory;

@@ -13,9 +13,9 @@
 #include "DevLogTestSupport.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "eventreport/EventReportTestSupport.h"
 #include "logs/LogTestSupport.h"
-#include "support/FailedChecks.h"
 
 using zel::datastorage::sqlite::SQLite;
 using zel::devlog::DeveloperLogDbRecordFormatter;
@@ -138,8 +138,8 @@ TEST(DeveloperLogSqlTest, AnEntryForAnUnknownLogIsReportedAndItsBlockFreed)
     const long freeBefore = ZelMemoryPool::instance().freeBlockCount(sizeClass);
     FailedChecks checks;
     logs.store->storeEntry(logs.store->takeEntryBuffer(mail));
-    ASSERT_EQ(1u, checks.texts.size());
-    EXPECT_NE(std::string::npos, checks.texts[0].find("(2)"));
+    ASSERT_EQ(1u, checks.count());
+    EXPECT_NE(std::string::npos, checks.texts()[0].find("(2)"));
     EXPECT_EQ(0, logs.rows(0) + logs.rows(1));
     EXPECT_EQ(freeBefore + 1, ZelMemoryPool::instance().freeBlockCount(sizeClass))
         << "the block of the entry goes back to the pool";

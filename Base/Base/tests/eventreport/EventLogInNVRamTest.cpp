@@ -1,8 +1,9 @@
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "Base/eventreport/EventLogInNVRam.h"
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelGeneralTest/PeerProcess.h"
 #include "eventreport/EventReportTestSupport.h"
 
 using namespace zel::eventreport;
@@ -214,23 +216,23 @@ TEST(EventLogInNVRamTest, AnUnregisteredVariableKeepsTheEntriesInMemory)
 TEST(EventLogInNVRamTest, TheRingSurvivesAKilledProgram)
 {
     ertest::TempFolder folder;
-    auto run = [&](const std::string& arguments, int& status) {
-        const std::string line = "cd '" + folder.file("") + "' && exec '" KALDER_EVENTLOG_PEER "' " + arguments;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(line.c_str(), "r"), ::pclose);
-        char buffer[128] = {};
-        std::string output;
+    auto run = [&](std::vector<std::string> arguments, int& status) {
+        arguments.insert(arguments.begin(), KALDER_EVENTLOG_PEER);
+        const ProgramRun peer = runProgram(arguments, folder.file(""));
+        status = peer.status;
         // The last line: a first start also reports the new NV layout.
-        while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
-            output = buffer;
+        std::string last;
+        std::istringstream lines(peer.output);
+        for (std::string line; std::getline(lines, line);) {
+            last = line + "\n";
         }
-        status = pipe ? ::pclose(pipe.release()) : -1;
-        return output;
+        return last;
     };
     int status = 0;
-    EXPECT_EQ("0 0 0 0\n", run("clear 300 kill", status));
+    EXPECT_EQ("0 0 0 0\n", run({"clear", "300", "kill"}, status));
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(SIGKILL, WTERMSIG(status));
-    EXPECT_EQ("31 31 269 300\n", run("1", status));
+    EXPECT_EQ("31 31 269 300\n", run({"1"}, status));
     EXPECT_EQ(0, status);
-    EXPECT_EQ("32 32 269 301\n", run("0", status));
+    EXPECT_EQ("32 32 269 301\n", run({"0"}, status));
 }

@@ -3,13 +3,12 @@
 #ifndef BASE_TESTS_EVENTREPORT_EVENTREPORTTESTSUPPORT_H
 #define BASE_TESTS_EVENTREPORT_EVENTREPORTTESTSUPPORT_H
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
+
+#include "ZelGeneralTest/PeerProcess.h"
 
 namespace ertest {
 
@@ -35,19 +34,10 @@ private:
     std::string m_path;
 };
 
-// The standard output of "sqlite3 <file> <command>".
+// The output of "sqlite3 <file> <command>", its errors with it.
 inline std::string sqlite3Tool(const std::string& file, const std::string& command)
 {
-    const std::string line = "sqlite3 '" + file + "' '" + command + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(line.c_str(), "r"), ::pclose);
-    std::string output;
-    if (pipe) {
-        std::array<char, 256> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr) {
-            output += buffer.data();
-        }
-    }
-    return output;
+    return runProgram({"sqlite3", file, command}, "", ErrorOutput::WithOutput).output;
 }
 
 } // namespace ertest

@@ -1,38 +1,28 @@
 // The generators of the base tables stop on a malformed line and name it.
-#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ZelGeneralTest/PeerProcess.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {
 
-struct Result {
-    int status;
-    std::string output;
-};
-
-Result generate(const ApplicationDisk& folder, const std::string& script, const std::string& table,
-                const std::string& extra = "")
+// The generator's run; the extra option is one more -D option ("": none).
+ProgramRun generate(const ApplicationDisk& folder, const std::string& script, const std::string& table,
+                    const std::string& extra = "")
 {
     const std::string input = folder.native("table.csv");
     std::ofstream(input, std::ios::binary) << table;
-    const std::string command = std::string("'") + KALDER_CMAKE_COMMAND + "' -DINPUT='" + input + "' -DOUTPUT='" +
-                                folder.native("out.cpp") + "' -DHELPERS='" + KALDER_TABLE_HELPERS + "' " + extra +
-                                " -P '" + KALDER_BASE_GENERATORS + "/" + script + "' 2>&1";
-    Result result{-1, ""};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
+    std::vector<std::string> command{KALDER_CMAKE_COMMAND, "-DINPUT=" + input, "-DOUTPUT=" + folder.native("out.cpp"),
+                                     std::string("-DHELPERS=") + KALDER_TABLE_HELPERS};
+    if (!extra.empty()) {
+        command.push_back(extra);
     }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
-    }
-    result.status = ::pclose(pipe);
-    return result;
+    command.insert(command.end(), {"-P", std::string(KALDER_BASE_GENERATORS) + "/" + script});
+    return runProgram(command, "", ErrorOutput::WithOutput);
 }
 
 TEST(TableGeneratorTest, AMalformedItemRowStopsTheBuildWithItsLine)
@@ -47,7 +37,7 @@ TEST(TableGeneratorTest, AMalformedItemRowStopsTheBuildWithItsLine)
         "-2,DBI_B,long,1,0,1,0,10,5,0,12\n",
     };
     for (const char* line : bad) {
-        const Result result = generate(folder, "GenerateDbItemTable.cmake", good + line, "-DFUNCTION=rows");
+        const ProgramRun result = generate(folder, "GenerateDbItemTable.cmake", good + line, "-DFUNCTION=rows");
         EXPECT_NE(result.status, 0) << line;
         EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << result.output;
     }
@@ -62,7 +52,7 @@ TEST(TableGeneratorTest, AMalformedProcessFamilyStopsTheBuildWithItsLine)
                          "Gui,-54,,,,x,_A _D _C _S\n", "Gui,-54,,,,,_A _D _C\n", "Gui,-54,,,,,_A _D _C _X\n",
                          "Gui,-54,,,\n"};
     for (const char* line : bad) {
-        const Result result = generate(folder, "GenerateBaseProcessMap.cmake", good + line);
+        const ProgramRun result = generate(folder, "GenerateBaseProcessMap.cmake", good + line);
         EXPECT_NE(result.status, 0) << line;
         EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << result.output;
     }

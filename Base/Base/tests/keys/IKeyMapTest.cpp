@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

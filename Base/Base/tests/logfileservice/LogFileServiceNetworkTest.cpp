@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "PeerProcess.h"
+#include "ZelGeneralTest/PeerProcess.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "LogTestSupport.h"
 #include "ZelGeneral/mail/StorageMail.h"
 #include "ZelGeneral/mail/StringMail.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
                logtest::versionLine() + logtest::closingLine();
     }
 
-    logtest::SetClock clock{2026, 3, 7, 5, 9, 11};
+    ManualLocalClock clock{2026, 3, 7, 5, 9, 11};
 };
 
 TEST_F(DualFileHandlerTest, InitCreatesBothFilesWithTheirHeader)
@@ -116,7 +117,7 @@ TEST_F(DualFileHandlerTest, WriteWhileClosedIsAFailedCheck)
     DualFileTransmitter log("AutLog_", "T", 1000, &clock);
     FailedChecks checks;
     log.write(ZelString("lost"), false);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_EQ(header("T"), ramFileText("AUTLOG_1.TXT"));
 }
 

@@ -9,9 +9,9 @@
 #include "LogTestSupport.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -161,5 +161,5 @@ TEST(MBoxInfoLogProcessTest, WritesAndDeletesTheMailboxFile)
             EXPECT_NE(std::string::npos, text.find(" : MBoxInfoLogProcess   Max :    0 of  200\r\n")) << text;
         }
     }
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
 }

@@ -14,10 +14,10 @@
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "devlog/DevLogTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 using zel::datastorage::sqlite::SQLite;
 
@@ -106,7 +106,7 @@ TEST_F(LogServiceFormsTest, TheAssertLogHandlerStoresAssertsAndAnswersOrders)
     FailedChecks checks;
     EXPECT_TRUE(mails.handle(zel::assertlog::AssertLogLoadSaveEvent(2, serviceFormOrder(peer, 2, "a.txt", 0))));
     EXPECT_EQ(4, serviceFormAnswer(peer));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }
 
 TEST_F(LogServiceFormsTest, TheAutoLogStartsItsLogAndExportsIt)

@@ -1,5 +1,6 @@
-// Test helpers of the system logs: a local clock the test sets, the bytes
-// of RAM-disk files, and a clean RAM disk for each test.
+// Test helpers of the system logs: a manual local clock installed as the
+// process-wide one, the bytes of RAM-disk files, and a clean RAM disk for
+// each test.
 #ifndef BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 #define BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 
@@ -9,44 +10,23 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "ZelBasic/LocalClock.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
 #include "ZelGeneral/service/IServiceRegistry.h"
 #include "ZelGeneral/service/IServiceEndPoint.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "database/DataBaseTestSupport.h"
 
 namespace logtest {
 
-class SetClock : public zel::time::ILocalClock {
-public:
-    SetClock(int year, int month, int day, int hour, int minute, int second)
-    {
-        set(year, month, day, hour, minute, second);
-    }
-    void set(int year, int month, int day, int hour, int minute, int second)
-    {
-        time.year = static_cast<std::uint16_t>(year);
-        time.month = static_cast<std::uint16_t>(month);
-        time.day = static_cast<std::uint16_t>(day);
-        time.hour = static_cast<std::uint16_t>(hour);
-        time.minute = static_cast<std::uint16_t>(minute);
-        time.second = static_cast<std::uint16_t>(second);
-    }
-    ZelSystemTime now() override { return time; }
-
-    ZelSystemTime time;
-};
-
 // Installs the clock as the process-wide local clock while it lives.
-class InstalledClock : public SetClock {
+class InstalledClock : public ManualLocalClock {
 public:
     InstalledClock(int year, int month, int day, int hour, int minute, int second)
-        : SetClock(year, month, day, hour, minute, second)
+        : ManualLocalClock(year, month, day, hour, minute, second)
     {
         zel::time::setLocalClock(this);
     }

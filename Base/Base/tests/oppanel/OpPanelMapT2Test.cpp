@@ -15,8 +15,8 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/IOpPanel.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "config/ConfigTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 

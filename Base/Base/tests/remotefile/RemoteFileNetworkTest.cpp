@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "PeerProcess.h"
+#include "ZelGeneralTest/PeerProcess.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/io/IoCycleInterval.h"
 #include "Base/io/IoOutTimeoutException.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "items/IoItemTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/ITimeStampProvider.h"
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/thread/IRunnable.h"
 #include "event/EventTestFakes.h"
@@ -46,13 +46,6 @@ using zel::quornet::peer::IPeer;
 using zel::quornet::service::AddressPtr;
 using zel::quornet::service::ModuleAddress;
 using zel::quornet::service::PacketPtr;
-
-class SenderClock : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
-    void advanceMs(std::uint64_t ms) { micros += ms * 1000; }
-    std::uint64_t micros = 0;
-};
 
 class SenderChannel : public peertest::FakeChannel {};
 
@@ -217,7 +210,7 @@ protected:
 
     std::vector<std::int32_t> sentDefault() const { return sentOn(5, 128); }
 
-    SenderClock clock;
+    ManualTimeStamps clock{1000000};
     peertest::QueueEventService service;
     peertest::ManualTimerService timers{service};
     eventnettest::CommandRunner commands;

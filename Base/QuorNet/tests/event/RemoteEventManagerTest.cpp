@@ -9,15 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "FailedChecks.h"
 #include "QuorNet/event/UnregisteredClassEvent.h"
 #include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/event/detail/EventSenderBuilder.h"
 #include "QuorNet/event/detail/QuorNetRemoteEventManager.h"
 #include "QuorNet/event/detail/QuorNetRemoteEventManagerBuilder.h"
-#include "QuorNet/quornet/peer/IPeerManager.h"
-#include "ZelGeneral/util/PropertyExceptions.h"
 #include "QuorNet/quornet/peer/IPeer.h"
+#include "QuorNet/quornet/peer/IPeerManager.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/service/IInternetAddressFactory.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -25,6 +23,8 @@
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
+#include "ZelGeneral/util/PropertyExceptions.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "event/EventTestFakes.h"
 #include "event/NetTestEvents.h"
 #include "quornet/peer/ContextFakes.h"
@@ -271,7 +271,7 @@ TEST_F(RemoteEventManagerTest, BadPacketsAreDroppedAndLaterOnesArrive)
         receive(packetWith(bad));
         deliver();
     }
-    EXPECT_EQ(4u, checks.texts.size());
+    EXPECT_EQ(4u, checks.count());
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(1u, service.published.size());
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "PeerProcess.h"
+#include "ZelGeneralTest/PeerProcess.h"
 #include "TempFolder.h"
 
 namespace nodeprocesstest {

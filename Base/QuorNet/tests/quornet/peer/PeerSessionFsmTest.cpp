@@ -17,7 +17,7 @@
 #include "QuorNet/quornet/peer/detail/SessionListenerContainer.h"
 #include "QuorNet/quornet/service/ServiceEvents.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
-#include "FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -231,7 +231,7 @@ TEST_F(PeerSessionFsmTest, UnfitSynsAndAcksAreDroppedAndTheMachineStays)
     b.peer->deliver(shortSyn);
     b.events.pump();
     EXPECT_EQ("SWaitForSessionInfoSyn", b.state());
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 
     // An Ack for another session, and one from an end point other than the peer's.
     a.peer->deliver(SessionInfoAckPacketBuilder().build(SessionInfo(7, sessionFsmGuidOf(0xB0))));
@@ -246,7 +246,7 @@ TEST_F(PeerSessionFsmTest, UnfitSynsAndAcksAreDroppedAndTheMachineStays)
     a.events.pump();
     EXPECT_EQ("SSessionActive", a.state());
     EXPECT_EQ((std::vector<std::string>{"A established 1 176"}), log);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }
 
 TEST_F(PeerSessionFsmTest, DestroyingTheMachineEndsItsTimerAndAttemptAndDeregisters)

@@ -18,6 +18,7 @@
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
 constexpr std::int32_t kTimeout = 1500;
-
-class ManualClock : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
-    std::uint64_t micros = 0;
-};
 
 std::vector<std::uint32_t> wordsOf(const Packet& packet)
 {
@@ -60,7 +55,7 @@ private:
 };
 
 struct Side {
-    Side(const std::string& name, std::uint32_t sequenceStart, ManualClock& clock, std::vector<std::string>& log)
+    Side(const std::string& name, std::uint32_t sequenceStart, ManualTimeStamps& clock, std::vector<std::string>& log)
         : timers(events),
           peer(std::make_shared<WirePeer>()),
           watches(std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock)),
@@ -131,14 +126,14 @@ protected:
     void passTimeout(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            clock.micros += kTimeout * 1000ull;
+            clock.advanceMs(kTimeout);
             a->timers.fireAll();
             b->timers.fireAll();
             exchange();
         }
     }
 
-    ManualClock clock;
+    ManualTimeStamps clock{1000000};
     std::vector<std::string> log;
     std::unique_ptr<Side> a;
     std::unique_ptr<Side> b;
@@ -219,7 +214,7 @@ TEST_F(HandshakeTest, LateSynAckFailsTheAttemptAndSendsNoAck)
     a->events.pump();
     carry(*a, *b);
     b->events.pump();
-    clock.micros += (kTimeout + 1) * 1000ull;
+    clock.advanceMs(kTimeout + 1);
     exchange();
     EXPECT_EQ((std::vector<std::string>{"A client1 failed"}), log);
     EXPECT_EQ(1u, a->peer->sent.size());   // the Syn only
@@ -308,7 +303,7 @@ TEST_F(HandshakeTest, ServicesSharingAContextEachCheckTheirOwnTimeOut)
     events.pump();
     // No answer comes: each attempt fails on its own service's check.
     for (int i = 0; i < 2; ++i) {
-        clock.micros += kTimeout * 1000ull;
+        clock.advanceMs(kTimeout);
         timers.fireAll();
         events.pump();
     }

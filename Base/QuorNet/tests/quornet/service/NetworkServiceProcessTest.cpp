@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PeerProcess.h"
+#include "ZelGeneralTest/PeerProcess.h"
 
 namespace {
 
@@ -81,7 +81,9 @@ std::uint64_t shortPackets(PeerProcess& peer)
 class ConnectedPair {
 public:
     explicit ConnectedPair(int basePort)
-        : base(basePort), low(peerArguments(3, basePort)), high(peerArguments(10, basePort))
+        : base(basePort),
+          low(peerArguments(3, basePort), "", "quornet_peer"),
+          high(peerArguments(10, basePort), "", "quornet_peer")
     {
     }
 
@@ -124,9 +126,9 @@ TEST(NetworkServiceProcessTest, TwoProgramsConnectAndExchangeTenThousandReliable
 TEST(NetworkServiceProcessTest, ThreeProgramsConnectEachToEachAndKeepTheirPacketsApart)
 {
     const int base = 22400;
-    PeerProcess first(peerArguments(0, base));
-    PeerProcess second(peerArguments(7, base));
-    PeerProcess third(peerArguments(12, base));
+    PeerProcess first(peerArguments(0, base), "", "quornet_peer");
+    PeerProcess second(peerArguments(7, base), "", "quornet_peer");
+    PeerProcess third(peerArguments(12, base), "", "quornet_peer");
     ASSERT_TRUE(first.ready() && second.ready() && third.ready());
     first.tell("connect 7");
     first.tell("connect 12");
@@ -182,7 +184,7 @@ TEST(NetworkServiceProcessTest, AKilledPeerIsReportedDisconnectedAndItsSendsAreN
     EXPECT_EQ(pair.high.ask("send 3 0 5 10 10", "sent"), "sent 0 4294967295");
 
     // Started again, it is a new connection.
-    PeerProcess again(peerArguments(3, 21400));
+    PeerProcess again(peerArguments(3, 21400), "", "quornet_peer");
     ASSERT_TRUE(again.ready());
     again.tell("connect 10");
     EXPECT_FALSE(pair.high.waitFor("connected " + loopback(21403)).empty());
@@ -194,7 +196,7 @@ TEST(NetworkServiceProcessTest, AModuleStartedAgainBeforeItsTimeOutIsReportedDis
     ConnectedPair pair(21600);
     ASSERT_TRUE(pair.connect());
     pair.low.kill();
-    PeerProcess again(peerArguments(3, 21600));
+    PeerProcess again(peerArguments(3, 21600), "", "quornet_peer");
     ASSERT_TRUE(again.ready());
     again.tell("connect 10");
     EXPECT_FALSE(pair.high.waitFor("disconnected " + loopback(21603)).empty());

@@ -12,6 +12,7 @@
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ protected:
     }
 
     quornettest::FakeThread thread;
-    quornettest::ManualClock clock;
+    ManualTimeStamps clock{1000000};
     std::unique_ptr<ServiceEventProcessor> processor;
     RecordingManager manager;
     std::shared_ptr<TransmissionIdGenerator> generator = std::make_shared<TransmissionIdGenerator>(5);

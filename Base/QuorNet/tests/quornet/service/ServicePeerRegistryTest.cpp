@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "FailedChecks.h"
 #include "PrintCapture.h"
 #include "QuorNet/quornet/service/detail/ChannelBuilder.h"
 #include "QuorNet/quornet/service/detail/ENetEventProcessor.h"
@@ -14,6 +13,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         return ids;
     }
 
-    quornettest::ManualClock clock;
+    ManualTimeStamps clock{1000000};
     StopWatchPool watches{100, 0, clock};
     quornettest::FakePeerApi peerApi;
     ENetPeer peer = quornettest::makePeer(19001);

@@ -1,6 +1,6 @@
 // Test helpers of the transport: ENet host and peer operations that record
-// their calls and answer as scripted, a thread whose identity the test
-// sets, and a manual clock.
+// their calls and answer as scripted, and a thread whose identity the test
+// sets.
 #ifndef QUORNET_TESTS_TRANSPORTFAKES_H
 #define QUORNET_TESTS_TRANSPORTFAKES_H
 
@@ -14,8 +14,6 @@
 
 #include "QuorNet/enet/ENetHostApi.h"
 #include "QuorNet/enet/ENetPeerApi.h"
-#include "ZelBasic/ITimeStampProvider.h"
-#include "ZelBasic/TimeStamp.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/thread/IThread.h"
 
@@ -110,13 +108,6 @@ public:
 
     ZelString name;
     bool current = false;
-};
-
-class ManualClock : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
-    void advanceMs(std::uint64_t ms) { micros += ms * 1000; }
-    std::uint64_t micros = 0;
 };
 
 // An ENet peer record with the address of 127.0.0.1:port.

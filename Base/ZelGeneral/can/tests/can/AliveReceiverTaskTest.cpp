@@ -13,10 +13,10 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/can/UnitWatchdog.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
 #include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(AliveReceiverTaskTest, HeartbeatsOfModulesAndSubUnitsSetTheirUnits)
 
 TEST_F(AliveReceiverTaskTest, AHeartbeatOfAnotherLengthIsSkipped)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_peer.send(kHeartbeatId + 0x21, {0x05, 0x02, 0x00});
     m_peer.send(kHeartbeatId + 0x21, {});
     EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("AliveReceiverTask@53"); }));

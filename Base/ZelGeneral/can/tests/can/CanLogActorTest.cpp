@@ -11,9 +11,9 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(CanLogActorTest, EachDumpEventMailsTheDumpOrderToTheCanLogProcess)
     FailedChecks checks;
     actor.handle(CanLogDumpEvent());
     actor.handle(CanLogDumpEvent());
-    EXPECT_EQ(checks.texts.size(), 1u);
+    EXPECT_EQ(checks.count(), 1u);
 }
 
 } // namespace

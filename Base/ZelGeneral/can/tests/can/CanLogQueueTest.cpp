@@ -8,8 +8,9 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/Ram.h"
+#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "log/LogTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::vector<std::vector<unsigned char>> canLogQueueBlocks(CanLogQueue& queue)
 TEST(CanLogQueueTest, PushesPastTheBlockCountOverwriteTheOldestBlocks)
 {
     zel::memory::Ram ram;
-    logtest::ManualLocalClock clock(2026, 12, 17, 8, 35, 43);
+    ManualLocalClock clock(2026, 12, 17, 8, 35, 43);
     CanLogQueue queue(ram, 4, 3, &clock);
     EXPECT_TRUE(queue.isEmpty());
     EXPECT_TRUE(canLogQueueBlocks(queue).empty());
@@ -55,7 +56,7 @@ TEST(CanLogQueueTest, PushesPastTheBlockCountOverwriteTheOldestBlocks)
 TEST(CanLogQueueTest, ClearEmptiesEveryBlockAndLaterPushesFillAgain)
 {
     zel::memory::Ram ram;
-    logtest::ManualLocalClock clock(2026, 12, 17, 8, 35, 43);
+    ManualLocalClock clock(2026, 12, 17, 8, 35, 43);
     CanLogQueue queue(ram, 4, 2, &clock);
     queue.push(canLogQueueBlock(7).data());
     queue.clear();
@@ -68,7 +69,7 @@ TEST(CanLogQueueTest, ClearEmptiesEveryBlockAndLaterPushesFillAgain)
 TEST(CanLogQueueTest, TheLastPushTimeIsReadFromTheClock)
 {
     zel::memory::Ram ram;
-    logtest::ManualLocalClock clock(2026, 12, 17, 8, 35, 43);
+    ManualLocalClock clock(2026, 12, 17, 8, 35, 43);
     CanLogQueue queue(ram, 4, 2, &clock);
     queue.push(canLogQueueBlock(1).data());
     clock.time.minute = 36;

@@ -14,10 +14,10 @@
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/FailedChecks.h"
 
 using zel::can::CANLogStore;
 using zel::can::DDCanMailWithTime;
@@ -72,7 +72,7 @@ TEST(DDCanMailWithTimeTest, TimeIdentifierLengthStatusThenTheEightDataBytes)
     DDCanMailWithTime untouched;
     EXPECT_EQ(0, untouched.serialize(bytes, 21, false));
     EXPECT_EQ(0u, untouched.id);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }
 
 TEST(ZelDDCanMailWithTimeTest, TheNetNumberThenTheRecord)
@@ -139,7 +139,7 @@ TEST_F(CanLogStoreTest, FramesGoToTheInstalledProcessWithoutWaiting)
     EXPECT_TRUE(m_store.send(ZelDDCanMailWithTime(DDCanMailWithTime(), 0)));
     // The mailbox is full: the frame is lost, and nobody is told.
     EXPECT_FALSE(m_store.send(ZelDDCanMailWithTime(received(), 0)));
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 
     ZelDDCanMailWithTime message;
     ASSERT_TRUE(next(message));

@@ -16,6 +16,7 @@
 #include "ZelGeneral/can/ICanLogHeaderWriter.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/file/IDisk.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "log/LogTestSupport.h"
 
@@ -111,7 +112,7 @@ protected:
     }
 
     TestDisks disks;
-    logtest::ManualLocalClock clock;
+    ManualLocalClock clock;
     IDisk disk;
     zel::memory::Ram ram;
     zel::can::CanLogQueue ramQueue;

@@ -9,9 +9,9 @@
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanToProcessMapper.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "can/CanTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(CanMailSubscriberProcessTest, WithoutMapperNothingIsRegisteredOrDistribut
 {
     cantest::IdleProcess& process = cantest::IdleProcess::withId(511);
     InstalledMapper none(nullptr);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     process.registerCanReceiver(CanMailHeader(0, 7, false, 5));
     EXPECT_TRUE(checks.contains("ZelProcess@"));
 

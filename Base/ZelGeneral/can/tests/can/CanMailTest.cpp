@@ -9,8 +9,8 @@
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/can/ZelCanMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -98,9 +98,9 @@ TEST(CanMailTest, TooLittleRoomIsAFailedCheckAndTouchesNothing)
         EXPECT_EQ(0xEE, byte);
     }
 
-    checks.texts.clear();
+    checks.clear();
     EXPECT_EQ(0, mail.serialize(bytes, 21, false));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     expectSameFields(sampleMail(), mail);
 }
 

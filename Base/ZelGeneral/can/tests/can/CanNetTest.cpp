@@ -21,9 +21,9 @@
 #include "ZelGeneral/can/CanStatus.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/ICanLogger.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "support/PrintCapture.h"
 
 namespace {
@@ -247,7 +247,7 @@ TEST_F(CanNetTest, ASecondRegistrationOfAnIdentifierKeepsTheFirst)
     init();
     CanMailbox first(4, "First");
     CanMailbox second(4, "Second");
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     PrintCapture printed;
     canRegisterReceiver(first.getHandle(), CanMailHeader(0, 3, false, 5));
     EXPECT_TRUE(checks.empty());
@@ -279,7 +279,7 @@ TEST_F(CanNetTest, UnregisteringFreesTheIdentifier)
     canUnregisterReceiver(CanMailHeader(0, 3, false, 5));
     m_peer.send(0x1A1);
 
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     canRegisterReceiver(second.getHandle(), CanMailHeader(0, 3, false, 5));
     m_peer.send(0x1A1);
     CanMail mail;
@@ -419,7 +419,7 @@ TEST_F(CanNetTest, BusLoadCountsReceivedFramesAt125KilobitsToo)
 TEST_F(CanNetTest, BusLoadOfAnUnknownBitRateCodeIsAFailedCheck)
 {
     init(2, false);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     canStartBusLoad(0);
     std::int32_t percent = -1;
     EXPECT_FALSE(canReadBusLoad(0, percent));
@@ -436,7 +436,7 @@ TEST_F(CanNetTest, AFullReceiverLosesTheFrameWithAReport)
     canRegisterReceiver(one.getHandle(), CanMailHeader(0, 3, false, 5));
     canRegisterReceiver(raw, CanMailHeader(1, 1, false, -1));
 
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_peer.send(0x1A1, {1});
     m_peer.send(0x1A1, {2});
     m_peer.send(0x80, {1});
@@ -453,7 +453,7 @@ TEST_F(CanNetTest, AFullReceiverLosesTheFrameWithAReport)
 TEST_F(CanNetTest, FramesBeyondElevenBitsAreDropped)
 {
     init(kCanDefaultBitRate, false);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_peer.send(0x800);
     EXPECT_TRUE(eventually([&] { return checks.contains("Can@470"); }));
 }
@@ -461,7 +461,7 @@ TEST_F(CanNetTest, FramesBeyondElevenBitsAreDropped)
 TEST_F(CanNetTest, HeadersWithoutIdentifierAreNeitherSentNorRegistered)
 {
     init();
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     CanMailbox box(4, "Unmapped");
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 77));
     EXPECT_TRUE(checks.contains("Can(77)"));
@@ -480,7 +480,7 @@ TEST_F(CanNetTest, HeadersWithoutIdentifierAreNeitherSentNorRegistered)
 TEST_F(CanNetTest, NetsAreCreatedOnceAndFunctionsOnOtherNetsDoNothing)
 {
     init(kCanDefaultBitRate, false);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     canInit(true, false);
     EXPECT_TRUE(checks.contains("ICan(Use reInit instead)@46"));
     canInit(false, true);
@@ -545,7 +545,7 @@ TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
 
     // A new table starts afresh; a second one at the same time is refused.
     CanNetTable table;
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     CanNetTable other;
     EXPECT_FALSE(other.isInstalled());
     EXPECT_TRUE(checks.contains("CanNetTable"));

@@ -9,8 +9,8 @@
 #include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/can/GlobalCanServiceFactory.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 using zel::can::CanService;
 using zel::can::GlobalCanServiceFactory;
@@ -39,7 +39,7 @@ protected:
 TEST_F(CanServiceTest, AServiceWithoutMailboxReportsEveryUseAndNeverBlocks)
 {
     CanService service(0, "NoMailbox");
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     CanMail mail;
     service.registerReceiver(CanMailHeader(0, 3, false, 5));
     service.unregisterReceiver(CanMailHeader(0, 3, false, 5));

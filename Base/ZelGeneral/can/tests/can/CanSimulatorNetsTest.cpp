@@ -14,8 +14,8 @@
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST_F(CanSimulatorNetsTest, AnIndexOpensOnceAndOnlyUpToEight)
 {
     canInit(m_name.c_str(), 2, "", kParameters);
     Can* first = m_table.find(2);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     canInit(m_name.c_str(), 2, "", kParameters);
     canInitExtended(m_name.c_str(), 2, "", kParameters, kCanExtendedNode);
     EXPECT_TRUE(checks.contains("ICan(Use reInit instead)"));
@@ -115,7 +115,7 @@ TEST_F(CanSimulatorNetsTest, TwentyNineBitNetsCarryRawFramesOnly)
     EXPECT_EQ(kCanExtendedNode, m_table.find(6)->getNode());
 
     CanMailbox box(4, "Extended");
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     canRegisterReceiver(box.getHandle(), CanMailHeader(6, 14, false, 30));
     EXPECT_FALSE(checks.empty());
     canSend(simulatorMailOf(6, 14, 30, {5}), false);

@@ -5,7 +5,7 @@
 
 #include "ZelBasic/ZelDateTime.h"
 #include "ZelGeneral/can/CanMail.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(CanTimeFrameTest, AShortTimeFrameIsTakenButLeavesTheTimeAsItWas)
     ZelDateTime read(5, 5);
     EXPECT_TRUE(readDateTimeFrame(read, timeFrame(0, 2, true, 5)));
     EXPECT_EQ(ZelDateTime(5, 5), read);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     // A length beyond the eight data bytes reads no further than them.
     EXPECT_TRUE(readDateTimeFrame(read, timeFrame(0, 2, true, 500)));
     EXPECT_EQ(2, read.getDays());

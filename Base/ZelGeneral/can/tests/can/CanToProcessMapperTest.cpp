@@ -8,9 +8,9 @@
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanToProcessMapper.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "can/CanTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "support/PrintCapture.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST_F(CanToProcessMapperTest, EverySubscriberGetsEachMailAndTheHeaderIsRegister
     cantest::IdleProcess& second = cantest::IdleProcess::withId(402);
     cantest::IdleProcess& sender = cantest::IdleProcess::withId(403);
     const CanMailHeader header(0, 3, false, 5);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     PrintCapture printed;
     m_mapper.subscribe(401, header);
     m_mapper.subscribe(402, header);
@@ -84,7 +84,7 @@ TEST_F(CanToProcessMapperTest, ARefusedSendIsReportedAndTheOthersStillGetTheMail
     m_mapper.subscribe(411, header);
     m_mapper.subscribe(419, header);  // no such process
 
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_mapper.distribute(sender, mailFor(header, 1));
     EXPECT_TRUE(checks.contains("CanToProcessMapper(419)@74"));
     CanMail mail;
@@ -92,7 +92,7 @@ TEST_F(CanToProcessMapperTest, ARefusedSendIsReportedAndTheOthersStillGetTheMail
     EXPECT_EQ(1, mail.data[0]);
 
     // A header nobody subscribed reaches nobody.
-    ConcurrentFailedChecks quiet;
+    FailedChecks quiet;
     m_mapper.distribute(sender, mailFor(CanMailHeader(0, 4, true, -1), 2));
     EXPECT_FALSE(subscriber.nextCanMail(mail, 50));
     EXPECT_TRUE(quiet.empty());
@@ -104,7 +104,7 @@ TEST_F(CanToProcessMapperTest, AHeaderBeyondTheFiftiethIsNeitherSubscribedNorReg
     for (std::int32_t module = 0; module < CanToProcessMapper::kHeaders; ++module) {
         m_mapper.subscribe(421, CanMailHeader(7, 3, false, module));
     }
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_mapper.subscribe(421, CanMailHeader(0, 3, false, 5));
     EXPECT_TRUE(checks.contains("ZelMap.h@140"));
     m_peer.send(0x1A1);

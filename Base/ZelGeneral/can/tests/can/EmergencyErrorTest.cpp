@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ZelGeneral/can/EmergencyError.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 TEST(EmergencyErrorTest, WritesAndReadsTheEightBytesOfAnEmergencyFrame)
 {
@@ -41,7 +41,7 @@ TEST(EmergencyErrorTest, LessThanEightBytesOfRoomIsRefusedBothWays)
     EXPECT_EQ(0, error.serialize(bytes, 7, true));
     EXPECT_EQ(0x10, bytes[0]);
     EXPECT_EQ(0, error.serialize(nullptr, 8, true));
-    EXPECT_EQ(std::vector<std::string>(3, "EmergencyError@37"), checks.texts);
+    EXPECT_EQ(std::vector<std::string>(3, "EmergencyError@37"), checks.texts());
 }
 
 TEST(EmergencyErrorTest, ErrorsWithTheSameCodeAreEqual)

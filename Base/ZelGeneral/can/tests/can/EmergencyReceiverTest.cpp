@@ -13,9 +13,9 @@
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
 TEST_F(EmergencyReceiverTest, AnErrorIsActiveFromItsFrameUntilItsClearing)
 {
     EXPECT_EQ(100, OSH_getMailboxSize(m_receiver->getMailbox()));
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_peer.send(kEmergencyId + 0x21, {0x10, 0x23, 0x00, 0x01, 0, 0, 0, 0});
     EXPECT_TRUE(eventually([this] { return m_units.hasEmergencyError(m_unit); }));
 
@@ -65,7 +65,7 @@ TEST_F(EmergencyReceiverTest, AnErrorIsActiveFromItsFrameUntilItsClearing)
 
 TEST_F(EmergencyReceiverTest, ShortFramesAndUnregisteredModulesRecordNothing)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_peer.send(kEmergencyId + 0x21, {0x10, 0x23, 0x00, 0x01});
     EXPECT_TRUE(eventually([&] { return checks.contains("EmergencyError@37"); }));
     EXPECT_FALSE(m_units.hasEmergencyError(m_unit));

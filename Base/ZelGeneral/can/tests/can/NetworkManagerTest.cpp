@@ -15,8 +15,8 @@
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanTimeFrame.h"
 #include "ZelGeneral/can/ICan.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_F(NetworkManagerTest, ANetAboveOneIsAFailedCheckAndSendsNothing)
     FailedChecks checks;
     stopNode(2, 5);
     startNode(0xFFFF, kNmtAllModules);
-    ASSERT_EQ(2u, checks.texts.size());
+    ASSERT_EQ(2u, checks.count());
     EXPECT_TRUE(checks.contains("NetworkManager.cpp(2)"));
     EXPECT_TRUE(checks.contains("NetworkManager.cpp(65535)"));
     expectNothingBeforeMarker();

@@ -8,7 +8,7 @@
 
 #include "ZelGeneral/can/IOpPanel.h"
 #include "ZelGeneral/can/MuTypeTable.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 

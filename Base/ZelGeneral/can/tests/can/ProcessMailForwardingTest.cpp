@@ -16,11 +16,11 @@
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/LoopbackCan.h"
 #include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "support/PrintCapture.h"
 
 // One module (type 1, index 0, number 10) forwarding to itself over the
@@ -146,7 +146,7 @@ TEST_F(ProcessMailForwardingTest, PayloadsOfEverySizeArriveWhole)
     };
     const Case cases[] = {{0, 0, 0}, {1, 1, 2}, {7, 1, 8}, {8, 2, 2}, {200, 29, 5}};
     for (const Case& c : cases) {
-        ConcurrentFailedChecks checks;
+        FailedChecks checks;
         f->can.clearSent();
         const ZelMail mail = mailTo(kLocal, c.payloadSize);
         ASSERT_TRUE(forwardServed(mail)) << c.payloadSize;
@@ -180,7 +180,7 @@ TEST_F(ProcessMailForwardingTest, PayloadsOfEverySizeArriveWhole)
 
 TEST_F(ProcessMailForwardingTest, MailForADeadModuleIsDroppedBeforeAnyFrame)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     PrintCapture printed;
     // Module 10's last heartbeat is a whole time-out old now.
     cantest::ManualMicros::passMs(UnitWatchdog::kDefaultTimeoutMs);
@@ -195,7 +195,7 @@ TEST_F(ProcessMailForwardingTest, MailForADeadModuleIsDroppedBeforeAnyFrame)
 // display's processes: the instance arrives as its low four bits.
 TEST_F(ProcessMailForwardingTest, ASenderWithoutInstanceCrosses)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     ZelMail mail = mailTo(kLocal, 4);
     mail.reset(-2, ProcessMailFrames::kNoSenderInstance, 0);
     mail.setReceiver(kLocal, 0, 0);
@@ -220,7 +220,7 @@ TEST_F(ProcessMailForwardingTest, MailsThatCannotCrossIntactAreNotForwarded)
     ZelMail poolAddress = mailTo(kLocal, 4);
     poolAddress.setMessageId(zel::mail::ZelMemoryPoolHandleMail::kMessageId);
     for (const ZelMail* mail : {&wideReceiver, &wideInstance, &noReceiverInstance, &wideMessage, &poolAddress}) {
-        ConcurrentFailedChecks checks;
+        FailedChecks checks;
         EXPECT_FALSE(f->sender.forward(*mail)) << mail->getMsgId();
         EXPECT_FALSE(checks.empty());
     }
@@ -233,7 +233,7 @@ TEST_F(ProcessMailForwardingTest, PoolAddressMailFromAnotherModuleIsRefusedAndNo
 {
     // The sender never forwards one; a start frame for one that arrives all
     // the same gets the error acknowledge and delivers nothing.
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     for (const std::int32_t payloadSize : {0, 8}) {
         f->can.clearSent();
         ZelMail poolAddress = mailTo(kLocal, payloadSize);
@@ -251,7 +251,7 @@ TEST_F(ProcessMailForwardingTest, PoolAddressMailFromAnotherModuleIsRefusedAndNo
 
 TEST_F(ProcessMailForwardingTest, StartFrameForAnotherModulesProcessGetsNoAnswer)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     PrintCapture printed;
     EXPECT_FALSE(forwardServed(mailTo(kForeign, 4)));
 
@@ -270,7 +270,7 @@ TEST_F(ProcessMailForwardingTest, RepeatedSequenceNumberEndsWithTheErrorAcknowle
         }
         return true;
     });
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_FALSE(forwardServed(mailTo(kLocal, 20)));
 
     const std::vector<CanMail> acks = f->can.sent(ProcessMailFrames::kAckCode);
@@ -287,7 +287,7 @@ TEST_F(ProcessMailForwardingTest, MissingDataFrameTimesOutWithoutErrorAcknowledg
     f->can.setHook([](CanMail& frame) {
         return frame.functionCode != ProcessMailFrames::kDataCode || frame.data[0] != 4;
     });
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_FALSE(forwardServed(mailTo(kLocal, 30)));
 
     const std::vector<CanMail> acks = f->can.sent(ProcessMailFrames::kAckCode);
@@ -299,7 +299,7 @@ TEST_F(ProcessMailForwardingTest, MissingDataFrameTimesOutWithoutErrorAcknowledg
 
 TEST_F(ProcessMailForwardingTest, MalformedFramesAreRefusedWithAReport)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     // A data frame one byte short of what the position needs.
     f->can.setHook([](CanMail& frame) {
         if (frame.functionCode == ProcessMailFrames::kDataCode && frame.data[0] == 0) {
@@ -356,7 +356,7 @@ TEST_F(ProcessMailForwardingTest, MalformedFramesAreRefusedWithAReport)
 
 TEST_F(ProcessMailForwardingTest, RefusedLocalDeliveryLosesTheMailWithTwoReports)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_TRUE(forwardServed(mailTo(kUnregistered, 3)));
     EXPECT_TRUE(checks.contains("ProcessMailReceiver(21)@128"));
     EXPECT_TRUE(checks.contains("ProcessMailReceiver(0)@129"));
@@ -366,7 +366,7 @@ TEST_F(ProcessMailForwardingTest, LateFramesAreReportedAndTheTransferGoesOn)
 {
     // Every wait now seems to take at least 3500 ms.
     g_step = 3500;
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_TRUE(forwardServed(mailTo(kLocal, 10)));
     g_step = 0;
     EXPECT_TRUE(checks.contains("@94"));
@@ -379,7 +379,7 @@ TEST_F(ProcessMailForwardingTest, LeftOverAcknowledgeDoesNotPassForTheNextTransf
 {
     const CanMail stale = ProcessMailFrames::makeAck(ProcessMailAck::finalAck(), kModule);
     ASSERT_TRUE(CanMailbox::trySend(f->sender.getAckMailbox(), stale));
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_FALSE(forwardServed(mailTo(kForeign, 0)));
     EXPECT_TRUE(checks.contains("ProcessMailSender(30)@100"));
 }
@@ -390,7 +390,7 @@ TEST_F(ProcessMailForwardingTest, CrowdedFrameMailboxIsReported)
     for (int i = 0; i < 402; ++i) {
         ASSERT_TRUE(CanMailbox::trySend(f->receiver.getFrameMailbox(), other));
     }
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_TRUE(f->receiver.serveNext(100));
     EXPECT_TRUE(checks.contains("ProcessMailReceiver(401)@72"));
 }

@@ -9,8 +9,8 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/ManualMicros.h"
-#include "support/FailedChecks.h"
 
 TEST(UnitStatusAccessTest, UnitIdsKeepTheLowSixteenBitsOfTheIndex)
 {
@@ -38,7 +38,7 @@ TEST(UnitStatusAccessTest, EmergencyErrorsReportedThroughTheClientComeAndGo)
     FailedChecks checks;
     client.setEmergencyError(unit, EmergencyError(5, 1));
     client.setEmergencyError(unit, EmergencyError(6, 0));
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_TRUE(client.hasEmergencyError(unit));
 
     client.setEmergencyError(unit, EmergencyError(5, 0));

@@ -11,8 +11,8 @@
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/can/UnitWatchdog.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/ManualMicros.h"
-#include "support/FailedChecks.h"
 
 using cantest::ManualMicros;
 
@@ -104,14 +104,14 @@ TEST_F(UnitStatusCollectionTest, TimeOutsTheWatchdogCannotTimeAreRefused)
     EXPECT_FALSE(m_units.isAlive(m_unit));
 
     // The longest time-out is timed without overflow.
-    checks.texts.clear();
+    checks.clear();
     m_units.setAliveTimeout(m_unit, UnitWatchdog::kMaxTimeoutMs);
     m_units.setAlive(m_unit, 5);
     ManualMicros::passMs(UnitWatchdog::kMaxTimeoutMs - 1);
     EXPECT_TRUE(m_units.isAlive(m_unit));
     ManualMicros::passMs(1);
     EXPECT_FALSE(m_units.isAlive(m_unit));
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 }
 
 TEST_F(UnitStatusCollectionTest, EmergencyErrorsComeAndGoByTheirCodes)
@@ -126,12 +126,12 @@ TEST_F(UnitStatusCollectionTest, EmergencyErrorsComeAndGoByTheirCodes)
     EXPECT_TRUE(m_units.hasEmergencyError(m_unit, 0x2310));
     EXPECT_FALSE(m_units.hasEmergencyError(m_unit, 0x6100));
     EXPECT_FALSE(m_units.hasEmergencyError(makeUnitId(6), 0x1000));
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 
     // A second active report of a listed code adds nothing: one clearing
     // takes it away.
     m_units.setEmergencyError(m_unit, EmergencyError(0x2310, 1));
-    EXPECT_EQ(std::vector<std::string>{"EmergencyErrorCollection@32"}, checks.texts);
+    EXPECT_EQ(std::vector<std::string>{"EmergencyErrorCollection@32"}, checks.texts());
     m_units.setEmergencyError(m_unit, EmergencyError(0x2310, 0));
     EXPECT_TRUE(m_units.hasEmergencyError(m_unit));
     EXPECT_FALSE(m_units.hasEmergencyError(m_unit, 0x2310));
@@ -152,7 +152,7 @@ TEST_F(UnitStatusCollectionTest, AUnitBeyondTheHundredthIsNotTracked)
         m_units.setAlive(makeUnitId(module), 5);
         m_units.setEmergencyError(makeUnitId(module), EmergencyError(0x1000, 1));
     }
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 
     const std::int32_t extra = makeUnitId(UnitStatusCollection::kUnits);
     m_units.setAlive(extra, 5);

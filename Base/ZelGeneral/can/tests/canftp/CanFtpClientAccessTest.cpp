@@ -10,8 +10,8 @@
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/canftp/CanFtpClientAccess.h"
 #include "ZelGeneral/canftp/CanFtpClientProxy.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "canftp/CanFtpTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "support/PrintCapture.h"
 
 using canftptest::kOtherModule;
@@ -106,7 +106,7 @@ TEST(CanFtpClientAccess, RemoteRequestEndsOnADeadOrSilentModule)
 {
     canftptest::workFolder();
     CanFtpClientAccess access;
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     UnitStatusCollection& units = UnitStatusCollection::instance();
     units.setAliveTimeout(makeUnitId(kOtherModule), 10);
     units.setAlive(makeUnitId(kOtherModule), 5);

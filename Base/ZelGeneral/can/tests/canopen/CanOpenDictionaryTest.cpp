@@ -12,8 +12,8 @@
 #include "ZelGeneral/canopen/LocalDbBridgeItems.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestDataBase.h"
-#include "support/ConcurrentFailedChecks.h"
 
 using namespace zel::can_open;
 
@@ -63,7 +63,7 @@ TEST(CanOpenDictionaryItemTest, ConstructionDefaultsAndFlags)
     EXPECT_TRUE(broadcast.testAndClearSkipFirstChange());
     EXPECT_FALSE(broadcast.testAndClearSkipFirstChange());
 
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     CanOpenDictionaryItem entry(kSdoBlock, 0, 0x2000, 0, ZelString(""), -110040, -110041);
     entry.setViaRamFile(true);
     EXPECT_TRUE(entry.isViaRamFile());
@@ -96,7 +96,7 @@ TEST(CanOpenDictionaryItemTest, TheServerModuleComesFromTheModuleItemAtEveryCall
 
 TEST(CanOpenClientDictionaryTest, MapsByTheirKeyItemsWithTheFirstEntryWinning)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     CanOpenClientDictionary dictionary;
     // A download and an upload may share an item: they lie in different maps.
     dictionary.addDownloadEntry(clientEntry(-10, -11, 1));
@@ -157,14 +157,14 @@ TEST(CanOpenClientDictionaryTest, SubscribesTheKeysUploadsFirst)
 
     // The process has no mailbox: the change mails are the mail server's
     // failed checks, the subscriptions are what there is to see.
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     dictionary.subscribe(access, ProcessIdent(-77));
     EXPECT_EQ((std::vector<std::int32_t>{-20, -10, -30}), database.subscribedIds());
 }
 
 TEST(CanOpenServerDictionaryTest, KeysAreIndexAndSubIndexPerList)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     std::vector<std::string> calls;
     DictionaryRecorder first("first", calls);
     DictionaryRecorder second("second", calls);

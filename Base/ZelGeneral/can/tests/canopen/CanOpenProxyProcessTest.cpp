@@ -28,9 +28,9 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
 #include "process/ProcessTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 using namespace zel::can_open;
 
@@ -238,7 +238,7 @@ TEST_F(CanOpenProxyProcessTest, BroadcastNamesEveryNodeThenSendsTheSource)
 
 TEST_F(CanOpenProxyProcessTest, BroadcastToAsManyNodesAsTheVectorHoldsIsRefusedUnwritten)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     ZelList<std::int32_t> nodes;
     for (std::int32_t node = 20; node < 20 + kProxyNodeSlots; ++node) {
         nodes.addTail(node);
@@ -285,7 +285,7 @@ TEST_F(CanOpenProxyProcessTest, DownloadSetsTheSdoTimeOutForTheRequestAndGivesIt
 
 TEST_F(CanOpenProxyProcessTest, ASilentTransferEndsAtTheBoundAndItsLeftoversAreDropped)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     m_proxy.setWaitLimit(300);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
@@ -307,7 +307,7 @@ TEST_F(CanOpenProxyProcessTest, ASilentTransferEndsAtTheBoundAndItsLeftoversAreD
 
 TEST_F(CanOpenProxyProcessTest, OtherMailsDuringAStepAreDroppedWithAReport)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     ProxyAnswer answer(kProxyFileA, kProxyStatusA, 1, 1, [] { sendProxyOrder(kProxyStray, 1); });
     EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
     EXPECT_TRUE(checks.contains("CanOpenProxyProcess(-20)@381"));

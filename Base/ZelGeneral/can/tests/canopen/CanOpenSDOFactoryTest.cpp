@@ -12,9 +12,9 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "canopen/SdoTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 using namespace zel::can_open;
 
@@ -139,7 +139,7 @@ TEST(CanOpenSDOClientProcessTest, ChangesOfTheKeyItemsRunTheirTransfers)
     constexpr std::int32_t kProxyId = -95;
     constexpr std::int32_t kClientId = -89;
     sdotest::SdoBus bus;
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     static ClientWorld* world = new ClientWorld();
     // The proxy process as the process map names it on this module type.
     static cantest::IdleProcess& proxy = [] () -> cantest::IdleProcess& {

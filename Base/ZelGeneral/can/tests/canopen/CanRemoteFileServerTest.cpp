@@ -21,6 +21,7 @@
 #include "ZelGeneral/canopen/ICanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
 #include "file/FileTestSupport.h"
 
@@ -110,7 +111,7 @@ protected:
     TestDisks m_disks;
     CanOpenServerDictionary m_dictionary;
     CanRemoteFileServerActor m_server{m_dictionary, 0, &m_disks};
-    FileChecks m_checks;
+    FailedChecks m_checks;
 
     void SetUp() override { m_dictionary.buildMaps(); }
 };

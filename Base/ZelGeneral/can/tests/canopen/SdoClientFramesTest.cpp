@@ -13,8 +13,8 @@
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/SDOSingleModuleMutexProvider.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 using namespace zel::can_open;
 using Bytes = std::vector<std::uint8_t>;
@@ -57,7 +57,7 @@ protected:
         return frame;
     }
 
-    ConcurrentFailedChecks m_checks;
+    FailedChecks m_checks;
     sdotest::SdoBus m_bus;
     TestDisks m_disks;
     sdotest::TestDataBase m_database;
@@ -172,7 +172,7 @@ TEST_F(SdoClientFramesTest, TheEndOfABlockDownloadReportsWhatWentWrong)
                           {{0x80, 0x03, 0x22, 0x00, 0x00, 0x00, 0x00, 0x08}, true},
                           {{0xA2, 0, 0, 0, 0, 0, 0, 0}, true}};
     for (const Case& c : cases) {
-        ConcurrentFailedChecks checks;
+        FailedChecks checks;
         ZelTextBufferGetCharAdapter source("x", 1);
         std::future<bool> done =
             start([&] { return m_download.blockDownload(0, kServerModule, 0x2203, 0, source, nullptr); });

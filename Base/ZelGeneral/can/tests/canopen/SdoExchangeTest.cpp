@@ -22,8 +22,8 @@
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 using namespace zel::can_open;
 using sdotest::kServerModule;
@@ -239,7 +239,7 @@ TEST_F(SdoExchangeTest, SegmentedValuesGoBothWays)
 TEST_F(SdoExchangeTest, SegmentedValuesBeyondTheRoomAreRefused)
 {
     startServer();
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     unsigned char big[257] = {};
     EXPECT_FALSE(m_download.segmentedDownload(0, kServerModule, 0x2200, 0, big, 257));
     EXPECT_TRUE(m_bus.framesWithId(sdotest::kRequestId, 100).empty());
@@ -418,7 +418,7 @@ TEST_F(SdoExchangeTest, TransfersToTwoServersFromTwoThreadsKeepTheirAnswersApart
 TEST_F(SdoExchangeTest, UnservedObjectsAndModulesFailAfterTheirTimeOuts)
 {
     startServer();
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     unsigned char buffer[4] = {};
     std::int32_t count = 0;
     const std::uint32_t before = OSH_getTickCount();

@@ -11,8 +11,8 @@
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
 #include "ZelGeneral/canopen/CanOpenServerDictionary.h"
 #include "ZelGeneral/canopen/CanOpenServerObserver.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "canopen/SdoTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "support/PrintCapture.h"
 
 using namespace zel::can_open;
@@ -82,7 +82,7 @@ protected:
         return frame;
     }
 
-    ConcurrentFailedChecks m_checks;
+    FailedChecks m_checks;
     sdotest::SdoBus m_bus;
     TestDisks m_disks;
     sdotest::TestDataBase m_database;

@@ -5,7 +5,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/canopen/TextBuffer.h"
 #include "ZelGeneral/canopen/ZelTextBufferAdapter.h"
-#include "support/ConcurrentFailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using namespace zel::can_open;
 
@@ -33,7 +33,7 @@ TEST(ZelTextBufferAdapterTest, GetAndPutAdaptersStayInsideTheirBuffers)
 
 TEST(ZelTextBufferAdapterTest, UnsupportedOperationsAreFailedChecks)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     const char source[1] = {'a'};
     ZelTextBufferGetCharAdapter get(source, 1);
     ZelString line;
@@ -56,7 +56,7 @@ TEST(ZelTextBufferAdapterTest, UnsupportedOperationsAreFailedChecks)
 
 TEST(ZelTextBufferAdapterTest, TheCounterCountsWhatItPassesOnEvenWhenRefused)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     ZelTextBufferPutCharCounterAdapter counter;
     EXPECT_FALSE(counter.writeChar('a'));
     EXPECT_EQ(0, counter.getCount());
@@ -95,7 +95,7 @@ TEST(TextBufferTest, GivesBackWhatWasWrittenUntilRemoved)
     EXPECT_TRUE(small.writeChar('b'));
     EXPECT_FALSE(small.writeChar('c'));
 
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     ZelString line;
     char text[4];
     EXPECT_FALSE(small.readLine(line, false));

@@ -10,6 +10,7 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/InitDoneFlag.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "can/LoopbackCan.h"
 #include "file/FileTestSupport.h"
 
@@ -111,7 +112,7 @@ protected:
     void writeFile(const std::string& content) { disks.write(1, "SYSCONF.TXT", content); }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     LoopbackCan can;
 
 private:
@@ -221,9 +222,9 @@ TEST_F(ConfigurationTest, FaultsOfTheFileNameItAndItsLine)
               std::string(250, 'K') + "\n" + "BOOM_LENGTH 5 5\n");
     EXPECT_TRUE(Configuration::loadConfigurations());
     EXPECT_EQ(checks.count(), 3U);
-    EXPECT_TRUE(checks.mentions("SYSCONF.TXT line 2: USE_SWITCH -77 is not 0 to 1, 0 is used"));
-    EXPECT_TRUE(checks.mentions("SYSCONF.TXT line 2: USE_SWITCH 99999 is not 0 to 1, 1 is used"));
-    EXPECT_TRUE(checks.mentions("SYSCONF.TXT line 3: a word of more than 199 characters"));
+    EXPECT_TRUE(checks.contains("SYSCONF.TXT line 2: USE_SWITCH -77 is not 0 to 1, 0 is used"));
+    EXPECT_TRUE(checks.contains("SYSCONF.TXT line 2: USE_SWITCH 99999 is not 0 to 1, 1 is used"));
+    EXPECT_TRUE(checks.contains("SYSCONF.TXT line 3: a word of more than 199 characters"));
     EXPECT_EQ(g_printed.find("defaults are used"), std::string::npos) << g_printed;
 }
 
@@ -417,8 +418,8 @@ TEST_F(ConfigurationTest, ConstructionChecks)
     EXPECT_EQ(std::string(Configuration::getConfigurationFileName().c_str()), "SYSCONF.TXT");
     MachineConf other(2, "OTHER.TXT");
     EXPECT_EQ(checks.count(), 3U);
-    EXPECT_TRUE(checks.mentions("SYSCONF.TXT"));
-    EXPECT_TRUE(checks.mentions("OTHER.TXT"));
+    EXPECT_TRUE(checks.contains("SYSCONF.TXT"));
+    EXPECT_TRUE(checks.contains("OTHER.TXT"));
     MachineConf unnamed(3, "");
     EXPECT_EQ(checks.count(), 3U);
     EXPECT_EQ(std::string(Configuration::getConfigurationFileName().c_str()), "SYSCONF.TXT");

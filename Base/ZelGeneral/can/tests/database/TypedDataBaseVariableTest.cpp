@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/VariableTestSupport.h"
-#include "support/FailedChecks.h"
 
 using LongVariable = zel::database::DataBaseVariable<std::int32_t>;
 using vartest::RecordingItem;
@@ -100,7 +100,7 @@ TEST_F(TypedDataBaseVariableTest, AReadOnlyVariableRefusesWritesWithoutTakingThe
     EXPECT_EQ(var.setVector(ZelVector<std::int32_t>(2, 1), 0, false), LongVariable::kReadOnly);
     EXPECT_EQ(mutex.locks, 0);
     EXPECT_TRUE(local->log.empty());
-    ASSERT_EQ(checks.texts.size(), 3u);
+    ASSERT_EQ(checks.count(), 3u);
     EXPECT_TRUE(checks.contains("DBI_TEST is read only"));
 }
 

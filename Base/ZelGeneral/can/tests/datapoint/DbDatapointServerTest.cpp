@@ -9,9 +9,9 @@
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 #include "ZelGeneral/datapoint/DbExceptions.h"
 #include "ZelGeneral/datapoint/NotSupportedConfigException.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "datapoint/DatapointTestSupport.h"
 #include "datapoint/DbTestSupport.h"
-#include "support/FailedChecks.h"
 
 using namespace zel::datapoint;
 using dbtest::DbFixture;
@@ -121,7 +121,7 @@ TEST_F(DbDatapointServerTest, AChangeMailForAnElementNobodyAskedForMakesItAndNot
 
     FailedChecks checks;
     handleMail(server, serverChangeMail(999, 0, DB_KIND_LONG));
-    EXPECT_EQ(checks.texts.size(), 1u) << "a mail of an unknown item is reported, not thrown";
+    EXPECT_EQ(checks.count(), 1u) << "a mail of an unknown item is reported, not thrown";
 }
 
 TEST_F(DbDatapointServerTest, RequestsForTheOwnUnitMeetTheChangeMailsOfTheItemsUnit)

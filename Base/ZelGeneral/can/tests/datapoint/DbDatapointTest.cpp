@@ -9,9 +9,9 @@
 #include "ZelGeneral/datapoint/DbExceptions.h"
 #include "ZelGeneral/datapoint/detail/DbDatapoint.h"
 #include "ZelGeneral/datapoint/detail/DbDatapointProvider.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "datapoint/DatapointTestSupport.h"
 #include "datapoint/DbTestSupport.h"
-#include "support/FailedChecks.h"
 
 using namespace zel::datapoint;
 using dbtest::DbFixture;

@@ -6,7 +6,6 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelBasic/LocalClock.h"
 #include "ZelBasic/ZelMemoryPool.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/devlog/DeveloperLogItem.h"
@@ -15,10 +14,11 @@
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanProcessSupport.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/FailedChecks.h"
 
 using zel::devlog::DeveloperLogItem;
 using zel::devlog::IDeveloperLogStore;
@@ -31,21 +31,6 @@ std::uint32_t manualLogStoreTicks()
 {
     return g_logStoreTicks;
 }
-
-class FixedClock : public zel::time::ILocalClock {
-public:
-    ZelSystemTime now() override
-    {
-        ZelSystemTime time;
-        time.year = 2024;
-        time.month = 1;
-        time.day = 2;
-        time.hour = 3;
-        time.minute = 4;
-        time.second = 5;
-        return time;
-    }
-};
 
 // One received entry, its block given back to the pool.
 struct Entry {
@@ -98,7 +83,7 @@ protected:
     ProcessMap m_map;
     MailServer m_server{m_map};
     OSH_Mailbox m_box = nullptr;
-    FixedClock m_clock;
+    ManualLocalClock m_clock{2024, 1, 2, 3, 4, 5};
     InstalledProcessIdent m_target;
     IDeveloperLogStore m_store{m_target, m_server, &m_clock, &manualLogStoreTicks};
 };
@@ -128,7 +113,7 @@ TEST_F(DeveloperLogStoreTest, EachEntryTravelsInAPoolBlockWithItsNumberTicksAndT
         EXPECT_EQ(static_cast<std::int32_t>(c.length) - 3, entry.number);
         EXPECT_EQ(g_logStoreTicks, entry.tickCount);
         EXPECT_EQ("2024-01-02 03:04:05", entry.dateTime);
-        EXPECT_EQ(c.reported, !checks.texts.empty()) << c.length;
+        EXPECT_EQ(c.reported, !checks.empty()) << c.length;
     }
     // The other two entry operations are the same entry.
     m_store.storeKind1(ZelString("one"), 1);
@@ -149,7 +134,7 @@ TEST_F(DeveloperLogStoreTest, NothingIsSentBeforeInstallationNorToProcessNone)
     m_store.store(ZelString("nobody"), 0);
     Entry entry;
     EXPECT_FALSE(next(entry));
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 }
 
 // An entry that cannot be delivered is reported and its block goes back to

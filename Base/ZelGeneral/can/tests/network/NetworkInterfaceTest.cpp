@@ -5,7 +5,7 @@
 #include "ZelGeneral/network/EthernetInterface.h"
 #include "ZelGeneral/network/NetworkInterfaceManager.h"
 #include "ZelGeneral/network/WLANInterface.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using namespace zel::network;
 

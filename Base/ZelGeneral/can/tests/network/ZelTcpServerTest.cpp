@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::network::SocketAddress;
 using zel::network::ZelSocket;
@@ -128,8 +128,8 @@ TEST_F(ZelTcpServerTest, APortInUseIsReportedAndNeverAccepts)
     FailedChecks checks;
     ZelTcpServer other(server.getPort());
     EXPECT_FALSE(other.isListening());
-    ASSERT_EQ(1u, checks.texts.size());
-    EXPECT_NE(std::string::npos, checks.texts[0].find("ZelTcpServer.cpp(98)")) << checks.texts[0];
+    ASSERT_EQ(1u, checks.count());
+    EXPECT_NE(std::string::npos, checks.texts()[0].find("ZelTcpServer.cpp(98)")) << checks.texts()[0];
     EXPECT_FALSE(other.accept(0));
     EXPECT_FALSE(other.accept(-1));
 }

@@ -19,8 +19,8 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/process/ZelProcess.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST(CrashDumpTest, ShortTextIsZeroFilledAndBadReadsAreRefused)
     char buffer[1] = {'x'};
     dump.read(buffer, 0);
     dump.read(nullptr, 5);
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_EQ('x', buffer[0]);
 }
 
@@ -137,7 +137,7 @@ TEST(CrashDumpMarkerTest, NameAndNoDataDisk)
 
     FailedChecks checks;
     CrashDumpMarker::write();
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 }
 
 namespace {

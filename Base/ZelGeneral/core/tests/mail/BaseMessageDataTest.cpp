@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 TEST(BaseMessageDataTest, LinesAreNumberedCutAtNewlineAndSplit)
 {
@@ -64,5 +64,5 @@ TEST(BaseMessageDataTest, ReadingAndCharactersAreRefused)
     EXPECT_FALSE(data.readLine(buffer, 8, false));
     EXPECT_EQ((std::vector<std::string>{"BaseMessageData@31", "BaseMessageData@48", "BaseMessageData@60",
                                          "BaseMessageData@54"}),
-              checks.texts);
+              checks.texts());
 }

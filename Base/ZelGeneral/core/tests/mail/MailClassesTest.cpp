@@ -11,7 +11,7 @@
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/mail/ZelMemoryPoolHandleMail.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST(MailClassesTest, StringMailCutsLongTexts)
     FailedChecks checks;
     ZelMail packed;
     mail.toMail(packed);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     EXPECT_EQ(200, packed.getCursor());
 }
 
@@ -141,8 +141,8 @@ TEST(MailClassesTest, StorageMailMergeRebuildsTheWholeCarriedPayload)
     StorageMail other;
     other.setData(second, 40);
     mail.merge(other);
-    ASSERT_EQ(1u, checks.texts.size());
-    EXPECT_EQ("StorageMail(40)@55", checks.texts[0]);
+    ASSERT_EQ(1u, checks.count());
+    EXPECT_EQ("StorageMail(40)@55", checks.texts()[0]);
     EXPECT_EQ(0, mail.getPart());
     ASSERT_EQ(200, mail.getData().getLength());
     EXPECT_EQ(1, mail.getData().getData()[170]);
@@ -163,8 +163,8 @@ TEST(MailClassesTest, StorageDataBufferBytes)
     const unsigned char data[] = {1, 2, 3, 4, 5};
     buffer.set(0, data, 5);
     EXPECT_EQ(0, buffer.serialize(bytes, sizeof bytes, true));
-    ASSERT_EQ(1u, checks.texts.size());
-    EXPECT_EQ("StorageMail(5)@196", checks.texts[0]);
+    ASSERT_EQ(1u, checks.count());
+    EXPECT_EQ("StorageMail(5)@196", checks.texts()[0]);
 }
 
 TEST(MailClassesTest, StorageDataBufferRefusesBadLengths)
@@ -177,10 +177,10 @@ TEST(MailClassesTest, StorageDataBufferRefusesBadLengths)
         mail.putLong(bad);
         mail.setHeader(150, 0, 0, 0, 0, 0, 0, 0);
         StorageMailDataBuffer buffer;
-        checks.texts.clear();
+        checks.clear();
         mail.getObject(buffer);
         EXPECT_EQ(0, buffer.getLength());
-        EXPECT_FALSE(checks.texts.empty());
+        EXPECT_FALSE(checks.empty());
     }
 }
 

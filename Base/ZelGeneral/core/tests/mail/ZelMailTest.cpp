@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ZelBasic/ZelString.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST(ZelMailTest, FiftyLongsFillThePayloadAndTheNextIsRefused)
         mail.putLong(i + 1);
     }
     EXPECT_EQ(200, mail.getCursor());
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     ZelMail before = mail;
 
     mail.putLong(99);
@@ -177,7 +177,7 @@ TEST(ZelMailTest, MalformedCursorFromHeaderIsRefused)
     ZelMail mail;
     for (std::int32_t bad : {-1, -100000, 201, 0x7FFFFFFF}) {
         SCOPED_TRACE(bad);
-        checks.texts.clear();
+        checks.clear();
         mail.setHeader(bad, 0, 0, 0, 0, 0, 0, 0);
         const ZelMail before = mail;
         mail.putLong(1);
@@ -200,9 +200,9 @@ TEST(ZelMailTest, BlockAccessBounds)
     EXPECT_TRUE(checks.contains(kWriteOutside));
     EXPECT_EQ(0, mail.getCursor());
 
-    checks.texts.clear();
+    checks.clear();
     mail.putBytes(5, source, 195);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     EXPECT_EQ(200, mail.getCursor());
 
     unsigned char out[5] = {};
@@ -215,10 +215,10 @@ TEST(ZelMailTest, BlockAccessBounds)
     EXPECT_TRUE(checks.contains(kReadOutside));
     EXPECT_EQ(0, untouched[0]);
 
-    checks.texts.clear();
+    checks.clear();
     mail.putBytes(-1, source, 0);
     mail.putBytes(1, source, -1);
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_EQ(200, mail.getCursor());
 }
 

@@ -7,20 +7,15 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/TimeStamp.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
 using zel::quornet::service::detail::StopWatchPool;
 
-class Clock : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(micros, 1000000u, 0); }
-    std::uint64_t micros = 0;
-};
-
 TEST(StopWatchPoolTest, HandsOutRunningWatchesAndTakesThemBackWithTheLastCopy)
 {
-    Clock clock;
+    ManualTimeStamps clock(1000000);
     StopWatchPool pool(2, 1, clock);
     EXPECT_EQ(pool.getAvailableCount(), 1u);
 
@@ -28,9 +23,9 @@ TEST(StopWatchPoolTest, HandsOutRunningWatchesAndTakesThemBackWithTheLastCopy)
     EXPECT_TRUE(watch->isRunning());
     EXPECT_FALSE(watch->isExpired());
     EXPECT_EQ(pool.getCheckedOutCount(), 1u);
-    clock.micros += 1499999;
+    clock.advance(1499999);
     EXPECT_FALSE(watch->isExpired());
-    clock.micros += 1;
+    clock.advance(1);
     EXPECT_TRUE(watch->isExpired());
 
     auto copy = watch;
@@ -55,13 +50,13 @@ TEST(StopWatchPoolTest, HandsOutRunningWatchesAndTakesThemBackWithTheLastCopy)
 
 TEST(StopWatchPoolTest, ASharedPoolLivesUntilItsLastWatchIsBack)
 {
-    Clock clock;
+    ManualTimeStamps clock(1000000);
     auto pool = std::make_shared<StopWatchPool>(5, 0, clock);
     std::weak_ptr<StopWatchPool> watcher = pool;
     auto watch = pool->create(100);
     pool.reset();
     EXPECT_FALSE(watcher.expired());
-    clock.micros += 100000;
+    clock.advance(100000);
     EXPECT_TRUE(watch->isExpired());
     watch.reset();
     EXPECT_TRUE(watcher.expired());

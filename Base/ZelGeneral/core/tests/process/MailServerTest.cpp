@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include "TestModuleInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
-#include "support/FailedChecks.h"
-#include "TestModuleInfo.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -108,9 +108,9 @@ TEST_F(MailServerTest, SecondRegistrationIsReportedAndTheFirstWins)
     OSH_Mailbox first = makeBox(2);
     OSH_Mailbox second = makeBox(2);
     server.registerProcess(ProcessIdent(10, 0, 0), first);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     server.registerProcess(ProcessIdent(10, 0, 0), second);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 
     ZelMail mail = mailWithLongs(1);
     EXPECT_TRUE(server.trySend(ProcessIdent(10, 0, 0), mail));
@@ -124,7 +124,7 @@ TEST_F(MailServerTest, RegistrationWithoutMailboxIsFoundButCannotBeDelivered)
     server.registerProcess(ProcessIdent(10, 0, 0), nullptr);
     EXPECT_TRUE(server.isRegistered(ProcessIdent(10, 0, 0)));
     server.registerProcess(ProcessIdent(10, 0, 0), nullptr);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     ZelMail mail = mailWithLongs(1);
     EXPECT_FALSE(server.trySend(ProcessIdent(10, 0, 0), mail));
 }
@@ -136,9 +136,9 @@ TEST_F(MailServerTest, TableHolds250Registrations)
     for (std::int32_t i = 0; i < MailServer::kCapacity; ++i) {
         server.registerProcess(ProcessIdent(10, i, 0), i == 0 ? box : nullptr);
     }
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     server.registerProcess(ProcessIdent(10, 1000, 0), nullptr);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_FALSE(server.isRegistered(ProcessIdent(10, 1000, 0)));
     ZelMail mail = mailWithLongs(1);
     EXPECT_TRUE(server.trySend(ProcessIdent(10, 0, 0), mail));
@@ -149,7 +149,7 @@ TEST_F(MailServerTest, UnknownReceiverReportsThreeChecks)
     FailedChecks checks;
     ZelMail mail = mailWithLongs(1);
     server.send(ProcessIdent(99, 0, 0), mail);
-    EXPECT_EQ(3u, checks.texts.size());
+    EXPECT_EQ(3u, checks.count());
 }
 
 TEST_F(MailServerTest, LocalButUnregisteredReceiverReportsOnce)
@@ -157,7 +157,7 @@ TEST_F(MailServerTest, LocalButUnregisteredReceiverReportsOnce)
     FailedChecks checks;
     ZelMail mail = mailWithLongs(1);
     EXPECT_FALSE(server.trySend(ProcessIdent(11, 0, 0), mail));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }
 
 TEST_F(MailServerTest, RegisteringAProcessTheMapDoesNotKnow)
@@ -165,7 +165,7 @@ TEST_F(MailServerTest, RegisteringAProcessTheMapDoesNotKnow)
     FailedChecks checks;
     OSH_Mailbox box = makeBox(1);
     server.registerProcess(ProcessIdent(99, 0, 0), box);
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     ZelMail mail = mailWithLongs(1);
     EXPECT_FALSE(server.trySend(ProcessIdent(99, 0, 0), mail));
     EXPECT_EQ(0, OSH_getMailCount(box));
@@ -177,7 +177,7 @@ TEST_F(MailServerTest, MailsForOtherModulesGoToTheRemoteMailbox)
     OSH_Mailbox remote = makeBox(2);
     OSH_Mailbox replacement = makeBox(2);
     server.setRemoteMailbox(remote);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 
     ZelMail mail = mailWithLongs(5);
     EXPECT_TRUE(server.trySend(ProcessIdent(20, 1, 3), mail));
@@ -189,7 +189,7 @@ TEST_F(MailServerTest, MailsForOtherModulesGoToTheRemoteMailbox)
     EXPECT_FALSE(server.trySend(ProcessIdent(20, 1, 8), mail));
 
     server.setRemoteMailbox(replacement);
-    EXPECT_FALSE(checks.texts.empty());
+    EXPECT_FALSE(checks.empty());
     EXPECT_TRUE(server.trySend(ProcessIdent(10, 0, 5), mail));
     EXPECT_EQ(1, OSH_getMailCount(replacement));
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FailedChecks.h"
 #include "LineSink.h"
 #include "TestModuleInfo.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST_F(ProcessMapTest, AddingAnIdTwiceKeepsTheFirst)
 {
     map.add(ProcessMapEntry(17, 1, "Main"));
     map.add(ProcessMapEntry(17, 2, "Other", 4));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_STREQ("Main", map.getProcessName(ProcessIdent(17)).c_str());
     EXPECT_EQ(-1, map.getLogicalNumber(17));
 }
@@ -31,9 +31,9 @@ TEST_F(ProcessMapTest, FullMapRefusesThe257thEntry)
     for (std::int32_t id = 0; id < 256; ++id) {
         map.add(ProcessMapEntry(id, 1, nullptr));
     }
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     map.add(ProcessMapEntry(1000, 1, "Late"));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_FALSE(map.isKnownProcess(1000, 0));
     EXPECT_EQ(256, map.countLocalProcesses());
 }
@@ -62,11 +62,11 @@ TEST_F(ProcessMapTest, LookupsByLogicalNumber)
     EXPECT_EQ(20, map.getLocalProcessId(5));
     EXPECT_EQ(30, map.getProcessId(5, 3));
     EXPECT_EQ(-2, map.getProcessId(6, 1));
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 
     EXPECT_EQ(-3, map.getProcessId(-1, 1));
     EXPECT_EQ(-1, map.getLogicalNumber(-3));
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
 
     EXPECT_EQ(5, map.getLogicalNumber(30));
     EXPECT_EQ(-1, map.getLogicalNumber(99));

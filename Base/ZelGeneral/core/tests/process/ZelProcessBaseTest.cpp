@@ -8,14 +8,14 @@
 #include <thread>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ProcessTestSupport.h"
+#include "RecordingHandler.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "support/FailedChecks.h"
-#include "ProcessTestSupport.h"
-#include "RecordingHandler.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using proctest::localId;
 using zel::exception::SafetyActuationConfiguration;
@@ -118,7 +118,7 @@ TEST_F(ZelProcessBaseTest, SecondProcessWithTheSameIdentTakesTheListEntry)
     IdleProcess* second = new IdleProcess(702, 0, 1);
     EXPECT_EQ(second, ZelProcessBase::findProcess(ProcessIdent(702, 0, -1)));
     EXPECT_NE(first, ZelProcessBase::findProcess(ProcessIdent(702, 0, -1)));
-    EXPECT_EQ(1u, checks.texts.size()) << "the mail server reports the second registration";
+    EXPECT_EQ(1u, checks.count()) << "the mail server reports the second registration";
 }
 
 TEST_F(ZelProcessBaseTest, SendsCarryTheOwnIdentAndUrgentMailsComeFirst)

@@ -8,8 +8,8 @@
 
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 using proctest::localId;
 
@@ -120,13 +120,13 @@ TEST_F(SyncProcessTest, RegistersOnlyOnceItsGroupIsSetUp)
 
     FailedChecks checks;
     SyncProcess::setupSyncGroup(master->getProcessIdent(), 0);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     ASSERT_TRUE(master->receiveTimeout(mail, 5000));
     EXPECT_EQ(SyncRegisterMail::kMessageId, mail.getMsgId());
     EXPECT_EQ(process->getProcessIdent(), mail.getSender());
 
     SyncProcess::setupSyncGroup(process->getProcessIdent(), 0);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_TRUE(proctest::waitFor([&] { return process->waitsForStart.load() >= 2; }));
     EXPECT_FALSE(process->started.load());
     SyncProcess::startSync(0);

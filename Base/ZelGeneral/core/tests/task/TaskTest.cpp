@@ -7,9 +7,9 @@
 
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "process/RecordingHandler.h"
-#include "support/FailedChecks.h"
 
 using zel::exception::SafetyActuationConfiguration;
 
@@ -70,7 +70,7 @@ TEST_F(TaskTest, PriorityBeforeRegistrationDoesNothing)
     FailedChecks checks;
     TestTask task("Unregistered", false, kTaskNotCatching, nullptr, false);
     task.setPriority(40);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     EXPECT_EQ(0, task.getTaskIndex());
 }
 

@@ -11,12 +11,11 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/timer/LostTimerExpiries.h"
-#include "process/ProcessTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
-#include "support/FailedChecks.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
+#include "ZelGeneralTest/FailedChecks.h"
+#include "process/ProcessTestSupport.h"
 
 using zel::thread::IZelTimer;
 using zel::thread::TimerScheduler;
@@ -194,7 +193,7 @@ TEST(MailServerTimerMailSenderTest, AFullMailboxHoldsUpNoOtherTimer)
     scheduler.step(0);
     scheduler.step(0);
     clock.set(600);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     std::thread stepping([&] { scheduler.expire(true); });
     ZelMail received;
     const bool delivered = OSH_receiveMailTimeout(freeBox, received.data(), 5000);

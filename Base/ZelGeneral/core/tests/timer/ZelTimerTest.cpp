@@ -4,9 +4,9 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/LineSink.h"
 #include "process/ProcessTestSupport.h"
-#include "support/FailedChecks.h"
 
 using proctest::localId;
 
@@ -143,6 +143,6 @@ TEST_F(ZelTimerTest, NonPositivePeriodIsRefused)
     EXPECT_EQ(ZelTimer::kDefaultPeriod, timer->getPeriod());
     timer->setPeriod(0);
     timer->setPeriod(-5);
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_EQ(ZelTimer::kDefaultPeriod, timer->getPeriod());
 }

@@ -27,6 +27,7 @@
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
 #include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "activecxt/ContextFixture.h"
 #include "event/ArchiveBytes.h"
 #include "event/RemoteTestSupport.h"
@@ -79,12 +80,6 @@ private:
     FakeThread& m_thread;
 };
 
-class ManualTime : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(ms, 1000, 0); }
-    std::uint64_t ms = 5000;
-};
-
 class NamedMessageHandler : public IMessageHandler {
 public:
     NamedMessageHandler(const std::string& name, std::vector<std::string>& log, bool answer)
@@ -132,7 +127,7 @@ protected:
     }
 
     FakeThread thread;
-    ManualTime time;
+    ManualTimeStamps time{1000, 5000};
     QueueingEventService queueA;
     QueueingEventService queueB;
     ACMessageService serviceA;
@@ -281,10 +276,10 @@ TEST_F(ACMessageServiceTest, UnansweredRequestExpires)
     NamedMessageHandler general("general", log, true);
     serviceA.addMessageHandler(&general);
     const auto request = serviceA.send(textMessage("ping"), serviceB.getEndPoint(), &replies);
-    time.ms += 999;
+    time.advance(999);
     serviceA.send(textMessage("other"), serviceB.getEndPoint(), nullptr);
     EXPECT_EQ(serviceA.getPendingCount(), 1u);
-    time.ms += 1;
+    time.advance(1);
     serviceB.reply(textMessage("late"), *request, serviceA.getEndPoint());
     drain(queueA, serviceA);
     EXPECT_EQ(serviceA.getPendingCount(), 0u);

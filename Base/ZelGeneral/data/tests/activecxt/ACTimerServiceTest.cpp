@@ -10,18 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneral/thread/IThread.h"
-#include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "timer/TimerTestSupport.h"
 
 namespace {
@@ -235,7 +235,7 @@ TEST_F(ACTimerServiceTest, SingleShotWhoseExpiryAFullMailboxLostIsForgotten)
     }
     bool reported = false;
     {
-        ConcurrentFailedChecks checks;
+        FailedChecks checks;
         clock.advance(100);
         for (int i = 0; i < 8; ++i) {
             scheduler.step(0);

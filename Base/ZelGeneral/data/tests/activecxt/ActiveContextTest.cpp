@@ -10,8 +10,8 @@
 
 #include "Hw/OsEventPool.h"
 #include "Hw/os_shell_mailbox.h"
-#include "ZelBasic/Singleton.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -24,8 +24,8 @@
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/IWorkerThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
-#include "support/FailedChecks.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ZelGeneral/console/ConsoleLineEditor.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "console/RecordingDisplay.h"
-#include "support/FailedChecks.h"
 
 // The command line is one per program: each test registers handlers under
 // names of its own.

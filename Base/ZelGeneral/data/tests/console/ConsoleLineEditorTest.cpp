@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "ZelGeneralTest/FailedChecks.h"
 #include "console/RecordingDisplay.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ TEST_F(ConsoleLineEditorTest, InputStopsAt199Characters)
 {
     FailedChecks checks;
     type(std::string(199, 'x'));
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
     editor.handleKey('y', display);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_EQ(std::string(199, 'x'), editor.getInputLine());
 }
 

@@ -9,8 +9,8 @@
 #include "Hw/NvRam.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/StandAloneTestSupport.h"
-#include "support/FailedChecks.h"
 #include "support/PrintCapture.h"
 #include "support/TempFolder.h"
 

@@ -15,7 +15,7 @@
 #include "ZelGeneral/database/NvVarTable.h"
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/Ram.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(DataBaseDataTest, NumbersOutsideOneToFiveAreReportedAndChangeNothing)
     ZelString out("untouched");
     data.getText(0, out);
     EXPECT_STREQ("untouched", out.c_str());
-    EXPECT_EQ(3u, checks.texts.size());
+    EXPECT_EQ(3u, checks.count());
     EXPECT_EQ("kept", text(data, 5));
     EXPECT_EQ(1, data.stores);
 }
@@ -132,7 +132,7 @@ TEST(DataBaseDataTest, SaveAndLoadUseFiveLinesAndReportFilesThatDoNotOpen)
     LinesText closed({"a"}, false);
     EXPECT_FALSE(copy.load(closed));
     EXPECT_FALSE(copy.save(closed));
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_EQ("free", text(copy, 5));
 }
 
@@ -162,7 +162,7 @@ TEST(DataBaseDataPersistentTest, TextsSurviveARestartButATooLongOneComesBackEmpt
         data.setText(1, "Serial No: 4711");
         FailedChecks checks;
         data.setText(2, tooLong.c_str());
-        EXPECT_EQ(1u, checks.texts.size());
+        EXPECT_EQ(1u, checks.count());
         EXPECT_EQ(tooLong, text(data, 2));
     }
     DataBaseDataPersistent restarted(nv.boot());
@@ -178,10 +178,10 @@ TEST(DataBaseDataPersistentTest, WithoutItsVariableItKeepsTheTextsInRamAndReport
     NvVariables registry(&memory, list);
     FailedChecks checks;
     DataBaseDataPersistent data(registry);
-    const std::size_t atConstruction = checks.texts.size();
+    const std::size_t atConstruction = checks.count();
     EXPECT_GE(atConstruction, 1u);
     data.setText(1, "ram only");
-    EXPECT_GT(checks.texts.size(), atConstruction);
+    EXPECT_GT(checks.count(), atConstruction);
     EXPECT_EQ("ram only", text(data, 1));
 }
 

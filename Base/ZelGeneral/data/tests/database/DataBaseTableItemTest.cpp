@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ZelGeneral/database/DataBaseTableItem.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ByteStream.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(DataBaseTableItemTest, NumericRowsAreCutToTheElementLimits)
         EXPECT_EQ(c.expected, row.numberOfItems) << c.type << "/" << c.count;
         const std::int32_t elements = c.expected > 0 ? c.expected : 0;
         EXPECT_EQ(std::vector<double>(static_cast<std::size_t>(elements), 4.0), defaultsOf(row));
-        EXPECT_EQ(c.reports, checks.texts) << c.type << "/" << c.count;
+        EXPECT_EQ(c.reports, checks.texts()) << c.type << "/" << c.count;
     }
 }
 
@@ -77,13 +77,13 @@ TEST(DataBaseTableItemTest, DefaultVectorReplacesTheDefaultOnlyWithTheRightCount
         FailedChecks checks;
         const DataBaseTableItem row = numericRow(42, 0, 3, 0.0, 9.0, 10.0, &three);
         EXPECT_EQ((std::vector<double>{1.0, 2.0, 3.0}), defaultsOf(row));
-        EXPECT_TRUE(checks.texts.empty());
+        EXPECT_TRUE(checks.empty());
     }
     {
         FailedChecks checks;
         const DataBaseTableItem row = numericRow(42, 0, 2, 0.0, 9.0, 10.0, &three);
         EXPECT_EQ((std::vector<double>{9.0, 9.0}), defaultsOf(row));
-        EXPECT_EQ(std::vector<std::string>{"DataBaseTable(42)@98"}, checks.texts);
+        EXPECT_EQ(std::vector<std::string>{"DataBaseTable(42)@98"}, checks.texts());
     }
 }
 
@@ -94,14 +94,14 @@ TEST(DataBaseTableItemTest, DefaultsOutsideTheLimitsAreReportedAndKept)
         const DataBaseTableItem row(43, "DBI_HIGH", 0, 1, 0, 2, 0.0, 150.0, 100.0, 0, nullptr, -1);
         EXPECT_EQ((std::vector<double>{150.0, 150.0}), defaultsOf(row));
         const std::string text = "DataBaseTable(Database default value exceeds its maximum! ID: 43 Name: DBI_HIGH)@107";
-        EXPECT_EQ((std::vector<std::string>{text, text}), checks.texts);
+        EXPECT_EQ((std::vector<std::string>{text, text}), checks.texts());
     }
     {
         FailedChecks checks;
         const DataBaseTableItem row(44, "DBI_LOW", 1, 1, 0, 1, 0.0, -0.5, 100.0, 0, nullptr, -1);
         EXPECT_EQ(std::vector<std::string>{"DataBaseTable(Database default value is less than its minimum! ID: 44 "
                                            "Name: DBI_LOW)@111"},
-                  checks.texts);
+                  checks.texts());
     }
 }
 
@@ -111,7 +111,7 @@ TEST(DataBaseTableItemTest, TextKindInTheNumericConstructorIsReportedAndBuilt)
     const DataBaseTableItem row(45, "DBI_TEXT", 3, 0, 0, 2, 0.0, 0.0, 10.0, 0, nullptr, -1);
     EXPECT_EQ(3, row.type);
     EXPECT_EQ(2, row.numberOfItems);
-    EXPECT_EQ(std::vector<std::string>{"DataBaseTable(Wrong constructor. Id: 45)@83"}, checks.texts);
+    EXPECT_EQ(std::vector<std::string>{"DataBaseTable(Wrong constructor. Id: 45)@83"}, checks.texts());
 }
 
 TEST(DataBaseTableItemTest, TextRowsCountWordsOfStorage)
@@ -135,7 +135,7 @@ TEST(DataBaseTableItemTest, TextRowsCountWordsOfStorage)
         const DataBaseTableItem wide(47, "DBI_U", 0, 0, c.maxLength, ZelStringUC(u"ab"), 0, -1);
         EXPECT_EQ(4, wide.type);
         EXPECT_EQ(c.words16, wide.numberOfItems) << c.maxLength;
-        EXPECT_EQ(c.maxLength >= 2, checks.texts.empty()) << c.maxLength;
+        EXPECT_EQ(c.maxLength >= 2, checks.empty()) << c.maxLength;
     }
 }
 
@@ -146,26 +146,26 @@ TEST(DataBaseTableItemTest, OverlongTextsAreCut)
         const DataBaseTableItem row(48, "DBI_LONG", 0, 0, 2000, ZelString("abc"), 0, -1);
         EXPECT_EQ(256, row.numberOfItems);
         EXPECT_EQ(2000.0, row.maxValue);
-        EXPECT_EQ((std::vector<std::string>{"DataBaseTable(48)@131", "DataBaseTable(2000)@132"}), checks.texts);
+        EXPECT_EQ((std::vector<std::string>{"DataBaseTable(48)@131", "DataBaseTable(2000)@132"}), checks.texts());
     }
     {
         FailedChecks checks;
         const DataBaseTableItem row(49, "DBI_CUT", 0, 0, 5, ZelString("abcdefgh"), 0, -1);
         EXPECT_EQ(ZelString("abcde"), row.defaultText);
-        EXPECT_EQ(std::vector<std::string>{"DataBaseTable(49)@140"}, checks.texts);
+        EXPECT_EQ(std::vector<std::string>{"DataBaseTable(49)@140"}, checks.texts());
     }
     {
         FailedChecks checks;
         const DataBaseTableItem row(50, "DBI_WIDE", 0, 0, 600, ZelStringUC(u"x"), 0, -1);
         EXPECT_EQ(256, row.numberOfItems);
         EXPECT_EQ(600.0, row.maxValue);
-        EXPECT_EQ((std::vector<std::string>{"DataBaseTable(50)@162", "DataBaseTable(600)@163"}), checks.texts);
+        EXPECT_EQ((std::vector<std::string>{"DataBaseTable(50)@162", "DataBaseTable(600)@163"}), checks.texts());
     }
     {
         FailedChecks checks;
         const DataBaseTableItem row(51, "DBI_WCUT", 0, 0, 2, ZelStringUC(u"wxyz"), 0, -1);
         EXPECT_EQ(ZelStringUC(u"wx"), row.defaultTextUC);
-        EXPECT_EQ(std::vector<std::string>{"DataBaseTable(51)@171"}, checks.texts);
+        EXPECT_EQ(std::vector<std::string>{"DataBaseTable(51)@171"}, checks.texts());
     }
 }
 
@@ -238,7 +238,7 @@ TEST(DataBaseTableItemTest, DamagedStreamsAreRefused)
     DataBaseTableItem back;
     EXPECT_EQ(0, back.serialize(stream, false));
     EXPECT_LE(back.defaultValues.getSize(), 256) << "a damaged count claims no memory";
-    EXPECT_FALSE(checks.texts.empty());
+    EXPECT_FALSE(checks.empty());
 
     DataBaseTableItem cut(71, "DBI_C", 0, 0, 0, 4, 0.0, 0.0, 1.0, 0, nullptr, -1);
     ByteStream shortStream;
@@ -278,7 +278,7 @@ TEST(DataBaseTableItemTest, TextRowWithACountItsLengthDoesNotGiveIsRefused)
         FailedChecks checks;
         DataBaseTableItem back;
         EXPECT_EQ(c.accepted, back.serialize(stream, false) > 0) << c.name;
-        EXPECT_EQ(c.accepted, checks.texts.empty()) << c.name;
+        EXPECT_EQ(c.accepted, checks.empty()) << c.name;
         if (c.accepted) {
             EXPECT_EQ(c.count, back.numberOfItems) << c.name;
         }

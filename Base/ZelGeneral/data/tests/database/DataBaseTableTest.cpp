@@ -6,11 +6,11 @@
 #include "Hw/file_shell.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ByteStream.h"
 #include "database/KeyModuleInfo.h"
 #include "file/FileTestSupport.h"
 #include "process/LineSink.h"
-#include "support/FailedChecks.h"
 #include "support/PrintCapture.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST(DataBaseTableTest, LookupsByIdAndName)
     std::int32_t count = 0;
     EXPECT_TRUE(table.getItemNumberOfItems(-5, count));
     EXPECT_EQ(3, count);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 
     value = 1.25;
     type = 4;
@@ -83,7 +83,7 @@ TEST(DataBaseTableTest, LookupsByIdAndName)
     EXPECT_EQ(1.25, value);
     EXPECT_EQ(4, type);
     EXPECT_EQ((std::vector<std::string>{"DataBaseTable(99)@505", "DataBaseTable(99)@523", "DataBaseTable(99)@675"}),
-              checks.texts);
+              checks.texts());
 }
 
 TEST(DataBaseTableTest, RowWithoutIdIsRefused)
@@ -92,7 +92,7 @@ TEST(DataBaseTableTest, RowWithoutIdIsRefused)
     FailedChecks checks;
     table.addItem(DataBaseTableItem());
     EXPECT_EQ(0, table.getItemCount());
-    EXPECT_EQ(std::vector<std::string>{"DataBaseTable(-1)@337"}, checks.texts);
+    EXPECT_EQ(std::vector<std::string>{"DataBaseTable(-1)@337"}, checks.texts());
 }
 
 TEST(DataBaseTableTest, RowsOfModuleLocalPlacesAddedAfterTheirRegistrationAreModuleLocal)
@@ -205,7 +205,7 @@ TEST(DataBaseTableTest, DumpLinesAreWholeWhateverTheirLength)
         ++count;
     }
     EXPECT_EQ(200u, count);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 }
 
 TEST(DataBaseTableTest, DumpToFileWritesDbTableOnTheSecondDisk)
@@ -229,7 +229,7 @@ TEST(DataBaseTableTest, DumpToFileWithoutItsDiskWritesNothing)
     std::filesystem::remove_all(disks.native(2, ""));
     DataBaseTable table(&disks);
     table.addItem(numeric(1, "DBI_ONE", 1, 0, 1));
-    FileChecks checks;
+    FailedChecks checks;
     table.dumpToFile();
     EXPECT_FALSE(disks.exists(2, "DBTABLE.TXT"));
     EXPECT_FALSE(disks.exists(2, "DbTable.txt"));
@@ -274,7 +274,7 @@ TEST(DataBaseTableTest, SerializeStopsAtARowTheStreamDoesNotHold)
     FailedChecks checks;
     EXPECT_FALSE(copy.serialize(stream, false));
     EXPECT_EQ(3, copy.getItemCount()) << "the rows before the damaged one stay";
-    EXPECT_FALSE(checks.texts.empty());
+    EXPECT_FALSE(checks.empty());
 }
 
 TEST(DataBaseTableTest, ProgramTableIsOneInstance)

@@ -8,8 +8,8 @@
 #include "ZelGeneral/database/DataBaseAccessControl.h"
 #include "ZelGeneral/database/DataBaseVariable.h"
 #include "ZelGeneral/database/ZelDataBase.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ItemTestSupport.h"
-#include "support/FailedChecks.h"
 
 static_assert(std::is_abstract<IZelDataBase>::value, "the database interface has no implementation of its own");
 
@@ -55,7 +55,7 @@ TEST(DataBaseVariableTest, OtherInstancesEndWithANullEntry)
         EXPECT_TRUE(variable.addOtherInstance(others[static_cast<std::size_t>(i)].get()));
     }
     EXPECT_FALSE(variable.addOtherInstance(others[8].get())) << "the null end is kept";
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     EXPECT_EQ(nullptr, variable.getOtherInstance(8));
     EXPECT_EQ(nullptr, variable.getOtherInstance(-1));
 

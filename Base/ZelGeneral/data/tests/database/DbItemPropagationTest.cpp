@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ItemTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -265,8 +265,8 @@ TEST_F(DbItemPropagationTest, RemoteSubscriptionMessagesOnlyReachTheAddressedOwn
 
     FailedChecks checks;
     owner->receive(message(DbMessage::UNSUBSCRIBE, 0, {0}), true, false);
-    ASSERT_EQ(1u, checks.texts.size()) << "no remote subscription to end";
-    EXPECT_EQ(0u, checks.texts[0].find("DbItemImpl.cpp(500)@")) << "reported with the item id";
+    ASSERT_EQ(1u, checks.count()) << "no remote subscription to end";
+    EXPECT_EQ(0u, checks.texts()[0].find("DbItemImpl.cpp(500)@")) << "reported with the item id";
 }
 
 TEST_F(DbItemPropagationTest, OwnerAnswersReadRequests)
@@ -429,8 +429,8 @@ TEST_F(DbItemPropagationTest, BadMessagesAreReportedAndIgnored)
     item->receive(message(7, 0), true, false);
     item->receive(message(DbMessage::WRITE, 2, longBytes(5)), true, false);
     item->receive(message(DbMessage::SUBSCRIBE, 200, {1}), true, false);
-    EXPECT_EQ(3u, checks.texts.size());
-    EXPECT_EQ(0u, checks.texts[0].find("DbItemPropagation.cpp(7)@"));
+    EXPECT_EQ(3u, checks.count());
+    EXPECT_EQ(0u, checks.texts()[0].find("DbItemPropagation.cpp(7)@"));
     EXPECT_TRUE(takeMessages().empty());
     ZelVector<std::int32_t> out(2);
     item->getLongVector(out);

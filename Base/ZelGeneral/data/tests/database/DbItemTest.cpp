@@ -9,8 +9,8 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/database/DbItem.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/ItemTestSupport.h"
-#include "support/FailedChecks.h"
 #include "support/PrintCapture.h"
 
 namespace {
@@ -290,8 +290,8 @@ TEST_F(DbItemTest, WrongKindsAndRemoteVectorsAreRefused)
     ZelVector<std::int32_t> longs(2);
     EXPECT_FALSE(item->getLongVector(longs));
     item->setLongVector(longs, false, false);
-    EXPECT_EQ(5u, checks.texts.size());
-    for (const std::string& report : checks.texts) {
+    EXPECT_EQ(5u, checks.count());
+    for (const std::string& report : checks.texts()) {
         EXPECT_NE(std::string::npos, report.find("(500)")) << report;
     }
     float f = 0.0f;
@@ -299,11 +299,11 @@ TEST_F(DbItemTest, WrongKindsAndRemoteVectorsAreRefused)
     EXPECT_EQ(0.5f, f) << "nothing was written";
 
     auto remote = make(numeric(1, 2, 0.0, 0.5, 1.0), false);
-    checks.texts.clear();
+    checks.clear();
     ZelVector<float> floats(2);
     EXPECT_FALSE(remote->getFloatVector(floats));
     remote->setFloatVector(floats, false, true);
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_TRUE(frames.mails.empty());
 }
 
@@ -345,8 +345,8 @@ TEST_F(DbItemTest, TextsAreCutToTheirLengthAndStampedFromTheLastElement)
     auto local = make(DataBaseTableItem(10, "DBI_T", 1, 0, 10, ZelString(""), 0, -1));
     FailedChecks checks;
     local->setString(ZelString("abcdefghijkl"), 0, false, false);
-    ASSERT_EQ(1u, checks.texts.size());
-    EXPECT_EQ(0u, checks.texts[0].find("DbItemImpl.cpp(10)@"));
+    ASSERT_EQ(1u, checks.count());
+    EXPECT_EQ(0u, checks.texts()[0].find("DbItemImpl.cpp(10)@"));
     ZelString out;
     std::int32_t position = 0;
     EXPECT_TRUE(local->getString(out, position));
@@ -498,7 +498,7 @@ TEST_F(DbItemTest, FullMemoryLeavesAnInstanceThatChangesNothing)
     EXPECT_TRUE(item->getLong(out, 0));
     EXPECT_EQ(77, out);
     item->setLong(4, 0, false, false);
-    EXPECT_FALSE(checks.texts.empty());
+    EXPECT_FALSE(checks.empty());
 }
 
 TEST_F(DbItemTest, BadElementIndexStoresNothing)
@@ -507,7 +507,7 @@ TEST_F(DbItemTest, BadElementIndexStoresNothing)
     FailedChecks checks;
     item->setLong(4, 3, false, false);
     item->setLong(4, -1, false, false);
-    EXPECT_FALSE(checks.texts.empty());
+    EXPECT_FALSE(checks.empty());
     ZelVector<std::int32_t> out(3);
     item->getLongVector(out);
     EXPECT_EQ(1, out[0]);

@@ -4,8 +4,8 @@
 
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/GlobalDbLinearScalingFactory.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/StandAloneTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(DbLinearScalingTest, BoolsTextsAndUnknownTargetsAreNeverWritten)
 {
     FailedChecks checks;
     scaling.write(3);
-    EXPECT_TRUE(checks.texts.empty()) << "no target set";
+    EXPECT_TRUE(checks.empty()) << "no target set";
 
     scaling.setIdent(key(kBool, 0));
     scaling.setRange(0, 1, 0);
@@ -84,7 +84,7 @@ TEST_F(DbLinearScalingTest, BoolsTextsAndUnknownTargetsAreNeverWritten)
 
     scaling.setIdent(key(kUnknown));
     scaling.write(0);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 }
 
 TEST(GlobalDbLinearScalingFactoryTest, EveryScalingIsNew)

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ZelGeneral/database/DbMessage.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(DbMessageTest, UnknownTypesAndBadFramesAreRefused)
         DbMessage fresh;
         unsigned char bytes[8] = {};
         EXPECT_EQ(4, fresh.serialize(bytes, 8, true)) << "type 255";
-        EXPECT_EQ(1u, checks.texts.size());
+        EXPECT_EQ(1u, checks.count());
     }
     {
         FailedChecks checks;
@@ -113,7 +113,7 @@ TEST(DbMessageTest, UnknownTypesAndBadFramesAreRefused)
         tooLong.length = 6;
         unsigned char bytes[8] = {};
         EXPECT_EQ(4, tooLong.serialize(bytes, 8, true));
-        EXPECT_EQ(1u, checks.texts.size());
+        EXPECT_EQ(1u, checks.count());
     }
     struct Case {
         std::vector<unsigned char> frame;
@@ -129,6 +129,6 @@ TEST(DbMessageTest, UnknownTypesAndBadFramesAreRefused)
         EXPECT_EQ(255, back.type);
         EXPECT_EQ(-1, back.id);
         EXPECT_EQ(0, back.length);
-        EXPECT_EQ(1u, checks.texts.size()) << count;
+        EXPECT_EQ(1u, checks.count()) << count;
     }
 }

@@ -7,8 +7,8 @@
 
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/KeyModuleInfo.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(DbParamOrderTest, FreshOrder)
     EXPECT_EQ(0, key.index);
     EXPECT_FALSE(key.allUnits);
     EXPECT_EQ(0, fresh.getLong());
-    EXPECT_EQ(std::vector<std::string>{"DbParamOrder(ID: -1, Type: -1)@124"}, checks.texts);
+    EXPECT_EQ(std::vector<std::string>{"DbParamOrder(ID: -1, Type: -1)@124"}, checks.texts());
 }
 
 TEST(DbParamOrderTest, EveryNumericKindTravelsWithItsWidth)
@@ -115,7 +115,7 @@ TEST(DbParamOrderTest, EveryNumericKindTravelsWithItsWidth)
             break;
         }
         }
-        EXPECT_TRUE(checks.texts.empty()) << "kind " << c.kind;
+        EXPECT_TRUE(checks.empty()) << "kind " << c.kind;
     }
 }
 
@@ -145,7 +145,7 @@ TEST(DbParamOrderTest, TextKindsCarryNoValue)
         const DbParamOrder received = throughMail(order(-50, 0, 0, kind, 0x41414141), mail);
         EXPECT_EQ(7, mail.getCursor());
         EXPECT_EQ(kind, received.getType());
-        EXPECT_TRUE(checks.texts.empty());
+        EXPECT_TRUE(checks.empty());
     }
 }
 
@@ -155,12 +155,12 @@ TEST(DbParamOrderTest, AnUnknownKindIsReportedAndTheOrderStillTravels)
     ZelMail mail;
     order(77, 1, 2, 9, 0x12345678).toMail(mail);
     EXPECT_EQ(7, mail.getCursor()) << "no value after the kind";
-    EXPECT_EQ(std::vector<std::string>{"DbParamOrder(ID: 77, Type: 9)@69"}, checks.texts);
+    EXPECT_EQ(std::vector<std::string>{"DbParamOrder(ID: 77, Type: 9)@69"}, checks.texts());
 
-    checks.texts.clear();
+    checks.clear();
     DbParamOrder received = order(0, 0, 0, 0, 4242);
     received.fromMail(mail);
-    EXPECT_EQ(std::vector<std::string>{"DbParamOrder(ID: 77, Type: 9)@104"}, checks.texts);
+    EXPECT_EQ(std::vector<std::string>{"DbParamOrder(ID: 77, Type: 9)@104"}, checks.texts());
     EXPECT_EQ(9, received.getType());
     EXPECT_EQ(77, received.getDataBaseIdent().id);
 }
@@ -198,7 +198,7 @@ TEST(DbParamOrderTest, AGetterOfAnotherKindReportsAndAnswersZero)
             EXPECT_EQ(0u, typed.getDWord());
             break;
         }
-        EXPECT_EQ(std::vector<std::string>{c.expected}, checks.texts);
+        EXPECT_EQ(std::vector<std::string>{c.expected}, checks.texts());
     }
 }
 

@@ -11,8 +11,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include "ZelBasic/AssertSenderBase.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/event/DeadThreadEvent.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -21,34 +19,11 @@
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "support/LocalOnlyEventRegistry.h"
 
 namespace {
-
-// Failed checks from any thread.
-class SharedChecks : public AssertSenderBase {
-public:
-    SharedChecks() { DebugInfo::setAssertSender(this); }
-    ~SharedChecks() override { DebugInfo::setAssertSender(nullptr); }
-    SharedChecks(const SharedChecks&) = delete;
-    SharedChecks& operator=(const SharedChecks&) = delete;
-
-    void send(const char* file, std::int32_t line) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_texts.push_back(std::string(file) + "@" + std::to_string(line));
-    }
-    std::vector<std::string> texts()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_texts;
-};
 
 class ExceptionRecordingDispatcher : public zel::events::IEventDispatcher {
 public:
@@ -92,7 +67,7 @@ public:
 int deadThreadScenario(bool withRegistry)
 {
     proctest::ensureShell();
-    SharedChecks checks;
+    FailedChecks checks;
     ExceptionRecordingDispatcher dispatcher;
     if (withRegistry) {
         zel::events::SystemEventRegistry::initialize(boost::make_shared<LocalOnlyEventRegistryFactory>(&dispatcher));

@@ -8,7 +8,7 @@
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/Ram.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(NvVarTableTest, RegistrationsAfterTheRegistryExistsAreRefused)
     FailedChecks checks;
     EXPECT_FALSE(list.append({6, 4, 1}));
     EXPECT_EQ(list.count(), 1);
-    EXPECT_EQ(checks.texts.size(), 1U);
+    EXPECT_EQ(checks.count(), 1U);
 }
 
 TEST(NvVariablesTest, AllocatesTheSignatureThenTheVariablesInListOrder)
@@ -84,14 +84,14 @@ TEST(NvVariablesTest, AChangedSignatureZeroesEveryVariableAndIsReportedOnce)
     {
         // A blank memory: nothing was lost, nothing is reported.
         NvVariables& first = starts.start({{5, 4, 2}, {7, 4, 1}});
-        EXPECT_TRUE(checks.texts.empty());
+        EXPECT_TRUE(checks.empty());
         EXPECT_EQ(first.getStoredSignature(), 0U);
         NVvar<std::int32_t> five(first, 5, 2);
         NVvar<std::int32_t> seven(first, 7);
         five.write(41, 1);
         seven.write(42);
     }
-    checks.texts.clear();
+    checks.clear();
     {
         // The same list: the values are kept, nothing is reported.
         NvVariables& same = starts.start({{5, 4, 2}, {7, 4, 1}});
@@ -100,12 +100,12 @@ TEST(NvVariablesTest, AChangedSignatureZeroesEveryVariableAndIsReportedOnce)
         std::int32_t value = 0;
         EXPECT_TRUE(five.read(value, 1));
         EXPECT_EQ(value, 41);
-        EXPECT_TRUE(checks.texts.empty());
+        EXPECT_TRUE(checks.empty());
     }
     {
         // Another id in front: the old bytes would move into new variables.
         NvVariables& moved = starts.start({{6, 4, 1}, {5, 4, 2}});
-        EXPECT_EQ(checks.texts.size(), 1U);
+        EXPECT_EQ(checks.count(), 1U);
         NVvar<std::int32_t> six(moved, 6);
         NVvar<std::int32_t> five(moved, 5, 2);
         std::int32_t value = -1;
@@ -132,7 +132,7 @@ TEST(NvVariablesTest, HandlesBindOnceAndCheckLayoutAndElements)
     std::int32_t value = 0;
     EXPECT_TRUE(first.read(value, 2));
     EXPECT_EQ(value, 17);
-    EXPECT_TRUE(checks.texts.empty());
+    EXPECT_TRUE(checks.empty());
 
     EXPECT_FALSE(first.write(1, 3));
     EXPECT_FALSE(first.read(value, -1));
@@ -147,7 +147,7 @@ TEST(NvVariablesTest, HandlesBindOnceAndCheckLayoutAndElements)
     EXPECT_FALSE(registry.write(9, &value, 0));
     EXPECT_TRUE(first.read(value, 2));
     EXPECT_EQ(value, 17);
-    EXPECT_GE(checks.texts.size(), 9U);
+    EXPECT_GE(checks.count(), 9U);
 }
 
 } // namespace

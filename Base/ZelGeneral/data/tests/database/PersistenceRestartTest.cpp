@@ -1,12 +1,13 @@
 // Persistent data and NV variables across restarts of a real process: each
 // start of persistence_peer is a new program over the NV-RAM file of a
 // temporary folder.
-#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Hw/ProgramLibrary.h"
+#include "ZelGeneralTest/PeerProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -16,28 +17,27 @@ protected:
     // The peer's output for one start.
     std::string start(const std::string& version, const std::string& serial, const std::string& variables)
     {
-        const std::string command = "cd '" + folder.path() + "' && '" + ProgramLibrary::programFolder() +
-                                    "/persistence_peer' " + version + " " + serial + " " + variables + " 2>/dev/null";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
+        const ProgramRun run =
+            runProgram({ProgramLibrary::programFolder() + "/persistence_peer", version, serial, variables},
+                       folder.path(), ErrorOutput::Discarded);
+        if (run.status == -1) {
             return "no peer";
         }
-        char buffer[256];
+        std::string output;
         reports = 0;
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        std::istringstream lines(run.output);
+        std::string line;
+        while (std::getline(lines, line)) {
             // A failed check is printed on a line of its own.
-            const std::string line(buffer);
             const std::size_t at = line.find("ASSERT:");
             if (at == std::string::npos) {
-                output += line;
+                output += line + "\n";
                 continue;
             }
             ++reports;
             output += line.substr(0, at);
         }
-        const int status = ::pclose(pipe);
-        return status == 0 ? output : output + "exit " + std::to_string(status);
+        return run.status == 0 ? output : output + "exit " + std::to_string(run.status);
     }
 
     TempFolder folder;

@@ -12,7 +12,7 @@
 #include "ZelGeneral/database/NvVariables.h"
 #include "ZelGeneral/database/PersistentDataHeader.h"
 #include "ZelGeneral/database/Ram.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "support/PrintCapture.h"
 #include "support/TempFolder.h"
@@ -88,12 +88,12 @@ TEST_F(PersistentDataTest, PersistIntKeepsValuesInsideOneBlock)
     const Case cases[] = {{0, 4, false}, {96, 100, false}, {98, 104, false}, {196, 200, false}, {197, 197, true},
                           {-1, -1, true}};
     for (const Case& c : cases) {
-        checks.texts.clear();
+        checks.clear();
         std::int32_t offset = c.offset;
         std::int32_t value = 5;
         PersistentData::persistInt(value, offset, true);
         EXPECT_EQ(offset, c.after) << c.offset;
-        EXPECT_EQ(!checks.texts.empty(), c.reported) << c.offset;
+        EXPECT_EQ(!checks.empty(), c.reported) << c.offset;
     }
 
     Fields fields;
@@ -167,14 +167,14 @@ TEST_F(PersistentDataTest, MisuseIsReportedAndChangesNothing)
     std::int32_t offset = 0;
     PersistentData::persistInt(value, offset, true);
     EXPECT_EQ(offset, 0);
-    EXPECT_EQ(checks.texts.size(), 2U);
+    EXPECT_EQ(checks.count(), 2U);
     PersistentData::init(ZelString("0123456789012345678901234567890123"));
-    EXPECT_EQ(checks.texts.size(), 3U);
+    EXPECT_EQ(checks.count(), 3U);
     char text[33];
     memory.read(4, text);
     EXPECT_EQ(text[0], '\0');
     PersistentData::init(1, 1);
-    EXPECT_EQ(checks.texts.size(), 4U);
+    EXPECT_EQ(checks.count(), 4U);
 }
 
 // In a process of its own, from a temporary folder: the program's NV memory
@@ -220,7 +220,7 @@ int persistentStart(const std::string& folder, std::int32_t expected, std::int32
     PersistentData::load(ZelString("0001000001:App1"));
     FailedChecks checks;
     PersistentData::allocateItems(*zel::memory::NvRamProxy::instance());
-    if (checks.texts.size() != 1U) {
+    if (checks.count() != 1U) {
         return 1; // the areas are allocated once
     }
     Fields fields;

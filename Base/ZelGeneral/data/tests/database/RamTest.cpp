@@ -7,7 +7,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/database/Ram.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::memory::Ram;
 
@@ -77,7 +77,7 @@ TEST(RamTest, BadIndexesAndElementsAreRefused)
     EXPECT_FALSE(ram.write(-1, data));
     EXPECT_FALSE(ram.equals(1, data));
     EXPECT_FALSE(ram.isZero(1));
-    EXPECT_EQ(9u, checks.texts.size());
+    EXPECT_EQ(9u, checks.count());
     EXPECT_TRUE(ram.isZero(index)) << "nothing was stored";
 
     EXPECT_THROW(ram.getSize(1), zel::assert::AssertLessFailure<long>);
@@ -93,7 +93,7 @@ TEST(RamTest, FullTableAndImpossibleSizesAreRefused)
     FailedChecks checks;
     EXPECT_EQ(-1, ram.allocate(1, 1, nullptr));
     EXPECT_EQ(-1, ram.allocate(1, 1, nullptr));
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_TRUE(ram.matches(Ram::kCapacity - 1, 1, 1));
     EXPECT_FALSE(ram.matches(Ram::kCapacity, 1, 1));
 

@@ -13,8 +13,8 @@
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/StandAloneTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -176,14 +176,14 @@ TEST_F(StandAloneDataBaseTest, RefusedAccessAnswersTheErrorCodeAndChangesNothing
     EXPECT_FALSE(db.getString(text, key(kUnknown), error));
     EXPECT_EQ(error, DB_READ_UNKNOWN_ID);
 
-    const std::size_t reportsOfReads = checks.texts.size();
+    const std::size_t reportsOfReads = checks.count();
     EXPECT_EQ(reportsOfReads, 11u);
     db.setLong(9, key(kLong, 3));
     db.setFloat(1.0f, key(kLong));
     ZelVector<std::int32_t> four(4, 1);
     db.setLongVector(four, key(kLong), false, false);
     db.setString("x", key(kUnknown));
-    EXPECT_EQ(checks.texts.size(), reportsOfReads + 4);
+    EXPECT_EQ(checks.count(), reportsOfReads + 4);
     EXPECT_EQ(readLong(0), 5);
     EXPECT_EQ(readLong(2), 5);
 }
@@ -210,7 +210,7 @@ TEST_F(StandAloneDataBaseTest, TextsHaveIndexZeroOnlyAndAnswerTheAttributes)
     EXPECT_EQ(db.getType(key(kUnknown)), DB_KIND_NONE);
     EXPECT_EQ(db.getNumberOfItems(key(kUnknown)), 0);
     EXPECT_EQ(db.getTimeSinceChange(key(kLong)), 0u) << "float elements only";
-    EXPECT_EQ(checks.texts.size(), 4u);
+    EXPECT_EQ(checks.count(), 4u);
     db.setFloat(2.0f, key(kFloat));
     EXPECT_LT(db.getTimeSinceChange(key(kFloat)), 60000u);
 }
@@ -235,7 +235,7 @@ TEST_F(StandAloneDataBaseTest, VariablesBindTheOwnInstanceWithTheItemMutex)
     FailedChecks checks;
     EXPECT_FALSE(db.getVariable(variable, kUnknown, 0, DB_KIND_LONG, writable));
     EXPECT_FALSE(db.getVariable(variable, kLong, 0, DB_KIND_FLOAT, writable));
-    ASSERT_EQ(checks.texts.size(), 2u);
+    ASSERT_EQ(checks.count(), 2u);
     EXPECT_TRUE(checks.contains("Db id 99 does not exist"));
     EXPECT_TRUE(checks.contains("Db id 10 wrong type"));
 }
@@ -277,7 +277,7 @@ TEST_F(StandAloneDataBaseTest, SubscribersGetTheValueAndEveryChange)
     FailedChecks checks;
     db.subscribe(process, key(kLong, 3), false, true);
     db.subscribe(process, key(kUnknown), false, true);
-    EXPECT_EQ(checks.texts.size(), 2u);
+    EXPECT_EQ(checks.count(), 2u);
     EXPECT_FALSE(nextOrder(order));
 }
 

@@ -8,8 +8,8 @@
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "database/KeyModuleInfo.h"
-#include "support/FailedChecks.h"
 #include "support/PrintCapture.h"
 
 namespace {
@@ -200,7 +200,7 @@ TEST_F(ImageTextTest, WrongLinesAreReportedAndTheRestIsApplied)
     DataBaseValue none;
     EXPECT_FALSE(image.getValue(key(kAlloc, 3), none)) << "a unit not configured adds no entry";
     EXPECT_FALSE(image.getValue(key(kRam, 0), none));
-    EXPECT_EQ(1u, checks.texts.size()) << "the float value that is no number";
+    EXPECT_EQ(1u, checks.count()) << "the float value that is no number";
     EXPECT_TRUE(prints.contains("ZelDataBaseImage: import number of params = 4"))
         << "unit 3, the RAM item and the bad value still name known items";
 }
@@ -224,6 +224,6 @@ TEST_F(ImageTextTest, EntryWithoutNameIsLeftOutOfTheExport)
     FailedChecks checks;
     const std::vector<std::string> lines = exported(image);
     EXPECT_EQ((std::vector<std::string>{"DBI_ALLOC_BY_OP_NO 0 0 = 0", "DBI_ALLOC_BY_OP_NO 1 0 = 0"}), lines);
-    EXPECT_EQ(2u, checks.texts.size()) << "one report for each unit's word entry";
+    EXPECT_EQ(2u, checks.count()) << "one report for each unit's word entry";
     EXPECT_TRUE(prints.contains("ZelDataBaseImage: export number of params = 2"));
 }

@@ -8,8 +8,8 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/UnknownVisitorException.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "datapoint/DatapointTestSupport.h"
-#include "support/FailedChecks.h"
 
 using namespace zel::datapoint;
 using dptest::MemoryDatapoint;
@@ -110,14 +110,14 @@ TEST(DatapointImplTest, DestroyingADatapointWithSubscribersLeftReportsThem)
         datapoint.subscribe(DatapointSubscription(&a));
         datapoint.subscribe(DatapointSubscription(&b));
     }
-    ASSERT_EQ(checks.texts.size(), 1u);
+    ASSERT_EQ(checks.count(), 1u);
     EXPECT_TRUE(checks.contains("There are 2 subscribers still subscribed to Gearbox"));
     {
         MemoryDatapoint<WordDatapoint> datapoint("Clean");
         datapoint.subscribe(DatapointSubscription(&a));
         datapoint.unsubscribe(&a);
     }
-    EXPECT_EQ(checks.texts.size(), 1u);
+    EXPECT_EQ(checks.count(), 1u);
 }
 
 TEST(DatapointImplTest, TheCommonPartVisitsOnlyAsDatapoint)

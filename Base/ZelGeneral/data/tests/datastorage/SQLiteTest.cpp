@@ -12,7 +12,7 @@
 #include "ZelGeneral/datastorage/DbFactory.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 #include "ZelGeneral/datastorage/SQLiteFolders.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "support/TempFolder.h"
 
 using zel::datastorage::ByteVector;
@@ -116,7 +116,7 @@ TEST(SQLiteTest, TransactionsCommitRollBackAndReportNesting)
     EXPECT_FALSE(db.beginTransaction());
     EXPECT_TRUE(checks.contains("SQLite(Begin transaction failed: '1' : cannot start a transaction within a "
                                 "transaction)@198"))
-        << (checks.texts.empty() ? "" : checks.texts[0]);
+        << (checks.empty() ? "" : checks.texts()[0]);
     EXPECT_TRUE(db.rollbackTransaction());
     EXPECT_FALSE(db.rollbackTransaction());
     EXPECT_FALSE(db.commitTransaction());

@@ -13,7 +13,7 @@
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/datastorage/SQLiteStmt.h"
 #include "ZelGeneral/datastorage/TableRecovery.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "support/PrintCapture.h"
 #include "support/TempFolder.h"
 
@@ -332,7 +332,7 @@ TEST(TableLayerTest, ReopeningReleasesTheHeldStatementsFirst)
 
     FailedChecks checks;
     table.reopenDatabase();
-    EXPECT_TRUE(checks.texts.empty()) << "the close found no statement left open";
+    EXPECT_TRUE(checks.empty()) << "the close found no statement left open";
     EXPECT_TRUE(std::filesystem::exists(FSH_getNativePath((path + ".backup").c_str())));
     table.createTable();
     SampleRecord again = sample(2, 2, "y");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ZelGeneral/devlog/DeveloperLogItem.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::devlog::DeveloperLogItem;
 using zel::devlog::DeveloperLogItemSerializer;
@@ -59,14 +59,14 @@ TEST(DeveloperLogItemSerializerTest, ATextIsCutToTheRoomLeftAndNoRoomIsAFailedCh
     const unsigned char expected[12] = {0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0, '2', '0', '2', 0};
     EXPECT_EQ(0, std::memcmp(expected, bytes, 12));
     EXPECT_EQ(0xAA, bytes[12]);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 
     // Without room for the numbers the texts still get what there is.
-    checks.texts.clear();
+    checks.clear();
     EXPECT_EQ(2, DeveloperLogItemSerializer(&item).serialize(bytes, 2, true));
     EXPECT_EQ('2', bytes[0]);
     EXPECT_EQ(0, bytes[1]);
-    EXPECT_EQ(3u, checks.texts.size());
+    EXPECT_EQ(3u, checks.count());
 }
 
 // A text longer than the entry's field (bytes from a damaged store) keeps
@@ -94,5 +94,5 @@ TEST(DeveloperLogItemSerializerTest, ReadingKeepsTheFieldsWithinTheirSize)
     EXPECT_EQ(12, DeveloperLogItemSerializer(&cut).serialize(const_cast<unsigned char*>(open), 12, false));
     EXPECT_STREQ("qrs", cut.dateTime);
     EXPECT_STREQ("", cut.text);
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }

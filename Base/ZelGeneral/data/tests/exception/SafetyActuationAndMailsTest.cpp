@@ -9,7 +9,7 @@
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/exception/ThreadInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::exception::DeadThreadMail;
 using zel::exception::DisableOutputMail;
@@ -34,7 +34,7 @@ TEST(SafetyActuationConfigurationTest, CatchingWithoutSecondFlagIsRefused)
     } catch (const zel::assert::AssertEqualFailure<bool>& failure) {
         EXPECT_NE(std::string::npos, std::string(failure.what()).find("Not allowed combination"));
     }
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }
 
 TEST(SafetyActuationConfigurationTest, ProgramSettingsCatchNothingAndNameNoOwner)

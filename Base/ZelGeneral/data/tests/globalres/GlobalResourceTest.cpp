@@ -12,9 +12,9 @@
 #include "ZelGeneral/globalres/GlobalResourceManager.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
-#include "support/ConcurrentFailedChecks.h"
 
 // The manager and the allocation process exist once per program: they are
 // made once for all tests, which use resource ids of their own. Processes
@@ -187,7 +187,7 @@ TEST_F(GlobalResourceTest, ManagerGrantsInOrderOfArrival)
 TEST_F(GlobalResourceTest, ManagerRefusesWhatNoHolderMaySend)
 {
     const std::int32_t id = 102;
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     toManager(kFirst, GlobalResourceData::kRelease, id);
     EXPECT_EQ(0, answer(s->first, id));
 
@@ -249,7 +249,7 @@ TEST_F(GlobalResourceTest, LockWaitsOutAHolderOnAnotherModuleAndReportsTheWait)
     mailManager(kFirst, GlobalResourceData::kRequest, id);
     ASSERT_TRUE(proctest::waitFor([this, id] { return answer(s->first, id) == GlobalResourceData::kGranted; }));
 
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     std::atomic<bool> locked{false};
     std::thread locker([&locked, id] {
         GlobalResource resource(id);
@@ -269,7 +269,7 @@ TEST_F(GlobalResourceTest, LockWaitsOutAHolderOnAnotherModuleAndReportsTheWait)
 TEST_F(GlobalResourceTest, UnlockWithoutLockGivesUpAfterTheAnswerTimeOut)
 {
     s->start();
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     GlobalResource resource(104);
     resource.unlock();
     EXPECT_TRUE(checks.contains("GlobalResourceManager(610)"));
@@ -281,7 +281,7 @@ TEST(GlobalResourceWithoutAllocationTest, LockThrowsAndUnlockIsAFailedCheck)
     if (GlobalResourceAllocate::getInstance() != nullptr) {
         GTEST_SKIP() << "an allocation process exists in this program already";
     }
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     GlobalResource resource(105);
     EXPECT_THROW(resource.lock(), zel::exception::IllegalStateException);
     resource.unlock();
@@ -290,7 +290,7 @@ TEST(GlobalResourceWithoutAllocationTest, LockThrowsAndUnlockIsAFailedCheck)
 
 TEST_F(GlobalResourceTest, TimedLockIsRefused)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     GlobalResource resource(9);
     EXPECT_FALSE(resource.lock(100));
     EXPECT_FALSE(checks.empty());

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -41,16 +41,16 @@ TEST(HwModuleListTest, ShortBuffersAreReportedAndNeverOverrun)
     std::vector<unsigned char> buffer(10, 0xEE);
     FailedChecks checks;
     EXPECT_EQ(8, list.serialize(buffer.data(), 10, true));
-    EXPECT_FALSE(checks.texts.empty());
+    EXPECT_FALSE(checks.empty());
     EXPECT_EQ(0xEE, buffer[8]);
 
     // A count far beyond the buffer takes the ids that are there.
     std::vector<unsigned char> hostile{0xFF, 0xFF, 0xFF, 0x7F, 5, 0, 0, 0, 6, 0};
-    checks.texts.clear();
+    checks.clear();
     HwModuleList loaded;
     EXPECT_EQ(8, loaded.serialize(hostile.data(), static_cast<long>(hostile.size()), false));
     EXPECT_EQ((std::vector<std::int32_t>{5}), idsOf(loaded));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 
     std::vector<unsigned char> negative{0xFF, 0xFF, 0xFF, 0xFF, 5, 0, 0, 0};
     EXPECT_EQ(4, loaded.serialize(negative.data(), static_cast<long>(negative.size()), false));

@@ -5,7 +5,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/hw/ILed.h"
 #include "ZelGeneral/hw/LedBlinker.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -71,16 +71,16 @@ TEST(ILedTest, TaskRunsOnceAndStopReturnsAfterItEnded)
     FailedChecks checks;
     ILed::stop();
     ILed::setRunning();
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
 
     ILed::create();
     OSH_start();
-    checks.texts.clear();
+    checks.clear();
     ILed::create();
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     ILed::setRunning();
     ILed::stop();
-    checks.texts.clear();
+    checks.clear();
     ILed::stop();
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
 }

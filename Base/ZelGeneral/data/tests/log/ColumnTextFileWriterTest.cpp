@@ -9,6 +9,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/FileInaccessibleException.h"
 #include "ZelGeneral/log/detail/LogDatapoint.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "log/LogTestSupport.h"
 
@@ -33,7 +34,7 @@ protected:
     std::vector<std::string> written() { return logtest::crlfLines(disks.read(2, "CYC05090703.TXT")); }
 
     TestDisks disks;
-    logtest::ManualLocalClock clock;
+    ManualLocalClock clock;
     logtest::ScriptedGroup group;
     ColumnTextFileWriter writer;
 };

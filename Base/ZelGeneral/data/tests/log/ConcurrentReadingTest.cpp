@@ -10,6 +10,7 @@
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/log/detail/EventLogGroup.h"
 #include "ZelGeneral/log/detail/SyncLogGroup.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"
@@ -57,7 +58,7 @@ Entries readWhileRecording(zel::log::ILogGroup& group, GatedLong& datapoint, Rec
 
 TEST(ConcurrentReadingTest, AnEventGroupReaderWaitsForTheChangeBeingRecorded)
 {
-    grouptest::ManualClock clock;
+    ManualTimeStamps clock;
     GatedLong a("A");
     zel::log::detail::EventLogGroup group(zel::log::detail::EventLogGroupConfig("Events", 2), &clock);
     group.add(&a);
@@ -76,7 +77,7 @@ TEST(ConcurrentReadingTest, AnEventGroupReaderWaitsForTheChangeBeingRecorded)
 TEST(ConcurrentReadingTest, ASyncGroupReaderWaitsForTheStepBeingRecorded)
 {
     grouptest::QueueEventService service;
-    grouptest::ManualClock clock;
+    ManualTimeStamps clock;
     GatedLong a("A");
     zel::log::detail::SyncLogGroup group(zel::log::detail::SyncLogGroupConfig("Sync", 2), &service, &clock);
     group.add(&a);

@@ -11,6 +11,7 @@
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"
@@ -66,7 +67,7 @@ public:
         }
     }
 
-    mutable grouptest::ManualClock clock;
+    mutable ManualTimeStamps clock;
     std::vector<std::string> calls;
     std::vector<boost::intrusive_ptr<zel::events::Event>> timers;
     std::vector<zel::time::ITimeEventHandler*> handlers;

@@ -2,6 +2,7 @@
 // behave alike; both are tested here.
 #include "ZelGeneral/log/detail/EventLogGroup.h"
 #include "ZelGeneral/log/detail/PostMortemLogGroup.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,7 +53,7 @@ protected:
     }
     Entries snapshot(Group& group) { return grouptest::readAll(*group.createSnapshotIterator()); }
 
-    grouptest::ManualClock clock;
+    ManualTimeStamps clock;
     grouptest::TestLong a{"A"};
     grouptest::TestLong b{"B"};
 };

@@ -9,6 +9,7 @@
 
 #include "ZelBasic/FileInaccessibleException.h"
 #include "ZelGeneral/log/detail/LogDatapoint.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "log/LogTestSupport.h"
 
@@ -46,7 +47,7 @@ protected:
     }
 
     TestDisks disks;
-    logtest::ManualLocalClock clock;
+    ManualLocalClock clock;
     logtest::ScriptedGroup group;
     EventTextFileWriter writer;
     LogDatapoint<StringDatapoint> state;

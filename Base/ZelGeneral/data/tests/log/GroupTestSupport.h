@@ -1,5 +1,5 @@
 // Test helpers for the log groups and the log file writer: an event service
-// whose queued events the test thread delivers itself, and a manual clock.
+// whose queued events the test thread delivers itself.
 #ifndef ZELGENERAL_TESTS_LOG_GROUPTESTSUPPORT_H
 #define ZELGENERAL_TESTS_LOG_GROUPTESTSUPPORT_H
 
@@ -14,8 +14,6 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "ZelBasic/ITimeStampProvider.h"
-#include "ZelBasic/TimeStamp.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
@@ -137,30 +135,6 @@ private:
     std::vector<zel::events::IEventHandler*> m_handlers;
     int m_additions = 0;
     int m_removals = 0;
-};
-
-// A clock at 1000 ticks per second that moves only when told.
-class ManualClock : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return zel::time::TimeStamp(m_ticks, 1000, 0);
-    }
-    void set(std::uint64_t ticks)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_ticks = ticks;
-    }
-    void advance(std::uint64_t ticks)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_ticks += ticks;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::uint64_t m_ticks = 0;
 };
 
 } // namespace grouptest

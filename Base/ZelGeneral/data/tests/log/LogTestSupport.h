@@ -1,6 +1,6 @@
-// Test helpers of the log writers and servers: a local clock that shows the
-// time the test sets, a log group that hands out scripted samples, a server
-// of one long datapoint, and the lines of a text file.
+// Test helpers of the log writers and servers: a log group that hands out
+// scripted samples, a server of one long datapoint, and the lines of a text
+// file.
 #ifndef ZELGENERAL_TESTS_LOG_LOGTESTSUPPORT_H
 #define ZELGENERAL_TESTS_LOG_LOGTESTSUPPORT_H
 
@@ -14,7 +14,6 @@
 #include <boost/make_shared.hpp>
 
 #include "ZelBasic/Exceptions.h"
-#include "ZelBasic/LocalClock.h"
 #include "ZelBasic/TimeStamp.h"
 #include "ZelGeneral/datapoint/GroupConfig.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
@@ -26,22 +25,6 @@
 #include "ZelGeneral/log/detail/TimeValuePair.h"
 
 namespace logtest {
-
-class ManualLocalClock : public zel::time::ILocalClock {
-public:
-    ManualLocalClock(int year, int month, int day, int hour, int minute, int second)
-    {
-        time.year = static_cast<std::uint16_t>(year);
-        time.month = static_cast<std::uint16_t>(month);
-        time.day = static_cast<std::uint16_t>(day);
-        time.hour = static_cast<std::uint16_t>(hour);
-        time.minute = static_cast<std::uint16_t>(minute);
-        time.second = static_cast<std::uint16_t>(second);
-    }
-    ZelSystemTime now() override { return time; }
-
-    ZelSystemTime time;
-};
 
 inline zel::time::TimeStamp microseconds(std::uint64_t us)
 {

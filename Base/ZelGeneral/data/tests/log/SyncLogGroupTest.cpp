@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelGeneral/activecxt/SyncEvents.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"
@@ -32,7 +33,7 @@ protected:
     Entries snapshot(SyncLogGroup& group) { return grouptest::readAll(*group.createSnapshotIterator()); }
 
     grouptest::QueueEventService service;
-    grouptest::ManualClock clock;
+    ManualTimeStamps clock;
     grouptest::TestLong a{"A"};
     grouptest::TestLong b{"B"};
 };

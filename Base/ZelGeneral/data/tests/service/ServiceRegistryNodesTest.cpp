@@ -28,8 +28,8 @@
 #include "ZelGeneral/service/detail/ServiceRegistryCommandHandlerImpl.h"
 #include "ZelGeneral/service/detail/ServiceRegistryStartedEvent.h"
 #include "ZelGeneral/service/detail/SubscriberCmd.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "event/ArchiveBytes.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -438,7 +438,7 @@ TEST_F(ServiceRegistryCommandHandlerTest, IncompleteCommandsAndAnnouncementsFrom
     EXPECT_TRUE(take(ServiceRegistryStartedEvent()));
     EXPECT_TRUE(take(ServiceRegistryStartedEvent(endPointOn(boost::shared_ptr<IQuorNode>()))));
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(checks.texts.size(), 4u);
+    EXPECT_EQ(checks.count(), 4u);
     EXPECT_TRUE(checks.contains("ServiceRegistryCommandHandlerImpl"));
 
     // A complete command without a sender end point has no node.

@@ -152,15 +152,6 @@ private:
     bool m_result;
 };
 
-// Time stamps numbered 0, 1, 2, ...
-class CountingClock : public zel::time::ITimeStampProvider {
-public:
-    zel::time::TimeStamp now() override { return zel::time::TimeStamp(m_ticks++, 1000, 0); }
-
-private:
-    std::uint64_t m_ticks = 0;
-};
-
 // Time stamps that mark their place in a log: each now() appends "#" to the
 // log, so a trace event with tick k stands at the k-th "#" of the log.
 class LogClock : public zel::time::ITimeStampProvider {

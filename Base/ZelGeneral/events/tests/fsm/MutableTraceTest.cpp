@@ -11,6 +11,7 @@
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
 #include "ZelGeneral/util/NoLock.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace fsmtest {
 namespace {
@@ -51,7 +52,7 @@ struct TraceElements {
 
 TEST(MutableTraceTest, EveryKindHasItsText)
 {
-    CountingClock clock;
+    ManualTimeStamps clock{1000, 0, 1}; // 0, 1, 2, ...
     SingleTrace trace(20, &clock, zel::thread::NoLock());
     TraceElements e;
     const boost::intrusive_ptr<Event> plain(new EvA);
@@ -101,7 +102,7 @@ TEST(MutableTraceTest, EveryKindHasItsText)
 
 TEST(MutableTraceTest, MaskSelectsTheKindsRecorded)
 {
-    CountingClock clock;
+    ManualTimeStamps clock{1000, 0, 1}; // 0, 1, 2, ...
     SingleTrace trace(20, &clock, zel::thread::NoLock());
     TraceElements e;
     trace.setMask(0);
@@ -118,7 +119,7 @@ TEST(MutableTraceTest, MaskSelectsTheKindsRecorded)
 
 TEST(MutableTraceTest, KeepsTheMostRecentEvents)
 {
-    CountingClock clock;
+    ManualTimeStamps clock{1000, 0, 1}; // 0, 1, 2, ...
     MultiTrace trace(200, &clock, zel::thread::CriticalSection("MutableTrace"));
     TraceElements e;
     for (int i = 0; i < 201; ++i) {
@@ -139,7 +140,7 @@ TEST(MutableTraceTest, KeepsTheMostRecentEvents)
 
 TEST(MutableTraceTest, HeldEventOutlivesItsOverwrite)
 {
-    CountingClock clock;
+    ManualTimeStamps clock{1000, 0, 1}; // 0, 1, 2, ...
     SingleTrace trace(1, &clock, zel::thread::NoLock());
     TraceElements e;
     boost::intrusive_ptr<Event> triggering(new EvA);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FailedChecks.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/lfsm/detail/LFsm.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using zel::lfsm::LEvent;
 using zel::lfsm::LEventPtr;
@@ -104,7 +104,7 @@ TEST(LFsmTest, SixteenthQueuedEventDropsTheOldestWithOneReport)
     TestFsm fsm;
     fsm.log.clear();
     fsm.dispatch(new LEvent(kQueue));
-    ASSERT_EQ(1u, checks.texts.size());
+    ASSERT_EQ(1u, checks.count());
     EXPECT_TRUE(checks.contains("Event queue overflow"));
     ASSERT_EQ(16u, fsm.log.size());
     EXPECT_EQ("first:12", fsm.log[0]);

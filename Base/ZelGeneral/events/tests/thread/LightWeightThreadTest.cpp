@@ -7,7 +7,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using threadtest::Gate;
 using threadtest::Job;
@@ -70,7 +70,7 @@ TEST_F(LightWeightThreadTest, ThrowingJobIsReportedAndTheThreadGoesOn)
     Job throwing([] { throw zel::exception::IllegalStateException(__FILE__, __LINE__, "broken"); });
     thread.execute(&throwing);
     EXPECT_TRUE(thread.waitUntilIdle());
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     Job after;
     thread.execute(&after);
     EXPECT_TRUE(thread.waitUntilIdle());

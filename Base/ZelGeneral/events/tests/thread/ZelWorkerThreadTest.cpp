@@ -7,7 +7,7 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-#include "support/FailedChecks.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 using threadtest::Gate;
 using threadtest::Job;
@@ -87,7 +87,7 @@ TEST_F(ZelWorkerThreadTest, ThrowingJobIsReportedAndTheWorkerGoesOn)
     Job throwing([] { throw zel::exception::IllegalStateException(__FILE__, __LINE__, "broken"); });
     worker.execute(&throwing, &dispatcher);
     ASSERT_TRUE(waitFor([&] { return dispatcher.count() == 1; }));
-    EXPECT_EQ(1u, checks.texts.size());
+    EXPECT_EQ(1u, checks.count());
     ASSERT_TRUE(waitFor([&] { return !worker.isBusy(); }));
     Job after;
     worker.execute(&after, &dispatcher);

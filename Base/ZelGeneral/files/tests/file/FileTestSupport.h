@@ -1,6 +1,6 @@
 // Test helpers of the file layer: a temporary folder holding the four disk
-// folders, an OS-shell facade that names them (the working directory is left
-// alone), and a recorder of failed checks.
+// folders and an OS-shell facade that names them (the working directory is
+// left alone).
 #ifndef ZELGENERAL_TESTS_FILE_FILETESTSUPPORT_H
 #define ZELGENERAL_TESTS_FILE_FILETESTSUPPORT_H
 
@@ -9,14 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Hw/OsShell.h"
-#include "ZelBasic/DebugInfo.h"
 
 class TestDisks : public zel::hw::OsShell {
 public:
@@ -90,56 +87,6 @@ private:
     std::string m_native[5];
     bool m_dataDisk = true;
     bool m_present[2] = {true, true};
-};
-
-class FileChecks : public AssertSenderBase {
-public:
-    FileChecks() { DebugInfo::setAssertSender(this); }
-    ~FileChecks() override { DebugInfo::setAssertSender(nullptr); }
-    FileChecks(const FileChecks&) = delete;
-    FileChecks& operator=(const FileChecks&) = delete;
-
-    void send(const char* file, std::int32_t line) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_reports.emplace_back(file, line);
-    }
-    // A report whose text begins with the source name, on that line.
-    bool has(const std::string& source, std::int32_t line)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        for (const auto& report : m_reports) {
-            if (report.first.rfind(source, 0) == 0 && report.second == line) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // A report whose text holds the words.
-    bool mentions(const std::string& words)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        for (const auto& report : m_reports) {
-            if (report.first.find(words) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::size_t count()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_reports.size();
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_reports.clear();
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::pair<std::string, std::int32_t>> m_reports;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "FileTestSupport.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/RamDisk.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     IDisk disk{nullptr, &disks};
 };
 

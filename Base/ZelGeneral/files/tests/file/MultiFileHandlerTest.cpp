@@ -9,6 +9,7 @@
 #include "ZelGeneral/file/MultiFileHandler.h"
 #include "ZelGeneral/file/MultiFileIndexHandler.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     ZelFileFactory factory;
 };
 
@@ -141,7 +142,7 @@ TEST_F(MultiFileHandlerTest, ClearLinesAndExport)
     ZelStringUC line;
     EXPECT_FALSE(ring.writeLine(line));
     EXPECT_FALSE(ring.readLine(line));
-    EXPECT_TRUE(checks.mentions("ERROR: Is a binary file"));
+    EXPECT_TRUE(checks.contains("ERROR: Is a binary file"));
 }
 
 TEST_F(MultiFileHandlerTest, WritingOntoTheFileBeingReadEndsTheReadPass)

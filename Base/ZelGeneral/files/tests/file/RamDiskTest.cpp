@@ -8,6 +8,7 @@
 #include "FileTestSupport.h"
 #include "ZelGeneral/file/RamDisk.h"
 #include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ TEST(RamDisk, ClustersHoldFiveHundredBytes)
 TEST(RamDisk, MissingNamesModesAndAFullDisk)
 {
     RamDisk disk;
-    FileChecks checks;
+    FailedChecks checks;
     EXPECT_EQ(disk.open(ZelString("NONE"), 1), -1);
     EXPECT_EQ(checks.count(), 0u);
     EXPECT_EQ(disk.open(ZelString("NONE"), 3), -1);
-    EXPECT_TRUE(checks.mentions("ERROR: Unsupported file mode"));
+    EXPECT_TRUE(checks.contains("ERROR: Unsupported file mode"));
     EXPECT_EQ(disk.open(ZelString("NONE"), 0), -1);
-    EXPECT_TRUE(checks.mentions("ERROR: Undefined file mode"));
+    EXPECT_TRUE(checks.contains("ERROR: Undefined file mode"));
     EXPECT_FALSE(disk.close(-1));
     EXPECT_TRUE(checks.has("RamDisk", 101));
 
@@ -97,7 +98,7 @@ TEST(RamDisk, MissingNamesModesAndAFullDisk)
 TEST(RamDisk, TextLinesAndTheirLimits)
 {
     RamDisk disk;
-    FileChecks checks;
+    FailedChecks checks;
     std::int32_t index = disk.open(ZelString("T.TXT"), 2);
     EXPECT_TRUE(disk.writeString(index, "A\nB", true));
     disk.close(index);
@@ -185,7 +186,7 @@ TEST(RamDisk, ListingWhileWritingSeesWholeWrites)
 
 TEST(ZelRamFile, NamesModesAndTimes)
 {
-    FileChecks checks;
+    FailedChecks checks;
     ZelRamFile file(ZelString("ramtest"));
     EXPECT_EQ(file.getFileInfo().getName(), "RAMTEST.");
     EXPECT_EQ(file.getFileInfo().getFileType(), FILE_TYPE_RAM);

@@ -2,10 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,8 @@
 #include "Hw/file_shell.h"
 #include "ZelGeneral/file/GZip.h"
 #include "ZelGeneral/file/ZelArchive.h"
+#include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/PeerProcess.h"
 
 namespace {
 
@@ -43,26 +44,20 @@ protected:
     }
     std::string tarFile() const { return disks.native(4, "OUT.tar"); }
     std::string archiveBytes() const { return disks.read(4, "OUT.tar"); }
-    // The output of a tar command on the archive, empty when tar failed.
-    std::string runTar(const std::string& arguments) const
+    // The output of a tar command on the archive ("failed: " and it when tar
+    // failed).
+    std::string runTar(std::vector<std::string> arguments) const
     {
-        const std::string command = "tar " + arguments + " -f '" + tarFile() + "' 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return "";
-        }
-        std::string output;
-        std::array<char, 256> buffer;
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-            output += buffer.data();
-        }
-        return ::pclose(pipe) == 0 ? output : "failed: " + output;
+        arguments.insert(arguments.begin(), "tar");
+        arguments.insert(arguments.end(), {"-f", tarFile()});
+        const ProgramRun run = runProgram(arguments, "", ErrorOutput::WithOutput);
+        return run.status == 0 ? run.output : "failed: " + run.output;
     }
     std::string extract()
     {
         const std::string folder = disks.native(3, "X");
         std::filesystem::create_directories(folder);
-        runTar("-x -C '" + folder + "'");
+        runTar({"-x", "-C", folder});
         // The archive's directories carry no search right (mode 0666).
         std::error_code ignored;
         for (auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
@@ -73,7 +68,7 @@ protected:
     }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     bool m_upperCase = false;
 };
 
@@ -81,7 +76,7 @@ TEST_F(TarArchiveTest, EmptyListIsOneRecordOfZeros)
 {
     ASSERT_TRUE(archive("", {}));
     EXPECT_TRUE(archiveBytes() == std::string(10240, '\0'));
-    EXPECT_EQ("", runTar("-t"));
+    EXPECT_EQ("", runTar({"-t"}));
 }
 
 TEST_F(TarArchiveTest, OneByteFileFillsOneRecord)
@@ -94,7 +89,7 @@ TEST_F(TarArchiveTest, OneByteFileFillsOneRecord)
     EXPECT_EQ(std::string("00000000001\0", 12), bytes.substr(124, 12));
     EXPECT_EQ('x', bytes[512]);
     EXPECT_TRUE(bytes.substr(513) == std::string(10240 - 513, '\0'));
-    EXPECT_EQ("ONE.TXT\n", runTar("-t"));
+    EXPECT_EQ("ONE.TXT\n", runTar({"-t"}));
     extract();
     EXPECT_EQ("x", disks.read(3, "X/ONE.TXT"));
 }
@@ -106,14 +101,14 @@ TEST_F(TarArchiveTest, DirectoriesComeBeforeTheirContents)
     disks.write(2, "ROOT/e.log", "e");
     ::chmod(disks.native(2, "ROOT/a/b").c_str(), 0444);
     ASSERT_TRUE(archive("ROOT", {"a", "*.log"}));
-    EXPECT_EQ("a/\na/b\na/c/\na/c/d.txt\ne.log\n", runTar("-t"));
+    EXPECT_EQ("a/\na/b\na/c/\na/c/d.txt\ne.log\n", runTar({"-t"}));
     const std::string bytes = archiveBytes();
     EXPECT_EQ('5', bytes[156]);
     EXPECT_EQ(std::string("0040666\0", 8), bytes.substr(100, 8));
     EXPECT_EQ("a/b", std::string(bytes.c_str() + 512));
     EXPECT_EQ(std::string("0100444\0", 8), bytes.substr(512 + 100, 8));
     EXPECT_EQ('0', bytes[512 + 156]);
-    const std::string listing = runTar("-tv");
+    const std::string listing = runTar({"-tv"});
     EXPECT_NE(std::string::npos, listing.find("-r--r--r--")) << listing;
     EXPECT_NE(std::string::npos, listing.find("drw-rw-rw-")) << listing;
 
@@ -141,7 +136,7 @@ TEST_F(TarArchiveTest, LongPathsKeepTheirFullName)
     const std::string file(120, 'n');
     disks.write(2, "ROOT/" + folder + "/" + file, "long");
     ASSERT_TRUE(archive("ROOT", {folder.c_str()}));
-    EXPECT_EQ(folder + "/\n" + folder + "/" + file + "\n", runTar("-t"));
+    EXPECT_EQ(folder + "/\n" + folder + "/" + file + "\n", runTar({"-t"}));
     extract();
     EXPECT_EQ("long", disks.read(3, "X/" + folder + "/" + file));
 }
@@ -162,7 +157,7 @@ TEST_F(TarArchiveTest, FilesThatCannotBeOpenedAreLeftOut)
     disks.write(2, "ROOT/OK.TXT", "ok");
     std::filesystem::create_symlink(disks.native(2, "GONE"), disks.native(2, "ROOT/LOST.TXT"));
     ASSERT_TRUE(archive("ROOT", {"*.TXT"}));
-    EXPECT_EQ("OK.TXT\n", runTar("-t"));
+    EXPECT_EQ("OK.TXT\n", runTar({"-t"}));
 }
 
 TEST_F(TarArchiveTest, WriteErrorsFailTheArchive)
@@ -175,7 +170,7 @@ TEST_F(TarArchiveTest, WriteErrorsFailTheArchive)
 TEST(GZipTest, CompressesAndDecompressesDiskFiles)
 {
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     auto info = [&disks](const char* name, ZelFileType type = FILE_TYPE_DISK) {
         return ZelFileInfo(type, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, false, &disks);
     };

@@ -11,6 +11,7 @@
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
 #include "ZelGeneral/file/ZelRamFile.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
 };
 
 TEST_F(ZelDiskFileTest, RefusedModesAndProtectedDisks)

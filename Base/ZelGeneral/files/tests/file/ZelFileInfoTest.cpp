@@ -7,6 +7,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST(ZelFileInfoPaths, FullPathIsTheRootAndTheName)
     EXPECT_EQ(std::string(logs.getFullPath(true).c_str()), root + "LOGS");
     ZelFileInfo empty = info(FILE_TYPE_DISK, DISK_APPLICATION, "", FORMAT_STANDARD, &disks);
     EXPECT_EQ(std::string(empty.getFullPath(true).c_str()), root.substr(0, root.size() - 1));
-    FileChecks checks;
+    FailedChecks checks;
     for (DiskPath disk : {DISK_NONE, static_cast<DiskPath>(9)}) {
         ZelFileInfo none = info(FILE_TYPE_DISK, disk, "X", FORMAT_STANDARD, &disks);
         EXPECT_EQ(none.getRootPath(), "");
@@ -172,7 +173,7 @@ TEST(ZelFileInfoPaths, FullPathIsTheRootAndTheName)
 TEST(ZelFileInfoPaths, NamesThatLeaveTheDiskAreRefused)
 {
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     const char* unsafe[] = {"..", "..\\x", "A\\..\\..\\ETC", "A/../B", "\\ETC\\PASSWD", "/etc/passwd", "C:\\X",
                             "c:X"};
     for (const char* name : unsafe) {

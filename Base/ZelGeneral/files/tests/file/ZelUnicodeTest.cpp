@@ -6,6 +6,7 @@
 #include "FileTestSupport.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelFileUC.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
 };
 
 TEST_F(ZelUnicodeTest, ReadingDetectsTheEncoding)

@@ -5,8 +5,8 @@
 
 #include "ZelGeneral/remote/ProxyObject.h"
 #include "ZelGeneral/remote/RemoteObject.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "remote/AidTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(AidProcessTest, UnansweredRequestTimesOut)
 
 TEST_F(AidProcessTest, MailsOfOtherIdsAreFailedChecksAndUnknownObjectsAreDroppedSilently)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     ZelMail foreign(Aids::kFirstClient, 0);
     foreign.setMessageId(5);
     RemoteAidProcess::instance()->route(foreign);
@@ -130,7 +130,7 @@ TEST_F(AidProcessTest, MailsOfOtherIdsAreFailedChecksAndUnknownObjectsAreDropped
     EXPECT_TRUE(checks.contains("RemoteAidProcess@131"));
     EXPECT_TRUE(checks.contains("ProxyAidProcess@70"));
 
-    ConcurrentFailedChecks none;
+    FailedChecks none;
     Number request(1);
     ZelMail unknown = aidtest::aidMail(Aids::kFirstClient, 999, &request);
     RemoteAidProcess::instance()->route(unknown);

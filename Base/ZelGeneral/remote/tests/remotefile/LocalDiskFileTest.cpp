@@ -7,6 +7,7 @@
 
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/SingletonLocalDiskFileIDFactory.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "file/FileTestSupport.h"
 
 using zel::remotefile::LocalDiskFile;
@@ -26,7 +27,7 @@ protected:
     }
 
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     LocalDiskFile files;
 };
 
@@ -130,7 +131,7 @@ TEST_F(LocalDiskFileTest, RamDiskFiles)
 
 TEST(SingletonLocalDiskFileIDFactory, WrapsToOneWithACheck)
 {
-    FileChecks checks;
+    FailedChecks checks;
     SingletonLocalDiskFileIDFactory factory(0xFFFFFFFEu);
     EXPECT_EQ(0xFFFFFFFFu, factory.getNextId());
     EXPECT_EQ(0u, checks.count());

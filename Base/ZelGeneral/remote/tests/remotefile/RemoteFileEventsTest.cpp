@@ -14,6 +14,7 @@
 #include "ZelBasic/serialization/SerializationUtils.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileCalls.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "event/ArchiveBytes.h"
 #include "file/FileTestSupport.h"
 
@@ -136,7 +137,7 @@ TEST(RemoteFileEvents, FileDescriptionKeepsTypeDiskNameAndFormat)
 
 TEST(RemoteFileEvents, TimesTravelAsSecondsSince1970)
 {
-    FileChecks checks;
+    FailedChecks checks;
     const ZelSystemTime creation = remoteFileLocalTime(2024, 2, 29, 13);
     const ZelSystemTime late = remoteFileLocalTime(2100, 1, 1, 0);
     const RemoteFileGetFileTimeRspEvent times(&creation, nullptr, &late);
@@ -156,7 +157,7 @@ TEST(RemoteFileEvents, TimesTravelAsSecondsSince1970)
     EXPECT_EQ(4, c.dayOfWeek) << "29 February 2024 was a Thursday";
     EXPECT_TRUE(a.isEmpty());
     EXPECT_TRUE(w.isEmpty()) << "a time beyond 2038 does not survive the 32-bit count";
-    EXPECT_TRUE(checks.mentions("RemoteFileWireForms"));
+    EXPECT_TRUE(checks.contains("RemoteFileWireForms"));
     back->getFileTimes(nullptr, nullptr, nullptr);
 
     const RemoteFileSetFileTimeReqEvent set(ZelFileInfo(), nullptr, &creation, nullptr);
@@ -304,7 +305,7 @@ TEST(RemoteFileEvents, EveryClassReadsBackAsItself)
 
 TEST(RemoteFileEvents, MalformedInputIsRefused)
 {
-    FileChecks checks;
+    FailedChecks checks;
     // Cut anywhere: an archive error, nothing left behind.
     for (const auto& event : everyClass()) {
         const std::string data = savedRemoteFileEvent(*event);
@@ -325,7 +326,7 @@ TEST(RemoteFileEvents, MalformedInputIsRefused)
 
 TEST(RemoteFileEvents, RandomDamageNeverCrashes)
 {
-    FileChecks checks;
+    FailedChecks checks;
     std::mt19937 random(27);
     for (const auto& event : everyClass()) {
         const std::string data = savedRemoteFileEvent(*event);

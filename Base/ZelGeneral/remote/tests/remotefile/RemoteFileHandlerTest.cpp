@@ -19,6 +19,7 @@
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
 #include "ZelGeneral/remotefile/RemoteFileCalls.h"
 #include "ZelGeneral/remotefile/RemoteFileHandler.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "event/RemoteTestSupport.h"
 #include "file/FileTestSupport.h"
 
@@ -170,7 +171,7 @@ protected:
 
     remotetest::ProxyWorld& world;
     TestDisks disks;
-    FileChecks checks;
+    FailedChecks checks;
     // The node the handler's requests name as their sender.
     zel::quornet::service::NetGuid clientGuid;
     HandlerProxyFactory factory;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZelGeneral/remotefile/ZelRemoteFile.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "file/FileTestSupport.h"
 #include "remotefile/RecordingRemoteFile.h"
 
@@ -50,7 +51,7 @@ protected:
         return out;
     }
 
-    FileChecks checks;
+    FailedChecks checks;
     remotetest::RecordingRemoteFile remote;
 };
 

@@ -9,9 +9,8 @@
 
 #include "ZelBasic/xml/XmlFileCheckSum.h"
 #include "ZelGeneral/xml/XMLCheckSumProxy.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "remote/AidTestSupport.h"
-#include "support/ConcurrentFailedChecks.h"
-#include "support/FailedChecks.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -43,7 +42,7 @@ TEST(XMLCheckSumRemoteTest, RequestByteForm)
 
     FailedChecks checks;
     EXPECT_EQ(0, request.serialize(bytes, 6, true));
-    EXPECT_FALSE(checks.texts.empty());
+    EXPECT_FALSE(checks.empty());
 }
 
 // The program's remote object and proxy over the started aid processes, in
@@ -102,7 +101,7 @@ TEST_F(XMLCheckSumServiceTest, ProxyGetsTheResultOfTheCheckOnTheRemoteModule)
 
 TEST_F(XMLCheckSumServiceTest, NameOutsideTheDiskIsNotOpened)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     EXPECT_EQ(XmlFileCheckSum::CannotOpen, verify("CRC", "..\\SEALED.XML"));
     EXPECT_FALSE(checks.empty());
 }
@@ -111,7 +110,7 @@ TEST_F(XMLCheckSumServiceTest, UnknownCommandIsAFailedCheckAndKeepsThePreviousRe
 {
     EXPECT_EQ(XmlFileCheckSum::CannotOpen, verify("CRC", "MISSING.XML"));
 
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     XMLCheckSumRequest request(2, "CRC", false, ZelFileInfo());
     ZelMail mail = aidtest::aidMail(Aids::kFirstClient, XMLCheckSumRemote::kObjectId, &request);
     MailServer::instance()->send(Aids::remoteAid(), mail);

@@ -25,10 +25,10 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/quornet/service/IAddressResolver.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
 #include "event/TestEvents.h"
 #include "event/detail/RegistryTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -165,9 +165,9 @@ TEST_F(EventRegistryTest, NullEventIsReportedAndNothingElseHappens)
 {
     FailedChecks checks;
     parts.registry.getLocalDispatcher()->dispatch(EventPtr());
-    ASSERT_EQ(1u, checks.texts.size());
-    EXPECT_NE(std::string::npos, checks.texts[0].find("EventRegistry('spEvent' is NULL. tid = ")) << checks.texts[0];
-    EXPECT_NE(std::string::npos, checks.texts[0].find("@127"));
+    ASSERT_EQ(1u, checks.count());
+    EXPECT_NE(std::string::npos, checks.texts()[0].find("EventRegistry('spEvent' is NULL. tid = ")) << checks.texts()[0];
+    EXPECT_NE(std::string::npos, checks.texts()[0].find("@127"));
     EXPECT_TRUE(service.idle());
 }
 

@@ -23,8 +23,8 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/thread/IThread.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
-#include "support/ConcurrentFailedChecks.h"
 #include "thread/SyncTestSupport.h"
 
 namespace {
@@ -246,7 +246,7 @@ TEST_F(ActiveSyncContextTest, DestroyingWhileTheGroupPulsesEndsThePhasesAndDrops
 // crash the sync thread, and no later phase may reach the context.
 TEST_F(ActiveSyncContextTest, DestroyingTheContextFromItsOwnPhaseIsAFailedCheckAndEndsThePhases)
 {
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     ActiveSyncContext* own = context.release();
     Recorder<bool> destroyed;
     FunctionHandler ender([&](const zel::events::Event& event) {

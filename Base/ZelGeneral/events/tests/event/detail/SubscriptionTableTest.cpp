@@ -14,9 +14,9 @@
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/SubscriptionInfoEvent.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
+#include "ZelGeneralTest/FailedChecks.h"
 #include "event/TestEvents.h"
 #include "event/detail/RegistryTestSupport.h"
-#include "support/FailedChecks.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ TEST_F(SubscriptionTableTest, FailingDispatcherDoesNotKeepTheEventFromTheOthers)
     table.publish(EventPtr(new EvA()));
     EXPECT_EQ(1u, receiver->events().size());
     EXPECT_EQ(1u, republisher->published.size());
-    EXPECT_EQ(2u, checks.texts.size());
+    EXPECT_EQ(2u, checks.count());
     EXPECT_TRUE(checks.contains("receiver gone"));
 }
 

@@ -1,8 +1,8 @@
-// Test helper: a test peer process (quornet_peer unless another program of
-// the test program's folder is named) started with its arguments, driven
-// through its stdin and stdout. Every wait is bounded.
-#ifndef QUORNET_TESTS_PEERPROCESS_H
-#define QUORNET_TESTS_PEERPROCESS_H
+// A test peer process: a program of the test program's folder started with
+// its arguments, driven through its stdin and stdout. Every wait is bounded.
+// And a program run to its end for its output.
+#ifndef ZELGENERALTEST_PEERPROCESS_H
+#define ZELGENERALTEST_PEERPROCESS_H
 
 #include <sys/types.h>
 
@@ -16,8 +16,8 @@ class PeerProcess {
 public:
     // Starts the program with the arguments in the working directory ("":
     // the test's) and waits for its "ready" line.
-    explicit PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory = "",
-                         const std::string& program = "quornet_peer");
+    PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                const std::string& program);
     // Tells it to exit; kills it when it does not end in time.
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
@@ -53,5 +53,20 @@ private:
     std::string m_partial;
     std::deque<std::string> m_lines;
 };
+
+// What a program run to its end printed, and its wait status (-1 when it
+// could not be started).
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+// Where a run program's standard error goes.
+enum class ErrorOutput { Kept, Discarded, WithOutput };
+
+// Runs the command (its program named by path, or searched for on the PATH)
+// in the working directory ("": the test's) and waits for its end.
+ProgramRun runProgram(const std::vector<std::string>& command, const std::string& workingDirectory = "",
+                      ErrorOutput errors = ErrorOutput::Kept);
 
 #endif

@@ -1,4 +1,4 @@
-#include "PeerProcess.h"
+#include "ZelGeneralTest/PeerProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -6,12 +6,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
 #include "Hw/ProgramLibrary.h"
 
 extern char** environ;
+
+namespace {
+
+// The words as the argument vector of a spawn (they outlive it).
+std::vector<char*> spawnArguments(std::vector<std::string>& words)
+{
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+} // namespace
 
 PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
                          const std::string& program)
@@ -44,11 +60,7 @@ void PeerProcess::start(const std::vector<std::string>& arguments, const std::st
     std::string program = ProgramLibrary::programFolder() + "/" + programName;
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = spawnArguments(words);
     const int rc = ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(toPeer[0]);
@@ -168,4 +180,50 @@ std::string PeerProcess::ask(const std::string& command, const std::string& answ
 {
     tell(command);
     return waitFor(answer + " ");
+}
+
+ProgramRun runProgram(const std::vector<std::string>& command, const std::string& workingDirectory,
+                      ErrorOutput errors)
+{
+    ProgramRun run;
+    int fromProgram[2];
+    if (command.empty() || ::pipe2(fromProgram, O_CLOEXEC) != 0) {
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], 1);
+    if (errors == ErrorOutput::WithOutput) {
+        posix_spawn_file_actions_adddup2(&actions, fromProgram[1], 2);
+    } else if (errors == ErrorOutput::Discarded) {
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    if (!workingDirectory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    }
+    std::vector<std::string> words = command;
+    std::vector<char*> argv = spawnArguments(words);
+    pid_t pid = -1;
+    const int rc = ::posix_spawnp(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fromProgram[1]);
+    if (rc == 0) {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t count = ::read(fromProgram[0], buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                break;
+            }
+            run.output.append(buffer, static_cast<std::size_t>(count));
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, 0) == pid) {
+            run.status = status;
+        }
+    }
+    ::close(fromProgram[0]);
+    return run;
 }
