@@ -154,7 +154,7 @@ TEST_F(GlobalResourceTest, RecordWithRoomForItsResourceIdOnlyCountsTheFourBytesW
     ZelMail mail(1, 0);
     const unsigned char filler[196] = {};
     mail.putBytes(196, filler, 0);
-    ConcurrentFailedChecks checks;
+    FailedChecks checks;
     mail.putObject(GlobalResourceData(GlobalResourceData::kRelease, 0x01020304));
     EXPECT_EQ(200, mail.getCursor()) << "the resource id is written and counted";
     EXPECT_TRUE(checks.contains("ZelObject")) << "the command had no room";
