@@ -90,14 +90,14 @@ void DualFileHandler::init(const ZelString& baseName, const ZelString& title, lo
         close();
     }
     if (!m_file.open(ZelText::TextRead)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     if (static_cast<long>(m_file.getSize()) > m_maximumSize) {
         m_file.close();
         switchFile();
         if (!m_file.open(ZelText::TextRead)) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return;
         }
         if (static_cast<long>(m_file.getSize()) > m_maximumSize) {
@@ -117,7 +117,7 @@ void DualFileHandler::write(const ZelString& text, bool noLineEnd)
         writeHeader();
     }
     if (!m_open) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     m_file.writeLine(text, !noLineEnd);

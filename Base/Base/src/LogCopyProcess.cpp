@@ -110,7 +110,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
     case -15:
     case -11:
         if (requested != 0 && requested != 1) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, requested);
+            ZEL_REPORT_ASSERT_VALUE(requested);
             return LoadSaveReplyMail::kNoResult;
         }
         std::snprintf(name, sizeof name, requested == 0 ? "%02d%02d%02d_C.Can" : "%02d%02d%02d_L.Can", hour, minute,
@@ -129,7 +129,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
         number = requested;
         break;
     default:
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, kind);
+        ZEL_REPORT_ASSERT_VALUE(kind);
         return LoadSaveReplyMail::kNoResult;
     }
     owner.setProcessId(process);
@@ -200,7 +200,7 @@ void LogCopyProcess::processMails()
 void LogCopyProcess::handleMail(ZelMail& mail)
 {
     if (mail.getMsgId() != LoadSaveMail::kMessageId) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+        ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
         return;
     }
     LoadSaveMail order;
@@ -223,7 +223,7 @@ void LogCopyProcess::handleMail(ZelMail& mail)
         return;
     }
     if (command != 3) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, command);
+        ZEL_REPORT_ASSERT_VALUE(command);
     }
     reply.setResult(0);
     send(mail.getSender(), reply);

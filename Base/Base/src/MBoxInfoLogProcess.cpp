@@ -41,7 +41,7 @@ void MBoxInfoLogProcess::run()
 std::int32_t MBoxInfoLogProcess::writeLog(const ZelFileInfo& file)
 {
     if (file.getFileType() != FILE_TYPE_RAM) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return LoadSaveReplyMail::kNoResult;
     }
     ZelRamFile log(file.getName());
@@ -60,7 +60,7 @@ std::int32_t MBoxInfoLogProcess::writeLog(const ZelFileInfo& file)
 void MBoxInfoLogProcess::handleMail(ZelMail& mail)
 {
     if (mail.getMsgId() != LoadSaveMail::kMessageId) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+        ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
         return;
     }
     LoadSaveMail order;
@@ -73,14 +73,14 @@ void MBoxInfoLogProcess::handleMail(ZelMail& mail)
         break;
     case 3:
         if (file.getFileType() != FILE_TYPE_RAM) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
         } else {
             ZelRamFile log(file.getName());
             result = log.remove() ? 0 : LoadSaveReplyMail::kNoResult;
         }
         break;
     default:
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         break;
     }
     LoadSaveReplyMail reply;

@@ -80,7 +80,7 @@ void MailStorageReciever::storeMail(ZelMail& mail)
             completePair(copy);
             return;
         default:
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, part);
+            ZEL_REPORT_ASSERT_VALUE(part);
             return;
         }
     }
@@ -95,7 +95,7 @@ void MailStorageReciever::storeMail(ZelMail& mail)
         completePair(copy);
         break;
     default:
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, part);
+        ZEL_REPORT_ASSERT_VALUE(part);
         break;
     }
 }
@@ -107,7 +107,7 @@ void MailStorageReciever::completePair(const StorageMail& second)
         match = match->next;
     }
     if (match == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, second.getCarriedMessageId());
+        ZEL_REPORT_ASSERT_VALUE(second.getCarriedMessageId());
         writeEntry(second);
     } else {
         StorageMail joined = match->value;

@@ -63,7 +63,7 @@ int itemValueType(const DataBaseIdent& item)
 int itemModuleType(const DataBaseIdent& item)
 {
     if (itemValueType(item) < 0) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, item.id);
+        ZEL_REPORT_ASSERT_VALUE(item.id);
         return -1;
     }
     return ownModuleType();

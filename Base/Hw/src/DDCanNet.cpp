@@ -109,7 +109,7 @@ void DDCanNet::endProgram(int exitCode)
 std::int32_t DDCanNet::send(const DDCanFrame& frame)
 {
     if (frame.length > kMaxData) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame.length);
+        ZEL_REPORT_ASSERT_VALUE(frame.length);
         return 0;
     }
     const std::uint16_t handle = m_handle.load();
@@ -131,7 +131,7 @@ void DDCanNet::receive(DDCanFrame& frame)
 void DDCanNet::loopBack(const DDCanFrame& frame)
 {
     if (frame.length > kMaxData) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame.length);
+        ZEL_REPORT_ASSERT_VALUE(frame.length);
         return;
     }
     OSH_sendMail(m_mailbox, &frame);
@@ -160,7 +160,7 @@ void DDCanNet::onFrame(const TrevoFrame* frame, void* clientData)
         return;
     }
     if (frame->length > kMaxData) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, frame->length);
+        ZEL_REPORT_ASSERT_VALUE(frame->length);
         return;
     }
     DDCanFrame in{};

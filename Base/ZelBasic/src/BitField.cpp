@@ -14,7 +14,7 @@ bool usableWidth(std::uint32_t width) { return width >= 1 && width <= 32; }
 std::uint32_t readField(const unsigned char* data, std::uint32_t index, std::uint32_t width)
 {
     if (!usableWidth(width) || data == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(width));
+        ZEL_REPORT_ASSERT_VALUE(width);
         return 0;
     }
     const std::uint64_t first = static_cast<std::uint64_t>(index) * width;
@@ -31,7 +31,7 @@ std::uint32_t readField(const unsigned char* data, std::uint32_t index, std::uin
 void writeField(std::uint32_t value, unsigned char* data, std::uint32_t index, std::uint32_t width)
 {
     if (!usableWidth(width) || data == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(width));
+        ZEL_REPORT_ASSERT_VALUE(width);
         return;
     }
     const std::uint64_t first = static_cast<std::uint64_t>(index) * width;

@@ -8,7 +8,7 @@ PIRegulator::PIRegulator(double sampleTime, PIRegulatorParams* params, bool incr
     : m_params(params), m_sampleTime(sampleTime), m_incremental(incremental)
 {
     if (m_params == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         m_ownParams = std::make_unique<PIRegulatorParams>();
         m_params = m_ownParams.get();
     }
@@ -47,7 +47,7 @@ void PIRegulator::reset()
 double PIRegulator::update(double e)
 {
     if (std::isnan(e)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return m_lastOutput;
     }
     const double k = m_params->gain;

@@ -19,7 +19,7 @@ bool isProperAncestor(const ZelState* candidate, const ZelState* state)
 void ZelFsm::changeState(ZelState* target)
 {
     if (target == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     const std::uint32_t transition = ++m_transitions;

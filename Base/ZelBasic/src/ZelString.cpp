@@ -31,7 +31,7 @@ char* allocateBuffer(long bytes)
 {
     char* p = new (std::nothrow) char[static_cast<std::size_t>(bytes)];
     if (p == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
     return p;
 }
@@ -191,7 +191,7 @@ void ZelString::assign(const ZelString& other)
 void ZelString::setLength(long n)
 {
     if (n < 0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     if (m_capacity < n + 1) {
@@ -405,7 +405,7 @@ ZelString ZelString::right(long n) const
 void ZelString::erase(long pos, long count)
 {
     if (pos < 0 || count < 0 || m_text == nullptr || pos > m_length - count) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     std::memmove(m_text + pos, m_text + pos + count, static_cast<std::size_t>(m_length - pos - count) + 1);
@@ -519,7 +519,7 @@ char& ZelString::at(long i)
     if (m_text != nullptr && i >= 0 && i < m_length) {
         return m_text[i];
     }
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     t_badIndexChar = '\0';
     return t_badIndexChar;
 }
@@ -529,7 +529,7 @@ const char& ZelString::at(long i) const
     if (m_text != nullptr && i >= 0 && i < m_length) {
         return m_text[i];
     }
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return t_badIndexConstChar;
 }
 
@@ -573,12 +573,12 @@ void ZelString::toLower()
 long ZelString::formatV(const char* format, va_list args)
 {
     if (format == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return -1;
     }
     int count = std::vsnprintf(t_formatScratch, kFormatBufferSize, format, args);
     if (count < 0 || count >= kFormatBufferSize) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return -1;
     }
     if (m_capacity < count + 1) {
@@ -834,7 +834,7 @@ long ZelString::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (toBuffer) {
         if (size <= 0 || buffer == nullptr) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return 0;
         }
         if (m_text == nullptr) {
@@ -845,12 +845,12 @@ long ZelString::serialize(unsigned char* buffer, long size, bool toBuffer)
             std::memcpy(buffer, m_text, static_cast<std::size_t>(m_length) + 1);
             return static_cast<long>(m_length) + 1;
         }
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         buffer[0] = 0;
         return 1;
     }
     if (size <= 0 || buffer == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 1;
     }
     long n = 0;

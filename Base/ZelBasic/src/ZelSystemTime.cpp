@@ -15,7 +15,7 @@ void ZelSystemTime::setTime(std::int64_t secondsSince1970)
     const auto t = static_cast<std::time_t>(secondsSince1970);
     if (static_cast<std::int64_t>(t) != secondsSince1970 || localtime_r(&t, &local) == nullptr ||
         local.tm_year + 1900 < 1 || local.tm_year + 1900 > std::numeric_limits<std::uint16_t>::max()) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     year = static_cast<std::uint16_t>(local.tm_year + 1900);
@@ -43,7 +43,7 @@ std::int64_t ZelSystemTime::toTime() const
     local.tm_isdst = -1;
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0;
     }
     return static_cast<std::int64_t>(t);

@@ -146,7 +146,7 @@ bool RBDiagnostics::isGearAllowed()
 {
     const std::int32_t gear = m_pGear->getEngagedGear();
     if (gear <= 0) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, gear);
+        ZEL_REPORT_ASSERT_VALUE(gear);
         return true;
     }
     if (!m_pConf->hasGearRestriction()) {
@@ -159,7 +159,7 @@ bool RBDiagnostics::isGearAllowed()
     if (code == 32 || code == 64 || code == 512) {
         return gear < 3;
     }
-    DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(code));
+    ZEL_REPORT_ASSERT_VALUE(code);
     return true;
 }
 

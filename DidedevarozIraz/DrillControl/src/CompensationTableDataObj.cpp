@@ -182,7 +182,7 @@ void CompensationTableDataObj::sampleData()
 void CompensationTableDataObj::storeMean(double meanPosition, double mean)
 {
     if (m_storedCount >= kMaxMeans) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     m_meanPositions[m_storedCount] = meanPosition;

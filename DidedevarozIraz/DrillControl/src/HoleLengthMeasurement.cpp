@@ -139,7 +139,7 @@ void HoleLengthMeasurement::measureUpwards(double p)
 void HoleLengthMeasurement::addToHoleLength(double delta)
 {
     if (delta < 0.0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         m_dpHoleLengthM->set(static_cast<float>(m_holeLength));
         return;
     }

@@ -86,7 +86,7 @@ void MWDDataCollectionProcess::handleMails() {
       break;
     }
     default:
-      DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+      ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
       break;
     }
   }

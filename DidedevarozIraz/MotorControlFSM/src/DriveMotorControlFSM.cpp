@@ -146,7 +146,7 @@ void DriveMotorControlFSM::setDriveContactor(bool on)
     if (m_driveType == 0 || m_driveType == 1) {
         writeContactor(on);
     } else {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_driveType);
+        ZEL_REPORT_ASSERT_VALUE(m_driveType);
     }
     sendStatus(on ? 1 : (m_errorFlag ? 3 : 0));
 }

@@ -148,7 +148,7 @@ void LubeMotorControlFSM::setLubeOutputs(bool on)
         m_db.setBool(lubeItem(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4), on);
         sendStatus(on ? 1 : 0);
     } else {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, on ? 1 : 0);
+        ZEL_REPORT_ASSERT_VALUE(on ? 1 : 0);
     }
     if (m_errorFlag) {
         sendStatus(3);

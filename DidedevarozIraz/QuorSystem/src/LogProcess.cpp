@@ -53,7 +53,7 @@ void LogProcess::handleMails() {
       order.fromMail(mail);
       handleLogOrder(order);
     } else {
-      DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+      ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
     }
   }
 }
@@ -64,7 +64,7 @@ void LogProcess::handleLogOrder(const LogOrderMail &order) {
   }
   const std::int32_t code = order.getOrder();
   if (code < LogOrderMail::kThrustPumpTime || code > LogOrderMail::kIdleTime) {
-    DebugInfo::reportAssertValue(__FILE__, __LINE__, code);
+    ZEL_REPORT_ASSERT_VALUE(code);
     return;
   }
   if ((code == LogOrderMail::kThrustPumpTime &&

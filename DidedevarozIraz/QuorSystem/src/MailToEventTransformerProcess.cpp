@@ -22,7 +22,7 @@ void MailToEventTransformerProcess::handleMails()
         if (mail.getMsgId() == kStartStopLoggingHoleMailId && mail.getPayloadSize() >= 1) {
             publishHoleEvent(mail);
         } else {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
         }
     }
 }

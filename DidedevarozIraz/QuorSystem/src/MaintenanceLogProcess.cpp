@@ -64,7 +64,7 @@ void MaintenanceLogProcess::handleMails() {
       break;
     }
     default:
-      DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+      ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
       break;
     }
   }
@@ -78,12 +78,12 @@ std::int32_t MaintenanceLogProcess::serveLoadSave(const LoadSaveMail &order) {
     return 0;
   }
   if (command != 1 && command != 3) {
-    DebugInfo::reportAssertValue(__FILE__, __LINE__, command);
+    ZEL_REPORT_ASSERT_VALUE(command);
     return LoadSaveReplyMail::kNoResult;
   }
   const ZelString &name = target.getName();
   if (target.getFileType() != FILE_TYPE_RAM || !isPlainName(name)) {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return LoadSaveReplyMail::kNoResult;
   }
   ZelRamFile file(name);
@@ -92,7 +92,7 @@ std::int32_t MaintenanceLogProcess::serveLoadSave(const LoadSaveMail &order) {
   }
   if (sameName(name, MaintenanceLog::kFirstFileName) ||
       sameName(name, MaintenanceLog::kSecondFileName)) {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return LoadSaveReplyMail::kNoResult;
   }
   return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;

@@ -133,14 +133,14 @@ void EventTcpServer::onMail(ZelMail& mail)
     EvrMessage report(kRequestMail);
     report.fromMail(mail);
     if (mail.getSender().getProcessId() != m_handlerId || report.getRequestType() != kEventReport) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     ++m_pushCounter;
     const std::string frame = pushFrame(static_cast<std::uint8_t>(m_pushCounter & 0xff), report);
     const std::int32_t length = static_cast<std::int32_t>(frame.size());
     if (m_server.send(frame.data(), length) < length) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

@@ -18,7 +18,7 @@ std::uint8_t typeLetterOf(std::int32_t type)
 {
     static const char kLetters[] = "lfbstwxy";
     if (type < 0 || type > 7) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
+        ZEL_REPORT_ASSERT_VALUE(type);
         return EvrDbRespMsg::kNoType;
     }
     return static_cast<std::uint8_t>(kLetters[type]);
@@ -79,7 +79,7 @@ void EvrHandler::onRequest(const EvrMessage& request)
     case kEventDescription: eventDescription(request); break;
     case kEventRaise: eventRaise(request); break;
     case kRemoteKey: remoteKey(request); break;
-    default: DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getRequestType()); break;
+    default: ZEL_REPORT_ASSERT_VALUE(request.getRequestType()); break;
     }
 }
 
@@ -233,7 +233,7 @@ void EvrHandler::parameterRead(const EvrMessage& request)
     DataBaseIdent key(-1, -3, 0);
     const DataBaseTableItem* item = findElement(request, key);
     if (item == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getItemId());
+        ZEL_REPORT_ASSERT_VALUE(request.getItemId());
         m_output.toOtaServer(reply);
         return;
     }
@@ -266,7 +266,7 @@ void EvrHandler::parameterRead(const EvrMessage& request)
     default: break;
     }
     if (!ok) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, item->id);
+        ZEL_REPORT_ASSERT_VALUE(item->id);
     }
     m_output.toOtaServer(reply);
 }
@@ -293,7 +293,7 @@ void EvrHandler::itemDescription(const EvrMessage& request)
     }
     EvrDbRespMsg reply(kItemDescriptionReplyMail);
     if (item == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         reply.itemId = request.isItemByPosition() ? -1 : request.getItemId();
         reply.itemName = "Error";
         reply.textB = "DbId not found";
@@ -343,7 +343,7 @@ void EvrHandler::eventDescription(const EvrMessage& request)
             event = it->second;
             found = true;
         } else {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, request.getEventId());
+            ZEL_REPORT_ASSERT_VALUE(request.getEventId());
         }
     }
     EvrEventRespMsg reply(kEventDescriptionReplyMail);

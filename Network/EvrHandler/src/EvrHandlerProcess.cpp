@@ -44,7 +44,7 @@ void EvrHandlerProcess::onMail(ZelMail& mail)
     }
     case kRequestMail: {
         if (sender != m_otaServerId) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, sender);
+            ZEL_REPORT_ASSERT_VALUE(sender);
             return;
         }
         EvrMessage request(kRequestMail);
@@ -62,7 +62,7 @@ void EvrHandlerProcess::onMail(ZelMail& mail)
             } else if (type == kCmdClientLost) {
                 printText("No Client attached on cmd. channel");
             } else {
-                DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
+                ZEL_REPORT_ASSERT_VALUE(type);
             }
         } else if (sender == m_eventServerId) {
             if (type == kEventClientAttached) {
@@ -70,10 +70,10 @@ void EvrHandlerProcess::onMail(ZelMail& mail)
             } else if (type == kEventClientLost) {
                 m_handler.onEventClientLost();
             } else {
-                DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
+                ZEL_REPORT_ASSERT_VALUE(type);
             }
         } else {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, sender);
+            ZEL_REPORT_ASSERT_VALUE(sender);
             printText("Got an known mail from unknown sender");
         }
         return;

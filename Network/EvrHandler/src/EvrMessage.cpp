@@ -88,7 +88,7 @@ void EvrMessage::write(ZelMail& mail) const
 {
     const bool known = m_requestType >= kMachineIdentity && m_requestType <= kRemoteKey;
     if (!known) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_requestType);
+        ZEL_REPORT_ASSERT_VALUE(m_requestType);
         mail.putShort(0);
         return;
     }
@@ -116,7 +116,7 @@ void EvrMessage::write(ZelMail& mail) const
         case 5: mail.putWord(getWordValue()); break;
         case 6: mail.putDWord(getDWordValue()); break;
         case 7: mail.putDouble(getDoubleValue()); break;
-        default: DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType); break;
+        default: ZEL_REPORT_ASSERT_VALUE(m_valueType); break;
         }
         break;
     case kParameterRead:
@@ -159,7 +159,7 @@ void EvrMessage::write(ZelMail& mail) const
 void EvrMessage::read(ZelMail& mail)
 {
     if (!setRequestType(mail.getShort())) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         m_valueType = -1;
         return;
     }
@@ -186,7 +186,7 @@ void EvrMessage::read(ZelMail& mail)
         case 5: setWordValue(mail.getWord()); break;
         case 6: setDWordValue(mail.getDWord()); break;
         case 7: setDoubleValue(mail.getDouble()); break;
-        default: DebugInfo::reportAssertValue(__FILE__, __LINE__, m_valueType); break;
+        default: ZEL_REPORT_ASSERT_VALUE(m_valueType); break;
         }
         break;
     }

@@ -74,7 +74,7 @@ void OtaTcpServer::sendFrame(const std::string& frame)
 {
     const std::int32_t length = static_cast<std::int32_t>(frame.size());
     if (m_server.send(frame.data(), length) < length) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 
@@ -91,7 +91,7 @@ void OtaTcpServer::onLine(const std::string& line, bool overlong)
     switch (request.kind) {
     case OtaRequest::kRefused:
         if (m_parser.getRequestCode() == 0) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
         }
         sendFrame(negativeAcknowledgement(m_parser.getSequence()));
         break;
@@ -124,7 +124,7 @@ void OtaTcpServer::onMail(ZelMail& mail)
 {
     const std::int32_t id = mail.getMsgId();
     if (id == 4000) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         m_serverState = 1;
         return;
     }

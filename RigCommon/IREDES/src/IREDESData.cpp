@@ -20,7 +20,7 @@ long textPart(ZelString &text, unsigned char *buffer, long size, long used,
               bool toBuffer) {
   const long needed = toBuffer ? text.getLength() + 1 : 1;
   if (size - used < needed) {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return 0;
   }
   return text.serialize(buffer + used, size - used, toBuffer);

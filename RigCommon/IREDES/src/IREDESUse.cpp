@@ -27,7 +27,7 @@ long UseFlags<N>::serialize(unsigned char *buffer, long size, long used,
   for (std::size_t i = 0; i < count && i < N; ++i) {
     const long at = used + added;
     if (size - at <= 0) {
-      DebugInfo::reportAssert(__FILE__, __LINE__);
+      ZEL_REPORT_ASSERT();
       continue;
     }
     added +=

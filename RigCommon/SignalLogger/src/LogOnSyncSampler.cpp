@@ -29,15 +29,15 @@ std::size_t LogOnSyncSampler::getSignalCount() const
 void LogOnSyncSampler::addSyncSignal(const ZelString& alias, const DataBaseIdent& valueElement, std::int32_t every)
 {
     if (m_signalCount > kLastSignalId) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "To many LogOnSync signals");
+        ZEL_REPORT_ASSERT_FORMATTED("To many LogOnSync signals");
         return;
     }
     if (every > kLongestPeriod) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Can't add sync signal, too long 'period'!");
+        ZEL_REPORT_ASSERT_FORMATTED("Can't add sync signal, too long 'period'!");
         return;
     }
     if (every < 1) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, every);
+        ZEL_REPORT_ASSERT_VALUE(every);
         return;
     }
     std::int32_t type = -1;
@@ -61,7 +61,7 @@ void LogOnSyncSampler::loadConfig()
 {
     SignalLoggerConfigManagerTxt reader(m_osShell, m_table);
     if (!reader.ramConfigFileExists()) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     reader.setSyncTarget(this);
@@ -121,13 +121,13 @@ void LogOnSyncSampler::postRun()
             }
             default:
                 // Texts have no sample value: 0 is sent.
-                DebugInfo::reportAssertValue(__FILE__, __LINE__, item.itemType);
+                ZEL_REPORT_ASSERT_VALUE(item.itemType);
                 sample.setLong(0);
                 ok = true;
                 break;
             }
             if (!ok) {
-                DebugInfo::reportAssertValue(__FILE__, __LINE__, item.valueElement.id);
+                ZEL_REPORT_ASSERT_VALUE(item.valueElement.id);
             }
             m_sender.sendSample(sample);
         }

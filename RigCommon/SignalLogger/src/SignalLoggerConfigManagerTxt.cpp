@@ -168,9 +168,9 @@ bool SignalLoggerConfigManagerTxt::fetchConfigFile(const ZelFileInfo& source)
         if (copied == 0) {
             return true;
         }
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, copied);
+        ZEL_REPORT_ASSERT_VALUE(copied);
     } else if (listed != 3 && listed != 6) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, listed);
+        ZEL_REPORT_ASSERT_VALUE(listed);
     }
     deleteRamConfigFile();
     return false;
@@ -183,25 +183,25 @@ bool SignalLoggerConfigManagerTxt::verifyChecksum()
     }
     ZelString content;
     if (!createSignalLogFile(ramConfigFile(), m_osShell)->readAll(content)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return false;
     }
     const std::string text(content.c_str(), static_cast<std::size_t>(content.getLength()));
     const std::size_t at = text.find("checksum");
     if (at == std::string::npos) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return false;
     }
     const std::uint32_t expected =
         at + 9 <= text.size() ? static_cast<std::uint32_t>(std::strtoul(text.c_str() + at + 9, nullptr, 16)) : 0u;
     if (expected == 0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return false;
     }
     Crc32 crc(kChecksumPolynomial);
     crc.update(text.data(), static_cast<unsigned>(at));
     if (crc.getCrc() != expected) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SIGLOGCFG.TXT checksum is wrong");
+        ZEL_REPORT_ASSERT_FORMATTED("SIGLOGCFG.TXT checksum is wrong");
         return false;
     }
     return true;
@@ -268,7 +268,7 @@ void SignalLoggerConfigManagerTxt::parseConfigFile(bool syncPass)
 {
     std::shared_ptr<ZelFile> file = createSignalLogFile(ramConfigFile(), m_osShell);
     if (!file->isReadable()) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SIGLOG configuration file not found on ram disk");
+        ZEL_REPORT_ASSERT_FORMATTED("SIGLOG configuration file not found on ram disk");
         return;
     }
     if (!verifyChecksum()) {
@@ -281,8 +281,8 @@ void SignalLoggerConfigManagerTxt::parseConfigFile(bool syncPass)
     ZelString line;
     while (file->readLine(line, false)) {
         if (static_cast<std::size_t>(line.getLength()) > kMaxLineLength) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Line longer than %d characters in SIGLOGCFG.TXT",
-                                             static_cast<int>(kMaxLineLength));
+            ZEL_REPORT_ASSERT_FORMATTED("Line longer than %d characters in SIGLOGCFG.TXT",
+                                        static_cast<int>(kMaxLineLength));
             continue;
         }
         parseLine(std::string(line.c_str()), syncPass);
@@ -302,14 +302,14 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::size_t next = 0;
     if (tokens[0] == "HwModule") {
         if (tokens.size() < 2) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+            ZEL_REPORT_ASSERT_FORMATTED("Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
             return;
         }
         if (tokens[1] != std::to_string(currentModuleNumber())) {
             return;
         }
         if (tokens.size() < 3) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+            ZEL_REPORT_ASSERT_FORMATTED("Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
             return;
         }
         next = 2;
@@ -321,7 +321,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     const bool loggerKind = kind == "DigitalSignalChangeLogger" || kind == "AnalogSignalPeriodicSampleLogger" ||
                             kind == "AnalogSignalChangeLogger";
     if (!loggerKind && kind != "LogOnSyncSignal") {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
+        ZEL_REPORT_ASSERT_FORMATTED("Unsupported line in SIGLOGCFG.TXT: %s", line.c_str());
         return;
     }
     if (loggerKind == syncPass) {
@@ -331,12 +331,12 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::map<std::string, std::string> attributes;
     for (std::size_t i = next; i < tokens.size(); i += 2) {
         if (i + 1 >= tokens.size()) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Error: found attribute without value");
+            ZEL_REPORT_ASSERT_FORMATTED("Error: found attribute without value");
             return;
         }
         const std::string key = upperConfig(tokens[i]);
         if (attributes.count(key) == 0 && attributes.size() >= 10) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             continue;
         }
         attributes[key] = tokens[i + 1];
@@ -369,19 +369,19 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::int32_t valueId = -1;
     std::int32_t valueIndex = 0;
     if (!value("ALIAS", alias)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No alias attribute specified");
+        ZEL_REPORT_ASSERT_FORMATTED("No alias attribute specified");
         return;
     }
     if (!value("VALUEDBID", valueName)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No valueDbId attribute specified");
+        ZEL_REPORT_ASSERT_FORMATTED("No valueDbId attribute specified");
         return;
     }
     if (!findItem(valueName, valueId)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unable to lookup valueDbId attribute in the DataBaseTable");
+        ZEL_REPORT_ASSERT_FORMATTED("Unable to lookup valueDbId attribute in the DataBaseTable");
         return;
     }
     if (!index("VALUEDBINDEX", valueIndex)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Invalid valueDbIdex attribute specified");
+        ZEL_REPORT_ASSERT_FORMATTED("Invalid valueDbIdex attribute specified");
         return;
     }
     const DataBaseIdent element(valueId, -3, valueIndex);
@@ -390,8 +390,8 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     if (kind == "DigitalSignalChangeLogger") {
         ISignalLogger* logger = createDigitalSignalChangeLogger(aliasText, element);
         if (logger == nullptr) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Not allowed to create a DigitalSignalChangeLogger for %s",
-                                             alias.c_str());
+            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a DigitalSignalChangeLogger for %s",
+                                        alias.c_str());
         } else if (m_client != nullptr) {
             m_client->addLogger(logger);
         } else {
@@ -403,14 +403,13 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
         std::string text;
         long period = 0;
         if (!value("PERIOD", text) || !readIntegerConfig(text, period) || period <= 0) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return;
         }
         ISignalLogger* logger = createAnalogSignalPeriodicSampleLogger(aliasText, element, static_cast<std::int32_t>(period));
         if (logger == nullptr) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__,
-                                             "Not allowed to create a new AnalogSignalPeriodicSampleLogger for %s",
-                                             alias.c_str());
+            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a new AnalogSignalPeriodicSampleLogger for %s",
+                                        alias.c_str());
         } else if (m_client != nullptr) {
             m_client->addLogger(logger);
         } else {
@@ -440,18 +439,18 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
             } else if (upper.find("BELOW") != std::string::npos) {
                 mode = AnalogSignalChangeLogger::kBelow;
             } else if (upper.find("IGNORE") == std::string::npos) {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
+                ZEL_REPORT_ASSERT();
                 return;
             }
         }
         if (!fixedResolution && resolutionElement.id == -1) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return;
         }
         ISignalLogger* logger = createAnalogSignalChangeLogger(aliasText, element, mode, thresholdElement, resolutionElement);
         if (logger == nullptr) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Not allowed to create a AnalogSignalChangeLogger for %s",
-                                             alias.c_str());
+            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a AnalogSignalChangeLogger for %s",
+                                        alias.c_str());
             return;
         }
         if (fixedResolution) {
@@ -468,7 +467,7 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     std::string text;
     long every = 1;
     if (value("EVERY", text) && (!readIntegerConfig(text, every) || every < 1)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     if (m_syncTarget != nullptr) {

@@ -103,7 +103,7 @@ void AssertLogCommon::expireRecent()
         m_recentAsserts.removeAt(tail);
     }
     if (m_recentAsserts.count() > kRecentLimit) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         while (m_recentAsserts.count() > kRecentKeep) {
             ZelList<AssertLogItem>::Node* tail = m_recentAsserts.getTail();
             m_recentAsserts.removeAt(tail);

@@ -27,7 +27,7 @@ void AssertLogMailHandler::handle(const AssertLogLoadSaveEvent& event)
                                         AssertLogProcess::serveLoadSave(*m_pAssertLog, order));
     const std::int32_t command = order.getCommand();
     if (command != 1 && command != 3 && command != 4) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

@@ -58,7 +58,7 @@ void AssertLogProcess::processMails()
             send(mail.getSender(), reply);
             const std::int32_t command = order.getCommand();
             if (command != 1 && command != 3 && command != 4) {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
+                ZEL_REPORT_ASSERT();
             }
             break;
         }
@@ -66,7 +66,7 @@ void AssertLogProcess::processMails()
             serveSave(mail);
             break;
         default:
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
             break;
         }
     }
@@ -78,7 +78,7 @@ std::int32_t AssertLogProcess::serveLoadSave(IAssertLog& log, const LoadSaveMail
     switch (order.getCommand()) {
     case 1:
         if (target.getFileType() != FILE_TYPE_RAM) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return LoadSaveReplyMail::kNoResult;
         } else {
             ZelRamFile file(target.getName());
@@ -86,7 +86,7 @@ std::int32_t AssertLogProcess::serveLoadSave(IAssertLog& log, const LoadSaveMail
         }
     case 3:
         if (target.getFileType() != FILE_TYPE_RAM) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return LoadSaveReplyMail::kNoResult;
         } else {
             ZelRamFile file(target.getName());

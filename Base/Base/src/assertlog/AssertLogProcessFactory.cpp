@@ -57,7 +57,7 @@ IAssertLog* AssertLogProcessFactory::createAssertLog()
     IAssertLog* log = nullptr;
     switch (m_storageType) {
     case kNoStorage:
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Not supported");
+        ZEL_REPORT_ASSERT_FORMATTED("Not supported");
         break;
     case kSqlStorage:
         try {
@@ -68,7 +68,7 @@ IAssertLog* AssertLogProcessFactory::createAssertLog()
             log = new AssertLogSql(new sql::AssertLogDbTable(db, formatter), writer, m_capacity);
         } catch (const zel::datastorage::PrepareSQLStatementException& e) {
             if (!g_assertLogPrepareReported.exchange(true)) {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
+                ZEL_REPORT_ASSERT();
             }
             printHook("AssertLogProcessFactory::createAssertLogProcess: %s\n", e.what());
         }

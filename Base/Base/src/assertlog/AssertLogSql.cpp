@@ -22,7 +22,7 @@ void AssertLogSql::trimLog()
     try {
         m_count = m_pAssertLogDbTable->count();
     } catch (const zel::datastorage::DatabaseException&) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

@@ -67,7 +67,7 @@ void AutoLogProcess::processMails()
             receiver.storeMail(mail);
             break;
         default:
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
+            ZEL_REPORT_ASSERT_VALUE(mail.getMsgId());
             break;
         }
     }
@@ -80,7 +80,7 @@ std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const 
     switch (order.getCommand()) {
     case 1:
         if (target.getFileType() != FILE_TYPE_RAM) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return LoadSaveReplyMail::kNoResult;
         } else {
             ZelRamFile file(target.getName());
@@ -88,7 +88,7 @@ std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const 
         }
     case 3:
         if (target.getFileType() != FILE_TYPE_RAM) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return LoadSaveReplyMail::kNoResult;
         } else {
             ZelRamFile file(target.getName());
@@ -98,7 +98,7 @@ std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const 
         receiver.clearLog();
         return 0;
     default:
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return LoadSaveReplyMail::kNoResult;
     }
 }

@@ -68,7 +68,7 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
     switch (order.getCommand()) {
     case 1:
         if (!ramFile) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, target.getFileType());
+            ZEL_REPORT_ASSERT_VALUE(target.getFileType());
         } else if (knownNet) {
             ZelRamFile file(target.getName());
             result = m_loggers[net]->writeTo(file) ? 1 : 4;
@@ -76,7 +76,7 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
         break;
     case 3:
         if (!ramFile) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, target.getFileType());
+            ZEL_REPORT_ASSERT_VALUE(target.getFileType());
         } else {
             ZelRamFile file(target.getName());
             result = file.remove() ? 0 : 4;
@@ -88,7 +88,7 @@ void CANLogProcess::onLoadSave(ZelMail& mail)
             result = 0;
         }
         break;
-    default: DebugInfo::reportAssertValue(__FILE__, __LINE__, order.getCommand()); break;
+    default: ZEL_REPORT_ASSERT_VALUE(order.getCommand()); break;
     }
     LoadSaveReplyMail reply;
     reply.setResult(result);

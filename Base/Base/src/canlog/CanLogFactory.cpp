@@ -52,7 +52,7 @@ bool CanLogFactory::create(zel::events::IEventService& actorEvents, IMailServer&
 {
     const std::int32_t module = getModuleInfo()->getModuleNumber();
     if (module != kCciModuleNumber && !OSH_isInitialised()) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Can't create CAN log Process");
+        ZEL_REPORT_ASSERT_FORMATTED("%s", "Can't create CAN log Process");
         return false;
     }
     const DiskPath disk = module == kCciModuleNumber ? DISK_APPLICATION : DISK_DATA;

@@ -130,12 +130,12 @@ void DataBase::createRecords(bool reset)
     m_items.reserve(m_pTable->getItemCount());
     for (const DataBaseTableItem& row : m_pTable->getItems()) {
         if (row.id == DataBaseIdent::kNoId) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
+            ZEL_REPORT_ASSERT_VALUE(row.id);
             return;
         }
         const bool known = m_items.findValue(row.id) != nullptr;
         if (known) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
+            ZEL_REPORT_ASSERT_VALUE(row.id);
         }
         auto record = std::make_unique<DbTableItem>();
         record->accessControl = row.accessControl;
@@ -152,12 +152,12 @@ void DataBase::createRecords(bool reset)
             record->mirrored = (row.configFlags & kMirroredFlag) != 0;
         } else if (isModuleLocalPlace(row.storagePlace)) {
             if (row.storagePlace != m_ownType) {
-                DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
+                ZEL_REPORT_ASSERT_VALUE(row.id);
                 continue;
             }
             record->single = true;
         } else {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
+            ZEL_REPORT_ASSERT_VALUE(row.id);
             continue;
         }
         if (record->single) {
@@ -187,7 +187,7 @@ void DataBase::addInstance(DbTableItem& record, const DataBaseTableItem& row, Hw
                                                  &m_services.mailServer());
     const HwUnitNo slot = record.single ? 0 : unit;
     if (!record.single && record.instances.findValue(slot) == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+        ZEL_REPORT_ASSERT_VALUE(unit);
         return;
     }
     record.instances.insert(slot, instance.get());
@@ -228,7 +228,7 @@ DbItemImpl* DataBase::getInstance(DbTableItem& record, HwUnitNo unit)
         return instance != nullptr ? *instance : nullptr;
     }
     if (!isKnownUnit(unit)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+        ZEL_REPORT_ASSERT_VALUE(unit);
         return nullptr;
     }
     if (!m_active[unit]) {
@@ -275,7 +275,7 @@ void DataBase::disconnectModule(std::int32_t moduleNumber)
     // Only boom modules own the units; the index of a display or the CCI
     // names no unit and must not disconnect the boom of that index.
     if (moduleInfo().getModuleTypeOf(moduleNumber) != kBoomModuleType) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, moduleNumber);
+        ZEL_REPORT_ASSERT_VALUE(moduleNumber);
         return;
     }
     const std::int32_t unit = moduleInfo().getModuleIndexOf(moduleNumber);
@@ -304,7 +304,7 @@ void DataBase::setModuleConnected(HwUnitNo unit, bool connected)
             continue;
         }
         if (!isKnownUnit(unit)) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+            ZEL_REPORT_ASSERT_VALUE(unit);
             continue;
         }
         if (!m_active[unit]) {
@@ -327,18 +327,18 @@ bool DataBase::getVariable(DataBaseVariable& out, std::int32_t id, std::int32_t 
 {
     DbTableItem* const* found = m_items.findValue(id);
     if (found == nullptr) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d not exist", static_cast<int>(id));
+        ZEL_REPORT_ASSERT_FORMATTED("Db id %d not exist", static_cast<int>(id));
         return false;
     }
     DbTableItem& record = **found;
     if (record.type != kind) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d wrong type", static_cast<int>(id));
+        ZEL_REPORT_ASSERT_FORMATTED("Db id %d wrong type", static_cast<int>(id));
         return false;
     }
     const HwUnitNo own = unit == DataBaseIdent::kOwnUnit ? m_ownIndex : unit;
     DbItemImpl* instance = getInstance(record, own);
     if (instance == nullptr) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d item error", static_cast<int>(id));
+        ZEL_REPORT_ASSERT_FORMATTED("Db id %d item error", static_cast<int>(id));
         return false;
     }
     out.set(record.numberOfItems, instance, &m_mutex);
@@ -365,7 +365,7 @@ void DataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, 
     }
     MutexLock lock(m_mutex);
     if (!indexValid(*record, key.index) || record->type == DB_KIND_NONE) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
     DbItemImpl* instance = getInstance(*record, unitOf(key));
@@ -382,7 +382,7 @@ void DataBase::unsubscribe(const ProcessIdent& process, const DataBaseIdent& key
     }
     MutexLock lock(m_mutex);
     if (!indexValid(*record, key.index) || record->type == DB_KIND_NONE) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
     DbItemImpl* instance = getInstance(*record, unitOf(key));
@@ -434,7 +434,7 @@ std::int32_t DataBase::getStoragePlace(const DataBaseIdent& key)
         return -1;
     }
     if (record->type == DB_KIND_NONE) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return -1;
     }
     return record->storagePlace;
@@ -447,7 +447,7 @@ std::uint32_t DataBase::getTimeSinceChange(const DataBaseIdent& key)
         return 0;
     }
     if (!indexValid(*record, key.index)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return 0;
     }
     MutexLock lock(m_mutex);

@@ -90,11 +90,11 @@ DataBase::DbTableItem* DataBase::elementToWrite(const DataBaseIdent& key, std::i
         return nullptr;
     }
     if (record->type != kind) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return nullptr;
     }
     if (!mayWrite(*record)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return nullptr;
     }
     return record;
@@ -107,11 +107,11 @@ DataBase::DbTableItem* DataBase::textToWrite(const DataBaseIdent& key, std::int3
         return nullptr;
     }
     if (record->type != kind) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return nullptr;
     }
     if (!mayWrite(*record)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return nullptr;
     }
     return record;
@@ -128,15 +128,15 @@ DbItemImpl* DataBase::vectorToWrite(const DataBaseIdent& key, std::int32_t kind,
         return nullptr;
     }
     if (record->type != kind) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return nullptr;
     }
     if (!mayWrite(*record)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return nullptr;
     }
     if (record->mirrored) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return nullptr;
     }
     return getInstance(*record, unitOf(key));
@@ -153,11 +153,11 @@ int DataBase::elementToRead(const DataBaseIdent& key, std::int32_t kind, DbItemI
         return DB_READ_BAD_INDEX;
     }
     if (record->type != kind) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return DB_READ_WRONG_KIND;
     }
     if (!mayRead(*record)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return DB_READ_NO_ACCESS;
     }
     instance = getInstance(*record, unitOf(key));
@@ -171,11 +171,11 @@ int DataBase::textToRead(const DataBaseIdent& key, std::int32_t kind, DbItemImpl
         return DB_READ_UNKNOWN_ID;
     }
     if (record->type != kind) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return DB_READ_WRONG_KIND;
     }
     if (!mayRead(*record)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return DB_READ_NO_ACCESS;
     }
     instance = getInstance(*record, unitOf(key));
@@ -193,16 +193,16 @@ int DataBase::vectorToRead(const DataBaseIdent& key, std::int32_t kind, long siz
         return DB_READ_BAD_SIZE;
     }
     if (record->type != kind) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return DB_READ_BAD_SIZE;
     }
     if (!mayRead(*record)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return DB_READ_BAD_SIZE;
     }
     instance = getInstance(*record, unitOf(key));
     if (instance == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return DB_READ_BAD_SIZE;
     }
     return DB_READ_DONE;
@@ -365,7 +365,7 @@ void DataBase::setString(const ZelString& text, const DataBaseIdent& key)
 {
     DbTableItem* record = textToWrite(key, DB_KIND_STRING);
     if (record == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
     writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
@@ -377,7 +377,7 @@ void DataBase::setStringUC(const ZelStringUC& text, const DataBaseIdent& key)
 {
     DbTableItem* record = textToWrite(key, DB_KIND_STRING_UC);
     if (record == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
     writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
@@ -454,7 +454,7 @@ bool DataBase::getString(ZelString& out, const DataBaseIdent& key, int& error)
         error = readWithRetries(*instance, [&](DbItemImpl& item) { return item.getString(out, position); });
     }
     if (error != DB_READ_DONE && error != DB_READ_UNKNOWN_ID) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
     }
     return error == DB_READ_DONE;
 }
@@ -468,7 +468,7 @@ bool DataBase::getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& erro
         error = readWithRetries(*instance, [&](DbItemImpl& item) { return item.getStringUC(out, position); });
     }
     if (error != DB_READ_DONE && error != DB_READ_UNKNOWN_ID) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
     }
     return error == DB_READ_DONE;
 }

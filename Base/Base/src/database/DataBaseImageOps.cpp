@@ -301,7 +301,7 @@ void DataBase::rebroadcastMirrored()
                 break;
             }
             default:
-                DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
+                ZEL_REPORT_ASSERT_VALUE(id);
                 return;
             }
             m_services.osShell().OSH_sleep(1);

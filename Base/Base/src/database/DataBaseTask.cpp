@@ -44,7 +44,7 @@ void DataBase::beginRun()
     if (listed) {
         m_waitingModules.removeAt(position);
     } else if (!isSimulator(m_ownNumber)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_ownNumber);
+        ZEL_REPORT_ASSERT_VALUE(m_ownNumber);
     }
     if (m_ownNumber != kMasterModule) {
         if (m_waitingModules.isEmpty() || isSimulator(m_ownNumber)) {
@@ -70,8 +70,8 @@ bool DataBase::awaitModules()
         }
         logMessage(message);
         if (message.type != DbMessage::DATABASE_UP) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, message.type);
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, message.id);
+            ZEL_REPORT_ASSERT_VALUE(message.type);
+            ZEL_REPORT_ASSERT_VALUE(message.id);
             continue;
         }
         ZelList<std::int32_t>::Position position;
@@ -114,7 +114,7 @@ bool DataBase::serveNext()
 bool DataBase::decode(const CanMail& mail, DbMessage& message)
 {
     if (mail.length < 1 || mail.length > CanMail::kMaxData) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.length);
+        ZEL_REPORT_ASSERT_VALUE(mail.length);
         return false;
     }
     unsigned char bytes[CanMail::kMaxData] = {};

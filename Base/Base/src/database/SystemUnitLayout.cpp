@@ -21,7 +21,7 @@ SystemUnitLayout::SystemUnitLayout(const UnitStatusClient& unitStatus)
 void SystemUnitLayout::setBoom(HwUnitNo unit, std::int32_t value)
 {
     if (unit < 0 || unit >= kBooms) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+        ZEL_REPORT_ASSERT_VALUE(unit);
         return;
     }
     m_booms[unit] = value;
@@ -30,7 +30,7 @@ void SystemUnitLayout::setBoom(HwUnitNo unit, std::int32_t value)
 void SystemUnitLayout::setDisplay(std::int32_t display, std::int32_t value)
 {
     if (display < 0 || display >= kDisplays) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, display);
+        ZEL_REPORT_ASSERT_VALUE(display);
         return;
     }
     m_displays[display] = value;
@@ -61,7 +61,7 @@ std::int32_t SystemUnitLayout::getActiveBoomUnits(ZelList<HwUnitNo>& units) cons
 bool SystemUnitLayout::isBoomActive(HwUnitNo unit) const
 {
     if (unit < 0 || unit >= kBooms) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+        ZEL_REPORT_ASSERT_VALUE(unit);
         return false;
     }
     return m_booms[unit] > 0;

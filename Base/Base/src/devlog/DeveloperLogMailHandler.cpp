@@ -28,7 +28,7 @@ void DeveloperLogMailHandler::handle(const DevLogLoadSaveEvent& event)
                                         DeveloperLogProcess::serveLoadSave(*m_pDeveloperLog, order));
     const std::int32_t command = order.getCommand();
     if (command != 1 && command != 3 && command != 4) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

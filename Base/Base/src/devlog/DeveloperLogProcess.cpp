@@ -55,11 +55,11 @@ std::int32_t DeveloperLogProcess::serveLoadSave(IDeveloperLog& log, const LoadSa
     switch (order.getCommand()) {
     case 1: {
         if (target.getFileType() != FILE_TYPE_RAM) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return LoadSaveReplyMail::kNoResult;
         }
         if (number < 0 || number >= log.getNumberOfLogs()) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Wrong file number:%d", static_cast<int>(number));
+            ZEL_REPORT_ASSERT_FORMATTED("Wrong file number:%d", static_cast<int>(number));
             return LoadSaveReplyMail::kNoResult;
         }
         ZelRamFile file(target.getName());
@@ -67,7 +67,7 @@ std::int32_t DeveloperLogProcess::serveLoadSave(IDeveloperLog& log, const LoadSa
     }
     case 3: {
         if (target.getFileType() != FILE_TYPE_RAM) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
             return LoadSaveReplyMail::kNoResult;
         }
         ZelRamFile file(target.getName());
@@ -100,7 +100,7 @@ void DeveloperLogProcess::processMails()
             send(mail.getSender(), reply);
             const std::int32_t command = order.getCommand();
             if (command != 1 && command != 3 && command != 4) {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
+                ZEL_REPORT_ASSERT();
             }
             break;
         }

@@ -69,7 +69,7 @@ IDeveloperLog* DeveloperLogProcessFactory::createDeveloperLog(const ZelVector<lo
         } catch (const zel::datastorage::PrepareSQLStatementException& e) {
             printHook("DeveloperLogProcessFactory::createDeveloperLog: %s\n", e.what());
             if (!g_devLogPrepareReported.exchange(true)) {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
+                ZEL_REPORT_ASSERT();
             }
         }
     }

@@ -49,7 +49,7 @@ void DeveloperLogSql::trimLog(long logNumber)
     try {
         rows = table->count();
     } catch (const zel::datastorage::DatabaseException&) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
     m_entryCounts[logNumber] = rows;
 }
@@ -59,7 +59,7 @@ void DeveloperLogSql::storeEntry(void* block)
     const DeveloperLogItem* item = static_cast<const DeveloperLogItem*>(block);
     const long log = item != nullptr ? item->number : -1;
     if (item == nullptr || !isValidLog(log)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(log));
+        ZEL_REPORT_ASSERT_VALUE(log);
     } else if (m_developerLogDbTable[log] != nullptr) {
         if (m_entryCounts[log] >= m_capacities[log]) {
             trimLog(log);

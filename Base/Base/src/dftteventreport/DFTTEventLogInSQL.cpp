@@ -70,7 +70,7 @@ void DFTTEventLogInSQL::clear()
 {
     m_table.deleteRecord(0);
     if (count() > 0) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EventLog database corrupt");
+        ZEL_REPORT_ASSERT_FORMATTED("EventLog database corrupt");
     }
     m_table.clearRecords();
 }

@@ -79,7 +79,7 @@ void DFTTEventLogProcess::onMail(ZelMail& mail)
         m_handler.logReportMail(report.getEventId(), report.getState(), boomNo);
         break;
     }
-    default: DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId()); break;
+    default: ZEL_REPORT_ASSERT_VALUE(mail.getMsgId()); break;
     }
 }
 
@@ -157,7 +157,7 @@ void DFTTEventLogProcess::exportLog(const ProcessIdent& requester)
         }
         file->close();
     } catch (const std::exception& error) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "DFTTEventLogProcess::exportLog: %s", error.what());
+        ZEL_REPORT_ASSERT_FORMATTED("DFTTEventLogProcess::exportLog: %s", error.what());
         return;
     }
     send(requester, DFTTEndOfLogMail());
@@ -184,7 +184,7 @@ void DFTTEventLogProcess::sendLatestEntry()
 {
     DFTTEventEntry entry;
     if (!m_handler.getLatestEntry(entry)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     DFTTLogEntryMail entryMail;

@@ -29,7 +29,7 @@ DFTTEventLogProcessFactory::Log DFTTEventLogProcessFactory::makeLog(const char* 
 void DFTTEventLogProcessFactory::createDFTTEventLogProcess(const modulemonitor::IMonitoredUnits& units)
 {
     if (m_handler || m_storageType != 1) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     m_systemLog = makeLog("Base-DFTTSystemEventReport.db", "No system database", DFTTEventEntry::kSystemLog);

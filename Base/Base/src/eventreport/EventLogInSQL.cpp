@@ -124,7 +124,7 @@ void EventLogInSQL::clear()
     m_firstEntryId = 0;
     m_nextEntryId = 0;
     if (m_table.select("") > 0) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EventLog database corrupt");
+        ZEL_REPORT_ASSERT_FORMATTED("EventLog database corrupt");
     }
     m_table.clearRecords();
 }

@@ -32,7 +32,7 @@ void LogRequestMail::getPacing(std::int32_t& pause, std::int32_t& interval) cons
     if (m_type != 7) {
         pause = 0;
         interval = 0;
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, m_type);
+        ZEL_REPORT_ASSERT_VALUE(m_type);
         return;
     }
     pause = m_fromId;

@@ -43,7 +43,7 @@ void EventLogProcess::onMail(ZelMail& mail)
     case LogRequestMail::kMessageId: onRequest(mail); break;
     case ReportMail::kMessageId: onReport(mail); break;
     case LoadSaveMail::kMessageId: clearLog(mail); break;
-    default: DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId()); break;
+    default: ZEL_REPORT_ASSERT_VALUE(mail.getMsgId()); break;
     }
 }
 
@@ -166,7 +166,7 @@ void EventLogProcess::exportLog(const ProcessIdent& requester)
         }
         file->close();
     } catch (const std::exception& error) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EventLogProcess::exportLog: %s", error.what());
+        ZEL_REPORT_ASSERT_FORMATTED("EventLogProcess::exportLog: %s", error.what());
         return;
     }
     send(requester, EndOfLogMail());

@@ -67,7 +67,7 @@ std::unique_ptr<IEventLog> EventLogProcessFactory::createSqlStore(zel::datastora
         return std::make_unique<OwningEventLogInSQL>(std::move(owned), std::move(table), m_capacity);
     } catch (const zel::datastorage::PrepareSQLStatementException& error) {
         if (!g_eventLogFactoryReported.exchange(true)) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
         }
         printHook("EventLogProcessFactory::createEventLogProcess: %s\n", error.what());
         return nullptr;

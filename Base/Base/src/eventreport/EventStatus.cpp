@@ -56,7 +56,7 @@ void EventStatus::setFromItem(std::int32_t eventId, std::int32_t boomNo)
         break;
     }
     default:
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         break;
     }
 }

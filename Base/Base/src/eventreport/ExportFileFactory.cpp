@@ -12,7 +12,7 @@ IExportFileFactory::~IExportFileFactory() = default;
 std::shared_ptr<ZelFile> LocalExportFileFactory::create(const ZelFileInfo& file, std::int32_t location)
 {
     if (location != currentModuleNumber()) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, location);
+        ZEL_REPORT_ASSERT_VALUE(location);
         return nullptr;
     }
     return ZelFileFactory().create(file);

@@ -10,11 +10,11 @@ CanConnectMessage::~CanConnectMessage() = default;
 bool CanConnectMessage::set(bool connect, const CanMailHeader& header)
 {
     if (header.net > 0xFF) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, header.net);
+        ZEL_REPORT_ASSERT_VALUE(header.net);
         return false;
     }
     if (header.functionCode > 0xFF) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, header.functionCode);
+        ZEL_REPORT_ASSERT_VALUE(header.functionCode);
         return false;
     }
     m_connect = connect;

@@ -99,7 +99,7 @@ IoSignalParent& IoTableImpl::setParentUnit(std::int32_t unit, IoSignalParent& pa
     if ((unit >= 0 && unit < 7) || unit == -1) {
         parent.unit = unit;
     } else {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
     return parent;
 }
@@ -320,7 +320,7 @@ void IoTableImpl::addSerialChannel(std::int32_t tableId, std::int32_t portNumber
             factory->createPort(port);
             serialPort = factory->getPort(port);
         } else {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, portNumber);
+            ZEL_REPORT_ASSERT_VALUE(portNumber);
         }
     }
     m_serialChannels.addTail(SComTableItem(tableId, port, baudRate, stopBits, format, timeoutMs, serialPort));
@@ -329,7 +329,7 @@ void IoTableImpl::addSerialChannel(std::int32_t tableId, std::int32_t portNumber
 void IoTableImpl::addTrigger(const IoTriggerItem& item)
 {
     if (item.m_lTrigger < 0 || item.m_lTrigger >= IoTriggerItem::kTriggers) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, item.m_lTrigger);
+        ZEL_REPORT_ASSERT_VALUE(item.m_lTrigger);
         return;
     }
     m_triggers.addTail(item);
@@ -344,7 +344,7 @@ void IoTableImpl::setUnitConfiguration(BitMask128 configs, std::int32_t unit)
 void IoTableImpl::setMachineType(BitMask128 machineType)
 {
     if (machineType.isZero()) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Zero is not a legal machine type");
+        ZEL_REPORT_ASSERT_FORMATTED("%s", "Zero is not a legal machine type");
         return;
     }
     m_machineType = machineType;

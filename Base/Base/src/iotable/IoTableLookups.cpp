@@ -81,9 +81,9 @@ bool IoTableImpl::findPoint(IoType type, std::int32_t connector, std::int32_t& t
         if (first == nullptr) {
             first = point;
         } else if (parent.net == 1) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, first->m_lTableId);
+            ZEL_REPORT_ASSERT_VALUE(first->m_lTableId);
         } else if (point->m_lTableId == 0) {
-            DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "Multiple table ID matches");
+            ZEL_REPORT_ASSERT_FORMATTED("%s", "Multiple table ID matches");
         }
     }
     if (first == nullptr) {
@@ -172,12 +172,12 @@ bool IoTableImpl::findLink(IoPointLink* IoTableItem::*link, const ZelMap<std::in
     }
     std::int32_t ownChannel = 0;
     if (!ownMap.find(connector, ownChannel)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, connector);
+        ZEL_REPORT_ASSERT_VALUE(connector);
         return false;
     }
     std::int32_t linkChannel = 0;
     if (!linkMap.find(found->key, linkChannel)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, found->key);
+        ZEL_REPORT_ASSERT_VALUE(found->key);
         return false;
     }
     info.ownChannel = ownChannel;
@@ -346,7 +346,7 @@ std::int32_t IoTableImpl::getModuleTypeOfChannel(IoType type)
     if (family != nullptr) {
         return family->typeCode;
     }
-    DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
+    ZEL_REPORT_ASSERT_VALUE(type);
     return -1;
 }
 

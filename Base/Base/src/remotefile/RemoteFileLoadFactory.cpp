@@ -66,7 +66,7 @@ bool RemoteFileLoadFactory::chooseNetwork(long int node)
     }
     const bool network = isConnectedPeer(node);
     if (m_cached == kCacheSize) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(node));
+        ZEL_REPORT_ASSERT_VALUE(node);
         return network;
     }
     m_cache[m_cached++] = CachedNode{node, network};

@@ -8,7 +8,7 @@
 // first by setAssertSender. The caller goes on with a harmless result.
 //
 // Typical use:
-//     if (index < 0) { DebugInfo::reportAssert(__FILE__, __LINE__); return false; }
+//     if (index < 0) { ZEL_REPORT_ASSERT(); return false; }
 //     ZEL_REPORT_ASSERT();  // the same
 #ifndef ZELBASIC_DEBUGINFO_H
 #define ZELBASIC_DEBUGINFO_H

@@ -80,7 +80,7 @@ BinaryOutputArchive::~BinaryOutputArchive()
 {
     // The last bytes reach the stream here; a failure can only be reported.
     if (m_buffer.pubsync() != 0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

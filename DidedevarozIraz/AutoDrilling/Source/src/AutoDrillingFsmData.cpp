@@ -152,7 +152,7 @@ void AutoDrillingFsmData::onDatapointChanged(zel::datapoint::Datapoint& datapoin
 double AutoDrillingFsmData::element(const ModePair& vector) const
 {
     if (m_reamingOn != 0 && m_reamingOn != 1) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0.0;
     }
     return vector[static_cast<std::size_t>(m_reamingOn)];
@@ -212,7 +212,7 @@ double AutoDrillingFsmData::getCollaringMaxPenRate() const
 void AutoDrillingFsmData::setFeedPressurePercent(double percent)
 {
     if (!isPercent(percent)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     m_pDrillDataSupplier->setFeedPressure(percent);
@@ -221,7 +221,7 @@ void AutoDrillingFsmData::setFeedPressurePercent(double percent)
 void AutoDrillingFsmData::setFeedFlowPercent(double percent)
 {
     if (!isPercent(percent)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     m_pDrillDataSupplier->setFeedFlow(percent);

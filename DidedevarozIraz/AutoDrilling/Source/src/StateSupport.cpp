@@ -60,7 +60,7 @@ void StateSupport::stopDrillFeed(AutoDrillingFsmData& data)
 void StateSupport::startDrillFeedTowardsRock(AutoDrillingFsmData& data)
 {
     if (data.isFeedOn()) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Cannot startDrillFeedTowardsRock. Feed already on");
+        ZEL_REPORT_ASSERT_FORMATTED("Cannot startDrillFeedTowardsRock. Feed already on");
         return;
     }
     data.sendDrillCommand(rb::drillfsm::DrillCmd_AutoStartDrillFeedTowardsRock);
@@ -69,7 +69,7 @@ void StateSupport::startDrillFeedTowardsRock(AutoDrillingFsmData& data)
 void StateSupport::startDrillFeedAwayFromRock(AutoDrillingFsmData& data)
 {
     if (data.isFeedOn()) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     data.sendDrillCommand(rb::drillfsm::DrillCmd_AutoStartDrillFeedAwayFromRock);

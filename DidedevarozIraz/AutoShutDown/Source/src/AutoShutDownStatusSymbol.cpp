@@ -47,7 +47,7 @@ void AutoShutDownStatusSymbol::showStatus(std::int32_t status)
         mail.setValue(m_symbolId);
         break;
     default:
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, status);
+        ZEL_REPORT_ASSERT_VALUE(status);
         break;
     }
     mail.setSymbol(m_position);

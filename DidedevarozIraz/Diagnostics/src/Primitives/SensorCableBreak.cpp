@@ -18,7 +18,7 @@ bool SensorCableBreak::isCableBroken()
 {
     SensorWindow window{};
     if (!SensorWindow::forType(m_sensorType, true, window)) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "SensorAnalog::isCableBroken() unknown sensor type");
+        ZEL_REPORT_ASSERT_FORMATTED("SensorAnalog::isCableBroken() unknown sensor type");
         return false;
     }
     return window.isBroken(m_dpRaw->get());

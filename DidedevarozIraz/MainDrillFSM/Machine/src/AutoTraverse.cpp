@@ -28,7 +28,7 @@ constexpr float kRampMargin = 0.1f;
 float traverseSampleTime(int cycleTimeMs)
 {
     if (cycleTimeMs <= 0) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, cycleTimeMs);
+        ZEL_REPORT_ASSERT_VALUE(cycleTimeMs);
         return 1.0f;
     }
     return static_cast<float>(cycleTimeMs) / 1000.0f;

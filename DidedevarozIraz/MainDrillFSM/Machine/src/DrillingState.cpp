@@ -83,7 +83,7 @@ bool DrillingState::checkRememberedSubState()
 {
     const ZelState* child = getActiveChild();
     if (child != nullptr && child->getParent() != this) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         setActiveChild(nullptr);
         return false;
     }
@@ -93,7 +93,7 @@ bool DrillingState::checkRememberedSubState()
 bool DrillingState::chooseSubState(DrillingState* child)
 {
     if (child == nullptr || child->getParent() != this) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return false;
     }
     setActiveChild(child);

@@ -21,7 +21,7 @@ InstalledProcessIdent& canLogProgramTarget()
 void CANLogStore::install(const ProcessIdent& canLogProcess)
 {
     if (!canLogProgramTarget().install(canLogProcess)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

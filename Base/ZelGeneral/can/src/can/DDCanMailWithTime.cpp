@@ -24,7 +24,7 @@ static_assert(kTimedDataAt + sizeof(DDCanFrame::data) == DDCanMailWithTime::kSer
 long DDCanMailWithTime::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < kSerializedSize) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0;
     }
     if (toBuffer) {

@@ -7,7 +7,7 @@
 void sendNmtCommand(std::uint16_t net, std::int32_t module, std::uint8_t command)
 {
     if (net > 1) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, net);
+        ZEL_REPORT_ASSERT_VALUE(net);
         return;
     }
     CanMail mail(CanMailHeader(net, kNmtFunctionCode, true, CanMailHeader::kNoModule));

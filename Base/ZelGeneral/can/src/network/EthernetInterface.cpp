@@ -18,7 +18,7 @@ MACAddress macAddressOf(const IDDEthernetInterface* driver)
 EthernetInterfaceStatistics::EthernetInterfaceStatistics(IDDEthernetInterface* driver) : m_driver(driver)
 {
     if (m_driver == nullptr) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EthernetInterfaceStatistics::m_pDeviceDriver");
+        ZEL_REPORT_ASSERT_FORMATTED("EthernetInterfaceStatistics::m_pDeviceDriver");
     }
 }
 
@@ -32,7 +32,7 @@ EthernetInterface::EthernetInterface(std::unique_ptr<IDDEthernetInterface> drive
       m_statistics(std::make_unique<EthernetInterfaceStatistics>(m_driver.get()))
 {
     if (m_driver == nullptr) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "EthernetInterface::m_pDeviceDriver");
+        ZEL_REPORT_ASSERT_FORMATTED("EthernetInterface::m_pDeviceDriver");
     }
 }
 

@@ -10,7 +10,7 @@ WLANInterface::WLANInterface(std::unique_ptr<IDDWLANInterface> driver)
     : m_macAddress(driver != nullptr ? MACAddress(driver->getMacAddress()) : MACAddress()), m_driver(std::move(driver))
 {
     if (m_driver == nullptr) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "WLANInterface::m_pDeviceDriver");
+        ZEL_REPORT_ASSERT_FORMATTED("WLANInterface::m_pDeviceDriver");
     }
 }
 

@@ -53,7 +53,7 @@ ProcessIdent ProcessMap::getProcessIdent(std::int32_t logicalNumber, std::int32_
 std::int32_t ProcessMap::getProcessId(std::int32_t logicalNumber, std::int32_t moduleType) const
 {
     if (logicalNumber == -1) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return -3;
     }
     for (long i = 0; i < m_entries.getCount(); ++i) {
@@ -68,7 +68,7 @@ std::int32_t ProcessMap::getProcessId(std::int32_t logicalNumber, std::int32_t m
 std::int32_t ProcessMap::getLogicalNumber(std::int32_t processId) const
 {
     if (processId == -3) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return -1;
     }
     const ProcessMapEntry* entry = m_entries.findValue(processId);
@@ -125,11 +125,11 @@ bool ProcessMap::isKnownProcess(std::int32_t processId, std::int32_t moduleIndex
 void ProcessMap::add(const ProcessMapEntry& entry)
 {
     if (m_entries.contains(entry.getProcessId())) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, entry.getProcessId());
+        ZEL_REPORT_ASSERT_VALUE(entry.getProcessId());
         return;
     }
     if (m_entries.getCount() >= kCapacity) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, entry.getProcessId());
+        ZEL_REPORT_ASSERT_VALUE(entry.getProcessId());
         return;
     }
     m_entries.insert(entry.getProcessId(), entry);

@@ -262,6 +262,6 @@ void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Messa
         OSH_sleep(kRetryPause);
     }
     for (const ProcessIdent& ident : pending) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, ident.getProcessId());
+        ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());
     }
 }

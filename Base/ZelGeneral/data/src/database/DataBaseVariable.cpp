@@ -22,7 +22,7 @@ bool DataBaseVariable::addOtherInstance(IDbItem* item)
             return true;
         }
     }
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return false;
 }
 

@@ -25,26 +25,26 @@ long DbMessage::serialize(unsigned char* bytes, long byteCount, bool store)
         bytes[2] = static_cast<unsigned char>(id);
         bytes[3] = static_cast<unsigned char>(index);
         if (!validType(type)) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, type);
+            ZEL_REPORT_ASSERT_VALUE(type);
             return 4;
         }
         if (type == READ_REQUEST) {
             return 4;
         }
         if (length < 0 || length > kMaxData) {
-            DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
+            ZEL_REPORT_ASSERT_VALUE(length);
             return 4;
         }
         std::memcpy(bytes + 4, data, static_cast<std::size_t>(length));
         return 4 + length;
     }
     if (byteCount < 1) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, byteCount);
+        ZEL_REPORT_ASSERT_VALUE(byteCount);
         return byteCount;
     }
     const std::int32_t frameType = bytes[0] >> 4;
     if (!validType(frameType)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, frameType);
+        ZEL_REPORT_ASSERT_VALUE(frameType);
         return byteCount;
     }
     if (isStartUp(frameType)) {
@@ -53,7 +53,7 @@ long DbMessage::serialize(unsigned char* bytes, long byteCount, bool store)
         return 1;
     }
     if (byteCount < 4 || byteCount > 4 + kMaxData) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, byteCount);
+        ZEL_REPORT_ASSERT_VALUE(byteCount);
         return byteCount;
     }
     type = frameType;

@@ -114,13 +114,13 @@ std::int32_t Ram::allocate(std::int32_t elementSize, std::int32_t elementCount, 
 {
     const std::int64_t size = static_cast<std::int64_t>(elementSize) * elementCount;
     if (elementSize < 0 || elementCount < 0 || size > std::numeric_limits<std::int32_t>::max()) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, elementCount);
+        ZEL_REPORT_ASSERT_VALUE(elementCount);
         return -1;
     }
     const std::int32_t index = atomicIncrement(&m_count) - 1;
     if (index >= kCapacity) {
         atomicDecrement(&m_count);
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, index);
+        ZEL_REPORT_ASSERT_VALUE(index);
         return -1;
     }
     RamItemTable& entry = m_pItems[index];

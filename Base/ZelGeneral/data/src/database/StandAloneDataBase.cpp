@@ -32,7 +32,7 @@ std::shared_ptr<zel::can::ICanService> makeStandAloneCanService()
 {
     const DbCanLink& link = dbCanLink();
     if (link.makeService == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return nullptr;
     }
     return link.makeService("StandAlongDataBase");
@@ -196,15 +196,15 @@ bool StandAloneDataBase::getVariable(DataBaseVariable& out, std::int32_t id, std
 {
     DbTableItemSA* entry = m_items.findValue(id);
     if (entry == nullptr) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d does not exist", id);
+        ZEL_REPORT_ASSERT_FORMATTED("Db id %d does not exist", id);
         return false;
     }
     if (entry->type != kind) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d wrong type", id);
+        ZEL_REPORT_ASSERT_FORMATTED("Db id %d wrong type", id);
         return false;
     }
     if (!entry->item) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Db id %d item error", id);
+        ZEL_REPORT_ASSERT_FORMATTED("Db id %d item error", id);
         return false;
     }
     out.set(entry->numberOfItems, entry->item.get(), &m_mutex);

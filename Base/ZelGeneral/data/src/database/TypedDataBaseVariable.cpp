@@ -78,7 +78,7 @@ DataBaseVariable<T>::DataBaseVariable(ZelDataBase* dataBase, const ::DataBaseVar
 template <class T>
 void DataBaseVariable<T>::reportReadOnly() const
 {
-    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s is read only", getItem()->getName());
+    ZEL_REPORT_ASSERT_FORMATTED("%s is read only", getItem()->getName());
 }
 
 template <class T>

@@ -174,7 +174,7 @@ void DbDatapointServer::handle(const DbParamOrderMailEvent& event)
             break;
         }
     } catch (const DatapointException& e) {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", e.what());
+        ZEL_REPORT_ASSERT_FORMATTED("%s", e.what());
     }
 }
 

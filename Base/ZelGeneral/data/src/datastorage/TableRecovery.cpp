@@ -23,17 +23,17 @@ void TableRecovery::printWithPrefix(const std::string& prefix, const DatabaseExc
 
 void TableRecovery::reportCorrupt() const
 {
-    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s database corrupt", m_logWord.c_str());
+    ZEL_REPORT_ASSERT_FORMATTED("%s database corrupt", m_logWord.c_str());
 }
 
 void TableRecovery::reportFatal() const
 {
-    DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s database fatal error", m_logWord.c_str());
+    ZEL_REPORT_ASSERT_FORMATTED("%s database fatal error", m_logWord.c_str());
 }
 
 void TableRecovery::reportFailure() const
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
 }
 
 } // namespace datastorage

@@ -16,7 +16,7 @@ namespace {
 long writeText(const char* field, long fieldSize, unsigned char* buffer, long room)
 {
     if (room < 1) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0;
     }
     long length = 0;
@@ -35,7 +35,7 @@ long writeText(const char* field, long fieldSize, unsigned char* buffer, long ro
 long readText(char* field, long fieldSize, const unsigned char* buffer, long room)
 {
     if (room < 1) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0;
     }
     long length = 0;
@@ -59,7 +59,7 @@ long fieldText(char* field, long fieldSize, unsigned char* buffer, long room, bo
 long DeveloperLogItemSerializer::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (m_item == nullptr || buffer == nullptr) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0;
     }
     long used = ZelObject::serialize(&m_item->number, buffer, size, toBuffer);

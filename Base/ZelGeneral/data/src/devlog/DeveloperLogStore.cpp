@@ -71,7 +71,7 @@ void IDeveloperLogStore::store(const ZelString& text, std::int32_t number)
     }
     DeveloperLogItem* item = new (handle.getBuffer()) DeveloperLogItem();
     if (text.getLength() >= DeveloperLogItem::kMaxTextLength) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
     copyText(item->text, sizeof item->text, text);
     item->number = number;
@@ -82,7 +82,7 @@ void IDeveloperLogStore::store(const ZelString& text, std::int32_t number)
     ZelMail mail;
     zel::mail::ZelMemoryPoolHandleMail(handle).toMail(mail);
     if (!m_mailServer.sendTimeout(receiver, mail, kSendTimeoutMs)) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, receiver.getProcessId());
+        ZEL_REPORT_ASSERT_VALUE(receiver.getProcessId());
         pool.free(handle);
     }
 }
@@ -90,7 +90,7 @@ void IDeveloperLogStore::store(const ZelString& text, std::int32_t number)
 void installDeveloperLogStore(const ProcessIdent& developerLogProcess)
 {
     if (!devLogProgramTarget().install(developerLogProcess)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return;
     }
     setDeveloperLogStore(Singleton<IDeveloperLogStore>::getInstance());

@@ -19,7 +19,7 @@ AbstractLogGroup::~AbstractLogGroup()
     try {
         stop();
     } catch (...) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
     for (ISampler* sampler : m_samplers) {
         delete sampler;
@@ -42,7 +42,7 @@ void AbstractLogGroup::start()
                     try {
                         m_samplers[started]->stop();
                     } catch (...) {
-                        DebugInfo::reportAssert(__FILE__, __LINE__);
+                        ZEL_REPORT_ASSERT();
                     }
                 }
                 throw;

@@ -30,7 +30,7 @@ CyclicLogGroup::~CyclicLogGroup()
             m_pTimerService->removeTimeHandler(this);
             m_pTimerService->cancelTimer(m_timeEvent);
         } catch (...) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
         }
     }
 }

@@ -51,7 +51,7 @@ void LogFileWriter::WriterTask::publish(zel::events::Event* event)
     try {
         m_pEventService->dispatch(held);
     } catch (...) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 
@@ -71,7 +71,7 @@ LogFileWriter::~LogFileWriter()
     try {
         m_pEventService->removeEventHandler(this);
     } catch (...) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

@@ -22,7 +22,7 @@ SyncLogGroup::~SyncLogGroup()
         try {
             m_pEventService->removeEventHandler(this);
         } catch (...) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
         }
     }
 }

@@ -71,7 +71,7 @@ ZelSystemTime fromSeconds(std::int32_t seconds)
         return time;
     }
     if (seconds == kNoSeconds) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return time;
     }
     time.setTime(seconds);

@@ -22,7 +22,7 @@ std::uint32_t SingletonLocalDiskFileIDFactory::getNextId()
         }
         if (m_counter.compare_exchange_weak(current, next)) {
             if (wrapped) {
-                DebugInfo::reportAssert(__FILE__, __LINE__);
+                ZEL_REPORT_ASSERT();
             }
             return next;
         }

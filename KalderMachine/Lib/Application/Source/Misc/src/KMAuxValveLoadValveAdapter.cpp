@@ -34,7 +34,7 @@ void KMAuxValveLoadValveAdapter::request(std::int32_t user)
 {
     const std::int32_t mapped = loadValveUser(user);
     if (mapped < 0) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, user);
+        ZEL_REPORT_ASSERT_VALUE(user);
         return;
     }
     m_pLoadValve->request(mapped);
@@ -44,7 +44,7 @@ void KMAuxValveLoadValveAdapter::release(std::int32_t user)
 {
     const std::int32_t mapped = loadValveUser(user);
     if (mapped < 0) {
-        DebugInfo::reportAssertValue(__FILE__, __LINE__, user);
+        ZEL_REPORT_ASSERT_VALUE(user);
         return;
     }
     m_pLoadValve->release(mapped);
@@ -52,7 +52,7 @@ void KMAuxValveLoadValveAdapter::release(std::int32_t user)
 
 void KMAuxValveLoadValveAdapter::releaseAll()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
 }
 
 } // namespace misc

@@ -45,43 +45,43 @@ bool SwitchPair::changed(zel::datapoint::Datapoint& datapoint)
 
 PipeloaderMotionCommand CraneRadioPipeloaderInput::getSwingCommand()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return {};
 }
 
 PipeloaderMotionCommand CraneRadioPipeloaderInput::getZoomCommand()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return {};
 }
 
 int CraneRadioPipeloaderInput::getPlungeCommand()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return 0;
 }
 
 int CraneRadioPipeloaderInput::getGripperCommand()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return 0;
 }
 
 PipeloaderMotionCommand CraneRadioPipeloaderPlungeMechanismInput::getSwingCommand()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return {};
 }
 
 PipeloaderMotionCommand CraneRadioPipeloaderPlungeMechanismInput::getZoomCommand()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return {};
 }
 
 int CraneRadioPipeloaderPlungeMechanismInput::getClampCommand()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return 0;
 }
 

@@ -94,7 +94,7 @@ int KMPipeloaderOpPanelInput::getClampCommand()
 int KMPipeloaderOpPanelInput::getPlungeCommand()
 {
     if (!m_plungeMechanism) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0;
     }
     if (!anyButton()) {
@@ -112,7 +112,7 @@ int KMPipeloaderOpPanelInput::getPlungeCommand()
 int KMPipeloaderOpPanelInput::getGripperCommand()
 {
     if (!m_plungeMechanism) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return 0;
     }
     if (!m_secondFunction) {

@@ -51,7 +51,7 @@ bool KMPipeloaderSwing::drive(std::int32_t direction, std::int32_t speed)
         toDrillCenter ? rangeCurrent(m_toDrillCenterMin, m_toDrillCenterMax, std::abs(speed))
                       : rangeCurrent(m_toPlungeMin, m_toPlungeMax, std::abs(speed));
     if (current < 0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
     bool negative = false;
     if (m_placement == 0 || m_placement == 3) {
@@ -59,7 +59,7 @@ bool KMPipeloaderSwing::drive(std::int32_t direction, std::int32_t speed)
     } else if (m_placement == 1 || m_placement == 2) {
         negative = !toDrillCenter;
     } else {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unknown pipeloader placement");
+        ZEL_REPORT_ASSERT_FORMATTED("Unknown pipeloader placement");
         return stop();
     }
     output().set(negative ? -current : current);

@@ -48,7 +48,7 @@ bool KMPipeloaderZoom::drive(std::int32_t direction, std::int32_t speed)
     const std::int32_t current =
         extend ? rangeCurrent(m_extendMin, m_extendMax, speed) : rangeCurrent(m_retractMin, m_retractMax, speed);
     if (current < 0) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
     output().set(extend ? -current : current);
     return true;

@@ -57,7 +57,7 @@ void PipeloaderArmSensors::onDatapointChanged(zel::datapoint::Datapoint& datapoi
             m_pGain->set(static_cast<float>(-gain));
         }
     } else {
-        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Unknown pipeloader placement");
+        ZEL_REPORT_ASSERT_FORMATTED("Unknown pipeloader placement");
     }
 }
 

@@ -40,7 +40,7 @@ bool PipeloaderValveAxis::update(const PipeloaderMotionCommand& command)
         return false;
     }
     if (command.speed < -100 || command.speed > 100) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return stop();
     }
     const std::int32_t direction = command.direction;
@@ -48,7 +48,7 @@ bool PipeloaderValveAxis::update(const PipeloaderMotionCommand& command)
         return stop();
     }
     if (direction != PipeloaderMotionCommand::kFirst && direction != PipeloaderMotionCommand::kSecond) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
         return stop();
     }
     if (m_emergencyMode) {

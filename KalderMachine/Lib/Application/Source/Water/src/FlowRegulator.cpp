@@ -10,7 +10,7 @@ namespace water {
 FlowRegulator::FlowRegulator(double sampleTimeMs) : m_sampleTime(sampleTimeMs / 1000.0)
 {
     if (!(m_sampleTime > 0.0)) {
-        DebugInfo::reportAssert(__FILE__, __LINE__);
+        ZEL_REPORT_ASSERT();
     }
 }
 

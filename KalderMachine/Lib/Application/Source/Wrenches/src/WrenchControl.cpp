@@ -236,18 +236,18 @@ void WrenchControl::stop()
 
 bool WrenchControl::unsupportedQuery()
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
     return false;
 }
 
 void WrenchControl::unsupportedCommandA(int)
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
 }
 
 void WrenchControl::unsupportedCommandB(int)
 {
-    DebugInfo::reportAssert(__FILE__, __LINE__);
+    ZEL_REPORT_ASSERT();
 }
 
 void WrenchControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)

@@ -54,7 +54,7 @@ public:
         try {
             stop();
         } catch (...) {
-            DebugInfo::reportAssert(__FILE__, __LINE__);
+            ZEL_REPORT_ASSERT();
         }
     }
 
