@@ -118,8 +118,12 @@ void MmiIoAnalogIn::setCounter(std::int32_t value)
 void MmiIoOut1::configure(const std::uint8_t* record)
 {
     const mmiio::Modes modes = mmiio::modesOf(record);
-    for (int output = 0; output < kOutputs; ++output) {
-        m_used[output] = modes.digitalOutput(output) == 2;
+    // The DIO channels, then the EDIO channels.
+    for (int output = 0; output < mmiio::kDioChannelCount; ++output) {
+        m_used[output] = modes.dio[output] == 2;
+    }
+    for (int output = 0; output < mmiio::kEdioChannelCount; ++output) {
+        m_used[mmiio::kDioChannelCount + output] = modes.edio[output] == 2;
     }
 }
 

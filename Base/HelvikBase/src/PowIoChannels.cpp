@@ -17,11 +17,15 @@ void PowIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
 void PowIoDigitalIn::configure(const std::uint8_t* record)
 {
     const powio::Modes modes = powio::modesOf(record);
-    for (int input = 0; input < kInputs; ++input) {
-        const std::int32_t mode = input < powio::kPowerOutputs ? modes.power[input]
-                                                                : modes.pwm[input - powio::kPowerOutputs];
-        m_inputOn[input] = mode == 1;
-        m_enabled = m_enabled || m_inputOn[input];
+    // The power outputs' inputs, then the PWM outputs'.
+    for (int input = 0; input < powio::kPowerOutputs; ++input) {
+        m_inputOn[input] = modes.power[input] == 1;
+    }
+    for (int input = 0; input < powio::kPwmOutputs; ++input) {
+        m_inputOn[powio::kPowerOutputs + input] = modes.pwm[input] == 1;
+    }
+    for (const bool on : m_inputOn) {
+        m_enabled = m_enabled || on;
     }
     m_transmission.setPeriod(record[powio::kDigitalInPeriodByte] * powio::kPeriodUnitMs);
     m_transmission.setMode(modes.digitalInTransmission);
