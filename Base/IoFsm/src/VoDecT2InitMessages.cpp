@@ -1,6 +1,7 @@
 #include "IoFsm/VoDecT2InitMessages.h"
 
 #include "Base/iomodules/DecT2Layout.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoIoT2InitMessages.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr const char* kDecT2InitSource = "VoDecT2Init";
-
-std::uint8_t decT2LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 IoSignalParent decT2Parent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit)
 {
@@ -187,7 +186,7 @@ long VoDecT2InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
         return 0;
     }
     buffer[0] = dect2::kKeyboardMessage;
-    buffer[1] = decT2LowByte(m_keyboard);
+    buffer[1] = lowByte(m_keyboard);
     buffer[2] = 0;
     for (int i = 0; i < 5; ++i) {
         buffer[2] = static_cast<unsigned char>(buffer[2] | (m_keys[i] ? 1U << i : 0U));
@@ -221,8 +220,8 @@ long VoDecT2InitDout::serialize(unsigned char* buffer, long length, bool toBuffe
     buffer[0] = dect2::kOutputModesMessage;
     buffer[1] = static_cast<unsigned char>(m_modes[0] | (m_modes[1] << 2) | (m_modes[2] << 4));
     for (int i = 0; i < 3; ++i) {
-        buffer[2 + 2 * i] = decT2LowByte(m_parameters[i]);
-        buffer[3 + 2 * i] = decT2LowByte(m_parameters[i] >> 8);
+        buffer[2 + 2 * i] = lowByte(m_parameters[i]);
+        buffer[3 + 2 * i] = lowByte(m_parameters[i] >> 8);
     }
     return kLength;
 }
@@ -247,7 +246,7 @@ long VoDecT2InitSend::serialize(unsigned char* buffer, long length, bool toBuffe
     // byte order.
     buffer[0] = dect2::kPeriodsMessage;
     for (int i = 0; i < 7; ++i) {
-        buffer[dect2::kFirstPeriodByte + i] = decT2LowByte(m_send[i]);
+        buffer[dect2::kFirstPeriodByte + i] = lowByte(m_send[i]);
     }
     return kLength;
 }
@@ -301,7 +300,7 @@ long VoDecT2InitSync::serialize(unsigned char* buffer, long length, bool toBuffe
     const int order[6] = {0, 3, 1, 4, 2, 5};
     buffer[0] = dect2::kSyncMessage;
     for (int i = 0; i < 6; ++i) {
-        buffer[1 + i] = decT2LowByte(m_sync[order[i]]);
+        buffer[1 + i] = lowByte(m_sync[order[i]]);
     }
     return kLength;
 }
@@ -325,7 +324,7 @@ long VoDecT2InitSync2::serialize(unsigned char* buffer, long length, bool toBuff
     const int order[5] = {0, 2, 1, 3, 4};
     buffer[0] = dect2::kSecondSyncMessage;
     for (int i = 0; i < 5; ++i) {
-        buffer[1 + i] = decT2LowByte(m_sync2[order[i]]);
+        buffer[1 + i] = lowByte(m_sync2[order[i]]);
     }
     return kLength;
 }

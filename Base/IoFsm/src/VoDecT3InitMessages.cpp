@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kDecT3InitSource = "VoDecT3Init";
 
-std::uint8_t decT3LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
-
 IoSignalParent decT3Parent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit)
 {
     IoSignalParent parent;
@@ -152,7 +150,7 @@ long VoDecT3InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
         return 0;
     }
     buffer[0] = dect3::kKeyboardMessage;
-    buffer[1] = decT3LowByte(m_keyboard);
+    buffer[1] = lowByte(m_keyboard);
     return kLength;
 }
 
@@ -175,7 +173,7 @@ long VoDecT3InitSend::serialize(unsigned char* buffer, long length, bool toBuffe
     // groups, the keyboard, the encoders and the status, in byte order.
     buffer[0] = dect3::kPeriodsMessage;
     for (int i = 0; i < 7; ++i) {
-        buffer[dect3::kFirstPeriodByte + i] = decT3LowByte(m_send[i]);
+        buffer[dect3::kFirstPeriodByte + i] = lowByte(m_send[i]);
     }
     return kLength;
 }
@@ -222,7 +220,7 @@ long VoDecT3InitSync::serialize(unsigned char* buffer, long length, bool toBuffe
     const int order[6] = {0, 3, 1, 4, 2, 5};
     buffer[0] = dect3::kSyncMessage;
     for (int i = 0; i < 6; ++i) {
-        buffer[1 + i] = decT3LowByte(m_sync[order[i]]);
+        buffer[1 + i] = lowByte(m_sync[order[i]]);
     }
     return kLength;
 }
@@ -242,7 +240,7 @@ long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuff
     }
     buffer[0] = dect3::kSecondSyncMessage;
     for (int i = 0; i < 3; ++i) {
-        buffer[1 + i] = decT3LowByte(m_sync2[i]);
+        buffer[1 + i] = lowByte(m_sync2[i]);
     }
     return kLength;
 }

@@ -1,6 +1,7 @@
 #include "IoFsm/VoIoT2InitMessages.h"
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IIoTable.h"
 #include "ZelBasic/DebugInfo.h"
@@ -9,8 +10,6 @@
 
 namespace {
 constexpr const char* kIoT2InitSource = "VoIoT2Init";
-
-std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
 } // namespace
 
 PDOBase::~PDOBase() = default;

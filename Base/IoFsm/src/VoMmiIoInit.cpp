@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoMmiIoParts.h"
 #include "ZelBasic/DebugInfo.h"
@@ -49,14 +50,6 @@ void mmiIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
     } else if (mode != found) {
         DebugInfo::reportAssertValue("VoMmiIoInit", line, found);
     }
-}
-
-unsigned char mmiIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
-
-// A period in milliseconds as the record's byte.
-unsigned char mmiIoPeriod(std::int32_t value)
-{
-    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / mmiio::kPeriodUnitMs) & 0xFFU);
 }
 
 } // namespace
@@ -128,19 +121,19 @@ long VoMmiIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
     mmiio::putModes(modes, buffer);
     for (int k = 0; k < mmiio::kPwmChannelCount; ++k) {
         const std::uint32_t channel = static_cast<std::uint32_t>(k);
-        buffer[mmiio::kPwmValueByte + 2 * k] = mmiIoByte(
+        buffer[mmiio::kPwmValueByte + 2 * k] = lowByte(
             static_cast<std::int32_t>(static_cast<std::uint32_t>(m_record.getChannelValue(channel, m_pwmMode[k])) / 4U));
-        buffer[mmiio::kPwmValueByte + 2 * k + 1] = mmiIoByte(m_record.getChannelParam(channel, m_pwmMode[k]));
+        buffer[mmiio::kPwmValueByte + 2 * k + 1] = lowByte(m_record.getChannelParam(channel, m_pwmMode[k]));
     }
     const std::int32_t periods[5] = {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime3, m_record.m_lTime5,
                                      m_record.m_lTime4};
     for (int i = 0; i < 5; ++i) {
-        buffer[mmiio::kAnalogPeriodByte + i] = mmiIoPeriod(periods[i]);
+        buffer[mmiio::kAnalogPeriodByte + i] = periodByte(periods[i]);
     }
     const std::int32_t sync[7] = {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
                                   m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7};
     for (int i = 0; i < 7; ++i) {
-        buffer[mmiio::kSyncValueByte + i] = mmiIoByte(sync[i]);
+        buffer[mmiio::kSyncValueByte + i] = lowByte(sync[i]);
     }
     return kLength;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoPowIoParts.h"
 #include "ZelBasic/DebugInfo.h"
@@ -45,14 +46,6 @@ void powIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
     } else if (mode != found) {
         DebugInfo::reportAssertValue("VoPowIoInit", line, found);
     }
-}
-
-unsigned char powIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
-
-// A period in milliseconds as the record's byte.
-unsigned char powIoPeriod(std::int32_t value)
-{
-    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / powio::kPeriodUnitMs) & 0xFFU);
 }
 
 } // namespace
@@ -108,14 +101,14 @@ long VoPowIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
     for (int k = 0; k < powio::kPowerOutputs; ++k) {
         modes.power[k] = m_powerMode[k];
         buffer[powio::kOutputValueByte + k] =
-            powIoByte(m_record.getOutputValue(static_cast<std::uint32_t>(k), m_powerMode[k]));
+            lowByte(m_record.getOutputValue(static_cast<std::uint32_t>(k), m_powerMode[k]));
     }
     for (int k = 0; k < powio::kPwmOutputs; ++k) {
         modes.pwm[k] = m_pwmMode[k];
-        buffer[powio::kPwmValueByte + 2 * k] = powIoByte(static_cast<std::int32_t>(
+        buffer[powio::kPwmValueByte + 2 * k] = lowByte(static_cast<std::int32_t>(
             static_cast<std::uint32_t>(m_record.getChannelValue(static_cast<std::uint32_t>(k), m_pwmMode[k])) / 4U));
         buffer[powio::kPwmValueByte + 2 * k + 1] =
-            powIoByte(m_record.getChannelParam(static_cast<std::uint32_t>(k), m_pwmMode[k]));
+            lowByte(m_record.getChannelParam(static_cast<std::uint32_t>(k), m_pwmMode[k]));
     }
     modes.hBridge = m_hBridgeKind;
     modes.digitalInTransmission = m_record.m_lModeB;
@@ -123,12 +116,12 @@ long VoPowIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
     powio::putModes(modes, buffer);
     const std::int32_t periods[4] = {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime4, m_record.m_lTime3};
     for (int i = 0; i < 4; ++i) {
-        buffer[powio::kDigitalInPeriodByte + i] = powIoPeriod(periods[i]);
+        buffer[powio::kDigitalInPeriodByte + i] = periodByte(periods[i]);
     }
     const std::int32_t sync[5] = {m_record.m_lOption1, m_record.m_lOption2, m_record.m_lOption3, m_record.m_lOption4,
                                   m_record.m_lOption5};
     for (int i = 0; i < 5; ++i) {
-        buffer[powio::kSyncValueByte + i] = powIoByte(sync[i]);
+        buffer[powio::kSyncValueByte + i] = lowByte(sync[i]);
     }
     return kLength;
 }

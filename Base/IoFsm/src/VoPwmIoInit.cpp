@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/FrameBits.h"
 #include "Base/iotable/IIoTable.h"
 #include "IoFsm/VoPwmIoParts.h"
 #include "ZelBasic/DebugInfo.h"
@@ -43,14 +44,6 @@ void pwmIoTakeMode(std::int32_t& mode, std::int32_t found, std::int32_t line)
     } else if (mode != found) {
         DebugInfo::reportAssertValue("VoPwmIoInit", line, found);
     }
-}
-
-unsigned char pwmIoByte(std::int32_t value) { return static_cast<unsigned char>(value & 0xFF); }
-
-// A period in milliseconds as the record's byte.
-unsigned char pwmIoPeriod(std::int32_t value)
-{
-    return static_cast<unsigned char>((static_cast<std::uint32_t>(value) / pwmio::kPeriodUnitMs) & 0xFFU);
 }
 
 } // namespace
@@ -107,10 +100,10 @@ long VoPwmIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
     }
     for (int c = 0; c < pwmio::kOutputs; ++c) {
         modes.output[c] = m_outMode[c];
-        buffer[pwmio::kOutValueByte + 2 * c] = pwmIoByte(static_cast<std::int32_t>(
+        buffer[pwmio::kOutValueByte + 2 * c] = lowByte(static_cast<std::int32_t>(
             static_cast<std::uint32_t>(m_record.getChannelValue(static_cast<std::uint32_t>(c), m_outMode[c])) / 4U));
         buffer[pwmio::kOutValueByte + 2 * c + 1] =
-            pwmIoByte(m_record.getChannelParam(static_cast<std::uint32_t>(c), m_outMode[c]));
+            lowByte(m_record.getChannelParam(static_cast<std::uint32_t>(c), m_outMode[c]));
     }
     modes.inputTransmission = m_record.m_lModeC;
     modes.sendSetting2 = m_record.m_lModeB;
@@ -119,12 +112,12 @@ long VoPwmIoInit::serialize(unsigned char* buffer, long length, bool toBuffer)
     const std::int32_t periods[5] = {m_record.m_lTime1, m_record.m_lTime2, m_record.m_lTime3, m_record.m_lTime5,
                                      m_record.m_lTime4};
     for (int i = 0; i < 5; ++i) {
-        buffer[pwmio::kFirstPeriodByte + i] = pwmIoPeriod(periods[i]);
+        buffer[pwmio::kFirstPeriodByte + i] = periodByte(periods[i]);
     }
     const std::int32_t sync[7] = {m_record.m_lOption1, m_record.m_lOption3, m_record.m_lOption2, m_record.m_lOption4,
                                   m_record.m_lOption5, m_record.m_lOption6, m_record.m_lOption7};
     for (int i = 0; i < 7; ++i) {
-        buffer[pwmio::kSyncValueByte + i] = pwmIoByte(sync[i]);
+        buffer[pwmio::kSyncValueByte + i] = lowByte(sync[i]);
     }
     return kLength;
 }

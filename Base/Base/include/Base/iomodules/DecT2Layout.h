@@ -85,7 +85,7 @@ constexpr std::uint8_t kSecondSyncMessage = 10;
 // kPeriodUnitMs) and the modes message (kModesMessage, a two-bit mode a
 // frame kind) set the transmission of each kind of input frame.
 constexpr int kFirstPeriodByte = 1;
-constexpr std::int32_t kPeriodUnitMs = 10;
+constexpr std::int32_t kPeriodUnitMs = kFramePeriodUnitMs;
 constexpr InputTiming kDigitalInTiming = {1, 1, 0};
 constexpr InputTiming kAnalogInTiming = {2, 1, 2};
 constexpr InputTiming kKeyboardTiming = {3, 1, 4};

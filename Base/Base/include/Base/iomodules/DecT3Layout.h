@@ -81,7 +81,7 @@ constexpr std::uint8_t kSecondSyncMessage = 10;
 // kModesByte) set the transmission of each kind of input frame.
 constexpr int kFirstPeriodByte = 1;
 constexpr int kModesByte = 1;
-constexpr std::int32_t kPeriodUnitMs = 10;
+constexpr std::int32_t kPeriodUnitMs = kFramePeriodUnitMs;
 constexpr InputTiming kDigitalInTiming = {1, kModesByte, 0};
 constexpr InputTiming kAnalogInTiming = {2, kModesByte, 2};
 constexpr InputTiming kKeyboardTiming = {3, kModesByte, 4};

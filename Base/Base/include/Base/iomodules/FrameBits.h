@@ -6,6 +6,18 @@
 
 #include <cstdint>
 
+// The modules' periods travel as one byte each, in units of 10 ms.
+constexpr std::int32_t kFramePeriodUnitMs = 10;
+
+// A period in milliseconds as its byte.
+inline std::uint8_t periodByte(std::int32_t ms)
+{
+    return static_cast<std::uint8_t>((static_cast<std::uint32_t>(ms) / kFramePeriodUnitMs) & 0xFFU);
+}
+
+// The low byte of a record value.
+inline std::uint8_t lowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
 // Where a module's periods message and modes message set the transmission
 // of one kind of input frame: the period byte and the two-bit mode field
 // (byte, shift).

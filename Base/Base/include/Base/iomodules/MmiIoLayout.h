@@ -41,6 +41,8 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
+
 namespace mmiio {
 
 constexpr int kDioChannelCount = 22;
@@ -80,7 +82,7 @@ constexpr int kDigitalPeriodByte = 21;
 constexpr int kStatusPeriodByte = 22;
 constexpr int kHeartbeatPeriodByte = 24;
 constexpr int kSyncValueByte = 25;
-constexpr std::int32_t kPeriodUnitMs = 10;
+constexpr std::int32_t kPeriodUnitMs = kFramePeriodUnitMs;
 
 // The modes of the initialisation record.
 struct Modes {

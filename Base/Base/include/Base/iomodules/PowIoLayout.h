@@ -39,6 +39,8 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
+
 namespace powio {
 
 constexpr int kPowerOutputs = 8;
@@ -66,7 +68,7 @@ constexpr int kPwmValueByte = 10;
 constexpr int kDigitalInPeriodByte = 21;
 constexpr int kStatusPeriodByte = 22;
 constexpr int kSyncValueByte = 25;
-constexpr std::int32_t kPeriodUnitMs = 10;
+constexpr std::int32_t kPeriodUnitMs = kFramePeriodUnitMs;
 
 // The modes of the initialisation record.
 struct Modes {

@@ -35,6 +35,8 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/FrameBits.h"
+
 namespace pwmio {
 
 constexpr int kOutputs = 16;
@@ -64,7 +66,7 @@ constexpr int kInputPeriodByte = 43;
 constexpr int kStatusPeriodByte = 44;
 constexpr int kHeartbeatPeriodByte = 46;
 constexpr int kSyncValueByte = 47;
-constexpr std::int32_t kPeriodUnitMs = 10;
+constexpr std::int32_t kPeriodUnitMs = kFramePeriodUnitMs;
 
 // The modes of the initialisation record.
 struct Modes {
