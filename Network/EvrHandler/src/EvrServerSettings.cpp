@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "Base/init/CommandLineCheck.h"
 #include "Base/init/ProgramOptions.h"
 #include "Hw/PrintList.h"
 #include "ZelGeneral/network/ZelTcpServer.h"
@@ -12,9 +13,6 @@
 namespace evr {
 
 namespace {
-
-// A day: the idle time in milliseconds stays within 32 bits.
-constexpr long kLongestIdleEvrSettings = 86400;
 
 std::string optionWordEvrSettings(const CommandLineOptions& options, const char* name)
 {
@@ -53,10 +51,8 @@ EvrServerSettings EvrServerSettings::fromOptions(const CommandLineOptions& optio
             settings.buttonReceivers.push_back(static_cast<std::int32_t>(id));
         }
     }
-    const std::string idle = optionWordEvrSettings(options, "-evridle");
-    char* end = nullptr;
-    const long seconds = std::strtol(idle.c_str(), &end, 10);
-    if (end != idle.c_str() && *end == '\0' && seconds > 0 && seconds <= kLongestIdleEvrSettings) {
+    long seconds = 0;
+    if (parseIdleSeconds(optionWordEvrSettings(options, "-evridle"), seconds)) {
         settings.idleTimeoutMs = static_cast<std::int32_t>(seconds * 1000);
     }
     return settings;

@@ -226,11 +226,15 @@ std::string checkIntegerListValue(const std::string& value)
     return std::string();
 }
 
+bool parseIdleSeconds(const std::string& text, long& seconds)
+{
+    return parseDecimalValue(text, 86400, seconds) && seconds >= 1;
+}
+
 std::string checkIdleSecondsValue(const std::string& value)
 {
     long seconds = 0;
-    return parseDecimalValue(value, 86400, seconds) && seconds >= 1 ? std::string()
-                                                                     : "is no number of seconds from 1 to 86400";
+    return parseIdleSeconds(value, seconds) ? std::string() : "is no number of seconds from 1 to 86400";
 }
 
 std::string checkNetNameSetValue(const std::string& value)

@@ -1,7 +1,5 @@
 #include "helvik/HelvikSettings.h"
 
-#include "Base/init/CommandLineCheck.h"
-
 namespace {
 
 bool startsWith(const std::string& text, const char* prefix, std::string& rest)
@@ -15,10 +13,16 @@ bool startsWith(const std::string& text, const char* prefix, std::string& rest)
 }
 
 // The two ports after it must exist as well.
+// The request port, 1 to 65533: the status and update ports follow it.
+bool parseHelvikPort(const std::string& value, long& port)
+{
+    return parseDecimalValue(value, 65533, port) && port >= 1;
+}
+
 std::string checkHelvikPort(const std::string& value)
 {
     long port = 0;
-    return parseDecimalValue(value, 65533, port) && port >= 1 ? std::string() : "is no port from 1 to 65533";
+    return parseHelvikPort(value, port) ? std::string() : "is no port from 1 to 65533";
 }
 
 std::string checkHelvikUnit(const std::string& value)
@@ -72,18 +76,18 @@ HelvikSettings HelvikSettings::parse(const std::vector<std::string>& arguments)
     settings.opSim = !arguments.empty() && arguments[0] == "-OpSim";
     for (const std::string& argument : arguments) {
         std::string value;
-        long port = 0;
         if (startsWith(argument, "-hvkaddress=", value)) {
             if (checkIpv4Value(value).empty()) {
                 settings.hvkAddress = value;
             }
         } else if (startsWith(argument, "-hvkport=", value)) {
-            if (checkHelvikPort(value).empty() && parseDecimalValue(value, 65533, port)) {
+            long port = 0;
+            if (parseHelvikPort(value, port)) {
                 settings.hvkPort = static_cast<std::uint16_t>(port);
             }
         } else if (startsWith(argument, "-hvkidle=", value)) {
             long seconds = 0;
-            if (checkIdleSecondsValue(value).empty() && parseDecimalValue(value, 86400, seconds)) {
+            if (parseIdleSeconds(value, seconds)) {
                 settings.hvkIdleSeconds = static_cast<std::int32_t>(seconds);
             }
         } else if (argument == "-nonetmaster") {

@@ -72,5 +72,8 @@ std::string checkIdleSecondsValue(const std::string& value); // 1 to 86400
 // The decimal value of a text of digits only, at most max; false when it is
 // no such number.
 bool parseDecimalValue(const std::string& text, long max, long& value);
+// An idle time in seconds, 1 to 86400 (a day: in milliseconds it stays
+// within 32 bits); false when the text is no such number.
+bool parseIdleSeconds(const std::string& text, long& seconds);
 
 #endif

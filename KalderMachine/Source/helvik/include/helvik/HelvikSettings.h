@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Base/init/CommandLineCheck.h"
+#include "HelvikBase/HvkProtocol.h"
 
 struct HelvikSettings {
     static constexpr std::uint16_t kDefaultPort = 4590;
@@ -36,7 +37,7 @@ struct HelvikSettings {
     std::string hvkAddress = "127.0.0.1";
     std::uint16_t hvkPort = kDefaultPort;
     // A request or status client silent this long is closed.
-    std::int32_t hvkIdleSeconds = 60;
+    std::int32_t hvkIdleSeconds = hvk::kIdleTimeoutMs / 1000;
     bool netMaster = true;
 
     std::uint16_t statusPort() const { return static_cast<std::uint16_t>(hvkPort + 1); }
