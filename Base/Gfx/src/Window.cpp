@@ -221,7 +221,9 @@ struct SdlWindow {
             return;
         }
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        if (target->w > image.width() || target->h > image.height()) {
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        }
         SDL_Rect area{0, 0, image.width(), image.height()};
         SDL_BlitSurface(source, &area, target, nullptr);
         SDL_FreeSurface(source);
@@ -236,8 +238,15 @@ bool makeSdlWindow(WindowThread& w, SdlWindow& sdl)
     // machine without a graphics card that would be a software OpenGL
     // rasteriser with its own threads.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdl.window = SDL_CreateWindow(w.title.c_str(), w.left, w.top, s.width,
-                                  s.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    int left = SDL_WINDOWPOS_UNDEFINED;
+    int top = SDL_WINDOWPOS_UNDEFINED;
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        left = w.left;
+        top = w.top;
+    }
+    sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, s.width, s.height,
+                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     return sdl.window != nullptr && SDL_GetWindowSurface(sdl.window) != nullptr;
 }
 

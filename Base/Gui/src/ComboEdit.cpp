@@ -12,11 +12,6 @@ namespace {
 
 const char* const kComboFile = "ComboEdit";
 
-const std::uint16_t* comboUnits(const ZelStringUC& text)
-{
-    return reinterpret_cast<const std::uint16_t*>(text.c_str());
-}
-
 void comboArrowSize(int& w, int& h)
 {
     gfxGetBitmapSize(BMP_MISC_COMBO_ARROW, &w, &h);
@@ -100,7 +95,7 @@ void ComboEdit::computeSize()
     for (ComboEditItem& item : m_visibleItems) {
         const ZelStringUC& text = item.fetchText();
         int h = 0;
-        gfxGetTextExtentW(comboUnits(text), static_cast<int>(text.getLength()), &w, &h);
+        gfxGetTextExtentW(textUnits(text), static_cast<int>(text.getLength()), &w, &h);
         widest = w > widest ? w : widest;
         textHeight = h;
     }
@@ -338,7 +333,7 @@ void ComboEdit::drawChoice(int i, int offsetY)
     case 2: x = m_x + m_width - aw - 8; break;
     default: return;
     }
-    gfxDrawTextW(comboUnits(text), static_cast<int>(text.getLength()), x, m_y + offsetY, false);
+    gfxDrawTextW(textUnits(text), static_cast<int>(text.getLength()), x, m_y + offsetY, false);
 }
 
 void ComboEdit::draw()

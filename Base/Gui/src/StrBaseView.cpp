@@ -1,7 +1,5 @@
 #include "Gui/StrBaseView.h"
 
-#include <string>
-
 #include "Gfx/Gfx.h"
 
 const std::uint16_t* textUnits(const ZelStringUC& text)
@@ -28,24 +26,28 @@ ZelStringUC fittedText(const ZelStringUC& text, int width, bool keepEnd)
     if (width <= 0 || strSpanWidth(text, 0, n) <= width) {
         return text;
     }
-    const std::u16string all(text.c_str(), static_cast<std::size_t>(n));
-    const std::u16string mark(u"\u2026");
-    // The longest shortening that fits: keep grows while the text fits.
-    std::u16string best = mark;
-    for (long keep = 1; keep < n; ++keep) {
-        // Names differ most in their ends: two thirds of a middle cut's
-        // characters come from the end.
+    // keep characters of the text around the mark. Names differ most in
+    // their ends: two thirds of a middle cut's characters come from the end.
+    const auto shortened = [&text, n, keepEnd](long keep) {
         const long head = keepEnd ? (keep + 2) / 3 : keep;
-        const long tail = keep - head;
-        const std::u16string candidate =
-            all.substr(0, static_cast<std::size_t>(head)) + mark + all.substr(static_cast<std::size_t>(n - tail));
-        const ZelStringUC shortened(candidate.c_str());
-        if (strSpanWidth(shortened, 0, shortened.getLength()) > width) {
-            break;
+        ZelStringUC result = text.left(head);
+        result.append(u"\u2026");
+        result += text.mid(n - (keep - head), keep - head);
+        return result;
+    };
+    // The longest shortening that fits; its width grows with keep.
+    long fits = 0;
+    long fails = n;
+    while (fails - fits > 1) {
+        const long keep = (fits + fails) / 2;
+        const ZelStringUC candidate = shortened(keep);
+        if (strSpanWidth(candidate, 0, candidate.getLength()) > width) {
+            fails = keep;
+        } else {
+            fits = keep;
         }
-        best = candidate;
     }
-    return ZelStringUC(best.c_str());
+    return shortened(fits);
 }
 
 void drawWrappedText(const ZelStringUC& text, long start, int x, int y, int width, int& height)
@@ -135,15 +137,12 @@ void StrBaseView::draw()
     int th = 0;
     const int tw = strSpanWidth(m_text, 0, m_text.getLength(), &th);
     m_height = th;
-    if (!m_wrap && m_fitWidth > 0 && tw > m_fitWidth) {
-        const ZelStringUC shown = fittedText(m_text, m_fitWidth, m_fitKeepsEnd);
-        m_width = strSpanWidth(shown, 0, shown.getLength()) + 1;
+    if (!m_wrap) {
+        const bool fit = m_fitWidth > 0 && tw > m_fitWidth;
+        const ZelStringUC shown = fit ? fittedText(m_text, m_fitWidth, m_fitKeepsEnd) : m_text;
+        m_width = (fit ? strSpanWidth(shown, 0, shown.getLength()) : tw) + 1;
         erase();
         gfxDrawTextW(textUnits(shown), static_cast<int>(shown.getLength()), m_x, m_y, false);
-    } else if (!m_wrap) {
-        m_width = tw + 1;
-        erase();
-        gfxDrawTextW(textUnits(m_text), static_cast<int>(m_text.getLength()), m_x, m_y, false);
     } else if (tw > m_width) {
         drawWrapped(0, m_y);
     } else {

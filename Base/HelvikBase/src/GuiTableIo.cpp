@@ -131,7 +131,7 @@ long GuiTable::buildIoTableMenu(Net& net, long menuId, const ZelString& group)
 
 void GuiTable::addIoPageHead()
 {
-    add<StrOutView>(m_ioPage, kLevel, m_process, m_ioGroup, 320, kTitleY, 1, 5, false)->setFitWidth(300, false);
+    addTitle(m_ioPage, m_ioGroup.c_str());
     addCaption(m_ioPage);
 }
 

@@ -1,7 +1,6 @@
 #include "HelvikBase/SimulatorBaseItems.h"
 
-#include <string>
-
+#include "Base/process/BaseProcessMap.h"
 #include "Base/process/BaseProcessMapTable.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -74,10 +73,8 @@ void addSimulatorProcessEntries()
             continue;
         }
         for (int variant = 0; variant < BaseProcessFamily::kVariants; ++variant) {
-            if (kBaseProcessModuleTypes[variant] == kSimulatorModuleType && family.processIds[variant] != 0) {
-                const std::string name = std::string(family.stem) + family.suffixes[variant];
-                map->add(ProcessMapEntry(family.processIds[variant], kSimulatorModuleType, name.c_str(),
-                                         family.logicalNumber));
+            if (kBaseProcessModuleTypes[variant] == kSimulatorModuleType) {
+                addBaseProcess(*map, family, variant);
             }
         }
     }

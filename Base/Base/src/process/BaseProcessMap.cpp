@@ -14,12 +14,17 @@ BaseProcessMap::BaseProcessMap(IfaceProcessMap& map)
     for (std::size_t f = 0; f < count; ++f) {
         const BaseProcessFamily& family = families[f];
         for (int variant = 0; variant < BaseProcessFamily::kVariants; ++variant) {
-            if (family.processIds[variant] == 0) {
-                continue;
-            }
-            const std::string name = std::string(family.stem) + family.suffixes[variant];
-            map.add(ProcessMapEntry(family.processIds[variant], kBaseProcessModuleTypes[variant], name.c_str(),
-                                    family.logicalNumber));
+            addBaseProcess(map, family, variant);
         }
     }
+}
+
+void addBaseProcess(IfaceProcessMap& map, const BaseProcessFamily& family, int variant)
+{
+    if (family.processIds[variant] == 0) {
+        return;
+    }
+    const std::string name = std::string(family.stem) + family.suffixes[variant];
+    map.add(ProcessMapEntry(family.processIds[variant], kBaseProcessModuleTypes[variant], name.c_str(),
+                            family.logicalNumber));
 }

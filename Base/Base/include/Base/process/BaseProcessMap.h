@@ -13,6 +13,7 @@
 #define BASE_PROCESS_BASEPROCESSMAP_H
 
 class IfaceProcessMap;
+struct BaseProcessFamily;
 
 class BaseProcessMap {
 public:
@@ -20,5 +21,9 @@ public:
     BaseProcessMap();
     explicit BaseProcessMap(IfaceProcessMap& map);
 };
+
+// Enters one family's process of one module type variant, named as the base
+// map names it; a variant without a process (id 0) enters nothing.
+void addBaseProcess(IfaceProcessMap& map, const BaseProcessFamily& family, int variant);
 
 #endif
