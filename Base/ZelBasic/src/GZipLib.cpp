@@ -58,6 +58,7 @@ bool GZipLib::compressFile(const char* source, const char* destination, int leve
     }
     gzFile out = gzopen(destination, mode);
     if (out == nullptr) {
+        noteWriteFailure(errno);
         DebugInfo::reportAssert(kGZipLibSource, 58);
         std::fclose(in);
         return false;
@@ -107,6 +108,7 @@ bool GZipLib::decompressFile(const char* source, const char* destination)
     }
     std::FILE* out = std::fopen(destination, "wb");
     if (out == nullptr) {
+        noteWriteFailure(errno);
         DebugInfo::reportAssert(kGZipLibSource, 107);
         gzclose(in);
         return false;

@@ -721,7 +721,12 @@ bool ZelString::toUInt(unsigned int* value, int base) const
     }
     // A negative text keeps strtoul's wrap-around ("-1" is the largest value)
     // as long as its magnitude fits; any other number must fit as it stands.
-    const bool negative = std::strchr(static_cast<const char*>(*this), '-') != nullptr;
+    // strtoul takes a sign only before the digits, after blanks.
+    const char* text = static_cast<const char*>(*this);
+    while (std::isspace(static_cast<unsigned char>(*text)) != 0) {
+        ++text;
+    }
+    const bool negative = *text == '-';
     const unsigned long magnitude = negative ? 0ul - v : v;
     if (magnitude > std::numeric_limits<unsigned int>::max()) {
         return false;

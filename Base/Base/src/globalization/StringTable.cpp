@@ -154,8 +154,13 @@ bool StringTable::loadTable(std::int32_t language, TextTable& table)
 
 bool StringTable::keepsLanguage() const
 {
+    if (m_database != nullptr || m_languageItemFound.load(std::memory_order_relaxed)) {
+        return true;
+    }
     DataBaseTableItem row;
-    return m_database != nullptr || DataBaseTable::instance()->findItem(kSelectedLanguageItem, row);
+    const bool found = DataBaseTable::instance()->findItem(kSelectedLanguageItem, row);
+    m_languageItemFound.store(found, std::memory_order_relaxed);
+    return found;
 }
 
 void StringTable::setCurrentLanguage(std::int32_t language)

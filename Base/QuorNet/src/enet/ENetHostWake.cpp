@@ -37,8 +37,10 @@ void ENetHostWake::wait(ENetHost* host, std::uint32_t timeoutMs)
 {
     pollfd ready[2] = {{static_cast<int>(host->socket), POLLIN, 0}, {m_fd, POLLIN, 0}};
     if (::poll(ready, 2, static_cast<int>(timeoutMs)) > 0 && (ready[1].revents & POLLIN) != 0) {
-        // Taken before the flag is cleared: a signal between the two leaves
-        // its count readable for the next wait, never unwritten.
+        // Taken before the flag is cleared, so the flag cannot stay set with
+        // nothing to read. A signal between the two writes nothing; its
+        // command was queued before it, and the worker runs the queue after
+        // every wait, before it waits again.
         std::uint64_t count = 0;
         [[maybe_unused]] const ssize_t taken = ::read(m_fd, &count, sizeof count);
         m_signalled.store(false);

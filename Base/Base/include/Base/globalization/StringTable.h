@@ -19,6 +19,7 @@
 #ifndef BASE_GLOBALIZATION_STRINGTABLE_H
 #define BASE_GLOBALIZATION_STRINGTABLE_H
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -70,11 +71,13 @@ public:
 
 private:
     // The database holds LDBI_SELECTED_LANGUAGE: a given database always,
-    // the program's when its item table has the item.
+    // the program's when its item table has the item (once there, the item
+    // stays: a found item is not looked up again).
     bool keepsLanguage() const;
 
     const ILanguageConfiguration& m_languages;
     ZelDataBase* m_database;
+    mutable std::atomic<bool> m_languageItemFound{false};
     zel::hw::IOsShell* m_osShell;
     std::int32_t m_languageCount;
     bool m_englishLoaded = false;

@@ -203,6 +203,10 @@ int SQLite::prepare(const std::string& sql, sqlite3_stmt** statement)
 int SQLite::step(sqlite3_stmt* statement)
 {
     const int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) {
+        // A row read: nothing written.
+        return result;
+    }
     noteDiskWrite(result, statement != nullptr && sqlite3_stmt_readonly(statement) == 0 && m_connection != nullptr &&
                               sqlite3_get_autocommit(m_connection) != 0);
     return result;

@@ -71,18 +71,26 @@ public:
     {
         auto* servicePeer = static_cast<IInternalPeer*>(enetPeer->data);
         if (servicePeer == nullptr) {
+            // Not a service peer's: the reset still ends its half-closed
+            // state, so the worker's sweep does not take it up again.
+            resetENetPeer(enetPeer);
             return;
         }
         const bool wasConnected = servicePeer->isConnected();
         servicePeer->detach(enetPeer);
-        if (m_config.pENetPeerApi != nullptr) {
-            m_config.pENetPeerApi->reset(enetPeer);
-        }
+        resetENetPeer(enetPeer);
         if (wasConnected && !servicePeer->isConnected()) {
             const std::shared_ptr<IInternalPeer> peer = find(servicePeer->getEndPoint());
             if (peer) {
                 m_config.spNetListeners->notifyPeerDisconnected(peer);
             }
+        }
+    }
+
+    void resetENetPeer(ENetPeer* enetPeer)
+    {
+        if (m_config.pENetPeerApi != nullptr) {
+            m_config.pENetPeerApi->reset(enetPeer);
         }
     }
 
