@@ -58,7 +58,9 @@ TEST(ZelSystemTimeTest, UnconvertibleTimeIsReportedAndLeavesTheFields)
     zeltest::AssertCapture asserts;
     ZelSystemTime t = makeTime(2026, 1, 2, 3, 4, 5);
     t.setTime(std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(1u, asserts.reports.size());
+    ASSERT_EQ(1u, asserts.reports.size());
+    EXPECT_EQ("ZelPlatformSpecific.cpp", asserts.reports[0].file);
+    EXPECT_EQ(262, asserts.reports[0].line);
     EXPECT_EQ(2026, t.year);
     EXPECT_EQ(5, t.second);
 }

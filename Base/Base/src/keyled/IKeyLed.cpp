@@ -1,9 +1,11 @@
 #include "Base/keyled/IKeyLed.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "Base/keyled/KeyLedBase.h"
 #include "Base/keyled/KeyLedMU.h"
+#include "Base/keyled/KeyLedMail.h"
 #include "Base/keyled/KeyLedMuSlave.h"
 #include "Base/keyled/KeyLedT2.h"
 #include "Hw/OsShell.h"
@@ -11,6 +13,7 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/can/IOpPanel.h"
+#include "ZelGeneral/process/MailServer.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ struct KeyLedTables {
     KeyLedBase* drivers[3] = {nullptr, nullptr, nullptr};
     ZelMap<long, std::int32_t> panelTypes;
     std::atomic<std::int32_t> type{IKeyLed::kKeyLedT2};
+    std::mutex processLock;
+    ProcessIdent keyLedProcess{IKeyLed::kNoKeyLedProcess};
 };
 
 KeyLedTables& keyLedTables()
@@ -59,7 +64,30 @@ KeyLedBase* createDriver(std::int32_t type, const ZelList<std::int32_t>& panels)
     }
 }
 
+// Tells the key-LED process, when one is set, of an LED switched on or off.
+void tellKeyLedProcess(std::int32_t code, std::uint8_t command)
+{
+    const ProcessIdent process = IKeyLed::getKeyLedProcess();
+    if (process.getProcessId() != IKeyLed::kNoKeyLedProcess) {
+        KeyLedMail::send(*MailServer::instance(), process, code, command, KeyLedMail::kAllPanels);
+    }
+}
+
 } // namespace
+
+void IKeyLed::setKeyLedProcess(const ProcessIdent& process)
+{
+    KeyLedTables& tables = keyLedTables();
+    std::lock_guard<std::mutex> lock(tables.processLock);
+    tables.keyLedProcess = process;
+}
+
+ProcessIdent IKeyLed::getKeyLedProcess()
+{
+    KeyLedTables& tables = keyLedTables();
+    std::lock_guard<std::mutex> lock(tables.processLock);
+    return tables.keyLedProcess;
+}
 
 void IKeyLed::setKeyLedType(std::int32_t type)
 {
@@ -126,6 +154,7 @@ void IKeyLed::ledOn(std::int32_t code)
             driver->ledOn(code);
         }
     }
+    tellKeyLedProcess(code, KeyLedMail::kOn);
 }
 
 void IKeyLed::ledOff(std::int32_t code)
@@ -135,6 +164,7 @@ void IKeyLed::ledOff(std::int32_t code)
             driver->ledOff(code);
         }
     }
+    tellKeyLedProcess(code, KeyLedMail::kOff);
 }
 
 void IKeyLed::setLed(std::int32_t code, std::int32_t speed)

@@ -2,7 +2,6 @@
 
 #include "Base/keyled/KeyLedMail.h"
 #include "Base/module/CurrentModule.h"
-#include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -10,10 +9,9 @@ KeyLedMuSlave::KeyLedMuSlave(IMailServer* mailServer) : m_mailServer(mailServer)
 
 void KeyLedMuSlave::post(std::int32_t code, std::int32_t command, std::int32_t panel)
 {
-    ZelMail mail;
-    KeyLedMail(code, static_cast<std::uint8_t>(command), static_cast<std::int16_t>(panel)).toMail(mail);
     IMailServer& server = m_mailServer != nullptr ? *m_mailServer : *MailServer::instance();
-    server.send(ProcessIdent(kDisplayProcess, 0, getModuleIndex(kDisplayModule)), mail);
+    KeyLedMail::send(server, ProcessIdent(kDisplayProcess, 0, getModuleIndex(kDisplayModule)), code,
+                     static_cast<std::uint8_t>(command), static_cast<std::int16_t>(panel));
 }
 
 bool KeyLedMuSlave::setText(const ZelStringUC&, std::int32_t, std::int32_t, std::int32_t, std::int32_t)

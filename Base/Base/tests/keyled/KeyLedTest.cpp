@@ -18,8 +18,10 @@
 #include "Base/keyled/KeyLedT2.h"
 #include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
+#include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -28,6 +30,7 @@
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessIdent.h"
 #include "keys/KeyProcessTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -223,6 +226,32 @@ TEST(KeyLedFacadeTest, TheFacadeCreatesItsDriverOnceAndRefusesBadTypes)
     second.panelLedOff(40, 0);
     EXPECT_FALSE(db.led(kCentralLeds, 5));
     EXPECT_FALSE(second.setText(u"AB", 0, 0, 0, 0)) << "decoder panels have no text";
+
+    // Once the key-LED process is set, it hears of every LED switched on or
+    // off; unset (-3), as at start, it hears nothing.
+    EXPECT_EQ(IKeyLed::kNoKeyLedProcess, IKeyLed::getKeyLedProcess().getProcessId());
+    OSH_Mailbox box = nullptr;
+    OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "KeyLedListener");
+    const ProcessIdent listener(proctest::localId(62), 0, currentModuleIndex());
+    MailServer::instance()->registerProcess(listener, box);
+    second.ledOn(40);
+    IKeyLed::setKeyLedProcess(listener);
+    second.ledOff(40);
+    EXPECT_FALSE(db.led(kCentralLeds, 5)) << "the drivers are switched as before";
+    second.ledOn(41);
+    second.setLed(42, 1);
+    second.panelLedOn(43, 0);
+    IKeyLed::setKeyLedProcess(ProcessIdent(IKeyLed::kNoKeyLedProcess));
+    second.ledOff(44);
+    std::vector<std::string> mails;
+    ZelMail mail;
+    while (OSH_tryReceiveMail(box, mail.data())) {
+        KeyLedMail led;
+        led.fromMail(mail);
+        mails.push_back(std::to_string(mail.getMsgId()) + " " + std::to_string(led.getCode()) + " " +
+                        std::to_string(led.getCommand()) + " " + std::to_string(led.getPanel()));
+    }
+    EXPECT_EQ((std::vector<std::string>{"-148 40 3 -2", "-148 41 4 -2"}), mails);
 }
 
 namespace {

@@ -10,6 +10,11 @@
 //     IKeyLed().setKeyMap(&map);    // start-up, main start: creates the driver
 //     IKeyLed().setLed(code, 2);    // anyone, any thread
 //
+// ledOn and ledOff also tell the key-LED process, once one is set, by a
+// KeyLedMail (code, 4 on or 3 off, all panels):
+//
+//     IKeyLed::setKeyLedProcess(ProcessIdent(id, 0, index));
+//
 // The first IKeyLed constructed while no driver of the current type exists
 // creates that driver for every panel 0..7 that no driver serves yet;
 // drivers live to the end of the program. The facade's tables are written
@@ -20,6 +25,7 @@
 #include <cstdint>
 
 #include "ZelBasic/ZelStringUC.h"
+#include "ZelGeneral/process/ProcessIdent.h"
 
 class IKeyMapBase;
 class KeyLedBase;
@@ -34,9 +40,16 @@ public:
     static void setKeyLedType(std::int32_t type);
     static std::int32_t getKeyLedType();
 
+    // The process id of the key-LED process while none is set.
+    static constexpr std::int32_t kNoKeyLedProcess = -3;
+    // The process that ledOn and ledOff tell; none (process id -3) at start.
+    static void setKeyLedProcess(const ProcessIdent& process);
+    static ProcessIdent getKeyLedProcess();
+
     IKeyLed();
 
-    // To every driver that exists.
+    // To every driver that exists; ledOn and ledOff then tell the key-LED
+    // process.
     void setKeyMap(IKeyMapBase* keyMap);
     void bindLedItem(std::int32_t table, std::int32_t itemId, std::int32_t moduleNumber);
     void ledOn(std::int32_t code);

@@ -14,6 +14,9 @@
 
 #include "ZelGeneral/mail/Message.h"
 
+class IMailServer;
+class ProcessIdent;
+
 class KeyLedMail : public Message {
 public:
     static constexpr std::int32_t kMessageId = -148;
@@ -25,6 +28,10 @@ public:
         : Message(kMessageId), m_code(code), m_command(command), m_panel(panel)
     {
     }
+
+    // Sends one command to the process through the mail server.
+    static void send(IMailServer& server, const ProcessIdent& process, std::int32_t code, std::uint8_t command,
+                     std::int16_t panel);
 
     std::int32_t getCode() const { return m_code; }
     std::uint8_t getCommand() const { return m_command; }
