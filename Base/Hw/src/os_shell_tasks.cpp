@@ -122,7 +122,6 @@ int OSH_init(const char* applicationName, bool createFolders)
     ShellLock lock;
     if (g_initialised.load()) {
         reportTaskError(checks::kInitAgain);
-        return 0;
     }
     // Never destroyed: time stamps may be taken until the very end.
     static zel::os::OsTimeStampProvider* const timeStamps = new zel::os::OsTimeStampProvider();
@@ -142,7 +141,6 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
     ShellLock lock;
     if (!g_initialised.load()) {
         reportTaskError(checks::kCreateNotInitialised);
-        return 0;
     }
     const std::int32_t index = nextFreeTaskIndex();
     if (index >= OSH_MAX_TASKS) {

@@ -22,20 +22,23 @@ const char* const kTasksShell = "os_shell_nt_shared";
 
 void noWork(void*) {}
 
-// Runs in a fresh process of its own, before anything initialised the shell.
-TEST(OsShellInitDeathTest, TaskBeforeInitAndSecondInitAreRefused)
+// Runs in a fresh process of its own, before anything initialised the shell:
+// both misuses are reported, and the shell goes on.
+TEST(OsShellInitDeathTest, TaskBeforeInitAndSecondInitAreReportedAndGoOn)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             hwtest::ReportRecorder recorder;
-            bool ok = !OSH_isInitialised();
-            ok = ok && OSH_createTask("Early", noWork, 30, 0, nullptr) == 0;
-            ok = ok && recorder.has(kTasksShell, 312) && OSH_getTaskCount() == 0;
-            ok = ok && OSH_init("HwTests", false) != 0 && OSH_isInitialised();
-            ok = ok && OSH_init("HwTests", false) == 0 && recorder.has(kTasksShell, 217);
             OSH_setQuiet(true);
-            ok = ok && OSH_createTask("AfterInit", noWork, 30, 0, nullptr) == 1;
+            bool ok = !OSH_isInitialised();
+            ok = ok && OSH_createTask("Early", noWork, 30, 0, nullptr) == 1;
+            ok = ok && recorder.has(kTasksShell, 312) && OSH_getTaskCount() == 1;
+            ok = ok && std::string(OSH_getTaskName(1)) == "Early";
+            ok = ok && !recorder.has(kTasksShell, 217);
+            ok = ok && OSH_init("HwTests", false) != 0 && OSH_isInitialised();
+            ok = ok && OSH_init("HwTests", false) != 0 && recorder.has(kTasksShell, 217);
+            ok = ok && OSH_createTask("AfterInit", noWork, 30, 0, nullptr) == 2;
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

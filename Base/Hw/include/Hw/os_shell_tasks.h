@@ -29,15 +29,16 @@ constexpr std::uint32_t OSH_MIN_STACK_SIZE = 256u * 1024u;
 // Initialises the shell once per process, before any other operation: sets
 // up the application folders (OSH_initDisks) and installs the shell's time
 // stamps as the source of zel::time::PerformanceCounter. Returns non-zero on
-// success; a second call is reported and refused (0). No timer resolution is
-// requested and no symbol handler set up: Linux timers need no resolution
-// request, and a crash dump needs no symbol set-up.
+// success; a second call is reported and then runs again (the shell lock
+// and the time stamps are made once, so nothing in use is re-made). No timer
+// resolution is requested and no symbol handler set up: Linux timers need no
+// resolution request, and a crash dump needs no symbol set-up.
 int OSH_init(const char* applicationName, bool createFolders);
 bool OSH_isInitialised();
 
-// Creates a held task and returns its index (1..299); 0 when refused: before
-// OSH_init, with a full table, a null entry, or when the thread cannot be
-// created. With startLater set, OSH_start leaves the task held and its owner
+// Creates a held task and returns its index (1..299); 0 when refused: with a
+// full table, a null entry, or when the thread cannot be created. A task
+// created before OSH_init is reported and created all the same. With startLater set, OSH_start leaves the task held and its owner
 // resumes it with OSH_resumeTask.
 std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
                             std::uint32_t stackSize, void* data, bool startLater = false);
