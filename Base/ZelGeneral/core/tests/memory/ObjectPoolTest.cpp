@@ -135,4 +135,45 @@ TEST(ObjectPoolTest, ListenersToldBeforeTheItemsRanOutWaitForTheOthersNextTime)
     EXPECT_EQ((std::vector<std::string>{"second", "third", "taker"}), log);
 }
 
+// Removes listeners, itself among them, from inside its notification.
+class RemovingListener : public zel::memory::IObjectPoolListener {
+public:
+    RemovingListener(Pool& pool, std::vector<std::string>& log, zel::memory::IObjectPoolListener* other)
+        : m_pool(pool), m_log(log), m_other(other)
+    {
+    }
+    void itemAvailable() override
+    {
+        m_log.push_back("remover");
+        m_pool.removeListener(this);
+        m_pool.removeListener(m_other);
+    }
+
+private:
+    Pool& m_pool;
+    std::vector<std::string>& m_log;
+    zel::memory::IObjectPoolListener* m_other;
+};
+
+TEST(ObjectPoolTest, ListenersRemovedDuringANotificationAreNotToldAfterwards)
+{
+    Pool pool = makePool(1, 1);
+    std::vector<std::string> log;
+    PoolListener first(pool, log, "first", false);
+    PoolListener removed(pool, log, "removed", false);
+    PoolListener last(pool, log, "last", false);
+    RemovingListener remover(pool, log, &removed);
+    pool.addListener(&first);
+    pool.addListener(&remover);
+    pool.addListener(&removed);
+    pool.addListener(&last);
+
+    pool.checkIn(pool.checkOut());
+    EXPECT_EQ((std::vector<std::string>{"first", "remover", "last"}), log);
+    log.clear();
+    pool.checkIn(pool.checkOut());
+    EXPECT_EQ((std::vector<std::string>{"first", "last"}), log);
+    EXPECT_EQ(1u, pool.getSize());
+}
+
 } // namespace
