@@ -32,11 +32,13 @@ Pool makePool(std::uint32_t maxSize, std::uint32_t initialSize)
     return Pool(maxSize, initialSize, StandardHeap<PooledItem>(), ClearItem(), zel::thread::NoLock());
 }
 
-// Logs its notifications; with take set it checks the returned item out.
+// Logs its notifications; with take set it checks the returned item out,
+// and it removes the listeners it is given to remove.
 class PoolListener : public zel::memory::IObjectPoolListener {
 public:
-    PoolListener(Pool& pool, std::vector<std::string>& log, std::string name, bool take)
-        : m_pool(pool), m_log(log), m_name(std::move(name)), m_take(take)
+    PoolListener(Pool& pool, std::vector<std::string>& log, std::string name, bool take,
+                 std::vector<zel::memory::IObjectPoolListener*> removes = {})
+        : m_pool(pool), m_log(log), m_name(std::move(name)), m_take(take), m_removes(std::move(removes))
     {
     }
     void itemAvailable() override
@@ -45,13 +47,18 @@ public:
         if (m_take) {
             m_pool.checkOut();
         }
+        for (zel::memory::IObjectPoolListener* listener : m_removes) {
+            m_pool.removeListener(listener);
+        }
     }
+    void removeOnNotification(zel::memory::IObjectPoolListener* listener) { m_removes.push_back(listener); }
 
 private:
     Pool& m_pool;
     std::vector<std::string>& m_log;
     std::string m_name;
     bool m_take;
+    std::vector<zel::memory::IObjectPoolListener*> m_removes;
 };
 
 TEST(ObjectPoolTest, MakesItemsOnDemandUpToTheLimitAndReusesTheReturnedOneEmptied)
@@ -135,26 +142,6 @@ TEST(ObjectPoolTest, ListenersToldBeforeTheItemsRanOutWaitForTheOthersNextTime)
     EXPECT_EQ((std::vector<std::string>{"second", "third", "taker"}), log);
 }
 
-// Removes listeners, itself among them, from inside its notification.
-class RemovingListener : public zel::memory::IObjectPoolListener {
-public:
-    RemovingListener(Pool& pool, std::vector<std::string>& log, zel::memory::IObjectPoolListener* other)
-        : m_pool(pool), m_log(log), m_other(other)
-    {
-    }
-    void itemAvailable() override
-    {
-        m_log.push_back("remover");
-        m_pool.removeListener(this);
-        m_pool.removeListener(m_other);
-    }
-
-private:
-    Pool& m_pool;
-    std::vector<std::string>& m_log;
-    zel::memory::IObjectPoolListener* m_other;
-};
-
 TEST(ObjectPoolTest, ListenersRemovedDuringANotificationAreNotToldAfterwards)
 {
     Pool pool = makePool(1, 1);
@@ -162,7 +149,8 @@ TEST(ObjectPoolTest, ListenersRemovedDuringANotificationAreNotToldAfterwards)
     PoolListener first(pool, log, "first", false);
     PoolListener removed(pool, log, "removed", false);
     PoolListener last(pool, log, "last", false);
-    RemovingListener remover(pool, log, &removed);
+    PoolListener remover(pool, log, "remover", false, {&removed});
+    remover.removeOnNotification(&remover);
     pool.addListener(&first);
     pool.addListener(&remover);
     pool.addListener(&removed);
