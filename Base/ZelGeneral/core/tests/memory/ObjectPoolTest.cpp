@@ -32,11 +32,13 @@ Pool makePool(std::uint32_t maxSize, std::uint32_t initialSize)
     return Pool(maxSize, initialSize, StandardHeap<PooledItem>(), ClearItem(), zel::thread::NoLock());
 }
 
-// Logs its notifications; with take set it checks the returned item out.
+// Logs its notifications; with take set it checks the returned item out,
+// and it removes the listeners it is given to remove.
 class PoolListener : public zel::memory::IObjectPoolListener {
 public:
-    PoolListener(Pool& pool, std::vector<std::string>& log, std::string name, bool take)
-        : m_pool(pool), m_log(log), m_name(std::move(name)), m_take(take)
+    PoolListener(Pool& pool, std::vector<std::string>& log, std::string name, bool take,
+                 std::vector<zel::memory::IObjectPoolListener*> removes = {})
+        : m_pool(pool), m_log(log), m_name(std::move(name)), m_take(take), m_removes(std::move(removes))
     {
     }
     void itemAvailable() override
@@ -45,13 +47,18 @@ public:
         if (m_take) {
             m_pool.checkOut();
         }
+        for (zel::memory::IObjectPoolListener* listener : m_removes) {
+            m_pool.removeListener(listener);
+        }
     }
+    void removeOnNotification(zel::memory::IObjectPoolListener* listener) { m_removes.push_back(listener); }
 
 private:
     Pool& m_pool;
     std::vector<std::string>& m_log;
     std::string m_name;
     bool m_take;
+    std::vector<zel::memory::IObjectPoolListener*> m_removes;
 };
 
 TEST(ObjectPoolTest, MakesItemsOnDemandUpToTheLimitAndReusesTheReturnedOneEmptied)
@@ -133,6 +140,28 @@ TEST(ObjectPoolTest, ListenersToldBeforeTheItemsRanOutWaitForTheOthersNextTime)
     log.clear();
     pool.checkIn(b);
     EXPECT_EQ((std::vector<std::string>{"second", "third", "taker"}), log);
+}
+
+TEST(ObjectPoolTest, ListenersRemovedDuringANotificationAreNotToldAfterwards)
+{
+    Pool pool = makePool(1, 1);
+    std::vector<std::string> log;
+    PoolListener first(pool, log, "first", false);
+    PoolListener removed(pool, log, "removed", false);
+    PoolListener last(pool, log, "last", false);
+    PoolListener remover(pool, log, "remover", false, {&removed});
+    remover.removeOnNotification(&remover);
+    pool.addListener(&first);
+    pool.addListener(&remover);
+    pool.addListener(&removed);
+    pool.addListener(&last);
+
+    pool.checkIn(pool.checkOut());
+    EXPECT_EQ((std::vector<std::string>{"first", "remover", "last"}), log);
+    log.clear();
+    pool.checkIn(pool.checkOut());
+    EXPECT_EQ((std::vector<std::string>{"first", "last"}), log);
+    EXPECT_EQ(1u, pool.getSize());
 }
 
 } // namespace

@@ -1,48 +1,40 @@
-// The lists, the lock and the listeners of a WorkerThreadPool.
+// The object pool behind a WorkerThreadPool: worker threads made by
+// WorkerThreadCreationPolicy, kept as they are when returned, guarded by the
+// recursive critical section "ObjectPool".
 #ifndef ZELGENERAL_SRC_THREAD_WORKERTHREADPOOLIMPL_H
 #define ZELGENERAL_SRC_THREAD_WORKERTHREADPOOLIMPL_H
 
-#include <list>
-#include <memory>
 #include <string>
 
+#include <boost/shared_ptr.hpp>
+
 #include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/memory/detail/ObjectPool.h"
 
 namespace zel {
-namespace memory {
-class IObjectPoolListener;
-}
 namespace thread {
 
 class IWorkerThread;
 
-class WorkerThreadPoolImpl {
+// Makes the pool's worker threads (priority 5, stack 64 KiB, the pool's
+// name) and deletes them when their last handle goes.
+class WorkerThreadCreationPolicy {
 public:
-    WorkerThreadPoolImpl(unsigned maxSize, unsigned initialSize, const char* name);
-    ~WorkerThreadPoolImpl();
-    WorkerThreadPoolImpl(const WorkerThreadPoolImpl&) = delete;
-    WorkerThreadPoolImpl& operator=(const WorkerThreadPoolImpl&) = delete;
+    explicit WorkerThreadCreationPolicy(const char* name);
 
-    IWorkerThread* checkOut();
-    void checkIn(IWorkerThread* thread);
-    unsigned getMaxSize() const { return m_maxSize; }
-    unsigned getSize() const;
-    unsigned getCheckedOutCount() const;
-    void addListener(zel::memory::IObjectPoolListener* listener);
-    void removeListener(zel::memory::IObjectPoolListener* listener);
+    boost::shared_ptr<IWorkerThread> create();
+    void destroy(IWorkerThread* thread);
 
 private:
-    typedef std::list<std::shared_ptr<IWorkerThread>> Threads;
+    std::string m_name;
+};
 
-    std::shared_ptr<IWorkerThread> createThread() const;
-    void notifyListeners();
-
-    const unsigned m_maxSize;
-    Threads m_free;
-    Threads m_checkedOut;
-    const std::string m_name;
-    mutable CriticalSection m_lock;
-    std::list<zel::memory::IObjectPoolListener*> m_listeners;
+class WorkerThreadPoolImpl
+    : public zel::memory::ObjectPool<IWorkerThread, WorkerThreadCreationPolicy, zel::memory::NoReset<IWorkerThread>,
+                                     CriticalSection> {
+public:
+    // A null name makes threads named "WorkerThread".
+    WorkerThreadPoolImpl(unsigned maxSize, unsigned initialSize, const char* name);
 };
 
 } // namespace thread

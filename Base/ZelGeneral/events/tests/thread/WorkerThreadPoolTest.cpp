@@ -70,11 +70,24 @@ TEST(WorkerThreadPoolTest, GrowsUpToTheMaximumAndHandsBackReturnedThreads)
 TEST(WorkerThreadPoolTest, RefusesWrongSizesAndWrongCheckIns)
 {
     threadtest::ensureShell();
-    EXPECT_THROW(WorkerThreadPool(2, 3, nullptr), zel::assert::AssertLessEqualFailure<unsigned>);
+    try {
+        WorkerThreadPool(2, 3, nullptr);
+        ADD_FAILURE() << "initial size above the maximum accepted";
+    } catch (const zel::assert::AssertLessEqualFailure<unsigned>& e) {
+        EXPECT_EQ(0u, std::string(e.what()).find("ObjectPool(")) << e.what();
+        EXPECT_EQ("initialSize", e.getVariableName());
+    }
 
     WorkerThreadPool pool(1, 1, nullptr);
     WorkerThreadPool other(1, 1, nullptr);
     IWorkerThread* thread = pool.checkOut();
+    try {
+        pool.checkOut();
+        ADD_FAILURE() << "check-out beyond the maximum accepted";
+    } catch (const zel::assert::AssertLessFailure<unsigned>& e) {
+        EXPECT_EQ(0u, std::string(e.what()).find("ObjectPool(")) << e.what();
+        EXPECT_EQ("size()", e.getVariableName());
+    }
     EXPECT_STREQ("WorkerThread", thread->getName().c_str());
     pool.checkIn(thread);
     try {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -152,6 +153,12 @@ public:
         PolicyLock lock(m_locking);
         return static_cast<std::uint32_t>(m_freeItems.size());
     }
+    // The items that exist: handed out and ready.
+    std::uint32_t getSize()
+    {
+        PolicyLock lock(m_locking);
+        return static_cast<std::uint32_t>(m_usedItems.size() + m_freeItems.size());
+    }
 
 private:
     using Items = std::list<boost::shared_ptr<T>>;
@@ -162,18 +169,30 @@ private:
                             [item](const boost::shared_ptr<T>& held) { return held.get() == item; });
     }
 
-    // Tells the listeners from the front while items are free; those told
-    // before the items ran out go to the end of the list, so the next
-    // check-in serves the others first.
+    // Tells the listeners from the front while items are free; when the
+    // items run out before the end of the list, those told go to its end,
+    // so the next check-in serves the others first. The walk goes over a
+    // copy: a listener may add or remove listeners from inside its
+    // notification, and one removed meanwhile is not told.
     void notifyListeners()
     {
-        auto next = m_listeners.begin();
-        while (next != m_listeners.end() && !m_freeItems.empty()) {
-            (*next)->itemAvailable();
-            ++next;
-        }
-        if (next != m_listeners.end()) {
-            m_listeners.splice(m_listeners.end(), m_listeners, m_listeners.begin(), next);
+        const std::vector<IObjectPoolListener*> listeners(m_listeners.begin(), m_listeners.end());
+        std::vector<IObjectPoolListener*> told;
+        for (IObjectPoolListener* listener : listeners) {
+            if (m_freeItems.empty()) {
+                for (IObjectPoolListener* served : told) {
+                    const auto at = std::find(m_listeners.begin(), m_listeners.end(), served);
+                    if (at != m_listeners.end()) {
+                        m_listeners.splice(m_listeners.end(), m_listeners, at);
+                    }
+                }
+                return;
+            }
+            if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end()) {
+                continue;
+            }
+            listener->itemAvailable();
+            told.push_back(listener);
         }
     }
 
