@@ -245,6 +245,28 @@ TEST_F(ACTimerServiceTest, EachServiceNumbersItsTimersFromTheLowestUpAndMakesThe
     first->getEventService()->removeEventHandler(&scheduler);
 }
 
+TEST_F(ACTimerServiceTest, TimersStillScheduledEndWithTheirContext)
+{
+    settle(*context);
+    scheduler.step(0);
+    const long before = scheduler.getTimerCount();
+    auto other = makeContext("ActxTimerEndsWithContext", group, &factory);
+    other->start();
+    other->getTimerService()->scheduleCyclicTimer(tick(11), 50);
+    other->getTimerService()->scheduleTimer(tick(12), 5000);
+    other->getEventService()->dispatchAndWait(number(-1));
+    for (int i = 0; i < 8; ++i) {
+        scheduler.step(0);
+    }
+    ASSERT_EQ(before + 2, scheduler.getTimerCount());
+
+    other.reset();
+    for (int i = 0; i < 8; ++i) {
+        scheduler.step(0);
+    }
+    EXPECT_EQ(before, scheduler.getTimerCount());
+}
+
 // A tick whose end the test sees: a timer keeps its event while it waits.
 class WatchedTick : public TickEvent {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WatchedTick, TickEvent)
