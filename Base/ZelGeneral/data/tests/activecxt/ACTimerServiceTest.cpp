@@ -17,6 +17,8 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
+#include "ZelGeneral/timer/IZelTimer.h"
+#include "ZelGeneral/timer/IZelTimerFactory.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
@@ -186,6 +188,83 @@ TEST_F(ACTimerServiceTest, ForeignRemovalOfATimeHandlerReturnsOnceItIsGone)
     run(10);
     ASSERT_TRUE(recorder.tags.waitFor(2));
     EXPECT_EQ(other.tags.values(), std::vector<int>{5});
+}
+
+// Hands the scheduler's timers out as the fixture's factory does and keeps
+// the number each was made with.
+class NumberingFactory : public zel::thread::IZelTimerFactory {
+public:
+    explicit NumberingFactory(zel::thread::IZelTimerFactory& inner) : m_inner(inner) {}
+    std::shared_ptr<zel::thread::IZelTimer> create(const ProcessIdent& receiver, bool continuous,
+                                                   std::int32_t timerId) override
+    {
+        numbers.add(timerId);
+        return m_inner.create(receiver, continuous, timerId);
+    }
+    std::shared_ptr<zel::thread::IZelTimer> create() override { return m_inner.create(); }
+    Recorder<std::int32_t> numbers;
+
+private:
+    zel::thread::IZelTimerFactory& m_inner;
+};
+
+TEST_F(ACTimerServiceTest, EachServiceNumbersItsTimersFromTheLowestUpAndMakesThemAtOnceOnItsThread)
+{
+    constexpr std::int32_t kLowest = -2147483647 - 1;
+    NumberingFactory firstNumbers(factory);
+    NumberingFactory secondNumbers(factory);
+    const auto first = makeContext("ActxTimerNumbersA", group, &firstNumbers);
+    const auto second = makeContext("ActxTimerNumbersB", group, &secondNumbers);
+    first->start();
+    second->start();
+
+    // On the context's own thread the request is carried out before
+    // scheduleTimer returns.
+    Recorder<std::size_t> madeOnReturn;
+    FunctionHandler scheduler([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered == nullptr || numbered->getNumber() != 44) {
+            return false;
+        }
+        first->getTimerService()->scheduleTimer(tick(7), 100);
+        madeOnReturn.add(firstNumbers.numbers.values().size());
+        return true;
+    });
+    first->getEventService()->addEventHandler(&scheduler);
+    first->getEventService()->dispatch(number(44));
+    ASSERT_TRUE(madeOnReturn.waitFor(1));
+    EXPECT_EQ(madeOnReturn.values(), std::vector<std::size_t>{1});
+
+    first->getTimerService()->scheduleCyclicTimer(tick(8), 100);
+    first->getTimerService()->scheduleTimer(tick(9), 100);
+    second->getTimerService()->scheduleTimer(tick(10), 100);
+    ASSERT_TRUE(firstNumbers.numbers.waitFor(3));
+    ASSERT_TRUE(secondNumbers.numbers.waitFor(1));
+    EXPECT_EQ(firstNumbers.numbers.values(), (std::vector<std::int32_t>{kLowest, kLowest + 1, kLowest + 2}));
+    EXPECT_EQ(secondNumbers.numbers.values(), std::vector<std::int32_t>{kLowest});
+    first->getEventService()->removeEventHandler(&scheduler);
+}
+
+TEST_F(ACTimerServiceTest, TimersStillScheduledEndWithTheirContext)
+{
+    settle(*context);
+    scheduler.step(0);
+    const long before = scheduler.getTimerCount();
+    auto other = makeContext("ActxTimerEndsWithContext", group, &factory);
+    other->start();
+    other->getTimerService()->scheduleCyclicTimer(tick(11), 50);
+    other->getTimerService()->scheduleTimer(tick(12), 5000);
+    other->getEventService()->dispatchAndWait(number(-1));
+    for (int i = 0; i < 8; ++i) {
+        scheduler.step(0);
+    }
+    ASSERT_EQ(before + 2, scheduler.getTimerCount());
+
+    other.reset();
+    for (int i = 0; i < 8; ++i) {
+        scheduler.step(0);
+    }
+    EXPECT_EQ(before, scheduler.getTimerCount());
 }
 
 // A tick whose end the test sees: a timer keeps its event while it waits.

@@ -1,5 +1,6 @@
 #include "ZelGeneral/activecxt/ActiveContext.h"
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "Hw/OsEventPool.h"
 #include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_tasks.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
@@ -234,6 +236,41 @@ TEST(ActiveContextLifeTest, ContextNeverStartedOrStartedIsDestroyedWithoutHangin
     }
     started.reset();
     EXPECT_TRUE(group.names().empty());
+}
+
+// Its own suite, so its own process: the shell's start resumes every held
+// process of the program.
+TEST(ActiveContextSystemStartTest, AContextThatStartsWithTheSystemRunsOnlyOnceTheShellStarts)
+{
+    RecordingLogGroup group;
+    zel::activecxt::ActiveContext context("ActxWithSystem", ProcessIdent(freshProcessId()), 20, &group, true);
+    std::atomic<bool> shellStarted{false};
+    Recorder<bool> startedEvents;
+    FunctionHandler handler([&](const Event& event) {
+        if (dynamic_cast<const zel::activecxt::ThisActiveContextStartedEvent*>(&event) == nullptr) {
+            return false;
+        }
+        startedEvents.add(shellStarted.load());
+        return true;
+    });
+    context.getEventService()->addEventHandler(&handler);
+    context.start();
+    EXPECT_EQ(context.getStateText(), "Started");
+
+    // Round trips through another context give a thread that was not held
+    // every chance to run first.
+    auto beside = makeContext("ActxBesideSystem", group);
+    beside->start();
+    for (int i = 0; i < 20; ++i) {
+        beside->getEventService()->dispatchAndWait(number(i));
+    }
+    EXPECT_TRUE(startedEvents.values().empty());
+
+    shellStarted.store(true);
+    OSH_start();
+    ASSERT_TRUE(startedEvents.waitFor(1));
+    EXPECT_EQ(startedEvents.values(), std::vector<bool>{true});
+    context.getEventService()->removeEventHandler(&handler);
 }
 
 class IgnoringTimeHandler : public zel::time::ITimeEventHandler {
