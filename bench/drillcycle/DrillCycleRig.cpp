@@ -75,7 +75,7 @@ public:
     bool isOwnThread() const override { return true; }
     void dispatchAndWait(const EventPtr& event) override { dispatch(event); }
     void addEventHandler(zel::events::IEventHandler* h) override { m_handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler* h) override
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override
     {
         for (auto& handler : m_handlers) {
             if (handler == h) {
@@ -85,8 +85,8 @@ public:
     }
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
     void subscribe(zel::events::IEventSubscription*) override {}
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
-    void unsubscribe(zel::events::IEventSubscription*) override {}
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) noexcept override {}
+    void unsubscribe(zel::events::IEventSubscription*) noexcept override {}
     void publish(const EventPtr& event) override { m_queue.push_back(event); }
     void deliver()
     {

@@ -85,7 +85,7 @@ public:
     zel::thread::IThread* getThread() const override { return nullptr; }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override { run(*event); }
     void addEventHandler(zel::events::IEventHandler* handler) override { handlers.push_back(handler); }
-    void removeEventHandler(zel::events::IEventHandler* handler) override
+    void removeEventHandler(zel::events::IEventHandler* handler) noexcept override
     {
         for (auto it = handlers.begin(); it != handlers.end(); ++it) {
             if (*it == handler) {
@@ -122,9 +122,9 @@ public:
     {
         scheduleTimer(event, ms);
     }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
     void addTimeHandler(zel::time::ITimeEventHandler*) override {}
-    void removeTimeHandler(zel::time::ITimeEventHandler*) override {}
+    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override {}
 
     void fire()
     {

@@ -25,7 +25,7 @@ public:
     zel::thread::IThread* getThread() const override { return nullptr; }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
     void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler*) override {}
+    void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
     {
         subscriptions.push_back(subscription);

@@ -53,7 +53,7 @@ public:
     }
     std::shared_ptr<IMessageEndPoint> getEndPoint() const override { return nullptr; }
     void addMessageHandler(IMessageHandler* handler) override { handlers.push_back(handler); }
-    void removeMessageHandler(IMessageHandler*) override {}
+    void removeMessageHandler(IMessageHandler*) noexcept override {}
 
     std::vector<IMessageHandler*> handlers;
     std::vector<std::shared_ptr<IMessage>> replies;

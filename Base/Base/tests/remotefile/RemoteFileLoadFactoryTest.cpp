@@ -81,7 +81,7 @@ public:
         return nullptr;
     }
     void addPacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
-    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
+    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) noexcept override {}
     zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
 
     bool available = true;

@@ -36,7 +36,7 @@ public:
     zel::thread::IThread* getThread() const override { return nullptr; }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override { dispatch(event); }
     void addEventHandler(zel::events::IEventHandler* handler) override { handlers.push_back(handler); }
-    void removeEventHandler(zel::events::IEventHandler* handler) override
+    void removeEventHandler(zel::events::IEventHandler* handler) noexcept override
     {
         handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
     }
@@ -65,9 +65,9 @@ public:
     {
         scheduleTimer(event, ms);
     }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
     void addTimeHandler(zel::time::ITimeEventHandler* handler) override { handlers.push_back(handler); }
-    void removeTimeHandler(zel::time::ITimeEventHandler* handler) override
+    void removeTimeHandler(zel::time::ITimeEventHandler* handler) noexcept override
     {
         handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
     }

@@ -63,7 +63,7 @@ public:
         return channel;
     }
     void addPacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
-    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
+    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) noexcept override {}
     zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
 
     AddressPtr address;
@@ -91,7 +91,7 @@ public:
         listener = l;
         return true;
     }
-    bool removeListener(IConnectionListener*) override
+    bool removeListener(IConnectionListener*) noexcept override
     {
         listener = nullptr;
         return true;
@@ -106,7 +106,7 @@ public:
         listener = l;
         return true;
     }
-    bool removeListener(IConnectionListener*) override
+    bool removeListener(IConnectionListener*) noexcept override
     {
         listener = nullptr;
         return true;

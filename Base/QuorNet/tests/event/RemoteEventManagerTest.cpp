@@ -96,7 +96,7 @@ public:
         return nullptr;
     }
     void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(IPacketReceiver*) override { ++removed; }
+    void removePacketReceiver(IPacketReceiver*) noexcept override { ++removed; }
     zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
 
     AddressPtr address;

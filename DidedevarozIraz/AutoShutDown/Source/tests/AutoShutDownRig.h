@@ -152,7 +152,7 @@ public:
     bool trySendUrgent(const Message&) override { return true; }
     bool trySendUrgent(const ProcessIdent&, const Message&) override { return true; }
     void addMailHandler(zel::mail::IMailHandler*) override {}
-    void removeMailHandler(zel::mail::IMailHandler*) override {}
+    void removeMailHandler(zel::mail::IMailHandler*) noexcept override {}
     std::vector<Sent> sent;
 };
 

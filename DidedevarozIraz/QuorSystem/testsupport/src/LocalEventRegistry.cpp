@@ -51,12 +51,12 @@ void LocalEventRegistry::subscribe(zel::events::IEventSubscription* subscription
     m_entries.push_back({subscription, receiver});
 }
 
-void LocalEventRegistry::unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription)
+void LocalEventRegistry::unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept
 {
     unsubscribe(subscription.get());
 }
 
-void LocalEventRegistry::unsubscribe(zel::events::IEventSubscription* subscription)
+void LocalEventRegistry::unsubscribe(zel::events::IEventSubscription* subscription) noexcept
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),

@@ -27,7 +27,7 @@ void ManualTimerService::scheduleCyclicTimer(const boost::intrusive_ptr<zel::eve
     add(event, milliseconds, true);
 }
 
-void ManualTimerService::cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event)
+void ManualTimerService::cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) noexcept
 {
     m_cancelled.push_back(event);
     for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
@@ -38,7 +38,7 @@ void ManualTimerService::cancelTimer(const boost::intrusive_ptr<zel::events::Eve
     }
 }
 
-void ManualTimerService::removeTimeHandler(zel::time::ITimeEventHandler* handler)
+void ManualTimerService::removeTimeHandler(zel::time::ITimeEventHandler* handler) noexcept
 {
     m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), handler), m_handlers.end());
 }

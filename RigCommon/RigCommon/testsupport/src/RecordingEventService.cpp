@@ -21,7 +21,7 @@ void RecordingEventService::addEventHandler(zel::events::IEventHandler* h)
     m_handlers.push_back(h);
 }
 
-void RecordingEventService::removeEventHandler(zel::events::IEventHandler* h)
+void RecordingEventService::removeEventHandler(zel::events::IEventHandler* h) noexcept
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), h), m_handlers.end());
@@ -40,12 +40,12 @@ void RecordingEventService::subscribe(zel::events::IEventSubscription* subscript
     m_subscriptions.push_back(subscription);
 }
 
-void RecordingEventService::unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription)
+void RecordingEventService::unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept
 {
     unsubscribe(subscription.get());
 }
 
-void RecordingEventService::unsubscribe(zel::events::IEventSubscription* subscription)
+void RecordingEventService::unsubscribe(zel::events::IEventSubscription* subscription) noexcept
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_subscriptions.erase(std::remove(m_subscriptions.begin(), m_subscriptions.end(), subscription),

@@ -107,12 +107,12 @@ void SystemEventRegistryImpl::subscribe(IEventSubscription* subscription, IEvent
     m_registry->subscribe(subscription, receiver);
 }
 
-void SystemEventRegistryImpl::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription)
+void SystemEventRegistryImpl::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept
 {
     m_registry->unsubscribe(subscription);
 }
 
-void SystemEventRegistryImpl::unsubscribe(IEventSubscription* subscription)
+void SystemEventRegistryImpl::unsubscribe(IEventSubscription* subscription) noexcept
 {
     m_registry->unsubscribe(subscription);
 }

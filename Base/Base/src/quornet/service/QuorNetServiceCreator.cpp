@@ -44,10 +44,7 @@ public:
 
     ~QuorNetServiceCreatorImpl() override
     {
-        try {
-            m_timerService->removeTimeHandler(this);
-        } catch (...) {
-        }
+        m_timerService->removeTimeHandler(this);
     }
 
     bool handle(const zel::events::Event& event) override
@@ -106,10 +103,7 @@ QuorNetServiceCreator::QuorNetServiceCreator(zel::time::ITimerService* pTimeServ
 
 QuorNetServiceCreator::~QuorNetServiceCreator()
 {
-    try {
-        m_impl.reset();
-    } catch (...) {
-    }
+    m_impl.reset();
 }
 
 } // namespace detail

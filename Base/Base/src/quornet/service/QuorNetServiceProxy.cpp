@@ -32,7 +32,7 @@ void QuorNetServiceProxy::addNetListener(INetListener* pListener)
     }
 }
 
-void QuorNetServiceProxy::removeNetListener(INetListener* pListener)
+void QuorNetServiceProxy::removeNetListener(INetListener* pListener) noexcept
 {
     if (const auto service = serviceOrQueue([pListener](IQuorNetService& s) { s.removeNetListener(pListener); })) {
         service->removeNetListener(pListener);

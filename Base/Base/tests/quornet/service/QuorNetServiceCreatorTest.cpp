@@ -30,7 +30,7 @@ public:
     {
         log.push_back("add " + std::to_string(reinterpret_cast<std::uintptr_t>(l) % 1000));
     }
-    void removeNetListener(INetListener* l) override
+    void removeNetListener(INetListener* l) noexcept override
     {
         log.push_back("remove " + std::to_string(reinterpret_cast<std::uintptr_t>(l) % 1000));
     }
@@ -82,9 +82,9 @@ public:
         delays.push_back(ms);
     }
     void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>&, std::int32_t) override {}
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
     void addTimeHandler(zel::time::ITimeEventHandler* h) override { handlers.push_back(h); }
-    void removeTimeHandler(zel::time::ITimeEventHandler*) override { handlers.clear(); }
+    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override { handlers.clear(); }
     void fire()
     {
         std::vector<boost::intrusive_ptr<zel::events::Event>> due;

@@ -36,7 +36,7 @@ public:
     }
     std::shared_ptr<IMessageEndPoint> getEndPoint() const override { return nullptr; }
     void addMessageHandler(zel::messaging::IMessageHandler*) override {}
-    void removeMessageHandler(zel::messaging::IMessageHandler*) override {}
+    void removeMessageHandler(zel::messaging::IMessageHandler*) noexcept override {}
 
     std::shared_ptr<IMessage> sent;
     std::shared_ptr<IMessageEndPoint> sentTo;

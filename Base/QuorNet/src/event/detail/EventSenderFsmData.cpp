@@ -107,14 +107,8 @@ EventSenderFsmData::EventSenderFsmData(const Params& params)
 EventSenderFsmData::~EventSenderFsmData()
 {
     if (m_handlerAdded) {
-        try {
-            m_params.pEventService->unsubscribe(m_subscription);
-        } catch (...) {
-        }
-        try {
-            m_params.pEventService->removeEventHandler(this);
-        } catch (...) {
-        }
+        m_params.pEventService->unsubscribe(m_subscription);
+        m_params.pEventService->removeEventHandler(this);
     }
     if (m_connectionService) {
         m_connectionService->removeListener(this);

@@ -134,24 +134,12 @@ public:
 
     ~QuorNetRemoteEventManagerImpl() override
     {
-        try {
-            m_timerService->cancelTimer(m_purge);
-        } catch (...) {
-        }
-        try {
-            m_eventService->unsubscribe(m_subscription);
-        } catch (...) {
-        }
-        try {
-            m_eventService->removeEventHandler(this);
-        } catch (...) {
-        }
+        m_timerService->cancelTimer(m_purge);
+        m_eventService->unsubscribe(m_subscription);
+        m_eventService->removeEventHandler(this);
         for (auto& entry : m_peers) {
             if (entry.second.peer) {
-                try {
-                    entry.second.peer->removePacketReceiver(this);
-                } catch (...) {
-                }
+                entry.second.peer->removePacketReceiver(this);
             }
         }
     }
@@ -164,7 +152,7 @@ public:
         }
     }
 
-    void removeListener(IEventDispatcher* pListener)
+    void removeListener(IEventDispatcher* pListener) noexcept
     {
         m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), pListener), m_listeners.end());
     }
@@ -273,7 +261,7 @@ void QuorNetRemoteEventManager::addListener(IEventDispatcher* pListener)
     m_impl->addListener(pListener);
 }
 
-void QuorNetRemoteEventManager::removeListener(IEventDispatcher* pListener)
+void QuorNetRemoteEventManager::removeListener(IEventDispatcher* pListener) noexcept
 {
     m_impl->removeListener(pListener);
 }

@@ -49,7 +49,7 @@ public:
         return nullptr;
     }
     void addPacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
-    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) override {}
+    void removePacketReceiver(zel::quornet::peer::IPacketReceiver*) noexcept override {}
     NetGuid getGuid() const override { return guid; }
     NetGuid guid{};
 

@@ -39,8 +39,8 @@ public:
     void publish(const boost::intrusive_ptr<zel::events::Event>& event) override { published.push_back(event); }
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { ++subscriptions; }
     void subscribe(zel::events::IEventSubscription*) override { ++subscriptions; }
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { --subscriptions; }
-    void unsubscribe(zel::events::IEventSubscription*) override { --subscriptions; }
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) noexcept override { --subscriptions; }
+    void unsubscribe(zel::events::IEventSubscription*) noexcept override { --subscriptions; }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override
     {
         dispatch(event);
@@ -51,7 +51,7 @@ public:
         handlers.push_back(h);
         m_processor.addHandler(h);
     }
-    void removeEventHandler(zel::events::IEventHandler* h) override
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override
     {
         handlers.erase(std::remove(handlers.begin(), handlers.end(), h), handlers.end());
         m_processor.removeHandler(h);
@@ -92,7 +92,7 @@ public:
     {
         timers.push_back(Timer{event, ms});
     }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) override
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) noexcept override
     {
         const auto found = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.event == event; });
         if (found != timers.end()) {
@@ -100,7 +100,7 @@ public:
         }
     }
     void addTimeHandler(zel::time::ITimeEventHandler*) override {}
-    void removeTimeHandler(zel::time::ITimeEventHandler*) override {}
+    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override {}
 
     // Dispatches every pending single-shot timer once.
     void fireAll()

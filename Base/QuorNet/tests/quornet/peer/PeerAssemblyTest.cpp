@@ -87,7 +87,7 @@ class NetService : public zel::quornet::service::IQuorNetService {
 public:
     void requestConnection(const AddressPtr&) override {}
     void addNetListener(zel::quornet::service::INetListener* l) override { listeners.push_back(l); }
-    void removeNetListener(zel::quornet::service::INetListener* l) override
+    void removeNetListener(zel::quornet::service::INetListener* l) noexcept override
     {
         listeners.erase(std::remove(listeners.begin(), listeners.end(), l), listeners.end());
     }
@@ -226,7 +226,7 @@ TEST(PacketReceiverManagerTest, ReceiversAttachOnceAndAdaptersOutliveTheirRemova
                 return nullptr;
             }
             void addPacketReceiver(IPacketReceiver*) override {}
-            void removePacketReceiver(IPacketReceiver*) override {}
+            void removePacketReceiver(IPacketReceiver*) noexcept override {}
             NetGuid getGuid() const override { return NetGuid(); }
             AddressPtr address;
         } peer;

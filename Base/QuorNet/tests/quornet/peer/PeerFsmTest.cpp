@@ -28,7 +28,7 @@ class FakeNetService : public zel::quornet::service::IQuorNetService {
 public:
     void requestConnection(const AddressPtr& address) override { requests.push_back(address); }
     void addNetListener(zel::quornet::service::INetListener* listener) override { listeners.push_back(listener); }
-    void removeNetListener(zel::quornet::service::INetListener* listener) override
+    void removeNetListener(zel::quornet::service::INetListener* listener) noexcept override
     {
         listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
     }
@@ -54,7 +54,7 @@ public:
         listener = l;
         return true;
     }
-    bool removeListener(ISessionListener*) override
+    bool removeListener(ISessionListener*) noexcept override
     {
         listener = nullptr;
         return true;

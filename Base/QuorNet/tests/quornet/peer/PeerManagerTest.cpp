@@ -32,7 +32,7 @@ public:
         return nullptr;
     }
     void addPacketReceiver(IPacketReceiver*) override {}
-    void removePacketReceiver(IPacketReceiver*) override {}
+    void removePacketReceiver(IPacketReceiver*) noexcept override {}
     NetGuid getGuid() const override { return guid; }
     void setReconnectable(bool value) override { reconnectable.push_back(value); }
 
@@ -57,7 +57,7 @@ class NullNet : public zel::quornet::service::IQuorNetService {
 public:
     void requestConnection(const AddressPtr&) override {}
     void addNetListener(zel::quornet::service::INetListener* l) override { listener = l; }
-    void removeNetListener(zel::quornet::service::INetListener*) override { listener = nullptr; }
+    void removeNetListener(zel::quornet::service::INetListener*) noexcept override { listener = nullptr; }
     zel::quornet::service::INetListener* listener = nullptr;
 };
 

@@ -55,7 +55,7 @@ public:
     bool isAvailable() const override { return true; }
     std::shared_ptr<IChannel> createChannel(std::uint32_t, std::uint32_t) override { return nullptr; }
     void addPacketReceiver(IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(IPacketReceiver* receiver) override
+    void removePacketReceiver(IPacketReceiver* receiver) noexcept override
     {
         receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
     }

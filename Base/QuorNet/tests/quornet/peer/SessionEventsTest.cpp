@@ -68,7 +68,7 @@ TEST(SessionEventsTest, ClonesShareSessionInfoAndPeer)
             return nullptr;
         }
         void addPacketReceiver(IPacketReceiver*) override {}
-        void removePacketReceiver(IPacketReceiver*) override {}
+        void removePacketReceiver(IPacketReceiver*) noexcept override {}
         zel::quornet::service::NetGuid getGuid() const override { return zel::quornet::service::NetGuid(); }
         zel::quornet::service::AddressPtr address;
     };

@@ -25,7 +25,7 @@ public:
         return std::shared_ptr<zel::quornet::service::IChannel>(this, [](zel::quornet::service::IChannel*) {});
     }
     void addPacketReceiver(zel::quornet::peer::IPacketReceiver* receiver) override { receivers.push_back(receiver); }
-    void removePacketReceiver(zel::quornet::peer::IPacketReceiver* receiver) override
+    void removePacketReceiver(zel::quornet::peer::IPacketReceiver* receiver) noexcept override
     {
         receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
     }

@@ -201,7 +201,7 @@ TEST_F(QuorNetServiceTest, APassThatThrowsIsReportedAndTheLoopGoesOn)
 class AddedSignal : public INetListenerContainer::IChangeListener {
 public:
     void listenerAdded(INetListenerContainer&, INetListener*) override { added[count++].set_value(); }
-    void listenerRemoved(INetListenerContainer&, INetListener*) override {}
+    void listenerRemoved(INetListenerContainer&, INetListener*) noexcept override {}
     std::promise<void> added[2];
     int count = 0;
 };

@@ -169,7 +169,7 @@ public:
 class ChangeListener : public INetListenerContainer::IChangeListener {
 public:
     void listenerAdded(INetListenerContainer&, INetListener*) override { ++added; }
-    void listenerRemoved(INetListenerContainer&, INetListener*) override { ++removed; }
+    void listenerRemoved(INetListenerContainer&, INetListener*) noexcept override { ++removed; }
     int added = 0;
     int removed = 0;
 };

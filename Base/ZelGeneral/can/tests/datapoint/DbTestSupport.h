@@ -44,7 +44,7 @@ public:
     bool trySendUrgent(const Message&) override { return true; }
     bool trySendUrgent(const ProcessIdent&, const Message&) override { return true; }
     void addMailHandler(zel::mail::IMailHandler* h) override { handlers.push_back(h); }
-    void removeMailHandler(zel::mail::IMailHandler* h) override
+    void removeMailHandler(zel::mail::IMailHandler* h) noexcept override
     {
         handlers.erase(std::remove(handlers.begin(), handlers.end(), h), handlers.end());
     }

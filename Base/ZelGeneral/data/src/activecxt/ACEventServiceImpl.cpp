@@ -286,7 +286,7 @@ void ACEventServiceImpl::addEventHandler(IEventHandler* h)
     dispatch(boost::intrusive_ptr<Event>(new AddEventHandler(h)));
 }
 
-void ACEventServiceImpl::removeEventHandler(IEventHandler* h)
+void ACEventServiceImpl::removeEventHandler(IEventHandler* h) noexcept
 {
     if (onOwnThread()) {
         m_processor.removeHandler(h);

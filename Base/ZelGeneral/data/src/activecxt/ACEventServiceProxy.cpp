@@ -36,12 +36,8 @@ ACEventServiceProxy::~ACEventServiceProxy()
     if (m_proxyFactory == nullptr) {
         return;
     }
-    try {
-        m_proxyFactory->withdrawDispatcher(m_service);
-        m_proxyFactory->withdrawDispatcher(this);
-    } catch (...) {
-        // A factory that cannot withdraw never gave the service an id.
-    }
+    m_proxyFactory->withdrawDispatcher(m_service);
+    m_proxyFactory->withdrawDispatcher(this);
 }
 
 ACEventServiceImpl& ACEventServiceProxy::service(int line) const
@@ -86,9 +82,13 @@ void ACEventServiceProxy::addEventHandler(zel::events::IEventHandler* h)
     service(__LINE__).addEventHandler(h);
 }
 
-void ACEventServiceProxy::removeEventHandler(zel::events::IEventHandler* h)
+// A proxy that only dispatches took no handler and no subscription: there is
+// nothing to remove.
+void ACEventServiceProxy::removeEventHandler(zel::events::IEventHandler* h) noexcept
 {
-    service(__LINE__).removeEventHandler(h);
+    if (m_service != nullptr) {
+        m_service->removeEventHandler(h);
+    }
 }
 
 void ACEventServiceProxy::subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription)
@@ -103,16 +103,18 @@ void ACEventServiceProxy::subscribe(zel::events::IEventSubscription* subscriptio
     IEventService::subscribe(subscription);
 }
 
-void ACEventServiceProxy::unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription)
+void ACEventServiceProxy::unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept
 {
-    service(__LINE__);
-    IEventService::unsubscribe(subscription);
+    if (m_service != nullptr) {
+        IEventService::unsubscribe(subscription);
+    }
 }
 
-void ACEventServiceProxy::unsubscribe(zel::events::IEventSubscription* subscription)
+void ACEventServiceProxy::unsubscribe(zel::events::IEventSubscription* subscription) noexcept
 {
-    service(__LINE__);
-    IEventService::unsubscribe(subscription);
+    if (m_service != nullptr) {
+        IEventService::unsubscribe(subscription);
+    }
 }
 
 void ACEventServiceProxy::publish(const boost::intrusive_ptr<zel::events::Event>& event)

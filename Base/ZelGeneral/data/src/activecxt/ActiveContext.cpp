@@ -31,10 +31,7 @@ ActiveContext::~ActiveContext()
         m_impl.release();
         return;
     }
-    try {
-        m_impl.reset();
-    } catch (...) {
-    }
+    m_impl.reset();
 }
 
 zel::thread::IThread* ActiveContext::getThread() const

@@ -33,10 +33,7 @@ ActiveSyncContext::~ActiveSyncContext()
         m_impl.release();
         return;
     }
-    try {
-        m_impl.reset();
-    } catch (...) {
-    }
+    m_impl.reset();
 }
 
 zel::thread::IThread* ActiveSyncContext::getThread() const

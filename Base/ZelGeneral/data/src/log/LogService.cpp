@@ -34,10 +34,7 @@ LogService::LogService(const char* name, const ProcessIdent& ident, std::int32_t
 
 LogService::~LogService()
 {
-    try {
-        m_pImpl.reset();
-    } catch (...) {
-    }
+    m_pImpl.reset();
 }
 
 ILogGroup* LogService::createCyclicGroup(const ZelString& name, std::int32_t size, std::int32_t period,

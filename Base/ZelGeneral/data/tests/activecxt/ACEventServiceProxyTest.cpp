@@ -182,7 +182,7 @@ TEST_F(ACEventServiceProxyTest, ProxiesOfTwoServicesInOneArchiveStayApart)
     otherService.removeEventHandler(&otherHandler);
 }
 
-TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatch)
+TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatchAndRemoval)
 {
     ACEventServiceProxy proxy(&service, &factory);
     const std::unique_ptr<IEventDispatcher> read = loadedProxy(savedProxy(proxy));
@@ -196,11 +196,8 @@ TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatch)
         {"isOwnThread", [&] { copy.isOwnThread(); }},
         {"dispatchAndWait", [&] { copy.dispatchAndWait(actxtest::number(1)); }},
         {"addEventHandler", [&] { copy.addEventHandler(&handler); }},
-        {"removeEventHandler", [&] { copy.removeEventHandler(&handler); }},
         {"subscribe shared", [&] { copy.subscribe(shared); }},
         {"subscribe plain", [&] { copy.subscribe(&subscription); }},
-        {"unsubscribe shared", [&] { copy.unsubscribe(shared); }},
-        {"unsubscribe plain", [&] { copy.unsubscribe(&subscription); }},
         {"publish", [&] { copy.publish(actxtest::number(1)); }},
         {"getEventRegistry", [&] { copy.getEventRegistry(); }},
     };
@@ -212,6 +209,10 @@ TEST_F(ACEventServiceProxyTest, ACopyReadBackRefusesEverythingButDispatch)
             EXPECT_EQ(kRefusal, e.getText()) << operation.first;
         }
     }
+    // It took no handler and no subscription: removing them finds nothing.
+    copy.removeEventHandler(&handler);
+    copy.unsubscribe(shared);
+    copy.unsubscribe(&subscription);
     EXPECT_TRUE(registry.log().empty());
     service.processEvents();
     EXPECT_TRUE(numbers.empty());

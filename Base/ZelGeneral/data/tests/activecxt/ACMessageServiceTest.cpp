@@ -71,7 +71,7 @@ public:
     zel::thread::IThread* getThread() const override { return &m_thread; }
     void dispatchAndWait(const boost::intrusive_ptr<Event>& event) override { dispatch(event); }
     void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler*) override {}
+    void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
 
     std::vector<boost::intrusive_ptr<Event>> events;
     std::vector<zel::events::IEventHandler*> handlers;

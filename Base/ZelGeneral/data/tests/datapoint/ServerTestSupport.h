@@ -174,7 +174,7 @@ public:
     zel::thread::IThread* getThread() const override { return &thread; }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override { dispatch(event); }
     void addEventHandler(zel::events::IEventHandler*) override {}
-    void removeEventHandler(zel::events::IEventHandler*) override {}
+    void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
 
     // Runs the queued events in order; answers how many ran.
     std::size_t drain()

@@ -36,7 +36,7 @@ public:
         calls.push_back("cyclic " + std::to_string(ms));
         timers.push_back(event);
     }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) override
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) noexcept override
     {
         calls.push_back("cancel");
         const auto found = std::find(timers.begin(), timers.end(), event);
@@ -49,7 +49,7 @@ public:
         calls.push_back("add");
         handlers.push_back(handler);
     }
-    void removeTimeHandler(zel::time::ITimeEventHandler* handler) override
+    void removeTimeHandler(zel::time::ITimeEventHandler* handler) noexcept override
     {
         calls.push_back("remove");
         handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());

@@ -41,7 +41,7 @@ public:
             m_handlers.push_back(handler);
         }
     }
-    void removeEventHandler(zel::events::IEventHandler* handler) override
+    void removeEventHandler(zel::events::IEventHandler* handler) noexcept override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_removals;

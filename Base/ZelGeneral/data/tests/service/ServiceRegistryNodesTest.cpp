@@ -103,7 +103,7 @@ public:
     }
     std::shared_ptr<IMessageEndPoint> getEndPoint() const override { return nullptr; }
     void addMessageHandler(zel::messaging::IMessageHandler* handler) override { handlers.push_back(handler); }
-    void removeMessageHandler(zel::messaging::IMessageHandler*) override { handlers.clear(); }
+    void removeMessageHandler(zel::messaging::IMessageHandler*) noexcept override { handlers.clear(); }
 
     struct Sent {
         std::shared_ptr<IMessage> message;
@@ -122,9 +122,9 @@ public:
     zel::thread::IThread* getThread() const override { return nullptr; }
     void dispatchAndWait(const boost::intrusive_ptr<Event>&) override {}
     void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler*) override { handlers.clear(); }
+    void removeEventHandler(zel::events::IEventHandler*) noexcept override { handlers.clear(); }
     void subscribe(const boost::shared_ptr<IEventSubscription>& s) override { subscriptions.push_back(s); }
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>&) override { subscriptions.clear(); }
+    void unsubscribe(const boost::shared_ptr<IEventSubscription>&) noexcept override { subscriptions.clear(); }
 
     std::vector<boost::intrusive_ptr<Event>> dispatched;
     std::vector<zel::events::IEventHandler*> handlers;

@@ -77,7 +77,7 @@ public:
         std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
         m_handlers.push_back(h);
     }
-    void removeEventHandler(zel::events::IEventHandler* h) override
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override
     {
         std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
         m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), h), m_handlers.end());
@@ -156,9 +156,9 @@ public:
     {
         scheduleTimer(event, milliseconds);
     }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) override {}
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
     void addTimeHandler(zel::time::ITimeEventHandler*) override {}
-    void removeTimeHandler(zel::time::ITimeEventHandler*) override {}
+    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override {}
 
     std::size_t count()
     {
@@ -377,7 +377,7 @@ public:
     zel::thread::IThread* getThread() const override { return const_cast<PumpThread*>(&m_thread); }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
     void addEventHandler(zel::events::IEventHandler*) override {}
-    void removeEventHandler(zel::events::IEventHandler*) override {}
+    void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
 
 private:
     PumpThread m_thread;

@@ -29,14 +29,11 @@ ACMailService::ACMailService(zel::events::IEventService* pEventService, zel::mai
 
 ACMailService::~ACMailService()
 {
-    try {
-        while (!m_filters.empty()) {
-            m_eventService->removeEventHandler(m_filters.back().get());
-            m_filters.pop_back();
-        }
-        m_eventService->removeEventHandler(this);
-    } catch (...) {
+    while (!m_filters.empty()) {
+        m_eventService->removeEventHandler(m_filters.back().get());
+        m_filters.pop_back();
     }
+    m_eventService->removeEventHandler(this);
 }
 
 void ACMailService::send(const Message& message)
@@ -106,7 +103,7 @@ void ACMailService::addMailHandler(zel::mail::IMailHandler* h)
     m_eventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new (m_eventPool) AddMailHandlerEvent(h)));
 }
 
-void ACMailService::removeMailHandler(zel::mail::IMailHandler* h)
+void ACMailService::removeMailHandler(zel::mail::IMailHandler* h) noexcept
 {
     // Once the context has stopped, its owner removes at once: a queued
     // removal would never be handled, and the filter would keep the handler.

@@ -35,10 +35,7 @@ ACMessageService::ACMessageService(zel::thread::IThread* owningThread, zel::even
 
 ACMessageService::~ACMessageService()
 {
-    try {
-        m_eventService->removeEventHandler(this);
-    } catch (...) {
-    }
+    m_eventService->removeEventHandler(this);
 }
 
 void ACMessageService::checkOwningThread(const char* text, std::int32_t line) const
@@ -101,7 +98,7 @@ void ACMessageService::addMessageHandler(IMessageHandler* handler)
     m_handlers.push_back(handler);
 }
 
-void ACMessageService::removeMessageHandler(IMessageHandler* handler)
+void ACMessageService::removeMessageHandler(IMessageHandler* handler) noexcept
 {
     const auto found = std::find(m_handlers.begin(), m_handlers.end(), handler);
     if (found != m_handlers.end()) {

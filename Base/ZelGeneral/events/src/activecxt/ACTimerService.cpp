@@ -88,7 +88,7 @@ void ACTimerService::scheduleCyclicTimer(const boost::intrusive_ptr<Event>& even
     route(ScheduleTimerEvent(event, milliseconds, true), false);
 }
 
-void ACTimerService::cancelTimer(const boost::intrusive_ptr<Event>& event)
+void ACTimerService::cancelTimer(const boost::intrusive_ptr<Event>& event) noexcept
 {
     route(CancelTimerEvent(event), false);
 }
@@ -98,7 +98,7 @@ void ACTimerService::addTimeHandler(zel::time::ITimeEventHandler* handler)
     route(AddTimeHandlerEvent(handler), false);
 }
 
-void ACTimerService::removeTimeHandler(zel::time::ITimeEventHandler* handler)
+void ACTimerService::removeTimeHandler(zel::time::ITimeEventHandler* handler) noexcept
 {
     try {
         route(RemoveTimeHandlerEvent(handler), true);

@@ -105,7 +105,7 @@ void EventProcessor::addHandler(IEventHandler* h)
     m_impl->change(true, h);
 }
 
-void EventProcessor::removeHandler(IEventHandler* h)
+void EventProcessor::removeHandler(IEventHandler* h) noexcept
 {
     m_impl->change(false, h);
 }

@@ -16,12 +16,12 @@ void IEventService::subscribe(IEventSubscription* subscription)
     getEventRegistry()->subscribe(subscription, this);
 }
 
-void IEventService::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription)
+void IEventService::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept
 {
     getEventRegistry()->unsubscribe(subscription);
 }
 
-void IEventService::unsubscribe(IEventSubscription* subscription)
+void IEventService::unsubscribe(IEventSubscription* subscription) noexcept
 {
     getEventRegistry()->unsubscribe(subscription);
 }

@@ -52,10 +52,7 @@ SyncProcessAdapter::SyncProcessAdapter(ISyncProcessor* pSyncProcessor, zel::even
 
 SyncProcessAdapter::~SyncProcessAdapter()
 {
-    try {
-        m_impl.reset();
-    } catch (...) {
-    }
+    m_impl.reset();
 }
 
 } // namespace mail

@@ -45,7 +45,7 @@ void StandinFactory::setDefaultDispatcher(IEventDispatcher* dispatcher)
     m_state.real().setDefaultDispatcher(dispatcher);
 }
 
-void StandinFactory::withdrawDispatcher(IEventDispatcher* dispatcher)
+void StandinFactory::withdrawDispatcher(IEventDispatcher* dispatcher) noexcept
 {
     if (IEventDispatcherProxyFactory* real = m_state.peekReal()) {
         real->withdrawDispatcher(dispatcher);

@@ -52,13 +52,9 @@ RemoteEventDispatcherProviderImpl::RemoteEventDispatcherProviderImpl(
 
 RemoteEventDispatcherProviderImpl::~RemoteEventDispatcherProviderImpl()
 {
-    try {
-        m_eventService->removeEventHandler(this);
-        m_remoteEventManager->removeListener(m_eventService);
-        m_eventRegistry->unsubscribe(&m_subscription);
-    } catch (...) {
-        // Whatever could not be undone is going away with the program.
-    }
+    m_eventService->removeEventHandler(this);
+    m_remoteEventManager->removeListener(m_eventService);
+    m_eventRegistry->unsubscribe(&m_subscription);
 }
 
 IEventDispatcher* RemoteEventDispatcherProviderImpl::cachedProcessDispatcher(const ProcessIdent& process)

@@ -55,7 +55,7 @@ void SystemEventDispatcherProxyFactory::setDefaultDispatcher(IEventDispatcher* d
     m_state.current().setDefaultDispatcher(dispatcher);
 }
 
-void SystemEventDispatcherProxyFactory::withdrawDispatcher(IEventDispatcher* dispatcher)
+void SystemEventDispatcherProxyFactory::withdrawDispatcher(IEventDispatcher* dispatcher) noexcept
 {
     m_state.current().withdrawDispatcher(dispatcher);
 }

@@ -75,12 +75,9 @@ ServiceRegistryCommandHandlerImpl::ServiceRegistryCommandHandlerImpl(
 
 ServiceRegistryCommandHandlerImpl::~ServiceRegistryCommandHandlerImpl()
 {
-    try {
-        m_messageService->removeMessageHandler(this);
-        m_eventService->removeEventHandler(this);
-        m_eventService->unsubscribe(m_nodeSubscription);
-    } catch (...) {
-    }
+    m_messageService->removeMessageHandler(this);
+    m_eventService->removeEventHandler(this);
+    m_eventService->unsubscribe(m_nodeSubscription);
 }
 
 void ServiceRegistryCommandHandlerImpl::handle(const zel::quornet::node::EvQuorNodeAvailable& event)

@@ -64,11 +64,8 @@ ServiceRegistryImpl::ServiceRegistryImpl(zel::events::IEventService* eventServic
 
 ServiceRegistryImpl::~ServiceRegistryImpl()
 {
-    try {
-        m_eventService->unsubscribe(m_statusSubscription);
-        m_eventService->removeEventHandler(this);
-    } catch (...) {
-    }
+    m_eventService->unsubscribe(m_statusSubscription);
+    m_eventService->removeEventHandler(this);
 }
 
 void ServiceRegistryImpl::handle(const ServiceStatusEvent& event)

@@ -110,7 +110,7 @@ private:
 class RecordingManager : public IRemoteEventManager {
 public:
     void addListener(IEventDispatcher* pListener) override { log.push_back({"add", pListener}); }
-    void removeListener(IEventDispatcher* pListener) override { log.push_back({"remove", pListener}); }
+    void removeListener(IEventDispatcher* pListener) noexcept override { log.push_back({"remove", pListener}); }
     void send(const DistributedDispatchEvent& event, const AddressPtr& address) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -361,16 +361,6 @@ TEST_F(ProviderTest, TheEndUndoesTheRegistrations)
     EXPECT_EQ(service.registry.subscribed()[0].subscription, service.registry.unsubscribed()[0]);
 }
 
-TEST_F(ProviderTest, AFailingStepEndsTheUndoingQuietly)
-{
-    auto provider = makeProvider();
-    service.onRemove = [] { throw zel::exception::IllegalStateException(__FILE__, __LINE__, "gone"); };
-    EXPECT_NO_THROW(provider.reset());
-    EXPECT_EQ(1u, manager->log.size()) << "the listener step is skipped";
-    EXPECT_TRUE(service.registry.unsubscribed().empty()) << "so is the subscription step";
-    service.onRemove = nullptr;
-}
-
 TEST_F(ProviderTest, TheProviderProxyPassesCallsOnOnceItHasTheProvider)
 {
     zel::events::detail::RemoteEventDispatcherProviderProxy proxy;
@@ -433,7 +423,7 @@ class LoopbackManager : public IRemoteEventManager {
 public:
     LoopbackManager(LoopbackNetwork& network, const AddressPtr& own) : m_network(network), m_own(own) {}
     void addListener(IEventDispatcher* pListener) override { m_network.listen(m_own, pListener); }
-    void removeListener(IEventDispatcher* /*pListener*/) override {}
+    void removeListener(IEventDispatcher* /*pListener*/) noexcept override {}
     void send(const DistributedDispatchEvent& event, const AddressPtr& address) override
     {
         m_network.carry(event, m_own, address);

@@ -95,11 +95,11 @@ public:
         m_subscribed.push_back({subscription, receiver});
         m_log.push_back("subscribe");
     }
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept override
     {
         unsubscribe(subscription.get());
     }
-    void unsubscribe(zel::events::IEventSubscription* subscription) override
+    void unsubscribe(zel::events::IEventSubscription* subscription) noexcept override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_unsubscribed.push_back(subscription);
@@ -193,11 +193,8 @@ public:
         std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
         m_handlers.push_back(h);
     }
-    void removeEventHandler(zel::events::IEventHandler* h) override
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override
     {
-        if (onRemove) {
-            onRemove();
-        }
         std::lock_guard<std::recursive_mutex> lock(m_handlersMutex);
         m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), h), m_handlers.end());
     }
@@ -223,7 +220,6 @@ public:
     }
 
     mutable RecordingRegistry registry;
-    std::function<void()> onRemove;
 
 private:
     void pump()

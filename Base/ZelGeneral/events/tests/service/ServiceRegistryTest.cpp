@@ -66,9 +66,9 @@ public:
     zel::thread::IThread* getThread() const override { return nullptr; }
     void dispatchAndWait(const boost::intrusive_ptr<Event>&) override {}
     void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler*) override { handlers.clear(); }
+    void removeEventHandler(zel::events::IEventHandler*) noexcept override { handlers.clear(); }
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& s) override { subscriptions.push_back(s); }
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override { subscriptions.clear(); }
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) noexcept override { subscriptions.clear(); }
 
     std::vector<zel::events::IEventHandler*> handlers;
     std::vector<boost::shared_ptr<zel::events::IEventSubscription>> subscriptions;

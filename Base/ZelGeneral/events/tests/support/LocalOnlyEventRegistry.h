@@ -17,8 +17,8 @@ public:
     {
     }
     void subscribe(zel::events::IEventSubscription*, zel::events::IEventDispatcher*) override {}
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) override {}
-    void unsubscribe(zel::events::IEventSubscription*) override {}
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>&) noexcept override {}
+    void unsubscribe(zel::events::IEventSubscription*) noexcept override {}
     zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
     zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
     {

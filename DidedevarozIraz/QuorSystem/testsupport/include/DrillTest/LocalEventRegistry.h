@@ -27,8 +27,8 @@ public:
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription,
                    zel::events::IEventDispatcher* receiver) override;
     void subscribe(zel::events::IEventSubscription* subscription, zel::events::IEventDispatcher* receiver) override;
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override;
-    void unsubscribe(zel::events::IEventSubscription* subscription) override;
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept override;
+    void unsubscribe(zel::events::IEventSubscription* subscription) noexcept override;
     zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent&) override { return nullptr; }
     zel::events::IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr&) override
     {

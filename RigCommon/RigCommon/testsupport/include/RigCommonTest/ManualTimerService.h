@@ -37,9 +37,9 @@ public:
     void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t milliseconds) override;
     void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event,
                              std::int32_t milliseconds) override;
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) override;
+    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) noexcept override;
     void addTimeHandler(zel::time::ITimeEventHandler* handler) override { m_handlers.push_back(handler); }
-    void removeTimeHandler(zel::time::ITimeEventHandler* handler) override;
+    void removeTimeHandler(zel::time::ITimeEventHandler* handler) noexcept override;
 
     // Moves the clock on, firing what falls due on the way.
     void advance(std::uint64_t ms);

@@ -26,11 +26,11 @@ public:
     bool isOwnThread() const override { return true; }
     void dispatchAndWait(const EventPtr& event) override { dispatch(event); }
     void addEventHandler(zel::events::IEventHandler* h) override;
-    void removeEventHandler(zel::events::IEventHandler* h) override;
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override;
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override;
     void subscribe(zel::events::IEventSubscription* subscription) override;
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override;
-    void unsubscribe(zel::events::IEventSubscription* subscription) override;
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept override;
+    void unsubscribe(zel::events::IEventSubscription* subscription) noexcept override;
     void publish(const EventPtr& event) override;
 
     // Hands the waiting dispatched events to the handlers.

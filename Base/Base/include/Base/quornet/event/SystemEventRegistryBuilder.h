@@ -52,8 +52,8 @@ public:
 
     void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override;
     void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override;
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) override;
-    void unsubscribe(IEventSubscription* subscription) override;
+    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override;
+    void unsubscribe(IEventSubscription* subscription) noexcept override;
     IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override;
     IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
     IEventDispatcher* getNodeDispatcher(std::int32_t moduleId) override;

@@ -58,7 +58,7 @@ public:
     QuorNetRemoteEventManager& operator=(const QuorNetRemoteEventManager&) = delete;
 
     void addListener(IEventDispatcher* pListener) override;
-    void removeListener(IEventDispatcher* pListener) override;
+    void removeListener(IEventDispatcher* pListener) noexcept override;
     void send(const DistributedDispatchEvent& event, const zel::quornet::service::AddressPtr& address) override;
 
 private:

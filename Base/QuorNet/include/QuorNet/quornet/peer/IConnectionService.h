@@ -19,7 +19,7 @@ class IConnectionListener;
 class IConnectionProvider {
 public:
     virtual bool addListener(IConnectionListener* pListener) = 0;
-    virtual bool removeListener(IConnectionListener* listener) = 0;
+    virtual bool removeListener(IConnectionListener* listener) noexcept = 0;
     virtual ~IConnectionProvider() = default;
 };
 

@@ -40,7 +40,7 @@ public:
     virtual std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t flags,
                                                                           std::uint32_t priority) = 0;
     virtual void addPacketReceiver(IPacketReceiver* receiver) = 0;
-    virtual void removePacketReceiver(IPacketReceiver* receiver) = 0;
+    virtual void removePacketReceiver(IPacketReceiver* receiver) noexcept = 0;
     virtual zel::quornet::service::NetGuid getGuid() const = 0;
     virtual ~IPeer() = default;
 };

@@ -18,7 +18,7 @@ class IQuorNetService {
 public:
     virtual void requestConnection(const AddressPtr& address) = 0;
     virtual void addNetListener(INetListener* pListener) = 0;
-    virtual void removeNetListener(INetListener* pListener) = 0;
+    virtual void removeNetListener(INetListener* pListener) noexcept = 0;
     virtual ~IQuorNetService() = default;
 };
 

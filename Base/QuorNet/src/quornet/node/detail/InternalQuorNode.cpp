@@ -85,14 +85,8 @@ QuorNodeFsmData::~QuorNodeFsmData()
     if (!m_attached) {
         return;
     }
-    try {
-        m_eventService->unsubscribe(m_subscription);
-    } catch (...) {
-    }
-    try {
-        m_eventService->removeEventHandler(this);
-    } catch (...) {
-    }
+    m_eventService->unsubscribe(m_subscription);
+    m_eventService->removeEventHandler(this);
 }
 
 void QuorNodeFsmData::setFsm(zel::events::IEventDispatcher* pFsm)

@@ -71,14 +71,8 @@ public:
 
     ~QuorNodeManagerImpl() override
     {
-        try {
-            m_eventService->unsubscribe(m_subscription);
-        } catch (...) {
-        }
-        try {
-            m_eventService->removeEventHandler(this);
-        } catch (...) {
-        }
+        m_eventService->unsubscribe(m_subscription);
+        m_eventService->removeEventHandler(this);
     }
 
     void addNode(const AddressPtr& address)
@@ -217,10 +211,7 @@ QuorNodeManager::QuorNodeManager(zel::events::IEventService* pEventService,
 
 QuorNodeManager::~QuorNodeManager()
 {
-    try {
-        m_impl.reset();
-    } catch (...) {
-    }
+    m_impl.reset();
 }
 
 void QuorNodeManager::addNode(const AddressPtr& address)

@@ -34,13 +34,10 @@ InternalPeer::InternalPeer(const zel::quornet::service::AddressPtr& spAddress,
 
 InternalPeer::~InternalPeer()
 {
-    try {
-        m_peerFsmData.reset();
-        m_peerFsm.reset();
-        m_channelManager.reset();
-        m_packetReceiverManager.reset();
-    } catch (...) {
-    }
+    m_peerFsmData.reset();
+    m_peerFsm.reset();
+    m_channelManager.reset();
+    m_packetReceiverManager.reset();
 }
 
 bool InternalPeer::isAvailable() const
@@ -59,7 +56,7 @@ void InternalPeer::addPacketReceiver(IPacketReceiver* receiver)
     m_packetReceiverManager->addReceiver(receiver);
 }
 
-void InternalPeer::removePacketReceiver(IPacketReceiver* receiver)
+void InternalPeer::removePacketReceiver(IPacketReceiver* receiver) noexcept
 {
     m_packetReceiverManager->removeReceiver(receiver);
 }

@@ -118,14 +118,8 @@ public:
 
     ~PacketReceiverManagerImpl() override
     {
-        try {
-            m_quorNetService->removeNetListener(this);
-        } catch (...) {
-        }
-        try {
-            m_eventService->removeEventHandler(this);
-        } catch (...) {
-        }
+        m_quorNetService->removeNetListener(this);
+        m_eventService->removeEventHandler(this);
         // Every adapter still listed may yet be called by the network thread:
         // the attached ones are detached now, the others wait for the
         // confirmation of an earlier removal that will not reach us.

@@ -73,19 +73,10 @@ PeerFsmData::~PeerFsmData()
     if (!m_started) {
         return;
     }
-    try {
-        m_eventService->removeEventHandler(this);
-    } catch (...) {
-    }
-    try {
-        m_quorNetService->removeNetListener(this);
-    } catch (...) {
-    }
+    m_eventService->removeEventHandler(this);
+    m_quorNetService->removeNetListener(this);
     if (m_sessionManager) {
-        try {
-            m_sessionManager->removeListener(this);
-        } catch (...) {
-        }
+        m_sessionManager->removeListener(this);
     }
 }
 

@@ -83,12 +83,9 @@ public:
 
     ~PeerManagerImpl() override
     {
-        try {
-            m_timerService->cancelTimer(m_connectTimeout);
-            m_eventService->removeEventHandler(this);
-            m_quorNetService->removeNetListener(this);
-        } catch (...) {
-        }
+        m_timerService->cancelTimer(m_connectTimeout);
+        m_eventService->removeEventHandler(this);
+        m_quorNetService->removeNetListener(this);
     }
 
     void addPeer(const AddressPtr& address) { m_eventService->dispatch(new EvAddPeer(this, address)); }
@@ -234,10 +231,7 @@ PeerManager::PeerManager(zel::quornet::service::IQuorNetService* pQuorNetService
 
 PeerManager::~PeerManager()
 {
-    try {
-        m_impl.reset();
-    } catch (...) {
-    }
+    m_impl.reset();
 }
 
 void PeerManager::addPeer(const AddressPtr& address)

@@ -67,29 +67,14 @@ PeerSessionFsmData::PeerSessionFsmData(zel::events::IEventService* pEventService
 
 PeerSessionFsmData::~PeerSessionFsmData()
 {
-    try {
-        stopSessionInfoTimer();
-    } catch (...) {
-    }
-    try {
-        releaseConnection();
-    } catch (...) {
-    }
+    stopSessionInfoTimer();
+    releaseConnection();
     if (!m_registered) {
         return;
     }
-    try {
-        m_connectionService->removeListener(this);
-    } catch (...) {
-    }
-    try {
-        m_eventService->removeEventHandler(this);
-    } catch (...) {
-    }
-    try {
-        m_remotePeer->removePacketReceiver(this);
-    } catch (...) {
-    }
+    m_connectionService->removeListener(this);
+    m_eventService->removeEventHandler(this);
+    m_remotePeer->removePacketReceiver(this);
 }
 
 void PeerSessionFsmData::attach(zel::events::IEventDispatcher* pFsm)
@@ -110,7 +95,7 @@ void PeerSessionFsmData::initiateConnection()
     m_connectionAttempt->addListener(this);
 }
 
-void PeerSessionFsmData::releaseConnection()
+void PeerSessionFsmData::releaseConnection() noexcept
 {
     if (m_connectionAttempt) {
         m_connectionAttempt->removeListener(this);
@@ -154,7 +139,7 @@ void PeerSessionFsmData::startSessionInfoTimer()
     m_timerService->scheduleTimer(m_timerEvent, static_cast<std::int32_t>(m_sessionInfoTimeout));
 }
 
-void PeerSessionFsmData::stopSessionInfoTimer()
+void PeerSessionFsmData::stopSessionInfoTimer() noexcept
 {
     if (m_timerEvent) {
         m_timerService->cancelTimer(m_timerEvent);

@@ -25,7 +25,7 @@ bool PeerSessionManager::addListener(ISessionListener* listener)
     return m_listeners->add(listener);
 }
 
-bool PeerSessionManager::removeListener(ISessionListener* listener)
+bool PeerSessionManager::removeListener(ISessionListener* listener) noexcept
 {
     return m_listeners->remove(listener);
 }

@@ -126,18 +126,9 @@ public:
 
     ~ThreeWayHandshakeServiceImpl() override
     {
-        try {
-            m_remotePeer->removePacketReceiver(this);
-        } catch (...) {
-        }
-        try {
-            m_eventService->removeEventHandler(this);
-        } catch (...) {
-        }
-        try {
-            m_timerService->cancelTimer(m_checkTimeout);
-        } catch (...) {
-        }
+        m_remotePeer->removePacketReceiver(this);
+        m_eventService->removeEventHandler(this);
+        m_timerService->cancelTimer(m_checkTimeout);
     }
 
     std::shared_ptr<IConnectionProvider> connect()

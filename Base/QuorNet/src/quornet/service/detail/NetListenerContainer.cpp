@@ -43,7 +43,7 @@ void NetListenerContainer::addListener(INetListener* pListener)
     }
 }
 
-void NetListenerContainer::removeListener(INetListener* listener)
+void NetListenerContainer::removeListener(INetListener* listener) noexcept
 {
     if (!erase(m_listeners, listener)) {
         return;
@@ -62,7 +62,7 @@ void NetListenerContainer::addChangeListener(IChangeListener* pChangeListener)
     }
 }
 
-void NetListenerContainer::removeChangeListener(IChangeListener* changeListener)
+void NetListenerContainer::removeChangeListener(IChangeListener* changeListener) noexcept
 {
     erase(m_changeListeners, changeListener);
 }

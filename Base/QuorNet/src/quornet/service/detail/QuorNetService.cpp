@@ -81,10 +81,7 @@ QuorNetService::QuorNetService(const QuorNetServiceConfig& config)
 
 QuorNetService::~QuorNetService()
 {
-    try {
-        m_impl.reset();
-    } catch (...) {
-    }
+    m_impl.reset();
 }
 
 void QuorNetService::start()
@@ -105,7 +102,7 @@ void QuorNetService::addNetListener(INetListener* pListener)
     m_impl->post([listeners, pListener] { listeners->addListener(pListener); });
 }
 
-void QuorNetService::removeNetListener(INetListener* pListener)
+void QuorNetService::removeNetListener(INetListener* pListener) noexcept
 {
     INetListenerContainer* listeners = m_impl->m_config.spNetListeners.get();
     m_impl->post([listeners, pListener] { listeners->removeListener(pListener); });

@@ -32,10 +32,7 @@ public:
 
     ~ServicePeerRegistryImpl() override
     {
-        try {
-            m_config.spNetListeners->removeChangeListener(this);
-        } catch (...) {
-        }
+        m_config.spNetListeners->removeChangeListener(this);
     }
 
     // The entry of the end point, made when missing.
@@ -152,7 +149,7 @@ public:
 
     std::uint64_t getShortPacketCount() const { return m_shortPackets.load(); }
 
-    void listenerRemoved(INetListenerContainer& /*container*/, INetListener* /*listener*/) override {}
+    void listenerRemoved(INetListenerContainer& /*container*/, INetListener* /*listener*/) noexcept override {}
 
     ServicePeerRegistry::Config m_config;
     // Changed on the worker thread only; the lock lets other threads find

@@ -74,7 +74,7 @@ public:
     bool isOwnThread() const override { return onOwnThread(); }
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override;
     void addEventHandler(zel::events::IEventHandler* h) override;
-    void removeEventHandler(zel::events::IEventHandler* h) override;
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override;
     void processEvents() override;
     zel::events::IEventRegistry* getEventRegistry() const override { return m_eventRegistry; }
 

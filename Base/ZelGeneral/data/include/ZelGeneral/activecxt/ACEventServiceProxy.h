@@ -69,12 +69,12 @@ public:
     bool isOwnThread() const override;
     void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>& event) override;
     void addEventHandler(zel::events::IEventHandler* h) override;
-    void removeEventHandler(zel::events::IEventHandler* h) override;
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override;
     // With the service's registry, naming this proxy as the receiver.
     void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override;
     void subscribe(zel::events::IEventSubscription* subscription) override;
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override;
-    void unsubscribe(zel::events::IEventSubscription* subscription) override;
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept override;
+    void unsubscribe(zel::events::IEventSubscription* subscription) noexcept override;
     void publish(const boost::intrusive_ptr<zel::events::Event>& event) override;
     // The service's registry.
     zel::events::IEventRegistry* getEventRegistry() const override;

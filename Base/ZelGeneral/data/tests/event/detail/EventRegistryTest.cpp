@@ -78,7 +78,7 @@ public:
     boost::shared_ptr<IEventDispatcher> createRemoteProxy(const AddressPtr&) override { return nullptr; }
     IEventDispatcher* getDispatcher(std::int32_t) override { return nullptr; }
     void setDefaultDispatcher(IEventDispatcher* dispatcher) override { defaultDispatcher = dispatcher; }
-    void withdrawDispatcher(IEventDispatcher* dispatcher) override { withdrawn.push_back(dispatcher); }
+    void withdrawDispatcher(IEventDispatcher* dispatcher) noexcept override { withdrawn.push_back(dispatcher); }
 
     IEventDispatcher* defaultDispatcher = nullptr;
     std::vector<IEventDispatcher*> withdrawn;

@@ -64,7 +64,7 @@ public:
     bool trySendUrgent(const Message& message) override;
     bool trySendUrgent(const ProcessIdent& receiver, const Message& message) override;
     void addMailHandler(zel::mail::IMailHandler* h) override;
-    void removeMailHandler(zel::mail::IMailHandler* h) override;
+    void removeMailHandler(zel::mail::IMailHandler* h) noexcept override;
 
     // Waits for one mail, then takes every mail already waiting; returns
     // the number taken. A mail without event creator throws

@@ -67,7 +67,7 @@ public:
                                                        const std::shared_ptr<zel::messaging::IMessageEndPoint>& destination) override;
     std::shared_ptr<zel::messaging::IMessageEndPoint> getEndPoint() const override { return m_endPoint; }
     void addMessageHandler(zel::messaging::IMessageHandler* handler) override;
-    void removeMessageHandler(zel::messaging::IMessageHandler* handler) override;
+    void removeMessageHandler(zel::messaging::IMessageHandler* handler) noexcept override;
 
     using SingleEventHandler::handle;
     void handle(const zel::messaging::MessageCarrierEvent& event) override;

@@ -43,7 +43,7 @@ public:
     // A null handler throws AssertNotNullFailure ("h"). Adding a handler
     // twice registers it once.
     void addHandler(zel::events::IEventHandler* h);
-    void removeHandler(zel::events::IEventHandler* h);
+    void removeHandler(zel::events::IEventHandler* h) noexcept;
 
     // Any thread.
     void push(const boost::intrusive_ptr<zel::events::Event>& event);

@@ -45,7 +45,7 @@ public:
     virtual void addEventHandler(IEventHandler* h) = 0;
     // From another thread: returns once the context no longer knows the
     // handler.
-    virtual void removeEventHandler(IEventHandler* h) = 0;
+    virtual void removeEventHandler(IEventHandler* h) noexcept = 0;
 
     // The registry's subscribe with this service as the receiver; takes
     // effect once the registry has handled it.
@@ -53,8 +53,8 @@ public:
     // The subscription is not owned: its owner keeps it until unsubscribed.
     virtual void subscribe(IEventSubscription* subscription);
     // Returns once the registry has handled the cancellation.
-    virtual void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription);
-    virtual void unsubscribe(IEventSubscription* subscription);
+    virtual void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept;
+    virtual void unsubscribe(IEventSubscription* subscription) noexcept;
     // To the registry's local dispatcher.
     void publish(const boost::intrusive_ptr<Event>& event) override;
     virtual IEventRegistry* getEventRegistry() const;

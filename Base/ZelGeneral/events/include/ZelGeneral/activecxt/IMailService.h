@@ -21,7 +21,7 @@ public:
     // On the context's thread at once; from another thread it returns
     // before the removal, so the caller keeps the handler alive until the
     // context has handled it.
-    virtual void removeMailHandler(IMailHandler* h) = 0;
+    virtual void removeMailHandler(IMailHandler* h) noexcept = 0;
 };
 
 } // namespace mail

@@ -30,10 +30,10 @@ public:
     virtual void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event,
                                      std::int32_t milliseconds) = 0;
     // Stops the first timer of that event object; nothing when none runs.
-    virtual void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) = 0;
+    virtual void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) noexcept = 0;
     // Not owned. Adding a handler twice delivers each time event twice.
     virtual void addTimeHandler(ITimeEventHandler* handler) = 0;
-    virtual void removeTimeHandler(ITimeEventHandler* handler) = 0;
+    virtual void removeTimeHandler(ITimeEventHandler* handler) noexcept = 0;
 };
 
 } // namespace time

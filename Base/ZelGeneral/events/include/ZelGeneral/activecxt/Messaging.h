@@ -122,7 +122,7 @@ public:
     virtual void addMessageHandler(IMessageHandler* handler) = 0;
     // Also withdraws the handler from the replies it still waits for; its
     // owner calls it before the handler goes.
-    virtual void removeMessageHandler(IMessageHandler* handler) = 0;
+    virtual void removeMessageHandler(IMessageHandler* handler) noexcept = 0;
 };
 
 } // namespace messaging

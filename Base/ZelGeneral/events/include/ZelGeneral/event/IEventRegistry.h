@@ -38,8 +38,8 @@ public:
     // The subscription is not owned: its owner keeps it until it has been
     // unsubscribed.
     virtual void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) = 0;
-    virtual void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) = 0;
-    virtual void unsubscribe(IEventSubscription* subscription) = 0;
+    virtual void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept = 0;
+    virtual void unsubscribe(IEventSubscription* subscription) noexcept = 0;
     // The dispatcher of a process of this or another node; null when the
     // other node did not answer in time.
     virtual IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) = 0;

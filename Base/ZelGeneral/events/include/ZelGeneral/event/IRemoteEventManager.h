@@ -20,7 +20,7 @@ class DistributedDispatchEvent;
 class IRemoteEventManager {
 public:
     virtual void addListener(IEventDispatcher* pListener) = 0;
-    virtual void removeListener(IEventDispatcher* pListener) = 0;
+    virtual void removeListener(IEventDispatcher* pListener) noexcept = 0;
     virtual void send(const DistributedDispatchEvent& event, const zel::quornet::service::AddressPtr& address) = 0;
     virtual ~IRemoteEventManager() = default;
 };

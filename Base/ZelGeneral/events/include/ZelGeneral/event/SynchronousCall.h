@@ -76,11 +76,7 @@ public:
 
     ~SynchronousCall() override
     {
-        try {
-            m_eventService->removeEventHandler(this);
-        } catch (...) {
-            // The service is going away as well: nothing will reach us.
-        }
+        m_eventService->removeEventHandler(this);
     }
 
     SynchronousCall(const SynchronousCall&) = delete;
@@ -192,11 +188,7 @@ private:
         }
         ~Subscribed()
         {
-            try {
-                m_service.unsubscribe(&m_subscription);
-            } catch (...) {
-                // A registry that cannot cancel has nothing to deliver.
-            }
+            m_service.unsubscribe(&m_subscription);
         }
         Subscribed(const Subscribed&) = delete;
         Subscribed& operator=(const Subscribed&) = delete;

@@ -44,7 +44,7 @@ public:
     boost::shared_ptr<IEventDispatcher> createRemoteProxy(const zel::quornet::service::AddressPtr& address) override;
     IEventDispatcher* getDispatcher(std::int32_t interfaceId) override;
     void setDefaultDispatcher(IEventDispatcher* dispatcher) override;
-    void withdrawDispatcher(IEventDispatcher* dispatcher) override;
+    void withdrawDispatcher(IEventDispatcher* dispatcher) noexcept override;
 
 private:
     ProxyFactoryState& m_state;

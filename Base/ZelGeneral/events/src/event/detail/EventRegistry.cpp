@@ -8,6 +8,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PerformanceCounter.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/activecxt/RtcException.h"
 #include "ZelGeneral/command/NoDelete.h"
 #include "ZelGeneral/event/EventDispatcherRegistry.h"
 #include "ZelGeneral/event/EventHandler.h"
@@ -91,18 +92,10 @@ public:
         m_proxyFactory->setDefaultDispatcher(this);
     }
 
-    // A context that no longer runs refuses the waits; the registry goes
-    // all the same.
     ~Impl() override
     {
-        try {
-            unsubscribe(&m_ownSubscription);
-        } catch (...) {
-        }
-        try {
-            m_service->removeEventHandler(this);
-        } catch (...) {
-        }
+        unsubscribe(&m_ownSubscription);
+        m_service->removeEventHandler(this);
         m_proxyFactory->withdrawDispatcher(this);
     }
 
@@ -118,12 +111,21 @@ public:
     {
         subscribe(registryNotOwned(subscription), receiver);
     }
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) override
+    // A context that no longer runs refuses the wait: it never delivers to
+    // the subscription again, which is cancellation enough. One of the
+    // registry's own handlers cannot wait for it, and is told so.
+    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override
     {
-        m_service->dispatchAndWait(boost::intrusive_ptr<Event>(new CancelSubscriptionEvent(
-            createEventSubscriptionInfo(subscription, registryNotOwned<IEventDispatcher>(&m_nullDispatcher)))));
+        try {
+            m_service->dispatchAndWait(boost::intrusive_ptr<Event>(new CancelSubscriptionEvent(
+                createEventSubscriptionInfo(subscription, registryNotOwned<IEventDispatcher>(&m_nullDispatcher)))));
+        } catch (const RtcException& e) {
+            if (m_service->isOwnThread()) {
+                ZEL_REPORT_ASSERT_FORMATTED("%s", e.what());
+            }
+        }
     }
-    void unsubscribe(IEventSubscription* subscription) override { unsubscribe(registryNotOwned(subscription)); }
+    void unsubscribe(IEventSubscription* subscription) noexcept override { unsubscribe(registryNotOwned(subscription)); }
 
     IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override
     {
@@ -215,12 +217,12 @@ void EventRegistry::subscribe(IEventSubscription* subscription, IEventDispatcher
     m_impl->subscribe(subscription, receiver);
 }
 
-void EventRegistry::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription)
+void EventRegistry::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept
 {
     m_impl->unsubscribe(subscription);
 }
 
-void EventRegistry::unsubscribe(IEventSubscription* subscription)
+void EventRegistry::unsubscribe(IEventSubscription* subscription) noexcept
 {
     m_impl->unsubscribe(subscription);
 }

@@ -89,11 +89,11 @@ public:
     {
         subscribe(proxyNotOwned(subscription), receiver);
     }
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) override
+    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override
     {
         forwardOrQueue([subscription](IEventRegistry& registry) { registry.unsubscribe(subscription); });
     }
-    void unsubscribe(IEventSubscription* subscription) override { unsubscribe(proxyNotOwned(subscription)); }
+    void unsubscribe(IEventSubscription* subscription) noexcept override { unsubscribe(proxyNotOwned(subscription)); }
     IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override
     {
         return m_registryGetter()->getProcessDispatcher(process);
@@ -162,12 +162,12 @@ void SystemEventRegistryProxy::subscribe(IEventSubscription* subscription, IEven
     m_impl->subscribe(subscription, receiver);
 }
 
-void SystemEventRegistryProxy::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription)
+void SystemEventRegistryProxy::unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept
 {
     m_impl->unsubscribe(subscription);
 }
 
-void SystemEventRegistryProxy::unsubscribe(IEventSubscription* subscription)
+void SystemEventRegistryProxy::unsubscribe(IEventSubscription* subscription) noexcept
 {
     m_impl->unsubscribe(subscription);
 }

@@ -73,7 +73,7 @@ public:
         pump();
     }
     void addEventHandler(zel::events::IEventHandler* h) override { m_processor.addHandler(h); }
-    void removeEventHandler(zel::events::IEventHandler* h) override { m_processor.removeHandler(h); }
+    void removeEventHandler(zel::events::IEventHandler* h) noexcept override { m_processor.removeHandler(h); }
 
     // Delivers the next queued event; false when none was queued.
     bool pumpOne()
@@ -283,11 +283,11 @@ public:
     {
         log("subscribe plain");
     }
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& /*subscription*/) override
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& /*subscription*/) noexcept override
     {
         log("unsubscribe");
     }
-    void unsubscribe(zel::events::IEventSubscription* /*subscription*/) override { log("unsubscribe plain"); }
+    void unsubscribe(zel::events::IEventSubscription* /*subscription*/) noexcept override { log("unsubscribe plain"); }
     zel::events::IEventDispatcher* getProcessDispatcher(const ProcessIdent& /*process*/) override
     {
         log("process");

@@ -24,7 +24,7 @@ class QuorNetServiceProxy : public IQuorNetService {
 public:
     void requestConnection(const AddressPtr& address) override;
     void addNetListener(INetListener* pListener) override;
-    void removeNetListener(INetListener* pListener) override;
+    void removeNetListener(INetListener* pListener) noexcept override;
 
     void setService(const std::shared_ptr<IQuorNetService>& service);
 

@@ -23,7 +23,7 @@ public:
                                    "base/quornet/include/quornet/peer/detail/AbstractConnectionProvider", __LINE__);
         return m_listeners.add(pListener);
     }
-    bool removeListener(IConnectionListener* listener) override { return m_listeners.remove(listener); }
+    bool removeListener(IConnectionListener* listener) noexcept override { return m_listeners.remove(listener); }
 
     void notifyConnected()
     {

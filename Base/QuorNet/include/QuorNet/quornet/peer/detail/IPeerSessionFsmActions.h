@@ -26,14 +26,14 @@ namespace detail {
 class IPeerSessionFsmActions {
 public:
     virtual void initiateConnection() = 0;
-    virtual void releaseConnection() = 0;
+    virtual void releaseConnection() noexcept = 0;
     virtual void reportSessionEstablished() = 0;
     virtual void reportSessionTerminated() = 0;
     virtual std::uint32_t acceptSessionInfoSyn(const SessionInfo& info) = 0;
     virtual void acceptSessionInfoAck(const SessionInfo& info) = 0;
     virtual std::uint32_t sendSessionInfoSyn() = 0;
     virtual void startSessionInfoTimer() = 0;
-    virtual void stopSessionInfoTimer() = 0;
+    virtual void stopSessionInfoTimer() noexcept = 0;
     virtual std::uint32_t getSessionId() const = 0;
     virtual ~IPeerSessionFsmActions() = default;
 };

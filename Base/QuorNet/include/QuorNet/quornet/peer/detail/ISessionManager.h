@@ -22,7 +22,7 @@ namespace detail {
 class ISessionManager {
 public:
     virtual bool addListener(ISessionListener* listener) = 0;
-    virtual bool removeListener(ISessionListener* listener) = 0;
+    virtual bool removeListener(ISessionListener* listener) noexcept = 0;
     virtual void connect() = 0;
     virtual void reset() = 0;
     virtual ~ISessionManager() = default;

@@ -36,7 +36,7 @@ public:
     std::shared_ptr<zel::quornet::service::IChannel> createChannel(std::uint32_t flags,
                                                                   std::uint32_t priority) override;
     void addPacketReceiver(IPacketReceiver* receiver) override;
-    void removePacketReceiver(IPacketReceiver* receiver) override;
+    void removePacketReceiver(IPacketReceiver* receiver) noexcept override;
     zel::quornet::service::NetGuid getGuid() const override;
     void setReconnectable(bool reconnectable) override;
 

@@ -66,14 +66,14 @@ public:
 
     // IPeerSessionFsmActions
     void initiateConnection() override;
-    void releaseConnection() override;
+    void releaseConnection() noexcept override;
     void reportSessionEstablished() override;
     void reportSessionTerminated() override;
     std::uint32_t acceptSessionInfoSyn(const SessionInfo& info) override;
     void acceptSessionInfoAck(const SessionInfo& info) override;
     std::uint32_t sendSessionInfoSyn() override;
     void startSessionInfoTimer() override;
-    void stopSessionInfoTimer() override;
+    void stopSessionInfoTimer() noexcept override;
     std::uint32_t getSessionId() const override;
 
     bool handle(const zel::events::Event& event) override;

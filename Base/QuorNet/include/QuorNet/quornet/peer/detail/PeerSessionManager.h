@@ -23,7 +23,7 @@ public:
                        const std::shared_ptr<ISessionListenerContainer>& spListeners);
 
     bool addListener(ISessionListener* listener) override;
-    bool removeListener(ISessionListener* listener) override;
+    bool removeListener(ISessionListener* listener) noexcept override;
     void connect() override;
     void reset() override;
 

@@ -30,15 +30,15 @@ public:
     class IChangeListener {
     public:
         virtual void listenerAdded(INetListenerContainer& container, INetListener* listener) = 0;
-        virtual void listenerRemoved(INetListenerContainer& container, INetListener* listener) = 0;
+        virtual void listenerRemoved(INetListenerContainer& container, INetListener* listener) noexcept = 0;
         virtual ~IChangeListener() = default;
     };
 
     virtual std::size_t getListenerCount() const = 0;
     virtual void addListener(INetListener* pListener) = 0;
-    virtual void removeListener(INetListener* listener) = 0;
+    virtual void removeListener(INetListener* listener) noexcept = 0;
     virtual void addChangeListener(IChangeListener* pChangeListener) = 0;
-    virtual void removeChangeListener(IChangeListener* changeListener) = 0;
+    virtual void removeChangeListener(IChangeListener* changeListener) noexcept = 0;
     virtual void notifyServiceError(int result) = 0;
     virtual void notifyPeerConnected(const std::shared_ptr<IServicePeer>& peer) = 0;
     virtual void notifyPeerDisconnected(const std::shared_ptr<IServicePeer>& peer) = 0;
@@ -50,9 +50,9 @@ class NetListenerContainer : public INetListenerContainer {
 public:
     std::size_t getListenerCount() const override { return m_listeners.size(); }
     void addListener(INetListener* pListener) override;
-    void removeListener(INetListener* listener) override;
+    void removeListener(INetListener* listener) noexcept override;
     void addChangeListener(IChangeListener* pChangeListener) override;
-    void removeChangeListener(IChangeListener* changeListener) override;
+    void removeChangeListener(IChangeListener* changeListener) noexcept override;
     void notifyServiceError(int result) override;
     void notifyPeerConnected(const std::shared_ptr<IServicePeer>& peer) override;
     void notifyPeerDisconnected(const std::shared_ptr<IServicePeer>& peer) override;

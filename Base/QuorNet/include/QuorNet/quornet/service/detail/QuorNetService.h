@@ -64,7 +64,7 @@ public:
 
     void requestConnection(const AddressPtr& address) override;
     void addNetListener(INetListener* pListener) override;
-    void removeNetListener(INetListener* pListener) override;
+    void removeNetListener(INetListener* pListener) noexcept override;
 
     // Datagrams dropped for coming from end points outside the accepted
     // ones; received packets dropped for being shorter than the header.

@@ -73,7 +73,7 @@ public:
         m_ids[dispatcher] = 0;
     }
 
-    void withdrawDispatcher(IEventDispatcher* dispatcher) override
+    void withdrawDispatcher(IEventDispatcher* dispatcher) noexcept override
     {
         std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
         m_ids.erase(dispatcher);

@@ -72,8 +72,8 @@ public:
 
     void subscribe(const boost::shared_ptr<IEventSubscription>& subscription, IEventDispatcher* receiver) override;
     void subscribe(IEventSubscription* subscription, IEventDispatcher* receiver) override;
-    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) override;
-    void unsubscribe(IEventSubscription* subscription) override;
+    void unsubscribe(const boost::shared_ptr<IEventSubscription>& subscription) noexcept override;
+    void unsubscribe(IEventSubscription* subscription) noexcept override;
     // A local process that never registered: the dispatcher registry's
     // BaseException "EventDispacher not regsitered".
     IEventDispatcher* getProcessDispatcher(const ProcessIdent& process) override;

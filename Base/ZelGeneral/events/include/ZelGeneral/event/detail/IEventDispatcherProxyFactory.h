@@ -39,7 +39,7 @@ public:
         const zel::quornet::service::AddressPtr& address) = 0;
     virtual IEventDispatcher* getDispatcher(std::int32_t interfaceId) = 0;
     virtual void setDefaultDispatcher(IEventDispatcher* dispatcher) = 0;
-    virtual void withdrawDispatcher(IEventDispatcher* dispatcher) = 0;
+    virtual void withdrawDispatcher(IEventDispatcher* dispatcher) noexcept = 0;
     virtual ~IEventDispatcherProxyFactory() = default;
 };
 

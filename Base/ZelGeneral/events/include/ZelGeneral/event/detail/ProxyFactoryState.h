@@ -41,7 +41,7 @@ public:
     IEventDispatcher* getDispatcher(std::int32_t interfaceId) override;
     void setDefaultDispatcher(IEventDispatcher* dispatcher) override;
     // Nothing was registered before the real factory exists: does nothing.
-    void withdrawDispatcher(IEventDispatcher* dispatcher) override;
+    void withdrawDispatcher(IEventDispatcher* dispatcher) noexcept override;
 
 private:
     ProxyFactoryState& m_state;

@@ -118,11 +118,11 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_entries.push_back({subscription, receiver});
     }
-    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
+    void unsubscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) noexcept override
     {
         unsubscribe(subscription.get());
     }
-    void unsubscribe(zel::events::IEventSubscription* subscription) override
+    void unsubscribe(zel::events::IEventSubscription* subscription) noexcept override
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
