@@ -8,6 +8,7 @@
 #include "Base/console/ConsolePath.h"
 #include "Base/assertlog/AssertLogSaveMail.h"
 #include "Base/console/SecretItems.h"
+#include "Base/dataproxy/DataBaseProxy.h"
 #include "Base/dbprocess/DbProcess.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/iotable/IoTable.h"
@@ -30,6 +31,7 @@
 #include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseData.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/TypedDataBaseVariable.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -88,10 +90,8 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         taskPriorities();
         break;
     case 21:
-        // Without a database proxy the header texts are not kept.
-        break;
     case 22:
-        printText("%s", "");
+        databaseHeader(number == 21);
         break;
     case 32:
     case 54:
@@ -177,7 +177,7 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         dumpCanLog();
         break;
     case 92:
-        printText("Trace export not available");
+        exportTrace();
         break;
     case 102:
         saveConsole();
@@ -185,6 +185,42 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
     default:
         break;
     }
+}
+
+// The header texts 1 to 5 of the database's data block, kept the same on
+// every control unit by the database proxy; a program without the proxy
+// keeps none.
+void BaseConsoleCommander::databaseHeader(bool set)
+{
+    const std::int32_t number = getNumber(0);
+    if (number < 1 || number > DataBaseData::kTextCount) {
+        printText("No header text %d, the texts are 1 to %d", static_cast<int>(number),
+                  static_cast<int>(DataBaseData::kTextCount));
+        return;
+    }
+    DataBaseProxy* proxy = DataBaseProxy::existing();
+    if (set) {
+        if (proxy != nullptr) {
+            proxy->setText(number, ZelString(getString(1).c_str()));
+        }
+        return;
+    }
+    ZelString text;
+    if (proxy != nullptr) {
+        proxy->getText(number, text);
+    }
+    printText("%s", text.c_str());
+}
+
+// The OS shell's trace export: the file <name>.txt on the path's disk
+// (Slot1, Slot2 or the data disk) holding the name.
+void BaseConsoleCommander::exportTrace()
+{
+    ConsolePath path(-1);
+    if (path.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    zel::hw::OsShell::instance()->OSH_writeDiskMarkerFile(path.disk, path.name.c_str());
 }
 
 void BaseConsoleCommander::writeSlotFile(const char* fileName, std::int32_t number)

@@ -45,7 +45,7 @@ TEST(ConsoleFileCommandsTest, HelpWordPrintsTheSyntaxAndDoesNothingElse)
 {
     const std::vector<std::string> syntax = {"Syntax: command Module\\\\DiskPath\\FileName",
                                              "Example: dir BO_1\\\\MAIN\\Disp.rtb"};
-    for (const char* line : {"dir -HELP", "ldir x-HELPy", "mkdir SLOT1\\-HELP", "dumptrace -HELP"}) {
+    for (const char* line : {"dir -HELP", "ldir x-HELPy", "mkdir SLOT1\\-HELP", "dumptrace -HELP", "exporttrace -HELP"}) {
         EXPECT_EQ(syntax, run(line)) << line;
     }
     EXPECT_FALSE(exists("Slot1/-HELP"));

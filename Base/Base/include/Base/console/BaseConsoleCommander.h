@@ -81,6 +81,8 @@ private:
     void assertion(std::int32_t number);
     void crashDump(std::int32_t number);
     void databaseTransfer(bool load);
+    void databaseHeader(bool set);
+    void exportTrace();
     void databasePerformance();
     void saveConsole();
     void changeMedia();
