@@ -1,5 +1,9 @@
 // The dumps and system commands of the base console commander.
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -64,6 +68,22 @@ ZelFileInfo systemCmdSlotFileNamed(const char* name)
     return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, FSH_isUpperCaseNames());
 }
 
+// A word that is a decimal number as a whole, within 32 bits.
+bool systemCmdWholeNumber(const std::string& word, std::int32_t& value)
+{
+    if (word.empty()) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long long number = std::strtoll(word.c_str(), &end, 10);
+    if (errno != 0 || end == nullptr || *end != '\0' || number < INT32_MIN || number > INT32_MAX) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
 ZelString systemCmdOwnModuleAlias()
 {
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
@@ -117,14 +137,9 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         MailServer::instance()->dump();
         break;
     case 56:
-        OSH_setTaskPriority(getNumber(0), getNumber(1));
+    case 57:
+        setTaskPriority(number == 57);
         break;
-    case 57: {
-        long priority = 0;
-        ZelString(getString(1).c_str()).toLong(&priority);
-        OSH_setTaskPriorityByName(getString(0).c_str(), static_cast<std::int32_t>(priority));
-        break;
-    }
     case 68: {
         ZelList<ZelString> lines;
         Configuration::listConfigurations(lines);
@@ -221,6 +236,36 @@ void BaseConsoleCommander::exportTrace()
         return;
     }
     zel::hw::OsShell::instance()->OSH_writeDiskMarkerFile(path.disk, path.name.c_str());
+}
+
+// settaskprio task priority, settaskpriobyname name priority: a priority
+// (and a task number) that is no decimal number, or a task number that no
+// task has, is refused and changes nothing.
+void BaseConsoleCommander::setTaskPriority(bool byName)
+{
+    std::int32_t priority = 0;
+    if (getString(0).empty() || getString(1).empty()) {
+        printText(byName ? "Usage: settaskpriobyname TaskName Priority" : "Usage: settaskprio TaskNumber Priority");
+        return;
+    }
+    if (!systemCmdWholeNumber(getString(1), priority)) {
+        printText("Error: Bad value (%s)", getString(1).c_str());
+        return;
+    }
+    if (byName) {
+        OSH_setTaskPriorityByName(getString(0).c_str(), priority);
+        return;
+    }
+    std::int32_t task = 0;
+    if (!systemCmdWholeNumber(getString(0), task)) {
+        printText("Error: Bad value (%s)", getString(0).c_str());
+        return;
+    }
+    if (task < 1 || task > OSH_getTaskCount()) {
+        printText("Error: No task %d", static_cast<int>(task));
+        return;
+    }
+    OSH_setTaskPriority(task, priority);
 }
 
 void BaseConsoleCommander::writeSlotFile(const char* fileName, std::int32_t number)

@@ -10,6 +10,7 @@
 #include "Base/aid/ConsoleMessageStore.h"
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/NvRam.h"
+#include "Hw/os_shell_tasks.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
@@ -213,4 +214,27 @@ TEST(ConsoleDumpsTest, TraceExportWritesItsNameFileOnASlot)
     EXPECT_TRUE(run("exporttrace MAIN\\Trace02").empty());
     EXPECT_FALSE(asserts.texts().empty());
     EXPECT_FALSE(std::filesystem::exists(native("Trace02.txt")));
+}
+
+TEST(ConsoleDumpsTest, TaskPrioritiesAreSetOnlyFromWholeNumbers)
+{
+    consoletest::program();
+    const std::int32_t task = OSH_createTask("ConsolePrioTask", [](void*) {}, 20, 16384, nullptr, true);
+    ASSERT_GE(task, 1);
+    const std::string number = std::to_string(task);
+    EXPECT_TRUE(run("settaskprio " + number + " 30").empty());
+    EXPECT_TRUE(run("settaskpriobyname ConsolePrioTask 25").empty());
+    const std::vector<std::pair<std::string, Lines>> refused = {
+        {"settaskprio " + number + " high", {"Error: Bad value (high)"}},
+        {"settaskprio " + number + " 0x10", {"Error: Bad value (0x10)"}},
+        {"settaskprio x" + number + " 12", {"Error: Bad value (x" + number + ")"}},
+        {"settaskprio 100000 12", {"Error: No task 100000"}},
+        {"settaskprio 0 12", {"Error: No task 0"}},
+        {"settaskprio " + number, {"Usage: settaskprio TaskNumber Priority"}},
+        {"settaskpriobyname ConsolePrioTask 12abc", {"Error: Bad value (12abc)"}},
+        {"settaskpriobyname ConsolePrioTask", {"Usage: settaskpriobyname TaskName Priority"}},
+    };
+    for (const auto& entry : refused) {
+        EXPECT_EQ(entry.second, run(entry.first)) << entry.first;
+    }
 }

@@ -77,6 +77,7 @@ private:
     void copyToStorage(const ZelFileInfo& ramFile);
     void writeSlotFile(const char* fileName, std::int32_t number);
     void taskPriorities();
+    void setTaskPriority(bool byName);
     void printRamFile(const ZelFileInfo& ramFile);
     void assertion(std::int32_t number);
     void crashDump(std::int32_t number);
