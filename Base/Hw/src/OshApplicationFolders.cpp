@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "Hw/HwModulePerformance.h"
@@ -36,6 +38,17 @@ DiskFolders& folders()
 }
 
 std::atomic<std::int32_t> s_slotPresent[2] = {{1}, {1}};
+
+struct DiskLabels {
+    std::mutex lock;
+    std::map<int, std::string> labels;
+};
+
+DiskLabels& diskLabels()
+{
+    static DiskLabels s_labels;
+    return s_labels;
+}
 
 // Creates the folder (an existing one is fine; failures are not looked at)
 // and gives its path with the trailing backslash.
@@ -204,9 +217,31 @@ void OSH_clearText(char* buffer)
     buffer[0] = '\0';
 }
 
+bool OSH_setDiskLabel(int disk, const char* label)
+{
+    DiskLabels& state = diskLabels();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.labels[disk] = label != nullptr ? label : "";
+    return true;
+}
+
+bool OSH_getDiskLabel(int disk, ZelString& label)
+{
+    DiskLabels& state = diskLabels();
+    std::lock_guard<std::mutex> guard(state.lock);
+    const auto found = state.labels.find(disk);
+    label = ZelString(found != state.labels.end() ? found->second.c_str() : "");
+    return true;
+}
+
 void OSH_resetDisksForTesting()
 {
     folders() = DiskFolders();
+    {
+        DiskLabels& state = diskLabels();
+        std::lock_guard<std::mutex> guard(state.lock);
+        state.labels.clear();
+    }
     s_slotPresent[0].store(1);
     s_slotPresent[1].store(1);
 }

@@ -155,6 +155,23 @@ TEST_F(OshApplicationFoldersTest, SlotHoldsAMediumWhileItsFolderExists)
     EXPECT_TRUE(OSH_isSlotMediumPresent(1));
 }
 
+TEST_F(OshApplicationFoldersTest, DiskLabelsAreKeptPerDiskNumber)
+{
+    ZelString label("stale");
+    EXPECT_TRUE(OSH_getDiskLabel(2, label));
+    EXPECT_STREQ(label.c_str(), "") << "no label before one is set";
+    EXPECT_TRUE(OSH_setDiskLabel(2, "FIELD"));
+    EXPECT_TRUE(OSH_setDiskLabel(7, "ANY"));
+    EXPECT_TRUE(OSH_getDiskLabel(2, label));
+    EXPECT_STREQ(label.c_str(), "FIELD");
+    EXPECT_TRUE(OSH_getDiskLabel(3, label));
+    EXPECT_STREQ(label.c_str(), "");
+    EXPECT_TRUE(OSH_setDiskLabel(2, ""));
+    EXPECT_TRUE(OSH_getDiskLabel(2, label));
+    EXPECT_STREQ(label.c_str(), "");
+    EXPECT_EQ(asserts.count(), 0u);
+}
+
 TEST_F(OshApplicationFoldersTest, SerialNumbersAndPlaceholders)
 {
     char serial[21];

@@ -8,6 +8,7 @@
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/console/ConsolePath.h"
 #include "Base/remotefile/RemoteFileLoadFactory.h"
+#include "Hw/OshApplicationFolders.h"
 #include "Hw/PrintList.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/Exceptions.h"
@@ -515,6 +516,16 @@ void BaseConsoleCommander::diskLabel(std::int32_t number)
         printText("Format result = %d", IDisk().formatDisk(disk, nullptr));
         return;
     }
-    // Disk labels are not kept by the OS shell of this platform.
-    printText(number == 65 ? "SetLabel ERROR" : "GetLabel ERROR");
+    if (number == 65) {
+        if (!OSH_setDiskLabel(disk, getString(1).c_str())) {
+            printText("SetLabel ERROR");
+        }
+        return;
+    }
+    ZelString label;
+    if (OSH_getDiskLabel(disk, label)) {
+        printText("Label = %s", label.c_str());
+    } else {
+        printText("GetLabel ERROR");
+    }
 }

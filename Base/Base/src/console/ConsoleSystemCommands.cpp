@@ -1,5 +1,9 @@
 // The dumps and system commands of the base console commander.
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "Base/console/ConsolePath.h"
 #include "Base/assertlog/AssertLogSaveMail.h"
 #include "Base/console/SecretItems.h"
+#include "Base/dataproxy/DataBaseProxy.h"
 #include "Base/dbprocess/DbProcess.h"
 #include "Base/eventreport/EventReporting.h"
 #include "Base/iotable/IoTable.h"
@@ -30,6 +35,7 @@
 #include "ZelGeneral/crashdump/CrashDump.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseData.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/TypedDataBaseVariable.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -62,6 +68,22 @@ ZelFileInfo systemCmdSlotFileNamed(const char* name)
     return ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString(name), FORMAT_STANDARD, FSH_isUpperCaseNames());
 }
 
+// A word that is a decimal number as a whole, within 32 bits.
+bool systemCmdWholeNumber(const std::string& word, std::int32_t& value)
+{
+    if (word.empty()) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long long number = std::strtoll(word.c_str(), &end, 10);
+    if (errno != 0 || end == nullptr || *end != '\0' || number < INT32_MIN || number > INT32_MAX) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
 ZelString systemCmdOwnModuleAlias()
 {
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
@@ -88,10 +110,8 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         taskPriorities();
         break;
     case 21:
-        // Without a database proxy the header texts are not kept.
-        break;
     case 22:
-        printText("%s", "");
+        databaseHeader(number == 21);
         break;
     case 32:
     case 54:
@@ -117,14 +137,9 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         MailServer::instance()->dump();
         break;
     case 56:
-        OSH_setTaskPriority(getNumber(0), getNumber(1));
+    case 57:
+        setTaskPriority(number == 57);
         break;
-    case 57: {
-        long priority = 0;
-        ZelString(getString(1).c_str()).toLong(&priority);
-        OSH_setTaskPriorityByName(getString(0).c_str(), static_cast<std::int32_t>(priority));
-        break;
-    }
     case 68: {
         ZelList<ZelString> lines;
         Configuration::listConfigurations(lines);
@@ -177,7 +192,7 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
         dumpCanLog();
         break;
     case 92:
-        printText("Trace export not available");
+        exportTrace();
         break;
     case 102:
         saveConsole();
@@ -185,6 +200,72 @@ void BaseConsoleCommander::systemCommand(std::int32_t number)
     default:
         break;
     }
+}
+
+// The header texts 1 to 5 of the database's data block, kept the same on
+// every control unit by the database proxy; a program without the proxy
+// keeps none.
+void BaseConsoleCommander::databaseHeader(bool set)
+{
+    const std::int32_t number = getNumber(0);
+    if (number < 1 || number > DataBaseData::kTextCount) {
+        printText("No header text %d, the texts are 1 to %d", static_cast<int>(number),
+                  static_cast<int>(DataBaseData::kTextCount));
+        return;
+    }
+    DataBaseProxy* proxy = DataBaseProxy::existing();
+    if (set) {
+        if (proxy != nullptr) {
+            proxy->setText(number, ZelString(getString(1).c_str()));
+        }
+        return;
+    }
+    ZelString text;
+    if (proxy != nullptr) {
+        proxy->getText(number, text);
+    }
+    printText("%s", text.c_str());
+}
+
+// The OS shell's trace export: the file <name>.txt on the path's disk
+// (Slot1, Slot2 or the data disk) holding the name.
+void BaseConsoleCommander::exportTrace()
+{
+    ConsolePath path(-1);
+    if (path.read(getString(0)) != ConsolePath::Read) {
+        return;
+    }
+    zel::hw::OsShell::instance()->OSH_writeDiskMarkerFile(path.disk, path.name.c_str());
+}
+
+// settaskprio task priority, settaskpriobyname name priority: a priority
+// (and a task number) that is no decimal number, or a task number that no
+// task has, is refused and changes nothing.
+void BaseConsoleCommander::setTaskPriority(bool byName)
+{
+    std::int32_t priority = 0;
+    if (getString(0).empty() || getString(1).empty()) {
+        printText(byName ? "Usage: settaskpriobyname TaskName Priority" : "Usage: settaskprio TaskNumber Priority");
+        return;
+    }
+    if (!systemCmdWholeNumber(getString(1), priority)) {
+        printText("Error: Bad value (%s)", getString(1).c_str());
+        return;
+    }
+    if (byName) {
+        OSH_setTaskPriorityByName(getString(0).c_str(), priority);
+        return;
+    }
+    std::int32_t task = 0;
+    if (!systemCmdWholeNumber(getString(0), task)) {
+        printText("Error: Bad value (%s)", getString(0).c_str());
+        return;
+    }
+    if (task < 1 || task > OSH_getTaskCount()) {
+        printText("Error: No task %d", static_cast<int>(task));
+        return;
+    }
+    OSH_setTaskPriority(task, priority);
 }
 
 void BaseConsoleCommander::writeSlotFile(const char* fileName, std::int32_t number)

@@ -39,6 +39,8 @@ struct ProgramDataBaseProxy : DataBaseProxy {
 
 DataBaseProxy* DataBaseProxy::instance() { return Singleton<ProgramDataBaseProxy>::getInstance(); }
 
+DataBaseProxy* DataBaseProxy::existing() { return Singleton<ProgramDataBaseProxy>::peekInstance(); }
+
 DataBaseProxy::DataBaseProxy(std::unique_ptr<DataBaseData> data, bool persistent, FileCopy copy)
     : DataProxyBase(kProxyId),
       m_dataMutex("DataBaseProxy"),

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <regex>
 
+#include "AssertRecorder.h"
 #include "Base/aid/ConsoleMessageStore.h"
+#include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/NvRam.h"
+#include "Hw/os_shell_tasks.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"
@@ -179,4 +182,59 @@ TEST(ConsoleDumpsTest, SystemCommandsPrintTheirLines)
     EXPECT_EQ(Lines{"0 Pump 42"}, developerLog.entries);
     // No MU text display serves panel 7.
     EXPECT_EQ(Lines{"SetText ERROR"}, run("settext 1 2 0 7 hello"));
+}
+
+TEST(ConsoleDumpsTest, HeaderTextsAreThoseOfTheDatabaseProxy)
+{
+    consoletest::program();
+    EXPECT_TRUE(run("setdbhead 2 Pump_7").empty()) << "without the proxy nothing is kept";
+    EXPECT_EQ(Lines{""}, run("getdbhead 2"));
+    DataBaseProxy* proxy = DataBaseProxy::instance();
+    EXPECT_TRUE(run("setdbhead 2 Pump_7").empty());
+    EXPECT_EQ(Lines{"Pump_7"}, run("getdbhead 2"));
+    ZelString text;
+    EXPECT_STREQ("Pump_7", proxy->getText(2, text).c_str());
+    EXPECT_EQ(Lines{""}, run("getdbhead 5"));
+    for (const char* line : {"getdbhead 0", "setdbhead 6 x", "getdbhead", "setdbhead -1 x"}) {
+        const Lines refused = run(line);
+        ASSERT_EQ(1u, refused.size()) << line;
+        EXPECT_EQ(0u, refused[0].find("No header text ")) << refused[0];
+        EXPECT_NE(std::string::npos, refused[0].find("the texts are 1 to 5")) << refused[0];
+    }
+}
+
+TEST(ConsoleDumpsTest, TraceExportWritesItsNameFileOnASlot)
+{
+    consoletest::program();
+    AssertRecorder asserts;
+    EXPECT_TRUE(run("exporttrace SLOT1\\Trace01").empty());
+    EXPECT_EQ("Trace01\n\r", readFile(native("Slot1/Trace01.txt")));
+    EXPECT_TRUE(asserts.texts().empty());
+    // The application disk holds no trace: a failed check, no file.
+    EXPECT_TRUE(run("exporttrace MAIN\\Trace02").empty());
+    EXPECT_FALSE(asserts.texts().empty());
+    EXPECT_FALSE(std::filesystem::exists(native("Trace02.txt")));
+}
+
+TEST(ConsoleDumpsTest, TaskPrioritiesAreSetOnlyFromWholeNumbers)
+{
+    consoletest::program();
+    const std::int32_t task = OSH_createTask("ConsolePrioTask", [](void*) {}, 20, 16384, nullptr, true);
+    ASSERT_GE(task, 1);
+    const std::string number = std::to_string(task);
+    EXPECT_TRUE(run("settaskprio " + number + " 30").empty());
+    EXPECT_TRUE(run("settaskpriobyname ConsolePrioTask 25").empty());
+    const std::vector<std::pair<std::string, Lines>> refused = {
+        {"settaskprio " + number + " high", {"Error: Bad value (high)"}},
+        {"settaskprio " + number + " 0x10", {"Error: Bad value (0x10)"}},
+        {"settaskprio x" + number + " 12", {"Error: Bad value (x" + number + ")"}},
+        {"settaskprio 100000 12", {"Error: No task 100000"}},
+        {"settaskprio 0 12", {"Error: No task 0"}},
+        {"settaskprio " + number, {"Usage: settaskprio TaskNumber Priority"}},
+        {"settaskpriobyname ConsolePrioTask 12abc", {"Error: Bad value (12abc)"}},
+        {"settaskpriobyname ConsolePrioTask", {"Usage: settaskpriobyname TaskName Priority"}},
+    };
+    for (const auto& entry : refused) {
+        EXPECT_EQ(entry.second, run(entry.first)) << entry.first;
+    }
 }

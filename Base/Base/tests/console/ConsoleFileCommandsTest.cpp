@@ -45,7 +45,7 @@ TEST(ConsoleFileCommandsTest, HelpWordPrintsTheSyntaxAndDoesNothingElse)
 {
     const std::vector<std::string> syntax = {"Syntax: command Module\\\\DiskPath\\FileName",
                                              "Example: dir BO_1\\\\MAIN\\Disp.rtb"};
-    for (const char* line : {"dir -HELP", "ldir x-HELPy", "mkdir SLOT1\\-HELP", "dumptrace -HELP"}) {
+    for (const char* line : {"dir -HELP", "ldir x-HELPy", "mkdir SLOT1\\-HELP", "dumptrace -HELP", "exporttrace -HELP"}) {
         EXPECT_EQ(syntax, run(line)) << line;
     }
     EXPECT_FALSE(exists("Slot1/-HELP"));
@@ -134,8 +134,18 @@ TEST(ConsoleFileCommandsTest, DiskFiguresAndCommandsWithoutTheirService)
     const std::vector<std::string> size = run("filesizes1 1");
     ASSERT_EQ(1u, size.size());
     EXPECT_EQ(0u, size[0].find("File Size On Slot1= ")) << size[0];
-    EXPECT_EQ(std::vector<std::string>{"GetLabel ERROR"}, run("getlabel slot1"));
     EXPECT_EQ(std::vector<std::string>{"Can't get file time"}, run("getfiletimec BO_2\\\\SLOT1\\a"));
+}
+
+TEST(ConsoleFileCommandsTest, DiskLabelsBySlotNameInAnyCase)
+{
+    EXPECT_TRUE(run("setlabel slot1 FIELD_7").empty());
+    EXPECT_EQ(std::vector<std::string>{"Label = FIELD_7"}, run("getlabel SLOT1"));
+    EXPECT_EQ(std::vector<std::string>{"Label = "}, run("getlabel Slot2")) << "each disk its own label";
+    // An unknown disk name is said and the label goes to disk 0.
+    EXPECT_EQ(std::vector<std::string>{"No slot name or illegal slot name"}, run("setlabel floppy OTHER"));
+    EXPECT_EQ(std::vector<std::string>{"Label = OTHER"}, run("getlabel ram"));
+    EXPECT_EQ(std::vector<std::string>{"Label = FIELD_7"}, run("getlabel slot1"));
 }
 
 TEST(ConsoleFileCommandsTest, TarballPacksALocalDirectory)

@@ -53,6 +53,12 @@ void OSH_setSlotMediumPresent(int slot, bool present);
 // line feed and a carriage return.
 void OSH_writeDiskMarkerFile(int disk, const char* name);
 
+// The label of a disk number, kept in memory for the life of the program
+// (empty until set). Both succeed for every disk number; safe from any
+// thread.
+bool OSH_setDiskLabel(int disk, const char* label);
+bool OSH_getDiskLabel(int disk, ZelString& label);
+
 // Copies OSH_DRIVE_SERIAL into the buffer (at least 21 characters); the path
 // is not used. Always true.
 bool OSH_getDriveSerial(const char* path, char* buffer);
@@ -72,8 +78,8 @@ void OSH_clearInfoRecord(Record& record)
 // Makes the text empty.
 void OSH_clearText(char* buffer);
 
-// For tests only: forgets the folders, the name and the slot flags, so that
-// OSH_initDisks works again. Not thread-safe.
+// For tests only: forgets the folders, the name, the slot flags and the
+// disk labels, so that OSH_initDisks works again. Not thread-safe.
 void OSH_resetDisksForTesting();
 
 #endif

@@ -77,10 +77,13 @@ private:
     void copyToStorage(const ZelFileInfo& ramFile);
     void writeSlotFile(const char* fileName, std::int32_t number);
     void taskPriorities();
+    void setTaskPriority(bool byName);
     void printRamFile(const ZelFileInfo& ramFile);
     void assertion(std::int32_t number);
     void crashDump(std::int32_t number);
     void databaseTransfer(bool load);
+    void databaseHeader(bool set);
+    void exportTrace();
     void databasePerformance();
     void saveConsole();
     void changeMedia();

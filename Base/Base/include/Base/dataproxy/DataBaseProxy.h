@@ -41,6 +41,8 @@ public:
     // The program's proxy, made on first use: persistent on module 0,
     // copying over the file transfer on CAN.
     static DataBaseProxy* instance();
+    // The program's proxy once made, else null; makes none.
+    static DataBaseProxy* existing();
 
     // Over the block (owned); persistent: module 0's form, which announces
     // its block when the ring starts.
