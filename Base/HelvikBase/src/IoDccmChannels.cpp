@@ -145,10 +145,6 @@ void IoDccmDigitalOut::start(std::uint16_t net)
 void IoDccmDigitalOut::configure(const std::uint8_t* data)
 {
     m_watchdogMs = data[dccm::kInitValueByte] * 10;
-    if (m_watchdogMs == 0) {
-        m_watchdog.stop();
-        m_watchdog.reset();
-    }
 }
 
 void IoDccmDigitalOut::setOutputs(const std::uint8_t* data)

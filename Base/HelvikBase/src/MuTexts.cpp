@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/keyled/MuDisplayCharacters.h"
 #include "HelvikBase/MuDataItems.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -9,9 +10,7 @@
 namespace {
 
 constexpr std::uint16_t kMuTextAnswerFunction = 7;
-constexpr std::uint8_t kMuTextEscape = 34;
 constexpr std::uint8_t kMuTextClearMode = 4;
-const long kMuTextCharacterGaps[] = {168, 172, 173, 175, 180, 184};
 
 ZelStringUC blankMuLine()
 {
@@ -26,9 +25,7 @@ ZelStringUC blankMuLine()
 bool muEscapedCharacter(std::uint8_t byte, char16_t& character)
 {
     const long code = byte | 0x80;
-    if (code < 161 ||
-        std::find(std::begin(kMuTextCharacterGaps), std::end(kMuTextCharacterGaps), code) !=
-            std::end(kMuTextCharacterGaps)) {
+    if (!mudisplay::isEscapedCharacter(code)) {
         return false;
     }
     character = static_cast<char16_t>(code);
@@ -101,7 +98,7 @@ void MuTexts::complete(const std::uint8_t* bytes)
     long index = m_position < kLineLength ? m_position : m_position - kLineLength;
     for (std::uint8_t at = 0; at < m_length; ++at) {
         char16_t character = bytes[at];
-        if (bytes[at] == kMuTextEscape) {
+        if (bytes[at] == mudisplay::kEscape) {
             if (++at >= m_length || !muEscapedCharacter(bytes[at], character)) {
                 continue;
             }

@@ -1,8 +1,38 @@
 #include "HelvikBase/SimulatorConfigurations.h"
 
+#include <cstdint>
+#include <string>
+
+#include "Base/config/SoftwareVersions.h"
+#include "Base/iotable/IoTypes.h"
+#include "HelvikBase/ModuleIdentity.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
 namespace {
 
 constexpr std::int32_t kSimulatorVersionFormat = 4;
+constexpr std::int32_t kSimulatorMuTypeCode = 13;
+
+struct SimulatorModuleVersion {
+    int cfgId;
+    std::int32_t typeCode;
+};
+
+const SimulatorModuleVersion kSimulatorModuleVersions[] = {
+    {ResolverSW_Version::kCfgId, IO_MODULE_RESOLVER}, {DecT2SW_Version::kCfgId, IO_MODULE_DECT2},
+    {DecT3SW_Version::kCfgId, IO_MODULE_DECT3},       {MUSW_Version::kCfgId, kSimulatorMuTypeCode},
+    {PowIoSW_Version::kCfgId, IO_MODULE_POWIO},       {PwmIoSW_Version::kCfgId, IO_MODULE_PWMIO},
+    {MmiIoSW_Version::kCfgId, IO_MODULE_MMIIO},
+};
+
+// The text SoftwareVersions makes of one version configuration.
+std::string simulatorVersionText(VersionConfiguration& version)
+{
+    DataBaseAccess database;
+    ZelString text;
+    SoftwareVersions(version, database).getSystemVersion(text);
+    return text.c_str();
+}
 
 } // namespace
 
@@ -13,4 +43,16 @@ BaseConfigurationSet& simulatorConfigurations()
         return buildBaseConfigurations().release();
     }();
     return *set;
+}
+
+void installConfiguredVersions(BaseConfigurationSet& set)
+{
+    ModuleIdentity::setSystemVersion(simulatorVersionText(set.systemVersion()));
+    for (const auto& version : set.versions) {
+        for (const SimulatorModuleVersion& module : kSimulatorModuleVersions) {
+            if (version->getConfigurationId() == module.cfgId) {
+                ModuleIdentity::setModuleVersion(module.typeCode, simulatorVersionText(*version));
+            }
+        }
+    }
 }

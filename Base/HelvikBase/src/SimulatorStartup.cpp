@@ -314,6 +314,7 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
 void startSimulation(HelvikStartup* startup)
 {
     waitForConfiguration(kConfigurationWaitMs);
+    installConfiguredVersions(simulatorConfigurations());
     createNets(startup);
     createOpPanelMap();
     createMuItems();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "HelvikBase/IoType.h"
+#include "HelvikBase/Observer.h"
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "Hw/PellanBinding.h"
 #include "ModuleTestSupport.h"
@@ -141,6 +142,25 @@ protected:
     std::filesystem::path m_previous;
 };
 
+// Counts the writes that switch an output item on (every write notifies,
+// also one that changes nothing).
+class LampLog : public Observer {
+public:
+    explicit LampLog(SimulatedDigOutItem& item) : m_item(item) { m_item.addObserver(this); }
+    ~LampLog() override { m_item.deleteObserver(this); }
+    void update(Observable&) override
+    {
+        if (m_item.getValue()) {
+            ++m_on;
+        }
+    }
+    int onCount() const { return m_on.load(); }
+
+private:
+    SimulatedDigOutItem& m_item;
+    std::atomic<int> m_on{0};
+};
+
 ItemDescriptor dccmOutput(std::int32_t connector)
 {
     ItemDescriptor d;
@@ -209,11 +229,25 @@ TEST_F(IoDccmTest, TheUnitAnswersAppOverTheSerialPair)
     app.message({0x80});
     EXPECT_EQ(3u, app.answers().size());
 
-    // Init with watchdog 0 switches the watchdog off: outputs stay.
+    // Init with watchdog 0: output messages no longer restart the
+    // watchdog, so the running one expires, and from then on every output
+    // message is written off again at once and the link state stays 4.
+    LampLog log(*lamp);
     app.message({1, 0, 0, 0, 0});
     app.message({5, 0x02});
-    ASSERT_TRUE(helviktest::eventually([&] { return lamp->getValue(); }));
-    helviktest::advanceModuleClock(5000);
+    ASSERT_TRUE(helviktest::eventually([&] { return log.onCount() == 1; }));
+    helviktest::advanceModuleClock(501);
+    ASSERT_TRUE(helviktest::eventually([&] { return !lamp->getValue(); }));
+    app.message({5, 0x02});
+    ASSERT_TRUE(helviktest::eventually([&] { return log.onCount() == 2 && !lamp->getValue(); }));
+    app.message({0x80});
+    EXPECT_EQ((std::vector<std::string>{"02 E3 F5 05 04 01 00"}), app.answers());
+
+    // A watchdog time above 0 again and an output message restart the
+    // watchdog; the next init brings 5 back for good.
+    app.message({1, 0, 0, 0, 50});
+    app.message({5, 0x02});
+    app.message({1, 0, 0, 0, 50});
     app.message({0x80});
     EXPECT_EQ((std::vector<std::string>{"04 01 00 02", "03 00 00 00 00 00 FF 00 0C", "02 E3 F5 05 05 01 00"}),
               app.answers());

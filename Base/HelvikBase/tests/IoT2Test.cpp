@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -15,6 +16,7 @@
 #include "HelvikBase/ModuleIdentity.h"
 #include "HelvikBase/Observer.h"
 #include "HelvikBase/SimulatedOutputItem.h"
+#include "HelvikBase/SimulatorConfigurations.h"
 #include "HelvikBase/SyncSupervision.h"
 #include "HelvikBase/fbd/HelvikFbdInputEvents.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
@@ -424,6 +426,41 @@ TEST(ModuleIdentityTest, ArticleAndSerialNumbers)
     EXPECT_EQ(101, ModuleIdentity::serialNumber(160, 0));
     EXPECT_EQ(202, ModuleIdentity::serialNumber(161, 1));
     EXPECT_EQ(60012, ModuleIdentity::articleNumber(171));
+}
+
+// The versions that App's configuration frames bring become the modules'
+// version numbers, each module type its own.
+TEST(ModuleIdentityTest, ConfiguredVersionsReachTheModules)
+{
+    BaseConfigurationSet& set = simulatorConfigurations();
+    struct Case {
+        int cfgId;
+        const char* text;
+        std::int32_t typeCode;  // -1: the system version
+        int major;
+        int minor;
+    };
+    const Case cases[] = {
+        {SystemSW_Version::kCfgId, "7.4", -1, 7, 4},   {ResolverSW_Version::kCfgId, "1.5", 3, 1, 5},
+        {DecT2SW_Version::kCfgId, "2.10", 11, 2, 10},  {DecT3SW_Version::kCfgId, "3.07", 21, 3, 7},
+        {MUSW_Version::kCfgId, "2.13", 13, 2, 13},     {PowIoSW_Version::kCfgId, "4.1", 30, 4, 1},
+        {PwmIoSW_Version::kCfgId, "5.2", 31, 5, 2},    {MmiIoSW_Version::kCfgId, "6.3", 32, 6, 3},
+        {IoT2SW_Version::kCfgId, "9.9", 12, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::uint8_t frame[8] = {static_cast<std::uint8_t>(c.cfgId)};
+        std::strncpy(reinterpret_cast<char*>(frame + 1), c.text, 7);
+        for (auto& version : set.versions) {
+            version->decode(frame);
+        }
+    }
+    installConfiguredVersions(set);
+    for (const Case& c : cases) {
+        const ModuleIdentity::Version version =
+            c.typeCode < 0 ? ModuleIdentity::systemVersion() : ModuleIdentity::moduleVersion(c.typeCode);
+        EXPECT_EQ(c.major, version.major) << c.text;
+        EXPECT_EQ(c.minor, version.minor) << c.text;
+    }
 }
 
 } // namespace

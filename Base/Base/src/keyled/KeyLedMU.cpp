@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/keyled/MuDisplayCharacters.h"
 #include "Base/keys/IKeyMapBase.h"
 #include "Hw/OsShell.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -16,7 +17,6 @@ const char kKeyLedMUSource[] = "Base\\Base\\Source\\KeyLedMU";
 constexpr std::int32_t kMuTaskPriority = 50;
 constexpr std::uint32_t kTextStack = 4096;
 constexpr std::uint32_t kMuBlinkStack = 16384;
-const long kMuCharacterGaps[] = {168, 172, 173, 175, 180, 184};
 
 struct KeyLedMuTask {
     KeyLedMU* driver;
@@ -53,7 +53,7 @@ KeyLedMU::KeyLedMU(zel::hw::IOsShell& osShell, zel::can::ICanService& can, ZelDa
       m_senderMutex("KeyLedMU.m_messageSenderMutex")
 {
     for (long code = 161; code <= 255; ++code) {
-        if (std::find(std::begin(kMuCharacterGaps), std::end(kMuCharacterGaps), code) == std::end(kMuCharacterGaps)) {
+        if (mudisplay::isEscapedCharacter(code)) {
             m_characters.insert(code, static_cast<std::uint8_t>(code));
         }
     }

@@ -11,8 +11,11 @@
 //   IoDccmStatus      the status packet: E3 F5 05 <link state> 01 00
 //   IoDccmDigitalOut  outputs 0 and 1 to the net's digital items of the
 //                     output channels, guarded by a watchdog (watchdog time
-//                     from the init packet's init value x 10 ms; 0 switches
-//                     it off)
+//                     from the init packet's init value x 10 ms). Output
+//                     messages restart the watchdog only while the time is
+//                     above 0, so after an init with 0 a running watchdog
+//                     expires and the outputs are written off again within
+//                     10 ms of every output message
 //
 // The link state (one per program): 127 at start, 5 after an init
 // message, 4 when the output watchdog expired. The unit calls the

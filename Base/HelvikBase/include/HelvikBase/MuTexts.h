@@ -17,10 +17,10 @@
 // fc 7, 2 bytes: 0, the sequence number; the expected number then
 // advances (modulo 256).
 //
-// Text bytes are display bytes: the escape byte 34 and the byte b after
-// it stand for the character b + 128 of the MU character set (161-255 but
-// 168, 172, 173, 175, 180 and 184; nothing for another b); every other
-// byte stands for the character of its code.
+// Text bytes are display bytes (Base/keyled/MuDisplayCharacters.h): the
+// escape byte 34 and the byte b after it stand for the character b + 128
+// when that is one of the escaped characters (nothing for another b);
+// every other byte stands for the character of its code.
 #ifndef HELVIKBASE_MUTEXTS_H
 #define HELVIKBASE_MUTEXTS_H
 

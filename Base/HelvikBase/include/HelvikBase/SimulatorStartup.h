@@ -41,8 +41,8 @@ class HelvikStartup;
 class IKeyMapBase;
 
 void initHelvik(const char* canText, bool opSim, const char* title, bool supervision);
-// waitForConfiguration(30000), createNets, createOpPanelMap, createMuItems;
-// the start-up object may be null.
+// waitForConfiguration(30000), installConfiguredVersions, createNets,
+// createOpPanelMap, createMuItems; the start-up object may be null.
 void startSimulation(HelvikStartup* startup);
 void waitForConfiguration(std::uint32_t timeoutMs);
 // In operator-panel mode it first installs the panel builder factory

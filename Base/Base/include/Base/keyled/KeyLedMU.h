@@ -31,8 +31,8 @@
 // driver's OS shell); without it the next chunk follows all the same.
 // Sending is serialised by the mutex "KeyLedMU.m_messageSenderMutex".
 //
-// Characters: codes below 128 are one byte (their low 7 bits); 161..255,
-// except 168, 172, 173, 175, 180 and 184, are the escape byte 34 and the
+// Characters as MuDisplayCharacters.h says: codes below 128 are one byte
+// (their low 7 bits), the escaped characters the escape byte 34 and the
 // code's low 7 bits (an escape pair takes one display position); every other
 // character is dropped.
 #ifndef BASE_KEYLED_KEYLEDMU_H
@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "Base/keyled/KeyLedBase.h"
+#include "Base/keyled/MuDisplayCharacters.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_sync.h"
 #include "ZelBasic/ZelMapRL.h"
@@ -79,7 +80,7 @@ public:
     static constexpr std::int32_t kLeds = 39;
     static constexpr std::int32_t kColumns = 20;
     static constexpr std::uint16_t kTextFunctionCode = 8;
-    static constexpr std::uint8_t kEscape = 34;
+    static constexpr std::uint8_t kEscape = mudisplay::kEscape;
     static constexpr int kChunkBytes = 10;
     static constexpr int kAckReads = 41;
     static constexpr std::uint32_t kAckPauseMs = 25;
