@@ -6,7 +6,6 @@
 #include "Base/config/SoftwareVersions.h"
 #include "Base/iotable/IoTypes.h"
 #include "HelvikBase/ModuleIdentity.h"
-#include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
 
@@ -25,12 +24,13 @@ const SimulatorModuleVersion kSimulatorModuleVersions[] = {
     {MmiIoSW_Version::kCfgId, IO_MODULE_MMIIO},
 };
 
-// The text SoftwareVersions makes of one version configuration.
-std::string simulatorVersionText(VersionConfiguration& version)
+// The text SoftwareVersions makes of one version configuration. No database
+// handle: the first one would fix the simulator's database before its item
+// tables are complete.
+std::string simulatorVersionText(const VersionConfiguration& version)
 {
-    DataBaseAccess database;
     ZelString text;
-    SoftwareVersions(version, database).getSystemVersion(text);
+    SoftwareVersions::versionText(version, text);
     return text.c_str();
 }
 

@@ -17,16 +17,21 @@ SoftwareVersions::SoftwareVersions(VersionConfiguration& systemVersion, DataBase
 
 ZelString& SoftwareVersions::getSystemVersion(ZelString& text) const
 {
-    if (m_systemVersion.getFormat() == 4) {
-        text = m_systemVersion.getVersion();
+    return versionText(m_systemVersion, text);
+}
+
+ZelString& SoftwareVersions::versionText(const VersionConfiguration& version, ZelString& text)
+{
+    if (version.getFormat() == 4) {
+        text = version.getVersion();
         return text;
     }
-    if (m_systemVersion.getFormat() != 3) {
+    if (version.getFormat() != 3) {
         return text;
     }
     text.clear();
     for (std::int32_t i = 0; i < VersionConfiguration::kCharacters; ++i) {
-        const char c = static_cast<char>(m_systemVersion.getItem(i).value);
+        const char c = static_cast<char>(version.getItem(i).value);
         const bool optional = i < 3 || i > 4;
         if (!optional || c != ' ') {
             text.appendChar(c);

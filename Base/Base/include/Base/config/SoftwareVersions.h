@@ -22,6 +22,8 @@ public:
     // (each only when not blank), c4, ".", c5, then c6 and c7 (each only
     // when not blank); another kind leaves the text unchanged.
     ZelString& getSystemVersion(ZelString& text) const;
+    // The same text of any version configuration, without a database.
+    static ZelString& versionText(const VersionConfiguration& version, ZelString& text);
     // "0.0" when the module has none.
     ZelString& getModuleVersionText(std::int32_t moduleNumber, ZelString& text) const;
     // Kind 3: "%d" of the module's DB_CODE_REVISION element; else "-1.0".
