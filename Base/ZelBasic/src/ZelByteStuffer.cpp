@@ -35,7 +35,7 @@ std::int32_t ZelByteStuffer::decode(const unsigned char* frame, std::int32_t fra
         return 0;
     }
     if (frame == nullptr || frameLength < 0 || frame[0] != startByte) {
-        ZEL_REPORT_ASSERT();
+        DebugInfo::reportAssert("ZelByteStuffer.cpp", 100);
         return -1;
     }
     std::int32_t count = 0;

@@ -66,7 +66,8 @@ TEST(ZelByteStufferTest, BadOrIncompleteFrames)
 
     const unsigned char noStart[] = {0x41, 0x17};
     EXPECT_EQ(-1, ZelByteStuffer::decode(noStart, 2, data, 8, end));
-    EXPECT_EQ(1u, asserts.reports.size());
+    ASSERT_EQ(1u, asserts.reports.size());
+    EXPECT_EQ(100, asserts.reports[0].line);
 
     const unsigned char noEnd[] = {0x01, 0x41, 0x42};
     EXPECT_EQ(0, ZelByteStuffer::decode(noEnd, 3, data, 8, end));

@@ -17,7 +17,7 @@ const std::type_info& SerializationUtils::lookupTypeInfo(const char* key)
     const auto* typeidInfo = dynamic_cast<const boost::serialization::typeid_system::extended_type_info_typeid_0*>(eti);
     if (typeidInfo == nullptr) {
         const std::string message = std::string("Unable to lookup typeinfo from key: ") + (key != nullptr ? key : "");
-        throw zel::exception::NoSuchElementException(__FILE__, __LINE__, message.c_str());
+        throw zel::exception::NoSuchElementException("SerializationUtils.cpp", 43, message.c_str());
     }
     return typeidInfo->get_typeid();
 }

@@ -53,5 +53,6 @@ TEST(SerializationUtils, LooksUpTheTypeExportedUnderAKey)
         FAIL() << "no exception";
     } catch (const zel::exception::NoSuchElementException& e) {
         EXPECT_EQ("Unable to lookup typeinfo from key: no.such.key", e.getText());
+        EXPECT_STREQ("SerializationUtils.cpp(43): Unable to lookup typeinfo from key: no.such.key.", e.what());
     }
 }

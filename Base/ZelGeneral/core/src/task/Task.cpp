@@ -50,7 +50,17 @@ Task::Task(zel::exception::IExceptionHandler* handler,
     }
 }
 
-Task::~Task() = default;
+Task::~Task()
+{
+    if (m_taskIndex == 0) {
+        return;
+    }
+    TableLock lock;
+    Task** entry = lock.tasks().findValue(m_taskIndex);
+    if (entry != nullptr && *entry == this) {
+        *entry = nullptr;
+    }
+}
 
 void Task::afterRun()
 {

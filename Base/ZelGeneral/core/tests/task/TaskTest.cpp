@@ -18,7 +18,8 @@ namespace {
 const SafetyActuationConfiguration kTaskCatching(true, true);
 const SafetyActuationConfiguration kTaskNotCatching(false, false);
 
-// Tasks live to the end of the program: tests make them with new.
+// Tasks with a thread live to the end of the program: tests make them with
+// new.
 class TestTask : public Task {
 public:
     TestTask(const char* name, bool fail, const SafetyActuationConfiguration& configuration,
@@ -63,6 +64,12 @@ TEST_F(TaskTest, RegisteredUnderItsIndex)
     ASSERT_NE(0, task->getTaskIndex());
     EXPECT_EQ(task, Task::findTask(task->getTaskIndex()));
     EXPECT_EQ(nullptr, Task::findTask(-7));
+    {
+        TestTask gone("GoneTask", false, kTaskNotCatching, nullptr, false);
+        gone.registerTask(299);
+        EXPECT_EQ(&gone, Task::findTask(299));
+    }
+    EXPECT_EQ(nullptr, Task::findTask(299));
 }
 
 TEST_F(TaskTest, PriorityBeforeRegistrationDoesNothing)

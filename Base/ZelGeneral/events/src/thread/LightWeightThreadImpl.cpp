@@ -1,12 +1,11 @@
 #include "LightWeightThreadImpl.h"
 
-#include <exception>
 #include <mutex>
 
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/exception/SafetyActuationSettings.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/thread/IRunnable.h"
 
@@ -33,7 +32,8 @@ std::string lockNameFor(const char* name)
 
 LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
                                              std::int32_t mailboxCapacity, bool startLater)
-    : m_mailbox(nullptr),
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      m_mailbox(nullptr),
       m_name(textOrEmpty(name)),
       m_priority(priority),
       m_threadId(0),
@@ -44,8 +44,7 @@ LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t prio
       m_executed(nullptr),
       m_ended(nullptr),
       m_runnable(nullptr),
-      m_stopping(false),
-      m_taskId(0)
+      m_stopping(false)
 {
     OSH_createEvent(&m_invoke);
     OSH_createEvent(&m_executed);
@@ -53,16 +52,15 @@ LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t prio
     OSH_createMailbox(&m_mailbox, ZelMail::kMailSize, mailboxCapacity, m_name.c_str());
     OSH_resetEvent(m_invoke);
     OSH_resetEvent(m_executed);
-    m_taskId = OSH_createTask(m_name.c_str(), &LightWeightThreadImpl::taskEntry, priority, stackSize, this,
-                              startLater);
+    registerTask(OSH_createTask(m_name.c_str(), &Task::taskEntry, priority, stackSize, this, startLater));
 }
 
 LightWeightThreadImpl::~LightWeightThreadImpl()
 {
-    if (m_taskId != 0) {
+    if (getTaskIndex() != 0) {
         m_stopping.store(true);
         OSH_setEvent(m_invoke);
-        OSH_resumeTask(m_taskId);
+        OSH_resumeTask(getTaskIndex());
         OSH_waitEvent(m_ended);
     }
     OSH_deleteEvent(m_ended);
@@ -79,12 +77,12 @@ bool LightWeightThreadImpl::isCurrentThread() const
 void LightWeightThreadImpl::setPriority(std::int32_t priority)
 {
     m_priority.store(priority);
-    OSH_setTaskPriority(m_taskId, priority);
+    OSH_setTaskPriority(getTaskIndex(), priority);
 }
 
 void LightWeightThreadImpl::start()
 {
-    OSH_resumeTask(m_taskId);
+    OSH_resumeTask(getTaskIndex());
 }
 
 bool LightWeightThreadImpl::waitUntilIdle()
@@ -138,11 +136,6 @@ bool LightWeightThreadImpl::readMessage(ZelMail& mail, std::int32_t timeout)
     return taken;
 }
 
-void LightWeightThreadImpl::taskEntry(void* data)
-{
-    static_cast<LightWeightThreadImpl*>(data)->run();
-}
-
 void LightWeightThreadImpl::run()
 {
     m_threadId.store(OSH_getCurrentThreadId());
@@ -151,30 +144,44 @@ void LightWeightThreadImpl::run()
         OSH_resetEvent(m_invoke);
         if (m_busy.load() == -1) {
             runJob(m_runnable.load());
-            {
-                SectionGuard guard(m_lock);
-                m_busy.exchange(0);
-                m_runnable.exchange(nullptr);
-            }
-            OSH_setEvent(m_executed);
         }
         if (m_stopping.load()) {
             break;
         }
     }
-    // The last touch of this object: the destructor may go on at once.
+    // The last touch of this object, after which the destructor may go on;
+    // with exceptions caught the task body calls afterRun still.
+    if (!catchesExceptions()) {
+        OSH_setEvent(m_ended);
+    }
+}
+
+void LightWeightThreadImpl::afterRun()
+{
     OSH_setEvent(m_ended);
 }
 
 void LightWeightThreadImpl::runJob(IRunnable* runnable)
 {
+    // A job that throws is finished all the same; the exception then leaves
+    // the loop, and the thread runs no further jobs.
     try {
         runnable->run();
-    } catch (const std::exception& exception) {
-        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw: %s", m_name.c_str(), exception.what());
     } catch (...) {
-        ZEL_REPORT_ASSERT_FORMATTED("Job of %s threw an unknown exception", m_name.c_str());
+        finishJob();
+        throw;
     }
+    finishJob();
+}
+
+void LightWeightThreadImpl::finishJob()
+{
+    {
+        SectionGuard guard(m_lock);
+        m_busy.exchange(0);
+        m_runnable.exchange(nullptr);
+    }
+    OSH_setEvent(m_executed);
 }
 
 } // namespace detail

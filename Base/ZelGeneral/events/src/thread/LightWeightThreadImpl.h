@@ -1,4 +1,6 @@
-// The state and the loop of a LightWeightThread.
+// The state and the loop of a LightWeightThread: a task of the OS shell, so
+// that a job that throws goes the way of every task's exception (the program's
+// policy ends the program); the job is finished first.
 #ifndef ZELGENERAL_SRC_THREAD_LIGHTWEIGHTTHREADIMPL_H
 #define ZELGENERAL_SRC_THREAD_LIGHTWEIGHTTHREADIMPL_H
 
@@ -10,6 +12,7 @@
 #include "Hw/os_shell_sync.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/task/Task.h"
 
 class ZelMail;
 
@@ -20,11 +23,11 @@ class IRunnable;
 
 namespace detail {
 
-class LightWeightThreadImpl {
+class LightWeightThreadImpl : public Task {
 public:
     LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
                           std::int32_t mailboxCapacity, bool startLater);
-    ~LightWeightThreadImpl();
+    ~LightWeightThreadImpl() override;
     LightWeightThreadImpl(const LightWeightThreadImpl&) = delete;
     LightWeightThreadImpl& operator=(const LightWeightThreadImpl&) = delete;
 
@@ -41,9 +44,11 @@ public:
     const char* getLockName() const { return m_lockName.c_str(); }
 
 private:
-    static void taskEntry(void* data);
-    void run();
+    void run() override;
+    // With exceptions caught, the task's last touch of this object.
+    void afterRun() override;
     void runJob(IRunnable* runnable);
+    void finishJob();
 
     OSH_Mailbox m_mailbox;
     ZelString m_name;
@@ -57,7 +62,6 @@ private:
     OSH_Event m_ended;
     std::atomic<IRunnable*> m_runnable;
     std::atomic<bool> m_stopping;
-    std::int32_t m_taskId;
 };
 
 } // namespace detail

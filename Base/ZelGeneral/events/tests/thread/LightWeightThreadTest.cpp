@@ -7,7 +7,6 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using threadtest::Gate;
 using threadtest::Job;
@@ -64,17 +63,22 @@ TEST_F(LightWeightThreadTest, WaitUntilIdleOnTheThreadItselfAnswersFalse)
     EXPECT_EQ(0, answer);
 }
 
-TEST_F(LightWeightThreadTest, ThrowingJobIsReportedAndTheThreadGoesOn)
+// The program's thread exception policy catches nothing: an exception that
+// leaves a job ends the program, as it does on any other task.
+TEST(LightWeightThreadDeathTest, ThrowingJobEndsTheProgram)
 {
-    FailedChecks checks;
-    Job throwing([] { throw zel::exception::IllegalStateException(__FILE__, __LINE__, "broken"); });
-    thread.execute(&throwing);
-    EXPECT_TRUE(thread.waitUntilIdle());
-    EXPECT_EQ(1u, checks.count());
-    Job after;
-    thread.execute(&after);
-    EXPECT_TRUE(thread.waitUntilIdle());
-    EXPECT_EQ(1, after.runs);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            threadtest::ensureShell();
+            LightWeightThread thread("LwThrows", 10, 0x8000, 2, true);
+            thread.start();
+            Job throwing([] { throw zel::exception::IllegalStateException(__FILE__, __LINE__, "broken job"); });
+            thread.execute(&throwing);
+            // A thread that lived on would let the statement end: no death.
+            waitFor([] { return false; });
+        },
+        "broken job");
 }
 
 TEST_F(LightWeightThreadTest, OnlyTheThreadReadsItsMailbox)

@@ -12,7 +12,8 @@
 // escaped exception goes to the exception handler (the default one when none
 // was given, made on the first run) and afterRun parks the thread; with it
 // off, the crash-dump marker is written and the exception passed on, which
-// ends the program. Tasks live to the end of the program.
+// ends the program. A task destroyed before the end of the program leaves
+// the task table.
 #ifndef ZELGENERAL_TASK_TASK_H
 #define ZELGENERAL_TASK_TASK_H
 
@@ -59,6 +60,9 @@ public:
 
 protected:
     void setMailbox(OSH_Mailbox mailbox) { m_mailbox = mailbox; }
+    // Whether an exception that escapes run goes to the handler and then to
+    // afterRun (else it ends the program).
+    bool catchesExceptions() const { return m_catchExceptions; }
 
 private:
     void threadBody();
