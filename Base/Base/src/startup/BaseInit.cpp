@@ -14,6 +14,7 @@
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/config/ConfigurationLogHeaderSource.h"
 #include "Base/config/SoftwareVersions.h"
+#include "Base/config/SystemConfiguration.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/database/DataBase.h"
 #include "Base/dataproxy/DataBaseProxy.h"
@@ -135,6 +136,10 @@ BaseInit::BaseInit(std::int32_t moduleType, const IModuleIdentitySource* identit
                    zel::hw::IOsShell* shell)
     : BaseInitBase(moduleType, identity, argc, argv, shell)
 {
+    // Items stored on the display (1) and the CCI (6) exist once on their
+    // own unit: there their idents name no unit of their own.
+    DataBaseTable::instance()->addModuleLocalPlace(1);
+    DataBaseTable::instance()->addModuleLocalPlace(6);
 }
 
 BaseInit::~BaseInit() = default;
@@ -476,7 +481,13 @@ void BaseInit::run(const ProcessIdent& reportReceiver)
     printHook("%s\n", "System prestarted");
     Configuration::setSystemPrestarted();
     waitUntil("the system start", [] { return Configuration::isSystemStarted(); });
-    zel::eventreport::EventReporting::instance()->startEventReporting(reportReceiver);
+    // The reports reach the GUI processes of the active displays and the CCI
+    // alarm process by the program's system configuration.
+    zel::eventreport::EventReporting& reporting = *zel::eventreport::EventReporting::instance();
+    if (const SystemConfiguration* system = SystemConfiguration::installed()) {
+        reporting.setSystemConfiguration(system);
+    }
+    reporting.startEventReporting(reportReceiver);
     trace("BaseInit::run: .......................OSH_start\n");
     shell().OSH_start();
     for (ZelProcessBase* process : m_resumedInRun) {
