@@ -17,6 +17,7 @@
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
+#include "PrintCapture.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/DataProxyMail.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"
@@ -229,6 +230,28 @@ TEST_F(DataProxyProcessPeerTest, TheOrdersGoRoundTheRingOnceAndALostTokenStartsA
     EXPECT_EQ(current.ringValue + 1, mail.ringValue);
     EXPECT_EQ(2u, dpxLostTokenReports(asserts));
     EXPECT_EQ(1, proxy->completed.load());
+}
+
+class DataProxyProcessExcludedTest : public DataProxyProcessFixture {};
+
+TEST_F(DataProxyProcessExcludedTest, TheMasterDoesNotWaitForAnExcludedDisplay)
+{
+    SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 1\n");
+    HwModuleList excluded;
+    excluded.addTail(10);
+    DpxFakePeer peer;
+    PrintCapture printed;
+    DataProxyProcess* process = new DataProxyProcess(excluded, system);
+    ASSERT_EQ(2u, process->getRing().size());
+    // Display 10 never reports itself up: it runs no data proxy process.
+    UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
+    OSH_start();
+
+    DataProxyMail mail;
+    ASSERT_TRUE(peer.next(mail));
+    EXPECT_EQ(DataProxyMail::kOrder, mail.kind);
+    const std::string line = std::string("Dpx Process in Module:") + info.getSecondText(1).c_str() + " is up\n";
+    EXPECT_TRUE(printed.contains(line)) << line;
 }
 
 } // namespace
