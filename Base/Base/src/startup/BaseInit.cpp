@@ -206,15 +206,7 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     trace("BaseInit::configure:onConfigurationLoaded .......................entry\n");
     onConfigurationLoaded();
     trace("BaseInit::configure:onConfigurationLoaded .......................exit\n");
-    static std::unique_ptr<OpPanelMap> panelMap = buildOpPanelMap(getPanelType(), *m_configurations->system);
-    if (getPanelType() == 0 || getPanelType() == 1) {
-        IKeyLed::setKeyLedType(0);
-    } else {
-        DebugInfo::reportAssertValue(kBaseInitSource, 260, getPanelType());
-    }
-    if (!OpPanelMap::instance().isInitialised()) {
-        OpPanelMap::instance().initialise();
-    }
+    setUpOperatorPanel(*m_configurations->system);
     ZelString serial;
     char identity[80];
     std::snprintf(identity, sizeof identity, "%s:%s", m_configurations->serialNumber->getSerialNumber(serial).c_str(),
@@ -238,6 +230,28 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     XMLCheckSumProxy::instance();
     zel::thread::getTimerScheduler();
     trace("BaseInit::configure: .......................exit\n");
+}
+
+void BaseInit::setUpOperatorPanel(SystemConfiguration& system)
+{
+    static std::unique_ptr<OpPanelMap> panelMap;
+    const std::int32_t panelType = getPanelType();
+    const bool knownType = panelType == 0 || panelType == 1;
+    if (!OpPanelMap::exists()) {
+        if (knownType) {
+            panelMap = buildOpPanelMap(panelType, system);
+        } else {
+            DebugInfo::reportAssertValue(kBaseInitSource, 250, panelType);
+        }
+    }
+    if (knownType) {
+        IKeyLed::setKeyLedType(0);
+    } else {
+        DebugInfo::reportAssertValue(kBaseInitSource, 260, panelType);
+    }
+    if (!OpPanelMap::instance().isInitialised()) {
+        OpPanelMap::instance().initialise();
+    }
 }
 
 void BaseInit::setUpCanOpenAccess()

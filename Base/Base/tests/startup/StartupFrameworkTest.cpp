@@ -1,5 +1,6 @@
 // The start-up object's order, its guard and the wait of run, over a
 // recording start-up object and a manual OS shell.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"
 #include "Base/eventreport/EventReporting.h"
+#include "Base/keyled/IKeyLed.h"
+#include "Base/oppanel/OpPanelMapT2.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_mailbox.h"
@@ -231,6 +234,34 @@ TEST_F(StartupReportingTest, RunRoutesReportsToTheDisplaysAndTheCciOfTheSystemCo
     // The GUI process of display 2 and the CCI alarm process; the event log
     // is a process of this module.
     EXPECT_EQ((std::vector<std::pair<std::int32_t, std::int32_t>>{{-4, 1}, {-47, 0}}), receivers);
+}
+
+// The panel map is installed once per program: a suite of its own.
+class StartupOperatorPanelTest : public StartupFrameworkTest {};
+
+class OperatorPanelInit : public RecordingInit {
+public:
+    using RecordingInit::RecordingInit;
+    using BaseInit::setUpOperatorPanel;
+};
+
+TEST_F(StartupOperatorPanelTest, AnUnknownPanelTypeBuildsNoMapAndTheKnownOneItsOwn)
+{
+    SystemConfiguration system;
+    OperatorPanelInit init(shell);
+    init.setPanelType(2);
+    init.setUpOperatorPanel(system);
+    EXPECT_FALSE(OpPanelMap::exists());
+    const std::vector<std::string> reports = asserts.texts();
+    EXPECT_EQ(2, std::count(reports.begin(), reports.end(), std::string("BaseInit(2)")));
+
+    init.setPanelType(1);
+    IKeyLed::setKeyLedType(2);
+    init.setUpOperatorPanel(system);
+    ASSERT_TRUE(OpPanelMap::exists());
+    EXPECT_NE(nullptr, dynamic_cast<OpPanelMapT3*>(&OpPanelMap::instance()));
+    EXPECT_TRUE(OpPanelMap::instance().isInitialised());
+    EXPECT_EQ(0, IKeyLed::getKeyLedType());
 }
 
 } // namespace
