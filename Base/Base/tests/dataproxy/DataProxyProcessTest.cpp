@@ -77,6 +77,15 @@ protected:
         return *system;
     }
 
+    // Booms 1 and 2 with display 1 (module 10), which is excluded.
+    DataProxyProcess* withDisplayExcluded()
+    {
+        SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 1\n");
+        HwModuleList excluded;
+        excluded.addTail(10);
+        return new DataProxyProcess(excluded, system);
+    }
+
     DpxNoIdentity identity;
     BaseModuleInfo info;
 };
@@ -85,11 +94,8 @@ class DataProxyProcessRingTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessRingTest, AnExcludedDisplayIsLeftOutOfTheRing)
 {
-    SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 1\n");
-    HwModuleList excluded;
-    excluded.addTail(10);
     AssertRecorder asserts;
-    DataProxyProcess* process = new DataProxyProcess(excluded, system);
+    DataProxyProcess* process = withDisplayExcluded();
     const std::vector<ProcessIdent>& ring = process->getRing();
     ASSERT_EQ(2u, ring.size());
     EXPECT_EQ(DataProxyProcess::kBoomProcess, ring[0].getProcessId());
@@ -236,12 +242,9 @@ class DataProxyProcessExcludedTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessExcludedTest, TheMasterDoesNotWaitForAnExcludedDisplay)
 {
-    SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 1\n");
-    HwModuleList excluded;
-    excluded.addTail(10);
     DpxFakePeer peer;
     PrintCapture printed;
-    DataProxyProcess* process = new DataProxyProcess(excluded, system);
+    DataProxyProcess* process = withDisplayExcluded();
     ASSERT_EQ(2u, process->getRing().size());
     // Display 10 never reports itself up: it runs no data proxy process.
     UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
