@@ -185,6 +185,8 @@ void DataProxyProcess::startUpRound()
 {
     DataProxyMap::instance().startAll();
     if (m_master) {
+        // The other units of the ring; an excluded unit runs no data proxy
+        // process of its own and is not waited for.
         std::vector<std::int32_t> waiting;
         for (const ProcessIdent& ident : m_ring) {
             const std::int32_t module = moduleOf(ident);
@@ -325,15 +327,18 @@ void DataProxyProcess::handleMail(ZelMail& received)
     case DataProxyMail::kOrder: {
         DataProxyBase* proxy = DataProxyMap::instance().find(mail.order.proxyId);
         if (mail.senderModule != own) {
+            // One search for the next peer: the order is carried out for the
+            // peer the mail then goes to.
+            const ProcessIdent next = nextPeer();
             if (proxy == nullptr) {
                 DebugInfo::reportAssertValue(kDataProxySource, 386, mail.order.proxyId);
             } else {
-                proxy->dispatchReceive(mail.order, nextPeer(), false);
+                proxy->dispatchReceive(mail.order, next, false);
             }
             if (!m_master) {
                 m_ringValue = mail.ringValue;
             }
-            send(nextPeer(), mail);
+            send(next, mail);
         } else {
             if (proxy == nullptr) {
                 DebugInfo::reportAssertValue(kDataProxySource, 363, mail.order.proxyId);

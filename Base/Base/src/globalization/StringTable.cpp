@@ -1,5 +1,7 @@
 #include "Base/globalization/StringTable.h"
 
+#include <mutex>
+
 #include "Base/config/LanguageConfiguration.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Hw/file_shell.h"
@@ -76,6 +78,7 @@ StringTable::StringTable(const ILanguageConfiguration& languages, std::int32_t l
       m_database(database),
       m_osShell(osShell),
       m_languageCount(languageCount),
+      m_optionLock("StringTable"),
       m_optionTable(kCapacity),
       m_swedishTable(kCapacity),
       m_englishTable(kCapacity)
@@ -189,7 +192,10 @@ void StringTable::getText(std::int32_t id, ZelStringUC& text)
     } else if (language == 1) {
         found = m_swedishLoaded ? m_swedishTable.findValue(id) : nullptr;
     } else {
+        std::lock_guard<ZelMutex> lock(m_optionLock);
         found = m_optionTable.findValue(id);
+        text = found != nullptr ? *found : ZelStringUC(u"UNDEFINED");
+        return;
     }
     if (found != nullptr) {
         text = *found;
@@ -204,6 +210,7 @@ bool StringTable::selectLanguage(std::int32_t language)
         setCurrentLanguage(language);
         return true;
     }
+    std::lock_guard<ZelMutex> lock(m_optionLock);
     if (loadTable(language, m_optionTable)) {
         setCurrentLanguage(language);
         return true;

@@ -308,8 +308,10 @@ ZelDateTime IDFile::now() const
 
 bool IDFile::hasExpired(const ZelDateTime& date) const
 {
-    // Valid through the end of its day.
-    return date.getDays() < now().getDays();
+    // A date read from the file stands for 00:00 of its day.
+    const ZelDateTime current = now();
+    return date.getDays() < current.getDays() ||
+           (date.getDays() == current.getDays() && date.getMilliseconds() < current.getMilliseconds());
 }
 
 std::int32_t IDFile::accessLevel(bool* expired, bool allowExtension)

@@ -14,6 +14,7 @@
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/config/ConfigurationLogHeaderSource.h"
 #include "Base/config/SoftwareVersions.h"
+#include "Base/config/SystemConfiguration.h"
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/database/DataBase.h"
 #include "Base/dataproxy/DataBaseProxy.h"
@@ -135,6 +136,10 @@ BaseInit::BaseInit(std::int32_t moduleType, const IModuleIdentitySource* identit
                    zel::hw::IOsShell* shell)
     : BaseInitBase(moduleType, identity, argc, argv, shell)
 {
+    // Items stored on the display (1) and the CCI (6) exist once on their
+    // own unit: there their idents name no unit of their own.
+    DataBaseTable::instance()->addModuleLocalPlace(1);
+    DataBaseTable::instance()->addModuleLocalPlace(6);
 }
 
 BaseInit::~BaseInit() = default;
@@ -201,15 +206,7 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     trace("BaseInit::configure:onConfigurationLoaded .......................entry\n");
     onConfigurationLoaded();
     trace("BaseInit::configure:onConfigurationLoaded .......................exit\n");
-    static std::unique_ptr<OpPanelMap> panelMap = buildOpPanelMap(getPanelType(), *m_configurations->system);
-    if (getPanelType() == 0 || getPanelType() == 1) {
-        IKeyLed::setKeyLedType(0);
-    } else {
-        DebugInfo::reportAssertValue(kBaseInitSource, 260, getPanelType());
-    }
-    if (!OpPanelMap::instance().isInitialised()) {
-        OpPanelMap::instance().initialise();
-    }
+    setUpOperatorPanel(*m_configurations->system);
     ZelString serial;
     char identity[80];
     std::snprintf(identity, sizeof identity, "%s:%s", m_configurations->serialNumber->getSerialNumber(serial).c_str(),
@@ -233,6 +230,28 @@ void BaseInit::configure(std::int32_t persistentNumber, bool netMaster, std::int
     XMLCheckSumProxy::instance();
     zel::thread::getTimerScheduler();
     trace("BaseInit::configure: .......................exit\n");
+}
+
+void BaseInit::setUpOperatorPanel(SystemConfiguration& system)
+{
+    static std::unique_ptr<OpPanelMap> panelMap;
+    const std::int32_t panelType = getPanelType();
+    const bool knownType = panelType == 0 || panelType == 1;
+    if (!OpPanelMap::exists()) {
+        if (knownType) {
+            panelMap = buildOpPanelMap(panelType, system);
+        } else {
+            DebugInfo::reportAssertValue(kBaseInitSource, 250, panelType);
+        }
+    }
+    if (knownType) {
+        IKeyLed::setKeyLedType(0);
+    } else {
+        DebugInfo::reportAssertValue(kBaseInitSource, 260, panelType);
+    }
+    if (!OpPanelMap::instance().isInitialised()) {
+        OpPanelMap::instance().initialise();
+    }
 }
 
 void BaseInit::setUpCanOpenAccess()
@@ -476,7 +495,13 @@ void BaseInit::run(const ProcessIdent& reportReceiver)
     printHook("%s\n", "System prestarted");
     Configuration::setSystemPrestarted();
     waitUntil("the system start", [] { return Configuration::isSystemStarted(); });
-    zel::eventreport::EventReporting::instance()->startEventReporting(reportReceiver);
+    // The reports reach the GUI processes of the active displays and the CCI
+    // alarm process by the program's system configuration.
+    zel::eventreport::EventReporting& reporting = *zel::eventreport::EventReporting::instance();
+    if (const SystemConfiguration* system = SystemConfiguration::installed()) {
+        reporting.setSystemConfiguration(system);
+    }
+    reporting.startEventReporting(reportReceiver);
     trace("BaseInit::run: .......................OSH_start\n");
     shell().OSH_start();
     for (ZelProcessBase* process : m_resumedInRun) {

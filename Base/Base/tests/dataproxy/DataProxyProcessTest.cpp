@@ -17,6 +17,7 @@
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
+#include "PrintCapture.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/DataProxyMail.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"
@@ -76,6 +77,15 @@ protected:
         return *system;
     }
 
+    // Booms 1 and 2 with display 1 (module 10), which is excluded.
+    DataProxyProcess* withDisplayExcluded()
+    {
+        SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 1\n");
+        HwModuleList excluded;
+        excluded.addTail(10);
+        return new DataProxyProcess(excluded, system);
+    }
+
     DpxNoIdentity identity;
     BaseModuleInfo info;
 };
@@ -84,11 +94,8 @@ class DataProxyProcessRingTest : public DataProxyProcessFixture {};
 
 TEST_F(DataProxyProcessRingTest, AnExcludedDisplayIsLeftOutOfTheRing)
 {
-    SystemConfiguration& system = load("BOOM_1 1\nBOOM_2 1\nDISP_1 1\n");
-    HwModuleList excluded;
-    excluded.addTail(10);
     AssertRecorder asserts;
-    DataProxyProcess* process = new DataProxyProcess(excluded, system);
+    DataProxyProcess* process = withDisplayExcluded();
     const std::vector<ProcessIdent>& ring = process->getRing();
     ASSERT_EQ(2u, ring.size());
     EXPECT_EQ(DataProxyProcess::kBoomProcess, ring[0].getProcessId());
@@ -229,6 +236,25 @@ TEST_F(DataProxyProcessPeerTest, TheOrdersGoRoundTheRingOnceAndALostTokenStartsA
     EXPECT_EQ(current.ringValue + 1, mail.ringValue);
     EXPECT_EQ(2u, dpxLostTokenReports(asserts));
     EXPECT_EQ(1, proxy->completed.load());
+}
+
+class DataProxyProcessExcludedTest : public DataProxyProcessFixture {};
+
+TEST_F(DataProxyProcessExcludedTest, TheMasterDoesNotWaitForAnExcludedDisplay)
+{
+    DpxFakePeer peer;
+    PrintCapture printed;
+    DataProxyProcess* process = withDisplayExcluded();
+    ASSERT_EQ(2u, process->getRing().size());
+    // Display 10 never reports itself up: it runs no data proxy process.
+    UnitStatusCollection::instance().setAlive(makeUnitId(1), 'D');
+    OSH_start();
+
+    DataProxyMail mail;
+    ASSERT_TRUE(peer.next(mail));
+    EXPECT_EQ(DataProxyMail::kOrder, mail.kind);
+    const std::string line = std::string("Dpx Process in Module:") + info.getSecondText(1).c_str() + " is up\n";
+    EXPECT_TRUE(printed.contains(line)) << line;
 }
 
 } // namespace

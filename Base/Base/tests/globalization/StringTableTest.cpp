@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
@@ -207,6 +209,31 @@ TEST_F(StringTableTest, OptionLanguagesAreReadWhenSelectedOverThePreviousOne)
     EXPECT_EQ(u"Yksi", text(1));
     EXPECT_EQ(u"To", text(2));
     EXPECT_EQ(u"UNDEFINED", text(3));
+}
+
+TEST_F(StringTableTest, TextsAreLookedUpWhileOptionLanguagesAreSelected)
+{
+    disk.write("FIN_TBL.TXT", utf16(u"2 \"Kaksi\"\n2 \"Kaksi\"\n"));
+    disk.write("NOR_TBL.TXT", utf16(u"2 \"To\"\n"));
+    make();
+    ASSERT_TRUE(strings->selectLanguage(2));
+    std::atomic<bool> done{false};
+    std::thread selector([this, &done] {
+        for (int round = 0; round < 200; ++round) {
+            strings->selectLanguage(2 + round % 2);
+        }
+        done = true;
+    });
+    int lookups = 0;
+    while (!done || lookups == 0) {
+        const std::u16string found = text(2);
+        if (found != u"Kaksi" && found != u"To") {
+            ADD_FAILURE() << std::string(found.begin(), found.end());
+            break;
+        }
+        ++lookups;
+    }
+    selector.join();
 }
 
 TEST(LanguageConfigurationImpl, KeysFilesAndBadIndexes)

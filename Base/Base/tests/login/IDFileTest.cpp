@@ -253,24 +253,24 @@ TEST_F(IDFileTest, ParsedContentKeepsItsLengthsAndNames)
     }
 }
 
-TEST_F(IDFileTest, GrantsByNumberAndTypeExpireAtTheEndOfTheirDayAndExtendOnce)
+TEST_F(IDFileTest, GrantsByNumberAndTypeExpireAtTheStartOfTheirDayAndExtendOnce)
 {
     machineType = "RB60";
     IDFile& issued = issue();
     issued.setLevel(1);
     issued.setValidThrough(dayFrom(clock, 100));
     issued.addMachine("0012 0345 06", "", "SE", dayFrom(clock, -1));
-    issued.addMachine("", "RB60", "OP2", dayFrom(clock, 0));
+    issued.addMachine("", "RB60", "OP2", dayFrom(clock, 1));
     issued.addMachine("9999 9999 99", "OTHER", "DEV", dayFrom(clock, 100));
     ASSERT_TRUE(issued.save());
 
     IDFile loaded(context);
     ASSERT_TRUE(loaded.load());
     bool expired = false;
-    // The OP2 grant dated today still holds; SE expired yesterday.
+    // The OP2 grant of tomorrow holds; SE expired yesterday.
     EXPECT_EQ(2, loaded.accessLevel(&expired, false));
     EXPECT_TRUE(expired);
-    EXPECT_EQ(dayFrom(clock, 0), loaded.validThrough());
+    EXPECT_EQ(dayFrom(clock, 1), loaded.validThrough());
 
     EXPECT_EQ(5, loaded.accessLevel(&expired, true));
     EXPECT_TRUE(loaded.isExtended());
@@ -280,7 +280,9 @@ TEST_F(IDFileTest, GrantsByNumberAndTypeExpireAtTheEndOfTheirDayAndExtendOnce)
     ASSERT_TRUE(again.load());
     EXPECT_EQ(5, again.accessLevel(nullptr, false));
     EXPECT_EQ(dayFrom(clock, 14), again.validThrough());
-    clock.seconds += 15 * 86400;
+    // At noon of the day the extension runs to, it has expired since 00:00,
+    // and is not extended again; OP2 has expired too.
+    clock.seconds += 14 * 86400;
     EXPECT_EQ(1, again.accessLevel(&expired, true));
     EXPECT_FALSE(expired);
 

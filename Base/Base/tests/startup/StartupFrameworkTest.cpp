@@ -1,17 +1,31 @@
 // The start-up object's order, its guard and the wait of run, over a
 // recording start-up object and a manual OS shell.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AssertRecorder.h"
+#include "Base/config/SystemConfiguration.h"
+#include "Base/eventmap/BaseEventCatalog.h"
+#include "Base/eventmap/EventMap.h"
+#include "Base/eventreport/EventReporting.h"
+#include "Base/keyled/IKeyLed.h"
+#include "Base/oppanel/OpPanelMapT2.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/OsShell.h"
+#include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DataBaseTableItem.h"
+#include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/hw/ILed.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcess.h"
@@ -165,6 +179,89 @@ TEST_F(StartupFrameworkTest, RunCountsThePollsOfTheIoInitialisationAndTraces)
                                         "BaseInit::run: .......................onExitRun",
                                         "BaseInit::run: .......................exit"}),
               lines());
+}
+
+TEST_F(StartupFrameworkTest, DisplayAndCciItemsAreModuleLocal)
+{
+    RecordingInit init(shell);
+    DataBaseTable& table = *DataBaseTable::instance();
+    const struct {
+        std::int32_t id;
+        std::int32_t storagePlace;
+        bool local;
+    } rows[] = {{-990001, 1, true}, {-990006, 6, true}, {-990000, 0, false}, {-990007, 7, false}};
+    for (const auto& row : rows) {
+        table.addItem(DataBaseTableItem(row.id, "DBI_STARTUP_TEST", 0, 1, row.storagePlace, 1, 0.0, 0.0, 1.0, 0,
+                                        nullptr, -1));
+        EXPECT_EQ(row.local, table.isModuleLocalItem(DataBaseIdent(row.id, 2, 0))) << row.storagePlace;
+    }
+}
+
+// A system configuration whose entries a test sets directly.
+class StartupSystemConfiguration : public SystemConfiguration {
+public:
+    void set(int index, std::int32_t value) { item(index).value = value; }
+};
+
+// The program's event reporting, which run starts: a suite of its own, since
+// it starts once per program.
+class StartupReportingTest : public StartupFrameworkTest {};
+
+TEST_F(StartupReportingTest, RunRoutesReportsToTheDisplaysAndTheCciOfTheSystemConfiguration)
+{
+    constexpr std::int32_t kEvAssert = -99964;
+    zel::eventreport::setEventMapCapacity(700);
+    zel::eventreport::buildBaseEventCatalog();
+    ProcessMap::instance()->add(ProcessMapEntry(-4, 1, "GuiProcess_D"));
+    ProcessMap::instance()->add(ProcessMapEntry(-47, 6, "TyxAlarmProcess_C"));
+    OSH_Mailbox others = nullptr;
+    OSH_createMailbox(&others, ZelMail::getMailSize(), 16, "StartupReportingTest");
+    MailServer::instance()->setRemoteMailbox(others);
+    StartupSystemConfiguration system;
+    system.set(SystemConfiguration::DISP_2, 1);
+    system.set(SystemConfiguration::CCI_1, 1);
+
+    zel::eventreport::reportEvent(kEvAssert);
+    Configuration::setSystemStarted();
+    RunInit init(shell);
+    init.run(ProcessIdent());
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> receivers;
+    ZelMail mail;
+    while (OSH_tryReceiveMail(others, mail.data())) {
+        receivers.emplace_back(mail.getReceiver().getProcessId(), mail.getReceiver().getModuleIndex());
+    }
+    // The GUI process of display 2 and the CCI alarm process; the event log
+    // is a process of this module.
+    EXPECT_EQ((std::vector<std::pair<std::int32_t, std::int32_t>>{{-4, 1}, {-47, 0}}), receivers);
+}
+
+// The panel map is installed once per program: a suite of its own.
+class StartupOperatorPanelTest : public StartupFrameworkTest {};
+
+class OperatorPanelInit : public RecordingInit {
+public:
+    using RecordingInit::RecordingInit;
+    using BaseInit::setUpOperatorPanel;
+};
+
+TEST_F(StartupOperatorPanelTest, AnUnknownPanelTypeBuildsNoMapAndTheKnownOneItsOwn)
+{
+    SystemConfiguration system;
+    OperatorPanelInit init(shell);
+    init.setPanelType(2);
+    init.setUpOperatorPanel(system);
+    EXPECT_FALSE(OpPanelMap::exists());
+    const std::vector<std::string> reports = asserts.texts();
+    EXPECT_EQ(2, std::count(reports.begin(), reports.end(), std::string("BaseInit(2)")));
+
+    init.setPanelType(1);
+    IKeyLed::setKeyLedType(2);
+    init.setUpOperatorPanel(system);
+    ASSERT_TRUE(OpPanelMap::exists());
+    EXPECT_NE(nullptr, dynamic_cast<OpPanelMapT3*>(&OpPanelMap::instance()));
+    EXPECT_TRUE(OpPanelMap::instance().isInitialised());
+    EXPECT_EQ(0, IKeyLed::getKeyLedType());
 }
 
 } // namespace

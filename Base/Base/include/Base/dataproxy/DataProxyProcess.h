@@ -4,7 +4,9 @@
 // display d ({d, 0, -49}), every active boom b ({b, 0, -48}) and the active
 // CCI ({0, 0, -50}), without the units whose module numbers are excluded.
 // Module number 0 is the master: it waits for the status character 'D' of
-// every other unit of the ring, sets the configuration state 5, passes the
+// every other unit of the ring ("Dpx Process in Module:%s is up" each; an
+// excluded unit runs no data proxy process and is not waited for), sets the
+// configuration state 5, passes the
 // first token, and watches the token with a time-out (proxies x the
 // per-proxy time-out); a lost token asserts and a new generation starts.
 // Alone in the ring orders are completed here, one every 50 ms.

@@ -16,6 +16,10 @@
 // Symbolic names get the ids -60001, -60002, ... in the order they are first
 // met, shared by all languages. A later entry of an id replaces the earlier
 // one. A table holds at most 1500 ids; more are failed checks.
+//
+// Any thread may look texts up while another selects an option language:
+// the option-language table is refilled and read under the lock
+// "StringTable", which also serialises the option selections.
 #ifndef BASE_GLOBALIZATION_STRINGTABLE_H
 #define BASE_GLOBALIZATION_STRINGTABLE_H
 
@@ -26,6 +30,7 @@
 
 #include "Base/globalization/ILanguageConfiguration.h"
 #include "Base/globalization/IStringTable.h"
+#include "Hw/ZelMutex.h"
 
 class ZelDataBase;
 
@@ -82,6 +87,7 @@ private:
     std::int32_t m_languageCount;
     bool m_englishLoaded = false;
     bool m_swedishLoaded = false;
+    ZelMutex m_optionLock;
     TextTable m_optionTable;
     TextTable m_swedishTable;
     TextTable m_englishTable;

@@ -20,8 +20,8 @@
 // serial upper-cased with blanks as "_"; the file's ID the same way when the
 // disk reports the platform's placeholder serial), the seal word (the
 // start-up property "SealWord" of sealSettings) and the file's text with
-// the key's content as 32 "0". Every load compares it. A grant's date is
-// valid through the end of that day. The file is written completely as
+// the key's content as 32 "0". Every load compares it. A grant has expired
+// from 00:00 of its date on. The file is written completely as
 // ID_TMP.XML and then renamed over ID.XML.
 #ifndef BASE_LOGIN_IDFILE_H
 #define BASE_LOGIN_IDFILE_H

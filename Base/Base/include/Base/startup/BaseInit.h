@@ -27,6 +27,7 @@
 #include "ZelGeneral/database/InitDoneFlag.h"
 #include "ZelGeneral/hw/HwModuleList.h"
 
+class SystemConfiguration;
 class ZelProcessBase;
 
 struct BaseConfigurationSet;
@@ -69,6 +70,12 @@ protected:
     // Installs the builder of the system event registry with the main
     // hardware modules and the registry's and republisher's processes.
     void startEventRegistry();
+    // The operator panel of the panel type, once the configuration is
+    // loaded: the panel map when none is installed yet (type 0 OpPanelMapT2,
+    // 1 OpPanelMapT3; another type is a failed check with the type, line
+    // 250, and no map), the key-LED type 0 for those two types (another:
+    // line 260), then the one initialisation of the installed map.
+    void setUpOperatorPanel(SystemConfiguration& system);
     // The CANopen side of the configuration, before any SDO use: the CANopen
     // proxy process (made once, the file transfers' proxy), then the remote
     // SDO mutex provider as the program's SDO mutex provider (a second
