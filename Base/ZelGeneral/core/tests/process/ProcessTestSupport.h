@@ -1,6 +1,6 @@
 // Test helpers for processes: the OS shell set up once, process ids made
-// known to the program's process map as processes of this node, and bounded
-// waits.
+// known to the program's process map as processes of this node, bounded
+// waits, and the end of a thread as an event.
 #ifndef ZELGENERAL_TESTS_PROCESS_PROCESSTESTSUPPORT_H
 #define ZELGENERAL_TESTS_PROCESS_PROCESSTESTSUPPORT_H
 
@@ -50,6 +50,23 @@ inline bool waitFor(const std::function<bool()>& condition, std::uint32_t limitM
         OSH_sleep(1);
     }
     return condition();
+}
+
+// Sets the flag once the calling thread has ended: after its task entry has
+// returned, so after everything the thread body still did past its work.
+inline void flagThreadEnd(std::atomic<bool>& ended)
+{
+    struct EndFlag {
+        std::atomic<bool>* flag = nullptr;
+        ~EndFlag()
+        {
+            if (flag != nullptr) {
+                flag->store(true);
+            }
+        }
+    };
+    thread_local EndFlag endFlag;
+    endFlag.flag = &ended;
 }
 
 } // namespace proctest
