@@ -39,6 +39,7 @@ public:
 
     void run() override
     {
+        proctest::flagThreadEnd(threadEnded);
         ran.store(true);
         switch (m_work) {
         case Work::Return:
@@ -58,6 +59,7 @@ public:
 
     std::atomic<bool> ran{false};
     std::atomic<bool> afterRunCalled{false};
+    std::atomic<bool> threadEnded{false};
 
 private:
     Work m_work;
@@ -155,8 +157,8 @@ TEST_F(ZelProcessBaseTest, WithoutCatchingTheThreadEndsWhenWorkReturns)
 {
     TestProcess* process = new TestProcess(localId(707), 1, "Ender", Work::Return, kProcessNotCatching, nullptr);
     process->resume();
-    ASSERT_TRUE(proctest::waitFor([&] { return process->ran.load(); }));
-    OSH_sleep(50);
+    ASSERT_TRUE(proctest::waitFor([&] { return process->threadEnded.load(); }));
+    EXPECT_TRUE(process->ran.load());
     EXPECT_FALSE(process->afterRunCalled.load());
 }
 
