@@ -16,6 +16,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/HeldSleeps.h"
 
 using proctest::localId;
 using zel::exception::SafetyActuationConfiguration;
@@ -222,20 +223,27 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesOnlyRefusedDeliveriesOutsideT
     excluded->subscribe(-6);
     ASSERT_TRUE(other->trySend(full->getProcessIdent(), SyncReadyMail()));
 
+    HeldSleeps pauses;
     std::atomic<bool> done{false};
     std::thread broadcaster([&] {
-        ZelProcessBase::sendToSubscribers(excluded->getProcessIdent(), SyncRegisterMail());
+        ZelProcessBase::sendToSubscribers(excluded->getProcessIdent(), SyncRegisterMail(),
+                                          ZelProcessBase::kSubscriberWaitMs, &pauses);
         done.store(true);
     });
+    EXPECT_EQ(100u, pauses.nextSleep()) << "the refused delivery waits for its retry";
     EXPECT_TRUE(proctest::waitFor([&] { return OSH_getMailCount(other->getMailbox()) >= 1; }));
-    OSH_sleep(350);
     EXPECT_FALSE(done.load());
     // A process can be made while the broadcaster waits: it holds no lock.
     IdleProcess* later = new IdleProcess(localId(715), 0, 8);
     EXPECT_NE(nullptr, ZelProcessBase::findProcess(later->getProcessIdent()));
+    // Still refused on the retry: it waits again.
+    pauses.release();
+    EXPECT_EQ(100u, pauses.nextSleep());
+    EXPECT_FALSE(done.load());
 
     ZelMail mail;
-    ASSERT_TRUE(full->tryReceive(mail));
+    EXPECT_TRUE(full->tryReceive(mail));
+    pauses.releaseAll();
     EXPECT_TRUE(proctest::waitFor([&] { return done.load(); }));
     broadcaster.join();
 
