@@ -264,7 +264,9 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersGivesUpOnAMailboxThatStaysFull)
     ASSERT_TRUE(other->trySend(full->getProcessIdent(), SyncReadyMail()));
 
     FailedChecks checks;
-    ZelProcessBase::sendToSubscribers(ProcessIdent(), PostRunReadyMail(), 300);
+    HeldSleeps pauses;
+    pauses.releaseAll();
+    ZelProcessBase::sendToSubscribers(ProcessIdent(), PostRunReadyMail(), 300, &pauses);
     EXPECT_TRUE(checks.contains("ZelProcessBase.cpp(716)"));
     EXPECT_EQ(1, countMails(other->getMailbox(), -7));
     EXPECT_EQ(0, countMails(full->getMailbox(), -7));
