@@ -3,11 +3,8 @@
 // AllocMail with the two-step publication held at its 250 ms sleep, a
 // foreign write corrected, and levers that follow only the operator who
 // holds the boom.
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,13 +12,13 @@
 #include "Base/alloc/LeverAllocationProcess.h"
 #include "Base/alloc/OpControlProcess.h"
 #include "Hw/NvRam.h"
-#include "Hw/OsShell.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneralTest/HeldSleeps.h"
 #include "database/KeyModuleInfo.h"
 #include "keys/KeyProcessTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -41,44 +38,6 @@ enum AllocItem : std::int32_t {
 };
 
 std::int32_t g_allocProcessId = 760;
-
-// Every OSH_sleep waits until the test lets it go, so the state between the
-// two steps of a publication can be looked at.
-class HeldSleeps : public zel::hw::OsShell {
-public:
-    void OSH_sleep(std::uint32_t milliseconds) override
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_asked.push_back(milliseconds);
-        m_changed.notify_all();
-        m_changed.wait(lock, [&] { return m_released > 0; });
-        --m_released;
-    }
-    // Waits for the next sleep to be asked for; its length, 0 when none came.
-    std::uint32_t nextSleep()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return !m_asked.empty(); });
-        if (m_asked.empty()) {
-            return 0;
-        }
-        const std::uint32_t asked = m_asked.front();
-        m_asked.erase(m_asked.begin());
-        return asked;
-    }
-    void release()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_released;
-        m_changed.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::uint32_t> m_asked;
-    int m_released = 0;
-};
 
 // The database of boom 1 (module type 0, index 0), the only active boom.
 class AllocationTest : public ::testing::Test {

@@ -17,6 +17,19 @@
 namespace {
 
 constexpr const char* kDigitalFrame = " 416 5 ";
+constexpr const char* kSyncFrame = " 128 0 -\n";
+
+// Waits for the count-th SYNC on the bus after the position: the bus's own
+// clock, which the module answers. Answers the position after it (npos:
+// none within 10 s).
+std::size_t afterSyncs(ChildProgram& raw, std::size_t from, int count)
+{
+    for (int i = 0; i < count && from != std::string::npos; ++i) {
+        const std::size_t at = raw.waitFor(kSyncFrame, from, std::chrono::seconds(10));
+        from = at == std::string::npos ? at : at + std::string(kSyncFrame).size();
+    }
+    return from;
+}
 
 // The data of the last digital input frame of node 32 after the position,
 // with the position after it; empty when none came.
@@ -79,9 +92,10 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
     ASSERT_NE(std::string::npos, raw.waitFor("init 1"));
     raw.type("send " + handle + " 1312 6 01dd00000000\n");
     raw.type("send " + handle + " 1312 8 0300000000640200\n");
-    ASSERT_NE(std::string::npos, raw.waitFor(kDigitalFrame, 0, std::chrono::seconds(20)))
+    const std::size_t firstFrame = raw.waitFor(kDigitalFrame, 0, std::chrono::seconds(20));
+    ASSERT_NE(std::string::npos, firstFrame)
         << raw.output().substr(raw.output().size() > 3000 ? raw.output().size() - 3000 : 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NE(std::string::npos, afterSyncs(raw, firstFrame, 3));
     std::size_t after = 0;
     const std::string before = lastDigitalFrame(raw.output(), 0, after);
     ASSERT_EQ("0000000000", before);
@@ -133,7 +147,9 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
         line = client.readLine();
     }
     EXPECT_EQ("$06be:0*0000\r\n", line);
-    EXPECT_EQ("", client.readLine(std::chrono::milliseconds(800)));
+    // Three SYNCs later nothing is told before the answer to a request.
+    EXPECT_NE(std::string::npos, afterSyncs(raw, raw.output().size(), 3));
+    EXPECT_EQ("$08B0:READY*0000\r\n", client.ask("$0830:*0000\r\n"));
 
     // The set input goes out in the module's next frames.
     const std::size_t setAt = raw.output().size();
@@ -142,10 +158,12 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
     // Disconnected by its marking, the module sends nothing; connected again
     // it answers SYNC as before.
     EXPECT_EQ("$01c1:ACK*ABCD\r\n", client.ask("$0141:0001,D510,1*0000\r\n"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::size_t quietFrom = raw.output().size();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_EQ(std::string::npos, raw.output().find(kDigitalFrame, quietFrom));
+    // An answer to a SYNC from before may come within the next two; none of
+    // the five after them is answered.
+    const std::size_t quietFrom = afterSyncs(raw, raw.output().size(), 2);
+    const std::size_t quietTo = afterSyncs(raw, quietFrom, 5);
+    ASSERT_NE(std::string::npos, quietTo);
+    EXPECT_EQ(std::string::npos, raw.output().substr(0, quietTo).find(kDigitalFrame, quietFrom));
     EXPECT_EQ("$01c1:ACK*ABCD\r\n", client.ask("$0141:0001,D510,0*0000\r\n"));
     EXPECT_NE(std::string::npos, raw.waitFor(kDigitalFrame, quietFrom));
 
@@ -174,12 +192,17 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
         }
         burst += badLine + "\n";
     }
-    second.send(burst);
+    // A good request after the burst: its answer comes after all of the
+    // burst's.
+    second.send(burst + "$0930:*0000\r\n");
+    const std::string marker = "$09B0:READY*0000\r\n";
     int replies = 0;
-    while (!second.readLine(std::chrono::milliseconds(2000)).empty()) {
+    std::string reply = second.readLine();
+    for (; !reply.empty() && reply != marker; reply = second.readLine()) {
         ++replies;
     }
     EXPECT_EQ(lines, replies);
+    EXPECT_EQ(marker, reply);
     second.send("$0130:*00");
     second.close();
     HvkTestClient next(requestPort);

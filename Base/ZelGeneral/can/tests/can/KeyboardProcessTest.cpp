@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Hw/OsShell.h"
-#include "Hw/os_shell_time.h"
 #include "ZelGeneral/can/IConsoleKeySink.h"
 #include "ZelGeneral/can/KeyboardProcess.h"
 #include "process/ProcessTestSupport.h"
@@ -61,6 +60,19 @@ private:
     std::vector<std::string> m_calls;
 };
 
+// Tells when the process's work has returned: nothing is read after that.
+class WatchedKeyboardProcess : public KeyboardProcess {
+public:
+    using KeyboardProcess::KeyboardProcess;
+    void run() override
+    {
+        KeyboardProcess::run();
+        returned.store(true);
+    }
+
+    std::atomic<bool> returned{false};
+};
+
 } // namespace
 
 TEST(KeyboardProcessTest, CharactersAndOtherKeysGoToTheirSinkOperationsUntilTheInputEnds)
@@ -70,14 +82,12 @@ TEST(KeyboardProcessTest, CharactersAndOtherKeysGoToTheirSinkOperationsUntilTheI
     static ScriptedConsole* const console =
         new ScriptedConsole({{0, 0, 'a'}, {1, 1, 38}, {2, 0, 5}, {0, 1, 13}, {1, 0, 112}});
     static RecordingSink* const sink = new RecordingSink();
-    static KeyboardProcess* const process = new KeyboardProcess(*sink, *console);
+    static WatchedKeyboardProcess* const process = new WatchedKeyboardProcess(*sink, *console);
     EXPECT_EQ("KeyboardProcess", std::string(process->getName().c_str()));
     EXPECT_EQ(27, OSH_getTaskPriority(process->getTaskIndex()));
     process->resume();
 
-    ASSERT_TRUE(proctest::waitFor([&] { return console->reads() == 6; }));
+    ASSERT_TRUE(proctest::waitFor([&] { return process->returned.load(); }));
     EXPECT_EQ((std::vector<std::string>{"char 97 down", "key 38 up", "char 13 up", "key 112 down"}), sink->calls());
-    // The ended input is not read again and again.
-    OSH_sleep(50);
-    EXPECT_EQ(6u, console->reads());
+    EXPECT_EQ(6u, console->reads()) << "the ended input is read once";
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "Hw/os_shell_time.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
@@ -108,9 +107,9 @@ TEST(CanFtpClientAccess, RemoteRequestEndsOnADeadOrSilentModule)
     CanFtpClientAccess access;
     FailedChecks checks;
     UnitStatusCollection& units = UnitStatusCollection::instance();
-    units.setAliveTimeout(makeUnitId(kOtherModule), 10);
+    // A heartbeat whose time-out is 0 has run out by the next look.
+    units.setAliveTimeout(makeUnitId(kOtherModule), 0);
     units.setAlive(makeUnitId(kOtherModule), 5);
-    OSH_sleep(60);
     ASSERT_FALSE(UnitStatusClient().isAlive(makeUnitId(kOtherModule)));
     {
         PrintCapture prints;
@@ -123,7 +122,11 @@ TEST(CanFtpClientAccess, RemoteRequestEndsOnADeadOrSilentModule)
     }
     {
         PrintCapture prints;
+        // Alive by a heartbeat of its own, not by the collection's first
+        // window, which may have run out before this test.
         const std::int32_t alive = kOtherModule + 1;
+        units.setAliveTimeout(makeUnitId(alive), 60000);
+        units.setAlive(makeUnitId(alive), 5);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(1, access.queryReadOnly(slotFile("REMOTE.TXT"), alive));
         const auto waited = std::chrono::steady_clock::now() - start;

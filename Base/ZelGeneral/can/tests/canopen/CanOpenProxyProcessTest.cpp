@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/canopen/CanOpenProxyProcess.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientProcess.h"
@@ -189,11 +190,15 @@ TEST_F(CanOpenProxyProcessTest, SecondCallerWaitsForTheFirstsResult)
         ++done;
     });
     ASSERT_TRUE(proctest::waitFor([&] { return m_database.writeCount(kProxyFileA) == firstWrites + 1; }));
+    std::atomic<std::uint32_t> secondThread{0};
     std::thread second([&] {
+        secondThread.store(OSH_getCurrentThreadId());
         EXPECT_TRUE(m_proxy.uploadFile(proxyDiskFile("B"), 21, kProxyFileB, kProxyStatusB, kProxyNodeB));
         ++done;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Its one wait before its writes is for the first request's end.
+    EXPECT_TRUE(proctest::waitFor([&] { return secondThread.load() != 0; }));
+    EXPECT_TRUE(proctest::waitUntilBlocked(secondThread.load()));
     EXPECT_EQ(secondWrites, m_database.writeCount(kProxyFileB)) << "the second request started inside the first";
     EXPECT_EQ(0, done.load());
     m_database.writeNumber(kProxyStatusA, 1);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "Hw/OsShell.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
@@ -234,8 +235,9 @@ ZelProcessBase* ZelProcessBase::findProcess(const ProcessIdent& ident)
 }
 
 void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Message& message,
-                                       std::uint32_t maxWaitMs)
+                                       std::uint32_t maxWaitMs, zel::hw::IOsShell* shell)
 {
+    zel::hw::IOsShell& pauses = shell != nullptr ? *shell : *zel::hw::OsShell::instance();
     std::vector<ProcessIdent> pending;
     {
         ListLock lock;
@@ -259,7 +261,7 @@ void ZelProcessBase::sendToSubscribers(const ProcessIdent& excluded, const Messa
         if (pending.empty() || waited >= maxWaitMs) {
             break;
         }
-        OSH_sleep(kRetryPause);
+        pauses.OSH_sleep(kRetryPause);
     }
     for (const ProcessIdent& ident : pending) {
         ZEL_REPORT_ASSERT_VALUE(ident.getProcessId());

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "Hw/OsShell.h"
 #include "Hw/os_shell_sync.h"
-#include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/SyncMails.h"
 
@@ -161,14 +161,15 @@ void SyncProcess::record(Times& times, std::uint32_t elapsed, bool warmedUp)
 void SyncProcess::run()
 {
     SyncGroup& g = group(m_group);
+    zel::hw::IOsShell& pauses = m_clocks.pauses != nullptr ? *m_clocks.pauses : *zel::hw::OsShell::instance();
     while (g.setUp.load() == 0) {
-        OSH_sleep(kSetUpPoll);
+        pauses.OSH_sleep(kSetUpPoll);
     }
     const ProcessIdent master = g.master;
     send(master, SyncRegisterMail());
     onRegistered();
     while (g.started.load() == 0) {
-        OSH_sleep(kStartPoll);
+        pauses.OSH_sleep(kStartPoll);
         onWaitForStart();
     }
     onStart();

@@ -16,6 +16,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/HeldSleeps.h"
 
 using proctest::localId;
 using zel::exception::SafetyActuationConfiguration;
@@ -39,6 +40,7 @@ public:
 
     void run() override
     {
+        proctest::flagThreadEnd(threadEnded);
         ran.store(true);
         switch (m_work) {
         case Work::Return:
@@ -58,6 +60,7 @@ public:
 
     std::atomic<bool> ran{false};
     std::atomic<bool> afterRunCalled{false};
+    std::atomic<bool> threadEnded{false};
 
 private:
     Work m_work;
@@ -155,8 +158,8 @@ TEST_F(ZelProcessBaseTest, WithoutCatchingTheThreadEndsWhenWorkReturns)
 {
     TestProcess* process = new TestProcess(localId(707), 1, "Ender", Work::Return, kProcessNotCatching, nullptr);
     process->resume();
-    ASSERT_TRUE(proctest::waitFor([&] { return process->ran.load(); }));
-    OSH_sleep(50);
+    ASSERT_TRUE(proctest::waitFor([&] { return process->threadEnded.load(); }));
+    EXPECT_TRUE(process->ran.load());
     EXPECT_FALSE(process->afterRunCalled.load());
 }
 
@@ -220,20 +223,27 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersRetriesOnlyRefusedDeliveriesOutsideT
     excluded->subscribe(-6);
     ASSERT_TRUE(other->trySend(full->getProcessIdent(), SyncReadyMail()));
 
+    HeldSleeps pauses;
     std::atomic<bool> done{false};
     std::thread broadcaster([&] {
-        ZelProcessBase::sendToSubscribers(excluded->getProcessIdent(), SyncRegisterMail());
+        ZelProcessBase::sendToSubscribers(excluded->getProcessIdent(), SyncRegisterMail(),
+                                          ZelProcessBase::kSubscriberWaitMs, &pauses);
         done.store(true);
     });
+    EXPECT_EQ(100u, pauses.nextSleep()) << "the refused delivery waits for its retry";
     EXPECT_TRUE(proctest::waitFor([&] { return OSH_getMailCount(other->getMailbox()) >= 1; }));
-    OSH_sleep(350);
     EXPECT_FALSE(done.load());
     // A process can be made while the broadcaster waits: it holds no lock.
     IdleProcess* later = new IdleProcess(localId(715), 0, 8);
     EXPECT_NE(nullptr, ZelProcessBase::findProcess(later->getProcessIdent()));
+    // Still refused on the retry: it waits again.
+    pauses.release();
+    EXPECT_EQ(100u, pauses.nextSleep());
+    EXPECT_FALSE(done.load());
 
     ZelMail mail;
-    ASSERT_TRUE(full->tryReceive(mail));
+    EXPECT_TRUE(full->tryReceive(mail));
+    pauses.releaseAll();
     EXPECT_TRUE(proctest::waitFor([&] { return done.load(); }));
     broadcaster.join();
 
@@ -254,7 +264,9 @@ TEST_F(ZelProcessBaseTest, SendToSubscribersGivesUpOnAMailboxThatStaysFull)
     ASSERT_TRUE(other->trySend(full->getProcessIdent(), SyncReadyMail()));
 
     FailedChecks checks;
-    ZelProcessBase::sendToSubscribers(ProcessIdent(), PostRunReadyMail(), 300);
+    HeldSleeps pauses;
+    pauses.releaseAll();
+    ZelProcessBase::sendToSubscribers(ProcessIdent(), PostRunReadyMail(), 300, &pauses);
     EXPECT_TRUE(checks.contains("ZelProcessBase.cpp(716)"));
     EXPECT_EQ(1, countMails(other->getMailbox(), -7));
     EXPECT_EQ(0, countMails(full->getMailbox(), -7));

@@ -6,9 +6,11 @@
 #include <map>
 #include <utility>
 
+#include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/mail/SyncMails.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/HeldSleeps.h"
 #include "process/ProcessTestSupport.h"
 
 using proctest::localId;
@@ -38,9 +40,20 @@ public:
         clocks.counterFrequency = 1.0e6;
         setClocks(clocks);
     }
+    // The shell lives as long as the process.
+    void usePauses(HeldSleeps& pauses)
+    {
+        SyncClocks clocks;
+        clocks.pauses = &pauses;
+        setClocks(clocks);
+    }
 
     void onWaitForStart() override { waitsForStart.fetch_add(1); }
-    void onStart() override { started.store(true); }
+    void onStart() override
+    {
+        threadId.store(OSH_getCurrentThreadId());
+        started.store(true);
+    }
     void onSync() override
     {
         syncs.fetch_add(1);
@@ -53,6 +66,7 @@ public:
 
     std::atomic<int> waitsForStart{0};
     std::atomic<bool> started{false};
+    std::atomic<std::uint32_t> threadId{0};
     std::atomic<int> syncs{0};
     std::atomic<int> postRuns{0};
     std::atomic<bool> hold{false};
@@ -102,9 +116,12 @@ protected:
     }
 };
 
-// A pulse reaches only waiting threads: give a started process the moment
-// to reach its wait.
-void letItWait() { OSH_sleep(50); }
+// A pulse reaches only waiting threads: a started process that has answered
+// everything it was pulsed for has its next pulse's wait alone ahead.
+void letItWait(const TestSyncProcess& process)
+{
+    EXPECT_TRUE(proctest::waitUntilBlocked(process.threadId.load())) << process.getName().c_str();
+}
 
 } // namespace
 
@@ -112,24 +129,32 @@ TEST_F(SyncProcessTest, RegistersOnlyOnceItsGroupIsSetUp)
 {
     ASSERT_FALSE(SyncProcess::isSyncGroupSetUp(0)) << "group 0 is this test's own";
     TestSyncProcess* process = new TestSyncProcess(localId(741), "EarlySync", 0);
+    HeldSleeps* pauses = new HeldSleeps();
+    process->usePauses(*pauses);
     Master* master = new Master(746);
     process->resume();
-    OSH_sleep(100);
+    EXPECT_NE(0u, pauses->nextSleep()) << "it found no group and waits to look again";
     ZelMail mail;
     EXPECT_FALSE(master->tryReceive(mail));
 
     FailedChecks checks;
     SyncProcess::setupSyncGroup(master->getProcessIdent(), 0);
     EXPECT_TRUE(checks.empty());
+    pauses->release();
     ASSERT_TRUE(master->receiveTimeout(mail, 5000));
     EXPECT_EQ(SyncRegisterMail::kMessageId, mail.getMsgId());
     EXPECT_EQ(process->getProcessIdent(), mail.getSender());
 
     SyncProcess::setupSyncGroup(process->getProcessIdent(), 0);
     EXPECT_EQ(1u, checks.count());
+    for (int poll = 0; poll < 2; ++poll) {
+        EXPECT_NE(0u, pauses->nextSleep()) << "waits for the start";
+        pauses->release();
+    }
     EXPECT_TRUE(proctest::waitFor([&] { return process->waitsForStart.load() >= 2; }));
     EXPECT_FALSE(process->started.load());
     SyncProcess::startSync(0);
+    pauses->releaseAll();
     EXPECT_TRUE(proctest::waitFor([&] { return process->started.load(); }));
 }
 
@@ -145,13 +170,15 @@ TEST_F(SyncProcessTest, CyclesAnswerEachPulseWithAReadyMail)
     ASSERT_TRUE(proctest::waitFor([&] { return first->started.load() && second->started.load(); }));
     EXPECT_EQ(1, mails.count(a, SyncRegisterMail::kMessageId));
 
-    letItWait();
+    letItWait(*first);
+    letItWait(*second);
     SyncProcess::triggerSync(1);
     EXPECT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == 1; }));
     EXPECT_TRUE(proctest::waitFor([&] { return mails.count(b, SyncReadyMail::kMessageId) == 1; }));
     EXPECT_EQ(0, first->postRuns.load());
 
-    letItWait();
+    letItWait(*first);
+    letItWait(*second);
     SyncProcess::triggerPostRunSync(1);
     EXPECT_TRUE(proctest::waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == 1; }));
     EXPECT_TRUE(proctest::waitFor([&] { return mails.count(b, PostRunReadyMail::kMessageId) == 1; }));
@@ -167,7 +194,7 @@ TEST_F(SyncProcessTest, AProcessStillAtWorkMissesThePulses)
     slow->hold.store(true);
     slow->resume();
     ASSERT_TRUE(proctest::waitFor([&] { return slow->started.load(); }));
-    letItWait();
+    letItWait(*slow);
     SyncProcess::triggerSync(1);
     ASSERT_TRUE(proctest::waitFor([&] { return slow->syncs.load() == 1; }));
 
@@ -175,7 +202,7 @@ TEST_F(SyncProcessTest, AProcessStillAtWorkMissesThePulses)
     SyncProcess::triggerSync(1);
     slow->hold.store(false);
     EXPECT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == 1; }));
-    letItWait();
+    letItWait(*slow);
     EXPECT_EQ(0, slow->postRuns.load()) << "the post-run pulse came while it worked";
 
     SyncProcess::triggerPostRunSync(1);
@@ -197,12 +224,12 @@ TEST_F(SyncProcessTest, StatisticsAverageAndMaximumAfterWarmUp)
 
     const double expected[] = {10.0, 19.0};
     for (int cycle = 0; cycle < 2; ++cycle) {
-        letItWait();
+        letItWait(*process);
         SyncProcess::triggerSync(1);
         ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == cycle + 1; }));
         EXPECT_DOUBLE_EQ(expected[cycle], process->getAverageSyncTime());
         EXPECT_EQ(100u, process->getLastSyncTime());
-        letItWait();
+        letItWait(*process);
         SyncProcess::triggerPostRunSync(1);
         ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == cycle + 1; }));
     }
@@ -211,10 +238,10 @@ TEST_F(SyncProcessTest, StatisticsAverageAndMaximumAfterWarmUp)
     process->workMicroseconds.store(3000);
     g_syncTicks.store(SyncProcess::kWarmUpMs + 1);
     for (int cycle = 2; cycle < 4; ++cycle) {
-        letItWait();
+        letItWait(*process);
         SyncProcess::triggerSync(1);
         ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, SyncReadyMail::kMessageId) == cycle + 1; }));
-        letItWait();
+        letItWait(*process);
         SyncProcess::triggerPostRunSync(1);
         ASSERT_TRUE(proctest::waitFor([&] { return mails.count(a, PostRunReadyMail::kMessageId) == cycle + 1; }));
     }

@@ -33,6 +33,7 @@ public:
 
     void run() override
     {
+        proctest::flagThreadEnd(threadEnded);
         ran.store(true);
         if (m_fail) {
             throw std::runtime_error("task failed");
@@ -46,6 +47,7 @@ public:
 
     std::atomic<bool> ran{false};
     std::atomic<bool> afterRunCalled{false};
+    std::atomic<bool> threadEnded{false};
 
 private:
     bool m_fail;
@@ -87,8 +89,7 @@ TEST_F(TaskTest, AfterRunOnlyWithCatching)
     TestTask* plain = new TestTask("PlainTask", false, kTaskNotCatching, nullptr);
     OSH_resumeTask(catching->getTaskIndex());
     OSH_resumeTask(plain->getTaskIndex());
-    EXPECT_TRUE(proctest::waitFor([&] { return catching->afterRunCalled.load() && plain->ran.load(); }));
-    OSH_sleep(50);
+    EXPECT_TRUE(proctest::waitFor([&] { return catching->afterRunCalled.load() && plain->threadEnded.load(); }));
     EXPECT_FALSE(plain->afterRunCalled.load());
 }
 

@@ -34,6 +34,9 @@ namespace exception {
 class IExceptionHandler;
 class ISafetyActuationConfiguration;
 } // namespace exception
+namespace hw {
+class IOsShell;
+} // namespace hw
 } // namespace zel
 
 class ZelProcessBase {
@@ -100,9 +103,10 @@ public:
     // subscriber's own name. Deliveries that were refused are tried again
     // every 100 ms, those alone, for at most maxWaitMs; a subscriber still
     // refusing then is a failed check with its process id. The process-list
-    // lock is held only while the subscribers are collected.
+    // lock is held only while the subscribers are collected. The pauses are
+    // slept on the shell (null: the program's).
     static void sendToSubscribers(const ProcessIdent& excluded, const Message& message,
-                                  std::uint32_t maxWaitMs = kSubscriberWaitMs);
+                                  std::uint32_t maxWaitMs = kSubscriberWaitMs, zel::hw::IOsShell* shell = nullptr);
     // The listed process of an ident; null when none.
     static ZelProcessBase* findProcess(const ProcessIdent& ident);
 

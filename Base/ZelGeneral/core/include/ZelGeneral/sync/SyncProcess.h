@@ -28,12 +28,20 @@
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
-// The clocks of the sync loop: the millisecond ticks of the warm-up and the
-// counter of the work times. Null sources mean the OS shell's clocks.
+namespace zel {
+namespace hw {
+class IOsShell;
+}
+} // namespace zel
+
+// The clocks of the sync loop: the millisecond ticks of the warm-up, the
+// counter of the work times and the shell that sleeps the pauses of the
+// set-up and start polls. Null sources mean the OS shell's clocks.
 struct SyncClocks {
     ZelStopWatch::TickSource ticks = nullptr;
     ZelFineStopWatch::CounterSource counter = nullptr;
     double counterFrequency = 0.0;
+    zel::hw::IOsShell* pauses = nullptr;
 };
 
 class SyncProcess : public ZelProcess {
