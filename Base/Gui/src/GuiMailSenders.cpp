@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kPopupWithoutItem = -4;
-constexpr std::int32_t kPopupLongItem = -35;
-constexpr std::int32_t kPopupDoubleItem = -36;
 constexpr std::int32_t kNumericKeyboard = -29;
 constexpr std::int32_t kRangeKeyboard = -30;
 
@@ -28,17 +25,22 @@ bool sendMessageTo(const ProcessIdent& receiver, const Message& message, IMailSe
 std::int32_t popupItemKind(std::int32_t itemId)
 {
     if (itemId == DataBaseIdent::kNoId) {
-        return kPopupWithoutItem;
+        return gui::kPopupWithoutItem;
     }
     DataBaseAccess db;
-    switch (db.getType(DataBaseIdent(itemId, -3, 0))) {
+    return gui::itemPopupKind(db.getType(DataBaseIdent(itemId, -3, 0)));
+}
+
+}  // namespace
+
+std::int32_t gui::itemPopupKind(int valueType)
+{
+    switch (valueType) {
     case DB_KIND_LONG: return kPopupLongItem;
     case DB_KIND_DOUBLE: return kPopupDoubleItem;
     default: return 0;
     }
 }
-
-}  // namespace
 
 void sendGuiPopup(std::int32_t textId, std::int32_t value, const ZelStringUC& text, std::int32_t itemId,
                   std::int32_t bitmapId, IMailServer* server)

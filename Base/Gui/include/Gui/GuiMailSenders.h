@@ -26,6 +26,16 @@
 
 class IMailServer;
 
+namespace gui {
+constexpr std::int32_t kPopupWithoutItem = -4;
+constexpr std::int32_t kPopupLongItem = -35;
+constexpr std::int32_t kPopupDoubleItem = -36;
+
+// The popup menu that enters an item of the value type: -35 for a long, -36
+// for a double, 0 for any other type.
+std::int32_t itemPopupKind(int valueType);
+}  // namespace gui
+
 void sendGuiPopup(std::int32_t textId, std::int32_t value, const ZelStringUC& text, std::int32_t itemId,
                   std::int32_t bitmapId, IMailServer* server = nullptr);
 bool sendScreenKeyboardValue(std::int32_t a, std::int32_t value, std::int32_t processId, std::int32_t instance,
