@@ -4,6 +4,7 @@
 #include "Base/Mail/ReportMail.h"
 #include "Base/eventmap/EventMapItem.h"
 #include "Base/globalization/StringTable.h"
+#include "Gui/GuiMailSenders.h"
 #include "Gui/GuiToolkit.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -11,9 +12,6 @@
 namespace {
 
 const char* const kReportsFile = "Base/Gui/Source/Gui/GuiProcess";
-constexpr std::int32_t kPopupWithoutInput = -4;
-constexpr std::int32_t kLongInputPopup = -35;
-constexpr std::int32_t kDoubleInputPopup = -36;
 
 ZelStringUC linkedText(const DataBaseIdent& linked)
 {
@@ -52,11 +50,7 @@ std::int32_t inputPopupKind(std::int32_t inputItem)
     if (!ok) {
         return 0;
     }
-    switch (itemValueType(DataBaseIdent(entered, -3, 0))) {
-    case DB_KIND_LONG: return kLongInputPopup;
-    case DB_KIND_DOUBLE: return kDoubleInputPopup;
-    default: return 0;
-    }
+    return gui::itemPopupKind(itemValueType(DataBaseIdent(entered, -3, 0)));
 }
 
 }  // namespace
@@ -100,7 +94,7 @@ bool reportPopup(const ReportMail& report, const zel::eventreport::EventMapItem&
     popup.setWord(5, boomNumber);
     popup.setWord(7, item.ouDisplayId);
     popup.setWord(8, item.detailId);
-    popup.setWord(1, item.ouDisplayId == -1 ? kPopupWithoutInput : inputPopupKind(item.ouDisplayId));
+    popup.setWord(1, item.ouDisplayId == -1 ? gui::kPopupWithoutItem : inputPopupKind(item.ouDisplayId));
     return true;
 }
 

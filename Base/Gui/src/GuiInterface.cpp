@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Base/Mail/GuiPopupMail.h"
 #include "Gui/GuiBitmaps.h"
 #include "Gui/GuiProcess.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -49,6 +50,7 @@ GuiProcess* createGuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap
                              bool systemMenus)
 {
     registerGuiBitmaps();
+    GuiPopupMail::setReceiver(processId);
     auto* process = new GuiProcess(processId, table, keyMap, displayName != nullptr ? displayName : "HelvikDisplay",
                                    systemMenus, -2, -1, 2);
     GuiInterface::setGuiProcess(process);

@@ -5,6 +5,8 @@
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
 
 namespace {
 const char* const kTextMapFile = "Base/Base/Source/TextMap";
@@ -51,4 +53,21 @@ void TextMap::onTextMail(const TextMail& mail)
     const zel::IModuleInfo* info = ModuleInfoProvider::instance()->getModuleInfo();
     const bool own = info != nullptr && mail.moduleNumber == info->getModuleNumber();
     setText(mail.textId, mail.text, own);
+    const DataBaseIdent* changed = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        changed = m_textsChanged;
+    }
+    if (changed != nullptr && changed->id != DataBaseIdent::kNoId) {
+        DataBaseAccess db;
+        bool ok = false;
+        const bool value = db.getBool(*changed, ok);
+        db.setBool(*changed, !value);
+    }
+}
+
+void TextMap::setTextsChangedItem(const DataBaseIdent* item)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_textsChanged = item;
 }

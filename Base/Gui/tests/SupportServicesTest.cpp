@@ -1,11 +1,21 @@
-// The GUI support services: the text map, the module location texts and the
-// status items of the module kinds.
+// The GUI support services: the text map, the module location texts, the
+// status items of the module kinds and the senders of the window's mails.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "Base/Mail/GuiPopupMail.h"
+#include "ControlBench.h"
+#include "Gui/GuiMailSenders.h"
+#include "Gui/GuiMails.h"
 #include "Gui/ModuleStatusSubscriptions.h"
 #include "Gui/ModuleStringMap.h"
 #include "Gui/TextMap.h"
+#include "Hw/os_shell_mailbox.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneral/process/ProcessMap.h"
 
 namespace {
 
@@ -53,6 +63,149 @@ TEST(ModuleStatusTest, StatusItemsOfTheKinds)
     EXPECT_EQ(statusItems(StatusModuleKind::DecoderT3, false, 0, 0).size(), 2u);
     EXPECT_EQ(statusItems(StatusModuleKind::MmiIo, false, 0, 0)[5].id, -129);
     EXPECT_EQ(statusItems(StatusModuleKind::PwmIo, true, 1, 0)[2].id, -115);
+}
+
+// Each text mail flips the texts-changed item, whether its text is taken or
+// refused; without the item, or with the item id -1, nothing is written.
+TEST(TextMapTest, TextMailsFlipTheTextsChangedItem)
+{
+    bench::defineItems();
+    DataBaseAccess db;
+    bool ok = false;
+    const DataBaseIdent changed = bench::key(bench::kBool);
+    db.setBool(changed, false);
+    TextMap& map = TextMap::instance();
+    map.setTextsChangedItem(&changed);
+    map.onTextMail(TextMail(1000, -1, ZelStringUC(u"a")));
+    EXPECT_TRUE(db.getBool(changed, ok));
+    map.onTextMail(TextMail(1000, -1, ZelStringUC(u"b")));  // a fixed text: refused
+    EXPECT_FALSE(db.getBool(changed, ok));
+
+    const DataBaseIdent none(DataBaseIdent::kNoId, -3, 0);
+    map.setTextsChangedItem(&none);
+    map.onTextMail(TextMail(1001, -1, ZelStringUC(u"c")));
+    map.setTextsChangedItem(nullptr);
+    map.onTextMail(TextMail(1002, -1, ZelStringUC(u"d")));
+    EXPECT_FALSE(db.getBool(changed, ok));
+}
+
+class MailSenderModule : public zel::DefaultModuleInfo {
+public:
+    std::int32_t getModuleType() const override { return 1; }
+    std::int32_t getModuleIndex() const override { return 0; }
+};
+
+// A mail server of the test's own with two receivers: the default popup
+// receiver (-4) and the window's process (10029).
+class GuiMailSendersTest : public ::testing::Test {
+protected:
+    static constexpr std::int32_t kWindowProcess = 10029;
+
+    void SetUp() override
+    {
+        bench::defineItems();
+        ModuleInfoProvider::instance()->setModuleInfo(&m_module);
+        m_map.add(ProcessMapEntry(GuiPopupMail::kDisplayProcess, 1, "Display"));
+        m_map.add(ProcessMapEntry(kWindowProcess, 1, "Window"));
+        for (OSH_Mailbox* box : {&m_display, &m_window}) {
+            OSH_createMailbox(box, ZelMail::getMailSize(), 8, "GuiMailSendersTest");
+        }
+        m_server.registerProcess(ProcessIdent(GuiPopupMail::kDisplayProcess, 0, 0), m_display);
+        m_server.registerProcess(ProcessIdent(kWindowProcess, 0, 0), m_window);
+        DebugInfo::setAssertSender(&reports);
+    }
+
+    void TearDown() override
+    {
+        DebugInfo::setAssertSender(nullptr);
+        GuiPopupMail::setReceiver(GuiPopupMail::kDisplayProcess);
+        ModuleInfoProvider::instance()->setModuleInfo(nullptr);
+        OSH_deleteMailbox(&m_display);
+        OSH_deleteMailbox(&m_window);
+    }
+
+    // The next mail of the box, which must be there.
+    static ZelMail take(OSH_Mailbox box)
+    {
+        ZelMail mail;
+        EXPECT_TRUE(OSH_tryReceiveMail(box, mail.data()));
+        return mail;
+    }
+
+    MailSenderModule m_module;
+    ProcessMap m_map;
+    MailServer m_server{m_map};
+    OSH_Mailbox m_display = nullptr;
+    OSH_Mailbox m_window = nullptr;
+    bench::Reports reports;
+};
+
+// The popup's kind follows its item: none, a long, a double, another type.
+TEST_F(GuiMailSendersTest, PopupsCarryTheKindOfTheirItem)
+{
+    struct Case {
+        std::int32_t item;
+        std::int32_t kind;
+    };
+    const Case cases[] = {
+        {DataBaseIdent::kNoId, -4}, {bench::kLong, -35}, {bench::kDouble, -36}, {bench::kBool, 0}, {bench::kText, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        sendGuiPopup(-105, 7, ZelStringUC(u"rig net"), c.item, 1003, &m_server);
+        ZelMail mail = take(m_display);
+        ASSERT_EQ(mail.getMsgId(), GuiPopupMail::kMessageId);
+        GuiPopupMail popup;
+        popup.fromMail(mail);
+        std::vector<std::int32_t> words;
+        for (std::int32_t w = 1; w <= GuiPopupMail::kWords; ++w) {
+            words.push_back(popup.getWord(w));
+        }
+        EXPECT_EQ(words, (std::vector<std::int32_t>{c.kind, 0, 0, -105, 7, 0, c.item, 1003}));
+        EXPECT_TRUE(popup.getText() == ZelStringUC(u"rig net"));
+    }
+    EXPECT_FALSE(reports.has("MailServer"));
+}
+
+// Once the GUI has registered its process, popups go there.
+TEST_F(GuiMailSendersTest, PopupsGoToTheRegisteredReceiver)
+{
+    GuiPopupMail::setReceiver(kWindowProcess);
+    sendGuiPopup(-105, 1, ZelStringUC(), DataBaseIdent::kNoId, 0, &m_server);
+    EXPECT_EQ(take(m_window).getMsgId(), GuiPopupMail::kMessageId);
+    ZelMail none;
+    EXPECT_FALSE(OSH_tryReceiveMail(m_display, none.data()));
+}
+
+TEST_F(GuiMailSendersTest, KeyboardAndEventInfoMailsReachTheNamedProcess)
+{
+    EXPECT_TRUE(sendScreenKeyboardValue(-2000, 5, kWindowProcess, 0, 0, &m_server));
+    EXPECT_TRUE(sendScreenKeyboardRange(-400, 20, -2001, 1004, kWindowProcess, 0, 0, &m_server));
+    EXPECT_TRUE(sendEventInfo(-107, 1005, kWindowProcess, 0, 0, bench::kLong, &m_server));
+
+    ZelMail mail = take(m_window);
+    ASSERT_EQ(mail.getMsgId(), gui::kScreenKeyboardMailId);
+    ScreenKeyboardMail value;
+    value.fromMail(mail);
+    EXPECT_EQ((std::vector<std::int32_t>{value.kind, value.item, value.limit, value.prompt, value.bitmap}),
+              (std::vector<std::int32_t>{-29, 0, 0, -2000, 5}));
+    mail = take(m_window);
+    ScreenKeyboardMail range;
+    range.fromMail(mail);
+    EXPECT_EQ((std::vector<std::int32_t>{range.kind, range.item, range.limit, range.prompt, range.bitmap}),
+              (std::vector<std::int32_t>{-30, -400, 20, -2001, 1004}));
+    mail = take(m_window);
+    ASSERT_EQ(mail.getMsgId(), gui::kEventInfoMailId);
+    EventInfoMail info;
+    info.fromMail(mail);
+    EXPECT_EQ((std::vector<std::int32_t>{info.textId, info.bitmapId, info.itemId}),
+              (std::vector<std::int32_t>{-107, 1005, bench::kLong}));
+    EXPECT_FALSE(reports.has("MailServer"));
+
+    // A process that no mailbox belongs to: not delivered, and reported.
+    EXPECT_FALSE(sendEventInfo(-107, 0, 10077, 0, 0, -1, &m_server));
+    EXPECT_FALSE(sendScreenKeyboardValue(0, 0, kWindowProcess, 0, 3, &m_server));
+    EXPECT_TRUE(reports.has("MailServer"));
 }
 
 }  // namespace

@@ -34,6 +34,18 @@ std::string simulatorVersionText(const VersionConfiguration& version)
     return text.c_str();
 }
 
+// The text of the set's version configuration of the id (every kind is in
+// the base set).
+ZelString& configuredVersionText(int cfgId, ZelString& text)
+{
+    for (const auto& version : simulatorConfigurations().versions) {
+        if (version->getConfigurationId() == cfgId) {
+            text = simulatorVersionText(*version).c_str();
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 BaseConfigurationSet& simulatorConfigurations()
@@ -55,4 +67,11 @@ void installConfiguredVersions(BaseConfigurationSet& set)
             }
         }
     }
+}
+
+ZelString& getCciVersionText(ZelString& text) { return configuredVersionText(CciSW_Version::kCfgId, text); }
+
+ZelString& getResolverVersionText(ZelString& text)
+{
+    return configuredVersionText(ResolverSW_Version::kCfgId, text);
 }

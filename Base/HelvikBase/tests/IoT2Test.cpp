@@ -463,4 +463,26 @@ TEST(ModuleIdentityTest, ConfiguredVersionsReachTheModules)
     }
 }
 
+// The version texts of the CCI and the resolver are the configured ones,
+// read afresh each time.
+TEST(SimulatorVersionTextTest, CciAndResolverTextsFollowTheirConfigurations)
+{
+    BaseConfigurationSet& set = simulatorConfigurations();
+    const auto configure = [&set](int cfgId, const char* text) {
+        std::uint8_t frame[8] = {static_cast<std::uint8_t>(cfgId)};
+        std::strncpy(reinterpret_cast<char*>(frame + 1), text, 7);
+        for (auto& version : set.versions) {
+            version->decode(frame);
+        }
+    };
+    configure(CciSW_Version::kCfgId, "12.34");
+    configure(ResolverSW_Version::kCfgId, "1.5");
+    ZelString text;
+    EXPECT_STREQ(getCciVersionText(text).c_str(), "12.34");
+    EXPECT_STREQ(getResolverVersionText(text).c_str(), "1.5");
+    configure(ResolverSW_Version::kCfgId, "2.01");
+    EXPECT_STREQ(getResolverVersionText(text).c_str(), "2.01");
+    EXPECT_STREQ(getCciVersionText(text).c_str(), "12.34");
+}
+
 } // namespace

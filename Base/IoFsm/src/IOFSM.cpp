@@ -50,7 +50,8 @@ IIoCycleTimer::~IIoCycleTimer() = default;
 IOFSM::IOFSM(const IoFsmSetup& setup)
     : m_can(*setup.can), m_timer(*setup.timer), m_canTaskMailbox(setup.canTaskMailbox), m_process(setup.process),
       m_ticks(setup.ticks != nullptr ? setup.ticks : &ioFsmShellTicks),
-      m_configurationLoaded(setup.configurationLoaded), m_sleep(setup.sleep), m_unitStatus(setup.unitStatus),
+      m_configurationLoaded(setup.configurationLoaded), m_sleep(setup.sleep), m_cpuLoad(setup.cpuLoad),
+      m_unitStatus(setup.unitStatus),
       m_readWindow(setup.intervalMs * kDefaultReadShare / 100), m_requestedInterval(setup.intervalMs),
       m_master(setup.master), m_net1Cycle(true), m_state(&IOInitState::instance())
 {
@@ -59,6 +60,9 @@ IOFSM::IOFSM(const IoFsmSetup& setup)
     }
     if (!m_sleep) {
         m_sleep = [](std::uint32_t milliseconds) { zel::hw::OsShell::instance()->OSH_sleep(milliseconds); };
+    }
+    if (!m_cpuLoad) {
+        m_cpuLoad = [] { return zel::hw::OsShell::instance()->OSH_getCpuLoad(); };
     }
     m_net1Cycle = !m_can.is29Bit(1);
     m_master = m_master && !m_can.is29Bit(0);
@@ -281,6 +285,12 @@ void IOFSM::cycleStart()
     IoSyncPerformance& performance = IoSyncPerformance::instance();
     m_cycleStart = now();
     m_timer.start(static_cast<std::uint32_t>(m_readWindow < 1 ? 1 : m_readWindow));
+    if (m_syncSupervision) {
+        m_statisticsActive = performance.isEnabled();
+        if (m_statisticsActive) {
+            m_cycleStartLoad = m_cpuLoad();
+        }
+    }
     if (m_syncSupervision && m_readyAfterRun < m_registered) {
         performance.countSyncLate();
     }
@@ -308,6 +318,9 @@ void IOFSM::endOfRead()
     m_readyInCalculation = 0;
     SyncProcess::triggerSync(m_syncGroup);
     m_timer.start(static_cast<std::uint32_t>(m_calculationWindow < 1 ? 1 : m_calculationWindow));
+    if (m_statisticsActive) {
+        m_readEndLoad = m_cpuLoad();
+    }
     bool complete = true;
     forEachModule(true, [&complete](IOBase& module) { complete = module.isInputComplete() && complete; });
     if (!complete) {
@@ -331,6 +344,9 @@ void IOFSM::handleOutputTimeout(const char* text, std::int32_t id, std::int32_t 
 
 void IOFSM::writePhase()
 {
+    if (m_statisticsActive) {
+        m_writeStartLoad = m_cpuLoad();
+    }
     if (m_syncSupervision && m_readyInCalculation < m_registered) {
         IoSyncPerformance::instance().countCalculationLate();
     }
@@ -376,6 +392,9 @@ void IOFSM::writePhase()
 
 void IOFSM::endOfCycle()
 {
+    if (m_statisticsActive) {
+        IoSyncPerformance::instance().recordLoads(m_writeStartLoad, m_readEndLoad, m_cycleStartLoad);
+    }
     m_readyAfterRun = 0;
     SyncProcess::triggerPostRunSync(m_syncGroup);
 }

@@ -85,6 +85,46 @@ void IoSyncPerformance::copyAverages(std::int32_t out[kValues]) const
     }
 }
 
+void IoSyncPerformance::LoadSample::record(double value)
+{
+    last = value;
+    minimum = std::min(minimum, value);
+    maximum = std::max(maximum, value);
+}
+
+void IoSyncPerformance::LoadSample::copy(double out[kLoadFigures]) const
+{
+    out[0] = last;
+    out[1] = minimum;
+    out[2] = maximum;
+}
+
+void IoSyncPerformance::recordLoads(double writeStart, double readEnd, double cycleStart)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writeStartLoad.record(writeStart);
+    m_readEndLoad.record(readEnd);
+    m_cycleStartLoad.record(cycleStart);
+}
+
+void IoSyncPerformance::copyIoReadLoad(double out[kLoadFigures]) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readEndLoad.copy(out);
+}
+
+void IoSyncPerformance::copyRunExecLoad(double out[kLoadFigures]) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writeStartLoad.copy(out);
+}
+
+void IoSyncPerformance::copyPostRunExecLoad(double out[kLoadFigures]) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cycleStartLoad.copy(out);
+}
+
 void IoSyncPerformance::setShares(std::int32_t readShare, std::int32_t calculationShare)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -6,6 +6,7 @@
 
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsmTestSupport.h"
+#include "IoFsm/IoSyncPerformance.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -67,6 +68,41 @@ TEST(IOFSMTest, AMasterWithoutUnitsSendsSyncOnBothNetsEveryInterval)
         EXPECT_FALSE(s.local);
     }
     EXPECT_TRUE(f.can.registered.empty());
+}
+
+// With the statistics on, each cycle notes the processor load at its start,
+// at the read end and at the write start, and records the three at its end;
+// with them off the load is never asked for.
+TEST(IOFSMTest, TheCycleStatisticsRecordTheProcessorLoadOfEachPhase)
+{
+    FsmFixture f;
+    std::vector<double> loads = {11.0, 21.0, 31.0, 12.0, 22.0, 32.0};
+    std::size_t asked = 0;
+    f.setup.cpuLoad = [&loads, &asked] { return loads.at(asked++); };
+    f.make();
+    f.toIdle();
+    const auto cycle = [&f] {
+        for (int phase = 0; phase < 3; ++phase) {
+            f.expire();
+        }
+    };
+    IoSyncPerformance& performance = IoSyncPerformance::instance();
+    cycle();
+    EXPECT_EQ(0u, asked);
+
+    performance.setEnabled(true);
+    cycle();
+    cycle();
+    performance.setEnabled(false);
+    cycle();
+    EXPECT_EQ(6u, asked);
+    double figures[IoSyncPerformance::kLoadFigures];
+    performance.copyIoReadLoad(figures);
+    EXPECT_EQ((std::vector<double>{22.0, 21.0, 22.0}), std::vector<double>(figures, figures + 3));
+    performance.copyRunExecLoad(figures);
+    EXPECT_EQ((std::vector<double>{32.0, 31.0, 32.0}), std::vector<double>(figures, figures + 3));
+    performance.copyPostRunExecLoad(figures);
+    EXPECT_EQ((std::vector<double>{12.0, 11.0, 12.0}), std::vector<double>(figures, figures + 3));
 }
 
 TEST(IOFSMTest, InitWaitsForTheConfigurationAndStartsAndInitialisesTheModules)

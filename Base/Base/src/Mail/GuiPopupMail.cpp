@@ -1,8 +1,14 @@
 #include "Base/Mail/GuiPopupMail.h"
 
+#include <atomic>
+
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+
+namespace {
+std::atomic<std::int32_t> g_popupReceiver{GuiPopupMail::kDisplayProcess};
+} // namespace
 
 GuiPopupMail::GuiPopupMail() : Message(kMessageId), m_words{0, 0, 0, -1, -1, 0, -1, 0} {}
 
@@ -39,6 +45,10 @@ void GuiPopupMail::read(ZelMail& mail)
     }
     mail.getObject(m_text);
 }
+
+void GuiPopupMail::setReceiver(std::int32_t processId) { g_popupReceiver = processId; }
+
+std::int32_t GuiPopupMail::getReceiver() { return g_popupReceiver; }
 
 void sendGuiPopup(const GuiPopupMail& popup, IMailServer* server)
 {

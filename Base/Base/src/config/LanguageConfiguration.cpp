@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Base/globalization/LanguageOptionImpl.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
@@ -78,7 +79,7 @@ ZelString& LanguageConfiguration::getTableFileName(ZelString& name, std::int32_t
 ZelStringUC LanguageConfiguration::getDisplayName(std::int32_t language) const
 {
     if (language == 0 || language == 1) {
-        return ZelStringUC(language == 0 ? u"English" : u"Svenska");
+        return zel::globalization::LanguageConfigurationImpl::builtInItem(language).displayName;
     }
     const zel::globalization::LanguageOptionItem* item = option(language);
     if (item == nullptr) {
@@ -110,4 +111,21 @@ std::int32_t LanguageConfiguration::getLanguageCount() const
         }
     }
     return count;
+}
+
+void LanguageConfiguration::getLanguageList(ZelVector<zel::globalization::LanguageItem>& list) const
+{
+    using zel::globalization::LanguageConfigurationImpl;
+    list.setSize(getLanguageCount());
+    long entry = 0;
+    for (std::int32_t language = 0; language < kBuiltInLanguages; ++language) {
+        list[entry++] = LanguageConfigurationImpl::builtInItem(language);
+    }
+    std::int32_t k = 0;
+    for (const zel::globalization::LanguageOptionItem& item : m_options.getOptions()) {
+        if (getItem(k).value != 0) {
+            list[entry++] = LanguageConfigurationImpl::optionItem(item, k + kBuiltInLanguages);
+        }
+        ++k;
+    }
 }

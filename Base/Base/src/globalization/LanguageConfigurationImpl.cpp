@@ -11,25 +11,16 @@ LanguageConfigurationImpl::LanguageConfigurationImpl(ILanguageOption& options) :
 {
     const char* files[] = {"ENG_TBL.TXT", "SWE_TBL.TXT"};
     const char* keys[] = {"LANGUAGE_ENGLISH", "LANGUAGE_SWEDISH"};
-    const char16_t* names[] = {u"English", u"Svenska"};
     for (std::int32_t i = 0; i < 2; ++i) {
         m_fileNames.emplace_back(files[i]);
         m_keys.emplace_back(keys[i]);
-        LanguageItem item;
-        item.displayName = names[i];
-        item.index = i;
-        m_items.push_back(item);
+        m_items.push_back(builtInItem(i));
         m_docTags.emplace_back();
     }
     for (const LanguageOptionItem& option : m_options.getOptions()) {
         m_fileNames.push_back(option.fileName);
         m_keys.push_back(option.id);
-        LanguageItem item;
-        item.displayName = option.name;
-        item.index = static_cast<std::int32_t>(m_items.size());
-        item.bitmap = option.bitmap;
-        item.number = option.bitmapId;
-        m_items.push_back(item);
+        m_items.push_back(optionItem(option, static_cast<std::int32_t>(m_items.size())));
         m_docTags.push_back(option.docTags);
     }
 }
@@ -71,6 +62,24 @@ const LanguageItem& LanguageConfigurationImpl::getLanguageItem(std::int32_t inde
 const ZelVector<long>& LanguageConfigurationImpl::getDocTags(std::int32_t index) const
 {
     return checkIndex(index) ? m_docTags[static_cast<std::size_t>(index)] : m_noTags;
+}
+
+LanguageItem LanguageConfigurationImpl::builtInItem(std::int32_t index)
+{
+    LanguageItem item;
+    item.displayName = index == 0 ? u"English" : u"Svenska";
+    item.index = index;
+    return item;
+}
+
+LanguageItem LanguageConfigurationImpl::optionItem(const LanguageOptionItem& option, std::int32_t index)
+{
+    LanguageItem item;
+    item.displayName = option.name;
+    item.index = index;
+    item.bitmap = option.bitmap;
+    item.number = option.bitmapId;
+    return item;
 }
 
 } // namespace globalization

@@ -181,4 +181,60 @@ TEST(LanguageConfigurationTest, CountsTheEnabledOptions)
     Configuration::resetStartup();
 }
 
+TEST(LanguageConfigurationTest, TheListHoldsTheBuiltInAndTheEnabledLanguages)
+{
+    struct Case {
+        const char* sysconf;
+        std::vector<std::int32_t> languages;
+    };
+    const Case cases[] = {
+        {"", {0, 1}},
+        {"LANGUAGE_FINNISH 1\nLANGUAGE_NORWEGIAN 0\nLANGUAGE_DANISH 1\n", {0, 1, 2, 4}},
+        {"LANGUAGE_DANISH 1\n", {0, 1, 4}},
+        {"LANGUAGE_FINNISH 1\nLANGUAGE_NORWEGIAN 1\nLANGUAGE_DANISH 1\n", {0, 1, 2, 3, 4}},
+    };
+    FixedOptions options;
+    const char* ids[] = {"LANGUAGE_FINNISH", "LANGUAGE_NORWEGIAN", "LANGUAGE_DANISH"};
+    const char16_t* names[] = {u"Suomi", u"Norsk", u"Dansk"};
+    for (int i = 0; i < 3; ++i) {
+        options.options.addTail(LanguageOptionItem(ZelString(ids[i]), ZelString(ids[i]) + ZelString(".TXT"),
+                                                   ZelStringUC(names[i]), ZelString(),
+                                                   ZelString(i == 2 ? "DK.BMP" : ""), i == 2 ? -9960 : 0));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sysconf);
+        Configuration::resetStartup();
+        ApplicationDisk disk;
+        Configuration::setOsShell(&disk);
+        disk.write("SYSCONF.TXT", c.sysconf);
+        {
+            LanguageConfiguration languages(options);
+            Configuration::loadConfigurations();
+            // A list left longer by an earlier call is cut to the new size.
+            ZelVector<zel::globalization::LanguageItem> list(7);
+            languages.getLanguageList(list);
+            std::vector<std::int32_t> got;
+            for (const zel::globalization::LanguageItem& item : list) {
+                got.push_back(item.index);
+            }
+            EXPECT_EQ(got, c.languages);
+            EXPECT_EQ(narrow(list[0].displayName), "English");
+            EXPECT_EQ(narrow(list[1].displayName), "Svenska");
+            EXPECT_TRUE(list[1].bitmap.isEmpty());
+            for (const zel::globalization::LanguageItem& item : list) {
+                if (item.index == 4) {
+                    EXPECT_EQ(narrow(item.displayName), "Dansk");
+                    EXPECT_STREQ(item.bitmap.c_str(), "DK.BMP");
+                    EXPECT_EQ(item.number, -9960);
+                }
+                if (item.index == 3) {
+                    EXPECT_EQ(narrow(item.displayName), "Norsk");
+                }
+            }
+        }
+        Configuration::setOsShell(nullptr);
+        Configuration::resetStartup();
+    }
+}
+
 } // namespace

@@ -22,10 +22,11 @@ private:
     GuiProcess* m_pGuiProcess = nullptr;
 };
 
-// Registers the GUI bitmaps, creates the GUI process (held until the OS
-// shell starts its processes, the window
-// titled displayName, "HelvikDisplay" when none) with the menu table and the
-// key map, and registers it with GuiInterface. With systemMenus the menu
+// Registers the GUI bitmaps, makes the process id the receiver of the GUI's
+// popups (GuiPopupMail), creates the GUI process (held until the OS shell
+// starts its processes, the window titled displayName, "HelvikDisplay" when
+// none) with the menu table and the key map, and registers it with
+// GuiInterface. With systemMenus the menu
 // handler builds the system menu tree before the table's menus.
 GuiProcess* createGuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* displayName,
                              bool systemMenus = false);

@@ -2,7 +2,9 @@
 // use. A text once stored is fixed: storing another one for the id needs
 // force (the texts of the own module), otherwise it is a failed check and
 // the text stays. A text mail (-137) that reaches the GUI process is
-// stored with force when it comes from the own module.
+// stored with force when it comes from the own module; then, when the
+// texts-changed item is set (not null, its id not -1), that bool item is
+// read and its negation written back, so that the views notice.
 #ifndef GUI_TEXTMAP_H
 #define GUI_TEXTMAP_H
 
@@ -11,6 +13,7 @@
 
 #include "ZelBasic/ZelStringUC.h"
 
+struct DataBaseIdent;
 class TextMail;
 
 class TextMap {
@@ -23,6 +26,8 @@ public:
     ZelStringUC getText(long id);
     void setText(long id, const ZelStringUC& text, bool force);
     void onTextMail(const TextMail& mail);
+    // The item flipped by each text mail; not owned, null for none.
+    void setTextsChangedItem(const DataBaseIdent* item);
 
 private:
     struct Entry {
@@ -31,6 +36,7 @@ private:
     };
     std::mutex m_mutex;
     std::map<long, Entry> m_entries;
+    const DataBaseIdent* m_textsChanged = nullptr;
 };
 
 #endif

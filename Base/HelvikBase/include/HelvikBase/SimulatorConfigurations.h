@@ -10,6 +10,7 @@
 #define HELVIKBASE_SIMULATORCONFIGURATIONS_H
 
 #include "Base/config/BaseConfigurationSet.h"
+#include "ZelBasic/ZelString.h"
 
 BaseConfigurationSet& simulatorConfigurations();
 
@@ -22,5 +23,10 @@ BaseConfigurationSet& simulatorConfigurations();
 // (31) and MMIIO_SW_VERSION (32). The start-up calls it once the
 // configurations are loaded, before the nets and their modules are made.
 void installConfiguredVersions(BaseConfigurationSet& set);
+
+// The configured CCI_SW_VERSION and RESOLVER_SW_VERSION of the simulator's
+// set, each as the text that SoftwareVersions makes of it.
+ZelString& getCciVersionText(ZelString& text);
+ZelString& getResolverVersionText(ZelString& text);
 
 #endif

@@ -10,6 +10,9 @@
 //          the post-run work is released      (Idle)
 //
 // The next cycle is timed from the cycle start, so the cycle does not drift.
+// While sync supervision is on and IoSyncPerformance is enabled at a cycle's
+// start, the cycle notes the processor load at its start, at the read end
+// and at the write start, and records the three at its end.
 // An output time-out, a lost unit (alive flag false while armed) or a
 // disable-output mail make the emergency stop, once: the modules freeze and
 // the NMT command stop remote node goes to every node of both nets.
@@ -62,6 +65,9 @@ struct IoFsmSetup {
     // null takes the configurations' own flag and the OS shell's sleep.
     std::function<bool()> configurationLoaded;
     std::function<void(std::uint32_t)> sleep;
+    // The processor load in percent, noted while the cycle statistics are
+    // on; null takes the OS shell's.
+    std::function<double()> cpuLoad;
     UnitStatusClient unitStatus;
 };
 
@@ -145,6 +151,7 @@ private:
     std::uint32_t (*m_ticks)();
     std::function<bool()> m_configurationLoaded;
     std::function<void(std::uint32_t)> m_sleep;
+    std::function<double()> m_cpuLoad;
     UnitStatusClient m_unitStatus;
 
     bool m_alive = true;
@@ -171,6 +178,12 @@ private:
     std::int32_t m_syncGroup = 0;
     bool m_outputSupervision = true;
     bool m_started = false;
+    // The statistics of the cycle under way (sync supervision on and
+    // IoSyncPerformance enabled at its start) and its load samples.
+    bool m_statisticsActive = false;
+    double m_cycleStartLoad = 0.0;
+    double m_readEndLoad = 0.0;
+    double m_writeStartLoad = 0.0;
     ModuleMap m_net0;
     ModuleMap m_net1;
     std::vector<std::unique_ptr<IOBase>> m_owned;

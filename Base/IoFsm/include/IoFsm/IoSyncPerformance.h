@@ -6,6 +6,12 @@
 //     average = 0.1 x value + 0.9 x average, minimum, maximum.
 // The statistics switch is off unless someone turns it on; the counters
 // always count.
+//
+// Three processor-load samples (percent) are noted in each cycle: at the
+// read end (the load of the I/O read), at the write start (the run
+// execution) and at the cycle start (the post-run execution). Each keeps its
+// last value (0 until the first record), its minimum (101 at start) and its
+// maximum (0); a load vector is {last, minimum, maximum}.
 #ifndef IOFSM_IOSYNCPERFORMANCE_H
 #define IOFSM_IOSYNCPERFORMANCE_H
 
@@ -15,6 +21,7 @@
 class IoSyncPerformance {
 public:
     static constexpr std::int32_t kValues = 7;
+    static constexpr std::int32_t kLoadFigures = 3;
 
     struct Counters {
         std::uint32_t overruns = 0;
@@ -40,6 +47,11 @@ public:
     void copyMaxima(std::uint32_t out[kValues]) const;
     void copyAverages(std::int32_t out[kValues]) const;
 
+    void recordLoads(double writeStart, double readEnd, double cycleStart);
+    void copyIoReadLoad(double out[kLoadFigures]) const;
+    void copyRunExecLoad(double out[kLoadFigures]) const;
+    void copyPostRunExecLoad(double out[kLoadFigures]) const;
+
     void setShares(std::int32_t readShare, std::int32_t calculationShare);
     std::int32_t getReadShare() const;
     std::int32_t getCalculationShare() const;
@@ -58,6 +70,16 @@ private:
     std::int32_t m_calculationShare = 38;
     std::int32_t m_readShare = 32;
     Counters m_counters;
+    struct LoadSample {
+        void record(double value);
+        void copy(double out[kLoadFigures]) const;
+        double last = 0.0;
+        double minimum = 101.0;
+        double maximum = 0.0;
+    };
+    LoadSample m_readEndLoad;
+    LoadSample m_writeStartLoad;
+    LoadSample m_cycleStartLoad;
 };
 
 #endif

@@ -8,7 +8,8 @@
 //     32      ...    the text (16-bit text object)
 //
 // The senders build a fresh mail, set their words and send it with the mail
-// server's plain send.
+// server's plain send. The mail also keeps the process that the GUI
+// registers as the receiver of its own popups (-4 until one does).
 #ifndef BASE_MAIL_GUIPOPUPMAIL_H
 #define BASE_MAIL_GUIPOPUPMAIL_H
 
@@ -35,6 +36,9 @@ public:
 
     void write(ZelMail& mail) const override;
     void read(ZelMail& mail) override;
+
+    static void setReceiver(std::int32_t processId);
+    static std::int32_t getReceiver();
 
 private:
     ZelStringUC m_text;

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
+#include "Base/globalization/ILanguageConfiguration.h"
 #include "Base/globalization/ILanguageOption.h"
+#include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/Configuration.h"
 
 class LanguageConfiguration : public Configuration {
@@ -31,6 +33,9 @@ public:
     ZelString getLanguageId(std::int32_t language) const;
     // 2 plus the number of enabled options.
     std::int32_t getLanguageCount() const;
+    // The languages to choose from: 0 and 1, then language k + 2 for each
+    // enabled option k in option order; the vector is resized to fit.
+    void getLanguageList(ZelVector<zel::globalization::LanguageItem>& list) const;
 
     // The program's language options, created on first demand.
     static zel::globalization::ILanguageOption& programOptions();

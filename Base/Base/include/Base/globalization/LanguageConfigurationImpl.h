@@ -28,6 +28,11 @@ public:
     // 2 plus the number of options.
     std::int32_t getLanguageCount() const { return static_cast<std::int32_t>(m_fileNames.size()); }
 
+    // The entry of built-in language 0 or 1, and that of the option that is
+    // language `index`: how every language is described.
+    static LanguageItem builtInItem(std::int32_t index);
+    static LanguageItem optionItem(const LanguageOptionItem& option, std::int32_t index);
+
 private:
     bool checkIndex(std::int32_t index) const;
 

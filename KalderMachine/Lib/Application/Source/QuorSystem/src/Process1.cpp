@@ -21,6 +21,9 @@ constexpr long kClockRow = 10;
 constexpr long kRunningTimeRow = 9;
 constexpr long kHeapProbeRow = 8;
 constexpr std::size_t kHeapProbeBytes = 1000;
+constexpr double kIoReadLoadWeight = 0.32;
+constexpr double kRunExecLoadWeight = 0.34;
+constexpr double kPostRunExecLoadWeight = 0.34;
 
 DataBaseIdent ownElement(std::int32_t item, std::int32_t element)
 {
@@ -90,9 +93,31 @@ void Process1::showScreen()
                 static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(probe.get())));
 }
 
+void Process1::writeLoads()
+{
+    const IoSyncPerformance& performance = IoSyncPerformance::instance();
+    double ioRead[IoSyncPerformance::kLoadFigures];
+    double runExec[IoSyncPerformance::kLoadFigures];
+    double postRunExec[IoSyncPerformance::kLoadFigures];
+    performance.copyIoReadLoad(ioRead);
+    performance.copyRunExecLoad(runExec);
+    performance.copyPostRunExecLoad(postRunExec);
+    if (ioRead[0] == 0.0) {
+        m_db.setFloat(ownElement(kCpuLoadItem, 0), m_shell->OSH_getCpuLoad());
+        return;
+    }
+    for (std::int32_t i = 0; i < IoSyncPerformance::kLoadFigures; ++i) {
+        m_db.setFloat(ownElement(kCpuLoadItem, i), kIoReadLoadWeight * ioRead[i] + kRunExecLoadWeight * runExec[i] +
+                                                       kPostRunExecLoadWeight * postRunExec[i]);
+        m_db.setFloat(ownElement(kIoReadLoadItem, i), ioRead[i]);
+        m_db.setFloat(ownElement(kRunExecLoadItem, i), runExec[i]);
+        m_db.setFloat(ownElement(kPostRunExecLoadItem, i), postRunExec[i]);
+    }
+}
+
 void Process1::writeItems()
 {
-    m_db.setFloat(ownElement(kCpuLoadItem, 0), m_shell->OSH_getCpuLoad());
+    writeLoads();
     IoSyncPerformance& performance = IoSyncPerformance::instance();
     std::uint32_t minima[IoSyncPerformance::kValues];
     std::uint32_t maxima[IoSyncPerformance::kValues];

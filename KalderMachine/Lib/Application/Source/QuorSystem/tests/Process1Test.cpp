@@ -168,4 +168,53 @@ TEST_F(Process1Test, PassesWriteTheLoadAndTimesAndSwitchTheAliveSupervisionOnceA
     EXPECT_EQ(printed + 1, count(lines().lines, "Process1: x="));
 }
 
+// Until the I/O cycle records processor loads only the CPU load's element 0
+// changes; then every load item follows the cycle's load vectors.
+TEST_F(Process1Test, TheLoadItemsFollowTheCyclesLoadSamples)
+{
+    Process1& p1 = process();
+    const std::int32_t phaseItems[] = {Process1::kIoReadLoadItem, Process1::kRunExecLoadItem,
+                                       Process1::kPostRunExecLoadItem};
+    const auto load = [this](std::int32_t item, std::int32_t element) {
+        bool ok = false;
+        return db.getFloat(DataBaseIdent(item, -3, element), ok);
+    };
+    for (std::int32_t i = 0; i < 3; ++i) {
+        for (std::int32_t item : phaseItems) {
+            db.setFloat(DataBaseIdent(item, -3, i), 7.0);
+        }
+        db.setFloat(DataBaseIdent(Process1::kCpuLoadItem, -3, i), 7.0);
+    }
+    p1.step();
+    EXPECT_FLOAT_EQ(12.5f, load(Process1::kCpuLoadItem, 0));
+    for (std::int32_t i = 0; i < 3; ++i) {
+        for (std::int32_t item : phaseItems) {
+            EXPECT_FLOAT_EQ(7.0f, load(item, i)) << item << "[" << i << "]";
+        }
+        if (i > 0) {
+            EXPECT_FLOAT_EQ(7.0f, load(Process1::kCpuLoadItem, i)) << i;
+        }
+    }
+
+    // Samples (write start, read end, cycle start) of two cycles.
+    IoSyncPerformance::instance().recordLoads(40.0, 20.0, 10.0);
+    IoSyncPerformance::instance().recordLoads(60.0, 10.0, 30.0);
+    p1.step();
+    struct Expected {
+        std::int32_t item;
+        float values[3];  // last, minimum, maximum
+    };
+    const Expected expected[] = {
+        {Process1::kIoReadLoadItem, {10.0f, 10.0f, 20.0f}},
+        {Process1::kRunExecLoadItem, {60.0f, 40.0f, 60.0f}},
+        {Process1::kPostRunExecLoadItem, {30.0f, 10.0f, 30.0f}},
+        {Process1::kCpuLoadItem, {33.8f, 20.2f, 37.0f}},
+    };
+    for (const Expected& e : expected) {
+        for (std::int32_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(e.values[i], load(e.item, i), 1e-4) << e.item << "[" << i << "]";
+        }
+    }
+}
+
 } // namespace

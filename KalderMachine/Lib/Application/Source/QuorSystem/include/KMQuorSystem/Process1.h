@@ -4,13 +4,21 @@
 // screen, prints the value of any mail it receives, and switches the I/O
 // alive supervision on in its first pass after 30 s of running time.
 //
-//     DBI_PERF_CPU_LOAD    -32322  element 0: the OS CPU load in percent
-//     DBI_PERF_IO_TIMES    -32313  element 7 i + j: entry j of statistics
-//                                  vector i (0 minima, 1 maxima, 2 averages)
-//     DBI_PERF_SYNC_TIME   -32312  the cycle time of sync group 0, ms
+//     DBI_PERF_IO_READ_CPU_LOAD        -32319  the I/O read load vector
+//     DBI_PERF_POST_RUN_EXEC_CPU_LOAD  -32320  the post-run-execute load vector
+//     DBI_PERF_RUN_EXEC_CPU_LOAD       -32321  the run-execute load vector
+//     DBI_PERF_CPU_LOAD                -32322  element i: 0.32 x I/O read +
+//                                      0.34 x run-execute + 0.34 x
+//                                      post-run-execute load, element i
+//     DBI_PERF_IO_TIMES                -32313  element 7 i + j: entry j of
+//                                      statistics vector i (0 minima,
+//                                      1 maxima, 2 averages)
+//     DBI_PERF_SYNC_TIME               -32312  the cycle time of sync group 0, ms
 //
-// The I/O cycle records no processor-load samples, so the three per-phase
-// load items are left as they are and the CPU load item carries the OS load.
+// The load vectors are the I/O cycle's processor-load samples (last,
+// minimum, maximum; IoSyncPerformance). Until the cycle has recorded any
+// (the last I/O read load is 0) only DBI_PERF_CPU_LOAD element 0 is written,
+// with the OS CPU load, and the per-phase load items keep their values.
 // One pass is step(), on the process's stop watch; run() takes the mails,
 // steps and sleeps 1000 ms for ever. Tests call step() on a manual clock.
 #ifndef KMQUORSYSTEM_PROCESS1_H
@@ -44,6 +52,9 @@ public:
     static constexpr std::int32_t kDoMeasureItem = -32311;
     static constexpr std::int32_t kSyncTimeItem = -32312;
     static constexpr std::int32_t kIoTimesItem = -32313;
+    static constexpr std::int32_t kIoReadLoadItem = -32319;
+    static constexpr std::int32_t kPostRunExecLoadItem = -32320;
+    static constexpr std::int32_t kRunExecLoadItem = -32321;
     static constexpr std::int32_t kCpuLoadItem = -32322;
     static constexpr std::int32_t kAliveSupervisionDelayMs = 30000;
     static constexpr std::uint32_t kPeriodMs = 1000;
@@ -63,6 +74,7 @@ public:
 private:
     void takeMail();
     void showScreen();
+    void writeLoads();
     void writeItems();
     void superviseAlive();
 
