@@ -155,6 +155,13 @@ protected:
         service.pump();
     }
 
+    // The listener "l" logs what arrives from the available peer.
+    void listenToThePeer()
+    {
+        manager->addListener(&listener);
+        availablePeer();
+    }
+
     std::size_t jobsOf(std::size_t spooler) const { return spoolers->spoolers.at(spooler)->jobs.size(); }
 
     peertest::QueueEventService service;
@@ -165,6 +172,8 @@ protected:
     std::shared_ptr<ManagerPeer> peer = std::make_shared<ManagerPeer>(AddressPtr(new EndPointIp4(10, 0, 0, 3, 19000)));
     DistributedEventPacketBuilder builder{4096};
     std::unique_ptr<QuorNetRemoteEventManager> manager;
+    std::vector<std::string> log;
+    ManagerListener listener{log, "l"};
 };
 
 TEST_F(RemoteEventManagerTest, OneSenderPerInternetAddress)
@@ -196,7 +205,6 @@ TEST_F(RemoteEventManagerTest, OneSenderPerInternetAddress)
 
 TEST_F(RemoteEventManagerTest, ReceivedEventsReachEveryListenerOnceInOrder)
 {
-    std::vector<std::string> log;
     ManagerListener first(log, "first");
     ManagerListener second(log, "second");
     manager->addListener(&first);
@@ -240,10 +248,7 @@ TEST_F(RemoteEventManagerTest, HeaderValueChoosesTheUnpacker)
 TEST_F(RemoteEventManagerTest, BadPacketsAreDroppedAndLaterOnesArrive)
 {
     FailedChecks checks;
-    std::vector<std::string> log;
-    ManagerListener listener(log, "l");
-    manager->addListener(&listener);
-    availablePeer();
+    listenToThePeer();
 
     std::string archive(reinterpret_cast<const char*>(packetOf(5)->getPayload()), packetOf(5)->getPayloadSize());
     const std::string key = "{7C1D3E52-4A0B-4F6E-9B1A-2D5E8F301A11}";
@@ -284,10 +289,7 @@ TEST_F(RemoteEventManagerTest, BadPacketsAreDroppedAndLaterOnesArrive)
 TEST_F(RemoteEventManagerTest, PacketsWaitingForTheUnpackerAreUnpackedTogetherInOrder)
 {
     FailedChecks checks;
-    std::vector<std::string> log;
-    ManagerListener listener(log, "l");
-    manager->addListener(&listener);
-    availablePeer();
+    listenToThePeer();
 
     const std::int32_t count = static_cast<std::int32_t>(zel::events::detail::kJobBatchItems) + 4;
     std::vector<std::string> expected;
