@@ -1,6 +1,8 @@
 // The event sender on a manual clock: queueing until the handshake, the
 // order per Qos, the 120 s expiry, the peer's return with the same or a new
-// identity, repeated connection attempts, and what each Qos is sent with.
+// identity, repeated connection attempts, what each Qos is sent with, and
+// the packing of the events that wait for their packer in one job.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,12 +11,14 @@
 
 #include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/event/detail/EventSenderFsm.h"
+#include "QuorNet/event/detail/JobBatchQueue.h"
 #include "QuorNet/event/detail/JobSpoolerFactory.h"
 #include "QuorNet/quornet/peer/IPeer.h"
 #include "QuorNet/quornet/peer/IPeerManager.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/SerializationException.h"
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
@@ -154,13 +158,29 @@ protected:
         sender = std::make_unique<EventSenderWithFsm>(fsm);
     }
 
-    void send(std::int32_t sequence, const Qos& qos = Qos(1, 1))
+    // Hands the event to the sender; its packer job waits.
+    void post(Event* raw, const Qos& qos = Qos(1, 1))
     {
-        boost::intrusive_ptr<Event> event(new nettest::EvNetPlain(sequence));
+        boost::intrusive_ptr<Event> event(raw);
         event->getMetaData().set<QosEntry>(QosKey, qos);
         sender->send(DistributedDispatchEvent(event, remote, 0));
+        service.pump();
+    }
+
+    void send(std::int32_t sequence, const Qos& qos = Qos(1, 1))
+    {
+        post(new nettest::EvNetPlain(sequence), qos);
         deliver();
     }
+
+    void connectedSender()
+    {
+        makeSender();
+        peerUp(false);
+        connectionSucceeds();
+    }
+
+    std::size_t jobsWaiting() const { return spoolers->spoolers.at(0)->jobs.size(); }
 
     void peerUp(bool guidChanged)
     {
@@ -274,6 +294,45 @@ TEST_F(EventSenderTest, QosChoosesSpoolerPriorityAndChannel)
     send(++sequence, Qos(1, 0));
     EXPECT_EQ(5u, spoolers->priorities.size()) << "a known Qos reuses its spooler";
     EXPECT_EQ(5u, peer->channels.size()) << "and its channel";
+}
+
+TEST_F(EventSenderTest, EventsWaitingForThePackerLeaveTogetherInOrder)
+{
+    connectedSender();
+    const std::int32_t count = static_cast<std::int32_t>(zel::events::detail::kJobBatchItems) + 6;
+    std::vector<std::int32_t> all;
+    for (std::int32_t sequence = 1; sequence <= count; ++sequence) {
+        post(new nettest::EvNetPlain(sequence));
+        all.push_back(sequence);
+    }
+    ASSERT_EQ(1u, jobsWaiting()) << "one job for the events that wait";
+
+    spoolers->runOldest(0);
+    service.pump();
+    const std::vector<std::int32_t> firstBatch(all.begin(), all.begin() + zel::events::detail::kJobBatchItems);
+    EXPECT_EQ(firstBatch, sentDefault());
+    ASSERT_EQ(1u, jobsWaiting()) << "the rest has its job once the batch is sent";
+
+    deliver();
+    EXPECT_EQ(all, sentDefault());
+    EXPECT_EQ(0u, jobsWaiting());
+    send(count + 1);
+    EXPECT_EQ(count + 1, sentDefault().back()) << "an idle packer takes the next event at once";
+}
+
+TEST_F(EventSenderTest, AnEventThatCannotBePackedLosesOnlyItself)
+{
+    connectedSender();
+    post(new nettest::EvNetPlain(1));
+    post(new nettest::EvUnexported());
+    post(new nettest::EvNetPlain(2));
+    ASSERT_EQ(1u, jobsWaiting());
+    EXPECT_THROW(spoolers->runOldest(0), zel::exception::SerializationException)
+        << "the job ends with the failure, for the worker to report";
+    service.pump();
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2}), sentDefault());
+    send(3);
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3}), sentDefault());
 }
 
 TEST_F(EventSenderTest, AnEventOlderThan120SecondsIsNeverSent)

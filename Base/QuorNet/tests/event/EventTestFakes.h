@@ -4,6 +4,7 @@
 #ifndef QUORNET_TESTS_EVENT_EVENTTESTFAKES_H
 #define QUORNET_TESTS_EVENT_EVENTTESTFAKES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,6 +51,14 @@ public:
             }
             spooler->jobs.clear();
         }
+    }
+    // Runs the oldest job of one spooler; it is gone also when it throws.
+    void runOldest(std::size_t spooler)
+    {
+        std::vector<std::shared_ptr<zel::thread::IRunnable>>& jobs = spoolers.at(spooler)->jobs;
+        const std::shared_ptr<zel::thread::IRunnable> job = jobs.at(0);
+        jobs.erase(jobs.begin());
+        job->run();
     }
     std::vector<std::int32_t> priorities;
     std::vector<std::shared_ptr<ManualSpooler>> spoolers;

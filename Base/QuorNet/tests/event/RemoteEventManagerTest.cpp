@@ -1,6 +1,6 @@
 // The remote event manager: one sender per internet address, the peers it
 // receives from, the delivery to its listeners, the packets it drops and
-// the cyclic purge.
+// the cyclic purge; the packets that wait for their unpacker go in one job.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "QuorNet/event/UnregisteredClassEvent.h"
 #include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/event/detail/EventSenderBuilder.h"
+#include "QuorNet/event/detail/JobBatchQueue.h"
 #include "QuorNet/event/detail/QuorNetRemoteEventManager.h"
 #include "QuorNet/event/detail/QuorNetRemoteEventManagerBuilder.h"
 #include "QuorNet/quornet/peer/IPeer.h"
@@ -154,6 +155,13 @@ protected:
         service.pump();
     }
 
+    // The listener "l" logs what arrives from the available peer.
+    void listenToThePeer()
+    {
+        manager->addListener(&listener);
+        availablePeer();
+    }
+
     std::size_t jobsOf(std::size_t spooler) const { return spoolers->spoolers.at(spooler)->jobs.size(); }
 
     peertest::QueueEventService service;
@@ -164,6 +172,8 @@ protected:
     std::shared_ptr<ManagerPeer> peer = std::make_shared<ManagerPeer>(AddressPtr(new EndPointIp4(10, 0, 0, 3, 19000)));
     DistributedEventPacketBuilder builder{4096};
     std::unique_ptr<QuorNetRemoteEventManager> manager;
+    std::vector<std::string> log;
+    ManagerListener listener{log, "l"};
 };
 
 TEST_F(RemoteEventManagerTest, OneSenderPerInternetAddress)
@@ -195,7 +205,6 @@ TEST_F(RemoteEventManagerTest, OneSenderPerInternetAddress)
 
 TEST_F(RemoteEventManagerTest, ReceivedEventsReachEveryListenerOnceInOrder)
 {
-    std::vector<std::string> log;
     ManagerListener first(log, "first");
     ManagerListener second(log, "second");
     manager->addListener(&first);
@@ -239,10 +248,7 @@ TEST_F(RemoteEventManagerTest, HeaderValueChoosesTheUnpacker)
 TEST_F(RemoteEventManagerTest, BadPacketsAreDroppedAndLaterOnesArrive)
 {
     FailedChecks checks;
-    std::vector<std::string> log;
-    ManagerListener listener(log, "l");
-    manager->addListener(&listener);
-    availablePeer();
+    listenToThePeer();
 
     std::string archive(reinterpret_cast<const char*>(packetOf(5)->getPayload()), packetOf(5)->getPayloadSize());
     const std::string key = "{7C1D3E52-4A0B-4F6E-9B1A-2D5E8F301A11}";
@@ -278,6 +284,39 @@ TEST_F(RemoteEventManagerTest, BadPacketsAreDroppedAndLaterOnesArrive)
     receive(packetOf(6));
     deliver();
     EXPECT_EQ((std::vector<std::string>{"l:6@10.0.0.3:19000"}), log);
+}
+
+TEST_F(RemoteEventManagerTest, PacketsWaitingForTheUnpackerAreUnpackedTogetherInOrder)
+{
+    FailedChecks checks;
+    listenToThePeer();
+
+    const std::int32_t count = static_cast<std::int32_t>(zel::events::detail::kJobBatchItems) + 4;
+    std::vector<std::string> expected;
+    PacketPtr bad(new Packet(1, 40));
+    std::memset(bad->getPayload(), 0x5A, 40);
+    for (std::int32_t sequence = 1; sequence <= count; ++sequence) {
+        receive(packetOf(sequence));
+        if (sequence == 2) {
+            receive(bad);
+        }
+        expected.push_back("l:" + std::to_string(sequence) + "@10.0.0.3:19000");
+    }
+    ASSERT_EQ(1u, jobsOf(0)) << "one job for the packets that wait";
+
+    spoolers->runOldest(0);
+    service.pump();
+    // The first batch held the bad packet in place of one event.
+    const std::size_t firstBatch = zel::events::detail::kJobBatchItems - 1;
+    EXPECT_EQ(std::vector<std::string>(expected.begin(), expected.begin() + firstBatch), log);
+    EXPECT_EQ(1u, checks.count()) << "the bad packet alone is lost";
+    ASSERT_EQ(1u, jobsOf(0)) << "the rest has its job once the batch is delivered";
+
+    deliver();
+    EXPECT_EQ(expected, log);
+    EXPECT_EQ(0u, jobsOf(0));
+    receive(packetOf(count + 1));
+    EXPECT_EQ(1u, jobsOf(0)) << "an idle unpacker takes the next packet at once";
 }
 
 TEST_F(RemoteEventManagerTest, EverySenderPurgesOncePerInterval)

@@ -80,7 +80,6 @@ DistributedEventPacketBuilder::DistributedEventPacketBuilder(std::uint32_t reser
 PacketPtr DistributedEventPacketBuilder::create(const DistributedDispatchEvent& event)
 {
     m_bytes.clear();
-    const std::string name = event.getEvent() ? event.getEvent()->getTypeName() : std::string("No Event");
     try {
         AppendingStringBuffer buffer(m_bytes);
         std::ostream stream(&buffer);
@@ -90,6 +89,8 @@ PacketPtr DistributedEventPacketBuilder::create(const DistributedDispatchEvent& 
         }
         stream.flush();
     } catch (const boost::archive::archive_exception& e) {
+        // Named only when it failed: the name is a demangling.
+        const std::string name = event.getEvent() ? event.getEvent()->getTypeName() : std::string("No Event");
         throw zel::exception::SerializationException(__FILE__, __LINE__,
                                                      std::string(e.what()) + " when serializing: " + name);
     } catch (const zel::exception::SerializationException&) {

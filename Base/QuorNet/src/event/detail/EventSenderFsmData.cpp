@@ -1,5 +1,9 @@
 #include "QuorNet/event/detail/EventSenderFsmData.h"
 
+#include <exception>
+#include <utility>
+#include <vector>
+
 #include <boost/mpl/vector.hpp>
 
 #include "QuorNet/event/detail/DistributedEventPacket.h"
@@ -33,13 +37,13 @@ using zel::quornet::service::PacketPtr;
 
 namespace {
 
-// The send step of a packed event, run on the owning context. A sender
+// The send step of a packed batch, run on the owning context. A sender
 // that is gone by then sends nothing.
 class SenderPackCompleted : public ICommand {
 public:
-    SenderPackCompleted(const std::weak_ptr<EventSenderFsmData>& data, const PacketPtr& packet,
-                        const boost::intrusive_ptr<DistributedDispatchEvent>& event)
-        : m_data(data), m_packet(packet), m_event(event)
+    SenderPackCompleted(const std::weak_ptr<EventSenderFsmData>& data, const Qos& qos,
+                        std::vector<EventSenderFsmData::PackedEvent> packed)
+        : m_data(data), m_qos(qos), m_packed(std::move(packed))
     {
     }
 
@@ -47,35 +51,55 @@ public:
     void execute() override
     {
         if (const std::shared_ptr<EventSenderFsmData> data = m_data.lock()) {
-            data->packCompleted(m_packet, *m_event);
+            data->packCompleted(m_qos, m_packed);
         }
     }
     std::intptr_t getResult() const override { return 0; }
 
 private:
     std::weak_ptr<EventSenderFsmData> m_data;
-    PacketPtr m_packet;
-    boost::intrusive_ptr<DistributedDispatchEvent> m_event;
+    Qos m_qos;
+    std::vector<EventSenderFsmData::PackedEvent> m_packed;
 };
 
+// Packs the events waiting for one Qos, oldest first. An event whose
+// packing fails is left out; the first failure ends the job once the
+// others are on their way.
 class SenderPackerJob : public zel::thread::IRunnable {
 public:
-    SenderPackerJob(const boost::intrusive_ptr<DistributedDispatchEvent>& event,
+    SenderPackerJob(const Qos& qos, const std::shared_ptr<EventSenderFsmData::PackQueue>& queue,
                     const std::shared_ptr<DistributedEventPacketBuilder>& builder, IEventService* eventService,
                     const std::weak_ptr<EventSenderFsmData>& data)
-        : m_event(event), m_builder(builder), m_eventService(eventService), m_data(data)
+        : m_qos(qos), m_queue(queue), m_builder(builder), m_eventService(eventService), m_data(data)
     {
     }
 
     void run() override
     {
-        const PacketPtr packet = m_builder->create(*m_event);
+        const std::vector<boost::intrusive_ptr<DistributedDispatchEvent>> events = m_queue->take();
+        std::vector<EventSenderFsmData::PackedEvent> packed;
+        packed.reserve(events.size());
+        std::exception_ptr failure;
+        for (const auto& event : events) {
+            try {
+                packed.push_back(EventSenderFsmData::PackedEvent{m_builder->create(*event), event});
+            } catch (...) {
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+            }
+        }
+        // Also without a packet: the context takes the queue's next batch.
         m_eventService->dispatch(
-            new CommandEvent(std::make_shared<SenderPackCompleted>(m_data, packet, m_event), nullptr));
+            new CommandEvent(std::make_shared<SenderPackCompleted>(m_data, m_qos, std::move(packed)), nullptr));
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
     }
 
 private:
-    boost::intrusive_ptr<DistributedDispatchEvent> m_event;
+    Qos m_qos;
+    std::shared_ptr<EventSenderFsmData::PackQueue> m_queue;
     std::shared_ptr<DistributedEventPacketBuilder> m_builder;
     IEventService* m_eventService;
     std::weak_ptr<EventSenderFsmData> m_data;
@@ -164,15 +188,34 @@ void EventSenderFsmData::sendEvent(const DistributedDispatchEvent& event)
     if (found == m_packers.end()) {
         const std::int32_t priority = (qos.first == 1 ? 12 : 10) + (qos.second == 1 ? 1 : 0);
         Packer packer{m_params.spJobSpoolerFactory->create(priority),
-                      std::make_shared<DistributedEventPacketBuilder>(kDistributedEventReserve)};
+                      std::make_shared<DistributedEventPacketBuilder>(kDistributedEventReserve),
+                      std::make_shared<PackQueue>()};
         found = m_packers.emplace(qos, std::move(packer)).first;
     }
-    found->second.spooler->submit(std::make_shared<SenderPackerJob>(copyOfDispatchEvent(event), found->second.builder,
-                                                                    m_params.pEventService, weak_from_this()),
-                                  0, zel::job::dontCareJobListener());
+    if (found->second.queue->add(copyOfDispatchEvent(event))) {
+        submitPackerJob(qos, found->second);
+    }
 }
 
-void EventSenderFsmData::packCompleted(const PacketPtr& packet, const DistributedDispatchEvent& event)
+void EventSenderFsmData::submitPackerJob(const Qos& qos, const Packer& packer)
+{
+    packer.spooler->submit(
+        std::make_shared<SenderPackerJob>(qos, packer.queue, packer.builder, m_params.pEventService, weak_from_this()),
+        0, zel::job::dontCareJobListener());
+}
+
+void EventSenderFsmData::packCompleted(const Qos& qos, const std::vector<PackedEvent>& packed)
+{
+    for (const PackedEvent& entry : packed) {
+        sendPacket(entry.packet, *entry.event);
+    }
+    const auto found = m_packers.find(qos);
+    if (found != m_packers.end() && found->second.queue->finish()) {
+        submitPackerJob(qos, found->second);
+    }
+}
+
+void EventSenderFsmData::sendPacket(const PacketPtr& packet, const DistributedDispatchEvent& event)
 {
     if (!m_peer) {
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <boost/mpl/vector.hpp>
@@ -10,6 +11,7 @@
 #include "QuorNet/event/UnregisteredClassEvent.h"
 #include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/event/detail/EventSenderBuilder.h"
+#include "QuorNet/event/detail/JobBatchQueue.h"
 #include "QuorNet/event/detail/JobSpoolerFactory.h"
 #include "QuorNet/quornet/peer/IPeer.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
@@ -49,51 +51,71 @@ public:
     EvCyclicPurge(const EvCyclicPurge& other) = default;
 };
 
+// A packet as it came, waiting for its unpacker.
+struct ReceivedPacket {
+    AddressPtr source;
+    PacketPtr packet;
+};
+
+// An event unpacked, with the address it came from.
+struct UnpackedEvent {
+    AddressPtr source;
+    boost::intrusive_ptr<DistributedDispatchEvent> event;
+};
+
+typedef JobBatchQueue<ReceivedPacket> UnpackQueue;
+
+// What one unpacker job made of its packets, in their order; also empty,
+// since it tells the context that the unpacker's next job may start.
 class EvUnpackCompleted : public Event {
     IMPLEMENT_SINGLE_INHERITANCE_CHAIN(EvUnpackCompleted, Event)
 public:
-    EvUnpackCompleted(const AddressPtr& source, const boost::intrusive_ptr<DistributedDispatchEvent>& event)
-        : Event(2, 0), m_source(source), m_event(event)
+    EvUnpackCompleted(std::int32_t unpacker, std::vector<UnpackedEvent> events)
+        : Event(2, 0), m_unpacker(unpacker), m_events(std::move(events))
     {
     }
     EvUnpackCompleted(const EvUnpackCompleted& other) = default;
 
-    const AddressPtr& getSource() const { return m_source; }
-    const boost::intrusive_ptr<DistributedDispatchEvent>& getEvent() const { return m_event; }
+    std::int32_t getUnpacker() const { return m_unpacker; }
+    const std::vector<UnpackedEvent>& getEvents() const { return m_events; }
 
 private:
-    AddressPtr m_source;
-    boost::intrusive_ptr<DistributedDispatchEvent> m_event;
+    std::int32_t m_unpacker;
+    std::vector<UnpackedEvent> m_events;
 };
 
-// Unpacks one packet on the unpacker pool. Whatever goes wrong loses this
-// packet only: an unknown class is published, any other failure reported.
+// Unpacks the packets waiting for one unpacker on the unpacker pool.
+// Whatever goes wrong loses that packet only: an unknown class is
+// published, any other failure reported.
 class UnpackerJob : public zel::thread::IRunnable {
 public:
-    UnpackerJob(const AddressPtr& source, const PacketPtr& packet, IEventService* eventService)
-        : m_source(source), m_packet(packet), m_eventService(eventService)
+    UnpackerJob(std::int32_t unpacker, const std::shared_ptr<UnpackQueue>& queue, IEventService* eventService)
+        : m_unpacker(unpacker), m_queue(queue), m_eventService(eventService)
     {
     }
 
     void run() override
     {
-        try {
-            const boost::intrusive_ptr<DistributedDispatchEvent> event = m_parser.parse(*m_packet);
-            m_eventService->dispatch(new EvUnpackCompleted(m_source, event));
-        } catch (const zel::exception::UnregisteredTypeException& e) {
-            m_eventService->publish(new UnregisteredClassEvent(ZelString(e.what())));
-        } catch (const std::exception& e) {
-            DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
-                                             e.what());
-        } catch (...) {
-            DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
-                                             "unknown failure");
+        std::vector<UnpackedEvent> events;
+        for (const ReceivedPacket& received : m_queue->take()) {
+            try {
+                events.push_back(UnpackedEvent{received.source, m_parser.parse(*received.packet)});
+            } catch (const zel::exception::UnregisteredTypeException& e) {
+                m_eventService->publish(new UnregisteredClassEvent(ZelString(e.what())));
+            } catch (const std::exception& e) {
+                DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
+                                                 e.what());
+            } catch (...) {
+                DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
+                                                 "unknown failure");
+            }
         }
+        m_eventService->dispatch(new EvUnpackCompleted(m_unpacker, std::move(events)));
     }
 
 private:
-    AddressPtr m_source;
-    PacketPtr m_packet;
+    std::int32_t m_unpacker;
+    std::shared_ptr<UnpackQueue> m_queue;
     IEventService* m_eventService;
     DistributedEventPacketParser m_parser;
 };
@@ -128,8 +150,8 @@ public:
         m_eventService->addEventHandler(this);
         m_eventService->subscribe(m_subscription);
         m_timerService->scheduleTimer(m_purge, static_cast<std::int32_t>(m_purgeInterval));
-        m_unpackers[1] = spUnpackerFactory->create(15);
-        m_unpackers[0] = spUnpackerFactory->create(14);
+        m_unpackers[1] = Unpacker{spUnpackerFactory->create(15), std::make_shared<UnpackQueue>()};
+        m_unpackers[0] = Unpacker{spUnpackerFactory->create(14), std::make_shared<UnpackQueue>()};
     }
 
     ~QuorNetRemoteEventManagerImpl() override
@@ -176,11 +198,16 @@ public:
             return true;
         }
         if (const auto* unpacked = dynamic_cast<const EvUnpackCompleted*>(&event)) {
-            const boost::intrusive_ptr<Event> received(
-                new EvDistributedEventReceived(unpacked->getEvent(), unpacked->getSource()));
-            const std::vector<IEventDispatcher*> listeners = m_listeners;
-            for (IEventDispatcher* listener : listeners) {
-                listener->dispatch(received);
+            for (const UnpackedEvent& entry : unpacked->getEvents()) {
+                const boost::intrusive_ptr<Event> received(new EvDistributedEventReceived(entry.event, entry.source));
+                const std::vector<IEventDispatcher*> listeners = m_listeners;
+                for (IEventDispatcher* listener : listeners) {
+                    listener->dispatch(received);
+                }
+            }
+            const auto found = m_unpackers.find(unpacked->getUnpacker());
+            if (found != m_unpackers.end() && found->second.queue->finish()) {
+                submitUnpackerJob(found->first, found->second);
             }
             return true;
         }
@@ -195,9 +222,10 @@ public:
         }
         try {
             const std::int32_t value = DistributedEventPacketParser().readHeaderValue(*packet);
-            const auto spooler = m_unpackers.find(value == 0 ? 0 : 1);
-            spooler->second->submit(std::make_shared<UnpackerJob>(peer.getAddress(), packet, m_eventService), 0,
-                                    zel::job::dontCareJobListener());
+            const auto found = m_unpackers.find(value == 0 ? 0 : 1);
+            if (found->second.queue->add(ReceivedPacket{peer.getAddress(), packet})) {
+                submitUnpackerJob(found->first, found->second);
+            }
         } catch (const std::exception& e) {
             DebugInfo::reportAssertFormatted(kRemoteEventManagerSource, __LINE__, "Dropped distributed event: %s",
                                              e.what());
@@ -209,6 +237,16 @@ private:
         std::shared_ptr<IPeer> peer;
         std::shared_ptr<IEventSender> sender;
     };
+    struct Unpacker {
+        std::shared_ptr<zel::job::IJobSpooler> spooler;
+        std::shared_ptr<UnpackQueue> queue;
+    };
+
+    void submitUnpackerJob(std::int32_t index, const Unpacker& unpacker)
+    {
+        unpacker.spooler->submit(std::make_shared<UnpackerJob>(index, unpacker.queue, m_eventService), 0,
+                                 zel::job::dontCareJobListener());
+    }
 
     PeerEntry& entryOf(const AddressPtr& key)
     {
@@ -240,7 +278,7 @@ private:
     std::map<AddressPtr, PeerEntry, AddressPtrLess> m_peers;
     boost::shared_ptr<IEventSubscription> m_subscription;
     boost::intrusive_ptr<Event> m_purge;
-    std::map<std::int32_t, std::shared_ptr<zel::job::IJobSpooler>> m_unpackers;
+    std::map<std::int32_t, Unpacker> m_unpackers;
 };
 
 QuorNetRemoteEventManager::QuorNetRemoteEventManager(IEventService* pEventService,

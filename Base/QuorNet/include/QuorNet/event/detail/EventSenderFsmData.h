@@ -9,9 +9,12 @@
 //   integer of 1, else 10; plus 1 for a second integer of 1), one packet
 //   builder (1 MiB reserve) and one channel of the peer (flags 5 for a
 //   second integer other than 0, else 6; priority 128 for a first integer
-//   other than 0, else 64). The packet is made on the packer pool; the
-//   channel send runs back on the owning context as a CommandEvent. A
-//   packing failure loses that event only.
+//   other than 0, else 64). The packets are made on the packer pool, one
+//   job for the events that wait for their Qos by the time it runs (at
+//   most kJobBatchItems); the channel sends run back on the owning context
+//   as one CommandEvent per job, in the order the events were sent, and
+//   then the next job starts when more events came meanwhile. A packing
+//   failure loses that event only.
 // - The peer: EvPeerAvailable / EvPeerUnavailable of the peer manager's
 //   context reach the data through a subscription; those of the remote
 //   address (and of the stored peer) go on to the machine. When setFsm
@@ -31,11 +34,13 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "QuorNet/event/detail/IEventSender.h"
+#include "QuorNet/event/detail/JobBatchQueue.h"
 #include "QuorNet/quornet/peer/IConnectionService.h"
 #include "QuorNet/quornet/service/Packet.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
@@ -121,8 +126,15 @@ public:
     void onConnectionFailed(zel::quornet::peer::IConnectionProvider& provider) override;
     void onConnectionCancelled(zel::quornet::peer::IConnectionProvider& provider) override;
 
-    // The packed packet of an event, back on the owning context.
-    void packCompleted(const zel::quornet::service::PacketPtr& packet, const DistributedDispatchEvent& event);
+    struct PackedEvent {
+        zel::quornet::service::PacketPtr packet;
+        boost::intrusive_ptr<DistributedDispatchEvent> event;
+    };
+    typedef JobBatchQueue<boost::intrusive_ptr<DistributedDispatchEvent>> PackQueue;
+
+    // The packets of a packer job for the Qos, back on the owning context:
+    // sent in order, then the Qos's next job is started when events wait.
+    void packCompleted(const Qos& qos, const std::vector<PackedEvent>& packed);
 
 private:
     struct QueuedEvent {
@@ -132,7 +144,11 @@ private:
     struct Packer {
         std::shared_ptr<zel::job::IJobSpooler> spooler;
         std::shared_ptr<DistributedEventPacketBuilder> builder;
+        std::shared_ptr<PackQueue> queue;
     };
+
+    void submitPackerJob(const Qos& qos, const Packer& packer);
+    void sendPacket(const zel::quornet::service::PacketPtr& packet, const DistributedDispatchEvent& event);
 
     IEventDispatcher& fsm() const;
 

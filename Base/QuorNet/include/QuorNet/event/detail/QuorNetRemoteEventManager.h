@@ -8,8 +8,10 @@
 // EvPeerAvailable (once per address; the peer's sender is made then if
 // there is none). A packet of packet id 1 is unpacked on the unpacker pool,
 // on the spooler of its header value (0: priority 14; 1 and any other
-// value: priority 15), so packets of one value keep their order; each
-// event goes to every listener, in the order added, as an
+// value: priority 15), so packets of one value keep their order; a job
+// unpacks the packets that wait for its spooler by the time it runs (at
+// most kJobBatchItems) and hands their events to the context together;
+// each event goes to every listener, in the order added, as an
 // EvDistributedEventReceived. A packet of another id is ignored. A packet
 // whose event class is unknown here publishes an UnregisteredClassEvent;
 // any other failure to unpack it is reported to the assert log; either way
