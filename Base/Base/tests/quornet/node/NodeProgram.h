@@ -2,8 +2,8 @@
 // temporary folder of its own, driven by the node tests over its standard
 // input and output; with the helpers that wait for a subscription to reach
 // a publisher and collect the events a subscriber reports.
-#ifndef QUORNET_TESTS_QUORNET_NODE_NODEPROGRAM_H
-#define QUORNET_TESTS_QUORNET_NODE_NODEPROGRAM_H
+#ifndef BASE_TESTS_QUORNET_NODE_NODEPROGRAM_H
+#define BASE_TESTS_QUORNET_NODE_NODEPROGRAM_H
 
 #include <chrono>
 #include <sstream>
