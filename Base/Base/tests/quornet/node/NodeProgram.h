@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "ZelGeneralTest/PeerProcess.h"
-#include "TempFolder.h"
 
 namespace nodeprocesstest {
 
