@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Base/quornet/service/AddressTranslatorBuilder.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "FuzzSupport.h"
 #include "ZelBasic/FileParseException.h"
 

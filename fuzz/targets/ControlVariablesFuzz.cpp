@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "FuzzSupport.h"
 #include "HelvikBase/ControlVariableFile.h"
 

@@ -21,7 +21,7 @@
 
 #include "FuzzSupport.h"
 #include "IoFsm/VoDecT2SCom.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "DecoderModuleRig.h"
 #include "FuzzSupport.h"
 #include "IoFsm/VoDecT2.h"
 #include "IoFsm/VoDecT3.h"
@@ -22,8 +21,9 @@
 #include "IoFsm/VoPowIo.h"
 #include "IoFsm/VoPwmIo.h"
 #include "IoFsm/VoResolver.h"
+#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/RecordingSdoDownload.h"
 #include "IoModuleFrames.h"
-#include "RecordingSdoDownload.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "FuzzSupport.h"
 #include "IoFsm/VoMuModule.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 #include "IoModuleFrames.h"
 #include "ZelGeneral/can/MuTypeTable.h"
-#include "items/IoItemTestSupport.h"
 
 namespace {
 

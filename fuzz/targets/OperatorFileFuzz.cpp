@@ -15,7 +15,7 @@
 #include <string>
 
 #include "Base/login/IDFile.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "FuzzSupport.h"
 #include "ZelGeneral/util/Properties.h"
 

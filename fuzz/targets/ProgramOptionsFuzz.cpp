@@ -13,7 +13,7 @@
 
 #include "Base/init/ProgramOptions.h"
 #include "EvrHandler/EvrServerSettings.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "FuzzSupport.h"
 #include "ZelBasic/NoSuchArgumentException.h"
 

@@ -15,7 +15,7 @@
 #include "Base/BaseModuleInfo.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Base/globalization/StringTable.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "FuzzSupport.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseTable.h"

@@ -2,7 +2,7 @@
 
 #include "Base/iotable/CanConnectMessage.h"
 #include "Base/iotable/ModuleInitItems.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneralTest/FailedChecks.h"

@@ -5,8 +5,8 @@
 #include <boost/make_shared.hpp>
 
 #include "Base/iotable/ModuleInitItems.h"
-#include "IoFsmTestSupport.h"
 #include "IoFsm/IoSyncPerformance.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"

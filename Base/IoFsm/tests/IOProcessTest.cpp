@@ -3,7 +3,7 @@
 #include "Base/io/IoFsmControlMail.h"
 #include "Base/iotable/CanConnectMessage.h"
 #include "IoFsm/IOProcess.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
 #include "ZelGeneral/can/ZelCanMail.h"
 #include "ZelGeneral/database/InitDoneFlag.h"
 #include "ZelGeneral/exception/DeadThreadMail.h"

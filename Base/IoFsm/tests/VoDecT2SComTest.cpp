@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "IoFsm/VoDecT2SCom.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

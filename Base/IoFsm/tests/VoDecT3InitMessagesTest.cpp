@@ -4,7 +4,7 @@
 
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoDecT3InitMessages.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

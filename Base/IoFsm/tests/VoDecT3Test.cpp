@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "DecoderModuleRig.h"
 #include "IoFsm/LeverAxisT2.h"
 #include "IoFsm/VoDecT3.h"
+#include "IoFsmTest/DecoderModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "IoFsm/IORs232Task.h"
 #include "IoFsm/VoIoDccm.h"
-#include "IoFsmTestSupport.h"
-#include "WrittenLine.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/IoItemTestSupport.h"
+#include "IoFsmTest/WrittenLine.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "items/IoItemTestSupport.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "Base/io/IoOutTimeoutException.h"
 #include "IoFsm/VoIoT2.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "items/IoItemTestSupport.h"
 
 namespace {
 

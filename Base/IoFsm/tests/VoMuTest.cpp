@@ -6,10 +6,10 @@
 #include "IoFsm/VoMu.h"
 #include "IoFsm/VoMuModule.h"
 #include "IoFsm/VoSdeMu.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "items/IoItemTestSupport.h"
 
 namespace {
 

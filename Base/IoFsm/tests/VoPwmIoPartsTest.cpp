@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "DecoderModuleRig.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
+#include "IoFsmTest/DecoderModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

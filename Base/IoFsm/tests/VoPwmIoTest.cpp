@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "DecoderModuleRig.h"
 #include "IoFsm/VoPwmIo.h"
-#include "RecordingSdoDownload.h"
+#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/RecordingSdoDownload.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "IoFsm/VoResolver.h"
-#include "IoFsmTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "items/IoItemTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Diagnostics/RBDiagnostics.h"
-#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "QuorSystem/AutoEvents.h"
 #include "RBInterface/RigEventIds.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "MainDrillFSM/DrillCommandBroker.h"

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/SyncGroupMaster.h"
 #include "Hw/os_shell_tasks.h"

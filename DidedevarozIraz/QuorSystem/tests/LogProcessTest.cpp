@@ -7,7 +7,7 @@
 #include <atomic>
 #include <map>
 
-#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "Hw/os_shell_tasks.h"
 #include "QuorSystem/LogOrderMail.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "SignalLogger/LogOnSyncSampler.h"
 #include "SignalLogger/SignalLoggerMails.h"
 #include "SignalLoggerTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/database/SystemUnitLayout.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "SignalLogger/DigitalSignalChangeLogger.h"
 #include "SignalLogger/LogOnSyncSampler.h"
 #include "SignalLogger/SignalLoggerClient.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "SignalLogger/AnalogSignalChangeLogger.h"
 #include "SignalLogger/DigitalSignalChangeLogger.h"
 #include "SignalLogger/SignalLoggerClient.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "SignalLogger/LogOnSyncProcess.h"
 #include "SignalLogger/SignalLoggerServerProcess.h"
 #include "SignalLoggerTestSupport.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "file/FileTestSupport.h"
 #include "FileSizeLimit.h"
-#include "FileTestSupport.h"
 #include "Hw/file_shell.h"
 #include "SignalLogger/SignalLoggerClient.h"
 #include "ZelGeneral/file/IDisk.h"

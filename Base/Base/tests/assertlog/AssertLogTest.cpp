@@ -17,7 +17,7 @@
 #include "Base/assertlog/AssertLogSql.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "Base/eventreport/EventReporting.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelGeneral/datastorage/SQLite.h"

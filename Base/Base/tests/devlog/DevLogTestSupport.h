@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Base/logfileservice/LogExportCopy.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelBasic/ZelMemoryPool.h"
 #include "ZelGeneral/devlog/DeveloperLogItem.h"
 #include "ZelGeneral/file/IDisk.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelBasic/NoSuchArgumentException.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Base/MBoxInfoLogProcess.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "LogTestSupport.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"

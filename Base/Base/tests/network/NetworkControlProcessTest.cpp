@@ -15,7 +15,7 @@
 #include "Base/network/NetworkControlProcess.h"
 #include "Hw/HwModulePerformance.h"
 #include "Hw/NvRam.h"
-#include "PrintCapture.h"
+#include "support/PrintCapture.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/database/DataBaseAccess.h"

@@ -25,7 +25,8 @@
 #include "Base/remotefile/RemoteFileLoadFactory.h"
 #include "Base/startup/BaseInit.h"
 #include "Hw/os_shell_tasks.h"
-#include "PrintCapture.h"
+#include "support/PrintCapture.h"
+#include "support/TempFolder.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/StartupSettings.h"
@@ -39,7 +40,6 @@
 #include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
-#include "support/TempFolder.h"
 
 namespace {
 

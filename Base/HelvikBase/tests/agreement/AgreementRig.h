@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "DecoderModuleRig.h"
+#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/RecordingSdoDownload.h"
 #include "ModuleTestSupport.h"
-#include "RecordingSdoDownload.h"
 #include "ZelGeneral/can/CanMail.h"
 
 namespace agreementtest {

@@ -11,7 +11,7 @@
 #include "HelvikBase/IoDccmChannels.h"
 #include "IoFsm/VoIoDccm.h"
 #include "IoFsm/VoIoDccmDataParser.h"
-#include "WrittenLine.h"
+#include "IoFsmTest/WrittenLine.h"
 
 namespace {
 

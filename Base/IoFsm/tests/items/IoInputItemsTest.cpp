@@ -2,7 +2,7 @@
 
 #include "Base/io/AinItem.h"
 #include "Base/io/DiginItem.h"
-#include "items/IoItemTestSupport.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 
 namespace {
 

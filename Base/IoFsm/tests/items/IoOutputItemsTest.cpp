@@ -4,8 +4,8 @@
 #include "Base/io/DigoutItem.h"
 #include "Base/io/IoCycleInterval.h"
 #include "Base/io/IoOutTimeoutException.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "items/IoItemTestSupport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "IoFsm/LeverAxisT2.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "items/IoItemTestSupport.h"
 
 namespace {
 

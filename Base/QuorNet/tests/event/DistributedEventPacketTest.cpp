@@ -17,7 +17,7 @@
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
-#include "event/NetTestEvents.h"
+#include "QuorNetTest/NetTestEvents.h"
 
 namespace {
 

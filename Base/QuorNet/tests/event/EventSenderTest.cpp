@@ -26,7 +26,7 @@
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/thread/IRunnable.h"
 #include "event/EventTestFakes.h"
-#include "event/NetTestEvents.h"
+#include "QuorNetTest/NetTestEvents.h"
 #include "quornet/peer/ContextFakes.h"
 #include "quornet/peer/PeerFakes.h"
 

@@ -27,7 +27,7 @@
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelGeneralTest/FailedChecks.h"
 #include "event/EventTestFakes.h"
-#include "event/NetTestEvents.h"
+#include "QuorNetTest/NetTestEvents.h"
 #include "quornet/peer/ContextFakes.h"
 
 namespace {

@@ -16,8 +16,8 @@
 
 #include "AutoDrilling/AutoDrillingFsmManager.h"
 #include "AutoDrilling/TemporaryAutoDrillingTrigger.h"
-#include "DiagnosticsTest/FakeConfiguration.h"
 #include "DiagnosticsTest/FakeDiagnostics.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"

@@ -16,7 +16,7 @@
 
 #include "AutoShutDown/AutoShutDownManager.h"
 #include "Base/Mail/StatusBarMail.h"
-#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"

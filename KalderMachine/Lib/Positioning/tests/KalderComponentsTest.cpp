@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "KMInterface/KMItemIds.h"
 #include "KMPosTestSupport.h"
 #include "KMPositioning/KMGuardTable.h"

@@ -14,7 +14,7 @@
 #include "Alloc/AllocationMails.h"
 #include "Alloc/DrainPumpFSM.h"
 #include "Alloc/RigCommonAllocationMail.h"
-#include "DiagnosticsTest/FakeConfiguration.h"
+#include "DrillTest/FakeConfiguration.h"
 #include "KMInterface/KMItemIds.h"
 #include "KMPosTestSupport.h"
 #include "KMPositioning/KMGuardTable.h"

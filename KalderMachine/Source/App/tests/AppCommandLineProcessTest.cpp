@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestFolder.h"
-#include "ChildProgram.h"
+#include "ZelGeneralTest/ChildProgram.h"
 
 namespace {
 

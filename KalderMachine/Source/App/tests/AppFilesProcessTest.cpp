@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ChildProgram.h"
 #include "ModuleFiles.h"
+#include "ZelGeneralTest/ChildProgram.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ChildProgram.h"
 #include "Hw/TrevoBinding.h"
 #include "ModuleFiles.h"
+#include "ZelGeneralTest/ChildProgram.h"
 
 // A namespace of its own: the unity build joins this file with the other
 // start-up tests.

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestFolder.h"
-#include "ChildProgram.h"
+#include "ZelGeneralTest/ChildProgram.h"
 
 namespace {
 

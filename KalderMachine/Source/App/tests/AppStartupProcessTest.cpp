@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ChildProgram.h"
 #include "Hw/TrevoBinding.h"
 #include "ModuleFiles.h"
+#include "ZelGeneralTest/ChildProgram.h"
 
 namespace {
 

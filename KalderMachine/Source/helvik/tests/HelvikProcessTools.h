@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ChildProgram.h"
+#include "ZelGeneralTest/ChildProgram.h"
 
 struct HelvikTestFolder {
     HelvikTestFolder()

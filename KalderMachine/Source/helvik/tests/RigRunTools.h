@@ -28,9 +28,9 @@
 #include <utility>
 #include <vector>
 
-#include "ChildProgram.h"
 #include "HelvikProcessTools.h"
 #include "Hw/TrevoBinding.h"
+#include "ZelGeneralTest/ChildProgram.h"
 
 typedef std::vector<std::pair<std::string, std::string>> RigEnvironment;
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Base/quornet/service/AddressTranslatorBuilder.h"
-#include "FileTestSupport.h"
 #include "config/ConfigTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/FileParseException.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"

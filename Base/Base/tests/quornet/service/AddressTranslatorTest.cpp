@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/quornet/service/AddressTranslatorBuilder.h"
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelBasic/FileParseException.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 

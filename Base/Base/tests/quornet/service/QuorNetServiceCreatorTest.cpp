@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "Base/quornet/service/detail/QuorNetServiceCreator.h"
-#include "PrintCapture.h"
 #include "QuorNet/enet/ENetGlobalApi.h"
 #include "QuorNet/quornet/service/INetListener.h"
 #include "QuorNet/quornet/service/detail/QuorNetServiceBuilder.h"
+#include "support/PrintCapture.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/activecxt/ITimerService.h"

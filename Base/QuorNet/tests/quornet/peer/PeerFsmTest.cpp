@@ -8,11 +8,11 @@
 
 #include "ContextFakes.h"
 #include "PeerFakes.h"
-#include "PrintCapture.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/ChannelManager.h"
 #include "QuorNet/quornet/peer/detail/PeerFsm.h"
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
+#include "support/PrintCapture.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 
 namespace {

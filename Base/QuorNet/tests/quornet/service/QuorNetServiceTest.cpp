@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_tasks.h"
-#include "PrintCapture.h"
 #include "QuorNet/enet/ENetGlobalApi.h"
 #include "QuorNet/enet/ENetHostApi.h"
 #include "QuorNet/enet/ENetHostWake.h"
+#include "support/PrintCapture.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/thread/LightWeightThread.h"

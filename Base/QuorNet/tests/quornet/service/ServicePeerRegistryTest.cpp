@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "PrintCapture.h"
 #include "QuorNet/quornet/service/detail/ChannelBuilder.h"
 #include "QuorNet/quornet/service/detail/ENetEventProcessor.h"
 #include "QuorNet/quornet/service/detail/TransmissionManager.h"
+#include "support/PrintCapture.h"
 #include "TransportFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"

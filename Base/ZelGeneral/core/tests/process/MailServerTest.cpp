@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "TestModuleInfo.h"
+#include "process/TestModuleInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneralTest/FailedChecks.h"

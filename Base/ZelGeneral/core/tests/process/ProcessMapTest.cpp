@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LineSink.h"
-#include "TestModuleInfo.h"
+#include "process/TestModuleInfo.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "Hw/os_shell_mailbox.h"
-#include "ProcessTestSupport.h"
+#include "process/ProcessTestSupport.h"
 #include "RecordingHandler.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "TimerTestSupport.h"
+#include "timer/TimerTestSupport.h"
 #include "ZelGeneral/timer/TimerSchedulerTask.h"
 
 using zel::thread::TimerScheduler;

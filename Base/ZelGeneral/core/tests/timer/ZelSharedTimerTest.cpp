@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Hw/os_shell_mailbox.h"
-#include "TimerTestSupport.h"
+#include "timer/TimerTestSupport.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"

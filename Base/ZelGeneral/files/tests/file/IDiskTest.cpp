@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/RamDisk.h"
 #include "ZelGeneralTest/FailedChecks.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelGeneral/file/MultiFileHandler.h"
 #include "ZelGeneral/file/MultiFileIndexHandler.h"
 #include "ZelGeneral/file/ZelDiskFile.h"

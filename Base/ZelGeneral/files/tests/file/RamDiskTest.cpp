@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelGeneral/file/RamDisk.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneralTest/FailedChecks.h"

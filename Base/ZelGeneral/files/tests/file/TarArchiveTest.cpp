@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "Hw/file_shell.h"
 #include "ZelGeneral/file/GZip.h"
 #include "ZelGeneral/file/ZelArchive.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "Hw/file_shell.h"
 #include "ZelGeneral/file/FileSelector.h"
 #include "ZelGeneral/file/IDisk.h"

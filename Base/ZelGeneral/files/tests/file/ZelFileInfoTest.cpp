@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"

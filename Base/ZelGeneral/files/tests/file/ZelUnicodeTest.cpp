@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FileTestSupport.h"
+#include "file/FileTestSupport.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelFileUC.h"
 #include "ZelGeneralTest/FailedChecks.h"

@@ -1,7 +1,7 @@
 // Test support: a serial line that keeps what is written to it, one entry a
 // write, and has nothing to read.
-#ifndef IOFSM_TESTS_WRITTENLINE_H
-#define IOFSM_TESTS_WRITTENLINE_H
+#ifndef IOFSMTEST_WRITTENLINE_H
+#define IOFSMTEST_WRITTENLINE_H
 
 #include <cstdint>
 #include <vector>

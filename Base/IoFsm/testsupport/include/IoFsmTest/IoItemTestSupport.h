@@ -2,8 +2,8 @@
 // table whose output items are instances on a manual clock (so their write
 // age is the test's), and which records the subscriptions instead of
 // mailing; change orders are made by hand.
-#ifndef IOFSM_TESTS_ITEMS_IOITEMTESTSUPPORT_H
-#define IOFSM_TESTS_ITEMS_IOITEMTESTSUPPORT_H
+#ifndef IOFSMTEST_IOITEMTESTSUPPORT_H
+#define IOFSMTEST_IOITEMTESTSUPPORT_H
 
 #include <cstdint>
 #include <cstring>

@@ -1,16 +1,16 @@
 // Test support: a decoder module (net 1 unless told) over the state
 // machine fixture's I/O table and the items' test database, with helpers
 // that bind its channels; the owner keeps what the module sends.
-#ifndef IOFSM_TESTS_DECODERMODULERIG_H
-#define IOFSM_TESTS_DECODERMODULERIG_H
+#ifndef IOFSMTEST_DECODERMODULERIG_H
+#define IOFSMTEST_DECODERMODULERIG_H
 
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
-#include "IoFsmTestSupport.h"
-#include "items/IoItemTestSupport.h"
+#include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/IoItemTestSupport.h"
 
 namespace fsmtest {
 

@@ -1,4 +1,4 @@
-#include "event/NetTestEvents.h"
+#include "QuorNetTest/NetTestEvents.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(nettest::EvNetPlain)
 BOOST_CLASS_EXPORT_IMPLEMENT(nettest::EvNetText)

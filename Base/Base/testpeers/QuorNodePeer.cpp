@@ -105,7 +105,7 @@
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
 #include "ZelGeneral/event/detail/SerializableMultiEventSubscription.h"
 #include "ZelGeneral/hw/HwModuleList.h"
-#include "event/NetTestEvents.h"
+#include "QuorNetTest/NetTestEvents.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Test support: an SDO download that keeps each block download and
 // answers with the result given.
-#ifndef IOFSM_TESTS_RECORDINGSDODOWNLOAD_H
-#define IOFSM_TESTS_RECORDINGSDODOWNLOAD_H
+#ifndef IOFSMTEST_RECORDINGSDODOWNLOAD_H
+#define IOFSMTEST_RECORDINGSDODOWNLOAD_H
 
 #include <cstdint>
 #include <vector>

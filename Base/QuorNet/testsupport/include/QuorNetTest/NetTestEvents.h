@@ -3,8 +3,8 @@
 // exported under its own key; EvNetServiceStatus, a service status event
 // with a serial number, exported too; and EvUnexported, which has no export
 // at all.
-#ifndef QUORNET_TESTS_EVENT_NETTESTEVENTS_H
-#define QUORNET_TESTS_EVENT_NETTESTEVENTS_H
+#ifndef QUORNETTEST_NETTESTEVENTS_H
+#define QUORNETTEST_NETTESTEVENTS_H
 
 #include <cstdint>
 #include <string>

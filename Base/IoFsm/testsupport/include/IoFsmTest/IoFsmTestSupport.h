@@ -1,8 +1,8 @@
 // Test helpers of the I/O state machine: a CAN double that keeps what is
 // sent and registered, a cycle timer that keeps its starts, a manual clock,
 // and a module that records what the machine asks of it.
-#ifndef IOFSM_TESTS_IOFSMTESTSUPPORT_H
-#define IOFSM_TESTS_IOFSMTESTSUPPORT_H
+#ifndef IOFSMTEST_IOFSMTESTSUPPORT_H
+#define IOFSMTEST_IOFSMTESTSUPPORT_H
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // A machine configuration for tests: every query answers what the test set
 // by its name (set("hasLubeMotor", 1)), 0 or false when unset.
-#ifndef DIAGNOSTICSTEST_FAKECONFIGURATION_H
-#define DIAGNOSTICSTEST_FAKECONFIGURATION_H
+#ifndef DRILLTEST_FAKECONFIGURATION_H
+#define DRILLTEST_FAKECONFIGURATION_H
 
 #include <cstdint>
 #include <map>

@@ -2,16 +2,16 @@
 // temporary folder of its own, driven by the node tests over its standard
 // input and output; with the helpers that wait for a subscription to reach
 // a publisher and collect the events a subscriber reports.
-#ifndef QUORNET_TESTS_QUORNET_NODE_NODEPROGRAM_H
-#define QUORNET_TESTS_QUORNET_NODE_NODEPROGRAM_H
+#ifndef BASE_TESTS_QUORNET_NODE_NODEPROGRAM_H
+#define BASE_TESTS_QUORNET_NODE_NODEPROGRAM_H
 
 #include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "ZelGeneralTest/PeerProcess.h"
-#include "TempFolder.h"
 
 namespace nodeprocesstest {
 
