@@ -17,7 +17,7 @@
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
-#include "PrintCapture.h"
+#include "support/PrintCapture.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/DataProxyMail.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"
