@@ -30,6 +30,20 @@ bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer,
     return true;
 }
 
+long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
+                    long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
+                    int count)
+{
+    if (!canPack(source, lines, buffer, length, toBuffer, needed)) {
+        return 0;
+    }
+    buffer[0] = message;
+    for (int i = 0; i < count; ++i) {
+        buffer[firstByte + i] = lowByte(values[order[i]]);
+    }
+    return needed;
+}
+
 } // namespace decinit
 
 namespace {
@@ -100,17 +114,13 @@ VoDecInitSend<Decoder>::VoDecInitSend(std::int32_t net, std::int32_t moduleNumbe
 template <class Decoder>
 long VoDecInitSend<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(Decoder::kLayout.source, Decoder::kLayout.sendLines, buffer, length, toBuffer, kLength)) {
-        return 0;
-    }
     // The record's periods 1..5 are those of the digital inputs, the analog
     // groups, the keyboard, the counters and encoders and the status, in
     // byte order.
-    buffer[0] = Decoder::kLayout.periodsMessage;
-    for (int i = 0; i < 7; ++i) {
-        buffer[Decoder::kLayout.firstPeriodByte + i] = lowByte(m_send[i]);
-    }
-    return kLength;
+    const int order[7] = {0, 1, 2, 3, 4, 5, 6};
+    const DecInitLayout& layout = Decoder::kLayout;
+    return decinit::packParameters(layout.source, layout.sendLines, buffer, length, toBuffer, kLength,
+                                   layout.periodsMessage, layout.firstPeriodByte, m_send, order, 7);
 }
 
 template <class Decoder>
@@ -127,16 +137,11 @@ VoDecInitSync<Decoder>::VoDecInitSync(std::int32_t net, std::int32_t moduleNumbe
 template <class Decoder>
 long VoDecInitSync<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(Decoder::kLayout.source, Decoder::kLayout.syncLines, buffer, length, toBuffer, kLength)) {
-        return 0;
-    }
     // Parameters 1, 4, 2, 5, 3, 6.
     const int order[6] = {0, 3, 1, 4, 2, 5};
-    buffer[0] = Decoder::kLayout.syncMessage;
-    for (int i = 0; i < 6; ++i) {
-        buffer[1 + i] = lowByte(m_sync[order[i]]);
-    }
-    return kLength;
+    const DecInitLayout& layout = Decoder::kLayout;
+    return decinit::packParameters(layout.source, layout.syncLines, buffer, length, toBuffer, kLength,
+                                   layout.syncMessage, 1, m_sync, order, 6);
 }
 
 template class VoDecInitAin<DecT2Init>;

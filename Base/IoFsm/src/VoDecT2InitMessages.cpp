@@ -205,14 +205,8 @@ VoDecT2InitSync2::VoDecT2InitSync2(std::int32_t net, std::int32_t moduleNumber, 
 
 long VoDecT2InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT2Init::kLayout.source, {599, 614}, buffer, length, toBuffer, kLength)) {
-        return 0;
-    }
     // Parameters 1, 3, 2, 4, 5.
     const int order[5] = {0, 2, 1, 3, 4};
-    buffer[0] = dect2::kSecondSyncMessage;
-    for (int i = 0; i < 5; ++i) {
-        buffer[1 + i] = lowByte(m_sync2[order[i]]);
-    }
-    return kLength;
+    return decinit::packParameters(DecT2Init::kLayout.source, {599, 614}, buffer, length, toBuffer, kLength,
+                                   dect2::kSecondSyncMessage, 1, m_sync2, order, 5);
 }

@@ -119,12 +119,7 @@ VoDecT3InitSync2::VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, 
 
 long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decinit::canPack(DecT3Init::kLayout.source, {433, 446}, buffer, length, toBuffer, kLength)) {
-        return 0;
-    }
-    buffer[0] = dect3::kSecondSyncMessage;
-    for (int i = 0; i < 3; ++i) {
-        buffer[1 + i] = lowByte(m_sync2[i]);
-    }
-    return kLength;
+    const int order[3] = {0, 1, 2};
+    return decinit::packParameters(DecT3Init::kLayout.source, {433, 446}, buffer, length, toBuffer, kLength,
+                                   dect3::kSecondSyncMessage, 1, m_sync2, order, 3);
 }

@@ -46,6 +46,13 @@ IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::in
 bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
              long needed);
 
+// Packs a parameter message: the type in byte 0, then the low bytes of the
+// count values from the byte given on, value order[i] at place i. Answers
+// the length, or 0 where the message may not be packed (canPack).
+long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
+                    long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
+                    int count);
+
 // The module's record, its defaults when the table has none.
 template <class Decoder>
 typename Decoder::Record record(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
