@@ -8,81 +8,13 @@
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "ZelBasic/DebugInfo.h"
 
-namespace {
-
-constexpr const char* kDecT3InitSource = "VoDecT3Init";
-
-IoSignalParent decT3Parent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, std::int32_t unit)
-{
-    IoSignalParent parent;
-    table.setParentUnit(unit, parent);
-    table.makeParent(net, moduleNumber, parent);
-    return parent;
-}
-
-// The packing checks: the store direction with enough room.
-bool decT3CanPack(unsigned char* buffer, long length, bool toBuffer, long needed, std::int32_t roomLine,
-                  std::int32_t readLine)
-{
-    if (!toBuffer) {
-        DebugInfo::reportAssert(kDecT3InitSource, readLine);
-        return false;
-    }
-    if (buffer == nullptr || length < needed) {
-        DebugInfo::reportAssertValue(kDecT3InitSource, roomLine, static_cast<std::int32_t>(length));
-        return false;
-    }
-    return true;
-}
-
-DecT3InitItem decT3Record(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
-{
-    DecT3InitItem record;
-    table.findDecT3Init(net, moduleNumber, record);
-    return record;
-}
-
-} // namespace
-
-VoDecT3InitAin::VoDecT3InitAin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table)
-    : m_used{}
-{
-    if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kDecT3InitSource, 56, net);
-        return;
-    }
-    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
-        const IoSignalParent parent = decT3Parent(table, net, moduleNumber, unit);
-        for (int j = 0; j < kChannels; ++j) {
-            const std::int32_t channel = dect3::kFirstAnalogChannel + j;
-            m_used[j] = m_used[j] || table.hasPoint(VoDecT3AnalogIn, channel, parent) ||
-                        table.hasPoint(VoDecT3LeverAxis, channel, parent);
-        }
-    }
-}
-
-long VoDecT3InitAin::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!decT3CanPack(buffer, length, toBuffer, kLength, 75, 95)) {
-        return 0;
-    }
-    buffer[0] = dect3::kAnalogEnablesMessage;
-    buffer[1] = buffer[2] = buffer[3] = 0;
-    for (int j = 0; j < kChannels; ++j) {
-        if (m_used[j]) {
-            setFrameBit(buffer, dect3::kFirstBit + j);
-        }
-    }
-    return kLength;
-}
-
 VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                                std::uint8_t messageType)
     : m_messageType(messageType), m_count(dect3::kFirstSharedDigitalInput),
       m_firstChannel(dect3::kFirstDigitalInChannel), m_modes{}
 {
     if (messageType != dect3::kFirstModesMessage && messageType != dect3::kSecondModesMessage) {
-        DebugInfo::reportAssertValue(kDecT3InitSource, 131, messageType);
+        DebugInfo::reportAssertValue(DecT3Init::kLayout.source, 131, messageType);
         m_messageType = dect3::kFirstModesMessage;
     }
     if (m_messageType == dect3::kSecondModesMessage) {
@@ -90,7 +22,7 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
         m_firstChannel = dect3::kSharedDigitalInChannel;
     }
     if (net != 0 && net != 1) {
-        DebugInfo::reportAssertValue(kDecT3InitSource, 131, net);
+        DebugInfo::reportAssertValue(DecT3Init::kLayout.source, 131, net);
         return;
     }
     for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
@@ -101,12 +33,12 @@ VoDecT3InitDin::VoDecT3InitDin(std::int32_t net, std::int32_t moduleNumber, bool
 void VoDecT3InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
                               std::int32_t unit)
 {
-    const IoSignalParent parent = decT3Parent(table, net, moduleNumber, unit);
+    const IoSignalParent parent = decinit::channelParent(table, net, moduleNumber, unit);
     for (int k = 0; k < m_count; ++k) {
         const std::int32_t channel = m_firstChannel + k;
         if (table.hasPoint(VoDecT3DigitalIn, channel, parent)) {
             if (m_modes[k] != 0 && m_modes[k] != 1) {
-                DebugInfo::reportAssertValue(kDecT3InitSource, m_messageType == 1 ? 154 : 198, channel);
+                DebugInfo::reportAssertValue(DecT3Init::kLayout.source, m_messageType == 1 ? 154 : 198, channel);
             } else {
                 m_modes[k] = 1;
             }
@@ -114,7 +46,7 @@ void VoDecT3InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::i
         const bool encoderChannel = m_messageType == 1 && (k == 1 || k == 6 || k == 20);
         if (encoderChannel && table.hasPoint(VoDecT3Encoder, channel, parent)) {
             if ((m_modes[k] != 0 && m_modes[k] != 2) || (m_modes[k + 1] != 0 && m_modes[k + 1] != 2)) {
-                DebugInfo::reportAssertValue(kDecT3InitSource, 176, channel);
+                DebugInfo::reportAssertValue(DecT3Init::kLayout.source, 176, channel);
             } else {
                 m_modes[k] = 2;
                 m_modes[k + 1] = 2;
@@ -126,7 +58,7 @@ void VoDecT3InitDin::evaluate(zel::io::IIoTable& table, std::int32_t net, std::i
 long VoDecT3InitDin::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
     const long needed = getLength();
-    if (!decT3CanPack(buffer, length, toBuffer, needed, 211, 234)) {
+    if (!decinit::canPack(DecT3Init::kLayout.source, {211, 234}, buffer, length, toBuffer, needed)) {
         return 0;
     }
     buffer[0] = m_messageType;
@@ -140,13 +72,13 @@ long VoDecT3InitDin::serialize(unsigned char* buffer, long length, bool toBuffer
 }
 
 VoDecT3InitKEYB::VoDecT3InitKEYB(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-    : m_keyboard(decT3Record(table, net, moduleNumber).m_lKeyboard)
+    : m_keyboard(decinit::record<DecT3Init>(table, net, moduleNumber).m_lKeyboard)
 {
 }
 
 long VoDecT3InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decT3CanPack(buffer, length, toBuffer, kLength, 257, 270)) {
+    if (!decinit::canPack(DecT3Init::kLayout.source, {257, 270}, buffer, length, toBuffer, kLength)) {
         return 0;
     }
     buffer[0] = dect3::kKeyboardMessage;
@@ -154,33 +86,9 @@ long VoDecT3InitKEYB::serialize(unsigned char* buffer, long length, bool toBuffe
     return kLength;
 }
 
-VoDecT3InitSend::VoDecT3InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    const DecT3InitItem record = decT3Record(table, net, moduleNumber);
-    const std::int32_t send[7] = {record.m_lSend1, record.m_lSend2, record.m_lSend3, record.m_lSend4,
-                                  record.m_lSend5, record.m_lSend6, record.m_lSend7};
-    for (int i = 0; i < 7; ++i) {
-        m_send[i] = send[i];
-    }
-}
-
-long VoDecT3InitSend::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!decT3CanPack(buffer, length, toBuffer, kLength, 304, 321)) {
-        return 0;
-    }
-    // The record's periods 1..5 are those of the digital inputs, the analog
-    // groups, the keyboard, the encoders and the status, in byte order.
-    buffer[0] = dect3::kPeriodsMessage;
-    for (int i = 0; i < 7; ++i) {
-        buffer[dect3::kFirstPeriodByte + i] = lowByte(m_send[i]);
-    }
-    return kLength;
-}
-
 VoDecT3InitSend2::VoDecT3InitSend2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const DecT3InitItem record = decT3Record(table, net, moduleNumber);
+    const DecT3InitItem record = decinit::record<DecT3Init>(table, net, moduleNumber);
     m_modes[0] = record.m_lSendMode1;
     m_modes[1] = record.m_lSendMode2;
     m_modes[2] = record.m_lSendMode3;
@@ -189,7 +97,7 @@ VoDecT3InitSend2::VoDecT3InitSend2(std::int32_t net, std::int32_t moduleNumber, 
 
 long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decT3CanPack(buffer, length, toBuffer, kLength, 347, 361)) {
+    if (!decinit::canPack(DecT3Init::kLayout.source, {347, 361}, buffer, length, toBuffer, kLength)) {
         return 0;
     }
     // The record's modes 1..4: the keyboard, the analog groups, the digital
@@ -201,33 +109,9 @@ long VoDecT3InitSend2::serialize(unsigned char* buffer, long length, bool toBuff
     return kLength;
 }
 
-VoDecT3InitSync::VoDecT3InitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
-{
-    const DecT3InitItem record = decT3Record(table, net, moduleNumber);
-    const std::int32_t sync[6] = {record.m_lSyncA1, record.m_lSyncA2, record.m_lSyncA3,
-                                  record.m_lSyncB1, record.m_lSyncB2, record.m_lSyncB3};
-    for (int i = 0; i < 6; ++i) {
-        m_sync[i] = sync[i];
-    }
-}
-
-long VoDecT3InitSync::serialize(unsigned char* buffer, long length, bool toBuffer)
-{
-    if (!decT3CanPack(buffer, length, toBuffer, kLength, 392, 409)) {
-        return 0;
-    }
-    // Parameters 1, 4, 2, 5, 3, 6.
-    const int order[6] = {0, 3, 1, 4, 2, 5};
-    buffer[0] = dect3::kSyncMessage;
-    for (int i = 0; i < 6; ++i) {
-        buffer[1 + i] = lowByte(m_sync[order[i]]);
-    }
-    return kLength;
-}
-
 VoDecT3InitSync2::VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
 {
-    const DecT3InitItem record = decT3Record(table, net, moduleNumber);
+    const DecT3InitItem record = decinit::record<DecT3Init>(table, net, moduleNumber);
     m_sync2[0] = record.m_lSync2A;
     m_sync2[1] = record.m_lSync2B;
     m_sync2[2] = record.m_lSync2C;
@@ -235,12 +119,7 @@ VoDecT3InitSync2::VoDecT3InitSync2(std::int32_t net, std::int32_t moduleNumber, 
 
 long VoDecT3InitSync2::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!decT3CanPack(buffer, length, toBuffer, kLength, 433, 446)) {
-        return 0;
-    }
-    buffer[0] = dect3::kSecondSyncMessage;
-    for (int i = 0; i < 3; ++i) {
-        buffer[1 + i] = lowByte(m_sync2[i]);
-    }
-    return kLength;
+    const int order[3] = {0, 1, 2};
+    return decinit::packParameters(DecT3Init::kLayout.source, {433, 446}, buffer, length, toBuffer, kLength,
+                                   dect3::kSecondSyncMessage, 1, m_sync2, order, 3);
 }

@@ -13,12 +13,16 @@
 //     VoDecT2InitSend2  07 send-mode codes 1..4, then flag and code 5: 07 AA 02
 //     VoDecT2InitSync   09 sync parameters 1, 4, 2, 5, 3, 6
 //     VoDecT2InitSync2  0A second-sync parameters 1, 3, 2, 4, 5: 0A 00 01 00 01 16
+//
+// Ain, Send and Sync are the messages both decoders share
+// (VoDecInitMessages.h).
 #ifndef IOFSM_VODECT2INITMESSAGES_H
 #define IOFSM_VODECT2INITMESSAGES_H
 
 #include <cstdint>
 
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoDecInitMessages.h"
 
 namespace zel {
 namespace io {
@@ -26,16 +30,9 @@ class IIoTable;
 }
 } // namespace zel
 
-class VoDecT2InitAin : public PDOBase {
-public:
-    static constexpr long kLength = 3;
-
-    VoDecT2InitAin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    bool m_used[10];
-};
+using VoDecT2InitAin = VoDecInitAin<DecT2Init>;
+using VoDecT2InitSend = VoDecInitSend<DecT2Init>;
+using VoDecT2InitSync = VoDecInitSync<DecT2Init>;
 
 class VoDecT2InitDin : public PDOBase {
 public:
@@ -75,17 +72,6 @@ private:
     std::int32_t m_parameters[3];
 };
 
-class VoDecT2InitSend : public PDOBase {
-public:
-    static constexpr long kLength = 8;
-
-    VoDecT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_send[7];
-};
-
 class VoDecT2InitSend2 : public PDOBase {
 public:
     static constexpr long kLength = 3;
@@ -97,17 +83,6 @@ public:
 private:
     std::int32_t m_modes[5];
     bool m_flag;
-};
-
-class VoDecT2InitSync : public PDOBase {
-public:
-    static constexpr long kLength = 7;
-
-    VoDecT2InitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_sync[6];
 };
 
 class VoDecT2InitSync2 : public PDOBase {

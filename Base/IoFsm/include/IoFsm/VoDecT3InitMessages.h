@@ -16,6 +16,9 @@
 //     VoDecT3InitSync   09 sync parameters 1, 4, 2, 5, 3, 6: 09 00 01 00 01 00 01
 //     VoDecT3InitSync2  0A second-sync parameters 1..3: 0A 00 01 16
 //
+// Ain, Send and Sync are the messages both decoders share
+// (VoDecInitMessages.h).
+//
 // The binding parts look at the unit indexes of getIoT2UnitIndexes (net 1
 // the own module, net 0 with the master flag every present boom unit).
 #ifndef IOFSM_VODECT3INITMESSAGES_H
@@ -25,6 +28,7 @@
 
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoDecInitMessages.h"
 
 namespace zel {
 namespace io {
@@ -32,17 +36,9 @@ class IIoTable;
 }
 } // namespace zel
 
-class VoDecT3InitAin : public PDOBase {
-public:
-    static constexpr long kLength = 4;
-    static constexpr int kChannels = 24;
-
-    VoDecT3InitAin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    bool m_used[kChannels];
-};
+using VoDecT3InitAin = VoDecInitAin<DecT3Init>;
+using VoDecT3InitSend = VoDecInitSend<DecT3Init>;
+using VoDecT3InitSync = VoDecInitSync<DecT3Init>;
 
 class VoDecT3InitDin : public PDOBase {
 public:
@@ -72,17 +68,6 @@ private:
     std::int32_t m_keyboard;
 };
 
-class VoDecT3InitSend : public PDOBase {
-public:
-    static constexpr long kLength = 8;
-
-    VoDecT3InitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_send[7];
-};
-
 class VoDecT3InitSend2 : public PDOBase {
 public:
     static constexpr long kLength = 2;
@@ -92,17 +77,6 @@ public:
 
 private:
     std::int32_t m_modes[4];
-};
-
-class VoDecT3InitSync : public PDOBase {
-public:
-    static constexpr long kLength = 7;
-
-    VoDecT3InitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    std::int32_t m_sync[6];
 };
 
 class VoDecT3InitSync2 : public PDOBase {

@@ -12,14 +12,7 @@ DbDatapointServer::DbDatapointServer(DataBaseAccess* access, const ProcessIdent&
                                      zel::mail::IMailService* mailService)
     : m_lock("DbDatapointServer"),
       m_access(access),
-      m_longProvider(m_access, m_lock),
-      m_floatProvider(m_access, m_lock),
-      m_doubleProvider(m_access, m_lock),
-      m_boolProvider(m_access, m_lock),
-      m_wordProvider(m_access, m_lock),
-      m_dwordProvider(m_access, m_lock),
-      m_stringProvider(m_access, m_lock),
-      m_stringUCProvider(m_access, m_lock),
+      m_providers(m_access, m_lock),
       m_owner(owner),
       m_pMailService(mailService)
 {
@@ -64,76 +57,6 @@ DbVectorDatapointConfig DbDatapointServer::vectorConfig(const VectorDatapointCon
     return DbVectorDatapointConfig(ident.id, ident.unit);
 }
 
-LongDatapoint& DbDatapointServer::getLongDatapoint(const DatapointConfig& config)
-{
-    return m_longProvider.getDatapoint(checked(config), m_owner);
-}
-
-FloatDatapoint& DbDatapointServer::getFloatDatapoint(const DatapointConfig& config)
-{
-    return m_floatProvider.getDatapoint(checked(config), m_owner);
-}
-
-BoolDatapoint& DbDatapointServer::getBoolDatapoint(const DatapointConfig& config)
-{
-    return m_boolProvider.getDatapoint(checked(config), m_owner);
-}
-
-StringDatapoint& DbDatapointServer::getStringDatapoint(const DatapointConfig& config)
-{
-    return m_stringProvider.getDatapoint(checked(config), m_owner);
-}
-
-StringUCDatapoint& DbDatapointServer::getStringUCDatapoint(const DatapointConfig& config)
-{
-    return m_stringUCProvider.getDatapoint(checked(config), m_owner);
-}
-
-WordDatapoint& DbDatapointServer::getWordDatapoint(const DatapointConfig& config)
-{
-    return m_wordProvider.getDatapoint(checked(config), m_owner);
-}
-
-DWordDatapoint& DbDatapointServer::getDWordDatapoint(const DatapointConfig& config)
-{
-    return m_dwordProvider.getDatapoint(checked(config), m_owner);
-}
-
-DoubleDatapoint& DbDatapointServer::getDoubleDatapoint(const DatapointConfig& config)
-{
-    return m_doubleProvider.getDatapoint(checked(config), m_owner);
-}
-
-LongVectorDatapoint& DbDatapointServer::getLongVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_longProvider.getVectorDatapoint(vectorConfig(config), m_owner);
-}
-
-FloatVectorDatapoint& DbDatapointServer::getFloatVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_floatProvider.getVectorDatapoint(vectorConfig(config), m_owner);
-}
-
-BoolVectorDatapoint& DbDatapointServer::getBoolVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_boolProvider.getVectorDatapoint(vectorConfig(config), m_owner);
-}
-
-WordVectorDatapoint& DbDatapointServer::getWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_wordProvider.getVectorDatapoint(vectorConfig(config), m_owner);
-}
-
-DWordVectorDatapoint& DbDatapointServer::getDWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_dwordProvider.getVectorDatapoint(vectorConfig(config), m_owner);
-}
-
-DoubleVectorDatapoint& DbDatapointServer::getDoubleVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_doubleProvider.getVectorDatapoint(vectorConfig(config), m_owner);
-}
-
 IGroup* DbDatapointServer::getGroup(const GroupConfig&)
 {
     throw zel::exception::NotSupportedOperationException(__FILE__, __LINE__,
@@ -147,28 +70,28 @@ void DbDatapointServer::handle(const DbParamOrderMailEvent& event)
     try {
         switch (order.getType()) {
         case DB_KIND_LONG:
-            m_longProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<LongDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         case DB_KIND_FLOAT:
-            m_floatProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<FloatDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         case DB_KIND_BOOL:
-            m_boolProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<BoolDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         case DB_KIND_STRING:
-            m_stringProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<StringDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         case DB_KIND_STRING_UC:
-            m_stringUCProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<StringUCDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         case DB_KIND_WORD:
-            m_wordProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<WordDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         case DB_KIND_DWORD:
-            m_dwordProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<DWordDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         case DB_KIND_DOUBLE:
-            m_doubleProvider.getDatapoint(config, m_owner).notify();
+            m_providers.of<DoubleDatapoint>().getDatapoint(config, m_owner).notify();
             break;
         default:
             break;

@@ -79,79 +79,9 @@ IDatapointServer& MultiDatapointServer::findServer(const DatapointConfig& config
 }
 
 template <class K, class Config>
-K& MultiDatapointServer::forward(const Config& config)
+K& MultiDatapointServer::datapointOf(const Config& config)
 {
     return getDatapointOf<K>(findServer(config), config);
-}
-
-LongDatapoint& MultiDatapointServer::getLongDatapoint(const DatapointConfig& config)
-{
-    return forward<LongDatapoint>(config);
-}
-
-FloatDatapoint& MultiDatapointServer::getFloatDatapoint(const DatapointConfig& config)
-{
-    return forward<FloatDatapoint>(config);
-}
-
-BoolDatapoint& MultiDatapointServer::getBoolDatapoint(const DatapointConfig& config)
-{
-    return forward<BoolDatapoint>(config);
-}
-
-StringDatapoint& MultiDatapointServer::getStringDatapoint(const DatapointConfig& config)
-{
-    return forward<StringDatapoint>(config);
-}
-
-StringUCDatapoint& MultiDatapointServer::getStringUCDatapoint(const DatapointConfig& config)
-{
-    return forward<StringUCDatapoint>(config);
-}
-
-WordDatapoint& MultiDatapointServer::getWordDatapoint(const DatapointConfig& config)
-{
-    return forward<WordDatapoint>(config);
-}
-
-DWordDatapoint& MultiDatapointServer::getDWordDatapoint(const DatapointConfig& config)
-{
-    return forward<DWordDatapoint>(config);
-}
-
-DoubleDatapoint& MultiDatapointServer::getDoubleDatapoint(const DatapointConfig& config)
-{
-    return forward<DoubleDatapoint>(config);
-}
-
-LongVectorDatapoint& MultiDatapointServer::getLongVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return forward<LongVectorDatapoint>(config);
-}
-
-FloatVectorDatapoint& MultiDatapointServer::getFloatVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return forward<FloatVectorDatapoint>(config);
-}
-
-BoolVectorDatapoint& MultiDatapointServer::getBoolVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return forward<BoolVectorDatapoint>(config);
-}
-
-WordVectorDatapoint& MultiDatapointServer::getWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return forward<WordVectorDatapoint>(config);
-}
-
-DWordVectorDatapoint& MultiDatapointServer::getDWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return forward<DWordVectorDatapoint>(config);
-}
-
-DoubleVectorDatapoint& MultiDatapointServer::getDoubleVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return forward<DoubleVectorDatapoint>(config);
 }
 
 IGroup* MultiDatapointServer::getGroup(const GroupConfig& config)

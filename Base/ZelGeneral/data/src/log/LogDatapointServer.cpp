@@ -66,7 +66,7 @@ void LogDatapointServer::keep(const std::shared_ptr<Datapoint>& datapoint)
 }
 
 template <class K>
-K& LogDatapointServer::makeDatapoint(const DatapointConfig& config)
+K& LogDatapointServer::datapointOf(const DatapointConfig& config)
 {
     if (!supports(config)) {
         throw NotSupportedConfigException(kLogDatapointServerSource, 189, config);
@@ -78,7 +78,7 @@ K& LogDatapointServer::makeDatapoint(const DatapointConfig& config)
 }
 
 template <class V>
-V& LogDatapointServer::makeVectorDatapoint(const VectorDatapointConfig& config)
+V& LogDatapointServer::datapointOf(const VectorDatapointConfig& config)
 {
     if (!supports(static_cast<const DatapointConfig&>(config))) {
         throw NotSupportedConfigException(kLogDatapointServerSource, 206, config);
@@ -87,76 +87,6 @@ V& LogDatapointServer::makeVectorDatapoint(const VectorDatapointConfig& config)
     auto datapoint = std::make_shared<LogVectorDatapoint<V>>(copy);
     keep(datapoint);
     return *datapoint;
-}
-
-LongDatapoint& LogDatapointServer::getLongDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<LongDatapoint>(config);
-}
-
-FloatDatapoint& LogDatapointServer::getFloatDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<FloatDatapoint>(config);
-}
-
-BoolDatapoint& LogDatapointServer::getBoolDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<BoolDatapoint>(config);
-}
-
-StringDatapoint& LogDatapointServer::getStringDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<StringDatapoint>(config);
-}
-
-StringUCDatapoint& LogDatapointServer::getStringUCDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<StringUCDatapoint>(config);
-}
-
-WordDatapoint& LogDatapointServer::getWordDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<WordDatapoint>(config);
-}
-
-DWordDatapoint& LogDatapointServer::getDWordDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<DWordDatapoint>(config);
-}
-
-DoubleDatapoint& LogDatapointServer::getDoubleDatapoint(const DatapointConfig& config)
-{
-    return makeDatapoint<DoubleDatapoint>(config);
-}
-
-LongVectorDatapoint& LogDatapointServer::getLongVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return makeVectorDatapoint<LongVectorDatapoint>(config);
-}
-
-FloatVectorDatapoint& LogDatapointServer::getFloatVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return makeVectorDatapoint<FloatVectorDatapoint>(config);
-}
-
-BoolVectorDatapoint& LogDatapointServer::getBoolVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return makeVectorDatapoint<BoolVectorDatapoint>(config);
-}
-
-WordVectorDatapoint& LogDatapointServer::getWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return makeVectorDatapoint<WordVectorDatapoint>(config);
-}
-
-DWordVectorDatapoint& LogDatapointServer::getDWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return makeVectorDatapoint<DWordVectorDatapoint>(config);
-}
-
-DoubleVectorDatapoint& LogDatapointServer::getDoubleVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return makeVectorDatapoint<DoubleVectorDatapoint>(config);
 }
 
 IGroup* LogDatapointServer::getGroup(const GroupConfig& config)

@@ -158,74 +158,10 @@ bool SingletonLogDatapointServer::supports(const DatapointConfig& config) const
     return m_pLogDatapointServer->supports(config);
 }
 
-LongDatapoint& SingletonLogDatapointServer::getLongDatapoint(const DatapointConfig& config)
+template <class K, class Config>
+K& SingletonLogDatapointServer::datapointOf(const Config& config)
 {
-    return m_pLogDatapointServer->getLongDatapoint(config);
-}
-
-FloatDatapoint& SingletonLogDatapointServer::getFloatDatapoint(const DatapointConfig& config)
-{
-    return m_pLogDatapointServer->getFloatDatapoint(config);
-}
-
-BoolDatapoint& SingletonLogDatapointServer::getBoolDatapoint(const DatapointConfig& config)
-{
-    return m_pLogDatapointServer->getBoolDatapoint(config);
-}
-
-StringDatapoint& SingletonLogDatapointServer::getStringDatapoint(const DatapointConfig& config)
-{
-    return m_pLogDatapointServer->getStringDatapoint(config);
-}
-
-StringUCDatapoint& SingletonLogDatapointServer::getStringUCDatapoint(const DatapointConfig& config)
-{
-    return m_pLogDatapointServer->getStringUCDatapoint(config);
-}
-
-WordDatapoint& SingletonLogDatapointServer::getWordDatapoint(const DatapointConfig& config)
-{
-    return m_pLogDatapointServer->getWordDatapoint(config);
-}
-
-DWordDatapoint& SingletonLogDatapointServer::getDWordDatapoint(const DatapointConfig& config)
-{
-    return m_pLogDatapointServer->getDWordDatapoint(config);
-}
-
-DoubleDatapoint& SingletonLogDatapointServer::getDoubleDatapoint(const DatapointConfig& config)
-{
-    return m_pLogDatapointServer->getDoubleDatapoint(config);
-}
-
-LongVectorDatapoint& SingletonLogDatapointServer::getLongVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_pLogDatapointServer->getLongVectorDatapoint(config);
-}
-
-FloatVectorDatapoint& SingletonLogDatapointServer::getFloatVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_pLogDatapointServer->getFloatVectorDatapoint(config);
-}
-
-BoolVectorDatapoint& SingletonLogDatapointServer::getBoolVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_pLogDatapointServer->getBoolVectorDatapoint(config);
-}
-
-WordVectorDatapoint& SingletonLogDatapointServer::getWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_pLogDatapointServer->getWordVectorDatapoint(config);
-}
-
-DWordVectorDatapoint& SingletonLogDatapointServer::getDWordVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_pLogDatapointServer->getDWordVectorDatapoint(config);
-}
-
-DoubleVectorDatapoint& SingletonLogDatapointServer::getDoubleVectorDatapoint(const VectorDatapointConfig& config)
-{
-    return m_pLogDatapointServer->getDoubleVectorDatapoint(config);
+    return getDatapointOf<K>(*m_pLogDatapointServer, config);
 }
 
 IGroup* SingletonLogDatapointServer::getGroup(const GroupConfig& config)

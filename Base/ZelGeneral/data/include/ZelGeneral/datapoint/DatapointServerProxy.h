@@ -33,59 +33,33 @@
 #include "ZelBasic/structure/Proxy.h"
 #include "ZelGeneral/datapoint/Datapoint.h"
 #include "ZelGeneral/datapoint/DatapointKey.h"
+#include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
 namespace zel {
 namespace datapoint {
 
+namespace detail {
+
+// The server proxy's base: the kind getters over the proxy of a server.
+template <class ServerProxy, class D>
+using DatapointServerProxyBase =
+    DatapointServerKinds<ServerProxy, zel::structure::Proxy<IDatapointServer, IDatapointServer, D>>;
+
+} // namespace detail
+
 template <class Creator, class D = zel::structure::NoDelete<IDatapointServer>>
-class DatapointServerProxy : public zel::structure::Proxy<IDatapointServer, IDatapointServer, D> {
+class DatapointServerProxy : public detail::DatapointServerProxyBase<DatapointServerProxy<Creator, D>, D> {
 public:
     DatapointServerProxy(IDatapointServer* subject, std::shared_ptr<Creator> creator)
-        : zel::structure::Proxy<IDatapointServer, IDatapointServer, D>(subject), m_creator(std::move(creator))
+        : detail::DatapointServerProxyBase<DatapointServerProxy<Creator, D>, D>(subject),
+          m_creator(std::move(creator))
     {
     }
     ~DatapointServerProxy() override { m_cache.clear(); }
 
     bool supports(const GroupConfig& config) const override { return this->getRealSubject()->supports(config); }
     bool supports(const DatapointConfig& config) const override { return this->getRealSubject()->supports(config); }
-
-    LongDatapoint& getLongDatapoint(const DatapointConfig& c) override { return proxyFor<LongDatapoint>(c); }
-    FloatDatapoint& getFloatDatapoint(const DatapointConfig& c) override { return proxyFor<FloatDatapoint>(c); }
-    BoolDatapoint& getBoolDatapoint(const DatapointConfig& c) override { return proxyFor<BoolDatapoint>(c); }
-    StringDatapoint& getStringDatapoint(const DatapointConfig& c) override { return proxyFor<StringDatapoint>(c); }
-    StringUCDatapoint& getStringUCDatapoint(const DatapointConfig& c) override
-    {
-        return proxyFor<StringUCDatapoint>(c);
-    }
-    WordDatapoint& getWordDatapoint(const DatapointConfig& c) override { return proxyFor<WordDatapoint>(c); }
-    DWordDatapoint& getDWordDatapoint(const DatapointConfig& c) override { return proxyFor<DWordDatapoint>(c); }
-    DoubleDatapoint& getDoubleDatapoint(const DatapointConfig& c) override { return proxyFor<DoubleDatapoint>(c); }
-
-    LongVectorDatapoint& getLongVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return proxyFor<LongVectorDatapoint>(c);
-    }
-    FloatVectorDatapoint& getFloatVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return proxyFor<FloatVectorDatapoint>(c);
-    }
-    BoolVectorDatapoint& getBoolVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return proxyFor<BoolVectorDatapoint>(c);
-    }
-    WordVectorDatapoint& getWordVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return proxyFor<WordVectorDatapoint>(c);
-    }
-    DWordVectorDatapoint& getDWordVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return proxyFor<DWordVectorDatapoint>(c);
-    }
-    DoubleVectorDatapoint& getDoubleVectorDatapoint(const VectorDatapointConfig& c) override
-    {
-        return proxyFor<DoubleVectorDatapoint>(c);
-    }
 
     IGroup* getGroup(const GroupConfig& config) override { return this->getRealSubject()->getGroup(config); }
 
@@ -106,6 +80,8 @@ public:
     }
 
 private:
+    friend detail::DatapointServerProxyBase<DatapointServerProxy<Creator, D>, D>;
+
     template <class K>
     static constexpr bool isVector()
     {
@@ -113,7 +89,7 @@ private:
     }
 
     template <class K, class Config>
-    K& proxyFor(const Config& config)
+    K& datapointOf(const Config& config)
     {
         auto found = m_cache.find(config.getKey());
         if (found != m_cache.end()) {

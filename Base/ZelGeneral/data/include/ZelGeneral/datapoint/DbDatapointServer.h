@@ -32,6 +32,7 @@
 #include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
+#include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/NotSupportedVectorDatapoint.h"
 #include "ZelGeneral/datapoint/detail/DbDatapointProvider.h"
@@ -41,7 +42,7 @@
 namespace zel {
 namespace datapoint {
 
-class DbDatapointServer : public IDatapointServer, public DbParamOrderMailHandler {
+class DbDatapointServer : public DatapointServerKinds<DbDatapointServer>, public DbParamOrderMailHandler {
 public:
     // Neither the handle nor the mail service is owned.
     DbDatapointServer(DataBaseAccess* access, const ProcessIdent& owner, zel::mail::IMailService* mailService);
@@ -52,22 +53,6 @@ public:
     bool supports(const GroupConfig& config) const override;
     bool supports(const DatapointConfig& config) const override;
 
-    LongDatapoint& getLongDatapoint(const DatapointConfig& config) override;
-    FloatDatapoint& getFloatDatapoint(const DatapointConfig& config) override;
-    BoolDatapoint& getBoolDatapoint(const DatapointConfig& config) override;
-    StringDatapoint& getStringDatapoint(const DatapointConfig& config) override;
-    StringUCDatapoint& getStringUCDatapoint(const DatapointConfig& config) override;
-    WordDatapoint& getWordDatapoint(const DatapointConfig& config) override;
-    DWordDatapoint& getDWordDatapoint(const DatapointConfig& config) override;
-    DoubleDatapoint& getDoubleDatapoint(const DatapointConfig& config) override;
-
-    LongVectorDatapoint& getLongVectorDatapoint(const VectorDatapointConfig& config) override;
-    FloatVectorDatapoint& getFloatVectorDatapoint(const VectorDatapointConfig& config) override;
-    BoolVectorDatapoint& getBoolVectorDatapoint(const VectorDatapointConfig& config) override;
-    WordVectorDatapoint& getWordVectorDatapoint(const VectorDatapointConfig& config) override;
-    DWordVectorDatapoint& getDWordVectorDatapoint(const VectorDatapointConfig& config) override;
-    DoubleVectorDatapoint& getDoubleVectorDatapoint(const VectorDatapointConfig& config) override;
-
     IGroup* getGroup(const GroupConfig& config) override;
 
     using DbParamOrderMailHandler::handle;
@@ -75,6 +60,21 @@ public:
     void handle(const DbParamOrderMailEvent& event) override;
 
 private:
+    friend class DatapointServerKinds<DbDatapointServer>;
+
+    // A request of a scalar kind, and of a vector kind, from the kind's
+    // provider.
+    template <class K>
+    K& datapointOf(const DatapointConfig& config)
+    {
+        return m_providers.of<K>().getDatapoint(checked(config), m_owner);
+    }
+    template <class V>
+    V& datapointOf(const VectorDatapointConfig& config)
+    {
+        return m_providers.of<V>().getVectorDatapoint(vectorConfig(config), m_owner);
+    }
+
     // The configuration as a database configuration; another class throws
     // NotSupportedConfigException.
     const DbDatapointConfig& checked(const DatapointConfig& config) const;
@@ -83,14 +83,15 @@ private:
 
     zel::thread::CriticalSection m_lock;
     detail::LazyDataBaseAccess m_access;
-    detail::DbDatapointProvider<LongDatapoint, LongVectorDatapoint> m_longProvider;
-    detail::DbDatapointProvider<FloatDatapoint, FloatVectorDatapoint> m_floatProvider;
-    detail::DbDatapointProvider<DoubleDatapoint, DoubleVectorDatapoint> m_doubleProvider;
-    detail::DbDatapointProvider<BoolDatapoint, BoolVectorDatapoint> m_boolProvider;
-    detail::DbDatapointProvider<WordDatapoint, WordVectorDatapoint> m_wordProvider;
-    detail::DbDatapointProvider<DWordDatapoint, DWordVectorDatapoint> m_dwordProvider;
-    detail::DbDatapointProvider<StringDatapoint, NotSupportedVectorDatapoint> m_stringProvider;
-    detail::DbDatapointProvider<StringUCDatapoint, NotSupportedVectorDatapoint> m_stringUCProvider;
+    detail::DbDatapointProviders<detail::DbDatapointProvider<LongDatapoint, LongVectorDatapoint>,
+                                 detail::DbDatapointProvider<FloatDatapoint, FloatVectorDatapoint>,
+                                 detail::DbDatapointProvider<DoubleDatapoint, DoubleVectorDatapoint>,
+                                 detail::DbDatapointProvider<BoolDatapoint, BoolVectorDatapoint>,
+                                 detail::DbDatapointProvider<WordDatapoint, WordVectorDatapoint>,
+                                 detail::DbDatapointProvider<DWordDatapoint, DWordVectorDatapoint>,
+                                 detail::DbDatapointProvider<StringDatapoint, NotSupportedVectorDatapoint>,
+                                 detail::DbDatapointProvider<StringUCDatapoint, NotSupportedVectorDatapoint>>
+        m_providers;
     ProcessIdent m_owner;
     zel::mail::IMailService* m_pMailService;
 };

@@ -51,9 +51,28 @@ public:
     virtual IGroup* getGroup(const GroupConfig& config) = 0;
 };
 
+// The kinds with the configuration their getter takes, in the getters'
+// order: ZEL_DATAPOINT_KINDS(X) expands X(Kind, Config) for each, for code
+// written once for every kind (getDatapointOf below, DatapointServerKinds.h).
+#define ZEL_DATAPOINT_KINDS(X)                                                                                  \
+    X(LongDatapoint, DatapointConfig)                                                                           \
+    X(FloatDatapoint, DatapointConfig)                                                                          \
+    X(BoolDatapoint, DatapointConfig)                                                                           \
+    X(StringDatapoint, DatapointConfig)                                                                         \
+    X(StringUCDatapoint, DatapointConfig)                                                                       \
+    X(WordDatapoint, DatapointConfig)                                                                           \
+    X(DWordDatapoint, DatapointConfig)                                                                          \
+    X(DoubleDatapoint, DatapointConfig)                                                                         \
+    X(LongVectorDatapoint, VectorDatapointConfig)                                                               \
+    X(FloatVectorDatapoint, VectorDatapointConfig)                                                              \
+    X(BoolVectorDatapoint, VectorDatapointConfig)                                                               \
+    X(WordVectorDatapoint, VectorDatapointConfig)                                                               \
+    X(DWordVectorDatapoint, VectorDatapointConfig)                                                              \
+    X(DoubleVectorDatapoint, VectorDatapointConfig)
+
 namespace detail {
 
-// The getter of each kind, for code written once for every kind.
+// The getter of each kind.
 template <class K>
 struct DatapointGetter;
 
@@ -62,22 +81,9 @@ struct DatapointGetter;
     struct DatapointGetter<Kind> {                                                                            \
         using ConfigType = Config;                                                                            \
         static Kind& get(IDatapointServer& server, const Config& config) { return server.get##Kind(config); } \
-    }
+    };
 
-ZEL_DATAPOINT_GETTER(LongDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(FloatDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(BoolDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(StringDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(StringUCDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(WordDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(DWordDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(DoubleDatapoint, DatapointConfig);
-ZEL_DATAPOINT_GETTER(LongVectorDatapoint, VectorDatapointConfig);
-ZEL_DATAPOINT_GETTER(FloatVectorDatapoint, VectorDatapointConfig);
-ZEL_DATAPOINT_GETTER(BoolVectorDatapoint, VectorDatapointConfig);
-ZEL_DATAPOINT_GETTER(WordVectorDatapoint, VectorDatapointConfig);
-ZEL_DATAPOINT_GETTER(DWordVectorDatapoint, VectorDatapointConfig);
-ZEL_DATAPOINT_GETTER(DoubleVectorDatapoint, VectorDatapointConfig);
+ZEL_DATAPOINT_KINDS(ZEL_DATAPOINT_GETTER)
 
 #undef ZEL_DATAPOINT_GETTER
 

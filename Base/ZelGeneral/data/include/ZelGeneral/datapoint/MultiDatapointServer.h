@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
 namespace zel {
 namespace datapoint {
 
-class MultiDatapointServer : public IDatapointServer {
+class MultiDatapointServer : public DatapointServerKinds<MultiDatapointServer> {
 public:
     MultiDatapointServer();
     MultiDatapointServer(const MultiDatapointServer&) = delete;
@@ -41,32 +42,18 @@ public:
     bool supports(const GroupConfig& config) const override;
     bool supports(const DatapointConfig& config) const override;
 
-    LongDatapoint& getLongDatapoint(const DatapointConfig& config) override;
-    FloatDatapoint& getFloatDatapoint(const DatapointConfig& config) override;
-    BoolDatapoint& getBoolDatapoint(const DatapointConfig& config) override;
-    StringDatapoint& getStringDatapoint(const DatapointConfig& config) override;
-    StringUCDatapoint& getStringUCDatapoint(const DatapointConfig& config) override;
-    WordDatapoint& getWordDatapoint(const DatapointConfig& config) override;
-    DWordDatapoint& getDWordDatapoint(const DatapointConfig& config) override;
-    DoubleDatapoint& getDoubleDatapoint(const DatapointConfig& config) override;
-
-    LongVectorDatapoint& getLongVectorDatapoint(const VectorDatapointConfig& config) override;
-    FloatVectorDatapoint& getFloatVectorDatapoint(const VectorDatapointConfig& config) override;
-    BoolVectorDatapoint& getBoolVectorDatapoint(const VectorDatapointConfig& config) override;
-    WordVectorDatapoint& getWordVectorDatapoint(const VectorDatapointConfig& config) override;
-    DWordVectorDatapoint& getDWordVectorDatapoint(const VectorDatapointConfig& config) override;
-    DoubleVectorDatapoint& getDoubleVectorDatapoint(const VectorDatapointConfig& config) override;
-
     IGroup* getGroup(const GroupConfig& config) override;
 
 private:
+    friend class DatapointServerKinds<MultiDatapointServer>;
     using ServerList = std::vector<IDatapointServer*>;
 
     ServerList snapshot() const;
     // The earliest-registered server that supports the configuration.
     IDatapointServer& findServer(const DatapointConfig& config) const;
+    // A request of kind K goes to that server.
     template <class K, class Config>
-    K& forward(const Config& config);
+    K& datapointOf(const Config& config);
 
     ServerList m_servers;
     mutable zel::thread::CriticalSection m_lock;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "ZelGeneral/datapoint/DatapointProxy.h"
+#include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 #include "ZelGeneral/datapoint/MultiDatapointServer.h"
 
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<const DatapointConfig> m_pConfig;
 };
 
-class LazyDatapointServer : public IDatapointServer {
+class LazyDatapointServer : public DatapointServerKinds<LazyDatapointServer> {
 public:
     LazyDatapointServer();
     LazyDatapointServer(const LazyDatapointServer&) = delete;
@@ -63,27 +64,16 @@ public:
     bool supports(const GroupConfig& config) const override;
     bool supports(const DatapointConfig& config) const override;
 
-    LongDatapoint& getLongDatapoint(const DatapointConfig& config) override;
-    FloatDatapoint& getFloatDatapoint(const DatapointConfig& config) override;
-    BoolDatapoint& getBoolDatapoint(const DatapointConfig& config) override;
-    StringDatapoint& getStringDatapoint(const DatapointConfig& config) override;
-    StringUCDatapoint& getStringUCDatapoint(const DatapointConfig& config) override;
-    WordDatapoint& getWordDatapoint(const DatapointConfig& config) override;
-    DWordDatapoint& getDWordDatapoint(const DatapointConfig& config) override;
-    DoubleDatapoint& getDoubleDatapoint(const DatapointConfig& config) override;
-
-    LongVectorDatapoint& getLongVectorDatapoint(const VectorDatapointConfig& config) override;
-    FloatVectorDatapoint& getFloatVectorDatapoint(const VectorDatapointConfig& config) override;
-    BoolVectorDatapoint& getBoolVectorDatapoint(const VectorDatapointConfig& config) override;
-    WordVectorDatapoint& getWordVectorDatapoint(const VectorDatapointConfig& config) override;
-    DWordVectorDatapoint& getDWordVectorDatapoint(const VectorDatapointConfig& config) override;
-    DoubleVectorDatapoint& getDoubleVectorDatapoint(const VectorDatapointConfig& config) override;
-
     IGroup* getGroup(const GroupConfig& config) override;
 
 private:
+    friend class DatapointServerKinds<LazyDatapointServer>;
+
+    // A new lazy datapoint of a scalar kind; a vector kind throws.
     template <class K>
-    K& makeLazy(const DatapointConfig& config);
+    K& datapointOf(const DatapointConfig& config);
+    template <class V>
+    V& datapointOf(const VectorDatapointConfig& config);
 
     std::vector<std::shared_ptr<Datapoint>> m_datapoints;
 };

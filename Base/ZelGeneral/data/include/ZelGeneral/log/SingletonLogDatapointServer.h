@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "ZelBasic/Singleton.h"
+#include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/log/ILogDatapointServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -48,7 +49,8 @@ namespace detail {
 class LogDatapointServer;
 }
 
-class SingletonLogDatapointServer : public ILogDatapointServer {
+class SingletonLogDatapointServer
+    : public zel::datapoint::DatapointServerKinds<SingletonLogDatapointServer, ILogDatapointServer> {
 public:
     static void setProcessIdents(const ProcessIdent& timingIdent, const ProcessIdent& syncIdent);
     static SingletonLogDatapointServer* instance();
@@ -62,32 +64,11 @@ public:
     bool supports(const zel::datapoint::GroupConfig& config) const override;
     bool supports(const zel::datapoint::DatapointConfig& config) const override;
 
-    zel::datapoint::LongDatapoint& getLongDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::FloatDatapoint& getFloatDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::BoolDatapoint& getBoolDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::StringDatapoint& getStringDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::StringUCDatapoint& getStringUCDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::WordDatapoint& getWordDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::DWordDatapoint& getDWordDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::DoubleDatapoint& getDoubleDatapoint(const zel::datapoint::DatapointConfig& config) override;
-
-    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::FloatVectorDatapoint& getFloatVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::BoolVectorDatapoint& getBoolVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::WordVectorDatapoint& getWordVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::DWordVectorDatapoint& getDWordVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::DoubleVectorDatapoint& getDoubleVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-
     zel::datapoint::IGroup* getGroup(const zel::datapoint::GroupConfig& config) override;
 
 private:
     friend class Singleton<SingletonLogDatapointServer>;
+    friend class zel::datapoint::DatapointServerKinds<SingletonLogDatapointServer, ILogDatapointServer>;
 
     SingletonLogDatapointServer();
     ~SingletonLogDatapointServer() override;
@@ -95,6 +76,8 @@ private:
     SingletonLogDatapointServer& operator=(const SingletonLogDatapointServer&) = delete;
 
     void build();
+    template <class K, class Config>
+    K& datapointOf(const Config& config);
 
     std::unique_ptr<zel::datapoint::LazyDatapointServer> m_pLazyDatapointServer;
     std::unique_ptr<zel::datapoint::IGroup> m_pCollectingGroup;

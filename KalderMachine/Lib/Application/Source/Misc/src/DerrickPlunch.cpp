@@ -12,14 +12,11 @@ DerrickPlunch::DerrickPlunch(IAuxValve* auxValve, zel::events::IEventService* ev
                              zel::datapoint::LongDatapoint* derrickTiltInput,
                              zel::datapoint::BoolDatapoint* forcedOutputInput,
                              zel::datapoint::BoolDatapoint* emergencyStopInput)
-    : m_pAuxValve(auxValve),
+    : m_solenoids(auxValve, kAuxValveUser, lockOutput, unlockOutput, forcedOutputInput, emergencyStopInput),
+      m_pAuxValve(auxValve),
       m_pEventService(eventService),
       m_pEventReport(eventReport),
-      m_pLockOutput(lockOutput),
-      m_pUnlockOutput(unlockOutput),
-      m_pDerrickTiltInput(derrickTiltInput),
-      m_pForcedOutputInput(forcedOutputInput),
-      m_pEmergencyStopInput(emergencyStopInput)
+      m_pDerrickTiltInput(derrickTiltInput)
 {
     zel::assert::assertNotNull(m_pAuxValve, "DerrickPlunch::m_pAuxValve", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventReport, "DerrickPlunch::m_pEventReport", __FILE__, __LINE__);
@@ -27,8 +24,6 @@ DerrickPlunch::DerrickPlunch(IAuxValve* auxValve, zel::events::IEventService* ev
     m_pEventService->addEventHandler(this);
     m_pEventService->subscribe(&m_subscription);
     m_pDerrickTiltInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pForcedOutputInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStopInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
 }
 
 DerrickPlunch::~DerrickPlunch()
@@ -36,36 +31,6 @@ DerrickPlunch::~DerrickPlunch()
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(this);
     m_pDerrickTiltInput->unsubscribe(this);
-    m_pForcedOutputInput->unsubscribe(this);
-    m_pEmergencyStopInput->unsubscribe(this);
-}
-
-void DerrickPlunch::drive(zel::datapoint::BoolDatapoint* output, bool& on, bool otherOn, bool value)
-{
-    if (m_emergencyStop) {
-        output->set(false);
-        on = false;
-        return;
-    }
-    if (m_forcedOutput) {
-        return;
-    }
-    if (!m_auxStarted) {
-        output->set(false);
-        on = false;
-        return;
-    }
-    if (otherOn) {
-        // The other output is on: this one stays off and the valve held.
-        return;
-    }
-    output->set(value);
-    on = value;
-    if (value) {
-        m_pAuxValve->request(kAuxValveUser);
-    } else {
-        m_pAuxValve->release(kAuxValveUser);
-    }
 }
 
 void DerrickPlunch::key(bool pressed, bool lock)
@@ -105,16 +70,14 @@ void DerrickPlunch::handle(const km::EvDerrickPlunchEnabledButton& event)
 
 void DerrickPlunch::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
 {
-    m_auxStarted = true;
+    m_solenoids.setAuxStarted(true);
 }
 
 void DerrickPlunch::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 {
-    m_auxStarted = false;
-    m_pLockOutput->set(false);
-    m_pUnlockOutput->set(false);
-    m_lockOn = false;
-    m_unlockOn = false;
+    m_solenoids.setAuxStarted(false);
+    m_solenoids.off(AuxValveSolenoidPair::kFirst);
+    m_solenoids.off(AuxValveSolenoidPair::kSecond);
 }
 
 void DerrickPlunch::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
@@ -127,16 +90,6 @@ void DerrickPlunch::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
             }
             driveLock(tilting);
             m_derrickTilting = tilting;
-        }
-    } else if (&datapoint == m_pForcedOutputInput) {
-        m_forcedOutput = m_pForcedOutputInput->get();
-    } else if (&datapoint == m_pEmergencyStopInput) {
-        m_emergencyStop = m_pEmergencyStopInput->get();
-        if (m_emergencyStop) {
-            m_pLockOutput->set(false);
-            m_pUnlockOutput->set(false);
-            m_lockOn = false;
-            m_unlockOn = false;
         }
     }
 }

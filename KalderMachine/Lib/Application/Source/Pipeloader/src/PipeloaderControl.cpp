@@ -69,13 +69,13 @@ PipeloaderControl::PipeloaderControl(zel::events::IEventService* eventService, r
                                                                  m_plungeMechanism);
     m_pSwing = std::make_unique<KMPipeloaderSwing>(
         m_pPosition.get(), m_pCommonData,
-        KMPipeloaderSwing::Points{longs(DBI_OUT_R_PIPELOADER_SWING),
-                                  longs(DBI_PIPE_LOADER_SWING_TO_DRILLCENTER_MIN_CURRENT),
-                                  longs(DBI_PIPE_LOADER_SWING_TO_DRILLCENTER_MAX_CURRENT),
-                                  longs(DBI_PIPE_LOADER_SWING_TO_PLUNGE_MIN_CURRENT),
-                                  longs(DBI_PIPE_LOADER_SWING_TO_PLUNGE_MAX_CURRENT),
-                                  longs(DBI_PIPELOADER_SWING_LOW_AREA_SPEED_PROCENT), longs(DBI_PIPELOADER_PLACEMENT),
-                                  emergencyMode},
+        KMPipeloaderSwing::Points{{longs(DBI_OUT_R_PIPELOADER_SWING),
+                                   longs(DBI_PIPE_LOADER_SWING_TO_DRILLCENTER_MIN_CURRENT),
+                                   longs(DBI_PIPE_LOADER_SWING_TO_DRILLCENTER_MAX_CURRENT),
+                                   longs(DBI_PIPE_LOADER_SWING_TO_PLUNGE_MIN_CURRENT),
+                                   longs(DBI_PIPE_LOADER_SWING_TO_PLUNGE_MAX_CURRENT),
+                                   longs(DBI_PIPELOADER_SWING_LOW_AREA_SPEED_PROCENT), emergencyMode},
+                                  longs(DBI_PIPELOADER_PLACEMENT)},
         m_pDebugLogger);
     m_pZoom = std::make_unique<KMPipeloaderZoom>(
         m_pPosition.get(), m_pCommonData,

@@ -211,6 +211,57 @@ TEST_F(StingerManagerSequencesTest, TheInterlockModeIsEnteredAndLeftByItsItem)
     EXPECT_EQ(log.end(), std::find(log.begin(), log.end(), "baseconfig apply"));
 }
 
+TEST_F(StingerManagerSequencesTest, AReleasedLeverFollowsTheOtherLeversInTheStatesOrder)
+{
+    // A lever pulled for a single passive stinger (inactive set).
+    constexpr StingerInputState kPassiveOut{2, 1, 0.5};
+    struct Case {
+        bool interlockDisabled;
+        std::vector<const char*> before;
+        StingerInputState base;
+        StingerInputState top;
+        const char* state;
+        std::int32_t refusal;  // 0: none reported
+    };
+    const Case cases[] = {
+        // The same level's opposite move goes first, then the other level.
+        {false, {"EvBaseOutDown"}, kAllIn, kAllIn, "SBaseInUp", 0},
+        {false, {"EvBaseOutDown", "EvTopOutUp"}, kAllOut, kAllIn, "STopInDown", 0},
+        {false, {"EvBaseOutDown", "EvTopInDown"}, kAllOut, kAllOut, "STopOutUp", 0},
+        // While the interlock holds, base in refuses top out and top out
+        // refuses base in, and a passive request goes to the passive moves.
+        {false, {"EvBaseOutDown", "EvBaseInUp"}, kAllStill, kAllOut, "SBaseInUp", 20642},
+        {false, {"EvBaseOutDown", "EvTopOutUp"}, kAllIn, kAllStill, "STopOutUp", 20612},
+        {false, {"EvBaseOutDown", "EvTopOutUp"}, kAllStill, kPassiveOut, "SMovePassiveStingers1", 0},
+        {false, {"EvBaseOutDown"}, kAllStill, kPassiveOut, "SBaseOutDown", 0},
+        // With the interlock disabled nothing is refused and there are no
+        // passive moves.
+        {true, {"EvBaseInUp"}, kAllStill, kAllOut, "SDisabledInterlockTopOutUp", 0},
+        {true, {"EvTopOutUp"}, kAllOut, kAllIn, "SDisabledInterlockTopInDown", 0},
+        {true, {"EvTopInDown"}, kAllIn, kAllStill, "SDisabledInterlockBaseInUp", 0},
+        {true, {"EvTopInDown"}, kPassiveOut, kAllStill, "SDisabledInterlockTopInDown", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        rig.start();
+        rig.rig.setBool(DBI_DISABLE_STINGER_INTERLOCK, c.interlockDisabled);
+        for (const char* event : c.before) {
+            rig.rig.onContext([&] { rig.baseActive.contact = true; });
+            rig.dispatch(event);
+        }
+        rig.reports.clear();
+        rig.rig.onContext([&] {
+            rig.baseLever.state = c.base;
+            rig.topLever.state = c.top;
+        });
+        rig.execute();
+        EXPECT_EQ(c.state, rig.state());
+        if (c.refusal != 0) {
+            EXPECT_TRUE(reported(Reported::eventReport(c.refusal)));
+        }
+    }
+}
+
 TEST_F(StingerManagerSequencesTest, AnEmergencyStopHoldsUntilItIsReleased)
 {
     rig.dispatch("EvBaseOutDown");

@@ -46,6 +46,8 @@ namespace detail {
 template <class DP, class VDP>
 class DbDatapointProvider {
 public:
+    using Kind = DP;
+    using VectorKind = VDP;
     using ValueType = typename DP::ValueType;
     using VariableType = zel::database::DataBaseVariable<ValueType>;
     using Element = DbDatapoint<DP>;
@@ -124,6 +126,37 @@ private:
     zel::thread::CriticalSection m_lock;
     boost::unordered_map<DataBaseIdent, std::shared_ptr<ElementProvider>> m_providers;
     boost::unordered_map<DataBaseIdent, std::shared_ptr<VectorType>> m_vectors;
+};
+
+template <class P>
+struct DbProviderIs {
+    using type = P;
+};
+
+// The first of the providers P... whose scalar or vector kind is K.
+template <class K, class... P>
+struct DbProviderOfKind;
+
+template <class K, class P, class... Rest>
+struct DbProviderOfKind<K, P, Rest...>
+    : std::conditional_t<std::is_same<K, typename P::Kind>::value || std::is_same<K, typename P::VectorKind>::value,
+                         DbProviderIs<P>, DbProviderOfKind<K, Rest...>> {
+};
+
+// The providers of several kinds over one handle and lock, each found by
+// its scalar or its vector kind: of<LongVectorDatapoint>() is the provider
+// of LongDatapoint and LongVectorDatapoint. They are made in the order
+// given and destroyed in the reverse order.
+template <class... P>
+class DbDatapointProviders : private P... {
+public:
+    DbDatapointProviders(LazyDataBaseAccess& access, const zel::thread::CriticalSection& lock) : P(access, lock)... {}
+
+    template <class K>
+    typename DbProviderOfKind<K, P...>::type& of()
+    {
+        return *this;
+    }
 };
 
 } // namespace detail

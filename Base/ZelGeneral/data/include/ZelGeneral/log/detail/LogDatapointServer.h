@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/datapoint/DatapointServerKinds.h"
 #include "ZelGeneral/log/ILogDatapointServer.h"
 #include "ZelGeneral/log/ILogGroup.h"
 
@@ -34,7 +35,7 @@ class ActiveSyncContext;
 namespace log {
 namespace detail {
 
-class LogDatapointServer : public ILogDatapointServer {
+class LogDatapointServer : public zel::datapoint::DatapointServerKinds<LogDatapointServer, ILogDatapointServer> {
 public:
     // Neither context is owned; both must outlive the server's groups.
     LogDatapointServer(zel::activecxt::ActiveContext* timingContext, zel::activecxt::ActiveSyncContext* syncContext);
@@ -45,36 +46,16 @@ public:
     bool supports(const zel::datapoint::GroupConfig& config) const override;
     bool supports(const zel::datapoint::DatapointConfig& config) const override;
 
-    zel::datapoint::LongDatapoint& getLongDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::FloatDatapoint& getFloatDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::BoolDatapoint& getBoolDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::StringDatapoint& getStringDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::StringUCDatapoint& getStringUCDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::WordDatapoint& getWordDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::DWordDatapoint& getDWordDatapoint(const zel::datapoint::DatapointConfig& config) override;
-    zel::datapoint::DoubleDatapoint& getDoubleDatapoint(const zel::datapoint::DatapointConfig& config) override;
-
-    zel::datapoint::LongVectorDatapoint& getLongVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::FloatVectorDatapoint& getFloatVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::BoolVectorDatapoint& getBoolVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::WordVectorDatapoint& getWordVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::DWordVectorDatapoint& getDWordVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-    zel::datapoint::DoubleVectorDatapoint& getDoubleVectorDatapoint(
-        const zel::datapoint::VectorDatapointConfig& config) override;
-
     // The new group, also an ILogGroup.
     zel::datapoint::IGroup* getGroup(const zel::datapoint::GroupConfig& config) override;
 
 private:
+    friend class zel::datapoint::DatapointServerKinds<LogDatapointServer, ILogDatapointServer>;
+
     template <class K>
-    K& makeDatapoint(const zel::datapoint::DatapointConfig& config);
+    K& datapointOf(const zel::datapoint::DatapointConfig& config);
     template <class V>
-    V& makeVectorDatapoint(const zel::datapoint::VectorDatapointConfig& config);
+    V& datapointOf(const zel::datapoint::VectorDatapointConfig& config);
     void keep(const std::shared_ptr<zel::datapoint::Datapoint>& datapoint);
 
     zel::activecxt::ActiveContext* m_pTimingContext;

@@ -19,6 +19,7 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
+#include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/IEventReport.h"
 #include "QuorSystem/MotorControlEvents.h"
@@ -63,27 +64,19 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
-    void drive(zel::datapoint::BoolDatapoint* output, bool& on, bool otherOn, bool value);
-    void driveLock(bool value) { drive(m_pLockOutput, m_lockOn, m_unlockOn, value); }
-    void driveUnlock(bool value) { drive(m_pUnlockOutput, m_unlockOn, m_lockOn, value); }
+    void driveLock(bool value) { m_solenoids.drive(AuxValveSolenoidPair::kFirst, value); }
+    void driveUnlock(bool value) { m_solenoids.drive(AuxValveSolenoidPair::kSecond, value); }
     void key(bool pressed, bool lock);
 
+    // The lock solenoid first, then the unlock one.
+    AuxValveSolenoidPair m_solenoids;
     IAuxValve* m_pAuxValve;
     zel::events::IEventService* m_pEventService;
     rb::IEventReport* m_pEventReport;
-    zel::datapoint::BoolDatapoint* m_pLockOutput;
-    zel::datapoint::BoolDatapoint* m_pUnlockOutput;
     zel::datapoint::LongDatapoint* m_pDerrickTiltInput;
-    zel::datapoint::BoolDatapoint* m_pForcedOutputInput;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStopInput;
     zel::events::MultiEventSubscription<DerrickPlunchEvents> m_subscription;
-    bool m_forcedOutput = false;
-    bool m_emergencyStop = false;
-    bool m_auxStarted = false;
     bool m_derrickTilting = false;
     bool m_enabled = false;
-    bool m_lockOn = false;
-    bool m_unlockOn = false;
 };
 
 } // namespace misc

@@ -13,10 +13,10 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
+#include "Misc/AuxValveSolenoidPair.h"
 #include "KMEvents/KMButtonEvents.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -28,8 +28,7 @@ using DerrickTiltSupportEvents =
     boost::mpl::vector<km::EvDerrickTiltSupportDownButton, km::EvDerrickTiltSupportUpButton,
                        rb::motorcontrol::EvAuxilarySystemStarted, rb::motorcontrol::EvAuxilarySystemStopped>;
 
-class DerrickTiltSupport : public zel::events::EventHandler<DerrickTiltSupportEvents>,
-                           public zel::datapoint::IDatapointSubscriber {
+class DerrickTiltSupport : public zel::events::EventHandler<DerrickTiltSupportEvents> {
 public:
     static constexpr long kAuxValveUser = 26;
 
@@ -49,23 +48,12 @@ public:
     void handle(const rb::motorcontrol::EvAuxilarySystemStarted& event) override;
     void handle(const rb::motorcontrol::EvAuxilarySystemStopped& event) override;
 
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
-
 private:
-    void key(zel::datapoint::BoolDatapoint* output, bool& on, bool otherOn, bool pressed);
-
+    // The down solenoid first, then the up one.
+    AuxValveSolenoidPair m_solenoids;
     IAuxValve* m_pAuxValve;
     zel::events::IEventService* m_pEventService;
-    zel::datapoint::BoolDatapoint* m_pUpOutput;
-    zel::datapoint::BoolDatapoint* m_pDownOutput;
-    zel::datapoint::BoolDatapoint* m_pForcedOutputInput;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStopInput;
     zel::events::MultiEventSubscription<DerrickTiltSupportEvents> m_subscription;
-    bool m_forcedOutput = false;
-    bool m_emergencyStop = false;
-    bool m_auxStarted = false;
-    bool m_upOn = false;
-    bool m_downOn = false;
 };
 
 } // namespace misc

@@ -19,15 +19,11 @@ namespace pipeloader {
 
 class KMPipeloaderSwing : public PipeloaderValveAxis {
 public:
+    // The valve's items (the drill-center range first, then the plunge
+    // range) and the pipe loader's placement.
     struct Points {
-        zel::datapoint::LongDatapoint* output;
-        zel::datapoint::LongDatapoint* toDrillCenterMin;
-        zel::datapoint::LongDatapoint* toDrillCenterMax;
-        zel::datapoint::LongDatapoint* toPlungeMin;
-        zel::datapoint::LongDatapoint* toPlungeMax;
-        zel::datapoint::LongDatapoint* lowAreaSpeedPercent;
+        PipeloaderValveAxis::Points valve;
         zel::datapoint::LongDatapoint* placement;
-        zel::datapoint::BoolDatapoint* emergencyMode;
     };
 
     // Writes 0 to the output, then subscribes. Null collaborators throw
@@ -43,11 +39,7 @@ private:
     bool isNearEnd(bool toPlunge) const override;
     bool drive(std::int32_t direction, std::int32_t speed) override;
 
-    Points m_points;
-    std::int32_t m_toDrillCenterMin = 0;
-    std::int32_t m_toDrillCenterMax = 0;
-    std::int32_t m_toPlungeMin = 0;
-    std::int32_t m_toPlungeMax = 0;
+    zel::datapoint::LongDatapoint* m_pPlacement;
     std::int32_t m_placement = 0;
 };
 

@@ -5,6 +5,7 @@
 // DBI_PIPELOADER_ZOOM_LOW_AREA_SPEED_PROCENT in the slow zones and stopped
 // at the end positions (tolerance 100). In the emergency mode
 // (DBI_PIPELOADER_NO_SENSORS_EMERGENCY_MODE) the position is not asked.
+// Its points: the extend range first, then the retract range.
 #ifndef PIPELOADER_KMPIPELOADERZOOM_H
 #define PIPELOADER_KMPIPELOADERZOOM_H
 
@@ -17,34 +18,15 @@ namespace pipeloader {
 
 class KMPipeloaderZoom : public PipeloaderValveAxis {
 public:
-    struct Points {
-        zel::datapoint::LongDatapoint* output;
-        zel::datapoint::LongDatapoint* extendMin;
-        zel::datapoint::LongDatapoint* extendMax;
-        zel::datapoint::LongDatapoint* retractMin;
-        zel::datapoint::LongDatapoint* retractMax;
-        zel::datapoint::LongDatapoint* lowAreaSpeedPercent;
-        zel::datapoint::BoolDatapoint* emergencyMode;
-    };
-
     // Writes 0 to the output, then subscribes. Null collaborators throw
     // AssertNotNullFailure with the member's name.
     KMPipeloaderZoom(IPipeloaderPosition* position, IMovingMechanicsCommonDataSupplier* commonData,
                      const Points& points, ruDedu::tools::IDebugLogger* debugLogger);
-    ~KMPipeloaderZoom() override;
-
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
     bool isAtEnd(bool retract) const override;
     bool isNearEnd(bool retract) const override;
     bool drive(std::int32_t direction, std::int32_t speed) override;
-
-    Points m_points;
-    std::int32_t m_extendMin = 0;
-    std::int32_t m_extendMax = 0;
-    std::int32_t m_retractMin = 0;
-    std::int32_t m_retractMax = 0;
 };
 
 } // namespace pipeloader

@@ -300,10 +300,10 @@ void PwmStingerManagerFsm::createTransitions(IPwmStingerManagerFsmData* d)
         } else if (guard == "TSTopOutUpToPressurizedStart:true" || guard == "TSTopOutUpToPressurizedStart:false") {
             transition = new TSTopOutUpToPressurizedStart<PwmStingerManagerFsm>(
                 target, this, d, guard == "TSTopOutUpToPressurizedStart:true");
-        } else if (guard == "EvMoveStingersFinishedTopStingersActive") {
-            transition = new EvMoveStingersFinishedTopStingersActive<PwmStingerManagerFsm>(target, this, d);
-        } else if (guard == "EvMoveStingersFinishedBaseStingersActive") {
-            transition = new EvMoveStingersFinishedBaseStingersActive<PwmStingerManagerFsm>(target, this, d);
+        } else if (guard == "EvMoveStingersFinishedTopStingersActive" ||
+                   guard == "EvMoveStingersFinishedBaseStingersActive") {
+            transition = new TMoveStingersFinishedLevelActive<PwmStingerManagerFsm>(
+                target, this, d, guard == "EvMoveStingersFinishedTopStingersActive");
         } else {
             throw std::logic_error("stinger manager table: unknown guard " + guard);
         }

@@ -1,5 +1,7 @@
 #include "PwmStingerManagerFsmActions.h"
 
+#include <cstdint>
+
 #include "StingerFsmSupport.h"
 
 namespace kalder {
@@ -62,7 +64,162 @@ void supervisePressures(IPwmStingerManagerFsmData& data, bool topPressurized)
     }
 }
 
+// The manual states by the lever that keeps each: the other levers in the
+// order they are followed, and the one refused while the interlock holds
+// (the own lever where none is) with its message. STopOutUp counts a
+// passive top move out among the passive requests.
+struct LeverRow {
+    StingerLever others[3];
+    StingerLever refused;
+    std::int32_t refusal;
+    bool topOutPassive;
+};
+
+const LeverRow& leverRowOf(StingerLever own)
+{
+    using L = StingerLever;
+    static const LeverRow rows[] = {
+        {{L::BaseIn, L::TopIn, L::TopOut}, L::BaseOut, 0, false},
+        {{L::BaseOut, L::TopIn, L::TopOut}, L::TopOut, kTopInterlockBase, false},
+        {{L::TopIn, L::BaseOut, L::BaseIn}, L::BaseIn, kTopStingerPressurized, true},
+        {{L::TopOut, L::BaseOut, L::BaseIn}, L::TopIn, 0, false},
+    };
+    return rows[static_cast<int>(own)];
+}
+
+bool isTopLever(StingerLever lever)
+{
+    return lever == StingerLever::TopOut || lever == StingerLever::TopIn;
+}
+
+bool pulled(IPwmStingerManagerFsmData& d, StingerLever lever, const StingerInputState& top,
+            const StingerInputState& base)
+{
+    switch (lever) {
+    case StingerLever::BaseOut:
+        return baseOut(d, base);
+    case StingerLever::BaseIn:
+        return baseIn(d, base);
+    case StingerLever::TopOut:
+        return topOut(d, top);
+    case StingerLever::TopIn:
+        return topIn(d, top);
+    }
+    return false;
+}
+
+void dispatchLeverState(IPwmStingerManagerFsmData& d, StingerLever lever)
+{
+    switch (lever) {
+    case StingerLever::BaseOut:
+        dispatchShared<EvBaseOutDown>(d);
+        break;
+    case StingerLever::BaseIn:
+        dispatchShared<EvBaseInUp>(d);
+        break;
+    case StingerLever::TopOut:
+        dispatchShared<EvTopOutUp>(d);
+        break;
+    case StingerLever::TopIn:
+        dispatchShared<EvTopInDown>(d);
+        break;
+    }
+}
+
+IStingerGroupHandler* levelActiveGroup(IPwmStingerManagerFsmData& d, StingerLevel level)
+{
+    return level == StingerLevel::Top ? d.getTopActiveGroup() : d.getBaseActiveGroup();
+}
+
+StingerInputState levelInput(IPwmStingerManagerFsmData& d, StingerLevel level)
+{
+    return level == StingerLevel::Top ? d.getTopInput() : d.getBaseInput();
+}
+
+bool allLevelOut(IPwmStingerManagerFsmData& d, StingerLevel level, const StingerInputState& input)
+{
+    return level == StingerLevel::Top ? allTopOut(d, input) : allBaseOut(d, input);
+}
+
+// A stopped level: the top's active group, the base's active and passive
+// groups.
+void stopLevel(IPwmStingerManagerFsmData& d, StingerLevel level)
+{
+    stop(levelActiveGroup(d, level));
+    if (level == StingerLevel::Base) {
+        stop(d.getBasePassiveGroup());
+    }
+}
+
+// The events of the single stinger states by stinger number, and the order
+// the levers are tested in.
+using StingerDispatch = void (*)(IPwmStingerManagerFsmData&);
+constexpr StingerDispatch kTopStingerStates[] = {
+    &dispatchShared<EvTopFrontLeftOutUpInDown>, &dispatchShared<EvTopFrontRightOutUpInDown>,
+    &dispatchShared<EvTopRearLeftOutUpInDown>, &dispatchShared<EvTopRearRightOutUpInDown>};
+constexpr StingerDispatch kBaseStingerStates[] = {
+    &dispatchShared<EvBaseFrontLeftOutDownInUp>, &dispatchShared<EvBaseFrontRightOutDownInUp>,
+    &dispatchShared<EvBaseRearLeftOutDownInUp>, &dispatchShared<EvBaseRearRightOutDownInUp>};
+constexpr int kSingleStingerOrder[] = {0, 2, 3, 1};
+
+// The first single stinger of the level its lever moves goes to its state;
+// true when one did.
+bool followSingleStinger(IPwmStingerManagerFsmData& d, StingerLevel level, const StingerInputState& input)
+{
+    const bool top = level == StingerLevel::Top;
+    for (const int k : kSingleStingerOrder) {
+        const bool moved = top ? topStingerOut(d, input, k) || topStingerIn(d, input, k)
+                               : baseStingerOut(d, input, k) || baseStingerIn(d, input, k);
+        if (moved) {
+            (top ? kTopStingerStates : kBaseStingerStates)[k](d);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The top level moves out to rock contact while its lever asks; true when
+// it does.
+bool moveTopOutToContact(IPwmStingerManagerFsmData& d, const StingerInputState& topInput)
+{
+    if (!topOut(d, topInput)) {
+        return false;
+    }
+    IStingerGroupHandler* top = d.getTopActiveGroup();
+    moveUntilContact(top, topInput, kRockContact);
+    if (d.isAutoStingerLedOn()) {
+        top->checkContactWhenStill(kRockContact);
+    }
+    return true;
+}
+
 } // namespace
+
+void ReleasedLeverFollower::follow(IPwmStingerManagerFsmData& d, const StingerInputState& top,
+                                   const StingerInputState& base)
+{
+    const LeverRow& row = leverRowOf(m_own);
+    for (const StingerLever lever : row.others) {
+        if (!pulled(d, lever, top, base)) {
+            continue;
+        }
+        if (!m_interlocked || lever != row.refused) {
+            dispatchLeverState(d, lever);
+        } else if (m_refusalArmed) {
+            reportMessage(d, row.refusal);
+            m_refusalArmed = false;
+        }
+        return;
+    }
+    if (!m_interlocked) {
+        return;
+    }
+    if ((row.topOutPassive && topOut(d, top, 1)) || anyPassiveRequest(d, top, base)) {
+        dispatchShared<EvMovePassiveStingers>(d);
+    } else {
+        m_refusalArmed = true;
+    }
+}
 
 void SNormalModeAction::run()
 {
@@ -101,19 +258,9 @@ void SBaseOutDownAction::run()
         }
         return;
     }
-    stop(base);
-    stop(d.getBasePassiveGroup());
+    stopLevel(d, StingerLevel::Base);
     latchRockContactLoss(d, m_rockContactLostArmed);
-    const StingerInputState topInput = d.getTopInput();
-    if (baseIn(d, baseInput)) {
-        dispatchShared<EvBaseInUp>(d);
-    } else if (topIn(d, topInput)) {
-        dispatchShared<EvTopInDown>(d);
-    } else if (topOut(d, topInput)) {
-        dispatchShared<EvTopOutUp>(d);
-    } else if (anyPassiveRequest(d, topInput, baseInput)) {
-        dispatchShared<EvMovePassiveStingers>(d);
-    }
+    m_levers.follow(d, d.getTopInput(), baseInput);
 }
 
 void SBaseInUpAction::run()
@@ -129,21 +276,7 @@ void SBaseInUpAction::run()
     }
     stop(base);
     move(d.getBasePassiveGroup(), baseInput);
-    const StingerInputState topInput = d.getTopInput();
-    if (baseOut(d, baseInput)) {
-        dispatchShared<EvBaseOutDown>(d);
-    } else if (topIn(d, topInput)) {
-        dispatchShared<EvTopInDown>(d);
-    } else if (topOut(d, topInput)) {
-        if (m_interlockReportArmed) {
-            reportMessage(d, kTopInterlockBase);
-            m_interlockReportArmed = false;
-        }
-    } else if (anyPassiveRequest(d, topInput, baseInput)) {
-        dispatchShared<EvMovePassiveStingers>(d);
-    } else {
-        m_interlockReportArmed = true;
-    }
+    m_levers.follow(d, d.getTopInput(), baseInput);
 }
 
 void STopOutUpAction::run()
@@ -160,21 +293,7 @@ void STopOutUpAction::run()
         top->checkContactWhenStill(kRockContact);
         return;
     }
-    const StingerInputState baseInput = d.getBaseInput();
-    if (topIn(d, topInput)) {
-        dispatchShared<EvTopInDown>(d);
-    } else if (baseOut(d, baseInput)) {
-        dispatchShared<EvBaseOutDown>(d);
-    } else if (baseIn(d, baseInput)) {
-        if (m_pressurizedReportArmed) {
-            reportMessage(d, kTopStingerPressurized);
-            m_pressurizedReportArmed = false;
-        }
-    } else if (topOut(d, topInput, 1) || anyPassiveRequest(d, topInput, baseInput)) {
-        dispatchShared<EvMovePassiveStingers>(d);
-    } else {
-        m_pressurizedReportArmed = true;
-    }
+    m_levers.follow(d, topInput, d.getBaseInput());
 }
 
 void STopInDownAction::run()
@@ -189,15 +308,26 @@ void STopInDownAction::run()
         move(top, topInput);
         return;
     }
+    m_levers.follow(d, topInput, d.getBaseInput());
+}
+
+// The top level follows its lever whether pulled or not; released, the base
+// level stops.
+void DisabledInterlockLeverAction::run()
+{
+    IPwmStingerManagerFsmData& d = data();
+    const StingerInputState topInput = d.getTopInput();
     const StingerInputState baseInput = d.getBaseInput();
-    if (topOut(d, topInput)) {
-        dispatchShared<EvTopOutUp>(d);
-    } else if (baseOut(d, baseInput)) {
-        dispatchShared<EvBaseOutDown>(d);
-    } else if (baseIn(d, baseInput)) {
-        dispatchShared<EvBaseInUp>(d);
-    } else if (anyPassiveRequest(d, topInput, baseInput)) {
-        dispatchShared<EvMovePassiveStingers>(d);
+    const bool own = pulled(d, m_lever, topInput, baseInput);
+    if (isTopLever(m_lever)) {
+        move(d.getTopActiveGroup(), topInput);
+    } else if (own) {
+        move(d.getBaseActiveGroup(), baseInput);
+    } else {
+        stopLevel(d, StingerLevel::Base);
+    }
+    if (!own) {
+        m_levers.follow(d, topInput, baseInput);
     }
 }
 
@@ -250,86 +380,6 @@ void SMovePassiveStingersAction::run()
     }
 }
 
-void SDisabledInterlockBaseOutDownAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    const StingerInputState baseInput = d.getBaseInput();
-    if (baseOut(d, baseInput)) {
-        move(d.getBaseActiveGroup(), baseInput);
-        return;
-    }
-    stop(d.getBaseActiveGroup());
-    stop(d.getBasePassiveGroup());
-    const StingerInputState topInput = d.getTopInput();
-    if (baseIn(d, baseInput)) {
-        dispatchShared<EvBaseInUp>(d);
-    } else if (topIn(d, topInput)) {
-        dispatchShared<EvTopInDown>(d);
-    } else if (topOut(d, topInput)) {
-        dispatchShared<EvTopOutUp>(d);
-    }
-}
-
-void SDisabledInterlockBaseInUpAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    const StingerInputState baseInput = d.getBaseInput();
-    if (baseIn(d, baseInput)) {
-        move(d.getBaseActiveGroup(), baseInput);
-        return;
-    }
-    stop(d.getBaseActiveGroup());
-    stop(d.getBasePassiveGroup());
-    const StingerInputState topInput = d.getTopInput();
-    if (baseOut(d, baseInput)) {
-        dispatchShared<EvBaseOutDown>(d);
-    } else if (topIn(d, topInput)) {
-        dispatchShared<EvTopInDown>(d);
-    } else if (topOut(d, topInput)) {
-        dispatchShared<EvTopOutUp>(d);
-    }
-}
-
-void SDisabledInterlockTopOutUpAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* top = d.getTopActiveGroup();
-    const StingerInputState topInput = d.getTopInput();
-    if (topOut(d, topInput)) {
-        move(top, topInput);
-        return;
-    }
-    move(top, topInput);
-    const StingerInputState baseInput = d.getBaseInput();
-    if (topIn(d, topInput)) {
-        dispatchShared<EvTopInDown>(d);
-    } else if (baseOut(d, baseInput)) {
-        dispatchShared<EvBaseOutDown>(d);
-    } else if (baseIn(d, baseInput)) {
-        dispatchShared<EvBaseInUp>(d);
-    }
-}
-
-void SDisabledInterlockTopInDownAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* top = d.getTopActiveGroup();
-    const StingerInputState topInput = d.getTopInput();
-    if (topIn(d, topInput)) {
-        move(top, topInput);
-        return;
-    }
-    move(top, topInput);
-    const StingerInputState baseInput = d.getBaseInput();
-    if (topOut(d, topInput)) {
-        dispatchShared<EvTopOutUp>(d);
-    } else if (baseOut(d, baseInput)) {
-        dispatchShared<EvBaseOutDown>(d);
-    } else if (baseIn(d, baseInput)) {
-        dispatchShared<EvBaseInUp>(d);
-    }
-}
-
 void STopActivePressurizedAction::run()
 {
     IPwmStingerManagerFsmData& d = data();
@@ -351,19 +401,15 @@ void STopActivePressurizedAction::run()
 void STopPressurizedRockContactStartAction::run()
 {
     IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* top = d.getTopActiveGroup();
     const StingerInputState topInput = d.getTopInput();
-    if (topOut(d, topInput)) {
-        moveUntilContact(top, topInput, kRockContact);
-        if (d.isAutoStingerLedOn()) {
-            top->checkContactWhenStill(kRockContact);
-        }
+    if (moveTopOutToContact(d, topInput)) {
         return;
     }
     if (anyPassiveRequestReadingBase(d, topInput)) {
         dispatchShared<EvMovePassiveStingers>(d);
         return;
     }
+    IStingerGroupHandler* top = d.getTopActiveGroup();
     stop(top);
     top->checkContactLost(kRockContact);
 }
@@ -371,45 +417,26 @@ void STopPressurizedRockContactStartAction::run()
 void SBasePressurizedStartAction::run()
 {
     IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* top = d.getTopActiveGroup();
     const StingerInputState topInput = d.getTopInput();
-    if (topOut(d, topInput)) {
-        moveUntilContact(top, topInput, kRockContact);
-        if (d.isAutoStingerLedOn()) {
-            top->checkContactWhenStill(kRockContact);
-        }
+    if (moveTopOutToContact(d, topInput)) {
         return;
     }
-    stop(top);
+    stop(d.getTopActiveGroup());
     if (anyPassiveRequestReadingBase(d, topInput)) {
         dispatchShared<EvMovePassiveStingers>(d);
     }
 }
 
-void STopRampUpPressureAction::run()
+void RampUpPressureAction::run()
 {
-    data().getTopActiveGroup()->checkContactWhenStill(kDrillPressureContact);
+    levelActiveGroup(data(), m_level)->checkContactWhenStill(kDrillPressureContact);
     data().superviseInclinometers(true);
     data().superviseStingerMovement();
 }
 
-void SBaseRampUpPressureAction::run()
+void ValveOpenAutoAction::run()
 {
-    data().getBaseActiveGroup()->checkContactWhenStill(kDrillPressureContact);
-    data().superviseInclinometers(true);
-    data().superviseStingerMovement();
-}
-
-void STopValveOpenAutoAction::run()
-{
-    supervisePressures(data(), true);
-    data().superviseInclinometers(true);
-    data().superviseStingerMovement();
-}
-
-void SBaseValveOpenAutoAction::run()
-{
-    supervisePressures(data(), false);
+    supervisePressures(data(), m_level == StingerLevel::Top);
     data().superviseInclinometers(true);
     data().superviseStingerMovement();
 }
@@ -429,28 +456,53 @@ void STopBaseValveClosedAction::run()
     }
     if (allTopOut(d, top)) {
         dispatchShared<EvTopOutUpAll>(d);
-    } else if (topStingerOut(d, top, 0) || topStingerIn(d, top, 0)) {
-        dispatchShared<EvTopFrontLeftOutUpInDown>(d);
-    } else if (topStingerOut(d, top, 2) || topStingerIn(d, top, 2)) {
-        dispatchShared<EvTopRearLeftOutUpInDown>(d);
-    } else if (topStingerOut(d, top, 3) || topStingerIn(d, top, 3)) {
-        dispatchShared<EvTopRearRightOutUpInDown>(d);
-    } else if (topStingerOut(d, top, 1) || topStingerIn(d, top, 1)) {
-        dispatchShared<EvTopFrontRightOutUpInDown>(d);
+    } else if (followSingleStinger(d, StingerLevel::Top, top)) {
+        return;
     } else if (topOut(d, top, 1) || topIn(d, top, 1)) {
         dispatchShared<EvMovePassiveStingers>(d);
     } else if (allBaseOut(d, base)) {
         dispatchShared<EvBaseOutDown>(d);
-    } else if (baseStingerOut(d, base, 0) || baseStingerIn(d, base, 0)) {
-        dispatchShared<EvBaseFrontLeftOutDownInUp>(d);
-    } else if (baseStingerOut(d, base, 2) || baseStingerIn(d, base, 2)) {
-        dispatchShared<EvBaseRearLeftOutDownInUp>(d);
-    } else if (baseStingerOut(d, base, 3) || baseStingerIn(d, base, 3)) {
-        dispatchShared<EvBaseRearRightOutDownInUp>(d);
-    } else if (baseStingerOut(d, base, 1) || baseStingerIn(d, base, 1)) {
-        dispatchShared<EvBaseFrontRightOutDownInUp>(d);
+    } else if (followSingleStinger(d, StingerLevel::Base, base)) {
+        return;
     } else if (baseOut(d, base, 1) || baseIn(d, base, 1)) {
         dispatchShared<EvMovePassiveStingers>(d);
+    }
+}
+
+void PressurizedLevelOutAction::run()
+{
+    IPwmStingerManagerFsmData& d = data();
+    IStingerGroupHandler* group = levelActiveGroup(d, m_level);
+    const StingerInputState input = levelInput(d, m_level);
+    if (allLevelOut(d, m_level, input)) {
+        moveUntilContact(group, input, kLastRequestContact);
+        group->checkContactWhenStill(kLastRequestContact);
+    } else {
+        stopLevel(d, m_level);
+    }
+}
+
+void SingleStingerAction::run()
+{
+    IPwmStingerManagerFsmData& d = data();
+    IStingerGroupHandler* group = levelActiveGroup(d, m_level);
+    const StingerInputState input = levelInput(d, m_level);
+    const bool top = m_level == StingerLevel::Top;
+    if (top ? topStingerOut(d, input, m_stinger) : baseStingerOut(d, input, m_stinger)) {
+        group->requestOutputPressure(group->getStoredPressure());
+        moveUntilContact(group, input, kLastRequestContact);
+        group->checkContactWhenStill(kLastRequestContact);
+    } else if (top ? topStingerIn(d, input, m_stinger) : baseStingerIn(d, input, m_stinger)) {
+        group->requestOutputPressure(2);
+        move(group, input);
+    } else if (allLevelOut(d, m_level, input)) {
+        if (top) {
+            dispatchShared<EvTopOutUpAll>(d);
+        } else {
+            dispatchShared<EvBaseOutDown>(d);
+        }
+    } else {
+        stopLevel(d, m_level);
     }
 }
 
@@ -459,72 +511,6 @@ void STopPressurizedMoveStingersAction::run()
     data().superviseInclinometers(true);
     if (allTopIn(data(), data().getTopInput())) {
         dispatchShared<EvTopInDown>(data());
-    }
-}
-
-void STopPressurizedTopOutUpAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* top = d.getTopActiveGroup();
-    const StingerInputState topInput = d.getTopInput();
-    if (allTopOut(d, topInput)) {
-        moveUntilContact(top, topInput, kLastRequestContact);
-        top->checkContactWhenStill(kLastRequestContact);
-    } else {
-        stop(top);
-    }
-}
-
-void STopPressurizedBaseOutDownAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* base = d.getBaseActiveGroup();
-    const StingerInputState baseInput = d.getBaseInput();
-    if (allBaseOut(d, baseInput)) {
-        moveUntilContact(base, baseInput, kLastRequestContact);
-        base->checkContactWhenStill(kLastRequestContact);
-    } else {
-        stop(base);
-        stop(d.getBasePassiveGroup());
-    }
-}
-
-void TopSingleStingerAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* top = d.getTopActiveGroup();
-    const StingerInputState topInput = d.getTopInput();
-    if (topStingerOut(d, topInput, m_stinger)) {
-        top->requestOutputPressure(top->getStoredPressure());
-        moveUntilContact(top, topInput, kLastRequestContact);
-        top->checkContactWhenStill(kLastRequestContact);
-    } else if (topStingerIn(d, topInput, m_stinger)) {
-        top->requestOutputPressure(2);
-        move(top, topInput);
-    } else if (allTopOut(d, topInput)) {
-        dispatchShared<EvTopOutUpAll>(d);
-    } else {
-        stop(top);
-    }
-}
-
-void BaseSingleStingerAction::run()
-{
-    IPwmStingerManagerFsmData& d = data();
-    IStingerGroupHandler* base = d.getBaseActiveGroup();
-    const StingerInputState baseInput = d.getBaseInput();
-    if (baseStingerOut(d, baseInput, m_stinger)) {
-        base->requestOutputPressure(base->getStoredPressure());
-        moveUntilContact(base, baseInput, kLastRequestContact);
-        base->checkContactWhenStill(kLastRequestContact);
-    } else if (baseStingerIn(d, baseInput, m_stinger)) {
-        base->requestOutputPressure(2);
-        move(base, baseInput);
-    } else if (allBaseOut(d, baseInput)) {
-        dispatchShared<EvBaseOutDown>(d);
-    } else {
-        stop(base);
-        stop(d.getBasePassiveGroup());
     }
 }
 

@@ -24,48 +24,67 @@ public:
     }
 };
 
+namespace guardsupport {
+
+constexpr std::int32_t kGuardReportIntervalMs = 5000;
+constexpr double kOverrideTopPressureBar = 50.0;
+
+// Whether a refusal is reported now; restarts the watch when it is.
+inline bool takeGuardReport(ZelStopWatch& watch)
+{
+    if (watch.isRunning() && watch.getTime() <= kGuardReportIntervalMs) {
+        return false;
+    }
+    watch.start(true);
+    return true;
+}
+
 // Base in/up: refused while a top stinger is out, unless the interlock
 // button is held with the highest top active pressure below 50 bar.
-template <class Machine>
-class TBaseInTopRockContactGuardedTransition : public zel::fsm::ExternalTransition<EvBaseInUp> {
-public:
-    TBaseInTopRockContactGuardedTransition(zel::fsm::IState* target, Machine* machine,
-                                           IPwmStingerManagerFsmData* context, ZelStopWatch::TickSource ticks)
-        : ExternalTransition(ZelString("-> pSBaseInUp (EvBaseInUp)"), target, machine),
-          m_guard(machine, context, ticks)
+struct BaseInTopRockContact {
+    static constexpr const char* kName = "-> pSBaseInUp (EvBaseInUp)";
+    static constexpr std::int32_t kRefusal = 20612;  // EV_TOP_STINGER_PRESSURIZED
+
+    static bool allows(IPwmStingerManagerFsmData& d)
     {
-        addGuard(&m_guard);
+        const bool topActiveOut = d.getTopActiveGroup()->isAnyStingerOut();
+        const bool topPassiveOut = d.getTopPassiveGroup()->isAnyStingerOut();
+        const bool buttonHeld = d.isDisableInterlockButtonPushed();
+        const double highestTop = d.getTopActiveGroup()->getGroupPressure(8);
+        const bool overrideHolds = buttonHeld && highestTop < kOverrideTopPressureBar;
+        return (!topActiveOut && !topPassiveOut) || overrideHolds;
     }
-
-private:
-    class GuardRockContactPressure : public PwmStingerManagerFsmGuard<Machine> {
-    public:
-        GuardRockContactPressure(Machine* machine, IPwmStingerManagerFsmData* context, ZelStopWatch::TickSource ticks)
-            : PwmStingerManagerFsmGuard<Machine>("GuardRockContactPressure", machine),
-              m_pContext(context),
-              m_reportWatch(ticks)
-        {
-        }
-        bool evaluate(const zel::events::Event& event) override;
-
-    private:
-        IPwmStingerManagerFsmData* m_pContext;
-        ZelStopWatch m_reportWatch;
-    };
-
-    GuardRockContactPressure m_guard;
 };
 
 // Top out/up: only with every base active stinger in rock contact.
-template <class Machine>
-class TTopOutBaseRockContactGuardedTransition : public zel::fsm::ExternalTransition<EvTopOutUp> {
-public:
-    TTopOutBaseRockContactGuardedTransition(zel::fsm::IState* target, Machine* machine,
-                                            IPwmStingerManagerFsmData* context, ZelStopWatch::TickSource ticks)
-        : ExternalTransition(ZelString("-> pSTopOutUp (EvTopOutUp)"), target, machine),
-          m_guard(machine, context, ticks)
+struct TopOutBaseRockContact {
+    static constexpr const char* kName = "-> pSTopOutUp (EvTopOutUp)";
+    static constexpr std::int32_t kRefusal = 20642;  // EV_TOP_STINGER_INTERLOCK_BASE_STINGER
+
+    static bool allows(IPwmStingerManagerFsmData& d)
     {
-        addGuard(&m_guard);
+        if (!d.getBaseActiveGroup()->checkContact(3)) {
+            return false;
+        }
+        if (d.isRockContactLostReported()) {
+            d.reportEvent(20641, false, stingerReportSource());  // EV_STINGER_ROCKCONTACT_LOST
+        }
+        return true;
+    }
+};
+
+} // namespace guardsupport
+
+// A move of one level that the other level may forbid: Rule allows it or
+// not, and a refusal is reported at most every 5 s.
+template <class Machine, class Ev, class Rule>
+class TLevelInterlockGuardedTransition : public zel::fsm::ExternalTransition<Ev> {
+public:
+    TLevelInterlockGuardedTransition(zel::fsm::IState* target, Machine* machine, IPwmStingerManagerFsmData* context,
+                                     ZelStopWatch::TickSource ticks)
+        : zel::fsm::ExternalTransition<Ev>(ZelString(Rule::kName), target, machine), m_guard(machine, context, ticks)
+    {
+        this->addGuard(&m_guard);
     }
 
 private:
@@ -77,7 +96,16 @@ private:
               m_reportWatch(ticks)
         {
         }
-        bool evaluate(const zel::events::Event& event) override;
+        bool evaluate(const zel::events::Event&) override
+        {
+            if (Rule::allows(*m_pContext)) {
+                return true;
+            }
+            if (guardsupport::takeGuardReport(m_reportWatch)) {
+                m_pContext->reportEventMessage(Rule::kRefusal, stingerReportSource());
+            }
+            return false;
+        }
 
     private:
         IPwmStingerManagerFsmData* m_pContext;
@@ -86,6 +114,13 @@ private:
 
     GuardRockContactPressure m_guard;
 };
+
+template <class Machine>
+using TBaseInTopRockContactGuardedTransition =
+    TLevelInterlockGuardedTransition<Machine, EvBaseInUp, guardsupport::BaseInTopRockContact>;
+template <class Machine>
+using TTopOutBaseRockContactGuardedTransition =
+    TLevelInterlockGuardedTransition<Machine, EvTopOutUp, guardsupport::TopOutBaseRockContact>;
 
 // Rock contact of the top stingers in STopOutUp: the top branch when the
 // parameter is true and the top stingers are the active level, the base
@@ -126,15 +161,18 @@ private:
     GuardedisButtonAutoStingersActive m_guard;
 };
 
-// The end of a move while a level holds, back to the top valve-closed
-// state while the top stingers are the active level.
+// The end of a move while a level holds, back to the valve-closed state of
+// the active level: the top's while the top stingers are the active level,
+// the base's while the base stingers are.
 template <class Machine>
-class EvMoveStingersFinishedTopStingersActive : public zel::fsm::ExternalTransition<EvMoveStingersFinished> {
+class TMoveStingersFinishedLevelActive : public zel::fsm::ExternalTransition<EvMoveStingersFinished> {
 public:
-    EvMoveStingersFinishedTopStingersActive(zel::fsm::IState* target, Machine* machine,
-                                            IPwmStingerManagerFsmData* context)
-        : ExternalTransition(ZelString("EvMoveStingersFinishedTopStingersActive"), target, machine),
-          m_guard(machine, context)
+    TMoveStingersFinishedLevelActive(zel::fsm::IState* target, Machine* machine, IPwmStingerManagerFsmData* context,
+                                     bool topLevel)
+        : ExternalTransition(ZelString(topLevel ? "EvMoveStingersFinishedTopStingersActive"
+                                                : "EvMoveStingersFinishedBaseStingersActive"),
+                             target, machine),
+          m_guard(machine, context, topLevel)
     {
         addGuard(&m_guard);
     }
@@ -142,102 +180,25 @@ public:
 private:
     class GuardedisButtonAutoStingersActive : public PwmStingerManagerFsmGuard<Machine> {
     public:
-        GuardedisButtonAutoStingersActive(Machine* machine, IPwmStingerManagerFsmData* context)
-            : PwmStingerManagerFsmGuard<Machine>("AutoStingerButton", machine), m_pContext(context)
+        GuardedisButtonAutoStingersActive(Machine* machine, IPwmStingerManagerFsmData* context, bool topLevel)
+            : PwmStingerManagerFsmGuard<Machine>(
+                  topLevel ? "AutoStingerButton" : "EvMoveStingersFinishedBaseStingersActive", machine),
+              m_pContext(context),
+              m_topLevel(topLevel)
         {
         }
-        bool evaluate(const zel::events::Event&) override { return !m_pContext->isDownreamingActive(); }
+        bool evaluate(const zel::events::Event&) override
+        {
+            return m_topLevel ? !m_pContext->isDownreamingActive() : m_pContext->isDownreamingActive();
+        }
 
     private:
         IPwmStingerManagerFsmData* m_pContext;
+        bool m_topLevel;
     };
 
     GuardedisButtonAutoStingersActive m_guard;
 };
-
-// The same back to the base valve-closed state while the base stingers are
-// the active level.
-template <class Machine>
-class EvMoveStingersFinishedBaseStingersActive : public zel::fsm::ExternalTransition<EvMoveStingersFinished> {
-public:
-    EvMoveStingersFinishedBaseStingersActive(zel::fsm::IState* target, Machine* machine,
-                                             IPwmStingerManagerFsmData* context)
-        : ExternalTransition(ZelString("EvMoveStingersFinishedBaseStingersActive"), target, machine),
-          m_guard(machine, context)
-    {
-        addGuard(&m_guard);
-    }
-
-private:
-    class GuardedisButtonAutoStingersActive : public PwmStingerManagerFsmGuard<Machine> {
-    public:
-        GuardedisButtonAutoStingersActive(Machine* machine, IPwmStingerManagerFsmData* context)
-            : PwmStingerManagerFsmGuard<Machine>("EvMoveStingersFinishedBaseStingersActive", machine),
-              m_pContext(context)
-        {
-        }
-        bool evaluate(const zel::events::Event&) override { return m_pContext->isDownreamingActive(); }
-
-    private:
-        IPwmStingerManagerFsmData* m_pContext;
-    };
-
-    GuardedisButtonAutoStingersActive m_guard;
-};
-
-namespace guardsupport {
-
-constexpr std::int32_t kGuardReportIntervalMs = 5000;
-constexpr double kOverrideTopPressureBar = 50.0;
-
-// Whether a refusal is reported now; restarts the watch when it is.
-inline bool takeGuardReport(ZelStopWatch& watch)
-{
-    if (watch.isRunning() && watch.getTime() <= kGuardReportIntervalMs) {
-        return false;
-    }
-    watch.start(true);
-    return true;
-}
-
-} // namespace guardsupport
-
-template <class Machine>
-bool TBaseInTopRockContactGuardedTransition<Machine>::GuardRockContactPressure::evaluate(const zel::events::Event&)
-{
-    IPwmStingerManagerFsmData& d = *m_pContext;
-    const bool topActiveOut = d.getTopActiveGroup()->isAnyStingerOut();
-    const bool topPassiveOut = d.getTopPassiveGroup()->isAnyStingerOut();
-    const bool buttonHeld = d.isDisableInterlockButtonPushed();
-    const double highestTop = d.getTopActiveGroup()->getGroupPressure(8);
-    const bool overrideHolds = buttonHeld && highestTop < guardsupport::kOverrideTopPressureBar;
-    if (!topActiveOut && !topPassiveOut) {
-        return true;
-    }
-    if (overrideHolds) {
-        return true;
-    }
-    if (guardsupport::takeGuardReport(m_reportWatch)) {
-        d.reportEventMessage(20612, stingerReportSource());  // EV_TOP_STINGER_PRESSURIZED
-    }
-    return false;
-}
-
-template <class Machine>
-bool TTopOutBaseRockContactGuardedTransition<Machine>::GuardRockContactPressure::evaluate(const zel::events::Event&)
-{
-    IPwmStingerManagerFsmData& d = *m_pContext;
-    if (d.getBaseActiveGroup()->checkContact(3)) {
-        if (d.isRockContactLostReported()) {
-            d.reportEvent(20641, false, stingerReportSource());  // EV_STINGER_ROCKCONTACT_LOST
-        }
-        return true;
-    }
-    if (guardsupport::takeGuardReport(m_reportWatch)) {
-        d.reportEventMessage(20642, stingerReportSource());  // EV_TOP_STINGER_INTERLOCK_BASE_STINGER
-    }
-    return false;
-}
 
 } // namespace stinger
 } // namespace kalder

@@ -273,45 +273,9 @@ void SEmergencyStop::entered()
     data().getBaseActiveGroup()->requestOutputPressure(0);
 }
 
-void STopActivePressurized::onExit(const zel::events::Event&)
-{
-    leavePressurizedLevel(data(), data().getTopActiveGroup());
-}
-
 void STopPressurizedStart::onExit(const zel::events::Event&)
 {
     stopTopStingers(data());
-}
-
-void STopRampUpPressure::entered()
-{
-    startPressureRamp(data(), data().getTopActiveGroup());
-}
-
-void STopRampUpPressure::onExit(const zel::events::Event&)
-{
-    data().superviseInclinometers(false);
-}
-
-void STopValveOpenAuto::entered()
-{
-    startPressureRamp(data(), data().getTopActiveGroup());
-    report(data(), kAutoStinger, true);
-}
-
-void STopValveOpenAuto::onExit(const zel::events::Event&)
-{
-    leaveValveOpen(data(), data().getTopActiveGroup());
-}
-
-void STopValveClosed::entered()
-{
-    enterValveClosed(data(), data().getTopActiveGroup());
-}
-
-void STopValveClosed::onExit(const zel::events::Event&)
-{
-    leaveValveClosed(data());
 }
 
 void STopPressurizedMoveStingers::entered()
@@ -351,24 +315,54 @@ void STopPressurizedTopOutUp::onExit(const zel::events::Event&)
     stop(data().getTopActiveGroup());
 }
 
-void STopFrontLeftOutUpInDown::onExit(const zel::events::Event&)
+void SingleStingerState::entered()
 {
-    stop(data().getTopActiveGroup());
+    level()->resetContact();
 }
 
-void STopRearLeftOutUpInDown::onExit(const zel::events::Event&)
+void SingleStingerState::onExit(const zel::events::Event&)
 {
-    stop(data().getTopActiveGroup());
+    if (m_top) {
+        stop(data().getTopActiveGroup());
+    } else {
+        stopBaseStingers(data());
+    }
 }
 
-void STopRearRightOutUpInDown::onExit(const zel::events::Event&)
+void ActivePressurizedState::onExit(const zel::events::Event&)
 {
-    stop(data().getTopActiveGroup());
+    leavePressurizedLevel(data(), level());
 }
 
-void STopFrontRightOutUpInDown::onExit(const zel::events::Event&)
+void RampUpPressureState::entered()
 {
-    stop(data().getTopActiveGroup());
+    startPressureRamp(data(), level());
+}
+
+void RampUpPressureState::onExit(const zel::events::Event&)
+{
+    data().superviseInclinometers(false);
+}
+
+void ValveOpenAutoState::entered()
+{
+    startPressureRamp(data(), level());
+    report(data(), kAutoStinger, true);
+}
+
+void ValveOpenAutoState::onExit(const zel::events::Event&)
+{
+    leaveValveOpen(data(), level());
+}
+
+void ValveClosedState::entered()
+{
+    enterValveClosed(data(), level());
+}
+
+void ValveClosedState::onExit(const zel::events::Event&)
+{
+    leaveValveClosed(data());
 }
 
 void STopPressurizedBaseOutDown::entered()
@@ -383,65 +377,9 @@ void STopPressurizedBaseOutDown::onExit(const zel::events::Event&)
     stopBaseStingers(data());
 }
 
-void SFrontLeftBaseOutDownInUp::onExit(const zel::events::Event&)
-{
-    stopBaseStingers(data());
-}
-
-void SRearLeftBaseOutDownInUp::onExit(const zel::events::Event&)
-{
-    stopBaseStingers(data());
-}
-
-void SRearRightBaseOutDownInUp::onExit(const zel::events::Event&)
-{
-    stopBaseStingers(data());
-}
-
-void SFrontRightBaseOutDownInUp::onExit(const zel::events::Event&)
-{
-    stopBaseStingers(data());
-}
-
-void SBaseActivePressurized::onExit(const zel::events::Event&)
-{
-    leavePressurizedLevel(data(), data().getBaseActiveGroup());
-}
-
 void SBasePressurizedStart::onExit(const zel::events::Event&)
 {
     stop(data().getTopActiveGroup());
-}
-
-void SBaseRampUpPressure::entered()
-{
-    startPressureRamp(data(), data().getBaseActiveGroup());
-}
-
-void SBaseRampUpPressure::onExit(const zel::events::Event&)
-{
-    data().superviseInclinometers(false);
-}
-
-void SBaseValveOpenAuto::entered()
-{
-    startPressureRamp(data(), data().getBaseActiveGroup());
-    report(data(), kAutoStinger, true);
-}
-
-void SBaseValveOpenAuto::onExit(const zel::events::Event&)
-{
-    leaveValveOpen(data(), data().getBaseActiveGroup());
-}
-
-void SBaseValveClosed::entered()
-{
-    enterValveClosed(data(), data().getBaseActiveGroup());
-}
-
-void SBaseValveClosed::onExit(const zel::events::Event&)
-{
-    leaveValveClosed(data());
 }
 
 } // namespace stinger

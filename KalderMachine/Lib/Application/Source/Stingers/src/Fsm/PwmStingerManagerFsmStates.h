@@ -57,26 +57,75 @@ private:
         void onExit(const zel::events::Event& event) override;                                            \
     }
 
-// Entry writes the number and resets TA's contact; exit stops TA.
-#define KALDER_STINGER_TOP_SINGLE_STATE(Name, Number)                                                     \
-    class Name : public NumberedStingerState {                                                            \
-    public:                                                                                               \
-        explicit Name(IPwmStingerManagerFsmData* data) : NumberedStingerState(#Name, data, Number) {}     \
-                                                                                                          \
-    protected:                                                                                            \
-        void entered() override { data().getTopActiveGroup()->resetContact(); }                           \
-        void onExit(const zel::events::Event& event) override;                                            \
+// A state of one level, the top's or the base's: one class for both.
+class LevelStingerState : public NumberedStingerState {
+public:
+    LevelStingerState(const char* name, IPwmStingerManagerFsmData* data, std::int32_t number, bool top)
+        : NumberedStingerState(name, data, number), m_top(top)
+    {
     }
 
-// Entry writes the number and resets BA's contact; exit stops BA and BP.
-#define KALDER_STINGER_BASE_SINGLE_STATE(Name, Number)                                                    \
-    class Name : public NumberedStingerState {                                                            \
+protected:
+    // The level's active group.
+    IStingerGroupHandler* level() const { return m_top ? data().getTopActiveGroup() : data().getBaseActiveGroup(); }
+
+    bool m_top;
+};
+
+// One stinger moves while a level holds: entry writes the number and
+// resets the level's active contact; exit stops TA, or BA and BP.
+class SingleStingerState : public LevelStingerState {
+public:
+    using LevelStingerState::LevelStingerState;
+
+protected:
+    void entered() override;
+    void onExit(const zel::events::Event& event) override;
+};
+
+// The level pressurized: exit closes its valve and clears the supervision.
+class ActivePressurizedState : public LevelStingerState {
+public:
+    using LevelStingerState::LevelStingerState;
+
+protected:
+    void onExit(const zel::events::Event& event) override;
+};
+
+// The level's pressure ramps up with the valve open.
+class RampUpPressureState : public LevelStingerState {
+public:
+    using LevelStingerState::LevelStingerState;
+
+protected:
+    void entered() override;
+    void onExit(const zel::events::Event& event) override;
+};
+
+// The valve open in the automatic mode.
+class ValveOpenAutoState : public LevelStingerState {
+public:
+    using LevelStingerState::LevelStingerState;
+
+protected:
+    void entered() override;
+    void onExit(const zel::events::Event& event) override;
+};
+
+// The valve closed with the level holding.
+class ValveClosedState : public LevelStingerState {
+public:
+    using LevelStingerState::LevelStingerState;
+
+protected:
+    void entered() override;
+    void onExit(const zel::events::Event& event) override;
+};
+
+#define KALDER_STINGER_LEVEL_STATE(Name, Base, Number, Top)                                               \
+    class Name : public Base {                                                                            \
     public:                                                                                               \
-        explicit Name(IPwmStingerManagerFsmData* data) : NumberedStingerState(#Name, data, Number) {}     \
-                                                                                                          \
-    protected:                                                                                            \
-        void entered() override { data().getBaseActiveGroup()->resetContact(); }                          \
-        void onExit(const zel::events::Event& event) override;                                            \
+        explicit Name(IPwmStingerManagerFsmData* data) : Base(#Name, data, Number, Top) {}                \
     }
 
 class STop : public StingerState {
@@ -112,28 +161,28 @@ KALDER_STINGER_STATE(SBaseInUp, 8);
 KALDER_STINGER_STATE(STopOutUp, 9);
 KALDER_STINGER_STATE(STopInDown, 10);
 KALDER_STINGER_STATE(SAbort, 11);
-KALDER_STINGER_EXIT_STATE(STopActivePressurized, 12);
+KALDER_STINGER_LEVEL_STATE(STopActivePressurized, ActivePressurizedState, 12, true);
 KALDER_STINGER_EXIT_STATE(STopPressurizedStart, 13);
-KALDER_STINGER_STATE(STopRampUpPressure, 14);
-KALDER_STINGER_STATE(STopValveOpenAuto, 15);
-KALDER_STINGER_STATE(STopValveClosed, 16);
+KALDER_STINGER_LEVEL_STATE(STopRampUpPressure, RampUpPressureState, 14, true);
+KALDER_STINGER_LEVEL_STATE(STopValveOpenAuto, ValveOpenAutoState, 15, true);
+KALDER_STINGER_LEVEL_STATE(STopValveClosed, ValveClosedState, 16, true);
 KALDER_STINGER_STATE(STopPressurizedMoveStingers, 17);
 KALDER_STINGER_STATE(STopPressurizedTopOutUp, 18);
-KALDER_STINGER_TOP_SINGLE_STATE(STopFrontLeftOutUpInDown, 19);
-KALDER_STINGER_TOP_SINGLE_STATE(STopRearLeftOutUpInDown, 20);
-KALDER_STINGER_TOP_SINGLE_STATE(STopRearRightOutUpInDown, 21);
-KALDER_STINGER_TOP_SINGLE_STATE(STopFrontRightOutUpInDown, 22);
+KALDER_STINGER_LEVEL_STATE(STopFrontLeftOutUpInDown, SingleStingerState, 19, true);
+KALDER_STINGER_LEVEL_STATE(STopRearLeftOutUpInDown, SingleStingerState, 20, true);
+KALDER_STINGER_LEVEL_STATE(STopRearRightOutUpInDown, SingleStingerState, 21, true);
+KALDER_STINGER_LEVEL_STATE(STopFrontRightOutUpInDown, SingleStingerState, 22, true);
 KALDER_STINGER_STATE(STopPressurizedBaseOutDown, 23);
-KALDER_STINGER_BASE_SINGLE_STATE(SFrontLeftBaseOutDownInUp, 25);
-KALDER_STINGER_BASE_SINGLE_STATE(SRearLeftBaseOutDownInUp, 26);
-KALDER_STINGER_BASE_SINGLE_STATE(SRearRightBaseOutDownInUp, 27);
-KALDER_STINGER_BASE_SINGLE_STATE(SFrontRightBaseOutDownInUp, 28);
+KALDER_STINGER_LEVEL_STATE(SFrontLeftBaseOutDownInUp, SingleStingerState, 25, false);
+KALDER_STINGER_LEVEL_STATE(SRearLeftBaseOutDownInUp, SingleStingerState, 26, false);
+KALDER_STINGER_LEVEL_STATE(SRearRightBaseOutDownInUp, SingleStingerState, 27, false);
+KALDER_STINGER_LEVEL_STATE(SFrontRightBaseOutDownInUp, SingleStingerState, 28, false);
 KALDER_STINGER_STATE(SMovePassiveStingers, 30);
-KALDER_STINGER_EXIT_STATE(SBaseActivePressurized, 31);
+KALDER_STINGER_LEVEL_STATE(SBaseActivePressurized, ActivePressurizedState, 31, false);
 KALDER_STINGER_EXIT_STATE(SBasePressurizedStart, 32);
-KALDER_STINGER_STATE(SBaseRampUpPressure, 33);
-KALDER_STINGER_STATE(SBaseValveOpenAuto, 34);
-KALDER_STINGER_STATE(SBaseValveClosed, 35);
+KALDER_STINGER_LEVEL_STATE(SBaseRampUpPressure, RampUpPressureState, 33, false);
+KALDER_STINGER_LEVEL_STATE(SBaseValveOpenAuto, ValveOpenAutoState, 34, false);
+KALDER_STINGER_LEVEL_STATE(SBaseValveClosed, ValveClosedState, 35, false);
 KALDER_STINGER_STATE(SDisabledInterlockMode, 36);
 KALDER_STINGER_STATE(SDisabledInterlockBaseOutDown, 37);
 KALDER_STINGER_STATE(SDisabledInterlockBaseInUp, 38);
@@ -158,8 +207,7 @@ protected:
 
 #undef KALDER_STINGER_STATE
 #undef KALDER_STINGER_EXIT_STATE
-#undef KALDER_STINGER_TOP_SINGLE_STATE
-#undef KALDER_STINGER_BASE_SINGLE_STATE
+#undef KALDER_STINGER_LEVEL_STATE
 
 } // namespace stinger
 } // namespace kalder

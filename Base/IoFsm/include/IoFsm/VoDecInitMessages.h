@@ -1,0 +1,151 @@
+// What the initialisation messages of the decoders T2 and T3 share
+// (VoDecT2InitMessages.h, VoDecT3InitMessages.h): the packing checks, the
+// channel parents, the module's record, and the three messages of the same
+// content, written once over the decoder's description (DecT2Init,
+// DecT3Init):
+//
+//     VoDecInitAin<D>   00, one bit a used analog channel from byte 1 on
+//                       (an analog input or a lever axis bound)
+//     VoDecInitSend<D>  06, send parameters 1..7 of the record
+//     VoDecInitSync<D>  09, sync parameters 1, 4, 2, 5, 3, 6 of the record
+//
+// A description gives the record and how the table finds it, and the
+// decoder's layout (DecInitLayout). Packing with toBuffer false, or into less room than the message
+// needs, is a failed check under the source that answers 0.
+#ifndef IOFSM_VODECINITMESSAGES_H
+#define IOFSM_VODECINITMESSAGES_H
+
+#include <cstdint>
+
+#include "Base/iomodules/DecT2Layout.h"
+#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iotable/IoTypes.h"
+#include "Base/iotable/ModuleInitItems.h"
+#include "IoFsm/PDOBase.h"
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+// The failed-check lines of one message: too little room, unpacking.
+struct DecInitCheckLines {
+    std::int32_t room;
+    std::int32_t read;
+};
+
+namespace decinit {
+
+// The parent of the module's channels on the unit.
+IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
+                             std::int32_t unit);
+
+// Whether the message may be packed: the store direction with enough room;
+// otherwise the failed check under the source.
+bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
+             long needed);
+
+// Packs a parameter message: the type in byte 0, then the low bytes of the
+// count values from the byte given on, value order[i] at place i. Answers
+// the length, or 0 where the message may not be packed (canPack).
+long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
+                    long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
+                    int count);
+
+// The module's record, its defaults when the table has none.
+template <class Decoder>
+typename Decoder::Record record(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber)
+{
+    typename Decoder::Record found;
+    Decoder::find(table, net, moduleNumber, found);
+    return found;
+}
+
+} // namespace decinit
+
+// What the shared messages need to know of a decoder: the failed-check
+// source, the analog channels and their point types, the messages' types,
+// and the failed-check lines of the net check and of each message.
+struct DecInitLayout {
+    const char* source;
+    int analogChannels;
+    std::int32_t firstAnalogChannel;
+    IoType analogIn;
+    IoType leverAxis;
+    long ainLength;
+    std::int32_t ainNetLine;
+    DecInitCheckLines ainLines;
+    DecInitCheckLines sendLines;
+    DecInitCheckLines syncLines;
+    std::uint8_t analogEnablesMessage;
+    std::uint8_t periodsMessage;
+    std::uint8_t syncMessage;
+    int firstPeriodByte;
+};
+
+// The decoders: their record, how the table finds it, their layout.
+struct DecT2Init {
+    using Record = DecT2InitItem;
+    static constexpr DecInitLayout kLayout{"VoDecT2Init", dect2::kAnalogGroups * dect2::kGroupInputs,
+        dect2::kFirstAnalogChannel, VoDecT2AnalogIn, VoDecT2LeverAxis, 3, 58, {77, 98}, {456, 473}, {554, 571},
+        dect2::kAnalogEnablesMessage, dect2::kPeriodsMessage, dect2::kSyncMessage, dect2::kFirstPeriodByte};
+    static void find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out);
+};
+
+struct DecT3Init {
+    using Record = DecT3InitItem;
+    static constexpr DecInitLayout kLayout{"VoDecT3Init", 24, dect3::kFirstAnalogChannel, VoDecT3AnalogIn,
+        VoDecT3LeverAxis, 4, 56, {75, 95}, {304, 321}, {392, 409}, dect3::kAnalogEnablesMessage,
+        dect3::kPeriodsMessage, dect3::kSyncMessage, dect3::kFirstPeriodByte};
+    static void find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out);
+};
+
+// The analog enables, from the bindings of the units of getIoT2UnitIndexes
+// (nets 0 and 1 only; another is a failed check and leaves every channel
+// unused).
+template <class Decoder>
+class VoDecInitAin : public PDOBase {
+public:
+    static constexpr long kLength = Decoder::kLayout.ainLength;
+    static constexpr int kChannels = Decoder::kLayout.analogChannels;
+
+    VoDecInitAin(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    bool m_used[kChannels];
+};
+
+template <class Decoder>
+class VoDecInitSend : public PDOBase {
+public:
+    static constexpr long kLength = 8;
+
+    VoDecInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_send[7];
+};
+
+template <class Decoder>
+class VoDecInitSync : public PDOBase {
+public:
+    static constexpr long kLength = 7;
+
+    VoDecInitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table);
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+private:
+    std::int32_t m_sync[6];
+};
+
+extern template class VoDecInitAin<DecT2Init>;
+extern template class VoDecInitAin<DecT3Init>;
+extern template class VoDecInitSend<DecT2Init>;
+extern template class VoDecInitSend<DecT3Init>;
+extern template class VoDecInitSync<DecT2Init>;
+extern template class VoDecInitSync<DecT3Init>;
+
+#endif

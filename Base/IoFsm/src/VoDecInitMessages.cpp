@@ -1,0 +1,152 @@
+#include "IoFsm/VoDecInitMessages.h"
+
+#include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoIoT2InitMessages.h"
+#include "ZelBasic/DebugInfo.h"
+
+namespace decinit {
+
+IoSignalParent channelParent(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber,
+                             std::int32_t unit)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+bool canPack(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
+             long needed)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(source, lines.read);
+        return false;
+    }
+    if (buffer == nullptr || length < needed) {
+        DebugInfo::reportAssertValue(source, lines.room, static_cast<std::int32_t>(length));
+        return false;
+    }
+    return true;
+}
+
+long packParameters(const char* source, DecInitCheckLines lines, unsigned char* buffer, long length, bool toBuffer,
+                    long needed, std::uint8_t message, int firstByte, const std::int32_t* values, const int* order,
+                    int count)
+{
+    if (!canPack(source, lines, buffer, length, toBuffer, needed)) {
+        return 0;
+    }
+    buffer[0] = message;
+    for (int i = 0; i < count; ++i) {
+        buffer[firstByte + i] = lowByte(values[order[i]]);
+    }
+    return needed;
+}
+
+} // namespace decinit
+
+namespace {
+
+// The analog enables start at byte 1.
+constexpr int kDecInitFirstEnableBit = 8;
+
+} // namespace
+
+void DecT2Init::find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out)
+{
+    table.findDecT2Init(net, moduleNumber, out);
+}
+
+void DecT3Init::find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out)
+{
+    table.findDecT3Init(net, moduleNumber, out);
+}
+
+template <class Decoder>
+VoDecInitAin<Decoder>::VoDecInitAin(std::int32_t net, std::int32_t moduleNumber, bool master,
+                                    zel::io::IIoTable& table)
+    : m_used{}
+{
+    if (net != 0 && net != 1) {
+        DebugInfo::reportAssertValue(Decoder::kLayout.source, Decoder::kLayout.ainNetLine, net);
+        return;
+    }
+    for (std::int32_t unit : getIoT2UnitIndexes(net, master)) {
+        const IoSignalParent parent = decinit::channelParent(table, net, moduleNumber, unit);
+        for (int j = 0; j < kChannels; ++j) {
+            const std::int32_t channel = Decoder::kLayout.firstAnalogChannel + j;
+            m_used[j] = m_used[j] || table.hasPoint(Decoder::kLayout.analogIn, channel, parent) ||
+                        table.hasPoint(Decoder::kLayout.leverAxis, channel, parent);
+        }
+    }
+}
+
+template <class Decoder>
+long VoDecInitAin<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!decinit::canPack(Decoder::kLayout.source, Decoder::kLayout.ainLines, buffer, length, toBuffer, kLength)) {
+        return 0;
+    }
+    buffer[0] = Decoder::kLayout.analogEnablesMessage;
+    for (long i = 1; i < kLength; ++i) {
+        buffer[i] = 0;
+    }
+    for (int j = 0; j < kChannels; ++j) {
+        if (m_used[j]) {
+            setFrameBit(buffer, kDecInitFirstEnableBit + j);
+        }
+    }
+    return kLength;
+}
+
+template <class Decoder>
+VoDecInitSend<Decoder>::VoDecInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
+{
+    const typename Decoder::Record record = decinit::record<Decoder>(table, net, moduleNumber);
+    const std::int32_t send[7] = {record.m_lSend1, record.m_lSend2, record.m_lSend3, record.m_lSend4,
+                                  record.m_lSend5, record.m_lSend6, record.m_lSend7};
+    for (int i = 0; i < 7; ++i) {
+        m_send[i] = send[i];
+    }
+}
+
+template <class Decoder>
+long VoDecInitSend<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    // The record's periods 1..5 are those of the digital inputs, the analog
+    // groups, the keyboard, the counters and encoders and the status, in
+    // byte order.
+    const int order[7] = {0, 1, 2, 3, 4, 5, 6};
+    const DecInitLayout& layout = Decoder::kLayout;
+    return decinit::packParameters(layout.source, layout.sendLines, buffer, length, toBuffer, kLength,
+                                   layout.periodsMessage, layout.firstPeriodByte, m_send, order, 7);
+}
+
+template <class Decoder>
+VoDecInitSync<Decoder>::VoDecInitSync(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table)
+{
+    const typename Decoder::Record record = decinit::record<Decoder>(table, net, moduleNumber);
+    const std::int32_t sync[6] = {record.m_lSyncA1, record.m_lSyncA2, record.m_lSyncA3,
+                                  record.m_lSyncB1, record.m_lSyncB2, record.m_lSyncB3};
+    for (int i = 0; i < 6; ++i) {
+        m_sync[i] = sync[i];
+    }
+}
+
+template <class Decoder>
+long VoDecInitSync<Decoder>::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    // Parameters 1, 4, 2, 5, 3, 6.
+    const int order[6] = {0, 3, 1, 4, 2, 5};
+    const DecInitLayout& layout = Decoder::kLayout;
+    return decinit::packParameters(layout.source, layout.syncLines, buffer, length, toBuffer, kLength,
+                                   layout.syncMessage, 1, m_sync, order, 6);
+}
+
+template class VoDecInitAin<DecT2Init>;
+template class VoDecInitAin<DecT3Init>;
+template class VoDecInitSend<DecT2Init>;
+template class VoDecInitSend<DecT3Init>;
+template class VoDecInitSync<DecT2Init>;
+template class VoDecInitSync<DecT3Init>;

@@ -1,0 +1,73 @@
+#include "Misc/AuxValveSolenoidPair.h"
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace misc {
+
+AuxValveSolenoidPair::AuxValveSolenoidPair(IAuxValve* auxValve, long valveUser, zel::datapoint::BoolDatapoint* first,
+                                           zel::datapoint::BoolDatapoint* second,
+                                           zel::datapoint::BoolDatapoint* forcedOutputInput,
+                                           zel::datapoint::BoolDatapoint* emergencyStopInput)
+    : m_pAuxValve(auxValve),
+      m_valveUser(valveUser),
+      m_pOutputs{first, second},
+      m_pForcedOutputInput(forcedOutputInput),
+      m_pEmergencyStopInput(emergencyStopInput)
+{
+    m_pForcedOutputInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEmergencyStopInput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+AuxValveSolenoidPair::~AuxValveSolenoidPair()
+{
+    m_pForcedOutputInput->unsubscribe(this);
+    m_pEmergencyStopInput->unsubscribe(this);
+}
+
+void AuxValveSolenoidPair::off(Solenoid solenoid)
+{
+    m_pOutputs[solenoid]->set(false);
+    m_on[solenoid] = false;
+}
+
+void AuxValveSolenoidPair::drive(Solenoid solenoid, bool on)
+{
+    if (m_emergencyStop) {
+        off(solenoid);
+        return;
+    }
+    if (m_forcedOutput) {
+        return;
+    }
+    if (!m_auxStarted) {
+        off(solenoid);
+        return;
+    }
+    if (m_on[1 - solenoid]) {
+        return;
+    }
+    m_pOutputs[solenoid]->set(on);
+    m_on[solenoid] = on;
+    if (on) {
+        m_pAuxValve->request(m_valveUser);
+    } else {
+        m_pAuxValve->release(m_valveUser);
+    }
+}
+
+void AuxValveSolenoidPair::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pForcedOutputInput) {
+        m_forcedOutput = m_pForcedOutputInput->get();
+    } else if (&datapoint == m_pEmergencyStopInput) {
+        m_emergencyStop = m_pEmergencyStopInput->get();
+        if (m_emergencyStop) {
+            off(kFirst);
+            off(kSecond);
+        }
+    }
+}
+
+} // namespace misc
+} // namespace kalder
