@@ -129,11 +129,12 @@ cleanup() {
 trap cleanup EXIT
 
 # start_run <run folder> <console log>: the README's command, in a process
-# group of its own, its console on a line that stays open.
+# group of its own, its console on a line that stays open; the build folder
+# given relative to the working folder, as a user in the repository would.
 start_run() {
     rm -f console run.pid
     mkfifo console
-    (KALDER_BUILD=$build KALDER_NO_BUILD=1 KALDER_RUN_DIR=$1 \
+    (KALDER_BUILD=$(realpath --relative-to=. "$build") KALDER_NO_BUILD=1 KALDER_RUN_DIR=$1 \
         exec setsid bash -c 'echo $$ > run.pid; exec "$0"/scripts/run' "$top" < console > "$2" 2>&1) &
     exec 4> console
     wait_for '.' run.pid
@@ -151,7 +152,7 @@ interrupt_run() {
     run_group=
     exec 4>&-
 }
-start_run "$work/run" run.log
+start_run run run.log
 
 wait_for "I'm the net master" run/helvik/Helvik.log 1200
 
