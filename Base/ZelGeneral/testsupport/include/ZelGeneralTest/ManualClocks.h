@@ -37,15 +37,17 @@ private:
     std::atomic<std::uint64_t> m_ticks;
 };
 
-// The local date and time the test sets.
+// The local date and time the test sets (no time until it sets one).
 class ManualLocalClock : public zel::time::ILocalClock {
 public:
+    ManualLocalClock() = default;
     ManualLocalClock(int year, int month, int day, int hour, int minute, int second)
     {
         set(year, month, day, hour, minute, second);
     }
     void set(int year, int month, int day, int hour, int minute, int second)
     {
+        time = ZelSystemTime();
         time.year = static_cast<std::uint16_t>(year);
         time.month = static_cast<std::uint16_t>(month);
         time.day = static_cast<std::uint16_t>(day);
@@ -53,6 +55,13 @@ public:
         time.minute = static_cast<std::uint16_t>(minute);
         time.second = static_cast<std::uint16_t>(second);
     }
+    // The local time of the seconds since 1970, with its day of the week.
+    void setSeconds(std::int64_t secondsSince1970)
+    {
+        time = ZelSystemTime();
+        time.setTime(secondsSince1970);
+    }
+    void advanceSeconds(std::int64_t seconds) { setSeconds(time.toTime() + seconds); }
     ZelSystemTime now() override { return time; }
 
     ZelSystemTime time;
