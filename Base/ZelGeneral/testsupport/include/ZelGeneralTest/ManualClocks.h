@@ -1,10 +1,15 @@
-// Clocks that show only the time a test gives them: time stamps and the
-// local date and time.
+// Clocks that show only the time a test gives them: time stamps, the local
+// date and time, and the shell's millisecond ticks.
 #ifndef ZELGENERALTEST_MANUALCLOCKS_H
 #define ZELGENERALTEST_MANUALCLOCKS_H
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "Hw/OsShell.h"
 
 #include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/LocalClock.h"
@@ -65,6 +70,48 @@ public:
     ZelSystemTime now() override { return time; }
 
     ZelSystemTime time;
+};
+
+// The shell's millisecond tick count as the test sets it; with stepping on,
+// every reading moves it one millisecond on. Sleeps through the shell are
+// counted, not slept, and onSleep (set before the clock is shared) runs
+// after each with their number. The other services are the platform's.
+class ManualTicks : public zel::hw::OsShell {
+public:
+    explicit ManualTicks(std::uint32_t start = 0) : m_now(start) {}
+
+    std::uint32_t OSH_getTickCount() override { return m_stepping.load() ? m_now.fetch_add(1) : m_now.load(); }
+    void OSH_sleep(std::uint32_t milliseconds) override
+    {
+        std::size_t count = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_sleeps.push_back(milliseconds);
+            count = m_sleeps.size();
+        }
+        if (onSleep) {
+            onSleep(static_cast<int>(count));
+        }
+    }
+
+    std::uint32_t now() const { return m_now.load(); }
+    void set(std::uint32_t now) { m_now.store(now); }
+    void advance(std::uint32_t milliseconds) { m_now.fetch_add(milliseconds); }
+    void setStepping(bool stepping) { m_stepping.store(stepping); }
+    // The sleeps so far, in milliseconds, in their order.
+    std::vector<std::uint32_t> sleeps() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_sleeps;
+    }
+
+    std::function<void(int)> onSleep;
+
+private:
+    std::atomic<std::uint32_t> m_now;
+    std::atomic<bool> m_stepping{false};
+    mutable std::mutex m_mutex;
+    std::vector<std::uint32_t> m_sleeps;
 };
 
 #endif
