@@ -1,5 +1,5 @@
 // Clocks that show only the time a test gives them: time stamps, the local
-// date and time, and the shell's millisecond ticks.
+// date and time, the shell's millisecond ticks and a microsecond counter.
 #ifndef ZELGENERALTEST_MANUALCLOCKS_H
 #define ZELGENERALTEST_MANUALCLOCKS_H
 
@@ -112,6 +112,20 @@ private:
     std::atomic<bool> m_stepping{false};
     mutable std::mutex m_mutex;
     std::vector<std::uint32_t> m_sleeps;
+};
+
+// A microsecond counter for code that reads a counter function (the unit
+// watchdogs): one for the test program, moved only by the tests, never back.
+class ManualMicros {
+public:
+    static constexpr double kFrequency = 1.0e6;
+
+    static double counter() { return static_cast<double>(s_micros.load()); }
+    static void passMs(std::int64_t milliseconds) { s_micros += milliseconds * 1000; }
+    static void passUs(std::int64_t microseconds) { s_micros += microseconds; }
+
+private:
+    static inline std::atomic<std::int64_t> s_micros{0};
 };
 
 #endif
