@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "Hw/OsShell.h"
@@ -21,14 +22,19 @@
 class ManualTimeStamps : public zel::time::ITimeStampProvider {
 public:
     // The clock starts at the tick and counts the ticks per second; each
-    // reading moves it on by the step afterwards.
-    explicit ManualTimeStamps(std::uint32_t ticksPerSecond = 1000, std::uint64_t start = 0, std::uint64_t step = 0)
-        : m_ticksPerSecond(ticksPerSecond), m_step(step), m_ticks(start)
+    // reading moves it on by the step afterwards, and first runs onReading
+    // when one is given (to mark the reading's place in a test's log).
+    explicit ManualTimeStamps(std::uint32_t ticksPerSecond = 1000, std::uint64_t start = 0, std::uint64_t step = 0,
+                              std::function<void()> onReading = {})
+        : m_ticksPerSecond(ticksPerSecond), m_step(step), m_onReading(std::move(onReading)), m_ticks(start)
     {
     }
 
     zel::time::TimeStamp now() override
     {
+        if (m_onReading) {
+            m_onReading();
+        }
         return zel::time::TimeStamp(m_ticks.fetch_add(m_step), m_ticksPerSecond, 0);
     }
     std::uint64_t ticks() const { return m_ticks.load(); }
@@ -39,6 +45,7 @@ public:
 private:
     const std::uint32_t m_ticksPerSecond;
     const std::uint64_t m_step;
+    const std::function<void()> m_onReading;
     std::atomic<std::uint64_t> m_ticks;
 };
 
