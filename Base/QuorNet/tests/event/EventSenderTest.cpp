@@ -21,6 +21,7 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/thread/IRunnable.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "event/NetTestEvents.h"
 #include "quornet/peer/ContextFakes.h"
@@ -212,7 +213,7 @@ protected:
 
     ManualTimeStamps clock{1000000};
     peertest::QueueEventService service;
-    peertest::ManualTimerService timers{service};
+    ManualTimerService timers{service};
     eventnettest::CommandRunner commands;
     SenderPeerManager peers;
     std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches =
