@@ -13,6 +13,7 @@
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -144,7 +145,7 @@ protected:
         events.deliver();
     }
 
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
     rigc::test::ManualTimerService timers;
     FakeAnalog raw;

@@ -13,6 +13,7 @@
 #include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -43,7 +44,7 @@ protected:
         events.deliver();
     }
 
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
     rigc::test::ManualTimerService timers;
 };

@@ -14,11 +14,11 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/ManualTickSource.h"
 #include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ protected:
     }
 
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::ManualTimerService timers;
     std::unique_ptr<CompensationTable> table;
     Report report;
@@ -527,7 +527,7 @@ TEST_F(CompTableTest, TheEnabledBuilderStartsInIdle)
 {
     rigc::test::OutputCapture output;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::ManualTimerService timers(clock, &events);
     Report report;
     ZeroExtraForce force;

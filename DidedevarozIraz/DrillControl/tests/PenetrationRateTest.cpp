@@ -11,9 +11,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "Hw/ZelFineStopWatch.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/ManualTickSource.h"
 #include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ protected:
 
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::ManualTimerService timers;
     drilltest::FakeHeight height;
     drilltest::FakeCrosshead crosshead;

@@ -11,6 +11,7 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 class GearboxTestFixture : public ::testing::Test {
 protected:
@@ -35,7 +36,7 @@ protected:
     }
 
     rb::test::InMemoryDatapointServer server;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
     rigc::test::ManualTimerService timers;
     Report report;

@@ -8,6 +8,7 @@
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
 
 TEST(ManualTimerServiceTest, FiresDueTimersInOrderWhenTheClockAdvances)
 {
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
     rigc::test::ManualTimerService timers(clock, &events);
     const boost::intrusive_ptr<zel::events::Event> timeout = SupportTimeout::prototype();
@@ -45,7 +46,7 @@ TEST(ManualTimerServiceTest, FiresDueTimersInOrderWhenTheClockAdvances)
     EXPECT_TRUE(timers.isPending(timeout.get()));
 
     timers.advance(1499);
-    EXPECT_EQ(1499u, clock.nowMs());
+    EXPECT_EQ(1499u, clock.ticks());
     EXPECT_EQ((std::vector<boost::intrusive_ptr<zel::events::Event>>{tick, tick, tick}), events.dispatched());
     timers.advance(1);
     EXPECT_EQ(timeout, events.dispatched().back());

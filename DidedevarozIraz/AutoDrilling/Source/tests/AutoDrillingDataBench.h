@@ -6,6 +6,7 @@
 
 #include "AutoDrilling/AutoDrillingData.h"
 #include "AutoDrillingRig.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace drilltest {
 
@@ -62,7 +63,7 @@ public:
     RecordingFsm fsm;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::ManualTimerService timers;
     ruDedu::tools::PolledTimer timer;
     SettableSupplier supplier;

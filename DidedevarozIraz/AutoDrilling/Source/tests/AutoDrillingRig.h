@@ -27,6 +27,7 @@
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/StringBuilder.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace drilltest {
 
@@ -496,7 +497,7 @@ public:
     rb::test::RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::ManualTimerService timers;
     SettablePenetrationRate penetrationRate;
     SettableBitForceParam bitForceParam;

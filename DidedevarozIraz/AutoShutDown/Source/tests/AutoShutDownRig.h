@@ -22,6 +22,7 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace shutdowntest {
 
@@ -253,7 +254,7 @@ public:
     rb::test::RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::ManualTimerService timers;
     RecordingShutDownMails mails;
     RecordingShutDownLogger logger;

@@ -12,7 +12,7 @@ void ManualTimerService::add(const boost::intrusive_ptr<zel::events::Event>& eve
 {
     m_scheduled.push_back({event, milliseconds, cyclic});
     const std::uint64_t delay = milliseconds > 0 ? static_cast<std::uint64_t>(milliseconds) : 0u;
-    m_pending.push_back({event, m_clock.nowMs() + delay, cyclic ? std::max(milliseconds, 1) : 0, m_order++});
+    m_pending.push_back({event, m_clock.ticks() + delay, cyclic ? std::max(milliseconds, 1) : 0, m_order++});
 }
 
 void ManualTimerService::scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event,
@@ -51,7 +51,7 @@ bool ManualTimerService::isPending(const zel::events::Event* event) const
 
 void ManualTimerService::advance(std::uint64_t ms)
 {
-    const std::uint64_t end = m_clock.nowMs() + ms;
+    const std::uint64_t end = m_clock.ticks() + ms;
     for (;;) {
         auto next = std::min_element(m_pending.begin(), m_pending.end(), [](const Pending& a, const Pending& b) {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
@@ -66,7 +66,7 @@ void ManualTimerService::advance(std::uint64_t ms)
         } else {
             m_pending.erase(next);
         }
-        m_clock.set(std::max(m_clock.nowMs(), fired.due));
+        m_clock.set(std::max(m_clock.ticks(), fired.due));
         m_fired.push_back(fired.event);
         if (m_target != nullptr) {
             m_target->dispatch(fired.event);

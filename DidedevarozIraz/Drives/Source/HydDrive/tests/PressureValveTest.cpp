@@ -12,6 +12,7 @@
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
     }
 
     rb::test::InMemoryDatapointServer server;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
     rigc::test::ManualTimerService timers;
     Report report;

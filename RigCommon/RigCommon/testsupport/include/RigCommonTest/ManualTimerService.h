@@ -1,8 +1,8 @@
-// A timer service on a manual tick source: it records every schedule and
-// cancel, and fires the timers that are due when the test advances the
-// clock, in the order of their due times (then of scheduling), handing each
-// event to the target dispatcher (when given) and to the time handlers.
-// A cyclic timer is due again one period later.
+// A timer service on manual time stamps at 1000 ticks a second: it records
+// every schedule and cancel, and fires the timers that are due when the
+// test advances the clock, in the order of their due times (then of
+// scheduling), handing each event to the target dispatcher (when given) and
+// to the time handlers. A cyclic timer is due again one period later.
 #ifndef RIGCOMMONTEST_MANUALTIMERSERVICE_H
 #define RIGCOMMONTEST_MANUALTIMERSERVICE_H
 
@@ -11,10 +11,10 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "RigCommonTest/ManualTickSource.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace rigc {
 namespace test {
@@ -28,7 +28,7 @@ public:
     };
 
     // Neither is owned.
-    explicit ManualTimerService(ManualTickSource& clock, zel::events::IEventDispatcher* target = nullptr)
+    explicit ManualTimerService(ManualTimeStamps& clock, zel::events::IEventDispatcher* target = nullptr)
         : m_clock(clock), m_target(target)
     {
     }
@@ -60,7 +60,7 @@ private:
 
     void add(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t milliseconds, bool cyclic);
 
-    ManualTickSource& m_clock;
+    ManualTimeStamps& m_clock;
     zel::events::IEventDispatcher* m_target;
     std::vector<zel::time::ITimeEventHandler*> m_handlers;
     std::vector<Pending> m_pending;
