@@ -11,9 +11,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -147,7 +147,7 @@ protected:
 
     ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     FakeAnalog raw;
     SAFilterTime filter;
 };

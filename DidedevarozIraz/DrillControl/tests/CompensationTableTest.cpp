@@ -14,11 +14,11 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -290,7 +290,7 @@ protected:
 
     rigc::test::RecordingEventService events;
     ManualTimeStamps clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     std::unique_ptr<CompensationTable> table;
     Report report;
     ZeroExtraForce force;
@@ -528,7 +528,7 @@ TEST_F(CompTableTest, TheEnabledBuilderStartsInIdle)
     rigc::test::OutputCapture output;
     rigc::test::RecordingEventService events;
     ManualTimeStamps clock;
-    rigc::test::ManualTimerService timers(clock, &events);
+    ManualTimerService timers(clock, &events);
     Report report;
     ZeroExtraForce force;
     FixedSensors sensors;

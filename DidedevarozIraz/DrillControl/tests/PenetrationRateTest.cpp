@@ -11,9 +11,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "Hw/ZelFineStopWatch.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ protected:
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
     ManualTimeStamps clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     drilltest::FakeHeight height;
     drilltest::FakeCrosshead crosshead;
     drilltest::FakeDirection direction;

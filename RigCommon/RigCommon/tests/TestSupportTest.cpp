@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(ManualTimerServiceTest, FiresDueTimersInOrderWhenTheClockAdvances)
 {
     ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers(clock, &events);
+    ManualTimerService timers(clock, &events);
     const boost::intrusive_ptr<zel::events::Event> timeout = SupportTimeout::prototype();
     const boost::intrusive_ptr<zel::events::Event> tick = SupportTick::prototype();
     timers.scheduleTimer(timeout, 1500);

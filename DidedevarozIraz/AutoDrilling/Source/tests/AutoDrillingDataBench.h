@@ -7,6 +7,7 @@
 #include "AutoDrilling/AutoDrillingData.h"
 #include "AutoDrillingRig.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace drilltest {
 
@@ -64,7 +65,7 @@ public:
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
     ManualTimeStamps clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     ruDedu::tools::PolledTimer timer;
     SettableSupplier supplier;
     rb::test::RecordingEventReport report;

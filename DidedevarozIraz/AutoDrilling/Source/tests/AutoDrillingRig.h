@@ -21,13 +21,13 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/StringBuilder.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace drilltest {
 
@@ -498,7 +498,7 @@ public:
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
     ManualTimeStamps clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     SettablePenetrationRate penetrationRate;
     SettableBitForceParam bitForceParam;
     RecordingBroker broker;

@@ -20,9 +20,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace shutdowntest {
 
@@ -255,7 +255,7 @@ public:
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
     ManualTimeStamps clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     RecordingShutDownMails mails;
     RecordingShutDownLogger logger;
     std::unique_ptr<AutoShutDownManager> manager;

@@ -14,34 +14,53 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
-// Keeps every running timer, in the order of scheduling, the milliseconds of
-// every timer ever scheduled and the calls made to it ("single <ms>",
-// "cyclic <ms>", "cancel", "add", "remove"). Cancelling drops the first
-// running timer of the event. An expired single timer stops running before
-// its event is delivered; a cyclic one runs on. The event goes to the
-// dispatcher when the service has one (as the context's thread receives it),
-// else straight to the time handlers. Any thread may call it; events are
-// delivered on the thread that expires them, outside the service's lock, so
-// that a receiver may schedule and cancel.
+// Keeps every running timer, every scheduling, cancel and expiry, and the
+// calls made to it ("single <ms>", "cyclic <ms>", "cancel", "add",
+// "remove"). Cancelling drops the first running timer of the event. An
+// expired single timer stops running before its event is delivered; a
+// cyclic one is due again a period later. The event goes to the dispatcher
+// when the service has one (as the context's thread receives it), then to
+// the time handlers.
+//
+// Its time is its own, or that of the manual time stamps it is given (at
+// 1000 ticks a second): advance then moves them to each expiry's time before
+// the event is delivered. Timers due at the same time expire in the order
+// of their scheduling or last expiry.
+//
+// Any thread may call it; events are delivered on the thread that expires
+// them, outside the service's lock, so that a receiver may schedule and
+// cancel.
 class ManualTimerService : public zel::time::ITimerService {
 public:
+    struct Request {
+        boost::intrusive_ptr<zel::events::Event> event;
+        std::int32_t milliseconds;
+        bool cyclic;
+    };
     struct Timer {
         boost::intrusive_ptr<zel::events::Event> event;
         std::int32_t ms;
         bool cyclic;
-        std::int64_t due;     // the service's time at which it expires next
-        std::uint64_t serial; // the scheduling's number, from 1
+        std::uint64_t due;   // the service's time at which it expires next
+        std::uint64_t order; // of its scheduling or last expiry, from 1
     };
 
     ManualTimerService() = default;
     explicit ManualTimerService(zel::events::IEventDispatcher& target) : m_target(&target) {}
+    // Neither is owned; getTimeStampProvider gives the clock.
+    explicit ManualTimerService(ManualTimeStamps& clock, zel::events::IEventDispatcher* target = nullptr)
+        : m_target(target), m_clock(&clock), m_stamps(&clock)
+    {
+    }
 
-    // The provider getTimeStampProvider gives (none unless set).
+    // The provider getTimeStampProvider gives (the clock, or none, unless
+    // set).
     void setTimeStampProvider(zel::time::ITimeStampProvider* provider) { m_stamps = provider; }
     zel::time::ITimeStampProvider* getTimeStampProvider() const override { return m_stamps; }
 
@@ -58,6 +77,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.push_back("cancel");
+        m_cancelled.push_back(event);
         const auto found =
             std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& timer) { return timer.event == event; });
         if (found != m_timers.end()) {
@@ -80,15 +100,15 @@ public:
     // Expires the index-th running timer now (false when there is none).
     bool fire(std::size_t index = 0)
     {
-        Timer timer{};
+        boost::intrusive_ptr<zel::events::Event> event;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (index >= m_timers.size()) {
                 return false;
             }
-            timer = expireLocked(m_timers.begin() + static_cast<std::ptrdiff_t>(index));
+            event = expireLocked(m_timers.begin() + static_cast<std::ptrdiff_t>(index));
         }
-        deliver(timer.event);
+        deliver(event);
         return true;
     }
 
@@ -96,23 +116,24 @@ public:
     // turn comes; timers scheduled meanwhile wait for the next call.
     void fireAll()
     {
-        std::vector<std::uint64_t> serials;
+        std::vector<boost::intrusive_ptr<zel::events::Event>> events;
+        std::vector<std::uint64_t> orders;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             for (const Timer& timer : m_timers) {
-                serials.push_back(timer.serial);
+                orders.push_back(timer.order);
             }
         }
-        for (std::uint64_t serial : serials) {
+        for (std::uint64_t order : orders) {
             boost::intrusive_ptr<zel::events::Event> event;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 const auto found = std::find_if(m_timers.begin(), m_timers.end(),
-                                                [&](const Timer& timer) { return timer.serial == serial; });
+                                                [&](const Timer& timer) { return timer.order == order; });
                 if (found == m_timers.end()) {
                     continue;
                 }
-                event = expireLocked(found).event;
+                event = expireLocked(found);
             }
             deliver(event);
         }
@@ -120,29 +141,26 @@ public:
 
     // Moves the service's time on, expiring every timer due by then in time
     // order (a cyclic one once for each of its periods).
-    void advance(std::int64_t milliseconds)
+    void advance(std::uint64_t milliseconds)
     {
-        std::int64_t end = 0;
+        std::uint64_t end = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            end = m_now + milliseconds;
+            end = nowLocked() + milliseconds;
         }
         for (;;) {
             boost::intrusive_ptr<zel::events::Event> event;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                auto next = m_timers.end();
-                for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-                    if (it->due <= end && (next == m_timers.end() || it->due < next->due)) {
-                        next = it;
-                    }
-                }
-                if (next == m_timers.end()) {
-                    m_now = end;
+                const auto next = std::min_element(m_timers.begin(), m_timers.end(), [](const Timer& a, const Timer& b) {
+                    return a.due != b.due ? a.due < b.due : a.order < b.order;
+                });
+                if (next == m_timers.end() || next->due > end) {
+                    setNowLocked(end);
                     return;
                 }
-                m_now = next->due;
-                event = expireLocked(next).event;
+                setNowLocked(std::max(nowLocked(), next->due));
+                event = expireLocked(next);
             }
             deliver(event);
         }
@@ -158,10 +176,36 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_timers.size();
     }
-    std::vector<std::int32_t> periods() const
+    // Whether a timer of that event object runs.
+    bool isPending(const zel::events::Event* event) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_periods;
+        return std::any_of(m_timers.begin(), m_timers.end(),
+                           [event](const Timer& timer) { return timer.event.get() == event; });
+    }
+    std::vector<Request> scheduled() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_scheduled;
+    }
+    // The milliseconds of every scheduling, in order.
+    std::vector<std::int32_t> periods() const
+    {
+        std::vector<std::int32_t> periods;
+        for (const Request& request : scheduled()) {
+            periods.push_back(request.milliseconds);
+        }
+        return periods;
+    }
+    std::vector<boost::intrusive_ptr<zel::events::Event>> cancelled() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_cancelled;
+    }
+    std::vector<boost::intrusive_ptr<zel::events::Event>> fired() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fired;
     }
     std::vector<zel::time::ITimeEventHandler*> handlers() const
     {
@@ -184,43 +228,58 @@ private:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_calls.push_back((cyclic ? "cyclic " : "single ") + std::to_string(milliseconds));
-        m_periods.push_back(milliseconds);
-        m_timers.push_back(Timer{event, milliseconds, cyclic, m_now + milliseconds, ++m_serials});
+        m_scheduled.push_back(Request{event, milliseconds, cyclic});
+        const std::uint64_t delay = milliseconds > 0 ? static_cast<std::uint64_t>(milliseconds) : 0u;
+        m_timers.push_back(Timer{event, milliseconds, cyclic, nowLocked() + delay, ++m_orders});
     }
 
-    // The timer as it expires: a single one stops running, a cyclic one is
-    // due a period later.
-    Timer expireLocked(std::vector<Timer>::iterator timer)
+    // The timer's event as it expires: a single timer stops running, a
+    // cyclic one is due a period later.
+    boost::intrusive_ptr<zel::events::Event> expireLocked(std::vector<Timer>::iterator timer)
     {
-        const Timer expired = *timer;
+        const boost::intrusive_ptr<zel::events::Event> event = timer->event;
+        m_fired.push_back(event);
         if (timer->cyclic) {
-            timer->due += std::max<std::int32_t>(timer->ms, 1);
+            timer->due += static_cast<std::uint64_t>(std::max<std::int32_t>(timer->ms, 1));
+            timer->order = ++m_orders;
         } else {
             m_timers.erase(timer);
         }
-        return expired;
+        return event;
     }
 
     void deliver(const boost::intrusive_ptr<zel::events::Event>& event)
     {
         if (m_target != nullptr) {
             m_target->dispatch(event);
-            return;
         }
         for (zel::time::ITimeEventHandler* handler : handlers()) {
             handler->handle(*event);
         }
     }
 
+    std::uint64_t nowLocked() const { return m_clock != nullptr ? m_clock->ticks() : m_now; }
+    void setNowLocked(std::uint64_t now)
+    {
+        if (m_clock != nullptr) {
+            m_clock->set(now);
+        } else {
+            m_now = now;
+        }
+    }
+
     zel::events::IEventDispatcher* const m_target = nullptr;
+    ManualTimeStamps* const m_clock = nullptr;
     zel::time::ITimeStampProvider* m_stamps = nullptr;
     mutable std::mutex m_mutex;
     std::vector<Timer> m_timers;
-    std::vector<std::int32_t> m_periods;
+    std::vector<Request> m_scheduled;
+    std::vector<boost::intrusive_ptr<zel::events::Event>> m_cancelled;
+    std::vector<boost::intrusive_ptr<zel::events::Event>> m_fired;
     std::vector<zel::time::ITimeEventHandler*> m_handlers;
     std::vector<std::string> m_calls;
-    std::int64_t m_now = 0;
-    std::uint64_t m_serials = 0;
+    std::uint64_t m_now = 0;
+    std::uint64_t m_orders = 0;
 };
 
 #endif

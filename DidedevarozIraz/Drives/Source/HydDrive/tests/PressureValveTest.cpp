@@ -10,9 +10,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
     rb::test::InMemoryDatapointServer server;
     ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     Report report;
     ScriptedTorque torque;
     ScriptedPressure pressure;
