@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Hw/OsShell.h"
-
 #include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/LocalClock.h"
 #include "ZelBasic/TimeStamp.h"
