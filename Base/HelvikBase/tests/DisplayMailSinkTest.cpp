@@ -13,8 +13,8 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/LoopbackCan.h"
-#include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
 #include "support/PrintCapture.h"
@@ -36,7 +36,7 @@ protected:
         proctest::ensureShell();
         map.add(ProcessMapEntry(kDisplayProcess, 1, "GuiProcess_D"));
         map.add(ProcessMapEntry(kForeignProcess, 2, "Thirty"));
-        cantest::ManualMicros::passMs(10000);
+        ManualMicros::passMs(10000);
         units.setAlive(makeUnitId(kDisplay), 5);
         units.setAlive(makeUnitId(20), 5);
     }
@@ -64,7 +64,7 @@ protected:
 
     TestModuleInfo module{0, 0};
     LoopbackCan can;
-    UnitStatusCollection units{&cantest::ManualMicros::counter, cantest::ManualMicros::kFrequency};
+    UnitStatusCollection units{&ManualMicros::counter, ManualMicros::kFrequency};
     ProcessMap map;
     MailServer server{map};
     ProcessMailSender sender{links(), false};

@@ -4,29 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <mutex>
 #include <vector>
 
 #include "HelvikTestSupport.h"
-#include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
-
-class ManualClock : public zel::hw::OsShell {
-public:
-    std::uint32_t OSH_getTickCount() override { return m_now.load(); }
-    void advance(std::uint32_t milliseconds) { m_now.fetch_add(milliseconds); }
-
-private:
-    std::atomic<std::uint32_t> m_now{5000};
-};
 
 class RecordingListener : public TimerListener {
 public:
@@ -73,7 +63,7 @@ protected:
     }
 
     TimerProcessEntry entry;
-    ManualClock clock;
+    ManualTicks clock{5000};
     zel::thread::MailServerTimerMailSender sender;
     zel::thread::TimerScheduler scheduler{clock, sender};
     zel::thread::ZelTimerFactory factory{scheduler};

@@ -8,6 +8,7 @@
 #include "IoFbd/messages/MessageParsers.h"
 #include "IoFbd/service/DownloadHandler.h"
 #include "IoFbd/service/UploadHandler.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 using namespace zel::iofbd;
 using namespace fbdtest;
@@ -62,9 +63,9 @@ protected:
 
 TEST_F(UploadHandlerFixture, EachPollAsksEveryModuleAndSchedulesTheNextIn500Ms)
 {
-    ASSERT_EQ(1u, timers.pending.size());
-    EXPECT_EQ(500, timers.periods[0]);
-    EXPECT_NE(nullptr, dynamic_cast<const EvUploadRequest*>(timers.pending[0].get()));
+    ASSERT_EQ(1u, timers.count());
+    EXPECT_EQ(500, timers.periods()[0]);
+    EXPECT_NE(nullptr, dynamic_cast<const EvUploadRequest*>(timers.running()[0].event.get()));
 
     std::vector<std::string> order;
     RecordingDispatcher a("a", &order);
@@ -86,8 +87,8 @@ TEST_F(UploadHandlerFixture, EachPollAsksEveryModuleAndSchedulesTheNextIn500Ms)
         << "address order; a failing module does not stop the poll; the idle one makes no transfer";
     ASSERT_EQ(2u, a.events.size()) << "twice enabled, one delivery each";
     EXPECT_EQ(7, dynamic_cast<const MessageEvent&>(*a.events[0]).getAddress().node);
-    ASSERT_EQ(1u, timers.pending.size());
-    EXPECT_EQ((std::vector<std::int32_t>{500, 500}), timers.periods);
+    ASSERT_EQ(1u, timers.count());
+    EXPECT_EQ((std::vector<std::int32_t>{500, 500}), timers.periods());
 
     send<DisableUploadEvent>(FbdIoAddress{1, 7}, &a);
     blocks.calls.clear();

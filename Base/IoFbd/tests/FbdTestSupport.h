@@ -1,6 +1,6 @@
 // Test helpers of the FBD service: a block uploader that answers from a
 // table of file ids, dispatchers that record what they get, and an event
-// service and timer service run by hand on the test's thread.
+// service run by hand on the test's thread.
 #ifndef IOFBD_TESTS_FBDTESTSUPPORT_H
 #define IOFBD_TESTS_FBDTESTSUPPORT_H
 
@@ -11,7 +11,6 @@
 
 #include "IoFbd/service/IoUploader.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventHandler.h"
@@ -105,39 +104,6 @@ private:
             handler->handle(event);
         }
     }
-};
-
-// Keeps the scheduled events; fire expires the oldest one through the
-// event service.
-class ManualTimerService : public zel::time::ITimerService {
-public:
-    explicit ManualTimerService(zel::events::IEventDispatcher& target) : m_target(target) {}
-    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return nullptr; }
-    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t milliseconds) override
-    {
-        pending.push_back(event);
-        periods.push_back(milliseconds);
-    }
-    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
-    {
-        scheduleTimer(event, ms);
-    }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
-    void addTimeHandler(zel::time::ITimeEventHandler*) override {}
-    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override {}
-
-    void fire()
-    {
-        const boost::intrusive_ptr<zel::events::Event> event = pending.front();
-        pending.erase(pending.begin());
-        m_target.dispatch(event);
-    }
-
-    std::vector<boost::intrusive_ptr<zel::events::Event>> pending;
-    std::vector<std::int32_t> periods;
-
-private:
-    zel::events::IEventDispatcher& m_target;
 };
 
 inline std::vector<std::uint8_t> timeMessage(std::uint8_t first)

@@ -11,8 +11,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -144,9 +145,9 @@ protected:
         events.deliver();
     }
 
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     FakeAnalog raw;
     SAFilterTime filter;
 };

@@ -10,9 +10,10 @@
 #include "Diagnostics/Primitives/SensorDigital.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -43,9 +44,9 @@ protected:
         events.deliver();
     }
 
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
 };
 
 } // namespace

@@ -14,11 +14,11 @@
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/ManualTickSource.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -289,8 +289,8 @@ protected:
     }
 
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimeStamps clock;
+    ManualTimerService timers;
     std::unique_ptr<CompensationTable> table;
     Report report;
     ZeroExtraForce force;
@@ -527,8 +527,8 @@ TEST_F(CompTableTest, TheEnabledBuilderStartsInIdle)
 {
     rigc::test::OutputCapture output;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
-    rigc::test::ManualTimerService timers(clock, &events);
+    ManualTimeStamps clock;
+    ManualTimerService timers(clock, &events);
     Report report;
     ZeroExtraForce force;
     FixedSensors sensors;

@@ -11,9 +11,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "Hw/ZelFineStopWatch.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/ManualTickSource.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -102,8 +102,8 @@ protected:
 
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimeStamps clock;
+    ManualTimerService timers;
     drilltest::FakeHeight height;
     drilltest::FakeCrosshead crosshead;
     drilltest::FakeDirection direction;

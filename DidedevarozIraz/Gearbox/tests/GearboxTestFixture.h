@@ -9,8 +9,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/DriveFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 class GearboxTestFixture : public ::testing::Test {
 protected:
@@ -35,9 +36,9 @@ protected:
     }
 
     rb::test::InMemoryDatapointServer server;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     Report report;
     rb::test::CountingAuxValve valve;
 };

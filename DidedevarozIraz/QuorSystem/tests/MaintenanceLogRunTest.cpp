@@ -24,22 +24,9 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcess.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
-
-class RunLogClock : public zel::time::ILocalClock {
-public:
-  ZelSystemTime now() override {
-    ZelSystemTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 17;
-    t.hour = 10;
-    t.minute = 20;
-    t.second = 30;
-    return t;
-  }
-};
 
 class RunLogSerial : public ILogHeaderSource {
 public:
@@ -112,7 +99,7 @@ TEST(MaintenanceLogRunTest, ServesOrdersFromAnotherProcessWhileItRuns) {
   }
   rb::test::DrillTestDatabase::access();
   static RunLogSerial serial;
-  static RunLogClock clock;
+  static ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
   ILogHeaderSource::install(&serial);
   for (const char *name : {"MainLog1.txt", "MainLog2.txt", "RUNCOPY.TXT"}) {
     ZelRamFile{ZelString(name)}.remove();

@@ -28,25 +28,12 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
 std::atomic<std::uint32_t> s_ticks{0};
 std::uint32_t manualTicks() { return s_ticks.load(); }
-
-class FixedClock : public zel::time::ILocalClock {
-public:
-  ZelSystemTime now() override {
-    ZelSystemTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 17;
-    t.hour = 10;
-    t.minute = 20;
-    t.second = 30;
-    return t;
-  }
-};
 
 class SerialSource : public ILogHeaderSource {
 public:
@@ -109,7 +96,7 @@ protected:
     }
     rb::test::DrillTestDatabase::access();
     static SerialSource serial;
-    static FixedClock clock;
+    static ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
     ILogHeaderSource::install(&serial);
     s_clock = &clock;
     s_sink = new rigc::test::RecordingMailSink(-4133);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "RigCommonTest/ManualTickSource.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 TEST(PolledTimerTest, ExpiresWhenTheTimeOutHasPassedOnItsClock)
 {
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     clock.set(10000);
     ruDedu::tools::PolledTimer timer(clock);
     EXPECT_TRUE(timer.isExpired());

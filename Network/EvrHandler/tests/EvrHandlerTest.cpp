@@ -6,6 +6,7 @@
 #include "EvrHandler/EvrHandler.h"
 #include "EvrHandler/EvrReplyMessages.h"
 #include "EvrTestMachine.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace evr;
 using namespace evrtest;
@@ -79,7 +80,7 @@ protected:
     TestDataBase machine;
     TestIdentity identity;
     TestStrings strings;
-    FixedClock clock;
+    ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
     zel::eventreport::EventMap events;
     RecordingOutput output;
     EvrHandler handler;

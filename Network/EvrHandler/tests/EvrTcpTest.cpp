@@ -9,6 +9,7 @@
 #include "EvrHandler/EvrHandlerProcess.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace evr;
 using namespace evrtest;
@@ -43,7 +44,7 @@ struct EvrWorld {
     TestDataBase machine;
     TestIdentity identity;
     TestStrings strings;
-    FixedClock clock;
+    ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
     OtaTcpServer* ota;
     EventTcpServer* events;
     EvrHandlerProcess* handler;

@@ -18,7 +18,6 @@
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/BufferMemoryDevice.h"
-#include "ZelBasic/LocalClock.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -95,21 +94,6 @@ public:
     std::int32_t getCurrentLanguage() override { return language; }
 
     std::int32_t language = 2;
-};
-
-class FixedClock : public zel::time::ILocalClock {
-public:
-    ZelSystemTime now() override
-    {
-        ZelSystemTime t{};
-        t.year = 2026;
-        t.month = 12;
-        t.day = 17;
-        t.hour = 10;
-        t.minute = 20;
-        t.second = 30;
-        return t;
-    }
 };
 
 // The items in a stand-alone database of a boom module (type 0, index 0).

@@ -6,6 +6,7 @@
 #include "IREDES/IREDESDefines.h"
 #include "IREDESTestSupport.h"
 #include "RigCommonTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace iredes;
 
@@ -27,7 +28,7 @@ std::vector<int> ownMwdFlagsSet(USEDRMWD &use) {
 } // namespace
 
 TEST(IredesDefinesTest, HeaderOfTheSelectedVersionIsStampedAtTheCall) {
-  iredestest::FixedClock clock(2026, 1, 2, 3, 4, 5);
+  ManualLocalClock clock(2026, 1, 2, 3, 4, 5);
   IREDESDefines defines(&clock);
   clock.set(2026, 6, 7, 8, 9, 10);
 

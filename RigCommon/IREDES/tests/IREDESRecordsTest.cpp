@@ -11,6 +11,7 @@
 #include "IREDES/IREDESUse.h"
 #include "IREDESTestSupport.h"
 #include "RigCommonTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace iredes;
 using iredestest::MemoryText;
@@ -195,7 +196,7 @@ TEST(IredesUseTest, DrillBitsHaveAStreamFormOfThreeBytes) {
 }
 
 TEST(IredesDataTest, HeaderPartsFollowItsUseFlags) {
-  iredestest::FixedClock clock(2026, 3, 14, 9, 26, 53);
+  ManualLocalClock clock(2026, 3, 14, 9, 26, 53);
   USEGenHead use;
   DATAGenHead head(&use, &clock);
   head.m_versionText = "V 1.2";

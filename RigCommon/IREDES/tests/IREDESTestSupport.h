@@ -1,4 +1,4 @@
-// An in-memory stream and a fixed local clock for the IREDES tests.
+// An in-memory stream for the IREDES tests.
 #ifndef IREDES_TESTS_IREDESTESTSUPPORT_H
 #define IREDES_TESTS_IREDESTESTSUPPORT_H
 
@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "ZelBasic/LocalClock.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 
@@ -47,27 +46,6 @@ public:
   std::string input;
   std::size_t position = 0;
   std::string output;
-};
-
-// Answers the time it was given until set again.
-class FixedClock : public zel::time::ILocalClock {
-public:
-  FixedClock(int year, int month, int day, int hour, int minute, int second) {
-    set(year, month, day, hour, minute, second);
-  }
-  void set(int year, int month, int day, int hour, int minute, int second) {
-    m_time = ZelSystemTime();
-    m_time.year = static_cast<std::uint16_t>(year);
-    m_time.month = static_cast<std::uint16_t>(month);
-    m_time.day = static_cast<std::uint16_t>(day);
-    m_time.hour = static_cast<std::uint16_t>(hour);
-    m_time.minute = static_cast<std::uint16_t>(minute);
-    m_time.second = static_cast<std::uint16_t>(second);
-  }
-  ZelSystemTime now() override { return m_time; }
-
-private:
-  ZelSystemTime m_time;
 };
 
 } // namespace iredestest

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ public:
 
 TEST(ManualTimerServiceTest, FiresDueTimersInOrderWhenTheClockAdvances)
 {
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers(clock, &events);
+    ManualTimerService timers(clock, &events);
     const boost::intrusive_ptr<zel::events::Event> timeout = SupportTimeout::prototype();
     const boost::intrusive_ptr<zel::events::Event> tick = SupportTick::prototype();
     timers.scheduleTimer(timeout, 1500);
@@ -45,7 +46,7 @@ TEST(ManualTimerServiceTest, FiresDueTimersInOrderWhenTheClockAdvances)
     EXPECT_TRUE(timers.isPending(timeout.get()));
 
     timers.advance(1499);
-    EXPECT_EQ(1499u, clock.nowMs());
+    EXPECT_EQ(1499u, clock.ticks());
     EXPECT_EQ((std::vector<boost::intrusive_ptr<zel::events::Event>>{tick, tick, tick}), events.dispatched());
     timers.advance(1);
     EXPECT_EQ(timeout, events.dispatched().back());

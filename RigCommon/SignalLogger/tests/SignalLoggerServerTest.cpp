@@ -11,6 +11,7 @@
 #include "SignalLogger/SignalLoggerServer.h"
 #include "SignalLoggerTestSupport.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace siglog;
 using namespace siltest;
@@ -77,7 +78,7 @@ protected:
     bool hasFile(const std::string& name) const { return disks.exists(2, logName(name)); }
 
     TestDisks disks;
-    ManualLocalClock clock;
+    ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
     ZelFileInfo card;
     SignalLoggerServer server;
 };

@@ -13,7 +13,6 @@
 #include "SignalLogger/SignalLoggerConfigManagerTxt.h"
 #include "SignalLogger/SignalLoggingItems.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/LocalClock.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "Hw/NvRam.h"
@@ -116,21 +115,6 @@ inline std::uint32_t& manualTicks()
     return ticks;
 }
 inline std::uint32_t readManualTicks() { return manualTicks(); }
-
-class ManualLocalClock : public zel::time::ILocalClock {
-public:
-    ZelSystemTime now() override { return time; }
-    ZelSystemTime time = []() {
-        ZelSystemTime t;
-        t.year = 2026;
-        t.month = 12;
-        t.day = 17;
-        t.hour = 10;
-        t.minute = 20;
-        t.second = 30;
-        return t;
-    }();
-};
 
 // The failed checks while it lives (their texts, with the formatted
 // messages).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -235,9 +237,9 @@ TEST(DataBaseOnOtherModulesTest, OtherModuleSendsUpUntilTheMasterHasStarted)
     EXPECT_TRUE(other.awaitModules()) << "only the master waits";
     EXPECT_FALSE(other.serveNext());
     EXPECT_TRUE(services2.frames.mails.empty()) << "not before 200 ms";
-    services2.clock.now += 199;
+    services2.clock.advance(199);
     EXPECT_FALSE(other.serveNext());
-    services2.clock.now += 1;
+    services2.clock.advance(1);
     EXPECT_FALSE(other.serveNext());
     EXPECT_EQ(std::vector<std::int32_t>{DbMessage::DATABASE_UP}, services2.frames.types());
     EXPECT_EQ(1, services2.frames.mails[0].module);
@@ -246,7 +248,7 @@ TEST(DataBaseOnOtherModulesTest, OtherModuleSendsUpUntilTheMasterHasStarted)
     services2.queue(0, DbMessage::DATABASE_STARTED);
     EXPECT_TRUE(other.serveNext());
     EXPECT_TRUE(other.isUp());
-    services2.clock.now += 1000;
+    services2.clock.advance(1000);
     EXPECT_FALSE(other.serveNext());
     EXPECT_EQ(1u, services2.frames.mails.size()) << "no more up messages";
     EXPECT_EQ(IDataBaseServices::kWaitForever, services2.waits.back());
@@ -280,7 +282,8 @@ TEST_F(DataBaseTest, UnansweredReadDisconnectsTheUnitUntilItsModuleIsAlive)
     readLong(key(kPerUnit, 1, 0), error);
     EXPECT_EQ(DB_READ_TIMEOUT, error);
     EXPECT_EQ(std::vector<std::int32_t>{DbMessage::READ_REQUEST}, services->frames.types());
-    EXPECT_EQ(3, std::count(services->clock.sleeps.begin(), services->clock.sleeps.end(), 1u));
+    const std::vector<std::uint32_t> sleeps = services->clock.sleeps();
+    EXPECT_EQ(3, std::count(sleeps.begin(), sleeps.end(), 1u));
     EXPECT_TRUE(prints.contains("Disconnect module:App2"));
     EXPECT_EQ(DB_READ_NO_INSTANCE, errorOfLong(key(kPerUnit, 1, 0)));
 
@@ -345,7 +348,7 @@ TEST_F(DataBaseTest, TimeSinceChangeCountsFromTheLastWrite)
 {
     start();
     db->setLong(8, key(kPerUnit, 0, 1));
-    services->clock.now += 300;
+    services->clock.advance(300);
     EXPECT_EQ(300u, db->getTimeSinceChange(key(kPerUnit, 0, 1)));
     db->setLong(8, key(kPerUnit, 0, 1));
     EXPECT_EQ(0u, db->getTimeSinceChange(key(kPerUnit, 0, 1))) << "an unchanged write counts";

@@ -25,6 +25,7 @@
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DbStatusMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace dbtest {
 
@@ -119,15 +120,6 @@ private:
         static UnitStatusCollection* const collection = new UnitStatusCollection();
         return *collection;
     }
-};
-
-class ManualClock : public zel::hw::OsShell {
-public:
-    std::uint32_t OSH_getTickCount() override { return now; }
-    void OSH_sleep(std::uint32_t milliseconds) override { sleeps.push_back(milliseconds); }
-
-    std::uint32_t now = 5000;
-    std::vector<std::uint32_t> sleeps;
 };
 
 class SentFrames : public zel::can::ICanService {
@@ -278,7 +270,7 @@ public:
         queued.push_back(mail);
     }
 
-    ManualClock clock;
+    ManualTicks clock{5000};
     KeptMails mails;
     NvRam* nvRam = nullptr;
     TestLayout layout;

@@ -13,6 +13,7 @@
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "console/ConsoleTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -20,12 +21,6 @@ using consoletest::native;
 using consoletest::readFile;
 
 namespace {
-
-class FixedClock : public zel::time::ILocalClock {
-public:
-    ZelSystemTime now() override { return time; }
-    ZelSystemTime time;
-};
 
 class Requester : public ZelProcess {
 public:
@@ -54,7 +49,7 @@ struct DumpFixture {
         clock.time.second = 30;
     }
     DumpSetUp setUp;
-    FixedClock clock;
+    ManualLocalClock clock;
     DbProcess process{nullptr, nullptr, &clock};
     Requester requester;
 

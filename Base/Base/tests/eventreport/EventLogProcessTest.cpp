@@ -25,6 +25,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "eventreport/MailboxReader.h"
 #include "process/ProcessTestSupport.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using namespace zel::eventreport;
 using ertest::Reader;
@@ -63,21 +64,6 @@ public:
     std::mutex mutex;
     std::vector<std::pair<std::uint32_t, std::size_t>> pauses;
     Reader* reader = nullptr;
-};
-
-class FixedLocalClock : public zel::time::ILocalClock {
-public:
-    ZelSystemTime now() override
-    {
-        ZelSystemTime t;
-        t.year = 2026;
-        t.month = 12;
-        t.day = 17;
-        t.hour = 10;
-        t.minute = 20;
-        t.second = 30;
-        return t;
-    }
 };
 
 // The one event log process of the test program, over an NV-RAM store in
@@ -134,7 +120,7 @@ struct EventLogRig {
     }
 
     ProcessTestEventMap eventMap;
-    FixedLocalClock clock;
+    ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
     zel::memory::BufferMemoryDevice device{2, 65536};
     NvRam nvRam{&device};
     NvVarTable list;

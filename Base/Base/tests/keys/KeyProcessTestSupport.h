@@ -22,6 +22,7 @@
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanTestSupport.h"
 
 namespace keytest {
@@ -186,19 +187,6 @@ inline void ensurePanels()
     (void)panels;
 }
 
-// The test's time in milliseconds, for the scheduler and the stop watches.
-inline std::atomic<std::uint32_t>& keyNow()
-{
-    static std::atomic<std::uint32_t> now{1000};
-    return now;
-}
-inline std::uint32_t keyTicks() { return keyNow().load(); }
-
-class KeyClock : public zel::hw::OsShell {
-public:
-    std::uint32_t OSH_getTickCount() override { return keyTicks(); }
-};
-
 // A scheduler on the manual clock, stepped by the test thread alone; its
 // timer mails go through the program's mail server. The processes of every
 // test keep their timers on it, so there is one for the test program.
@@ -211,6 +199,7 @@ public:
     }
 
     zel::thread::TimerScheduler& scheduler() { return m_scheduler; }
+    std::uint32_t now() const { return m_clock.now(); }
     // Applies the requests posted so far and mails the timers due now.
     void settle()
     {
@@ -223,17 +212,20 @@ public:
     void advance(std::uint32_t milliseconds)
     {
         settle();
-        keyNow() += milliseconds;
+        m_clock.advance(milliseconds);
         settle();
     }
 
 private:
     ManualScheduler() : m_scheduler(m_clock, m_sender) {}
 
-    KeyClock m_clock;
+    ManualTicks m_clock{1000};
     zel::thread::MailServerTimerMailSender m_sender;
     zel::thread::TimerScheduler m_scheduler;
 };
+
+// The test's time in milliseconds, for the stop watches.
+inline std::uint32_t keyTicks() { return ManualScheduler::instance().now(); }
 
 // The failed checks of every thread, counted by source.
 class KeyChecks : public AssertSenderBase {

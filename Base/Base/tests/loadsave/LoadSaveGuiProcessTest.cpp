@@ -33,7 +33,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ProcessMapEntry.h"
-#include "can/ManualMicros.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "config/ConfigTestSupport.h"
 #include "keys/KeyProcessTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -181,7 +181,7 @@ protected:
         writeFile("DISP_1 1\n");
         m_system = std::make_unique<SystemConfiguration>(UnitStatusClient(m_status));
         // The first 5 s in which every unit counts as alive are over.
-        cantest::ManualMicros::passMs(6000);
+        ManualMicros::passMs(6000);
         Configuration::loadConfigurations();
         for (std::int32_t id : {-100005, -100015}) {
             m_table.addItem(DataBaseTableItem(id, "", 0, 1, 0, 1, -2147483648.0, -32.0, 2147483647.0, 0, nullptr, -1));
@@ -259,7 +259,7 @@ protected:
         return proctest::waitFor([&] { return value(id) == status && flag(finished); });
     }
 
-    UnitStatusCollection m_status{&cantest::ManualMicros::counter, cantest::ManualMicros::kFrequency};
+    UnitStatusCollection m_status{&ManualMicros::counter, ManualMicros::kFrequency};
     std::unique_ptr<SystemConfiguration> m_system;
     DataBaseTable m_table;
     zel::memory::BufferMemoryDevice m_device{6, 4096};

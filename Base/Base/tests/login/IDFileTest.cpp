@@ -15,7 +15,7 @@
 #include "AssertRecorder.h"
 #include "Hw/OsShell.h"
 #include "Hw/OshApplicationFolders.h"
-#include "ZelBasic/LocalClock.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using zel::login::IDFile;
 
@@ -58,24 +58,11 @@ private:
     std::string m_root;
 };
 
-class ManualClock : public zel::time::ILocalClock {
-public:
-    ZelSystemTime now() override
-    {
-        ZelSystemTime time;
-        time.setTime(seconds);
-        return time;
-    }
-    std::int64_t seconds = 0;
-};
-
 // A date at 00:00 of the day that lies the given days from the clock's day.
-ZelDateTime dayFrom(const ManualClock& clock, std::int32_t days)
+ZelDateTime dayFrom(const ManualLocalClock& clock, std::int32_t days)
 {
     ZelDateTime now;
-    ZelSystemTime time;
-    time.setTime(clock.seconds);
-    now.setDateTime(time);
+    now.setDateTime(clock.time);
     return ZelDateTime(now.getDays() + days, 0);
 }
 
@@ -83,7 +70,7 @@ class IDFileTest : public ::testing::Test {
 protected:
     IDFileTest()
     {
-        clock.seconds = 1798000000;  // a day in 2026, around noon
+        clock.setSeconds(1798000000);  // a day in 2026, around noon
         context.osShell = &disk;
         context.clock = &clock;
         context.settings = &settings;
@@ -117,7 +104,7 @@ protected:
     }
 
     SlotDisk disk;
-    ManualClock clock;
+    ManualLocalClock clock;
     zel::util::BaseProperties settings;
     std::string serial = "ab 12cd";
     std::string machineType;
@@ -282,7 +269,7 @@ TEST_F(IDFileTest, GrantsByNumberAndTypeExpireAtTheStartOfTheirDayAndExtendOnce)
     EXPECT_EQ(dayFrom(clock, 14), again.validThrough());
     // At noon of the day the extension runs to, it has expired since 00:00,
     // and is not extended again; OP2 has expired too.
-    clock.seconds += 14 * 86400;
+    clock.advanceSeconds(14 * 86400);
     EXPECT_EQ(1, again.accessLevel(&expired, true));
     EXPECT_FALSE(expired);
 

@@ -12,6 +12,7 @@
 #include "ZelGeneral/canopen/CanOpenServerDictionaryItem.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 using namespace helvikbase::fbd;
 using fbdtest::Bytes;
@@ -49,7 +50,7 @@ protected:
     const ZelFileInfo uploadFile = FbdTransferFile::ramDiskFile(ZelString("GET_CMD_0_12_0"));
     std::int32_t module;
     fbdtest::DirectEventService events;
-    fbdtest::ManualTimerService timers;
+    ManualTimerService timers;
     FBDActor actor;
     FBDActor other;
 };
@@ -107,9 +108,9 @@ TEST_F(FBDActorTest, InputEventsFillTheInputTable)
 
 TEST_F(FBDActorTest, EveryCycleWritesTheRegisteredOutputs)
 {
-    ASSERT_EQ(timers.timers.size(), 2u);
-    EXPECT_EQ(timers.timers[0].period, 10);
-    EXPECT_EQ(timers.timers[0].event->getId(), 98765);
+    ASSERT_EQ(timers.count(), 2u);
+    EXPECT_EQ(timers.running()[0].ms, 10);
+    EXPECT_EQ(timers.running()[0].event->getId(), 98765);
 
     // Without a program a registered output is written as 0.
     outputs.items[128]->setValue(55);

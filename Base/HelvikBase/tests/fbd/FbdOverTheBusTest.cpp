@@ -36,6 +36,7 @@
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "activecxt/ContextFixture.h"
 #include "canopen/SdoTestSupport.h"
 #include "timer/TimerTestSupport.h"
@@ -224,7 +225,7 @@ protected:
     cantest::Peer peer{name};
     Net* net = nullptr;
     helviktest::TestUnits units;
-    timertest::ManualClock clock{1000};
+    ManualTicks clock{1000};
     zel::thread::MailServerTimerMailSender mailSender;
     zel::thread::TimerScheduler scheduler{clock, mailSender};
     zel::thread::ZelTimerFactory factory{scheduler};

@@ -1,6 +1,5 @@
-// Helpers of the FBD tests: an event service and a timer service run by
-// hand on the test's thread, the analog output items of one IoT2 on net 0,
-// and command bytes.
+// Helpers of the FBD tests: an event service run by hand on the test's
+// thread, the analog output items of one IoT2 on net 0, and command bytes.
 #ifndef HELVIKBASE_TESTS_FBD_FBDTESTSUPPORT_H
 #define HELVIKBASE_TESTS_FBD_FBDTESTSUPPORT_H
 
@@ -16,8 +15,6 @@
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/activecxt/ITimerService.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 
@@ -51,61 +48,6 @@ class KeepingDispatcher : public zel::events::IEventDispatcher {
 public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override { events.push_back(event); }
     std::vector<boost::intrusive_ptr<zel::events::Event>> events;
-};
-
-// Cyclic timers expire when the test advances the time.
-class ManualTimerService : public zel::time::ITimerService {
-public:
-    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return nullptr; }
-    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
-    {
-        timers.push_back(Timer{event, ms, m_now + ms});
-    }
-    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
-    {
-        scheduleTimer(event, ms);
-    }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
-    void addTimeHandler(zel::time::ITimeEventHandler* handler) override { handlers.push_back(handler); }
-    void removeTimeHandler(zel::time::ITimeEventHandler* handler) noexcept override
-    {
-        handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
-    }
-
-    // Every timer due within the milliseconds, in time order.
-    void advance(std::int32_t ms)
-    {
-        const std::int32_t end = m_now + ms;
-        for (;;) {
-            Timer* next = nullptr;
-            for (Timer& timer : timers) {
-                if (timer.due <= end && (next == nullptr || timer.due < next->due)) {
-                    next = &timer;
-                }
-            }
-            if (next == nullptr) {
-                break;
-            }
-            m_now = next->due;
-            next->due += next->period;
-            const boost::intrusive_ptr<zel::events::Event> event = next->event;
-            for (zel::time::ITimeEventHandler* handler : handlers) {
-                handler->handle(*event);
-            }
-        }
-        m_now = end;
-    }
-
-    struct Timer {
-        boost::intrusive_ptr<zel::events::Event> event;
-        std::int32_t period;
-        std::int32_t due;
-    };
-    std::vector<Timer> timers;
-    std::vector<zel::time::ITimeEventHandler*> handlers;
-
-private:
-    std::int32_t m_now = 0;
 };
 
 // Counts the writes of an item.

@@ -25,6 +25,7 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/thread/IRunnable.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"
 #include "quornet/peer/ContextFakes.h"
@@ -232,7 +233,7 @@ protected:
 
     ManualTimeStamps clock{1000000};
     peertest::QueueEventService service;
-    peertest::ManualTimerService timers{service};
+    ManualTimerService timers{service};
     eventnettest::CommandRunner commands;
     SenderPeerManager peers;
     std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches =

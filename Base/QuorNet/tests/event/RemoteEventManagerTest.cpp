@@ -26,6 +26,7 @@
 #include "ZelGeneral/quornet/service/ModuleAddress.h"
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"
 #include "quornet/peer/ContextFakes.h"
@@ -165,7 +166,7 @@ protected:
     std::size_t jobsOf(std::size_t spooler) const { return spoolers->spoolers.at(spooler)->jobs.size(); }
 
     peertest::QueueEventService service;
-    peertest::ManualTimerService timers{service};
+    ManualTimerService timers{service};
     ManagerAddressFactory addresses;
     std::shared_ptr<ManagerSenderFactory> senders = std::make_shared<ManagerSenderFactory>();
     std::shared_ptr<eventnettest::ManualSpoolerFactory> spoolers = std::make_shared<eventnettest::ManualSpoolerFactory>();
@@ -326,15 +327,15 @@ TEST_F(RemoteEventManagerTest, EverySenderPurgesOncePerInterval)
     manager->send(DistributedDispatchEvent(new nettest::EvNetPlain(1), ModuleAddress::create(4), 0),
                   ModuleAddress::create(4));
     for (int round = 1; round <= 2; ++round) {
-        ASSERT_EQ(1u, timers.timers.size());
-        EXPECT_EQ(5000, timers.timers[0].ms);
+        ASSERT_EQ(1u, timers.count());
+        EXPECT_EQ(5000, timers.running()[0].ms);
         timers.fireAll();
         service.pump();
         EXPECT_EQ(round, senders->senders[0]->purges);
         EXPECT_EQ(round, senders->senders[1]->purges);
     }
     manager.reset();
-    EXPECT_TRUE(timers.timers.empty()) << "the purge timer is cancelled";
+    EXPECT_EQ(0u, timers.count()) << "the purge timer is cancelled";
 }
 
 TEST_F(RemoteEventManagerTest, ConstructionChecksItsArguments)
@@ -371,7 +372,7 @@ public:
 TEST(QuorNetRemoteEventManagerBuilderTest, BuildsAManagerWhoseSendersReachThePeerManager)
 {
     peertest::QueueEventService service;
-    peertest::ManualTimerService timers{service};
+    ManualTimerService timers{service};
     ManagerAddressFactory addresses;
     BuilderPeerManager peers;
     zel::events::detail::QuorNetRemoteEventManagerBuilder builder;
@@ -383,8 +384,8 @@ TEST(QuorNetRemoteEventManagerBuilderTest, BuildsAManagerWhoseSendersReachThePee
     builder.set("PeerManager", static_cast<zel::quornet::peer::IPeerManager*>(&peers));
     builder.set("EventPurgeInterval", std::uint32_t{5000});
     const auto manager = builder.build();
-    ASSERT_EQ(1u, timers.timers.size());
-    EXPECT_EQ(5000, timers.timers[0].ms);
+    ASSERT_EQ(1u, timers.count());
+    EXPECT_EQ(5000, timers.running()[0].ms);
 
     manager->send(DistributedDispatchEvent(new nettest::EvNetPlain(1), ModuleAddress::create(6), 0),
                   ModuleAddress::create(6));

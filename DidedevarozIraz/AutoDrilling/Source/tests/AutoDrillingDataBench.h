@@ -6,6 +6,8 @@
 
 #include "AutoDrilling/AutoDrillingData.h"
 #include "AutoDrillingRig.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace drilltest {
 
@@ -62,8 +64,8 @@ public:
     RecordingFsm fsm;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimeStamps clock;
+    ManualTimerService timers;
     ruDedu::tools::PolledTimer timer;
     SettableSupplier supplier;
     rb::test::RecordingEventReport report;

@@ -21,12 +21,13 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/OutputCapture.h"
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/StringBuilder.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace drilltest {
 
@@ -496,8 +497,8 @@ public:
     rb::test::RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimeStamps clock;
+    ManualTimerService timers;
     SettablePenetrationRate penetrationRate;
     SettableBitForceParam bitForceParam;
     RecordingBroker broker;

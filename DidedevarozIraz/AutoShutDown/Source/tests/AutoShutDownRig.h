@@ -20,8 +20,9 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace shutdowntest {
 
@@ -253,8 +254,8 @@ public:
     rb::test::RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTickSource clock;
-    rigc::test::ManualTimerService timers;
+    ManualTimeStamps clock;
+    ManualTimerService timers;
     RecordingShutDownMails mails;
     RecordingShutDownLogger logger;
     std::unique_ptr<AutoShutDownManager> manager;

@@ -14,9 +14,8 @@
 #include "support/PrintCapture.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
-#include "ZelGeneral/activecxt/ITimerService.h"
 #include "Hw/os_shell_tasks.h"
-#include "ZelGeneral/activecxt/TimeEvent.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -72,34 +71,6 @@ TEST(QuorNetServiceProxyTest, QueuesRegistrationsInOrderAndDropsRequests)
     }
 }
 
-// Hands every scheduled event to the time handlers when the test fires.
-class FiringTimers : public zel::time::ITimerService {
-public:
-    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return nullptr; }
-    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
-    {
-        pending.push_back(event);
-        delays.push_back(ms);
-    }
-    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>&, std::int32_t) override {}
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
-    void addTimeHandler(zel::time::ITimeEventHandler* h) override { handlers.push_back(h); }
-    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override { handlers.clear(); }
-    void fire()
-    {
-        std::vector<boost::intrusive_ptr<zel::events::Event>> due;
-        due.swap(pending);
-        for (const auto& event : due) {
-            for (auto* h : handlers) {
-                h->handle(*event);
-            }
-        }
-    }
-    std::vector<boost::intrusive_ptr<zel::events::Event>> pending;
-    std::vector<std::int32_t> delays;
-    std::vector<zel::time::ITimeEventHandler*> handlers;
-};
-
 TEST(QuorNetServiceCreatorTest, RetriesWhileThePortIsTakenThenHandsTheServiceOver)
 {
     OSH_setQuiet(true);
@@ -117,23 +88,23 @@ TEST(QuorNetServiceCreatorTest, RetriesWhileThePortIsTakenThenHandsTheServiceOve
     ASSERT_TRUE(blocker);
 
     PrintCapture print;
-    FiringTimers timers;
+    ManualTimerService timers;
     QuorNetServiceProxy proxy;
     NullListener listener;
     proxy.addNetListener(&listener);
     {
         QuorNetServiceCreator creator(&timers, &proxy, endPoint, 200, 27, {});
-        ASSERT_EQ(1u, timers.pending.size());
-        EXPECT_EQ(2500, timers.delays[0]);
-        timers.fire();
+        ASSERT_EQ(1u, timers.count());
+        EXPECT_EQ(2500, timers.periods()[0]);
+        timers.fireAll();
         EXPECT_TRUE(print.contains("Failed to create QuorNet service at [ 127.0.0.1:19870 ]"));
-        ASSERT_EQ(1u, timers.pending.size());
-        EXPECT_EQ(2500, timers.delays[1]);
+        ASSERT_EQ(1u, timers.count());
+        EXPECT_EQ(2500, timers.periods()[1]);
 
         blocker.reset();   // the port is free again
-        timers.fire();
+        timers.fireAll();
         EXPECT_TRUE(print.contains("Created QuorNet service at [ 127.0.0.1:19870 ]"));
-        EXPECT_TRUE(timers.pending.empty());
+        EXPECT_EQ(0u, timers.count());
     }
     EXPECT_THROW(QuorNetServiceCreator(nullptr, &proxy, endPoint, 200, 27, {}), zel::assert::AssertNotNullFailure);
     proxy.removeNetListener(&listener);

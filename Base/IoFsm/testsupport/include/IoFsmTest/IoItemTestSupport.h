@@ -126,7 +126,7 @@ public:
     DataBaseAccess access() { return DataBaseAccess(db.get()); }
 
     IDbItem& output(std::int32_t id) { return *db->clocked.at(id); }
-    void advance(std::uint32_t milliseconds) { items.clock.now += milliseconds; }
+    void advance(std::uint32_t milliseconds) { items.clock.advance(milliseconds); }
 
     bool readBool(std::int32_t id, std::int32_t index = 0)
     {

@@ -1,7 +1,6 @@
 // Test fakes of an active context: an event service whose queue the test
 // delivers with pump, through the context's own event processor (a handler
-// that answers false for an event class is not offered that class again),
-// and a timer service whose timers the test fires.
+// that answers false for an event class is not offered that class again).
 #ifndef QUORNET_TESTS_PEER_CONTEXTFAKES_H
 #define QUORNET_TESTS_PEER_CONTEXTFAKES_H
 
@@ -12,7 +11,6 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/EventProcessor.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/thread/IThread.h"
@@ -77,49 +75,6 @@ public:
 private:
     OwnThread m_thread;
     zel::activecxt::detail::EventProcessor m_processor;
-};
-
-class ManualTimerService : public zel::time::ITimerService {
-public:
-    explicit ManualTimerService(zel::events::IEventService& target) : m_target(target) {}
-
-    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return nullptr; }
-    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
-    {
-        timers.push_back(Timer{event, ms});
-    }
-    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
-    {
-        timers.push_back(Timer{event, ms});
-    }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) noexcept override
-    {
-        const auto found = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.event == event; });
-        if (found != timers.end()) {
-            timers.erase(found);
-        }
-    }
-    void addTimeHandler(zel::time::ITimeEventHandler*) override {}
-    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override {}
-
-    // Dispatches every pending single-shot timer once.
-    void fireAll()
-    {
-        std::vector<Timer> due;
-        due.swap(timers);
-        for (const Timer& timer : due) {
-            m_target.dispatch(timer.event);
-        }
-    }
-
-    struct Timer {
-        boost::intrusive_ptr<zel::events::Event> event;
-        std::int32_t ms;
-    };
-    std::vector<Timer> timers;
-
-private:
-    zel::events::IEventService& m_target;
 };
 
 } // namespace peertest

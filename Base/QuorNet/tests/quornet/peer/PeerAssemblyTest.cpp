@@ -14,6 +14,7 @@
 #include "QuorNet/quornet/peer/detail/PacketReceiverManager.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ struct Program {
     }
 
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers;
+    ManualTimerService timers;
     NetService net;
     AvailabilityLog log;
     std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches;

@@ -13,6 +13,7 @@
 #include "QuorNet/quornet/peer/detail/PeerManager.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ NetGuid peerManagerGuidOf(std::uint8_t first)
 class PeerManagerTest : public ::testing::Test {
 protected:
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers{events};
+    ManualTimerService timers{events};
     NullNet net;
     std::shared_ptr<TableFactory> factory = std::make_shared<TableFactory>();
     PeerManager manager{&net, &events, &timers, factory, 2000};
@@ -84,8 +85,8 @@ protected:
 
 TEST_F(PeerManagerTest, OnePeerPerAddressReconnectableOnceAdded)
 {
-    ASSERT_EQ(1u, timers.timers.size());
-    EXPECT_EQ(2000, timers.timers[0].ms);
+    ASSERT_EQ(1u, timers.count());
+    EXPECT_EQ(2000, timers.running()[0].ms);
 
     auto servicePeer = std::make_shared<peertest::FakeServicePeer>();
     servicePeer->address = peerManagerAddressAt(19010);
@@ -143,7 +144,7 @@ TEST_F(PeerManagerTest, TablesFollowAvailabilityAndReKeyARestartedNode)
 TEST(PeerManagerConstructionTest, RefusesAZeroIntervalAndMissingParts)
 {
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers(events);
+    ManualTimerService timers(events);
     NullNet net;
     auto factory = std::make_shared<TableFactory>();
     EXPECT_THROW(PeerManager(&net, &events, &timers, factory, 0), zel::assert::AssertGreaterFailure<unsigned>);

@@ -18,6 +18,7 @@
 #include "QuorNet/quornet/service/ServiceEvents.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ struct SessionSide {
     }
 
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers;
+    ManualTimerService timers;
     std::shared_ptr<FakeConnectionService> service;
     std::shared_ptr<SessionListenerContainer> listeners;
     std::shared_ptr<SessionPeer> peer;
@@ -160,8 +161,8 @@ TEST_F(PeerSessionFsmTest, ConnectorSendsSynAnswererAcksAndBothReportTheSession)
     EXPECT_EQ(10u, a.peer->sent[0]->getPacketId());
     EXPECT_EQ(500u, a.peer->sendTimeouts[0]);
     EXPECT_EQ(1u, SessionInfoPacketParser().parse(*a.peer->sent[0])->sessionId);
-    ASSERT_EQ(1u, a.timers.timers.size());
-    EXPECT_EQ(1000, a.timers.timers[0].ms);
+    ASSERT_EQ(1u, a.timers.count());
+    EXPECT_EQ(1000, a.timers.running()[0].ms);
 
     b.service->notifyConnected();   // the same connection, seen from B
     EXPECT_EQ("SWaitForSessionInfoSyn", b.state());
@@ -172,12 +173,12 @@ TEST_F(PeerSessionFsmTest, ConnectorSendsSynAnswererAcksAndBothReportTheSession)
     EXPECT_EQ("SSessionActive", b.state());
     ASSERT_EQ(1u, log.size());
     EXPECT_EQ("B established 1 160", log[0]);
-    EXPECT_TRUE(b.timers.timers.empty());
+    EXPECT_EQ(0u, b.timers.count());
 
     carry(b, a);
     EXPECT_EQ("SSessionActive", a.state());
     EXPECT_EQ((std::vector<std::string>{"B established 1 160", "A established 1 176"}), log);
-    EXPECT_TRUE(a.timers.timers.empty());
+    EXPECT_EQ(0u, a.timers.count());
 
     // The remote end connects anew: the session ends and waits for its Syn.
     log.clear();
@@ -255,7 +256,7 @@ TEST_F(PeerSessionFsmTest, DestroyingTheMachineEndsItsTimerAndAttemptAndDeregist
     a.connect();
     a.service->attempts[0]->notifyConnected();
     b.connect();
-    ASSERT_EQ(1u, a.timers.timers.size());
+    ASSERT_EQ(1u, a.timers.count());
     ASSERT_EQ(1u, b.service->attempts.size());
     ASSERT_EQ(1u, a.peer->receivers.size());
 
@@ -263,7 +264,7 @@ TEST_F(PeerSessionFsmTest, DestroyingTheMachineEndsItsTimerAndAttemptAndDeregist
         auto* listener = dynamic_cast<IConnectionListener*>(side->peer->receivers.at(0));
         ASSERT_NE(nullptr, listener);
         side->fsm.reset();
-        EXPECT_TRUE(side->timers.timers.empty());
+        EXPECT_EQ(0u, side->timers.count());
         EXPECT_TRUE(side->peer->receivers.empty());
         EXPECT_TRUE(side->events.handlers.empty());
         EXPECT_FALSE(side->service->removeListener(listener));
@@ -277,7 +278,7 @@ TEST_F(PeerSessionFsmTest, DestroyingTheMachineEndsItsTimerAndAttemptAndDeregist
 TEST(PeerSessionFsmDataTest, ChecksItsParts)
 {
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers(events);
+    ManualTimerService timers(events);
     auto service = std::make_shared<FakeConnectionService>();
     auto listeners = std::make_shared<SessionListenerContainer>();
     auto peer = std::make_shared<SessionPeer>(1);

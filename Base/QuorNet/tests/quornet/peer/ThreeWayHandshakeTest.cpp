@@ -19,6 +19,7 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ struct Side {
     }
 
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers;
+    ManualTimerService timers;
     std::shared_ptr<WirePeer> peer;
     std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches;
     Recorder serviceListener;
@@ -278,7 +279,7 @@ TEST_F(HandshakeTest, ShortForeignAndRandomPacketsLeaveTheServiceWorking)
 TEST_F(HandshakeTest, ServicesSharingAContextEachCheckTheirOwnTimeOut)
 {
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers(events);
+    ManualTimerService timers(events);
     auto watches = std::make_shared<zel::quornet::service::detail::StopWatchPool>(64, 0, clock);
     auto make = [&](const std::shared_ptr<WirePeer>& peer) {
         ThreeWayHandshakeServiceBuilder builder;
@@ -320,7 +321,7 @@ TEST_F(HandshakeTest, DestroyingTheServiceNotifiesNobodyAndDeregisters)
     a->service.reset();
     EXPECT_TRUE(a->peer->receivers.empty());
     EXPECT_TRUE(a->events.handlers.empty());
-    EXPECT_TRUE(a->timers.timers.empty());
+    EXPECT_EQ(0u, a->timers.count());
     EXPECT_TRUE(log.empty());
 }
 

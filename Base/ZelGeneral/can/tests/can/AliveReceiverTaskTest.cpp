@@ -14,13 +14,11 @@
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/can/UnitWatchdog.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanTestSupport.h"
-#include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
-
-using cantest::ManualMicros;
 
 constexpr std::uint32_t kHeartbeatId = 0x700;
 

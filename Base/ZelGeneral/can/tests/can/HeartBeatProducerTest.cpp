@@ -16,13 +16,11 @@
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/Configuration.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanTestSupport.h"
-#include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
-
-using cantest::ManualMicros;
 
 TEST(HeartBeatProducerStateTest, TheStateByteFollowsTheConfigurationId)
 {

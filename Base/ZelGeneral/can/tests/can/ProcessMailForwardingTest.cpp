@@ -17,8 +17,8 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "can/LoopbackCan.h"
-#include "can/ManualMicros.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
 #include "support/PrintCapture.h"
@@ -68,7 +68,7 @@ struct Forwarding {
     }
 
     LoopbackCan can;
-    UnitStatusCollection units{&cantest::ManualMicros::counter, cantest::ManualMicros::kFrequency};
+    UnitStatusCollection units{&ManualMicros::counter, ManualMicros::kFrequency};
     ProcessMap map;
     MailServer server{map};
     OSH_Mailbox target = nullptr;
@@ -85,7 +85,7 @@ protected:
         f = shared;
         f->can.setHook(nullptr);
         // Past every earlier heartbeat and the units' first window.
-        cantest::ManualMicros::passMs(10000);
+        ManualMicros::passMs(10000);
         f->units.setAlive(makeUnitId(kModule), 5);
         f->units.setAlive(makeUnitId(kForeignModule), 5);
         g_step = 0;
@@ -183,7 +183,7 @@ TEST_F(ProcessMailForwardingTest, MailForADeadModuleIsDroppedBeforeAnyFrame)
     FailedChecks checks;
     PrintCapture printed;
     // Module 10's last heartbeat is a whole time-out old now.
-    cantest::ManualMicros::passMs(UnitWatchdog::kDefaultTimeoutMs);
+    ManualMicros::passMs(UnitWatchdog::kDefaultTimeoutMs);
 
     EXPECT_FALSE(f->sender.forward(mailTo(kLocal, 4)));
     EXPECT_TRUE(f->can.sent(ProcessMailFrames::kStartCode).empty());

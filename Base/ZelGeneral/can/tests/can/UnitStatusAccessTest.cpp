@@ -10,7 +10,7 @@
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "can/ManualMicros.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 TEST(UnitStatusAccessTest, UnitIdsKeepTheLowSixteenBitsOfTheIndex)
 {
@@ -22,7 +22,7 @@ TEST(UnitStatusAccessTest, UnitIdsKeepTheLowSixteenBitsOfTheIndex)
 
 TEST(UnitStatusAccessTest, EmergencyErrorsReportedThroughTheClientComeAndGo)
 {
-    UnitStatusCollection units(&cantest::ManualMicros::counter, cantest::ManualMicros::kFrequency);
+    UnitStatusCollection units(&ManualMicros::counter, ManualMicros::kFrequency);
     const UnitStatusClient client(units);
     const std::int32_t unit = makeUnitId(10, -1);
     const std::int32_t part = makeUnitId(10, 2);

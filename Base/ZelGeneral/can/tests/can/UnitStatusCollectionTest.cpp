@@ -12,9 +12,8 @@
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/can/UnitWatchdog.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "can/ManualMicros.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
-using cantest::ManualMicros;
 
 TEST(UnitIdTest, NumberPlusIndexShiftedWrapsAsA32BitValue)
 {

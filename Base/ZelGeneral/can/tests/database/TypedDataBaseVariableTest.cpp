@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "database/VariableTestSupport.h"
 
 using LongVariable = zel::database::DataBaseVariable<std::int32_t>;
@@ -34,7 +35,7 @@ protected:
     }
 
     ItemFixture fixture;
-    vartest::PausingClock clock;
+    ManualTicks clock{1000};
     vartest::CountingMutex mutex;
     vartest::BindingDataBase db;
 };
@@ -44,7 +45,7 @@ protected:
 TEST_F(TypedDataBaseVariableTest, AReadWaitsForAValueThatArrivesBetweenAttempts)
 {
     auto remote = item(1, false);
-    clock.onPause = [&](int pauses) {
+    clock.onSleep = [&](int pauses) {
         if (pauses == 20) {
             remote->receive(ItemFixture::message(DbMessage::READ_REPLY, 0, {42, 0, 0, 0}), true, false);
         }
@@ -53,7 +54,7 @@ TEST_F(TypedDataBaseVariableTest, AReadWaitsForAValueThatArrivesBetweenAttempts)
     std::int32_t value = -1;
     EXPECT_EQ(var.get(value, 0), LongVariable::kDone);
     EXPECT_EQ(value, 42);
-    EXPECT_EQ(clock.sleeps.size(), 20u);
+    EXPECT_EQ(clock.sleeps().size(), 20u);
     EXPECT_EQ(mutex.locks, 21) << "the mutex is taken for each attempt only";
     EXPECT_TRUE(db.reported.empty());
 }
@@ -65,7 +66,7 @@ TEST_F(TypedDataBaseVariableTest, AReadWithoutValueGivesUpAfter101AttemptsAndRep
     std::int32_t value = -1;
     EXPECT_EQ(var.get(value, 0), LongVariable::kNoValue);
     EXPECT_EQ(value, -1) << "nothing is stored";
-    EXPECT_EQ(clock.sleeps.size(), 100u);
+    EXPECT_EQ(clock.sleeps().size(), 100u);
     EXPECT_EQ(mutex.locks, 101);
     EXPECT_EQ(db.reported, (std::vector<std::int32_t>{remote->getOwnerModuleNumber()}));
 

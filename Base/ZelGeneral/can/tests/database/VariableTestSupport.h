@@ -6,7 +6,6 @@
 #define ZELGENERAL_TESTS_DATABASE_VARIABLETESTSUPPORT_H
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,19 +67,6 @@ public:
 
 private:
     ZelStdMutex m_mutex;
-};
-
-// Pauses are counted; onPause runs after each with their number.
-class PausingClock : public ItemClock {
-public:
-    void OSH_sleep(std::uint32_t milliseconds) override
-    {
-        ItemClock::OSH_sleep(milliseconds);
-        if (onPause) {
-            onPause(static_cast<int>(sleeps.size()));
-        }
-    }
-    std::function<void(int)> onPause;
 };
 
 // Binds the registered instances (writable as registered); records the

@@ -96,7 +96,7 @@ TEST_F(DbDatapointTest, AReadWithoutValueTimesOut)
                   std::string::npos)
             << e.what();
     }
-    EXPECT_EQ(fixture.clock.sleeps.size(), 100u);
+    EXPECT_EQ(fixture.clock.sleeps().size(), 100u);
 }
 
 TEST_F(DbDatapointTest, SubscriptionsRegisterTheOwnerWithTheRequestsFlags)

@@ -17,6 +17,7 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "database/VariableTestSupport.h"
 
 namespace dbtest {
@@ -86,7 +87,7 @@ public:
     }
 
     ItemFixture items;
-    vartest::PausingClock clock;
+    ManualTicks clock{1000};
     vartest::BindingDataBase db;
     DataBaseAccess access;
 

@@ -8,6 +8,7 @@
 
 #include "timer/TimerTestSupport.h"
 #include "ZelGeneral/timer/TimerSchedulerTask.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 using zel::thread::TimerScheduler;
 using zel::thread::TimerSchedulerTask;
@@ -40,7 +41,7 @@ protected:
     }
 
     timertest::Shell shell;
-    timertest::ManualClock clock;
+    ManualTicks clock;
     timertest::RecordingMailSender mails;
     TimerScheduler scheduler;
     const ProcessIdent receiver{40, 1, 2};
@@ -196,7 +197,7 @@ TEST_F(TimerSchedulerWrapTest, LateTimerAcrossTheWrapIsReArmedFromNow)
 TEST(TimerSchedulerTaskTest, TaskMailsDueTimersAndEndsWhenDestroyed)
 {
     timertest::ensureShell();
-    timertest::ManualClock clock(500);
+    ManualTicks clock(500);
     timertest::RecordingMailSender mails;
     TimerScheduler scheduler(clock, mails);
     {

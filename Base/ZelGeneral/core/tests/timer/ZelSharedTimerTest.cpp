@@ -15,6 +15,7 @@
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "process/ProcessTestSupport.h"
 
 using zel::thread::IZelTimer;
@@ -42,7 +43,7 @@ protected:
     }
 
     timertest::Shell shell;
-    timertest::ManualClock clock;
+    ManualTicks clock;
     timertest::RecordingMailSender mails;
     TimerScheduler scheduler;
     ZelTimerFactory factory;
@@ -185,7 +186,7 @@ TEST(MailServerTimerMailSenderTest, AFullMailboxHoldsUpNoOtherTimer)
     ZelMail filler;
     ASSERT_TRUE(server.trySend(full, filler));
 
-    timertest::ManualClock clock(500);
+    ManualTicks clock(500);
     zel::thread::MailServerTimerMailSender sender(server);
     TimerScheduler scheduler(clock, sender);
     scheduler.schedule(full, 10, true, 1);

@@ -23,6 +23,7 @@
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "activecxt/ContextFixture.h"
 #include "timer/TimerTestSupport.h"
 
@@ -94,7 +95,7 @@ protected:
     }
 
     timertest::Shell shell;
-    timertest::ManualClock clock;
+    ManualTicks clock;
     zel::thread::MailServerTimerMailSender mailSender;
     zel::thread::TimerScheduler scheduler;
     zel::thread::ZelTimerFactory factory;

@@ -102,7 +102,7 @@ TEST_F(DbItemPropagationTest, SubscribedRemoteElementStaysCurrent)
     EXPECT_EQ(DbMessage::SUBSCRIBE, sent[0].type);
     EXPECT_EQ(1, sent[0].length);
     EXPECT_EQ(0, sent[0].data[0]);
-    EXPECT_EQ(std::vector<std::uint32_t>{5}, clock.sleeps);
+    EXPECT_EQ(std::vector<std::uint32_t>{5}, clock.sleeps());
     EXPECT_TRUE(takeMails().empty()) << "no value is held yet";
     std::int32_t out = 0;
     EXPECT_FALSE(item->getLong(out, 0));
@@ -186,7 +186,7 @@ TEST_F(DbItemPropagationTest, RemoteAlwaysSubscriptionsAreAnnouncedOnce)
     EXPECT_EQ(0, sent[0].data[0]);
     EXPECT_EQ(DbMessage::ALWAYS, sent[1].type);
     EXPECT_EQ(1, sent[1].data[0]);
-    EXPECT_EQ((std::vector<std::uint32_t>{5, 5}), clock.sleeps);
+    EXPECT_EQ((std::vector<std::uint32_t>{5, 5}), clock.sleeps());
 
     item->unsubscribe(third, 0, false);
     EXPECT_TRUE(takeMessages().empty());

@@ -111,17 +111,17 @@ TEST_F(DbItemTest, UnchangedValueIsNotWrittenAgainButStamped)
     EXPECT_EQ(1u, takeMails()) << "the current value at once";
     EXPECT_FALSE(item->isWritten(0));
 
-    clock.now = 5000;
+    clock.set(5000);
     item->setLong(10, 0, false, false);
     EXPECT_EQ(1u, takeMails());
     EXPECT_TRUE(item->isWritten(0));
-    clock.now = 5400;
+    clock.set(5400);
     EXPECT_EQ(400u, item->getAge(0));
 
     item->setLong(7, 0, false, false);
     EXPECT_EQ(0u, takeMails()) << "the limited 10 is stored already";
     EXPECT_EQ(0u, item->getAge(0)) << "stamped all the same";
-    clock.now = 5425;
+    clock.set(5425);
     EXPECT_EQ(25u, item->getAge(0));
 }
 
@@ -261,7 +261,7 @@ TEST_F(DbItemTest, VectorWriteStampsEveryElementAndTellsElementZero)
     item->subscribe(subscriber, 0, false, true);
     item->subscribe(ProcessIdent(32, 0, 2), 2, false, true);
     takeMails();
-    clock.now = 7000;
+    clock.set(7000);
     ZelVector<std::uint16_t> values(3, 4);
     item->setWordVector(values, false, false);
     ASSERT_EQ(1u, mails.sent.size());

@@ -12,6 +12,7 @@
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 #include "log/GroupReading.h"
 #include "log/GroupTestSupport.h"
 #include "log/TestDatapoints.h"
@@ -22,65 +23,25 @@ using grouptest::Entries;
 using zel::log::detail::CyclicLogGroup;
 using zel::log::detail::CyclicLogGroupConfig;
 
-// A timer service that records its calls; expire publishes a scheduled
-// time event to every time handler, as the context's thread would.
-class RecordingTimerService : public zel::time::ITimerService {
-public:
-    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return &clock; }
-    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& /*event*/, std::int32_t /*ms*/) override
-    {
-        calls.push_back("single");
-    }
-    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t ms) override
-    {
-        calls.push_back("cyclic " + std::to_string(ms));
-        timers.push_back(event);
-    }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>& event) noexcept override
-    {
-        calls.push_back("cancel");
-        const auto found = std::find(timers.begin(), timers.end(), event);
-        if (found != timers.end()) {
-            timers.erase(found);
-        }
-    }
-    void addTimeHandler(zel::time::ITimeEventHandler* handler) override
-    {
-        calls.push_back("add");
-        handlers.push_back(handler);
-    }
-    void removeTimeHandler(zel::time::ITimeEventHandler* handler) noexcept override
-    {
-        calls.push_back("remove");
-        handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
-    }
-
-    // Every running timer expires once at the given time.
-    void expire(std::uint64_t ticks)
-    {
-        clock.set(ticks);
-        const auto due = timers;
-        for (const auto& event : due) {
-            for (zel::time::ITimeEventHandler* handler : std::vector<zel::time::ITimeEventHandler*>(handlers)) {
-                handler->handle(*event);
-            }
-        }
-    }
-
-    mutable ManualTimeStamps clock;
-    std::vector<std::string> calls;
-    std::vector<boost::intrusive_ptr<zel::events::Event>> timers;
-    std::vector<zel::time::ITimeEventHandler*> handlers;
-};
-
 class CyclicLogGroupTest : public ::testing::Test {
 protected:
+    CyclicLogGroupTest() { timers.setTimeStampProvider(&clock); }
+
     std::unique_ptr<CyclicLogGroup> makeGroup(std::int32_t size, std::int32_t period = 100)
     {
         return std::make_unique<CyclicLogGroup>(CyclicLogGroupConfig("Cyclic", size, period), &timers);
     }
 
-    RecordingTimerService timers;
+    // Every running timer expires once at the given time, its time event
+    // going to every time handler, as the context's thread would publish it.
+    void expire(std::uint64_t ticks)
+    {
+        clock.set(ticks);
+        timers.fireAll();
+    }
+
+    ManualTimeStamps clock;
+    ManualTimerService timers;
     grouptest::TestLong a{"A"};
     grouptest::TestLong b{"B"};
 };
@@ -94,7 +55,7 @@ TEST_F(CyclicLogGroupTest, KeepsTheNewestExpiriesAsRows)
     for (std::int32_t i = 1; i <= 5; ++i) {
         a.set(i);
         b.set(-i);
-        timers.expire(10 * static_cast<std::uint64_t>(i));
+        expire(10 * static_cast<std::uint64_t>(i));
     }
     EXPECT_EQ((Entries{{30, "A", "long:3"},
                        {30, "B", "long:-3"},
@@ -115,9 +76,9 @@ TEST_F(CyclicLogGroupTest, StartSchedulesOnceAndStopAlwaysCancels)
     group->stop();
     EXPECT_EQ((std::vector<std::string>{"remove", "cancel", "add", "cyclic 250", "remove", "cancel", "remove",
                                         "cancel"}),
-              timers.calls);
-    EXPECT_TRUE(timers.handlers.empty());
-    EXPECT_TRUE(timers.timers.empty());
+              timers.calls());
+    EXPECT_TRUE(timers.handlers().empty());
+    EXPECT_EQ(0u, timers.count());
 }
 
 TEST_F(CyclicLogGroupTest, StoppedPeriodsLeaveAGap)
@@ -125,12 +86,12 @@ TEST_F(CyclicLogGroupTest, StoppedPeriodsLeaveAGap)
     auto group = makeGroup(8);
     group->add(&a);
     group->start();
-    timers.expire(1);
+    expire(1);
     group->stop();
-    timers.expire(2);
-    timers.expire(3);
+    expire(2);
+    expire(3);
     group->start();
-    timers.expire(4);
+    expire(4);
     const Entries rows = grouptest::readAll(*group->createSnapshotIterator());
     ASSERT_EQ(2u, rows.size());
     EXPECT_EQ(1u, rows[0].ticks);
@@ -144,9 +105,9 @@ TEST_F(CyclicLogGroupTest, GroupsOfOneContextRecordOnlyTheirOwnExpiries)
     first->add(&a);
     second->add(&b);
     first->start();
-    timers.expire(1);
+    expire(1);
     second->start();
-    timers.expire(2);
+    expire(2);
     EXPECT_EQ(2u, grouptest::readAll(*first->createSnapshotIterator()).size());
     EXPECT_EQ((Entries{{2, "B", "long:0"}}), grouptest::readAll(*second->createSnapshotIterator()));
 }
@@ -166,11 +127,11 @@ TEST_F(CyclicLogGroupTest, DestroyingAStartedGroupEndsItsTimer)
 {
     auto group = makeGroup(2);
     group->start();
-    timers.calls.clear();
+    timers.clearCalls();
     group.reset();
-    EXPECT_EQ((std::vector<std::string>{"remove", "cancel"}), timers.calls);
-    EXPECT_TRUE(timers.handlers.empty());
-    EXPECT_TRUE(timers.timers.empty());
+    EXPECT_EQ((std::vector<std::string>{"remove", "cancel"}), timers.calls());
+    EXPECT_TRUE(timers.handlers().empty());
+    EXPECT_EQ(0u, timers.count());
 }
 
 } // namespace

@@ -15,12 +15,12 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/WorkerThreadPool.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 #include "activecxt/ContextTestSupport.h"
 #include "thread/ThreadTestSupport.h"
 
@@ -137,47 +137,6 @@ private:
     std::recursive_mutex m_handlersMutex;
     std::vector<zel::events::IEventHandler*> m_handlers;
     std::thread m_pump;
-};
-
-// Keeps the scheduled time-outs; the test fires them.
-class ManualTimerService : public zel::time::ITimerService {
-public:
-    explicit ManualTimerService(zel::events::IEventDispatcher& target) : m_target(target) {}
-
-    zel::time::ITimeStampProvider* getTimeStampProvider() const override { return nullptr; }
-    void scheduleTimer(const boost::intrusive_ptr<zel::events::Event>& event, std::int32_t milliseconds) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_timers.push_back(event);
-        periods.push_back(milliseconds);
-    }
-    void scheduleCyclicTimer(const boost::intrusive_ptr<zel::events::Event>& event,
-                             std::int32_t milliseconds) override
-    {
-        scheduleTimer(event, milliseconds);
-    }
-    void cancelTimer(const boost::intrusive_ptr<zel::events::Event>&) noexcept override {}
-    void addTimeHandler(zel::time::ITimeEventHandler*) override {}
-    void removeTimeHandler(zel::time::ITimeEventHandler*) noexcept override {}
-
-    std::size_t count()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_timers.size();
-    }
-    // Expires the timer scheduled index-th.
-    void fire(std::size_t index)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_target.dispatch(m_timers.at(index));
-    }
-
-    std::vector<std::int32_t> periods;
-
-private:
-    zel::events::IEventDispatcher& m_target;
-    std::mutex m_mutex;
-    std::vector<boost::intrusive_ptr<zel::events::Event>> m_timers;
 };
 
 class JobRecordingListener : public zel::job::IJobListener {
@@ -319,7 +278,7 @@ TEST_F(JobSpoolerTest, TimeOutsRemoveWaitingJobsAndOnlyReportRunningOnes)
     const std::int32_t running = spooler.submit(std::make_shared<Job>([this] { gate.pass(); }), 500, listener);
     const std::int32_t waiting = spooler.submit(named("waiting"), 300, listener);
     ASSERT_TRUE(waitFor([&] { return timers.count() == 2; }));
-    EXPECT_EQ((std::vector<std::int32_t>{500, 300}), timers.periods);
+    EXPECT_EQ((std::vector<std::int32_t>{500, 300}), timers.periods());
     timers.fire(1);
     timers.fire(0);
     ASSERT_TRUE(waitFor([&] { return listener->calls().size() == 2; }));

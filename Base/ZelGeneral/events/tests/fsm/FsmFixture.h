@@ -15,6 +15,7 @@
 #include "ZelGeneral/fsm/Fsm.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/util/NoLock.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace fsmtest {
 
@@ -78,7 +79,9 @@ struct MachineRig {
     }
 
     Log log;
-    LogClock clock{log};
+    // Each reading appends "#" to the log, so that a trace event with tick k
+    // stands at the k-th "#" of the log.
+    ManualTimeStamps clock{1000, 0, 1, [this] { log.push_back("#"); }};
     TestFsm fsm{"TestFsm", 200, nullptr, zel::thread::NoLock(), &clock};
 };
 

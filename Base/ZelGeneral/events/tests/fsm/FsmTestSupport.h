@@ -11,7 +11,6 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/StringBuilder.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
@@ -150,22 +149,6 @@ private:
     ZelString m_name;
     Log& m_log;
     bool m_result;
-};
-
-// Time stamps that mark their place in a log: each now() appends "#" to the
-// log, so a trace event with tick k stands at the k-th "#" of the log.
-class LogClock : public zel::time::ITimeStampProvider {
-public:
-    explicit LogClock(Log& log) : m_log(log) {}
-    zel::time::TimeStamp now() override
-    {
-        m_log.push_back("#");
-        return zel::time::TimeStamp(m_ticks++, 1000, 0);
-    }
-
-private:
-    Log& m_log;
-    std::uint64_t m_ticks = 0;
 };
 
 } // namespace fsmtest

@@ -10,8 +10,9 @@
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
-#include "RigCommonTest/ManualTimerService.h"
 #include "RigCommonTest/RecordingEventService.h"
+#include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ protected:
     }
 
     rb::test::InMemoryDatapointServer server;
-    rigc::test::ManualTickSource clock;
+    ManualTimeStamps clock;
     rigc::test::RecordingEventService events;
-    rigc::test::ManualTimerService timers;
+    ManualTimerService timers;
     Report report;
     ScriptedTorque torque;
     ScriptedPressure pressure;

@@ -1,15 +1,13 @@
-// Test helpers for the timer scheduler: a manual tick clock and a recorder of
+// Test helpers for the timer scheduler: the shell set up and a recorder of
 // the timer mails.
 #ifndef ZELGENERAL_TESTS_TIMER_TIMERTESTSUPPORT_H
 #define ZELGENERAL_TESTS_TIMER_TIMERTESTSUPPORT_H
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
 
-#include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/timer/ITimerMailSender.h"
@@ -27,25 +25,6 @@ inline void ensureShell()
 // A member that sets the shell up before the members after it.
 struct Shell {
     Shell() { ensureShell(); }
-};
-
-// The tick count is whatever the test sets; with stepping on, every read
-// moves it one millisecond on.
-class ManualClock : public zel::hw::OsShell {
-public:
-    explicit ManualClock(std::uint32_t start) : m_now(start) {}
-
-    std::uint32_t OSH_getTickCount() override
-    {
-        return m_stepping.load() ? m_now.fetch_add(1) : m_now.load();
-    }
-    void set(std::uint32_t now) { m_now.store(now); }
-    void advance(std::uint32_t milliseconds) { m_now.fetch_add(milliseconds); }
-    void setStepping(bool stepping) { m_stepping.store(stepping); }
-
-private:
-    std::atomic<std::uint32_t> m_now;
-    std::atomic<bool> m_stepping{false};
 };
 
 class RecordingMailSender : public zel::thread::ITimerMailSender {

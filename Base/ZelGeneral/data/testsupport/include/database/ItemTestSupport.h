@@ -18,6 +18,7 @@
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
+#include "ZelGeneralTest/ManualClocks.h"
 #include "database/KeyModuleInfo.h"
 
 class SentFrames : public zel::can::ICanService {
@@ -98,16 +99,6 @@ private:
     }
 };
 
-// Ticks as the test sets them; sleeps are counted, not slept.
-class ItemClock : public zel::hw::OsShell {
-public:
-    std::uint32_t OSH_getTickCount() override { return now; }
-    void OSH_sleep(std::uint32_t milliseconds) override { sleeps.push_back(milliseconds); }
-
-    std::uint32_t now = 1000;
-    std::vector<std::uint32_t> sleeps;
-};
-
 // Instances on a boom module (module number 2, unit 2) over a Ram.
 class ItemFixture {
 public:
@@ -156,7 +147,7 @@ public:
     BoomInfo info;
     InstalledModuleInfo installed;
     zel::memory::Ram memory;
-    ItemClock clock;
+    ManualTicks clock{1000};
     SentFrames frames;
     SentMails mails;
 };

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "DrillTest/TestContexts.h"
-#include "Hw/OsShell.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemTable.h"
 #include "RBInterface/RigDataPointCatalog.h"
@@ -40,6 +39,7 @@
 #include "ZelGeneral/timer/MailServerTimerMailSender.h"
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneral/timer/ZelTimerFactory.h"
+#include "ZelGeneralTest/ManualClocks.h"
 
 namespace kmtest {
 
@@ -48,12 +48,13 @@ namespace {
 constexpr std::int32_t kRigSyncGroup = 0;
 constexpr std::int32_t kRigCycleMs = 10;
 
-std::atomic<std::uint32_t> g_rigTicks{1000};
-
-class RigClockShell : public zel::hw::OsShell {
-public:
-    std::uint32_t OSH_getTickCount() override { return g_rigTicks.load(); }
-};
+// The test program's milliseconds, for the rig's timer scheduler and the
+// machine functions' tick function (never destroyed).
+ManualTicks& rigTicks()
+{
+    static ManualTicks* const ticks = new ManualTicks(1000);
+    return *ticks;
+}
 
 // The master of sync group 0: it receives the ready mails of every sync
 // process of the group. A pulse wakes every context of the group waiting
@@ -200,7 +201,7 @@ struct RigProgram {
     }
 
     zel::datapoint::detail::GroupImpl<zel::datapoint::IGroup> logGroup;
-    RigClockShell clock;
+    ManualTicks& clock = rigTicks();
     zel::thread::MailServerTimerMailSender mailSender;
     zel::thread::TimerScheduler scheduler;
     zel::thread::ZelTimerFactory timerFactory;
@@ -258,12 +259,12 @@ DataBaseAccess& machineDatabase()
 
 std::uint32_t ManualClock::ticks()
 {
-    return g_rigTicks.load();
+    return rigTicks().now();
 }
 
 void ManualClock::advance(std::uint32_t ms)
 {
-    g_rigTicks.fetch_add(ms);
+    rigTicks().advance(ms);
 }
 
 bool MachineCycleRig::PhaseHandler::handle(const zel::events::Event& event)
