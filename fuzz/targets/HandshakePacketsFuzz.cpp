@@ -22,6 +22,7 @@
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
 #include "WirePeer.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
+#include "ZelGeneralTest/ManualTimerService.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct Side {
     }
 
     peertest::QueueEventService events;
-    peertest::ManualTimerService timers;
+    ManualTimerService timers;
     std::shared_ptr<WirePeer> peer;
     std::shared_ptr<zel::quornet::service::detail::StopWatchPool> watches;
     Connections listener;
