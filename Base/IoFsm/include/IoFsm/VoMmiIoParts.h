@@ -146,4 +146,14 @@ public:
     VoMmiIoPollModuleInfo() : VoIoPoll("VoMmiIoPollModuleInfo", 2) {}
 };
 
+// The report parts of the module object (VoReportingIo.h).
+struct VoMmiIoReports {
+    using Status = VoMmiIoStatus;
+    using ModuleStatus = VoMmiIoModuleStatus;
+    using ModuleInfo = VoMmiIoModuleInfo;
+    using PollStatus = VoMmiIoPollModuleStatus;
+    using PollInfo = VoMmiIoPollModuleInfo;
+    static constexpr std::uint16_t kPollFunction = mmiio::kPollFunction;
+};
+
 #endif

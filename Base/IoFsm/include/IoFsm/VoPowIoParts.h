@@ -104,4 +104,14 @@ public:
     VoPowIoPollModuleInfo() : VoIoPoll("VoPowIoPollModuleInfo", 2) {}
 };
 
+// The report parts of the module object (VoReportingIo.h).
+struct VoPowIoReports {
+    using Status = VoPowIoStatus;
+    using ModuleStatus = VoPowIoModuleStatus;
+    using ModuleInfo = VoPowIoModuleInfo;
+    using PollStatus = VoPowIoPollModuleStatus;
+    using PollInfo = VoPowIoPollModuleInfo;
+    static constexpr std::uint16_t kPollFunction = powio::kPollFunction;
+};
+
 #endif

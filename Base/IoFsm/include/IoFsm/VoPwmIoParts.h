@@ -93,4 +93,14 @@ public:
     VoPwmIoPollModuleInfo() : VoIoPoll("VoPwmIoPollModuleInfo", 2) {}
 };
 
+// The report parts of the module object (VoReportingIo.h).
+struct VoPwmIoReports {
+    using Status = VoPwmIoStatus;
+    using ModuleStatus = VoPwmIoModuleStatus;
+    using ModuleInfo = VoPwmIoModuleInfo;
+    using PollStatus = VoPwmIoPollModuleStatus;
+    using PollInfo = VoPwmIoPollModuleInfo;
+    static constexpr std::uint16_t kPollFunction = pwmio::kPollFunction;
+};
+
 #endif
