@@ -25,7 +25,8 @@ void PwmIoDigitalIn::configure(const std::uint8_t* record)
     const pwmio::Modes modes = pwmio::modesOf(record);
     bool inputOn[kInputs] = {};
     for (int input = 0; input < kInputs; ++input) {
-        inputOn[input] = input < pwmio::kOutputs ? modes.output[input] == 1 : modes.analog[input - pwmio::kOutputs] == 3;
+        inputOn[input] =
+            input < pwmio::kOutputs ? modes.output[input] == 1 : modes.analog[input - pwmio::kOutputs] == 3;
     }
     take(inputOn, record[pwmio::kInputPeriodByte] * pwmio::kPeriodUnitMs, modes.inputTransmission);
 }
