@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoDecT3Parts.h"
 #include "ProportionalOutputRecord.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -63,6 +64,8 @@ std::int32_t voElement(std::int32_t moduleNumber)
 }
 
 std::int32_t voOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
+
+std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
 
 IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
 {

@@ -65,16 +65,8 @@ VoMmiIoOut2::VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool maste
                          const ProcessIdent& process, DataBaseAccess database)
     : VoOutputChannels(database), m_mode{0, 0, 0, 0}, m_raw{0, 0, 0, 0}, m_toggle(false)
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
-        for (int k = 0; k < kChannels; ++k) {
-            if (voBindPwmChannel(table, {VoMmiIoCurrentPWM, VoMmiIoTruePWM, VoMmiIoDigitalOut}, mmiio::kPwmChannels[k],
-                                 parent, process, unit, unit == own, m_analog[k], m_digital[k], m_mode[k])) {
-                m_used = true;
-            }
-        }
-    }
+    bindPwmChannels(table, {VoMmiIoCurrentPWM, VoMmiIoTruePWM, VoMmiIoDigitalOut}, mmiio::kPwmChannels, net,
+                    moduleNumber, master, process, m_mode);
 }
 
 long VoMmiIoOut2::serialize(unsigned char* buffer, long length, bool toBuffer)

@@ -3,23 +3,13 @@
 #include <cstring>
 
 #include "Base/iotable/IIoTable.h"
-#include "IoFsm/VoDecT3Parts.h"
 
 VoPwmIoOut::VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master, int block,
                        zel::io::IIoTable& table, const ProcessIdent& process, DataBaseAccess database)
     : VoOutputChannels(database), m_block(block), m_mode{0, 0, 0, 0}, m_raw{0, 0, 0, 0}, m_toggle(false)
 {
-    const std::int32_t own = voOwnIndex();
-    for (std::int32_t unit : getDecOutputUnits(net, master)) {
-        const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
-        for (int k = 0; k < kChannels; ++k) {
-            if (voBindPwmChannel(table, {VoPwmIoCurrentPWM, VoPwmIoTruePWM, VoPwmIoDigitalOut},
-                                 pwmio::kOutChannels[kChannels * block + k], parent, process, unit, unit == own,
-                                 m_analog[k], m_digital[k], m_mode[k])) {
-                m_used = true;
-            }
-        }
-    }
+    bindPwmChannels(table, {VoPwmIoCurrentPWM, VoPwmIoTruePWM, VoPwmIoDigitalOut},
+                    pwmio::kOutChannels + kChannels * block, net, moduleNumber, master, process, m_mode);
 }
 
 long VoPwmIoOut::serialize(unsigned char* buffer, long length, bool toBuffer)

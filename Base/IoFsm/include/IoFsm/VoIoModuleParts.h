@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "Base/io/AinItem.h"
 #include "Base/io/AoutItem.h"
@@ -52,6 +53,9 @@ bool voFillsFrame(const VoPartChecks& checks, const unsigned char* buffer, long 
 std::int32_t voOwnIndex();
 std::int32_t voElement(std::int32_t moduleNumber);
 std::int32_t voOwnModuleNumber();
+// The units whose signals a module's outputs take: those of the decoders
+// (getDecOutputUnits).
+std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
 // The signal parent of a module's channels for a unit.
 IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber);
 // Four bytes, least significant first.
@@ -302,6 +306,24 @@ public:
 
 protected:
     explicit VoOutputChannels(DataBaseAccess database) : m_analog(database), m_digital(database) {}
+
+    // Binds channel k as a PWM channel on channels[k] (voBindPwmChannel)
+    // for each output unit, its mode into modes[k].
+    void bindPwmChannels(zel::io::IIoTable& table, const VoPwmChannelTypes& types, const std::int32_t* channels,
+                         std::int32_t net, std::int32_t moduleNumber, bool master, const ProcessIdent& process,
+                         std::array<std::int32_t, N>& modes)
+    {
+        const std::int32_t own = voOwnIndex();
+        for (std::int32_t unit : voOutputUnits(net, master)) {
+            const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+            for (std::size_t k = 0; k < N; ++k) {
+                if (voBindPwmChannel(table, types, channels[k], parent, process, unit, unit == own, m_analog[k],
+                                     m_digital[k], modes[k])) {
+                    m_used = true;
+                }
+            }
+        }
+    }
 
     VoItems<AoutItem, N> m_analog;
     VoItems<DigoutItem, N> m_digital;
