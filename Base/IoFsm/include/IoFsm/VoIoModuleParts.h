@@ -128,6 +128,19 @@ private:
     std::uint8_t m_code;
 };
 
+// The report parts of a module object, by type, and the function code of
+// its polls.
+template <class StatusPart, class ModuleStatusPart, class ModuleInfoPart, class PollStatusPart, class PollInfoPart,
+          std::uint16_t PollFunction>
+struct VoReports {
+    using Status = StatusPart;
+    using ModuleStatus = ModuleStatusPart;
+    using ModuleInfo = ModuleInfoPart;
+    using PollStatus = PollStatusPart;
+    using PollInfo = PollInfoPart;
+    static constexpr std::uint16_t kPollFunction = PollFunction;
+};
+
 // N items of one kind on one database, built in place.
 template <class Item, std::size_t N>
 class VoItems {

@@ -147,13 +147,7 @@ public:
 };
 
 // The report parts of the module object (VoReportingIo.h).
-struct VoMmiIoReports {
-    using Status = VoMmiIoStatus;
-    using ModuleStatus = VoMmiIoModuleStatus;
-    using ModuleInfo = VoMmiIoModuleInfo;
-    using PollStatus = VoMmiIoPollModuleStatus;
-    using PollInfo = VoMmiIoPollModuleInfo;
-    static constexpr std::uint16_t kPollFunction = mmiio::kPollFunction;
-};
+using VoMmiIoReports = VoReports<VoMmiIoStatus, VoMmiIoModuleStatus, VoMmiIoModuleInfo, VoMmiIoPollModuleStatus,
+                                 VoMmiIoPollModuleInfo, mmiio::kPollFunction>;
 
 #endif

@@ -105,13 +105,7 @@ public:
 };
 
 // The report parts of the module object (VoReportingIo.h).
-struct VoPowIoReports {
-    using Status = VoPowIoStatus;
-    using ModuleStatus = VoPowIoModuleStatus;
-    using ModuleInfo = VoPowIoModuleInfo;
-    using PollStatus = VoPowIoPollModuleStatus;
-    using PollInfo = VoPowIoPollModuleInfo;
-    static constexpr std::uint16_t kPollFunction = powio::kPollFunction;
-};
+using VoPowIoReports = VoReports<VoPowIoStatus, VoPowIoModuleStatus, VoPowIoModuleInfo, VoPowIoPollModuleStatus,
+                                 VoPowIoPollModuleInfo, powio::kPollFunction>;
 
 #endif

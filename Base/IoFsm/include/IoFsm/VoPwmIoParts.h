@@ -94,13 +94,7 @@ public:
 };
 
 // The report parts of the module object (VoReportingIo.h).
-struct VoPwmIoReports {
-    using Status = VoPwmIoStatus;
-    using ModuleStatus = VoPwmIoModuleStatus;
-    using ModuleInfo = VoPwmIoModuleInfo;
-    using PollStatus = VoPwmIoPollModuleStatus;
-    using PollInfo = VoPwmIoPollModuleInfo;
-    static constexpr std::uint16_t kPollFunction = pwmio::kPollFunction;
-};
+using VoPwmIoReports = VoReports<VoPwmIoStatus, VoPwmIoModuleStatus, VoPwmIoModuleInfo, VoPwmIoPollModuleStatus,
+                                 VoPwmIoPollModuleInfo, pwmio::kPollFunction>;
 
 #endif

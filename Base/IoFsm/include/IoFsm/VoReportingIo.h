@@ -7,9 +7,8 @@
 // creator that IoInit registers for the module type, over the program's
 // I/O table.
 //
-// Module is the module object's class; Reports names its report parts:
-// Status, ModuleStatus, ModuleInfo, PollStatus, PollInfo, and the poll
-// function code kPollFunction.
+// Module is the module object's class; Reports names its report parts and
+// poll function code (a VoReports, VoIoModuleParts.h).
 #ifndef IOFSM_VOREPORTINGIO_H
 #define IOFSM_VOREPORTINGIO_H
 
