@@ -5,34 +5,28 @@
 
 #include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/Net.h"
-#include "Hw/os_shell_time.h"
 
 namespace {
 
 const char kMmiIoSource[] = "HelvikBase/Source/MmiIo";
 constexpr std::int32_t kMmiIoPostLine = 180;
-constexpr std::uint32_t kMmiIoPauseMs = 10;
 
 } // namespace
 
 MmiIo::MmiIo()
-    : SdoConfiguredModule(kMmiIoSource, kMmiIoPostLine, {1, 50, 120, 210, 4, 90}, kInitObject, kInitSize, 2),
+    : SdoIoModule(kMmiIoSource, kMmiIoPostLine, {1, 50, 120, 210, 4, 90}, kInitObject, kInitSize, 2),
       m_out1(),
       m_out2(),
-      m_digital(),
-      m_analog(),
-      m_status()
+      m_analog()
 {
 }
 
 void MmiIo::start(std::uint16_t net, std::int32_t unitIndex)
 {
-    startModule("Net%1ld_MmiIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    m_digital.start(net, getModuleNumber());
+    startIo("Net%1ld_MmiIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
     for (int group = 0; group < 3; ++group) {
         m_analog[group].start(net, getModuleNumber(), group);
     }
-    m_status.start(net, getModuleNumber());
 }
 
 void MmiIo::applyInitData(const std::uint8_t* record, std::int32_t length)
@@ -55,14 +49,7 @@ void MmiIo::sendOnSync()
     for (MmiIoAnalogIn& group : m_analog) {
         group.sendOnTrigger(InputTransmission::kSyncTrigger);
     }
-    OSH_sleep(kMmiIoPauseMs);
-    m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-    OSH_sleep(kMmiIoPauseMs);
-}
-
-void MmiIo::sendStatus(std::int32_t trigger)
-{
-    m_status.sendOnTrigger(trigger);
+    sendStatusOnSync();
 }
 
 void MmiIo::takeOutputs(int block, const CanMail& frame)
@@ -103,12 +90,6 @@ void MmiIo::publishOutputs(int block)
     }
 }
 
-void MmiIo::setDigitalInput(std::int32_t bit, std::int32_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_digital.setValue(bit, value);
-}
-
 void MmiIo::setAnalogInput(std::int32_t index, std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
@@ -125,10 +106,4 @@ void MmiIo::setExtraAnalogValue(std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
     m_analog[2].setCounter(value);
-}
-
-void MmiIo::setStatusByte(std::int32_t position, std::uint8_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_status.setByte(position, value);
 }

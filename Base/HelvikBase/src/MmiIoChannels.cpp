@@ -9,54 +9,26 @@ const char kMmiIoChannelsSource[] = "HelvikBase/Source/MmiIoChannels";
 
 } // namespace
 
-void MmiIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
+MmiIoDigitalIn::MmiIoDigitalIn()
+    : DigitalInputFrame(mmiio::kDigitalInFunction, mmiio::kDigitalInLength, kMmiIoChannelsSource)
 {
-    m_transmission.start(net, moduleNumber);
 }
 
 void MmiIoDigitalIn::configure(const std::uint8_t* record)
 {
     const mmiio::Modes modes = mmiio::modesOf(record);
     constexpr int kPwmInputs = mmiio::kDigitalOutputs + mmiio::kPwmChannelCount;
+    bool inputOn[kInputs] = {};
     for (int input = 0; input < kInputs; ++input) {
         if (input < mmiio::kDigitalOutputs) {
-            m_inputOn[input] = modes.digitalOutput(input) == 1;
+            inputOn[input] = modes.digitalOutput(input) == 1;
         } else if (input < kPwmInputs) {
-            m_inputOn[input] = modes.pwm[input - mmiio::kDigitalOutputs] == 1;
+            inputOn[input] = modes.pwm[input - mmiio::kDigitalOutputs] == 1;
         } else {
-            m_inputOn[input] = modes.ain[input - kPwmInputs + mmiio::kFirstAinAsDigitalIn] == 3;
-        }
-        m_enabled = m_enabled || m_inputOn[input];
-    }
-    m_transmission.setPeriod(record[mmiio::kDigitalPeriodByte] * mmiio::kPeriodUnitMs);
-    m_transmission.setMode(modes.digitalTransmission);
-    m_transmission.restartIfCyclic();
-}
-
-void MmiIoDigitalIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    for (int at = 0; at < 5; ++at) {
-        frame.data[at] = 0;
-    }
-    for (int input = 0; input < kInputs; ++input) {
-        if (m_inputOn[input] && m_values[input] != 0) {
-            setFrameBit(frame.data, input);
+            inputOn[input] = modes.ain[input - kPwmInputs + mmiio::kFirstAinAsDigitalIn] == 3;
         }
     }
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void MmiIoDigitalIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kInputs) {
-        DebugInfo::reportAssertValue(kMmiIoChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
+    take(inputOn, record[mmiio::kDigitalPeriodByte] * mmiio::kPeriodUnitMs, modes.digitalTransmission);
 }
 
 void MmiIoAnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
@@ -157,26 +129,8 @@ void MmiIoOut2::receive(const CanMail& frame)
     }
 }
 
-void MmiIoStatus::start(std::uint16_t net, std::int32_t moduleNumber)
+MmiIoStatus::MmiIoStatus()
+    : StatusFrame(mmiio::kReportFunction, kLength, mmiio::kStatusPeriodByte,
+                  [](const std::uint8_t* record) { return mmiio::modesOf(record).statusTransmission; })
 {
-    m_transmission.start(net, moduleNumber);
-}
-
-void MmiIoStatus::configure(const std::uint8_t* record)
-{
-    m_transmission.setPeriod(record[mmiio::kStatusPeriodByte] * mmiio::kPeriodUnitMs);
-    m_transmission.setMode(mmiio::modesOf(record).statusTransmission);
-    m_transmission.restartIfCyclic();
-}
-
-void MmiIoStatus::sendOnTrigger(std::int32_t trigger)
-{
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void MmiIoStatus::setByte(std::int32_t index, std::uint8_t value)
-{
-    if (index >= 0 && index < kLength) {
-        m_transmission.frame().data[index] = value;
-    }
 }

@@ -1,16 +1,12 @@
 #include "HelvikBase/PowIo.h"
 
-#include <mutex>
-
 #include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/Net.h"
-#include "Hw/os_shell_time.h"
 
 namespace {
 
 const char kPowIoSource[] = "HelvikBase/Source/PowIo";
 constexpr std::int32_t kPowIoPostLine = 176;
-constexpr std::uint32_t kPowIoPauseMs = 10;
 
 void publishPowIoOutputs(Outputs& outputs, std::int32_t module, const PowIoOutputs& block, const std::int32_t* codes,
                          int count)
@@ -33,19 +29,15 @@ void publishPowIoOutputs(Outputs& outputs, std::int32_t module, const PowIoOutpu
 } // namespace
 
 PowIo::PowIo()
-    : SdoConfiguredModule(kPowIoSource, kPowIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize, 2),
-      m_digital(),
+    : SdoIoModule(kPowIoSource, kPowIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize, 2),
       m_out1(),
-      m_out2(),
-      m_status()
+      m_out2()
 {
 }
 
 void PowIo::start(std::uint16_t net, std::int32_t unitIndex)
 {
-    startModule("Net%1ld_PowIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    m_digital.start(net, getModuleNumber());
-    m_status.start(net, getModuleNumber());
+    startIo("Net%1ld_PowIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
 }
 
 void PowIo::applyInitData(const std::uint8_t* record, std::int32_t)
@@ -59,14 +51,7 @@ void PowIo::applyInitData(const std::uint8_t* record, std::int32_t)
 void PowIo::sendOnSync()
 {
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
-    OSH_sleep(kPowIoPauseMs);
-    m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-    OSH_sleep(kPowIoPauseMs);
-}
-
-void PowIo::sendStatus(std::int32_t trigger)
-{
-    m_status.sendOnTrigger(trigger);
+    sendStatusOnSync();
 }
 
 void PowIo::takeOutputs(int block, const CanMail& frame)
@@ -103,16 +88,4 @@ void PowIo::publishOutputs(int block)
     if (m_out2.hasHBridge() && outputs.findAnalogOutputAt(getModuleNumber(), powio::kHBridgeChannel, item)) {
         item->setValue(m_out2.hBridgeValue());
     }
-}
-
-void PowIo::setDigitalInput(std::int32_t bit, std::int32_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_digital.setValue(bit, value);
-}
-
-void PowIo::setStatusByte(std::int32_t position, std::uint8_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_status.setByte(position, value);
 }

@@ -1,6 +1,5 @@
 #include "HelvikBase/PowIoChannels.h"
 
-#include "Base/iomodules/FrameBits.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -9,51 +8,23 @@ const char kPowIoChannelsSource[] = "HelvikBase/Source/PowIoChannels";
 
 } // namespace
 
-void PowIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
+PowIoDigitalIn::PowIoDigitalIn()
+    : DigitalInputFrame(powio::kDigitalInFunction, powio::kDigitalInLength, kPowIoChannelsSource)
 {
-    m_transmission.start(net, moduleNumber);
 }
 
 void PowIoDigitalIn::configure(const std::uint8_t* record)
 {
     const powio::Modes modes = powio::modesOf(record);
     // The power outputs' inputs, then the PWM outputs'.
+    bool inputOn[kInputs] = {};
     for (int input = 0; input < powio::kPowerOutputs; ++input) {
-        m_inputOn[input] = modes.power[input] == 1;
+        inputOn[input] = modes.power[input] == 1;
     }
     for (int input = 0; input < powio::kPwmOutputs; ++input) {
-        m_inputOn[powio::kPowerOutputs + input] = modes.pwm[input] == 1;
+        inputOn[powio::kPowerOutputs + input] = modes.pwm[input] == 1;
     }
-    for (const bool on : m_inputOn) {
-        m_enabled = m_enabled || on;
-    }
-    m_transmission.setPeriod(record[powio::kDigitalInPeriodByte] * powio::kPeriodUnitMs);
-    m_transmission.setMode(modes.digitalInTransmission);
-    m_transmission.restartIfCyclic();
-}
-
-void PowIoDigitalIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    frame.data[0] = frame.data[1] = 0;
-    for (int input = 0; input < kInputs; ++input) {
-        if (m_inputOn[input] && m_values[input] != 0) {
-            setFrameBit(frame.data, input);
-        }
-    }
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void PowIoDigitalIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kInputs) {
-        DebugInfo::reportAssertValue(kPowIoChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
+    take(inputOn, record[powio::kDigitalInPeriodByte] * powio::kPeriodUnitMs, modes.digitalInTransmission);
 }
 
 bool PowIoOutputs::digital(int index) const
@@ -129,26 +100,8 @@ std::int32_t PowIoOut2::hBridgeValue() const
     return m_hBridge;
 }
 
-void PowIoStatus::start(std::uint16_t net, std::int32_t moduleNumber)
+PowIoStatus::PowIoStatus()
+    : StatusFrame(powio::kReportFunction, kLength, powio::kStatusPeriodByte,
+                  [](const std::uint8_t* record) { return powio::modesOf(record).statusTransmission; })
 {
-    m_transmission.start(net, moduleNumber);
-}
-
-void PowIoStatus::configure(const std::uint8_t* record)
-{
-    m_transmission.setPeriod(record[powio::kStatusPeriodByte] * powio::kPeriodUnitMs);
-    m_transmission.setMode(powio::modesOf(record).statusTransmission);
-    m_transmission.restartIfCyclic();
-}
-
-void PowIoStatus::sendOnTrigger(std::int32_t trigger)
-{
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void PowIoStatus::setByte(std::int32_t index, std::uint8_t value)
-{
-    if (index >= 0 && index < kLength) {
-        m_transmission.frame().data[index] = value;
-    }
 }

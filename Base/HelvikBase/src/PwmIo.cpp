@@ -4,32 +4,26 @@
 
 #include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/Net.h"
-#include "Hw/os_shell_time.h"
 
 namespace {
 
 const char kPwmIoSource[] = "HelvikBase/Source/PwmIo";
 constexpr std::int32_t kPwmIoPostLine = 176;
-constexpr std::uint32_t kPwmIoPauseMs = 10;
 
 } // namespace
 
 PwmIo::PwmIo()
-    : SdoConfiguredModule(kPwmIoSource, kPwmIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize, 1),
-      m_digital(),
+    : SdoIoModule(kPwmIoSource, kPwmIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize, 1),
       m_analog(),
-      m_out(),
-      m_status()
+      m_out()
 {
 }
 
 void PwmIo::start(std::uint16_t net, std::int32_t unitIndex)
 {
-    startModule("Net%1ld_PwmIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
-    m_digital.start(net, getModuleNumber());
+    startIo("Net%1ld_PwmIo_process_%1ld", net, kTypeCode, unitIndex, kPriority);
     m_analog[0].start(net, getModuleNumber(), 0);
     m_analog[1].start(net, getModuleNumber(), 1);
-    m_status.start(net, getModuleNumber());
 }
 
 void PwmIo::applyInitData(const std::uint8_t* record, std::int32_t)
@@ -47,14 +41,7 @@ void PwmIo::sendOnSync()
     m_digital.sendOnTrigger(InputTransmission::kSyncTrigger);
     m_analog[0].sendOnTrigger(InputTransmission::kSyncTrigger);
     m_analog[1].sendOnTrigger(InputTransmission::kSyncTrigger);
-    OSH_sleep(kPwmIoPauseMs);
-    m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
-    OSH_sleep(kPwmIoPauseMs);
-}
-
-void PwmIo::sendStatus(std::int32_t trigger)
-{
-    m_status.sendOnTrigger(trigger);
+    sendStatusOnSync();
 }
 
 void PwmIo::takeOutputs(int, const CanMail& frame)
@@ -74,21 +61,9 @@ void PwmIo::publishOutputs(int)
     }
 }
 
-void PwmIo::setDigitalInput(std::int32_t bit, std::int32_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_digital.setValue(bit, value);
-}
-
 void PwmIo::setAnalogInput(std::int32_t channel, std::int32_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
     m_analog[0].setValue(channel, value);
     m_analog[1].setValue(channel, value);
-}
-
-void PwmIo::setStatusByte(std::int32_t position, std::uint8_t value)
-{
-    std::lock_guard<ZelMutex> guard(lock());
-    m_status.setByte(position, value);
 }

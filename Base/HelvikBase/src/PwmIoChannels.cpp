@@ -1,6 +1,5 @@
 #include "HelvikBase/PwmIoChannels.h"
 
-#include "Base/iomodules/FrameBits.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
@@ -16,44 +15,20 @@ void takePwmIoInputTiming(InputTransmission& transmission, const std::uint8_t* r
 
 } // namespace
 
-void PwmIoDigitalIn::start(std::uint16_t net, std::int32_t moduleNumber)
+PwmIoDigitalIn::PwmIoDigitalIn()
+    : DigitalInputFrame(pwmio::kDigitalInFunction, pwmio::kDigitalInLength, kPwmIoChannelsSource)
 {
-    m_transmission.start(net, moduleNumber);
 }
 
 void PwmIoDigitalIn::configure(const std::uint8_t* record)
 {
     const pwmio::Modes modes = pwmio::modesOf(record);
+    bool inputOn[kInputs] = {};
     for (int input = 0; input < kInputs; ++input) {
-        m_inputOn[input] =
+        inputOn[input] =
             input < pwmio::kOutputs ? modes.output[input] == 1 : modes.analog[input - pwmio::kOutputs] == 3;
-        m_enabled = m_enabled || m_inputOn[input];
     }
-    takePwmIoInputTiming(m_transmission, record);
-}
-
-void PwmIoDigitalIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    frame.data[0] = frame.data[1] = frame.data[2] = 0;
-    for (int input = 0; input < kInputs; ++input) {
-        if (m_inputOn[input] && m_values[input] != 0) {
-            setFrameBit(frame.data, input);
-        }
-    }
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void PwmIoDigitalIn::setValue(std::int32_t index, std::int32_t value)
-{
-    if (index < 0 || index >= kInputs) {
-        DebugInfo::reportAssertValue(kPwmIoChannelsSource, __LINE__, index);
-        return;
-    }
-    m_values[index] = value;
+    take(inputOn, record[pwmio::kInputPeriodByte] * pwmio::kPeriodUnitMs, modes.inputTransmission);
 }
 
 void PwmIoAnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
@@ -114,26 +89,8 @@ void PwmIoOut::receive(const CanMail& frame)
     }
 }
 
-void PwmIoStatus::start(std::uint16_t net, std::int32_t moduleNumber)
+PwmIoStatus::PwmIoStatus()
+    : StatusFrame(pwmio::kReportFunction, kLength, pwmio::kStatusPeriodByte,
+                  [](const std::uint8_t* record) { return pwmio::modesOf(record).statusTransmission; })
 {
-    m_transmission.start(net, moduleNumber);
-}
-
-void PwmIoStatus::configure(const std::uint8_t* record)
-{
-    m_transmission.setPeriod(record[pwmio::kStatusPeriodByte] * pwmio::kPeriodUnitMs);
-    m_transmission.setMode(pwmio::modesOf(record).statusTransmission);
-    m_transmission.restartIfCyclic();
-}
-
-void PwmIoStatus::sendOnTrigger(std::int32_t trigger)
-{
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void PwmIoStatus::setByte(std::int32_t index, std::uint8_t value)
-{
-    if (index >= 0 && index < kLength) {
-        m_transmission.frame().data[index] = value;
-    }
 }

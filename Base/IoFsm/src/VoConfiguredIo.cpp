@@ -62,3 +62,18 @@ void VoConfiguredIo::sendPart(PDOBase& part, std::uint16_t functionCode, long ro
     m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
     sendCanMail(m_transmitMail);
 }
+
+void VoConfiguredIo::reportUnknownFunction(std::uint16_t functionCode) const
+{
+    DebugInfo::reportAssertValue(m_configuration.source, m_configuration.functionLine, functionCode);
+}
+
+void VoConfiguredIo::onSdo(CanMail&)
+{
+    DebugInfo::reportAssertValue(m_configuration.source, m_configuration.sdoLine, m_moduleNumber);
+}
+
+void VoConfiguredIo::onEmergency(CanMail&)
+{
+    DebugInfo::reportAssertValue(m_configuration.source, m_configuration.emergencyLine, m_moduleNumber);
+}

@@ -1,35 +1,22 @@
 #include "IoFsm/VoPwmIo.h"
 
-#include "Base/io/IIoModuleOwner.h"
 #include "Base/iomodules/PwmIoLayout.h"
-#include "Base/iotable/IoTable.h"
-#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/database/DbParamOrder.h"
-
-namespace {
-
-ProcessIdent pwmIoOwnerIdent(IIoModuleOwner* process)
-{
-    return process != nullptr ? process->getProcessIdent() : ProcessIdent();
-}
-
-} // namespace
 
 VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
                  zel::can_open::ICanOpenSDOClientDownload* download)
-    : VoConfiguredIo(process, net, moduleNumber, table, database, download,
-                     Configuration{"VoPwmIo", 239, 243, kConfigurationIndex, -82, -83, kFirstModuleNumber}),
-      m_init(net, moduleNumber, master, table),
-      m_ain0(net, moduleNumber, 0, table, pwmIoOwnerIdent(process), database),
-      m_ain1(net, moduleNumber, 1, table, pwmIoOwnerIdent(process), database),
-      m_digin(net, moduleNumber, table, pwmIoOwnerIdent(process), database), m_status(net, moduleNumber, database),
-      m_moduleInfo(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database),
-      m_ain0Received(false), m_ain1Received(false), m_diginReceived(false), m_pollInfoPending(true)
+    : VoReportingIo(process, net, moduleNumber, table, database, download,
+                    Configuration{"VoPwmIo", 239, 243, kConfigurationIndex, -82, -83, kFirstModuleNumber, 135, 249,
+                                  254}),
+      m_init(net, moduleNumber, master, table), m_ain0(net, moduleNumber, 0, table, ownerIdent(process), database),
+      m_ain1(net, moduleNumber, 1, table, ownerIdent(process), database),
+      m_digin(net, moduleNumber, table, ownerIdent(process), database), m_ain0Received(false), m_ain1Received(false),
+      m_diginReceived(false)
 {
     for (int block = 0; block < 4; ++block) {
-        m_blocks[block] = std::make_unique<VoPwmIoOut>(net, moduleNumber, master, block, table,
-                                                       pwmIoOwnerIdent(process), database);
+        m_blocks[block] =
+            std::make_unique<VoPwmIoOut>(net, moduleNumber, master, block, table, ownerIdent(process), database);
     }
     connect(pwmio::kDigitalInFunction, false);
     connect(pwmio::kAnalogInFunction, false);
@@ -37,13 +24,6 @@ VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoPwmIo::~VoPwmIo() = default;
-
-std::unique_ptr<IOBase> VoPwmIo::create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                        bool master)
-{
-    return std::unique_ptr<IOBase>(
-        new VoPwmIo(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
-}
 
 void VoPwmIo::init() { configure(m_init); }
 
@@ -76,16 +56,10 @@ void VoPwmIo::onPdo(CanMail& mail)
         }
         break;
     case pwmio::kReportFunction:
-        if (length > 0 && mail.data[0] == 0) {
-            m_status.serialize(mail.data, length, false);
-        } else if (length > 0 && mail.data[0] == 1) {
-            m_moduleStatus.serialize(mail.data, length, false);
-        } else if (length > 0 && mail.data[0] == 2) {
-            m_moduleInfo.serialize(mail.data, length, false);
-        }
+        onReport(mail);
         break;
     default:
-        DebugInfo::reportAssertValue("VoPwmIo", 135, mail.functionCode);
+        reportUnknownFunction(mail.functionCode);
         break;
     }
 }
@@ -95,10 +69,7 @@ bool VoPwmIo::isInputComplete()
     m_ain0.setStatus(m_ain0Received);
     m_ain1.setStatus(m_ain1Received);
     m_digin.setStatus(m_diginReceived);
-    if (m_pollInfoPending) {
-        sendPart(m_pollModuleInfo, pwmio::kPollFunction, 1);
-        m_pollInfoPending = false;
-    }
+    pollInfoOnce();
     return !((m_digin.isUsed() && !m_diginReceived) || (m_ain0.isUsed() && !m_ain0Received) ||
              (m_ain1.isUsed() && !m_ain1Received));
 }
@@ -106,10 +77,7 @@ bool VoPwmIo::isInputComplete()
 void VoPwmIo::writeOutputs()
 {
     for (auto& block : m_blocks) {
-        if (block->isUsed()) {
-            block->update();
-            sendPart(*block, pwmio::kOutFunction, 8);
-        }
+        writePart(*block, pwmio::kOutFunction);
     }
 }
 
@@ -118,14 +86,8 @@ void VoPwmIo::onParameterChange(DbParamOrder& order)
     m_ain0.onParameterChange(order);
     m_ain1.onParameterChange(order);
     m_digin.onParameterChange(order);
-    if (isOwnPollChange(order)) {
-        sendPart(m_pollModuleStatus, pwmio::kPollFunction, 1);
-    }
+    pollStatusOnChange(order);
 }
-
-void VoPwmIo::onSdo(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 249, moduleNumber()); }
-
-void VoPwmIo::onEmergency(CanMail&) { DebugInfo::reportAssertValue("VoPwmIo", 254, moduleNumber()); }
 
 void VoPwmIo::setOutputSupervision(bool on)
 {

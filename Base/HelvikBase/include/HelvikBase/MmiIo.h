@@ -17,9 +17,9 @@
 
 #include "Base/iomodules/MmiIoLayout.h"
 #include "HelvikBase/MmiIoChannels.h"
-#include "HelvikBase/SdoConfiguredModule.h"
+#include "HelvikBase/SdoIoModule.h"
 
-class MmiIo : public SdoConfiguredModule {
+class MmiIo : public SdoIoModule<MmiIoDigitalIn, MmiIoStatus> {
 public:
     static constexpr std::int32_t kTypeCode = 32;
     static constexpr std::int32_t kPriority = 39;
@@ -30,16 +30,13 @@ public:
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 
-    void setDigitalInput(std::int32_t bit, std::int32_t value);
     // Below 5 group 0, 5-9 group 1, above 9 group 2.
     void setAnalogInput(std::int32_t index, std::int32_t value);
     void setExtraAnalogValue(std::int32_t value);
-    void setStatusByte(std::int32_t position, std::uint8_t value);
 
 protected:
     void applyInitData(const std::uint8_t* record, std::int32_t length) override;
     void sendOnSync() override;
-    void sendStatus(std::int32_t trigger) override;
     void takeOutputs(int block, const CanMail& frame) override;
     void clearOutputs(int block) override;
     void publishOutputs(int block) override;
@@ -47,9 +44,7 @@ protected:
 private:
     MmiIoOut1 m_out1;
     MmiIoOut2 m_out2;
-    MmiIoDigitalIn m_digital;
     MmiIoAnalogIn m_analog[3];
-    MmiIoStatus m_status;
 };
 
 #endif

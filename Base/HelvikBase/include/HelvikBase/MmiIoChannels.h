@@ -17,25 +17,16 @@
 #include <cstdint>
 
 #include "Base/iomodules/MmiIoLayout.h"
+#include "HelvikBase/DigitalInputFrame.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoModuleOutputs.h"
+#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class MmiIoDigitalIn {
+class MmiIoDigitalIn : public DigitalInputFrame<mmiio::kDigitalInputs> {
 public:
-    static constexpr int kInputs = mmiio::kDigitalInputs;
-
-    MmiIoDigitalIn() : m_transmission(mmiio::kDigitalInFunction, mmiio::kDigitalInLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
+    MmiIoDigitalIn();
     void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
-    void setValue(std::int32_t index, std::int32_t value);
-
-private:
-    std::int32_t m_values[kInputs] = {};
-    bool m_inputOn[kInputs] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
 class MmiIoAnalogIn {
@@ -82,18 +73,11 @@ public:
     void receive(const CanMail& frame);
 };
 
-class MmiIoStatus {
+class MmiIoStatus : public StatusFrame {
 public:
     static constexpr std::uint16_t kLength = mmiio::kStatusLength;
 
-    MmiIoStatus() : m_transmission(mmiio::kReportFunction, kLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
-    void setByte(std::int32_t index, std::uint8_t value);
-
-private:
-    InputTransmission m_transmission;
+    MmiIoStatus();
 };
 
 #endif

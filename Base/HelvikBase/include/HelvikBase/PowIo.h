@@ -15,9 +15,9 @@
 
 #include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/PowIoChannels.h"
-#include "HelvikBase/SdoConfiguredModule.h"
+#include "HelvikBase/SdoIoModule.h"
 
-class PowIo : public SdoConfiguredModule {
+class PowIo : public SdoIoModule<PowIoDigitalIn, PowIoStatus> {
 public:
     static constexpr std::int32_t kTypeCode = 30;
     static constexpr std::int32_t kPriority = 39;
@@ -28,22 +28,16 @@ public:
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 
-    void setDigitalInput(std::int32_t bit, std::int32_t value);
-    void setStatusByte(std::int32_t position, std::uint8_t value);
-
 protected:
     void applyInitData(const std::uint8_t* record, std::int32_t length) override;
     void sendOnSync() override;
-    void sendStatus(std::int32_t trigger) override;
     void takeOutputs(int block, const CanMail& frame) override;
     void clearOutputs(int block) override;
     void publishOutputs(int block) override;
 
 private:
-    PowIoDigitalIn m_digital;
     PowIoOut1 m_out1;
     PowIoOut2 m_out2;
-    PowIoStatus m_status;
 };
 
 #endif

@@ -14,24 +14,14 @@
 #include <cstdint>
 
 #include "Base/iomodules/PowIoLayout.h"
-#include "HelvikBase/InputTransmission.h"
+#include "HelvikBase/DigitalInputFrame.h"
+#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class PowIoDigitalIn {
+class PowIoDigitalIn : public DigitalInputFrame<powio::kDigitalInputs> {
 public:
-    static constexpr int kInputs = powio::kDigitalInputs;
-
-    PowIoDigitalIn() : m_transmission(powio::kDigitalInFunction, powio::kDigitalInLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
+    PowIoDigitalIn();
     void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
-    void setValue(std::int32_t index, std::int32_t value);
-
-private:
-    std::int32_t m_values[kInputs] = {};
-    bool m_inputOn[kInputs] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
 // The outputs of one output frame with their modes.
@@ -80,18 +70,11 @@ private:
     std::int32_t m_hBridge = 0;
 };
 
-class PowIoStatus {
+class PowIoStatus : public StatusFrame {
 public:
     static constexpr std::uint16_t kLength = powio::kStatusLength;
 
-    PowIoStatus() : m_transmission(powio::kReportFunction, kLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
-    void setByte(std::int32_t index, std::uint8_t value);
-
-private:
-    InputTransmission m_transmission;
+    PowIoStatus();
 };
 
 #endif

@@ -15,9 +15,9 @@
 
 #include "Base/iomodules/PwmIoLayout.h"
 #include "HelvikBase/PwmIoChannels.h"
-#include "HelvikBase/SdoConfiguredModule.h"
+#include "HelvikBase/SdoIoModule.h"
 
-class PwmIo : public SdoConfiguredModule {
+class PwmIo : public SdoIoModule<PwmIoDigitalIn, PwmIoStatus> {
 public:
     static constexpr std::int32_t kTypeCode = 31;
     static constexpr std::int32_t kPriority = 39;
@@ -28,24 +28,19 @@ public:
 
     void start(std::uint16_t net, std::int32_t unitIndex);
 
-    void setDigitalInput(std::int32_t bit, std::int32_t value);
     // Analog channel 0-7, handed to both groups.
     void setAnalogInput(std::int32_t channel, std::int32_t value);
-    void setStatusByte(std::int32_t position, std::uint8_t value);
 
 protected:
     void applyInitData(const std::uint8_t* record, std::int32_t length) override;
     void sendOnSync() override;
-    void sendStatus(std::int32_t trigger) override;
     void takeOutputs(int block, const CanMail& frame) override;
     void clearOutputs(int block) override;
     void publishOutputs(int block) override;
 
 private:
-    PwmIoDigitalIn m_digital;
     PwmIoAnalogIn m_analog[2];
     PwmIoOut m_out;
-    PwmIoStatus m_status;
 };
 
 #endif

@@ -14,25 +14,16 @@
 #include <cstdint>
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "HelvikBase/DigitalInputFrame.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoModuleOutputs.h"
+#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
-class PwmIoDigitalIn {
+class PwmIoDigitalIn : public DigitalInputFrame<pwmio::kDigitalInputs> {
 public:
-    static constexpr int kInputs = pwmio::kDigitalInputs;
-
-    PwmIoDigitalIn() : m_transmission(pwmio::kDigitalInFunction, pwmio::kDigitalInLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
+    PwmIoDigitalIn();
     void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
-    void setValue(std::int32_t index, std::int32_t value);
-
-private:
-    std::int32_t m_values[kInputs] = {};
-    bool m_inputOn[kInputs] = {};
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
 class PwmIoAnalogIn {
@@ -60,18 +51,11 @@ public:
     void receive(const CanMail& frame);
 };
 
-class PwmIoStatus {
+class PwmIoStatus : public StatusFrame {
 public:
     static constexpr std::uint16_t kLength = pwmio::kStatusLength;
 
-    PwmIoStatus() : m_transmission(pwmio::kReportFunction, kLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber);
-    void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
-    void setByte(std::int32_t index, std::uint8_t value);
-
-private:
-    InputTransmission m_transmission;
+    PwmIoStatus();
 };
 
 #endif

@@ -3,7 +3,9 @@
 // init (a failed download is a failed check with the module number on
 // every attempt and leaves the module unconfigured), the subscription of
 // the I/O process to the module's element (module number - first module
-// number) of the poll item of its net, and the sending of a PDO part.
+// number) of the poll item of its net, the sending of a PDO part, and the
+// failed checks of an SDO or emergency frame (the module takes neither) and
+// of a PDO of a function code the module does not take.
 #ifndef IOFSM_VOCONFIGUREDIO_H
 #define IOFSM_VOCONFIGUREDIO_H
 
@@ -31,12 +33,18 @@ public:
         std::int32_t pollItemNet0;
         std::int32_t pollItemNet1;
         std::int32_t firstModuleNumber;
+        std::int32_t functionLine;  // a PDO of another function code
+        std::int32_t sdoLine;       // an SDO frame
+        std::int32_t emergencyLine; // an emergency frame
     };
 
     ~VoConfiguredIo() override;
 
     // Whether the last configuration download succeeded.
     bool isConfigured() const { return m_configured; }
+
+    void onSdo(CanMail& mail) override;
+    void onEmergency(CanMail& mail) override;
 
 protected:
     // A null download takes the program's SDO download engine.
@@ -49,6 +57,16 @@ protected:
     // Whether the order is a change of this module's poll element.
     bool isOwnPollChange(const DbParamOrder& order) const;
     void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
+    // Updates and sends an output part (room 8) when it is used.
+    template <class Part>
+    void writePart(Part& part, std::uint16_t functionCode)
+    {
+        if (part.isUsed()) {
+            part.update();
+            sendPart(part, functionCode, 8);
+        }
+    }
+    void reportUnknownFunction(std::uint16_t functionCode) const;
     std::int32_t moduleNumber() const { return m_moduleNumber; }
 
 private:

@@ -19,12 +19,11 @@
 #define IOFSM_VOMMIIO_H
 
 #include <cstdint>
-#include <memory>
 
 #include "Base/iomodules/MmiIoLayout.h"
-#include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoMmiIoParts.h"
+#include "IoFsm/VoReportingIo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace zel {
@@ -33,7 +32,7 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoMmiIo : public VoConfiguredIo {
+class VoMmiIo : public VoReportingIo<VoMmiIo, VoMmiIoReports> {
 public:
     static constexpr std::int32_t kModuleType = 32;
     static constexpr std::int32_t kFirstModuleNumber = 240;
@@ -45,28 +44,19 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoMmiIo() override;
 
-    // The creator that IoInit registers for module type 32, over the
-    // program's I/O table.
-    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                          bool master);
-
     void init() override;
     void writeOutputs() override;
     bool startCycle() override;
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    const VoMmiIoStatus& getStatus() const { return m_status; }
     const VoMmiIoEnc& getCounterFrame() const { return m_enc; }
     const VoMmiIoOut2& getPwmOutputs() const { return m_out2; }
 
 private:
     void onAnalogPdo(CanMail& mail);
-    void onReportPdo(CanMail& mail);
 
     bool m_out1Written;
     bool m_out2Written;
@@ -74,7 +64,6 @@ private:
     bool m_ain0Received;
     bool m_ain1Received;
     bool m_encReceived;
-    bool m_pollInfoPending;
     VoMmiIoInit m_init;
     VoMmiIoOut1 m_out1;
     VoMmiIoOut2 m_out2;
@@ -82,11 +71,6 @@ private:
     VoMmiIoAin m_ain0;
     VoMmiIoAin m_ain1;
     VoMmiIoEnc m_enc;
-    VoMmiIoStatus m_status;
-    VoMmiIoModuleInfo m_moduleInfo;
-    VoMmiIoModuleStatus m_moduleStatus;
-    VoMmiIoPollModuleInfo m_pollModuleInfo;
-    VoMmiIoPollModuleStatus m_pollModuleStatus;
 };
 
 #endif

@@ -14,8 +14,7 @@
 //       2 VoMmiIoModuleInfo    part 1 (bytes 1..4), part 2 (bytes 5..6)
 //     RPDO 4 the polls: one byte 1 (module status) or 2 (module information)
 //
-// The word reports and polls are those of the PWM I/O module
-// (VoPwmIoParts.h). Inputs are bound for the own unit index, outputs as those of the
+// Inputs are bound for the own unit index, outputs as those of the
 // decoders (getDecOutputUnits). A refused pack or unpack is a failed check
 // that answers 0.
 #ifndef IOFSM_VOMMIIOPARTS_H
@@ -26,14 +25,11 @@
 
 #include "Base/VoMmiIoStatusInterpreter.h"
 #include "Base/io/AinItem.h"
-#include "Base/io/AoutItem.h"
-#include "Base/io/DiginItem.h"
 #include "Base/io/DigoutItem.h"
 #include "Base/iomodules/MmiIoLayout.h"
 #include "IoFsm/PDOBase.h"
-#include "IoFsm/VoPwmIoParts.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 class DbParamOrder;
@@ -61,75 +57,40 @@ public:
     bool isUsed() const { return m_used; }
 
 private:
-    std::array<DigoutItem, kOutputs> m_items;
+    VoItems<DigoutItem, kOutputs> m_items;
     bool m_used;
 };
 
-class VoMmiIoOut2 : public PDOBase {
+class VoMmiIoOut2 : public VoOutputChannels<mmiio::kPwmChannelCount> {
 public:
-    static constexpr int kChannels = mmiio::kPwmChannelCount;
     static constexpr long kLength = mmiio::kOut2Length;
 
     VoMmiIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
-    ~VoMmiIoOut2() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    // Digital, then analog item of each channel; may throw
-    // zel::iofsm::IoOutTimeoutException.
-    void update();
-    void setSupervision(bool on);
-    void setFeedback(int channel, bool ok);
-    bool isUsed() const { return m_used; }
     std::int32_t getMode(int channel) const { return m_mode[channel]; }
 
 private:
-    std::array<AoutItem, kChannels> m_analog;
-    std::array<DigoutItem, kChannels> m_digital;
     std::array<std::int32_t, kChannels> m_mode;
     std::array<std::int32_t, kChannels> m_raw;
     bool m_toggle;
-    bool m_used;
 };
 
-class VoMmiIoDigin : public PDOBase {
+class VoMmiIoDigin : public VoDigitalInputs<mmiio::kDigitalInputs> {
 public:
-    static constexpr int kInputs = mmiio::kDigitalInputs;
     static constexpr long kLength = mmiio::kDigitalInLength;
 
     VoMmiIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
-    ~VoMmiIoDigin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool isUsed() const { return m_used; }
-
-private:
-    std::array<DiginItem, kInputs> m_items;
-    bool m_used;
 };
 
-class VoMmiIoAin : public PDOBase {
+class VoMmiIoAin : public VoAnalogInputs<mmiio::AnalogIn, mmiio::analogInOf, mmiio::kGroupInputs> {
 public:
-    static constexpr int kInputs = mmiio::kGroupInputs;
     static constexpr long kLength = mmiio::kAnalogInLength;
 
     VoMmiIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
                const ProcessIdent& process, DataBaseAccess database);
-    ~VoMmiIoAin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool isUsed() const { return m_used; }
-
-private:
-    std::array<AinItem, kInputs> m_items;
-    bool m_used;
 };
 
 class VoMmiIoEnc : public PDOBase {
@@ -158,39 +119,35 @@ private:
     bool m_used;
 };
 
-class VoMmiIoStatus : public PDOBase, public VoMmiIoStatusInterpreter {
+class VoMmiIoStatus : public VoStatusWords<VoMmiIoStatusInterpreter> {
 public:
     static constexpr long kLength = mmiio::kStatusLength;
 
     VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    void write();
-
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1;
-    DataBaseIdent m_part2;
 };
 
-class VoMmiIoModuleStatus : public VoPwmIoWordReport {
+class VoMmiIoModuleStatus : public VoIoWordReport {
 public:
     VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoMmiIoModuleInfo : public VoPwmIoWordReport {
+class VoMmiIoModuleInfo : public VoIoWordReport {
 public:
     VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoMmiIoPollModuleStatus : public VoPwmIoPoll {
+class VoMmiIoPollModuleStatus : public VoIoPoll {
 public:
-    VoMmiIoPollModuleStatus() : VoPwmIoPoll("VoMmiIoPollModuleStatus", 1) {}
+    VoMmiIoPollModuleStatus() : VoIoPoll("VoMmiIoPollModuleStatus", 1) {}
 };
 
-class VoMmiIoPollModuleInfo : public VoPwmIoPoll {
+class VoMmiIoPollModuleInfo : public VoIoPoll {
 public:
-    VoMmiIoPollModuleInfo() : VoPwmIoPoll("VoMmiIoPollModuleInfo", 2) {}
+    VoMmiIoPollModuleInfo() : VoIoPoll("VoMmiIoPollModuleInfo", 2) {}
 };
+
+// The report parts of the module object (VoReportingIo.h).
+using VoMmiIoReports = VoReports<VoMmiIoStatus, VoMmiIoModuleStatus, VoMmiIoModuleInfo, VoMmiIoPollModuleStatus,
+                                 VoMmiIoPollModuleInfo, mmiio::kPollFunction>;
 
 #endif

@@ -20,12 +20,11 @@
 #define IOFSM_VOPOWIO_H
 
 #include <cstdint>
-#include <memory>
 
 #include "Base/iomodules/PowIoLayout.h"
-#include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPowIoParts.h"
+#include "IoFsm/VoReportingIo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace zel {
@@ -34,7 +33,7 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoPowIo : public VoConfiguredIo {
+class VoPowIo : public VoReportingIo<VoPowIo, VoPowIoReports> {
 public:
     static constexpr std::int32_t kModuleType = 30;
     static constexpr std::int32_t kFirstModuleNumber = 220;
@@ -46,38 +45,22 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoPowIo() override;
 
-    // The creator that IoInit registers for module type 30, over the
-    // program's I/O table.
-    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                          bool master);
-
     void init() override;
     void writeOutputs() override;
     bool startCycle() override;
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    const VoPowIoStatus& getStatus() const { return m_status; }
-
 private:
-
     bool m_diginReceived;
     bool m_out1Written;
     bool m_out2Written;
-    bool m_pollInfoPending;
     VoPowIoInit m_init;
     VoPowIoDigin m_digin;
     VoPowIoOut1 m_out1;
     VoPowIoOut2 m_out2;
-    VoPowIoStatus m_status;
-    VoPowIoModuleInfo m_moduleInfo;
-    VoPowIoModuleStatus m_moduleStatus;
-    VoPowIoPollModuleInfo m_pollModuleInfo;
-    VoPowIoPollModuleStatus m_pollModuleStatus;
 };
 
 #endif

@@ -23,82 +23,53 @@
 #include "Base/VoPowIoStatusInterpreter.h"
 #include "Base/iomodules/PowIoLayout.h"
 #include "Base/io/AoutItem.h"
-#include "Base/io/DiginItem.h"
-#include "Base/io/DigoutItem.h"
 #include "IoFsm/PDOBase.h"
-#include "IoFsm/VoPwmIoParts.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
-class VoPowIoOut1 : public PDOBase {
+class VoPowIoOut1 : public VoOutputChannels<powio::kPowerOutputs> {
 public:
-    static constexpr int kChannels = powio::kPowerOutputs;
     static constexpr long kLength = powio::kOut1Length;
 
     VoPowIoOut1(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
-    ~VoPowIoOut1() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
     // Written and no fault code of the channel in the last status.
     void feedback(bool written, const VoPowIoStatusInterpreter& status);
-    void setSupervision(bool on);
-    bool isUsed() const { return m_used; }
-
-private:
-    std::array<AoutItem, kChannels> m_analog;
-    std::array<DigoutItem, kChannels> m_digital;
-    bool m_used;
 };
 
-class VoPowIoOut2 : public PDOBase {
+class VoPowIoOut2 : public VoOutputChannels<powio::kPwmOutputs> {
 public:
-    static constexpr int kChannels = powio::kPwmOutputs;
     static constexpr long kLength = powio::kOut2Length;
 
     VoPowIoOut2(std::int32_t net, std::int32_t moduleNumber, bool master, zel::io::IIoTable& table,
                 const ProcessIdent& process, DataBaseAccess database);
-    ~VoPowIoOut2() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    // The channels, then the H-bridge.
     void update();
     void feedback(bool written, const VoPowIoStatusInterpreter& status);
     void setSupervision(bool on);
-    bool isUsed() const { return m_used; }
     std::int32_t getMode(int channel) const { return m_mode[channel]; }
     std::int32_t getHBridgeKind() const { return m_hBridgeKind; }
 
 private:
-    std::array<AoutItem, kChannels> m_analog;
-    std::array<DigoutItem, kChannels> m_digital;
     AoutItem m_hBridge;
     std::array<std::int32_t, kChannels> m_raw;
     std::array<std::int32_t, kChannels> m_mode;
     std::int32_t m_hBridgeKind;
     bool m_toggle;
-    bool m_used;
 };
 
-class VoPowIoDigin : public PDOBase {
+class VoPowIoDigin : public VoDigitalInputs<powio::kDigitalInputs> {
 public:
-    static constexpr int kInputs = powio::kDigitalInputs;
     static constexpr long kLength = powio::kDigitalInLength;
 
     VoPowIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
-    ~VoPowIoDigin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool isUsed() const { return m_used; }
-
-private:
-    std::array<DiginItem, kInputs> m_items;
-    bool m_used;
 };
 
 class VoPowIoStatus : public PDOBase, public VoPowIoStatusInterpreter {
@@ -113,24 +84,28 @@ private:
     DataBaseIdent m_ident;
 };
 
-class VoPowIoModuleStatus : public VoPwmIoWordReport {
+class VoPowIoModuleStatus : public VoIoWordReport {
 public:
     VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoPowIoModuleInfo : public VoPwmIoWordReport {
+class VoPowIoModuleInfo : public VoIoWordReport {
 public:
     VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoPowIoPollModuleStatus : public VoPwmIoPoll {
+class VoPowIoPollModuleStatus : public VoIoPoll {
 public:
-    VoPowIoPollModuleStatus() : VoPwmIoPoll("VoPowIoPollModuleStatus", 1) {}
+    VoPowIoPollModuleStatus() : VoIoPoll("VoPowIoPollModuleStatus", 1) {}
 };
 
-class VoPowIoPollModuleInfo : public VoPwmIoPoll {
+class VoPowIoPollModuleInfo : public VoIoPoll {
 public:
-    VoPowIoPollModuleInfo() : VoPwmIoPoll("VoPowIoPollModuleInfo", 2) {}
+    VoPowIoPollModuleInfo() : VoIoPoll("VoPowIoPollModuleInfo", 2) {}
 };
+
+// The report parts of the module object (VoReportingIo.h).
+using VoPowIoReports = VoReports<VoPowIoStatus, VoPowIoModuleStatus, VoPowIoModuleInfo, VoPowIoPollModuleStatus,
+                                 VoPowIoPollModuleInfo, powio::kPollFunction>;
 
 #endif

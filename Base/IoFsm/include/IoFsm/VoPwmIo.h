@@ -22,9 +22,9 @@
 #include <memory>
 
 #include "Base/iomodules/PwmIoLayout.h"
-#include "IoFsm/VoConfiguredIo.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
+#include "IoFsm/VoReportingIo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace zel {
@@ -33,7 +33,7 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoPwmIo : public VoConfiguredIo {
+class VoPwmIo : public VoReportingIo<VoPwmIo, VoPwmIoReports> {
 public:
     static constexpr std::int32_t kModuleType = 31;
     static constexpr std::int32_t kFirstModuleNumber = 230;
@@ -45,39 +45,23 @@ public:
             zel::can_open::ICanOpenSDOClientDownload* download = nullptr);
     ~VoPwmIo() override;
 
-    // The creator that IoInit registers for module type 31, over the
-    // program's I/O table.
-    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                          bool master);
-
     void init() override;
     void writeOutputs() override;
     bool startCycle() override;
     bool isInputComplete() override;
     void onParameterChange(DbParamOrder& order) override;
     void onPdo(CanMail& mail) override;
-    void onSdo(CanMail& mail) override;
-    void onEmergency(CanMail& mail) override;
     void setOutputSupervision(bool on) override;
 
-    const VoPwmIoStatus& getStatus() const { return m_status; }
-
 private:
-
     VoPwmIoInit m_init;
     VoPwmIoAin m_ain0;
     VoPwmIoAin m_ain1;
     VoPwmIoDigin m_digin;
     std::array<std::unique_ptr<VoPwmIoOut>, 4> m_blocks;
-    VoPwmIoStatus m_status;
-    VoPwmIoModuleInfo m_moduleInfo;
-    VoPwmIoModuleStatus m_moduleStatus;
-    VoPwmIoPollModuleInfo m_pollModuleInfo;
-    VoPwmIoPollModuleStatus m_pollModuleStatus;
     bool m_ain0Received;
     bool m_ain1Received;
     bool m_diginReceived;
-    bool m_pollInfoPending;
 };
 
 #endif

@@ -22,17 +22,10 @@
 #include <cstdint>
 
 #include "Base/VoPwmIoStatusInterpreter.h"
-#include "Base/io/AinItem.h"
-#include "Base/io/AoutItem.h"
-#include "Base/io/DiginItem.h"
-#include "Base/io/DigoutItem.h"
 #include "Base/iomodules/PwmIoLayout.h"
-#include "IoFsm/PDOBase.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-
-class DbParamOrder;
 
 namespace zel {
 namespace io {
@@ -40,156 +33,68 @@ class IIoTable;
 }
 } // namespace zel
 
-namespace pwmio {
-// The raw value of a PWM output channel of the MMI, PWM and power I/O
-// modules: 0 unbound; with the analog item bound, mode 3 (TruePWM)
-// trunc(|value| x 10) up to 1000 and modes 4 .. lastCurrentMode (current)
-// trunc(|value| x 0.5) up to 1500, any other mode a failed check (source,
-// line) that keeps the fallback; a bound digital item gives 1 or 0 instead.
-std::int32_t outputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
-                       std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line);
-} // namespace pwmio
-
-class VoPwmIoOut : public PDOBase {
+class VoPwmIoOut : public VoOutputChannels<pwmio::kBlockOutputs> {
 public:
-    static constexpr int kChannels = pwmio::kBlockOutputs;
     static constexpr long kLength = pwmio::kOutLength;
 
     VoPwmIoOut(std::int32_t net, std::int32_t moduleNumber, bool master, int block, zel::io::IIoTable& table,
                const ProcessIdent& process, DataBaseAccess database);
-    ~VoPwmIoOut() override;
 
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    // Digital, then analog item of each channel; may throw
-    // zel::iofsm::IoOutTimeoutException.
-    void update();
-    void setSupervision(bool on);
-    bool isUsed() const { return m_used; }
     std::int32_t getMode(int channel) const { return m_mode[channel]; }
 
 private:
     int m_block;
-    std::array<AoutItem, kChannels> m_analog;
-    std::array<DigoutItem, kChannels> m_digital;
     std::array<std::int32_t, kChannels> m_mode;
     std::array<std::int32_t, kChannels> m_raw;
     bool m_toggle;
-    bool m_used;
 };
 
-class VoPwmIoDigin : public PDOBase {
+class VoPwmIoDigin : public VoDigitalInputs<pwmio::kDigitalInputs> {
 public:
-    static constexpr int kInputs = pwmio::kDigitalInputs;
     static constexpr long kLength = pwmio::kDigitalInLength;
 
     VoPwmIoDigin(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table, const ProcessIdent& process,
                  DataBaseAccess database);
-    ~VoPwmIoDigin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool isUsed() const { return m_used; }
-
-private:
-    std::array<DiginItem, kInputs> m_items;
-    bool m_used;
 };
 
-class VoPwmIoAin : public PDOBase {
+class VoPwmIoAin : public VoAnalogInputs<pwmio::AnalogIn, pwmio::analogInOf, pwmio::kGroupInputs> {
 public:
-    static constexpr int kInputs = pwmio::kGroupInputs;
     static constexpr long kLength = pwmio::kAnalogInLength;
 
     VoPwmIoAin(std::int32_t net, std::int32_t moduleNumber, int frame, zel::io::IIoTable& table,
                const ProcessIdent& process, DataBaseAccess database);
-    ~VoPwmIoAin() override;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    void update();
-    void onParameterChange(DbParamOrder& order);
-    void setStatus(bool ok);
-    bool isUsed() const { return m_used; }
-
-private:
-    std::array<AinItem, kInputs> m_items;
-    bool m_used;
 };
 
-class VoPwmIoStatus : public PDOBase, public VoPwmIoStatusInterpreter {
+class VoPwmIoStatus : public VoStatusWords<VoPwmIoStatusInterpreter> {
 public:
     static constexpr long kLength = pwmio::kStatusLength;
 
     VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-private:
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1;
-    DataBaseIdent m_part2;
 };
 
-// The module status and the module information of the MMI, PWM and power
-// I/O modules: part 1 in bytes 1..4, part 2 in byte 5 (least length 6) or
-// bytes 5..6 (least length 7), each into its item. A short frame is refused
-// and writes the last words again.
-class VoPwmIoWordReport : public PDOBase {
-public:
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    std::uint32_t getPart1() const { return m_part1; }
-    std::uint32_t getPart2() const { return m_part2; }
-
-protected:
-    VoPwmIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                      std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
-                      DataBaseAccess database);
-
-private:
-    void write();
-
-    const char* m_source;
-    std::int32_t m_unpackLine;
-    std::int32_t m_packLine;
-    long m_length;
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1Ident;
-    DataBaseIdent m_part2Ident;
-    std::uint32_t m_part1;
-    std::uint32_t m_part2;
-};
-
-class VoPwmIoModuleStatus : public VoPwmIoWordReport {
+class VoPwmIoModuleStatus : public VoIoWordReport {
 public:
     VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-class VoPwmIoModuleInfo : public VoPwmIoWordReport {
+class VoPwmIoModuleInfo : public VoIoWordReport {
 public:
     VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database);
 };
 
-// A one-byte poll of receive PDO 4 (MMI, PWM and power I/O modules).
-class VoPwmIoPoll : public PDOBase {
+class VoPwmIoPollModuleStatus : public VoIoPoll {
 public:
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-protected:
-    VoPwmIoPoll(const char* source, std::uint8_t code) : m_source(source), m_code(code) {}
-
-private:
-    const char* m_source;
-    std::uint8_t m_code;
+    VoPwmIoPollModuleStatus() : VoIoPoll("VoPwmIoPollModuleStatus", 1) {}
 };
 
-class VoPwmIoPollModuleStatus : public VoPwmIoPoll {
+class VoPwmIoPollModuleInfo : public VoIoPoll {
 public:
-    VoPwmIoPollModuleStatus() : VoPwmIoPoll("VoPwmIoPollModuleStatus", 1) {}
+    VoPwmIoPollModuleInfo() : VoIoPoll("VoPwmIoPollModuleInfo", 2) {}
 };
 
-class VoPwmIoPollModuleInfo : public VoPwmIoPoll {
-public:
-    VoPwmIoPollModuleInfo() : VoPwmIoPoll("VoPwmIoPollModuleInfo", 2) {}
-};
+// The report parts of the module object (VoReportingIo.h).
+using VoPwmIoReports = VoReports<VoPwmIoStatus, VoPwmIoModuleStatus, VoPwmIoModuleInfo, VoPwmIoPollModuleStatus,
+                                 VoPwmIoPollModuleInfo, pwmio::kPollFunction>;
 
 #endif

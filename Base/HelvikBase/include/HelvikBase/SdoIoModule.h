@@ -1,0 +1,65 @@
+// SdoIoModule: what the simulated MMI, PWM and power I/O modules add to the
+// run of an SDO-configured module (SdoConfiguredModule.h): the digital
+// input frame and the status frame, started with the module, the status
+// frame sent on request and, on a SYNC, after the module's input frames
+// with a pause of 10 ms before and after it, and the setting of inputs and
+// status bytes under the module lock.
+#ifndef HELVIKBASE_SDOIOMODULE_H
+#define HELVIKBASE_SDOIOMODULE_H
+
+#include <cstdint>
+#include <initializer_list>
+#include <mutex>
+
+#include "HelvikBase/InputTransmission.h"
+#include "HelvikBase/SdoConfiguredModule.h"
+#include "Hw/os_shell_time.h"
+
+template <class DigitalIn, class Status>
+class SdoIoModule : public SdoConfiguredModule {
+public:
+    static constexpr std::uint32_t kSyncPauseMs = 10;
+
+    void setDigitalInput(std::int32_t bit, std::int32_t value)
+    {
+        std::lock_guard<ZelMutex> guard(lock());
+        m_digital.setValue(bit, value);
+    }
+
+    void setStatusByte(std::int32_t position, std::uint8_t value)
+    {
+        std::lock_guard<ZelMutex> guard(lock());
+        m_status.setByte(position, value);
+    }
+
+protected:
+    SdoIoModule(const char* source, std::int32_t postLine, std::initializer_list<std::uint8_t> moduleStatus,
+                std::uint16_t initObject, std::int32_t initSize, int outputBlocks)
+        : SdoConfiguredModule(source, postLine, moduleStatus, initObject, initSize, outputBlocks)
+    {
+    }
+
+    // Starts the module and its digital input and status frames.
+    void startIo(const char* pattern, std::uint16_t net, std::int32_t typeCode, std::int32_t unitIndex,
+                 std::int32_t priority)
+    {
+        startModule(pattern, net, typeCode, unitIndex, priority);
+        m_digital.start(net, getModuleNumber());
+        m_status.start(net, getModuleNumber());
+    }
+
+    // The status frame of a SYNC, between its pauses.
+    void sendStatusOnSync()
+    {
+        OSH_sleep(kSyncPauseMs);
+        m_status.sendOnTrigger(InputTransmission::kSyncTrigger);
+        OSH_sleep(kSyncPauseMs);
+    }
+
+    void sendStatus(std::int32_t trigger) override { m_status.sendOnTrigger(trigger); }
+
+    DigitalIn m_digital;
+    Status m_status;
+};
+
+#endif

@@ -1,0 +1,346 @@
+// What the PDO parts of the MMI, PWM and power I/O modules share: the
+// refusal of a pack or unpack as a failed check, the binding of a part's
+// channels on the I/O table, the input groups (their items take the
+// update, parameter changes and read status together), the digital input
+// frame (input i in frame bit i) and the output channels (an analog and a
+// digital item each).
+#ifndef IOFSM_VOIOMODULEPARTS_H
+#define IOFSM_VOIOMODULEPARTS_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Base/io/AinItem.h"
+#include "Base/io/AoutItem.h"
+#include "Base/io/DiginItem.h"
+#include "Base/io/DigoutItem.h"
+#include "Base/iomodules/FrameBits.h"
+#include "Base/iotable/IoTypes.h"
+#include "IoFsm/PDOBase.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
+class DbParamOrder;
+
+namespace zel {
+namespace io {
+class IIoTable;
+}
+} // namespace zel
+
+// Where a part reports a refused pack or unpack: its source, the line of a
+// pack or unpack the wrong way round (below 0: reported as a short buffer,
+// with the length), the line of a missing or short buffer (with the given
+// length) and the least length.
+struct VoPartChecks {
+    const char* source;
+    std::int32_t wrongWayLine;
+    std::int32_t shortLine;
+    long length;
+};
+
+// Whether an input part may unpack the buffer; otherwise the failed check.
+bool voTakesFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer);
+// Whether an output part may pack into the buffer; otherwise the failed
+// check.
+bool voFillsFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer);
+
+// The own unit index; a module's element of the per-module items.
+std::int32_t voOwnIndex();
+std::int32_t voElement(std::int32_t moduleNumber);
+std::int32_t voOwnModuleNumber();
+// The units whose signals a module's outputs take: those of the decoders
+// (getDecOutputUnits).
+std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master);
+// The signal parent of a module's channels for a unit.
+IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber);
+// Four bytes, least significant first.
+std::uint32_t voWord32(const unsigned char* bytes);
+
+// Binds an analog input item as the current type and then the voltage
+// type (the later wins); true when it bound the item.
+bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
+                       const IoSignalParent& parent, const ProcessIdent& process, AinItem& item);
+
+// Binds a PWM channel (CurrentPWM before TruePWM: mode 4 or 3; a digital
+// output: mode 2) for a unit, where the item is free or the unit is the own
+// one; true when it bound an item.
+struct VoPwmChannelTypes {
+    IoType currentPwm;
+    IoType truePwm;
+    IoType digitalOut;
+};
+bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,
+                      const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, bool own,
+                      AoutItem& analog, DigoutItem& digital, std::int32_t& mode);
+
+// The raw value of a PWM output channel of the MMI, PWM and power I/O
+// modules: 0 unbound; with the analog item bound, mode 3 (TruePWM)
+// trunc(|value| x 10) up to 1000 and modes 4 .. lastCurrentMode (current)
+// trunc(|value| x 0.5) up to 1500, any other mode a failed check (source,
+// line) that keeps the fallback; a bound digital item gives 1 or 0 instead.
+std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
+                           std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line);
+
+// The module status and the module information of the MMI, PWM and power
+// I/O modules: part 1 in bytes 1..4, part 2 in byte 5 (least length 6) or
+// bytes 5..6 (least length 7), each into its item. A short frame is refused
+// and writes the last words again.
+class VoIoWordReport : public PDOBase {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+    std::uint32_t getPart1() const { return m_part1; }
+    std::uint32_t getPart2() const { return m_part2; }
+
+protected:
+    VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
+                      std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
+                      DataBaseAccess database);
+
+private:
+    void write();
+
+    const char* m_source;
+    std::int32_t m_unpackLine;
+    std::int32_t m_packLine;
+    long m_length;
+    DataBaseAccess m_database;
+    DataBaseIdent m_part1Ident;
+    DataBaseIdent m_part2Ident;
+    std::uint32_t m_part1;
+    std::uint32_t m_part2;
+};
+
+// A one-byte poll of receive PDO 4 (MMI, PWM and power I/O modules).
+class VoIoPoll : public PDOBase {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
+
+protected:
+    VoIoPoll(const char* source, std::uint8_t code) : m_source(source), m_code(code) {}
+
+private:
+    const char* m_source;
+    std::uint8_t m_code;
+};
+
+// The report parts of a module object, by type, and the function code of
+// its polls.
+template <class StatusPart, class ModuleStatusPart, class ModuleInfoPart, class PollStatusPart, class PollInfoPart,
+          std::uint16_t PollFunction>
+struct VoReports {
+    using Status = StatusPart;
+    using ModuleStatus = ModuleStatusPart;
+    using ModuleInfo = ModuleInfoPart;
+    using PollStatus = PollStatusPart;
+    using PollInfo = PollInfoPart;
+    static constexpr std::uint16_t kPollFunction = PollFunction;
+};
+
+// N items of one kind on one database, built in place.
+template <class Item, std::size_t N>
+class VoItems {
+public:
+    explicit VoItems(const DataBaseAccess& database) : m_items(make(database, std::make_index_sequence<N>())) {}
+
+    Item& operator[](std::size_t at) { return m_items[at]; }
+    const Item& operator[](std::size_t at) const { return m_items[at]; }
+    typename std::array<Item, N>::iterator begin() { return m_items.begin(); }
+    typename std::array<Item, N>::iterator end() { return m_items.end(); }
+
+private:
+    template <std::size_t... I>
+    static std::array<Item, N> make(const DataBaseAccess& database, std::index_sequence<I...>)
+    {
+        return {{((void)I, Item(database))...}};
+    }
+
+    std::array<Item, N> m_items;
+};
+
+// An input part over N items: a part is used when it bound an item.
+template <class Item, std::size_t N>
+class VoInputGroup : public PDOBase {
+public:
+    static constexpr int kInputs = static_cast<int>(N);
+
+    void update()
+    {
+        for (Item& item : m_items) {
+            item.update();
+        }
+    }
+    void onParameterChange(DbParamOrder& order)
+    {
+        for (Item& item : m_items) {
+            item.onParameterChange(order);
+        }
+    }
+    void setStatus(bool ok)
+    {
+        for (Item& item : m_items) {
+            item.setStatus(ok);
+        }
+    }
+    bool isUsed() const { return m_used; }
+
+protected:
+    VoInputGroup(const VoPartChecks& checks, DataBaseAccess database) : m_checks(checks), m_items(database) {}
+
+    VoPartChecks m_checks;
+    VoItems<Item, N> m_items;
+    bool m_used = false;
+};
+
+// A digital input frame: input i in frame bit i.
+template <std::size_t N>
+class VoDigitalInputs : public VoInputGroup<DiginItem, N> {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override
+    {
+        if (!voTakesFrame(this->m_checks, buffer, length, toBuffer)) {
+            return 0;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            this->m_items[i].setRaw(::frameBit(buffer, static_cast<int>(i)));
+        }
+        return this->m_checks.length;
+    }
+
+protected:
+    using VoInputGroup<DiginItem, N>::VoInputGroup;
+};
+
+// An analog input frame of a layout whose Frame carries the values and
+// which Decode reads.
+template <class Frame, Frame (*Decode)(const std::uint8_t*), std::size_t N>
+class VoAnalogInputs : public VoInputGroup<AinItem, N> {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override
+    {
+        if (!voTakesFrame(this->m_checks, buffer, length, toBuffer)) {
+            return 0;
+        }
+        const Frame in = Decode(buffer);
+        for (std::size_t i = 0; i < N; ++i) {
+            this->m_items[i].setRaw(in.values[i]);
+        }
+        return this->m_checks.length;
+    }
+
+protected:
+    using VoInputGroup<AinItem, N>::VoInputGroup;
+};
+
+// The status frame of the MMI and PWM I/O modules over their interpreter:
+// the status word in bytes 1..4 and the status byte 5, each into its item
+// (by net 0 or 1). A refused short frame writes the last words again where
+// the module says so.
+template <class Interpreter>
+class VoStatusWords : public PDOBase, public Interpreter {
+public:
+    long serialize(unsigned char* buffer, long length, bool toBuffer) override
+    {
+        if (!voTakesFrame(m_checks, buffer, length, toBuffer)) {
+            if (m_rewritesOnShort && !toBuffer) {
+                write();
+            }
+            return 0;
+        }
+        this->m_statusPart1 = voWord32(buffer + 1);
+        this->m_statusPart2 = buffer[5];
+        write();
+        return m_checks.length;
+    }
+
+protected:
+    struct Items {
+        std::int32_t part1Net0;
+        std::int32_t part1Net1;
+        std::int32_t part2Net0;
+        std::int32_t part2Net1;
+    };
+
+    VoStatusWords(const VoPartChecks& checks, bool rewritesOnShort, const Items& items, std::int32_t net,
+                  std::int32_t moduleNumber, DataBaseAccess database)
+        : m_checks(checks), m_rewritesOnShort(rewritesOnShort), m_database(database),
+          m_part1(net == 0 ? items.part1Net0 : items.part1Net1, DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
+          m_part2(net == 0 ? items.part2Net0 : items.part2Net1, DataBaseIdent::kOwnUnit, voElement(moduleNumber))
+    {
+        this->initExclusions(net == 1, voElement(moduleNumber), voOwnModuleNumber());
+    }
+
+private:
+    void write()
+    {
+        m_database.setDWord(m_part1, this->m_statusPart1);
+        m_database.setDWord(m_part2, this->m_statusPart2);
+    }
+
+    VoPartChecks m_checks;
+    bool m_rewritesOnShort;
+    DataBaseAccess m_database;
+    DataBaseIdent m_part1;
+    DataBaseIdent m_part2;
+};
+
+// N output channels of an output part, an analog and a digital item each:
+// the digital item is updated first.
+template <std::size_t N>
+class VoOutputChannels : public PDOBase {
+public:
+    static constexpr int kChannels = static_cast<int>(N);
+
+    // May throw zel::iofsm::IoOutTimeoutException.
+    void update()
+    {
+        for (std::size_t k = 0; k < N; ++k) {
+            m_digital[k].update();
+            m_analog[k].update();
+        }
+    }
+    void setSupervision(bool on)
+    {
+        for (std::size_t k = 0; k < N; ++k) {
+            m_digital[k].setSupervision(on);
+            m_analog[k].setSupervision(on);
+        }
+    }
+    void setFeedback(int channel, bool ok)
+    {
+        m_digital[channel].setFeedback(ok);
+        m_analog[channel].setFeedback(ok ? 1.0 : 0.0);
+    }
+    bool isUsed() const { return m_used; }
+
+protected:
+    explicit VoOutputChannels(DataBaseAccess database) : m_analog(database), m_digital(database) {}
+
+    // Binds channel k as a PWM channel on channels[k] (voBindPwmChannel)
+    // for each output unit, its mode into modes[k].
+    void bindPwmChannels(zel::io::IIoTable& table, const VoPwmChannelTypes& types, const std::int32_t* channels,
+                         std::int32_t net, std::int32_t moduleNumber, bool master, const ProcessIdent& process,
+                         std::array<std::int32_t, N>& modes)
+    {
+        const std::int32_t own = voOwnIndex();
+        for (std::int32_t unit : voOutputUnits(net, master)) {
+            const IoSignalParent parent = voIoParent(table, unit, net, moduleNumber);
+            for (std::size_t k = 0; k < N; ++k) {
+                if (voBindPwmChannel(table, types, channels[k], parent, process, unit, unit == own, m_analog[k],
+                                     m_digital[k], modes[k])) {
+                    m_used = true;
+                }
+            }
+        }
+    }
+
+    VoItems<AoutItem, N> m_analog;
+    VoItems<DigoutItem, N> m_digital;
+    bool m_used = false;
+};
+
+#endif

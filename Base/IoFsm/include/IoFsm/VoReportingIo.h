@@ -1,0 +1,97 @@
+// VoReportingIo: what the module objects of the MMI, PWM and power I/O
+// modules share beyond their configuration (VoConfiguredIo.h): the report
+// frame (TPDO 4) by its byte 0 — 0 the status, 1 the module status, 2 the
+// module information; other codes and empty frames are dropped — the
+// module-information poll once, after the first read phase, the
+// module-status poll on a change of the module's poll element, and the
+// creator that IoInit registers for the module type, over the program's
+// I/O table.
+//
+// Module is the module object's class; Reports names its report parts and
+// poll function code (a VoReports, VoIoModuleParts.h).
+#ifndef IOFSM_VOREPORTINGIO_H
+#define IOFSM_VOREPORTINGIO_H
+
+#include <cstdint>
+#include <memory>
+
+#include "Base/io/IIoModuleOwner.h"
+#include "Base/iotable/IoTable.h"
+#include "IoFsm/VoConfiguredIo.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+
+template <class Module, class Reports>
+class VoReportingIo : public VoConfiguredIo {
+public:
+    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
+                                          bool master)
+    {
+        return std::unique_ptr<IOBase>(
+            new Module(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
+    }
+
+    const typename Reports::Status& getStatus() const { return m_status; }
+
+protected:
+    VoReportingIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
+                  DataBaseAccess database, zel::can_open::ICanOpenSDOClientDownload* download,
+                  const Configuration& configuration)
+        : VoConfiguredIo(process, net, moduleNumber, table, database, download, configuration),
+          m_status(net, moduleNumber, database), m_moduleStatus(net, moduleNumber, database),
+          m_moduleInfo(net, moduleNumber, database)
+    {
+    }
+
+    // The owner's process, none without an owner.
+    static ProcessIdent ownerIdent(IIoModuleOwner* process)
+    {
+        return process != nullptr ? process->getProcessIdent() : ProcessIdent();
+    }
+
+    void onReport(CanMail& mail)
+    {
+        if (mail.length == 0) {
+            return;
+        }
+        switch (mail.data[0]) {
+        case 0:
+            m_status.serialize(mail.data, mail.length, false);
+            break;
+        case 1:
+            m_moduleStatus.serialize(mail.data, mail.length, false);
+            break;
+        case 2:
+            m_moduleInfo.serialize(mail.data, mail.length, false);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void pollInfoOnce()
+    {
+        if (m_pollInfoPending) {
+            sendPart(m_pollModuleInfo, Reports::kPollFunction, 1);
+            m_pollInfoPending = false;
+        }
+    }
+
+    void pollStatusOnChange(const DbParamOrder& order)
+    {
+        if (isOwnPollChange(order)) {
+            sendPart(m_pollModuleStatus, Reports::kPollFunction, 1);
+        }
+    }
+
+    typename Reports::Status m_status;
+
+private:
+    typename Reports::ModuleStatus m_moduleStatus;
+    typename Reports::ModuleInfo m_moduleInfo;
+    typename Reports::PollInfo m_pollModuleInfo;
+    typename Reports::PollStatus m_pollModuleStatus;
+    bool m_pollInfoPending = true;
+};
+
+#endif

@@ -1,0 +1,166 @@
+#include "IoFsm/VoIoModuleParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Base/iotable/IIoTable.h"
+#include "IoFsm/VoDecT3Parts.h"
+#include "ProportionalOutputRecord.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ModuleInfoProvider.h"
+
+bool voTakesFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer && checks.wrongWayLine >= 0) {
+        DebugInfo::reportAssert(checks.source, checks.wrongWayLine);
+        return false;
+    }
+    if (toBuffer || buffer == nullptr || length < checks.length) {
+        DebugInfo::reportAssertValue(checks.source, checks.shortLine, static_cast<std::int32_t>(length));
+        return false;
+    }
+    return true;
+}
+
+bool voFillsFrame(const VoPartChecks& checks, const unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(checks.source, checks.wrongWayLine);
+        return false;
+    }
+    if (buffer == nullptr || length < checks.length) {
+        DebugInfo::reportAssertValue(checks.source, checks.shortLine, static_cast<std::int32_t>(length));
+        return false;
+    }
+    return true;
+}
+
+std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
+                           std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line)
+{
+    std::int32_t raw = 0;
+    if (analog.isConfigured()) {
+        const double magnitude = analog.absValue();
+        if (mode == 3) {
+            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 10.0), 1000.0));
+        } else if (mode >= 4 && mode <= lastCurrentMode) {
+            raw = static_cast<std::int32_t>(std::min(std::trunc(magnitude * 0.5), 1500.0));
+        } else {
+            DebugInfo::reportAssertValue(source, line, mode);
+            raw = fallback;
+        }
+    }
+    if (digital.isConfigured()) {
+        raw = digital.value() ? 1 : 0;
+    }
+    return raw;
+}
+
+std::int32_t voOwnIndex() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex(); }
+
+std::int32_t voElement(std::int32_t moduleNumber)
+{
+    return ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndexOf(moduleNumber);
+}
+
+std::int32_t voOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
+
+std::vector<std::int32_t> voOutputUnits(std::int32_t net, bool master) { return getDecOutputUnits(net, master); }
+
+IoSignalParent voIoParent(zel::io::IIoTable& table, std::int32_t unit, std::int32_t net, std::int32_t moduleNumber)
+{
+    IoSignalParent parent;
+    table.setParentUnit(unit, parent);
+    table.makeParent(net, moduleNumber, parent);
+    return parent;
+}
+
+std::uint32_t voWord32(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+bool voBindAnalogInput(zel::io::IIoTable& table, IoType current, IoType voltage, std::int32_t channel,
+                       const IoSignalParent& parent, const ProcessIdent& process, AinItem& item)
+{
+    bool bound = false;
+    for (IoType type : {current, voltage}) {
+        AnalogInputDbTableItem entry;
+        if (table.findAnalogInput(type, channel, entry, parent)) {
+            item.configure(process, entry);
+            bound = true;
+        }
+    }
+    return bound;
+}
+
+bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, std::int32_t channel,
+                      const IoSignalParent& parent, const ProcessIdent& process, std::int32_t unit, bool own,
+                      AoutItem& analog, DigoutItem& digital, std::int32_t& mode)
+{
+    bool bound = false;
+    if (!analog.isConfigured() || own) {
+        OutputAnalogDbTableItem current;
+        OutputAnalogDbTableItem truePwm;
+        const bool isCurrent = zel::iofsm::findProportionalOutput(table, types.currentPwm, channel, current, parent);
+        if (isCurrent || zel::iofsm::findProportionalOutput(table, types.truePwm, channel, truePwm, parent)) {
+            analog.configure(process, isCurrent ? current : truePwm, unit);
+            mode = isCurrent ? 4 : 3;
+            bound = true;
+        }
+    }
+    OutputDbTableItem entry;
+    if ((!digital.isConfigured() || own) && table.findOutput(types.digitalOut, channel, entry, parent)) {
+        digital.configure(process, entry, unit);
+        mode = 2;
+        bound = true;
+    }
+    return bound;
+}
+
+VoIoWordReport::VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine,
+                                     long length, std::int32_t part1Item, std::int32_t part2Item,
+                                     std::int32_t moduleNumber, DataBaseAccess database)
+    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length), m_database(database),
+      m_part1Ident(part1Item, DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
+      m_part2Ident(part2Item, DataBaseIdent::kOwnUnit, voElement(moduleNumber)), m_part1(0), m_part2(0)
+{
+}
+
+void VoIoWordReport::write()
+{
+    m_database.setDWord(m_part1Ident, m_part1);
+    m_database.setDWord(m_part2Ident, m_part2);
+}
+
+long VoIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (toBuffer) {
+        DebugInfo::reportAssert(m_source, m_packLine);
+        return 0;
+    }
+    if (buffer == nullptr || length < m_length) {
+        DebugInfo::reportAssertValue(m_source, m_unpackLine, static_cast<std::int32_t>(length));
+        write();
+        return 0;
+    }
+    m_part1 = voWord32(buffer + 1);
+    m_part2 = m_length > 6 ? static_cast<std::uint32_t>(buffer[5] | (buffer[6] << 8)) : buffer[5];
+    write();
+    return m_length;
+}
+
+long VoIoPoll::serialize(unsigned char* buffer, long length, bool toBuffer)
+{
+    if (!toBuffer) {
+        DebugInfo::reportAssert(m_source, 35);
+        return 0;
+    }
+    if (buffer == nullptr || length < 1) {
+        DebugInfo::reportAssertValue(m_source, 26, static_cast<std::int32_t>(length));
+        return 0;
+    }
+    buffer[0] = m_code;
+    return 1;
+}
