@@ -5,72 +5,11 @@
 #include <algorithm>
 
 #include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/database/ValueKind.h"
 
 namespace {
 
-bool getTyped(DbItemImpl& item, std::int32_t& out, std::int32_t index) { return item.getLong(out, index); }
-bool getTyped(DbItemImpl& item, float& out, std::int32_t index) { return item.getFloat(out, index); }
-bool getTyped(DbItemImpl& item, bool& out, std::int32_t index) { return item.getBool(out, index); }
-bool getTyped(DbItemImpl& item, std::uint16_t& out, std::int32_t index) { return item.getWord(out, index); }
-bool getTyped(DbItemImpl& item, std::uint32_t& out, std::int32_t index) { return item.getDWord(out, index); }
-bool getTyped(DbItemImpl& item, double& out, std::int32_t index) { return item.getDouble(out, index); }
-
-void setTyped(DbItemImpl& item, std::int32_t value, std::int32_t index, bool propagate, bool broadcast)
-{
-    item.setLong(value, index, propagate, broadcast);
-}
-void setTyped(DbItemImpl& item, float value, std::int32_t index, bool propagate, bool broadcast)
-{
-    item.setFloat(value, index, propagate, broadcast);
-}
-void setTyped(DbItemImpl& item, bool value, std::int32_t index, bool propagate, bool broadcast)
-{
-    item.setBool(value, index, propagate, broadcast);
-}
-void setTyped(DbItemImpl& item, std::uint16_t value, std::int32_t index, bool propagate, bool broadcast)
-{
-    item.setWord(value, index, propagate, broadcast);
-}
-void setTyped(DbItemImpl& item, std::uint32_t value, std::int32_t index, bool propagate, bool broadcast)
-{
-    item.setDWord(value, index, propagate, broadcast);
-}
-void setTyped(DbItemImpl& item, double value, std::int32_t index, bool propagate, bool broadcast)
-{
-    item.setDouble(value, index, propagate, broadcast);
-}
-
-bool getVector(DbItemImpl& item, ZelVector<std::int32_t>& out) { return item.getLongVector(out); }
-bool getVector(DbItemImpl& item, ZelVector<float>& out) { return item.getFloatVector(out); }
-bool getVector(DbItemImpl& item, ZelVector<bool>& out) { return item.getBoolVector(out); }
-bool getVector(DbItemImpl& item, ZelVector<std::uint16_t>& out) { return item.getWordVector(out); }
-bool getVector(DbItemImpl& item, ZelVector<std::uint32_t>& out) { return item.getDWordVector(out); }
-bool getVector(DbItemImpl& item, ZelVector<double>& out) { return item.getDoubleVector(out); }
-
-void setVector(DbItemImpl& item, ZelVector<std::int32_t>& values, bool checkLimits, bool propagate)
-{
-    item.setLongVector(values, checkLimits, propagate);
-}
-void setVector(DbItemImpl& item, ZelVector<float>& values, bool checkLimits, bool propagate)
-{
-    item.setFloatVector(values, checkLimits, propagate);
-}
-void setVector(DbItemImpl& item, ZelVector<bool>& values, bool checkLimits, bool propagate)
-{
-    item.setBoolVector(values, checkLimits, propagate);
-}
-void setVector(DbItemImpl& item, ZelVector<std::uint16_t>& values, bool checkLimits, bool propagate)
-{
-    item.setWordVector(values, checkLimits, propagate);
-}
-void setVector(DbItemImpl& item, ZelVector<std::uint32_t>& values, bool checkLimits, bool propagate)
-{
-    item.setDWordVector(values, checkLimits, propagate);
-}
-void setVector(DbItemImpl& item, ZelVector<double>& values, bool checkLimits, bool propagate)
-{
-    item.setDoubleVector(values, checkLimits, propagate);
-}
+using zel::database::ValueKind;
 
 void reportIdAnd(int line, std::int32_t id, std::int32_t value)
 {
@@ -249,226 +188,86 @@ int DataBase::readWithRetries(DbItemImpl& instance, Read read)
 }
 
 template <class T>
-bool DataBase::readElement(T& out, const DataBaseIdent& key, std::int32_t kind, int& error, int line)
+bool DataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 {
     DbItemImpl* instance = nullptr;
-    error = elementToRead(key, kind, instance);
+    error = elementToRead(key, ValueKind<T>::kind, instance);
     if (error == DB_READ_DONE) {
-        error = readWithRetries(*instance, [&](DbItemImpl& item) { return getTyped(item, out, key.index); });
+        std::int32_t position = 0;
+        error = readWithRetries(
+            *instance, [&](DbItemImpl& item) { return ValueKind<T>::get(item, out, key.index, position); });
     }
     if (error != DB_READ_DONE && error != DB_READ_TIMEOUT && error != DB_READ_NO_INSTANCE) {
-        DebugInfo::reportAssertValue(__FILE__, line, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
     }
     return error == DB_READ_DONE;
 }
 
 template <class T>
-void DataBase::writeElement(const T& value, const DataBaseIdent& key, std::int32_t kind, int line)
+void DataBase::writeElement(const T& value, const DataBaseIdent& key)
 {
-    DbTableItem* record = elementToWrite(key, kind);
+    DbTableItem* record = elementToWrite(key, ValueKind<T>::kind);
     if (record == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, line, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
     writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
-        setTyped(item, value, key.index, propagate, broadcast);
+        ValueKind<T>::set(item, value, key.index, propagate, broadcast);
     });
 }
 
 template <class T>
-bool DataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, std::int32_t kind, int& error, int line)
+bool DataBase::readText(T& out, const DataBaseIdent& key, int& error)
 {
     DbItemImpl* instance = nullptr;
-    error = vectorToRead(key, kind, out.getSize(), instance);
-    if (error != DB_READ_DONE) {
-        DebugInfo::reportAssertValue(__FILE__, line, key.id);
-        return false;
+    error = textToRead(key, ValueKind<T>::kind, instance);
+    if (error == DB_READ_DONE) {
+        std::int32_t position = 0;
+        error = readWithRetries(*instance, [&](DbItemImpl& item) { return ValueKind<T>::get(item, out, 0, position); });
     }
-    error = readWithRetries(*instance, [&](DbItemImpl& item) { return getVector(item, out); });
+    if (error != DB_READ_DONE && error != DB_READ_UNKNOWN_ID) {
+        ZEL_REPORT_ASSERT_VALUE(key.id);
+    }
     return error == DB_READ_DONE;
 }
 
 template <class T>
-void DataBase::writeVector(const ZelVector<T>& values, const DataBaseIdent& key, std::int32_t kind, bool checkLimits,
-                           bool propagate, int line)
+void DataBase::writeText(const T& text, const DataBaseIdent& key)
 {
-    DbItemImpl* instance = vectorToWrite(key, kind, values.getSize());
+    DbTableItem* record = textToWrite(key, ValueKind<T>::kind);
+    if (record == nullptr) {
+        ZEL_REPORT_ASSERT_VALUE(key.id);
+        return;
+    }
+    writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
+        ValueKind<T>::set(item, text, 0, propagate, broadcast);
+    });
+}
+
+template <class T>
+bool DataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error)
+{
+    DbItemImpl* instance = nullptr;
+    error = vectorToRead(key, ValueKind<T>::kind, out.getSize(), instance);
+    if (error != DB_READ_DONE) {
+        ZEL_REPORT_ASSERT_VALUE(key.id);
+        return false;
+    }
+    error = readWithRetries(*instance, [&](DbItemImpl& item) { return ValueKind<T>::getVector(item, out); });
+    return error == DB_READ_DONE;
+}
+
+template <class T>
+void DataBase::writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate)
+{
+    DbItemImpl* instance = vectorToWrite(key, ValueKind<T>::kind, values.getSize());
     if (instance == nullptr) {
-        DebugInfo::reportAssertValue(__FILE__, line, key.id);
+        ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
     ZelVector<T> copy(values);
     MutexLock lock(m_mutex);
-    setVector(*instance, copy, checkLimits, propagate);
+    ValueKind<T>::setVector(*instance, copy, checkLimits, propagate);
 }
 
-void DataBase::setDWordVector(const ZelVector<std::uint32_t>& values, const DataBaseIdent& key, bool checkLimits,
-                              bool propagate)
-{
-    writeVector(values, key, DB_KIND_DWORD, checkLimits, propagate, __LINE__);
-}
-
-void DataBase::setDoubleVector(const ZelVector<double>& values, const DataBaseIdent& key, bool checkLimits,
-                               bool propagate)
-{
-    writeVector(values, key, DB_KIND_DOUBLE, checkLimits, propagate, __LINE__);
-}
-
-void DataBase::setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key, bool checkLimits,
-                             bool propagate)
-{
-    writeVector(values, key, DB_KIND_LONG, checkLimits, propagate, __LINE__);
-}
-
-void DataBase::setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
-                              bool propagate)
-{
-    writeVector(values, key, DB_KIND_FLOAT, checkLimits, propagate, __LINE__);
-}
-
-void DataBase::setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool propagate)
-{
-    writeVector(values, key, DB_KIND_BOOL, false, propagate, __LINE__);
-}
-
-void DataBase::setWordVector(const ZelVector<std::uint16_t>& values, const DataBaseIdent& key, bool checkLimits,
-                             bool propagate)
-{
-    writeVector(values, key, DB_KIND_WORD, checkLimits, propagate, __LINE__);
-}
-
-void DataBase::setFloat(float value, const DataBaseIdent& key) { writeElement(value, key, DB_KIND_FLOAT, __LINE__); }
-
-void DataBase::setDWord(std::uint32_t value, const DataBaseIdent& key)
-{
-    writeElement(value, key, DB_KIND_DWORD, __LINE__);
-}
-
-void DataBase::setWord(std::uint16_t value, const DataBaseIdent& key)
-{
-    writeElement(value, key, DB_KIND_WORD, __LINE__);
-}
-
-void DataBase::setDouble(const double& value, const DataBaseIdent& key)
-{
-    writeElement(value, key, DB_KIND_DOUBLE, __LINE__);
-}
-
-void DataBase::setLong(std::int32_t value, const DataBaseIdent& key)
-{
-    writeElement(value, key, DB_KIND_LONG, __LINE__);
-}
-
-void DataBase::setBool(bool value, const DataBaseIdent& key) { writeElement(value, key, DB_KIND_BOOL, __LINE__); }
-
-void DataBase::setString(const ZelString& text, const DataBaseIdent& key)
-{
-    DbTableItem* record = textToWrite(key, DB_KIND_STRING);
-    if (record == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return;
-    }
-    writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
-        item.setString(text, 0, propagate, broadcast);
-    });
-}
-
-void DataBase::setStringUC(const ZelStringUC& text, const DataBaseIdent& key)
-{
-    DbTableItem* record = textToWrite(key, DB_KIND_STRING_UC);
-    if (record == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return;
-    }
-    writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
-        item.setStringUC(text, 0, propagate, broadcast);
-    });
-}
-
-bool DataBase::getDoubleVector(ZelVector<double>& out, const DataBaseIdent& key, int& error)
-{
-    return readVector(out, key, DB_KIND_DOUBLE, error, __LINE__);
-}
-
-bool DataBase::getDWordVector(ZelVector<std::uint32_t>& out, const DataBaseIdent& key, int& error)
-{
-    return readVector(out, key, DB_KIND_DWORD, error, __LINE__);
-}
-
-bool DataBase::getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error)
-{
-    return readVector(out, key, DB_KIND_LONG, error, __LINE__);
-}
-
-bool DataBase::getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error)
-{
-    return readVector(out, key, DB_KIND_FLOAT, error, __LINE__);
-}
-
-bool DataBase::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error)
-{
-    return readVector(out, key, DB_KIND_BOOL, error, __LINE__);
-}
-
-bool DataBase::getWordVector(ZelVector<std::uint16_t>& out, const DataBaseIdent& key, int& error)
-{
-    return readVector(out, key, DB_KIND_WORD, error, __LINE__);
-}
-
-bool DataBase::getDWord(std::uint32_t& out, const DataBaseIdent& key, int& error)
-{
-    return readElement(out, key, DB_KIND_DWORD, error, __LINE__);
-}
-
-bool DataBase::getFloat(float& out, const DataBaseIdent& key, int& error)
-{
-    return readElement(out, key, DB_KIND_FLOAT, error, __LINE__);
-}
-
-bool DataBase::getWord(std::uint16_t& out, const DataBaseIdent& key, int& error)
-{
-    return readElement(out, key, DB_KIND_WORD, error, __LINE__);
-}
-
-bool DataBase::getDouble(double& out, const DataBaseIdent& key, int& error)
-{
-    return readElement(out, key, DB_KIND_DOUBLE, error, __LINE__);
-}
-
-bool DataBase::getLong(std::int32_t& out, const DataBaseIdent& key, int& error)
-{
-    return readElement(out, key, DB_KIND_LONG, error, __LINE__);
-}
-
-bool DataBase::getBool(bool& out, const DataBaseIdent& key, int& error)
-{
-    return readElement(out, key, DB_KIND_BOOL, error, __LINE__);
-}
-
-bool DataBase::getString(ZelString& out, const DataBaseIdent& key, int& error)
-{
-    DbItemImpl* instance = nullptr;
-    error = textToRead(key, DB_KIND_STRING, instance);
-    if (error == DB_READ_DONE) {
-        std::int32_t position = 0;
-        error = readWithRetries(*instance, [&](DbItemImpl& item) { return item.getString(out, position); });
-    }
-    if (error != DB_READ_DONE && error != DB_READ_UNKNOWN_ID) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-    }
-    return error == DB_READ_DONE;
-}
-
-bool DataBase::getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error)
-{
-    DbItemImpl* instance = nullptr;
-    error = textToRead(key, DB_KIND_STRING_UC, instance);
-    if (error == DB_READ_DONE) {
-        std::int32_t position = 0;
-        error = readWithRetries(*instance, [&](DbItemImpl& item) { return item.getStringUC(out, position); });
-    }
-    if (error != DB_READ_DONE && error != DB_READ_UNKNOWN_ID) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-    }
-    return error == DB_READ_DONE;
-}
+template class zel::database::TypedDataBase<DataBase>;

@@ -11,9 +11,12 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseValue.h"
 #include "ZelGeneral/database/DbCanLink.h"
+#include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 
 namespace {
+
+using zel::database::ValueKind;
 
 constexpr std::uint32_t kLoadPause = 5;
 
@@ -220,245 +223,66 @@ void StandAloneDataBase::addModuleListener(ProcessIdent) {}
 
 void StandAloneDataBase::setModuleConnected(HwUnitNo, bool) {}
 
-void StandAloneDataBase::setDWordVector(const ZelVector<std::uint32_t>& values, const DataBaseIdent& key,
-                                        bool checkLimits, bool)
+template <class T>
+bool StandAloneDataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 {
     DbTableItemSA* entry = nullptr;
-    ZelVector<std::uint32_t> copy(values);
-    withItem(lookUpVector(key, DB_KIND_DWORD, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDWordVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setDoubleVector(const ZelVector<double>& values, const DataBaseIdent& key, bool checkLimits,
-                                         bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<double> copy(values);
-    withItem(lookUpVector(key, DB_KIND_DOUBLE, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDoubleVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setFloat(float value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setFloat(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setDWord(std::uint32_t value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_DWORD, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDWord(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setString(const ZelString& text, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpText(key, DB_KIND_STRING, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setString(text, 0, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setStringUC(const ZelStringUC& text, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpText(key, DB_KIND_STRING_UC, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setStringUC(text, 0, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key,
-                                       bool checkLimits, bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<std::int32_t> copy(values);
-    withItem(lookUpVector(key, DB_KIND_LONG, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setLongVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
-                                        bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<float> copy(values);
-    withItem(lookUpVector(key, DB_KIND_FLOAT, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setFloatVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<bool> copy(values);
-    withItem(lookUpVector(key, DB_KIND_BOOL, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setBoolVector(copy, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setWordVector(const ZelVector<std::uint16_t>& values, const DataBaseIdent& key,
-                                       bool checkLimits, bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<std::uint16_t> copy(values);
-    withItem(lookUpVector(key, DB_KIND_WORD, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setWordVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setWord(std::uint16_t value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_WORD, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setWord(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setDouble(const double& value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_DOUBLE, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDouble(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setLong(std::int32_t value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_LONG, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setLong(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setBool(bool value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_BOOL, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setBool(value, key.index, false, false);
-        return true;
-    });
-}
-
-bool StandAloneDataBase::getDoubleVector(ZelVector<double>& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_DOUBLE, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDoubleVector(out); });
-}
-
-bool StandAloneDataBase::getDWordVector(ZelVector<std::uint32_t>& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_DWORD, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDWordVector(out); });
-}
-
-bool StandAloneDataBase::getDWord(std::uint32_t& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_DWORD, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDWord(out, key.index); });
-}
-
-bool StandAloneDataBase::getFloat(float& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getFloat(out, key.index); });
-}
-
-bool StandAloneDataBase::getString(ZelString& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpText(key, DB_KIND_STRING, entry, __LINE__);
+    error = lookUpElement(key, ValueKind<T>::kind, entry, __LINE__);
     return withItem(error, entry, m_mutex, [&](DbItem& item) {
         std::int32_t position = 0;
-        return item.getString(out, position);
+        return ValueKind<T>::get(item, out, key.index, position);
     });
 }
 
-bool StandAloneDataBase::getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error)
+template <class T>
+void StandAloneDataBase::writeElement(const T& value, const DataBaseIdent& key)
 {
     DbTableItemSA* entry = nullptr;
-    error = lookUpText(key, DB_KIND_STRING_UC, entry, __LINE__);
+    withItem(lookUpElement(key, ValueKind<T>::kind, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        ValueKind<T>::set(item, value, key.index, false, false);
+        return true;
+    });
+}
+
+template <class T>
+bool StandAloneDataBase::readText(T& out, const DataBaseIdent& key, int& error)
+{
+    DbTableItemSA* entry = nullptr;
+    error = lookUpText(key, ValueKind<T>::kind, entry, __LINE__);
     return withItem(error, entry, m_mutex, [&](DbItem& item) {
         std::int32_t position = 0;
-        return item.getStringUC(out, position);
+        return ValueKind<T>::get(item, out, 0, position);
     });
 }
 
-bool StandAloneDataBase::getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error)
+template <class T>
+void StandAloneDataBase::writeText(const T& text, const DataBaseIdent& key)
 {
     DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_LONG, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getLongVector(out); });
+    withItem(lookUpText(key, ValueKind<T>::kind, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+        ValueKind<T>::set(item, text, 0, false, false);
+        return true;
+    });
 }
 
-bool StandAloneDataBase::getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error)
+template <class T>
+bool StandAloneDataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error)
 {
     DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_FLOAT, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getFloatVector(out); });
+    error = lookUpVector(key, ValueKind<T>::kind, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return ValueKind<T>::getVector(item, out); });
 }
 
-bool StandAloneDataBase::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error)
+template <class T>
+void StandAloneDataBase::writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool)
 {
     DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_BOOL, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getBoolVector(out); });
-}
-
-bool StandAloneDataBase::getWordVector(ZelVector<std::uint16_t>& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_WORD, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getWordVector(out); });
-}
-
-bool StandAloneDataBase::getWord(std::uint16_t& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_WORD, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getWord(out, key.index); });
-}
-
-bool StandAloneDataBase::getDouble(double& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_DOUBLE, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDouble(out, key.index); });
-}
-
-bool StandAloneDataBase::getLong(std::int32_t& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_LONG, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getLong(out, key.index); });
-}
-
-bool StandAloneDataBase::getBool(bool& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_BOOL, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getBool(out, key.index); });
+    ZelVector<T> copy(values);
+    withItem(lookUpVector(key, ValueKind<T>::kind, copy.getSize(), entry, __LINE__), entry, m_mutex,
+             [&](DbItem& item) {
+                 ValueKind<T>::setVector(item, copy, checkLimits, false);
+                 return true;
+             });
 }
 
 void StandAloneDataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail)
@@ -596,3 +420,5 @@ void StandAloneDataBase::setReadRetries(std::int32_t) {}
 void StandAloneDataBase::setLoadPause(std::int32_t) {}
 
 void StandAloneDataBase::setBlockLoad(bool) {}
+
+template class zel::database::TypedDataBase<StandAloneDataBase>;
