@@ -130,6 +130,11 @@ bool withTextType(std::int32_t kind, Action&& action)
     }
 }
 
+inline bool isNumericKind(std::int32_t kind)
+{
+    return withNumericType(kind, [](auto) {});
+}
+
 // The same for every kind.
 template <class Action>
 bool withValueType(std::int32_t kind, Action&& action)
