@@ -18,133 +18,42 @@ void reportIdAnd(int line, std::int32_t id, std::int32_t value)
 
 } // namespace
 
-DataBase::DbTableItem* DataBase::elementToWrite(const DataBaseIdent& key, std::int32_t kind)
+int DataBase::checkAccess(const DataBaseIdent& key, std::int32_t kind, Extent extent, long size, bool write,
+                          DbTableItem*& record)
 {
-    DbTableItem* record = recordOf(key.id, __LINE__);
-    if (record == nullptr) {
-        return nullptr;
-    }
-    if (!indexValid(*record, key.index)) {
-        reportIdAnd(__LINE__, key.id, key.index);
-        return nullptr;
-    }
-    if (record->type != kind) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return nullptr;
-    }
-    if (!mayWrite(*record)) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return nullptr;
-    }
-    return record;
-}
-
-DataBase::DbTableItem* DataBase::textToWrite(const DataBaseIdent& key, std::int32_t kind)
-{
-    DbTableItem* record = recordOf(key.id, __LINE__);
-    if (record == nullptr) {
-        return nullptr;
-    }
-    if (record->type != kind) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return nullptr;
-    }
-    if (!mayWrite(*record)) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return nullptr;
-    }
-    return record;
-}
-
-DbItemImpl* DataBase::vectorToWrite(const DataBaseIdent& key, std::int32_t kind, long size)
-{
-    DbTableItem* record = recordOf(key.id, __LINE__);
-    if (record == nullptr) {
-        return nullptr;
-    }
-    if (size != record->numberOfItems) {
-        reportIdAnd(__LINE__, key.id, static_cast<std::int32_t>(size));
-        return nullptr;
-    }
-    if (record->type != kind) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return nullptr;
-    }
-    if (!mayWrite(*record)) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return nullptr;
-    }
-    if (record->mirrored) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return nullptr;
-    }
-    return getInstance(*record, unitOf(key));
-}
-
-int DataBase::elementToRead(const DataBaseIdent& key, std::int32_t kind, DbItemImpl*& instance)
-{
-    DbTableItem* record = recordOf(key.id, __LINE__);
+    record = recordOf(key.id, __LINE__);
     if (record == nullptr) {
         return DB_READ_UNKNOWN_ID;
     }
-    if (!indexValid(*record, key.index)) {
+    if (extent == Extent::element && !indexValid(*record, key.index)) {
         reportIdAnd(__LINE__, key.id, key.index);
         return DB_READ_BAD_INDEX;
     }
-    if (record->type != kind) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return DB_READ_WRONG_KIND;
-    }
-    if (!mayRead(*record)) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return DB_READ_NO_ACCESS;
-    }
-    instance = getInstance(*record, unitOf(key));
-    return instance != nullptr ? DB_READ_DONE : DB_READ_NO_INSTANCE;
-}
-
-int DataBase::textToRead(const DataBaseIdent& key, std::int32_t kind, DbItemImpl*& instance)
-{
-    DbTableItem* record = recordOf(key.id, __LINE__);
-    if (record == nullptr) {
-        return DB_READ_UNKNOWN_ID;
-    }
-    if (record->type != kind) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return DB_READ_WRONG_KIND;
-    }
-    if (!mayRead(*record)) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return DB_READ_NO_ACCESS;
-    }
-    instance = getInstance(*record, unitOf(key));
-    return instance != nullptr ? DB_READ_DONE : DB_READ_UNKNOWN_ID;
-}
-
-int DataBase::vectorToRead(const DataBaseIdent& key, std::int32_t kind, long size, DbItemImpl*& instance)
-{
-    DbTableItem* record = recordOf(key.id, __LINE__);
-    if (record == nullptr) {
-        return DB_READ_BAD_SIZE;
-    }
-    if (size != record->numberOfItems) {
+    if (extent == Extent::vector && size != record->numberOfItems) {
         reportIdAnd(__LINE__, key.id, static_cast<std::int32_t>(size));
         return DB_READ_BAD_SIZE;
     }
     if (record->type != kind) {
         ZEL_REPORT_ASSERT_VALUE(key.id);
-        return DB_READ_BAD_SIZE;
+        return DB_READ_WRONG_KIND;
     }
-    if (!mayRead(*record)) {
+    if (!(write ? mayWrite(*record) : mayRead(*record))) {
         ZEL_REPORT_ASSERT_VALUE(key.id);
-        return DB_READ_BAD_SIZE;
-    }
-    instance = getInstance(*record, unitOf(key));
-    if (instance == nullptr) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return DB_READ_BAD_SIZE;
+        return DB_READ_NO_ACCESS;
     }
     return DB_READ_DONE;
+}
+
+int DataBase::instanceToRead(const DataBaseIdent& key, std::int32_t kind, Extent extent, long size,
+                             DbItemImpl*& instance)
+{
+    DbTableItem* record = nullptr;
+    const int error = checkAccess(key, kind, extent, size, false, record);
+    if (error != DB_READ_DONE) {
+        return error;
+    }
+    instance = getInstance(*record, unitOf(key));
+    return instance != nullptr ? DB_READ_DONE : DB_READ_NO_INSTANCE;
 }
 
 template <class Write>
@@ -191,7 +100,7 @@ template <class T>
 bool DataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 {
     DbItemImpl* instance = nullptr;
-    error = elementToRead(key, ValueKind<T>::kind, instance);
+    error = instanceToRead(key, ValueKind<T>::kind, Extent::element, 0, instance);
     if (error == DB_READ_DONE) {
         std::int32_t position = 0;
         error = readWithRetries(
@@ -206,8 +115,8 @@ bool DataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 template <class T>
 void DataBase::writeElement(const T& value, const DataBaseIdent& key)
 {
-    DbTableItem* record = elementToWrite(key, ValueKind<T>::kind);
-    if (record == nullptr) {
+    DbTableItem* record = nullptr;
+    if (checkAccess(key, ValueKind<T>::kind, Extent::element, 0, true, record) != DB_READ_DONE) {
         ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
@@ -220,7 +129,10 @@ template <class T>
 bool DataBase::readText(T& out, const DataBaseIdent& key, int& error)
 {
     DbItemImpl* instance = nullptr;
-    error = textToRead(key, ValueKind<T>::kind, instance);
+    error = instanceToRead(key, ValueKind<T>::kind, Extent::text, 0, instance);
+    if (error == DB_READ_NO_INSTANCE) {
+        error = DB_READ_UNKNOWN_ID;
+    }
     if (error == DB_READ_DONE) {
         std::int32_t position = 0;
         error = readWithRetries(*instance, [&](DbItemImpl& item) { return ValueKind<T>::get(item, out, 0, position); });
@@ -234,8 +146,8 @@ bool DataBase::readText(T& out, const DataBaseIdent& key, int& error)
 template <class T>
 void DataBase::writeText(const T& text, const DataBaseIdent& key)
 {
-    DbTableItem* record = textToWrite(key, ValueKind<T>::kind);
-    if (record == nullptr) {
+    DbTableItem* record = nullptr;
+    if (checkAccess(key, ValueKind<T>::kind, Extent::text, 0, true, record) != DB_READ_DONE) {
         ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
@@ -248,8 +160,12 @@ template <class T>
 bool DataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error)
 {
     DbItemImpl* instance = nullptr;
-    error = vectorToRead(key, ValueKind<T>::kind, out.getSize(), instance);
+    error = instanceToRead(key, ValueKind<T>::kind, Extent::vector, out.getSize(), instance);
+    if (error == DB_READ_NO_INSTANCE) {
+        ZEL_REPORT_ASSERT_VALUE(key.id);
+    }
     if (error != DB_READ_DONE) {
+        error = DB_READ_BAD_SIZE;
         ZEL_REPORT_ASSERT_VALUE(key.id);
         return false;
     }
@@ -260,7 +176,15 @@ bool DataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& erro
 template <class T>
 void DataBase::writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate)
 {
-    DbItemImpl* instance = vectorToWrite(key, ValueKind<T>::kind, values.getSize());
+    DbTableItem* record = nullptr;
+    DbItemImpl* instance = nullptr;
+    if (checkAccess(key, ValueKind<T>::kind, Extent::vector, values.getSize(), true, record) == DB_READ_DONE) {
+        if (record->mirrored) {
+            ZEL_REPORT_ASSERT_VALUE(key.id);
+        } else {
+            instance = getInstance(*record, unitOf(key));
+        }
+    }
     if (instance == nullptr) {
         ZEL_REPORT_ASSERT_VALUE(key.id);
         return;

@@ -175,14 +175,17 @@ private:
     // The record of the id; null after a failed check at the line.
     DbTableItem* recordOf(std::int32_t id, int line);
 
-    // The checks of the typed accesses; null after their failed checks.
-    DbTableItem* elementToWrite(const DataBaseIdent& key, std::int32_t kind);
-    DbTableItem* textToWrite(const DataBaseIdent& key, std::int32_t kind);
-    DbItemImpl* vectorToWrite(const DataBaseIdent& key, std::int32_t kind, long size);
-    // 0 and the instance, or the error code.
-    int elementToRead(const DataBaseIdent& key, std::int32_t kind, DbItemImpl*& instance);
-    int textToRead(const DataBaseIdent& key, std::int32_t kind, DbItemImpl*& instance);
-    int vectorToRead(const DataBaseIdent& key, std::int32_t kind, long size, DbItemImpl*& instance);
+    // What a typed access addresses: one element (its index is checked),
+    // the text (element 0, no check) or the whole vector (its size).
+    enum class Extent { element, text, vector };
+    // The checks of a typed access in their order: the record, the extent,
+    // the kind, the read or write bit. 0 and the record, or the read error of
+    // the first check that failed, after its failed check.
+    int checkAccess(const DataBaseIdent& key, std::int32_t kind, Extent extent, long size, bool write,
+                    DbTableItem*& record);
+    // The read checks, then the key's unit's instance: 0 and the instance,
+    // or the error (7 without an instance).
+    int instanceToRead(const DataBaseIdent& key, std::int32_t kind, Extent extent, long size, DbItemImpl*& instance);
 
     // Writes an element or a text: to every unit's instance of a mirrored
     // record (propagating from the key's unit, broadcast), else to the key's
