@@ -99,14 +99,23 @@ int DataBase::readWithRetries(DbItemImpl& instance, Read read)
 template <class T>
 bool DataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 {
+    constexpr bool text = ValueKind<T>::isText;
     DbItemImpl* instance = nullptr;
-    error = instanceToRead(key, ValueKind<T>::kind, Extent::element, 0, instance);
+    error = instanceToRead(key, ValueKind<T>::kind, text ? Extent::text : Extent::element, 0, instance);
+    if (text && error == DB_READ_NO_INSTANCE) {
+        error = DB_READ_UNKNOWN_ID;
+    }
     if (error == DB_READ_DONE) {
         std::int32_t position = 0;
-        error = readWithRetries(
-            *instance, [&](DbItemImpl& item) { return ValueKind<T>::get(item, out, key.index, position); });
+        error = readWithRetries(*instance, [&](DbItemImpl& item) {
+            return ValueKind<T>::get(item, out, text ? 0 : key.index, position);
+        });
     }
-    if (error != DB_READ_DONE && error != DB_READ_TIMEOUT && error != DB_READ_NO_INSTANCE) {
+    // Left unreported: an unknown id of a text (its check reported it), a
+    // missing instance and a time-out of an element.
+    const bool reported =
+        text ? error != DB_READ_UNKNOWN_ID : error != DB_READ_TIMEOUT && error != DB_READ_NO_INSTANCE;
+    if (error != DB_READ_DONE && reported) {
         ZEL_REPORT_ASSERT_VALUE(key.id);
     }
     return error == DB_READ_DONE;
@@ -115,44 +124,15 @@ bool DataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 template <class T>
 void DataBase::writeElement(const T& value, const DataBaseIdent& key)
 {
+    constexpr bool text = ValueKind<T>::isText;
     DbTableItem* record = nullptr;
-    if (checkAccess(key, ValueKind<T>::kind, Extent::element, 0, true, record) != DB_READ_DONE) {
+    if (checkAccess(key, ValueKind<T>::kind, text ? Extent::text : Extent::element, 0, true, record) !=
+        DB_READ_DONE) {
         ZEL_REPORT_ASSERT_VALUE(key.id);
         return;
     }
     writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
-        ValueKind<T>::set(item, value, key.index, propagate, broadcast);
-    });
-}
-
-template <class T>
-bool DataBase::readText(T& out, const DataBaseIdent& key, int& error)
-{
-    DbItemImpl* instance = nullptr;
-    error = instanceToRead(key, ValueKind<T>::kind, Extent::text, 0, instance);
-    if (error == DB_READ_NO_INSTANCE) {
-        error = DB_READ_UNKNOWN_ID;
-    }
-    if (error == DB_READ_DONE) {
-        std::int32_t position = 0;
-        error = readWithRetries(*instance, [&](DbItemImpl& item) { return ValueKind<T>::get(item, out, 0, position); });
-    }
-    if (error != DB_READ_DONE && error != DB_READ_UNKNOWN_ID) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-    }
-    return error == DB_READ_DONE;
-}
-
-template <class T>
-void DataBase::writeText(const T& text, const DataBaseIdent& key)
-{
-    DbTableItem* record = nullptr;
-    if (checkAccess(key, ValueKind<T>::kind, Extent::text, 0, true, record) != DB_READ_DONE) {
-        ZEL_REPORT_ASSERT_VALUE(key.id);
-        return;
-    }
-    writeToUnits(*record, key, [&](DbItemImpl& item, bool propagate, bool broadcast) {
-        ValueKind<T>::set(item, text, 0, propagate, broadcast);
+        ValueKind<T>::set(item, value, text ? 0 : key.index, propagate, broadcast);
     });
 }
 

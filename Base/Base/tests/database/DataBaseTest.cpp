@@ -168,6 +168,7 @@ TEST_F(DataBaseTest, EveryKindIsWrittenReadBackAndRefusedAsAnotherKind)
     kinds.addItem(DataBaseTableItem(205, "DBI_K_WORD", DB_KIND_WORD, 0, 0, 2, 0.0, 1.0, 65535.0, 0, nullptr, -1));
     kinds.addItem(DataBaseTableItem(206, "DBI_K_DWORD", DB_KIND_DWORD, 1, 0, 2, 0.0, 1.0, 1e10, 0, nullptr, -1));
     kinds.addItem(DataBaseTableItem(207, "DBI_K_DOUBLE", DB_KIND_DOUBLE, 0, 0, 2, -1e6, 1.0, 1e6, 0, nullptr, -1));
+    booms[1] = -1;
     DataBase& base = start(&kinds);
     AssertRecorder checks;
     // Element 1 (the text: element 0) written and read back, then the item
@@ -223,6 +224,19 @@ TEST_F(DataBaseTest, EveryKindIsWrittenReadBackAndRefusedAsAnotherKind)
     ZelVector<std::uint32_t> dwords(2);
     EXPECT_FALSE(base.getDWordVector(dwords, key(205, 0), error));
     EXPECT_EQ(DB_READ_BAD_SIZE, error) << "every refused vector read";
+
+    // BOOM_2 configured but disabled: no instance on unit 1.
+    checks.clear();
+    ZelString text;
+    EXPECT_FALSE(base.getString(text, key(203, 1), error));
+    EXPECT_EQ(DB_READ_UNKNOWN_ID, error) << "a text without instance";
+    float element = 0.0f;
+    EXPECT_FALSE(base.getFloat(element, key(201, 1, 1), error));
+    EXPECT_EQ(DB_READ_NO_INSTANCE, error);
+    EXPECT_TRUE(checks.texts().empty()) << "neither is reported";
+    EXPECT_FALSE(base.getWordVector(words, key(205, 1), error));
+    EXPECT_EQ(DB_READ_BAD_SIZE, error);
+    EXPECT_EQ(2u, checks.texts().size()) << "the missing instance and the operation";
 }
 
 TEST(DataBaseOnOtherModulesTest, ModuleTypeWithoutAccessBitsIsRefusedEverything)

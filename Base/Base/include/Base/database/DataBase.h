@@ -175,9 +175,7 @@ private:
     // The record of the id; null after a failed check at the line.
     DbTableItem* recordOf(std::int32_t id, int line);
 
-    // What a typed access addresses: one element (its index is checked),
-    // the text (element 0, no check) or the whole vector (its size).
-    enum class Extent { element, text, vector };
+    using Extent = zel::database::Extent;
     // The checks of a typed access in their order: the record, the extent,
     // the kind, the read or write bit. 0 and the record, or the read error of
     // the first check that failed, after its failed check.
@@ -201,10 +199,6 @@ private:
     bool readElement(T& out, const DataBaseIdent& key, int& error);
     template <class T>
     void writeElement(const T& value, const DataBaseIdent& key);
-    template <class T>
-    bool readText(T& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeText(const T& text, const DataBaseIdent& key);
     template <class T>
     bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
     template <class T>

@@ -16,6 +16,7 @@
 
 namespace {
 
+using zel::database::Extent;
 using zel::database::ValueKind;
 
 constexpr std::uint32_t kLoadPause = 5;
@@ -131,60 +132,28 @@ DbTableItemSA* StandAloneDataBase::entryOf(std::int32_t id, int line)
     return entry;
 }
 
-int StandAloneDataBase::lookUpElement(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line)
+int StandAloneDataBase::lookUp(const DataBaseIdent& key, std::int32_t kind, Extent extent, long count,
+                               DbTableItemSA*& entry, int line)
 {
     DbTableItemSA* found = entryOf(key.id, line);
     if (found == nullptr) {
         return DB_READ_UNKNOWN_ID;
     }
-    if (found->type != kind) {
-        reportId(line, key.id);
-        return DB_READ_WRONG_KIND;
-    }
-    if (!indexValid(*found, key.index)) {
-        reportIdAnd(line, key.id, key.index);
-        return DB_READ_BAD_INDEX;
-    }
-    if (!found->item) {
-        reportId(line, key.id);
-        return DB_READ_UNKNOWN_ID;
-    }
-    entry = found;
-    return DB_READ_DONE;
-}
-
-int StandAloneDataBase::lookUpVector(const DataBaseIdent& key, std::int32_t kind, long count, DbTableItemSA*& entry,
-                                     int line)
-{
-    DbTableItemSA* found = entryOf(key.id, line);
-    if (found == nullptr) {
-        return DB_READ_UNKNOWN_ID;
-    }
-    if (count != found->numberOfItems) {
+    if (extent == Extent::vector && count != found->numberOfItems) {
         reportIdAnd(line, key.id, static_cast<std::int32_t>(count));
         return DB_READ_BAD_SIZE;
     }
     if (found->type != kind) {
-        reportId(line, key.id);
+        if (extent == Extent::text) {
+            reportIdAnd(line, key.id, kind);
+        } else {
+            reportId(line, key.id);
+        }
         return DB_READ_WRONG_KIND;
     }
-    if (!found->item) {
-        reportId(line, key.id);
-        return DB_READ_UNKNOWN_ID;
-    }
-    entry = found;
-    return DB_READ_DONE;
-}
-
-int StandAloneDataBase::lookUpText(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line)
-{
-    DbTableItemSA* found = entryOf(key.id, line);
-    if (found == nullptr) {
-        return DB_READ_UNKNOWN_ID;
-    }
-    if (found->type != kind) {
-        reportIdAnd(line, key.id, kind);
-        return DB_READ_WRONG_KIND;
+    if (extent == Extent::element && !indexValid(*found, key.index)) {
+        reportIdAnd(line, key.id, key.index);
+        return DB_READ_BAD_INDEX;
     }
     if (!found->item) {
         reportId(line, key.id);
@@ -226,50 +195,32 @@ void StandAloneDataBase::setModuleConnected(HwUnitNo, bool) {}
 template <class T>
 bool StandAloneDataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 {
+    constexpr bool text = ValueKind<T>::isText;
     DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, ValueKind<T>::kind, entry, __LINE__);
+    error = lookUp(key, ValueKind<T>::kind, text ? Extent::text : Extent::element, 0, entry, __LINE__);
     return withItem(error, entry, m_mutex, [&](DbItem& item) {
         std::int32_t position = 0;
-        return ValueKind<T>::get(item, out, key.index, position);
+        return ValueKind<T>::get(item, out, text ? 0 : key.index, position);
     });
 }
 
 template <class T>
 void StandAloneDataBase::writeElement(const T& value, const DataBaseIdent& key)
 {
+    constexpr bool text = ValueKind<T>::isText;
     DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, ValueKind<T>::kind, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        ValueKind<T>::set(item, value, key.index, false, false);
-        return true;
-    });
-}
-
-template <class T>
-bool StandAloneDataBase::readText(T& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpText(key, ValueKind<T>::kind, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) {
-        std::int32_t position = 0;
-        return ValueKind<T>::get(item, out, 0, position);
-    });
-}
-
-template <class T>
-void StandAloneDataBase::writeText(const T& text, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpText(key, ValueKind<T>::kind, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        ValueKind<T>::set(item, text, 0, false, false);
-        return true;
-    });
+    withItem(lookUp(key, ValueKind<T>::kind, text ? Extent::text : Extent::element, 0, entry, __LINE__), entry,
+             m_mutex, [&](DbItem& item) {
+                 ValueKind<T>::set(item, value, text ? 0 : key.index, false, false);
+                 return true;
+             });
 }
 
 template <class T>
 bool StandAloneDataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error)
 {
     DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, ValueKind<T>::kind, out.getSize(), entry, __LINE__);
+    error = lookUp(key, ValueKind<T>::kind, Extent::vector, out.getSize(), entry, __LINE__);
     return withItem(error, entry, m_mutex, [&](DbItem& item) { return ValueKind<T>::getVector(item, out); });
 }
 
@@ -278,7 +229,7 @@ void StandAloneDataBase::writeVector(const ZelVector<T>& values, const DataBaseI
 {
     DbTableItemSA* entry = nullptr;
     ZelVector<T> copy(values);
-    withItem(lookUpVector(key, ValueKind<T>::kind, copy.getSize(), entry, __LINE__), entry, m_mutex,
+    withItem(lookUp(key, ValueKind<T>::kind, Extent::vector, copy.getSize(), entry, __LINE__), entry, m_mutex,
              [&](DbItem& item) {
                  ValueKind<T>::setVector(item, copy, checkLimits, false);
                  return true;
@@ -408,7 +359,7 @@ std::uint32_t StandAloneDataBase::getTimeSinceChange(const DataBaseIdent& key)
 {
     DbTableItemSA* entry = nullptr;
     std::uint32_t age = 0;
-    withItem(lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+    withItem(lookUp(key, DB_KIND_FLOAT, Extent::element, 0, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
         age = item.getAge(key.index);
         return true;
     });

@@ -118,21 +118,17 @@ private:
     // defaults flag; false when a row with id -1 ended it.
     bool createItems(bool reset);
 
-    // The checks of the three kinds of access: 0 and the entry, or the error
-    // code after a failed check at the line.
-    int lookUpElement(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line);
-    int lookUpVector(const DataBaseIdent& key, std::int32_t kind, long count, DbTableItemSA*& entry, int line);
-    int lookUpText(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line);
+    // The checks of a typed access: the entry, the vector's size, the kind,
+    // the element's index, the item. 0 and the entry, or the error code after
+    // a failed check at the line.
+    int lookUp(const DataBaseIdent& key, std::int32_t kind, zel::database::Extent extent, long count,
+               DbTableItemSA*& entry, int line);
     // The typed operations of TypedDataBase: the lookup, then the item's
     // typed operation under the mutex.
     template <class T>
     bool readElement(T& out, const DataBaseIdent& key, int& error);
     template <class T>
     void writeElement(const T& value, const DataBaseIdent& key);
-    template <class T>
-    bool readText(T& out, const DataBaseIdent& key, int& error);
-    template <class T>
-    void writeText(const T& text, const DataBaseIdent& key);
     template <class T>
     bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
     template <class T>

@@ -1,18 +1,18 @@
 // zel::database::TypedDataBase<Derived>: the typed reads and writes of the
-// database interface, written once for every database over six operations
+// database interface, written once for every database over four operations
 // of the database that are templates over the element type (ValueKind.h):
 //
 //     template <class T> bool readElement(T& out, const DataBaseIdent& key, int& error);
 //     template <class T> void writeElement(const T& value, const DataBaseIdent& key);
-//     template <class T> bool readText(T& out, const DataBaseIdent& key, int& error);
-//     template <class T> void writeText(const T& text, const DataBaseIdent& key);
 //     template <class T> bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
 //     template <class T> void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits,
 //                                         bool propagate);
 //
-// The bool vector write has no limits: checkLimits is false. The operations
+// The texts come through the element operations (ValueKind<T>::isText; they
+// address element 0). The bool vector write has no limits: checkLimits is
+// false. The operations
 // are defined here out of line; a database instantiates its TypedDataBase in
-// the source that defines its six templates (declared extern in its header).
+// the source that defines its four templates (declared extern in its header).
 #ifndef ZELGENERAL_DATABASE_TYPEDDATABASE_H
 #define ZELGENERAL_DATABASE_TYPEDDATABASE_H
 
@@ -27,6 +27,10 @@
 
 namespace zel {
 namespace database {
+
+// What a typed access addresses: one element (its index is checked), the
+// text (element 0, no index) or the whole vector (its size is checked).
+enum class Extent { element, text, vector };
 
 template <class Derived>
 class TypedDataBase : public ZelDataBase {
@@ -100,12 +104,12 @@ private:
     template <class Derived>                                                                 \
     void TypedDataBase<Derived>::set##Name(const Type& text, const DataBaseIdent& key)       \
     {                                                                                        \
-        self().writeText(text, key);                                                         \
+        self().writeElement(text, key);                                                         \
     }                                                                                        \
     template <class Derived>                                                                 \
     bool TypedDataBase<Derived>::get##Name(Type& out, const DataBaseIdent& key, int& error) \
     {                                                                                        \
-        return self().readText(out, key, error);                                             \
+        return self().readElement(out, key, error);                                             \
     }
 
 ZEL_TYPED_DATABASE_ELEMENT(std::int32_t, Long)
