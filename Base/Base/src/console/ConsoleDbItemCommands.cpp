@@ -278,6 +278,45 @@ T dbItemFromConsoleValue(const ConsoleDbValue& value, std::int32_t kind)
     return static_cast<T>(value.asLong);
 }
 
+// The item of word 1: false after the usage line (no word) or the item's
+// not-found line.
+bool dbItemFindNamedItem(const std::string& name, const char* usage, bool allowId, std::int32_t& id)
+{
+    if (name.empty()) {
+        printText("%s", usage);
+        return false;
+    }
+    return dbItemFindConsoleItem(name, allowId, id);
+}
+
+// The item of word 1 with the value word 2 of a write command: false
+// after the usage line (no item), the error line (no value) or the item's
+// not-found line.
+bool dbItemFindItemAndValue(const std::string& name, const std::string& word, const char* usage,
+                            const char* missingValue, std::int32_t& id)
+{
+    if (name.empty()) {
+        printText("%s", usage);
+        return false;
+    }
+    if (word.empty()) {
+        printText("%s", missingValue);
+        return false;
+    }
+    return dbItemFindConsoleItem(name, false, id);
+}
+
+// Whether the kind is numeric; any other kind, neither numeric nor text, is
+// a failed check at the caller's line.
+bool dbItemIsNumericKind(std::int32_t kind, int line)
+{
+    if (zel::database::isNumericKind(kind)) {
+        return true;
+    }
+    DebugInfo::reportAssertValue(kDbItemCommandsSource, line, kind);
+    return false;
+}
+
 // The element of a numeric kind as a console value (0 when the read
 // failed), and the console value written.
 bool dbItemReadNumber(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kind, ConsoleDbValue& value)
@@ -447,12 +486,8 @@ std::int32_t dbItemUnitOf(const std::string& word, std::int32_t fallback)
 void BaseConsoleCommander::setDbValue()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, false, id)) {
+    if (!dbItemFindNamedItem(name, "Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]", false, id)) {
         return;
     }
     DataBaseAccess db;
@@ -486,8 +521,7 @@ void BaseConsoleCommander::setDbValue()
         dbItemPrintValueLine("New value", name, secret, now, false, 0);
         return;
     }
-    if (!zel::database::isNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     ConsoleDbValue value;
@@ -509,12 +543,8 @@ void BaseConsoleCommander::setDbValue()
 void BaseConsoleCommander::getDbValue()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, true, id)) {
+    if (!dbItemFindNamedItem(name, "Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]", true, id)) {
         return;
     }
     DataBaseAccess db;
@@ -546,8 +576,7 @@ void BaseConsoleCommander::getDbValue()
         }
         return;
     }
-    if (!zel::database::isNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     for (std::int32_t index = first; index <= last; ++index) {
@@ -562,17 +591,10 @@ void BaseConsoleCommander::getDbValue()
 void BaseConsoleCommander::setDbVar()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: SETDBVAR DataBaseIdName NewValue [index]  [HwUnitNo]");
-        return;
-    }
     const std::string& word = getString(1);
-    if (word.empty()) {
-        printText("Error: To few arguments (2'nd parameter (value) is missing)");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, false, id)) {
+    if (!dbItemFindItemAndValue(name, word, "Usage: SETDBVAR DataBaseIdName NewValue [index]  [HwUnitNo]",
+                                "Error: To few arguments (2'nd parameter (value) is missing)", id)) {
         return;
     }
     std::int32_t kind = DB_KIND_NONE;
@@ -587,8 +609,7 @@ void BaseConsoleCommander::setDbVar()
         })) {
         return;
     }
-    if (!zel::database::isNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     ConsoleDbValue value;
@@ -604,12 +625,8 @@ void BaseConsoleCommander::setDbVar()
 void BaseConsoleCommander::getDbVar()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, true, id)) {
+    if (!dbItemFindNamedItem(name, "Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]", true, id)) {
         return;
     }
     const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
@@ -634,8 +651,7 @@ void BaseConsoleCommander::getDbVar()
             kind, [&](auto type) { dbItemGetVariableText<decltype(type)>(db, name, secret, id, unit, first); })) {
         return;
     }
-    if (!zel::database::isNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     zel::database::withNumericType(kind, [&](auto type) {
@@ -646,17 +662,10 @@ void BaseConsoleCommander::getDbVar()
 void BaseConsoleCommander::setDbVector()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: SETDBVECTOR DataBaseIdName NewValue_1,..,NewValue_n [HwUnitNo]");
-        return;
-    }
     const std::string& word = getString(1);
-    if (word.empty()) {
-        printText("Error: To few arguments (2'nd parameter (values) are missing)");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, false, id)) {
+    if (!dbItemFindItemAndValue(name, word, "Usage: SETDBVECTOR DataBaseIdName NewValue_1,..,NewValue_n [HwUnitNo]",
+                                "Error: To few arguments (2'nd parameter (values) are missing)", id)) {
         return;
     }
     std::int32_t kind = DB_KIND_NONE;
@@ -665,8 +674,7 @@ void BaseConsoleCommander::setDbVector()
     DataBaseTable::instance()->getItemNumberOfItems(id, count);
     const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
     const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
-    if (!zel::database::isNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     std::vector<ConsoleDbValue> values;

@@ -236,32 +236,35 @@ void StandAloneDataBase::writeVector(const ZelVector<T>& values, const DataBaseI
              });
 }
 
-void StandAloneDataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail)
+DbTableItemSA* StandAloneDataBase::subscriptionEntry(const DataBaseIdent& key, int line)
 {
-    DbTableItemSA* entry = entryOf(key.id, __LINE__);
+    DbTableItemSA* entry = entryOf(key.id, line);
     if (entry == nullptr) {
-        return;
+        return nullptr;
     }
     if (!indexValid(*entry, key.index) || entry->type == DB_KIND_NONE || !entry->item) {
-        reportIdAnd(__LINE__, key.id, key.index);
-        return;
+        reportIdAnd(line, key.id, key.index);
+        return nullptr;
     }
-    MutexLock lock(m_mutex);
-    entry->item->subscribe(process, key.index, always, mail);
+    return entry;
+}
+
+void StandAloneDataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail)
+{
+    DbTableItemSA* entry = subscriptionEntry(key, __LINE__);
+    if (entry != nullptr) {
+        MutexLock lock(m_mutex);
+        entry->item->subscribe(process, key.index, always, mail);
+    }
 }
 
 void StandAloneDataBase::unsubscribe(const ProcessIdent& process, const DataBaseIdent& key, bool mail)
 {
-    DbTableItemSA* entry = entryOf(key.id, __LINE__);
-    if (entry == nullptr) {
-        return;
+    DbTableItemSA* entry = subscriptionEntry(key, __LINE__);
+    if (entry != nullptr) {
+        MutexLock lock(m_mutex);
+        entry->item->unsubscribe(process, key.index, mail);
     }
-    if (!indexValid(*entry, key.index) || entry->type == DB_KIND_NONE || !entry->item) {
-        reportIdAnd(__LINE__, key.id, key.index);
-        return;
-    }
-    MutexLock lock(m_mutex);
-    entry->item->unsubscribe(process, key.index, mail);
 }
 
 bool StandAloneDataBase::isWritable(const DataBaseIdent&) { return true; }
@@ -297,35 +300,37 @@ DbTableItemSA* StandAloneDataBase::imageEntry(const DataBaseTableItem& row)
     return entry;
 }
 
-bool StandAloneDataBase::saveImage(ZelDataBaseImage& image)
+template <class Action>
+void StandAloneDataBase::forEachImageEntry(Action action)
 {
     MutexLock fileLock(m_fileMutex);
     for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
         DbTableItemSA* entry = imageEntry(row);
-        if (entry == nullptr) {
-            continue;
+        if (entry != nullptr) {
+            action(row, *entry);
         }
+    }
+}
+
+bool StandAloneDataBase::saveImage(ZelDataBaseImage& image)
+{
+    forEachImageEntry([&](const DataBaseTableItem& row, DbTableItemSA& entry) {
         MutexLock lock(m_mutex);
-        for (std::int32_t index = 0; index < entry->numberOfItems; ++index) {
+        for (std::int32_t index = 0; index < entry.numberOfItems; ++index) {
             DataBaseValue value;
-            value.type = entry->type;
-            entry->item->getRaw(value.value, index);
+            value.type = entry.type;
+            entry.item->getRaw(value.value, index);
             image.setValue(DataBaseIdent(row.id, DataBaseIdent::kOwnUnitAtConstruction, index, nullptr, m_pDbTable),
                            value);
         }
-    }
+    });
     return true;
 }
 
 bool StandAloneDataBase::loadImage(ZelDataBaseImage& image)
 {
-    MutexLock fileLock(m_fileMutex);
-    for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
-        DbTableItemSA* entry = imageEntry(row);
-        if (entry == nullptr) {
-            continue;
-        }
-        const std::int32_t count = entry->numberOfItems;
+    forEachImageEntry([&](const DataBaseTableItem& row, DbTableItemSA& entry) {
+        const std::int32_t count = entry.numberOfItems;
         std::vector<DataBaseValue> values(static_cast<std::size_t>(count > 0 ? count : 0));
         bool lastFound = false;
         for (std::int32_t index = 0; index < count; ++index) {
@@ -334,22 +339,22 @@ bool StandAloneDataBase::loadImage(ZelDataBaseImage& image)
                 values[static_cast<std::size_t>(index)]);
         }
         if (!lastFound) {
-            continue;
+            return;
         }
         {
             MutexLock lock(m_mutex);
             if (count == 1) {
-                entry->item->setRaw(values[0].value, 0, true);
+                entry.item->setRaw(values[0].value, 0, true);
             } else {
                 std::vector<unsigned char> cells(values.size() * DataBaseValue::kValueBytes);
                 for (std::size_t i = 0; i < values.size(); ++i) {
                     std::memcpy(&cells[i * DataBaseValue::kValueBytes], values[i].value, DataBaseValue::kValueBytes);
                 }
-                entry->item->setRawElements(cells.data(), count, true);
+                entry.item->setRawElements(cells.data(), count, true);
             }
         }
         OSH_sleep(kLoadPause);
-    }
+    });
     return true;
 }
 

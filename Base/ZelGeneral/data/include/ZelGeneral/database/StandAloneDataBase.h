@@ -139,6 +139,13 @@ private:
     static bool indexValid(const DbTableItemSA& entry, std::int32_t index);
     // The entry of a row that takes part in images; null for the others.
     DbTableItemSA* imageEntry(const DataBaseTableItem& row);
+    // The action on every row and entry that take part in images, in table
+    // order, under the file mutex.
+    template <class Action>
+    void forEachImageEntry(Action action);
+    // The entry of a key that may be subscribed to; null after a failed check
+    // at the line.
+    DbTableItemSA* subscriptionEntry(const DataBaseIdent& key, int line);
 
     bool m_canLogging;
     ZelMutex m_mutex;
