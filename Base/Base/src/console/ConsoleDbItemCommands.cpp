@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "Base/console/BaseConsoleCommander.h"
@@ -22,8 +23,11 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/TypedDataBaseVariable.h"
+#include "ZelGeneral/database/ValueKind.h"
 
 namespace {
+
+using zel::database::ValueKind;
 
 constexpr const char* kDbItemCommandsSource = "Base\\Base\\Source\\BaseConsoleCommander";
 
@@ -33,12 +37,6 @@ struct ConsoleDbValue {
     std::uint32_t asDWord = 0;
     double asDouble = 0.0;
 };
-
-bool dbItemIsNumericKind(std::int32_t kind)
-{
-    return kind == DB_KIND_LONG || kind == DB_KIND_FLOAT || kind == DB_KIND_BOOL || kind == DB_KIND_WORD ||
-           kind == DB_KIND_DWORD || kind == DB_KIND_DOUBLE;
-}
 
 bool dbItemIsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -251,72 +249,6 @@ bool dbItemFindConsoleItem(const std::string& word, bool allowId, std::int32_t& 
     return false;
 }
 
-bool dbItemReadNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, ConsoleDbValue& value)
-{
-    bool ok = false;
-    int error = 0;
-    switch (kind) {
-    case DB_KIND_LONG:
-        value.asLong = db.getLong(key, ok);
-        break;
-    case DB_KIND_BOOL:
-        value.asLong = db.getBool(key, ok) ? 1 : 0;
-        break;
-    case DB_KIND_WORD:
-        value.asLong = db.getWord(key, ok);
-        break;
-    case DB_KIND_FLOAT:
-        value.asDouble = db.getFloat(key, ok);
-        break;
-    case DB_KIND_DWORD:
-        ok = db.getDWord(key, value.asDWord, error);
-        break;
-    default:
-        ok = db.getDouble(key, value.asDouble, error);
-        break;
-    }
-    return ok;
-}
-
-void dbItemWriteNumber(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, const ConsoleDbValue& value)
-{
-    switch (kind) {
-    case DB_KIND_LONG:
-        db.setLong(key, value.asLong);
-        break;
-    case DB_KIND_BOOL:
-        db.setBool(key, value.asLong != 0);
-        break;
-    case DB_KIND_WORD:
-        db.setWord(key, static_cast<std::uint16_t>(value.asLong));
-        break;
-    case DB_KIND_FLOAT:
-        db.setFloat(key, value.asDouble);
-        break;
-    case DB_KIND_DWORD:
-        db.setDWord(key, value.asDWord);
-        break;
-    default:
-        db.setDouble(key, value.asDouble);
-        break;
-    }
-}
-
-bool dbItemReadText(DataBaseAccess& db, const DataBaseIdent& key, std::int32_t kind, std::string& text)
-{
-    bool ok = false;
-    if (kind == DB_KIND_STRING) {
-        ZelString value;
-        db.getString(key, ok, value);
-        text = value.c_str();
-    } else {
-        ZelStringUC value;
-        db.getStringUC(key, ok, value);
-        text = dbItemDisplayTextUC(value);
-    }
-    return ok;
-}
-
 void dbItemPrintBadValue(const std::string& word) { printText("Error: Bad value (%s)", word.c_str()); }
 
 // The typed variable's value as a console value, and back.
@@ -344,6 +276,130 @@ T dbItemFromConsoleValue(const ConsoleDbValue& value, std::int32_t kind)
         return static_cast<T>(value.asDWord);
     }
     return static_cast<T>(value.asLong);
+}
+
+// The item of word 1: false after the usage line (no word) or the item's
+// not-found line.
+bool dbItemFindNamedItem(const std::string& name, const char* usage, bool allowId, std::int32_t& id)
+{
+    if (name.empty()) {
+        printText("%s", usage);
+        return false;
+    }
+    return dbItemFindConsoleItem(name, allowId, id);
+}
+
+// The item of word 1 with the value word 2 of a write command: false
+// after the usage line (no item), the error line (no value) or the item's
+// not-found line.
+bool dbItemFindItemAndValue(const std::string& name, const std::string& word, const char* usage,
+                            const char* missingValue, std::int32_t& id)
+{
+    if (name.empty()) {
+        printText("%s", usage);
+        return false;
+    }
+    if (word.empty()) {
+        printText("%s", missingValue);
+        return false;
+    }
+    return dbItemFindConsoleItem(name, false, id);
+}
+
+// Whether the kind is numeric; any other kind, neither numeric nor text, is
+// a failed check at the caller's line.
+bool dbItemIsNumericKind(std::int32_t kind, int line)
+{
+    if (zel::database::isNumericKind(kind)) {
+        return true;
+    }
+    DebugInfo::reportAssertValue(kDbItemCommandsSource, line, kind);
+    return false;
+}
+
+// The element of a numeric kind as a console value (0 when the read
+// failed), and the console value written.
+bool dbItemReadNumber(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kind, ConsoleDbValue& value)
+{
+    bool ok = false;
+    zel::database::withNumericType(kind, [&](auto type) {
+        using T = decltype(type);
+        T read{};
+        int error = 0;
+        ok = ValueKind<T>::read(db, read, key, error);
+        value = dbItemToConsoleValue(ok ? read : T{}, kind);
+    });
+    return ok;
+}
+
+void dbItemWriteNumber(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kind, const ConsoleDbValue& value)
+{
+    zel::database::withNumericType(kind, [&](auto type) {
+        using T = decltype(type);
+        ValueKind<T>::write(db, dbItemFromConsoleValue<T>(value, kind), key);
+    });
+}
+
+// A text as the console shows it, and the text of a value word.
+std::string dbItemShownText(const ZelString& text) { return text.c_str(); }
+std::string dbItemShownText(const ZelStringUC& text) { return dbItemDisplayTextUC(text); }
+
+template <class T>
+T dbItemWordText(const std::string& word)
+{
+    if constexpr (std::is_same<T, ZelStringUC>::value) {
+        return dbItemConsoleTextUC(word);
+    } else {
+        return T(word.c_str());
+    }
+}
+
+bool dbItemReadText(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kind, std::string& text)
+{
+    bool ok = false;
+    zel::database::withTextType(kind, [&](auto type) {
+        using T = decltype(type);
+        T value;
+        int error = 0;
+        ok = ValueKind<T>::read(db, value, key, error);
+        text = dbItemShownText(value);
+    });
+    return ok;
+}
+
+void dbItemWriteText(ZelDataBase& db, const DataBaseIdent& key, std::int32_t kind, const std::string& word)
+{
+    zel::database::withTextType(kind, [&](auto type) {
+        using T = decltype(type);
+        ValueKind<T>::write(db, dbItemWordText<T>(word), key);
+    });
+}
+
+template <class T>
+void dbItemSetVariableText(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+                           std::int32_t unit, std::int32_t index, const std::string& word)
+{
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    T old;
+    if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<T>::kDone) {
+        return;
+    }
+    dbItemPrintValueLine("Old value", name, secret, dbItemShownText(old), false, 0);
+    variable->set(dbItemWordText<T>(word), 0, true, false);
+    T now = old;
+    variable->get(now, 0);
+    dbItemPrintValueLine("New value", name, secret, dbItemShownText(now), false, 0);
+}
+
+template <class T>
+void dbItemGetVariableText(DataBaseAccess& db, const std::string& name, bool secret, std::int32_t id,
+                           std::int32_t unit, std::int32_t index)
+{
+    std::unique_ptr<zel::database::DataBaseVariable<T>> variable = zel::database::createVariable<T>(db, id, unit);
+    T text;
+    if (variable && variable->get(text, index) == zel::database::DataBaseVariable<T>::kDone) {
+        dbItemPrintValueLine("Db value", name, secret, dbItemShownText(text), false, 0);
+    }
 }
 
 template <class T>
@@ -420,32 +476,6 @@ void dbItemSetVariableVector(DataBaseAccess& db, const std::string& name, bool s
     }
 }
 
-// Runs the action with the C++ type of a numeric kind.
-template <class Action>
-void dbItemWithNumericType(std::int32_t kind, Action action)
-{
-    switch (kind) {
-    case DB_KIND_LONG:
-        action(std::int32_t{});
-        break;
-    case DB_KIND_FLOAT:
-        action(float{});
-        break;
-    case DB_KIND_BOOL:
-        action(bool{});
-        break;
-    case DB_KIND_WORD:
-        action(std::uint16_t{});
-        break;
-    case DB_KIND_DWORD:
-        action(std::uint32_t{});
-        break;
-    default:
-        action(double{});
-        break;
-    }
-}
-
 std::int32_t dbItemUnitOf(const std::string& word, std::int32_t fallback)
 {
     return word.empty() ? fallback : static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10));
@@ -456,12 +486,8 @@ std::int32_t dbItemUnitOf(const std::string& word, std::int32_t fallback)
 void BaseConsoleCommander::setDbValue()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, false, id)) {
+    if (!dbItemFindNamedItem(name, "Usage: SETDBVALUE DataBaseIdName NewValue [index]  [HwUnitNo]", false, id)) {
         return;
     }
     DataBaseAccess db;
@@ -485,22 +511,17 @@ void BaseConsoleCommander::setDbValue()
     const bool secret = SecretItems::isSecretName(name);
     if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
         std::string old;
-        if (!dbItemReadText(db, key, kind, old)) {
+        if (!dbItemReadText(*db.getDataBase(), key, kind, old)) {
             return;
         }
         dbItemPrintValueLine("Old value", name, secret, old, false, 0);
-        if (kind == DB_KIND_STRING) {
-            db.setString(key, ZelString(word.c_str()));
-        } else {
-            db.setStringUC(key, dbItemConsoleTextUC(word));
-        }
+        dbItemWriteText(*db.getDataBase(), key, kind, word);
         std::string now;
-        dbItemReadText(db, key, kind, now);
+        dbItemReadText(*db.getDataBase(), key, kind, now);
         dbItemPrintValueLine("New value", name, secret, now, false, 0);
         return;
     }
-    if (!dbItemIsNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     ConsoleDbValue value;
@@ -509,25 +530,21 @@ void BaseConsoleCommander::setDbValue()
         return;
     }
     ConsoleDbValue old;
-    if (!dbItemReadNumber(db, key, kind, old)) {
+    if (!dbItemReadNumber(*db.getDataBase(), key, kind, old)) {
         return;
     }
     dbItemPrintValueLine("Old value", name, secret, dbItemNumberText(kind, old, false), withIndex, key.index);
-    dbItemWriteNumber(db, key, kind, value);
+    dbItemWriteNumber(*db.getDataBase(), key, kind, value);
     ConsoleDbValue now;
-    dbItemReadNumber(db, key, kind, now);
+    dbItemReadNumber(*db.getDataBase(), key, kind, now);
     dbItemPrintValueLine("New value", name, secret, dbItemNumberText(kind, now, false), withIndex, key.index);
 }
 
 void BaseConsoleCommander::getDbValue()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, true, id)) {
+    if (!dbItemFindNamedItem(name, "Usage: GETDBVALUE DataBaseIdName [index]  [HwUnitNo]", true, id)) {
         return;
     }
     DataBaseAccess db;
@@ -554,19 +571,18 @@ void BaseConsoleCommander::getDbValue()
     const bool secret = SecretItems::isSecretId(id);
     if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
         std::string text;
-        if (dbItemReadText(db, key, kind, text)) {
+        if (dbItemReadText(*db.getDataBase(), key, kind, text)) {
             dbItemPrintValueLine("Db value", name, secret, text, false, 0);
         }
         return;
     }
-    if (!dbItemIsNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     for (std::int32_t index = first; index <= last; ++index) {
         key.index = index;
         ConsoleDbValue value;
-        if (dbItemReadNumber(db, key, kind, value)) {
+        if (dbItemReadNumber(*db.getDataBase(), key, kind, value)) {
             dbItemPrintValueLine("Db value", name, secret, dbItemNumberText(kind, value, false), withIndex, index);
         }
     }
@@ -575,17 +591,10 @@ void BaseConsoleCommander::getDbValue()
 void BaseConsoleCommander::setDbVar()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: SETDBVAR DataBaseIdName NewValue [index]  [HwUnitNo]");
-        return;
-    }
     const std::string& word = getString(1);
-    if (word.empty()) {
-        printText("Error: To few arguments (2'nd parameter (value) is missing)");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, false, id)) {
+    if (!dbItemFindItemAndValue(name, word, "Usage: SETDBVAR DataBaseIdName NewValue [index]  [HwUnitNo]",
+                                "Error: To few arguments (2'nd parameter (value) is missing)", id)) {
         return;
     }
     std::int32_t kind = DB_KIND_NONE;
@@ -595,38 +604,12 @@ void BaseConsoleCommander::setDbVar()
     const std::int32_t unit = dbItemUnitOf(getString(3), key.unit);
     const bool secret = SecretItems::isSecretName(name);
     DataBaseAccess db;
-    if (kind == DB_KIND_STRING || kind == DB_KIND_STRING_UC) {
-        std::string oldText;
-        std::string newText;
-        if (kind == DB_KIND_STRING) {
-            std::unique_ptr<zel::database::DataBaseVariable<ZelString>> variable =
-                zel::database::createVariable<ZelString>(db, id, unit);
-            ZelString old;
-            if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelString>::kDone) {
-                return;
-            }
-            dbItemPrintValueLine("Old value", name, secret, old.c_str(), false, 0);
-            variable->set(ZelString(word.c_str()), 0, true, false);
-            ZelString now = old;
-            variable->get(now, 0);
-            dbItemPrintValueLine("New value", name, secret, now.c_str(), false, 0);
-        } else {
-            std::unique_ptr<zel::database::DataBaseVariable<ZelStringUC>> variable =
-                zel::database::createVariable<ZelStringUC>(db, id, unit);
-            ZelStringUC old;
-            if (!variable || variable->get(old, index) != zel::database::DataBaseVariable<ZelStringUC>::kDone) {
-                return;
-            }
-            dbItemPrintValueLine("Old value", name, secret, dbItemDisplayTextUC(old), false, 0);
-            variable->set(dbItemConsoleTextUC(word), 0, true, false);
-            ZelStringUC now = old;
-            variable->get(now, 0);
-            dbItemPrintValueLine("New value", name, secret, dbItemDisplayTextUC(now), false, 0);
-        }
+    if (zel::database::withTextType(kind, [&](auto type) {
+            dbItemSetVariableText<decltype(type)>(db, name, secret, id, unit, index, word);
+        })) {
         return;
     }
-    if (!dbItemIsNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     ConsoleDbValue value;
@@ -634,7 +617,7 @@ void BaseConsoleCommander::setDbVar()
         dbItemPrintBadValue(word);
         return;
     }
-    dbItemWithNumericType(kind, [&](auto type) {
+    zel::database::withNumericType(kind, [&](auto type) {
         dbItemSetVariableNumber<decltype(type)>(db, name, secret, id, unit, index, kind, value);
     });
 }
@@ -642,12 +625,8 @@ void BaseConsoleCommander::setDbVar()
 void BaseConsoleCommander::getDbVar()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, true, id)) {
+    if (!dbItemFindNamedItem(name, "Usage: GETDBVAR DataBaseIdName [index]  [HwUnitNo]", true, id)) {
         return;
     }
     const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
@@ -668,28 +647,14 @@ void BaseConsoleCommander::getDbVar()
     }
     const bool secret = SecretItems::isSecretId(id);
     DataBaseAccess db;
-    if (kind == DB_KIND_STRING) {
-        std::unique_ptr<zel::database::DataBaseVariable<ZelString>> variable = zel::database::createVariable<ZelString>(db, id, unit);
-        ZelString text;
-        if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelString>::kDone) {
-            dbItemPrintValueLine("Db value", name, secret, text.c_str(), false, 0);
-        }
+    if (zel::database::withTextType(
+            kind, [&](auto type) { dbItemGetVariableText<decltype(type)>(db, name, secret, id, unit, first); })) {
         return;
     }
-    if (kind == DB_KIND_STRING_UC) {
-        std::unique_ptr<zel::database::DataBaseVariable<ZelStringUC>> variable =
-            zel::database::createVariable<ZelStringUC>(db, id, unit);
-        ZelStringUC text;
-        if (variable && variable->get(text, first) == zel::database::DataBaseVariable<ZelStringUC>::kDone) {
-            dbItemPrintValueLine("Db value", name, secret, dbItemDisplayTextUC(text), false, 0);
-        }
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
-    if (!dbItemIsNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
-        return;
-    }
-    dbItemWithNumericType(kind, [&](auto type) {
+    zel::database::withNumericType(kind, [&](auto type) {
         dbItemGetVariableNumbers<decltype(type)>(db, name, secret, id, unit, first, last, kind);
     });
 }
@@ -697,17 +662,10 @@ void BaseConsoleCommander::getDbVar()
 void BaseConsoleCommander::setDbVector()
 {
     const std::string& name = getString(0);
-    if (name.empty()) {
-        printText("Usage: SETDBVECTOR DataBaseIdName NewValue_1,..,NewValue_n [HwUnitNo]");
-        return;
-    }
     const std::string& word = getString(1);
-    if (word.empty()) {
-        printText("Error: To few arguments (2'nd parameter (values) are missing)");
-        return;
-    }
     std::int32_t id = 0;
-    if (!dbItemFindConsoleItem(name, false, id)) {
+    if (!dbItemFindItemAndValue(name, word, "Usage: SETDBVECTOR DataBaseIdName NewValue_1,..,NewValue_n [HwUnitNo]",
+                                "Error: To few arguments (2'nd parameter (values) are missing)", id)) {
         return;
     }
     std::int32_t kind = DB_KIND_NONE;
@@ -716,8 +674,7 @@ void BaseConsoleCommander::setDbVector()
     DataBaseTable::instance()->getItemNumberOfItems(id, count);
     const DataBaseIdent key(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
     const std::int32_t unit = dbItemUnitOf(getString(2), key.unit);
-    if (!dbItemIsNumericKind(kind)) {
-        DebugInfo::reportAssertValue(kDbItemCommandsSource, __LINE__, kind);
+    if (!dbItemIsNumericKind(kind, __LINE__)) {
         return;
     }
     std::vector<ConsoleDbValue> values;
@@ -745,7 +702,7 @@ void BaseConsoleCommander::setDbVector()
     }
     DataBaseAccess db;
     const bool secret = SecretItems::isSecretName(name);
-    dbItemWithNumericType(kind, [&](auto type) {
+    zel::database::withNumericType(kind, [&](auto type) {
         dbItemSetVariableVector<decltype(type)>(db, name, secret, id, unit, kind, values);
     });
 }

@@ -10,6 +10,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/database/DataBaseValue.h"
+#include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 
 namespace {
@@ -243,64 +244,14 @@ void DataBase::rebroadcastMirrored()
         for (std::int32_t index = 0; index < elements; ++index) {
             const DataBaseIdent key(id, m_ownIndex, index);
             int error = 0;
-            switch (record.type) {
-            case DB_KIND_LONG: {
-                std::int32_t value = 0;
-                if (getLong(value, key, error)) {
-                    setLong(value, key);
+            const bool known = zel::database::withValueType(record.type, [&](auto type) {
+                using T = decltype(type);
+                T value{};
+                if (zel::database::ValueKind<T>::read(*this, value, key, error)) {
+                    zel::database::ValueKind<T>::write(*this, value, key);
                 }
-                break;
-            }
-            case DB_KIND_FLOAT: {
-                float value = 0.0f;
-                if (getFloat(value, key, error)) {
-                    setFloat(value, key);
-                }
-                break;
-            }
-            case DB_KIND_BOOL: {
-                bool value = false;
-                if (getBool(value, key, error)) {
-                    setBool(value, key);
-                }
-                break;
-            }
-            case DB_KIND_STRING: {
-                ZelString value;
-                if (getString(value, key, error)) {
-                    setString(value, key);
-                }
-                break;
-            }
-            case DB_KIND_STRING_UC: {
-                ZelStringUC value;
-                if (getStringUC(value, key, error)) {
-                    setStringUC(value, key);
-                }
-                break;
-            }
-            case DB_KIND_WORD: {
-                std::uint16_t value = 0;
-                if (getWord(value, key, error)) {
-                    setWord(value, key);
-                }
-                break;
-            }
-            case DB_KIND_DWORD: {
-                std::uint32_t value = 0;
-                if (getDWord(value, key, error)) {
-                    setDWord(value, key);
-                }
-                break;
-            }
-            case DB_KIND_DOUBLE: {
-                double value = 0.0;
-                if (getDouble(value, key, error)) {
-                    setDouble(value, key);
-                }
-                break;
-            }
-            default:
+            });
+            if (!known) {
                 ZEL_REPORT_ASSERT_VALUE(id);
                 return;
             }

@@ -6,6 +6,7 @@
 
 #include "AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 #include "database/DataBaseTestSupport.h"
 
@@ -156,6 +157,88 @@ TEST_F(DataBaseTest, RefusedAccessesReportAndChangeNothing)
     ZelString text;
     EXPECT_TRUE(db->getString(text, key(kText, 0, 1), error)) << "texts do not look at the index";
     EXPECT_FALSE(db->isValid(key(kText, 0, 1)));
+}
+
+TEST_F(DataBaseTest, EveryKindIsWrittenReadBackAndRefusedAsAnotherKind)
+{
+    DataBaseTable kinds;
+    kinds.addItem(DataBaseTableItem(200, "DBI_K_LONG", DB_KIND_LONG, 0, 0, 2, -100.0, 1.0, 100.0, 0, nullptr, -1));
+    kinds.addItem(DataBaseTableItem(201, "DBI_K_FLOAT", DB_KIND_FLOAT, 0, 0, 2, -10.0, 1.0, 10.0, 0, nullptr, -1));
+    kinds.addItem(DataBaseTableItem(202, "DBI_K_BOOL", DB_KIND_BOOL, 1, 0, 2, 0.0, 1.0, 1.0, 0, nullptr, -1));
+    kinds.addItem(DataBaseTableItem(203, "DBI_K_TEXT", 0, 0, 11, ZelString("ab"), 0, -1));
+    kinds.addItem(DataBaseTableItem(204, "DBI_K_TEXT_UC", 1, 0, 5, ZelStringUC(u"xy"), 0, -1));
+    kinds.addItem(DataBaseTableItem(205, "DBI_K_WORD", DB_KIND_WORD, 0, 0, 2, 0.0, 1.0, 65535.0, 0, nullptr, -1));
+    kinds.addItem(DataBaseTableItem(206, "DBI_K_DWORD", DB_KIND_DWORD, 1, 0, 2, 0.0, 1.0, 1e10, 0, nullptr, -1));
+    kinds.addItem(DataBaseTableItem(207, "DBI_K_DOUBLE", DB_KIND_DOUBLE, 0, 0, 2, -1e6, 1.0, 1e6, 0, nullptr, -1));
+    booms[1] = -1;
+    DataBase& base = start(&kinds);
+    AssertRecorder checks;
+    // Element 1 (the text: element 0) written and read back, then the item
+    // read as a long (the long item: as a float).
+    const auto check = [&](std::int32_t id, auto written) {
+        using T = decltype(written);
+        using Kind = zel::database::ValueKind<T>;
+        const DataBaseIdent at = key(id, 0, Kind::isText ? 0 : 1);
+        Kind::write(base, written, at);
+        T read{};
+        int error = -1;
+        EXPECT_TRUE(Kind::read(base, read, at, error)) << id;
+        EXPECT_TRUE(read == written) << id;
+        EXPECT_TRUE(checks.texts().empty()) << id;
+        if (id == 200) {
+            float other = 0.0f;
+            EXPECT_FALSE(base.getFloat(other, at, error));
+        } else {
+            std::int32_t other = 0;
+            EXPECT_FALSE(base.getLong(other, at, error));
+        }
+        EXPECT_EQ(DB_READ_WRONG_KIND, error) << id;
+        const std::string text = "DataBaseAccessOps.cpp(" + std::to_string(id) + ")";
+        EXPECT_EQ((std::vector<std::string>{text, text}), checks.texts()) << "the check and the operation";
+        checks.clear();
+    };
+    check(200, std::int32_t{-7});
+    check(201, 2.5f);
+    check(202, false);
+    check(203, ZelString("xyz"));
+    check(204, ZelStringUC(u"uvw"));
+    check(205, std::uint16_t{65000});
+    check(206, std::uint32_t{4000000000u});
+    check(207, -3.75);
+
+    int error = -1;
+    ZelVector<std::uint16_t> words(2);
+    EXPECT_TRUE(base.getWordVector(words, key(205, 0), error));
+    EXPECT_EQ(1, words[0]);
+    EXPECT_EQ(65000, words[1]);
+    ZelVector<bool> bools(2, true);
+    bools[0] = false;
+    base.setBoolVector(bools, key(202, 0), false);
+    ZelVector<bool> readBools(2);
+    EXPECT_TRUE(base.getBoolVector(readBools, key(202, 0), error));
+    EXPECT_FALSE(readBools[0]);
+    EXPECT_TRUE(readBools[1]);
+    ZelVector<double> doubles(2, 2e6);
+    base.setDoubleVector(doubles, key(207, 0), true, false);
+    ZelVector<double> readDoubles(2);
+    EXPECT_TRUE(base.getDoubleVector(readDoubles, key(207, 0), error));
+    EXPECT_EQ(1e6, readDoubles[1]) << "limited";
+    ZelVector<std::uint32_t> dwords(2);
+    EXPECT_FALSE(base.getDWordVector(dwords, key(205, 0), error));
+    EXPECT_EQ(DB_READ_BAD_SIZE, error) << "every refused vector read";
+
+    // BOOM_2 configured but disabled: no instance on unit 1.
+    checks.clear();
+    ZelString text;
+    EXPECT_FALSE(base.getString(text, key(203, 1), error));
+    EXPECT_EQ(DB_READ_UNKNOWN_ID, error) << "a text without instance";
+    float element = 0.0f;
+    EXPECT_FALSE(base.getFloat(element, key(201, 1, 1), error));
+    EXPECT_EQ(DB_READ_NO_INSTANCE, error);
+    EXPECT_TRUE(checks.texts().empty()) << "neither is reported";
+    EXPECT_FALSE(base.getWordVector(words, key(205, 1), error));
+    EXPECT_EQ(DB_READ_BAD_SIZE, error);
+    EXPECT_EQ(2u, checks.texts().size()) << "the missing instance and the operation";
 }
 
 TEST(DataBaseOnOtherModulesTest, ModuleTypeWithoutAccessBitsIsRefusedEverything)

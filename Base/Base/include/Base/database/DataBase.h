@@ -63,12 +63,14 @@
 #include "ZelGeneral/database/DbMessage.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
 #include "ZelGeneral/database/Ram.h"
+#include "ZelGeneral/database/TypedDataBase.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/task/Task.h"
 
 class DataBaseTable;
 
-class DataBase : public Task, public ZelDataBase {
+// The typed reads and writes are those of TypedDataBase.h.
+class DataBase : public Task, public zel::database::TypedDataBase<DataBase> {
 public:
     static constexpr std::int32_t kReadRetries = 100;
     static constexpr std::int32_t kLoadPause = 5;
@@ -92,41 +94,6 @@ public:
     void setCanLogging(bool on) override;
     void addModuleListener(ProcessIdent process) override;
     void setModuleConnected(HwUnitNo unit, bool connected) override;
-
-    void setDWordVector(const ZelVector<std::uint32_t>& values, const DataBaseIdent& key, bool checkLimits,
-                        bool propagate) override;
-    void setDoubleVector(const ZelVector<double>& values, const DataBaseIdent& key, bool checkLimits,
-                         bool propagate) override;
-    void setFloat(float value, const DataBaseIdent& key) override;
-    void setDWord(std::uint32_t value, const DataBaseIdent& key) override;
-    void setString(const ZelString& text, const DataBaseIdent& key) override;
-    void setStringUC(const ZelStringUC& text, const DataBaseIdent& key) override;
-    void setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key, bool checkLimits,
-                       bool propagate) override;
-    void setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
-                        bool propagate) override;
-    void setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool propagate) override;
-    void setWordVector(const ZelVector<std::uint16_t>& values, const DataBaseIdent& key, bool checkLimits,
-                       bool propagate) override;
-    void setWord(std::uint16_t value, const DataBaseIdent& key) override;
-    void setDouble(const double& value, const DataBaseIdent& key) override;
-    void setLong(std::int32_t value, const DataBaseIdent& key) override;
-    void setBool(bool value, const DataBaseIdent& key) override;
-
-    bool getDoubleVector(ZelVector<double>& out, const DataBaseIdent& key, int& error) override;
-    bool getDWordVector(ZelVector<std::uint32_t>& out, const DataBaseIdent& key, int& error) override;
-    bool getDWord(std::uint32_t& out, const DataBaseIdent& key, int& error) override;
-    bool getFloat(float& out, const DataBaseIdent& key, int& error) override;
-    bool getString(ZelString& out, const DataBaseIdent& key, int& error) override;
-    bool getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error) override;
-    bool getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error) override;
-    bool getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error) override;
-    bool getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error) override;
-    bool getWordVector(ZelVector<std::uint16_t>& out, const DataBaseIdent& key, int& error) override;
-    bool getWord(std::uint16_t& out, const DataBaseIdent& key, int& error) override;
-    bool getDouble(double& out, const DataBaseIdent& key, int& error) override;
-    bool getLong(std::int32_t& out, const DataBaseIdent& key, int& error) override;
-    bool getBool(bool& out, const DataBaseIdent& key, int& error) override;
 
     void subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail) override;
     void unsubscribe(const ProcessIdent& process, const DataBaseIdent& key, bool mail) override;
@@ -168,6 +135,8 @@ public:
     bool serveNext();
 
 private:
+    friend class zel::database::TypedDataBase<DataBase>;
+
     // The record of one row; single records hold their instance under unit 0.
     struct DbTableItem {
         ZelMap<HwUnitNo, DbItemImpl*> instances;
@@ -206,14 +175,15 @@ private:
     // The record of the id; null after a failed check at the line.
     DbTableItem* recordOf(std::int32_t id, int line);
 
-    // The checks of the typed accesses; null after their failed checks.
-    DbTableItem* elementToWrite(const DataBaseIdent& key, std::int32_t kind);
-    DbTableItem* textToWrite(const DataBaseIdent& key, std::int32_t kind);
-    DbItemImpl* vectorToWrite(const DataBaseIdent& key, std::int32_t kind, long size);
-    // 0 and the instance, or the error code.
-    int elementToRead(const DataBaseIdent& key, std::int32_t kind, DbItemImpl*& instance);
-    int textToRead(const DataBaseIdent& key, std::int32_t kind, DbItemImpl*& instance);
-    int vectorToRead(const DataBaseIdent& key, std::int32_t kind, long size, DbItemImpl*& instance);
+    using Extent = zel::database::Extent;
+    // The checks of a typed access in their order: the record, the extent,
+    // the kind, the read or write bit. 0 and the record, or the read error of
+    // the first check that failed, after its failed check.
+    int checkAccess(const DataBaseIdent& key, std::int32_t kind, Extent extent, long size, bool write,
+                    DbTableItem*& record);
+    // The read checks, then the key's unit's instance: 0 and the instance,
+    // or the error (7 without an instance).
+    int instanceToRead(const DataBaseIdent& key, std::int32_t kind, Extent extent, long size, DbItemImpl*& instance);
 
     // Writes an element or a text: to every unit's instance of a mirrored
     // record (propagating from the key's unit, broadcast), else to the key's
@@ -223,15 +193,16 @@ private:
     // The read with retries: error 0, or 6 after disconnecting the owner.
     template <class Read>
     int readWithRetries(DbItemImpl& instance, Read read);
+    // The typed operations of TypedDataBase: the checks, then the access to
+    // the instances; refused ones are reported once more here.
     template <class T>
-    bool readElement(T& out, const DataBaseIdent& key, std::int32_t kind, int& error, int line);
+    bool readElement(T& out, const DataBaseIdent& key, int& error);
     template <class T>
-    void writeElement(const T& value, const DataBaseIdent& key, std::int32_t kind, int line);
+    void writeElement(const T& value, const DataBaseIdent& key);
     template <class T>
-    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, std::int32_t kind, int& error, int line);
+    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
     template <class T>
-    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, std::int32_t kind, bool checkLimits,
-                     bool propagate, int line);
+    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate);
 
     void rebroadcastMirrored();
     void sendMessage(const DbMessage& message);
@@ -283,5 +254,7 @@ private:
     std::vector<std::unique_ptr<DbTableItem>> m_records;
     std::vector<std::unique_ptr<DbItemImpl>> m_instances;
 };
+
+extern template class zel::database::TypedDataBase<DataBase>;
 
 #endif

@@ -11,9 +11,13 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseValue.h"
 #include "ZelGeneral/database/DbCanLink.h"
+#include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"
 
 namespace {
+
+using zel::database::Extent;
+using zel::database::ValueKind;
 
 constexpr std::uint32_t kLoadPause = 5;
 
@@ -128,60 +132,28 @@ DbTableItemSA* StandAloneDataBase::entryOf(std::int32_t id, int line)
     return entry;
 }
 
-int StandAloneDataBase::lookUpElement(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line)
+int StandAloneDataBase::lookUp(const DataBaseIdent& key, std::int32_t kind, Extent extent, long count,
+                               DbTableItemSA*& entry, int line)
 {
     DbTableItemSA* found = entryOf(key.id, line);
     if (found == nullptr) {
         return DB_READ_UNKNOWN_ID;
     }
-    if (found->type != kind) {
-        reportId(line, key.id);
-        return DB_READ_WRONG_KIND;
-    }
-    if (!indexValid(*found, key.index)) {
-        reportIdAnd(line, key.id, key.index);
-        return DB_READ_BAD_INDEX;
-    }
-    if (!found->item) {
-        reportId(line, key.id);
-        return DB_READ_UNKNOWN_ID;
-    }
-    entry = found;
-    return DB_READ_DONE;
-}
-
-int StandAloneDataBase::lookUpVector(const DataBaseIdent& key, std::int32_t kind, long count, DbTableItemSA*& entry,
-                                     int line)
-{
-    DbTableItemSA* found = entryOf(key.id, line);
-    if (found == nullptr) {
-        return DB_READ_UNKNOWN_ID;
-    }
-    if (count != found->numberOfItems) {
+    if (extent == Extent::vector && count != found->numberOfItems) {
         reportIdAnd(line, key.id, static_cast<std::int32_t>(count));
         return DB_READ_BAD_SIZE;
     }
     if (found->type != kind) {
-        reportId(line, key.id);
+        if (extent == Extent::text) {
+            reportIdAnd(line, key.id, kind);
+        } else {
+            reportId(line, key.id);
+        }
         return DB_READ_WRONG_KIND;
     }
-    if (!found->item) {
-        reportId(line, key.id);
-        return DB_READ_UNKNOWN_ID;
-    }
-    entry = found;
-    return DB_READ_DONE;
-}
-
-int StandAloneDataBase::lookUpText(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line)
-{
-    DbTableItemSA* found = entryOf(key.id, line);
-    if (found == nullptr) {
-        return DB_READ_UNKNOWN_ID;
-    }
-    if (found->type != kind) {
-        reportIdAnd(line, key.id, kind);
-        return DB_READ_WRONG_KIND;
+    if (extent == Extent::element && !indexValid(*found, key.index)) {
+        reportIdAnd(line, key.id, key.index);
+        return DB_READ_BAD_INDEX;
     }
     if (!found->item) {
         reportId(line, key.id);
@@ -220,273 +192,79 @@ void StandAloneDataBase::addModuleListener(ProcessIdent) {}
 
 void StandAloneDataBase::setModuleConnected(HwUnitNo, bool) {}
 
-void StandAloneDataBase::setDWordVector(const ZelVector<std::uint32_t>& values, const DataBaseIdent& key,
-                                        bool checkLimits, bool)
+template <class T>
+bool StandAloneDataBase::readElement(T& out, const DataBaseIdent& key, int& error)
 {
+    constexpr bool text = ValueKind<T>::isText;
     DbTableItemSA* entry = nullptr;
-    ZelVector<std::uint32_t> copy(values);
-    withItem(lookUpVector(key, DB_KIND_DWORD, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDWordVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setDoubleVector(const ZelVector<double>& values, const DataBaseIdent& key, bool checkLimits,
-                                         bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<double> copy(values);
-    withItem(lookUpVector(key, DB_KIND_DOUBLE, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDoubleVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setFloat(float value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setFloat(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setDWord(std::uint32_t value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_DWORD, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDWord(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setString(const ZelString& text, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpText(key, DB_KIND_STRING, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setString(text, 0, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setStringUC(const ZelStringUC& text, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpText(key, DB_KIND_STRING_UC, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setStringUC(text, 0, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key,
-                                       bool checkLimits, bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<std::int32_t> copy(values);
-    withItem(lookUpVector(key, DB_KIND_LONG, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setLongVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
-                                        bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<float> copy(values);
-    withItem(lookUpVector(key, DB_KIND_FLOAT, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setFloatVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<bool> copy(values);
-    withItem(lookUpVector(key, DB_KIND_BOOL, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setBoolVector(copy, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setWordVector(const ZelVector<std::uint16_t>& values, const DataBaseIdent& key,
-                                       bool checkLimits, bool)
-{
-    DbTableItemSA* entry = nullptr;
-    ZelVector<std::uint16_t> copy(values);
-    withItem(lookUpVector(key, DB_KIND_WORD, copy.getSize(), entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setWordVector(copy, checkLimits, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setWord(std::uint16_t value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_WORD, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setWord(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setDouble(const double& value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_DOUBLE, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setDouble(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setLong(std::int32_t value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_LONG, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setLong(value, key.index, false, false);
-        return true;
-    });
-}
-
-void StandAloneDataBase::setBool(bool value, const DataBaseIdent& key)
-{
-    DbTableItemSA* entry = nullptr;
-    withItem(lookUpElement(key, DB_KIND_BOOL, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
-        item.setBool(value, key.index, false, false);
-        return true;
-    });
-}
-
-bool StandAloneDataBase::getDoubleVector(ZelVector<double>& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_DOUBLE, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDoubleVector(out); });
-}
-
-bool StandAloneDataBase::getDWordVector(ZelVector<std::uint32_t>& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_DWORD, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDWordVector(out); });
-}
-
-bool StandAloneDataBase::getDWord(std::uint32_t& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_DWORD, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDWord(out, key.index); });
-}
-
-bool StandAloneDataBase::getFloat(float& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getFloat(out, key.index); });
-}
-
-bool StandAloneDataBase::getString(ZelString& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpText(key, DB_KIND_STRING, entry, __LINE__);
+    error = lookUp(key, ValueKind<T>::kind, text ? Extent::text : Extent::element, 0, entry, __LINE__);
     return withItem(error, entry, m_mutex, [&](DbItem& item) {
         std::int32_t position = 0;
-        return item.getString(out, position);
+        return ValueKind<T>::get(item, out, text ? 0 : key.index, position);
     });
 }
 
-bool StandAloneDataBase::getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error)
+template <class T>
+void StandAloneDataBase::writeElement(const T& value, const DataBaseIdent& key)
 {
+    constexpr bool text = ValueKind<T>::isText;
     DbTableItemSA* entry = nullptr;
-    error = lookUpText(key, DB_KIND_STRING_UC, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) {
-        std::int32_t position = 0;
-        return item.getStringUC(out, position);
-    });
+    withItem(lookUp(key, ValueKind<T>::kind, text ? Extent::text : Extent::element, 0, entry, __LINE__), entry,
+             m_mutex, [&](DbItem& item) {
+                 ValueKind<T>::set(item, value, text ? 0 : key.index, false, false);
+                 return true;
+             });
 }
 
-bool StandAloneDataBase::getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error)
+template <class T>
+bool StandAloneDataBase::readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error)
 {
     DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_LONG, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getLongVector(out); });
+    error = lookUp(key, ValueKind<T>::kind, Extent::vector, out.getSize(), entry, __LINE__);
+    return withItem(error, entry, m_mutex, [&](DbItem& item) { return ValueKind<T>::getVector(item, out); });
 }
 
-bool StandAloneDataBase::getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error)
+template <class T>
+void StandAloneDataBase::writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool)
 {
     DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_FLOAT, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getFloatVector(out); });
+    ZelVector<T> copy(values);
+    withItem(lookUp(key, ValueKind<T>::kind, Extent::vector, copy.getSize(), entry, __LINE__), entry, m_mutex,
+             [&](DbItem& item) {
+                 ValueKind<T>::setVector(item, copy, checkLimits, false);
+                 return true;
+             });
 }
 
-bool StandAloneDataBase::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error)
+DbTableItemSA* StandAloneDataBase::subscriptionEntry(const DataBaseIdent& key, int line)
 {
-    DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_BOOL, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getBoolVector(out); });
-}
-
-bool StandAloneDataBase::getWordVector(ZelVector<std::uint16_t>& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpVector(key, DB_KIND_WORD, out.getSize(), entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getWordVector(out); });
-}
-
-bool StandAloneDataBase::getWord(std::uint16_t& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_WORD, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getWord(out, key.index); });
-}
-
-bool StandAloneDataBase::getDouble(double& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_DOUBLE, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getDouble(out, key.index); });
-}
-
-bool StandAloneDataBase::getLong(std::int32_t& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_LONG, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getLong(out, key.index); });
-}
-
-bool StandAloneDataBase::getBool(bool& out, const DataBaseIdent& key, int& error)
-{
-    DbTableItemSA* entry = nullptr;
-    error = lookUpElement(key, DB_KIND_BOOL, entry, __LINE__);
-    return withItem(error, entry, m_mutex, [&](DbItem& item) { return item.getBool(out, key.index); });
+    DbTableItemSA* entry = entryOf(key.id, line);
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    if (!indexValid(*entry, key.index) || entry->type == DB_KIND_NONE || !entry->item) {
+        reportIdAnd(line, key.id, key.index);
+        return nullptr;
+    }
+    return entry;
 }
 
 void StandAloneDataBase::subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail)
 {
-    DbTableItemSA* entry = entryOf(key.id, __LINE__);
-    if (entry == nullptr) {
-        return;
+    DbTableItemSA* entry = subscriptionEntry(key, __LINE__);
+    if (entry != nullptr) {
+        MutexLock lock(m_mutex);
+        entry->item->subscribe(process, key.index, always, mail);
     }
-    if (!indexValid(*entry, key.index) || entry->type == DB_KIND_NONE || !entry->item) {
-        reportIdAnd(__LINE__, key.id, key.index);
-        return;
-    }
-    MutexLock lock(m_mutex);
-    entry->item->subscribe(process, key.index, always, mail);
 }
 
 void StandAloneDataBase::unsubscribe(const ProcessIdent& process, const DataBaseIdent& key, bool mail)
 {
-    DbTableItemSA* entry = entryOf(key.id, __LINE__);
-    if (entry == nullptr) {
-        return;
+    DbTableItemSA* entry = subscriptionEntry(key, __LINE__);
+    if (entry != nullptr) {
+        MutexLock lock(m_mutex);
+        entry->item->unsubscribe(process, key.index, mail);
     }
-    if (!indexValid(*entry, key.index) || entry->type == DB_KIND_NONE || !entry->item) {
-        reportIdAnd(__LINE__, key.id, key.index);
-        return;
-    }
-    MutexLock lock(m_mutex);
-    entry->item->unsubscribe(process, key.index, mail);
 }
 
 bool StandAloneDataBase::isWritable(const DataBaseIdent&) { return true; }
@@ -522,35 +300,37 @@ DbTableItemSA* StandAloneDataBase::imageEntry(const DataBaseTableItem& row)
     return entry;
 }
 
-bool StandAloneDataBase::saveImage(ZelDataBaseImage& image)
+template <class Action>
+void StandAloneDataBase::forEachImageEntry(Action action)
 {
     MutexLock fileLock(m_fileMutex);
     for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
         DbTableItemSA* entry = imageEntry(row);
-        if (entry == nullptr) {
-            continue;
+        if (entry != nullptr) {
+            action(row, *entry);
         }
+    }
+}
+
+bool StandAloneDataBase::saveImage(ZelDataBaseImage& image)
+{
+    forEachImageEntry([&](const DataBaseTableItem& row, DbTableItemSA& entry) {
         MutexLock lock(m_mutex);
-        for (std::int32_t index = 0; index < entry->numberOfItems; ++index) {
+        for (std::int32_t index = 0; index < entry.numberOfItems; ++index) {
             DataBaseValue value;
-            value.type = entry->type;
-            entry->item->getRaw(value.value, index);
+            value.type = entry.type;
+            entry.item->getRaw(value.value, index);
             image.setValue(DataBaseIdent(row.id, DataBaseIdent::kOwnUnitAtConstruction, index, nullptr, m_pDbTable),
                            value);
         }
-    }
+    });
     return true;
 }
 
 bool StandAloneDataBase::loadImage(ZelDataBaseImage& image)
 {
-    MutexLock fileLock(m_fileMutex);
-    for (const DataBaseTableItem& row : m_pDbTable->getItems()) {
-        DbTableItemSA* entry = imageEntry(row);
-        if (entry == nullptr) {
-            continue;
-        }
-        const std::int32_t count = entry->numberOfItems;
+    forEachImageEntry([&](const DataBaseTableItem& row, DbTableItemSA& entry) {
+        const std::int32_t count = entry.numberOfItems;
         std::vector<DataBaseValue> values(static_cast<std::size_t>(count > 0 ? count : 0));
         bool lastFound = false;
         for (std::int32_t index = 0; index < count; ++index) {
@@ -559,22 +339,22 @@ bool StandAloneDataBase::loadImage(ZelDataBaseImage& image)
                 values[static_cast<std::size_t>(index)]);
         }
         if (!lastFound) {
-            continue;
+            return;
         }
         {
             MutexLock lock(m_mutex);
             if (count == 1) {
-                entry->item->setRaw(values[0].value, 0, true);
+                entry.item->setRaw(values[0].value, 0, true);
             } else {
                 std::vector<unsigned char> cells(values.size() * DataBaseValue::kValueBytes);
                 for (std::size_t i = 0; i < values.size(); ++i) {
                     std::memcpy(&cells[i * DataBaseValue::kValueBytes], values[i].value, DataBaseValue::kValueBytes);
                 }
-                entry->item->setRawElements(cells.data(), count, true);
+                entry.item->setRawElements(cells.data(), count, true);
             }
         }
         OSH_sleep(kLoadPause);
-    }
+    });
     return true;
 }
 
@@ -584,7 +364,7 @@ std::uint32_t StandAloneDataBase::getTimeSinceChange(const DataBaseIdent& key)
 {
     DbTableItemSA* entry = nullptr;
     std::uint32_t age = 0;
-    withItem(lookUpElement(key, DB_KIND_FLOAT, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
+    withItem(lookUp(key, DB_KIND_FLOAT, Extent::element, 0, entry, __LINE__), entry, m_mutex, [&](DbItem& item) {
         age = item.getAge(key.index);
         return true;
     });
@@ -596,3 +376,5 @@ void StandAloneDataBase::setReadRetries(std::int32_t) {}
 void StandAloneDataBase::setLoadPause(std::int32_t) {}
 
 void StandAloneDataBase::setBlockLoad(bool) {}
+
+template class zel::database::TypedDataBase<StandAloneDataBase>;

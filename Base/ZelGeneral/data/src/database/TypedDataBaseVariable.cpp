@@ -6,65 +6,6 @@
 namespace zel {
 namespace database {
 
-namespace {
-
-// The item's typed operations of each value type; the text reads resume at
-// the position of a previous attempt.
-template <class T>
-struct ItemOps;
-
-#define ZEL_NUMERIC_ITEM_OPS(Type, Name)                                                               \
-    template <>                                                                                        \
-    struct ItemOps<Type> {                                                                             \
-        static void set(IDbItem& item, Type value, std::int32_t index, bool notify, bool force)       \
-        {                                                                                              \
-            item.set##Name(value, index, notify, force);                                               \
-        }                                                                                              \
-        static bool get(IDbItem& item, Type& out, std::int32_t index, std::int32_t&)                   \
-        {                                                                                              \
-            return item.get##Name(out, index);                                                         \
-        }                                                                                              \
-        static void setVector(IDbItem& item, ZelVector<Type>& values, bool checkLimits, bool propagate) \
-        {                                                                                              \
-            item.set##Name##Vector(values, checkLimits, propagate);                                    \
-        }                                                                                              \
-        static bool getVector(IDbItem& item, ZelVector<Type>& out) { return item.get##Name##Vector(out); } \
-    }
-
-ZEL_NUMERIC_ITEM_OPS(std::int32_t, Long);
-ZEL_NUMERIC_ITEM_OPS(float, Float);
-ZEL_NUMERIC_ITEM_OPS(bool, Bool);
-ZEL_NUMERIC_ITEM_OPS(std::uint16_t, Word);
-ZEL_NUMERIC_ITEM_OPS(std::uint32_t, DWord);
-ZEL_NUMERIC_ITEM_OPS(double, Double);
-
-#undef ZEL_NUMERIC_ITEM_OPS
-
-#define ZEL_TEXT_ITEM_OPS(Type, Name)                                                                  \
-    template <>                                                                                        \
-    struct ItemOps<Type> {                                                                             \
-        static void set(IDbItem& item, Type value, std::int32_t index, bool notify, bool force)       \
-        {                                                                                              \
-            item.set##Name(value, index, notify, force);                                               \
-        }                                                                                              \
-        static bool get(IDbItem& item, Type& out, std::int32_t, std::int32_t& position)                \
-        {                                                                                              \
-            return item.get##Name(out, position);                                                      \
-        }                                                                                              \
-        static void setVector(IDbItem& item, ZelVector<Type>& values, bool, bool)                      \
-        {                                                                                              \
-            item.set##Name##Vector(values);                                                            \
-        }                                                                                              \
-        static bool getVector(IDbItem& item, ZelVector<Type>& out) { return item.get##Name##Vector(out); } \
-    }
-
-ZEL_TEXT_ITEM_OPS(ZelString, String);
-ZEL_TEXT_ITEM_OPS(ZelStringUC, StringUC);
-
-#undef ZEL_TEXT_ITEM_OPS
-
-} // namespace
-
 template <class T>
 DataBaseVariable<T>::DataBaseVariable(ZelDataBase* dataBase, const ::DataBaseVariable& binding, bool writable,
                                       zel::hw::IOsShell* shell)
@@ -93,9 +34,9 @@ std::int32_t DataBaseVariable<T>::set(T value, std::int32_t index, bool notify, 
         return kBadIndex;
     }
     IDbItem* const firstOther = m_binding.getOtherInstance(0);
-    ItemOps<T>::set(*getItem(), value, index, notify, firstOther != nullptr || force);
+    ValueKind<T>::set(*getItem(), value, index, notify, firstOther != nullptr || force);
     for (std::int32_t i = 0; m_binding.getOtherInstance(i) != nullptr; ++i) {
-        ItemOps<T>::set(*m_binding.getOtherInstance(i), value, index, false, true);
+        ValueKind<T>::set(*m_binding.getOtherInstance(i), value, index, false, true);
     }
     return kDone;
 }
@@ -130,7 +71,7 @@ std::int32_t DataBaseVariable<T>::get(T& out, std::int32_t index)
     T value{};
     std::int32_t position = 0;
     const std::int32_t result =
-        readWithRetries([&] { return ItemOps<T>::get(*getItem(), value, index, position); });
+        readWithRetries([&] { return ValueKind<T>::get(*getItem(), value, index, position); });
     if (result == kDone) {
         out = value;
     }
@@ -146,7 +87,7 @@ std::int32_t DataBaseVariable<T>::setVector(const ZelVector<T>& values, std::int
     }
     ZelVector<T> copy(values);
     MutexLock lock(m_binding.getMutex());
-    ItemOps<T>::setVector(*getItem(), copy, checkLimits != 0, propagate);
+    ValueKind<T>::setVector(*getItem(), copy, checkLimits != 0, propagate);
     return kDone;
 }
 
@@ -154,7 +95,7 @@ template <class T>
 std::int32_t DataBaseVariable<T>::getVector(ZelVector<T>& out)
 {
     ZelVector<T> values(static_cast<long>(getNumberOfItems()));
-    const std::int32_t result = readWithRetries([&] { return ItemOps<T>::getVector(*getItem(), values); });
+    const std::int32_t result = readWithRetries([&] { return ValueKind<T>::getVector(*getItem(), values); });
     if (result == kDone) {
         out = values;
     }
@@ -190,7 +131,7 @@ std::unique_ptr<DataBaseVariable<T>> createVariable(DataBaseAccess& access, std:
     ZelDataBase* const dataBase = access.getDataBase();
     ::DataBaseVariable binding;
     bool writable = true;
-    if (!dataBase->getVariable(binding, id, unit, ValueKindOf<T>::value, writable)) {
+    if (!dataBase->getVariable(binding, id, unit, ValueKind<T>::kind, writable)) {
         return nullptr;
     }
     return std::make_unique<DataBaseVariable<T>>(dataBase, binding, writable, shell);

@@ -33,6 +33,7 @@
 #include "ZelGeneral/database/DbItem.h"
 #include "ZelGeneral/database/IDataBaseTable.h"
 #include "ZelGeneral/database/Ram.h"
+#include "ZelGeneral/database/TypedDataBase.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
 // The entry of one item id.
@@ -43,7 +44,9 @@ struct DbTableItemSA {
     std::int32_t type = -1;
 };
 
-class StandAloneDataBase : public ZelDataBase {
+// The typed reads and writes (TypedDataBase.h): the vector writes limit with
+// checkLimits; propagate is not used.
+class StandAloneDataBase : public zel::database::TypedDataBase<StandAloneDataBase> {
 public:
     // Over the table and the NV memory (neither owned). A second instance
     // throws AssertLessEqualFailure, a null table or memory
@@ -67,42 +70,6 @@ public:
     void setCanLogging(bool on) override;
     void addModuleListener(ProcessIdent process) override;
     void setModuleConnected(HwUnitNo unit, bool connected) override;
-
-    // The vector writes limit with checkLimits; propagate is not used.
-    void setDWordVector(const ZelVector<std::uint32_t>& values, const DataBaseIdent& key, bool checkLimits,
-                        bool propagate) override;
-    void setDoubleVector(const ZelVector<double>& values, const DataBaseIdent& key, bool checkLimits,
-                         bool propagate) override;
-    void setFloat(float value, const DataBaseIdent& key) override;
-    void setDWord(std::uint32_t value, const DataBaseIdent& key) override;
-    void setString(const ZelString& text, const DataBaseIdent& key) override;
-    void setStringUC(const ZelStringUC& text, const DataBaseIdent& key) override;
-    void setLongVector(const ZelVector<std::int32_t>& values, const DataBaseIdent& key, bool checkLimits,
-                       bool propagate) override;
-    void setFloatVector(const ZelVector<float>& values, const DataBaseIdent& key, bool checkLimits,
-                        bool propagate) override;
-    void setBoolVector(const ZelVector<bool>& values, const DataBaseIdent& key, bool propagate) override;
-    void setWordVector(const ZelVector<std::uint16_t>& values, const DataBaseIdent& key, bool checkLimits,
-                       bool propagate) override;
-    void setWord(std::uint16_t value, const DataBaseIdent& key) override;
-    void setDouble(const double& value, const DataBaseIdent& key) override;
-    void setLong(std::int32_t value, const DataBaseIdent& key) override;
-    void setBool(bool value, const DataBaseIdent& key) override;
-
-    bool getDoubleVector(ZelVector<double>& out, const DataBaseIdent& key, int& error) override;
-    bool getDWordVector(ZelVector<std::uint32_t>& out, const DataBaseIdent& key, int& error) override;
-    bool getDWord(std::uint32_t& out, const DataBaseIdent& key, int& error) override;
-    bool getFloat(float& out, const DataBaseIdent& key, int& error) override;
-    bool getString(ZelString& out, const DataBaseIdent& key, int& error) override;
-    bool getStringUC(ZelStringUC& out, const DataBaseIdent& key, int& error) override;
-    bool getLongVector(ZelVector<std::int32_t>& out, const DataBaseIdent& key, int& error) override;
-    bool getFloatVector(ZelVector<float>& out, const DataBaseIdent& key, int& error) override;
-    bool getBoolVector(ZelVector<bool>& out, const DataBaseIdent& key, int& error) override;
-    bool getWordVector(ZelVector<std::uint16_t>& out, const DataBaseIdent& key, int& error) override;
-    bool getWord(std::uint16_t& out, const DataBaseIdent& key, int& error) override;
-    bool getDouble(double& out, const DataBaseIdent& key, int& error) override;
-    bool getLong(std::int32_t& out, const DataBaseIdent& key, int& error) override;
-    bool getBool(bool& out, const DataBaseIdent& key, int& error) override;
 
     // Need a valid index of a created item.
     void subscribe(const ProcessIdent& process, const DataBaseIdent& key, bool always, bool mail) override;
@@ -135,6 +102,8 @@ public:
     void setBlockLoad(bool on) override;
 
 private:
+    friend class zel::database::TypedDataBase<StandAloneDataBase>;
+
     // Counts the instances of the process for as long as it lives.
     class InstanceCount {
     public:
@@ -149,17 +118,34 @@ private:
     // defaults flag; false when a row with id -1 ended it.
     bool createItems(bool reset);
 
-    // The checks of the three kinds of access: 0 and the entry, or the error
-    // code after a failed check at the line.
-    int lookUpElement(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line);
-    int lookUpVector(const DataBaseIdent& key, std::int32_t kind, long count, DbTableItemSA*& entry, int line);
-    int lookUpText(const DataBaseIdent& key, std::int32_t kind, DbTableItemSA*& entry, int line);
+    // The checks of a typed access: the entry, the vector's size, the kind,
+    // the element's index, the item. 0 and the entry, or the error code after
+    // a failed check at the line.
+    int lookUp(const DataBaseIdent& key, std::int32_t kind, zel::database::Extent extent, long count,
+               DbTableItemSA*& entry, int line);
+    // The typed operations of TypedDataBase: the lookup, then the item's
+    // typed operation under the mutex.
+    template <class T>
+    bool readElement(T& out, const DataBaseIdent& key, int& error);
+    template <class T>
+    void writeElement(const T& value, const DataBaseIdent& key);
+    template <class T>
+    bool readVector(ZelVector<T>& out, const DataBaseIdent& key, int& error);
+    template <class T>
+    void writeVector(const ZelVector<T>& values, const DataBaseIdent& key, bool checkLimits, bool propagate);
     // The entry of the id; null after a failed check at the line.
     DbTableItemSA* entryOf(std::int32_t id, int line);
     // Texts have index 0 only.
     static bool indexValid(const DbTableItemSA& entry, std::int32_t index);
     // The entry of a row that takes part in images; null for the others.
     DbTableItemSA* imageEntry(const DataBaseTableItem& row);
+    // The action on every row and entry that take part in images, in table
+    // order, under the file mutex.
+    template <class Action>
+    void forEachImageEntry(Action action);
+    // The entry of a key that may be subscribed to; null after a failed check
+    // at the line.
+    DbTableItemSA* subscriptionEntry(const DataBaseIdent& key, int line);
 
     bool m_canLogging;
     ZelMutex m_mutex;
@@ -172,5 +158,7 @@ private:
     ZelMap<std::int32_t, DbTableItemSA> m_items;
     InstanceCount m_instanceCount;
 };
+
+extern template class zel::database::TypedDataBase<StandAloneDataBase>;
 
 #endif

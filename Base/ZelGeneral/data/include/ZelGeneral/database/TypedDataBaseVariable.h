@@ -32,47 +32,12 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseVariable.h"
 #include "ZelGeneral/database/IDbItem.h"
+#include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 namespace zel {
 namespace database {
-
-// The value kind of each value type.
-template <class T>
-struct ValueKindOf;
-template <>
-struct ValueKindOf<std::int32_t> {
-    static constexpr std::int32_t value = DB_KIND_LONG;
-};
-template <>
-struct ValueKindOf<float> {
-    static constexpr std::int32_t value = DB_KIND_FLOAT;
-};
-template <>
-struct ValueKindOf<bool> {
-    static constexpr std::int32_t value = DB_KIND_BOOL;
-};
-template <>
-struct ValueKindOf<ZelString> {
-    static constexpr std::int32_t value = DB_KIND_STRING;
-};
-template <>
-struct ValueKindOf<ZelStringUC> {
-    static constexpr std::int32_t value = DB_KIND_STRING_UC;
-};
-template <>
-struct ValueKindOf<std::uint16_t> {
-    static constexpr std::int32_t value = DB_KIND_WORD;
-};
-template <>
-struct ValueKindOf<std::uint32_t> {
-    static constexpr std::int32_t value = DB_KIND_DWORD;
-};
-template <>
-struct ValueKindOf<double> {
-    static constexpr std::int32_t value = DB_KIND_DOUBLE;
-};
 
 template <class T>
 class DataBaseVariable {
