@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/FileBoxMail.h"
@@ -84,9 +86,17 @@ TEST(EvrServerNoticeTest, EachClientIsAnnouncedAndLostExactlyOnce)
         ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*w.handler).size() == 3; }));
     }
     ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*w.handler).size() == 4; }));
-    OSH_sleep(300);
-    EXPECT_EQ((std::vector<std::int32_t>{kCmdClientAttached, kCmdClientLost, kEventClientAttached, kEventClientLost}),
-              noticeTypes(*w.handler));
+    // A server's notices reach the handler in order: a repeat of a notice
+    // above would come before that server's notice of its next client.
+    LineClient nextOta(w.ota->getPort());
+    LineClient nextEvents(w.events->getPort());
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*w.handler).size() >= 6; }));
+    std::vector<std::int32_t> types = noticeTypes(*w.handler);
+    // The two servers' new notices in the order of their numbers.
+    std::sort(types.begin() + 4, types.end());
+    EXPECT_EQ((std::vector<std::int32_t>{kCmdClientAttached, kCmdClientLost, kEventClientAttached, kEventClientLost,
+                                         kCmdClientAttached, kEventClientAttached}),
+              types);
 }
 
 TEST(EvrServerNoticeTest, CommandButtonsGoOnlyToProcessesOfThisProgram)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -258,8 +257,9 @@ TEST_F(MoveProcessKalderTest, TheLinkModelGoesOutAfterEachCycle)
 
 TEST_F(MoveProcessKalderTest, NoDisplayProcessOrAFullOneNeverStallsTheCycle)
 {
+    // A cycle waits 5 s at most for each of its answers: a send that waited
+    // for room in a full mailbox (10 s a mail) fails it.
     start();
-    const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(cycle());
     }
@@ -269,8 +269,6 @@ TEST_F(MoveProcessKalderTest, NoDisplayProcessOrAFullOneNeverStallsTheCycle)
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(cycle());
     }
-    // A waiting send would take 10 s for each of the first five mails.
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
     EXPECT_EQ(2u, display.take().size());
     EXPECT_EQ(8u, process->getDroppedLinkModelMails());
 }

@@ -245,11 +245,10 @@ public:
     void endApp()
     {
         m_app->signal(SIGTERM);
-        const auto start = std::chrono::steady_clock::now();
+        // -1 for an App still running after 5 s.
         const int status = m_app->waitForExit(seconds(5));
         EXPECT_EQ(0, status) << m_app->output().substr(m_app->output().size() > 6000 ? m_app->output().size() - 6000
                                                                                      : 0);
-        EXPECT_LE(std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count(), 5000);
         const std::size_t ended = m_app->output().find("Program ended by signal 15");
         EXPECT_NE(std::string::npos, ended);
         // The outputs stopped as on a disable-output mail.

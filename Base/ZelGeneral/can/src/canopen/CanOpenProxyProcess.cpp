@@ -84,10 +84,10 @@ CanOpenTransferItems itemsOfUpload(const CanOpenClientDictionaryItem& entry)
 
 } // namespace
 
-CanOpenProxyProcess* CanOpenProxyProcess::instance()
+CanOpenProxyProcess* CanOpenProxyProcess::instance(zel::hw::IOsShell* osShell)
 {
-    static CanOpenProxyProcess* const process = [] {
-        auto* made = new CanOpenProxyProcess();
+    static CanOpenProxyProcess* const process = [osShell] {
+        auto* made = new CanOpenProxyProcess(nullptr, osShell);
         setCanOpenProxy(made);
         made->resume();
         return made;
@@ -134,7 +134,9 @@ bool CanOpenProxyProcess::collectResult(std::int32_t statusItem)
             return false;
         }
         ZelMail mail;
-        if (!receiveTimeout(mail, limit - spent)) {
+        const bool received = m_osShell->OSH_receiveMailTimeout(getMailbox(), mail.data(), limit - spent);
+        mail.rewind();
+        if (!received) {
             return false;
         }
         if (evaluate(mail, statusItem)) {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Hw/OsShell.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/can/GeneralStatusMail.h"
 #include "ZelGeneral/canopen/CanOpenProxyProcess.h"
@@ -61,6 +61,31 @@ constexpr std::int32_t kProxyMapId = -95;
 constexpr std::int32_t kSdoClientMapId = -89;
 constexpr std::int32_t kProxyNodeSlots = 4;
 
+// The proxy's OS shell: its clock shows only the time its mailbox waits
+// have taken, and while the bus is silenced a wait receives nothing and
+// takes all the time it was given at once.
+class ProxyClockShell : public zel::hw::OsShell {
+public:
+    std::uint32_t OSH_getTickCount() override { return m_ticks.load(); }
+    bool OSH_receiveMailTimeout(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds) override
+    {
+        if (!m_silent.load()) {
+            return zel::hw::OsShell::OSH_receiveMailTimeout(box, buffer, milliseconds);
+        }
+        m_silentWaits.fetch_add(1);
+        m_ticks.fetch_add(milliseconds);
+        return false;
+    }
+    void silence(bool silent) { m_silent.store(silent); }
+    std::uint32_t ticks() const { return m_ticks.load(); }
+    int silentWaits() const { return m_silentWaits.load(); }
+
+private:
+    std::atomic<std::uint32_t> m_ticks{0};
+    std::atomic<bool> m_silent{false};
+    std::atomic<int> m_silentWaits{0};
+};
+
 // The program's database and proxy, made once: the proxy process lives to
 // the end of the program.
 struct ProxyTestWorld {
@@ -83,7 +108,7 @@ struct ProxyTestWorld {
         database.addNumber(kProxyNodeVector, DB_KIND_LONG, 7, kProxyNodeSlots);
         database.addNumber(kProxySecondVector, DB_KIND_LONG, 7, kProxyNodeSlots);
         GlobalDataBaseFactory::instance()->setDataBase(&database);
-        proxy = CanOpenProxyProcess::instance();
+        proxy = CanOpenProxyProcess::instance(&shell);
     }
 
     static ProxyTestWorld& get()
@@ -93,6 +118,7 @@ struct ProxyTestWorld {
     }
 
     sdotest::TestDataBase database;
+    ProxyClockShell shell;
     CanOpenProxyProcess* proxy = nullptr;
 };
 
@@ -292,11 +318,14 @@ TEST_F(CanOpenProxyProcessTest, ASilentTransferEndsAtTheBoundAndItsLeftoversAreD
 {
     FailedChecks checks;
     m_proxy.setWaitLimit(300);
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint32_t start = m_world.shell.ticks();
+    const int waits = m_world.shell.silentWaits();
+    m_world.shell.silence(true);
     EXPECT_FALSE(m_proxy.uploadFile(proxyDiskFile("A"), 20, kProxyFileA, kProxyStatusA, kProxyNodeA));
-    const auto spent = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(spent, std::chrono::milliseconds(300));
-    EXPECT_LT(spent, std::chrono::milliseconds(3000));
+    m_world.shell.silence(false);
+    // One wait for the whole bound, and no more after it.
+    EXPECT_EQ(300u, m_world.shell.ticks() - start);
+    EXPECT_EQ(waits + 1, m_world.shell.silentWaits());
     EXPECT_TRUE(checks.contains("CanOpenProxyProcess(-702)@402"));
     EXPECT_EQ(0u, m_database.subscriptionCount());
 

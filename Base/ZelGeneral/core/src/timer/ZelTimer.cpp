@@ -1,5 +1,6 @@
 #include "ZelGeneral/timer/ZelTimer.h"
 
+#include "Hw/OsShell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelString.h"
@@ -33,8 +34,9 @@ private:
 
 } // namespace
 
-ZelTimer::ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t timerId)
+ZelTimer::ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t timerId, zel::hw::IOsShell* osShell)
     : ZelProcessBase(63, 8192, "TimerProcess", nullptr, false, SafetyActuationSettings::getConfiguration()),
+      m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance()),
       m_runLock("ZelTimer"),
       m_criticalRegion("ZelTimer.m_criticalRegion"),
       m_startCount(0),
@@ -49,9 +51,9 @@ ZelTimer::ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t 
       m_continuous(continuous),
       m_mail()
 {
-    OSH_createEvent(&m_timerEvent, "ZelTimer.m_timer");
-    OSH_createEvent(&m_startEvent, "ZelTimer.m_startEvent");
-    OSH_createEvent(&m_stopEvent, "ZelTimer.m_stopEvent");
+    m_osShell->OSH_createEvent(&m_timerEvent, "ZelTimer.m_timer");
+    m_osShell->OSH_createEvent(&m_startEvent, "ZelTimer.m_startEvent");
+    m_osShell->OSH_createEvent(&m_stopEvent, "ZelTimer.m_stopEvent");
     TimerLock lock(timerList().mutex);
     timerList().timers.addTail(this);
 }
@@ -78,7 +80,7 @@ void ZelTimer::start()
     TimerLock run(m_runLock);
     m_startCount.fetch_add(1);
     m_active.store(true);
-    OSH_setEvent(m_startEvent);
+    m_osShell->OSH_setEvent(m_startEvent);
 }
 
 void ZelTimer::stop()
@@ -89,26 +91,26 @@ void ZelTimer::stop()
         TimerLock run(m_runLock);
         if (m_active.load()) {
             m_active.store(false);
-            OSH_resetEvent(m_stopEvent);
-            OSH_setEvent(m_timerEvent);
+            m_osShell->OSH_resetEvent(m_stopEvent);
+            m_osShell->OSH_setEvent(m_timerEvent);
             wasRunning = true;
         }
     }
     m_stopCount.fetch_add(1);
     if (wasRunning) {
-        OSH_waitEvent(m_stopEvent);
-        OSH_resetEvent(m_stopEvent);
+        m_osShell->OSH_waitEvent(m_stopEvent);
+        m_osShell->OSH_resetEvent(m_stopEvent);
     }
 }
 
 void ZelTimer::run()
 {
     for (;;) {
-        OSH_waitEvent(m_startEvent);
-        OSH_resetEvent(m_startEvent);
+        m_osShell->OSH_waitEvent(m_startEvent);
+        m_osShell->OSH_resetEvent(m_startEvent);
         bool running = true;
         while (running) {
-            OSH_waitEventTimeout(m_timerEvent, static_cast<std::uint32_t>(m_period.load()));
+            m_osShell->OSH_waitEventTimeout(m_timerEvent, static_cast<std::uint32_t>(m_period.load()));
             TimerLock run(m_runLock);
             if (m_active.load()) {
                 m_mail.setTimerId(m_timerId);
@@ -118,8 +120,8 @@ void ZelTimer::run()
                     running = false;
                 }
             } else {
-                OSH_resetEvent(m_timerEvent);
-                OSH_setEvent(m_stopEvent);
+                m_osShell->OSH_resetEvent(m_timerEvent);
+                m_osShell->OSH_setEvent(m_stopEvent);
                 running = false;
             }
         }

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "Hw/OsShell.h"
+
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneralTest/FailedChecks.h"
@@ -38,16 +45,54 @@ public:
     }
 };
 
-ZelTimer* makeTimer(Receiver& receiver, bool continuous, std::uint32_t id)
+// The OS shell of one timer: it sees whether the timer's thread last went
+// into a wait for a start (untimed) or into a period (timed). The waits of
+// the test's own thread (a stop waiting for the timer) are not the timer's.
+class TimerWaits : public zel::hw::OsShell {
+public:
+    void OSH_waitEvent(OSH_Event handle) override
+    {
+        note(true);
+        zel::hw::OsShell::OSH_waitEvent(handle);
+    }
+    bool OSH_waitEventTimeout(OSH_Event handle, std::uint32_t milliseconds) override
+    {
+        note(false);
+        return zel::hw::OsShell::OSH_waitEventTimeout(handle, milliseconds);
+    }
+    // Waits (5 s at most) until the timer's thread waits for a start: from
+    // then on only a start makes it send. True when it came to that.
+    bool awaitIdle()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_idle; });
+    }
+
+private:
+    void note(bool untimed)
+    {
+        if (std::this_thread::get_id() == m_testThread) {
+            return;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_idle = untimed;
+        m_changed.notify_all();
+    }
+
+    const std::thread::id m_testThread = std::this_thread::get_id();
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_idle = false;
+};
+
+// Timers live to the end of the program, and so do their shells.
+ZelTimer* makeTimer(Receiver& receiver, bool continuous, std::uint32_t id, TimerWaits* waits = nullptr)
 {
-    ZelTimer* timer = new ZelTimer(receiver.getProcessIdent(), continuous, id);
+    ZelTimer* timer = new ZelTimer(receiver.getProcessIdent(), continuous, id, waits);
     timer->setPeriod(kPeriod);
     timer->resume();
     return timer;
 }
-
-// Several periods, to see that nothing more comes.
-void quietPeriods() { OSH_sleep(5 * kPeriod); }
 
 class ZelTimerTest : public ::testing::Test {
 protected:
@@ -59,15 +104,16 @@ protected:
 TEST_F(ZelTimerTest, SingleShotSendsOneMailPerStart)
 {
     Receiver* receiver = new Receiver(760);
-    ZelTimer* timer = makeTimer(*receiver, false, 7);
-    quietPeriods();
+    TimerWaits* waits = new TimerWaits;
+    ZelTimer* timer = makeTimer(*receiver, false, 7, waits);
+    ASSERT_TRUE(waits->awaitIdle());
     EXPECT_EQ(0, receiver->takeTicks(7)) << "nothing before start";
 
     int ticks = 0;
     for (int round = 1; round <= 2; ++round) {
         timer->start();
         ASSERT_TRUE(proctest::waitFor([&] { return (ticks += receiver->takeTicks(7)) >= round; }));
-        quietPeriods();
+        ASSERT_TRUE(waits->awaitIdle()) << "no further period";
         ticks += receiver->takeTicks(7);
         EXPECT_EQ(round, ticks);
         EXPECT_FALSE(timer->isActive());
@@ -79,28 +125,30 @@ TEST_F(ZelTimerTest, SingleShotSendsOneMailPerStart)
 TEST_F(ZelTimerTest, ContinuousTimerTicksUntilStopped)
 {
     Receiver* receiver = new Receiver(761);
-    ZelTimer* timer = makeTimer(*receiver, true, 8);
+    TimerWaits* waits = new TimerWaits;
+    ZelTimer* timer = makeTimer(*receiver, true, 8, waits);
     timer->start();
     int ticks = 0;
     ASSERT_TRUE(proctest::waitFor([&] { return (ticks += receiver->takeTicks(8)) >= 3; }));
     timer->stop();
     EXPECT_FALSE(timer->isActive());
     receiver->takeTicks(8);
-    quietPeriods();
+    ASSERT_TRUE(waits->awaitIdle());
     EXPECT_EQ(0, receiver->takeTicks(8)) << "no mail after stop returned";
 }
 
 TEST_F(ZelTimerTest, StartStopRacesNeverLeaveTheTimerRunning)
 {
     Receiver* receiver = new Receiver(762);
-    ZelTimer* timer = makeTimer(*receiver, true, 9);
+    TimerWaits* waits = new TimerWaits;
+    ZelTimer* timer = makeTimer(*receiver, true, 9, waits);
     for (int i = 0; i < 20; ++i) {
         timer->start();
         timer->start();
         timer->stop();
     }
     receiver->takeTicks(9);
-    quietPeriods();
+    ASSERT_TRUE(waits->awaitIdle());
     EXPECT_EQ(0, receiver->takeTicks(9));
     EXPECT_FALSE(timer->isActive());
 }

@@ -257,9 +257,10 @@ TEST_F(GlobalResourceTest, LockWaitsOutAHolderOnAnotherModuleAndReportsTheWait)
         locked.store(true);
         resource.unlock();
     });
-    OSH_sleep(3 * kAnswerTimeout);
+    // A second report of the wait comes only from waiting on after the
+    // first answer time-out.
+    EXPECT_TRUE(proctest::waitFor([&checks] { return checks.count("GlobalResourceAllocate(103)") >= 2; }));
     EXPECT_FALSE(locked.load());
-    EXPECT_TRUE(checks.contains("GlobalResourceAllocate(103)"));
 
     mailManager(kFirst, GlobalResourceData::kRelease, id);
     EXPECT_TRUE(proctest::waitFor([&locked] { return locked.load(); }));

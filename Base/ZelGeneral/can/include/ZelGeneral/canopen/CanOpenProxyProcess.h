@@ -76,11 +76,12 @@ public:
     static constexpr std::int32_t kDone = 1;
     static constexpr std::uint32_t kDefaultWaitLimitMs = 600000;
 
-    // Made and started on the first call, then installed with
-    // setCanOpenProxy; never destroyed.
-    static CanOpenProxyProcess* instance();
+    // Made and started on the first call (on that call's OS shell, null:
+    // the program's), then installed with setCanOpenProxy; never destroyed.
+    static CanOpenProxyProcess* instance(zel::hw::IOsShell* osShell = nullptr);
 
-    // A null database or OS shell takes the program's.
+    // A null database or OS shell takes the program's. The shell's clock and
+    // mailbox wait bound the wait for a step's result.
     explicit CanOpenProxyProcess(ZelDataBase* database = nullptr, zel::hw::IOsShell* osShell = nullptr);
     ~CanOpenProxyProcess() override;
 

@@ -27,12 +27,20 @@
 
 class ZelText;
 
+namespace zel {
+namespace hw {
+class IOsShell;
+}
+} // namespace zel
+
 class ZelTimer : public ZelProcessBase {
 public:
     static constexpr std::int32_t kDefaultPeriod = 10000;
 
-    // Idle, period 10000 ms; appended to the timer list.
-    ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t timerId);
+    // Idle, period 10000 ms; appended to the timer list. Its events live on
+    // the OS shell (null: the program's).
+    ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t timerId,
+             zel::hw::IOsShell* osShell = nullptr);
     ~ZelTimer() override;
 
     // From the next wait on; 0 or less is a failed check.
@@ -52,6 +60,7 @@ public:
     void run() override;
 
 private:
+    zel::hw::IOsShell* m_osShell;
     ZelMutex m_runLock;
     ZelMutex m_criticalRegion;
     std::atomic<std::int32_t> m_startCount;
