@@ -284,32 +284,17 @@ void DecT2Keyboard::setKey(std::int32_t index, bool pressed)
 
 void DecT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_transmission.start(net, moduleNumber);
+    StatusFrame::start(net, moduleNumber);
     const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT2TypeCode);
-    CanMail& frame = m_transmission.frame();
-    frame.data[1] = 120;
-    frame.data[2] = version.major;
-    frame.data[3] = version.minor;
+    setByte(1, 120);
+    setByte(2, version.major);
+    setByte(3, version.minor);
 }
 
 void DecT2Status::configure(const CanMail& init)
 {
-    if (!takeDecT2Timing(m_transmission, init, dect2::kStatusTiming)) {
+    if (!takeTiming(init, dect2::kPeriodsMessage, dect2::kModesMessage, dect2::kStatusTiming, dect2::kPeriodUnitMs)) {
         DebugInfo::reportAssertValue(kDecT2ChannelsSource, __LINE__, init.data[0]);
-        return;
-    }
-    m_transmission.restartIfCyclic();
-}
-
-void DecT2Status::sendOnTrigger(std::int32_t trigger)
-{
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void DecT2Status::setByte(std::int32_t index, std::uint8_t value)
-{
-    if (index >= 0 && index < kLength) {
-        m_transmission.frame().data[index] = value;
     }
 }
 

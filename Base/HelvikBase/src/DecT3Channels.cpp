@@ -200,33 +200,18 @@ void DecT3Keyboard::setKey(std::int32_t index, bool pressed)
 
 void DecT3Status::start(std::uint16_t net, std::int32_t moduleNumber)
 {
-    m_transmission.start(net, moduleNumber);
+    StatusFrame::start(net, moduleNumber);
     const ModuleIdentity::Version version = ModuleIdentity::moduleVersion(kDecT3TypeCode);
-    CanMail& frame = m_transmission.frame();
-    frame.data[1] = 120;
-    frame.data[2] = 70;
-    frame.data[3] = version.major;
-    frame.data[4] = version.minor;
+    setByte(1, 120);
+    setByte(2, 70);
+    setByte(3, version.major);
+    setByte(4, version.minor);
 }
 
 void DecT3Status::configure(const CanMail& init)
 {
-    if (!takeDecT3Timing(m_transmission, init, dect3::kStatusTiming)) {
+    if (!takeTiming(init, dect3::kPeriodsMessage, dect3::kModesMessage, dect3::kStatusTiming, dect3::kPeriodUnitMs)) {
         DebugInfo::reportAssertValue(kDecT3ChannelsSource, __LINE__, init.data[0]);
-        return;
-    }
-    m_transmission.restartIfCyclic();
-}
-
-void DecT3Status::sendOnTrigger(std::int32_t trigger)
-{
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void DecT3Status::setByte(std::int32_t index, std::uint8_t value)
-{
-    if (index >= 0 && index < kLength) {
-        m_transmission.frame().data[index] = value;
     }
 }
 

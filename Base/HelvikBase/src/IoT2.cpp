@@ -219,7 +219,7 @@ void IoT2::setEncoder(std::int32_t channel, std::int32_t value)
 void IoT2::setStatusByte(std::int32_t position, std::uint8_t value)
 {
     std::lock_guard<ZelMutex> guard(lock());
-    m_status.setStatusByte(position, value);
+    m_status.setByte(position, value);
 }
 
 void IoT2::setModuleStatusByte(std::int32_t position, std::uint8_t value)

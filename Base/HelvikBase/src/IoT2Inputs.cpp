@@ -11,6 +11,8 @@ namespace {
 const char kIoT2InputsSource[] = "HelvikBase/Source/IoT2Inputs";
 
 constexpr std::int32_t kIoT2PeriodUnitMs = 10;
+// The status frame's period in the timing command (its mode in byte 6 bits 4-5).
+constexpr int kIoT2StatusPeriodByte = 3;
 
 // Sets the modes of the pins from the byte's pin pairs.
 void setPinModes(std::int32_t* modes, std::uint8_t byte, int pins)
@@ -237,11 +239,10 @@ void IoT2Encoder::sendOnTrigger(std::int32_t trigger)
     m_transmission.sendOnTrigger(trigger);
 }
 
-IoT2Status::IoT2Status() : m_transmission(iot2::kStatusFunction, kLength) {}
-
-void IoT2Status::start(std::uint16_t net, std::int32_t moduleNumber)
+IoT2Status::IoT2Status()
+    : StatusFrame(iot2::kStatusFunction, kLength, kIoT2StatusPeriodByte,
+                  [](const std::uint8_t* command) { return std::int32_t((command[6] >> 4) & 3); })
 {
-    m_transmission.start(net, moduleNumber);
 }
 
 void IoT2Status::configure(const CanMail& command)
@@ -250,19 +251,5 @@ void IoT2Status::configure(const CanMail& command)
         DebugInfo::reportAssertValue(kIoT2InputsSource, __LINE__, command.data[0]);
         return;
     }
-    m_transmission.setPeriod(command.data[3] * kIoT2PeriodUnitMs);
-    m_transmission.setMode((command.data[6] >> 4) & 3);
-    m_transmission.restartIfCyclic();
-}
-
-void IoT2Status::sendOnTrigger(std::int32_t trigger)
-{
-    m_transmission.sendOnTrigger(trigger);
-}
-
-void IoT2Status::setStatusByte(std::int32_t position, std::uint8_t value)
-{
-    if (position >= 0 && position < kLength) {
-        m_transmission.frame().data[position] = value;
-    }
+    StatusFrame::configure(command.data);
 }

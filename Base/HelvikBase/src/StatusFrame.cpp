@@ -7,6 +7,11 @@ StatusFrame::StatusFrame(std::uint16_t functionCode, std::uint16_t length, int p
 {
 }
 
+StatusFrame::StatusFrame(std::uint16_t functionCode, std::uint16_t length)
+    : StatusFrame(functionCode, length, 0, nullptr)
+{
+}
+
 void StatusFrame::start(std::uint16_t net, std::int32_t moduleNumber)
 {
     m_transmission.start(net, moduleNumber);
@@ -17,6 +22,16 @@ void StatusFrame::configure(const std::uint8_t* record)
     m_transmission.setPeriod(record[m_periodByte] * kFramePeriodUnitMs);
     m_transmission.setMode(m_modeOf(record));
     m_transmission.restartIfCyclic();
+}
+
+bool StatusFrame::takeTiming(const CanMail& init, std::uint8_t periodsMessage, std::uint8_t modesMessage,
+                             const InputTiming& timing, std::int32_t unitMs)
+{
+    if (!m_transmission.takeTiming(init, periodsMessage, modesMessage, timing, unitMs)) {
+        return false;
+    }
+    m_transmission.restartIfCyclic();
+    return true;
 }
 
 void StatusFrame::sendOnTrigger(std::int32_t trigger)

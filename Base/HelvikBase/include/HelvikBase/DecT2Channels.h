@@ -25,6 +25,7 @@
 
 #include "Base/iomodules/DecT2Layout.h"
 #include "HelvikBase/InputTransmission.h"
+#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
 // The pin modes of init message id 1, as every channel that reads pins
@@ -122,18 +123,13 @@ private:
     InputTransmission m_transmission;
 };
 
-class DecT2Status {
+class DecT2Status : public StatusFrame {
 public:
     static constexpr std::uint16_t kLength = 4;
 
-    DecT2Status() : m_transmission(dect2::kStatusFunction, kLength) {}
+    DecT2Status() : StatusFrame(dect2::kStatusFunction, kLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
-    void sendOnTrigger(std::int32_t trigger);
-    void setByte(std::int32_t index, std::uint8_t value);
-
-private:
-    InputTransmission m_transmission;
 };
 
 class DecT2SCom {

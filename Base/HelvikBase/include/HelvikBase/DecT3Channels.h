@@ -20,6 +20,7 @@
 
 #include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/InputTransmission.h"
+#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
 class DecT3DigitalIn {
@@ -89,18 +90,13 @@ private:
     InputTransmission m_transmission;
 };
 
-class DecT3Status {
+class DecT3Status : public StatusFrame {
 public:
     static constexpr std::uint16_t kLength = dect3::kStatusLength;
 
-    DecT3Status() : m_transmission(dect3::kStatusFunction, kLength) {}
+    DecT3Status() : StatusFrame(dect3::kStatusFunction, kLength) {}
     void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& init);
-    void sendOnTrigger(std::int32_t trigger);
-    void setByte(std::int32_t index, std::uint8_t value);
-
-private:
-    InputTransmission m_transmission;
 };
 
 class DecT3DigitalOut {

@@ -37,6 +37,7 @@
 #include "Base/iomodules/IoT2Layout.h"
 
 #include "HelvikBase/InputTransmission.h"
+#include "HelvikBase/StatusFrame.h"
 #include "ZelGeneral/can/CanMail.h"
 
 namespace zel {
@@ -105,18 +106,12 @@ private:
     InputTransmission m_transmission;
 };
 
-class IoT2Status {
+class IoT2Status : public StatusFrame {
 public:
     static constexpr std::uint16_t kLength = iot2::kStatusLength;
 
     IoT2Status();
-    void start(std::uint16_t net, std::int32_t moduleNumber);
     void configure(const CanMail& command);
-    void sendOnTrigger(std::int32_t trigger);
-    void setStatusByte(std::int32_t position, std::uint8_t value);
-
-private:
-    InputTransmission m_transmission;
 };
 
 #endif
