@@ -119,10 +119,11 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
     return bound;
 }
 
-VoIoWordReport::VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine,
-                                     long length, std::int32_t part1Item, std::int32_t part2Item,
-                                     std::int32_t moduleNumber, DataBaseAccess database)
-    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length), m_database(database),
+VoIoWordReport::VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
+                               bool rewritesOnShort, std::int32_t part1Item, std::int32_t part2Item,
+                               std::int32_t moduleNumber, DataBaseAccess database)
+    : m_source(source), m_unpackLine(unpackLine), m_packLine(packLine), m_length(length),
+      m_rewritesOnShort(rewritesOnShort), m_database(database),
       m_part1Ident(part1Item, DataBaseIdent::kOwnUnit, voElement(moduleNumber)),
       m_part2Ident(part2Item, DataBaseIdent::kOwnUnit, voElement(moduleNumber)), m_part1(0), m_part2(0)
 {
@@ -142,7 +143,9 @@ long VoIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer
     }
     if (buffer == nullptr || length < m_length) {
         DebugInfo::reportAssertValue(m_source, m_unpackLine, static_cast<std::int32_t>(length));
-        write();
+        if (m_rewritesOnShort) {
+            write();
+        }
         return 0;
     }
     m_part1 = voWord32(buffer + 1);
@@ -153,12 +156,7 @@ long VoIoWordReport::serialize(unsigned char* buffer, long length, bool toBuffer
 
 long VoIoPoll::serialize(unsigned char* buffer, long length, bool toBuffer)
 {
-    if (!toBuffer) {
-        DebugInfo::reportAssert(m_source, 35);
-        return 0;
-    }
-    if (buffer == nullptr || length < 1) {
-        DebugInfo::reportAssertValue(m_source, 26, static_cast<std::int32_t>(length));
+    if (!voFillsFrame(m_checks, buffer, length, toBuffer)) {
         return 0;
     }
     buffer[0] = m_code;

@@ -196,13 +196,13 @@ VoMmiIoStatus::VoMmiIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBa
 }
 
 VoMmiIoModuleStatus::VoMmiIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, net == 0 ? -123 : -125, net == 0 ? -124 : -126,
+    : VoIoWordReport("VoMmiIoModuleStatus", 42, 47, 6, true, net == 0 ? -123 : -125, net == 0 ? -124 : -126,
                         moduleNumber, database)
 {
 }
 
 VoMmiIoModuleInfo::VoMmiIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, net == 0 ? -128 : -130, net == 0 ? -129 : -131,
+    : VoIoWordReport("VoMmiIoModuleInfo", 48, 53, 7, true, net == 0 ? -128 : -130, net == 0 ? -129 : -131,
                         moduleNumber, database)
 {
 }

@@ -193,13 +193,13 @@ long VoPowIoStatus::serialize(unsigned char* buffer, long length, bool toBuffer)
 }
 
 VoPowIoModuleStatus::VoPowIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleStatus", 42, 47, 7, net == 0 ? -103 : -105, net == 0 ? -104 : -106,
+    : VoIoWordReport("VoPowIoModuleStatus", 42, 47, 7, true, net == 0 ? -103 : -105, net == 0 ? -104 : -106,
                         moduleNumber, database)
 {
 }
 
 VoPowIoModuleInfo::VoPowIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPowIoModuleInfo", 48, 53, 7, net == 0 ? -108 : -110, net == 0 ? -109 : -111, moduleNumber,
+    : VoIoWordReport("VoPowIoModuleInfo", 48, 53, 7, true, net == 0 ? -108 : -110, net == 0 ? -109 : -111, moduleNumber,
                         database)
 {
 }

@@ -65,13 +65,13 @@ VoPwmIoStatus::VoPwmIoStatus(std::int32_t net, std::int32_t moduleNumber, DataBa
 }
 
 VoPwmIoModuleStatus::VoPwmIoModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, net == 0 ? -113 : -115, net == 0 ? -114 : -116,
+    : VoIoWordReport("VoPwmIoModuleStatus", 42, 47, 7, true, net == 0 ? -113 : -115, net == 0 ? -114 : -116,
                         moduleNumber, database)
 {
 }
 
 VoPwmIoModuleInfo::VoPwmIoModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database)
-    : VoIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, net == 0 ? -118 : -120, net == 0 ? -119 : -121, moduleNumber,
+    : VoIoWordReport("VoPwmIoModuleInfo", 48, 53, 7, true, net == 0 ? -118 : -120, net == 0 ? -119 : -121, moduleNumber,
                         database)
 {
 }

@@ -86,10 +86,10 @@ bool voBindPwmChannel(zel::io::IIoTable& table, const VoPwmChannelTypes& types, 
 std::int32_t voPwmOutputRaw(const AoutItem& analog, const DigoutItem& digital, std::int32_t mode,
                            std::int32_t lastCurrentMode, std::int32_t fallback, const char* source, std::int32_t line);
 
-// The module status and the module information of the MMI, PWM and power
-// I/O modules: part 1 in bytes 1..4, part 2 in byte 5 (least length 6) or
-// bytes 5..6 (least length 7), each into its item. A short frame is refused
-// and writes the last words again.
+// The module status and the module information of the I/O modules: part 1
+// in bytes 1..4, part 2 in byte 5 (least length 6) or bytes 5..6 (least
+// length 7), each into its item. A short frame is refused and, where the
+// module says so, writes the last words again.
 class VoIoWordReport : public PDOBase {
 public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
@@ -98,8 +98,8 @@ public:
 
 protected:
     VoIoWordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, long length,
-                      std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
-                      DataBaseAccess database);
+                   bool rewritesOnShort, std::int32_t part1Item, std::int32_t part2Item, std::int32_t moduleNumber,
+                   DataBaseAccess database);
 
 private:
     void write();
@@ -108,6 +108,7 @@ private:
     std::int32_t m_unpackLine;
     std::int32_t m_packLine;
     long m_length;
+    bool m_rewritesOnShort;
     DataBaseAccess m_database;
     DataBaseIdent m_part1Ident;
     DataBaseIdent m_part2Ident;
@@ -115,16 +116,18 @@ private:
     std::uint32_t m_part2;
 };
 
-// A one-byte poll of receive PDO 4 (MMI, PWM and power I/O modules).
+// A one-byte poll of receive PDO 4, its refusals by the checks (length 1);
+// those of the MMI, PWM and power I/O modules at lines 35 and 26.
 class VoIoPoll : public PDOBase {
 public:
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 protected:
-    VoIoPoll(const char* source, std::uint8_t code) : m_source(source), m_code(code) {}
+    VoIoPoll(const char* source, std::uint8_t code) : VoIoPoll(VoPartChecks{source, 35, 26, 1}, code) {}
+    VoIoPoll(const VoPartChecks& checks, std::uint8_t code) : m_checks(checks), m_code(code) {}
 
 private:
-    const char* m_source;
+    VoPartChecks m_checks;
     std::uint8_t m_code;
 };
 

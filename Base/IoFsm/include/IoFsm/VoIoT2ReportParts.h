@@ -19,6 +19,7 @@
 
 #include "Base/VoIoT2StatusInterpreter.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoIoModuleParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 
@@ -46,61 +47,25 @@ private:
 };
 
 // The module status and the module information: the same layout under
-// other items and another report number.
-class VoIoT2WordReport : public PDOBase {
-public:
-    static constexpr long kLength = 7;
-
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-    std::uint32_t getPart1() const { return m_part1; }
-    std::uint32_t getPart2() const { return m_part2; }
-
-protected:
-    VoIoT2WordReport(const char* source, std::int32_t unpackLine, std::int32_t packLine, std::int32_t part1Item,
-                     std::int32_t part2Item, std::int32_t moduleNumber, DataBaseAccess database);
-
-private:
-    const char* m_source;
-    std::int32_t m_unpackLine;
-    std::int32_t m_packLine;
-    DataBaseAccess m_database;
-    DataBaseIdent m_part1Ident;
-    DataBaseIdent m_part2Ident;
-    std::uint32_t m_part1;
-    std::uint32_t m_part2;
-};
-
-class VoIoT2ModuleStatus : public VoIoT2WordReport {
+// other items and another report number; a short frame writes nothing.
+class VoIoT2ModuleStatus : public VoIoWordReport {
 public:
     VoIoT2ModuleStatus(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
 };
 
-class VoIoT2ModuleInfo : public VoIoT2WordReport {
+class VoIoT2ModuleInfo : public VoIoWordReport {
 public:
     VoIoT2ModuleInfo(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
 };
 
-// A one-byte poll of receive PDO 4.
-class VoIoT2Poll : public PDOBase {
+class VoIoT2PollModuleStatus : public VoIoPoll {
 public:
-    long serialize(unsigned char* buffer, long length, bool toBuffer) override;
-
-protected:
-    VoIoT2Poll(const char* source, std::uint8_t code) : m_source(source), m_code(code) {}
-
-private:
-    const char* m_source;
-    std::uint8_t m_code;
+    VoIoT2PollModuleStatus() : VoIoPoll(VoPartChecks{"VoIoT2PollModuleStatus", 22, 13, 1}, 9) {}
 };
 
-class VoIoT2PollModuleStatus : public VoIoT2Poll {
+class VoIoT2PollModuleInfo : public VoIoPoll {
 public:
-    VoIoT2PollModuleStatus() : VoIoT2Poll("VoIoT2PollModuleStatus", 9) {}
-};
-
-class VoIoT2PollModuleInfo : public VoIoT2Poll {
-public:
-    VoIoT2PollModuleInfo() : VoIoT2Poll("VoIoT2PollModuleInfo", 10) {}
+    VoIoT2PollModuleInfo() : VoIoPoll(VoPartChecks{"VoIoT2PollModuleInfo", 22, 13, 1}, 10) {}
 };
 
 #endif
