@@ -31,44 +31,18 @@ void MmiIoDigitalIn::configure(const std::uint8_t* record)
     take(inputOn, record[mmiio::kDigitalPeriodByte] * mmiio::kPeriodUnitMs, modes.digitalTransmission);
 }
 
-void MmiIoAnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
-{
-    m_group = group;
-    m_transmission.start(net, moduleNumber);
-}
-
 void MmiIoAnalogIn::configure(const std::uint8_t* record)
 {
     const mmiio::Modes modes = mmiio::modesOf(record);
+    bool enabled = false;
     for (int channel = 0; channel < channels(); ++channel) {
-        const std::int32_t mode = modes.ain[mmiio::kGroupInputs * m_group + channel];
-        m_enabled = m_enabled || mode == 1 || mode == 2;
+        const std::int32_t mode = modes.ain[mmiio::kGroupInputs * group() + channel];
+        enabled = enabled || mode == 1 || mode == 2;
     }
-    if (m_group == mmiio::kCounterGroup) {
-        m_enabled = m_enabled || modes.edio[0] == 3 || modes.edio[0] == 4;
+    if (group() == mmiio::kCounterGroup) {
+        enabled = enabled || modes.edio[0] == 3 || modes.edio[0] == 4;
     }
-    m_transmission.setPeriod(record[mmiio::kAnalogPeriodByte] * mmiio::kPeriodUnitMs);
-    m_transmission.setMode(modes.analogTransmission);
-    m_transmission.restartIfCyclic();
-}
-
-void MmiIoAnalogIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    for (std::uint8_t& byte : frame.data) {
-        byte = 0;
-    }
-    mmiio::AnalogIn in;
-    in.group = m_group;
-    for (int channel = 0; channel < channels(); ++channel) {
-        in.values[channel] = m_values[channel];
-    }
-    in.counter = static_cast<std::uint16_t>(m_counter & 0xFFFF);
-    mmiio::putAnalogIn(in, frame.data);
-    m_transmission.sendOnTrigger(trigger);
+    take(enabled, record[mmiio::kAnalogPeriodByte] * mmiio::kPeriodUnitMs, modes.analogTransmission);
 }
 
 void MmiIoAnalogIn::setValue(std::int32_t index, std::int32_t value)
@@ -77,13 +51,13 @@ void MmiIoAnalogIn::setValue(std::int32_t index, std::int32_t value)
         DebugInfo::reportAssertValue(kMmiIoChannelsSource, __LINE__, index);
         return;
     }
-    m_values[index] = value;
+    m_in.values[index] = value;
 }
 
 void MmiIoAnalogIn::setCounter(std::int32_t value)
 {
-    if (m_group == mmiio::kCounterGroup) {
-        m_counter = value;
+    if (group() == mmiio::kCounterGroup) {
+        m_in.counter = static_cast<std::uint16_t>(value & 0xFFFF);
     }
 }
 

@@ -6,13 +6,6 @@ namespace {
 
 const char kPwmIoChannelsSource[] = "HelvikBase/Source/PwmIoChannels";
 
-void takePwmIoInputTiming(InputTransmission& transmission, const std::uint8_t* record)
-{
-    transmission.setPeriod(record[pwmio::kInputPeriodByte] * pwmio::kPeriodUnitMs);
-    transmission.setMode(pwmio::modesOf(record).inputTransmission);
-    transmission.restartIfCyclic();
-}
-
 } // namespace
 
 PwmIoDigitalIn::PwmIoDigitalIn()
@@ -31,45 +24,22 @@ void PwmIoDigitalIn::configure(const std::uint8_t* record)
     take(inputOn, record[pwmio::kInputPeriodByte] * pwmio::kPeriodUnitMs, modes.inputTransmission);
 }
 
-void PwmIoAnalogIn::start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group)
-{
-    m_group = group;
-    m_transmission.start(net, moduleNumber);
-}
-
 void PwmIoAnalogIn::configure(const std::uint8_t* record)
 {
     const pwmio::Modes modes = pwmio::modesOf(record);
+    bool enabled = false;
     for (int channel = 0; channel < pwmio::kGroupInputs; ++channel) {
-        const std::int32_t mode = modes.analog[pwmio::kGroupInputs * m_group + channel];
-        m_enabled = m_enabled || mode == 1 || mode == 2;
+        const std::int32_t mode = modes.analog[pwmio::kGroupInputs * group() + channel];
+        enabled = enabled || mode == 1 || mode == 2;
     }
-    takePwmIoInputTiming(m_transmission, record);
-}
-
-void PwmIoAnalogIn::sendOnTrigger(std::int32_t trigger)
-{
-    if (!m_enabled) {
-        return;
-    }
-    CanMail& frame = m_transmission.frame();
-    for (std::uint8_t& byte : frame.data) {
-        byte = 0;
-    }
-    pwmio::AnalogIn in;
-    in.group = m_group;
-    for (int value = 0; value < pwmio::kGroupInputs; ++value) {
-        in.values[value] = m_values[value];
-    }
-    pwmio::putAnalogIn(in, frame.data);
-    m_transmission.sendOnTrigger(trigger);
+    take(enabled, record[pwmio::kInputPeriodByte] * pwmio::kPeriodUnitMs, modes.inputTransmission);
 }
 
 void PwmIoAnalogIn::setValue(std::int32_t channel, std::int32_t value)
 {
-    const std::int32_t first = pwmio::kGroupInputs * m_group;
+    const std::int32_t first = pwmio::kGroupInputs * group();
     if (channel >= first && channel < first + pwmio::kGroupInputs) {
-        m_values[channel - first] = value;
+        m_in.values[channel - first] = value;
     }
 }
 

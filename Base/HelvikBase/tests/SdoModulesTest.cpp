@@ -249,4 +249,29 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     EXPECT_EQ(0u, checks.count());
 }
 
+TEST_F(SdoModulesTest, MmiIoSendsTheCounterGroupOnceEdioOneCounts)
+{
+    NetUnits units;
+    units.mmiIos = &list;
+    Net& net = bus.install(new Net(nullptr, 0, units));
+    helviktest::startDataBase();
+    MmiIo& module = net.getMmiIo(0);
+    EXPECT_EQ("748: 05", bus.next());
+    run(module, 0x548);
+
+    module.setAnalogInput(10, 0x111);
+    module.setAnalogInput(11, 0x222);
+    module.setAnalogInput(12, 7);  // the counter group has two values
+    module.setExtraAnalogValue(0x12345);  // sent as its low 16 bits
+    std::vector<std::uint8_t> record(32, 0);
+    record[5] = 3 << 5;  // EDIO 1 a counter, no analog input bound
+    record[9] = 2 << 4;  // the analog inputs on SYNC
+    ASSERT_TRUE(bus.blockDownload(72, MmiIo::kInitObject, record));
+    bus.firstNmt();
+    bus.send(0x80);
+    EXPECT_EQ((std::vector<std::string>{"3C8: 11 21 22 45 23 00 00 20"}), bus.drain());
+    ASSERT_EQ(1u, checks.count());
+    EXPECT_TRUE(checks.contains("MmiIoChannels(2)"));
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/MmiIoLayout.h"
+#include "HelvikBase/AnalogInputFrame.h"
 #include "HelvikBase/DigitalInputFrame.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoModuleOutputs.h"
@@ -29,24 +30,18 @@ public:
     void configure(const std::uint8_t* record);
 };
 
-class MmiIoAnalogIn {
+class MmiIoAnalogIn : public AnalogInputFrame<mmiio::AnalogIn, mmiio::putAnalogIn> {
 public:
-    MmiIoAnalogIn() : m_transmission(mmiio::kAnalogInFunction, mmiio::kAnalogInLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
+    MmiIoAnalogIn() : AnalogInputFrame(mmiio::kAnalogInFunction, mmiio::kAnalogInLength) {}
     void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
+    // An index outside the group's channels is a failed check with the
+    // index.
     void setValue(std::int32_t index, std::int32_t value);
     // The counter of group 2 (ignored by groups 0 and 1).
     void setCounter(std::int32_t value);
 
 private:
-    int channels() const { return m_group == mmiio::kCounterGroup ? mmiio::kCounterGroupInputs : mmiio::kGroupInputs; }
-
-    std::int32_t m_values[mmiio::kGroupInputs] = {};
-    std::int32_t m_counter = 0;
-    std::int32_t m_group = 0;
-    bool m_enabled = false;
-    InputTransmission m_transmission;
+    int channels() const { return group() == mmiio::kCounterGroup ? mmiio::kCounterGroupInputs : mmiio::kGroupInputs; }
 };
 
 class MmiIoOut1 {

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "HelvikBase/AnalogInputFrame.h"
 #include "HelvikBase/DigitalInputFrame.h"
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoModuleOutputs.h"
@@ -26,20 +27,12 @@ public:
     void configure(const std::uint8_t* record);
 };
 
-class PwmIoAnalogIn {
+class PwmIoAnalogIn : public AnalogInputFrame<pwmio::AnalogIn, pwmio::putAnalogIn> {
 public:
-    PwmIoAnalogIn() : m_transmission(pwmio::kAnalogInFunction, pwmio::kAnalogInLength) {}
-    void start(std::uint16_t net, std::int32_t moduleNumber, std::int32_t group);
+    PwmIoAnalogIn() : AnalogInputFrame(pwmio::kAnalogInFunction, pwmio::kAnalogInLength) {}
     void configure(const std::uint8_t* record);
-    void sendOnTrigger(std::int32_t trigger);
     // A channel number 0-7: stored when it lies in the group's range.
     void setValue(std::int32_t channel, std::int32_t value);
-
-private:
-    std::int32_t m_values[pwmio::kGroupInputs] = {};
-    std::int32_t m_group = 0;
-    bool m_enabled = false;
-    InputTransmission m_transmission;
 };
 
 class PwmIoOut : public SdoModuleOutputs {
