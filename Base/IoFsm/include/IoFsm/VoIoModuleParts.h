@@ -3,7 +3,8 @@
 // channels on the I/O table, the input groups (their items take the
 // update, parameter changes and read status together), the digital input
 // frame (input i in frame bit i) and the output channels (an analog and a
-// digital item each).
+// digital item each). The word reports and the polls serve the IoT2
+// module too.
 #ifndef IOFSM_VOIOMODULEPARTS_H
 #define IOFSM_VOIOMODULEPARTS_H
 
