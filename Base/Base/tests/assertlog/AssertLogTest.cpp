@@ -24,6 +24,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/WaitCountingMailServer.h"
 #include "can/CanProcessSupport.h"
 #include "devlog/DevLogTestSupport.h"
 #include "eventreport/EventReportTestSupport.h"
@@ -125,43 +126,6 @@ std::string assertLogHeader(const std::string& title, const std::string& created
     return logtest::titleLine(title) + logtest::serialLine() + "!!Created: " + created + "\r\n" +
            logtest::versionLine() + logtest::closingLine();
 }
-
-// The program's mail server, counting the sends that may wait for a free
-// slot.
-class WaitCountingMailServer : public IMailServer {
-public:
-    void dump() const override { m_real.dump(); }
-    bool isRegistered(const ProcessIdent& ident) const override { return m_real.isRegistered(ident); }
-    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return m_real.trySend(ident, mail); }
-    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return m_real.trySendUrgent(ident, mail); }
-    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override
-    {
-        ++waitingSends;
-        m_real.sendUrgent(ident, mail);
-    }
-    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t milliseconds) override
-    {
-        ++waitingSends;
-        return m_real.sendTimeout(ident, mail, milliseconds);
-    }
-    void send(const ProcessIdent& ident, ZelMail& mail) override
-    {
-        ++waitingSends;
-        m_real.send(ident, mail);
-    }
-    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t milliseconds) override
-    {
-        ++waitingSends;
-        return m_real.sendUrgentTimeout(ident, mail, milliseconds);
-    }
-    void registerProcess(ProcessIdent ident, OSH_Mailbox mailbox) override { m_real.registerProcess(ident, mailbox); }
-    void setRemoteMailbox(OSH_Mailbox mailbox) override { m_real.setRemoteMailbox(mailbox); }
-
-    int waitingSends = 0;
-
-private:
-    IMailServer& m_real = *MailServer::instance();
-};
 
 } // namespace
 
@@ -420,7 +384,7 @@ TEST(DebugAssertSenderTest, TheAssertLogsOwnThreadNeverWaitsOnAFullMailbox)
     for (int line = 1; line <= 10; ++line) {
         sender.send("Full.cpp", line);
     }
-    EXPECT_EQ(0, server.waitingSends);
+    EXPECT_EQ(0, server.waitingSends());
     EXPECT_EQ(2, sender.getDroppedCount()) << "8 mails fit, the rest is counted and dropped";
 
     ZelMail mail;
