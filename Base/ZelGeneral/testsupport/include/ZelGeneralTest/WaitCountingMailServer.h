@@ -19,23 +19,19 @@ public:
     bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return m_real.trySendUrgent(ident, mail); }
     void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override
     {
-        ++m_waitingSends;
-        m_real.sendUrgent(ident, mail);
+        counted([&] { m_real.sendUrgent(ident, mail); });
     }
     bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t milliseconds) override
     {
-        ++m_waitingSends;
-        return m_real.sendTimeout(ident, mail, milliseconds);
+        return counted([&] { return m_real.sendTimeout(ident, mail, milliseconds); });
     }
     void send(const ProcessIdent& ident, ZelMail& mail) override
     {
-        ++m_waitingSends;
-        m_real.send(ident, mail);
+        counted([&] { m_real.send(ident, mail); });
     }
     bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t milliseconds) override
     {
-        ++m_waitingSends;
-        return m_real.sendUrgentTimeout(ident, mail, milliseconds);
+        return counted([&] { return m_real.sendUrgentTimeout(ident, mail, milliseconds); });
     }
     void registerProcess(ProcessIdent ident, OSH_Mailbox mailbox) override { m_real.registerProcess(ident, mailbox); }
     void setRemoteMailbox(OSH_Mailbox mailbox) override { m_real.setRemoteMailbox(mailbox); }
@@ -43,6 +39,13 @@ public:
     int waitingSends() const { return m_waitingSends.load(); }
 
 private:
+    template <typename Send>
+    auto counted(Send send) -> decltype(send())
+    {
+        ++m_waitingSends;
+        return send();
+    }
+
     IMailServer& m_real = *MailServer::instance();
     std::atomic<int> m_waitingSends{0};
 };
