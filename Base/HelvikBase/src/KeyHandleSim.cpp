@@ -17,7 +17,12 @@ bool within(std::int32_t value, std::int32_t low, std::int32_t high) { return va
 
 } // namespace
 
-KeyHandleSim::KeyHandleSim(std::int32_t receiverProcessId) : m_receiver(receiverProcessId) {}
+KeyHandleSim::KeyHandleSim(std::int32_t receiverProcessId) : KeyHandleSim(receiverProcessId, *MailServer::instance()) {}
+
+KeyHandleSim::KeyHandleSim(std::int32_t receiverProcessId, IMailServer& mailServer)
+    : m_receiver(receiverProcessId), m_mailServer(mailServer)
+{
+}
 
 bool KeyHandleSim::isForwardedKey(std::int32_t keyNumber)
 {
@@ -53,7 +58,7 @@ void KeyHandleSim::post(const Message& message)
 {
     ZelMail mail(ProcessIdent::kNoProcess, -1);
     message.toMail(mail);
-    if (!MailServer::instance()->trySend(ProcessIdent(m_receiver), mail)) {
+    if (!m_mailServer.trySend(ProcessIdent(m_receiver), mail)) {
         DebugInfo::reportAssertValue(kKeyHandleSimSource, __LINE__, m_receiver);
     }
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 #include "Gui/GuiMails.h"
@@ -18,6 +17,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
+#include "ZelGeneralTest/WaitCountingMailServer.h"
 
 namespace {
 
@@ -139,15 +139,15 @@ TEST_F(KeyHandleSimTest, WindowKeysReachTheHandlerThroughTheKeyMap)
 
 TEST_F(KeyHandleSimTest, AFullMailboxDropsTheMailWithoutWaiting)
 {
-    KeyHandleSim handler(kGui);
+    WaitCountingMailServer server;
+    KeyHandleSim handler(kGui, server);
     for (int i = 0; i < kSlots; ++i) {
         handler.handleKey(-4, 0, currentModuleIndex());
     }
     helviktest::Checks checks;
-    const auto start = std::chrono::steady_clock::now();
     handler.handleKey(-5, 0, currentModuleIndex());
     handler.handleKey(-8, 0, currentModuleIndex());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(0, server.waitingSends());
     EXPECT_EQ(2u, checks.texts().size());
     EXPECT_TRUE(checks.contains("KeyHandleSim(10029)@"));
     const std::vector<Received> mails = received();

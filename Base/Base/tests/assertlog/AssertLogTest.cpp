@@ -19,12 +19,12 @@
 #include "Base/eventreport/EventReporting.h"
 #include "file/FileTestSupport.h"
 #include "Hw/os_shell_tasks.h"
-#include "Hw/os_shell_time.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 #include "ZelGeneralTest/FailedChecks.h"
+#include "ZelGeneralTest/WaitCountingMailServer.h"
 #include "can/CanProcessSupport.h"
 #include "devlog/DevLogTestSupport.h"
 #include "eventreport/EventReportTestSupport.h"
@@ -378,13 +378,13 @@ TEST(DebugAssertSenderTest, TheAssertLogsOwnThreadNeverWaitsOnAFullMailbox)
 {
     proctest::ensureShell();
     cantest::IdleProcess& target = cantest::IdleProcess::withId(-4718);
-    zel::assertlog::DebugAssertSender sender(target.getProcessIdent(), *MailServer::instance());
+    WaitCountingMailServer server;
+    zel::assertlog::DebugAssertSender sender(target.getProcessIdent(), server);
     sender.setOwnThread(OSH_getCurrentThreadId());
-    const std::uint32_t start = OSH_getTickCount();
     for (int line = 1; line <= 10; ++line) {
         sender.send("Full.cpp", line);
     }
-    EXPECT_LT(OSH_tickDiff(OSH_getTickCount(), start), 5000) << "no 10-second waits";
+    EXPECT_EQ(0, server.waitingSends());
     EXPECT_EQ(2, sender.getDroppedCount()) << "8 mails fit, the rest is counted and dropped";
 
     ZelMail mail;

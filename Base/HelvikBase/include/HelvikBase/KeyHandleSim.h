@@ -11,7 +11,8 @@
 // handler runs on the window's thread and never waits there: a mail that
 // does not fit the receiver's mailbox is dropped as a failed check (source
 // "HelvikBase/Source/KeyHandleSim"). It keeps no state besides the
-// receiver.
+// receiver and the mail server it sends through (the program's unless
+// given).
 #ifndef HELVIKBASE_KEYHANDLESIM_H
 #define HELVIKBASE_KEYHANDLESIM_H
 
@@ -19,6 +20,7 @@
 
 #include "Base/keys/IKeyHandle.h"
 
+class IMailServer;
 class Message;
 
 class KeyHandleSim : public IKeyHandle {
@@ -26,6 +28,8 @@ public:
     static constexpr std::int32_t kPanelStackMode = 2;
 
     explicit KeyHandleSim(std::int32_t receiverProcessId);
+    // The mail server is not owned.
+    KeyHandleSim(std::int32_t receiverProcessId, IMailServer& mailServer);
 
     std::int32_t handleKey(std::int32_t keyNumber, std::int32_t state, std::int32_t moduleIndex) override;
     void sendMenuTreeMail(std::int32_t stackId);
@@ -39,6 +43,7 @@ private:
     void post(const Message& message);
 
     std::int32_t m_receiver;
+    IMailServer& m_mailServer;
 };
 
 #endif

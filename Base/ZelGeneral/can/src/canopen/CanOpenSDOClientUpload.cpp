@@ -1,6 +1,7 @@
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
 
 #include <cstring>
+#include <utility>
 
 #include "Hw/OsShell.h"
 #include "ZelBasic/ByteOrder.h"
@@ -44,12 +45,14 @@ constexpr std::uint8_t kClientUploadEndAnswer = 0xA1;
 } // namespace
 
 CanOpenSDOClientUpload::CanOpenSDOClientUpload(ISDOMutexProvider& mutexProvider, ZelDataBase* database,
-                                               zel::hw::IOsShell* osShell)
+                                               zel::hw::IOsShell* osShell,
+                                               std::shared_ptr<zel::can::ICanService> service)
     : m_mutexProvider(mutexProvider),
       m_database(database),
       m_osShell(osShell),
       m_transferMutex("CanOpenSDOClientUpload"),
-      m_service(zel::can::GlobalCanServiceFactory::instance()->create("CanOpenSDOClientUpload"))
+      m_service(service != nullptr ? std::move(service)
+                                   : zel::can::GlobalCanServiceFactory::instance()->create("CanOpenSDOClientUpload"))
 {
 }
 

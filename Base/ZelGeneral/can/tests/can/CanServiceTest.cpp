@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <string>
 
-#include "Hw/os_shell_time.h"
+#include "Hw/os_shell_mailbox.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanService.h"
@@ -61,12 +62,12 @@ TEST_F(CanServiceTest, ReceiveWithTimeOutWaitsForTheNextMail)
     CanService service(4, "TimedService");
     service.registerReceiver(CanMailHeader(0, 3, false, 5));
     CanMail mail;
-    const std::uint32_t before = OSH_getTickCount();
     EXPECT_FALSE(service.receiveTimeout(mail, 100));
-    EXPECT_GE(static_cast<std::int32_t>(OSH_getTickCount() - before), 100);
 
+    // A waiting receive takes the mail that comes while it waits.
+    std::future<bool> waiting = std::async(std::launch::async, [&] { return service.receiveTimeout(mail, 5000); });
     m_peer.send(0x1A1, {0x31});
-    ASSERT_TRUE(service.receiveTimeout(mail, 5000));
+    ASSERT_TRUE(waiting.get());
     EXPECT_EQ(5, mail.module);
     EXPECT_EQ(0x31, mail.data[0]);
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -113,12 +112,10 @@ TEST(CanFtpClientAccess, RemoteRequestEndsOnADeadOrSilentModule)
     ASSERT_FALSE(UnitStatusClient().isAlive(makeUnitId(kOtherModule)));
     {
         PrintCapture prints;
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(1, access.deleteFile(slotFile("REMOTE.TXT"), kOtherModule));
-        const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_TRUE(prints.contains("CanFtpClient::getServerReplyMail ERROR: Server Module "));
         EXPECT_TRUE(prints.contains(" is dead"));
-        EXPECT_LT(waited, std::chrono::milliseconds(2 * CanFtpSettings::getReplyWaitMs()));
+        EXPECT_FALSE(prints.contains("Timeout No reply")) << "ended at the first silent wait, not after the retries";
     }
     {
         PrintCapture prints;
@@ -127,12 +124,8 @@ TEST(CanFtpClientAccess, RemoteRequestEndsOnADeadOrSilentModule)
         const std::int32_t alive = kOtherModule + 1;
         units.setAliveTimeout(makeUnitId(alive), 60000);
         units.setAlive(makeUnitId(alive), 5);
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(1, access.queryReadOnly(slotFile("REMOTE.TXT"), alive));
-        const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_TRUE(prints.contains("CanFtpClient::getServerReplyMail ERROR: Timeout No reply from "));
-        const auto all = std::chrono::milliseconds(CanFtpSettings::getReplyWaitMs() *
-                                                   static_cast<std::uint32_t>(CanFtpSettings::getReplyRetries() + 1));
-        EXPECT_GE(waited, all);
+        EXPECT_FALSE(prints.contains(" is dead"));
     }
 }

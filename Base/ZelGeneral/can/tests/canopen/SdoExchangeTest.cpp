@@ -13,6 +13,8 @@
 
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/Crc16.h"
+#include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientDownload.h"
 #include "ZelGeneral/canopen/CanOpenSDOClientUpload.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerTask.h"
@@ -65,6 +67,18 @@ std::string exchangePattern(std::size_t size)
     }
     return text;
 }
+
+// A CAN service that keeps the time-outs of its waits for a mail.
+class SdoRecordedWaits : public zel::can::CanService {
+public:
+    SdoRecordedWaits() : CanService(200, "SdoRecordedWaits") {}
+    bool receiveTimeout(CanMail& mail, std::uint32_t milliseconds) override
+    {
+        waits.push_back(milliseconds);
+        return CanService::receiveTimeout(mail, milliseconds);
+    }
+    std::vector<std::uint32_t> waits;
+};
 
 class SdoExchangeTest : public ::testing::Test {
 protected:
@@ -421,10 +435,10 @@ TEST_F(SdoExchangeTest, UnservedObjectsAndModulesFailAfterTheirTimeOuts)
     FailedChecks checks;
     unsigned char buffer[4] = {};
     std::int32_t count = 0;
-    const std::uint32_t before = OSH_getTickCount();
-    EXPECT_FALSE(m_upload.expeditedUpload(0, kServerModule, 0x2000, 9, buffer, count));
-    EXPECT_GE(static_cast<std::int32_t>(OSH_getTickCount() - before),
-              static_cast<std::int32_t>(sdotest::kShortTimeout));
+    const auto service = std::make_shared<SdoRecordedWaits>();
+    CanOpenSDOClientUpload upload(m_provider, &m_database, &m_disks, service);
+    EXPECT_FALSE(upload.expeditedUpload(0, kServerModule, 0x2000, 9, buffer, count));
+    EXPECT_EQ(std::vector<std::uint32_t>{sdotest::kShortTimeout}, service->waits);
     EXPECT_TRUE(m_bus.framesWithId(sdotest::kAnswerId).empty());
 
     // No module: no frame at all.

@@ -37,7 +37,7 @@ class ZelDataBase;
 
 namespace zel {
 namespace can {
-class CanService;
+class ICanService;
 }
 namespace hw {
 class IOsShell;
@@ -50,10 +50,13 @@ class SdoLink;
 
 class CanOpenSDOClientUpload : public ICanOpenSDOClientUpload {
 public:
-    // None is owned. A null database takes the program's; the OS shell
-    // (null: the process-wide one) names the disk folders of the files.
+    // None is owned but the CAN service, which is shared. A null database
+    // takes the program's; the OS shell (null: the process-wide one) names
+    // the disk folders of the files; the transfers go through the service
+    // (null: one of the program's CAN service factory).
     explicit CanOpenSDOClientUpload(ISDOMutexProvider& mutexProvider, ZelDataBase* database = nullptr,
-                                    zel::hw::IOsShell* osShell = nullptr);
+                                    zel::hw::IOsShell* osShell = nullptr,
+                                    std::shared_ptr<zel::can::ICanService> service = nullptr);
     CanOpenSDOClientUpload(const CanOpenSDOClientUpload&) = delete;
     CanOpenSDOClientUpload& operator=(const CanOpenSDOClientUpload&) = delete;
 
@@ -80,7 +83,7 @@ private:
     ZelDataBase* m_database;
     zel::hw::IOsShell* m_osShell;
     ZelMutex m_transferMutex;
-    std::shared_ptr<zel::can::CanService> m_service;
+    std::shared_ptr<zel::can::ICanService> m_service;
 };
 
 } // namespace can_open
