@@ -43,6 +43,38 @@ enum UnitBase {
     kMmiIoUnit = 240
 };
 
+// The module kinds below the displays and booms, in the order of the module
+// lists: the module number's type and the first unit.
+struct CentralModuleKind {
+    std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
+    ModuleType type;
+    UnitBase unit;
+};
+const CentralModuleKind kCentralModuleKinds[] = {
+    {&SystemConfiguration::getActiveCentralIoT2, kIoT2Type, kIoT2Unit},
+    {&SystemConfiguration::getActiveCentralResolvers, kResolverType, kResolverUnit},
+    {&SystemConfiguration::getActiveCentralDecT2, kDecT2Type, kDecT2Unit},
+    {&SystemConfiguration::getActiveCentralMu, kMuType, kMuUnit},
+    {&SystemConfiguration::getActiveCentralMuT2, kMuT2Type, kMuT2Unit},
+    {&SystemConfiguration::getActiveCentralDecT3, kDecT3Type, kDecT3Unit},
+    {&SystemConfiguration::getActiveCentralPowIo, kPowIoType, kPowIoUnit},
+    {&SystemConfiguration::getActiveCentralPwmIo, kPwmIoType, kPwmIoUnit},
+    {&SystemConfiguration::getActiveCentralMmiIo, kMmiIoType, kMmiIoUnit}};
+
+struct BoomModuleKind {
+    std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
+    ModuleType type;
+    UnitBase unit;
+};
+const BoomModuleKind kBoomModuleKinds[] = {
+    {&SystemConfiguration::getActiveBoomIoT2, kIoT2Type, kIoT2Unit},
+    {&SystemConfiguration::getActiveBoomResolvers, kResolverType, kResolverUnit},
+    {&SystemConfiguration::getActiveBoomDecT2, kDecT2Type, kDecT2Unit},
+    {&SystemConfiguration::getActiveBoomDecT3, kDecT3Type, kDecT3Unit},
+    {&SystemConfiguration::getActiveBoomPowIo, kPowIoType, kPowIoUnit},
+    {&SystemConfiguration::getActiveBoomPwmIo, kPwmIoType, kPwmIoUnit},
+    {&SystemConfiguration::getActiveBoomMmiIo, kMmiIoType, kMmiIoUnit}};
+
 } // namespace
 
 SystemConfiguration::SystemConfiguration() : SystemConfiguration(UnitStatusClient()) {}
@@ -323,24 +355,10 @@ std::int32_t SystemConfiguration::getCentralModuleNumbers(ZelList<std::int32_t>&
     appendModules(kDisplayType, positions, list);
     getActiveBoomUnits(positions);
     appendModules(kBoomType, positions, list);
-    getActiveCentralIoT2(positions);
-    appendModules(kIoT2Type, positions, list);
-    getActiveCentralResolvers(positions);
-    appendModules(kResolverType, positions, list);
-    getActiveCentralDecT2(positions);
-    appendModules(kDecT2Type, positions, list);
-    getActiveCentralMu(positions);
-    appendModules(kMuType, positions, list);
-    getActiveCentralMuT2(positions);
-    appendModules(kMuT2Type, positions, list);
-    getActiveCentralDecT3(positions);
-    appendModules(kDecT3Type, positions, list);
-    getActiveCentralPowIo(positions);
-    appendModules(kPowIoType, positions, list);
-    getActiveCentralPwmIo(positions);
-    appendModules(kPwmIoType, positions, list);
-    getActiveCentralMmiIo(positions);
-    appendModules(kMmiIoType, positions, list);
+    for (const CentralModuleKind& kind : kCentralModuleKinds) {
+        (this->*kind.list)(positions);
+        appendModules(kind.type, positions, list);
+    }
     if (isCciActive()) {
         list.addTail(kCciModuleNumber);
     }
@@ -351,20 +369,10 @@ std::int32_t SystemConfiguration::getBoomModuleNumbers(std::int32_t boom, ZelLis
 {
     list.clear();
     ZelList<std::int32_t> positions;
-    getActiveBoomIoT2(boom, positions);
-    appendModules(kIoT2Type, positions, list);
-    getActiveBoomResolvers(boom, positions);
-    appendModules(kResolverType, positions, list);
-    getActiveBoomDecT2(boom, positions);
-    appendModules(kDecT2Type, positions, list);
-    getActiveBoomDecT3(boom, positions);
-    appendModules(kDecT3Type, positions, list);
-    getActiveBoomPowIo(boom, positions);
-    appendModules(kPowIoType, positions, list);
-    getActiveBoomPwmIo(boom, positions);
-    appendModules(kPwmIoType, positions, list);
-    getActiveBoomMmiIo(boom, positions);
-    appendModules(kMmiIoType, positions, list);
+    for (const BoomModuleKind& kind : kBoomModuleKinds) {
+        (this->*kind.list)(boom, positions);
+        appendModules(kind.type, positions, list);
+    }
     return static_cast<std::int32_t>(list.count());
 }
 
@@ -389,43 +397,21 @@ bool SystemConfiguration::areAllConfiguredUnitsAlive() const
     if (!allAlive(kDisplayUnit, -1)) {
         return false;
     }
-    const struct {
-        std::int32_t (SystemConfiguration::*list)(ZelList<std::int32_t>&) const;
-        std::int32_t base;
-    } central[] = {{&SystemConfiguration::getActiveCentralIoT2, kIoT2Unit},
-                   {&SystemConfiguration::getActiveCentralResolvers, kResolverUnit},
-                   {&SystemConfiguration::getActiveCentralDecT2, kDecT2Unit},
-                   {&SystemConfiguration::getActiveCentralMu, kMuUnit},
-                   {&SystemConfiguration::getActiveCentralMuT2, kMuT2Unit},
-                   {&SystemConfiguration::getActiveCentralDecT3, kDecT3Unit},
-                   {&SystemConfiguration::getActiveCentralPowIo, kPowIoUnit},
-                   {&SystemConfiguration::getActiveCentralPwmIo, kPwmIoUnit},
-                   {&SystemConfiguration::getActiveCentralMmiIo, kMmiIoUnit}};
-    for (const auto& kind : central) {
+    for (const CentralModuleKind& kind : kCentralModuleKinds) {
         (this->*kind.list)(positions);
-        if (!allAlive(kind.base, -1)) {
+        if (!allAlive(kind.unit, -1)) {
             return false;
         }
     }
-    const struct {
-        std::int32_t (SystemConfiguration::*list)(std::int32_t, ZelList<std::int32_t>&) const;
-        std::int32_t base;
-    } onBoom[] = {{&SystemConfiguration::getActiveBoomIoT2, kIoT2Unit},
-                  {&SystemConfiguration::getActiveBoomResolvers, kResolverUnit},
-                  {&SystemConfiguration::getActiveBoomDecT2, kDecT2Unit},
-                  {&SystemConfiguration::getActiveBoomDecT3, kDecT3Unit},
-                  {&SystemConfiguration::getActiveBoomPowIo, kPowIoUnit},
-                  {&SystemConfiguration::getActiveBoomPwmIo, kPwmIoUnit},
-                  {&SystemConfiguration::getActiveBoomMmiIo, kMmiIoUnit}};
     ZelList<std::int32_t> booms;
     getActiveBoomUnits(booms);
     for (std::int32_t boom : booms) {
         if (!unitAlive(boom, -1)) {
             return false;
         }
-        for (const auto& kind : onBoom) {
+        for (const BoomModuleKind& kind : kBoomModuleKinds) {
             (this->*kind.list)(boom, positions);
-            if (!allAlive(kind.base, boom)) {
+            if (!allAlive(kind.unit, boom)) {
                 return false;
             }
         }

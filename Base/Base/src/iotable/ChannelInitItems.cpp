@@ -80,16 +80,14 @@ std::int32_t PowIoInitItem::getChannelParam(std::uint32_t channel, std::int32_t 
     return channelParam(m_groupValues[channel], m_groupParams[channel], mode, 6);
 }
 
-PwmIoInitItem::PwmIoInitItem() : PwmIoInitItem(0, 0) {}
-
-PwmIoInitItem::PwmIoInitItem(std::int32_t net, std::int32_t module)
+ChannelGroupInitItem::ChannelGroupInitItem(std::int32_t net, std::int32_t module, long channels)
     : m_lNet(net),
       m_lModule(module),
       m_lModeA(2),
       m_lModeB(2),
       m_lModeC(2),
-      m_channelValues(16, -1),
-      m_channelParams(16, -1),
+      m_channelValues(channels, -1),
+      m_channelParams(channels, -1),
       m_lTime1(500),
       m_lTime2(500),
       m_lTime3(500),
@@ -105,54 +103,27 @@ PwmIoInitItem::PwmIoInitItem(std::int32_t net, std::int32_t module)
 {
 }
 
-std::int32_t PwmIoInitItem::getChannelValue(std::uint32_t channel, std::int32_t mode) const
+std::int32_t ChannelGroupInitItem::getChannelValue(std::uint32_t channel, std::int32_t mode) const
 {
-    checkChannel(channel, 16, __FILE__, __LINE__);
+    checkChannel(channel, static_cast<std::uint32_t>(m_channelValues.getSize()), __FILE__, __LINE__);
     return channelValue(m_channelValues[channel], mode, 4);
 }
 
-std::int32_t PwmIoInitItem::getChannelParam(std::uint32_t channel, std::int32_t mode) const
+std::int32_t ChannelGroupInitItem::getChannelParam(std::uint32_t channel, std::int32_t mode) const
 {
-    checkChannel(channel, 16, __FILE__, __LINE__);
+    checkChannel(channel, static_cast<std::uint32_t>(m_channelValues.getSize()), __FILE__, __LINE__);
     return channelParam(m_channelValues[channel], m_channelParams[channel], mode, 4);
 }
+
+PwmIoInitItem::PwmIoInitItem() : PwmIoInitItem(0, 0) {}
+
+PwmIoInitItem::PwmIoInitItem(std::int32_t net, std::int32_t module) : ChannelGroupInitItem(net, module, 16) {}
 
 MmiIoInitItem::MmiIoInitItem() : MmiIoInitItem(0, 0) {}
 
 MmiIoInitItem::MmiIoInitItem(std::int32_t net, std::int32_t module)
-    : m_lNet(net),
-      m_lModule(module),
-      m_lModeA(2),
-      m_lModeB(2),
-      m_lModeC(2),
-      m_bInitFlag(false),
-      m_channelValues(4, -1),
-      m_channelParams(4, -1),
-      m_lTime1(500),
-      m_lTime2(500),
-      m_lTime3(500),
-      m_lTime4(1000),
-      m_lTime5(1000),
-      m_lOption1(0),
-      m_lOption2(0),
-      m_lOption3(1),
-      m_lOption4(1),
-      m_lOption5(0),
-      m_lOption6(1),
-      m_lOption7(0)
+    : ChannelGroupInitItem(net, module, 4), m_bInitFlag(false)
 {
-}
-
-std::int32_t MmiIoInitItem::getChannelValue(std::uint32_t channel, std::int32_t mode) const
-{
-    checkChannel(channel, 4, __FILE__, __LINE__);
-    return channelValue(m_channelValues[channel], mode, 4);
-}
-
-std::int32_t MmiIoInitItem::getChannelParam(std::uint32_t channel, std::int32_t mode) const
-{
-    checkChannel(channel, 4, __FILE__, __LINE__);
-    return channelParam(m_channelValues[channel], m_channelParams[channel], mode, 4);
 }
 
 } // namespace io

@@ -46,15 +46,14 @@ public:
     std::int32_t m_lOption5;
 };
 
-class PwmIoInitItem {
+// The record of the PWM and MMI I/O modules: three modes, times, options
+// and a value and second value per channel.
+class ChannelGroupInitItem {
 public:
-    PwmIoInitItem();
-    PwmIoInitItem(std::int32_t net, std::int32_t module);
-
-    // Channels 0..15: mode 3 the entry (140 when unset), mode 4 the entry
-    // (480 when unset), else 0.
+    // Channels 0..count-1: mode 3 the entry (140 when unset), mode 4 the
+    // entry (480 when unset), else 0.
     std::int32_t getChannelValue(std::uint32_t channel, std::int32_t mode) const;
-    // Channels 0..15: modes 3 and 4 the second value (10 when the value
+    // Channels 0..count-1: modes 3 and 4 the second value (10 when the value
     // entry is unset), else 0.
     std::int32_t getChannelParam(std::uint32_t channel, std::int32_t mode) const;
 
@@ -77,37 +76,25 @@ public:
     std::int32_t m_lOption5;
     std::int32_t m_lOption6;
     std::int32_t m_lOption7;
+
+protected:
+    ChannelGroupInitItem(std::int32_t net, std::int32_t module, long channels);
 };
 
-// As PwmIoInitItem with four channels and an init flag after the modes.
-class MmiIoInitItem {
+// Sixteen channels.
+class PwmIoInitItem : public ChannelGroupInitItem {
+public:
+    PwmIoInitItem();
+    PwmIoInitItem(std::int32_t net, std::int32_t module);
+};
+
+// Four channels and an init flag.
+class MmiIoInitItem : public ChannelGroupInitItem {
 public:
     MmiIoInitItem();
     MmiIoInitItem(std::int32_t net, std::int32_t module);
 
-    std::int32_t getChannelValue(std::uint32_t channel, std::int32_t mode) const;
-    std::int32_t getChannelParam(std::uint32_t channel, std::int32_t mode) const;
-
-    std::int32_t m_lNet;
-    std::int32_t m_lModule;
-    std::int32_t m_lModeA;
-    std::int32_t m_lModeB;
-    std::int32_t m_lModeC;
     bool m_bInitFlag;
-    ZelVector<std::int32_t> m_channelValues;
-    ZelVector<std::int32_t> m_channelParams;
-    std::int32_t m_lTime1;
-    std::int32_t m_lTime2;
-    std::int32_t m_lTime3;
-    std::int32_t m_lTime4;
-    std::int32_t m_lTime5;
-    std::int32_t m_lOption1;
-    std::int32_t m_lOption2;
-    std::int32_t m_lOption3;
-    std::int32_t m_lOption4;
-    std::int32_t m_lOption5;
-    std::int32_t m_lOption6;
-    std::int32_t m_lOption7;
 };
 
 } // namespace io

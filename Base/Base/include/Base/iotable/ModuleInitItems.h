@@ -87,20 +87,18 @@ struct DecoderInitItem {
     std::int32_t m_lValue7 = -1;
 };
 
-struct DecT2InitItem {
+// What the decoder T2 and T3 records share: the module's kind, marking and
+// keyboard, four send modes, the send times and the first sync values.
+struct DecInitItemBase {
     ZelString m_strModuleKind;
     ZelString m_strMarking;
     std::int32_t m_lKeyboard = 0;
     std::int32_t m_lNet = 0;
     std::int32_t m_lModule = 0;
-    std::int32_t m_lOut1Param = 0;
-    std::int32_t m_lOut2Param = 0;
-    std::int32_t m_lOut3Param = 0;
     std::int32_t m_lSendMode1 = 2;
     std::int32_t m_lSendMode2 = 2;
     std::int32_t m_lSendMode3 = 2;
     std::int32_t m_lSendMode4 = 2;
-    std::int32_t m_lSendMode5 = 2;
     std::int32_t m_lSend1 = 0;
     std::int32_t m_lSend2 = 0;
     std::int32_t m_lSend3 = 0;
@@ -115,6 +113,13 @@ struct DecT2InitItem {
     std::int32_t m_lSyncB2 = 1;
     std::int32_t m_lSyncB3 = 1;
     std::int32_t m_lSync2A = 0;
+};
+
+struct DecT2InitItem : DecInitItemBase {
+    std::int32_t m_lOut1Param = 0;
+    std::int32_t m_lOut2Param = 0;
+    std::int32_t m_lOut3Param = 0;
+    std::int32_t m_lSendMode5 = 2;
     std::int32_t m_lSync2B = 0;
     std::int32_t m_lSync2C = 1;
     std::int32_t m_lSync2D = 1;
@@ -122,30 +127,7 @@ struct DecT2InitItem {
     bool m_bInitFlag = false;
 };
 
-struct DecT3InitItem {
-    ZelString m_strModuleKind;
-    ZelString m_strMarking;
-    std::int32_t m_lKeyboard = 0;
-    std::int32_t m_lNet = 0;
-    std::int32_t m_lModule = 0;
-    std::int32_t m_lSendMode2 = 2;
-    std::int32_t m_lSendMode3 = 2;
-    std::int32_t m_lSendMode4 = 2;
-    std::int32_t m_lSendMode1 = 2;
-    std::int32_t m_lSend1 = 0;
-    std::int32_t m_lSend2 = 0;
-    std::int32_t m_lSend3 = 0;
-    std::int32_t m_lSend4 = 0;
-    std::int32_t m_lSend5 = 0;
-    std::int32_t m_lSend6 = 100;
-    std::int32_t m_lSend7 = 200;
-    std::int32_t m_lSyncA1 = 0;
-    std::int32_t m_lSyncA2 = 0;
-    std::int32_t m_lSyncA3 = 0;
-    std::int32_t m_lSyncB1 = 1;
-    std::int32_t m_lSyncB2 = 1;
-    std::int32_t m_lSyncB3 = 1;
-    std::int32_t m_lSync2A = 0;
+struct DecT3InitItem : DecInitItemBase {
     std::int32_t m_lSync2B = 1;
     std::int32_t m_lSync2C = 22;
 };
