@@ -1,5 +1,8 @@
 #include "Gui/GuiMails.h"
 
+#include "Gui/GuiMailSenders.h"
+#include "ZelGeneral/database/DataBaseAccess.h"
+#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -117,4 +120,15 @@ void EventInfoMail::read(ZelMail& mail)
     textId = mail.getLong();
     bitmapId = mail.getLong();
     itemId = mail.getLong();
+}
+
+std::int32_t EventInfoMail::getItemKind() const
+{
+    constexpr std::int32_t kInformationOnly = -31;
+    if (itemId == DataBaseIdent::kNoId) {
+        return kInformationOnly;
+    }
+    DataBaseAccess database;
+    const std::int32_t kind = gui::itemPopupKind(database.getType(DataBaseIdent(itemId, -3, 0)));
+    return kind != 0 ? kind : kInformationOnly;
 }

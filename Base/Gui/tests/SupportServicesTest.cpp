@@ -177,6 +177,19 @@ TEST_F(GuiMailSendersTest, PopupsGoToTheRegisteredReceiver)
     EXPECT_FALSE(OSH_tryReceiveMail(m_display, none.data()));
 }
 
+// An event's information names the menu of its own item: information only
+// without an item and for a type that is not entered by number.
+TEST_F(GuiMailSendersTest, EventInfoNamesTheMenuOfItsItem)
+{
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {DataBaseIdent::kNoId, -31}, {bench::kLong, -35}, {bench::kDouble, -36},
+        {bench::kBool, -31},         {bench::kText, -31},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EventInfoMail(-107, 0, c.first).getItemKind(), c.second) << c.first;
+    }
+}
+
 TEST_F(GuiMailSendersTest, KeyboardAndEventInfoMailsReachTheNamedProcess)
 {
     EXPECT_TRUE(sendScreenKeyboardValue(-2000, 5, kWindowProcess, 0, 0, &m_server));

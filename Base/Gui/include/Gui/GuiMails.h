@@ -128,6 +128,10 @@ public:
         : Message(gui::kEventInfoMailId), textId(textId), bitmapId(bitmapId), itemId(itemId) {}
     void write(ZelMail& mail) const override;
     void read(ZelMail& mail) override;
+    // The menu for the mail's own item, by its value type in the database's
+    // item table: -35 for a long, -36 for a double; -31 without an item or
+    // for another type.
+    std::int32_t getItemKind() const;
     std::int32_t textId;
     std::int32_t bitmapId;
     std::int32_t itemId;
