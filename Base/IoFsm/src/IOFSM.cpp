@@ -77,6 +77,32 @@ IOFSM::~IOFSM() = default;
 
 std::uint32_t IOFSM::now() const { return m_ticks(); }
 
+void IOFSM::restartWatch(TickWatch& watch) const
+{
+    watch.total = 0;
+    watch.since = now();
+    watch.running = true;
+}
+
+void IOFSM::startWatch(TickWatch& watch) const
+{
+    watch.since = now();
+    watch.running = true;
+}
+
+void IOFSM::stopWatch(TickWatch& watch) const
+{
+    if (watch.running) {
+        watch.total += now() - watch.since;
+        watch.running = false;
+    }
+}
+
+std::uint32_t IOFSM::watchTime(const TickWatch& watch) const
+{
+    return watch.total + (watch.running ? now() - watch.since : 0);
+}
+
 const char* IOFSM::getStateName() const { return m_state->name(); }
 
 void IOFSM::addModule(std::int32_t net, std::unique_ptr<IOBase> module)
@@ -261,7 +287,14 @@ void IOFSM::dispatchInRead(CanMail& mail)
     if (isSupervisedIoType(type) && module->getUnitState() != kNmtOperational) {
         return;
     }
+    if (!m_statisticsActive) {
+        module->onPdo(mail);
+        return;
+    }
+    startWatch(m_readWatch);
     module->onPdo(mail);
+    stopWatch(m_readWatch);
+    m_timing[1] = watchTime(m_cycleWatch);
 }
 
 void IOFSM::sendSync(std::uint16_t net)
@@ -285,16 +318,25 @@ void IOFSM::cycleStart()
     IoSyncPerformance& performance = IoSyncPerformance::instance();
     m_cycleStart = now();
     m_timer.start(static_cast<std::uint32_t>(m_readWindow < 1 ? 1 : m_readWindow));
+    if (m_syncSupervision && m_readyAfterRun < m_registered) {
+        performance.countSyncLate();
+        if (m_statisticsActive) {
+            m_timing[5] = watchTime(m_cycleWatch);
+        }
+    }
     if (m_syncSupervision) {
         m_statisticsActive = performance.isEnabled();
         if (m_statisticsActive) {
             m_cycleStartLoad = m_cpuLoad();
+            restartWatch(m_cycleWatch);
+            restartWatch(m_readWatch);
         }
     }
-    if (m_syncSupervision && m_readyAfterRun < m_registered) {
-        performance.countSyncLate();
-    }
     forEachModule(true, [](IOBase& module) { module.startCycle(); });
+    if (m_statisticsActive) {
+        m_timing[0] = watchTime(m_readWatch);
+        m_readWatch = TickWatch();
+    }
     if (m_serialModule != nullptr) {
         m_serialModule->poll();
     }
@@ -303,6 +345,11 @@ void IOFSM::cycleStart()
     }
     if (m_net1Cycle) {
         sendSync(1);
+    }
+    if (m_statisticsActive) {
+        m_calculationWindow = performance.calculationWindow(m_currentInterval);
+        m_readWindow = performance.readWindow(m_currentInterval);
+        return;
     }
     if (m_requestedInterval != m_currentInterval) {
         SyncProcess::setCycleTime(m_requestedInterval, m_syncGroup);
@@ -320,6 +367,8 @@ void IOFSM::endOfRead()
     m_timer.start(static_cast<std::uint32_t>(m_calculationWindow < 1 ? 1 : m_calculationWindow));
     if (m_statisticsActive) {
         m_readEndLoad = m_cpuLoad();
+        m_timing[2] = watchTime(m_readWatch);
+        restartWatch(m_cycleWatch);
     }
     bool complete = true;
     forEachModule(true, [&complete](IOBase& module) { complete = module.isInputComplete() && complete; });
@@ -344,11 +393,15 @@ void IOFSM::handleOutputTimeout(const char* text, std::int32_t id, std::int32_t 
 
 void IOFSM::writePhase()
 {
-    if (m_statisticsActive) {
-        m_writeStartLoad = m_cpuLoad();
-    }
     if (m_syncSupervision && m_readyInCalculation < m_registered) {
         IoSyncPerformance::instance().countCalculationLate();
+        if (m_statisticsActive) {
+            m_timing[3] = watchTime(m_cycleWatch);
+        }
+    }
+    if (m_statisticsActive) {
+        m_writeStartLoad = m_cpuLoad();
+        restartWatch(m_cycleWatch);
     }
     if (m_aliveSupervisionArmed && !m_alive && !m_emergencyStopDone) {
         emergencyStop();
@@ -370,6 +423,13 @@ void IOFSM::writePhase()
             const DataBaseIdent& ident = timeout.getIdent();
             handleOutputTimeout(timeout.what(), ident.id, ident.index, ident.unit);
         }
+        if (m_statisticsActive) {
+            m_timing[4] = watchTime(m_cycleWatch);
+        }
+    }
+    if (m_statisticsActive) {
+        m_timing[6] = m_timing[1] + m_timing[5] + m_timing[4] + m_timing[3];
+        IoSyncPerformance::instance().record(m_timing);
     }
     std::int32_t remaining = OSH_tickDiff(m_cycleStart + static_cast<std::uint32_t>(m_currentInterval), now());
     if (remaining <= 0) {
@@ -394,6 +454,7 @@ void IOFSM::endOfCycle()
 {
     if (m_statisticsActive) {
         IoSyncPerformance::instance().recordLoads(m_writeStartLoad, m_readEndLoad, m_cycleStartLoad);
+        restartWatch(m_cycleWatch);
     }
     m_readyAfterRun = 0;
     SyncProcess::triggerPostRunSync(m_syncGroup);

@@ -41,6 +41,9 @@ void IOIdleState::onPostRunReady(IOFSM& fsm)
 {
     if (fsm.m_syncSupervision) {
         ++fsm.m_readyAfterRun;
+        if (fsm.m_readyAfterRun == fsm.m_registered && fsm.m_statisticsActive) {
+            fsm.m_timing[5] = fsm.watchTime(fsm.m_cycleWatch);
+        }
     }
 }
 
@@ -89,6 +92,9 @@ void IOCalculationState::onSyncReady(IOFSM& fsm)
 {
     if (fsm.m_syncSupervision) {
         ++fsm.m_readyInCalculation;
+        if (fsm.m_readyInCalculation == fsm.m_registered && fsm.m_statisticsActive) {
+            fsm.m_timing[3] = fsm.watchTime(fsm.m_cycleWatch);
+        }
     }
 }
 

@@ -105,6 +105,51 @@ TEST(IOFSMTest, TheCycleStatisticsRecordTheProcessorLoadOfEachPhase)
     EXPECT_EQ((std::vector<double>{12.0, 11.0, 12.0}), std::vector<double>(figures, figures + 3));
 }
 
+// With statistics the cycle's watches time its phases on the cycle's ticks:
+// the sync processes ready 5 ms into the calculation (value 3) and 3 ms after
+// the cycle's end (value 5), value 6 their sum with the input and output
+// times. Readiness that does not come in time is taken at the start of the
+// write phase (value 3) and of the next cycle (value 5) instead.
+TEST(IOFSMTest, TheCycleStatisticsTimeEachPhaseOnTheCyclesTicks)
+{
+    FsmFixture f;
+    IOFSM& fsm = f.make();
+    f.toIdle();
+    fsm.onSyncRegister();
+    IoSyncPerformance& performance = IoSyncPerformance::instance();
+    performance.setEnabled(true);
+    const auto advance = [](std::uint32_t ms) { fsmNow() += ms; };
+    const auto recorded = [&performance] {
+        std::uint32_t maxima[IoSyncPerformance::kValues];
+        performance.copyMaxima(maxima);
+        return std::vector<std::uint32_t>(maxima, maxima + IoSyncPerformance::kValues);
+    };
+    f.expire(); // the cycle's start
+    f.expire(); // the end of the read window
+    advance(5);
+    fsm.onSyncReady();
+    f.expire(); // the write phase and the cycle's end
+    EXPECT_EQ((std::vector<std::uint32_t>{0, 0, 0, 5, 0, 0, 5}), recorded());
+    advance(3);
+    fsm.onPostRunReady();
+
+    f.expire();
+    f.expire();
+    advance(9);
+    const std::uint32_t calculation = f.timer.last();
+    f.expire(); // no sync process ready in the calculation
+    EXPECT_EQ((std::vector<std::uint32_t>{0, 0, 0, 9 + calculation, 0, 3, 12 + calculation}), recorded());
+
+    advance(11);
+    const std::uint32_t rest = f.timer.last();
+    f.expire(); // none ready after run either
+    f.expire();
+    fsm.onSyncReady();
+    f.expire();
+    performance.setEnabled(false);
+    EXPECT_EQ((std::vector<std::uint32_t>{0, 0, 0, 9 + calculation, 0, 11 + rest, 12 + calculation}), recorded());
+}
+
 TEST(IOFSMTest, InitWaitsForTheConfigurationAndStartsAndInitialisesTheModules)
 {
     FsmFixture f;
