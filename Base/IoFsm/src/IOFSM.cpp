@@ -77,30 +77,15 @@ IOFSM::~IOFSM() = default;
 
 std::uint32_t IOFSM::now() const { return m_ticks(); }
 
-void IOFSM::restartWatch(TickWatch& watch) const
+void IOFSM::restartWatch(zel::time::StopWatch& watch)
 {
-    watch.total = 0;
-    watch.since = now();
-    watch.running = true;
+    watch.reset();
+    watch.start();
 }
 
-void IOFSM::startWatch(TickWatch& watch) const
+std::uint32_t IOFSM::watchTime(zel::time::StopWatch& watch)
 {
-    watch.since = now();
-    watch.running = true;
-}
-
-void IOFSM::stopWatch(TickWatch& watch) const
-{
-    if (watch.running) {
-        watch.total += now() - watch.since;
-        watch.running = false;
-    }
-}
-
-std::uint32_t IOFSM::watchTime(const TickWatch& watch) const
-{
-    return watch.total + (watch.running ? now() - watch.since : 0);
+    return static_cast<std::uint32_t>(watch.getTime() / 1000);
 }
 
 const char* IOFSM::getStateName() const { return m_state->name(); }
@@ -291,9 +276,9 @@ void IOFSM::dispatchInRead(CanMail& mail)
         module->onPdo(mail);
         return;
     }
-    startWatch(m_readWatch);
+    m_readWatch.start();
     module->onPdo(mail);
-    stopWatch(m_readWatch);
+    m_readWatch.stop();
     m_timing[1] = watchTime(m_cycleWatch);
 }
 
@@ -335,7 +320,8 @@ void IOFSM::cycleStart()
     forEachModule(true, [](IOBase& module) { module.startCycle(); });
     if (m_statisticsActive) {
         m_timing[0] = watchTime(m_readWatch);
-        m_readWatch = TickWatch();
+        m_readWatch.stop();
+        m_readWatch.reset();
     }
     if (m_serialModule != nullptr) {
         m_serialModule->poll();

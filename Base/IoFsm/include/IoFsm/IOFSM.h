@@ -33,6 +33,8 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "IoFsm/IoSyncPerformance.h"
+#include "ZelBasic/ITimeStampProvider.h"
+#include "ZelBasic/StopWatch.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -182,23 +184,26 @@ private:
     // The statistics of the cycle under way (sync supervision on and
     // IoSyncPerformance enabled at its start) and its load samples.
     bool m_statisticsActive = false;
-    // A stop watch over the cycle's ticks: it runs from a restart; started
-    // and stopped, it adds up the times in between.
-    struct TickWatch {
-        std::uint32_t since = 0;
-        std::uint32_t total = 0;
-        bool running = false;
+    // The cycle's ticks as time stamps (1000 a second), the clock of the
+    // cycle's stop watches.
+    class CycleTicks : public zel::time::ITimeStampProvider {
+    public:
+        explicit CycleTicks(const IOFSM& fsm) : m_fsm(fsm) {}
+        zel::time::TimeStamp now() override { return zel::time::TimeStamp(m_fsm.now(), 1000, 0); }
+
+    private:
+        const IOFSM& m_fsm;
     };
-    void restartWatch(TickWatch& watch) const;
-    void startWatch(TickWatch& watch) const;
-    void stopWatch(TickWatch& watch) const;
-    std::uint32_t watchTime(const TickWatch& watch) const;
+    static void restartWatch(zel::time::StopWatch& watch);
+    // Milliseconds.
+    static std::uint32_t watchTime(zel::time::StopWatch& watch);
     // The timing values of the cycles with statistics (ms): 0 the module's
     // cycle starts, 1 the last input handled, 2 the inputs' handling in the
     // read window, 3 the sync processes ready in calculation, 4 the outputs
     // written, 5 the sync processes ready after run, 6 the sum of 1, 5, 4, 3.
-    TickWatch m_cycleWatch;
-    TickWatch m_readWatch;
+    CycleTicks m_cycleTicks{*this};
+    zel::time::StopWatch m_cycleWatch{m_cycleTicks, 0, 0};
+    zel::time::StopWatch m_readWatch{m_cycleTicks, 0, 0};
     std::uint32_t m_timing[IoSyncPerformance::kValues] = {};
     double m_cycleStartLoad = 0.0;
     double m_readEndLoad = 0.0;
