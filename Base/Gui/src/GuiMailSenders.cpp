@@ -24,14 +24,19 @@ bool sendMessageTo(const ProcessIdent& receiver, const Message& message, IMailSe
 
 std::int32_t popupItemKind(std::int32_t itemId)
 {
-    if (itemId == DataBaseIdent::kNoId) {
-        return gui::kPopupWithoutItem;
-    }
-    DataBaseAccess db;
-    return gui::itemPopupKind(db.getType(DataBaseIdent(itemId, -3, 0)));
+    return itemId == DataBaseIdent::kNoId ? gui::kPopupWithoutItem : gui::itemIdPopupKind(itemId);
 }
 
 }  // namespace
+
+std::int32_t gui::itemIdPopupKind(std::int32_t itemId)
+{
+    if (itemId == DataBaseIdent::kNoId) {
+        return 0;
+    }
+    DataBaseAccess db;
+    return itemPopupKind(db.getType(DataBaseIdent(itemId, -3, 0)));
+}
 
 std::int32_t gui::itemPopupKind(int valueType)
 {

@@ -1,8 +1,6 @@
 #include "Gui/GuiMails.h"
 
 #include "Gui/GuiMailSenders.h"
-#include "ZelGeneral/database/DataBaseAccess.h"
-#include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
@@ -125,10 +123,6 @@ void EventInfoMail::read(ZelMail& mail)
 std::int32_t EventInfoMail::getItemKind() const
 {
     constexpr std::int32_t kInformationOnly = -31;
-    if (itemId == DataBaseIdent::kNoId) {
-        return kInformationOnly;
-    }
-    DataBaseAccess database;
-    const std::int32_t kind = gui::itemPopupKind(database.getType(DataBaseIdent(itemId, -3, 0)));
+    const std::int32_t kind = gui::itemIdPopupKind(itemId);
     return kind != 0 ? kind : kInformationOnly;
 }

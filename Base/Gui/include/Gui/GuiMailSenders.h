@@ -34,6 +34,9 @@ constexpr std::int32_t kPopupDoubleItem = -36;
 // The popup menu that enters an item of the value type: -35 for a long, -36
 // for a double, 0 for any other type.
 std::int32_t itemPopupKind(int valueType);
+// The same for the item of the id, by its value type in the database; 0
+// without an item (-1).
+std::int32_t itemIdPopupKind(std::int32_t itemId);
 }  // namespace gui
 
 void sendGuiPopup(std::int32_t textId, std::int32_t value, const ZelStringUC& text, std::int32_t itemId,
