@@ -68,29 +68,6 @@ long serializeUse(Flags &flags, unsigned char *buffer, long size, long used,
 
 } // namespace
 
-long USEOptions::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEScreenInfo::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEDisplayToOperator::serialize(unsigned char *buffer, long size,
-                                     bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEProjectInfo::serialize(unsigned char *buffer, long size,
-                               bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEEquipmentInfo::serialize(unsigned char *buffer, long size,
-                                 bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
 long USEGenHead::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, equipmentInfo,
                       projectInfo);
@@ -101,10 +78,6 @@ long USESiteHead::serialize(unsigned char *buffer, long size, bool toBuffer) {
                       options);
 }
 
-long USEGenTrailer::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
 long USEIREDESType::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(typeFlags, buffer, size, 0, toBuffer, genHead, siteHead);
 }
@@ -113,11 +86,6 @@ long USEIRpQualGenType::serialize(unsigned char *buffer, long size,
                                   bool toBuffer) {
   const long used = USEIREDESType::serialize(buffer, size, toBuffer);
   return serializeUse(qualGenFlags, buffer, size, used, toBuffer);
-}
-
-long USECoordSystem::serialize(unsigned char *buffer, long size,
-                               bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
 }
 
 long USEPositionData::serialize(unsigned char *buffer, long size,
@@ -140,33 +108,17 @@ long USEHole::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, options);
 }
 
-long USELine::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
 long USELineTable::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, line);
-}
-
-long USESequence::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
 }
 
 long USEBoomSeq::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, sequence);
 }
 
-long USESocket::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
 long USESocketTable::serialize(unsigned char *buffer, long size,
                                bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, socket);
-}
-
-long USEDrillBits::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
 }
 
 long USEDrillBits::serialize(ZelText &stream, bool store) {
@@ -185,25 +137,6 @@ long USEDrillBits::serialize(ZelText &stream, bool store) {
 long USEDrillPlan::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, hole, lineTable,
                       options, boomSeq, drillBits, socketTable);
-}
-
-long USEHoleRunTimeData::serialize(unsigned char *buffer, long size,
-                                   bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEAutoMode::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEHoleTimingData::serialize(unsigned char *buffer, long size,
-                                  bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEBoltInformation::serialize(unsigned char *buffer, long size,
-                                   bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
 }
 
 long USEHoleQualityData::serialize(unsigned char *buffer, long size,
@@ -250,15 +183,6 @@ long USEDRMWG::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return USEIRpQualGenType::serialize(buffer, size, toBuffer);
 }
 
-long USEDRPcarrier::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEBoomTimingData::serialize(unsigned char *buffer, long size,
-                                  bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
 long USEDRPboom::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, boomTimingData);
 }
@@ -273,10 +197,6 @@ long USEDRPPerf::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return used;
 }
 
-long USELaserLine::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
 long USELaserTable::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, laserLine);
 }
@@ -286,20 +206,6 @@ long USEDRLaserLine::serialize(unsigned char *buffer, long size,
   const long used = USEIRpQualGenType::serialize(buffer, size, toBuffer);
   return serializeUse(laserFlags, buffer, size, used, toBuffer, laserTable,
                       genTrailer);
-}
-
-long USEContourId::serialize(unsigned char *buffer, long size, bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USEDrillPlanId::serialize(unsigned char *buffer, long size,
-                               bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
-}
-
-long USECartometricPoints::serialize(unsigned char *buffer, long size,
-                                     bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
 }
 
 long USECurvePointEquipmentData::serialize(unsigned char *buffer, long size,
@@ -314,11 +220,6 @@ long USECurvePoint::serialize(unsigned char *buffer, long size, bool toBuffer) {
 
 long USECurveTable::serialize(unsigned char *buffer, long size, bool toBuffer) {
   return serializeUse(flags, buffer, size, 0, toBuffer, curvePoint);
-}
-
-long USECartometricLines::serialize(unsigned char *buffer, long size,
-                                    bool toBuffer) {
-  return serializeUse(flags, buffer, size, 0, toBuffer);
 }
 
 long USETunnelEquipmentData::serialize(unsigned char *buffer, long size,

@@ -62,45 +62,42 @@ private:
 long serializeNested(ZelObject &nested, unsigned char *buffer, long size,
                      long used, bool toBuffer);
 
-class USEOptions : public ZelObject {
+// A record of flags alone, with no nested records: its form is its flags'.
+template <std::size_t N> class UseFlagsRecord : public ZelObject {
 public:
-  USEOptions() : flags({false, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
+  explicit UseFlagsRecord(std::initializer_list<bool> defaults)
+      : flags(defaults) {}
+  long serialize(unsigned char *buffer, long size, bool toBuffer) override {
+    return flags.serialize(buffer, size, 0, toBuffer);
+  }
   using ZelObject::serialize;
-  UseFlags<2> flags;
+  UseFlags<N> flags;
 };
 
-class USEScreenInfo : public ZelObject {
+class USEOptions : public UseFlagsRecord<2> {
 public:
-  USEScreenInfo() : flags({false, false}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<2> flags;
+  USEOptions() : UseFlagsRecord({false, true}) {}
 };
 
-class USEDisplayToOperator : public ZelObject {
+class USEScreenInfo : public UseFlagsRecord<2> {
 public:
-  USEDisplayToOperator() : flags({false, false, false}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<3> flags;
+  USEScreenInfo() : UseFlagsRecord({false, false}) {}
 };
 
-class USEProjectInfo : public ZelObject {
+class USEDisplayToOperator : public UseFlagsRecord<3> {
 public:
-  USEProjectInfo() : flags({false, false}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<2> flags;
+  USEDisplayToOperator() : UseFlagsRecord({false, false, false}) {}
+};
+
+class USEProjectInfo : public UseFlagsRecord<2> {
+public:
+  USEProjectInfo() : UseFlagsRecord({false, false}) {}
 };
 
 // Flags 1 to 7 govern the seven texts of DATAEquipmentInfo.
-class USEEquipmentInfo : public ZelObject {
+class USEEquipmentInfo : public UseFlagsRecord<7> {
 public:
-  USEEquipmentInfo() : flags({false, false, false, false, true, true, false}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<7> flags;
+  USEEquipmentInfo() : UseFlagsRecord({false, false, false, false, true, true, false}) {}
 };
 
 // Flags: 1 date-time, 2 second version text, 3 equipment info, 4 project
@@ -126,12 +123,9 @@ public:
 };
 
 // Flags: 1 date-time, 2 trailer word of DATAGenTrailer.
-class USEGenTrailer : public ZelObject {
+class USEGenTrailer : public UseFlagsRecord<2> {
 public:
-  USEGenTrailer() : flags({true, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<2> flags;
+  USEGenTrailer() : UseFlagsRecord({true, true}) {}
 };
 
 class USEIREDESType : public ZelObject {
@@ -154,12 +148,9 @@ public:
   UseFlags<9> qualGenFlags;
 };
 
-class USECoordSystem : public ZelObject {
+class USECoordSystem : public UseFlagsRecord<4> {
 public:
-  USECoordSystem() : flags({true, true, false, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<4> flags;
+  USECoordSystem() : UseFlagsRecord({true, true, false, true}) {}
 };
 
 class USEPositionData : public ZelObject {
@@ -199,12 +190,9 @@ public:
   USEOptions options;
 };
 
-class USELine : public ZelObject {
+class USELine : public UseFlagsRecord<7> {
 public:
-  USELine() : flags({true, true, true, true, false, false, false}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<7> flags;
+  USELine() : UseFlagsRecord({true, true, true, true, false, false, false}) {}
 };
 
 class USELineTable : public ZelObject {
@@ -216,12 +204,9 @@ public:
   USELine line;
 };
 
-class USESequence : public ZelObject {
+class USESequence : public UseFlagsRecord<6> {
 public:
-  USESequence() : flags({true, true, true, true, true, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<6> flags;
+  USESequence() : UseFlagsRecord({true, true, true, true, true, true}) {}
 };
 
 class USEBoomSeq : public ZelObject {
@@ -233,12 +218,9 @@ public:
   USESequence sequence;
 };
 
-class USESocket : public ZelObject {
+class USESocket : public UseFlagsRecord<3> {
 public:
-  USESocket() : flags({true, true, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<3> flags;
+  USESocket() : UseFlagsRecord({true, true, true}) {}
 };
 
 class USESocketTable : public ZelObject {
@@ -250,13 +232,12 @@ public:
   USESocket socket;
 };
 
-class USEDrillBits : public ZelObject {
+class USEDrillBits : public UseFlagsRecord<3> {
 public:
-  USEDrillBits() : flags({false, false, false}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
+  USEDrillBits() : UseFlagsRecord({false, false, false}) {}
+  using UseFlagsRecord::serialize;
   // The three flags through the stream's write or read; the bytes moved.
   long serialize(ZelText &stream, bool store) override;
-  UseFlags<3> flags;
 };
 
 class USEDrillPlan : public ZelObject {
@@ -273,37 +254,24 @@ public:
   USESocketTable socketTable;
 };
 
-class USEHoleRunTimeData : public ZelObject {
+class USEHoleRunTimeData : public UseFlagsRecord<13> {
 public:
-  USEHoleRunTimeData() : flags({}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<13> flags;
+  USEHoleRunTimeData() : UseFlagsRecord({}) {}
 };
 
-class USEAutoMode : public ZelObject {
+class USEAutoMode : public UseFlagsRecord<5> {
 public:
-  USEAutoMode() : flags({true, true, true, true, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<5> flags;
+  USEAutoMode() : UseFlagsRecord({true, true, true, true, true}) {}
 };
 
-class USEHoleTimingData : public ZelObject {
+class USEHoleTimingData : public UseFlagsRecord<9> {
 public:
-  USEHoleTimingData() : flags({}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<9> flags;
+  USEHoleTimingData() : UseFlagsRecord({}) {}
 };
 
-class USEBoltInformation : public ZelObject {
+class USEBoltInformation : public UseFlagsRecord<9> {
 public:
-  USEBoltInformation()
-      : flags({true, true, false, false, false, false, false, true, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<9> flags;
+  USEBoltInformation() : UseFlagsRecord({true, true, false, false, false, false, false, true, true}) {}
 };
 
 class USEHoleQualityData : public ZelObject {
@@ -375,20 +343,14 @@ public:
   USEGenTrailer genTrailer;
 };
 
-class USEDRPcarrier : public ZelObject {
+class USEDRPcarrier : public UseFlagsRecord<3> {
 public:
-  USEDRPcarrier() : flags({false, false, false}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<3> flags;
+  USEDRPcarrier() : UseFlagsRecord({false, false, false}) {}
 };
 
-class USEBoomTimingData : public ZelObject {
+class USEBoomTimingData : public UseFlagsRecord<7> {
 public:
-  USEBoomTimingData() : flags({}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<7> flags;
+  USEBoomTimingData() : UseFlagsRecord({}) {}
 };
 
 class USEDRPboom : public ZelObject {
@@ -413,12 +375,9 @@ public:
   USEOptions options;
 };
 
-class USELaserLine : public ZelObject {
+class USELaserLine : public UseFlagsRecord<5> {
 public:
-  USELaserLine() : flags({true, true, true, true, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<5> flags;
+  USELaserLine() : UseFlagsRecord({true, true, true, true, true}) {}
 };
 
 class USELaserTable : public ZelObject {
@@ -440,28 +399,19 @@ public:
   USEGenTrailer genTrailer;
 };
 
-class USEContourId : public ZelObject {
+class USEContourId : public UseFlagsRecord<4> {
 public:
-  USEContourId() : flags({}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<4> flags;
+  USEContourId() : UseFlagsRecord({}) {}
 };
 
-class USEDrillPlanId : public ZelObject {
+class USEDrillPlanId : public UseFlagsRecord<4> {
 public:
-  USEDrillPlanId() : flags({}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<4> flags;
+  USEDrillPlanId() : UseFlagsRecord({}) {}
 };
 
-class USECartometricPoints : public ZelObject {
+class USECartometricPoints : public UseFlagsRecord<3> {
 public:
-  USECartometricPoints() : flags({}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<3> flags;
+  USECartometricPoints() : UseFlagsRecord({}) {}
 };
 
 class USECurvePointEquipmentData : public ZelObject {
@@ -493,12 +443,9 @@ public:
   USECurvePoint curvePoint;
 };
 
-class USECartometricLines : public ZelObject {
+class USECartometricLines : public UseFlagsRecord<3> {
 public:
-  USECartometricLines() : flags({true, false, true}) {}
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
-  using ZelObject::serialize;
-  UseFlags<3> flags;
+  USECartometricLines() : UseFlagsRecord({true, false, true}) {}
 };
 
 class USETunnelEquipmentData : public ZelObject {
