@@ -11,19 +11,12 @@
 
 namespace evr {
 
-namespace {
-
-constexpr std::int32_t kReceiveTimeoutEvent = 100;
-constexpr std::int32_t kAcceptWaitEvent = 200;
-
-} // namespace
-
 EventTcpServer::EventTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                                std::int32_t handlerId)
-    : ZelProcess(ownId, 27, 65536, 200, "EventTcpServerProcess", nullptr, true), m_settings(settings),
-      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_pushCounter(0)
+    : EvrLineServer(port, settings, ownId, handlerId,
+                    Channel{"EventTcpServerProcess", 200, kEventClientAttached, kEventClientLost}),
+      m_pushCounter(0)
 {
-    printText("Server mode at port=%d", static_cast<int>(m_server.getPort()));
 }
 
 std::string EventTcpServer::pushFrame(std::uint8_t sequence, const EvrMessage& report)
@@ -73,45 +66,9 @@ bool EventTcpServer::acknowledges(const std::string& line, std::uint8_t sequence
     return std::strtoul(tokens[1].c_str(), nullptr, 16) == 6;
 }
 
-void EventTcpServer::run()
+void EventTcpServer::onReceiveFailed()
 {
-    for (;;) {
-        if (!m_settings.acceptClient(m_server, kAcceptWaitEvent)) {
-            continue;
-        }
-        m_server.setReadTimeout(kReceiveTimeoutEvent);
-        sendNotice(kEventClientAttached);
-        serveClient();
-    }
-}
-
-void EventTcpServer::serveClient()
-{
-    m_lines.clear();
-    ZelMail mail;
-    char buffer[FrameLineCollector::kMaxLine + 1];
-    while (m_server.isConnected()) {
-        if (tryReceive(mail)) {
-            onMail(mail);
-            continue;
-        }
-        const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
-        if (received > 0) {
-            m_lines.add(buffer, static_cast<std::size_t>(received),
-                        [this](const std::string& line, bool overlong) { onLine(line, overlong); });
-        } else if (received < 0) {
-            printText("Closing client port...");
-        }
-    }
-    m_server.disconnect();
-    sendNotice(kEventClientLost);
-}
-
-void EventTcpServer::sendNotice(std::int32_t type)
-{
-    EvrMessage notice(kNoticeMail);
-    notice.setRequestType(type);
-    send(ProcessIdent(m_handlerId), notice);
+    printText("Closing client port...");
 }
 
 void EventTcpServer::onLine(const std::string& line, bool overlong)
@@ -137,11 +94,7 @@ void EventTcpServer::onMail(ZelMail& mail)
         return;
     }
     ++m_pushCounter;
-    const std::string frame = pushFrame(static_cast<std::uint8_t>(m_pushCounter & 0xff), report);
-    const std::int32_t length = static_cast<std::int32_t>(frame.size());
-    if (m_server.send(frame.data(), length) < length) {
-        ZEL_REPORT_ASSERT();
-    }
+    sendFrame(pushFrame(static_cast<std::uint8_t>(m_pushCounter & 0xff), report));
 }
 
 } // namespace evr

@@ -10,72 +10,31 @@
 
 namespace evr {
 
-namespace {
-
-constexpr std::int32_t kReceiveTimeoutOta = 100;
-constexpr std::int32_t kAcceptWaitOta = 200;
-
-} // namespace
-
 OtaTcpServer::OtaTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                            std::int32_t handlerId)
-    : ZelProcess(ownId, 27, 65536, 500, "OtaTcpServer", nullptr, true), m_settings(settings),
-      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_serverState(0),
+    : EvrLineServer(port, settings, ownId, handlerId,
+                    Channel{"OtaTcpServer", 500, kCmdClientAttached, kCmdClientLost}),
+      m_serverState(0),
       m_parser(settings.checkChecksum,
                [this](std::int32_t processId) { return m_settings.acceptsButtonReceiver(processId); })
 {
-    printText("Server mode at port=%d", static_cast<int>(m_server.getPort()));
 }
 
 void OtaTcpServer::run()
 {
     printText("Starting server");
-    for (;;) {
-        if (!m_settings.acceptClient(m_server, kAcceptWaitOta)) {
-            continue;
-        }
-        m_server.setReadTimeout(kReceiveTimeoutOta);
-        m_server.setIdleTimeout(m_settings.idleTimeoutMs);
-        sendNotice(kCmdClientAttached);
-        m_serverState = 1;
-        serveClient();
-    }
+    EvrLineServer::run();
 }
 
-void OtaTcpServer::serveClient()
+void OtaTcpServer::onClientAttached()
 {
-    m_lines.clear();
-    ZelMail mail;
-    char buffer[FrameLineCollector::kMaxLine + 1];
-    while (m_server.isConnected()) {
-        if (tryReceive(mail)) {
-            onMail(mail);
-            continue;
-        }
-        const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
-        if (received > 0) {
-            m_lines.add(buffer, static_cast<std::size_t>(received),
-                        [this](const std::string& line, bool overlong) { onLine(line, overlong); });
-        }
-    }
-    m_server.disconnect();
-    sendNotice(kCmdClientLost);
+    m_server.setIdleTimeout(m_settings.idleTimeoutMs);
+    m_serverState = 1;
+}
+
+void OtaTcpServer::onClientLost()
+{
     m_serverState = 0;
-}
-
-void OtaTcpServer::sendNotice(std::int32_t type)
-{
-    EvrMessage notice(kNoticeMail);
-    notice.setRequestType(type);
-    send(ProcessIdent(m_handlerId), notice);
-}
-
-void OtaTcpServer::sendFrame(const std::string& frame)
-{
-    const std::int32_t length = static_cast<std::int32_t>(frame.size());
-    if (m_server.send(frame.data(), length) < length) {
-        ZEL_REPORT_ASSERT();
-    }
 }
 
 void OtaTcpServer::onLine(const std::string& line, bool overlong)

@@ -15,15 +15,13 @@
 #include <cstdint>
 #include <string>
 
-#include "EvrHandler/EvrFrame.h"
+#include "EvrHandler/EvrLineServer.h"
 #include "EvrHandler/EvrMessage.h"
 #include "EvrHandler/EvrServerSettings.h"
-#include "ZelGeneral/network/ZelTcpServer.h"
-#include "ZelGeneral/process/ZelProcess.h"
 
 namespace evr {
 
-class EventTcpServer : public ZelProcess {
+class EventTcpServer : public EvrLineServer {
 public:
     static constexpr std::int32_t kPort = 4491;
     static constexpr std::int32_t kProcessId = 46;
@@ -31,25 +29,17 @@ public:
     // Created held; prints "Server mode at port=%d".
     EventTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId, std::int32_t handlerId);
 
-    void run() override;
-    std::int32_t getPort() const { return m_server.getPort(); }
-
     // The push frame of an event report with the push number's low byte.
     static std::string pushFrame(std::uint8_t sequence, const EvrMessage& report);
     // Whether the line acknowledges the push with that sequence.
     static bool acknowledges(const std::string& line, std::uint8_t sequence, bool checkChecksum);
 
 private:
-    void serveClient();
-    void onMail(ZelMail& mail);
-    void onLine(const std::string& line, bool overlong);
-    void sendNotice(std::int32_t type);
+    void onMail(ZelMail& mail) override;
+    void onLine(const std::string& line, bool overlong) override;
+    void onReceiveFailed() override;
 
-    EvrServerSettings m_settings;
-    ZelTcpServer m_server;
-    std::int32_t m_handlerId;
     std::int32_t m_pushCounter;
-    FrameLineCollector m_lines;
 };
 
 } // namespace evr

@@ -15,15 +15,13 @@
 #include <cstdint>
 #include <string>
 
-#include "EvrHandler/EvrFrame.h"
+#include "EvrHandler/EvrLineServer.h"
 #include "EvrHandler/EvrServerSettings.h"
 #include "EvrHandler/OtaRequestParser.h"
-#include "ZelGeneral/network/ZelTcpServer.h"
-#include "ZelGeneral/process/ZelProcess.h"
 
 namespace evr {
 
-class OtaTcpServer : public ZelProcess {
+class OtaTcpServer : public EvrLineServer {
 public:
     static constexpr std::int32_t kPort = 4490;
     static constexpr std::int32_t kProcessId = 44;
@@ -35,23 +33,16 @@ public:
 
     void run() override;
 
-    // The port listened on (the free one chosen for port 0).
-    std::int32_t getPort() const { return m_server.getPort(); }
     std::int32_t getServerState() const { return m_serverState.load(); }
 
 private:
-    void serveClient();
-    void onMail(ZelMail& mail);
-    void onLine(const std::string& line, bool overlong);
-    void sendFrame(const std::string& frame);
-    void sendNotice(std::int32_t type);
+    void onClientAttached() override;
+    void onClientLost() override;
+    void onMail(ZelMail& mail) override;
+    void onLine(const std::string& line, bool overlong) override;
 
-    EvrServerSettings m_settings;
-    ZelTcpServer m_server;
-    std::int32_t m_handlerId;
     std::atomic<std::int32_t> m_serverState;
     OtaRequestParser m_parser;
-    FrameLineCollector m_lines;
 };
 
 } // namespace evr

@@ -1,0 +1,68 @@
+// EvrLineServer: the part the two event-recorder servers share, a process
+// serving one client at a time on one TCP port. It waits for a client the
+// settings accept, reads with a 100 ms time-out so that the handler's mails
+// are taken between reads, and hands every received line (EvrFrame.h) to
+// onLine. The handler hears of each client by the channel's attached and
+// lost notices, once each; a frame that the client does not take whole is a
+// failed check.
+#ifndef EVRHANDLER_EVRLINESERVER_H
+#define EVRHANDLER_EVRLINESERVER_H
+
+#include <cstdint>
+#include <string>
+
+#include "EvrHandler/EvrFrame.h"
+#include "EvrHandler/EvrServerSettings.h"
+#include "ZelGeneral/network/ZelTcpServer.h"
+#include "ZelGeneral/process/ZelProcess.h"
+
+class ZelMail;
+
+namespace evr {
+
+class EvrLineServer : public ZelProcess {
+public:
+    // The process and the notices of one server.
+    struct Channel {
+        const char* processName;
+        std::int32_t mailboxSize;
+        std::int32_t attachedNotice;
+        std::int32_t lostNotice;
+    };
+
+    void run() override;
+
+    // The port listened on (the free one chosen for port 0).
+    std::int32_t getPort() const { return m_server.getPort(); }
+
+protected:
+    // Created held; prints "Server mode at port=%d".
+    EvrLineServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId, std::int32_t handlerId,
+                  const Channel& channel);
+
+    // Each accepted client, before the handler hears of it.
+    virtual void onClientAttached() {}
+    // Each client gone, after the disconnect and before the handler hears.
+    virtual void onClientLost() {}
+    // A receive that failed (the client closed or the connection broke).
+    virtual void onReceiveFailed() {}
+    virtual void onMail(ZelMail& mail) = 0;
+    virtual void onLine(const std::string& line, bool overlong) = 0;
+
+    void sendFrame(const std::string& frame);
+
+    const EvrServerSettings m_settings;
+    ZelTcpServer m_server;
+    const std::int32_t m_handlerId;
+
+private:
+    void serveClient();
+    void sendNotice(std::int32_t type);
+
+    const Channel m_channel;
+    FrameLineCollector m_lines;
+};
+
+} // namespace evr
+
+#endif

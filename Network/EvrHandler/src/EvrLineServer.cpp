@@ -1,0 +1,76 @@
+#include "EvrHandler/EvrLineServer.h"
+
+#include "EvrHandler/EvrMessage.h"
+#include "Hw/PrintList.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/mail/ZelMail.h"
+
+namespace evr {
+
+namespace {
+
+constexpr std::int32_t kLineServerReadTimeout = 100;
+constexpr std::int32_t kLineServerAcceptWait = 200;
+
+} // namespace
+
+EvrLineServer::EvrLineServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
+                             std::int32_t handlerId, const Channel& channel)
+    : ZelProcess(ownId, 27, 65536, channel.mailboxSize, channel.processName, nullptr, true), m_settings(settings),
+      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_channel(channel)
+{
+    printText("Server mode at port=%d", static_cast<int>(m_server.getPort()));
+}
+
+void EvrLineServer::run()
+{
+    for (;;) {
+        if (!m_settings.acceptClient(m_server, kLineServerAcceptWait)) {
+            continue;
+        }
+        m_server.setReadTimeout(kLineServerReadTimeout);
+        onClientAttached();
+        sendNotice(m_channel.attachedNotice);
+        serveClient();
+    }
+}
+
+void EvrLineServer::serveClient()
+{
+    m_lines.clear();
+    ZelMail mail;
+    char buffer[FrameLineCollector::kMaxLine + 1];
+    while (m_server.isConnected()) {
+        if (tryReceive(mail)) {
+            onMail(mail);
+            continue;
+        }
+        const std::int32_t received = m_server.receive(buffer, FrameLineCollector::kMaxLine);
+        if (received > 0) {
+            m_lines.add(buffer, static_cast<std::size_t>(received),
+                        [this](const std::string& line, bool overlong) { onLine(line, overlong); });
+        } else if (received < 0) {
+            onReceiveFailed();
+        }
+    }
+    m_server.disconnect();
+    onClientLost();
+    sendNotice(m_channel.lostNotice);
+}
+
+void EvrLineServer::sendNotice(std::int32_t type)
+{
+    EvrMessage notice(kNoticeMail);
+    notice.setRequestType(type);
+    send(ProcessIdent(m_handlerId), notice);
+}
+
+void EvrLineServer::sendFrame(const std::string& frame)
+{
+    const std::int32_t length = static_cast<std::int32_t>(frame.size());
+    if (m_server.send(frame.data(), length) < length) {
+        ZEL_REPORT_ASSERT();
+    }
+}
+
+} // namespace evr
