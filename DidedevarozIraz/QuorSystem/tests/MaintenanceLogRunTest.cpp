@@ -5,40 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Base/ILogHeaderSource.h"
-#include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "DrillTest/TestContexts.h"
-#include "Hw/os_shell_tasks.h"
+#include "MaintenanceLogTestFiles.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "ZelBasic/LocalClock.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
-
-class RunLogSerial : public ILogHeaderSource {
-public:
-  std::int32_t getSerialNoHigh() const override { return 17; }
-  std::int32_t getSerialNoLow() const override { return 4711; }
-  ZelString &getVersion(std::int32_t, ZelString &text) const override {
-    return text = "1.0";
-  }
-  ZelString &getRevision(std::int32_t, ZelString &text) const override {
-    return text = "1";
-  }
-};
 
 // The process that sends the orders and takes the replies.
 class RunLogClient : public ZelProcess {
@@ -69,45 +52,12 @@ public:
   }
 };
 
-std::string runLogGolden(const char *name) {
-  std::ifstream file(std::string(KALDER_MAINTENANCE_LOG_GOLDEN) + "/" + name,
-                     std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file),
-                     std::istreambuf_iterator<char>());
-}
-
-std::string runLogRamText(const char *name) {
-  ZelRamFile file{ZelString(name)};
-  if (!file.open(ZelText::BinaryRead)) {
-    return "missing";
-  }
-  std::string text;
-  char c = 0;
-  while (file.readChar(c)) {
-    text.push_back(c);
-  }
-  file.close();
-  return text;
-}
-
 } // namespace
 
 TEST(MaintenanceLogRunTest, ServesOrdersFromAnotherProcessWhileItRuns) {
-  OSH_setQuiet(true);
-  if (!OSH_isInitialised()) {
-    OSH_init("QuorSystemTest", false);
-  }
-  rb::test::DrillTestDatabase::access();
-  static RunLogSerial serial;
+  mainlogtest::startMaintenanceLogTest();
+  mainlogtest::removeRam("RUNCOPY.TXT");
   static ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
-  ILogHeaderSource::install(&serial);
-  for (const char *name : {"MainLog1.txt", "MainLog2.txt", "RUNCOPY.TXT"}) {
-    ZelRamFile{ZelString(name)}.remove();
-  }
-  const std::int32_t moduleType =
-      ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
-  ProcessMap::instance()->add(ProcessMapEntry(
-      rb::MaintenanceLogProcess::kProcessId, moduleType, "MaintLog"));
   // The processes live to the end of the program.
   auto *events = new rb::test::RecordingEventReport;
   auto *logProcess =
@@ -115,25 +65,25 @@ TEST(MaintenanceLogRunTest, ServesOrdersFromAnotherProcessWhileItRuns) {
   auto *client = new RunLogClient;
   logProcess->resume();
 
-  const std::string header = runLogGolden("MainLogHeader.txt");
+  const std::string header = mainlogtest::golden("MainLogHeader.txt");
   ASSERT_FALSE(header.empty());
   EXPECT_EQ(1, client->order(logProcess->getProcessIdent(), 1, "RUNCOPY.TXT"));
-  EXPECT_EQ(header, runLogRamText("RUNCOPY.TXT"));
-  EXPECT_EQ(header, runLogRamText("MainLog1.txt"));
-  EXPECT_EQ(header, runLogRamText("MainLog2.txt"));
+  EXPECT_EQ(header, mainlogtest::ramText("RUNCOPY.TXT"));
+  EXPECT_EQ(header, mainlogtest::ramText("MainLog1.txt"));
+  EXPECT_EQ(header, mainlogtest::ramText("MainLog2.txt"));
 
   EXPECT_EQ(0, client->order(logProcess->getProcessIdent(), 4, ""));
-  EXPECT_EQ(header, runLogRamText("MainLog1.txt"));
+  EXPECT_EQ(header, mainlogtest::ramText("MainLog1.txt"));
   EXPECT_EQ((std::vector<rb::test::RecordingEventReport::Report>{
                 rb::test::RecordingEventReport::eventReport(
                     -99960, currentModuleIndex())}),
             events->reports());
 
   EXPECT_EQ(0, client->order(logProcess->getProcessIdent(), 3, "RUNCOPY.TXT"));
-  EXPECT_EQ("missing", runLogRamText("RUNCOPY.TXT"));
+  EXPECT_EQ("missing", mainlogtest::ramText("RUNCOPY.TXT"));
   rigc::test::FailedChecks checks;
   EXPECT_EQ(4, client->order(logProcess->getProcessIdent(), 3, "MainLog1.txt"));
   EXPECT_EQ(1u, checks.count()) << "the log's own file is not removed";
-  EXPECT_EQ(header, runLogRamText("MainLog1.txt"));
+  EXPECT_EQ(header, mainlogtest::ramText("MainLog1.txt"));
   ILogHeaderSource::install(nullptr);
 }

@@ -5,73 +5,38 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Base/ILogHeaderSource.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
-#include "Hw/os_shell_tasks.h"
+#include "MaintenanceLogTestFiles.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/LocalClock.h"
-#include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
-#include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 namespace {
 
+using mainlogtest::golden;
+using mainlogtest::ramText;
+using mainlogtest::removeRam;
+
 std::atomic<std::uint32_t> s_ticks{0};
 std::uint32_t manualTicks() { return s_ticks.load(); }
 
-class SerialSource : public ILogHeaderSource {
-public:
-  std::int32_t getSerialNoHigh() const override { return 17; }
-  std::int32_t getSerialNoLow() const override { return 4711; }
-  ZelString &getVersion(std::int32_t, ZelString &text) const override {
-    return text = "1.0";
-  }
-  ZelString &getRevision(std::int32_t, ZelString &text) const override {
-    return text = "1";
-  }
-};
-
-// A golden file of the tests, byte for byte.
-std::string golden(const char *name) {
-  std::ifstream file(std::string(KALDER_MAINTENANCE_LOG_GOLDEN) + "/" + name,
-                     std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file),
-                     std::istreambuf_iterator<char>());
-}
-
 // The header of a log without triggers, made at the fixed clock's time.
 const std::string kHeader = golden("MainLogHeader.txt");
-
-// The file's bytes; "missing" when it cannot be read.
-std::string ramText(const char *name) {
-  ZelRamFile file{ZelString(name)};
-  if (!file.open(ZelText::BinaryRead)) {
-    return "missing";
-  }
-  std::string text;
-  char c = 0;
-  while (file.readChar(c)) {
-    text.push_back(c);
-  }
-  file.close();
-  return text;
-}
 
 void putRam(const char *name, const std::string &text) {
   ZelRamFile file{ZelString(name)};
@@ -82,31 +47,14 @@ void putRam(const char *name, const std::string &text) {
   file.close();
 }
 
-void removeRam(const char *name) {
-  ZelRamFile file{ZelString(name)};
-  file.remove();
-}
-
 class MaintenanceLogTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    OSH_setQuiet(true);
-    if (!OSH_isInitialised()) {
-      OSH_init("QuorSystemTest", false);
-    }
-    rb::test::DrillTestDatabase::access();
-    static SerialSource serial;
+    mainlogtest::startMaintenanceLogTest();
     static ManualLocalClock clock{2026, 12, 17, 10, 20, 30};
-    ILogHeaderSource::install(&serial);
     s_clock = &clock;
     s_sink = new rigc::test::RecordingMailSink(-4133);
     s_events = new rb::test::RecordingEventReport;
-    const std::int32_t moduleType =
-        ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
-    ProcessMap::instance()->add(ProcessMapEntry(
-        rb::MaintenanceLogProcess::kProcessId, moduleType, "MaintLog"));
-    removeRam("MainLog1.txt");
-    removeRam("MainLog2.txt");
     // Lives to the end of the program; served on the test's thread.
     s_process =
         new rb::MaintenanceLogProcess(s_events, true, &manualTicks, &clock);
