@@ -11,9 +11,7 @@
 #include "DrillTest/RecordingEventReport.h"
 #include "RigCommonTest/FailedChecks.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/RecordingEventService.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
+#include "RigCommonTest/ManualTimers.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -135,19 +133,10 @@ TEST(SensorAnalogTest, LimitsFollowTheirDatapoints)
 
 namespace {
 
-class SAFilterFixture : public ::testing::Test {
+class SAFilterFixture : public ::testing::Test, protected rigc::test::ManualTimers {
 protected:
-    SAFilterFixture() : timers(clock, &events), filter(&raw, &timers, &events, 500, 1) {}
+    SAFilterFixture() : filter(&raw, &timers, &events, 500, 1) {}
 
-    void advance(std::uint64_t ms)
-    {
-        timers.advance(ms);
-        events.deliver();
-    }
-
-    ManualTimeStamps clock;
-    rigc::test::RecordingEventService events;
-    ManualTimerService timers;
     FakeAnalog raw;
     SAFilterTime filter;
 };

@@ -10,10 +10,8 @@
 #include "Diagnostics/Primitives/SensorDigital.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
-#include "RigCommonTest/RecordingEventService.h"
+#include "RigCommonTest/ManualTimers.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneralTest/ManualClocks.h"
-#include "ZelGeneralTest/ManualTimerService.h"
 
 using namespace rb::diagnostics;
 using rb::test::RecordingEventReport;
@@ -34,20 +32,7 @@ public:
     int resets = 0;
 };
 
-class FilterFixture : public ::testing::Test {
-protected:
-    FilterFixture() : timers(clock, &events) {}
-
-    void advance(std::uint64_t ms)
-    {
-        timers.advance(ms);
-        events.deliver();
-    }
-
-    ManualTimeStamps clock;
-    rigc::test::RecordingEventService events;
-    ManualTimerService timers;
-};
+class FilterFixture : public ::testing::Test, protected rigc::test::ManualTimers {};
 
 } // namespace
 

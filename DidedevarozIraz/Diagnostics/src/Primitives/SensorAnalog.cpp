@@ -11,24 +11,24 @@ namespace diagnostics {
 SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
                            zel::datapoint::LongDatapoint* raw, zel::datapoint::LongDatapoint* warningLimit,
                            zel::datapoint::LongDatapoint* errorLimit, std::int32_t id)
-    : m_id(id), m_sensorType(sensorType), m_dpValue(value), m_dpRaw(raw), m_dpWarningLong(warningLimit),
-      m_dpErrorLong(errorLimit), m_dpWarningFloat(nullptr), m_dpErrorFloat(nullptr), m_errorLimit(0.0),
-      m_warningLimit(0.0), m_noErrorLimit(errorLimit == nullptr)
+    : SensorAnalog(sensorType, value, raw, warningLimit, errorLimit, nullptr, nullptr, id)
 {
-    subscribeLimits();
 }
 
 SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
                            zel::datapoint::LongDatapoint* raw, zel::datapoint::FloatDatapoint* warningLimit,
                            zel::datapoint::FloatDatapoint* errorLimit, std::int32_t id)
-    : m_id(id), m_sensorType(sensorType), m_dpValue(value), m_dpRaw(raw), m_dpWarningLong(nullptr),
-      m_dpErrorLong(nullptr), m_dpWarningFloat(warningLimit), m_dpErrorFloat(errorLimit), m_errorLimit(0.0),
-      m_warningLimit(0.0), m_noErrorLimit(errorLimit == nullptr)
+    : SensorAnalog(sensorType, value, raw, nullptr, nullptr, warningLimit, errorLimit, id)
 {
-    subscribeLimits();
 }
 
-void SensorAnalog::subscribeLimits()
+SensorAnalog::SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
+                           zel::datapoint::LongDatapoint* raw, zel::datapoint::LongDatapoint* warningLong,
+                           zel::datapoint::LongDatapoint* errorLong, zel::datapoint::FloatDatapoint* warningFloat,
+                           zel::datapoint::FloatDatapoint* errorFloat, std::int32_t id)
+    : m_id(id), m_sensorType(sensorType), m_dpValue(value), m_dpRaw(raw), m_dpWarningLong(warningLong),
+      m_dpErrorLong(errorLong), m_dpWarningFloat(warningFloat), m_dpErrorFloat(errorFloat), m_errorLimit(0.0),
+      m_warningLimit(0.0), m_noErrorLimit(errorLong == nullptr && errorFloat == nullptr)
 {
     zel::assert::assertNotNull(m_dpValue, "SensorAnalog::m_dpValue", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_dpRaw, "SensorAnalog::m_dpRaw", __FILE__, __LINE__);

@@ -23,6 +23,14 @@ namespace diagnostics {
 
 class SensorAnalog : public ISensorAnalog, public zel::datapoint::IDatapointSubscriber {
 public:
+    // The limits both long or both float; the direction is the subclass's.
+    SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value, zel::datapoint::LongDatapoint* raw,
+                 zel::datapoint::LongDatapoint* warningLimit, zel::datapoint::LongDatapoint* errorLimit,
+                 std::int32_t id);
+    SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value, zel::datapoint::LongDatapoint* raw,
+                 zel::datapoint::FloatDatapoint* warningLimit, zel::datapoint::FloatDatapoint* errorLimit,
+                 std::int32_t id);
+
     ~SensorAnalog() override;
     SensorAnalog(const SensorAnalog&) = delete;
     SensorAnalog& operator=(const SensorAnalog&) = delete;
@@ -33,19 +41,15 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 protected:
-    SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value, zel::datapoint::LongDatapoint* raw,
-                 zel::datapoint::LongDatapoint* warningLimit, zel::datapoint::LongDatapoint* errorLimit,
-                 std::int32_t id);
-    SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value, zel::datapoint::LongDatapoint* raw,
-                 zel::datapoint::FloatDatapoint* warningLimit, zel::datapoint::FloatDatapoint* errorLimit,
-                 std::int32_t id);
-
     virtual bool isInWarningRange(double value, double warningLimit, double errorLimit) = 0;
     virtual bool isInErrorRange(double value, double errorLimit) = 0;
     bool hasNoErrorLimit() const { return m_noErrorLimit; }
 
 private:
-    void subscribeLimits();
+    SensorAnalog(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value, zel::datapoint::LongDatapoint* raw,
+                 zel::datapoint::LongDatapoint* warningLong, zel::datapoint::LongDatapoint* errorLong,
+                 zel::datapoint::FloatDatapoint* warningFloat, zel::datapoint::FloatDatapoint* errorFloat,
+                 std::int32_t id);
     bool hasWarningLimit() const { return m_dpWarningLong != nullptr || m_dpWarningFloat != nullptr; }
 
     std::int32_t m_id;
@@ -63,18 +67,7 @@ private:
 
 class SensorAnalogHigh : public SensorAnalog {
 public:
-    SensorAnalogHigh(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
-                     zel::datapoint::LongDatapoint* raw, zel::datapoint::LongDatapoint* warningLimit,
-                     zel::datapoint::LongDatapoint* errorLimit, std::int32_t id)
-        : SensorAnalog(sensorType, value, raw, warningLimit, errorLimit, id)
-    {
-    }
-    SensorAnalogHigh(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
-                     zel::datapoint::LongDatapoint* raw, zel::datapoint::FloatDatapoint* warningLimit,
-                     zel::datapoint::FloatDatapoint* errorLimit, std::int32_t id)
-        : SensorAnalog(sensorType, value, raw, warningLimit, errorLimit, id)
-    {
-    }
+    using SensorAnalog::SensorAnalog;
 
 protected:
     bool isInWarningRange(double value, double warningLimit, double errorLimit) override;
@@ -83,18 +76,7 @@ protected:
 
 class SensorAnalogLow : public SensorAnalog {
 public:
-    SensorAnalogLow(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
-                    zel::datapoint::LongDatapoint* raw, zel::datapoint::LongDatapoint* warningLimit,
-                    zel::datapoint::LongDatapoint* errorLimit, std::int32_t id)
-        : SensorAnalog(sensorType, value, raw, warningLimit, errorLimit, id)
-    {
-    }
-    SensorAnalogLow(std::int32_t sensorType, zel::datapoint::FloatDatapoint* value,
-                    zel::datapoint::LongDatapoint* raw, zel::datapoint::FloatDatapoint* warningLimit,
-                    zel::datapoint::FloatDatapoint* errorLimit, std::int32_t id)
-        : SensorAnalog(sensorType, value, raw, warningLimit, errorLimit, id)
-    {
-    }
+    using SensorAnalog::SensorAnalog;
 
 protected:
     bool isInWarningRange(double value, double warningLimit, double errorLimit) override;
