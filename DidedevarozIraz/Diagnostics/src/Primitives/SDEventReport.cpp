@@ -1,18 +1,36 @@
 #include "Diagnostics/Primitives/SDEventReport.h"
 
+#include <string>
+
 #include "Diagnostics/DiagnosticsSender.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace rb {
 namespace diagnostics {
 
+SDEventReporter::SDEventReporter(const char* owner, ISensorDigital* condition, IEventReport* eventReport,
+                                 std::int32_t eventId, std::int32_t id)
+    : m_pISensorBool(condition), m_pEventReport(eventReport), m_eventId(eventId), m_id(id)
+{
+    const std::string name(owner);
+    zel::assert::assertNotNull(m_pISensorBool, (name + "::m_pISensorBool").c_str(), __FILE__, __LINE__);
+    zel::assert::assertNotNull(m_pEventReport, (name + "::m_pEventReport").c_str(), __FILE__, __LINE__);
+}
+
+bool SDEventReporter::reportIfActive()
+{
+    if (!m_pISensorBool->isActive()) {
+        return false;
+    }
+    sendReport();
+    return true;
+}
+
 SDEventReportState::SDEventReportState(ISensorDigital* condition, IEventReport* eventReport, std::int32_t eventId,
                                        std::int32_t id, bool raiseOnly)
-    : m_pISensorBool(condition), m_pEventReport(eventReport), m_eventId(eventId), m_id(id), m_lastState(false),
+    : SDEventReporter("SDEventReportState", condition, eventReport, eventId, id), m_lastState(false),
       m_raiseOnly(raiseOnly)
 {
-    zel::assert::assertNotNull(m_pISensorBool, "SDEventReportState::m_pISensorBool", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "SDEventReportState::m_pEventReport", __FILE__, __LINE__);
 }
 
 bool SDEventReportState::isActive()
@@ -27,21 +45,15 @@ bool SDEventReportState::isActive()
     return m_lastState;
 }
 
-bool SDEventReportState::reportIfActive()
+void SDEventReportState::sendReport()
 {
-    if (!m_pISensorBool->isActive()) {
-        return false;
-    }
     m_pEventReport->reportState(m_eventId, true, diagnosticsSender());
-    return true;
 }
 
 SDEventReportEvent::SDEventReportEvent(ISensorDigital* condition, IEventReport* eventReport, std::int32_t eventId,
                                        std::int32_t id)
-    : m_pISensorBool(condition), m_pEventReport(eventReport), m_eventId(eventId), m_id(id), m_reported(false)
+    : SDEventReporter("SDEventReportEvent", condition, eventReport, eventId, id), m_reported(false)
 {
-    zel::assert::assertNotNull(m_pISensorBool, "SDEventReportEvent::m_pISensorBool", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pEventReport, "SDEventReportEvent::m_pEventReport", __FILE__, __LINE__);
 }
 
 bool SDEventReportEvent::isActive()
@@ -56,13 +68,9 @@ bool SDEventReportEvent::isActive()
     return active;
 }
 
-bool SDEventReportEvent::reportIfActive()
+void SDEventReportEvent::sendReport()
 {
-    if (!m_pISensorBool->isActive()) {
-        return false;
-    }
     m_pEventReport->report(m_eventId, diagnosticsSender());
-    return true;
 }
 
 } // namespace diagnostics

@@ -18,33 +18,45 @@
 namespace rb {
 namespace diagnostics {
 
-class SDEventReportState : public ISDEventReport {
+// The condition and the event of a reporting end; reportIfActive sends the
+// end's report while the condition holds.
+class SDEventReporter : public ISDEventReport {
+public:
+    bool reportIfActive() override;
+
+protected:
+    // owner names the end in the failed check of a null condition or report.
+    SDEventReporter(const char* owner, ISensorDigital* condition, IEventReport* eventReport, std::int32_t eventId,
+                    std::int32_t id);
+    virtual void sendReport() = 0;
+
+    ISensorDigital* m_pISensorBool;
+    IEventReport* m_pEventReport;
+    std::int32_t m_eventId;
+    std::int32_t m_id;
+};
+
+class SDEventReportState : public SDEventReporter {
 public:
     SDEventReportState(ISensorDigital* condition, IEventReport* eventReport, std::int32_t eventId, std::int32_t id,
                        bool raiseOnly);
     bool isActive() override;
-    bool reportIfActive() override;
 
 private:
-    ISensorDigital* m_pISensorBool;
-    IEventReport* m_pEventReport;
-    std::int32_t m_eventId;
-    std::int32_t m_id;
+    void sendReport() override;
+
     bool m_lastState;
     bool m_raiseOnly;
 };
 
-class SDEventReportEvent : public ISDEventReport {
+class SDEventReportEvent : public SDEventReporter {
 public:
     SDEventReportEvent(ISensorDigital* condition, IEventReport* eventReport, std::int32_t eventId, std::int32_t id);
     bool isActive() override;
-    bool reportIfActive() override;
 
 private:
-    ISensorDigital* m_pISensorBool;
-    IEventReport* m_pEventReport;
-    std::int32_t m_eventId;
-    std::int32_t m_id;
+    void sendReport() override;
+
     bool m_reported;
 };
 
