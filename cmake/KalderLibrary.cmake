@@ -75,18 +75,28 @@ function(kalder_link_whole target scope dep)
   target_link_libraries(${target} ${scope} ${dep})
 endfunction()
 
-# kalder_generated_table(<target> DATA <csv> SCRIPT <generator> OUTPUT <cpp> COMMENT <text>)
+# kalder_generated_table(<target> DATA <csv> SCRIPT <generator> OUTPUT <file>... COMMENT <text>)
 #
-# Adds to the target the C++ file that the generator script writes from the
-# data table at build time (the script includes cmake/DataTable.cmake).
+# Adds to the target the C++ files that the generator script writes from the
+# data table at build time (the script includes cmake/DataTable.cmake), one
+# run of the script for each output (it chooses what to write by the
+# output's name). With several outputs, each run's comment names its file.
 function(kalder_generated_table target)
-  cmake_parse_arguments(ARG "" "DATA;SCRIPT;OUTPUT;COMMENT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DATA;SCRIPT;COMMENT" "OUTPUT" ${ARGN})
   set(helpers ${PROJECT_SOURCE_DIR}/cmake/DataTable.cmake)
-  add_custom_command(
-    OUTPUT ${ARG_OUTPUT}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${ARG_DATA} -DOUTPUT=${ARG_OUTPUT} -DHELPERS=${helpers} -P ${ARG_SCRIPT}
-    DEPENDS ${ARG_DATA} ${ARG_SCRIPT} ${helpers}
-    COMMENT "${ARG_COMMENT}"
-    VERBATIM)
+  list(LENGTH ARG_OUTPUT outputs)
+  foreach(output IN LISTS ARG_OUTPUT)
+    set(comment "${ARG_COMMENT}")
+    if(outputs GREATER 1)
+      get_filename_component(name ${output} NAME)
+      string(APPEND comment " (${name})")
+    endif()
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -DINPUT=${ARG_DATA} -DOUTPUT=${output} -DHELPERS=${helpers} -P ${ARG_SCRIPT}
+      DEPENDS ${ARG_DATA} ${ARG_SCRIPT} ${helpers}
+      COMMENT "${comment}"
+      VERBATIM)
+  endforeach()
   target_sources(${target} PRIVATE ${ARG_OUTPUT})
 endfunction()
