@@ -52,41 +52,40 @@ bool DebugLogger::toDeveloperLog(const char* file, int line) const
     return destination == kDebugLoggerDeveloperLog;
 }
 
-void DebugLogger::format(char* text, const char* format, va_list args)
+bool DebugLogger::prepare(char* text, int line, const char* format, va_list args) const
 {
+    if (getDestination() == kDebugLoggerNone) {
+        return false;
+    }
     std::vsnprintf(text, kMaxTraceLength + 1, format, args);
+    if (toDeveloperLog(__FILE__, line)) {
+        writeDeveloperLogKind2(ZelString(text), 0);
+    }
+    return true;
 }
 
 void DebugLogger::print(const char* format, ...)
 {
-    if (getDestination() == kDebugLoggerNone) {
-        return;
-    }
     char text[kMaxTraceLength + 1];
     va_list args;
     va_start(args, format);
-    DebugLogger::format(text, format, args);
+    const bool printing = prepare(text, __LINE__, format, args);
     va_end(args);
-    if (toDeveloperLog(__FILE__, __LINE__)) {
-        writeDeveloperLogKind2(ZelString(text), 0);
+    if (printing) {
+        printText("%s", text);
     }
-    printText("%s", text);
 }
 
 void DebugLogger::printXY(int x, int y, const char* format, ...)
 {
-    if (getDestination() == kDebugLoggerNone) {
-        return;
-    }
     char text[kMaxTraceLength + 1];
     va_list args;
     va_start(args, format);
-    DebugLogger::format(text, format, args);
+    const bool printing = prepare(text, __LINE__, format, args);
     va_end(args);
-    if (toDeveloperLog(__FILE__, __LINE__)) {
-        writeDeveloperLogKind2(ZelString(text), 0);
+    if (printing) {
+        printTextXY(x, y, "%s", text);
     }
-    printTextXY(x, y, "%s", text);
 }
 
 } // namespace tools

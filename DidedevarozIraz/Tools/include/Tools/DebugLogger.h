@@ -58,7 +58,11 @@ private:
     // Whether the text goes to the developer log, after the destination
     // check of the calling operation.
     bool toDeveloperLog(const char* file, int line) const;
-    static void format(char* text, const char* format, va_list args) __attribute__((format(printf, 2, 0)));
+    // Formats the trace into text and writes it to the developer log when
+    // that is the destination, the check naming the calling operation's
+    // line; false (nothing formatted) when the destination is nothing.
+    bool prepare(char* text, int line, const char* format, va_list args) const
+        __attribute__((format(printf, 4, 0)));
 
     zel::datapoint::LongDatapoint* m_dpLogDestination;
     std::atomic<std::int32_t> m_destination;
