@@ -386,17 +386,19 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
     }
     const DataBaseIdent element(valueId, -3, valueIndex);
     const ZelString aliasText(alias.c_str());
-
-    if (kind == "DigitalSignalChangeLogger") {
-        ISignalLogger* logger = createDigitalSignalChangeLogger(aliasText, element);
+    // A logger made goes to the client (or is dropped without one).
+    const auto adopt = [&](ISignalLogger* logger, const char* what) {
         if (logger == nullptr) {
-            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a DigitalSignalChangeLogger for %s",
-                                        alias.c_str());
+            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a %s for %s", what, alias.c_str());
         } else if (m_client != nullptr) {
             m_client->addLogger(logger);
         } else {
             delete logger;
         }
+    };
+
+    if (kind == "DigitalSignalChangeLogger") {
+        adopt(createDigitalSignalChangeLogger(aliasText, element), "DigitalSignalChangeLogger");
         return;
     }
     if (kind == "AnalogSignalPeriodicSampleLogger") {
@@ -406,15 +408,8 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
             ZEL_REPORT_ASSERT();
             return;
         }
-        ISignalLogger* logger = createAnalogSignalPeriodicSampleLogger(aliasText, element, static_cast<std::int32_t>(period));
-        if (logger == nullptr) {
-            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a new AnalogSignalPeriodicSampleLogger for %s",
-                                        alias.c_str());
-        } else if (m_client != nullptr) {
-            m_client->addLogger(logger);
-        } else {
-            delete logger;
-        }
+        adopt(createAnalogSignalPeriodicSampleLogger(aliasText, element, static_cast<std::int32_t>(period)),
+              "new AnalogSignalPeriodicSampleLogger");
         return;
     }
     if (kind == "AnalogSignalChangeLogger") {
@@ -448,19 +443,10 @@ void SignalLoggerConfigManagerTxt::parseLine(const std::string& line, bool syncP
             return;
         }
         ISignalLogger* logger = createAnalogSignalChangeLogger(aliasText, element, mode, thresholdElement, resolutionElement);
-        if (logger == nullptr) {
-            ZEL_REPORT_ASSERT_FORMATTED("Not allowed to create a AnalogSignalChangeLogger for %s",
-                                        alias.c_str());
-            return;
-        }
-        if (fixedResolution) {
+        if (logger != nullptr && fixedResolution) {
             static_cast<AnalogSignalChangeLogger*>(logger)->setResolution(resolution);
         }
-        if (m_client != nullptr) {
-            m_client->addLogger(logger);
-        } else {
-            delete logger;
-        }
+        adopt(logger, "AnalogSignalChangeLogger");
         return;
     }
     // LogOnSyncSignal
