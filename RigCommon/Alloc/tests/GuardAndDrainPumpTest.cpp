@@ -4,15 +4,12 @@
 
 #include <atomic>
 #include <cstring>
-#include <tuple>
 #include <vector>
 
 #include "Alloc/DrainPumpFSM.h"
 #include "Alloc/GuardTable.h"
-#include "Base/Mail/ReportMail.h"
-#include "Base/eventreport/EventReporting.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommonTest/RecordingMailSink.h"
+#include "RigCommonTest/EventReportListener.h"
 #include "RigCommonTest/TestDatabase.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -29,52 +26,13 @@ void advance(std::uint32_t ms)
     g_ticks += ms;
 }
 
-struct Report {
-    std::int32_t eventId;
-    bool state;
-    bool operator==(const Report& o) const { return std::tie(eventId, state) == std::tie(o.eventId, o.state); }
-};
-
-std::ostream& operator<<(std::ostream& out, const Report& r)
-{
-    return out << r.eventId << (r.state ? " on" : " off");
-}
-
-// The program's event reports, taken from a registered listener.
-class Listener {
-public:
-    static Listener& instance()
-    {
-        static Listener listener;
-        return listener;
-    }
-    std::vector<Report> take()
-    {
-        std::vector<Report> seen;
-        for (ZelMail& mail : m_sink.take()) {
-            if (mail.getMsgId() == ReportMail::kMessageId) {
-                ReportMail report;
-                report.fromMail(mail);
-                seen.push_back({report.getEventId(), report.getState() != 0});
-            }
-        }
-        return seen;
-    }
-
-private:
-    Listener() : m_sink((rigc::test::TestDatabase::access(), 63), 128)
-    {
-        zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
-        reporting->registerReportListener(m_sink.ident());
-        reporting->startEventReporting(ProcessIdent(-2));
-    }
-    rigc::test::RecordingMailSink m_sink;
-};
+using Report = rigc::test::EventReportListener::Report;
 
 // The event reports since the last call.
 std::vector<Report> takeReports()
 {
-    return Listener::instance().take();
+    static rigc::test::EventReportListener listener(63, 128);
+    return listener.take();
 }
 
 DbParamOrder order(std::int32_t id, std::int32_t kind, std::uint32_t value)

@@ -8,12 +8,9 @@
 
 #include <atomic>
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
-#include "Base/Mail/ReportMail.h"
 #include "Base/eventmap/EventMap.h"
-#include "Base/eventreport/EventReporting.h"
 #include "Pos/ICylinderOutput.h"
 #include "Pos/IPositionData.h"
 #include "Pos/IRigPosFunctions.h"
@@ -22,6 +19,7 @@
 #include "Pos/PosDataHandlers.h"
 #include "Pos/PosLinkData.h"
 #include "RigCommon/RigCommonEventItems.h"
+#include "RigCommonTest/EventReportListener.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "RigCommonTest/TestDatabase.h"
 #include "ZelGeneral/database/DbParamOrder.h"
@@ -42,46 +40,26 @@ inline void advance(std::uint32_t ms)
     tickCounter() += ms;
 }
 
-struct Report {
-    std::int32_t eventId;
-    bool state;
-    bool operator==(const Report& o) const { return std::tie(eventId, state) == std::tie(o.eventId, o.state); }
-};
+using Report = rigc::test::EventReportListener::Report;
 
-// The event reports of the program, taken from a registered listener.
+// The event reports of the program, with the rig-common events in the map.
 class Reports {
 public:
-    static Reports& instance()
+    static rigc::test::EventReportListener& instance()
     {
-        static Reports reports;
-        return reports;
-    }
-    std::vector<Report> take()
-    {
-        std::vector<Report> seen;
-        for (ZelMail& mail : m_sink.take()) {
-            if (mail.getMsgId() == ReportMail::kMessageId) {
-                ReportMail report;
-                report.fromMail(mail);
-                seen.push_back({report.getEventId(), report.getState()});
-            }
-        }
-        return seen;
+        static rigc::test::EventReportListener listener((enterRigCommonEvents(), 71), 256);
+        return listener;
     }
 
 private:
-    // The sink's ident takes the module the test database installs.
-    Reports() : m_sink((rigc::test::TestDatabase::access(), 71), 256)
+    static void enterRigCommonEvents()
     {
+        rigc::test::TestDatabase::access();
         if (zel::eventreport::getEventMapCapacity() == 0) {
             zel::eventreport::setEventMapCapacity(1000);
         }
         RigCommonEventItems events;
-        zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
-        reporting->registerReportListener(m_sink.ident());
-        reporting->startEventReporting(ProcessIdent(-2));
     }
-    rigc::test::RecordingMailSink m_sink;
 };
 
 // The process the test components subscribe; its mails are dropped.
