@@ -110,13 +110,13 @@ public:
         if (!m_wasDeactivated) {
             f.setBool(f.m_impl.deactMoveConditionsItem, true);
         }
-        const ZelVector<bool>& present = f.m_rigPosFunctions->getPresentLinks();
-        for (long i = 0; i < f.m_linkCount; ++i) {
+        const ZelVector<bool>& present = f.m_chain.rigPosFunctions->getPresentLinks();
+        for (long i = 0; i < f.m_chain.linkCount; ++i) {
             if (present[i]) {
-                f.m_linkRegulators[i]->startManual();
+                f.m_chain.linkRegulators[i]->startManual();
             }
         }
-        for (auto& control : f.m_cylinderControls) {
+        for (auto& control : f.m_chain.cylinderControls) {
             control->startManual();
         }
     }
@@ -298,48 +298,24 @@ public:
 AutoCalibrateFSM::AutoCalibrateFSM(IRigSpecificMoveImplementations& implementations, bool idleOutputStop,
                                    ZelStopWatch::TickSource ticks)
     : m_impl(implementations),
-      m_positionData(implementations.getPositionData()),
-      m_rigPosFunctions(implementations.getRigPosFunctions()),
-      m_geometry(implementations.getGeometry()),
-      m_cylinderOutput(implementations.getCylinderOutput()),
       m_links(implementations.getLinks()),
       m_cylinders(implementations.getCylinders()),
-      m_linkCount(0),
-      m_cylinderCount(0),
       m_ticks(ticks != nullptr ? ticks : OSH_getTickCount),
+      m_chain("AutoCalibrateFSM", implementations, m_ticks),
       m_buffers(2),
       m_rampTimer(m_ticks),
       m_tickTime(static_cast<std::int32_t>(5 * implementations.getCycleTimeMs())),
       m_tickTimer(m_ticks),
       m_idleOutputStop(idleOutputStop)
 {
-    zel::assert::assertNotNull(m_positionData, "AutoCalibrateFSM::m_pPositionData", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_rigPosFunctions, "AutoCalibrateFSM::m_pRigPosFunctions", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_geometry, "AutoCalibrateFSM::m_pGeometry", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_cylinderOutput, "AutoCalibrateFSM::m_pCylinderOutput", __FILE__, __LINE__);
-    m_linkCount = m_rigPosFunctions->getPresentLinks().getSize();
-    m_cylinderCount = m_rigPosFunctions->getCylinderList().getSize();
-    m_cylinderFlags = ZelVector<bool>(m_cylinderCount, false);
-    m_referenceVelocities = ZelVector<double>(m_linkCount, 0.0);
-    m_referencePositions = ZelVector<double>(m_linkCount, 0.0);
-    m_outputVelocities = ZelVector<double>(m_linkCount, 0.0);
-    m_positions = ZelVector<double>(m_linkCount, 0.0);
-    m_cylinderVelocities = ZelVector<double>(m_cylinderCount, 0.0);
-    m_currents = ZelVector<long>(m_cylinderCount, 0);
-    m_lastCurrents = ZelVector<long>(m_cylinderCount, 0);
+    m_cylinderFlags = ZelVector<bool>(m_chain.cylinderCount, false);
+    m_lastCurrents = ZelVector<long>(m_chain.cylinderCount, 0);
     const double sampleSeconds = m_tickTime / 1000.0;
-    for (long i = 0; i < m_cylinderCount; ++i) {
+    for (long i = 0; i < m_chain.cylinderCount; ++i) {
         m_regulatorParams.emplace_back(new PIRegulatorParams(m_cylinders[i]->getRegulatorParams()));
         m_velocityRegulators.emplace_back(new PIRegulator(sampleSeconds, m_regulatorParams.back().get(), false));
     }
-    for (long i = 0; i < m_linkCount; ++i) {
-        m_linkRegulators.emplace_back(new LinkRegulatorFSM(*m_links[i], *m_positionData, &m_impl.events,
-                                                           m_impl.getCycleTimeMs(), m_ticks));
-    }
-    for (long i = 0; i < m_cylinderCount; ++i) {
-        m_cylinderControls.emplace_back(new CylinderControlFSM(*m_cylinders[i], m_positionData));
-    }
-    stopRegulators();
+    m_chain.stop();
     m_root.reset(new Root(*this));
     m_idle.reset(new Idle(*this));
     m_standBy.reset(new StandBy(*this));
@@ -482,7 +458,7 @@ double AutoCalibrateFSM::readCommand()
 {
     m_cylinderB = -1;
     double command = 0.0;
-    m_rigPosFunctions->getCalibrationCommand(m_requestedCylinder, m_cylinderFlags, command, m_moveRequest);
+    m_chain.rigPosFunctions->getCalibrationCommand(m_requestedCylinder, m_cylinderFlags, command, m_moveRequest);
     for (long i = 0; i < m_cylinderFlags.getSize(); ++i) {
         if (m_cylinderFlags[i] && i != m_requestedCylinder) {
             m_cylinderB = static_cast<short>(i);
@@ -502,37 +478,23 @@ void AutoCalibrateFSM::resetCalibration()
 
 void AutoCalibrateFSM::writeCurrents(const ZelVector<long>& currents)
 {
-    m_cylinderOutput->writeOutputs(currents);
+    m_chain.cylinderOutput->writeOutputs(currents);
 }
 
 void AutoCalibrateFSM::writeZeroCurrents()
 {
-    m_currents.fill(0);
-    m_lastCurrents = m_currents;
-    writeCurrents(m_currents);
+    m_chain.currents.fill(0);
+    m_lastCurrents = m_chain.currents;
+    writeCurrents(m_chain.currents);
 }
 
 void AutoCalibrateFSM::stopOutputs()
 {
-    m_currents.fill(0);
-    writeCurrents(m_currents);
-    for (auto& control : m_cylinderControls) {
+    m_chain.currents.fill(0);
+    writeCurrents(m_chain.currents);
+    for (auto& control : m_chain.cylinderControls) {
         control->stop();
     }
-}
-
-void AutoCalibrateFSM::stopRegulators()
-{
-    for (long i = 0; i < m_linkCount; ++i) {
-        m_linkRegulators[i]->stop();
-        m_referenceVelocities[i] = m_referencePositions[i] = m_outputVelocities[i] = 0.0;
-    }
-    for (long i = 0; i < m_cylinderCount; ++i) {
-        m_cylinderControls[i]->stop();
-        m_currents[i] = 0;
-        m_cylinderVelocities[i] = 0.0;
-    }
-    writeCurrents(m_currents);
 }
 
 bool AutoCalibrateFSM::isDataComplete(int i, int direction, int currentLimit)
@@ -567,28 +529,28 @@ void AutoCalibrateFSM::rampOutputs()
             ramp = 0;
         }
     }
-    for (long i = 0; i < m_cylinderCount; ++i) {
+    for (long i = 0; i < m_chain.cylinderCount; ++i) {
         if (!m_cylinderFlags[i]) {
-            m_currents[i] = 0;
+            m_chain.currents[i] = 0;
         } else if (i == m_cylinderA) {
-            m_currents[i] = m_direction * m_rampA;
+            m_chain.currents[i] = m_direction * m_rampA;
             setLong(m_impl.calibOutputItems.outputCylCurr, m_direction * m_rampA);
+            const double speed = m_chain.positionData->getCylinderSpeed(m_cylinderA);
             setFloat(m_impl.calibOutputItems.cylRelativeVelocity,
-                     m_fineTuneReference != 0.0 ? m_positionData->getCylinderSpeed(m_cylinderA) / m_fineTuneReference
-                                                : 0.0);
+                     m_fineTuneReference != 0.0 ? speed / m_fineTuneReference : 0.0);
             setFloat(m_impl.calibOutputItems.cylReferenceVel, m_fineTuneReference);
         } else {
-            m_currents[i] = m_direction * m_rampB;
+            m_chain.currents[i] = m_direction * m_rampB;
         }
     }
-    m_lastCurrents = m_currents;
-    writeCurrents(m_currents);
+    m_lastCurrents = m_chain.currents;
+    writeCurrents(m_chain.currents);
 }
 
 void AutoCalibrateFSM::measure()
 {
-    ZelVector<double> speeds(m_cylinderCount, 0.0);
-    m_positionData->getCylinderSpeeds(speeds);
+    ZelVector<double> speeds(m_chain.cylinderCount, 0.0);
+    m_chain.positionData->getCylinderSpeeds(speeds);
     const double speedA = speeds[m_cylinderA];
     if (speedA != 0.0) {
         m_buffers[0].add(std::fabs(speedA));
@@ -609,12 +571,12 @@ void AutoCalibrateFSM::measure()
 
 bool AutoCalibrateFSM::checkMovement()
 {
-    m_buffers[0].add(m_positionData->getCylinderSpeed(m_cylinderA));
+    m_buffers[0].add(m_chain.positionData->getCylinderSpeed(m_cylinderA));
     if (std::fabs(m_buffers[0].getMean()) > m_cylinders[m_cylinderA]->getMovementThreshold()) {
         return true;
     }
     if (m_cylinderB >= 0) {
-        m_buffers[1].add(m_positionData->getCylinderSpeed(m_cylinderB));
+        m_buffers[1].add(m_chain.positionData->getCylinderSpeed(m_cylinderB));
         return std::fabs(m_buffers[1].getMean()) > m_cylinders[m_cylinderB]->getMovementThreshold();
     }
     return false;
@@ -651,15 +613,15 @@ void AutoCalibrateFSM::searchStep()
     }
     if (m_paused || m_searchStep > 8) {
         target += m_searchStep;
-        for (long i = 0; i < m_cylinderCount; ++i) {
+        for (long i = 0; i < m_chain.cylinderCount; ++i) {
             const bool driven = k == 0 ? i == m_cylinderA : (m_cylinderFlags[i] && i != m_cylinderA);
-            m_currents[i] = driven ? m_direction * target : 0;
+            m_chain.currents[i] = driven ? m_direction * target : 0;
             if (driven) {
                 setLong(m_impl.calibOutputItems.outputCylCurr, m_direction * target);
             }
         }
-        m_lastCurrents = m_currents;
-        writeCurrents(m_currents);
+        m_lastCurrents = m_chain.currents;
+        writeCurrents(m_chain.currents);
         m_rampTimer.startWithTimeout(m_stepTime, true);
         m_paused = false;
     } else {
@@ -833,16 +795,6 @@ void AutoCalibrateFSM::saveCalibration()
 
 void AutoCalibrateFSM::manualMove()
 {
-    m_rigPosFunctions->computeLinkVelocities(m_referenceVelocities);
-    for (long i = 0; i < m_linkCount; ++i) {
-        m_linkRegulators[i]->update(m_referenceVelocities[i], m_referencePositions[i], m_outputVelocities[i],
-                                    m_positions[i]);
-    }
-    m_geometry->linkToCylinderVelocities(m_outputVelocities, m_positions, m_cylinderVelocities, true);
-    for (long i = 0; i < m_cylinderCount; ++i) {
-        int current = 0;
-        m_cylinderControls[i]->update(m_cylinderVelocities[i], current);
-        m_currents[i] = current;
-    }
-    writeCurrents(m_currents);
+    m_chain.rigPosFunctions->computeLinkVelocities(m_chain.referenceVelocities);
+    m_chain.regulate();
 }

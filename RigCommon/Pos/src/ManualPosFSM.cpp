@@ -45,7 +45,7 @@ class ManualPosFSM::Idle : public ManualPosFSMState {
 public:
     using ManualPosFSMState::ManualPosFSMState;
     void setup() override { link(fsm().m_root.get(), nullptr); }
-    void entry() override { fsm().stopAll(); }
+    void entry() override { fsm().m_chain.stop(); }
     void onManualStart() override { fsm().m_machine.changeState(fsm().m_positioning.get()); }
     void onCalibrateRegulator() override { fsm().refuseWhileIdle(fsm().m_impl.calibRegulatorItems.calibrateRegulator); }
     void onCalibrateOutput() override { fsm().refuseWhileIdle(fsm().m_impl.calibOutputItems.calibrateOutput); }
@@ -72,13 +72,13 @@ public:
 class ManualPosFSM::NonParallell : public CommonPosFunctions {
 public:
     using CommonPosFunctions::CommonPosFunctions;
-    void entry() override { fsm().startLinks(fsm().m_rigPosFunctions->getPresentLinks(), false); }
+    void entry() override { fsm().startLinks(fsm().m_chain.rigPosFunctions->getPresentLinks(), false); }
     void onParallel() override;
     void onSync() override
     {
         ManualPosFSM& f = fsm();
-        f.m_rigPosFunctions->computeLinkVelocities(f.m_referenceVelocities);
-        f.regulateAndOutput();
+        f.m_chain.rigPosFunctions->computeLinkVelocities(f.m_chain.referenceVelocities);
+        f.m_chain.regulate();
         f.logData(false, false);
     }
 };
@@ -88,15 +88,16 @@ public:
     using CommonPosFunctions::CommonPosFunctions;
     void entry() override
     {
-        fsm().m_rigPosFunctions->selectParallelLinks();
-        fsm().startLinks(fsm().m_rigPosFunctions->getParallelLinks(), true);
+        fsm().m_chain.rigPosFunctions->selectParallelLinks();
+        fsm().startLinks(fsm().m_chain.rigPosFunctions->getParallelLinks(), true);
     }
     void onNonParallel() override { fsm().m_machine.changeState(fsm().m_nonParallell.get()); }
     void onSync() override
     {
         ManualPosFSM& f = fsm();
-        f.m_rigPosFunctions->computeParallelReferences(f.m_referenceVelocities, f.m_referencePositions);
-        f.regulateAndOutput();
+        PosMoveChain& chain = f.m_chain;
+        chain.rigPosFunctions->computeParallelReferences(chain.referenceVelocities, chain.referencePositions);
+        chain.regulate();
         f.logData(true, false);
     }
 };
@@ -104,7 +105,7 @@ public:
 class ManualPosFSM::CalibrateOutput : public CommonPosFunctions {
 public:
     using CommonPosFunctions::CommonPosFunctions;
-    void entry() override { fsm().startLinks(fsm().m_rigPosFunctions->getPresentLinks(), false); }
+    void entry() override { fsm().startLinks(fsm().m_chain.rigPosFunctions->getPresentLinks(), false); }
     void exit() override
     {
         ManualPosFSM& f = fsm();
@@ -137,13 +138,13 @@ public:
     using CommonPosFunctions::CommonPosFunctions;
     void entry() override
     {
-        fsm().startLinks(fsm().m_rigPosFunctions->getClosedLoopLinks(), true);
-        fsm().m_rigPosFunctions->initCalibrationReferences();
+        fsm().startLinks(fsm().m_chain.rigPosFunctions->getClosedLoopLinks(), true);
+        fsm().m_chain.rigPosFunctions->initCalibrationReferences();
     }
     void exit() override
     {
         ManualPosFSM& f = fsm();
-        f.startLinks(f.m_rigPosFunctions->getPresentLinks(), false);
+        f.startLinks(f.m_chain.rigPosFunctions->getPresentLinks(), false);
         const PosCalibRegulatorItems& items = f.m_impl.calibRegulatorItems;
         if (items.calibrateRegulator != DataBaseIdent::kNoId) {
             for (std::int32_t item :
@@ -167,7 +168,7 @@ void ManualPosFSM::Positioning::setup()
 
 void ManualPosFSM::Positioning::entry()
 {
-    for (auto& control : fsm().m_cylinderControls) {
+    for (auto& control : fsm().m_chain.cylinderControls) {
         control->startManual();
     }
     selectInitial(fsm().m_nonParallell.get());
@@ -190,34 +191,10 @@ void ManualPosFSM::NonParallell::onParallel()
 
 ManualPosFSM::ManualPosFSM(IRigSpecificMoveImplementations& implementations, ZelStopWatch::TickSource ticks)
     : m_impl(implementations),
-      m_positionData(implementations.getPositionData()),
       m_process(implementations.getProcessIdent()),
-      m_rigPosFunctions(implementations.getRigPosFunctions()),
-      m_geometry(implementations.getGeometry()),
-      m_cylinderOutput(implementations.getCylinderOutput())
+      m_chain("ManualPosFSM", implementations, ticks)
 {
-    zel::assert::assertNotNull(m_positionData, "ManualPosFSM::m_pPositionData", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_rigPosFunctions, "ManualPosFSM::m_pRigPosFunctions", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_geometry, "ManualPosFSM::m_pGeometry", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_cylinderOutput, "ManualPosFSM::m_pCylinderOutput", __FILE__, __LINE__);
-    m_cylinderCount = m_rigPosFunctions->getCylinderList().getSize();
-    m_linkCount = m_rigPosFunctions->getPresentLinks().getSize();
-    m_currentPositions = ZelVector<double>(m_linkCount, 0.0);
-    m_outputVelocities = ZelVector<double>(m_linkCount, 0.0);
-    m_referenceVelocities = ZelVector<double>(m_linkCount, 0.0);
-    m_referencePositions = ZelVector<double>(m_linkCount, 0.0);
-    m_cylinderVelocities = ZelVector<double>(m_cylinderCount, 0.0);
-    m_currents = ZelVector<long>(m_cylinderCount, 0);
-    const ZelVector<PosLinkData*>& links = implementations.getLinks();
-    const ZelVector<PosCylinderData*>& cylinders = implementations.getCylinders();
-    for (long i = 0; i < m_linkCount; ++i) {
-        m_linkRegulators.emplace_back(new LinkRegulatorFSM(*links[i], *m_positionData, &implementations.events,
-                                                           implementations.getCycleTimeMs(), ticks));
-    }
-    for (long i = 0; i < m_cylinderCount; ++i) {
-        m_cylinderControls.emplace_back(new CylinderControlFSM(*cylinders[i], m_positionData));
-    }
-    stopAll();
+    m_chain.stop();
     m_autoCalibration.reset(new AutoCalibrateFSM(implementations, true, ticks));
     m_root.reset(new Root(*this));
     m_idle.reset(new Idle(*this));
@@ -269,7 +246,7 @@ const char* ManualPosFSM::getStateName() const
 void ManualPosFSM::onMoveSync()
 {
     bool parallel = false;
-    if (m_rigPosFunctions->isParallelRequested(parallel)) {
+    if (m_chain.rigPosFunctions->isParallelRequested(parallel)) {
         m_root->onParallel();
     } else {
         m_root->onNonParallel();
@@ -377,52 +354,24 @@ void ManualPosFSM::handleOrder(const DbParamOrder& order)
     m_autoCalibration->handleOrder(order);
 }
 
-void ManualPosFSM::stopAll()
-{
-    for (long i = 0; i < m_linkCount; ++i) {
-        m_linkRegulators[i]->stop();
-        m_referencePositions[i] = m_referenceVelocities[i] = m_outputVelocities[i] = 0.0;
-    }
-    for (long i = 0; i < m_cylinderCount; ++i) {
-        m_cylinderControls[i]->stop();
-        m_cylinderVelocities[i] = 0.0;
-        m_currents[i] = 0;
-    }
-    m_cylinderOutput->writeOutputs(m_currents);
-}
-
-void ManualPosFSM::regulateAndOutput()
-{
-    for (long i = 0; i < m_linkCount; ++i) {
-        m_linkRegulators[i]->update(m_referenceVelocities[i], m_referencePositions[i], m_outputVelocities[i],
-                                    m_currentPositions[i]);
-    }
-    m_geometry->linkToCylinderVelocities(m_outputVelocities, m_currentPositions, m_cylinderVelocities, true);
-    for (long i = 0; i < m_cylinderCount; ++i) {
-        int current = 0;
-        m_cylinderControls[i]->update(m_cylinderVelocities[i], current);
-        m_currents[i] = current;
-    }
-    m_cylinderOutput->writeOutputs(m_currents);
-}
-
 void ManualPosFSM::logData(bool withReferences, bool cylinderVelocities)
 {
-    m_rigPosFunctions->setLogData(m_currentPositions, cylinderVelocities ? m_cylinderVelocities : m_outputVelocities,
-                                  withReferences ? &m_referencePositions : nullptr,
-                                  withReferences ? &m_referenceVelocities : nullptr, &m_currents);
+    m_chain.rigPosFunctions->setLogData(m_chain.positions,
+                                        cylinderVelocities ? m_chain.cylinderVelocities : m_chain.outputVelocities,
+                                        withReferences ? &m_chain.referencePositions : nullptr,
+                                        withReferences ? &m_chain.referenceVelocities : nullptr, &m_chain.currents);
 }
 
 void ManualPosFSM::startLinks(const ZelVector<bool>& which, bool control)
 {
-    for (long i = 0; i < m_linkCount && i < which.getSize(); ++i) {
+    for (long i = 0; i < m_chain.linkCount && i < which.getSize(); ++i) {
         if (!which[i]) {
             continue;
         }
         if (control) {
-            m_linkRegulators[i]->startControl();
+            m_chain.linkRegulators[i]->startControl();
         } else {
-            m_linkRegulators[i]->startManual();
+            m_chain.linkRegulators[i]->startManual();
         }
     }
 }
@@ -438,36 +387,31 @@ void ManualPosFSM::refuseWhileIdle(std::int32_t requestItem)
 
 void ManualPosFSM::calibrateOutputManually()
 {
-    m_rigPosFunctions->computeCylinderVelocities(m_cylinderVelocities);
-    for (long i = 0; i < m_cylinderCount; ++i) {
-        int current = 0;
-        m_cylinderControls[i]->update(m_cylinderVelocities[i], current);
-        m_currents[i] = current;
-    }
-    m_cylinderOutput->writeOutputs(m_currents);
-    m_positionData->getPositions(m_currentPositions);
+    m_chain.rigPosFunctions->computeCylinderVelocities(m_chain.cylinderVelocities);
+    m_chain.controlCylinders();
+    m_chain.positionData->getPositions(m_chain.positions);
     logData(false, true);
     const short s = m_selectedCylinder;
-    const double reference = m_cylinderVelocities[s];
-    const double relative = reference != 0.0 ? m_positionData->getCylinderSpeed(s) / reference : 0.0;
+    const double reference = m_chain.cylinderVelocities[s];
+    const double relative = reference != 0.0 ? m_chain.positionData->getCylinderSpeed(s) / reference : 0.0;
     const PosCalibOutputItems& items = m_impl.calibOutputItems;
-    m_db.setLong(DataBaseIdent(items.outputCylCurr, -3, 0), static_cast<std::int32_t>(m_currents[s]));
+    m_db.setLong(DataBaseIdent(items.outputCylCurr, -3, 0), static_cast<std::int32_t>(m_chain.currents[s]));
     writeFloat(items.cylReferenceVel, reference);
     writeFloat(items.cylRelativeVelocity, relative);
 }
 
 void ManualPosFSM::calibrateRegulators()
 {
-    m_rigPosFunctions->computeCalibrationReferences(m_referenceVelocities, m_referencePositions);
-    regulateAndOutput();
+    m_chain.rigPosFunctions->computeCalibrationReferences(m_chain.referenceVelocities, m_chain.referencePositions);
+    m_chain.regulate();
     const short l = m_selectedLink;
-    const double reference = m_referenceVelocities[l];
-    const double relative = reference != 0.0 ? m_positionData->getSpeed(l) / reference : 0.0;
+    const double reference = m_chain.referenceVelocities[l];
+    const double relative = reference != 0.0 ? m_chain.positionData->getSpeed(l) / reference : 0.0;
     const PosCalibRegulatorItems& items = m_impl.calibRegulatorItems;
-    writeFloat(items.refPos, m_referencePositions[l]);
-    writeFloat(items.posError, m_positionData->getPosition(l) - m_referencePositions[l]);
+    writeFloat(items.refPos, m_chain.referencePositions[l]);
+    writeFloat(items.posError, m_chain.positionData->getPosition(l) - m_chain.referencePositions[l]);
     writeFloat(items.relVelocity, relative);
     writeFloat(items.refVelocity, reference);
-    writeFloat(items.outpVelocity, m_outputVelocities[l]);
+    writeFloat(items.outpVelocity, m_chain.outputVelocities[l]);
     logData(true, false);
 }

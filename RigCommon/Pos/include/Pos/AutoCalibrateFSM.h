@@ -28,6 +28,7 @@
 
 #include "Hw/ZelStopWatch.h"
 #include "Pos/CylinderCalibrationData.h"
+#include "Pos/PosMoveChain.h"
 #include "ZelBasic/PIRegulator.h"
 #include "ZelBasic/ZelFsm.h"
 #include "ZelBasic/ZelState.h"
@@ -35,14 +36,8 @@
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class AutoCalibrateFSM;
-class CylinderControlFSM;
 class DbParamOrder;
-class ICylinderOutput;
-class IGeometryTransformations;
-class IPositionData;
-class IRigPosFunctions;
 class IRigSpecificMoveImplementations;
-class LinkRegulatorFSM;
 class PosCylinderData;
 class PosLinkData;
 
@@ -113,7 +108,6 @@ private:
     double readCommand();
     void resetCalibration();
     void stopOutputs();
-    void stopRegulators();
     bool isDirectionComplete(int direction, int currentLimit);
     bool isDataComplete(int i, int direction, int currentLimit);
     void rampOutputs();
@@ -142,17 +136,10 @@ private:
     const ZelVector<std::int32_t>& currentIdsOf(int direction) const;
 
     IRigSpecificMoveImplementations& m_impl;
-    IPositionData* m_positionData;
-    IRigPosFunctions* m_rigPosFunctions;
-    IGeometryTransformations* m_geometry;
-    ICylinderOutput* m_cylinderOutput;
     const ZelVector<PosLinkData*>& m_links;
     const ZelVector<PosCylinderData*>& m_cylinders;
-    long m_linkCount;
-    long m_cylinderCount;
     ZelStopWatch::TickSource m_ticks;
-    std::vector<std::unique_ptr<LinkRegulatorFSM>> m_linkRegulators;
-    std::vector<std::unique_ptr<CylinderControlFSM>> m_cylinderControls;
+    PosMoveChain m_chain;
     std::vector<std::unique_ptr<PIRegulatorParams>> m_regulatorParams;
     std::vector<std::unique_ptr<PIRegulator>> m_velocityRegulators;
     CylinderCalibrationData m_data[2];
@@ -184,12 +171,6 @@ private:
     double m_velocityScale = 1.0;
     bool m_verbose = false;
     bool m_idleOutputStop;
-    ZelVector<double> m_referenceVelocities;
-    ZelVector<double> m_referencePositions;
-    ZelVector<double> m_outputVelocities;
-    ZelVector<double> m_positions;
-    ZelVector<double> m_cylinderVelocities;
-    ZelVector<long> m_currents;
     ZelVector<long> m_lastCurrents;
     DataBaseAccess m_db;
     ZelFsm m_machine;

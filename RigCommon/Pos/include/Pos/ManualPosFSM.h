@@ -21,23 +21,17 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Hw/ZelStopWatch.h"
+#include "Pos/PosMoveChain.h"
 #include "ZelBasic/ZelFsm.h"
 #include "ZelBasic/ZelState.h"
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class AutoCalibrateFSM;
-class CylinderControlFSM;
 class DbParamOrder;
-class ICylinderOutput;
-class IGeometryTransformations;
-class IPositionData;
-class IRigPosFunctions;
 class IRigSpecificMoveImplementations;
-class LinkRegulatorFSM;
 class ManualPosFSM;
 
 class ManualPosFSMState : public ZelState {
@@ -102,8 +96,6 @@ private:
     class CalibrateOutput;
     class CalibrateRegulators;
 
-    void stopAll();
-    void regulateAndOutput();
     void logData(bool withReferences, bool cylinderVelocities);
     void startLinks(const ZelVector<bool>& which, bool control);
     void refuseWhileIdle(std::int32_t requestItem);
@@ -114,21 +106,8 @@ private:
     void writeFloat(std::int32_t item, double value);
 
     IRigSpecificMoveImplementations& m_impl;
-    IPositionData* m_positionData;
     ProcessIdent m_process;
-    IRigPosFunctions* m_rigPosFunctions;
-    IGeometryTransformations* m_geometry;
-    ICylinderOutput* m_cylinderOutput;
-    long m_linkCount = 0;
-    long m_cylinderCount = 0;
-    ZelVector<double> m_currentPositions;
-    ZelVector<double> m_outputVelocities;
-    ZelVector<double> m_referenceVelocities;
-    ZelVector<double> m_referencePositions;
-    ZelVector<double> m_cylinderVelocities;
-    ZelVector<long> m_currents;
-    std::vector<std::unique_ptr<LinkRegulatorFSM>> m_linkRegulators;
-    std::vector<std::unique_ptr<CylinderControlFSM>> m_cylinderControls;
+    PosMoveChain m_chain;
     short m_selectedLink = 0;
     short m_selectedCylinder = 0;
     bool m_automaticMethod = false;
