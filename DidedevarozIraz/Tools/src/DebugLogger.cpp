@@ -52,40 +52,38 @@ bool DebugLogger::toDeveloperLog(const char* file, int line) const
     return destination == kDebugLoggerDeveloperLog;
 }
 
-bool DebugLogger::prepare(char* text, int line, const char* format, va_list args) const
+void DebugLogger::trace(int line, const Position* at, const char* format, va_list args) const
 {
     if (getDestination() == kDebugLoggerNone) {
-        return false;
+        return;
     }
-    std::vsnprintf(text, kMaxTraceLength + 1, format, args);
+    char text[kMaxTraceLength + 1];
+    std::vsnprintf(text, sizeof text, format, args);
     if (toDeveloperLog(__FILE__, line)) {
         writeDeveloperLogKind2(ZelString(text), 0);
     }
-    return true;
-}
-
-void DebugLogger::print(const char* format, ...)
-{
-    char text[kMaxTraceLength + 1];
-    va_list args;
-    va_start(args, format);
-    const bool printing = prepare(text, __LINE__, format, args);
-    va_end(args);
-    if (printing) {
+    if (at != nullptr) {
+        printTextXY(at->x, at->y, "%s", text);
+    } else {
         printText("%s", text);
     }
 }
 
-void DebugLogger::printXY(int x, int y, const char* format, ...)
+void DebugLogger::print(const char* format, ...)
 {
-    char text[kMaxTraceLength + 1];
     va_list args;
     va_start(args, format);
-    const bool printing = prepare(text, __LINE__, format, args);
+    trace(__LINE__, nullptr, format, args);
     va_end(args);
-    if (printing) {
-        printTextXY(x, y, "%s", text);
-    }
+}
+
+void DebugLogger::printXY(int x, int y, const char* format, ...)
+{
+    const Position at{x, y};
+    va_list args;
+    va_start(args, format);
+    trace(__LINE__, &at, format, args);
+    va_end(args);
 }
 
 } // namespace tools

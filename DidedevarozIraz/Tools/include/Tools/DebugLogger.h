@@ -58,10 +58,15 @@ private:
     // Whether the text goes to the developer log, after the destination
     // check of the calling operation.
     bool toDeveloperLog(const char* file, int line) const;
-    // Formats the trace into text and writes it to the developer log when
-    // that is the destination, the check naming the calling operation's
-    // line; false (nothing formatted) when the destination is nothing.
-    bool prepare(char* text, int line, const char* format, va_list args) const
+    struct Position {
+        int x;
+        int y;
+    };
+    // Formats the trace and writes it to the developer log when that is the
+    // destination (the check naming the calling operation's line), then to
+    // the console, at the position when there is one; nothing when the
+    // destination is nothing.
+    void trace(int line, const Position* at, const char* format, va_list args) const
         __attribute__((format(printf, 4, 0)));
 
     zel::datapoint::LongDatapoint* m_dpLogDestination;
