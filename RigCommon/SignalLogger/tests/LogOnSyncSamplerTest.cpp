@@ -16,25 +16,12 @@ namespace {
 
 constexpr std::int32_t kServerProcessSync = -142;
 
-MailRecorder& serverMailsSync()
-{
-    static MailRecorder* const recorder = new MailRecorder(kServerProcessSync);
-    return *recorder;
-}
-
-DbParamOrder onOrderSync(std::int32_t id, bool value)
-{
-    DbParamOrder order;
-    order.initShort(id, 0, value ? 1u : 0u, 0, 2, 0, 1);
-    return order;
-}
-
 // The signal ids of the samples received, in order.
 std::vector<std::int32_t> sampledSync(std::size_t count)
 {
-    proctest::waitFor([&] { return serverMailsSync().mails().size() >= count; }, 3000);
+    proctest::waitFor([&] { return recorderOf(kServerProcessSync).mails().size() >= count; }, 3000);
     std::vector<std::int32_t> ids;
-    for (ZelMail mail : serverMailsSync().take()) {
+    for (ZelMail mail : recorderOf(kServerProcessSync).take()) {
         if (mail.getMsgId() == SignalLoggerDataMail::kMessageId) {
             SignalLoggerDataMail sample;
             sample.fromMail(mail);
@@ -49,9 +36,9 @@ protected:
     LogOnSyncSamplerTest()
     {
         ensureMachine();
-        serverMailsSync();
+        recorderOf(kServerProcessSync);
         proctest::waitFor([] { return false; }, 20);
-        serverMailsSync().take();
+        recorderOf(kServerProcessSync).take();
     }
 };
 
@@ -64,9 +51,9 @@ TEST_F(LogOnSyncSamplerTest, SignalsAreSampledOnEveryNthCycle)
     sampler.addSyncSignal("two", element(kFloat), 2);
     sampler.addSyncSignal("five", element(kDouble), 5);
     // Registered as 61, 62, 63 of module 3.
-    ASSERT_TRUE(proctest::waitFor([] { return serverMailsSync().mails().size() >= 3; }));
+    ASSERT_TRUE(proctest::waitFor([] { return recorderOf(kServerProcessSync).mails().size() >= 3; }));
     std::vector<std::int32_t> registered;
-    for (ZelMail mail : serverMailsSync().take()) {
+    for (ZelMail mail : recorderOf(kServerProcessSync).take()) {
         ConsolePrintMail registration;
         registration.fromMail(mail);
         registered.push_back(registration.getNumber());
@@ -75,7 +62,7 @@ TEST_F(LogOnSyncSamplerTest, SignalsAreSampledOnEveryNthCycle)
 
     // Nothing without logging and a configuration.
     sampler.postRun();
-    sampler.onParameterOrder(onOrderSync(DBI_SIGNAL_LOGGING_ON, true));
+    sampler.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_ON, true));
     sampler.postRun();
     EXPECT_TRUE(sampledSync(0).empty());
 }
@@ -96,20 +83,20 @@ TEST_F(LogOnSyncSamplerTest, TheCyclesFollowTheCounter)
     ASSERT_TRUE(reader.fetchConfigFile(
         ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, ZelString("SIGLOGCFG.TXT"), FORMAT_STANDARD, false, &holder.disks)));
     CheckRecorder checks;
-    sampler.onParameterOrder(onOrderSync(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION_SYNC, true));
+    sampler.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION_SYNC, true));
     EXPECT_TRUE(sampler.isConfigured());
     EXPECT_EQ(3u, sampler.getSignalCount());
     EXPECT_TRUE(checks.mentions("Can't add sync signal, too long 'period'!"));
     EXPECT_FALSE(reader.ramConfigFileExists());
     sampledSync(3);
 
-    sampler.onParameterOrder(onOrderSync(DBI_SIGNAL_LOGGING_ON, true));
+    sampler.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_ON, true));
     DataBaseAccess().setDouble(element(kDouble), 2.5);
     DataBaseAccess().setLong(element(kLong), -4);
     sampler.postRun();
     std::vector<std::string> values;
-    proctest::waitFor([&] { return serverMailsSync().mails().size() >= 3; }, 3000);
-    for (ZelMail mail : serverMailsSync().take()) {
+    proctest::waitFor([&] { return recorderOf(kServerProcessSync).mails().size() >= 3; }, 3000);
+    for (ZelMail mail : recorderOf(kServerProcessSync).take()) {
         SignalLoggerDataMail sample;
         sample.fromMail(mail);
         values.push_back(std::to_string(sample.getSignalId()) + ":" + std::to_string(sample.getValueType()) + ":" +
@@ -123,7 +110,7 @@ TEST_F(LogOnSyncSamplerTest, TheCyclesFollowTheCounter)
         EXPECT_EQ(cycle, sampledSync(cycle.size()));
     }
     // A reload order of false changes nothing.
-    sampler.onParameterOrder(onOrderSync(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION_SYNC, false));
+    sampler.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION_SYNC, false));
     EXPECT_EQ(3u, sampler.getSignalCount());
 }
 

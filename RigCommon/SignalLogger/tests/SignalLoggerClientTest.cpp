@@ -21,43 +21,25 @@ namespace {
 constexpr std::int32_t kServerIdClient = -143;
 constexpr std::int32_t kCciIdClient = -144;
 
-MailRecorder& serverRecorderClient()
-{
-    static MailRecorder* const recorder = new MailRecorder(kServerIdClient);
-    return *recorder;
-}
-MailRecorder& cciRecorderClient()
-{
-    static MailRecorder* const recorder = new MailRecorder(kCciIdClient);
-    return *recorder;
-}
-
-DbParamOrder boolOrderClient(std::int32_t id, bool value)
-{
-    DbParamOrder order;
-    order.initShort(id, 0, value ? 1u : 0u, 0, 2, 0, 1);
-    return order;
-}
-
 class SignalLoggerClientTest : public ::testing::Test, protected MachineReady {
 protected:
     SignalLoggerClientTest()
     {
         ensureMachine();
-        serverRecorderClient();
-        cciRecorderClient();
+        recorderOf(kServerIdClient);
+        recorderOf(kCciIdClient);
         proctest::waitFor([] { return false; }, 50);
-        serverRecorderClient().take();
-        cciRecorderClient().take();
+        recorderOf(kServerIdClient).take();
+        recorderOf(kCciIdClient).take();
     }
 
     // The mails the server process got: "r<number>:<alias>" and
     // "s<signal>:<value>".
     static std::vector<std::string> received(std::size_t count)
     {
-        proctest::waitFor([&] { return serverRecorderClient().mails().size() >= count; }, 3000);
+        proctest::waitFor([&] { return recorderOf(kServerIdClient).mails().size() >= count; }, 3000);
         std::vector<std::string> out;
-        for (ZelMail mail : serverRecorderClient().take()) {
+        for (ZelMail mail : recorderOf(kServerIdClient).take()) {
             if (mail.getMsgId() == ConsolePrintMail::kMessageId) {
                 ConsolePrintMail registration;
                 registration.fromMail(mail);
@@ -104,7 +86,7 @@ TEST_F(SignalLoggerClientTest, FiveLoggersRegisterInThreeTicksAndLogInThreeMore)
     // Signal ids 1..5 of module 3.
     EXPECT_EQ((std::vector<std::string>{"r769:d1", "r770:d2", "r771:d3", "r772:d4", "r773:d5"}), received(5));
 
-    client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_ON, true));
+    client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_ON, true));
     EXPECT_EQ(SignalLoggerClient::kInitialValues, client.getState());
     client.tick();
     client.tick();
@@ -114,8 +96,8 @@ TEST_F(SignalLoggerClientTest, FiveLoggersRegisterInThreeTicksAndLogInThreeMore)
     EXPECT_EQ((std::vector<std::string>{"s1:12", "s2:12", "s3:12", "s4:12", "s5:12"}), received(5));
 
     // Off and on again: every initial value once more.
-    client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_ON, false));
-    client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_ON, true));
+    client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_ON, false));
+    client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_ON, true));
     client.tick();
     client.tick();
     client.tick();
@@ -150,16 +132,16 @@ TEST_F(SignalLoggerClientTest, TheFirstReloadOrderLoadsTheCardFileEvenWhenFalse)
                 "AnalogSignalChangeLogger ALIAS=second VALUEDBID=DBI_TEST_FLOAT RESOLUTION=2\r\n");
     SignalLoggerClient client(ProcessIdent(proctest::localId(-151)), -1, nullptr, false, &disks);
     client.getMailSender().setDestination(ProcessIdent(kServerIdClient));
-    client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION, false));
+    client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION, false));
     EXPECT_EQ(2u, client.getLoggerCount());
     client.tick();
     EXPECT_EQ((std::vector<std::string>{"r769:first", "r770:second"}), received(2));
 
     // Later false orders do nothing; a true one reloads.
     disks.write(2, "SIGLOGCFG.TXT", "DigitalSignalChangeLogger ALIAS=only VALUEDBID=DBI_TEST_LONG\r\n");
-    client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION, false));
+    client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION, false));
     EXPECT_EQ(2u, client.getLoggerCount());
-    client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION, true));
+    client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_RELOAD_CONFIGURATION, true));
     EXPECT_EQ(1u, client.getLoggerCount());
 }
 
@@ -186,11 +168,11 @@ TEST_F(SignalLoggerClientTest, CopiesGoToTheCciOnlyWhenOneIsConfigured)
     for (bool cci : {false, true}) {
         SignalLoggerClient client(ProcessIdent(proctest::localId(-152)), -1, nullptr, cci);
         client.getMailSender().setDestination(ProcessIdent(kServerIdClient));
-        client.onParameterOrder(boolOrderClient(DBI_SIGNAL_LOGGING_COPY_TO_CCI, true));
+        client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_COPY_TO_CCI, true));
         client.logFloat(9, 0.1);
         EXPECT_EQ(1u, received(1).size());
-        proctest::waitFor([&] { return cciRecorderClient().mails().size() >= (cci ? 1u : 99u); }, cci ? 3000 : 100);
-        EXPECT_EQ(cci ? 1u : 0u, cciRecorderClient().take().size());
+        proctest::waitFor([&] { return recorderOf(kCciIdClient).mails().size() >= (cci ? 1u : 99u); }, cci ? 3000 : 100);
+        EXPECT_EQ(cci ? 1u : 0u, recorderOf(kCciIdClient).take().size());
     }
     // A float sent by mail arrives with 32-bit precision.
     SignalLoggerClient client(ProcessIdent(proctest::localId(-153)), -1, nullptr);

@@ -20,12 +20,6 @@ namespace {
 
 constexpr std::int32_t kServerProcessSil = -142;
 
-MailRecorder& serverMailsSil()
-{
-    static MailRecorder* const recorder = new MailRecorder(kServerProcessSil);
-    return *recorder;
-}
-
 ZelMail registrationSil(std::int32_t number, const char* alias)
 {
     ZelMail mail;
@@ -222,7 +216,7 @@ TEST_F(SignalLoggerServerTest, ARegistrationWithLoggingOnStartsLoggingAndNoCardD
 
 TEST_F(SignalLoggerServerTest, TheLocalClientsLoggersReachTheFileOnTheManualClock)
 {
-    serverMailsSil();
+    recorderOf(kServerProcessSil);
     SignalLoggerConfigManagerTxt::setChecksumCheck(false);
     disks.write(2, "SIGLOGCFG.TXT",
                 "DigitalSignalChangeLogger ALIAS=Mode VALUEDBID=DBI_TEST_LONG\r\n"
@@ -236,8 +230,8 @@ TEST_F(SignalLoggerServerTest, TheLocalClientsLoggersReachTheFileOnTheManualCloc
     client.loadConfig(card);
     client.tick();
     // Registrations travel by mail to the process; hand them to the server.
-    ASSERT_TRUE(proctest::waitFor([] { return serverMailsSil().mails().size() >= 2; }));
-    for (ZelMail mail : serverMailsSil().take()) {
+    ASSERT_TRUE(proctest::waitFor([] { return recorderOf(kServerProcessSil).mails().size() >= 2; }));
+    for (ZelMail mail : recorderOf(kServerProcessSil).take()) {
         server.onMail(mail);
     }
     server.setLogging(true);

@@ -6,6 +6,7 @@
 #define SIGNALLOGGER_TESTS_SIGNALLOGGERTESTSUPPORT_H
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseTable.h"
+#include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
@@ -188,6 +190,26 @@ private:
     std::mutex m_mutex;
     std::vector<ZelMail> m_mails;
 };
+
+// The recorder of the process id, made at the first call; it lives to the
+// end of the program.
+inline MailRecorder& recorderOf(std::int32_t id)
+{
+    static std::map<std::int32_t, MailRecorder*> recorders;
+    MailRecorder*& recorder = recorders[id];
+    if (recorder == nullptr) {
+        recorder = new MailRecorder(id);
+    }
+    return *recorder;
+}
+
+// The order that sets the bool item of unit 0.
+inline DbParamOrder boolOrder(std::int32_t id, bool value)
+{
+    DbParamOrder order;
+    order.initShort(id, 0, value ? 1u : 0u, 0, 2, 0, 1);
+    return order;
+}
 
 } // namespace siltest
 
