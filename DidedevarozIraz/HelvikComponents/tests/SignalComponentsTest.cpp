@@ -122,29 +122,23 @@ protected:
         d.channelCode = channel;
         (Nets::instance()->*operation)(d);
     }
-    SimulatedAinItem* ain(std::int32_t id)
+    // The item of the signal, which the table must hold.
+    template <class Item, class Table>
+    static Item* found(const Table& table, bool (Table::*find)(std::int32_t, Item*&) const, std::int32_t signal)
     {
-        SimulatedAinItem* item = nullptr;
-        EXPECT_TRUE(net->getInputs().findAnalogInput(id, item));
+        Item* item = nullptr;
+        EXPECT_TRUE((table.*find)(signal, item));
         return item;
     }
+    SimulatedAinItem* ain(std::int32_t id) { return found(net->getInputs(), &Inputs::findAnalogInput, id); }
     SimulatedAoutItem* aout(std::int32_t id)
     {
-        SimulatedAoutItem* item = nullptr;
-        EXPECT_TRUE(net->getOutputs().findAnalogOutputBySignalNumber(id, item));
-        return item;
+        return found(net->getOutputs(), &Outputs::findAnalogOutputBySignalNumber, id);
     }
-    SimulatedDiginItem* din(std::int32_t id)
-    {
-        SimulatedDiginItem* item = nullptr;
-        EXPECT_TRUE(net->getInputs().findDigitalInput(id, item));
-        return item;
-    }
+    SimulatedDiginItem* din(std::int32_t id) { return found(net->getInputs(), &Inputs::findDigitalInput, id); }
     SimulatedDigOutItem* dout(std::int32_t id)
     {
-        SimulatedDigOutItem* item = nullptr;
-        EXPECT_TRUE(net->getOutputs().findDigitalOutputBySignalNumber(id, item));
-        return item;
+        return found(net->getOutputs(), &Outputs::findDigitalOutputBySignalNumber, id);
     }
 
     helviktest::Shell shell;
