@@ -10,6 +10,7 @@
 #include "EvrHandler/EvrFrame.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
+#include "process/MailRecorder.h"
 
 using namespace evr;
 using namespace evrtest;
@@ -28,9 +29,9 @@ struct NoticeWorld {
     {
         proctest::ensureShell();
         EvrServerSettings settings;
-        handler = new RecordingProcess(kHandlerIdNotice);
-        buttons = new RecordingProcess(kButtonIdNotice);
-        plans = new RecordingProcess(OtaTcpServer::kDrillPlanReceiver);
+        handler = new proctest::MailRecorder(kHandlerIdNotice);
+        buttons = new proctest::MailRecorder(kButtonIdNotice);
+        plans = new proctest::MailRecorder(OtaTcpServer::kDrillPlanReceiver);
         ota = new OtaTcpServer(0, settings, proctest::localId(kOtaIdNotice), kHandlerIdNotice);
         events = new EventTcpServer(0, settings, proctest::localId(kEventIdNotice), kHandlerIdNotice);
         handler->resume();
@@ -40,9 +41,9 @@ struct NoticeWorld {
         events->resume();
     }
 
-    RecordingProcess* handler;
-    RecordingProcess* buttons;
-    RecordingProcess* plans;
+    proctest::MailRecorder* handler;
+    proctest::MailRecorder* buttons;
+    proctest::MailRecorder* plans;
     OtaTcpServer* ota;
     EventTcpServer* events;
 };
@@ -54,7 +55,7 @@ NoticeWorld& noticeWorld()
 }
 
 // The types of the notices the recorder got.
-std::vector<std::int32_t> noticeTypes(RecordingProcess& recorder)
+std::vector<std::int32_t> noticeTypes(proctest::MailRecorder& recorder)
 {
     std::vector<std::int32_t> types;
     for (ZelMail mail : recorder.mails()) {
@@ -188,7 +189,7 @@ TEST(EvrServerNoticeTest, ASilentClientIsDroppedAndTheNextComesIn)
     proctest::ensureShell();
     EvrServerSettings settings;
     settings.idleTimeoutMs = 200;
-    RecordingProcess* handler = new RecordingProcess(245);
+    proctest::MailRecorder* handler = new proctest::MailRecorder(245);
     OtaTcpServer* ota = new OtaTcpServer(0, settings, proctest::localId(244), 245);
     handler->resume();
     ota->resume();

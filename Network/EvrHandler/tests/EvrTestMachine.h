@@ -1,13 +1,12 @@
 // Test helpers of the event recorder: a small machine (items, events,
 // identity, string table, a fixed clock), a recorder of the handler's
-// mails, a recording process and a TCP client on 127.0.0.1.
+// mails and a TCP client on 127.0.0.1.
 #ifndef EVRHANDLER_TESTS_EVRTESTMACHINE_H
 #define EVRHANDLER_TESTS_EVRTESTMACHINE_H
 
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/network/ZelSocket.h"
-#include "ZelGeneral/process/ZelProcess.h"
 #include "database/KeyModuleInfo.h"
 #include "process/ProcessTestSupport.h"
 
@@ -113,36 +111,6 @@ public:
     zel::memory::BufferMemoryDevice device{6, 32768};
     std::unique_ptr<NvRam> nvRam;
     std::unique_ptr<StandAloneDataBase> db;
-};
-
-// A process that keeps every mail it receives.
-class RecordingProcess : public ZelProcess {
-public:
-    explicit RecordingProcess(std::int32_t id) : ZelProcess(proctest::localId(id), 20, 65536, 300, "Recorder", nullptr, false) {}
-
-    void run() override
-    {
-        ZelMail mail;
-        for (;;) {
-            receive(mail);
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_mails.push_back(mail);
-        }
-    }
-    std::vector<ZelMail> mails()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_mails;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_mails.clear();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<ZelMail> m_mails;
 };
 
 // A client on 127.0.0.1 that reads lines ended by CR LF, each wait bounded.

@@ -22,7 +22,7 @@ TEST(SignalLoggerServerProcessTest, ALoadOrderLoadsTheNamedFileAndIsAnswered)
     EXPECT_STREQ("SignalLoggerProcess", process->getName().c_str());
     EXPECT_EQ(-142, process->getProcessIdent().getProcessId());
     process->resume();
-    static MailRecorder* const requester = new MailRecorder(-170);
+    static MailRecorder* const requester = &recorderOf(-170);
 
     const ZelFileInfo file(FILE_TYPE_DISK, DISK_SLOT1, ZelString("PLANS\\LOG.TXT"), FORMAT_STANDARD, false, disks);
     for (std::int32_t kind : {SignalLoggerServerProcess::kLoadKind, -200009}) {

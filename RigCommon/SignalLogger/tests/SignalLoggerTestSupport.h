@@ -24,6 +24,7 @@
 #include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
+#include "process/MailRecorder.h"
 #include "process/ProcessTestSupport.h"
 
 namespace siltest {
@@ -157,39 +158,7 @@ private:
     std::vector<std::string> m_texts;
 };
 
-// A process that keeps every mail it receives.
-class MailRecorder : public ZelProcess {
-public:
-    explicit MailRecorder(std::int32_t id) : ZelProcess(proctest::localId(id), 20, 65536, 300, "MailRecorder", nullptr, true)
-    {
-        resume();
-    }
-    void run() override
-    {
-        ZelMail mail;
-        for (;;) {
-            receive(mail);
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_mails.push_back(mail);
-        }
-    }
-    std::vector<ZelMail> mails()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_mails;
-    }
-    std::vector<ZelMail> take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<ZelMail> mails;
-        mails.swap(m_mails);
-        return mails;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<ZelMail> m_mails;
-};
+using proctest::MailRecorder;
 
 // The recorder of the process id, made at the first call; it lives to the
 // end of the program.
@@ -199,6 +168,7 @@ inline MailRecorder& recorderOf(std::int32_t id)
     MailRecorder*& recorder = recorders[id];
     if (recorder == nullptr) {
         recorder = new MailRecorder(id);
+        recorder->resume();
     }
     return *recorder;
 }
