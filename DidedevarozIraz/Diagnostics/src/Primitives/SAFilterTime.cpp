@@ -10,8 +10,8 @@ class SAFilterTime::InternalEventHandler
     : public zel::events::EventHandler<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>> {
 public:
     explicit InternalEventHandler(SAFilterTime& owner) : m_owner(owner) {}
-    void handle(const EvSensor_WarningTimerExpired& event) override { m_owner.onWarningExpired(event); }
-    void handle(const EvSensor_ErrorTimerExpired& event) override { m_owner.onErrorExpired(event); }
+    void handle(const EvSensor_WarningTimerExpired& event) override { m_owner.onExpired(m_owner.m_warning, event); }
+    void handle(const EvSensor_ErrorTimerExpired& event) override { m_owner.onExpired(m_owner.m_error, event); }
 
 private:
     SAFilterTime& m_owner;
@@ -20,14 +20,13 @@ private:
 SAFilterTime::SAFilterTime(ISensorAnalog* sensor, zel::time::ITimerService* timerService,
                            zel::events::IEventService* eventService, std::int32_t filterTimeMs, std::int32_t id)
     : m_pISensor(sensor), m_pTimerService(timerService), m_pEventService(eventService), m_filterTimeMs(filterTimeMs),
-      m_id(id), m_errorTimerRunning(false), m_warningTimerRunning(false), m_errorExpired(false),
-      m_warningExpired(false), m_warningHeld(false)
+      m_id(id), m_warningHeld(false)
 {
     zel::assert::assertNotNull(m_pISensor, "SAFilterTime::m_pISensor", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pTimerService, "SAFilterTime::m_pTimerService", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pEventService, "SAFilterTime::m_pEventService", __FILE__, __LINE__);
-    m_warningTimerEvent = new EvSensor_WarningTimerExpired();
-    m_errorTimerEvent = new EvSensor_ErrorTimerExpired();
+    m_warning.event = new EvSensor_WarningTimerExpired();
+    m_error.event = new EvSensor_ErrorTimerExpired();
     m_handler = std::make_unique<InternalEventHandler>(*this);
     m_pEventService->addEventHandler(m_handler.get());
     m_pEventService->subscribe(&m_subscription);
@@ -35,11 +34,10 @@ SAFilterTime::SAFilterTime(ISensorAnalog* sensor, zel::time::ITimerService* time
 
 SAFilterTime::~SAFilterTime()
 {
-    if (m_warningTimerRunning) {
-        m_pTimerService->cancelTimer(m_warningTimerEvent);
-    }
-    if (m_errorTimerRunning) {
-        m_pTimerService->cancelTimer(m_errorTimerEvent);
+    for (Timer* timer : {&m_warning, &m_error}) {
+        if (timer->running) {
+            m_pTimerService->cancelTimer(timer->event);
+        }
     }
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(m_handler.get());
@@ -50,28 +48,18 @@ bool SAFilterTime::isWarning()
     const bool warning = m_pISensor->isWarning();
     const bool error = m_pISensor->isError();
     if (warning) {
-        if (m_warningExpired) {
-            m_warningTimerRunning = false;
+        if (m_warning.expired) {
+            m_warning.running = false;
             m_warningHeld = true;
             return true;
         }
-        if (!m_warningTimerRunning) {
-            m_pTimerService->scheduleTimer(m_warningTimerEvent, m_filterTimeMs);
-            m_warningTimerRunning = true;
-            m_pTimerService->cancelTimer(m_errorTimerEvent);
-            m_errorTimerRunning = false;
-            m_errorExpired = false;
-        }
+        start(m_warning, m_error);
         return false;
     }
-    if (error && m_warningHeld && !m_errorExpired) {
+    if (error && m_warningHeld && !m_error.expired) {
         return true;
     }
-    if (m_warningTimerRunning) {
-        m_pTimerService->cancelTimer(m_warningTimerEvent);
-    }
-    m_warningTimerRunning = false;
-    m_warningExpired = false;
+    stop(m_warning);
     m_warningHeld = false;
     return false;
 }
@@ -79,25 +67,15 @@ bool SAFilterTime::isWarning()
 bool SAFilterTime::isError()
 {
     if (m_pISensor->isError()) {
-        if (m_errorExpired) {
-            m_errorTimerRunning = false;
+        if (m_error.expired) {
+            m_error.running = false;
             m_warningHeld = false;
             return true;
         }
-        if (!m_errorTimerRunning) {
-            m_pTimerService->scheduleTimer(m_errorTimerEvent, m_filterTimeMs);
-            m_errorTimerRunning = true;
-            m_pTimerService->cancelTimer(m_warningTimerEvent);
-            m_warningTimerRunning = false;
-            m_warningExpired = false;
-        }
+        start(m_error, m_warning);
         return false;
     }
-    if (m_errorTimerRunning) {
-        m_pTimerService->cancelTimer(m_errorTimerEvent);
-    }
-    m_errorTimerRunning = false;
-    m_errorExpired = false;
+    stop(m_error);
     return false;
 }
 
@@ -106,17 +84,31 @@ bool SAFilterTime::isCableBroken()
     return m_pISensor->isCableBroken();
 }
 
-void SAFilterTime::onWarningExpired(const EvSensor_WarningTimerExpired& event)
+void SAFilterTime::start(Timer& timer, Timer& other)
 {
-    if (&event == m_warningTimerEvent.get()) {
-        m_warningExpired = true;
+    if (timer.running) {
+        return;
     }
+    m_pTimerService->scheduleTimer(timer.event, m_filterTimeMs);
+    timer.running = true;
+    m_pTimerService->cancelTimer(other.event);
+    other.running = false;
+    other.expired = false;
 }
 
-void SAFilterTime::onErrorExpired(const EvSensor_ErrorTimerExpired& event)
+void SAFilterTime::stop(Timer& timer)
 {
-    if (&event == m_errorTimerEvent.get()) {
-        m_errorExpired = true;
+    if (timer.running) {
+        m_pTimerService->cancelTimer(timer.event);
+    }
+    timer.running = false;
+    timer.expired = false;
+}
+
+void SAFilterTime::onExpired(Timer& timer, const zel::time::TimeEvent& event)
+{
+    if (&event == timer.event.get()) {
+        timer.expired = true;
     }
 }
 

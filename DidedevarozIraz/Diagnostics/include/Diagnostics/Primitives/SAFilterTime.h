@@ -49,21 +49,28 @@ public:
     bool isCableBroken() override;
 
 private:
-    void onWarningExpired(const EvSensor_WarningTimerExpired& event);
-    void onErrorExpired(const EvSensor_ErrorTimerExpired& event);
+    // One of the two filter timers: its event, and whether it runs and has
+    // run out.
+    struct Timer {
+        boost::intrusive_ptr<zel::time::TimeEvent> event;
+        bool running = false;
+        bool expired = false;
+    };
+
+    // Schedules the timer unless it runs; the other one is cancelled.
+    void start(Timer& timer, Timer& other);
+    // Cancels the timer and forgets its expiry.
+    void stop(Timer& timer);
+    void onExpired(Timer& timer, const zel::time::TimeEvent& event);
 
     ISensorAnalog* m_pISensor;
     zel::time::ITimerService* m_pTimerService;
     zel::events::IEventService* m_pEventService;
     std::int32_t m_filterTimeMs;
     std::int32_t m_id;
-    bool m_errorTimerRunning;
-    bool m_warningTimerRunning;
-    bool m_errorExpired;
-    bool m_warningExpired;
+    Timer m_warning;
+    Timer m_error;
     bool m_warningHeld;
-    boost::intrusive_ptr<EvSensor_WarningTimerExpired> m_warningTimerEvent;
-    boost::intrusive_ptr<EvSensor_ErrorTimerExpired> m_errorTimerEvent;
     std::unique_ptr<InternalEventHandler> m_handler;
     zel::events::MultiEventSubscription<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>>
         m_subscription;
