@@ -8,28 +8,59 @@ namespace iredes {
 
 namespace {
 
-// A date-time (6 bytes) at buffer + used; too short is the date-time's
-// failed check.
-long dateTimePart(ZelDateTime &dateTime, unsigned char *buffer, long size,
-                  long used, bool toBuffer) {
-  return dateTime.serialize(buffer + used, size - used, toBuffer);
-}
-
-// A text needs its length and a NUL to be written, one byte to be read.
-long textPart(ZelString &text, unsigned char *buffer, long size, long used,
-              bool toBuffer) {
-  const long needed = toBuffer ? text.getLength() + 1 : 1;
-  if (size - used < needed) {
-    ZEL_REPORT_ASSERT();
-    return 0;
+// The parts of a record, added in order to its byte form at the buffer or
+// to its stream form; used counts the bytes.
+template <class Form> struct RecordParts {
+  template <class Part> void addIf(bool use, Part &part) {
+    if (use) {
+      static_cast<Form *>(this)->add(part);
+    }
   }
-  return text.serialize(buffer + used, size - used, toBuffer);
-}
+  long used = 0;
+};
 
-long wordPart(std::uint32_t &word, unsigned char *buffer, long size, long used,
-              bool toBuffer) {
-  return ZelObject::serialize(&word, buffer + used, size - used, toBuffer);
-}
+struct BufferParts : RecordParts<BufferParts> {
+  BufferParts(unsigned char *b, long s, bool to)
+      : buffer(b), size(s), toBuffer(to) {}
+
+  // A text needs its length and a NUL to be written, one byte to be read.
+  void add(ZelString &text) {
+    const long needed = toBuffer ? text.getLength() + 1 : 1;
+    if (size - used < needed) {
+      ZEL_REPORT_ASSERT();
+      return;
+    }
+    used += text.serialize(buffer + used, size - used, toBuffer);
+  }
+  // A date-time (6 bytes); too short is the date-time's failed check.
+  void add(ZelDateTime &dateTime) {
+    used += dateTime.serialize(buffer + used, size - used, toBuffer);
+  }
+  void add(std::uint32_t &word) {
+    used += ZelObject::serialize(&word, buffer + used, size - used, toBuffer);
+  }
+  void add(DATAObject &nested) {
+    used += nested.serialize(buffer + used, size - used, toBuffer);
+  }
+
+  unsigned char *buffer;
+  long size;
+  bool toBuffer;
+};
+
+struct StreamParts : RecordParts<StreamParts> {
+  StreamParts(ZelText &s, bool st) : stream(s), store(st) {}
+
+  void add(ZelString &text) { used += text.serialize(stream, store); }
+  void add(ZelDateTime &dateTime) { used += dateTime.serialize(stream, store); }
+  void add(std::uint32_t &word) {
+    used += ZelObject::serialize(&word, stream, store);
+  }
+  void add(DATAObject &nested) { used += nested.serialize(stream, store); }
+
+  ZelText &stream;
+  bool store;
+};
 
 } // namespace
 
@@ -42,31 +73,14 @@ ZelString *DATAEquipmentInfo::text(std::size_t k) {
   return texts[k - 1];
 }
 
-long DATAEquipmentInfo::serialize(unsigned char *buffer, long size,
-                                  bool toBuffer) {
+template <class Parts> long DATAEquipmentInfo::serializeParts(Parts &parts) {
   if (m_pUse == nullptr) {
     return 0;
   }
-  long used = 0;
   for (std::size_t k = 1; k <= kTextCount; ++k) {
-    if (m_pUse->flags.get(k)) {
-      used += textPart(*text(k), buffer, size, used, toBuffer);
-    }
+    parts.addIf(m_pUse->flags.get(k), *text(k));
   }
-  return used;
-}
-
-long DATAEquipmentInfo::serialize(ZelText &stream, bool store) {
-  if (m_pUse == nullptr) {
-    return 0;
-  }
-  long used = 0;
-  for (std::size_t k = 1; k <= kTextCount; ++k) {
-    if (m_pUse->flags.get(k)) {
-      used += text(k)->serialize(stream, store);
-    }
-  }
-  return used;
+  return parts.used;
 }
 
 void DATAEquipmentInfo::reset() {
@@ -77,33 +91,13 @@ void DATAEquipmentInfo::reset() {
 
 DATAProjectInfo::DATAProjectInfo(USEProjectInfo *use) : m_pUse(use) {}
 
-long DATAProjectInfo::serialize(unsigned char *buffer, long size,
-                                bool toBuffer) {
+template <class Parts> long DATAProjectInfo::serializeParts(Parts &parts) {
   if (m_pUse == nullptr) {
     return 0;
   }
-  long used = 0;
-  if (m_pUse->flags.get(1)) {
-    used += textPart(projectText1, buffer, size, used, toBuffer);
-  }
-  if (m_pUse->flags.get(2)) {
-    used += textPart(projectText2, buffer, size, used, toBuffer);
-  }
-  return used;
-}
-
-long DATAProjectInfo::serialize(ZelText &stream, bool store) {
-  if (m_pUse == nullptr) {
-    return 0;
-  }
-  long used = 0;
-  if (m_pUse->flags.get(1)) {
-    used += projectText1.serialize(stream, store);
-  }
-  if (m_pUse->flags.get(2)) {
-    used += projectText2.serialize(stream, store);
-  }
-  return used;
+  parts.addIf(m_pUse->flags.get(1), projectText1);
+  parts.addIf(m_pUse->flags.get(2), projectText2);
+  return parts.used;
 }
 
 void DATAProjectInfo::reset() {
@@ -132,75 +126,45 @@ void DATAGenHead::reset() {
   m_projectInfo.reset();
 }
 
-long DATAGenHead::serialize(unsigned char *buffer, long size, bool toBuffer) {
+template <class Parts> long DATAGenHead::serializeParts(Parts &parts) {
   if (m_pUse == nullptr) {
     return 0;
   }
-  long used = textPart(m_versionText, buffer, size, 0, toBuffer);
-  if (m_pUse->flags.get(2)) {
-    used += textPart(m_secondVersionText, buffer, size, used, toBuffer);
-  }
-  if (m_pUse->flags.get(1)) {
-    used += dateTimePart(m_dateTime, buffer, size, used, toBuffer);
-  }
-  if (m_pUse->flags.get(3)) {
-    used += m_equipmentInfo.serialize(buffer + used, size - used, toBuffer);
-  }
-  if (m_pUse->flags.get(4)) {
-    used += m_projectInfo.serialize(buffer + used, size - used, toBuffer);
-  }
-  return used;
-}
-
-long DATAGenHead::serialize(ZelText &stream, bool store) {
-  if (m_pUse == nullptr) {
-    return 0;
-  }
-  long used = m_versionText.serialize(stream, store);
-  if (m_pUse->flags.get(2)) {
-    used += m_secondVersionText.serialize(stream, store);
-  }
-  if (m_pUse->flags.get(1)) {
-    used += m_dateTime.serialize(stream, store);
-  }
-  if (m_pUse->flags.get(3)) {
-    used += m_equipmentInfo.serialize(stream, store);
-  }
-  if (m_pUse->flags.get(4)) {
-    used += m_projectInfo.serialize(stream, store);
-  }
-  return used;
+  parts.add(m_versionText);
+  parts.addIf(m_pUse->flags.get(2), m_secondVersionText);
+  parts.addIf(m_pUse->flags.get(1), m_dateTime);
+  parts.addIf(m_pUse->flags.get(3), m_equipmentInfo);
+  parts.addIf(m_pUse->flags.get(4), m_projectInfo);
+  return parts.used;
 }
 
 DATAGenTrailer::DATAGenTrailer(USEGenTrailer *use) : m_pUse(use) {}
 
-long DATAGenTrailer::serialize(unsigned char *buffer, long size,
-                               bool toBuffer) {
+template <class Parts> long DATAGenTrailer::serializeParts(Parts &parts) {
   if (m_pUse == nullptr) {
     return 0;
   }
-  long used = 0;
-  if (m_pUse->flags.get(1)) {
-    used += dateTimePart(m_dateTime, buffer, size, used, toBuffer);
-  }
-  if (m_pUse->flags.get(2)) {
-    used += wordPart(m_trailerWord, buffer, size, used, toBuffer);
-  }
-  return used;
+  parts.addIf(m_pUse->flags.get(1), m_dateTime);
+  parts.addIf(m_pUse->flags.get(2), m_trailerWord);
+  return parts.used;
 }
 
-long DATAGenTrailer::serialize(ZelText &stream, bool store) {
-  if (m_pUse == nullptr) {
-    return 0;
-  }
-  long used = 0;
-  if (m_pUse->flags.get(1)) {
-    used += m_dateTime.serialize(stream, store);
-  }
-  if (m_pUse->flags.get(2)) {
-    used += ZelObject::serialize(&m_trailerWord, stream, store);
-  }
-  return used;
+template <class Record>
+long DATARecord<Record>::serialize(unsigned char *buffer, long size,
+                                   bool toBuffer) {
+  BufferParts parts(buffer, size, toBuffer);
+  return static_cast<Record *>(this)->serializeParts(parts);
 }
+
+template <class Record>
+long DATARecord<Record>::serialize(ZelText &stream, bool store) {
+  StreamParts parts(stream, store);
+  return static_cast<Record *>(this)->serializeParts(parts);
+}
+
+template class DATARecord<DATAEquipmentInfo>;
+template class DATARecord<DATAProjectInfo>;
+template class DATARecord<DATAGenHead>;
+template class DATARecord<DATAGenTrailer>;
 
 } // namespace iredes

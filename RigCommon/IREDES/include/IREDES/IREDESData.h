@@ -43,14 +43,20 @@ public:
   virtual void reset() = 0;
 };
 
-class DATAEquipmentInfo : public DATAObject {
+// A record whose byte and stream forms are the same parts in the same
+// order: Record::serializeParts adds them to either form.
+template <class Record> class DATARecord : public DATAObject {
+public:
+  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
+  long serialize(ZelText &stream, bool store) override;
+};
+
+class DATAEquipmentInfo : public DATARecord<DATAEquipmentInfo> {
 public:
   static constexpr std::size_t kTextCount = 7;
 
   explicit DATAEquipmentInfo(USEEquipmentInfo *use);
 
-  long serialize(ZelText &stream, bool store) override;
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
   void reset() override;
 
   ZelString equipmentText1;
@@ -62,27 +68,31 @@ public:
   ZelString serialNumber;
 
 private:
+  friend class DATARecord;
+  // The used parts, in the order of both forms.
+  template <class Parts> long serializeParts(Parts &parts);
   ZelString *text(std::size_t k);
 
   USEEquipmentInfo *m_pUse;
 };
 
-class DATAProjectInfo : public DATAObject {
+class DATAProjectInfo : public DATARecord<DATAProjectInfo> {
 public:
   explicit DATAProjectInfo(USEProjectInfo *use);
 
-  long serialize(ZelText &stream, bool store) override;
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
   void reset() override;
 
   ZelString projectText1;
   ZelString projectText2;
 
 private:
+  friend class DATARecord;
+  // The used parts, in the order of both forms.
+  template <class Parts> long serializeParts(Parts &parts);
   USEProjectInfo *m_pUse;
 };
 
-class DATAGenHead : public DATAObject {
+class DATAGenHead : public DATARecord<DATAGenHead> {
 public:
   // The equipment and project info are governed by the use records
   // nested in the given one. The date-time is the local time now (of the
@@ -90,8 +100,6 @@ public:
   explicit DATAGenHead(USEGenHead *use,
                        zel::time::ILocalClock *clock = nullptr);
 
-  long serialize(ZelText &stream, bool store) override;
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
   // Empty version texts, the date-time now, the equipment and project
   // info emptied.
   void reset() override;
@@ -107,16 +115,17 @@ public:
   DATAProjectInfo m_projectInfo;
 
 private:
+  friend class DATARecord;
+  // The used parts, in the order of both forms.
+  template <class Parts> long serializeParts(Parts &parts);
   USEGenHead *m_pUse;
   zel::time::ILocalClock *m_pClock;
 };
 
-class DATAGenTrailer : public DATAObject {
+class DATAGenTrailer : public DATARecord<DATAGenTrailer> {
 public:
   explicit DATAGenTrailer(USEGenTrailer *use);
 
-  long serialize(ZelText &stream, bool store) override;
-  long serialize(unsigned char *buffer, long size, bool toBuffer) override;
   // The word becomes 0; the date-time stays.
   void reset() override { m_trailerWord = 0; }
 
@@ -124,6 +133,9 @@ public:
   std::uint32_t m_trailerWord = 0;
 
 private:
+  friend class DATARecord;
+  // The used parts, in the order of both forms.
+  template <class Parts> long serializeParts(Parts &parts);
   USEGenTrailer *m_pUse;
 };
 

@@ -97,7 +97,8 @@ public:
 // Flags 1 to 7 govern the seven texts of DATAEquipmentInfo.
 class USEEquipmentInfo : public UseFlagsRecord<7> {
 public:
-  USEEquipmentInfo() : UseFlagsRecord({false, false, false, false, true, true, false}) {}
+  USEEquipmentInfo()
+      : UseFlagsRecord({false, false, false, false, true, true, false}) {}
 };
 
 // Flags: 1 date-time, 2 second version text, 3 equipment info, 4 project
@@ -271,7 +272,9 @@ public:
 
 class USEBoltInformation : public UseFlagsRecord<9> {
 public:
-  USEBoltInformation() : UseFlagsRecord({true, true, false, false, false, false, false, true, true}) {}
+  USEBoltInformation()
+      : UseFlagsRecord(
+            {true, true, false, false, false, false, false, true, true}) {}
 };
 
 class USEHoleQualityData : public ZelObject {
