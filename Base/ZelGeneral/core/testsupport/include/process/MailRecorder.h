@@ -14,9 +14,9 @@
 #include <mutex>
 #include <vector>
 
+#include "ProcessTestSupport.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
-#include "process/ProcessTestSupport.h"
 
 namespace proctest {
 
