@@ -171,8 +171,9 @@ TEST_F(SignalLoggerClientTest, CopiesGoToTheCciOnlyWhenOneIsConfigured)
         client.onParameterOrder(boolOrder(DBI_SIGNAL_LOGGING_COPY_TO_CCI, true));
         client.logFloat(9, 0.1);
         EXPECT_EQ(1u, received(1).size());
-        proctest::waitFor([&] { return recorderOf(kCciIdClient).mails().size() >= (cci ? 1u : 99u); }, cci ? 3000 : 100);
-        EXPECT_EQ(cci ? 1u : 0u, recorderOf(kCciIdClient).take().size());
+        MailRecorder& cciMails = recorderOf(kCciIdClient);
+        proctest::waitFor([&] { return cciMails.mails().size() >= (cci ? 1u : 99u); }, cci ? 3000 : 100);
+        EXPECT_EQ(cci ? 1u : 0u, cciMails.take().size());
     }
     // A float sent by mail arrives with 32-bit precision.
     SignalLoggerClient client(ProcessIdent(proctest::localId(-153)), -1, nullptr);
