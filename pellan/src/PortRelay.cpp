@@ -41,8 +41,9 @@ bool makeAddress(const std::string& name, sockaddr_un& address, socklen_t& lengt
     return true;
 }
 
-// A socket bound to the name, -1 when the name is taken (or the call fails).
-int bindTo(const std::string& name)
+// A socket bound (bind) or connected (connect) to the name; -1 when the
+// call fails (for bind: the name is taken).
+int socketAt(const std::string& name, int (*attach)(int, const sockaddr*, socklen_t))
 {
     sockaddr_un address;
     socklen_t length = 0;
@@ -50,26 +51,21 @@ int bindTo(const std::string& name)
         return -1;
     }
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+    if (fd >= 0 && attach(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         ::close(fd);
         fd = -1;
     }
     return fd;
 }
 
+int bindTo(const std::string& name)
+{
+    return socketAt(name, ::bind);
+}
+
 int connectTo(const std::string& name)
 {
-    sockaddr_un address;
-    socklen_t length = 0;
-    if (!makeAddress(name, address, length)) {
-        return -1;
-    }
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
-        ::close(fd);
-        fd = -1;
-    }
-    return fd;
+    return socketAt(name, ::connect);
 }
 
 // True when the process at the other end of the connection runs as this
