@@ -22,6 +22,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "IREDESLogs/EventToMailTransformer.h"
 #include "IREDESLogs/MWDMails.h"
+#include "MWDTestMails.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/FailedChecks.h"
@@ -80,18 +81,6 @@ ZelMail orderMail(std::int32_t id, std::int32_t kind, std::uint32_t bits) {
   ZelMail mail;
   order.toMail(mail);
   return mail;
-}
-
-std::vector<rb::MWDMail> mwdMails(rigc::test::RecordingMailSink &sink) {
-  std::vector<rb::MWDMail> mails;
-  for (ZelMail mail : sink.take()) {
-    EXPECT_EQ(rb::MWDMail::kMessageId, mail.getMsgId());
-    EXPECT_EQ(rb::MWDMail::kPayloadSize, mail.getPayloadSize());
-    rb::MWDMail sample;
-    sample.fromMail(mail);
-    mails.push_back(sample);
-  }
-  return mails;
 }
 
 class MWDDataCollectionTest : public ::testing::Test {
@@ -252,7 +241,7 @@ TEST_F(MWDDataCollectionTest, SamplesByLengthAverageTheSubSamplesOfEachTenth) {
   cycle();
   EXPECT_STREQ("MWDReadDataState", s_process->getFsm().getStateName());
 
-  const std::vector<rb::MWDMail> first = mwdMails(*s_first);
+  const std::vector<rb::MWDMail> first = mwdtest::takeSamples(*s_first);
   ASSERT_EQ(1u, first.size());
   EXPECT_FALSE(first[0].lastSample);
   EXPECT_DOUBLE_EQ(2000.0, first[0].holeLengthMm);
@@ -260,7 +249,7 @@ TEST_F(MWDDataCollectionTest, SamplesByLengthAverageTheSubSamplesOfEachTenth) {
       << "mean of the absolute net forces";
   EXPECT_DOUBLE_EQ(2.5, first[0].values[1]);
   EXPECT_EQ(static_cast<std::int32_t>(s_clock->now().toTime()), first[0].time);
-  EXPECT_EQ(1u, mwdMails(*s_second).size())
+  EXPECT_EQ(1u, mwdtest::takeSamples(*s_second).size())
       << "a CCI unit takes the second copy";
   EXPECT_NE(std::string::npos,
             s_logger->text.find(
@@ -290,7 +279,7 @@ TEST_F(MWDDataCollectionTest,
   cycle(1000);
   EXPECT_STREQ("MWDSendDataState", s_process->getFsm().getStateName());
   cycle(1000);
-  EXPECT_EQ(1u, mwdMails(*s_first).size());
+  EXPECT_EQ(1u, mwdtest::takeSamples(*s_first).size());
 
   // A hole that stands still gives no sample.
   for (int second = 0; second < 70; ++second) {
@@ -353,9 +342,9 @@ TEST_F(MWDDataCollectionTest,
     s_values.values[0] = 70.0;
     c.act();
     cycle();
-    const std::vector<rb::MWDMail> first = mwdMails(*s_first);
+    const std::vector<rb::MWDMail> first = mwdtest::takeSamples(*s_first);
     ASSERT_EQ(c.markers, first.size()) << c.name;
-    EXPECT_EQ(c.markers, mwdMails(*s_second).size()) << c.name;
+    EXPECT_EQ(c.markers, mwdtest::takeSamples(*s_second).size()) << c.name;
     for (const rb::MWDMail &marker : first) {
       EXPECT_TRUE(marker.lastSample) << c.name;
       EXPECT_EQ(0.0, marker.holeLengthMm) << c.name;
@@ -447,7 +436,7 @@ TEST_F(MWDDataCollectionTest, WithoutACciUnitOnlyTheFirstReceiverGetsSamples) {
   rb::BreakInProgressMail(false).toMail(ended);
   MailServer::instance()->send(process->getProcessIdent(), ended);
   process->cycle();
-  EXPECT_EQ(1u, mwdMails(*s_first).size());
+  EXPECT_EQ(1u, mwdtest::takeSamples(*s_first).size());
   EXPECT_TRUE(s_second->take().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "IREDESLogs/MWDDataCollectionProcess.h"
 #include "IREDESLogs/MWDMails.h"
+#include "MWDTestMails.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/RecordingMailSink.h"
@@ -35,19 +36,6 @@ public:
 
 DataBaseIdent mwdSyncItem(std::int32_t id) {
   return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
-}
-
-// The MWDMails waiting at a receiver.
-std::vector<rb::MWDMail> mwdSamples(rigc::test::RecordingMailSink &sink) {
-  std::vector<rb::MWDMail> samples;
-  for (ZelMail mail : sink.take()) {
-    EXPECT_EQ(rb::MWDMail::kMessageId, mail.getMsgId());
-    EXPECT_EQ(rb::MWDMail::kPayloadSize, mail.getPayloadSize());
-    rb::MWDMail sample;
-    sample.fromMail(mail);
-    samples.push_back(sample);
-  }
-  return samples;
 }
 
 } // namespace
@@ -113,11 +101,11 @@ TEST(MWDSyncProcessTest,
   }
   ASSERT_TRUE(master->cycle());
 
-  const std::vector<rb::MWDMail> samples = mwdSamples(*first);
+  const std::vector<rb::MWDMail> samples = mwdtest::takeSamples(*first);
   ASSERT_EQ(1u, samples.size());
   EXPECT_FALSE(samples[0].lastSample);
   EXPECT_NEAR(1500.0, samples[0].holeLengthMm, 0.01);
   EXPECT_DOUBLE_EQ(20.0, samples[0].values[0])
       << "the mean of the absolute net forces";
-  EXPECT_EQ(1u, mwdSamples(*second).size());
+  EXPECT_EQ(1u, mwdtest::takeSamples(*second).size());
 }
