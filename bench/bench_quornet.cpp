@@ -570,6 +570,10 @@ constexpr std::int32_t kNodeManagerProcess = -1020;
 constexpr std::int32_t kRegistryProcess = -1008;
 constexpr std::int32_t kRepublishProcess = -1015;
 constexpr std::int32_t kBenchProcess = 3900;
+// The bench's own subscriber context runs in the normal band (nice 0), as
+// the bare ENet side and the packet listeners do: the round trip measures
+// the transport, not a low-priority subscriber queued for a core.
+constexpr std::int32_t kBenchContextPriority = 30;
 constexpr std::int32_t kLogServiceProcess = -176;
 constexpr std::int32_t kLogTimingProcess = -177;
 constexpr std::int32_t kLogSyncProcess = -178;
@@ -726,8 +730,8 @@ zel::activecxt::ActiveContext& startNode(std::int32_t module, int basePort, Benc
     }
     zel::events::SystemEventRegistry::getRegistry();
 
-    static zel::activecxt::ActiveContext context("QuorNet bench", ProcessIdent(benchLocalId(kBenchProcess)), 20,
-                                                 log, true);
+    static zel::activecxt::ActiveContext context("QuorNet bench", ProcessIdent(benchLocalId(kBenchProcess)),
+                                                 kBenchContextPriority, log, true);
     handler.service = context.getEventService();
     context.getEventService()->addEventHandler(&handler);
     context.getEventService()->subscribe(

@@ -34,7 +34,7 @@ void WorkerThreadCreationPolicy::destroy(IWorkerThread* thread)
 
 WorkerThreadPoolImpl::WorkerThreadPoolImpl(unsigned maxSize, unsigned initialSize, const char* name)
     : ObjectPool(maxSize, initialSize, WorkerThreadCreationPolicy(name), zel::memory::NoReset<IWorkerThread>(),
-                 CriticalSection("ObjectPool"))
+                 CriticalSection("ObjectPool"), zel::memory::FreeOrder::NewestFirst)
 {
 }
 

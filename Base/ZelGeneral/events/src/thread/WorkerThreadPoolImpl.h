@@ -1,6 +1,8 @@
 // The object pool behind a WorkerThreadPool: worker threads made by
 // WorkerThreadCreationPolicy, kept as they are when returned, guarded by the
-// recursive critical section "ObjectPool".
+// recursive critical section "ObjectPool". A check-out takes the thread
+// returned last: it has just run, so it is the likeliest to find its stack
+// and its core's caches warm, and the threads that idle stay asleep.
 #ifndef ZELGENERAL_SRC_THREAD_WORKERTHREADPOOLIMPL_H
 #define ZELGENERAL_SRC_THREAD_WORKERTHREADPOOLIMPL_H
 

@@ -47,6 +47,7 @@ ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t in
       m_threadId(0),
       m_busy(0),
       m_priority(priority),
+      m_appliedPriority(kNoPriorityApplied),
       m_lock(workerLockName(name)),
       m_wakeUp(nullptr),
       m_ended(nullptr),
@@ -84,8 +85,14 @@ bool ZelWorkerThreadImpl::isCurrentThread() const
 
 void ZelWorkerThreadImpl::setPriority(std::int32_t priority)
 {
+    // A pooled thread is given its job's priority for every job; the system
+    // call is made only when the value changes.
+    std::lock_guard<CriticalSection> guard(m_lock);
     m_priority.store(priority);
-    OSH_setTaskPriority(m_taskIndex, priority);
+    if (priority != m_appliedPriority) {
+        m_appliedPriority = priority;
+        OSH_setTaskPriority(m_taskIndex, priority);
+    }
 }
 
 void ZelWorkerThreadImpl::start()

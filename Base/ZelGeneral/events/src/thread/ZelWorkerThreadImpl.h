@@ -54,6 +54,10 @@ private:
     std::atomic<std::uint32_t> m_threadId;
     std::atomic<std::int32_t> m_busy;
     std::atomic<std::int32_t> m_priority;
+    // The priority last given to the task through setPriority (under
+    // m_lock); the creation's own priority does not count.
+    static constexpr std::int32_t kNoPriorityApplied = -1;
+    std::int32_t m_appliedPriority;
     CriticalSection m_lock;
     OSH_Event m_wakeUp;
     OSH_Event m_ended;

@@ -67,6 +67,28 @@ TEST(WorkerThreadPoolTest, GrowsUpToTheMaximumAndHandsBackReturnedThreads)
     EXPECT_TRUE(waitFor([&] { return dispatcher.count() == 1; }));
 }
 
+// Successive jobs run on the thread that has just finished, not on the
+// one that has idled longest.
+TEST(WorkerThreadPoolTest, HandsOutTheThreadReturnedLast)
+{
+    threadtest::ensureShell();
+    WorkerThreadPool pool(3, 3, "LastPool");
+    IWorkerThread* first = pool.checkOut();
+    IWorkerThread* second = pool.checkOut();
+    pool.checkIn(first);
+    pool.checkIn(second);
+    EXPECT_EQ(second, pool.checkOut());
+    EXPECT_EQ(first, pool.checkOut());
+    IWorkerThread* untouched = pool.checkOut();
+    EXPECT_NE(first, untouched);
+    EXPECT_NE(second, untouched);
+
+    pool.checkIn(untouched);
+    pool.checkIn(first);
+    EXPECT_EQ(first, pool.checkOut());
+    EXPECT_EQ(untouched, pool.checkOut());
+}
+
 TEST(WorkerThreadPoolTest, RefusesWrongSizesAndWrongCheckIns)
 {
     threadtest::ensureShell();

@@ -9,9 +9,11 @@
 //     thread->execute(&job, &dispatcher);
 //     ... on completion: pool.checkIn(thread);
 //
-// A check-in tells the listeners, from the first on, while a thread is free;
-// when a listener took the last free thread, the listeners that were told
-// go to the end of the list, so the next check-in serves the others first.
+// A check-out hands out the thread returned last (it is the likeliest to
+// run at once on a warm core). A check-in tells the listeners, from the
+// first on, while a thread is free; when a listener took the last free
+// thread, the listeners that were told go to the end of the list, so the
+// next check-in serves the others first.
 // Every operation takes the pool's recursive lock "ObjectPool".
 #ifndef ZELGENERAL_THREAD_WORKERTHREADPOOL_H
 #define ZELGENERAL_THREAD_WORKERTHREADPOOL_H

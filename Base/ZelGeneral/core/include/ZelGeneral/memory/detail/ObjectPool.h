@@ -1,7 +1,8 @@
 // zel::memory::ObjectPool<T, Creation, Reset, Locking>: a pool of reusable
 // objects of type T. checkOut hands out a returned item (the one returned
-// longest ago) or, while fewer than maxSize exist, a new one; checkIn takes
-// it back, resets it and tells the listeners that an item is available.
+// longest ago, or with FreeOrder::NewestFirst the one returned last) or,
+// while fewer than maxSize exist, a new one; checkIn takes it back, resets
+// it and tells the listeners that an item is available.
 // The pool owns every item, also those checked out, and destroys them all
 // with itself.
 //
@@ -71,14 +72,17 @@ public:
     void reset(T& /*item*/) {}
 };
 
+// Which returned item checkOut hands out first.
+enum class FreeOrder { OldestFirst, NewestFirst };
+
 template <class T, class Creation, class Reset, class Locking>
 class ObjectPool {
 public:
     // initialSize above maxSize throws AssertLessEqualFailure<unsigned>
     // ("initialSize").
     ObjectPool(std::uint32_t maxSize, std::uint32_t initialSize, const Creation& creation, const Reset& reset,
-               const Locking& locking)
-        : m_maxSize(maxSize), m_creation(creation), m_reset(reset), m_locking(locking)
+               const Locking& locking, FreeOrder order = FreeOrder::OldestFirst)
+        : m_maxSize(maxSize), m_order(order), m_creation(creation), m_reset(reset), m_locking(locking)
     {
         if (initialSize > maxSize) {
             throw zel::assert::AssertLessEqualFailure<unsigned>("ObjectPool", __LINE__, "initialSize", initialSize,
@@ -123,7 +127,8 @@ public:
             throw zel::exception::NoSuchElementException("ObjectPool", __LINE__,
                                                          "The item does not belong to this pool.");
         }
-        m_freeItems.splice(m_freeItems.end(), m_usedItems, used);
+        m_freeItems.splice(m_order == FreeOrder::NewestFirst ? m_freeItems.begin() : m_freeItems.end(), m_usedItems,
+                           used);
         m_reset.reset(*item);
         notifyListeners();
     }
@@ -197,6 +202,7 @@ private:
     }
 
     std::uint32_t m_maxSize;
+    FreeOrder m_order;
     Items m_freeItems;
     Items m_usedItems;
     Creation m_creation;
