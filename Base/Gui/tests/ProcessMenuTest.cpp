@@ -47,7 +47,7 @@ protected:
     static void SetUpTestSuite()
     {
         ControlBench::SetUpTestSuite();
-        startHeadlessLayer();
+        gfxtest::startHeadlessLayer("gui_tests");
         ProcessMap* map = ProcessMap::instance();
         if (!map->isKnownProcess(kLayoutGuiProcess, 0)) {
             map->add(ProcessMapEntry(kLayoutGuiProcess, ownModuleType(), "GuiProcess"));
