@@ -6,51 +6,22 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
 
-
-
-#include "Hw/DDCanNet.h"
+#include "HelvikTestSupport.h"
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/ZelText.h"
-#include "Hw/os_shell_mailbox.h"
-#include "Hw/os_shell_tasks.h"
-#include "HelvikTestSupport.h"
+#include "can/CanTestSupport.h"
 
 namespace helviktest {
 
-// The bus objects of this program live in a namespace of their own,
-// removed when the program ends.
-class BusSpace {
-public:
-    static void ensure()
-    {
-        static BusSpace space;
-    }
-
-private:
-    BusSpace() : m_space("kalder-hv-" + std::to_string(OSH_getCurrentThreadId()))
-    {
-        ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
-    }
-    ~BusSpace()
-    {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(m_space + ".", 0) == 0 || name.rfind("sem." + m_space + ".", 0) == 0) {
-                std::filesystem::remove(entry.path(), error);
-            }
-        }
-    }
-
-    std::string m_space;
-};
+// The bus objects of this program live in a namespace of their own, and a
+// second party on a net plays App, as in the CAN service's tests.
+using cantest::BusSpace;
+using cantest::Peer;
 
 struct BusReady {
     BusReady()
@@ -65,32 +36,6 @@ inline std::string uniqueNetName()
     static std::atomic<int> serial{0};
     return "HvNet" + std::to_string(++serial);
 }
-
-// A second party on a net: a raw connection whose mailbox holds what the
-// others send.
-class Peer {
-public:
-    explicit Peer(const std::string& netName) : m_net(netName.c_str(), 9, "", DDCanConfiguration{{3, 9, 4, 3}}) {}
-
-    void send(std::uint32_t id, std::vector<std::uint8_t> bytes = {})
-    {
-        DDCanFrame frame{};
-        frame.id = id;
-        frame.length = static_cast<std::uint16_t>(bytes.size());
-        for (std::size_t i = 0; i < bytes.size() && i < sizeof frame.data; ++i) {
-            frame.data[i] = bytes[i];
-        }
-        m_net.send(frame);
-    }
-    bool next(DDCanFrame& frame, std::uint32_t waitMs = 5000)
-    {
-        return OSH_receiveMailTimeout(m_net.mailbox(), &frame, waitMs);
-    }
-    std::int32_t waiting() { return OSH_getMailCount(m_net.mailbox()); }
-
-private:
-    DDCanNet m_net;
-};
 
 // The positioned texts of the console, from its creation on (it stays in
 // the print list to the end of the program).
