@@ -535,31 +535,16 @@ void GuiControl::changeIndex(int index, int moduleType)
     if (m_indexFixed && moduleType == 0) {
         return;
     }
-    auto follow = [&](DataBaseIdent& item, int itemType, bool value) {
-        if (isSet(item) && itemType == moduleType && item.unit != index) {
-            if (value) {
-                m_valueValid = false;
-            }
-            renew(item, index);
-        }
-    };
-    if (m_bound) {
-        follow(m_valueIdent, m_valueModuleType, true);
-        follow(m_qualifierIdent, m_qualifierModuleType, true);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        follow(m_bindings[i], m_bindingModuleTypes[i], false);
-        follow(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
-    }
-    follow(m_showIdent, m_showModuleType, false);
-    follow(m_enableIdent, m_enableModuleType, false);
+    renewItems(index, moduleType, true);
     applyMask(index, true);
 }
 
-void GuiControl::rebindDataBase(int index, int moduleType)
+void GuiControl::rebindDataBase(int index, int moduleType) { renewItems(index, moduleType, false); }
+
+void GuiControl::renewItems(int index, int moduleType, bool otherUnit)
 {
-    auto rebind = [&](DataBaseIdent& item, int itemType, bool value) {
-        if (isSet(item) && itemType == moduleType && item.unit == index) {
+    auto take = [&](DataBaseIdent& item, int itemType, bool value) {
+        if (isSet(item) && itemType == moduleType && (item.unit != index) == otherUnit) {
             if (value) {
                 m_valueValid = false;
             }
@@ -567,15 +552,15 @@ void GuiControl::rebindDataBase(int index, int moduleType)
         }
     };
     if (m_bound) {
-        rebind(m_valueIdent, m_valueModuleType, true);
-        rebind(m_qualifierIdent, m_qualifierModuleType, true);
+        take(m_valueIdent, m_valueModuleType, true);
+        take(m_qualifierIdent, m_qualifierModuleType, true);
     }
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        rebind(m_bindings[i], m_bindingModuleTypes[i], false);
-        rebind(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
+        take(m_bindings[i], m_bindingModuleTypes[i], false);
+        take(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
     }
-    rebind(m_showIdent, m_showModuleType, false);
-    rebind(m_enableIdent, m_enableModuleType, false);
+    take(m_showIdent, m_showModuleType, false);
+    take(m_enableIdent, m_enableModuleType, false);
 }
 
 void GuiControl::setIndex(int index)

@@ -185,6 +185,10 @@ private:
     void subscribe(const DataBaseIdent& item);
     void unsubscribe(const DataBaseIdent& item);
     void renew(DataBaseIdent& item, int index);
+    // Renews every bound item of the module type (the value and qualifier
+    // invalidate the value) whose unit is other than the index, or is the
+    // index.
+    void renewItems(int index, int moduleType, bool otherUnit);
     void applyMask(int index, bool repaint);
     bool currentLevelReaches() const;
 };
