@@ -32,19 +32,8 @@ DecoderT2& startSimulatedDecT2(helviktest::ModuleBus& bus)
 {
     ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
     bus.units.setUnits(UnitFamily::DecT2, -1, {0});
-    static ZelList<HwUnitNo> list;
-    list.addTail(0);
-    NetUnits units;
-    units.decoderT2s = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
-    EXPECT_EQ("758: 05", bus.next());
-    DecoderT2& decoder = net.getDecoderT2(0);
-    bus.run({&decoder});
-    EXPECT_TRUE(helviktest::eventually([&] {
-        bus.send(0x558, {8, 0x1F});
-        return !bus.next(50).empty();
-    }));
-    bus.drain();
+    DecoderT2& decoder = agreementtest::installUnitZero(bus, &NetUnits::decoderT2s, "758: 05").getDecoderT2(0);
+    agreementtest::runUntilAnswered(bus, decoder, 0x558, {8, 0x1F});
     return decoder;
 }
 

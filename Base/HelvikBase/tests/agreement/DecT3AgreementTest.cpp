@@ -31,19 +31,8 @@ DecoderT3& startSimulatedDecT3(helviktest::ModuleBus& bus)
 {
     ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
     bus.units.setUnits(UnitFamily::DecT3, -1, {0});
-    static ZelList<HwUnitNo> list;
-    list.addTail(0);
-    NetUnits units;
-    units.decoderT3s = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
-    EXPECT_EQ("728: 05", bus.next());
-    DecoderT3& decoder = net.getDecoderT3(0);
-    bus.run({&decoder});
-    EXPECT_TRUE(helviktest::eventually([&] {
-        bus.send(0x528, {8, 0x1F});
-        return !bus.next(50).empty();
-    }));
-    bus.drain();
+    DecoderT3& decoder = agreementtest::installUnitZero(bus, &NetUnits::decoderT3s, "728: 05").getDecoderT3(0);
+    agreementtest::runUntilAnswered(bus, decoder, 0x528, {8, 0x1F});
     return decoder;
 }
 
