@@ -284,6 +284,22 @@ void NumericBase::buildFormat(ZelString& format) const
     }
 }
 
+bool NumericBase::drawValueText()
+{
+    m_wasActive = acceptsInput();
+    if (!isVisible()) {
+        return false;
+    }
+    const int style = textStyle();
+    ZelString text;
+    valueText(text);
+    gfxSetTextAlign(m_align);
+    selectFont(m_font);
+    applyTextColors(style);
+    drawText(text.c_str(), static_cast<int>(text.getLength()), m_x, m_y, false);
+    return true;
+}
+
 void NumericBase::valueText(ZelString& text)
 {
     ZelString format;
