@@ -205,6 +205,21 @@ void GuiControl::unsubscribeValue()
     unsubscribe(m_valueIdent);
 }
 
+template <class Take>
+void GuiControl::forEachItem(Take take)
+{
+    if (m_bound) {
+        take(m_valueIdent, m_valueModuleType, true);
+        take(m_qualifierIdent, m_qualifierModuleType, true);
+    }
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        take(m_bindings[i], m_bindingModuleTypes[i], false);
+        take(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
+    }
+    take(m_showIdent, m_showModuleType, false);
+    take(m_enableIdent, m_enableModuleType, false);
+}
+
 bool GuiControl::activate(bool keepMask)
 {
     if (!currentLevelReaches()) {
@@ -218,15 +233,8 @@ bool GuiControl::activate(bool keepMask)
     }
     if (m_bound) {
         m_valueValid = false;
-        subscribe(m_valueIdent);
-        subscribe(m_qualifierIdent);
     }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        subscribe(m_bindings[i]);
-        subscribe(m_bindingQualifiers[i]);
-    }
-    subscribe(m_showIdent);
-    subscribe(m_enableIdent);
+    forEachItem([this](DataBaseIdent& item, int, bool) { subscribe(item); });
     m_enabled = evaluateCondition(m_enableIdent, m_enableExpected, m_enableEqual);
     m_hidden = !isShownByCondition();
     m_painted = false;
@@ -244,16 +252,7 @@ bool GuiControl::deactivate(bool keepMask)
             return false;
         }
     }
-    if (m_bound) {
-        unsubscribe(m_valueIdent);
-        unsubscribe(m_qualifierIdent);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        unsubscribe(m_bindings[i]);
-        unsubscribe(m_bindingQualifiers[i]);
-    }
-    unsubscribe(m_showIdent);
-    unsubscribe(m_enableIdent);
+    forEachItem([this](DataBaseIdent& item, int, bool) { unsubscribe(item); });
     return onDeactivate();
 }
 
@@ -551,35 +550,16 @@ void GuiControl::renewItems(int index, int moduleType, bool otherUnit)
             renew(item, index);
         }
     };
-    if (m_bound) {
-        take(m_valueIdent, m_valueModuleType, true);
-        take(m_qualifierIdent, m_qualifierModuleType, true);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        take(m_bindings[i], m_bindingModuleTypes[i], false);
-        take(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
-    }
-    take(m_showIdent, m_showModuleType, false);
-    take(m_enableIdent, m_enableModuleType, false);
+    forEachItem(take);
 }
 
 void GuiControl::setIndex(int index)
 {
-    auto fix = [&](DataBaseIdent& item, int itemType) {
+    forEachItem([index](DataBaseIdent& item, int itemType, bool) {
         if (isSet(item) && itemType == 0 && item.unit != index) {
             item.unit = index;
         }
-    };
-    if (m_bound) {
-        fix(m_valueIdent, m_valueModuleType);
-        fix(m_qualifierIdent, m_qualifierModuleType);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        fix(m_bindings[i], m_bindingModuleTypes[i]);
-        fix(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i]);
-    }
-    fix(m_showIdent, m_showModuleType);
-    fix(m_enableIdent, m_enableModuleType);
+    });
     applyMask(index, false);
     m_indexFixed = true;
 }
