@@ -4,7 +4,7 @@
 
 #include "Base/io/IoOutTimeoutException.h"
 #include "IoFsm/VoIoT2.h"
-#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/ModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

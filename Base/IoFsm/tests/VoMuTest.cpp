@@ -16,8 +16,7 @@ using namespace fsmtest;
 using namespace iotest;
 typedef std::vector<unsigned char> MuFrame;
 
-// An MU unit's module over the MU items; the owner keeps what the module
-// sends.
+// An MU unit's module over the MU items.
 class MuModuleRig : public MuModuleOwner {
 public:
     ~MuModuleRig()
@@ -27,31 +26,12 @@ public:
         }
     }
 
-    void canSend(const CanMail& mail) override { sent.push_back(mail); }
-
     template <class Module> Module& make()
     {
-        auto made = std::make_unique<Module>(this, 0, kModule, false, fsm.table, io.access());
+        auto made = std::make_unique<Module>(this, net, moduleNumber, false, fsm.table, io.access());
         Module& raw = *made;
         module = std::move(made);
         return raw;
-    }
-    void receive(std::uint16_t functionCode, const MuFrame& bytes)
-    {
-        CanMail mail(CanMailHeader(0, functionCode, false, kModule));
-        mail.length = static_cast<std::uint16_t>(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), mail.data);
-        module->onPdo(mail);
-    }
-    std::vector<MuFrame> frames(std::uint16_t functionCode) const
-    {
-        std::vector<MuFrame> out;
-        for (const CanMail& mail : sent) {
-            if (mail.functionCode == functionCode) {
-                out.emplace_back(mail.data, mail.data + mail.length);
-            }
-        }
-        return out;
     }
     std::int32_t lever(int index) { return io.readLong(kMuLeverData, kUnit * 8 + index); }
     std::uint32_t dword(std::int32_t id)
@@ -73,9 +53,6 @@ public:
         io.access().setDWord(DataBaseIdent(id, -1, kUnit + offset), value);
     }
     void setBool(std::int32_t id, bool value) { io.access().setBool(DataBaseIdent(id, -1, kUnit), value); }
-
-    std::vector<CanMail> sent;
-    std::unique_ptr<IOBase> module;
 };
 
 TEST(VoMuTest, InitSendsTheSendAndSyncFramesWithTheRecordsTimeAndFlag)

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "IoFsm/VoResolver.h"
-#include "IoFsmTest/DecoderModuleRig.h"
+#include "IoFsmTest/ModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {

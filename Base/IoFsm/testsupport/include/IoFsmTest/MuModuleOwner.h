@@ -1,7 +1,6 @@
-// Test support: the owner of an MU unit's module (module 91: unit index 1
-// in the state machine fixture's module information) over the fixture's
-// I/O table and a test database with the MU items. What the module sends
-// is the user's (canSend).
+// Test support: the module rig of an MU unit (net 0, module 91: unit index
+// 1 in the state machine fixture's module information) with the MU items
+// in its test database.
 #ifndef IOFSMTEST_MUMODULEOWNER_H
 #define IOFSMTEST_MUMODULEOWNER_H
 
@@ -9,19 +8,18 @@
 #include <memory>
 
 #include "IoFsm/VoMuParts.h"
-#include "IoFsmTest/IoFsmTestSupport.h"
-#include "IoFsmTest/IoItemTestSupport.h"
+#include "IoFsmTest/ModuleRig.h"
 
 namespace fsmtest {
 
-class MuModuleOwner : public IIoModuleOwner {
+class MuModuleOwner : public ModuleRig<IOBase> {
 public:
     static constexpr std::int32_t kModule = 91;
     static constexpr std::int32_t kUnit = 1;
 
-    MuModuleOwner()
+    MuModuleOwner() : ModuleRig<IOBase>(kModule)
     {
-        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
+        net = 0;
         const struct {
             std::int32_t id;
             std::int32_t type;
@@ -40,15 +38,8 @@ public:
             io.table.addItem(DataBaseTableItem(row.id, "DBI_MU_TEST", row.type, 1, 0, row.elements, low, 0.0, high,
                                                0, nullptr, -1));
         }
-        io.db.reset();
-        io.db = std::make_unique<iotest::IoTestDataBase>(&io.table, &io.nvRam);
+        openDataBase();
     }
-
-    ProcessIdent getProcessIdent() const override { return io.process; }
-    void postToSelf(const Message&) override {}
-
-    FsmFixture fsm;
-    iotest::IoItemFixture io;
 };
 
 } // namespace fsmtest
