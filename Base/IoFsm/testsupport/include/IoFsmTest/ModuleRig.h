@@ -5,10 +5,12 @@
 #define IOFSMTEST_MODULERIG_H
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "IoFsm/PDOBase.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
 #include "IoFsmTest/IoItemTestSupport.h"
 
@@ -16,6 +18,15 @@ namespace fsmtest {
 
 // A frame's data bytes.
 typedef std::vector<unsigned char> ModuleFrame;
+
+// The bytes the part packs into a buffer of the room given.
+inline ModuleFrame packed(PDOBase& part, long room = 8)
+{
+    ModuleFrame buffer(static_cast<std::size_t>(std::max(room, 1L)), 0);
+    const long used = part.serialize(buffer.data(), room, true);
+    buffer.resize(static_cast<std::size_t>(std::max(used, 0L)));
+    return buffer;
+}
 
 // A module object of the class given over the state machine fixture's I/O
 // table and the items' test database; the owner keeps what the module
