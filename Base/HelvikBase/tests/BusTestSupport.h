@@ -1,8 +1,11 @@
 // Test helpers for the simulated nets: the simulated bus in a namespace of
 // this test program, unique net names, a raw connection that plays App on a
-// net, and recorders of console output.
+// net, the fixture of a test on its own net, and recorders of console
+// output.
 #ifndef HELVIKBASE_TESTS_BUSTESTSUPPORT_H
 #define HELVIKBASE_TESTS_BUSTESTSUPPORT_H
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdint>
@@ -10,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikTestSupport.h"
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/ZelText.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/ICan.h"
 #include "can/CanTestSupport.h"
 
 namespace helviktest {
@@ -36,6 +42,30 @@ inline std::string uniqueNetName()
     static std::atomic<int> serial{0};
     return "HvNet" + std::to_string(++serial);
 }
+
+// The line parameters of the tests' nets.
+const DDCanConfiguration kTestNetParameters{{1, 9, 4, 3}};
+
+// A test on a net of its own: the bus ready, this program's module
+// information (unit 0), the system configuration's units, the net's name
+// and table, and a peer that plays App on it.
+class OwnNetTest : public ::testing::Test {
+protected:
+    // Opens the net of the number over the test's net, its task running.
+    void openNet(std::uint16_t number)
+    {
+        canInit(m_name.c_str(), number, "", kTestNetParameters);
+        OSH_resumeTask(m_table.find(number)->getTaskIndex());
+    }
+
+    BusReady ready;
+    UnitNumber unit{0};
+    HelvikModuleInfo info{unit, ""};
+    TestUnits units;
+    std::string m_name = uniqueNetName();
+    CanNetTable m_table;
+    Peer app{m_name};
+};
 
 // The positioned texts of the console, from its creation on (it stays in
 // the print list to the end of the program).
