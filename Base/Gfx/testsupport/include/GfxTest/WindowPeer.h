@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-#include "Gfx/Gfx.h"
+#include "Gfx/GfxInput.h"
 #include "Gfx/IGfxKeyMap.h"
 
 namespace gfxtest {
