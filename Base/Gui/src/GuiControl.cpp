@@ -220,7 +220,7 @@ void GuiControl::forEachItem(Take take)
     take(m_enableIdent, m_enableModuleType, false);
 }
 
-bool GuiControl::activate(bool keepMask)
+bool GuiControl::levelAndMaskAllow(bool keepMask)
 {
     if (!currentLevelReaches()) {
         return false;
@@ -230,6 +230,14 @@ bool GuiControl::activate(bool keepMask)
         if (m_hidden) {
             return false;
         }
+    }
+    return true;
+}
+
+bool GuiControl::activate(bool keepMask)
+{
+    if (!levelAndMaskAllow(keepMask)) {
+        return false;
     }
     if (m_bound) {
         m_valueValid = false;
@@ -243,14 +251,8 @@ bool GuiControl::activate(bool keepMask)
 
 bool GuiControl::deactivate(bool keepMask)
 {
-    if (!currentLevelReaches()) {
+    if (!levelAndMaskAllow(keepMask)) {
         return false;
-    }
-    if (!keepMask) {
-        m_hidden = isHiddenByMask();
-        if (m_hidden) {
-            return false;
-        }
     }
     forEachItem([this](DataBaseIdent& item, int, bool) { unsubscribe(item); });
     return onDeactivate();

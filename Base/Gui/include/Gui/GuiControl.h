@@ -196,6 +196,9 @@ private:
     void renewItems(int index, int moduleType, bool otherUnit);
     void applyMask(int index, bool repaint);
     bool currentLevelReaches() const;
+    // Whether the current level reaches the control and, unless the mask is
+    // kept, the mask (taken anew into the hidden flag) shows it.
+    bool levelAndMaskAllow(bool keepMask);
 };
 
 #endif
