@@ -46,12 +46,11 @@ inline std::string uniqueNetName()
 // The line parameters of the tests' nets.
 const DDCanConfiguration kTestNetParameters{{1, 9, 4, 3}};
 
-// A test on a net of its own: the bus ready, this program's module
-// information (unit 0), the system configuration's units, the net's name
-// and table, and a peer that plays App on it.
-class OwnNetTest : public ::testing::Test {
-protected:
-    // Opens the net of the number over the test's net, its task running.
+// A net of its own: the bus ready, this program's module information
+// (unit 0), the system configuration's units, the net's name and table,
+// and a peer that plays App on it.
+struct OwnNet {
+    // Opens the net of the number over the own net, its task running.
     void openNet(std::uint16_t number)
     {
         canInit(m_name.c_str(), number, "", kTestNetParameters);
@@ -65,6 +64,10 @@ protected:
     std::string m_name = uniqueNetName();
     CanNetTable m_table;
     Peer app{m_name};
+};
+
+// A test on a net of its own.
+class OwnNetTest : public ::testing::Test, public OwnNet {
 };
 
 // The positioned texts of the console, from its creation on (it stays in
