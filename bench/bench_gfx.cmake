@@ -1,1 +1,1 @@
-set(deps Gfx)
+set(deps Gfx GfxTestSupport)

@@ -8,47 +8,19 @@
 #include <vector>
 
 #include "Gfx/Gfx.h"
-#include "Gfx/GuiProcessBase.h"
-#include "Gfx/IGfxAsserter.h"
-#include "Gfx/IGfxKeyMap.h"
-#include "ZelBasic/CommandLineArgumentAccessor.h"
+#include "GfxTest/HeadlessLayer.h"
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kWidth = gfxtest::kHeadlessWidth;
+constexpr int kHeight = gfxtest::kHeadlessHeight;
 constexpr std::size_t kBytes = static_cast<std::size_t>(kWidth) * kHeight * 4;
-
-class NoAsserter : public IGfxAsserter {
-public:
-    void report(const char*, long) override {}
-    void report(const char*, long, long) override {}
-    void reportFormatted(const char*, long, const char*, ...) override {}
-};
-class NoKeys : public IGfxKeyMap {
-public:
-    void key(int, bool) override {}
-    void character(int) override {}
-    void character(int, int) override {}
-};
-class NoProcess : public GuiProcessBase {
-public:
-    void captureMenus() override {}
-    void requestPaint() override {}
-    void customMail(int) override {}
-};
 
 void startLayer()
 {
     static bool s_started = [] {
-        static char program[] = "bench_gfx";
-        static char headless[] = "-headless";
-        static char* argv[] = {program, headless, nullptr};
-        CommandLineArgumentAccessor::store(2, argv);
-        static NoAsserter asserter;
-        static NoKeys keys;
-        static NoProcess process;
-        gfxInit(&asserter, &keys, &process, "bench", kWidth, kHeight, false, "");
+        gfxtest::storeHeadlessCommandLine("bench_gfx");
+        gfxtest::initHeadlessLayer("bench");
         return gfxIsReady();
     }();
     (void)s_started;

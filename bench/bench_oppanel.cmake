@@ -1,1 +1,1 @@
-set(deps HelvikRig)
+set(deps HelvikRig GfxTestSupport)

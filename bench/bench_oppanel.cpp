@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "Gfx/Gfx.h"
-#include "Gfx/GuiProcessBase.h"
-#include "Gfx/IGfxAsserter.h"
-#include "Gfx/IGfxKeyMap.h"
+#include "GfxTest/HeadlessLayer.h"
 #include "Gui/GuiBitmaps.h"
 #include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikBase/Net.h"
@@ -28,7 +26,6 @@
 #include "Hw/os_shell.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/BufferMemoryDevice.h"
-#include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelGeneral/can/OpPanel.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -37,28 +34,9 @@
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kWidth = gfxtest::kHeadlessWidth;
+constexpr int kHeight = gfxtest::kHeadlessHeight;
 constexpr std::size_t kBytes = static_cast<std::size_t>(kWidth) * kHeight * 4;
-
-class NoAsserter : public IGfxAsserter {
-public:
-    void report(const char*, long) override {}
-    void report(const char*, long, long) override {}
-    void reportFormatted(const char*, long, const char*, ...) override {}
-};
-class NoKeys : public IGfxKeyMap {
-public:
-    void key(int, bool) override {}
-    void character(int) override {}
-    void character(int, int) override {}
-};
-class NoProcess : public GuiProcessBase {
-public:
-    void captureMenus() override {}
-    void requestPaint() override {}
-    void customMail(int) override {}
-};
 
 // The rig's first operator panel: decoders 160 and 161 (the second from
 // key 1000).
@@ -90,10 +68,7 @@ struct BenchDataBase {
 OpPanelView& panelView()
 {
     static OpPanelView* view = [] {
-        static char program[] = "bench_oppanel";
-        static char headless[] = "-headless";
-        static char* argv[] = {program, headless, nullptr};
-        CommandLineArgumentAccessor::store(2, argv);
+        gfxtest::storeHeadlessCommandLine("bench_oppanel");
         OSH_setQuiet(true);
         OSH_init("BenchOpPanel", false);
         static UnitNumber unit(1);
@@ -103,10 +78,7 @@ OpPanelView& panelView()
         map.initialise();
         Nets::instance()->setNet(0, new Net(0));
         registerButtonBitmaps();
-        static NoAsserter asserter;
-        static NoKeys keys;
-        static NoProcess process;
-        gfxInit(&asserter, &keys, &process, "bench", kWidth, kHeight, false, "");
+        gfxtest::initHeadlessLayer("bench");
         addRigLeverAxes();
         defineDecoderKeys();
         return new OpPanelView(1, nullptr, 0, 0, 0, 600, 500, 0);

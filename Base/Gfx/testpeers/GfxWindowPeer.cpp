@@ -17,10 +17,8 @@
 // Commands on standard input: "dump <path>" writes the screen surface as a
 // PNG and answers "dumped"; "quit" ends the program.
 #include <condition_variable>
-#include <cstdarg>
 #include <cstdio>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,38 +27,21 @@
 #include "Gfx/GfxInput.h"
 #include "Gfx/GuiProcessBase.h"
 #include "Gfx/IGfxAsserter.h"
-#include "Gfx/IGfxKeyMap.h"
 #include "Gfx/MouseActionListenerList.h"
+#include "GfxTest/WindowPeer.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 
 namespace {
 
-std::mutex g_printMutex;
-
-void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void say(const char* format, ...)
-{
-    std::lock_guard<std::mutex> lock(g_printMutex);
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    std::printf("\n");
-    std::fflush(stdout);
-}
+using gfxtest::PrintingKeyMap;
+using gfxtest::say;
+using gfxtest::serveWindowCommands;
 
 class PrintingAsserter : public IGfxAsserter {
 public:
     void report(const char* file, long line) override { say("assert %s %ld", file, line); }
     void report(const char* file, long line, long value) override { say("assert %s %ld %ld", file, line, value); }
     void reportFormatted(const char* file, long line, const char*, ...) override { say("assert %s %ld", file, line); }
-};
-
-class PrintingKeyMap : public IGfxKeyMap {
-public:
-    void key(int code, bool up) override { say("key %d %s", code, up ? "up" : "down"); }
-    void character(int code) override { say("char %d", code); }
-    void character(int code, int) override { say("char %d", code); }
 };
 
 const unsigned char kChecker[] = {16, 0, 8, 0, 0, 0, 2, 0, 1, 0, 1, 0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0,
@@ -168,14 +149,7 @@ int main(int argc, char** argv)
     gfxSetMouseMoveReporting(true);
     say(gfxIsHeadless() ? "headless" : "window");
     painter.requestPaint();
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.rfind("dump ", 0) == 0) {
-            say(gfxDumpSurfacePng(0, line.substr(5)) ? "dumped" : "dump failed");
-        } else if (line == "quit") {
-            break;
-        }
-    }
+    serveWindowCommands();
     MouseActionListenerList::instance().remove(&painter);
     return 0;
 }

@@ -8,43 +8,7 @@
 # taken from the X server with the peer's screen surface, clicks, types and
 # chooses "Show&Grid" from the right-button popup, and compares again. The
 # screenshots stay in the folder for a person to look at.
-set -euo pipefail
-peer=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- peer output:" >&2
-    cat peer.log >&2 || true
-    exit 1
-}
-
-# Waits (at most 10 s) until the peer has printed a line matching the pattern.
-wait_for() {
-    for _ in $(seq 1 200); do
-        if grep -qE "$1" peer.log; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1'"
-}
-
-mkfifo peer.in
-# The X libraries keep allocations to the end of the program.
-ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$peer" < peer.in > peer.log 2>&1 &
-peer_pid=$!
-exec 3> peer.in
-cleanup() {
-    echo quit >&3 2>/dev/null || true
-    exec 3>&- || true
-    for _ in $(seq 1 100); do kill -0 "$peer_pid" 2>/dev/null || break; sleep 0.05; done
-    kill "$peer_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-wait_for '^ready$'
+. "$(dirname "$0")/xvfb_peer.sh" "$@"
 grep -q '^window$' peer.log || fail "the peer runs without a window"
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^IO Simulator$' | head -1)
 [ -n "$window" ] || fail "no window named IO Simulator"

@@ -106,14 +106,7 @@ bool BoolView::produceHtml(ZelString& out, int)
     m_htmlFormatter->setFontSize(m_font);
     m_htmlFormatter->setPosition(m_x, m_y, m_align, 0, 0);
     m_htmlFormatter->setColor(color);
-    out = "<";
-    out += m_htmlFormatter->getHeading();
-    out += m_htmlFormatter->getStyle();
-    out += ">";
-    out += htmlEscape(text.c_str());
-    out += "</";
-    out += m_htmlFormatter->getHeading();
-    out += ">";
+    out = m_htmlFormatter->element(text.c_str());
     return true;
 }
 

@@ -205,7 +205,22 @@ void GuiControl::unsubscribeValue()
     unsubscribe(m_valueIdent);
 }
 
-bool GuiControl::activate(bool keepMask)
+template <class Take>
+void GuiControl::forEachItem(Take take)
+{
+    if (m_bound) {
+        take(m_valueIdent, m_valueModuleType, true);
+        take(m_qualifierIdent, m_qualifierModuleType, true);
+    }
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        take(m_bindings[i], m_bindingModuleTypes[i], false);
+        take(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
+    }
+    take(m_showIdent, m_showModuleType, false);
+    take(m_enableIdent, m_enableModuleType, false);
+}
+
+bool GuiControl::levelAndMaskAllow(bool keepMask)
 {
     if (!currentLevelReaches()) {
         return false;
@@ -216,17 +231,18 @@ bool GuiControl::activate(bool keepMask)
             return false;
         }
     }
+    return true;
+}
+
+bool GuiControl::activate(bool keepMask)
+{
+    if (!levelAndMaskAllow(keepMask)) {
+        return false;
+    }
     if (m_bound) {
         m_valueValid = false;
-        subscribe(m_valueIdent);
-        subscribe(m_qualifierIdent);
     }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        subscribe(m_bindings[i]);
-        subscribe(m_bindingQualifiers[i]);
-    }
-    subscribe(m_showIdent);
-    subscribe(m_enableIdent);
+    forEachItem([this](DataBaseIdent& item, int, bool) { subscribe(item); });
     m_enabled = evaluateCondition(m_enableIdent, m_enableExpected, m_enableEqual);
     m_hidden = !isShownByCondition();
     m_painted = false;
@@ -235,25 +251,10 @@ bool GuiControl::activate(bool keepMask)
 
 bool GuiControl::deactivate(bool keepMask)
 {
-    if (!currentLevelReaches()) {
+    if (!levelAndMaskAllow(keepMask)) {
         return false;
     }
-    if (!keepMask) {
-        m_hidden = isHiddenByMask();
-        if (m_hidden) {
-            return false;
-        }
-    }
-    if (m_bound) {
-        unsubscribe(m_valueIdent);
-        unsubscribe(m_qualifierIdent);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        unsubscribe(m_bindings[i]);
-        unsubscribe(m_bindingQualifiers[i]);
-    }
-    unsubscribe(m_showIdent);
-    unsubscribe(m_enableIdent);
+    forEachItem([this](DataBaseIdent& item, int, bool) { unsubscribe(item); });
     return onDeactivate();
 }
 
@@ -535,66 +536,32 @@ void GuiControl::changeIndex(int index, int moduleType)
     if (m_indexFixed && moduleType == 0) {
         return;
     }
-    auto follow = [&](DataBaseIdent& item, int itemType, bool value) {
-        if (isSet(item) && itemType == moduleType && item.unit != index) {
-            if (value) {
-                m_valueValid = false;
-            }
-            renew(item, index);
-        }
-    };
-    if (m_bound) {
-        follow(m_valueIdent, m_valueModuleType, true);
-        follow(m_qualifierIdent, m_qualifierModuleType, true);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        follow(m_bindings[i], m_bindingModuleTypes[i], false);
-        follow(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
-    }
-    follow(m_showIdent, m_showModuleType, false);
-    follow(m_enableIdent, m_enableModuleType, false);
+    renewItems(index, moduleType, true);
     applyMask(index, true);
 }
 
-void GuiControl::rebindDataBase(int index, int moduleType)
+void GuiControl::rebindDataBase(int index, int moduleType) { renewItems(index, moduleType, false); }
+
+void GuiControl::renewItems(int index, int moduleType, bool otherUnit)
 {
-    auto rebind = [&](DataBaseIdent& item, int itemType, bool value) {
-        if (isSet(item) && itemType == moduleType && item.unit == index) {
+    auto take = [&](DataBaseIdent& item, int itemType, bool value) {
+        if (isSet(item) && itemType == moduleType && (item.unit != index) == otherUnit) {
             if (value) {
                 m_valueValid = false;
             }
             renew(item, index);
         }
     };
-    if (m_bound) {
-        rebind(m_valueIdent, m_valueModuleType, true);
-        rebind(m_qualifierIdent, m_qualifierModuleType, true);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        rebind(m_bindings[i], m_bindingModuleTypes[i], false);
-        rebind(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i], false);
-    }
-    rebind(m_showIdent, m_showModuleType, false);
-    rebind(m_enableIdent, m_enableModuleType, false);
+    forEachItem(take);
 }
 
 void GuiControl::setIndex(int index)
 {
-    auto fix = [&](DataBaseIdent& item, int itemType) {
+    forEachItem([index](DataBaseIdent& item, int itemType, bool) {
         if (isSet(item) && itemType == 0 && item.unit != index) {
             item.unit = index;
         }
-    };
-    if (m_bound) {
-        fix(m_valueIdent, m_valueModuleType);
-        fix(m_qualifierIdent, m_qualifierModuleType);
-    }
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        fix(m_bindings[i], m_bindingModuleTypes[i]);
-        fix(m_bindingQualifiers[i], m_bindingQualifierModuleTypes[i]);
-    }
-    fix(m_showIdent, m_showModuleType);
-    fix(m_enableIdent, m_enableModuleType);
+    });
     applyMask(index, false);
     m_indexFixed = true;
 }

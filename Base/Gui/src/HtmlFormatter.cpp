@@ -91,3 +91,16 @@ void HtmlFormatter::buildStyle()
     m_style += m_color;
     m_style += "\"";
 }
+
+ZelString HtmlFormatter::element(const char* text) const
+{
+    ZelString out("<");
+    out += m_heading;
+    out += m_style;
+    out += ">";
+    out += htmlEscape(text);
+    out += "</";
+    out += m_heading;
+    out += ">";
+    return out;
+}

@@ -284,6 +284,22 @@ void NumericBase::buildFormat(ZelString& format) const
     }
 }
 
+bool NumericBase::drawValueText()
+{
+    m_wasActive = acceptsInput();
+    if (!isVisible()) {
+        return false;
+    }
+    const int style = textStyle();
+    ZelString text;
+    valueText(text);
+    gfxSetTextAlign(m_align);
+    selectFont(m_font);
+    applyTextColors(style);
+    drawText(text.c_str(), static_cast<int>(text.getLength()), m_x, m_y, false);
+    return true;
+}
+
 void NumericBase::valueText(ZelString& text)
 {
     ZelString format;
@@ -347,13 +363,6 @@ bool NumericBase::produceHtml(ZelString& out, int)
     m_htmlFormatter->setFontSize(m_font);
     m_htmlFormatter->setPosition(m_x, m_y, m_align, 0, 0);
     m_htmlFormatter->setColor(color);
-    out = "<";
-    out += m_htmlFormatter->getHeading();
-    out += m_htmlFormatter->getStyle();
-    out += ">";
-    out += htmlEscape(text.c_str());
-    out += "</";
-    out += m_htmlFormatter->getHeading();
-    out += ">";
+    out = m_htmlFormatter->element(text.c_str());
     return true;
 }

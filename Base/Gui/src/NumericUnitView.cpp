@@ -19,17 +19,9 @@ NumericUnitView::NumericUnitView(int requiredLevel, ZelProcessBase* owner, const
 
 void NumericUnitView::draw()
 {
-    m_wasActive = acceptsInput();
-    if (!isVisible()) {
+    if (!drawValueText()) {
         return;
     }
-    const int style = textStyle();
-    ZelString text;
-    valueText(text);
-    gfxSetTextAlign(m_align);
-    selectFont(m_font);
-    applyTextColors(style);
-    drawText(text.c_str(), static_cast<int>(text.getLength()), m_x, m_y, false);
     ZelStringUC unit;
     getUnitText(unit);
     selectFont(m_unitFont);

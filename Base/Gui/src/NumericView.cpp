@@ -27,20 +27,7 @@ NumericView::NumericView(int requiredLevel, ZelProcessBase* owner, const DataBas
     m_selectable = false;
 }
 
-void NumericView::draw()
-{
-    m_wasActive = acceptsInput();
-    if (!isVisible()) {
-        return;
-    }
-    const int style = textStyle();
-    ZelString text;
-    valueText(text);
-    gfxSetTextAlign(m_align);
-    selectFont(m_font);
-    applyTextColors(style);
-    drawText(text.c_str(), static_cast<int>(text.getLength()), m_x, m_y, false);
-}
+void NumericView::draw() { drawValueText(); }
 
 void LongView::formatValue(ZelString& out, const char* format)
 {

@@ -168,13 +168,6 @@ bool StrBaseView::produceHtml(ZelString& out, int)
     m_htmlFormatter->setPosition(m_x, m_y, m_align, m_wrap ? m_width : 0, 0);
     m_htmlFormatter->setFontSize(m_font);
     m_htmlFormatter->setColor(acceptsInput() ? "black" : "gray");
-    out = "<";
-    out += m_htmlFormatter->getHeading();
-    out += m_htmlFormatter->getStyle();
-    out += ">";
-    out += htmlEscape(text.c_str());
-    out += "</";
-    out += m_htmlFormatter->getHeading();
-    out += ">";
+    out = m_htmlFormatter->element(text.c_str());
     return true;
 }

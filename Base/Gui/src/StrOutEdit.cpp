@@ -339,11 +339,6 @@ bool PassPhraseEdit::produceHtml(ZelString& out, int)
     m_htmlFormatter->setPosition(m_x, m_y, m_align, m_wrap ? m_width : 0, 0);
     m_htmlFormatter->setFontSize(m_font);
     m_htmlFormatter->setColor(acceptsInput() ? "black" : "gray");
-    out = "<";
-    out += m_htmlFormatter->getHeading();
-    out += m_htmlFormatter->getStyle();
-    out += "></";
-    out += m_htmlFormatter->getHeading();
-    out += ">";
+    out = m_htmlFormatter->element("");
     return true;
 }

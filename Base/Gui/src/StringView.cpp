@@ -118,13 +118,6 @@ bool StringView::produceHtml(ZelString& out, int)
     if (!m_text.toLatin1(text)) {
         text = "Unicode not supported!";
     }
-    out = "<";
-    out += m_htmlFormatter->getHeading();
-    out += m_htmlFormatter->getStyle();
-    out += ">";
-    out += htmlEscape(text.c_str());
-    out += "</";
-    out += m_htmlFormatter->getHeading();
-    out += ">";
+    out = m_htmlFormatter->element(text.c_str());
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/globalization/StringTable.h"
+#include "Base/iotable/IoTable.h"
 #include "Gui/Cp1252.h"
 #include "Gui/HtmlFormatter.h"
 #include "Gui/StatusUnit.h"
@@ -111,6 +112,37 @@ void VoBaseStatusView::nameRow(ZelStringUC& text) const
     text = widenCp1252(ModuleInfoProvider::instance()->getModuleInfo()->getModuleName(unitNumber()));
 }
 
+bool VoBaseStatusView::decoderRowText(int row, std::int32_t firstModule, std::uint32_t word,
+                                      int versionConfigurationId, ZelStringUC& text) const
+{
+    switch (row) {
+    case 0: {
+        zel::io::IIoTable* table = zel::io::GlobalIoTableProvider::instance()->getIoTable();
+        const char* name = table != nullptr ? table->getConnectorName(unitIndex() + firstModule) : "";
+        if (name != nullptr && name[0] != 0) {
+            text = widenCp1252(ZelString(name));
+        } else {
+            nameRow(text);
+        }
+        return true;
+    }
+    case 1: stateRow(text); return true;
+    case 2: versionRow(static_cast<std::uint16_t>(word >> 16), versionConfigurationId, text); return true;
+    case 3: emergencyRow(text); return true;
+    case 4: {
+        if (!hasData()) {
+            append(text, "-");
+            return true;
+        }
+        char volts[32];
+        std::snprintf(volts, sizeof volts, "%.1f V", ((word >> 8) & 0xFFU) * 0.2);
+        append(text, volts);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void VoBaseStatusView::stateRow(ZelStringUC& text) const { textOf(hasData() ? -266 : -265, text); }
 
 void VoBaseStatusView::emergencyRow(ZelStringUC& text) const
@@ -183,13 +215,6 @@ bool VoBaseStatusView::produceHtml(ZelString& out, int)
     }
     m_htmlFormatter->setPosition(m_x, m_y, m_align, 0, 0);
     m_htmlFormatter->setFontSize(m_font);
-    out = "<";
-    out += m_htmlFormatter->getHeading();
-    out += m_htmlFormatter->getStyle();
-    out += ">";
-    out += htmlEscape(text.c_str());
-    out += "</";
-    out += m_htmlFormatter->getHeading();
-    out += ">";
+    out = m_htmlFormatter->element(text.c_str());
     return true;
 }

@@ -9,16 +9,14 @@
 // reach the GUI process appear in "GuiPLog1.txt". It prints "ready" once
 // running. Commands on standard input: "dump <path>" writes the screen
 // surface as a PNG and answers "dumped"; "quit" ends the program.
-#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <iostream>
-#include <mutex>
 #include <string>
 
 #include "Gfx/Gfx.h"
 #include "Gfx/GfxInput.h"
-#include "Gfx/IGfxKeyMap.h"
+#include "GfxTest/WindowPeer.h"
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiProcess.h"
 #include "Gui/IGuiTable.h"
@@ -32,28 +30,11 @@
 
 namespace {
 
+using gfxtest::PrintingKeyMap;
+using gfxtest::say;
+using gfxtest::serveWindowCommands;
+
 constexpr int kGuiProcessId = 10029;
-std::mutex g_printMutex;
-
-void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void say(const char* format, ...)
-{
-    std::lock_guard<std::mutex> lock(g_printMutex);
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    std::printf("\n");
-    std::fflush(stdout);
-}
-
-class PrintingKeyMap : public IGfxKeyMap {
-public:
-    void key(int code, bool up) override { say("key %d %s", code, up ? "up" : "down"); }
-    void character(int code) override { say("char %d", code); }
-    void character(int code, int) override { say("char %d", code); }
-};
-
 class EmptyTable : public IGuiTable {
 public:
     void build(ZelProcessBase*, MenuHandler*) override {}
@@ -79,14 +60,7 @@ int main(int argc, char** argv)
     say(gfxIsReady() ? (gfxIsHeadless() ? "headless" : "window") : "failed");
     say("log %sGuiPLog1.txt", slot.c_str());
     say("ready");
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.rfind("dump ", 0) == 0) {
-            say(gfxDumpSurfacePng(0, line.substr(5)) ? "dumped" : "dump failed");
-        } else if (line == "quit") {
-            break;
-        }
-    }
+    serveWindowCommands();
     std::fflush(stdout);
     std::_Exit(0);  // the processes run to the end of the program
 }

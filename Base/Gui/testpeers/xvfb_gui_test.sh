@@ -8,42 +8,7 @@
 # X server with the screen surface, then clicks, types and chooses
 # "Show&Grid" from the popup, and finds each in the GUI process's mail-id
 # log (pointer -133, display command -160) or the key map's output.
-set -euo pipefail
-peer=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- peer output:" >&2
-    cat peer.log >&2 || true
-    exit 1
-}
-
-wait_for() {  # pattern [file]
-    local file=${2:-peer.log}
-    for _ in $(seq 1 200); do
-        if [ -f "$file" ] && grep -qE "$1" "$file"; then return 0; fi
-        sleep 0.05
-    done
-    fail "no line matching '$1' in $file"
-}
-
-mkfifo peer.in
-ASAN_OPTIONS=detect_leaks=0 SDL_RENDER_DRIVER=software "$peer" < peer.in > peer.log 2>&1 &
-peer_pid=$!
-exec 3> peer.in
-cleanup() {
-    echo quit >&3 2>/dev/null || true
-    exec 3>&- || true
-    for _ in $(seq 1 100); do kill -0 "$peer_pid" 2>/dev/null || break; sleep 0.05; done
-    kill "$peer_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-wait_for '^ready$'
+. "$(dirname "$0")/../../Gfx/testpeers/xvfb_peer.sh" "$@"
 grep -q '^window$' peer.log || fail "the GUI runs without a window"
 log=$(sed -n 's/^log //p' peer.log)
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^IO Simulator$' | head -1)

@@ -56,7 +56,7 @@ protected:
     static void SetUpTestSuite()
     {
         ControlBench::SetUpTestSuite();
-        startHeadlessLayer();
+        gfxtest::startHeadlessLayer("gui_tests");
         registerGuiBitmaps();
         gfxLoadBitmaps();
     }

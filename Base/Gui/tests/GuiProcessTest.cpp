@@ -46,6 +46,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -141,25 +142,6 @@ public:
     void character(int, int) override {}
 };
 
-class Reports : public AssertSenderBase {
-public:
-    void send(const char* file, std::int32_t line) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        sent.push_back(std::string(file) + ":" + std::to_string(line));
-    }
-    bool has(const std::string& text)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (const std::string& s : sent) {
-            if (s == text) return true;
-        }
-        return false;
-    }
-    std::mutex mutex;
-    std::vector<std::string> sent;
-};
-
 bool waitFor(const std::function<bool()>& condition)
 {
     for (int i = 0; i < 5000; ++i) {
@@ -194,7 +176,6 @@ protected:
             OSH_init((std::string("Gui") + ::testing::UnitTest::GetInstance()->current_test_info()->name()).c_str(),
                      true);
         }
-        DebugInfo::setAssertSender(&reports);
         setAccessLevelSource(&levels);
         setPointerInputEnabled(true);
     }
@@ -210,7 +191,7 @@ protected:
 
     // The GUI process runs to the end of the program: what it uses lives as
     // long.
-    Reports& reports = *new Reports;
+    FailedChecks& reports = *new FailedChecks;
     AllLevels& levels = *new AllLevels;
     OnePageTable& table = *new OnePageTable;
     ArrowKeyMap& keys = *new ArrowKeyMap;
@@ -259,7 +240,7 @@ TEST_F(GuiProcessTest, InputInjectedIntoTheWindowReachesTheCurrentMenu)
     unknown.toMail(mail);
     mail.setMessageId(-999);
     MailServer::instance()->send(process->getProcessIdent(), mail);
-    ASSERT_TRUE(waitFor([&] { return reports.has("GuiProcess:821"); }));
+    ASSERT_TRUE(waitFor([&] { return reports.has("GuiProcess", 821); }));
     gfxInjectKey(38, false);
     ASSERT_TRUE(waitFor([&] { return probe.has("down -4"); }));
 }

@@ -4,7 +4,7 @@
 // changes nothing; edits with the screen keyboard flag type in place where
 // the program has no keyboard menu, without asking for one.
 #include "ControlBench.h"
-#include "Gfx/IGfxKeyMap.h"
+#include "GfxTest/HeadlessLayer.h"
 #include "Gui/GuiInterface.h"
 #include "Gui/GuiProcess.h"
 #include "Gui/IGuiTable.h"
@@ -35,25 +35,18 @@ public:
     MenuTree home{-1};
 };
 
-class QuietKeys : public IGfxKeyMap {
-public:
-    void key(int, bool) override {}
-    void character(int) override {}
-    void character(int, int) override {}
-};
-
 class ProcessMenuTest : public ControlBench {
 protected:
     static void SetUpTestSuite()
     {
         ControlBench::SetUpTestSuite();
-        startHeadlessLayer();
+        gfxtest::startHeadlessLayer("gui_tests");
         ProcessMap* map = ProcessMap::instance();
         if (!map->isKnownProcess(kLayoutGuiProcess, 0)) {
             map->add(ProcessMapEntry(kLayoutGuiProcess, ownModuleType(), "GuiProcess"));
         }
         static PageTable table;
-        static QuietKeys keys;
+        static gfxtest::NoKeys keys;
         s_table = &table;
         createGuiProcess(kLayoutGuiProcess, &table, &keys, "Test");
         GuiInterface::getMenuHandler()->start();

@@ -58,7 +58,6 @@
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
-#include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
@@ -75,6 +74,7 @@
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
+#include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
@@ -145,25 +145,6 @@ class NodeZero : public IModuleIdentitySource {
 public:
     std::uint32_t getSwitchSetting() const override { return 0; }
     std::uint16_t getIdentityNumber() const override { return 0; }
-};
-
-class Reports : public AssertSenderBase {
-public:
-    void send(const char* file, std::int32_t line) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        sent.push_back(std::string(file) + ":" + std::to_string(line));
-    }
-    bool has(const std::string& text)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (const std::string& s : sent) {
-            if (s.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::mutex mutex;
-    std::vector<std::string> sent;
 };
 
 bool waitFor(const std::function<bool()>& condition)
@@ -238,7 +219,6 @@ protected:
             map->add(ProcessMapEntry(kSystemGui, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(),
                                      "GuiProcess"));
         }
-        DebugInfo::setAssertSender(&reports);
         setPointerInputEnabled(true);
         std::remove(codeFilePath().c_str());
     }
@@ -342,7 +322,7 @@ protected:
 
     // The GUI process runs to the end of the program: what it uses lives as
     // long.
-    Reports& reports = *new Reports;
+    FailedChecks& reports = *new FailedChecks;
     ApplicationTable& table = *new ApplicationTable;
     SystemKeyMap& keyMap = *new SystemKeyMap;
     GuiProcess* process = nullptr;
@@ -368,7 +348,7 @@ TEST_F(SystemMenuTest, TheTreeComesBeforeTheApplicationsMenusAndWinsTheirNumbers
     keys({-3});
     EXPECT_EQ(current(), -7000);
     show(-10002);  // a system page's button target no menu has
-    EXPECT_TRUE(reports.has("(-10002):211"));
+    EXPECT_TRUE(reports.contains("(-10002)@211"));
     EXPECT_EQ(current(), -7000);
 }
 
@@ -463,7 +443,7 @@ TEST_F(SystemMenuTest, TheAccessCodesAreASettingOfTheDisplay)
 {
     writeCodeFile("1111\r\n2222\r\n3333\r\n4444\r\n1212\r\n2121\r\n1313\r\n1414\r\n5555\r\n");
     start(0);
-    EXPECT_TRUE(reports.has("BaseGuiTable(access code of line 9 cannot be typed):90"));
+    EXPECT_TRUE(reports.contains("BaseGuiTable(access code of line 9 cannot be typed)@90"));
     show(-3);
     typeCode("242414");  // the delivered code no longer opens OP
     enter();
@@ -478,7 +458,7 @@ TEST_F(SystemMenuTest, AListOfEightCodesIsRefusedByTheHandler)
 {
     writeCodeFile("1111\n2222\n3333\n4444\n1212\n2121\n1313\n1414\n");
     start(0);
-    EXPECT_TRUE(reports.has("ACLHandler"));
+    EXPECT_TRUE(reports.contains("ACLHandler"));
     show(-3);
     typeCode("1111");
     enter();
@@ -496,7 +476,7 @@ TEST_F(SystemMenuTest, WithoutTheFlagTheGuiProcessHasNoTree)
     sync();
     EXPECT_EQ(handler()->getMenuCount(), 2);
     show(-20);
-    EXPECT_TRUE(reports.has("(-20):211"));
+    EXPECT_TRUE(reports.contains("(-20)@211"));
     EXPECT_EQ(current(), -7000);
 }
 
@@ -581,7 +561,7 @@ TEST_F(SystemMenuTest, ATargetThatIsNoTextClosesTheKeyboardWithoutTyping)
     post(ScreenKeyboardMail(-30, kPortItem, 10, -1, 0));
     sync();
     sync();
-    EXPECT_TRUE(reports.has("AlphaNumericScreenKeyboardMenu:131"));
+    EXPECT_TRUE(reports.contains("AlphaNumericScreenKeyboardMenu@131"));
     EXPECT_EQ(current(), -7000);  // closed at once
     click(alphaX(0), alphaY(1));
     post(KeyMail(-2, false));
@@ -1199,7 +1179,7 @@ TEST_F(SystemMenuTest, TextMailsReachTheTextMap)
     post(TextMail(-5001, own + 1, ZelStringUC("other module")));
     sync();
     EXPECT_TRUE(TextMap::instance().getText(-5001) == ZelStringUC("first"));
-    EXPECT_TRUE(reports.has("TextMap:46"));
+    EXPECT_TRUE(reports.contains("TextMap@46"));
     post(TextMail(-5001, own, ZelStringUC("own module")));
     sync();
     EXPECT_TRUE(TextMap::instance().getText(-5001) == ZelStringUC("own module"));

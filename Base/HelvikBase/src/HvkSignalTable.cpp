@@ -551,7 +551,8 @@ bool HvkSignalTable::handleInput(const ZelList<Item*>& items, const RespDataBloc
     return true;
 }
 
-bool HvkSignalTable::lockSignals(std::uint8_t& code)
+template <class Handle>
+bool HvkSignalTable::handleEachEntry(std::uint8_t& code, Handle handle)
 {
     RespDataBlockList taken;
     if (!RespMsgList::instance()->takeAll(taken)) {
@@ -561,6 +562,21 @@ bool HvkSignalTable::lockSignals(std::uint8_t& code)
     std::int32_t handledCount = 0;
     for (const RespDataBlock& entry : taken.entries) {
         bool handled = false;
+        if (!handle(entry, handled)) {
+            return false;
+        }
+        handledCount += handled ? 1 : 0;
+    }
+    if (handledCount != taken.count) {
+        code = hvk::kSignalsNotSet;
+        return false;
+    }
+    return true;
+}
+
+bool HvkSignalTable::lockSignals(std::uint8_t& code)
+{
+    return handleEachEntry(code, [&](const RespDataBlock& entry, bool& handled) {
         if (entry.net == 0) {
             handleInput(m_central.ains, entry, true, true, code, handled);
             handleInput(m_central.dins, entry, true, true, code, handled);
@@ -575,13 +591,8 @@ bool HvkSignalTable::lockSignals(std::uint8_t& code)
             code = hvk::kNetNotSupported;
             return false;
         }
-        handledCount += handled ? 1 : 0;
-    }
-    if (handledCount != taken.count) {
-        code = hvk::kSignalsNotSet;
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 const ZelList<CustomIO*>* HvkSignalTable::customIOCandidates(const RespDataBlock& entry, std::uint8_t& code) const
@@ -603,18 +614,11 @@ const ZelList<CustomIO*>* HvkSignalTable::customIOCandidates(const RespDataBlock
 
 bool HvkSignalTable::setSignalValues(std::uint8_t& code)
 {
-    RespDataBlockList taken;
-    if (!RespMsgList::instance()->takeAll(taken)) {
-        code = hvk::kRequestNotUsable;
-        return false;
-    }
-    std::int32_t handledCount = 0;
-    for (const RespDataBlock& entry : taken.entries) {
+    return handleEachEntry(code, [&](const RespDataBlock& entry, bool& handled) {
         if (entry.net > 1) {
             code = hvk::kNetNotSupported;
             return false;
         }
-        bool handled = false;
         if (entry.net == 0 && entry.node == kGlobalNodeHvk) {
             for (ControlVariable* variable : m_controlVariables) {
                 if (sameTextNoCaseHvk(variable->getName(), entry.name)) {
@@ -665,53 +669,33 @@ bool HvkSignalTable::setSignalValues(std::uint8_t& code)
                 }
             }
         }
-        handledCount += handled ? 1 : 0;
-    }
-    if (handledCount != taken.count) {
-        code = hvk::kSignalsNotSet;
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool HvkSignalTable::setOutputDiagnostics(std::uint8_t& code)
 {
-    RespDataBlockList taken;
-    if (!RespMsgList::instance()->takeAll(taken)) {
-        code = hvk::kRequestNotUsable;
-        return false;
-    }
-    std::int32_t handledCount = 0;
-    for (const RespDataBlock& entry : taken.entries) {
+    return handleEachEntry(code, [&](const RespDataBlock& entry, bool& handled) {
         if (entry.net > m_noBooms || entry.net > 8) {
             code = hvk::kNetNotSupported;
             return false;
         }
         const NetLists& lists = entry.net == 0 ? m_central : m_booms[entry.net - 1];
-        bool handled = false;
-        for (SimulatedAoutItem* item : lists.aouts) {
-            if (sameTextHvk(signalNameHvk(*item, false), entry.name) && item->getUnitNo() == entry.node) {
-                item->setDiagnostic(entry.flag > 0);
-                handled = true;
-                break;
+        auto diagnose = [&](const auto& items) {
+            for (auto* item : items) {
+                if (handled) {
+                    break;
+                }
+                if (sameTextHvk(signalNameHvk(*item, false), entry.name) && item->getUnitNo() == entry.node) {
+                    item->setDiagnostic(entry.flag > 0);
+                    handled = true;
+                }
             }
-        }
-        for (SimulatedDigOutItem* item : lists.douts) {
-            if (handled) {
-                break;
-            }
-            if (sameTextHvk(signalNameHvk(*item, false), entry.name) && item->getUnitNo() == entry.node) {
-                item->setDiagnostic(entry.flag > 0);
-                handled = true;
-            }
-        }
-        handledCount += handled ? 1 : 0;
-    }
-    if (handledCount != taken.count) {
-        code = hvk::kSignalsNotSet;
-        return false;
-    }
-    return true;
+        };
+        diagnose(lists.aouts);
+        diagnose(lists.douts);
+        return true;
+    });
 }
 
 bool HvkSignalTable::connectModules(std::uint8_t& code)

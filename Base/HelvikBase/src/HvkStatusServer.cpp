@@ -31,6 +31,30 @@ std::int32_t receiveRequestHvk(ZelTcpServer& server, char* buffer)
     }
 }
 
+// Serves one client after another while the server listens (a port that
+// could not be bound, reported by the server, serves nothing), handing each
+// request's bytes to the handler.
+template <class Handle>
+void serveRequestsHvk(ZelTcpServer& server, std::int32_t idleTimeoutMs, ZelStopWatch::TickSource ticks,
+                      Handle handle)
+{
+    char buffer[kStatusRequestSizeHvk];
+    while (server.isListening()) {
+        if (!server.accept(-1)) {
+            continue;
+        }
+        server.setIdleTimeout(idleTimeoutMs, ticks);
+        for (;;) {
+            const std::int32_t n = receiveRequestHvk(server, buffer);
+            if (n == 0) {
+                break;
+            }
+            handle(buffer, static_cast<std::size_t>(n));
+        }
+        server.disconnect();
+    }
+}
+
 } // namespace
 
 bool getHvkReady()
@@ -53,27 +77,14 @@ HvkStatusUpdate::HvkStatusUpdate(std::int32_t port, const char* address, std::in
 
 void HvkStatusUpdate::run()
 {
-    char buffer[kStatusRequestSizeHvk];
-    // A port that could not be bound (reported by the server) serves nothing.
-    while (m_server.isListening()) {
-        if (!m_server.accept(-1)) {
-            continue;
+    serveRequestsHvk(m_server, m_idleTimeoutMs, m_ticks, [](const char* bytes, std::size_t count) {
+        const std::string text(bytes, count);
+        if (text == "READY") {
+            setHvkReady(true);
+        } else if (text == "NOT_READY") {
+            setHvkReady(false);
         }
-        m_server.setIdleTimeout(m_idleTimeoutMs, m_ticks);
-        for (;;) {
-            const std::int32_t n = receiveRequestHvk(m_server, buffer);
-            if (n == 0) {
-                break;
-            }
-            const std::string text(buffer, static_cast<std::size_t>(n));
-            if (text == "READY") {
-                setHvkReady(true);
-            } else if (text == "NOT_READY") {
-                setHvkReady(false);
-            }
-        }
-        m_server.disconnect();
-    }
+    });
 }
 
 HvkStatusSrv::HvkStatusSrv(std::int32_t statusPort, std::int32_t updatePort, const char* address,
@@ -113,21 +124,8 @@ std::string HvkStatusSrv::replyTo(const char* bytes, std::size_t count, bool rea
 
 void HvkStatusSrv::run()
 {
-    char buffer[kStatusRequestSizeHvk];
-    // A port that could not be bound (reported by the server) serves nothing.
-    while (m_server.isListening()) {
-        if (!m_server.accept(-1)) {
-            continue;
-        }
-        m_server.setIdleTimeout(m_idleTimeoutMs, m_ticks);
-        for (;;) {
-            const std::int32_t n = receiveRequestHvk(m_server, buffer);
-            if (n == 0) {
-                break;
-            }
-            const std::string reply = replyTo(buffer, static_cast<std::size_t>(n), getHvkReady());
-            m_server.send(reply.data(), static_cast<std::int32_t>(reply.size()));
-        }
-        m_server.disconnect();
-    }
+    serveRequestsHvk(m_server, m_idleTimeoutMs, m_ticks, [this](const char* bytes, std::size_t count) {
+        const std::string reply = replyTo(bytes, count, getHvkReady());
+        m_server.send(reply.data(), static_cast<std::int32_t>(reply.size()));
+    });
 }

@@ -44,37 +44,44 @@ void SimulatedInputItem::setVariation(bool on)
     }
 }
 
-SimulatedAinItem::SimulatedAinItem(const ItemDescriptor& descriptor)
-    : SimulatedInputItem(descriptor),
-      m_variationSign(1),
-      m_value(centreValueOf(descriptor.ioType)),
-      m_currentValue(0),
-      m_overrideValue(0)
+namespace {
+
+void storeSimulatedInput(const DataBaseIdent& ident, std::int32_t value) { DataBaseAccess().setLong(ident, value); }
+
+void storeSimulatedInput(const DataBaseIdent& ident, bool value) { DataBaseAccess().setBool(ident, value); }
+
+} // namespace
+
+template <typename T>
+SimulatedValueInput<T>::SimulatedValueInput(const ItemDescriptor& descriptor, T initial, bool variationHolds)
+    : SimulatedInputItem(descriptor), m_value(initial), m_overrideValue(T()), m_variationHolds(variationHolds)
 {
 }
 
-void SimulatedAinItem::write(std::int32_t value)
+template <typename T>
+void SimulatedValueInput<T>::write(T value)
 {
-    m_currentValue = value;
-    DataBaseAccess().setLong(getValueIdent(), value);
+    storeSimulatedInput(getValueIdent(), value);
     setChanged();
     notifyObservers();
 }
 
-bool SimulatedAinItem::setValue(std::int32_t value)
+template <typename T>
+bool SimulatedValueInput<T>::setValue(T value)
 {
     if (m_locked) {
         return false;
     }
     m_value = value;
-    if (m_override || m_variation) {
+    if (m_override || (m_variationHolds && m_variation)) {
         return false;
     }
     write(value);
     return true;
 }
 
-bool SimulatedAinItem::setValueLocked(std::int32_t value)
+template <typename T>
+bool SimulatedValueInput<T>::setValueLocked(T value)
 {
     if (!m_locked) {
         return false;
@@ -87,14 +94,39 @@ bool SimulatedAinItem::setValueLocked(std::int32_t value)
     return true;
 }
 
-bool SimulatedAinItem::setOverrideValue(std::int32_t value)
+template <typename T>
+bool SimulatedValueInput<T>::setOverrideValue(T value)
 {
     m_overrideValue = value;
-    if (!m_override || m_variation) {
+    if (!m_override || (m_variationHolds && m_variation)) {
         return false;
     }
     write(value);
     return true;
+}
+
+template <typename T>
+void SimulatedValueInput<T>::reapplyValue(bool asHolder)
+{
+    if (asHolder && m_locked) {
+        setValueLocked(m_value);
+    } else {
+        setValue(m_value);
+    }
+}
+
+template <typename T>
+void SimulatedValueInput<T>::reapplyOverrideValue()
+{
+    setOverrideValue(m_overrideValue);
+}
+
+template class SimulatedValueInput<std::int32_t>;
+template class SimulatedValueInput<bool>;
+
+SimulatedAinItem::SimulatedAinItem(const ItemDescriptor& descriptor)
+    : SimulatedValueInput<std::int32_t>(descriptor, centreValueOf(descriptor.ioType), true), m_variationSign(1)
+{
 }
 
 std::int32_t SimulatedAinItem::getValue() const
@@ -116,67 +148,9 @@ void SimulatedAinItem::tick()
     write(static_cast<std::int32_t>(std::clamp<std::int64_t>(varied, INT32_MIN, INT32_MAX)));
 }
 
-void SimulatedAinItem::reapplyValue(bool asHolder)
-{
-    if (asHolder && m_locked) {
-        setValueLocked(m_value);
-    } else {
-        setValue(m_value);
-    }
-}
-
-void SimulatedAinItem::reapplyOverrideValue()
-{
-    setOverrideValue(m_overrideValue);
-}
-
 SimulatedDiginItem::SimulatedDiginItem(const ItemDescriptor& descriptor)
-    : SimulatedInputItem(descriptor), m_value(false), m_currentValue(false), m_overrideValue(false)
+    : SimulatedValueInput<bool>(descriptor, false, false)
 {
-}
-
-void SimulatedDiginItem::write(bool value)
-{
-    m_currentValue = value;
-    DataBaseAccess().setBool(getValueIdent(), value);
-    setChanged();
-    notifyObservers();
-}
-
-bool SimulatedDiginItem::setValue(bool value)
-{
-    if (m_locked) {
-        return false;
-    }
-    m_value = value;
-    if (m_override) {
-        return false;
-    }
-    write(value);
-    return true;
-}
-
-bool SimulatedDiginItem::setValueLocked(bool value)
-{
-    if (!m_locked) {
-        return false;
-    }
-    m_value = value;
-    if (m_override) {
-        return false;
-    }
-    write(value);
-    return true;
-}
-
-bool SimulatedDiginItem::setOverrideValue(bool value)
-{
-    m_overrideValue = value;
-    if (!m_override) {
-        return false;
-    }
-    write(value);
-    return true;
 }
 
 bool SimulatedDiginItem::getValue() const
@@ -194,18 +168,4 @@ void SimulatedDiginItem::tick()
     bool ok = false;
     const bool now = db.getBool(getValueIdent(), ok);
     db.setBool(getValueIdent(), !now);
-}
-
-void SimulatedDiginItem::reapplyValue(bool asHolder)
-{
-    if (asHolder && m_locked) {
-        setValueLocked(m_value);
-    } else {
-        setValue(m_value);
-    }
-}
-
-void SimulatedDiginItem::reapplyOverrideValue()
-{
-    setOverrideValue(m_overrideValue);
 }

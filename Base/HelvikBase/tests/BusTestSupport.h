@@ -1,56 +1,33 @@
 // Test helpers for the simulated nets: the simulated bus in a namespace of
 // this test program, unique net names, a raw connection that plays App on a
-// net, and recorders of console output.
+// net, the fixture of a test on its own net, and recorders of console
+// output.
 #ifndef HELVIKBASE_TESTS_BUSTESTSUPPORT_H
 #define HELVIKBASE_TESTS_BUSTESTSUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
 
-
-
-#include "Hw/DDCanNet.h"
+#include "HelvikBase/HelvikModuleInfo.h"
+#include "HelvikTestSupport.h"
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/ZelText.h"
-#include "Hw/os_shell_mailbox.h"
-#include "Hw/os_shell_tasks.h"
-#include "HelvikTestSupport.h"
+#include "ZelGeneral/can/CanNetTable.h"
+#include "ZelGeneral/can/ICan.h"
+#include "can/CanTestSupport.h"
 
 namespace helviktest {
 
-// The bus objects of this program live in a namespace of their own,
-// removed when the program ends.
-class BusSpace {
-public:
-    static void ensure()
-    {
-        static BusSpace space;
-    }
-
-private:
-    BusSpace() : m_space("kalder-hv-" + std::to_string(OSH_getCurrentThreadId()))
-    {
-        ::setenv("TREVO_NAMESPACE", m_space.c_str(), 1);
-    }
-    ~BusSpace()
-    {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(m_space + ".", 0) == 0 || name.rfind("sem." + m_space + ".", 0) == 0) {
-                std::filesystem::remove(entry.path(), error);
-            }
-        }
-    }
-
-    std::string m_space;
-};
+// The bus objects of this program live in a namespace of their own, and a
+// second party on a net plays App, as in the CAN service's tests.
+using cantest::BusSpace;
+using cantest::Peer;
 
 struct BusReady {
     BusReady()
@@ -66,30 +43,31 @@ inline std::string uniqueNetName()
     return "HvNet" + std::to_string(++serial);
 }
 
-// A second party on a net: a raw connection whose mailbox holds what the
-// others send.
-class Peer {
-public:
-    explicit Peer(const std::string& netName) : m_net(netName.c_str(), 9, "", DDCanConfiguration{{3, 9, 4, 3}}) {}
+// The line parameters of the tests' nets.
+const DDCanConfiguration kTestNetParameters{{1, 9, 4, 3}};
 
-    void send(std::uint32_t id, std::vector<std::uint8_t> bytes = {})
+// A net of its own: the bus ready, this program's module information
+// (unit 0), the system configuration's units, the net's name and table,
+// and a peer that plays App on it.
+struct OwnNet {
+    // Opens the net of the number over the own net, its task running.
+    void openNet(std::uint16_t number)
     {
-        DDCanFrame frame{};
-        frame.id = id;
-        frame.length = static_cast<std::uint16_t>(bytes.size());
-        for (std::size_t i = 0; i < bytes.size() && i < sizeof frame.data; ++i) {
-            frame.data[i] = bytes[i];
-        }
-        m_net.send(frame);
+        canInit(m_name.c_str(), number, "", kTestNetParameters);
+        OSH_resumeTask(m_table.find(number)->getTaskIndex());
     }
-    bool next(DDCanFrame& frame, std::uint32_t waitMs = 5000)
-    {
-        return OSH_receiveMailTimeout(m_net.mailbox(), &frame, waitMs);
-    }
-    std::int32_t waiting() { return OSH_getMailCount(m_net.mailbox()); }
 
-private:
-    DDCanNet m_net;
+    BusReady ready;
+    UnitNumber unit{0};
+    HelvikModuleInfo info{unit, ""};
+    TestUnits units;
+    std::string m_name = uniqueNetName();
+    CanNetTable m_table;
+    Peer app{m_name};
+};
+
+// A test on a net of its own.
+class OwnNetTest : public ::testing::Test, public OwnNet {
 };
 
 // The positioned texts of the console, from its creation on (it stays in

@@ -18,8 +18,6 @@
 
 namespace {
 
-const DDCanConfiguration kCustomIoParameters{{1, 9, 4, 3}};
-
 std::atomic<std::uint32_t> g_ticks{1000};
 
 std::uint32_t manualTicks()
@@ -64,22 +62,13 @@ public:
     std::atomic<int> handled{0};
 };
 
-class CustomIOTest : public ::testing::Test {
+class CustomIOTest : public helviktest::OwnNetTest {
 protected:
     CustomIOTest()
     {
-        canInit(m_name.c_str(), 0, "", kCustomIoParameters);
-        OSH_resumeTask(m_table.find(0)->getTaskIndex());
+        openNet(0);
         Nets::instance()->setNet(0, new Net(0));
     }
-
-    helviktest::BusReady ready;
-    UnitNumber unit{0};
-    HelvikModuleInfo info{unit, ""};
-    helviktest::TestUnits units;
-    std::string m_name = helviktest::uniqueNetName();
-    CanNetTable m_table;
-    helviktest::Peer app{m_name};
 };
 
 TEST_F(CustomIOTest, TheHeartbeatGoesOutAtStartAndEverySecond)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Gfx/Gfx.h"
+#include "GfxTest/HeadlessLayer.h"
 #include "Gui/BoolView.h"
 #include "Gui/CheckBox.h"
 #include "Gui/DoubleEdit.h"
@@ -35,7 +36,6 @@
 #include "HelvikBase/SimulatedSComItem.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
-#include "HeadlessWindow.h"
 #include "TestDataBase.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/MuTypeTable.h"
@@ -124,7 +124,7 @@ protected:
         SimConf::instance()->setMachineType(BitMask128(0, 1));
         units.setUnits(UnitFamily::IoT2, -1, {0});
         units.setUnits(UnitFamily::DecT2, -1, {0});
-        helviktest::startHeadlessLayer();
+        gfxtest::startHeadlessLayer("helvik_tests");
     }
     ~GuiTableTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
 

@@ -27,6 +27,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
+#include "file/FileTestSupport.h"
 
 namespace helviktest {
 
@@ -87,64 +88,9 @@ private:
     std::vector<std::string> m_texts;
 };
 
-// Disks 1 to 4 in a fresh temporary folder, removed at the end.
-class TestDisks : public zel::hw::OsShell {
-public:
-    TestDisks()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "helviktestXXXXXX").string();
-        if (::mkdtemp(&pattern[0]) == nullptr) {
-            throw std::runtime_error("no temporary folder");
-        }
-        m_base = pattern;
-        const char* folders[] = {"", "App", "App/Slot1", "App/Slot2", "App/DataDisk"};
-        for (int disk = 1; disk <= 4; ++disk) {
-            std::filesystem::create_directories(m_base + "/" + folders[disk]);
-            m_roots[disk] = m_base + "\\" + folders[disk] + "\\";
-            for (char& c : m_roots[disk]) {
-                if (c == '/') {
-                    c = '\\';
-                }
-            }
-            m_native[disk] = m_base + "/" + folders[disk];
-        }
-    }
-    ~TestDisks() override
-    {
-        std::error_code ignored;
-        for (auto& entry : std::filesystem::recursive_directory_iterator(m_base, ignored)) {
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-        }
-        std::filesystem::remove_all(m_base, ignored);
-    }
-    TestDisks(const TestDisks&) = delete;
-    TestDisks& operator=(const TestDisks&) = delete;
-
-    const char* OSH_getDiskPath(int disk) override
-    {
-        return disk >= 1 && disk <= 4 ? m_roots[disk].c_str() : "";
-    }
-
-    std::string native(int disk, const std::string& name) const { return m_native[disk] + "/" + name; }
-    std::string folder(int disk) const { return m_native[disk]; }
-    void write(int disk, const std::string& name, const std::string& content) const
-    {
-        std::ofstream out(native(disk, name), std::ios::binary | std::ios::trunc);
-        out << content;
-    }
-    std::string read(int disk, const std::string& name) const
-    {
-        std::ifstream in(native(disk, name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    bool exists(int disk, const std::string& name) const { return std::filesystem::exists(native(disk, name)); }
-
-private:
-    std::string m_base;
-    std::string m_roots[5];
-    std::string m_native[5];
-};
+// Disks 1 to 4 in a fresh temporary folder, removed at the end, as the
+// file layer's tests have them.
+using ::TestDisks;
 
 // The system configuration's answers: active booms, units per family on
 // the central net (boom -1) and on each boom, the resolver net's units;

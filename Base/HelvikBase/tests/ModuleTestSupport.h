@@ -64,7 +64,7 @@ public:
 };
 
 // Net 0 on the bus with the modules the test gives it; the peer plays App.
-class ModuleBus {
+class ModuleBus : public OwnNet {
 public:
     static constexpr std::uint16_t kNet = 0;
 
@@ -166,17 +166,9 @@ public:
     ModuleBus()
     {
         ModuleClock::setTickSource(&readModuleTicks);
-        canInit(m_name.c_str(), kNet, "", DDCanConfiguration{{1, 9, 4, 3}});
-        OSH_resumeTask(m_table.find(kNet)->getTaskIndex());
+        openNet(kNet);
     }
 
-    BusReady ready;
-    UnitNumber unit{0};
-    HelvikModuleInfo info{unit, ""};
-    TestUnits units;
-    std::string m_name = uniqueNetName();
-    CanNetTable m_table;
-    Peer app{m_name};
     Net* m_net = nullptr;
     NmtProbe* m_probe = nullptr;
 };

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "GfxTest/HeadlessLayer.h"
 #include "Gui/ConsoleCommandEdit.h"
 #include "Gui/GuiToolkit.h"
-#include "HeadlessWindow.h"
 #include "HelvikBase/ConsoleLines.h"
 #include "HelvikBase/HelvikPerformanceConsoleMenu.h"
 #include "HelvikModuleInfoFixture.h"
@@ -46,7 +46,7 @@ protected:
     ModulesMenuTest()
     {
         ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo.info);
-        helviktest::startHeadlessLayer();
+        gfxtest::startHeadlessLayer("helvik_tests");
         helviktest::startDataBase();
         setAccessLevelSource(&level);
     }

@@ -22,8 +22,6 @@
 
 namespace {
 
-const DDCanConfiguration kNetParameters{{1, 9, 4, 3}};
-
 std::mutex g_orderMutex;
 std::vector<std::int32_t> g_nmtOrder;
 
@@ -60,27 +58,13 @@ public:
     std::atomic<int> calls{0};
 };
 
-class NetTest : public ::testing::Test {
+class NetTest : public helviktest::OwnNetTest {
 protected:
     NetTest()
     {
         units.setUnits(UnitFamily::IoT2, -1, {0});
         helviktest::PositionedTexts::instance();
     }
-
-    void openNet(std::uint16_t number)
-    {
-        canInit(m_name.c_str(), number, "", kNetParameters);
-        OSH_resumeTask(m_table.find(number)->getTaskIndex());
-    }
-
-    helviktest::BusReady ready;
-    UnitNumber unit{0};
-    HelvikModuleInfo info{unit, ""};
-    helviktest::TestUnits units;
-    std::string m_name = helviktest::uniqueNetName();
-    CanNetTable m_table;
-    helviktest::Peer app{m_name};
 };
 
 TEST_F(NetTest, NmtAndSyncReachTheNodesFromTheFirstNmtOn)
@@ -184,7 +168,7 @@ TEST_F(NetTest, AStalledEncoderLosesFramesButNeverStopsTheNet)
 
 TEST_F(NetTest, TheTaskOfATwentyNineBitNetForwardsNothing)
 {
-    canInitExtended(m_name.c_str(), 6, "", kNetParameters, kCanExtendedNode);
+    canInitExtended(m_name.c_str(), 6, "", helviktest::kTestNetParameters, kCanExtendedNode);
     OSH_resumeTask(m_table.find(6)->getTaskIndex());
     Net* net = new Net(6);
     Nets::instance()->setNet(6, net);

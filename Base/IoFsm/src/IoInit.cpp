@@ -54,13 +54,13 @@ struct IoInitState {
     std::mutex mutex;
     // The module classes of this library; the machine may add or replace.
     std::map<std::int32_t, IoModuleCreator> creators{
-        {VoIoT2::kModuleType, &VoIoT2::create},
+        {VoIoT2::kModuleType, &VoPdoModule::create<VoIoT2>},
         {VoResolver::kModuleType, &VoResolver::create},
-        {VoDecT2::kModuleType, &VoDecT2::create},
-        {VoDecT3::kModuleType, &VoDecT3::create},
-        {VoPowIo::kModuleType, &VoPowIo::create},
-        {VoPwmIo::kModuleType, &VoPwmIo::create},
-        {VoMmiIo::kModuleType, &VoMmiIo::create},
+        {VoDecT2::kModuleType, &VoPdoModule::create<VoDecT2>},
+        {VoDecT3::kModuleType, &VoPdoModule::create<VoDecT3>},
+        {VoPowIo::kModuleType, &VoPdoModule::create<VoPowIo>},
+        {VoPwmIo::kModuleType, &VoPdoModule::create<VoPwmIo>},
+        {VoMmiIo::kModuleType, &VoPdoModule::create<VoMmiIo>},
         {VoMuModule::kMuModuleType, &createMuModule},
         {VoMuModule::kMuT2ModuleType, &createMuT2Module}};
     bool aliveRequested = false;

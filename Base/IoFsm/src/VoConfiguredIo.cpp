@@ -14,7 +14,7 @@ VoConfiguredIo::VoConfiguredIo(IIoModuleOwner* process, std::int32_t net, std::i
                                zel::io::IIoTable& table, DataBaseAccess database,
                                zel::can_open::ICanOpenSDOClientDownload* download,
                                const Configuration& configuration)
-    : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_configuration(configuration),
+    : VoPdoModule(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_configuration(configuration),
       m_database(database), m_download(download), m_configured(false), m_net(static_cast<std::uint16_t>(net)),
       m_moduleNumber(moduleNumber)
 {
@@ -54,13 +54,6 @@ bool VoConfiguredIo::isOwnPollChange(const DbParamOrder& order) const
     const DataBaseIdent ident = order.getDataBaseIdent();
     return (ident.id == m_configuration.pollItemNet0 || ident.id == m_configuration.pollItemNet1) &&
            ident.index + m_configuration.firstModuleNumber == m_moduleNumber;
-}
-
-void VoConfiguredIo::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
-{
-    m_transmitMail.functionCode = functionCode;
-    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
-    sendCanMail(m_transmitMail);
 }
 
 void VoConfiguredIo::reportUnknownFunction(std::uint16_t functionCode) const

@@ -16,7 +16,7 @@ ProcessIdent decT2OwnerIdent(IIoModuleOwner* process)
 
 VoDecT2::VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database)
-    : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_group1Received(false),
+    : VoPdoModule(process, net, moduleNumber, ZelString(), ZelString(), -1, table), m_group1Received(false),
       m_group2Received(false), m_counterReceived{false, false, false}, m_diginReceived(false), m_doutWritten(false),
       m_pwmWritten(false), m_encoderReceived{false, false},
       m_ain1(net, moduleNumber, dect2::kFirstAnalogChannel, 0, table, decT2OwnerIdent(process), database),
@@ -46,20 +46,6 @@ VoDecT2::VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoDecT2::~VoDecT2() = default;
-
-std::unique_ptr<IOBase> VoDecT2::create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                        bool master)
-{
-    return std::unique_ptr<IOBase>(
-        new VoDecT2(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
-}
-
-void VoDecT2::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
-{
-    m_transmitMail.functionCode = functionCode;
-    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
-    sendCanMail(m_transmitMail);
-}
 
 void VoDecT2::init()
 {

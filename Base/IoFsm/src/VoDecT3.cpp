@@ -16,7 +16,7 @@ ProcessIdent decT3OwnerIdent(IIoModuleOwner* process)
 
 VoDecT3::VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database)
-    : IOBase(process, net, moduleNumber, ZelString(), ZelString(), -1, table),
+    : VoPdoModule(process, net, moduleNumber, ZelString(), ZelString(), -1, table),
       m_digin(net, moduleNumber, table, decT3OwnerIdent(process), database),
       m_encoder(net, moduleNumber, table, decT3OwnerIdent(process), database),
       m_dout(net, moduleNumber, master, table, decT3OwnerIdent(process), database),
@@ -41,20 +41,6 @@ VoDecT3::VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleN
 }
 
 VoDecT3::~VoDecT3() = default;
-
-std::unique_ptr<IOBase> VoDecT3::create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                        bool master)
-{
-    return std::unique_ptr<IOBase>(
-        new VoDecT3(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
-}
-
-void VoDecT3::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
-{
-    m_transmitMail.functionCode = functionCode;
-    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
-    sendCanMail(m_transmitMail);
-}
 
 void VoDecT3::init()
 {

@@ -17,7 +17,7 @@ ProcessIdent ioT2OwnerIdent(IIoModuleOwner* process)
 
 VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                zel::io::IIoTable& table, DataBaseAccess database)
-    : IOBase(process, net, moduleNumber, ZelString("VoIoT2"), ZelString(), kModuleType, table),
+    : VoPdoModule(process, net, moduleNumber, ZelString("VoIoT2"), ZelString(), kModuleType, table),
       m_database(database), m_initIo4(net, moduleNumber, table, getIoT2UnitIndexes(net, master)),
       m_firstAnalogReceived(false), m_secondAnalogReceived(false), m_diginReceived(false), m_out1Sent(false),
       m_out2Sent(false), m_encoderReceived(false), m_pollInfoPending(true),
@@ -50,21 +50,7 @@ VoIoT2::VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNum
 
 VoIoT2::~VoIoT2() = default;
 
-std::unique_ptr<IOBase> VoIoT2::create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                       bool master)
-{
-    return std::unique_ptr<IOBase>(
-        new VoIoT2(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
-}
-
 std::int32_t VoIoT2::pollIdent() const { return m_net == 0 ? -76 : -77; }
-
-void VoIoT2::sendPart(PDOBase& part, std::uint16_t functionCode, long room)
-{
-    m_transmitMail.functionCode = functionCode;
-    m_transmitMail.length = static_cast<std::uint16_t>(part.serialize(m_transmitMail.data, room, true));
-    sendCanMail(m_transmitMail);
-}
 
 void VoIoT2::sendPacked(PDOBase& part, std::uint16_t functionCode, long room)
 {

@@ -7,33 +7,42 @@ const VoMuModule::Lines kVoMu3Lines = {57, 65, 108, 113};
 
 } // namespace
 
-VoMu::VoMu(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool, zel::io::IIoTable& table,
-           DataBaseAccess database)
-    : VoMuModule(process, net, moduleNumber, "VoMu", kVoMuLines, table, database), m_leds(net, moduleNumber, database),
-      m_status(net, moduleNumber, database), m_levers(net, moduleNumber, database), m_leversReceived(false)
+template <class Leds, class Levers>
+VoLeverMu<Leds, Levers>::VoLeverMu(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber,
+                                   const char* source, const Lines& lines, bool subTyped, zel::io::IIoTable& table,
+                                   DataBaseAccess database)
+    : VoMuModule(process, net, moduleNumber, source, lines, table, database), m_leds(net, moduleNumber, database),
+      m_status(net, moduleNumber, database), m_levers(net, moduleNumber, database), m_subTyped(subTyped),
+      m_leversReceived(false)
 {
     connect(3, false);
     connect(7, true);
     connect(9, true);
 }
 
-bool VoMu::startCycle()
+template <class Leds, class Levers>
+bool VoLeverMu<Leds, Levers>::startCycle()
 {
     m_leversReceived = false;
     return false;
 }
 
-void VoMu::writeOutputs()
+template <class Leds, class Levers>
+void VoLeverMu<Leds, Levers>::writeOutputs()
 {
     m_leds.load();
-    sendFrame(6, m_leds, VoMuLeds::kLength);
+    if (!m_leds.isBlocked()) {
+        sendFrame(6, m_leds, Leds::kLength);
+    }
 }
 
-void VoMu::onPdo(CanMail& mail)
+template <class Leds, class Levers>
+void VoLeverMu<Leds, Levers>::onPdo(CanMail& mail)
 {
     switch (mail.functionCode) {
     case 3:
-        if (mail.length > 0 && mail.data[0] == 0 && m_levers.serialize(mail.data, mail.length, false) != 0) {
+        if ((!m_subTyped || (mail.length > 0 && mail.data[0] == 0)) &&
+            m_levers.serialize(mail.data, mail.length, false) != 0) {
             m_leversReceived = true;
         }
         break;
@@ -47,49 +56,19 @@ void VoMu::onPdo(CanMail& mail)
         reportUnknownPdo(mail);
         break;
     }
+}
+
+template class VoLeverMu<VoMuLeds, VoMuLevers>;
+template class VoLeverMu<VoMu3Leds, VoMu3Levers>;
+
+VoMu::VoMu(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool, zel::io::IIoTable& table,
+           DataBaseAccess database)
+    : VoLeverMu(process, net, moduleNumber, "VoMu", kVoMuLines, true, table, database)
+{
 }
 
 VoMu3::VoMu3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool, zel::io::IIoTable& table,
              DataBaseAccess database)
-    : VoMuModule(process, net, moduleNumber, "VoMu3", kVoMu3Lines, table, database),
-      m_leds(net, moduleNumber, database), m_status(net, moduleNumber, database),
-      m_levers(net, moduleNumber, database), m_leversReceived(false)
+    : VoLeverMu(process, net, moduleNumber, "VoMu3", kVoMu3Lines, false, table, database)
 {
-    connect(3, false);
-    connect(7, true);
-    connect(9, true);
-}
-
-bool VoMu3::startCycle()
-{
-    m_leversReceived = false;
-    return false;
-}
-
-void VoMu3::writeOutputs()
-{
-    m_leds.load();
-    if (!m_leds.isBlocked()) {
-        sendFrame(6, m_leds, VoMu3Leds::kLength);
-    }
-}
-
-void VoMu3::onPdo(CanMail& mail)
-{
-    switch (mail.functionCode) {
-    case 3:
-        if (m_levers.serialize(mail.data, mail.length, false) != 0) {
-            m_leversReceived = true;
-        }
-        break;
-    case 7:
-        onTextReply(mail);
-        break;
-    case 9:
-        m_status.serialize(mail.data, mail.length, false);
-        break;
-    default:
-        reportUnknownPdo(mail);
-        break;
-    }
 }

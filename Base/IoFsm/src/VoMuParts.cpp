@@ -52,6 +52,15 @@ DataBaseIdent VoMuPart::ident(std::int32_t id, std::int32_t offset) const
     return DataBaseIdent(id, DataBaseIdent::kOwnUnit, m_unit + offset);
 }
 
+void VoMuPart::readDWord(std::int32_t id, std::int32_t offset, std::uint32_t& value)
+{
+    std::uint32_t read = 0;
+    int error = 0;
+    if (m_database.getDWord(ident(id, offset), read, error)) {
+        value = read;
+    }
+}
+
 DataBaseIdent VoMuPart::leverIdent(std::int32_t lever) const
 {
     return DataBaseIdent(kMuLeverData, DataBaseIdent::kOwnUnit, m_unit * 8 + lever);
@@ -113,13 +122,8 @@ VoMuLeds::VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess d
 
 void VoMuLeds::load()
 {
-    if (!hasElement()) {
-        return;
-    }
-    std::uint32_t value = 0;
-    int error = 0;
-    if (m_database.getDWord(ident(kMuLedData), value, error)) {
-        m_leds = value;
+    if (hasElement()) {
+        readDWord(kMuLedData, 0, m_leds);
     }
 }
 
@@ -145,13 +149,8 @@ VoSdeMuLeds::VoSdeMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAc
 
 void VoSdeMuLeds::load()
 {
-    if (!hasElement()) {
-        return;
-    }
-    std::uint32_t value = 0;
-    int error = 0;
-    if (m_database.getDWord(ident(kMuLedData), value, error)) {
-        m_leds = value;
+    if (hasElement()) {
+        readDWord(kMuLedData, 0, m_leds);
     }
 }
 
@@ -181,14 +180,8 @@ void VoMu3Leds::load()
     if (!hasElement()) {
         return;
     }
-    std::uint32_t value = 0;
-    int error = 0;
-    if (m_database.getDWord(ident(kMuLedData), value, error)) {
-        m_leds = value;
-    }
-    if (m_database.getDWord(ident(kMuLedData, 4), value, error)) {
-        m_secondLeds = value;
-    }
+    readDWord(kMuLedData, 0, m_leds);
+    readDWord(kMuLedData, 4, m_secondLeds);
     bool ok = false;
     const bool ready = m_database.getBool(ident(kMuVehicleReady), ok);
     const bool problem = m_database.getBool(ident(kMuNetworkProblem), ok);

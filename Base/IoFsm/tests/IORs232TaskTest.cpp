@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "Hw/IDDSCom.h"
 #include "IoFsm/IORs232Task.h"
+#include "IoFsmTest/WrittenLine.h"
 #include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 
@@ -13,8 +13,9 @@ namespace {
 typedef std::vector<std::uint8_t> Bytes;
 
 // A line that gives its scripted reads (an empty one reads nothing, a
-// missing one is an error) and keeps what is written and the waits asked.
-class ScriptedLine : public IDDSCom {
+// missing one is an error) and keeps what is written (frames) and the
+// waits asked.
+class ScriptedLine : public fsmtest::WrittenLine {
 public:
     std::int32_t readTimeout(void* buffer, std::int32_t count, std::uint32_t milliseconds) override
     {
@@ -33,22 +34,9 @@ public:
         }
         return n;
     }
-    std::int32_t readAvailable(void*, std::int32_t) override { return 0; }
-    std::int32_t readByte() override { return -1; }
-    std::int32_t writeTimeout(const void* bytes, std::int32_t count, std::uint32_t) override
-    {
-        write(bytes, count);
-        return count;
-    }
-    void write(const void* bytes, std::int32_t count) override
-    {
-        const auto* data = static_cast<const std::uint8_t*>(bytes);
-        written.emplace_back(data, data + count);
-    }
 
     std::deque<Bytes> reads;
     std::vector<std::uint32_t> timeouts;
-    std::vector<Bytes> written;
 };
 
 struct SerialRig {
@@ -73,7 +61,7 @@ TEST(IORs232TaskTest, SendFramesThePacketAndRefusesWhatDoesNotFit)
     rig.task.send(0x01, init, 4);
     rig.task.send(0x80, nullptr, 0);
     EXPECT_EQ(std::vector<Bytes>({{0x01, 0x10, 0x01, 0x10, 0x2B, 0x00, 0x10, 0x10, 0x64, 0x17}, {0x01, 0x80, 0x17}}),
-              rig.line.written);
+              rig.line.frames);
 
     FailedChecks checks;
     const std::uint8_t markers[16] = {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
@@ -81,7 +69,7 @@ TEST(IORs232TaskTest, SendFramesThePacketAndRefusesWhatDoesNotFit)
     rig.task.send(0x05, markers, 16);
     rig.task.send(0x05, markers, 15);
     EXPECT_EQ(std::vector<std::string>({"IORs232Task(16)@112", "IORs232Task(15)@107"}), checks.texts());
-    EXPECT_EQ(2U, rig.line.written.size());
+    EXPECT_EQ(2U, rig.line.frames.size());
 }
 
 TEST(IORs232TaskTest, PacketsOfEveryReadGoToTheReceiverInOrder)

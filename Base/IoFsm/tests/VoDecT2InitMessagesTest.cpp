@@ -5,19 +5,13 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/ModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 typedef std::vector<unsigned char> DecT2Bytes;
-
-DecT2Bytes packDecT2(PDOBase& message, long room = 8)
-{
-    unsigned char buffer[8] = {};
-    const long used = message.serialize(buffer, room, true);
-    return DecT2Bytes(buffer, buffer + used);
-}
 
 void decT2Point(FsmFixture& f, IoType type, std::int32_t connector)
 {
@@ -37,14 +31,14 @@ TEST(VoDecT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
     VoDecT2InitSend2 send2(1, 171, f.table);
     VoDecT2InitSync sync(1, 171, f.table);
     VoDecT2InitSync2 sync2(1, 171, f.table);
-    EXPECT_EQ((DecT2Bytes{0x00, 0, 0}), packDecT2(ain));
-    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packDecT2(din));
-    EXPECT_EQ((DecT2Bytes{0x02, 0, 0}), packDecT2(keyboard));
-    EXPECT_EQ((DecT2Bytes{0x03, 0, 0, 0, 0, 0, 0, 0}), packDecT2(dout));
-    EXPECT_EQ((DecT2Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packDecT2(send));
-    EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x02}), packDecT2(send2));
-    EXPECT_EQ((DecT2Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packDecT2(sync));
-    EXPECT_EQ((DecT2Bytes{0x0A, 0x00, 0x01, 0x00, 0x01, 0x16}), packDecT2(sync2));
+    EXPECT_EQ((DecT2Bytes{0x00, 0, 0}), packed(ain));
+    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packed(din));
+    EXPECT_EQ((DecT2Bytes{0x02, 0, 0}), packed(keyboard));
+    EXPECT_EQ((DecT2Bytes{0x03, 0, 0, 0, 0, 0, 0, 0}), packed(dout));
+    EXPECT_EQ((DecT2Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packed(send));
+    EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x02}), packed(send2));
+    EXPECT_EQ((DecT2Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packed(sync));
+    EXPECT_EQ((DecT2Bytes{0x0A, 0x00, 0x01, 0x00, 0x01, 0x16}), packed(sync2));
 }
 
 TEST(VoDecT2InitMessagesTest, DigitalModesWithTheirChannelRules)
@@ -79,7 +73,7 @@ TEST(VoDecT2InitMessagesTest, DigitalModesWithTheirChannelRules)
             decT2Point(f, binding.type, binding.channel);
         }
         VoDecT2InitDin din(1, 171, false, f.table);
-        EXPECT_EQ(c.bytes, packDecT2(din)) << c.name;
+        EXPECT_EQ(c.bytes, packed(din)) << c.name;
         if (c.check != nullptr) {
             EXPECT_TRUE(checks.contains(c.check)) << c.name;
         } else {
@@ -112,11 +106,11 @@ TEST(VoDecT2InitMessagesTest, AnalogKeysAndOutputsFromTheirBindings)
     VoDecT2InitKEYB keyboard(1, 171, false, f.table);
     VoDecT2InitDout dout(1, 171, f.table);
     VoDecT2InitSend2 send2(1, 171, f.table);
-    EXPECT_EQ((DecT2Bytes{0x00, 0x01, 0x02}), packDecT2(ain));
-    EXPECT_EQ((DecT2Bytes{0x02, 0x01, 0x04}), packDecT2(keyboard));
+    EXPECT_EQ((DecT2Bytes{0x00, 0x01, 0x02}), packed(ain));
+    EXPECT_EQ((DecT2Bytes{0x02, 0x01, 0x04}), packed(keyboard));
     EXPECT_TRUE(checks.contains("VoDecT2Init(1)@305")) << "a keyboard setting with keys bound as inputs";
-    EXPECT_EQ((DecT2Bytes{0x03, 0x1B, 0x34, 0x12, 0, 0, 0x07, 0}), packDecT2(dout));
-    EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x81}), packDecT2(send2));
+    EXPECT_EQ((DecT2Bytes{0x03, 0x1B, 0x34, 0x12, 0, 0, 0x07, 0}), packed(dout));
+    EXPECT_EQ((DecT2Bytes{0x07, 0xAA, 0x81}), packed(send2));
 }
 
 TEST(VoDecT2InitMessagesTest, NoMasterFlagOnNet0AndRefusedPacks)
@@ -126,7 +120,7 @@ TEST(VoDecT2InitMessagesTest, NoMasterFlagOnNet0AndRefusedPacks)
     f.table.addPoint(VoDecT2DigitalIn, 850, 0, 1, 54, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D0", 0, 0,
                      BitMask128(), nullptr, nullptr, -1, -1, 0);
     VoDecT2InitDin din(0, 171, false, f.table);
-    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packDecT2(din));
+    EXPECT_EQ((DecT2Bytes{0x01, 0, 0, 0, 0, 0, 0}), packed(din));
 
     FailedChecks checks;
     VoDecT2InitDin badNet(3, 171, false, f.table);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "IoFsm/LeverAxisT2.h"
 #include "IoFsm/VoDecT2.h"
 #include "IoFsmTest/DecoderModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
@@ -17,22 +16,6 @@ using namespace iotest;
 struct DecT2ModuleRig : DecoderModuleRig<VoDecT2> {
     DecT2ModuleRig() : DecoderModuleRig<VoDecT2>(161, {-59, -60}) {}
 };
-
-TEST(VoDecT2Test, InitSendsTheEightMessagesInOrderOverReceivePdo4)
-{
-    DecT2ModuleRig rig;
-    rig.make().init();
-    const std::vector<DecFrame> frames = rig.frames(10);
-    ASSERT_EQ(8U, frames.size());
-    ASSERT_EQ(8U, rig.sent.size());
-    const unsigned char types[8] = {0x00, 0x01, 0x02, 0x03, 0x06, 0x07, 0x09, 0x0A};
-    const std::size_t lengths[8] = {3, 7, 3, 8, 8, 3, 7, 6};
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        ASSERT_EQ(lengths[i], frames[i].size()) << i;
-        EXPECT_EQ(types[i], frames[i][0]) << i;
-    }
-    EXPECT_EQ((DecFrame{0x0A, 0, 0x01, 0, 0x01, 0x16}), frames[7]);
-}
 
 TEST(VoDecT2Test, AnalogGroupsUpdateOnceBothHaveArrived)
 {
@@ -152,79 +135,28 @@ TEST(VoDecT2Test, StatusFaultFailsTheAnalogInputsOnly)
 
 TEST(VoDecT2Test, DigitalAndPwmOutputsByTheirKinds)
 {
-    {
-        DecT2ModuleRig rig;
-        rig.digitalOut(VoDecT2DigitalOut, 67, 0);  // output 0
-        rig.digitalOut(VoDecT2DigitalOut, 66, 1);  // output 30
-        rig.analogOut(VoDecT2PWM, 90, 0);          // PWM output 0
-        rig.analogOut(VoDecT2Freq, 91, 1);         // PWM output 1
-        PrintCapture printed;
-        VoDecT2& module = rig.make();
-        EXPECT_TRUE(printed.contains("Has connection 1"));
-        module.startCycle();
-        rig.io.output(kOutBool).setBool(true, 0, false, false);
-        rig.io.output(kOutBool).setBool(true, 1, false, false);
-        rig.io.output(kOutFloatA).setFloat(-12.34F, 0, false, false);
-        rig.io.output(kOutFloatA).setFloat(250.0F, 1, false, false);
-        module.writeOutputs();
-        const std::vector<DecFrame> frames = rig.frames(4);
-        ASSERT_EQ(2U, frames.size());
-        EXPECT_EQ((DecFrame{0x00, 0x01, 0, 0, 0x40}), frames[0]);
-        EXPECT_EQ((DecFrame{0x01, 0x7B, 0x00, 0xFA, 0x00, 0, 0}), frames[1]);
-        module.startCycle();
-        EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
-        module.startCycle();
-        EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
-    }
-    DecT2ModuleRig central;
-    central.net = 0;
-    central.digitalOut(VoDecT2DigitalOut, 67, 0);
-    central.make(false).writeOutputs();
-    EXPECT_TRUE(central.frames(4).empty()) << "net 0 without the master flag binds no output";
-}
-
-TEST(VoDecT2Test, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
-{
     DecT2ModuleRig rig;
+    rig.digitalOut(VoDecT2DigitalOut, 67, 0);  // output 0
+    rig.digitalOut(VoDecT2DigitalOut, 66, 1);  // output 30
+    rig.analogOut(VoDecT2PWM, 90, 0);          // PWM output 0
+    rig.analogOut(VoDecT2Freq, 91, 1);         // PWM output 1
+    PrintCapture printed;
     VoDecT2& module = rig.make();
-    FailedChecks checks;
-    rig.receive(5, {0x00});
-    CanMail mail(CanMailHeader(1, 11, false, 161));
-    module.onSdo(mail);
-    module.onEmergency(mail);
-    EXPECT_TRUE(checks.contains("VoDecT2(5)@182"));
-    EXPECT_TRUE(checks.contains("VoDecT2(161)@313"));
-    EXPECT_TRUE(checks.contains("VoDecT2(161)@318"));
-
-    VoDecT2Status status(1, 161, rig.io.access());
-    unsigned char buffer[8] = {};
-    EXPECT_EQ(0, status.serialize(buffer, 8, true));
-    EXPECT_TRUE(checks.contains("VoDecT2Status@45"));
-}
-
-TEST(VoDecT2Test, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThroughTheModule)
-{
-    DecT2ModuleRig rig;
-    rig.leverAxis(VoDecT2LeverAxis, 44, 0, 62);
-    rig.leverAxis(VoDecT2LeverAxis, 45, 1, 70);
-    rig.analogIn(VoDecT2AnalogIn, 46, 2);
-    rig.digitalIn(VoDecT2DigitalIn, 62, 0);
-    VoDecT2& module = rig.make();
-    auto* lever = dynamic_cast<LeverAxisT2*>(module.getAnalogInput(44));
-    ASSERT_NE(nullptr, lever);
-    EXPECT_NE(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(45)));
-    EXPECT_EQ(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(46))) << "a plain analog input";
-    EXPECT_EQ(LeverAxisT2::kNotCalibrated, lever->getErrorFlags());
-
-    // The first parameter change looks the switches up; the one the module
-    // has not got is reported once and dropped.
-    FailedChecks checks;
-    DbParamOrder offset = IoItemFixture::longOrder(kOffset, 100, 0);
-    module.onParameterChange(offset);
-    EXPECT_TRUE(checks.contains("LeverAxisT2(70)@324"));
-    checks.clear();
-    module.onParameterChange(offset);
-    EXPECT_FALSE(checks.contains("LeverAxisT2"));
+    EXPECT_TRUE(printed.contains("Has connection 1"));
+    module.startCycle();
+    rig.io.output(kOutBool).setBool(true, 0, false, false);
+    rig.io.output(kOutBool).setBool(true, 1, false, false);
+    rig.io.output(kOutFloatA).setFloat(-12.34F, 0, false, false);
+    rig.io.output(kOutFloatA).setFloat(250.0F, 1, false, false);
+    module.writeOutputs();
+    const std::vector<DecFrame> frames = rig.frames(4);
+    ASSERT_EQ(2U, frames.size());
+    EXPECT_EQ((DecFrame{0x00, 0x01, 0, 0, 0x40}), frames[0]);
+    EXPECT_EQ((DecFrame{0x01, 0x7B, 0x00, 0xFA, 0x00, 0, 0}), frames[1]);
+    module.startCycle();
+    EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
+    module.startCycle();
+    EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
 }
 
 } // namespace

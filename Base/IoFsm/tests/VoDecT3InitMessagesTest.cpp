@@ -5,19 +5,13 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoDecT3InitMessages.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/ModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
 
 using namespace fsmtest;
 typedef std::vector<unsigned char> DecT3Bytes;
-
-DecT3Bytes packDecT3(PDOBase& message, long room = 8)
-{
-    unsigned char buffer[8] = {};
-    const long used = message.serialize(buffer, room, true);
-    return DecT3Bytes(buffer, buffer + used);
-}
 
 void decT3Point(FsmFixture& f, IoType type, std::int32_t connector)
 {
@@ -37,14 +31,14 @@ TEST(VoDecT3InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
     VoDecT3InitSend2 send2(1, 171, f.table);
     VoDecT3InitSync sync(1, 171, f.table);
     VoDecT3InitSync2 sync2(1, 171, f.table);
-    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packDecT3(ain));
-    EXPECT_EQ((DecT3Bytes{0x01, 0, 0, 0, 0, 0, 0}), packDecT3(din1));
-    EXPECT_EQ((DecT3Bytes{0x02, 0, 0, 0}), packDecT3(din2));
-    EXPECT_EQ((DecT3Bytes{0x03, 0x00}), packDecT3(keyboard));
-    EXPECT_EQ((DecT3Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packDecT3(send));
-    EXPECT_EQ((DecT3Bytes{0x07, 0xAA}), packDecT3(send2));
-    EXPECT_EQ((DecT3Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packDecT3(sync));
-    EXPECT_EQ((DecT3Bytes{0x0A, 0x00, 0x01, 0x16}), packDecT3(sync2));
+    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packed(ain));
+    EXPECT_EQ((DecT3Bytes{0x01, 0, 0, 0, 0, 0, 0}), packed(din1));
+    EXPECT_EQ((DecT3Bytes{0x02, 0, 0, 0}), packed(din2));
+    EXPECT_EQ((DecT3Bytes{0x03, 0x00}), packed(keyboard));
+    EXPECT_EQ((DecT3Bytes{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), packed(send));
+    EXPECT_EQ((DecT3Bytes{0x07, 0xAA}), packed(send2));
+    EXPECT_EQ((DecT3Bytes{0x09, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01}), packed(sync));
+    EXPECT_EQ((DecT3Bytes{0x0A, 0x00, 0x01, 0x16}), packed(sync2));
 }
 
 TEST(VoDecT3InitMessagesTest, TheRecordGivesKeyboardSendAndSyncValues)
@@ -67,11 +61,11 @@ TEST(VoDecT3InitMessagesTest, TheRecordGivesKeyboardSendAndSyncValues)
     VoDecT3InitSend2 send2(1, 171, f.table);
     VoDecT3InitSync sync(1, 171, f.table);
     VoDecT3InitSync2 sync2(1, 171, f.table);
-    EXPECT_EQ((DecT3Bytes{0x03, 0x05}), packDecT3(keyboard));
-    EXPECT_EQ((DecT3Bytes{0x06, 7, 0, 0, 0, 0, 0x64, 0xC8}), packDecT3(send));
-    EXPECT_EQ((DecT3Bytes{0x07, 0x93}), packDecT3(send2)) << "codes 4 (6 mod 4), 1, 2, 3 from the top";
-    EXPECT_EQ((DecT3Bytes{0x09, 0x00, 0x09, 0x00, 0x01, 0x00, 0x01}), packDecT3(sync));
-    EXPECT_EQ((DecT3Bytes{0x0A, 0x00, 0x01, 0x21}), packDecT3(sync2));
+    EXPECT_EQ((DecT3Bytes{0x03, 0x05}), packed(keyboard));
+    EXPECT_EQ((DecT3Bytes{0x06, 7, 0, 0, 0, 0, 0x64, 0xC8}), packed(send));
+    EXPECT_EQ((DecT3Bytes{0x07, 0x93}), packed(send2)) << "codes 4 (6 mod 4), 1, 2, 3 from the top";
+    EXPECT_EQ((DecT3Bytes{0x09, 0x00, 0x09, 0x00, 0x01, 0x00, 0x01}), packed(sync));
+    EXPECT_EQ((DecT3Bytes{0x0A, 0x00, 0x01, 0x21}), packed(sync2));
 }
 
 TEST(VoDecT3InitMessagesTest, AnalogAndDigitalChannelBindings)
@@ -85,11 +79,11 @@ TEST(VoDecT3InitMessagesTest, AnalogAndDigitalChannelBindings)
     decT3Point(f, VoDecT3DigitalIn, 188);
     decT3Point(f, VoDecT3DigitalIn, 174);
     VoDecT3InitAin ain(1, 171, false, f.table);
-    EXPECT_EQ((DecT3Bytes{0x00, 0x01, 0x02, 0x80}), packDecT3(ain));
+    EXPECT_EQ((DecT3Bytes{0x00, 0x01, 0x02, 0x80}), packed(ain));
     VoDecT3InitDin din1(1, 171, false, f.table, 1);
-    EXPECT_EQ((DecT3Bytes{0x01, 0x41, 0, 0, 0, 0, 0}), packDecT3(din1));
+    EXPECT_EQ((DecT3Bytes{0x01, 0x41, 0, 0, 0, 0, 0}), packed(din1));
     VoDecT3InitDin din2(1, 171, false, f.table, 2);
-    EXPECT_EQ((DecT3Bytes{0x02, 0x04, 0, 0}), packDecT3(din2));
+    EXPECT_EQ((DecT3Bytes{0x02, 0x04, 0, 0}), packed(din2));
 }
 
 TEST(VoDecT3InitMessagesTest, AnEncoderTakesTwoChannelsAndKeepsThemAgainstADigitalInput)
@@ -101,7 +95,7 @@ TEST(VoDecT3InitMessagesTest, AnEncoderTakesTwoChannelsAndKeepsThemAgainstADigit
     decT3Point(f, VoDecT3DigitalIn, 187);
     decT3Point(f, VoDecT3Encoder, 190);
     VoDecT3InitDin din1(1, 171, false, f.table, 1);
-    EXPECT_EQ((DecT3Bytes{0x01, 0x28, 0, 0, 0, 0, 0}), packDecT3(din1))
+    EXPECT_EQ((DecT3Bytes{0x01, 0x28, 0, 0, 0, 0, 0}), packed(din1))
         << "channels 186 and 187 encoder; 190 is no encoder channel";
     EXPECT_TRUE(checks.contains("VoDecT3Init(187)@154"));
 }
@@ -113,7 +107,7 @@ TEST(VoDecT3InitMessagesTest, NoMasterFlagOnNet0BindsNothingAndBadUseIsRefused)
     f.table.addPoint(VoDecT3AnalogIn, 700, 0, 1, 161, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "D0", 0, 0,
                      BitMask128(), nullptr, nullptr, -1, -1, 0);
     VoDecT3InitAin ain(0, 171, false, f.table);
-    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packDecT3(ain));
+    EXPECT_EQ((DecT3Bytes{0x00, 0, 0, 0}), packed(ain));
 
     FailedChecks checks;
     VoDecT3InitAin badNet(2, 171, false, f.table);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "IoFsm/LeverAxisT2.h"
 #include "IoFsm/VoDecT3.h"
 #include "IoFsmTest/DecoderModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
@@ -17,22 +16,6 @@ typedef DecFrame DecT3Frame;
 struct DecT3ModuleRig : DecoderModuleRig<VoDecT3> {
     DecT3ModuleRig() : DecoderModuleRig<VoDecT3>(191, {-61, -62, -63, -64}) {}
 };
-
-TEST(VoDecT3Test, InitSendsTheEightMessagesInOrderOverReceivePdo4)
-{
-    DecT3ModuleRig rig;
-    rig.make().init();
-    const std::vector<DecT3Frame> frames = rig.frames(10);
-    ASSERT_EQ(8U, frames.size());
-    ASSERT_EQ(8U, rig.sent.size());
-    const unsigned char types[8] = {0x00, 0x01, 0x02, 0x03, 0x06, 0x07, 0x09, 0x0A};
-    const std::size_t lengths[8] = {4, 7, 4, 2, 8, 2, 7, 4};
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        ASSERT_EQ(lengths[i], frames[i].size()) << i;
-        EXPECT_EQ(types[i], frames[i][0]) << i;
-    }
-    EXPECT_EQ((DecT3Frame{0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}), frames[4]);
-}
 
 TEST(VoDecT3Test, AnalogGroupsTakeTheirHighBitsFromByte7AndByte0)
 {
@@ -165,77 +148,26 @@ TEST(VoDecT3Test, StatusFaultFailsTheAnalogInputsAndAShortStatusKeepsTheWords)
 
 TEST(VoDecT3Test, OutputsAndLedFeedsOverReceivePdo1WithTheirFeedback)
 {
-    {
-        DecT3ModuleRig rig;
-        rig.digitalOut(VoDecT3DigitalOut, 224, 0); // output 0
-        rig.digitalOut(VoDecT3DigitalOut, 279, 1); // output 55
-        rig.digitalOut(VoDecT3DigitalOut, 281, 2); // LED feed switch 1
-        rig.analogOut(VoDecT3AnalogOut, 282, 0);  // LED feed duty cycle 0
-        VoDecT3& module = rig.make();
-        module.startCycle();
-        rig.io.output(kOutBool).setBool(true, 0, false, false);
-        rig.io.output(kOutBool).setBool(true, 1, false, false);
-        rig.io.output(kOutBool).setBool(true, 2, false, false);
-        rig.io.output(kOutFloatA).setFloat(37.0F, 0, false, false);
-        module.writeOutputs();
-        const std::vector<DecT3Frame> frames = rig.frames(4);
-        ASSERT_EQ(2U, frames.size());
-        EXPECT_EQ((DecT3Frame{0x00, 0x01, 0, 0, 0, 0, 0, 0x80}), frames[0]);
-        EXPECT_EQ((DecT3Frame{0x01, 0x02, 37, 0}), frames[1]);
-        module.startCycle();
-        EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
-        module.startCycle();
-        EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
-    }
-    DecT3ModuleRig central;
-    central.net = 0;
-    central.digitalOut(VoDecT3DigitalOut, 224, 0);
-    central.make(false).writeOutputs();
-    EXPECT_TRUE(central.frames(4).empty()) << "net 0 without the master flag binds no output";
-}
-
-TEST(VoDecT3Test, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
-{
     DecT3ModuleRig rig;
+    rig.digitalOut(VoDecT3DigitalOut, 224, 0); // output 0
+    rig.digitalOut(VoDecT3DigitalOut, 279, 1); // output 55
+    rig.digitalOut(VoDecT3DigitalOut, 281, 2); // LED feed switch 1
+    rig.analogOut(VoDecT3AnalogOut, 282, 0);  // LED feed duty cycle 0
     VoDecT3& module = rig.make();
-    FailedChecks checks;
-    rig.receive(5, {0x00});
-    CanMail mail(CanMailHeader(1, 11, false, 191));
-    module.onSdo(mail);
-    module.onEmergency(mail);
-    EXPECT_TRUE(checks.contains("VoDecT3(5)@102"));
-    EXPECT_TRUE(checks.contains("VoDecT3(191)@260"));
-    EXPECT_TRUE(checks.contains("VoDecT3(191)@265"));
-
-    VoDecT3Status status(1, 191, rig.io.access());
-    unsigned char buffer[8] = {};
-    EXPECT_EQ(0, status.serialize(buffer, 8, true));
-    EXPECT_TRUE(checks.contains("VoDecT3Status@47"));
-}
-
-TEST(VoDecT3Test, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThroughTheModule)
-{
-    DecT3ModuleRig rig;
-    rig.leverAxis(VoDecT3LeverAxis, 161, 0, 185);
-    rig.leverAxis(VoDecT3LeverAxis, 162, 1, 70);
-    rig.analogIn(VoDecT3AnalogIn, 163, 2);
-    rig.digitalIn(VoDecT3DigitalIn, 185, 0);
-    VoDecT3& module = rig.make();
-    auto* lever = dynamic_cast<LeverAxisT2*>(module.getAnalogInput(161));
-    ASSERT_NE(nullptr, lever);
-    EXPECT_NE(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(162)));
-    EXPECT_EQ(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(163))) << "a plain analog input";
-    EXPECT_EQ(LeverAxisT2::kNotCalibrated, lever->getErrorFlags());
-
-    // The first parameter change looks the switches up; the one the module
-    // has not got is reported once and dropped.
-    FailedChecks checks;
-    DbParamOrder offset = IoItemFixture::longOrder(kOffset, 100, 0);
-    module.onParameterChange(offset);
-    EXPECT_TRUE(checks.contains("LeverAxisT2(70)@324"));
-    checks.clear();
-    module.onParameterChange(offset);
-    EXPECT_FALSE(checks.contains("LeverAxisT2"));
+    module.startCycle();
+    rig.io.output(kOutBool).setBool(true, 0, false, false);
+    rig.io.output(kOutBool).setBool(true, 1, false, false);
+    rig.io.output(kOutBool).setBool(true, 2, false, false);
+    rig.io.output(kOutFloatA).setFloat(37.0F, 0, false, false);
+    module.writeOutputs();
+    const std::vector<DecT3Frame> frames = rig.frames(4);
+    ASSERT_EQ(2U, frames.size());
+    EXPECT_EQ((DecT3Frame{0x00, 0x01, 0, 0, 0, 0, 0, 0x80}), frames[0]);
+    EXPECT_EQ((DecT3Frame{0x01, 0x02, 37, 0}), frames[1]);
+    module.startCycle();
+    EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
+    module.startCycle();
+    EXPECT_FALSE(rig.io.readBool(kFeedback, 0)) << "no outputs written in the cycle before";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Base/iotable/ModuleInitItems.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsmTest/IoFsmTestSupport.h"
+#include "IoFsmTest/ModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
@@ -12,32 +13,25 @@ namespace {
 using namespace fsmtest;
 typedef std::vector<unsigned char> IoT2Bytes;
 
-IoT2Bytes packIoT2(PDOBase& message, long room = 8)
-{
-    unsigned char buffer[8] = {};
-    const long used = message.serialize(buffer, room, true);
-    return IoT2Bytes(buffer, buffer + used);
-}
-
 TEST(VoIoT2InitMessagesTest, AModuleWithoutTableEntriesSendsTheDefaults)
 {
     FsmFixture f;
     VoIoT2InitSend send(1, 170, f.table);
     VoIoT2InitSync sync(1, 170, f.table);
     VoIoT2InitIo4 io4(1, 170, f.table, {0});
-    EXPECT_EQ((IoT2Bytes{0x03, 0x32, 0x32, 0x32, 0x64, 0x64, 0x2A}), packIoT2(send));
-    EXPECT_EQ((IoT2Bytes{0x06, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}), packIoT2(sync));
-    EXPECT_EQ((IoT2Bytes{0x08, 0x02}), packIoT2(io4));
+    EXPECT_EQ((IoT2Bytes{0x03, 0x32, 0x32, 0x32, 0x64, 0x64, 0x2A}), packed(send));
+    EXPECT_EQ((IoT2Bytes{0x06, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}), packed(sync));
+    EXPECT_EQ((IoT2Bytes{0x08, 0x02}), packed(io4));
     VoIoT2InitAin ain4(1, 170, f.table, {0}, 4);
     VoIoT2InitAin ain5(1, 170, f.table, {0}, 5);
-    EXPECT_EQ((IoT2Bytes{0x04, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain4));
-    EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 0, 0}), packIoT2(ain5));
+    EXPECT_EQ((IoT2Bytes{0x04, 0, 0, 0, 0, 0, 0, 0}), packed(ain4));
+    EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 0, 0}), packed(ain5));
     VoIoT2InitIo1 io1(1, 170, f.table, {0});
-    EXPECT_EQ((IoT2Bytes{0, 0, 0, 0, 0, 0, 0, 0}), packIoT2(io1));
+    EXPECT_EQ((IoT2Bytes{0, 0, 0, 0, 0, 0, 0, 0}), packed(io1));
     VoIoT2InitDIOP diop1(1, 170, f.table, {0}, 1);
     VoIoT2InitDIOP diop2(1, 170, f.table, {0}, 2);
-    EXPECT_EQ((IoT2Bytes{0x01, 0, 0, 0, 0x03, 0x0A, 0}), packIoT2(diop1));
-    EXPECT_EQ((IoT2Bytes{0x02, 0, 0, 0, 0x03, 0x0A, 0}), packIoT2(diop2));
+    EXPECT_EQ((IoT2Bytes{0x01, 0, 0, 0, 0x03, 0x0A, 0}), packed(diop1));
+    EXPECT_EQ((IoT2Bytes{0x02, 0, 0, 0, 0x03, 0x0A, 0}), packed(diop2));
 }
 
 void pwmPoint(FsmFixture& f, IoType type, std::int32_t connector, BitMask128 options = BitMask128())
@@ -67,7 +61,7 @@ TEST(VoIoT2InitMessagesTest, PwmChannelsGiveNibblesKindAndGroupValue)
         f.table.setMachineType(BitMask128(1));
         pwmPoint(f, c.type, c.connector);
         VoIoT2InitDIOP diop(1, 171, f.table, {0}, 1);
-        EXPECT_EQ(c.bytes, packIoT2(diop)) << c.name;
+        EXPECT_EQ(c.bytes, packed(diop)) << c.name;
     }
 }
 
@@ -86,7 +80,7 @@ TEST(VoIoT2InitMessagesTest, PwmGroupChecksAndOptionFlags)
     init.m_cDiop2Byte = 7;
     f.table.addIoT2Init(init);
     VoIoT2InitDIOP diop(1, 171, f.table, {0}, 2);
-    EXPECT_EQ((IoT2Bytes{0x02, 0x0F, 0x06, 0x01, 255, 7, 0x04}), packIoT2(diop))
+    EXPECT_EQ((IoT2Bytes{0x02, 0x0F, 0x06, 0x01, 255, 7, 0x04}), packed(diop))
         << "channel 6 of another kind is dropped; channel 7's lone output with option 65 sets its flag";
     EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(1)@690", "VoIoT2Init(300)@559"}), checks.texts());
 }
@@ -111,13 +105,13 @@ TEST(VoIoT2InitMessagesTest, AnalogModesAndParametersGoToTheirPairs)
     analogPoint(f, VoIoT2AnalogIn10Bit, 28, 3, 9, 0x1);
     analogPoint(f, VoIoT2AnalogIn10Bit, 28, 1, 6, 0x2);
     VoIoT2InitAin pairs1to3(1, 171, f.table, {0, 1}, 4);
-    EXPECT_EQ((IoT2Bytes{0x04, 0x06, 0, 0, 40, 0, 0, 77}), packIoT2(pairs1to3))
+    EXPECT_EQ((IoT2Bytes{0x04, 0x06, 0, 0, 40, 0, 0, 77}), packed(pairs1to3))
         << "pair 1 second and pair 2 first in mode 2, a mode-2 parameter of 100 or more is 0";
     EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(150)@996", "VoIoT2Init(150)@996"}), checks.texts());
     checks.clear();
 
     VoIoT2InitAin pairs4to6(1, 171, f.table, {0, 1}, 5);
-    EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 5, 6}), packIoT2(pairs4to6))
+    EXPECT_EQ((IoT2Bytes{0x05, 0, 0, 0, 0, 0, 5, 6}), packed(pairs4to6))
         << "channel 28: unit 0's mode 3 gives nothing, unit 1's parameter then decides";
     EXPECT_EQ((std::vector<std::string>{"VoIoT2Init(3)@978", "VoIoT2Init(3)@1006"}), checks.texts());
 }
@@ -139,15 +133,15 @@ TEST(VoIoT2InitMessagesTest, TheInitRecordGivesSendAndSyncValues)
     init.m_lSync7 = 0x1FF;
     f.table.addIoT2Init(init);
     VoIoT2InitSend send(0, 171, f.table);
-    EXPECT_EQ((IoT2Bytes{0x03, 20, 10, 30, 50, 40, 0x1C}), packIoT2(send)) << "settings masked to two bits";
+    EXPECT_EQ((IoT2Bytes{0x03, 20, 10, 30, 50, 40, 0x1C}), packed(send)) << "settings masked to two bits";
     VoIoT2InitSync sync(0, 171, f.table);
-    EXPECT_EQ(0xFF, packIoT2(sync)[7]);
+    EXPECT_EQ(0xFF, packed(sync)[7]);
 
     VoIoT2InitSend other(0, 172, f.table);
-    EXPECT_EQ(0x2A, packIoT2(other)[6]) << "another module keeps the defaults";
+    EXPECT_EQ(0x2A, packed(other)[6]) << "another module keeps the defaults";
     f.table.setCommonInitFlag();
     VoIoT2InitSend flagged(0, 172, f.table);
-    EXPECT_EQ(0xAA, packIoT2(flagged)[6]) << "the table-wide flag when the record gives none";
+    EXPECT_EQ(0xAA, packed(flagged)[6]) << "the table-wide flag when the record gives none";
 }
 
 TEST(VoIoT2InitMessagesTest, TheCounterChannelSelectsTheCounterMode)
@@ -171,9 +165,9 @@ TEST(VoIoT2InitMessagesTest, ShortRoomUnpackingAndABadNetAreRefused)
     VoIoT2InitSend send(1, 170, f.table);
     VoIoT2InitSync sync(1, 170, f.table);
     VoIoT2InitIo4 io4(1, 170, f.table, {0});
-    EXPECT_TRUE(packIoT2(send, 6).empty());
-    EXPECT_TRUE(packIoT2(sync, 7).empty());
-    EXPECT_TRUE(packIoT2(io4, 1).empty());
+    EXPECT_TRUE(packed(send, 6).empty());
+    EXPECT_TRUE(packed(sync, 7).empty());
+    EXPECT_TRUE(packed(io4, 1).empty());
     unsigned char buffer[8] = {3, 1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(0, send.serialize(buffer, 8, false));
     VoIoT2InitIo4 badNet(2, 170, f.table, {0});
@@ -208,7 +202,7 @@ TEST(VoIoT2InitMessagesTest, LowSidePairsDioPairsAndAnalogInputsOfMessageZero)
     pinPoint(f, VoIoT2AnalogIn12Bit, 24);
     pinPoint(f, VoIoT2AnalogIn10Bit, 27);
     VoIoT2InitIo1 io1(1, 171, f.table, {0, 1});
-    EXPECT_EQ((IoT2Bytes{0x00, 0x02, 0x04, 0xAF, 0x50, 0x0E, 0x00, 0x01}), packIoT2(io1))
+    EXPECT_EQ((IoT2Bytes{0x00, 0x02, 0x04, 0xAF, 0x50, 0x0E, 0x00, 0x01}), packed(io1))
         << "encoder pair 1, sinking pin B of pair 2, DIO 1 cleared but optioned, DIO 2 the first unit's input, "
            "DIO 3 two outputs";
     // Per unit: a sensor input on an encoder pin, DIO 1 input and output;

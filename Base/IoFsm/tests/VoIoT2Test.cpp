@@ -4,8 +4,7 @@
 
 #include "Base/io/IoOutTimeoutException.h"
 #include "IoFsm/VoIoT2.h"
-#include "IoFsmTest/IoFsmTestSupport.h"
-#include "IoFsmTest/IoItemTestSupport.h"
+#include "IoFsmTest/ModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
@@ -23,29 +22,17 @@ DataBaseTableItem ioT2ReportRow(std::int32_t id, std::int32_t type = DB_KIND_DWO
 // An IoT2 module (net 1, module 171 unless told) over the I/O table of the
 // state machine's fixture and the items' test database; the owner keeps
 // what the module sends.
-class IoT2ModuleRig : public IIoModuleOwner {
+class IoT2ModuleRig : public ModuleRig<VoIoT2> {
 public:
-    IoT2ModuleRig()
+    IoT2ModuleRig() : ModuleRig<VoIoT2>(171)
     {
-        // The items' fixture installs a module information of its own; the
-        // module numbers here are the state machine fixture's.
-        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
-        fsm.table.setMachineType(BitMask128(1));
         for (std::int32_t id : {-91, -92, -93, -94, -98, -99, -100, -101, -326, -327, -328, -329}) {
             io.table.addItem(ioT2ReportRow(id));
         }
         io.table.addItem(ioT2ReportRow(-76, DB_KIND_BOOL));
         io.table.addItem(ioT2ReportRow(-77, DB_KIND_BOOL));
-        io.db.reset();
-        io.db = std::make_unique<IoTestDataBase>(&io.table, &io.nvRam);
-        for (const auto& output : io.outputs) {
-            io.db->clocked[output->getId()] = output.get();
-        }
+        openDataBase();
     }
-
-    ProcessIdent getProcessIdent() const override { return io.process; }
-    void postToSelf(const Message&) override {}
-    void canSend(const CanMail& mail) override { sent.push_back(mail); }
 
     void point(IoType type, std::int32_t connector, std::int32_t tableId, BitMask128 options = BitMask128())
     {
@@ -74,30 +61,6 @@ public:
         fsm.table.addAnalogInput(tableId, kRawLong, -1, -1, -1, -1, -1, 0);
     }
 
-    VoIoT2& make(bool master = false)
-    {
-        module = std::make_unique<VoIoT2>(this, net, moduleNumber, master, fsm.table, io.access());
-        module->setOutputSupervision(false);
-        return *module;
-    }
-    void receive(std::uint16_t functionCode, const IoT2Frame& bytes)
-    {
-        CanMail mail(CanMailHeader(static_cast<std::uint16_t>(net), functionCode, false, moduleNumber));
-        mail.length = static_cast<std::uint16_t>(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), mail.data);
-        module->onPdo(mail);
-    }
-    // The frames sent with the function code, as bytes.
-    std::vector<IoT2Frame> frames(std::uint16_t functionCode) const
-    {
-        std::vector<IoT2Frame> out;
-        for (const CanMail& mail : sent) {
-            if (mail.functionCode == functionCode) {
-                out.emplace_back(mail.data, mail.data + mail.length);
-            }
-        }
-        return out;
-    }
     IoT2Frame lastOut1()
     {
         sent.clear();
@@ -112,13 +75,6 @@ public:
         io.db->getDWord(value, DataBaseIdent(id, -1, index), error);
         return value;
     }
-
-    FsmFixture fsm;
-    IoItemFixture io;
-    std::int32_t net = 1;
-    std::int32_t moduleNumber = 171;
-    std::vector<CanMail> sent;
-    std::unique_ptr<VoIoT2> module;
 };
 
 TEST(VoIoT2Test, InitSendsTheConfigurationInOrderAndSubscribesThePollElement)

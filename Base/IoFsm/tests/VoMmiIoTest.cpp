@@ -26,13 +26,6 @@ struct MmiIoModuleRig : DecoderModuleRig<VoMmiIo> {
     RecordingSdoDownload download;
 };
 
-DecFrame packMmiIo(PDOBase& part, long room)
-{
-    unsigned char buffer[64] = {};
-    const long length = part.serialize(buffer, room, true);
-    return DecFrame(buffer, buffer + length);
-}
-
 TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
 {
     {
@@ -72,7 +65,7 @@ TEST(VoMmiIoTest, ConfigurationMessageDefaultsAndChannelModes)
     rig.analogOut(VoMmiIoCurrentPWM, 312, 1);      // PWM 2
     rig.digitalIn(VoMmiIoDigitalIn, 336, 2);       // PWM 4 as digital in
     VoMmiIoInit init(1, 241, false, rig.fsm.table);
-    const DecFrame message = packMmiIo(init, 32);
+    const DecFrame message = packed(init, 32);
     ASSERT_EQ(32U, message.size());
     EXPECT_EQ(0x02, message[0]) << "DIO 1 digital out";
     EXPECT_EQ(0x04 | (4 << 5), message[5]) << "DIO 22 digital in, EDIO 1 encoder";

@@ -6,8 +6,7 @@
 #include "IoFsm/VoMu.h"
 #include "IoFsm/VoMuModule.h"
 #include "IoFsm/VoSdeMu.h"
-#include "IoFsmTest/IoFsmTestSupport.h"
-#include "IoFsmTest/IoItemTestSupport.h"
+#include "IoFsmTest/MuModuleOwner.h"
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
@@ -17,35 +16,9 @@ using namespace fsmtest;
 using namespace iotest;
 typedef std::vector<unsigned char> MuFrame;
 
-// An MU unit (module 91: unit index 1 in the fixture's module information)
-// over the state machine fixture's I/O table and a test database with the
-// MU items; the owner keeps what the module sends.
-class MuModuleRig : public IIoModuleOwner {
+// An MU unit's module over the MU items.
+class MuModuleRig : public MuModuleOwner {
 public:
-    MuModuleRig()
-    {
-        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
-        const struct {
-            std::int32_t id;
-            std::int32_t type;
-            std::int32_t elements;
-        } rows[] = {{kMuLeverData, DB_KIND_LONG, 16},   {kMuLeverButtonData, DB_KIND_DWORD, 2},
-                    {kMuStatusData, DB_KIND_WORD, 2},   {kMuStatusStatus, DB_KIND_DWORD, 2},
-                    {kMuStatusLayoutId, DB_KIND_WORD, 2}, {kMuTextReply, DB_KIND_WORD, 2},
-                    {kMuLedData, DB_KIND_DWORD, 6},     {kMuJogDial, DB_KIND_LONG, 2},
-                    {kMuMessageCounter, DB_KIND_LONG, 2}, {kMuVehicleReady, DB_KIND_BOOL, 2},
-                    {kOuShutdownTime, DB_KIND_LONG, 2}, {kMuNetworkProblem, DB_KIND_BOOL, 2},
-                    {kBlockOutMuTraffic, DB_KIND_BOOL, 2}, {kMuUseCloseOnLinkRelayMode, DB_KIND_BOOL, 2},
-                    {kSafeMuStatus1, DB_KIND_DWORD, 2}, {kSafeMuStatus2, DB_KIND_DWORD, 2}};
-        for (const auto& row : rows) {
-            const double low = row.type == DB_KIND_LONG ? -1e6 : 0.0;
-            const double high = row.type == DB_KIND_BOOL ? 1.0 : 4294967295.0;
-            io.table.addItem(DataBaseTableItem(row.id, "DBI_MU_TEST", row.type, 1, 0, row.elements, low, 0.0, high,
-                                               0, nullptr, -1));
-        }
-        io.db.reset();
-        io.db = std::make_unique<IoTestDataBase>(&io.table, &io.nvRam);
-    }
     ~MuModuleRig()
     {
         for (int i = 0; i < MuTypeTable::kModules; ++i) {
@@ -53,33 +26,12 @@ public:
         }
     }
 
-    ProcessIdent getProcessIdent() const override { return io.process; }
-    void postToSelf(const Message&) override {}
-    void canSend(const CanMail& mail) override { sent.push_back(mail); }
-
     template <class Module> Module& make()
     {
-        auto made = std::make_unique<Module>(this, 0, kModule, false, fsm.table, io.access());
+        auto made = std::make_unique<Module>(this, net, moduleNumber, false, fsm.table, io.access());
         Module& raw = *made;
         module = std::move(made);
         return raw;
-    }
-    void receive(std::uint16_t functionCode, const MuFrame& bytes)
-    {
-        CanMail mail(CanMailHeader(0, functionCode, false, kModule));
-        mail.length = static_cast<std::uint16_t>(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), mail.data);
-        module->onPdo(mail);
-    }
-    std::vector<MuFrame> frames(std::uint16_t functionCode) const
-    {
-        std::vector<MuFrame> out;
-        for (const CanMail& mail : sent) {
-            if (mail.functionCode == functionCode) {
-                out.emplace_back(mail.data, mail.data + mail.length);
-            }
-        }
-        return out;
     }
     std::int32_t lever(int index) { return io.readLong(kMuLeverData, kUnit * 8 + index); }
     std::uint32_t dword(std::int32_t id)
@@ -101,13 +53,6 @@ public:
         io.access().setDWord(DataBaseIdent(id, -1, kUnit + offset), value);
     }
     void setBool(std::int32_t id, bool value) { io.access().setBool(DataBaseIdent(id, -1, kUnit), value); }
-
-    static constexpr std::int32_t kModule = 91;
-    static constexpr std::int32_t kUnit = 1;
-    FsmFixture fsm;
-    IoItemFixture io;
-    std::vector<CanMail> sent;
-    std::unique_ptr<IOBase> module;
 };
 
 TEST(VoMuTest, InitSendsTheSendAndSyncFramesWithTheRecordsTimeAndFlag)

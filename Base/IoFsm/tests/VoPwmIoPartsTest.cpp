@@ -20,13 +20,6 @@ struct PwmIoPartRig : DecoderModuleRig<VoPwmIoDigin> {
     ProcessIdent ident() const { return io.process; }
 };
 
-DecFrame packPwmIo(PDOBase& part, long room)
-{
-    unsigned char buffer[64] = {};
-    const long length = part.serialize(buffer, room, true);
-    return DecFrame(buffer, buffer + length);
-}
-
 TEST(VoPwmIoPartsTest, ConfigurationMessageDefaultsAndChannelModes)
 {
     {
@@ -36,7 +29,7 @@ TEST(VoPwmIoPartsTest, ConfigurationMessageDefaultsAndChannelModes)
         expected.insert(expected.end(), 37, 0x00);
         const DecFrame tail = {0x32, 0x32, 0x32, 0x64, 0x64, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00};
         expected.insert(expected.end(), tail.begin(), tail.end());
-        EXPECT_EQ(expected, packPwmIo(init, 100));
+        EXPECT_EQ(expected, packed(init, 100));
     }
     PwmIoPartRig rig;
     rig.analogOut(VoPwmIoTruePWM, 285, 0);     // OUT 1
@@ -45,7 +38,7 @@ TEST(VoPwmIoPartsTest, ConfigurationMessageDefaultsAndChannelModes)
     rig.analogIn(VoPwmIoVoltageAnalogIn, 289, 0);   // AIN 1
     rig.digitalIn(VoPwmIoAnalogInAsDigitalIn, 331, 0); // AIN 8
     VoPwmIoInit init(1, 231, false, rig.fsm.table);
-    const DecFrame message = packPwmIo(init, 54);
+    const DecFrame message = packed(init, 54);
     ASSERT_EQ(54U, message.size());
     EXPECT_EQ(0x02, message[0]) << "AIN 1 voltage";
     EXPECT_EQ(0xC0, message[1]) << "AIN 8 digital in";
@@ -88,10 +81,10 @@ TEST(VoPwmIoPartsTest, OutputBlocksCarryTheirRawValuesBlockNumberAndToggle)
     rig.io.output(kOutBool).setBool(true, 1, false, false);
     block0.update();
     block3.update();
-    EXPECT_EQ((DecFrame{0x7B, 0xE0, 0x2E, 0x00, 0x02, 0x80}), packPwmIo(block0, 8))
+    EXPECT_EQ((DecFrame{0x7B, 0xE0, 0x2E, 0x00, 0x02, 0x80}), packed(block0, 8))
         << "123, 1500 (limited), 0, 1; toggle 1";
-    EXPECT_EQ((DecFrame{0x7B, 0xE0, 0x2E, 0x00, 0x02, 0x00}), packPwmIo(block0, 8)) << "toggle 0";
-    EXPECT_EQ((DecFrame{0x01, 0, 0, 0, 0, 0xE0}), packPwmIo(block3, 6)) << "block 3, its own first toggle";
+    EXPECT_EQ((DecFrame{0x7B, 0xE0, 0x2E, 0x00, 0x02, 0x00}), packed(block0, 8)) << "toggle 0";
+    EXPECT_EQ((DecFrame{0x01, 0, 0, 0, 0, 0xE0}), packed(block3, 6)) << "block 3, its own first toggle";
 
     FailedChecks checks;
     unsigned char buffer[8] = {};
@@ -110,7 +103,7 @@ TEST(VoPwmIoPartsTest, AnAnalogOutputRecordDrivesItsChannelToo)
     EXPECT_EQ(3, block0.getMode(0));
     rig.io.output(kOutFloatA).setFloat(-12.34F, 0, false, false);
     block0.update();
-    EXPECT_EQ((DecFrame{0x7B, 0x00, 0x00, 0x00, 0x00, 0x80}), packPwmIo(block0, 8));
+    EXPECT_EQ((DecFrame{0x7B, 0x00, 0x00, 0x00, 0x00, 0x80}), packed(block0, 8));
 }
 
 TEST(VoPwmIoPartsTest, DigitalAndAnalogInputs)
@@ -181,8 +174,8 @@ TEST(VoPwmIoPartsTest, ReportsIntoTheirItemsAndThePolls)
 
     VoPwmIoPollModuleStatus pollStatus;
     VoPwmIoPollModuleInfo pollInfo;
-    EXPECT_EQ((DecFrame{1}), packPwmIo(pollStatus, 1));
-    EXPECT_EQ((DecFrame{2}), packPwmIo(pollInfo, 8));
+    EXPECT_EQ((DecFrame{1}), packed(pollStatus, 1));
+    EXPECT_EQ((DecFrame{2}), packed(pollInfo, 8));
     unsigned char poll[1] = {};
     EXPECT_EQ(0, pollInfo.serialize(poll, 0, true));
     EXPECT_EQ(0, pollStatus.serialize(poll, 1, false));

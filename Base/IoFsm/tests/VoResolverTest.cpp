@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "IoFsm/VoResolver.h"
-#include "IoFsmTest/IoFsmTestSupport.h"
-#include "IoFsmTest/IoItemTestSupport.h"
+#include "IoFsmTest/ModuleRig.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
 namespace {
@@ -15,28 +14,16 @@ typedef std::vector<unsigned char> ResFrame;
 
 // A resolver module (net 1, module 41: unit number 1) over the state
 // machine fixture's I/O table and the items' test database.
-class ResModuleRig : public IIoModuleOwner {
+class ResModuleRig : public ModuleRig<VoResolver> {
 public:
-    ResModuleRig()
+    ResModuleRig() : ModuleRig<VoResolver>(41)
     {
-        // The items' fixture installs a module information of its own; the
-        // module numbers here are the state machine fixture's.
-        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
-        fsm.table.setMachineType(BitMask128(1));
         for (std::int32_t id : {-55, -56, -57, -58}) {
             io.table.addItem(DataBaseTableItem(id, "DBI_RES_TEST", DB_KIND_DWORD, 1, 0, 4, 0.0, 0.0, 4294967295.0,
                                                0, nullptr, -1));
         }
-        io.db.reset();
-        io.db = std::make_unique<IoTestDataBase>(&io.table, &io.nvRam);
-        for (const auto& output : io.outputs) {
-            io.db->clocked[output->getId()] = output.get();
-        }
+        openDataBase();
     }
-
-    ProcessIdent getProcessIdent() const override { return io.process; }
-    void postToSelf(const Message&) override {}
-    void canSend(const CanMail& mail) override { sent.push_back(mail); }
 
     // An input on the connector: raw kRawLong and OK kStatus, element given.
     void input(IoType type, std::int32_t connector, std::int32_t element, BitMask128 options = BitMask128())
@@ -46,27 +33,16 @@ public:
                            0, 0, options, nullptr, nullptr, -1, -1, 0);
         fsm.table.addAnalogInput(tableId, kRawLong, -1, -1, -1, kStatus, -1, element);
     }
+    // The resolver takes no master flag and supervises no outputs.
     VoResolver& make()
     {
-        module = std::make_unique<VoResolver>(this, 1, 41, fsm.table, io.access());
+        module = std::make_unique<VoResolver>(this, net, moduleNumber, fsm.table, io.access());
         return *module;
-    }
-    void receive(std::uint16_t functionCode, const ResFrame& bytes)
-    {
-        CanMail mail(CanMailHeader(1, functionCode, false, 41));
-        mail.length = static_cast<std::uint16_t>(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), mail.data);
-        module->onPdo(mail);
     }
     ResFrame frame(std::size_t n) const
     {
         return ResFrame(sent.at(n).data, sent.at(n).data + sent.at(n).length);
     }
-
-    FsmFixture fsm;
-    IoItemFixture io;
-    std::vector<CanMail> sent;
-    std::unique_ptr<VoResolver> module;
 };
 
 TEST(VoResolverTest, InitSendsTheChannelsUsedAndTheSynchronisation)

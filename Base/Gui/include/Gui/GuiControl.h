@@ -184,9 +184,21 @@ protected:
 private:
     void subscribe(const DataBaseIdent& item);
     void unsubscribe(const DataBaseIdent& item);
+    // Hands the bound items to take with their module types (the value and
+    // qualifier, when bound, with true): value, qualifier, the bindings and
+    // their qualifiers, the show and enable conditions.
+    template <class Take>
+    void forEachItem(Take take);
     void renew(DataBaseIdent& item, int index);
+    // Renews every bound item of the module type (the value and qualifier
+    // invalidate the value) whose unit is other than the index, or is the
+    // index.
+    void renewItems(int index, int moduleType, bool otherUnit);
     void applyMask(int index, bool repaint);
     bool currentLevelReaches() const;
+    // Whether the current level reaches the control and, unless the mask is
+    // kept, the mask (taken anew into the hidden flag) shows it.
+    bool levelAndMaskAllow(bool keepMask);
 };
 
 #endif

@@ -33,6 +33,9 @@ public:
     const ZelString& getStyle() const { return m_style; }
     const ZelString& getHeading() const { return m_heading; }
     const ZelString& getPosition() const { return m_position; }
+    // The control's element: the heading's tag with the style, around the
+    // text escaped.
+    ZelString element(const char* text) const;
 
 private:
     ZelString m_position;

@@ -66,6 +66,9 @@ protected:
     void buildFormat(ZelString& format) const;
     // The text of the value in the format of buildFormat.
     void valueText(ZelString& text);
+    // Marks whether the control accepts input and, when it is visible,
+    // draws the value's text in its style; false when it is hidden.
+    bool drawValueText();
     void computeLimits(bool atConstruction);
     void computeSize();
     static std::int32_t roundHalfAway(double value);

@@ -73,6 +73,13 @@ protected:
     // The expected version of the configuration with the id, without its
     // padding blanks; false when no set holds one.
     static bool expectedVersion(int versionConfigurationId, ZelString& text);
+    // The rows 0 to 4 a decoder's view shares, from the decoder's first
+    // status word: 0 the I/O table's name of connector code unit index +
+    // firstModule, else the module name; 1 state; 2 the version (the word's
+    // upper half); 3 the emergency row; 4 the supply voltage "%.1f V" (byte
+    // 1 x 0.2), "-" without data. False for another row.
+    bool decoderRowText(int row, std::int32_t firstModule, std::uint32_t word, int versionConfigurationId,
+                        ZelStringUC& text) const;
     static void textOf(std::int32_t textId, ZelStringUC& text);
     static void append(ZelStringUC& text, const char* plain);
 

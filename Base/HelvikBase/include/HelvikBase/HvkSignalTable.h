@@ -84,6 +84,11 @@ private:
     template <class Item>
     bool handleInput(const ZelList<Item*>& items, const RespDataBlock& entry, bool lock, bool anyBoom,
                      std::uint8_t& code, bool& handled);
+    // Takes the request's entries and hands each to the handler with a
+    // handled flag; false (the handler's code) when it refuses one, and
+    // kSignalsNotSet when not every entry was handled.
+    template <class Handle>
+    bool handleEachEntry(std::uint8_t& code, Handle handle);
     const ZelList<CustomIO*>* customIOCandidates(const RespDataBlock& entry, std::uint8_t& code) const;
     const NetLists& boomListsOrFirst(std::int32_t i) const;
     std::int32_t listedBooms() const;

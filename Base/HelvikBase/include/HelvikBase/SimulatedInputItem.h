@@ -72,52 +72,52 @@ private:
     DataBaseIdent m_valueIdent;
 };
 
-class SimulatedAinItem : public SimulatedInputItem {
+// The stored value, locked value and override value of an input of value
+// type T (std::int32_t written as a long item, bool as a bool item), by the
+// rules above; variationHolds: a varying input refuses setValue and
+// setOverrideValue.
+template <typename T>
+class SimulatedValueInput : public SimulatedInputItem {
+public:
+    bool setValue(T value);
+    bool setValueLocked(T value);
+    bool setOverrideValue(T value);
+
+protected:
+    SimulatedValueInput(const ItemDescriptor& descriptor, T initial, bool variationHolds);
+
+    void reapplyValue(bool asHolder) override;
+    void reapplyOverrideValue() override;
+    // Writes the value item and tells the observers.
+    void write(T value);
+
+    std::atomic<T> m_value;
+    std::atomic<T> m_overrideValue;
+
+private:
+    bool m_variationHolds;
+};
+
+class SimulatedAinItem : public SimulatedValueInput<std::int32_t> {
 public:
     static constexpr std::int32_t kVariationAmplitude = 5;
 
     explicit SimulatedAinItem(const ItemDescriptor& descriptor);
 
-    bool setValue(std::int32_t value);
-    bool setValueLocked(std::int32_t value);
-    bool setOverrideValue(std::int32_t value);
     // The value item, read from the database (0 when it cannot be read).
     std::int32_t getValue() const;
     void tick() override;
 
-protected:
-    void reapplyValue(bool asHolder) override;
-    void reapplyOverrideValue() override;
-
 private:
-    void write(std::int32_t value);
-
     std::atomic<std::int32_t> m_variationSign;
-    std::atomic<std::int32_t> m_value;
-    std::atomic<std::int32_t> m_currentValue;
-    std::atomic<std::int32_t> m_overrideValue;
 };
 
-class SimulatedDiginItem : public SimulatedInputItem {
+class SimulatedDiginItem : public SimulatedValueInput<bool> {
 public:
     explicit SimulatedDiginItem(const ItemDescriptor& descriptor);
 
-    bool setValue(bool value);
-    bool setValueLocked(bool value);
-    bool setOverrideValue(bool value);
     bool getValue() const;
     void tick() override;
-
-protected:
-    void reapplyValue(bool asHolder) override;
-    void reapplyOverrideValue() override;
-
-private:
-    void write(bool value);
-
-    std::atomic<bool> m_value;
-    std::atomic<bool> m_currentValue;
-    std::atomic<bool> m_overrideValue;
 };
 
 #endif

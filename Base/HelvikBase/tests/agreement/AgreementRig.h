@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "HelvikBase/Net.h"
 #include "IoFsmTest/DecoderModuleRig.h"
 #include "IoFsmTest/RecordingSdoDownload.h"
 #include "ModuleTestSupport.h"
@@ -83,6 +85,35 @@ struct AgreementRig : fsmtest::DecoderModuleRig<Module> {
 
     fsmtest::RecordingSdoDownload download;
 };
+
+// Net 0 of the simulated bus with unit 0 of the family given (its list
+// lives to the end of the program, as the net does), after the unit's
+// boot-up frame.
+inline Net& installUnitZero(helviktest::ModuleBus& bus, const ZelList<HwUnitNo>* NetUnits::*family,
+                            const std::string& bootUp)
+{
+    static std::list<ZelList<HwUnitNo>> s_lists;
+    s_lists.emplace_back();
+    s_lists.back().addTail(0);
+    NetUnits units;
+    units.*family = &s_lists.back();
+    Net& net = bus.install(new Net(nullptr, 0, units));
+    EXPECT_EQ(bootUp, bus.next());
+    return net;
+}
+
+// Runs the module and the net until the module answers the frame (it takes
+// messages), then passes over what it sent.
+inline void runUntilAnswered(helviktest::ModuleBus& bus, Task& module, std::uint32_t id,
+                             const std::vector<std::uint8_t>& bytes)
+{
+    bus.run({&module});
+    EXPECT_TRUE(helviktest::eventually([&] {
+        bus.send(id, bytes);
+        return !bus.next(50).empty();
+    }));
+    bus.drain();
+}
 
 // App's frames sent to the simulated bus under the CAN id.
 inline void sendToSimulated(helviktest::ModuleBus& bus, std::uint32_t id, const std::vector<CanMail>& mails)

@@ -68,19 +68,8 @@ TEST(IoT2AgreementTest, AppReadsTheInputsOfTheSimulatedModuleItConfigured)
 {
     // IoT2 unit 0 (module 170, node 0x20) on net 0 of the simulated bus.
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    static ZelList<HwUnitNo> list;
-    list.addTail(0);
-    NetUnits units;
-    units.ioT2s = &list;
-    Net& net = bus.install(new Net(nullptr, 0, units));
-    EXPECT_EQ("720: 05", bus.next());
-    IoT2& module = net.getIoT2(0);
-    bus.run({&module});
-    ASSERT_TRUE(helviktest::eventually([&] {
-        bus.send(0x520, {9});
-        return !bus.next(50).empty();
-    }));
-    bus.drain();
+    IoT2& module = agreementtest::installUnitZero(bus, &NetUnits::ioT2s, "720: 05").getIoT2(0);
+    agreementtest::runUntilAnswered(bus, module, 0x520, {9});
 
     IoT2Pair pair;
     pair.digitalIn(VoIoT2DigitalIn, 108, 0);              // input 0

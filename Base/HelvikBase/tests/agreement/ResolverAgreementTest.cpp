@@ -24,14 +24,8 @@ std::vector<CanMail> simulatedResolverFrames(const std::int32_t (&resolvers)[5],
                                              const std::int32_t (&analog)[6])
 {
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    static ZelList<HwUnitNo> list;
-    list.addTail(0);
-    NetUnits units;
-    units.resolvers = &list;
     bus.units.setResolverNetUnits({0});
-    Net& net = bus.install(new Net(nullptr, 0, units));
-    EXPECT_EQ("708: 05", bus.next());
-    Resolver& resolver = net.getResolver(0);
+    Resolver& resolver = agreementtest::installUnitZero(bus, &NetUnits::resolvers, "708: 05").getResolver(0);
     bus.run({&resolver});
     for (int k = 0; k < 4; ++k) {
         resolver.setResolverValue(k, resolvers[k]);

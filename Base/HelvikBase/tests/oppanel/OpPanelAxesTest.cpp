@@ -22,20 +22,7 @@ namespace {
 using helviktest::analogInput;
 using helviktest::digitalInput;
 
-class OpPanelAxesTest : public ::testing::Test {
-protected:
-    OpPanelAxesTest()
-    {
-        units.setUnits(UnitFamily::DecT2, -1, {0, 1, 2, 3});
-        units.setUnits(UnitFamily::DecT2, 0, {0});
-        units.setActiveBooms({0});
-    }
-
-    helviktest::Shell shell;
-    helviktest::SimulatorModuleInfo moduleInfo;
-    helviktest::Checks checks;
-    helviktest::TestUnits units;
-};
+using OpPanelAxesTest = helviktest::PanelTest;
 
 TEST_F(OpPanelAxesTest, LeverAxisWritesMainTwinAndMiddlePosition)
 {

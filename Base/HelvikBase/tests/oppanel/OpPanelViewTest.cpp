@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Gfx/Gfx.h"
+#include "GfxTest/HeadlessLayer.h"
 #include "Gui/MenuHandler.h"
 #include "Gui/RadioButton.h"
 #include "HelvikBase/GuiTable.h"
@@ -19,7 +20,6 @@
 #include "HelvikBase/oppanel/OpSim.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
-#include "HeadlessWindow.h"
 #include "TestDataBase.h"
 #include "ZelBasic/ITimeStampProvider.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -66,7 +66,7 @@ protected:
         units.setUnits(UnitFamily::DecT2, 0, {0});
         units.setActiveBooms({0});
         zel::time::PerformanceCounter::instance().setSource(&time);
-        helviktest::startHeadlessLayer();
+        gfxtest::startHeadlessLayer("helvik_tests");
         gfxSelectTarget(1);
     }
     ~OpPanelViewTest() override

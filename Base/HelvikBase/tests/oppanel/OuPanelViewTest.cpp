@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GfxTest/HeadlessLayer.h"
 #include "Gui/CheckBox.h"
 #include "Gui/MenuHandler.h"
 #include "Gui/StrOutView.h"
@@ -18,7 +19,6 @@
 #include "HelvikBase/oppanel/SimLeverAxis.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
-#include "HeadlessWindow.h"
 #include "TestDataBase.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/MuTypeTable.h"
@@ -66,7 +66,7 @@ protected:
     OuPanelViewTest()
     {
         ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo.info);
-        helviktest::startHeadlessLayer();
+        gfxtest::startHeadlessLayer("helvik_tests");
         createMuItems();
         helviktest::startDataBase();
     }

@@ -1,8 +1,11 @@
-// Simulated inputs and outputs on the nets of the operator-panel tests, and
-// an operator-panel map of two DecT2 panels (panel 0: units 160 and 161,
-// panel 1: units 162 and 163, the second unit of each from key 1000).
+// Simulated inputs and outputs on the nets of the operator-panel tests, the
+// tests' fixture, and an operator-panel map of two DecT2 panels (panel 0:
+// units 160 and 161, panel 1: units 162 and 163, the second unit of each
+// from key 1000).
 #ifndef HELVIKBASE_TESTS_OPPANEL_PANELTESTSUPPORT_H
 #define HELVIKBASE_TESTS_OPPANEL_PANELTESTSUPPORT_H
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -11,6 +14,8 @@
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatedOutputItem.h"
+#include "HelvikModuleInfoFixture.h"
+#include "HelvikTestSupport.h"
 #include "ZelGeneral/can/OpPanel.h"
 #include "ZelGeneral/can/OpPanelMap.h"
 
@@ -81,6 +86,23 @@ protected:
             addPanel(index, panel);
         }
     }
+};
+
+// The world of a panel test: DecT2 units 0 to 3 on the central net and
+// unit 0 on boom 0, the only active boom, with the failed checks recorded.
+class PanelTest : public ::testing::Test {
+protected:
+    PanelTest()
+    {
+        units.setUnits(UnitFamily::DecT2, -1, {0, 1, 2, 3});
+        units.setUnits(UnitFamily::DecT2, 0, {0});
+        units.setActiveBooms({0});
+    }
+
+    Shell shell;
+    SimulatorModuleInfo moduleInfo;
+    Checks checks;
+    TestUnits units;
 };
 
 } // namespace helviktest

@@ -43,20 +43,7 @@ private:
     NoKeyHandle m_handle;
 };
 
-class SimulatedOpPanelTest : public ::testing::Test {
-protected:
-    SimulatedOpPanelTest()
-    {
-        units.setUnits(UnitFamily::DecT2, -1, {0, 1, 2, 3});
-        units.setUnits(UnitFamily::DecT2, 0, {0});
-        units.setActiveBooms({0});
-    }
-
-    helviktest::Shell shell;
-    helviktest::SimulatorModuleInfo moduleInfo;
-    helviktest::Checks checks;
-    helviktest::TestUnits units;
-};
+using SimulatedOpPanelTest = helviktest::PanelTest;
 
 TEST_F(SimulatedOpPanelTest, LeversAreMadeByNameInTheNextSlot)
 {

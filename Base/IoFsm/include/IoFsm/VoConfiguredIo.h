@@ -3,16 +3,16 @@
 // init (a failed download is a failed check with the module number on
 // every attempt and leaves the module unconfigured), the subscription of
 // the I/O process to the module's element (module number - first module
-// number) of the poll item of its net, the sending of a PDO part, and the
-// failed checks of an SDO or emergency frame (the module takes neither) and
-// of a PDO of a function code the module does not take.
+// number) of the poll item of its net, the sending of a used output part,
+// and the failed checks of an SDO or emergency frame (the module takes
+// neither) and of a PDO of a function code the module does not take.
 #ifndef IOFSM_VOCONFIGUREDIO_H
 #define IOFSM_VOCONFIGUREDIO_H
 
 #include <cstdint>
 
-#include "Base/io/IOBase.h"
 #include "IoFsm/PDOBase.h"
+#include "IoFsm/VoPdoModule.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 class DbParamOrder;
@@ -23,7 +23,7 @@ class ICanOpenSDOClientDownload;
 }
 } // namespace zel
 
-class VoConfiguredIo : public IOBase {
+class VoConfiguredIo : public VoPdoModule {
 public:
     struct Configuration {
         const char* source;
@@ -56,7 +56,6 @@ protected:
     void configure(PDOBase& message);
     // Whether the order is a change of this module's poll element.
     bool isOwnPollChange(const DbParamOrder& order) const;
-    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
     // Updates and sends an output part (room 8) when it is used.
     template <class Part>
     void writePart(Part& part, std::uint16_t functionCode)

@@ -18,25 +18,20 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
 #include "IoFsm/VoDecEncoderBase.h"
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsm/VoDecT2Parts.h"
 #include "IoFsm/VoDecT2SCom.h"
+#include "IoFsm/VoPdoModule.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoDecT2 : public IOBase {
+class VoDecT2 : public VoPdoModule {
 public:
     static constexpr std::int32_t kModuleType = 11;
 
     VoDecT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
             zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
     ~VoDecT2() override;
-
-    // The creator that IoInit registers for module type 11, over the
-    // program's I/O table.
-    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                          bool master);
 
     void init() override;
     void writeOutputs() override;
@@ -53,7 +48,6 @@ public:
     const VoDecT2Status& getStatus() const { return m_status; }
 
 private:
-    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
     void onInputPdo(CanMail& mail);
 
     bool m_group1Received;

@@ -17,24 +17,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
 #include "IoFsm/VoDecEncoderBase.h"
 #include "IoFsm/VoDecT3InitMessages.h"
 #include "IoFsm/VoDecT3Parts.h"
+#include "IoFsm/VoPdoModule.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoDecT3 : public IOBase {
+class VoDecT3 : public VoPdoModule {
 public:
     static constexpr std::int32_t kModuleType = 21;
 
     VoDecT3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
             zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
     ~VoDecT3() override;
-
-    // The creator that IoInit registers for module type 21, over the
-    // program's I/O table.
-    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                          bool master);
 
     void init() override;
     void writeOutputs() override;
@@ -51,7 +46,6 @@ public:
     const VoDecT3Status& getStatus() const { return m_status; }
 
 private:
-    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
     void updateGroupsWhenAllArrived();
 
     std::array<std::unique_ptr<VoDecT3Ain>, 4> m_groups;

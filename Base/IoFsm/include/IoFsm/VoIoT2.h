@@ -25,16 +25,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/io/IOBase.h"
 #include "IoFsm/IoInit.h"
 #include "IoFsm/VoIoT2InitMessages.h"
 #include "IoFsm/VoIoT2InputParts.h"
 #include "IoFsm/VoIoT2OutputParts.h"
 #include "IoFsm/VoIoT2ReportParts.h"
 #include "IoFsm/VoIoT2TriggerParts.h"
+#include "IoFsm/VoPdoModule.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
-class VoIoT2 : public IOBase {
+class VoIoT2 : public VoPdoModule {
 public:
     static constexpr std::int32_t kModuleType = 12;
     static constexpr std::int32_t kFirstModuleNumber = 170;
@@ -42,11 +42,6 @@ public:
     VoIoT2(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
            zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
     ~VoIoT2() override;
-
-    // The creator that IoInit registers for module type 12, over the
-    // program's I/O table.
-    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                          bool master);
 
     void init() override;
     void writeOutputs() override;
@@ -65,9 +60,6 @@ public:
     VoIoT2Out2& getOut2() { return m_out2; }
 
 private:
-    // Packs the part into the transmit mail with the function code and
-    // sends it; packing gives the length.
-    void sendPart(PDOBase& part, std::uint16_t functionCode, long room);
     // The same, sent only when the packing gives some bytes.
     void sendPacked(PDOBase& part, std::uint16_t functionCode, long room);
     std::int32_t pollIdent() const;

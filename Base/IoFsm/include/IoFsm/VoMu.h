@@ -9,38 +9,39 @@
 #include "IoFsm/VoMuLeverParts.h"
 #include "IoFsm/VoMuModule.h"
 
-class VoMu : public VoMuModule {
+// What both modules do, over their LED and lever frames.
+template <class Leds, class Levers>
+class VoLeverMu : public VoMuModule {
 public:
-    VoMu(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
-         zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
-
     void writeOutputs() override;
     bool startCycle() override;
     bool isInputComplete() override { return m_leversReceived; }
     void onPdo(CanMail& mail) override;
 
+protected:
+    // subTyped: the lever frame's byte 0 is its sub-type, and only 0 is
+    // taken.
+    VoLeverMu(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, const char* source,
+              const Lines& lines, bool subTyped, zel::io::IIoTable& table, DataBaseAccess database);
+
 private:
-    VoMuLeds m_leds;
+    Leds m_leds;
     VoMuStatus m_status;
-    VoMuLevers m_levers;
+    Levers m_levers;
+    bool m_subTyped;
     bool m_leversReceived;
 };
 
-class VoMu3 : public VoMuModule {
+class VoMu : public VoLeverMu<VoMuLeds, VoMuLevers> {
+public:
+    VoMu(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
+         zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
+};
+
+class VoMu3 : public VoLeverMu<VoMu3Leds, VoMu3Levers> {
 public:
     VoMu3(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
           zel::io::IIoTable& table, DataBaseAccess database = DataBaseAccess());
-
-    void writeOutputs() override;
-    bool startCycle() override;
-    bool isInputComplete() override { return m_leversReceived; }
-    void onPdo(CanMail& mail) override;
-
-private:
-    VoMu3Leds m_leds;
-    VoMuStatus m_status;
-    VoMu3Levers m_levers;
-    bool m_leversReceived;
 };
 
 #endif

@@ -66,6 +66,9 @@ protected:
     bool usable(const unsigned char* buffer, long length, long needed, std::int32_t line) const;
     long refuse(std::int32_t line) const;
     DataBaseIdent ident(std::int32_t id, std::int32_t offset = 0) const;
+    // Reads the unit's dword item (element offset on) into value; value
+    // stays when the item cannot be read.
+    void readDWord(std::int32_t id, std::int32_t offset, std::uint32_t& value);
     // The unit's lever element u × 8 + lever.
     DataBaseIdent leverIdent(std::int32_t lever) const;
 
@@ -98,6 +101,8 @@ public:
     static constexpr long kLength = 4;
     VoMuLeds(std::int32_t net, std::int32_t moduleNumber, DataBaseAccess database = DataBaseAccess());
     void load();
+    // The unit's LED traffic is never blocked.
+    bool isBlocked() const { return false; }
     long serialize(unsigned char* buffer, long length, bool toBuffer) override;
 
 private:

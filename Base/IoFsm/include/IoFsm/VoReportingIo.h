@@ -3,9 +3,7 @@
 // frame (TPDO 4) by its byte 0 — 0 the status, 1 the module status, 2 the
 // module information; other codes and empty frames are dropped — the
 // module-information poll once, after the first read phase, the
-// module-status poll on a change of the module's poll element, and the
-// creator that IoInit registers for the module type, over the program's
-// I/O table.
+// module-status poll on a change of the module's poll element.
 //
 // Module is the module object's class; Reports names its report parts and
 // poll function code (a VoReports, VoIoModuleParts.h).
@@ -24,13 +22,6 @@
 template <class Module, class Reports>
 class VoReportingIo : public VoConfiguredIo {
 public:
-    static std::unique_ptr<IOBase> create(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                          bool master)
-    {
-        return std::unique_ptr<IOBase>(
-            new Module(&owner, net, moduleNumber, master, *zel::io::GlobalIoTableProvider::instance()->getIoTable()));
-    }
-
     const typename Reports::Status& getStatus() const { return m_status; }
 
 protected:

@@ -1,6 +1,5 @@
-// Test support: a decoder module (net 1 unless told) over the state
-// machine fixture's I/O table and the items' test database, with helpers
-// that bind its channels; the owner keeps what the module sends.
+// Test support: a decoder module (net 1 unless told) over the module rig,
+// with helpers that bind its channels.
 #ifndef IOFSMTEST_DECODERMODULERIG_H
 #define IOFSMTEST_DECODERMODULERIG_H
 
@@ -9,36 +8,31 @@
 #include <memory>
 #include <vector>
 
-#include "IoFsmTest/IoFsmTestSupport.h"
-#include "IoFsmTest/IoItemTestSupport.h"
+#include "IoFsmTest/ModuleRig.h"
 
 namespace fsmtest {
 
-typedef std::vector<unsigned char> DecFrame;
+typedef ModuleFrame DecFrame;
 
+// A decoder module with helpers that bind its channels.
 template <typename Module>
-class DecoderModuleRig : public IIoModuleOwner {
+class DecoderModuleRig : public ModuleRig<Module> {
 public:
+    using ModuleRig<Module>::fsm;
+    using ModuleRig<Module>::io;
+    using ModuleRig<Module>::net;
+    using ModuleRig<Module>::moduleNumber;
+
     // The status items, dword, eight elements each.
     DecoderModuleRig(std::int32_t moduleNumber, std::initializer_list<std::int32_t> statusIds)
-        : moduleNumber(moduleNumber)
+        : ModuleRig<Module>(moduleNumber)
     {
-        ModuleInfoProvider::instance()->setModuleInfo(&fsm.info);
-        fsm.table.setMachineType(BitMask128(1));
         for (std::int32_t id : statusIds) {
             io.table.addItem(DataBaseTableItem(id, "DBI_DEC_TEST", DB_KIND_DWORD, 1, 0, 8, 0.0, 0.0, 4294967295.0,
                                                0, nullptr, -1));
         }
-        io.db.reset();
-        io.db = std::make_unique<iotest::IoTestDataBase>(&io.table, &io.nvRam);
-        for (const auto& output : io.outputs) {
-            io.db->clocked[output->getId()] = output.get();
-        }
+        this->openDataBase();
     }
-
-    ProcessIdent getProcessIdent() const override { return io.process; }
-    void postToSelf(const Message&) override {}
-    void canSend(const CanMail& mail) override { sent.push_back(mail); }
 
     void point(IoType type, std::int32_t connector, std::int32_t tableId, BitMask128 options = BitMask128())
     {
@@ -98,29 +92,6 @@ public:
         fsm.table.addAnalogOutput(tableId, iotest::kOutFloatA, iotest::kAnalogFeedback, -1, -1, -1, element, -1);
     }
 
-    Module& make(bool master = false)
-    {
-        module = std::make_unique<Module>(this, net, moduleNumber, master, fsm.table, io.access());
-        module->setOutputSupervision(false);
-        return *module;
-    }
-    void receive(std::uint16_t functionCode, const DecFrame& bytes)
-    {
-        CanMail mail(CanMailHeader(static_cast<std::uint16_t>(net), functionCode, false, moduleNumber));
-        mail.length = static_cast<std::uint16_t>(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), mail.data);
-        module->onPdo(mail);
-    }
-    std::vector<DecFrame> frames(std::uint16_t functionCode) const
-    {
-        std::vector<DecFrame> out;
-        for (const CanMail& mail : sent) {
-            if (mail.functionCode == functionCode) {
-                out.emplace_back(mail.data, mail.data + mail.length);
-            }
-        }
-        return out;
-    }
     // The unit's element of a status item.
     std::uint32_t readDWord(std::int32_t id)
     {
@@ -129,13 +100,6 @@ public:
         io.db->getDWord(value, DataBaseIdent(id, -1, moduleNumber % 10), error);
         return value;
     }
-
-    FsmFixture fsm;
-    iotest::IoItemFixture io;
-    std::int32_t net = 1;
-    std::int32_t moduleNumber;
-    std::vector<CanMail> sent;
-    std::unique_ptr<Module> module;
 
 private:
     static std::int32_t tableIdOf(IoType type, std::int32_t connector)

@@ -1,0 +1,147 @@
+// What the decoder T2 and T3 module objects do alike: the eight
+// initialisation messages over RPDO 4, the failed checks of frames they do
+// not take, the lever axes bound through the module, and no outputs bound
+// on net 0 without the master flag.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "IoFsm/LeverAxisT2.h"
+#include "IoFsm/VoDecT2.h"
+#include "IoFsm/VoDecT3.h"
+#include "IoFsmTest/DecoderModuleRig.h"
+#include "ZelGeneralTest/FailedChecks.h"
+
+namespace {
+
+using namespace fsmtest;
+using namespace iotest;
+
+// Net 1 module 161, and what differs between the two kinds.
+struct DecT2Kind {
+    typedef VoDecT2Status Status;
+    static constexpr std::int32_t kModule = 161;
+    struct Rig : DecoderModuleRig<VoDecT2> {
+        Rig() : DecoderModuleRig<VoDecT2>(kModule, {-59, -60}) {}
+    };
+    static constexpr std::size_t kInitLengths[8] = {3, 7, 3, 8, 8, 3, 7, 6};
+    static constexpr std::size_t kCheckedInit = 7;
+    static DecFrame checkedInitFrame() { return {0x0A, 0, 0x01, 0, 0x01, 0x16}; }
+    static constexpr IoType kLeverAxis = VoDecT2LeverAxis;
+    static constexpr IoType kAnalogIn = VoDecT2AnalogIn;
+    static constexpr IoType kDigitalIn = VoDecT2DigitalIn;
+    static constexpr IoType kDigitalOut = VoDecT2DigitalOut;
+    // Two lever axes (the first with its neutral switch on the module),
+    // a plain analog input, the switch.
+    static constexpr std::int32_t kLevers[2] = {44, 45};
+    static constexpr std::int32_t kPlainAnalog = 46;
+    static constexpr std::int32_t kNeutralSwitch = 62;
+    static constexpr std::int32_t kFirstOutput = 67;
+    static std::vector<std::string> refusedChecks()
+    {
+        return {"VoDecT2(5)@182", "VoDecT2(161)@313", "VoDecT2(161)@318", "VoDecT2Status@45"};
+    }
+};
+
+// Net 1 module 191.
+struct DecT3Kind {
+    typedef VoDecT3Status Status;
+    static constexpr std::int32_t kModule = 191;
+    struct Rig : DecoderModuleRig<VoDecT3> {
+        Rig() : DecoderModuleRig<VoDecT3>(kModule, {-61, -62, -63, -64}) {}
+    };
+    static constexpr std::size_t kInitLengths[8] = {4, 7, 4, 2, 8, 2, 7, 4};
+    static constexpr std::size_t kCheckedInit = 4;
+    static DecFrame checkedInitFrame() { return {0x06, 0, 0, 0, 0, 0, 0x64, 0xC8}; }
+    static constexpr IoType kLeverAxis = VoDecT3LeverAxis;
+    static constexpr IoType kAnalogIn = VoDecT3AnalogIn;
+    static constexpr IoType kDigitalIn = VoDecT3DigitalIn;
+    static constexpr IoType kDigitalOut = VoDecT3DigitalOut;
+    static constexpr std::int32_t kLevers[2] = {161, 162};
+    static constexpr std::int32_t kPlainAnalog = 163;
+    static constexpr std::int32_t kNeutralSwitch = 185;
+    static constexpr std::int32_t kFirstOutput = 224;
+    static std::vector<std::string> refusedChecks()
+    {
+        return {"VoDecT3(5)@102", "VoDecT3(191)@260", "VoDecT3(191)@265", "VoDecT3Status@47"};
+    }
+};
+
+template <typename Kind>
+class VoDecoderTest : public ::testing::Test {
+};
+
+typedef ::testing::Types<DecT2Kind, DecT3Kind> DecoderKinds;
+TYPED_TEST_SUITE(VoDecoderTest, DecoderKinds);
+
+TYPED_TEST(VoDecoderTest, InitSendsTheEightMessagesInOrderOverReceivePdo4)
+{
+    typename TypeParam::Rig rig;
+    rig.make().init();
+    const std::vector<DecFrame> frames = rig.frames(10);
+    ASSERT_EQ(8U, frames.size());
+    ASSERT_EQ(8U, rig.sent.size());
+    const unsigned char types[8] = {0x00, 0x01, 0x02, 0x03, 0x06, 0x07, 0x09, 0x0A};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(TypeParam::kInitLengths[i], frames[i].size()) << i;
+        EXPECT_EQ(types[i], frames[i][0]) << i;
+    }
+    EXPECT_EQ(TypeParam::checkedInitFrame(), frames[TypeParam::kCheckedInit]);
+}
+
+TYPED_TEST(VoDecoderTest, UnexpectedFramesAndRefusedDirectionsAreFailedChecks)
+{
+    typename TypeParam::Rig rig;
+    auto& module = rig.make();
+    FailedChecks checks;
+    rig.receive(5, {0x00});
+    CanMail mail(CanMailHeader(1, 11, false, TypeParam::kModule));
+    module.onSdo(mail);
+    module.onEmergency(mail);
+
+    typename TypeParam::Status status(1, TypeParam::kModule, rig.io.access());
+    unsigned char buffer[8] = {};
+    EXPECT_EQ(0, status.serialize(buffer, 8, true));
+    for (const std::string& check : TypeParam::refusedChecks()) {
+        EXPECT_TRUE(checks.contains(check)) << check;
+    }
+}
+
+TYPED_TEST(VoDecoderTest, LeverAxisEntriesBindLeverAxesThatFindTheirNeutralSwitchThroughTheModule)
+{
+    typename TypeParam::Rig rig;
+    rig.leverAxis(TypeParam::kLeverAxis, TypeParam::kLevers[0], 0, TypeParam::kNeutralSwitch);
+    rig.leverAxis(TypeParam::kLeverAxis, TypeParam::kLevers[1], 1, 70);
+    rig.analogIn(TypeParam::kAnalogIn, TypeParam::kPlainAnalog, 2);
+    rig.digitalIn(TypeParam::kDigitalIn, TypeParam::kNeutralSwitch, 0);
+    auto& module = rig.make();
+    auto* lever = dynamic_cast<LeverAxisT2*>(module.getAnalogInput(TypeParam::kLevers[0]));
+    ASSERT_NE(nullptr, lever);
+    EXPECT_NE(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(TypeParam::kLevers[1])));
+    EXPECT_EQ(nullptr, dynamic_cast<LeverAxisT2*>(module.getAnalogInput(TypeParam::kPlainAnalog)))
+        << "a plain analog input";
+    EXPECT_EQ(LeverAxisT2::kNotCalibrated, lever->getErrorFlags());
+
+    // The first parameter change looks the switches up; the one the module
+    // has not got is reported once and dropped.
+    FailedChecks checks;
+    DbParamOrder offset = IoItemFixture::longOrder(kOffset, 100, 0);
+    module.onParameterChange(offset);
+    EXPECT_TRUE(checks.contains("LeverAxisT2(70)@324"));
+    checks.clear();
+    module.onParameterChange(offset);
+    EXPECT_FALSE(checks.contains("LeverAxisT2"));
+}
+
+TYPED_TEST(VoDecoderTest, NetZeroWithoutTheMasterFlagBindsNoOutput)
+{
+    typename TypeParam::Rig central;
+    central.net = 0;
+    central.digitalOut(TypeParam::kDigitalOut, TypeParam::kFirstOutput, 0);
+    central.make(false).writeOutputs();
+    EXPECT_TRUE(central.frames(4).empty());
+}
+
+} // namespace
