@@ -41,27 +41,27 @@ zel::thread::IThread* ActiveContext::getThread() const
 
 zel::events::IEventService* ActiveContext::getEventService() const
 {
-    return m_impl->getEventService();
+    return m_impl->getServices().getEventService();
 }
 
 zel::time::ITimerService* ActiveContext::getTimerService() const
 {
-    return m_impl->getTimerService();
+    return m_impl->getServices().getTimerService();
 }
 
 zel::datapoint::IDatapointServer* ActiveContext::getDatapointServer() const
 {
-    return m_impl->getDatapointServer();
+    return m_impl->getServices().getDatapointServer();
 }
 
 zel::mail::IMailService* ActiveContext::getMailService() const
 {
-    return m_impl->getMailService();
+    return m_impl->getServices().getMailService();
 }
 
 zel::messaging::IMessageService* ActiveContext::getMessageService() const
 {
-    return m_impl->getMessageService();
+    return m_impl->getServices().getMessageService();
 }
 
 void ActiveContext::start()
@@ -71,7 +71,7 @@ void ActiveContext::start()
 
 std::string ActiveContext::getStateText() const
 {
-    return m_impl->getStateText();
+    return m_impl->getServices().getStateText();
 }
 
 } // namespace activecxt

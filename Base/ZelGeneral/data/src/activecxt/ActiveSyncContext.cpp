@@ -43,27 +43,27 @@ zel::thread::IThread* ActiveSyncContext::getThread() const
 
 zel::events::IEventService* ActiveSyncContext::getEventService() const
 {
-    return m_impl->getEventService();
+    return m_impl->getServices().getEventService();
 }
 
 zel::time::ITimerService* ActiveSyncContext::getTimerService() const
 {
-    return m_impl->getTimerService();
+    return m_impl->getServices().getTimerService();
 }
 
 zel::datapoint::IDatapointServer* ActiveSyncContext::getDatapointServer() const
 {
-    return m_impl->getDatapointServer();
+    return m_impl->getServices().getDatapointServer();
 }
 
 zel::mail::IMailService* ActiveSyncContext::getMailService() const
 {
-    return m_impl->getMailService();
+    return m_impl->getServices().getMailService();
 }
 
 zel::messaging::IMessageService* ActiveSyncContext::getMessageService() const
 {
-    return m_impl->getMessageService();
+    return m_impl->getServices().getMessageService();
 }
 
 void ActiveSyncContext::start()
@@ -73,7 +73,7 @@ void ActiveSyncContext::start()
 
 std::string ActiveSyncContext::getStateText() const
 {
-    return m_impl->getStateText();
+    return m_impl->getServices().getStateText();
 }
 
 } // namespace activecxt
