@@ -1,5 +1,6 @@
 #include "activecxt/ActiveContextImpl.h"
 
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
@@ -43,6 +44,12 @@ void ActiveContextImpl::stopLoop()
     m_thread->start();
     lock.lock();
     m_loopEnded.wait(lock, [this] { return m_loopDone; });
+}
+
+void ActiveContextImpl::leaveToOwnThread()
+{
+    ZEL_REPORT_ASSERT_FORMATTED("%s", "Active context destroyed on its own thread; left to its loop.");
+    m_stopping.store(true);
 }
 
 void ActiveContextImpl::start()

@@ -33,10 +33,11 @@ public:
     // The run loop, on the context's thread.
     void run() override;
     void start();
-    // On the context's thread: the loop ends after the pass that runs,
-    // without anyone waiting for it; the caller then leaves this object to
-    // the thread.
-    void stopFromOwnThread() { m_stopping.store(true); }
+    // On the context's thread (destroyed by one of its own handlers): a
+    // failed check; the loop ends after the pass that runs, without anyone
+    // waiting for it, and keeps what it uses; the caller then leaves this
+    // object to the thread.
+    void leaveToOwnThread();
 
     zel::thread::ZelWorkerThread* getThread() const { return m_thread.get(); }
     const ContextServices& getServices() const { return m_services; }

@@ -1,5 +1,6 @@
 #include "activecxt/ActiveSyncContextImpl.h"
 
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 
 #include "ZelGeneral/activecxt/SyncEvents.h"
@@ -38,6 +39,12 @@ ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIden
 ActiveSyncContextImpl::~ActiveSyncContextImpl()
 {
     // Returns only once no phase runs; none follows.
+    m_thread->cancel();
+}
+
+void ActiveSyncContextImpl::leaveToOwnThread()
+{
+    ZEL_REPORT_ASSERT_FORMATTED("%s", "Active sync context destroyed on its own thread; left to its sync thread.");
     m_thread->cancel();
 }
 

@@ -34,6 +34,11 @@ public:
     void postRunExecute() override;
 
     void start();
+    // On the sync thread (destroyed from one of its own phases): a failed
+    // check; the sync thread runs that phase on the services, so they stay.
+    // The cancel is taken after the phase; no later phase reaches them. The
+    // caller then leaves this object to the thread.
+    void leaveToOwnThread();
 
     zel::thread::ZelSyncWorkerThread* getThread() const { return m_thread.get(); }
     const ContextServices& getServices() const { return m_services; }
