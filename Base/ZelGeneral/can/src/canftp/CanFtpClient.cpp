@@ -75,46 +75,52 @@ bool CanFtpClient::isLocal(const CanFtpClientMail& request) const
 
 bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result)
 {
+    using Step = std::int32_t (CanFtpClient::*)(const CanFtpClientMail&);
+    using FileAnswer = std::int32_t (CanFtpLocalFiles::*)(const ZelFileInfo&);
+    // The commands the client carries out itself, and the file commands
+    // that the file's own module answers (the local files here, its server
+    // for another module).
+    static const struct {
+        std::int32_t command;
+        Step step;
+    } kClientSteps[] = {
+        {CanFtpCommand::kList, &CanFtpClient::list},
+        {CanFtpCommand::kDownload, &CanFtpClient::sendFile},
+        {CanFtpCommand::kUpload, &CanFtpClient::fetchFile},
+        {CanFtpCommand::kPutWithSave, &CanFtpClient::putWithSave},
+        {CanFtpCommand::kGetWithLoad, &CanFtpClient::getWithLoad},
+        {CanFtpCommand::kOwnerStep, &CanFtpClient::ownerStep},
+    };
+    static const struct {
+        std::int32_t command;
+        FileAnswer answer;
+    } kFileCommands[] = {
+        {CanFtpCommand::kDiskCheck, &CanFtpLocalFiles::checkDisk},
+        {CanFtpCommand::kCreateDirectory, &CanFtpLocalFiles::createDirectory},
+        {CanFtpCommand::kRemoveDirectory, &CanFtpLocalFiles::removeDirectory},
+        {CanFtpCommand::kDeleteFile, &CanFtpLocalFiles::deleteFile},
+        {CanFtpCommand::kQueryReadOnly, &CanFtpLocalFiles::queryReadOnly},
+    };
+    const std::int32_t command = request.getCommand();
+    for (const auto& client : kClientSteps) {
+        if (client.command == command) {
+            result = (this->*client.step)(request);
+            return true;
+        }
+    }
     const bool local = isLocal(request);
     const ZelFileInfo& file = request.getFirstFile();
-    switch (request.getCommand()) {
-    case CanFtpCommand::kList:
-        result = list(request);
-        return true;
-    case CanFtpCommand::kDownload:
-        result = sendFile(request);
-        return true;
-    case CanFtpCommand::kUpload:
-        result = fetchFile(request);
-        return true;
-    case CanFtpCommand::kPutWithSave:
-        result = putWithSave(request);
-        return true;
-    case CanFtpCommand::kGetWithLoad:
-        result = getWithLoad(request);
-        return true;
-    case CanFtpCommand::kOwnerStep:
-        result = ownerStep(request);
-        return true;
-    case CanFtpCommand::kDiskCheck:
-        result = local ? m_files.checkDisk(file) : askServer(request, CanFtpCommand::kDiskCheck);
-        return true;
-    case CanFtpCommand::kCreateDirectory:
-        result = local ? m_files.createDirectory(file) : askServer(request, CanFtpCommand::kCreateDirectory);
-        return true;
-    case CanFtpCommand::kRemoveDirectory:
-        result = local ? m_files.removeDirectory(file) : askServer(request, CanFtpCommand::kRemoveDirectory);
-        return true;
-    case CanFtpCommand::kDeleteFile:
-        result = local ? m_files.deleteFile(file) : askServer(request, CanFtpCommand::kDeleteFile);
-        return true;
+    for (const auto& fileCommand : kFileCommands) {
+        if (fileCommand.command == command) {
+            result = local ? (m_files.*fileCommand.answer)(file) : askServer(request, command);
+            return true;
+        }
+    }
+    switch (command) {
     case CanFtpCommand::kSetReadOnly:
     case CanFtpCommand::kClearReadOnly:
-        result = local ? m_files.setReadOnly(file, request.getCommand() == CanFtpCommand::kSetReadOnly)
-                       : askServer(request, request.getCommand());
-        return true;
-    case CanFtpCommand::kQueryReadOnly:
-        result = local ? m_files.queryReadOnly(file) : askServer(request, CanFtpCommand::kQueryReadOnly);
+        result =
+            local ? m_files.setReadOnly(file, command == CanFtpCommand::kSetReadOnly) : askServer(request, command);
         return true;
     case CanFtpCommand::kRename:
         if (local) {
@@ -134,7 +140,7 @@ bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result
         return true;
     }
     default:
-        DebugInfo::reportAssertValue(kCanFtpClientSource, 276, request.getCommand());
+        DebugInfo::reportAssertValue(kCanFtpClientSource, 276, command);
         return false;
     }
 }
