@@ -1,5 +1,5 @@
-// The two event forms that several remote-file calls share, one class for
-// each call (the call's tag below tells them apart):
+// The event forms that several remote-file calls share, one class for each
+// call (the call's tag below tells them apart):
 //
 //   RemoteFileNamingReqEvent<Call>   a request that names a file and carries
 //                                    nothing else; written after the Event
@@ -7,10 +7,15 @@
 //   RemoteFileResultRspEvent<Call>   a reply that tells whether the call
 //                                    succeeded; written after the Event
 //                                    part: result (1 byte).
+//   RemoteFileHandleEvent<Call>      an event that carries the handle of an
+//                                    open file; written after the Event
+//                                    part: handle (32 bits).
 //
 // Each call's header names its events and their export keys.
 #ifndef ZELGENERAL_REMOTEFILE_REMOTEFILECOMMONEVENTS_H
 #define ZELGENERAL_REMOTEFILE_REMOTEFILECOMMONEVENTS_H
+
+#include <cstdint>
 
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/base_object.hpp>
@@ -30,6 +35,8 @@ struct GetFileSize;
 struct GetFileTime;
 struct DirCreate;
 struct SetFileTime;
+struct Open;
+struct Close;
 } // namespace call
 
 template <class Call>
@@ -76,6 +83,30 @@ public:
 
 private:
     bool m_result;
+};
+
+template <class Call>
+class RemoteFileHandleEvent : public events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileHandleEvent, events::Event)
+public:
+    RemoteFileHandleEvent() : Event(events::kDefaultEventPriority, 0), m_fileHandle(0) {}
+    explicit RemoteFileHandleEvent(std::uint32_t fileHandle)
+        : Event(events::kDefaultEventPriority, 0), m_fileHandle(fileHandle)
+    {}
+    RemoteFileHandleEvent(const RemoteFileHandleEvent& other) = default;
+    ~RemoteFileHandleEvent() override = default;
+
+    std::uint32_t getFileHandle() const { return m_fileHandle; }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<events::Event>(*this);
+        ar & boost::serialization::make_nvp("m_fileHandle", m_fileHandle);
+    }
+
+private:
+    std::uint32_t m_fileHandle;
 };
 
 } // namespace remotefile
