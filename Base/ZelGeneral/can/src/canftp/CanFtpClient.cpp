@@ -19,11 +19,6 @@ namespace {
 
 constexpr const char* kCanFtpClientSource = "CanFtpClient";
 
-std::int32_t transferDoneOrFailed(bool done)
-{
-    return done ? CanFtpResult::kDone : CanFtpResult::kFailed;
-}
-
 // The installed mover; none is a failed check.
 CanFtpFileMover* mover()
 {
@@ -32,6 +27,14 @@ CanFtpFileMover* mover()
         DebugInfo::reportAssert(kCanFtpClientSource, __LINE__);
     }
     return installed;
+}
+
+// Done when the installed mover made the transfer; no mover fails it.
+template <class Move>
+std::int32_t transferBy(Move move)
+{
+    CanFtpFileMover* files = mover();
+    return files != nullptr && move(*files) ? CanFtpResult::kDone : CanFtpResult::kFailed;
 }
 
 ZelString ftpModuleName(std::int32_t module)
@@ -134,9 +137,9 @@ bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result
         result = local ? downloadReleasingDisk(request) : sendFile(request);
         return true;
     case CanFtpCommand::kBroadcast: {
-        CanFtpFileMover* files = mover();
-        result =
-            transferDoneOrFailed(files != nullptr && files->broadcast(file, request.getModules(), request.getSecondFile()));
+        result = transferBy([&](CanFtpFileMover& files) {
+            return files.broadcast(file, request.getModules(), request.getSecondFile());
+        });
         return true;
     }
     default:
@@ -157,9 +160,9 @@ std::int32_t CanFtpClient::list(const CanFtpClientMail& request)
         return result;
     }
     const ZelFileInfo serverListing(FILE_TYPE_RAM, DISK_NONE, ZelString("dirlist"), FORMAT_STANDARD, false);
-    CanFtpFileMover* files = mover();
-    return transferDoneOrFailed(files != nullptr &&
-                        files->fetch(serverListing, request.getTargetModule(), request.getSecondFile()));
+    return transferBy([&](CanFtpFileMover& files) {
+        return files.fetch(serverListing, request.getTargetModule(), request.getSecondFile());
+    });
 }
 
 std::int32_t CanFtpClient::sendFile(const CanFtpClientMail& request)
@@ -167,9 +170,9 @@ std::int32_t CanFtpClient::sendFile(const CanFtpClientMail& request)
     if (isLocal(request)) {
         return m_files.copy(request.getFirstFile(), request.getSecondFile());
     }
-    CanFtpFileMover* files = mover();
-    return transferDoneOrFailed(files != nullptr &&
-                        files->send(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
+    return transferBy([&](CanFtpFileMover& files) {
+        return files.send(request.getFirstFile(), request.getTargetModule(), request.getSecondFile());
+    });
 }
 
 std::int32_t CanFtpClient::fetchFile(const CanFtpClientMail& request)
@@ -177,9 +180,9 @@ std::int32_t CanFtpClient::fetchFile(const CanFtpClientMail& request)
     if (isLocal(request)) {
         return m_files.copy(request.getFirstFile(), request.getSecondFile());
     }
-    CanFtpFileMover* files = mover();
-    return transferDoneOrFailed(files != nullptr &&
-                        files->fetch(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
+    return transferBy([&](CanFtpFileMover& files) {
+        return files.fetch(request.getFirstFile(), request.getTargetModule(), request.getSecondFile());
+    });
 }
 
 std::int32_t CanFtpClient::downloadReleasingDisk(const CanFtpClientMail& request)
