@@ -1,4 +1,4 @@
-#include "ManualClocks.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/PerformanceCounter.h"
 #include "ZelBasic/StopWatch.h"
@@ -16,7 +16,7 @@ using zel::time::StopWatch;
 // Microsecond ticks unless a test says otherwise.
 class StopWatchTest : public ::testing::Test {
 protected:
-    zeltest::ManualTimeStampProvider clock;
+    ManualTimeStamps clock{1000000};
 };
 
 TEST_F(StopWatchTest, ZeroTimeoutIsExpiredAtOnce)
@@ -77,7 +77,7 @@ TEST_F(StopWatchTest, TimeoutKeepsFullWidthAndRoundsToTicks)
     EXPECT_EQ(1999u, watch.getTimeout());
 
     // At 1000 ticks per second 1.5 ms rounds to 2 ticks.
-    zeltest::ManualTimeStampProvider coarse(1000);
+    ManualTimeStamps coarse(1000);
     StopWatch slow(coarse, 1, 500);
     slow.start();
     coarse.advance(1);
@@ -89,7 +89,7 @@ TEST_F(StopWatchTest, TimeoutKeepsFullWidthAndRoundsToTicks)
 
 TEST_F(StopWatchTest, NanosecondTicksConvertExactly)
 {
-    zeltest::ManualTimeStampProvider fine(1000000000u);
+    ManualTimeStamps fine(1000000000u);
     StopWatch watch(fine, 0, 0);
     watch.setTime(1500, 0);
     EXPECT_EQ(1500000, watch.getTime());
@@ -102,10 +102,10 @@ TEST_F(StopWatchTest, NanosecondTicksConvertExactly)
 
 TEST_F(StopWatchTest, TicksGoingBackwardsAddNothing)
 {
-    clock.ticks = 1000000;
+    clock.set(1000000);
     StopWatch watch(clock, 10, 0);
     watch.start();
-    clock.ticks = 500;
+    clock.set(500);
     EXPECT_EQ(0, watch.getTime());
     EXPECT_FALSE(watch.isExpired());
     clock.advance(4000);
@@ -124,7 +124,7 @@ TEST(StopWatchImplTest, NullProviderThrows)
 
 TEST(StopWatchDefaultTest, HeapWatchOverThePerformanceCounter)
 {
-    zeltest::ManualTimeStampProvider clock;
+    ManualTimeStamps clock(1000000);
     zel::time::PerformanceCounter::instance().setSource(&clock);
     {
         auto watch = std::make_unique<StopWatch>(1, 0);

@@ -1,4 +1,4 @@
-#include "ManualClocks.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Duration.h"
 #include "ZelBasic/NotSupportedOperationException.h"
@@ -155,8 +155,8 @@ TEST(PerformanceCounterTest, InstalledSourceAndSteadyDefault)
     EXPECT_EQ(first.getBase(), second.getBase());
     EXPECT_LE(first.getTicks(), second.getTicks());
 
-    zeltest::ManualTimeStampProvider manual(1000);
-    manual.ticks = 42;
+    ManualTimeStamps manual(1000);
+    manual.set(42);
     counter.setSource(&manual);
     EXPECT_EQ(42u, counter.now().getTicks());
     counter.setSource(&counter);

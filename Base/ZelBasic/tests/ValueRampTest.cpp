@@ -1,4 +1,4 @@
-#include "ManualClocks.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "ZelBasic/ValueRamp.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ class ValueRampTest : public ::testing::Test {
 protected:
     void advanceMs(std::uint64_t ms) { clock.advance(ms * 1000u); }
 
-    zeltest::ManualTimeStampProvider clock;
+    ManualTimeStamps clock{1000000};
     ValueRamp ramp{clock};
 };
 

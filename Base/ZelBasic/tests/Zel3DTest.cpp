@@ -1,4 +1,5 @@
 #include "AssertCapture.h"
+#include "MemoryText.h"
 #include "ZelBasic/Zel3DMatrix.h"
 #include "ZelBasic/Zel3DVector.h"
 #include "ZelBasic/ZelText.h"
@@ -11,38 +12,9 @@
 
 namespace {
 
+using texttest::MemoryText;
+
 const double pi = std::acos(-1.0);
-
-// A byte stream in memory: write appends, read consumes from the front.
-class MemoryByteStream : public ZelText {
-public:
-    std::int32_t write(const void* data, std::int32_t itemSize, std::int32_t itemCount) override
-    {
-        const auto* p = static_cast<const unsigned char*>(data);
-        bytes.insert(bytes.end(), p, p + itemSize * itemCount);
-        return itemSize * itemCount;
-    }
-    std::int32_t read(void* buffer, std::int32_t itemSize, std::int32_t itemCount) override
-    {
-        const std::size_t n = static_cast<std::size_t>(itemSize * itemCount);
-        if (position + n > bytes.size()) {
-            return 0;
-        }
-        std::memcpy(buffer, bytes.data() + position, n);
-        position += n;
-        return static_cast<std::int32_t>(n);
-    }
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString&, bool) override { return false; }
-    bool writeLine(const char*, bool) override { return false; }
-    bool writeChar(char) override { return false; }
-
-    std::vector<unsigned char> bytes;
-    std::size_t position = 0;
-};
 
 void expectVector(const Zel3DVector& v, double x, double y, double z, double w)
 {
@@ -104,7 +76,7 @@ TEST(Zel3DVectorTest, BufferAndStreamFormsRoundToSinglePrecision)
     EXPECT_EQ(static_cast<double>(1e10f), back.getZ());
     EXPECT_EQ(1.0, back.getW());
 
-    MemoryByteStream text;
+    MemoryText text(MemoryText::ShortRead::WholeOnly);
     EXPECT_EQ(16, v.serialize(text, true));
     EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 16), text.bytes);
     Zel3DVector fromText;
@@ -150,7 +122,7 @@ TEST(Zel3DMatrixTest, SerializesSixtyFourBytesRowByRow)
     EXPECT_EQ(6.0, back.get(1, 2));
     EXPECT_EQ(1.0, back.get(3, 3));
 
-    MemoryByteStream text;
+    MemoryText text(MemoryText::ShortRead::WholeOnly);
     EXPECT_EQ(64, m.serialize(text, true));
     EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 64), text.bytes);
     Zel3DMatrix fromText;

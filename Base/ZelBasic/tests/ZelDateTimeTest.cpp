@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ManualClocks.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "AssertCapture.h"
 #include "StringText.h"
 #include "ZelBasic/ZelDateProvider.h"
@@ -103,7 +103,7 @@ TEST(ZelDateTime, SixByteFormInBufferAndStream)
 
 TEST(ZelDateProvider, TodayFromTheClockAndDateTexts)
 {
-    zeltest::ManualLocalClock clock;
+    ManualLocalClock clock;
     clock.time = calendar(2020, 2, 13, 23, 59, 59);
     ZelDateProvider provider(&clock);
     EXPECT_EQ(provider.getDate(), 20200213);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CorePrintCapture.h"
+#include "MemoryText.h"
 #include "ZelBasic/Atomic.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/LockingPolicy.h"
@@ -25,34 +26,7 @@
 
 namespace {
 
-class ByteText : public ZelText {
-public:
-    std::int32_t write(const void* data, std::int32_t itemSize, std::int32_t itemCount) override
-    {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        bytes.insert(bytes.end(), p, p + itemSize * itemCount);
-        return itemSize * itemCount;
-    }
-    std::int32_t read(void* buffer, std::int32_t itemSize, std::int32_t itemCount) override
-    {
-        std::int32_t n = itemSize * itemCount;
-        if (position + n > static_cast<std::int32_t>(bytes.size())) {
-            return 0;
-        }
-        std::memcpy(buffer, bytes.data() + position, static_cast<std::size_t>(n));
-        position += n;
-        return n;
-    }
-    bool remove() override { return true; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString&, bool) override { return false; }
-    bool writeLine(const char*, bool) override { return false; }
-    bool writeChar(char) override { return false; }
-    std::vector<unsigned char> bytes;
-    std::int32_t position = 0;
-};
+using texttest::MemoryText;
 
 class Plain : public ZelObject {
 public:
@@ -74,7 +48,7 @@ protected:
 TEST_F(CoreObjectTest, DefaultStreamSerializeIsFailedCheck)
 {
     Plain p;
-    ByteText t;
+    MemoryText t(MemoryText::ShortRead::WholeOnly);
     EXPECT_EQ(p.serialize(t, true), 0);
     EXPECT_EQ(capture.assertCount(), 1);
     EXPECT_NE(capture.text().find("ZelObject"), std::string::npos);
@@ -168,7 +142,7 @@ TEST_F(CoreObjectTest, TextForm)
 
 TEST_F(CoreObjectTest, StreamForms)
 {
-    ByteText t;
+    MemoryText t(MemoryText::ShortRead::WholeOnly);
     std::int32_t l = 0x01020304;
     std::uint32_t ul = 0xA0B0C0D0u;
     std::int16_t s = -1;

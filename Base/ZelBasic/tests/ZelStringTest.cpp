@@ -9,45 +9,14 @@
 #include <vector>
 
 #include "CorePrintCapture.h"
+#include "MemoryText.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 
 namespace {
 
-// An in-memory ZelText over a byte vector.
-class MemoryText : public ZelText {
-public:
-    std::int32_t write(const void* data, std::int32_t itemSize, std::int32_t itemCount) override
-    {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        bytes.insert(bytes.end(), p, p + itemSize * itemCount);
-        return itemSize * itemCount;
-    }
-    std::int32_t read(void* buffer, std::int32_t itemSize, std::int32_t itemCount) override
-    {
-        std::int32_t n = itemSize * itemCount;
-        std::int32_t left = static_cast<std::int32_t>(bytes.size()) - position;
-        if (n > left) {
-            n = left < 0 ? 0 : left;
-        }
-        std::memcpy(buffer, bytes.data() + position, static_cast<std::size_t>(n));
-        position += n;
-        return n;
-    }
-    bool remove() override { return true; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString&, bool) override { return false; }
-    bool writeLine(const char*, bool) override { return false; }
-    bool writeChar(char) override { return false; }
-    using ZelText::readLine;
-    using ZelText::writeLine;
-
-    std::vector<unsigned char> bytes;
-    std::int32_t position = 0;
-};
+using texttest::MemoryText;
 
 class ZelStringTest : public ::testing::Test {
 protected:

@@ -3,27 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "AssertCapture.h"
+#include "MemoryText.h"
 
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
 
-namespace {
-
-// Implements only what ZelText requires, so every default shows.
-class MinimalText : public ZelText {
-public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString&, bool) override { return false; }
-    bool writeLine(const char*, bool) override { return false; }
-    bool writeChar(char) override { return false; }
-};
-
-} // namespace
+using texttest::MinimalText;
 
 TEST(ZelText, DataAndWideLineDefaultsReportAndAnswerZero)
 {

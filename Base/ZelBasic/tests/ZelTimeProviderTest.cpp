@@ -1,5 +1,5 @@
 #include "AssertCapture.h"
-#include "ManualClocks.h"
+#include "ZelBasicTest/ManualClocks.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelSystemTime.h"
@@ -91,7 +91,7 @@ TEST(ZelTimeProviderTest, SplitAndFormat)
 
 TEST(ZelTimeProviderTest, ReadsTheGivenClock)
 {
-    zeltest::ManualLocalClock clock;
+    ManualLocalClock clock;
     clock.time = makeTime(2026, 3, 4, 7, 8, 9);
     ZelTimeProvider provider(&clock);
     EXPECT_EQ(70809, provider.currentTime());
@@ -108,7 +108,7 @@ TEST(ZelTimeProviderTest, ReadsTheGivenClock)
 
 TEST(ZelDateTimeProviderTest, TextsAndSystemTime)
 {
-    zeltest::ManualLocalClock clock;
+    ManualLocalClock clock;
     clock.time = makeTime(2026, 3, 4, 17, 8, 9);
     clock.time.dayOfWeek = 3;
     clock.time.milliseconds = 250;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "AnyMapTestEntries.h"
-#include "ArchiveTestSupport.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/util/AnyMap.h"
 

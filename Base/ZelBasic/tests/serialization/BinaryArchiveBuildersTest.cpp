@@ -5,7 +5,7 @@
 #include <boost/archive/archive_exception.hpp>
 #include <gtest/gtest.h>
 
-#include "ArchiveTestSupport.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "PolymorphicTestClasses.h"
 #include "ZelBasic/NoSuchElementException.h"
 #include "ZelBasic/serialization/BinaryInputArchiveBuilder.h"

@@ -11,7 +11,7 @@
 #include <boost/serialization/vector.hpp>
 #include <gtest/gtest.h>
 
-#include "ArchiveTestSupport.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "AssertCapture.h"
 
 using archivetest::bytes;

@@ -17,7 +17,7 @@
 #include <boost/serialization/vector.hpp>
 #include <gtest/gtest.h>
 
-#include "ArchiveTestSupport.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "PolymorphicTestClasses.h"
 
 using archivetest::bytes;

@@ -9,7 +9,7 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "ArchiveTestSupport.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "PolymorphicTestClasses.h"
 #include "ZelBasic/serialization/ResetHelper.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ArchiveTestSupport.h"
+#include "ZelBasicTest/ArchiveBytes.h"
 #include "ZelBasic/serialization/ZelStringSerialization.h"
 
 using archivetest::bytes;

@@ -9,6 +9,7 @@
 
 #include "StringText.h"
 #include "TempFolder.h"
+#include "ZelBasicTest/OperatorDocument.h"
 #include "ZelBasic/ZelCStdFile.h"
 #include "ZelBasic/xml/XMLMultipleElement.h"
 #include "ZelBasic/xml/XMLSpecializedElement.h"
@@ -17,92 +18,11 @@ using texttest::StringText;
 
 namespace {
 
-struct MachineRecord {
-    ZelString id;
-    ZelString serial;
-    bool active = false;
-};
+using xmltest::MachineElement;
+using xmltest::MachineRecord;
 
-// One <machine> of the list, bound to the selected entry of a vector.
-class MachineElement : public XMLMultipleElement {
-public:
-    explicit MachineElement(std::vector<MachineRecord>& machines)
-        : XMLMultipleElement("machine", 1), m_machines(machines), m_serial("serial", nullptr, 0),
-          m_active("active", nullptr, 1, true)
-    {
-        addAttribute("id", &m_id);
-        addChild(&m_serial);
-        addChild(&m_active);
-    }
-    void select(int index) override
-    {
-        if (index >= static_cast<int>(m_machines.size())) {
-            m_machines.resize(static_cast<std::size_t>(index) + 1);
-        }
-        MachineRecord& machine = m_machines[static_cast<std::size_t>(index)];
-        m_selected = &machine;
-        m_id = machine.id;
-        m_serial.setText(&machine.serial);
-        m_active.setValue(&machine.active);
-    }
-    // The attribute text is bound to a scratch copy; hand it over after a read.
-    void keepId() { m_selected->id = m_id; }
-
-private:
-    std::vector<MachineRecord>& m_machines;
-    MachineRecord* m_selected = nullptr;
-    ZelString m_id;
-    XMLStringElement m_serial;
-    XMLBoolElement m_active;
-};
-
-// Copies the id attribute into the machine after each item is read.
-class MachineElementWithId : public MachineElement {
-public:
-    using MachineElement::MachineElement;
-    bool readContent(ZelText& stream, ZelString& pending) override
-    {
-        keepId();
-        return MachineElement::readContent(stream, pending);
-    }
-};
-
-// An operator file: the operator, its level and its machines.
-struct OperatorFile {
-    ZelString name;
-    ZelString note;
-    int level = -1;
-    bool admin = false;
-    ZelDateTime issued;
-    int machineCount = 0;
-    std::vector<MachineRecord> machines;
-    ZelVector<ZelString> levels{3};
-
-    XMLElement root{"operators", 1};
-    XMLElement op{"operator", 1};
-    XMLStringElement nameElement{"name", &name, 1};
-    XMLStringElement noteElement{"note", &note, 0};
-    XMLEnumElement levelElement{"level", &level, &levels, 1};
-    XMLBoolElement adminElement{"admin", &admin, 0};
-    XMLDateElement issuedElement{"issued", &issued, 0};
-    MachineElementWithId machine{machines};
-    XMLMultipleElementContainer machineList{"machines", 1, &machine, nullptr, &machineCount};
-    XMLDocument document{&root, 1};
-
-    OperatorFile()
-    {
-        levels[0] = "operator";
-        levels[1] = "service";
-        levels[2] = "factory";
-        root.addChild(&op);
-        op.addChild(&nameElement);
-        op.addChild(&noteElement);
-        op.addChild(&levelElement);
-        op.addChild(&adminElement);
-        op.addChild(&issuedElement);
-        op.addChild(&machineList);
-    }
-
+// The operator file over texts held in memory.
+struct OperatorFile : xmltest::OperatorDocument {
     std::string write()
     {
         issuedElement.setDate(&issued);

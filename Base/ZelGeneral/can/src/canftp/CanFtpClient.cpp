@@ -19,11 +19,6 @@ namespace {
 
 constexpr const char* kCanFtpClientSource = "CanFtpClient";
 
-std::int32_t transferDoneOrFailed(bool done)
-{
-    return done ? CanFtpResult::kDone : CanFtpResult::kFailed;
-}
-
 // The installed mover; none is a failed check.
 CanFtpFileMover* mover()
 {
@@ -32,6 +27,14 @@ CanFtpFileMover* mover()
         DebugInfo::reportAssert(kCanFtpClientSource, __LINE__);
     }
     return installed;
+}
+
+// Done when the installed mover made the transfer; no mover fails it.
+template <class Move>
+std::int32_t transferBy(Move move)
+{
+    CanFtpFileMover* files = mover();
+    return files != nullptr && move(*files) ? CanFtpResult::kDone : CanFtpResult::kFailed;
 }
 
 ZelString ftpModuleName(std::int32_t module)
@@ -75,46 +78,52 @@ bool CanFtpClient::isLocal(const CanFtpClientMail& request) const
 
 bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result)
 {
+    using Step = std::int32_t (CanFtpClient::*)(const CanFtpClientMail&);
+    using FileAnswer = std::int32_t (CanFtpLocalFiles::*)(const ZelFileInfo&);
+    // The commands the client carries out itself, and the file commands
+    // that the file's own module answers (the local files here, its server
+    // for another module).
+    static const struct {
+        std::int32_t command;
+        Step step;
+    } kClientSteps[] = {
+        {CanFtpCommand::kList, &CanFtpClient::list},
+        {CanFtpCommand::kDownload, &CanFtpClient::sendFile},
+        {CanFtpCommand::kUpload, &CanFtpClient::fetchFile},
+        {CanFtpCommand::kPutWithSave, &CanFtpClient::putWithSave},
+        {CanFtpCommand::kGetWithLoad, &CanFtpClient::getWithLoad},
+        {CanFtpCommand::kOwnerStep, &CanFtpClient::ownerStep},
+    };
+    static const struct {
+        std::int32_t command;
+        FileAnswer answer;
+    } kFileCommands[] = {
+        {CanFtpCommand::kDiskCheck, &CanFtpLocalFiles::checkDisk},
+        {CanFtpCommand::kCreateDirectory, &CanFtpLocalFiles::createDirectory},
+        {CanFtpCommand::kRemoveDirectory, &CanFtpLocalFiles::removeDirectory},
+        {CanFtpCommand::kDeleteFile, &CanFtpLocalFiles::deleteFile},
+        {CanFtpCommand::kQueryReadOnly, &CanFtpLocalFiles::queryReadOnly},
+    };
+    const std::int32_t command = request.getCommand();
+    for (const auto& client : kClientSteps) {
+        if (client.command == command) {
+            result = (this->*client.step)(request);
+            return true;
+        }
+    }
     const bool local = isLocal(request);
     const ZelFileInfo& file = request.getFirstFile();
-    switch (request.getCommand()) {
-    case CanFtpCommand::kList:
-        result = list(request);
-        return true;
-    case CanFtpCommand::kDownload:
-        result = sendFile(request);
-        return true;
-    case CanFtpCommand::kUpload:
-        result = fetchFile(request);
-        return true;
-    case CanFtpCommand::kPutWithSave:
-        result = putWithSave(request);
-        return true;
-    case CanFtpCommand::kGetWithLoad:
-        result = getWithLoad(request);
-        return true;
-    case CanFtpCommand::kOwnerStep:
-        result = ownerStep(request);
-        return true;
-    case CanFtpCommand::kDiskCheck:
-        result = local ? m_files.checkDisk(file) : askServer(request, CanFtpCommand::kDiskCheck);
-        return true;
-    case CanFtpCommand::kCreateDirectory:
-        result = local ? m_files.createDirectory(file) : askServer(request, CanFtpCommand::kCreateDirectory);
-        return true;
-    case CanFtpCommand::kRemoveDirectory:
-        result = local ? m_files.removeDirectory(file) : askServer(request, CanFtpCommand::kRemoveDirectory);
-        return true;
-    case CanFtpCommand::kDeleteFile:
-        result = local ? m_files.deleteFile(file) : askServer(request, CanFtpCommand::kDeleteFile);
-        return true;
+    for (const auto& fileCommand : kFileCommands) {
+        if (fileCommand.command == command) {
+            result = local ? (m_files.*fileCommand.answer)(file) : askServer(request, command);
+            return true;
+        }
+    }
+    switch (command) {
     case CanFtpCommand::kSetReadOnly:
     case CanFtpCommand::kClearReadOnly:
-        result = local ? m_files.setReadOnly(file, request.getCommand() == CanFtpCommand::kSetReadOnly)
-                       : askServer(request, request.getCommand());
-        return true;
-    case CanFtpCommand::kQueryReadOnly:
-        result = local ? m_files.queryReadOnly(file) : askServer(request, CanFtpCommand::kQueryReadOnly);
+        result =
+            local ? m_files.setReadOnly(file, command == CanFtpCommand::kSetReadOnly) : askServer(request, command);
         return true;
     case CanFtpCommand::kRename:
         if (local) {
@@ -128,13 +137,13 @@ bool CanFtpClient::execute(const CanFtpClientMail& request, std::int32_t& result
         result = local ? downloadReleasingDisk(request) : sendFile(request);
         return true;
     case CanFtpCommand::kBroadcast: {
-        CanFtpFileMover* files = mover();
-        result =
-            transferDoneOrFailed(files != nullptr && files->broadcast(file, request.getModules(), request.getSecondFile()));
+        result = transferBy([&](CanFtpFileMover& files) {
+            return files.broadcast(file, request.getModules(), request.getSecondFile());
+        });
         return true;
     }
     default:
-        DebugInfo::reportAssertValue(kCanFtpClientSource, 276, request.getCommand());
+        DebugInfo::reportAssertValue(kCanFtpClientSource, 276, command);
         return false;
     }
 }
@@ -151,9 +160,9 @@ std::int32_t CanFtpClient::list(const CanFtpClientMail& request)
         return result;
     }
     const ZelFileInfo serverListing(FILE_TYPE_RAM, DISK_NONE, ZelString("dirlist"), FORMAT_STANDARD, false);
-    CanFtpFileMover* files = mover();
-    return transferDoneOrFailed(files != nullptr &&
-                        files->fetch(serverListing, request.getTargetModule(), request.getSecondFile()));
+    return transferBy([&](CanFtpFileMover& files) {
+        return files.fetch(serverListing, request.getTargetModule(), request.getSecondFile());
+    });
 }
 
 std::int32_t CanFtpClient::sendFile(const CanFtpClientMail& request)
@@ -161,9 +170,9 @@ std::int32_t CanFtpClient::sendFile(const CanFtpClientMail& request)
     if (isLocal(request)) {
         return m_files.copy(request.getFirstFile(), request.getSecondFile());
     }
-    CanFtpFileMover* files = mover();
-    return transferDoneOrFailed(files != nullptr &&
-                        files->send(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
+    return transferBy([&](CanFtpFileMover& files) {
+        return files.send(request.getFirstFile(), request.getTargetModule(), request.getSecondFile());
+    });
 }
 
 std::int32_t CanFtpClient::fetchFile(const CanFtpClientMail& request)
@@ -171,9 +180,9 @@ std::int32_t CanFtpClient::fetchFile(const CanFtpClientMail& request)
     if (isLocal(request)) {
         return m_files.copy(request.getFirstFile(), request.getSecondFile());
     }
-    CanFtpFileMover* files = mover();
-    return transferDoneOrFailed(files != nullptr &&
-                        files->fetch(request.getFirstFile(), request.getTargetModule(), request.getSecondFile()));
+    return transferBy([&](CanFtpFileMover& files) {
+        return files.fetch(request.getFirstFile(), request.getTargetModule(), request.getSecondFile());
+    });
 }
 
 std::int32_t CanFtpClient::downloadReleasingDisk(const CanFtpClientMail& request)

@@ -190,16 +190,9 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
 {
     DataBaseAccess database(m_database);
     const DataBaseIdent key = order.getDataBaseIdent();
-    if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kClientDownloadNotStringLine);
-        return false;
-    }
     ZelFileInfo named;
-    if (!readFileItem(database, key, m_osShell, named)) {
-        return false;
-    }
-    const std::int32_t module = entry.getServerModule(database);
-    if (module == -1) {
+    std::int32_t module = -1;
+    if (!readTransferFile(database, key, entry, m_osShell, kCanOpenSDOClientDownloadSource, kClientDownloadNotStringLine, named, module)) {
         return false;
     }
     FileSelector selector;

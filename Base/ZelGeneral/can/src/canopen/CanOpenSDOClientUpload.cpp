@@ -152,16 +152,9 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
 {
     DataBaseAccess database(m_database);
     const DataBaseIdent key = itemKey(entry.getControlItemId());
-    if (database.getType(key) != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kCanOpenSDOClientUploadSource, kClientUploadNotStringLine);
-        return false;
-    }
     ZelFileInfo named;
-    if (!readFileItem(database, key, m_osShell, named)) {
-        return false;
-    }
-    const std::int32_t module = entry.getServerModule(database);
-    if (module == -1) {
+    std::int32_t module = -1;
+    if (!readTransferFile(database, key, entry, m_osShell, kCanOpenSDOClientUploadSource, kClientUploadNotStringLine, named, module)) {
         return false;
     }
     const bool compressed = entry.isCompressed();

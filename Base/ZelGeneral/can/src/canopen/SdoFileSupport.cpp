@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/canopen/CanOpenDictionaryItem.h"
+
 namespace zel {
 namespace can_open {
 
@@ -25,6 +28,21 @@ bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::I
     ZelString text;
     database.getString(key, ok, text);
     return ok && parseFileInfo(text, osShell, info);
+}
+
+bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
+                      zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
+                      std::int32_t& module)
+{
+    if (database.getType(key) != DB_KIND_STRING) {
+        DebugInfo::reportAssert(source, notStringLine);
+        return false;
+    }
+    if (!readFileItem(database, key, osShell, file)) {
+        return false;
+    }
+    module = entry.getServerModule(database);
+    return module != -1;
 }
 
 ZelFileInfo gzipCompanion(const ZelFileInfo& info)

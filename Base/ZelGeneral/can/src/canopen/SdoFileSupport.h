@@ -1,8 +1,11 @@
 // File helpers of the SDO transfers: the file description in the text of a
-// string item (and read from one), the ".gz" companion of a compressed transfer, and the
-// progress scaling of a file transfer.
+// string item (and read from one), the file and server of a client's file
+// transfer, the ".gz" companion of a compressed transfer, and the progress
+// scaling of a file transfer.
 #ifndef ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
 #define ZELGENERAL_SRC_CANOPEN_SDOFILESUPPORT_H
+
+#include <cstdint>
 
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -21,6 +24,16 @@ bool parseFileInfo(const ZelString& text, zel::hw::IOsShell* osShell, ZelFileInf
 // the item cannot be read or its text not parsed.
 bool readFileItem(DataBaseAccess& database, const DataBaseIdent& key, zel::hw::IOsShell* osShell,
                   ZelFileInfo& info);
+
+class CanOpenClientDictionaryItem;
+
+// The file of a client's file transfer, which the string item names, and
+// the module that serves the entry. False when the item is not a string (a
+// failed check of the source at the line), names no file, or the entry has
+// no server module.
+bool readTransferFile(DataBaseAccess& database, const DataBaseIdent& key, const CanOpenClientDictionaryItem& entry,
+                      zel::hw::IOsShell* osShell, const char* source, std::int32_t notStringLine, ZelFileInfo& file,
+                      std::int32_t& module);
 
 // The description with ".gz" appended to its name.
 ZelFileInfo gzipCompanion(const ZelFileInfo& info);

@@ -16,11 +16,28 @@ IExceptionHandler* defaultExceptionHandler() { return g_defaultExceptionHandler;
 
 void installDefaultExceptionHandler(IExceptionHandler* handler) { g_defaultExceptionHandler = handler; }
 
-void rethrowWithoutHandler(const IExceptionHandler* handler)
+void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const ThreadInfo& thread,
+                   const std::function<void()>& work)
 {
-    if (handler == nullptr) {
-        CrashDumpMarker::write();
-        throw;
+    CrashDumpMarker::installFaultHook();
+    if (catchExceptions && handler == nullptr) {
+        handler = defaultExceptionHandler();
+    }
+    if (!catchExceptions || handler == nullptr) {
+        try {
+            work();
+        } catch (...) {
+            CrashDumpMarker::write();
+            throw;
+        }
+        return;
+    }
+    try {
+        work();
+    } catch (const std::exception& exception) {
+        handler->handle(thread, exception);
+    } catch (...) {
+        handler->handle(thread);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ZelGeneral/process/ZelProcessBase.h"
 
-#include <exception>
 #include <vector>
 
 #include "Hw/OsShell.h"
@@ -10,7 +9,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelMap.h"
-#include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/Message.h"
@@ -121,30 +119,11 @@ void ZelProcessBase::taskEntry(void* data)
 
 void ZelProcessBase::threadBody()
 {
-    CrashDumpMarker::installFaultHook();
-    if (!m_catchExceptions) {
-        try {
-            run();
-        } catch (...) {
-            CrashDumpMarker::write();
-            throw;
-        }
-        return;
+    zel::exception::runThreadBody(m_catchExceptions, m_handler, zel::exception::ThreadInfo(m_name, m_ident),
+                                  [this] { run(); });
+    if (m_catchExceptions) {
+        afterRun();
     }
-    if (m_handler == nullptr) {
-        m_handler = zel::exception::defaultExceptionHandler();
-    }
-    const zel::exception::ThreadInfo info(m_name, m_ident);
-    try {
-        run();
-    } catch (const std::exception& exception) {
-        zel::exception::rethrowWithoutHandler(m_handler);
-        m_handler->handle(info, exception);
-    } catch (...) {
-        zel::exception::rethrowWithoutHandler(m_handler);
-        m_handler->handle(info);
-    }
-    afterRun();
 }
 
 void ZelProcessBase::afterRun()

@@ -1,12 +1,9 @@
 #include "ZelGeneral/task/Task.h"
 
-#include <exception>
-
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ZelMap.h"
-#include "ZelGeneral/crashdump/CrashDumpMarker.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 
@@ -97,28 +94,9 @@ Task* Task::findTask(std::int32_t taskIndex)
 
 void Task::threadBody()
 {
-    CrashDumpMarker::installFaultHook();
-    if (!m_catchExceptions) {
-        try {
-            run();
-        } catch (...) {
-            CrashDumpMarker::write();
-            throw;
-        }
-        return;
+    zel::exception::runThreadBody(m_catchExceptions, m_handler, zel::exception::ThreadInfo(OSH_getTaskName(m_taskIndex), ProcessIdent()),
+                                  [this] { run(); });
+    if (m_catchExceptions) {
+        afterRun();
     }
-    if (m_handler == nullptr) {
-        m_handler = zel::exception::defaultExceptionHandler();
-    }
-    const zel::exception::ThreadInfo info(OSH_getTaskName(m_taskIndex), ProcessIdent());
-    try {
-        run();
-    } catch (const std::exception& exception) {
-        zel::exception::rethrowWithoutHandler(m_handler);
-        m_handler->handle(info, exception);
-    } catch (...) {
-        zel::exception::rethrowWithoutHandler(m_handler);
-        m_handler->handle(info);
-    }
-    afterRun();
 }

@@ -1,14 +1,8 @@
 #include "activecxt/ActiveContextImpl.h"
 
-#include "ZelBasic/PerformanceCounter.h"
-#include "ZelGeneral/activecxt/ACMessageEndPoint.h"
-#include "ZelGeneral/activecxt/ActiveContextEvents.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/activecxt/InvocationMessage.h"
-#include "ZelGeneral/datapoint/MultiDatapointServer.h"
-#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-#include "ZelGeneral/quornet/node/LocalQuorNode.h"
-#include "ZelGeneral/timer/TimerSchedulerAccess.h"
 
 namespace zel {
 namespace activecxt {
@@ -18,24 +12,12 @@ ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident
                                      std::int32_t stackSize, std::int32_t mailboxSize,
                                      zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                      zel::thread::IZelTimerFactory* timerFactory)
-    : m_thread(std::make_shared<zel::thread::ZelWorkerThread>(ident.getProcessId(), ident.getInstance(), priority,
+    : m_memoryPool(makeContextPool()),
+      m_thread(std::make_shared<zel::thread::ZelWorkerThread>(ident.getProcessId(), ident.getInstance(), priority,
                                                               static_cast<std::uint32_t>(stackSize), mailboxSize,
                                                               name, !startsWithSystem)),
-      m_memoryPool(makeContextPool()),
       m_threadOffice(new WorkerThreadPostOffice(m_thread->getMailbox(), m_thread->getProcessIdent())),
-      m_filter(std::make_shared<InvocationMessageFilter>(*m_threadOffice)),
-      m_eventServiceImpl(makeEventService(m_thread.get(), m_filter.get(), eventLogGroup)),
-      m_eventService(std::make_shared<ACEventServiceProxy>(
-          m_eventServiceImpl.get(), zel::events::detail::SystemEventDispatcherProxyFactory::instance())),
-      m_registration(m_eventService.get(), m_thread->getProcessIdent()),
-      m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
-                                                    m_memoryPool.get())),
-      m_timerService(),
-      m_timeStampProvider(&zel::time::PerformanceCounter::instance()),
-      m_messageService(),
-      m_datapointServer(),
-      m_eventLogGroup(eventLogGroup),
-      m_stateDatapoint(nullptr),
+      m_services(*m_thread, *m_threadOffice, m_thread->getProcessIdent(), m_memoryPool, eventLogGroup, timerFactory),
       m_startsWithSystem(startsWithSystem),
       m_stopping(false),
       m_loopMutex(),
@@ -43,34 +25,11 @@ ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident
       m_handedOver(false),
       m_loopDone(false)
 {
-    m_messageService = std::make_shared<ACMessageService>(
-        m_thread.get(), m_eventService.get(), std::make_shared<ACMessageEndPoint>(m_eventService.get(), zel::quornet::node::getLocalNode()),
-        m_timeStampProvider);
-    m_timerService = std::make_shared<ACTimerService>(
-        m_mailService.get(), m_eventService.get(), m_timeStampProvider, m_memoryPool.get(),
-        timerFactory != nullptr ? timerFactory : zel::thread::getTimerFactory(), m_thread->getProcessIdent());
-    m_datapointServer = std::make_shared<zel::datapoint::ACDatapointServer>(
-        zel::datapoint::SingletonMultiDatapointServer::instance(), m_eventService.get(), m_mailService.get(),
-        m_thread->getProcessIdent());
-    m_stateDatapoint = &addStateDatapoint(*m_datapointServer, m_thread->getName(), *m_eventLogGroup);
 }
 
 ActiveContextImpl::~ActiveContextImpl()
 {
     stopLoop();
-    m_eventServiceImpl->takeOverFromStoppedThread();
-    m_registration.withdraw();
-    m_eventLogGroup->remove(m_stateDatapoint);
-    m_datapointServer.reset();
-    m_messageService.reset();
-    m_timerService.reset();
-    m_mailService.reset();
-    m_eventService.reset();
-    m_eventServiceImpl.reset();
-    m_filter.reset();
-    m_threadOffice.reset();
-    m_thread.reset();
-    m_memoryPool.reset();
 }
 
 void ActiveContextImpl::stopLoop()
@@ -81,10 +40,16 @@ void ActiveContextImpl::stopLoop()
     }
     m_stopping.store(true);
     lock.unlock();
-    m_filter->sendUrgent(InvocationMessage());
+    m_services.getFilter().sendUrgent(InvocationMessage());
     m_thread->start();
     lock.lock();
     m_loopEnded.wait(lock, [this] { return m_loopDone; });
+}
+
+void ActiveContextImpl::leaveToOwnThread()
+{
+    ZEL_REPORT_ASSERT_FORMATTED("%s", "Active context destroyed on its own thread; left to its loop.");
+    m_stopping.store(true);
 }
 
 void ActiveContextImpl::start()
@@ -97,29 +62,21 @@ void ActiveContextImpl::start()
         m_thread->execute(this, nullptr);
         m_handedOver = true;
     }
-    m_stateDatapoint->set(ZelString("Started"));
-    m_eventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new ThisActiveContextStartedEvent()));
-}
-
-std::string ActiveContextImpl::getStateText() const
-{
-    ZelString text;
-    m_stateDatapoint->get(text);
-    return text.c_str();
+    m_services.markStarted();
 }
 
 void ActiveContextImpl::runPass()
 {
-    survive(m_thread->getName(), [this] { m_mailService->processMails(); });
+    survive(m_thread->getName(), [this] { m_services.getMailService()->processMails(); });
     // The events behind one whose handler threw are delivered at once, not
     // left waiting for the next mail.
-    while (!m_stopping.load() && !survive(m_thread->getName(), [this] { m_eventService->processEvents(); })) {
+    while (!m_stopping.load() && !survive(m_thread->getName(), [this] { m_services.getEventService()->processEvents(); })) {
     }
 }
 
 void ActiveContextImpl::run()
 {
-    m_eventServiceImpl->bindToCurrentThread();
+    m_services.getEventServiceImpl().bindToCurrentThread();
     while (!m_stopping.load()) {
         runPass();
     }

@@ -8,18 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
 
 #include "ZelBasic/IMemoryPool.h"
-#include "ZelGeneral/activecxt/ACEventServiceImpl.h"
-#include "ZelGeneral/activecxt/ACEventServiceProxy.h"
-#include "ZelGeneral/activecxt/ACMailService.h"
-#include "ZelGeneral/activecxt/ACMessageService.h"
-#include "ZelGeneral/activecxt/ACTimerService.h"
-#include "ZelGeneral/activecxt/InvocationMessageFilter.h"
 #include "ZelGeneral/activecxt/WorkerThreadPostOffice.h"
-#include "ZelGeneral/datapoint/ACDatapointServer.h"
-#include "ZelGeneral/datapoint/IGroup.h"
 #include "ZelGeneral/thread/IRunnable.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
 #include "activecxt/ContextParts.h"
@@ -42,37 +33,24 @@ public:
     // The run loop, on the context's thread.
     void run() override;
     void start();
-    // On the context's thread: the loop ends after the pass that runs,
-    // without anyone waiting for it; the caller then leaves this object to
-    // the thread.
-    void stopFromOwnThread() { m_stopping.store(true); }
+    // On the context's thread (destroyed by one of its own handlers): a
+    // failed check; the loop ends after the pass that runs, without anyone
+    // waiting for it, and keeps what it uses; the caller then leaves this
+    // object to the thread.
+    void leaveToOwnThread();
 
     zel::thread::ZelWorkerThread* getThread() const { return m_thread.get(); }
-    ACEventServiceProxy* getEventService() const { return m_eventService.get(); }
-    ACMailService* getMailService() const { return m_mailService.get(); }
-    ACTimerService* getTimerService() const { return m_timerService.get(); }
-    ACMessageService* getMessageService() const { return m_messageService.get(); }
-    zel::datapoint::ACDatapointServer* getDatapointServer() const { return m_datapointServer.get(); }
-    std::string getStateText() const;
+    const ContextServices& getServices() const { return m_services; }
 
 private:
     void runPass();
     void stopLoop();
 
-    std::shared_ptr<zel::thread::ZelWorkerThread> m_thread;
+    // The pool outlives the thread: mails from it may wait in its mailbox.
     std::shared_ptr<zel::memory::IMemoryPool> m_memoryPool;
+    std::shared_ptr<zel::thread::ZelWorkerThread> m_thread;
     std::unique_ptr<WorkerThreadPostOffice> m_threadOffice;
-    std::shared_ptr<InvocationMessageFilter> m_filter;
-    std::unique_ptr<ACEventServiceImpl> m_eventServiceImpl;
-    std::shared_ptr<ACEventServiceProxy> m_eventService;
-    DispatcherRegistration m_registration;
-    std::shared_ptr<ACMailService> m_mailService;
-    std::shared_ptr<ACTimerService> m_timerService;
-    zel::time::ITimeStampProvider* m_timeStampProvider;
-    std::shared_ptr<ACMessageService> m_messageService;
-    std::shared_ptr<zel::datapoint::ACDatapointServer> m_datapointServer;
-    zel::datapoint::IGroup* m_eventLogGroup;
-    zel::datapoint::StringDatapoint* m_stateDatapoint;
+    ContextServices m_services;
     bool m_startsWithSystem;
 
     std::atomic<bool> m_stopping;

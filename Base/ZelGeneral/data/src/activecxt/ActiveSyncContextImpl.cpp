@@ -1,13 +1,9 @@
 #include "activecxt/ActiveSyncContextImpl.h"
 
-#include "ZelBasic/PerformanceCounter.h"
-#include "ZelGeneral/activecxt/ACMessageEndPoint.h"
-#include "ZelGeneral/activecxt/ActiveContextEvents.h"
+#include "ZelBasic/DebugInfo.h"
+#include "ZelGeneral/process/ProcessIdent.h"
+
 #include "ZelGeneral/activecxt/SyncEvents.h"
-#include "ZelGeneral/datapoint/MultiDatapointServer.h"
-#include "ZelGeneral/event/SystemEventDispatcherProxyFactory.h"
-#include "ZelGeneral/quornet/node/LocalQuorNode.h"
-#include "ZelGeneral/timer/TimerSchedulerAccess.h"
 
 namespace zel {
 namespace activecxt {
@@ -32,54 +28,24 @@ ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIden
                                              std::int32_t stackSize, std::int32_t mailboxSize,
                                              zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                              zel::thread::IZelTimerFactory* timerFactory)
-    : m_ident(ident),
-      m_thread(std::make_shared<zel::thread::ZelSyncWorkerThread>(
+    : m_thread(std::make_shared<zel::thread::ZelSyncWorkerThread>(
           ident.getProcessId(), ident.getInstance(), priority, static_cast<std::uint32_t>(stackSize), mailboxSize,
           name, kSyncGroup, !startsWithSystem)),
-      m_memoryPool(makeContextPool()),
-      m_filter(std::make_shared<InvocationMessageFilter>(*m_thread->getPostOffice())),
-      m_eventServiceImpl(makeEventService(m_thread.get(), m_filter.get(), eventLogGroup)),
-      m_eventService(std::make_shared<ACEventServiceProxy>(
-          m_eventServiceImpl.get(), zel::events::detail::SystemEventDispatcherProxyFactory::instance())),
-      m_registration(m_eventService.get(), m_ident),
-      m_mailService(std::make_shared<ACMailService>(m_eventService.get(), m_filter.get(), contextMailEventFactory(),
-                                                    m_memoryPool.get())),
-      m_timerService(),
-      m_timeStampProvider(&zel::time::PerformanceCounter::instance()),
-      m_messageService(),
-      m_datapointServer(),
-      m_eventLogGroup(eventLogGroup),
-      m_stateDatapoint(nullptr),
+      m_services(*m_thread, *m_thread->getPostOffice(), ident, makeContextPool(), eventLogGroup, timerFactory),
       m_startsWithSystem(startsWithSystem)
 {
-    m_messageService = std::make_shared<ACMessageService>(
-        m_thread.get(), m_eventService.get(), std::make_shared<ACMessageEndPoint>(m_eventService.get(), zel::quornet::node::getLocalNode()),
-        m_timeStampProvider);
-    m_timerService = std::make_shared<ACTimerService>(
-        m_mailService.get(), m_eventService.get(), m_timeStampProvider, m_memoryPool.get(),
-        timerFactory != nullptr ? timerFactory : zel::thread::getTimerFactory(), m_ident);
-    m_datapointServer = std::make_shared<zel::datapoint::ACDatapointServer>(
-        zel::datapoint::SingletonMultiDatapointServer::instance(), m_eventService.get(), m_mailService.get(),
-        m_ident);
-    m_stateDatapoint = &addStateDatapoint(*m_datapointServer, m_thread->getName(), *m_eventLogGroup);
 }
 
 ActiveSyncContextImpl::~ActiveSyncContextImpl()
 {
     // Returns only once no phase runs; none follows.
     m_thread->cancel();
-    m_eventServiceImpl->takeOverFromStoppedThread();
-    m_registration.withdraw();
-    m_eventLogGroup->remove(m_stateDatapoint);
-    m_datapointServer.reset();
-    m_messageService.reset();
-    m_timerService.reset();
-    m_mailService.reset();
-    m_eventService.reset();
-    m_eventServiceImpl.reset();
-    m_filter.reset();
-    m_memoryPool.reset();
-    m_thread.reset();
+}
+
+void ActiveSyncContextImpl::leaveToOwnThread()
+{
+    ZEL_REPORT_ASSERT_FORMATTED("%s", "Active sync context destroyed on its own thread; left to its sync thread.");
+    m_thread->cancel();
 }
 
 void ActiveSyncContextImpl::start()
@@ -88,25 +54,17 @@ void ActiveSyncContextImpl::start()
         m_thread->start();
     }
     m_thread->execute(this);
-    m_stateDatapoint->set(ZelString("Started"));
-    m_eventService->dispatch(boost::intrusive_ptr<zel::events::Event>(new ThisActiveContextStartedEvent()));
-}
-
-std::string ActiveSyncContextImpl::getStateText() const
-{
-    ZelString text;
-    m_stateDatapoint->get(text);
-    return text.c_str();
+    m_services.markStarted();
 }
 
 void ActiveSyncContextImpl::step(const boost::intrusive_ptr<zel::events::Event>& phase)
 {
     const ZelString& name = m_thread->getName();
-    survive(name, [&] { m_eventService->dispatch(phase); });
-    survive(name, [this] { m_mailService->processWaitingMails(); });
+    survive(name, [&] { m_services.getEventService()->dispatch(phase); });
+    survive(name, [this] { m_services.getMailService()->processWaitingMails(); });
     // The events behind one whose handler threw are delivered in this
     // phase too.
-    while (!survive(name, [this] { m_eventService->processEvents(); })) {
+    while (!survive(name, [this] { m_services.getEventService()->processEvents(); })) {
     }
 }
 

@@ -5,21 +5,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
-#include "ZelBasic/IMemoryPool.h"
-#include "ZelGeneral/activecxt/ACEventServiceImpl.h"
-#include "ZelGeneral/activecxt/ACEventServiceProxy.h"
-#include "ZelGeneral/activecxt/ACMailService.h"
-#include "ZelGeneral/activecxt/ACMessageService.h"
-#include "ZelGeneral/activecxt/ACTimerService.h"
-#include "ZelGeneral/activecxt/InvocationMessageFilter.h"
-#include "ZelGeneral/datapoint/ACDatapointServer.h"
-#include "ZelGeneral/datapoint/IGroup.h"
-#include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/thread/ISyncRunnable.h"
 #include "ZelGeneral/thread/ZelSyncWorkerThread.h"
 #include "activecxt/ContextParts.h"
+
+class ProcessIdent;
 
 namespace zel {
 namespace activecxt {
@@ -43,32 +34,20 @@ public:
     void postRunExecute() override;
 
     void start();
+    // On the sync thread (destroyed from one of its own phases): a failed
+    // check; the sync thread runs that phase on the services, so they stay.
+    // The cancel is taken after the phase; no later phase reaches them. The
+    // caller then leaves this object to the thread.
+    void leaveToOwnThread();
 
     zel::thread::ZelSyncWorkerThread* getThread() const { return m_thread.get(); }
-    ACEventServiceProxy* getEventService() const { return m_eventService.get(); }
-    ACMailService* getMailService() const { return m_mailService.get(); }
-    ACTimerService* getTimerService() const { return m_timerService.get(); }
-    ACMessageService* getMessageService() const { return m_messageService.get(); }
-    zel::datapoint::ACDatapointServer* getDatapointServer() const { return m_datapointServer.get(); }
-    std::string getStateText() const;
+    const ContextServices& getServices() const { return m_services; }
 
 private:
     void step(const boost::intrusive_ptr<zel::events::Event>& phase);
 
-    ProcessIdent m_ident;
     std::shared_ptr<zel::thread::ZelSyncWorkerThread> m_thread;
-    std::shared_ptr<zel::memory::IMemoryPool> m_memoryPool;
-    std::shared_ptr<InvocationMessageFilter> m_filter;
-    std::unique_ptr<ACEventServiceImpl> m_eventServiceImpl;
-    std::shared_ptr<ACEventServiceProxy> m_eventService;
-    DispatcherRegistration m_registration;
-    std::shared_ptr<ACMailService> m_mailService;
-    std::shared_ptr<ACTimerService> m_timerService;
-    zel::time::ITimeStampProvider* m_timeStampProvider;
-    std::shared_ptr<ACMessageService> m_messageService;
-    std::shared_ptr<zel::datapoint::ACDatapointServer> m_datapointServer;
-    zel::datapoint::IGroup* m_eventLogGroup;
-    zel::datapoint::StringDatapoint* m_stateDatapoint;
+    ContextServices m_services;
     bool m_startsWithSystem;
 };
 

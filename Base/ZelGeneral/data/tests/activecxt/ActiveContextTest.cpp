@@ -354,7 +354,7 @@ TEST(ActiveContextLifeTest, DestroyingTheContextOnItsOwnThreadIsAFailedCheckAndD
     context->getEventService()->dispatch(number(1));
     ASSERT_TRUE(destroyed.waitFor(1));
     EXPECT_TRUE(proctest::waitFor([&] { return !worker->isBusy(); }));
-    EXPECT_TRUE(checks.contains("ActiveContext.cpp"));
+    EXPECT_TRUE(checks.contains("Active context destroyed on its own thread"));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ namespace detail {
 
 ACMailService::ACMailService(zel::events::IEventService* pEventService, zel::mail::IPostOffice* pPostOffice,
                              zel::mail::IMailEventFactory* pMailEventFactory, zel::memory::IMemoryPool* eventPool)
-    : m_eventService(pEventService),
+    : ForwardingSends(pPostOffice),
+      m_eventService(pEventService),
       m_postOffice(pPostOffice),
       m_mailEventFactory(pMailEventFactory),
       m_eventPool(eventPool),
@@ -34,67 +35,6 @@ ACMailService::~ACMailService()
         m_filters.pop_back();
     }
     m_eventService->removeEventHandler(this);
-}
-
-void ACMailService::send(const Message& message)
-{
-    m_postOffice->send(message);
-}
-
-void ACMailService::send(const ProcessIdent& receiver, const Message& message)
-{
-    m_postOffice->send(receiver, message);
-}
-
-bool ACMailService::sendTimeout(const Message& message, std::uint32_t milliseconds)
-{
-    return m_postOffice->sendTimeout(message, milliseconds);
-}
-
-bool ACMailService::sendTimeout(const ProcessIdent& receiver, const Message& message, std::uint32_t milliseconds)
-{
-    return m_postOffice->sendTimeout(receiver, message, milliseconds);
-}
-
-void ACMailService::sendUrgent(const Message& message)
-{
-    m_postOffice->sendUrgent(message);
-}
-
-void ACMailService::sendUrgent(const ProcessIdent& receiver, const Message& message)
-{
-    m_postOffice->sendUrgent(receiver, message);
-}
-
-bool ACMailService::sendUrgentTimeout(const Message& message, std::uint32_t milliseconds)
-{
-    return m_postOffice->sendUrgentTimeout(message, milliseconds);
-}
-
-bool ACMailService::sendUrgentTimeout(const ProcessIdent& receiver, const Message& message,
-                                      std::uint32_t milliseconds)
-{
-    return m_postOffice->sendUrgentTimeout(receiver, message, milliseconds);
-}
-
-bool ACMailService::trySend(const Message& message)
-{
-    return m_postOffice->trySend(message);
-}
-
-bool ACMailService::trySend(const ProcessIdent& receiver, const Message& message)
-{
-    return m_postOffice->trySend(receiver, message);
-}
-
-bool ACMailService::trySendUrgent(const Message& message)
-{
-    return m_postOffice->trySendUrgent(message);
-}
-
-bool ACMailService::trySendUrgent(const ProcessIdent& receiver, const Message& message)
-{
-    return m_postOffice->trySendUrgent(receiver, message);
 }
 
 void ACMailService::addMailHandler(zel::mail::IMailHandler* h)

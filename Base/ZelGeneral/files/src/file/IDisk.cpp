@@ -54,6 +54,41 @@ std::int32_t saturated(std::uint64_t value)
     return static_cast<std::int32_t>(value < largest ? value : largest);
 }
 
+// The answer for the file by its kind: onDisk for a disk file, onRam for a
+// RAM file; any other kind is a failed check at the line and false.
+template <class OnDisk, class OnRam>
+bool byKind(const ZelFileInfo& info, int line, OnDisk onDisk, OnRam onRam)
+{
+    switch (info.getFileType()) {
+    case FILE_TYPE_DISK:
+        return onDisk();
+    case FILE_TYPE_RAM:
+        return onRam();
+    default:
+        DebugInfo::reportAssert(kIDiskSource, line);
+        return false;
+    }
+}
+
+// Whether the file is a disk file; any other kind is a failed check at the
+// line.
+bool isDiskFile(const ZelFileInfo& info, int line)
+{
+    if (info.getFileType() == FILE_TYPE_DISK) {
+        return true;
+    }
+    DebugInfo::reportAssert(kIDiskSource, line);
+    return false;
+}
+
+// The file shell's answer on the file's native path; false without a path.
+template <class Query>
+bool onPath(const ZelFileInfo& info, Query query)
+{
+    const ZelString path = info.getFullPath(false);
+    return !path.isEmpty() && query(path);
+}
+
 } // namespace
 
 IDisk::IDisk(zel::hw::IFileShell* fileShell, zel::hw::IOsShell* osShell)
@@ -123,49 +158,37 @@ bool IDisk::createDirectory(const ZelFileInfo& info, bool withParents)
             }
         }
     }
-    ZelString path = info.getFullPath(false);
-    return !path.isEmpty() && m_fileShell->FSH_createDirectory(path);
+    return onPath(info, [this](const ZelString& path) { return m_fileShell->FSH_createDirectory(path); });
 }
 
 bool IDisk::isDirectory(const ZelFileInfo& info)
 {
-    if (info.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kIDiskSource, 810);
-        return false;
-    }
-    ZelString path = info.getFullPath(false);
-    return !path.isEmpty() && m_fileShell->FSH_isDirectory(path);
+    return isDiskFile(info, 810) &&
+           onPath(info, [this](const ZelString& path) { return m_fileShell->FSH_isDirectory(path); });
 }
 
 bool IDisk::listFileNames(const ZelFileInfo& info, ZelList<ZelString>& names, bool withDate, bool withTime,
                           bool sorted)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK: {
-        ZelString pattern = info.getName().isEmpty() ? listingPattern(info) : info.getFullPath(false);
-        return !pattern.isEmpty() && m_fileShell->FSH_listFileNames(names, pattern, withDate, withTime, sorted);
-    }
-    case FILE_TYPE_RAM:
-        return RamDisk::instance()->listNames(names, false);
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 108);
-        return false;
-    }
+    return byKind(
+        info, 108,
+        [&] {
+            ZelString pattern = info.getName().isEmpty() ? listingPattern(info) : info.getFullPath(false);
+            return !pattern.isEmpty() && m_fileShell->FSH_listFileNames(names, pattern, withDate, withTime, sorted);
+        },
+        [&] { return RamDisk::instance()->listNames(names, false); });
 }
 
 bool IDisk::listFileData(const ZelFileInfo& info, ZelList<ZelFileData>& entries)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK: {
-        ZelString pattern = info.getFullPath(false);
-        return !pattern.isEmpty() && m_fileShell->FSH_listFileInfos(entries, pattern, kListingMask);
-    }
-    case FILE_TYPE_RAM:
-        return RamDisk::instance()->listFileData(entries);
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 426);
-        return false;
-    }
+    return byKind(
+        info, 426,
+        [&] {
+            return onPath(info, [&](const ZelString& pattern) {
+                return m_fileShell->FSH_listFileInfos(entries, pattern, kListingMask);
+            });
+        },
+        [&] { return RamDisk::instance()->listFileData(entries); });
 }
 
 bool IDisk::isDiskPresent(const ZelFileInfo& info)
@@ -183,8 +206,7 @@ bool IDisk::isDiskPresent(const ZelFileInfo& info)
 
 bool IDisk::setReadOnlyTree(const ZelFileInfo& directory, bool readOnly, bool recursive)
 {
-    if (directory.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kIDiskSource, 1008);
+    if (!isDiskFile(directory, 1008)) {
         return false;
     }
     ZelList<ZelString> names;
@@ -416,48 +438,37 @@ bool IDisk::listDirectories(const ZelFileInfo& directory, ZelList<ZelFileInfo>& 
 bool IDisk::getTotalSpace(const ZelFileInfo& info, double& megabytes)
 {
     megabytes = 0;
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK:
-        return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskSizeMB(info.getRootPath(), megabytes);
-    case FILE_TYPE_RAM:
-        return RamDisk::instance()->getTotalSpace(megabytes);
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 465);
-        return false;
-    }
+    return byKind(
+        info, 465,
+        [&] { return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskSizeMB(info.getRootPath(), megabytes); },
+        [&] { return RamDisk::instance()->getTotalSpace(megabytes); });
 }
 
 bool IDisk::getFreeSpace(const ZelFileInfo& info, double& megabytes)
 {
     megabytes = 0;
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK:
-        return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskFreeMB(info.getRootPath(), megabytes);
-    case FILE_TYPE_RAM:
-        return RamDisk::instance()->getFreeSpace(megabytes);
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 504);
-        return false;
-    }
+    return byKind(
+        info, 504,
+        [&] { return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskFreeMB(info.getRootPath(), megabytes); },
+        [&] { return RamDisk::instance()->getFreeSpace(megabytes); });
 }
 
 bool IDisk::getAllocatedSize(const ZelFileInfo& info, std::int32_t size, std::int32_t& allocated)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK:
-        if (!isPresent(info.getDisk()) || size < 0) {
-            return false;
-        }
-        allocated = static_cast<std::int32_t>(
-            m_fileShell->FSH_getAllocatedSize(info.getRootPath(), static_cast<std::uint32_t>(size)));
-        return true;
-    case FILE_TYPE_RAM:
-        allocated = size;
-        return true;
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 545);
-        return false;
-    }
+    return byKind(
+        info, 545,
+        [&] {
+            if (!isPresent(info.getDisk()) || size < 0) {
+                return false;
+            }
+            allocated = static_cast<std::int32_t>(
+                m_fileShell->FSH_getAllocatedSize(info.getRootPath(), static_cast<std::uint32_t>(size)));
+            return true;
+        },
+        [&] {
+            allocated = size;
+            return true;
+        });
 }
 
 bool IDisk::isApplicationDiskWriteProtected()
@@ -487,47 +498,37 @@ bool IDisk::isDiskAvailable(DiskPath disk)
 
 bool IDisk::remove(const ZelFileInfo& info)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK: {
-        if (!isDiskAvailable(info.getDisk())) {
-            DebugInfo::reportAssert(kIDiskSource, 732);
-            return false;
-        }
-        ZelString path = info.getFullPath(false);
-        return !path.isEmpty() && m_fileShell->FSH_deleteFile(path);
-    }
-    case FILE_TYPE_RAM:
-        return RamDisk::instance()->remove(info.getName());
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 741);
-        return false;
-    }
+    return byKind(
+        info, 741,
+        [&] {
+            if (!isDiskAvailable(info.getDisk())) {
+                DebugInfo::reportAssert(kIDiskSource, 732);
+                return false;
+            }
+            return onPath(info, [this](const ZelString& path) { return m_fileShell->FSH_deleteFile(path); });
+        },
+        [&] { return RamDisk::instance()->remove(info.getName()); });
 }
 
 bool IDisk::rename(const ZelFileInfo& info, const ZelFileInfo& newInfo)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK: {
-        if (!isDiskAvailable(newInfo.getDisk())) {
-            DebugInfo::reportAssert(kIDiskSource, 711);
-            return false;
-        }
-        ZelString from = info.getFullPath(false);
-        ZelString to = newInfo.getFullPath(false);
-        return !from.isEmpty() && !to.isEmpty() && m_fileShell->FSH_renameFile(from, to);
-    }
-    case FILE_TYPE_RAM:
-        return false;
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 721);
-        return false;
-    }
+    return byKind(
+        info, 721,
+        [&] {
+            if (!isDiskAvailable(newInfo.getDisk())) {
+                DebugInfo::reportAssert(kIDiskSource, 711);
+                return false;
+            }
+            ZelString from = info.getFullPath(false);
+            ZelString to = newInfo.getFullPath(false);
+            return !from.isEmpty() && !to.isEmpty() && m_fileShell->FSH_renameFile(from, to);
+        },
+        [] { return false; });
 }
 
 bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool clearReadOnly, bool keep)
 {
-    if (directory.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kIDiskSource, 671);
+    if (!isDiskFile(directory, 671)) {
         return false;
     }
     if (!isDiskAvailable(directory.getDisk())) {
@@ -541,8 +542,8 @@ bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool c
         if (!isDirectory(directory)) {
             return true;
         }
-        ZelString path = directory.getFullPath(false);
-        return !path.isEmpty() && m_fileShell->FSH_removeDirectory(path, true);
+        return onPath(directory,
+                      [this](const ZelString& path) { return m_fileShell->FSH_removeDirectory(path, true); });
     }
     if (recursive) {
         ZelList<ZelString> names;
@@ -570,56 +571,36 @@ bool IDisk::removeDirectory(const ZelFileInfo& directory, bool recursive, bool c
     if (keep || !isDirectory(directory)) {
         return true;
     }
-    ZelString path = directory.getFullPath(false);
-    return !path.isEmpty() && m_fileShell->FSH_removeDirectory(path, false);
+    return onPath(directory,
+                  [this](const ZelString& path) { return m_fileShell->FSH_removeDirectory(path, false); });
 }
 
 bool IDisk::isReadOnly(const ZelFileInfo& info)
 {
-    if (info.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kIDiskSource, 685);
-        return false;
-    }
-    ZelString path = info.getFullPath(false);
-    return !path.isEmpty() && (m_fileShell->FSH_getAttributes(path) & FSH_ATTRIBUTE_READONLY) != 0;
+    return isDiskFile(info, 685) && onPath(info, [this](const ZelString& path) {
+               return (m_fileShell->FSH_getAttributes(path) & FSH_ATTRIBUTE_READONLY) != 0;
+           });
 }
 
 bool IDisk::setReadOnly(const ZelFileInfo& info, bool readOnly)
 {
-    if (info.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kIDiskSource, 699);
-        return false;
-    }
-    ZelString path = info.getFullPath(false);
-    return !path.isEmpty() && m_fileShell->FSH_setAttributes(path, readOnly ? FSH_ATTRIBUTE_READONLY : 0);
+    return isDiskFile(info, 699) && onPath(info, [&](const ZelString& path) {
+               return m_fileShell->FSH_setAttributes(path, readOnly ? FSH_ATTRIBUTE_READONLY : 0);
+           });
 }
 
 bool IDisk::getDiskSerial(const ZelFileInfo& info, ZelString& serial)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK:
-        return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskSerial(info.getDisk(), serial);
-    case FILE_TYPE_RAM:
-        return false;
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 779);
-        return false;
-    }
+    return byKind(
+        info, 779, [&] { return isPresent(info.getDisk()) && m_fileShell->FSH_getDiskSerial(info.getDisk(), serial); },
+        [] { return false; });
 }
 
 bool IDisk::exists(const ZelFileInfo& info)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK: {
-        ZelString path = info.getFullPath(false);
-        return !path.isEmpty() && m_fileShell->FSH_exists(path);
-    }
-    case FILE_TYPE_RAM:
-        return RamDisk::instance()->exists(info.getName());
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 796);
-        return false;
-    }
+    return byKind(
+        info, 796, [&] { return onPath(info, [this](const ZelString& path) { return m_fileShell->FSH_exists(path); }); },
+        [&] { return RamDisk::instance()->exists(info.getName()); });
 }
 
 int IDisk::formatDrive(char letter, zel::hw::IFormatProgress* progress)
@@ -642,27 +623,19 @@ int IDisk::formatDisk(DiskPath disk, zel::hw::IFormatProgress* progress)
 
 bool IDisk::writeFileNames(const ZelFileInfo& info, ZelText& sink, bool withDate, bool withTime)
 {
-    switch (info.getFileType()) {
-    case FILE_TYPE_DISK: {
-        ZelString pattern = info.getFullPath(false);
-        return !pattern.isEmpty() && m_fileShell->FSH_printFileNames(sink, pattern, withDate, withTime);
-    }
-    case FILE_TYPE_RAM:
-        return RamDisk::instance()->writeNames(sink);
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 386);
-        return false;
-    }
+    return byKind(
+        info, 386,
+        [&] {
+            return onPath(info, [&](const ZelString& pattern) {
+                return m_fileShell->FSH_printFileNames(sink, pattern, withDate, withTime);
+            });
+        },
+        [&] { return RamDisk::instance()->writeNames(sink); });
 }
 
 bool IDisk::copyDirectory(const ZelFileInfo& source, const ZelFileInfo& target)
 {
-    if (source.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kIDiskSource, 821);
-        return false;
-    }
-    if (target.getFileType() != FILE_TYPE_DISK) {
-        DebugInfo::reportAssert(kIDiskSource, 826);
+    if (!isDiskFile(source, 821) || !isDiskFile(target, 826)) {
         return false;
     }
     if (!isDiskAvailable(target.getDisk())) {

@@ -14,13 +14,5 @@ RemoteDirCreateReqEvent::RemoteDirCreateReqEvent(const ZelFileInfo& fileInfo, bo
 
 RemoteDirCreateReqEvent::~RemoteDirCreateReqEvent() = default;
 
-RemoteDirCreateRspEvent::RemoteDirCreateRspEvent() : Event(events::kDefaultEventPriority, 0), m_result(false) {}
-
-RemoteDirCreateRspEvent::RemoteDirCreateRspEvent(bool result)
-    : Event(events::kDefaultEventPriority, 0), m_result(result)
-{}
-
-RemoteDirCreateRspEvent::~RemoteDirCreateRspEvent() = default;
-
 } // namespace remotefile
 } // namespace zel

@@ -6,14 +6,6 @@ BOOST_CLASS_EXPORT_IMPLEMENT(zel::remotefile::RemoteFileGetFileSizeRspEvent)
 namespace zel {
 namespace remotefile {
 
-RemoteFileGetFileSizeReqEvent::RemoteFileGetFileSizeReqEvent() : Event(events::kDefaultEventPriority, 0) {}
-
-RemoteFileGetFileSizeReqEvent::RemoteFileGetFileSizeReqEvent(const ZelFileInfo& fileInfo)
-    : Event(events::kDefaultEventPriority, 0), m_fileInfo(fileInfo)
-{}
-
-RemoteFileGetFileSizeReqEvent::~RemoteFileGetFileSizeReqEvent() = default;
-
 RemoteFileGetFileSizeRspEvent::RemoteFileGetFileSizeRspEvent() : Event(events::kDefaultEventPriority, 0), m_fileSize(0)
 {}
 

@@ -22,14 +22,6 @@ ZelSystemTime getFileTimeOf(const ZelSystemTime* time)
 
 } // namespace
 
-RemoteFileGetFileTimeReqEvent::RemoteFileGetFileTimeReqEvent() : Event(events::kDefaultEventPriority, 0) {}
-
-RemoteFileGetFileTimeReqEvent::RemoteFileGetFileTimeReqEvent(const ZelFileInfo& fileInfo)
-    : Event(events::kDefaultEventPriority, 0), m_fileInfo(fileInfo)
-{}
-
-RemoteFileGetFileTimeReqEvent::~RemoteFileGetFileTimeReqEvent() = default;
-
 RemoteFileGetFileTimeRspEvent::RemoteFileGetFileTimeRspEvent() : Event(events::kDefaultEventPriority, 0) {}
 
 RemoteFileGetFileTimeRspEvent::RemoteFileGetFileTimeRspEvent(const ZelSystemTime* creation,

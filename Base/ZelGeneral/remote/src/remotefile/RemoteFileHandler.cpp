@@ -12,6 +12,7 @@
 #include "ZelGeneral/quornet/node/IQuorNode.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
+#include "ZelGeneral/remotefile/RemoteFileCalls.h"
 
 namespace zel {
 namespace remotefile {
@@ -30,36 +31,34 @@ boost::intrusive_ptr<Rsp> callFor(Call& call, events::IEventDispatcher* target, 
 
 } // namespace
 
-RemoteFileHandler::RemoteFileHandler(
-    ILocalFile* localFiles, const RemoteFileCallPtr<RemoteFileOpenReqEvent, RemoteFileOpenRspEvent>& openCall,
-    const RemoteFileCallPtr<RemoteFileCloseReqEvent, RemoteFileCloseRspEvent>& closeCall,
-    const RemoteFileCallPtr<RemoteFileWriteReqEvent, RemoteFileWriteRspEvent>& writeCall,
-    const RemoteFileCallPtr<RemoteFileReadReqEvent, RemoteFileReadRspEvent>& readCall,
-    const RemoteFileCallPtr<RemoteFileEraseReqEvent, RemoteFileEraseRspEvent>& eraseCall,
-    const RemoteFileCallPtr<RemoteFileGetFileSizeReqEvent, RemoteFileGetFileSizeRspEvent>& sizeCall,
-    const RemoteFileCallPtr<RemoteDirCreateReqEvent, RemoteDirCreateRspEvent>& dirCreateCall,
-    const RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent>& getTimeCall,
-    const RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent>& setTimeCall,
-    events::IEventRegistry* registry)
-    : m_localFiles(localFiles),
-      m_registry(registry),
-      m_openCall(openCall),
-      m_closeCall(closeCall),
-      m_readCall(readCall),
-      m_writeCall(writeCall),
-      m_eraseCall(eraseCall),
-      m_sizeCall(sizeCall),
-      m_dirCreateCall(dirCreateCall),
-      m_getTimeCall(getTimeCall),
-      m_setTimeCall(setTimeCall),
+RemoteFileCallSet makeRemoteFileCalls(events::IEventService* service,
+                                      events::detail::IEventDispatcherProxyFactory* factory,
+                                      zel::thread::IOsEventPool* pool)
+{
+    RemoteFileCallSet calls;
+    calls.open.reset(new RemoteFileOpenCall(service, factory, pool));
+    calls.close.reset(new RemoteFileCloseCall(service, factory, pool));
+    calls.write.reset(new RemoteFileWriteCall(service, factory, pool));
+    calls.read.reset(new RemoteFileReadCall(service, factory, pool));
+    calls.erase.reset(new RemoteFileEraseCall(service, factory, pool));
+    calls.size.reset(new RemoteFileGetFileSizeCall(service, factory, pool));
+    calls.dirCreate.reset(new RemoteDirCreateCall(service, factory, pool));
+    calls.getTime.reset(new RemoteFileGetFileTimeCall(service, factory, pool));
+    calls.setTime.reset(new RemoteFileSetFileTimeCall(service, factory, pool));
+    return calls;
+}
+
+RemoteFileHandler::RemoteFileHandler(ILocalFile* localFiles, const RemoteFileCallSet& calls,
+                                     events::IEventRegistry* registry)
+    : m_localFiles(localFiles), m_registry(registry), m_calls(calls),
       m_readBuffer(static_cast<std::size_t>(kReadBufferSize))
 {
     zel::assert::assertNotNull(localFiles, "localFiles", __FILE__, __LINE__);
     zel::assert::assertNotNull(registry, "registry", __FILE__, __LINE__);
-    const void* calls[] = {openCall.get(),      closeCall.get(),   writeCall.get(),
-                           readCall.get(),      eraseCall.get(),   sizeCall.get(),
-                           dirCreateCall.get(), getTimeCall.get(), setTimeCall.get()};
-    for (const void* call : calls) {
+    const void* each[] = {calls.open.get(),      calls.close.get(),   calls.write.get(),
+                          calls.read.get(),      calls.erase.get(),   calls.size.get(),
+                          calls.dirCreate.get(), calls.getTime.get(), calls.setTime.get()};
+    for (const void* call : each) {
         zel::assert::assertNotNull(call, "call", __FILE__, __LINE__);
     }
 }
@@ -96,7 +95,7 @@ bool RemoteFileHandler::lookUp(int handle, OpenFile& file) const
 
 int RemoteFileHandler::open(const ZelFileInfo& file, const unsigned& mode, long moduleNumber)
 {
-    const auto response = callFor<RemoteFileOpenRspEvent>(*m_openCall, nodeDispatcher(moduleNumber),
+    const auto response = callFor<RemoteFileOpenRspEvent>(*m_calls.open, nodeDispatcher(moduleNumber),
                                                           new RemoteFileOpenReqEvent(file, mode));
     if (response->getFileHandle() == 0) {
         return 0;
@@ -114,7 +113,7 @@ void RemoteFileHandler::close(int handle)
         return;
     }
     try {
-        callFor<RemoteFileCloseRspEvent>(*m_closeCall, nodeDispatcher(file.moduleNumber),
+        callFor<RemoteFileCloseRspEvent>(*m_calls.close, nodeDispatcher(file.moduleNumber),
                                          new RemoteFileCloseReqEvent(file.handle));
     } catch (...) {
         // The handle is forgotten all the same.
@@ -130,7 +129,7 @@ int RemoteFileHandler::read(int handle, char* buffer, int wanted)
         return 0;
     }
     try {
-        const auto response = callFor<RemoteFileReadRspEvent>(*m_readCall, nodeDispatcher(file.moduleNumber),
+        const auto response = callFor<RemoteFileReadRspEvent>(*m_calls.read, nodeDispatcher(file.moduleNumber),
                                                               new RemoteFileReadReqEvent(file.handle, wanted));
         const unsigned char* data = response->getData();
         if (data == nullptr || response->getLength() <= 0) {
@@ -152,7 +151,7 @@ int RemoteFileHandler::write(int handle, const char* data, int length)
     }
     try {
         const auto response = callFor<RemoteFileWriteRspEvent>(
-            *m_writeCall, nodeDispatcher(file.moduleNumber),
+            *m_calls.write, nodeDispatcher(file.moduleNumber),
             new RemoteFileWriteReqEvent(file.handle, reinterpret_cast<const unsigned char*>(data), length));
         return response->getBytesWritten();
     } catch (...) {
@@ -163,7 +162,7 @@ int RemoteFileHandler::write(int handle, const char* data, int length)
 bool RemoteFileHandler::erase(const ZelFileInfo& file, long moduleNumber)
 {
     try {
-        return callFor<RemoteFileEraseRspEvent>(*m_eraseCall, nodeDispatcher(moduleNumber),
+        return callFor<RemoteFileEraseRspEvent>(*m_calls.erase, nodeDispatcher(moduleNumber),
                                                 new RemoteFileEraseReqEvent(file))
             ->getResult();
     } catch (...) {
@@ -174,7 +173,7 @@ bool RemoteFileHandler::erase(const ZelFileInfo& file, long moduleNumber)
 long RemoteFileHandler::getFileSize(const ZelFileInfo& file, long moduleNumber)
 {
     try {
-        return static_cast<long>(callFor<RemoteFileGetFileSizeRspEvent>(*m_sizeCall, nodeDispatcher(moduleNumber),
+        return static_cast<long>(callFor<RemoteFileGetFileSizeRspEvent>(*m_calls.size, nodeDispatcher(moduleNumber),
                                                                          new RemoteFileGetFileSizeReqEvent(file))
                                      ->getFileSize());
     } catch (...) {
@@ -185,7 +184,7 @@ long RemoteFileHandler::getFileSize(const ZelFileInfo& file, long moduleNumber)
 bool RemoteFileHandler::dirCreate(const ZelFileInfo& directory, bool recursive, long moduleNumber)
 {
     try {
-        return callFor<RemoteDirCreateRspEvent>(*m_dirCreateCall, nodeDispatcher(moduleNumber),
+        return callFor<RemoteDirCreateRspEvent>(*m_calls.dirCreate, nodeDispatcher(moduleNumber),
                                                 new RemoteDirCreateReqEvent(directory, recursive))
             ->getResult();
     } catch (...) {
@@ -198,7 +197,7 @@ bool RemoteFileHandler::getFileTime(const ZelFileInfo& file, long moduleNumber, 
 {
     try {
         const auto response = callFor<RemoteFileGetFileTimeRspEvent>(
-            *m_getTimeCall, nodeDispatcher(moduleNumber), new RemoteFileGetFileTimeReqEvent(file));
+            *m_calls.getTime, nodeDispatcher(moduleNumber), new RemoteFileGetFileTimeReqEvent(file));
         ZelSystemTime times[3];
         response->getFileTimes(&times[0], &times[1], &times[2]);
         ZelSystemTime* wanted[3] = {creation, lastAccess, lastWrite};
@@ -219,7 +218,7 @@ bool RemoteFileHandler::setFileTime(const ZelFileInfo& file, long moduleNumber, 
 {
     try {
         return callFor<RemoteFileSetFileTimeRspEvent>(
-                   *m_setTimeCall, nodeDispatcher(moduleNumber),
+                   *m_calls.setTime, nodeDispatcher(moduleNumber),
                    new RemoteFileSetFileTimeReqEvent(file, creation, lastAccess, lastWrite))
             ->getResult();
     } catch (...) {
@@ -238,7 +237,7 @@ void RemoteFileHandler::handle(const RemoteFileOpenReqEvent& request)
     if (id != 0 && client != nullptr) {
         m_servedFiles[id] = client->getNodeGuid();
     }
-    m_openCall->reply(request, new RemoteFileOpenRspEvent(id));
+    m_calls.open->reply(request, new RemoteFileOpenRspEvent(id));
 }
 
 void RemoteFileHandler::handle(const zel::quornet::node::EvQuorNodeUnavailable& event)
@@ -261,7 +260,7 @@ void RemoteFileHandler::handle(const RemoteFileCloseReqEvent& request)
 {
     m_servedFiles.erase(request.getFileHandle());
     m_localFiles->close(request.getFileHandle());
-    m_closeCall->reply(request, new RemoteFileCloseRspEvent());
+    m_calls.close->reply(request, new RemoteFileCloseRspEvent());
 }
 
 void RemoteFileHandler::handle(const RemoteFileReadReqEvent& request)
@@ -269,7 +268,7 @@ void RemoteFileHandler::handle(const RemoteFileReadReqEvent& request)
     const std::int32_t wanted = std::min(std::max(request.getSize(), 0), kReadBufferSize);
     std::int32_t count = wanted == 0 ? 0 : m_localFiles->read(request.getFileHandle(), m_readBuffer.data(), wanted);
     count = std::min(std::max(count, 0), wanted);
-    m_readCall->reply(request, new RemoteFileReadRspEvent(m_readBuffer.data(), count));
+    m_calls.read->reply(request, new RemoteFileReadRspEvent(m_readBuffer.data(), count));
 }
 
 void RemoteFileHandler::handle(const RemoteFileWriteReqEvent& request)
@@ -277,17 +276,18 @@ void RemoteFileHandler::handle(const RemoteFileWriteReqEvent& request)
     const unsigned char* data = request.getData();
     const std::int32_t length = data == nullptr ? 0 : request.getLength();
     const std::int32_t written = length <= 0 ? 0 : m_localFiles->write(request.getFileHandle(), data, length);
-    m_writeCall->reply(request, new RemoteFileWriteRspEvent(written));
+    m_calls.write->reply(request, new RemoteFileWriteRspEvent(written));
 }
 
 void RemoteFileHandler::handle(const RemoteFileEraseReqEvent& request)
 {
-    m_eraseCall->reply(request, new RemoteFileEraseRspEvent(m_localFiles->erase(request.getFileInfo())));
+    m_calls.erase->reply(request, new RemoteFileEraseRspEvent(m_localFiles->erase(request.getFileInfo())));
 }
 
 void RemoteFileHandler::handle(const RemoteFileGetFileSizeReqEvent& request)
 {
-    m_sizeCall->reply(request, new RemoteFileGetFileSizeRspEvent(static_cast<std::int32_t>(m_localFiles->getFileSize(request.getFileInfo()))));
+    const auto size = static_cast<std::int32_t>(m_localFiles->getFileSize(request.getFileInfo()));
+    m_calls.size->reply(request, new RemoteFileGetFileSizeRspEvent(size));
 }
 
 void RemoteFileHandler::handle(const RemoteDirCreateReqEvent& request)
@@ -297,7 +297,7 @@ void RemoteFileHandler::handle(const RemoteDirCreateReqEvent& request)
         IDisk disk;
         created = disk.createDirectory(request.getFileInfo(), request.isRecursive());
     }
-    m_dirCreateCall->reply(request, new RemoteDirCreateRspEvent(created));
+    m_calls.dirCreate->reply(request, new RemoteDirCreateRspEvent(created));
 }
 
 void RemoteFileHandler::handle(const RemoteFileGetFileTimeReqEvent& request)
@@ -310,12 +310,12 @@ void RemoteFileHandler::handle(const RemoteFileGetFileTimeReqEvent& request)
         lastAccess = ZelSystemTime();
         lastWrite = ZelSystemTime();
     }
-    m_getTimeCall->reply(request, new RemoteFileGetFileTimeRspEvent(&creation, &lastAccess, &lastWrite));
+    m_calls.getTime->reply(request, new RemoteFileGetFileTimeRspEvent(&creation, &lastAccess, &lastWrite));
 }
 
 void RemoteFileHandler::handle(const RemoteFileSetFileTimeReqEvent& request)
 {
-    m_setTimeCall->reply(request, new RemoteFileSetFileTimeRspEvent(m_localFiles->setFileTime(
+    m_calls.setTime->reply(request, new RemoteFileSetFileTimeRspEvent(m_localFiles->setFileTime(
                                       request.getFileInfo(), request.getCreationTime(), request.getLastAccessTime(),
                                       request.getLastWriteTime())));
 }

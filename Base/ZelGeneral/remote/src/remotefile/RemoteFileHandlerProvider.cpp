@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include <boost/shared_ptr.hpp>
-
 #include "Hw/OsEventPool.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
@@ -14,7 +12,6 @@
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/remotefile/EthernetMultiCopyRemoteFiles.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
-#include "ZelGeneral/remotefile/RemoteFileCalls.h"
 #include "ZelGeneral/remotefile/RemoteFileHandler.h"
 
 namespace zel {
@@ -56,13 +53,6 @@ ProcessIdent checkedIdent()
     return s.ident;
 }
 
-template <class Call>
-boost::shared_ptr<Call> makeCall(events::IEventService* service)
-{
-    return boost::shared_ptr<Call>(new Call(service, events::detail::SystemEventDispatcherProxyFactory::instance(),
-                                            Singleton<zel::thread::SingletonOsEventPool>::getInstance()));
-}
-
 } // namespace
 
 void RemoteFileHandlerProvider::setProcessIdent(const ProcessIdent& ident)
@@ -91,20 +81,12 @@ RemoteFileHandlerProvider::RemoteFileHandlerProvider()
     g_handlerContext = context;
     events::IEventService* service = context->getEventService();
 
-    auto openCall = makeCall<RemoteFileOpenCall>(service);
-    auto closeCall = makeCall<RemoteFileCloseCall>(service);
-    auto writeCall = makeCall<RemoteFileWriteCall>(service);
-    auto readCall = makeCall<RemoteFileReadCall>(service);
-    auto eraseCall = makeCall<RemoteFileEraseCall>(service);
-    auto sizeCall = makeCall<RemoteFileGetFileSizeCall>(service);
-    auto dirCreateCall = makeCall<RemoteDirCreateCall>(service);
-    auto getTimeCall = makeCall<RemoteFileGetFileTimeCall>(service);
-    auto setTimeCall = makeCall<RemoteFileSetFileTimeCall>(service);
-
     m_localFiles = new LocalDiskFile();
-    m_handler = new RemoteFileHandler(m_localFiles, openCall, closeCall, writeCall, readCall, eraseCall, sizeCall,
-                                      dirCreateCall, getTimeCall, setTimeCall,
-                                      events::SystemEventRegistry::instance());
+    m_handler = new RemoteFileHandler(
+        m_localFiles,
+        makeRemoteFileCalls(service, events::detail::SystemEventDispatcherProxyFactory::instance(),
+                            Singleton<zel::thread::SingletonOsEventPool>::getInstance()),
+        events::SystemEventRegistry::instance());
     m_handler->attach(service);
     m_multiCopy = new EthernetMultiCopyRemoteFiles(this);
     context->start();

@@ -14,13 +14,5 @@ RemoteFileOpenReqEvent::RemoteFileOpenReqEvent(const ZelFileInfo& fileInfo, cons
 
 RemoteFileOpenReqEvent::~RemoteFileOpenReqEvent() = default;
 
-RemoteFileOpenRspEvent::RemoteFileOpenRspEvent() : Event(events::kDefaultEventPriority, 0), m_fileHandle(0) {}
-
-RemoteFileOpenRspEvent::RemoteFileOpenRspEvent(std::uint32_t fileHandle)
-    : Event(events::kDefaultEventPriority, 0), m_fileHandle(fileHandle)
-{}
-
-RemoteFileOpenRspEvent::~RemoteFileOpenRspEvent() = default;
-
 } // namespace remotefile
 } // namespace zel

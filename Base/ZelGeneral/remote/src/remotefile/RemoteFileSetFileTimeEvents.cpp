@@ -26,15 +26,5 @@ RemoteFileSetFileTimeReqEvent::RemoteFileSetFileTimeReqEvent(const ZelFileInfo& 
 
 RemoteFileSetFileTimeReqEvent::~RemoteFileSetFileTimeReqEvent() = default;
 
-RemoteFileSetFileTimeRspEvent::RemoteFileSetFileTimeRspEvent()
-    : Event(events::kDefaultEventPriority, 0), m_result(false)
-{}
-
-RemoteFileSetFileTimeRspEvent::RemoteFileSetFileTimeRspEvent(bool result)
-    : Event(events::kDefaultEventPriority, 0), m_result(result)
-{}
-
-RemoteFileSetFileTimeRspEvent::~RemoteFileSetFileTimeRspEvent() = default;
-
 } // namespace remotefile
 } // namespace zel

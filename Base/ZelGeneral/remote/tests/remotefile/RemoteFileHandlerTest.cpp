@@ -81,21 +81,8 @@ private:
 struct HandlerRig {
     HandlerRig(remotetest::PumpService& service, HandlerProxyFactory& factory, zel::thread::IOsEventPool& pool,
                ILocalFile& files, zel::events::IEventRegistry& registry)
-        : handler(&files, make<RemoteFileOpenCall>(service, factory, pool),
-                  make<RemoteFileCloseCall>(service, factory, pool), make<RemoteFileWriteCall>(service, factory, pool),
-                  make<RemoteFileReadCall>(service, factory, pool), make<RemoteFileEraseCall>(service, factory, pool),
-                  make<RemoteFileGetFileSizeCall>(service, factory, pool),
-                  make<RemoteDirCreateCall>(service, factory, pool),
-                  make<RemoteFileGetFileTimeCall>(service, factory, pool),
-                  make<RemoteFileSetFileTimeCall>(service, factory, pool), &registry)
+        : handler(&files, makeRemoteFileCalls(&service, &factory, &pool), &registry)
     {
-    }
-
-    template <class Call>
-    static boost::shared_ptr<Call> make(remotetest::PumpService& service, HandlerProxyFactory& factory,
-                                        zel::thread::IOsEventPool& pool)
-    {
-        return boost::shared_ptr<Call>(new Call(&service, &factory, &pool));
     }
 
     RemoteFileHandler handler;

@@ -1,5 +1,6 @@
-// Clocks that show only the time a test gives them: time stamps, the local
-// date and time, the shell's millisecond ticks and a microsecond counter.
+// Clocks that show only the time a test gives them: time stamps and the
+// local date and time (ZelBasicTest/ManualClocks.h), the shell's millisecond
+// ticks and a microsecond counter.
 #ifndef ZELGENERALTEST_MANUALCLOCKS_H
 #define ZELGENERALTEST_MANUALCLOCKS_H
 
@@ -7,76 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <utility>
 #include <vector>
 
 #include "Hw/OsShell.h"
-#include "ZelBasic/ITimeStampProvider.h"
-#include "ZelBasic/LocalClock.h"
-#include "ZelBasic/TimeStamp.h"
-#include "ZelBasic/ZelSystemTime.h"
-
-// Time stamps that move only when a test moves them (or by a step at every
-// reading), safe to read and move from several threads.
-class ManualTimeStamps : public zel::time::ITimeStampProvider {
-public:
-    // The clock starts at the tick and counts the ticks per second; each
-    // reading moves it on by the step afterwards, and first runs onReading
-    // when one is given (to mark the reading's place in a test's log).
-    explicit ManualTimeStamps(std::uint32_t ticksPerSecond = 1000, std::uint64_t start = 0, std::uint64_t step = 0,
-                              std::function<void()> onReading = {})
-        : m_ticksPerSecond(ticksPerSecond), m_step(step), m_onReading(std::move(onReading)), m_ticks(start)
-    {
-    }
-
-    zel::time::TimeStamp now() override
-    {
-        if (m_onReading) {
-            m_onReading();
-        }
-        return zel::time::TimeStamp(m_ticks.fetch_add(m_step), m_ticksPerSecond, 0);
-    }
-    std::uint64_t ticks() const { return m_ticks.load(); }
-    void set(std::uint64_t ticks) { m_ticks = ticks; }
-    void advance(std::uint64_t ticks) { m_ticks += ticks; }
-    void advanceMs(std::uint64_t milliseconds) { m_ticks += milliseconds * m_ticksPerSecond / 1000; }
-
-private:
-    const std::uint32_t m_ticksPerSecond;
-    const std::uint64_t m_step;
-    const std::function<void()> m_onReading;
-    std::atomic<std::uint64_t> m_ticks;
-};
-
-// The local date and time the test sets (no time until it sets one).
-class ManualLocalClock : public zel::time::ILocalClock {
-public:
-    ManualLocalClock() = default;
-    ManualLocalClock(int year, int month, int day, int hour, int minute, int second)
-    {
-        set(year, month, day, hour, minute, second);
-    }
-    void set(int year, int month, int day, int hour, int minute, int second)
-    {
-        time = ZelSystemTime();
-        time.year = static_cast<std::uint16_t>(year);
-        time.month = static_cast<std::uint16_t>(month);
-        time.day = static_cast<std::uint16_t>(day);
-        time.hour = static_cast<std::uint16_t>(hour);
-        time.minute = static_cast<std::uint16_t>(minute);
-        time.second = static_cast<std::uint16_t>(second);
-    }
-    // The local time of the seconds since 1970, with its day of the week.
-    void setSeconds(std::int64_t secondsSince1970)
-    {
-        time = ZelSystemTime();
-        time.setTime(secondsSince1970);
-    }
-    void advanceSeconds(std::int64_t seconds) { setSeconds(time.toTime() + seconds); }
-    ZelSystemTime now() override { return time; }
-
-    ZelSystemTime time;
-};
+#include "ZelBasicTest/ManualClocks.h"
 
 // The shell's millisecond tick count as the test sets it; with stepping on,
 // every reading moves it one millisecond on. Sleeps through the shell are

@@ -4,6 +4,7 @@
 #define ZELGENERAL_EXCEPTION_IEXCEPTIONHANDLER_H
 
 #include <exception>
+#include <functional>
 
 #include "ZelGeneral/exception/ThreadInfo.h"
 
@@ -26,9 +27,14 @@ protected:
 IExceptionHandler* defaultExceptionHandler();
 void installDefaultExceptionHandler(IExceptionHandler* handler);
 
-// In a catch block of a thread body: without a handler, writes the crash-dump
-// marker and throws the exception on; with one, returns.
-void rethrowWithoutHandler(const IExceptionHandler* handler);
+// The work of a thread body, after the fault hook of the crash-dump marker
+// is installed. With catchExceptions an exception that escapes the work goes
+// to the handler (the default one when null, which then stays the
+// thread's), with the thread's information; without a handler, and without
+// catchExceptions, the crash-dump marker is written and the exception goes
+// on.
+void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const ThreadInfo& thread,
+                   const std::function<void()>& work);
 
 } // namespace exception
 } // namespace zel

@@ -32,59 +32,19 @@
 #ifndef ZELGENERAL_ACTIVECXT_ACTIVECONTEXT_H
 #define ZELGENERAL_ACTIVECXT_ACTIVECONTEXT_H
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "ZelGeneral/activecxt/IActiveContext.h"
-
-class ProcessIdent;
+#include "ZelGeneral/activecxt/detail/ContextHandle.h"
 
 namespace zel {
-namespace thread {
-class IZelTimerFactory;
-}
-namespace datapoint {
-class IGroup;
-}
 namespace activecxt {
 
 namespace detail {
 class ActiveContextImpl;
 }
 
-class ActiveContext : public IActiveContext {
+class ActiveContext : public detail::ContextHandle<IActiveContext, detail::ActiveContextImpl> {
 public:
-    static constexpr std::int32_t kDefaultStackSize = 0x4000;
-    static constexpr std::int32_t kDefaultMailboxSize = 100;
-
-    ActiveContext(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                  zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem);
-    ActiveContext(const char* name, const ProcessIdent& ident, std::int32_t priority, std::int32_t stackSize,
-                  std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
-                  zel::thread::IZelTimerFactory* timerFactory = nullptr);
-    ~ActiveContext() override;
-    ActiveContext(const ActiveContext&) = delete;
-    ActiveContext& operator=(const ActiveContext&) = delete;
-
-    zel::thread::IThread* getThread() const override;
-    zel::events::IEventService* getEventService() const override;
-    zel::time::ITimerService* getTimerService() const override;
-    zel::datapoint::IDatapointServer* getDatapointServer() const override;
-    zel::mail::IMailService* getMailService() const override;
-    zel::messaging::IMessageService* getMessageService() const override;
-
-    // Once, after construction: hands the loop to the thread (starting it
-    // unless it starts with the system), sets the state text "Started" and
-    // queues a ThisActiveContextStartedEvent. A second call throws
-    // IllegalStateException "I'm busy".
-    void start();
-
-    // The state text last written ("Started" once started).
-    std::string getStateText() const;
-
-private:
-    std::unique_ptr<detail::ActiveContextImpl> m_impl;
+    using ContextHandle::ContextHandle;
 };
 
 } // namespace activecxt

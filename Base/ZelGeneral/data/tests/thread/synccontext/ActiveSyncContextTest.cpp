@@ -264,7 +264,7 @@ TEST_F(ActiveSyncContextTest, DestroyingTheContextFromItsOwnPhaseIsAFailedCheckA
     int rounds = 0;
     sync.pulseUntil([&] { return ++rounds >= 6; });
     EXPECT_EQ(recorder.sequence.values().size(), seen);
-    EXPECT_TRUE(checks.contains("ActiveSyncContext.cpp"));
+    EXPECT_TRUE(checks.contains("Active sync context destroyed on its own thread"));
 }
 
 } // namespace

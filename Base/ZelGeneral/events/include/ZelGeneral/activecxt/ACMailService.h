@@ -24,6 +24,7 @@
 #include "ZelGeneral/activecxt/MailHandlerEvents.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MailEvent.h"
+#include "ZelGeneral/mail/ForwardingSends.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace zel {
@@ -37,7 +38,7 @@ class IPostOffice;
 namespace activecxt {
 namespace detail {
 
-class ACMailService : public zel::mail::IMailService,
+class ACMailService : public zel::mail::ForwardingSends<zel::mail::IMailService>,
                       public zel::events::EventHandler<boost::mpl::vector<AddMailHandlerEvent, RemoveMailHandlerEvent>> {
 public:
     using MailHandlerFilter = zel::events::EventHandlerFilter<zel::mail::IMailHandler, zel::mail::MailEvent>;
@@ -50,19 +51,6 @@ public:
     ACMailService(const ACMailService&) = delete;
     ACMailService& operator=(const ACMailService&) = delete;
 
-    void send(const Message& message) override;
-    void send(const ProcessIdent& receiver, const Message& message) override;
-    bool sendTimeout(const Message& message, std::uint32_t milliseconds) override;
-    bool sendTimeout(const ProcessIdent& receiver, const Message& message, std::uint32_t milliseconds) override;
-    void sendUrgent(const Message& message) override;
-    void sendUrgent(const ProcessIdent& receiver, const Message& message) override;
-    bool sendUrgentTimeout(const Message& message, std::uint32_t milliseconds) override;
-    bool sendUrgentTimeout(const ProcessIdent& receiver, const Message& message,
-                           std::uint32_t milliseconds) override;
-    bool trySend(const Message& message) override;
-    bool trySend(const ProcessIdent& receiver, const Message& message) override;
-    bool trySendUrgent(const Message& message) override;
-    bool trySendUrgent(const ProcessIdent& receiver, const Message& message) override;
     void addMailHandler(zel::mail::IMailHandler* h) override;
     void removeMailHandler(zel::mail::IMailHandler* h) noexcept override;
 

@@ -15,30 +15,20 @@
 #include <atomic>
 #include <cstdint>
 
+#include "ZelGeneral/mail/ForwardingSends.h"
 #include "ZelGeneral/mail/IPostOffice.h"
 
 namespace zel {
 namespace activecxt {
 namespace detail {
 
-class InvocationMessageFilter : public zel::mail::IPostOffice {
+class InvocationMessageFilter : public zel::mail::ForwardingSends<zel::mail::IPostOffice> {
 public:
     // The inner office is not owned and outlives the filter.
     explicit InvocationMessageFilter(zel::mail::IPostOffice& inner);
 
-    void send(const Message& message) override;
-    void send(const ProcessIdent& receiver, const Message& message) override;
-    bool sendTimeout(const Message& message, std::uint32_t milliseconds) override;
-    bool sendTimeout(const ProcessIdent& receiver, const Message& message, std::uint32_t milliseconds) override;
-    void sendUrgent(const Message& message) override;
-    void sendUrgent(const ProcessIdent& receiver, const Message& message) override;
-    bool sendUrgentTimeout(const Message& message, std::uint32_t milliseconds) override;
-    bool sendUrgentTimeout(const ProcessIdent& receiver, const Message& message,
-                           std::uint32_t milliseconds) override;
-    bool trySend(const Message& message) override;
-    bool trySend(const ProcessIdent& receiver, const Message& message) override;
+    using ForwardingSends::trySendUrgent;
     bool trySendUrgent(const Message& message) override;
-    bool trySendUrgent(const ProcessIdent& receiver, const Message& message) override;
 
     void receive(ZelMail& mail) override;
     bool receiveTimeout(ZelMail& mail, std::uint32_t milliseconds) override;

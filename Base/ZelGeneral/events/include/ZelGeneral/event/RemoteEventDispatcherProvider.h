@@ -34,15 +34,23 @@
 // and subscribes the three event classes with the registry for the event
 // service. Destruction undoes the three in this order; an exception ends
 // the undoing and is dropped.
+//
+// The caches of node and process dispatchers are each under a lock of its
+// own (never both held at once).
 #ifndef ZELGENERAL_EVENT_REMOTEEVENTDISPATCHERPROVIDER_H
 #define ZELGENERAL_EVENT_REMOTEEVENTDISPATCHERPROVIDER_H
 
-#include <memory>
+#include <map>
 
+#include <boost/mpl/vector.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "ZelBasic/CriticalSection.h"
+#include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventDispatcherCall.h"
+#include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/IRemoteEventDispatcherProvider.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace zel {
 namespace events {
@@ -55,9 +63,11 @@ namespace detail {
 class EventDispatcherRegistry;
 class IEventDispatcherProxyFactory;
 class IRemoteEventManager;
-class RemoteEventDispatcherProviderImpl;
 
-class RemoteEventDispatcherProvider : public IRemoteEventDispatcherProvider {
+using ProviderEvents =
+    boost::mpl::vector<DistributedDispatchEvent, EventDispatcherRequestEvent, EvDistributedEventReceived>;
+
+class RemoteEventDispatcherProvider : public IRemoteEventDispatcherProvider, public EventHandler<ProviderEvents> {
 public:
     RemoteEventDispatcherProvider(IEventRegistry* pEventRegistry, IEventDispatcherProxyFactory* pProxyFactory,
                                   IEventService* pEventService,
@@ -73,7 +83,26 @@ public:
     IEventDispatcher* getNodeDispatcher(const zel::quornet::service::AddressPtr& node) override;
 
 private:
-    std::unique_ptr<RemoteEventDispatcherProviderImpl> m_impl;
+    void handle(const DistributedDispatchEvent& event) override;
+    void handle(const EventDispatcherRequestEvent& event) override;
+    void handle(const EvDistributedEventReceived& event) override;
+
+    // Null when the process is not cached.
+    IEventDispatcher* cachedProcessDispatcher(const ProcessIdent& process);
+
+    IEventRegistry* m_eventRegistry;
+    IEventService* m_eventService;
+    IEventDispatcherProxyFactory* m_proxyFactory;
+    boost::shared_ptr<IEventDispatcherCall> m_syncCall;
+    EventDispatcherRegistry* m_edRegistry;
+    std::map<zel::quornet::service::AddressPtr, boost::shared_ptr<IEventDispatcher>,
+             zel::quornet::service::AddressPtrLess>
+        m_remoteDispatchers;
+    zel::thread::CriticalSection m_remoteLock;
+    std::map<ProcessIdent, boost::shared_ptr<IEventDispatcher>> m_processDispatchers;
+    zel::thread::CriticalSection m_processLock;
+    boost::shared_ptr<IRemoteEventManager> m_remoteEventManager;
+    MultiEventSubscription<ProviderEvents> m_subscription;
 };
 
 } // namespace detail

@@ -14,6 +14,7 @@
 #include <boost/serialization/nvp.hpp>
 
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
 namespace zel {
@@ -46,27 +47,7 @@ private:
 };
 
 // RemoteDirCreateRspEvent: true on success, also when the directory existed.
-// Written after the Event part: result (1 byte).
-class RemoteDirCreateRspEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteDirCreateRspEvent, events::Event)
-public:
-    RemoteDirCreateRspEvent();
-    explicit RemoteDirCreateRspEvent(bool result);
-    RemoteDirCreateRspEvent(const RemoteDirCreateRspEvent& other) = default;
-    ~RemoteDirCreateRspEvent() override;
-
-    bool getResult() const { return m_result; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        ar & boost::serialization::make_nvp("m_result", m_result);
-    }
-
-private:
-    bool m_result;
-};
+using RemoteDirCreateRspEvent = RemoteFileResultRspEvent<call::DirCreate>;
 
 } // namespace remotefile
 } // namespace zel

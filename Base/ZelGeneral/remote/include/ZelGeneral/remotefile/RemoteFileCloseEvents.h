@@ -14,32 +14,13 @@
 #include <boost/serialization/nvp.hpp>
 
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 
 namespace zel {
 namespace remotefile {
 
 // RemoteFileCloseReqEvent: asks the serving node to close an open file.
-// Written after the Event part: handle (32 bits).
-class RemoteFileCloseReqEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileCloseReqEvent, events::Event)
-public:
-    RemoteFileCloseReqEvent();
-    explicit RemoteFileCloseReqEvent(std::uint32_t fileHandle);
-    RemoteFileCloseReqEvent(const RemoteFileCloseReqEvent& other) = default;
-    ~RemoteFileCloseReqEvent() override;
-
-    std::uint32_t getFileHandle() const { return m_fileHandle; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        ar & boost::serialization::make_nvp("m_fileHandle", m_fileHandle);
-    }
-
-private:
-    std::uint32_t m_fileHandle;
-};
+using RemoteFileCloseReqEvent = RemoteFileHandleEvent<call::Close>;
 
 // RemoteFileCloseRspEvent: tells that the close is done; it carries nothing.
 // Written as its Event part alone.

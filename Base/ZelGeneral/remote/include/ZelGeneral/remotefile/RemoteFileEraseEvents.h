@@ -6,64 +6,17 @@
 #ifndef ZELGENERAL_REMOTEFILE_REMOTEFILEERASEEVENTS_H
 #define ZELGENERAL_REMOTEFILE_REMOTEFILEERASEEVENTS_H
 
-#include <cstdint>
-
-#include <boost/serialization/access.hpp>
-#include <boost/serialization/base_object.hpp>
 #include <boost/serialization/export.hpp>
-#include <boost/serialization/nvp.hpp>
 
-#include "ZelGeneral/event/Event.h"
-#include "ZelGeneral/remotefile/RemoteFileWireForms.h"
+#include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 
 namespace zel {
 namespace remotefile {
 
 // RemoteFileEraseReqEvent: asks the serving node to delete a file.
-// Written after the Event part: file description.
-class RemoteFileEraseReqEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileEraseReqEvent, events::Event)
-public:
-    RemoteFileEraseReqEvent();
-    explicit RemoteFileEraseReqEvent(const ZelFileInfo& fileInfo);
-    RemoteFileEraseReqEvent(const RemoteFileEraseReqEvent& other) = default;
-    ~RemoteFileEraseReqEvent() override;
-
-    const ZelFileInfo& getFileInfo() const { return m_fileInfo; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        wire::io(ar, m_fileInfo);
-    }
-
-private:
-    ZelFileInfo m_fileInfo;
-};
-
+using RemoteFileEraseReqEvent = RemoteFileNamingReqEvent<call::Erase>;
 // RemoteFileEraseRspEvent: true when the file was deleted.
-// Written after the Event part: result (1 byte).
-class RemoteFileEraseRspEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileEraseRspEvent, events::Event)
-public:
-    RemoteFileEraseRspEvent();
-    explicit RemoteFileEraseRspEvent(bool result);
-    RemoteFileEraseRspEvent(const RemoteFileEraseRspEvent& other) = default;
-    ~RemoteFileEraseRspEvent() override;
-
-    bool getResult() const { return m_result; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        ar & boost::serialization::make_nvp("m_result", m_result);
-    }
-
-private:
-    bool m_result;
-};
+using RemoteFileEraseRspEvent = RemoteFileResultRspEvent<call::Erase>;
 
 } // namespace remotefile
 } // namespace zel

@@ -14,33 +14,14 @@
 #include <boost/serialization/nvp.hpp>
 
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
 namespace zel {
 namespace remotefile {
 
 // RemoteFileGetFileSizeReqEvent: asks for the size of a file.
-// Written after the Event part: file description.
-class RemoteFileGetFileSizeReqEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileGetFileSizeReqEvent, events::Event)
-public:
-    RemoteFileGetFileSizeReqEvent();
-    explicit RemoteFileGetFileSizeReqEvent(const ZelFileInfo& fileInfo);
-    RemoteFileGetFileSizeReqEvent(const RemoteFileGetFileSizeReqEvent& other) = default;
-    ~RemoteFileGetFileSizeReqEvent() override;
-
-    const ZelFileInfo& getFileInfo() const { return m_fileInfo; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        wire::io(ar, m_fileInfo);
-    }
-
-private:
-    ZelFileInfo m_fileInfo;
-};
+using RemoteFileGetFileSizeReqEvent = RemoteFileNamingReqEvent<call::GetFileSize>;
 
 // RemoteFileGetFileSizeRspEvent: the size in bytes, 0 when the file cannot be opened.
 // Written after the Event part: size (32 bits).

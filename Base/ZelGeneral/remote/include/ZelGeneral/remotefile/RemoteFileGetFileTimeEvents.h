@@ -14,33 +14,14 @@
 #include <boost/serialization/nvp.hpp>
 
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
 namespace zel {
 namespace remotefile {
 
 // RemoteFileGetFileTimeReqEvent: asks for the creation, last access and last write times of a file.
-// Written after the Event part: file description.
-class RemoteFileGetFileTimeReqEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileGetFileTimeReqEvent, events::Event)
-public:
-    RemoteFileGetFileTimeReqEvent();
-    explicit RemoteFileGetFileTimeReqEvent(const ZelFileInfo& fileInfo);
-    RemoteFileGetFileTimeReqEvent(const RemoteFileGetFileTimeReqEvent& other) = default;
-    ~RemoteFileGetFileTimeReqEvent() override;
-
-    const ZelFileInfo& getFileInfo() const { return m_fileInfo; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        wire::io(ar, m_fileInfo);
-    }
-
-private:
-    ZelFileInfo m_fileInfo;
-};
+using RemoteFileGetFileTimeReqEvent = RemoteFileNamingReqEvent<call::GetFileTime>;
 
 // RemoteFileGetFileTimeRspEvent: the three times of the file, all of year 0 when it cannot be opened.
 // Written after the Event part: creation, last access and last write time.

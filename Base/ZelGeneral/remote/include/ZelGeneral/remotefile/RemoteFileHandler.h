@@ -60,7 +60,13 @@ namespace zel {
 namespace events {
 class IEventRegistry;
 class IEventService;
+namespace detail {
+class IEventDispatcherProxyFactory;
+}
 } // namespace events
+namespace thread {
+class IOsEventPool;
+}
 
 namespace remotefile {
 
@@ -78,22 +84,34 @@ using RemoteFileServedEvents =
 template <class Req, class Rsp>
 using RemoteFileCallPtr = boost::shared_ptr<events::ISynchronousCall<Req, Rsp>>;
 
+// The synchronous calls through which a handler asks other nodes and
+// answers them, one per request.
+struct RemoteFileCallSet {
+    RemoteFileCallPtr<RemoteFileOpenReqEvent, RemoteFileOpenRspEvent> open;
+    RemoteFileCallPtr<RemoteFileCloseReqEvent, RemoteFileCloseRspEvent> close;
+    RemoteFileCallPtr<RemoteFileReadReqEvent, RemoteFileReadRspEvent> read;
+    RemoteFileCallPtr<RemoteFileWriteReqEvent, RemoteFileWriteRspEvent> write;
+    RemoteFileCallPtr<RemoteFileEraseReqEvent, RemoteFileEraseRspEvent> erase;
+    RemoteFileCallPtr<RemoteFileGetFileSizeReqEvent, RemoteFileGetFileSizeRspEvent> size;
+    RemoteFileCallPtr<RemoteDirCreateReqEvent, RemoteDirCreateRspEvent> dirCreate;
+    RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent> getTime;
+    RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent> setTime;
+};
+
+// Every call over the event service, with the proxy factory and the event
+// pool (none owned).
+RemoteFileCallSet makeRemoteFileCalls(events::IEventService* service,
+                                      events::detail::IEventDispatcherProxyFactory* factory,
+                                      zel::thread::IOsEventPool* pool);
+
 class RemoteFileHandler : public IRemoteFile, public events::EventHandler<RemoteFileServedEvents> {
 public:
     // The largest read a request is served with.
     static constexpr std::int32_t kReadBufferSize = 65536;
 
-    // None may be null; the local files and the registry are not owned.
-    RemoteFileHandler(ILocalFile* localFiles, const RemoteFileCallPtr<RemoteFileOpenReqEvent, RemoteFileOpenRspEvent>& openCall,
-                      const RemoteFileCallPtr<RemoteFileCloseReqEvent, RemoteFileCloseRspEvent>& closeCall,
-                      const RemoteFileCallPtr<RemoteFileWriteReqEvent, RemoteFileWriteRspEvent>& writeCall,
-                      const RemoteFileCallPtr<RemoteFileReadReqEvent, RemoteFileReadRspEvent>& readCall,
-                      const RemoteFileCallPtr<RemoteFileEraseReqEvent, RemoteFileEraseRspEvent>& eraseCall,
-                      const RemoteFileCallPtr<RemoteFileGetFileSizeReqEvent, RemoteFileGetFileSizeRspEvent>& sizeCall,
-                      const RemoteFileCallPtr<RemoteDirCreateReqEvent, RemoteDirCreateRspEvent>& dirCreateCall,
-                      const RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent>& getTimeCall,
-                      const RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent>& setTimeCall,
-                      events::IEventRegistry* registry);
+    // None may be null (nor any call); the local files and the registry are
+    // not owned.
+    RemoteFileHandler(ILocalFile* localFiles, const RemoteFileCallSet& calls, events::IEventRegistry* registry);
     virtual ~RemoteFileHandler() = default;
     RemoteFileHandler(const RemoteFileHandler&) = delete;
     RemoteFileHandler& operator=(const RemoteFileHandler&) = delete;
@@ -145,15 +163,7 @@ private:
     mutable std::mutex m_openFilesLock;
     ILocalFile* m_localFiles;
     events::IEventRegistry* m_registry;
-    RemoteFileCallPtr<RemoteFileOpenReqEvent, RemoteFileOpenRspEvent> m_openCall;
-    RemoteFileCallPtr<RemoteFileCloseReqEvent, RemoteFileCloseRspEvent> m_closeCall;
-    RemoteFileCallPtr<RemoteFileReadReqEvent, RemoteFileReadRspEvent> m_readCall;
-    RemoteFileCallPtr<RemoteFileWriteReqEvent, RemoteFileWriteRspEvent> m_writeCall;
-    RemoteFileCallPtr<RemoteFileEraseReqEvent, RemoteFileEraseRspEvent> m_eraseCall;
-    RemoteFileCallPtr<RemoteFileGetFileSizeReqEvent, RemoteFileGetFileSizeRspEvent> m_sizeCall;
-    RemoteFileCallPtr<RemoteDirCreateReqEvent, RemoteDirCreateRspEvent> m_dirCreateCall;
-    RemoteFileCallPtr<RemoteFileGetFileTimeReqEvent, RemoteFileGetFileTimeRspEvent> m_getTimeCall;
-    RemoteFileCallPtr<RemoteFileSetFileTimeReqEvent, RemoteFileSetFileTimeRspEvent> m_setTimeCall;
+    RemoteFileCallSet m_calls;
     events::MultiEventSubscription<RemoteFileRequests> m_requestSubscription;
     events::MultiEventSubscription<boost::mpl::vector<zel::quornet::node::EvQuorNodeUnavailable>> m_nodeSubscription;
     // The node each served file was opened for; on the service's thread.

@@ -14,6 +14,7 @@
 #include <boost/serialization/nvp.hpp>
 
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
 namespace zel {
@@ -46,27 +47,7 @@ private:
 };
 
 // RemoteFileOpenRspEvent: the handle of the opened file, 0 when none was opened.
-// Written after the Event part: handle (32 bits).
-class RemoteFileOpenRspEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileOpenRspEvent, events::Event)
-public:
-    RemoteFileOpenRspEvent();
-    explicit RemoteFileOpenRspEvent(std::uint32_t fileHandle);
-    RemoteFileOpenRspEvent(const RemoteFileOpenRspEvent& other) = default;
-    ~RemoteFileOpenRspEvent() override;
-
-    std::uint32_t getFileHandle() const { return m_fileHandle; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        ar & boost::serialization::make_nvp("m_fileHandle", m_fileHandle);
-    }
-
-private:
-    std::uint32_t m_fileHandle;
-};
+using RemoteFileOpenRspEvent = RemoteFileHandleEvent<call::Open>;
 
 } // namespace remotefile
 } // namespace zel

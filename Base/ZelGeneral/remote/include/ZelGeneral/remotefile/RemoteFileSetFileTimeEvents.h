@@ -14,6 +14,7 @@
 #include <boost/serialization/nvp.hpp>
 
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/remotefile/RemoteFileCommonEvents.h"
 #include "ZelGeneral/remotefile/RemoteFileWireForms.h"
 
 namespace zel {
@@ -56,27 +57,7 @@ private:
 };
 
 // RemoteFileSetFileTimeRspEvent: true when the times were set.
-// Written after the Event part: result (1 byte).
-class RemoteFileSetFileTimeRspEvent : public events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(RemoteFileSetFileTimeRspEvent, events::Event)
-public:
-    RemoteFileSetFileTimeRspEvent();
-    explicit RemoteFileSetFileTimeRspEvent(bool result);
-    RemoteFileSetFileTimeRspEvent(const RemoteFileSetFileTimeRspEvent& other) = default;
-    ~RemoteFileSetFileTimeRspEvent() override;
-
-    bool getResult() const { return m_result; }
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<events::Event>(*this);
-        ar & boost::serialization::make_nvp("m_result", m_result);
-    }
-
-private:
-    bool m_result;
-};
+using RemoteFileSetFileTimeRspEvent = RemoteFileResultRspEvent<call::SetFileTime>;
 
 } // namespace remotefile
 } // namespace zel

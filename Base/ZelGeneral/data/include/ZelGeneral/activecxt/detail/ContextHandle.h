@@ -1,0 +1,77 @@
+// zel::activecxt::detail::ContextHandle: what both kinds of active context
+// offer over their state (ActiveContext.h, ActiveSyncContext.h): the two
+// constructors, the services, start and the state text. Built for those
+// two kinds only.
+#ifndef ZELGENERAL_ACTIVECXT_DETAIL_CONTEXTHANDLE_H
+#define ZELGENERAL_ACTIVECXT_DETAIL_CONTEXTHANDLE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class ProcessIdent;
+
+namespace zel {
+namespace thread {
+class IThread;
+class IZelTimerFactory;
+}
+namespace events {
+class IEventService;
+}
+namespace time {
+class ITimerService;
+}
+namespace datapoint {
+class IDatapointServer;
+class IGroup;
+}
+namespace mail {
+class IMailService;
+}
+namespace messaging {
+class IMessageService;
+}
+namespace activecxt {
+namespace detail {
+
+template <class Interface, class Impl>
+class ContextHandle : public Interface {
+public:
+    static constexpr std::int32_t kDefaultStackSize = 0x4000;
+    static constexpr std::int32_t kDefaultMailboxSize = 100;
+
+    ContextHandle(const char* name, const ProcessIdent& ident, std::int32_t priority,
+                  zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem);
+    ContextHandle(const char* name, const ProcessIdent& ident, std::int32_t priority, std::int32_t stackSize,
+                  std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
+                  zel::thread::IZelTimerFactory* timerFactory = nullptr);
+    ~ContextHandle() override;
+    ContextHandle(const ContextHandle&) = delete;
+    ContextHandle& operator=(const ContextHandle&) = delete;
+
+    zel::thread::IThread* getThread() const override;
+    zel::events::IEventService* getEventService() const override;
+    zel::time::ITimerService* getTimerService() const override;
+    zel::datapoint::IDatapointServer* getDatapointServer() const override;
+    zel::mail::IMailService* getMailService() const override;
+    zel::messaging::IMessageService* getMessageService() const override;
+
+    // Once, after construction: hands the context to its thread (starting
+    // it unless it starts with the system), sets the state text "Started"
+    // and queues a ThisActiveContextStartedEvent. A second call throws
+    // IllegalStateException "I'm busy".
+    void start();
+
+    // The state text last written ("Started" once started).
+    std::string getStateText() const;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace detail
+} // namespace activecxt
+} // namespace zel
+
+#endif
