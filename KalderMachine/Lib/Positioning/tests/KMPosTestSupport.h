@@ -13,7 +13,7 @@
 
 #include "Base/Mail/ReportMail.h"
 #include "Base/eventreport/EventReporting.h"
-#include "Gearbox/IAuxValve.h"
+#include "GearboxTest/RecordingAuxValve.h"
 #include "KMInterface/KMItemTable.h"
 #include "RBInterface/RigDataPointCatalog.h"
 #include "RigCommonTest/RecordingMailSink.h"
@@ -99,28 +99,7 @@ inline void advance(std::uint32_t ms)
     tickCounter() += ms;
 }
 
-// Each call as (true: request, false: release, user).
-class RecordingAuxValve : public IAuxValve {
-public:
-    void request(long user) override { record(true, user); }
-    void release(long user) override { record(false, user); }
-    std::vector<std::pair<bool, long>> take()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        std::vector<std::pair<bool, long>> calls;
-        calls.swap(m_calls);
-        return calls;
-    }
-
-private:
-    void record(bool request, long user)
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_calls.emplace_back(request, user);
-    }
-    std::mutex m_lock;
-    std::vector<std::pair<bool, long>> m_calls;
-};
+using gearboxtest::RecordingAuxValve;
 
 struct Report {
     std::int32_t eventId;

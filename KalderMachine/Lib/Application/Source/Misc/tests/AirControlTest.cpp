@@ -12,7 +12,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RecordingKeyLeds.h"
+#include "MiscTest/RecordingKeyLeds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "Base/Mail/ReportMail.h"
 #include "Base/eventreport/EventReporting.h"
-#include "Gearbox/IAuxValve.h"
+#include "GearboxTest/RecordingAuxValve.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "RigCommonTest/RecordingMailSink.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
@@ -33,28 +33,7 @@
 
 namespace stingertest {
 
-// Each call as (true: request, false: release, user).
-class RecordingAuxValve : public IAuxValve {
-public:
-    void request(long user) override { record(true, user); }
-    void release(long user) override { record(false, user); }
-    std::vector<std::pair<bool, long>> take()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        std::vector<std::pair<bool, long>> calls;
-        calls.swap(m_calls);
-        return calls;
-    }
-
-private:
-    void record(bool request, long user)
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_calls.emplace_back(request, user);
-    }
-    std::mutex m_lock;
-    std::vector<std::pair<bool, long>> m_calls;
-};
+using gearboxtest::RecordingAuxValve;
 
 class FakeExternalConditions : public km::diagnostics::IExternalConditionsKM {
 public:
