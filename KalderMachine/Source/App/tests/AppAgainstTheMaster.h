@@ -32,6 +32,13 @@ inline std::vector<std::pair<std::string, std::string>> appBusEnvironment(const 
             {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
 }
 
+// The file name of the bus library, which the test's own bus nodes load
+// from the test program's folder.
+inline std::string appBusLibrary()
+{
+    return std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string();
+}
+
 // The master's folder holds the system configuration given, App's folder
 // its own folder "App1" with a module file of one Ethernet port. The test
 // process itself joins the same bus (the bus nodes it connects).

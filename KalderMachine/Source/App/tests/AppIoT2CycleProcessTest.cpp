@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "AppAgainstTheMaster.h"
-#include "AppTestBusNode.h"
 #include "ZelGeneralTest/ChildProgram.h"
+#include "ZelGeneralTest/TestBusNode.h"
 
 // A namespace of its own: the unity build joins this file with the other
 // start-up tests.
@@ -38,7 +38,7 @@ public:
     static constexpr std::uint32_t kSdoRequests = 0x600;
 
     SimulatedIoT2(const char* net, std::uint32_t statusPart1)
-        : m_statusPart1(statusPart1), m_node(net, [this](const TrevoFrame& frame) { take(frame); })
+        : m_statusPart1(statusPart1), m_node(appBusLibrary(), net, [this](const TrevoFrame& frame) { take(frame); })
     {
     }
 
@@ -109,7 +109,7 @@ private:
     std::vector<Bytes> m_messages;
     std::vector<Bytes> m_commands;
     std::vector<Clock::time_point> m_syncs;
-    AppTestBusNode m_node;
+    TestBusNode m_node;
 };
 
 // The configuration messages in their order (the message number in byte 0

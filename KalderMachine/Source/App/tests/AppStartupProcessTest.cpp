@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "AppAgainstTheMaster.h"
-#include "AppTestBusNode.h"
 #include "ZelGeneralTest/ChildProgram.h"
+#include "ZelGeneralTest/TestBusNode.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ private:
     std::mutex m_mutex;
     std::vector<int> m_states;
     std::vector<std::chrono::steady_clock::time_point> m_syncs;
-    AppTestBusNode m_node{"MAIN/0", [this](const TrevoFrame& frame) { take(frame); }};
+    TestBusNode m_node{appBusLibrary(), "MAIN/0", [this](const TrevoFrame& frame) { take(frame); }};
 };
 
 // The heartbeat states of App's start: after the first frame (the state at

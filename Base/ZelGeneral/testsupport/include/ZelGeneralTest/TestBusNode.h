@@ -1,41 +1,42 @@
-// A connection of a process test to one net of its bus ("MAIN/0",
-// "BOOM/0", ...) in the bus namespace of the test process: every frame
-// received goes to the owner's take function, and waitUntil wakes on each
-// frame, so that the test waits for what the bus shows rather than for a
-// fixed time. The owner keeps the node as its last member, so that the
-// node disconnects before what take uses is gone.
-#ifndef KMAPP_TESTS_APPTESTBUSNODE_H
-#define KMAPP_TESTS_APPTESTBUSNODE_H
+// Test helper: a connection of a process test to one net of the simulated
+// bus ("MAIN/0", "BOOM/0", ...) in the bus namespace of the test process
+// (TREVO_NAMESPACE), over the bus library of the file name given. Every
+// frame received goes to the owner's take function, on the bus's receiving
+// thread, and waitUntil wakes on each frame, so that a test waits for what
+// the bus shows rather than for a fixed time. The owner keeps the node as
+// its last member, so that the node disconnects before what take uses is
+// gone.
+#ifndef ZELGENERALTEST_TESTBUSNODE_H
+#define ZELGENERALTEST_TESTBUSNODE_H
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Hw/TrevoBinding.h"
 
-class AppTestBusNode {
+class TestBusNode {
 public:
     typedef std::function<void(const TrevoFrame&)> Take;
 
-    AppTestBusNode(const char* net, Take take)
-        : m_library(std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string()), m_bus(m_library.c_str()),
-          m_take(std::move(take))
+    TestBusNode(const std::string& library, const char* net, Take take)
+        : m_library(library), m_bus(m_library.c_str()), m_take(std::move(take))
     {
         m_handle = m_bus.connect(net);
         std::int32_t ok = 0;
         if (m_handle != TrevoBinding::kNoHandle) {
-            m_bus.init(m_handle, 125, 255, 255, &AppTestBusNode::onFrame, this, &AppTestBusNode::onError, &ok);
+            m_bus.init(m_handle, 125, 255, 255, &TestBusNode::onFrame, this, &TestBusNode::onError, &ok);
         }
         m_connected = ok != 0;
     }
-    ~AppTestBusNode() { disconnect(); }
-    AppTestBusNode(const AppTestBusNode&) = delete;
-    AppTestBusNode& operator=(const AppTestBusNode&) = delete;
+    ~TestBusNode() { disconnect(); }
+    TestBusNode(const TestBusNode&) = delete;
+    TestBusNode& operator=(const TestBusNode&) = delete;
 
     bool isConnected() const { return m_connected; }
     void disconnect()
@@ -50,7 +51,7 @@ public:
         TrevoFrame frame{};
         frame.id = id;
         frame.length = static_cast<std::uint16_t>(bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (std::size_t i = 0; i < bytes.size() && i < sizeof frame.data; ++i) {
             frame.data[i] = bytes[i];
         }
         m_bus.send(m_handle, frame);
@@ -72,8 +73,12 @@ public:
 private:
     static void onFrame(const TrevoFrame* frame, void* data)
     {
-        AppTestBusNode* self = static_cast<AppTestBusNode*>(data);
-        self->m_take(*frame);
+        TestBusNode* self = static_cast<TestBusNode*>(data);
+        if (frame != nullptr) {
+            self->m_take(*frame);
+        }
+        // Taken under the lock, so that a waiter between its check and its
+        // wait does not miss the frame.
         {
             std::lock_guard<std::mutex> lock(self->m_mutex);
         }
@@ -81,7 +86,6 @@ private:
     }
     static void onError(std::int32_t) {}
 
-    // The binding loads the library from the test program's folder.
     const std::string m_library;
     TrevoBinding m_bus;
     const Take m_take;
