@@ -1,12 +1,10 @@
 // The generators of the base tables stop on a malformed line and name it.
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ZelGeneralTest/PeerProcess.h"
 #include "config/ConfigTestSupport.h"
+#include "items/TableGeneratorRun.h"
 
 namespace {
 
@@ -14,15 +12,7 @@ namespace {
 ProgramRun generate(const ApplicationDisk& folder, const std::string& script, const std::string& table,
                     const std::string& extra = "")
 {
-    const std::string input = folder.native("table.csv");
-    std::ofstream(input, std::ios::binary) << table;
-    std::vector<std::string> command{KALDER_CMAKE_COMMAND, "-DINPUT=" + input, "-DOUTPUT=" + folder.native("out.cpp"),
-                                     std::string("-DHELPERS=") + KALDER_TABLE_HELPERS};
-    if (!extra.empty()) {
-        command.push_back(extra);
-    }
-    command.insert(command.end(), {"-P", std::string(KALDER_BASE_GENERATORS) + "/" + script});
-    return runProgram(command, "", ErrorOutput::WithOutput);
+    return runTableGenerator(folder, std::string(KALDER_BASE_GENERATORS) + "/" + script, table, extra);
 }
 
 TEST(TableGeneratorTest, AMalformedItemRowStopsTheBuildWithItsLine)

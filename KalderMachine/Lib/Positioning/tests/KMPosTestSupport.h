@@ -7,16 +7,13 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "Base/Mail/ReportMail.h"
-#include "Base/eventreport/EventReporting.h"
-#include "Gearbox/IAuxValve.h"
+#include "GearboxTest/RecordingAuxValve.h"
 #include "KMInterface/KMItemTable.h"
 #include "RBInterface/RigDataPointCatalog.h"
-#include "RigCommonTest/RecordingMailSink.h"
+#include "RigCommonTest/ReportListener.h"
 #include "Base/items/BaseDbTable.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
@@ -99,57 +96,15 @@ inline void advance(std::uint32_t ms)
     tickCounter() += ms;
 }
 
-// Each call as (true: request, false: release, user).
-class RecordingAuxValve : public IAuxValve {
-public:
-    void request(long user) override { record(true, user); }
-    void release(long user) override { record(false, user); }
-    std::vector<std::pair<bool, long>> take()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        std::vector<std::pair<bool, long>> calls;
-        calls.swap(m_calls);
-        return calls;
-    }
+using gearboxtest::RecordingAuxValve;
 
-private:
-    void record(bool request, long user)
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_calls.emplace_back(request, user);
-    }
-    std::mutex m_lock;
-    std::vector<std::pair<bool, long>> m_calls;
-};
-
-struct Report {
-    std::int32_t eventId;
-    bool state;
-    bool operator==(const Report& o) const { return std::tie(eventId, state) == std::tie(o.eventId, o.state); }
-};
+using Report = rigc::test::ReportedState;
 
 // The event reports since the last call.
 inline std::vector<Report> takeReports()
 {
-    struct Listener {
-        Listener() : sink((database(), 64), 256)
-        {
-            zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
-            reporting->registerReportListener(sink.ident());
-            reporting->startEventReporting(ProcessIdent(-2));
-        }
-        rigc::test::RecordingMailSink sink;
-    };
-    static Listener listener;
-    std::vector<Report> seen;
-    for (ZelMail& mail : listener.sink.take()) {
-        if (mail.getMsgId() == ReportMail::kMessageId) {
-            ReportMail report;
-            report.fromMail(mail);
-            seen.push_back({report.getEventId(), report.getState() != 0});
-        }
-    }
-    return seen;
+    database();
+    return rigc::test::takeReportedStates();
 }
 
 inline DbParamOrder makeOrder(std::int32_t id, std::int32_t kind, std::uint32_t value, std::int32_t index = 0)

@@ -4,8 +4,9 @@
 // others, builds the same configurations as App (the base ones in version
 // format 4 and the machine options) and runs the system starter as net
 // master over the SYSCONF.TXT of its working folder, so that App receives
-// its machine options in the master's configuration frames. Having no I/O, it marks its own I/O initialised at once. SIGINT
-// and SIGTERM end it with status 0.
+// its machine options in the master's configuration frames. Having no
+// I/O, it marks its own I/O initialised at once. SIGINT and SIGTERM end it
+// with status 0.
 #include <cstdio>
 
 #include "Base/BaseModuleInfo.h"

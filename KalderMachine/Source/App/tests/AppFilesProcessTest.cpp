@@ -15,43 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ModuleFiles.h"
+#include "AppAgainstTheMaster.h"
+#include "AppTestFolder.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct AppFilesFolder {
-    AppFilesFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "appfilesXXXXXX").string();
-        path = ::mkdtemp(&pattern[0]) != nullptr ? pattern : std::string();
-    }
-    ~AppFilesFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++count;
-    }
-    return count;
-}
-
-std::vector<std::pair<std::string, std::string>> ownBus(const AppFilesFolder& folder)
-{
-    const std::string library = fs::path(KALDER_TREVO_LIBRARY).parent_path().string();
-    const char* previous = std::getenv("LD_LIBRARY_PATH");
-    return {{"TREVO_NAMESPACE", "appfiles" + fs::path(folder.path).filename().string()},
-            {"LD_LIBRARY_PATH", library + (previous != nullptr ? ":" + std::string(previous) : "")}};
-}
 
 // Runs App as module 0 in the folder, on a tmpfs of the size (made read-only
 // after App's own folder "App1" was made in it when asked); its output and
@@ -61,12 +31,12 @@ struct AppFilesRun {
     int exitCode = -1;
 };
 
-AppFilesRun runOnTmpfs(const AppFilesFolder& folder, const std::string& size, bool readOnly)
+AppFilesRun runOnTmpfs(const AppTestFolder& folder, const std::string& size, bool readOnly)
 {
     const std::string script = "mount -t tmpfs -o size=" + size + " appfiles \"$0\" && mkdir \"$0/App1\" && " +
                                (readOnly ? "mount -o remount,ro \"$0\" && " : "") + "cd \"$0\" && exec \"$1\" 0";
     ChildProgram app("/usr/bin/unshare", {"-m", "sh", "-c", script, folder.path, KALDER_APP_PROGRAM}, folder.path,
-                     ownBus(folder));
+                     appBusEnvironment(folder));
     AppFilesRun run;
     run.exitCode = app.waitForExit(std::chrono::seconds(60));
     run.output = app.output();
@@ -81,7 +51,7 @@ protected:
             GTEST_SKIP() << "needs the superuser and unshare for a tmpfs of the test's own";
         }
     }
-    AppFilesFolder folder;
+    AppTestFolder folder{"appfiles"};
 };
 
 TEST_F(AppFilesProcessTest, NoRoomForTheNvRamFileIsSaidOnceAndEndsTheStart)
@@ -105,38 +75,15 @@ TEST_F(AppFilesProcessTest, AReadOnlyFolderIsSaidOnceAndEndsTheStart)
     EXPECT_EQ(0u, occurrences(run.output, "ASSERT")) << run.output;
 }
 
-// App as module 0 against the display master, each in a folder of its own.
-struct AppAgainstTheMaster {
-    AppAgainstTheMaster()
-    {
-        std::ofstream(masterFolder.path + "/SYSCONF.TXT") << "BOOM_1 1\nDISP_1 0\n";
-        fs::create_directory(appFolder.path + "/App1");
-        std::ofstream(appFolder.path + "/App1/MOD_PERF.TXT", std::ios::binary)
-            << sealedModuleFile("LAN: 1\nETH-Controller: R8168\n");
-    }
-    // Starts a new master (ending the one before) and App, and waits until
-    // App has started.
-    std::unique_ptr<ChildProgram> startApp()
-    {
-        if (master) {
-            master->signal(SIGINT);
-            EXPECT_EQ(0, master->waitForExit());
-        }
-        master = std::make_unique<ChildProgram>(KALDER_DISPLAY_MASTER_PEER, std::vector<std::string>{},
-                                                masterFolder.path, environment);
-        EXPECT_NE(std::string::npos, master->waitFor("I'm the net master"));
-        auto app = std::make_unique<ChildProgram>(KALDER_APP_PROGRAM, std::vector<std::string>{"0"}, appFolder.path,
-                                                  environment);
-        EXPECT_NE(std::string::npos, app->waitFor("Storage module DI_1")) << app->output();
-        return app;
-    }
-
-    AppFilesFolder bus;
-    AppFilesFolder masterFolder;
-    AppFilesFolder appFolder;
-    const std::vector<std::pair<std::string, std::string>> environment = ownBus(bus);
-    std::unique_ptr<ChildProgram> master;
-};
+// Starts a new master (ending the one before) and App, and waits until App
+// has started.
+std::unique_ptr<ChildProgram> startAppAgainstANewMaster(AppAgainstTheMaster& system)
+{
+    system.startMaster();
+    auto app = system.startApp();
+    EXPECT_NE(std::string::npos, app->waitFor("Storage module DI_1")) << app->output();
+    return app;
+}
 
 // A malformed address file counts as a missing one: App names the file, the
 // line and the column and starts its network as without the file.
@@ -144,7 +91,7 @@ TEST(AppAddressFileProcessTest, AMalformedAddressFileIsNamedOnceAndAppGoesOn)
 {
     AppAgainstTheMaster system;
     std::ofstream(system.appFolder.path + "/App1/quoraddress.txt") << "999.1.1.1:99999 127.0.0.1:x\n";
-    auto started = system.startApp();
+    auto started = startAppAgainstANewMaster(system);
     ChildProgram& app = *started;
     EXPECT_NE(std::string::npos, app.waitFor("quoraddress.txt, line 1, column 4: Expected number in interval [0, 255]"))
         << app.output();
@@ -160,7 +107,7 @@ TEST(AppNvRamFileProcessTest, DamagedValuesAreNamedAndSetToTheirDefaults)
 {
     AppAgainstTheMaster system;
     {
-        auto first = system.startApp();
+        auto first = startAppAgainstANewMaster(system);
         first->signal(SIGTERM);
         EXPECT_EQ(0, first->waitForExit()) << first->output();
         EXPECT_EQ(0u, occurrences(first->output(), "NV-RAM item")) << first->output();
@@ -174,7 +121,7 @@ TEST(AppNvRamFileProcessTest, DamagedValuesAreNamedAndSetToTheirDefaults)
         const std::string damage(32768 * 23 - 4096, '\xff');
         file.write(damage.data(), static_cast<std::streamsize>(damage.size()));
     }
-    auto second = system.startApp();
+    auto second = startAppAgainstANewMaster(system);
     EXPECT_NE(std::string::npos, second->waitFor("NV-RAM item ", 0, std::chrono::seconds(5))) << second->output();
     second->signal(SIGTERM);
     EXPECT_EQ(0, second->waitForExit()) << second->output();

@@ -8,6 +8,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,11 @@ struct AppTestFolder {
     AppTestFolder& operator=(const AppTestFolder&) = delete;
 
     bool isEmpty() const { return std::filesystem::is_empty(path); }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(path + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     // The bus namespace of this folder.
     std::string bus() const { return "bus" + std::filesystem::path(path).filename().string(); }
     std::vector<std::pair<std::string, std::string>> busEnvironment() const { return {{"TREVO_NAMESPACE", bus()}}; }

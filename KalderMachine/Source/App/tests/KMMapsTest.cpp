@@ -1,5 +1,4 @@
 // The machine's process map and event map, built into maps of their own.
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "ConfigTestSupport.h"
 #include "KMApp/KMEventMap.h"
 #include "KMApp/KMProcessMap.h"
+#include "items/TableGeneratorRun.h"
 #include "ZelGeneral/process/ProcessMap.h"
 
 namespace {
@@ -105,29 +105,9 @@ TEST(KMEventMapTest, NinetyTwoEventsWithTheirRouting)
     }
 }
 
-struct GeneratorResult {
-    int status;
-    std::string output;
-};
-
-GeneratorResult runMapGenerator(const ApplicationDisk& folder, const std::string& script, const std::string& table)
+ProgramRun runMapGenerator(const ApplicationDisk& folder, const std::string& script, const std::string& table)
 {
-    const std::string input = folder.native("table.csv");
-    std::ofstream(input, std::ios::binary) << table;
-    const std::string command = std::string("'") + KALDER_CMAKE_COMMAND + "' -DINPUT='" + input + "' -DOUTPUT='" +
-                                folder.native("out.cpp") + "' -DHELPERS='" + KALDER_TABLE_HELPERS + "' -P '" +
-                                KM_APP_GENERATORS + "/" + script + "' 2>&1";
-    GeneratorResult result{-1, ""};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
-    }
-    result.status = ::pclose(pipe);
-    return result;
+    return runTableGenerator(folder, std::string(KM_APP_GENERATORS) + "/" + script, table);
 }
 
 TEST(KMMapGeneratorTest, AMalformedLineStopsTheBuild)
@@ -148,7 +128,7 @@ TEST(KMMapGeneratorTest, AMalformedLineStopsTheBuild)
     ApplicationDisk folder;
     for (const Case& c : cases) {
         for (const char* line : c.bad) {
-            const GeneratorResult result = runMapGenerator(folder, c.script, std::string(c.good) + line);
+            const ProgramRun result = runMapGenerator(folder, c.script, std::string(c.good) + line);
             EXPECT_NE(result.status, 0) << line;
             EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << line << result.output;
         }

@@ -83,6 +83,32 @@ std::string valueIn(const std::string& values, const std::string& name)
     return close == std::string::npos ? std::string() : values.substr(open + 1, close - open - 1);
 }
 
+// The signal's place in HVK requests: "net,node,boom,name".
+std::string placeOf(const Signal& signal)
+{
+    return signal.net + "," + signal.node + ",B1M," + signal.name;
+}
+
+// Locks the signal to the test's values (request 35), and sets it (request
+// 38), each acknowledged.
+void lockSignal(TcpLine& line, const Signal& signal)
+{
+    line.send(hvk("35", "0001," + placeOf(signal) + ",1"));
+    EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n")) << signal.name;
+}
+void setSignal(TcpLine& line, const Signal& signal, const std::string& value)
+{
+    line.send(hvk("38", "0001," + placeOf(signal) + "," + value));
+    EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n")) << signal.name;
+}
+
+// The B7 reply of every signal of the rig, or empty.
+std::string rigValues(TcpLine& line)
+{
+    line.send(hvk("37", "-1,-1,ALL"));
+    return line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+}
+
 // The keyboard frame of the panel's first decoder (DecT2 unit 0, node 88:
 // function code 5, "00" and 35 key bits) with one key down or none, as
 // Helvik's simulated decoder sends it.
@@ -241,6 +267,51 @@ public:
         expectHelvikOrder(*m_app, {"I'm a net slave", "Configuration loaded with CfgId = ", "System prestarted",
                                    "System start command received", "System started"});
     }
+    // The test tool's lines to the programs.
+    enum Lines { kNoLines = 0, kHvkLine = 1, kOtaLine = 2, kEventLine = 4 };
+    // Starts Helvik, then App, until App has started, and opens the lines
+    // given: HVK once Helvik reports ready, OTA and the event reports once
+    // App's servers serve. A line stays open until the next start or
+    // closeLines.
+    void start(int lines)
+    {
+        closeLines();
+        ASSERT_NO_FATAL_FAILURE(startHelvik());
+        startApp();
+        expectStarted();
+        if ((lines & kHvkLine) != 0) {
+            m_hvkLine = std::make_unique<TcpLine>(hvkPort());
+            ASSERT_TRUE(m_hvkLine->isConnected());
+            ASSERT_TRUE(hvkReady(*m_hvkLine));
+        }
+        if ((lines & (kOtaLine | kEventLine)) != 0) {
+            ASSERT_NE(std::string::npos, m_app->waitFor("Server mode at port=4490"));
+        }
+        if ((lines & kOtaLine) != 0) {
+            m_otaLine = std::make_unique<TcpLine>(kOtaPort);
+            ASSERT_TRUE(m_otaLine->isConnected());
+        }
+        // Every event report of the machine, pushed as it happens.
+        if ((lines & kEventLine) != 0) {
+            m_eventLine = std::make_unique<TcpLine>(kEventPort);
+            ASSERT_TRUE(m_eventLine->isConnected());
+        }
+    }
+    void closeLines()
+    {
+        m_hvkLine.reset();
+        m_otaLine.reset();
+        m_eventLine.reset();
+    }
+    TcpLine& hvkLine() { return *m_hvkLine; }
+    TcpLine& otaLine() { return *m_otaLine; }
+    TcpLine& eventLine() { return *m_eventLine; }
+    // The B1 signal list of the rig (request 31).
+    std::string signalList()
+    {
+        m_hvkLine->send(hvk("31", ""));
+        return m_hvkLine->readBetween("$01B1:", "*0000\r\n", seconds(20));
+    }
     // SIGTERM: App stops its outputs and ends with status 0 within 5 s.
     void endApp()
     {
@@ -302,17 +373,17 @@ private:
     std::unique_ptr<ChildProgram> m_opSim;
     std::unique_ptr<ChildProgram> m_helvik;
     std::unique_ptr<ChildProgram> m_app;
+    std::unique_ptr<TcpLine> m_hvkLine;
+    std::unique_ptr<TcpLine> m_otaLine;
+    std::unique_ptr<TcpLine> m_eventLine;
 };
 
 TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsCleanly)
 {
     RigRun rig;
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    TcpLine line(hvkPort());
-    ASSERT_TRUE(line.isConnected());
-    ASSERT_TRUE(rig.hvkReady(line));
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kHvkLine | RigRun::kOtaLine));
+    TcpLine& line = rig.hvkLine();
+    TcpLine& otaLine = rig.otaLine();
 
     // Transmit sync at every SYNC: one BF frame a cycle of 200 ms.
     line.send(hvk("3E", "1,0,1"));
@@ -334,9 +405,6 @@ TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsClea
     line.pending().clear();
 
     // The performance monitor's I/O times through the OTA server.
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
     std::string ioTimes;
     const auto timesDeadline = std::chrono::steady_clock::now() + seconds(30);
     while ((ioTimes.empty() || ioTimes.find("91:00,") == std::string::npos ||
@@ -359,25 +427,19 @@ TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsClea
     EXPECT_EQ(std::string::npos, text.find("UNDEFINED")) << latest;
 
     // The rig's signals, set and read back.
-    line.send(hvk("31", ""));
-    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+    const std::string list = rig.signalList();
     for (const char* name : {"EMERGENCY_STOP", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP", "DRIVE_OIL_FLOW"}) {
         EXPECT_NE("", signalOf(list, name).name) << name;
     }
     // The emergency stop locked to the test's values: pressed (0, the
     // contact open), then held released (1).
     const Signal stop = signalOf(list, "EMERGENCY_STOP");
-    const std::string place = stop.net + "," + stop.node + ",B1M," + stop.name;
-    line.send(hvk("35", "0001," + place + ",1"));
-    EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n"));
-    line.send(hvk("38", "0001," + place + ",0.000000e+000"));
-    EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n"));
-    line.send(hvk("37", place));
+    lockSignal(line, stop);
+    setSignal(line, stop, "0.000000e+000");
+    line.send(hvk("37", placeOf(stop)));
     EXPECT_EQ("0.000000e+000", valueIn(line.readBetween("$01B7:", "*0000\r\n"), stop.name));
-    line.send(hvk("38", "0001," + place + ",1.000000e+000"));
-    EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n"));
-    line.send(hvk("37", "-1,-1,ALL"));
-    const std::string values = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+    setSignal(line, stop, "1.000000e+000");
+    const std::string values = rigValues(line);
     EXPECT_EQ("1.000000e+000", valueIn(values, stop.name));
     // The outputs of the feed and the rotation stand still.
     for (const char* name : {"THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP", "DRIVE_OIL_FLOW"}) {
@@ -404,32 +466,19 @@ TEST(HelvikAppRunTest, AppCyclesAgainstHelvikIsDrivenThroughHvkAndOtaAndEndsClea
 TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
 {
     RigRun rig;
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    TcpLine line(hvkPort());
-    ASSERT_TRUE(line.isConnected());
-    ASSERT_TRUE(rig.hvkReady(line));
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
-    // Every event report of the machine, pushed as it happens.
-    TcpLine eventLine(kEventPort);
-    ASSERT_TRUE(eventLine.isConnected());
-    line.send(hvk("31", ""));
-    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kHvkLine | RigRun::kOtaLine | RigRun::kEventLine));
+    TcpLine& line = rig.hvkLine();
+    TcpLine& otaLine = rig.otaLine();
+    const std::string list = rig.signalList();
 
     // The emergency stop, locked: pressed (0) and released (1) in turn, as
     // App's raw input reads it (a bool, "%02x").
     const Signal stop = signalOf(list, "EMERGENCY_STOP");
     ASSERT_NE("", stop.name);
-    const std::string place = stop.net + "," + stop.node + ",B1M," + stop.name;
-    line.send(hvk("35", "0001," + place + ",1"));
-    EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n"));
+    lockSignal(line, stop);
     for (const auto& state : {std::make_pair("0.000000e+000", "00"), std::make_pair("1.000000e+000", "01"),
                               std::make_pair("0.000000e+000", "00")}) {
-        line.send(hvk("38", "0001," + place + "," + state.first));
-        EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n"));
+        setSignal(line, stop, state.first);
         EXPECT_EQ(state.second, waitForOtaValue(otaLine, "DBI_INP_R_EMERGENCY_STOP", 0, state.second))
             << state.first;
     }
@@ -467,7 +516,7 @@ TEST(HelvikAppRunTest, InputsReachAppAndAppsOutputsReachHelvik)
         const auto deadline = std::chrono::steady_clock::now() + seconds(20);
         while (value != expected && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(milliseconds(200));
-            line.send(hvk("37", horn.net + "," + horn.node + ",B1M," + horn.name));
+            line.send(hvk("37", placeOf(horn)));
             value = valueIn(line.readBetween("$01B7:", "*0000\r\n"), horn.name);
         }
         EXPECT_EQ(expected, value) << state;
@@ -484,20 +533,12 @@ TEST(HelvikAppRunTest, TheOperatorPanelInstanceServesThePanelDecodersToApp)
 {
     RigRun rig;
     ASSERT_NO_FATAL_FAILURE(rig.startOpSim());
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    TcpLine line(hvkPort());
-    ASSERT_TRUE(line.isConnected());
-    ASSERT_TRUE(rig.hvkReady(line));
-    line.send(hvk("31", ""));
-    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kHvkLine | RigRun::kOtaLine));
+    TcpLine& otaLine = rig.otaLine();
+    const std::string list = rig.signalList();
     EXPECT_NE("", signalOf(list, "EMERGENCY_STOP").name);
     EXPECT_EQ(std::string::npos, list.find("OP_LEV_")) << list;
 
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
     // Elements 0 and 1: the pipe-loader lever (decoder 0) and the drill
     // lever (decoder 1).
     for (int element : {0, 1}) {
@@ -518,15 +559,8 @@ TEST(HelvikAppRunTest, TheOperatorPanelInstanceServesThePanelDecodersToApp)
 TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndKeepsItRunning)
 {
     RigRun rig;
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    TcpLine line(hvkPort());
-    ASSERT_TRUE(line.isConnected());
-    ASSERT_TRUE(rig.hvkReady(line));
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kHvkLine | RigRun::kOtaLine));
+    TcpLine& otaLine = rig.otaLine();
 
     EXPECT_EQ("0000000e", waitForOtaValue(otaLine, "DBI_LENGTH_SENS_STATE", 0, "0000000e"));
     EXPECT_EQ("01", waitForOtaValue(otaLine, "DBI_INP_OK_LENGTH_SENS", 0, "01"));
@@ -547,12 +581,8 @@ TEST(HelvikAppRunTest, AppStartsTheLengthSensorAndKeepsItRunning)
 TEST(HelvikAppRunTest, AppStartsTheSwingYokeEncoderAndPresetsIt)
 {
     RigRun rig;
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kOtaLine));
+    TcpLine& otaLine = rig.otaLine();
 
     EXPECT_NE(std::string::npos, rig.helvik().waitFor("SwingYorkAngle m_running"));
     EXPECT_EQ("01", waitForOtaValue(otaLine, "DBI_INP_OK_SWING_YOKE_ANGLE", 0, "01"));
@@ -573,12 +603,8 @@ TEST(HelvikAppRunTest, AppStartsTheSwingYokeEncoderAndPresetsIt)
 TEST(HelvikAppRunTest, EachElementOfAnItemIsWrittenAndReadBackThroughTheOtaServer)
 {
     RigRun rig;
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kOtaLine));
+    TcpLine& otaLine = rig.otaLine();
     EXPECT_EQ("1.0000e+003", writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 1, "66", "1000.0", "1.0000e+003"));
     EXPECT_EQ("2.5000e+002", writeOtaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 0, "66", "250.0", "2.5000e+002"));
     EXPECT_EQ("1.0000e+003", otaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 1));
@@ -621,29 +647,22 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 {
     const std::string written = ",6c,00000159,*";
     RigRun rig;
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kOtaLine));
     {
-        TcpLine otaLine(kOtaPort);
-        ASSERT_TRUE(otaLine.isConnected());
+        TcpLine& otaLine = rig.otaLine();
         // The default first, so the write below is a change.
         EXPECT_NE(std::string::npos, waitForBailingFlowThroughOta(otaLine, ",6c,00000064,*").find(",6c,00000064,*"));
         const std::size_t from = rig.app().output().size();
         otaLine.send(ota("10", "0,DBI_WATER_WANTED_BAILING_FLOW,0,6C,159,"));
         EXPECT_NE(std::string::npos, rig.app().waitFor("SetDbParam accepted!", from, seconds(10)));
         EXPECT_NE(std::string::npos, bailingFlowThroughOta(otaLine).find(written));
+        rig.closeLines();
     }
     rig.endApp();
     rig.endHelvik();
 
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kOtaLine));
+    TcpLine& otaLine = rig.otaLine();
     const std::string kept = waitForBailingFlowThroughOta(otaLine, written);
     EXPECT_NE(std::string::npos, kept.find(written)) << kept << "\n" << rig.app().output().substr(0, 20000);
     rig.endApp();
@@ -658,9 +677,7 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
 TEST(HelvikAppRestartTest, ALostMasterStopsTheOutputsAndANewMasterServes)
 {
     RigRun rig;
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kNoLines));
     ASSERT_NE(std::string::npos, rig.app().waitFor("useAliveSupervision ON", 0, seconds(90)));
     const std::size_t armed = rig.app().output().size();
     EXPECT_EQ(std::string::npos, rig.app().output().find("Emergency stop in IOFSM"));
@@ -724,29 +741,17 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // the bottom of its travel (the operator's settings in Helvik's window,
     // kept on its disk 2).
     rig.setHelvikControlVariables({{"LubeOilFlow", "40.000"}, {"Length", "2000.000"}, {"MaxDrillSpeed", "50.000"}});
-    ASSERT_NO_FATAL_FAILURE(rig.startHelvik());
-    rig.startApp();
-    rig.expectStarted();
-    TcpLine line(hvkPort());
-    ASSERT_TRUE(line.isConnected());
-    ASSERT_TRUE(rig.hvkReady(line));
-    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
-    TcpLine otaLine(kOtaPort);
-    ASSERT_TRUE(otaLine.isConnected());
-    // Every event report of the machine, pushed as it happens.
-    TcpLine eventLine(kEventPort);
-    ASSERT_TRUE(eventLine.isConnected());
-    line.send(hvk("31", ""));
-    const std::string list = line.readBetween("$01B1:", "*0000\r\n", seconds(20));
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kHvkLine | RigRun::kOtaLine | RigRun::kEventLine));
+    TcpLine& line = rig.hvkLine();
+    TcpLine& otaLine = rig.otaLine();
+    TcpLine& eventLine = rig.eventLine();
+    const std::string list = rig.signalList();
     // Inputs locked to the test's values.
     const auto hold = [&](const std::string& itemName, const std::string& value) {
         const Signal signal = signalOf(list, itemName);
         ASSERT_NE("", signal.name) << itemName;
-        const std::string place = signal.net + "," + signal.node + ",B1M," + signal.name;
-        line.send(hvk("35", "0001," + place + ",1"));
-        EXPECT_EQ("$01b5:ACK*ABCD\r\n", line.readBetween("$01b5:", "*ABCD\r\n")) << itemName;
-        line.send(hvk("38", "0001," + place + "," + value));
-        EXPECT_EQ("$01b8:ACK*ABCD\r\n", line.readBetween("$01b8:", "*ABCD\r\n")) << itemName;
+        lockSignal(line, signal);
+        setSignal(line, signal, value);
     };
     const auto state = [&] {
         std::string text;
@@ -772,11 +777,10 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
             text += std::string(item) + "=" + otaValue(otaLine, item, 1) + " ";
         }
         // The rig's side of the motors: pump outputs and contactor answers.
-        line.send(hvk("37", "-1,-1,ALL"));
-        const std::string rigValues = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+        const std::string values = rigValues(line);
         for (const char* signal : {"DRIVE_HYD_PUMP", "AC_CONT_HYD_DRIVE_PUMP", "THRUST_HYD_PUMP",
                                    "THRUST_PUMP_CONTACTOR", "CHARGE_PRESSURE"}) {
-            text += std::string(signal) + "=" + valueIn(rigValues, signalOf(list, signal).name) + " ";
+            text += std::string(signal) + "=" + valueIn(values, signalOf(list, signal).name) + " ";
         }
         for (const char* item : {"DBI_OUT_R_DRIVE_CONTACTOR_QUOR4", "DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP",
                                  "DBI_OUT_R_DRIVE_OIL_FLOW", "DBI_DRIVE_RPM", "DBI_OUT_R_DRIVE_OIL_PRESSURE",
@@ -792,9 +796,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     // The emergency stop released and the oil tank filled, as the simulated
     // rig starts.
     ASSERT_EQ("0", waitForAppItem(rig.app(), "DBI_INP_V_EMERGENCY_STOP", "0")) << state();
-    line.send(hvk("37", "-1,-1,ALL"));
-    EXPECT_EQ("1.000000e+003", valueIn(line.readBetween("$01B7:", "*0000\r\n", seconds(20)),
-                                       signalOf(list, "THRUST_OIL_LEVEL").name));
+    EXPECT_EQ("1.000000e+003", valueIn(rigValues(line), signalOf(list, "THRUST_OIL_LEVEL").name));
     EXPECT_EQ("1000", waitForAppItem(rig.app(), "DBI_INP_R_THRUST_OIL_LEVEL", "1000")) << state();
     // The drill lever's decoder alive, the lever in its middle.
     MainNetPeer panel(rig.environment());
@@ -915,8 +917,7 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     const auto outputsDeadline = std::chrono::steady_clock::now() + seconds(20);
     do {
         rig.app().waitFor("Program ended by signal", 0, milliseconds(300));
-        line.send(hvk("37", "-1,-1,ALL"));
-        values = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+        values = rigValues(line);
         rotation = valueIn(values, signalOf(list, "DRIVE_OIL_FLOW").name);
         feedDown = valueIn(values, signalOf(list, "THRUST_CYL_FEED_DOWN").name);
         feedUp = valueIn(values, signalOf(list, "THRUST_CYL_FEED_UP").name);
@@ -958,11 +959,10 @@ TEST(HelvikAppDrillTest, AHoleIsDrilledInManualAndAutomaticMode)
     const auto stoppedDeadline = std::chrono::steady_clock::now() + seconds(20);
     do {
         rig.app().waitFor("Program ended by signal", 0, milliseconds(300));
-        line.send(hvk("37", "-1,-1,ALL"));
-        const std::string rigValues = line.readBetween("$01B7:", "*0000\r\n", seconds(20));
+        const std::string values = rigValues(line);
         outputs.clear();
         for (const char* name : {"DRIVE_OIL_FLOW", "THRUST_CYL_FEED_DOWN", "THRUST_CYL_FEED_UP", "THRUST_OIL_FLOW"}) {
-            outputs += std::string(name) + "=" + valueIn(rigValues, signalOf(list, name).name) + " ";
+            outputs += std::string(name) + "=" + valueIn(values, signalOf(list, name).name) + " ";
         }
     } while (outputs != allOff && std::chrono::steady_clock::now() < stoppedDeadline);
     EXPECT_EQ(allOff, outputs)

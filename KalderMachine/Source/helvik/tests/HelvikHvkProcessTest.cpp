@@ -67,29 +67,21 @@ std::string awaitOtherDigitalFrame(ChildProgram& raw, const std::string& previou
 
 TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleChangedOnTheBus)
 {
-    HelvikTestFolder bus;
-    HelvikTestFolder helvikFolder;
-    HelvikTestFolder peerFolder;
+    HelvikBesideAppPeer system;
     HelvikTestFolder rawFolder;
-    helvikFolder.addRigConfiguration("Helvik");
-    const auto environment = helvikBusOf(bus);
     const int requestPort = helvikTestPort();
-    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, environment);
-    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    ASSERT_NO_FATAL_FAILURE(system.start(KALDER_HELVIK_FIXTURE));
+    ChildProgram& helvik = *system.helvik;
+    ChildProgram& peer = *system.peer;
     expectHelvikOrder(helvik, {"Io init done in App1", "System started"});
     ASSERT_NE(std::string::npos, peer.waitFor("NMT start node 96"));
 
     // The raw peer makes pins 0 to 3 of node 32 digital inputs (command 1;
     // the fixture's central switch, connector 108, is pin 0), sends them on
     // SYNC (command 3, modes in byte 6) and prints every frame it gets.
-    ChildProgram raw(KALDER_TREVO_PEER, {}, rawFolder.path, environment);
-    raw.type("connect MAIN/0\n");
-    const std::size_t handleAt = raw.waitFor("handle ");
-    ASSERT_NE(std::string::npos, handleAt);
-    const std::string handle = raw.output().substr(handleAt + 7, raw.output().find('\n', handleAt) - handleAt - 7);
-    raw.type("init " + handle + " print\n");
-    ASSERT_NE(std::string::npos, raw.waitFor("init 1"));
+    ChildProgram raw(KALDER_TREVO_PEER, {}, rawFolder.path, system.environment);
+    const std::string handle = connectRawPeer(raw, "MAIN/0", "print");
+    ASSERT_NE("", handle);
     raw.type("send " + handle + " 1312 6 01dd00000000\n");
     raw.type("send " + handle + " 1312 8 0300000000640200\n");
     const std::size_t firstFrame = raw.waitFor(kDigitalFrame, 0, std::chrono::seconds(20));
@@ -220,8 +212,7 @@ TEST(HelvikHvkProcessTest, RequestsAnsweredInOrderSyncToldAndAnInputAndAModuleCh
     }
     EXPECT_EQ("$01B0:READY*0000\r\n", status.ask("$0130:*ABCD\r\n"));
 
-    endHelvikTestProgram(helvik, SIGTERM);
-    endHelvikTestProgram(peer, SIGINT);
+    system.end();
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // Test helpers for Helvik's process tests: a temporary working folder, the
 // environment of a simulated bus of its own (own TREVO_NAMESPACE), texts
-// expected in order on a program's output, the end on a signal and a TCP
-// client of the request protocol's ports.
+// expected in order on a program's output, the end on a signal, Helvik as
+// the net master beside the peer playing App, a raw peer's connection to a
+// net and a TCP client of the request protocol's ports.
 #ifndef HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 #define HELVIK_TESTS_HELVIKPROCESSTOOLS_H
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -89,6 +92,48 @@ inline void endHelvikTestProgram(ChildProgram& program, int signal)
     program.signal(signal);
     EXPECT_EQ(0, program.waitForExit());
     EXPECT_NE(std::string::npos, program.output().find("Program ended by signal " + std::to_string(signal)));
+}
+
+// Helvik (the program given) with the rig's SYSCONF.TXT as the net master,
+// and the peer playing App, on a bus of their own, each in a folder of its
+// own.
+struct HelvikBesideAppPeer {
+    HelvikBesideAppPeer() { helvikFolder.addRigConfiguration("Helvik"); }
+    // Starts Helvik until it is the net master, then the peer.
+    void start(const char* program)
+    {
+        helvik = std::make_unique<ChildProgram>(program, std::vector<std::string>{helvikTestPortArgument()},
+                                                helvikFolder.path, environment);
+        ASSERT_NE(std::string::npos, helvik->waitFor("I'm the net master"));
+        peer = std::make_unique<ChildProgram>(KALDER_APP_BUS_PEER, std::vector<std::string>{}, peerFolder.path,
+                                              environment);
+    }
+    void end()
+    {
+        endHelvikTestProgram(*helvik, SIGTERM);
+        endHelvikTestProgram(*peer, SIGINT);
+    }
+
+    HelvikTestFolder bus;
+    HelvikTestFolder helvikFolder;
+    HelvikTestFolder peerFolder;
+    const std::vector<std::pair<std::string, std::string>> environment = helvikBusOf(bus);
+    std::unique_ptr<ChildProgram> helvik;
+    std::unique_ptr<ChildProgram> peer;
+};
+
+// Connects the raw bus peer to the net and starts it in the mode given
+// ("print" or "quiet"); its handle, or empty when it did not connect.
+inline std::string connectRawPeer(ChildProgram& raw, const std::string& net, const std::string& mode)
+{
+    raw.type("connect " + net + "\n");
+    const std::size_t at = raw.waitFor("handle ");
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    const std::string handle = raw.output().substr(at + 7, raw.output().find('\n', at) - at - 7);
+    raw.type("init " + handle + " " + mode + "\n");
+    return raw.waitFor("init 1") == std::string::npos ? std::string() : handle;
 }
 
 // A TCP client of 127.0.0.1 that reads lines ended by LF, each wait bounded.

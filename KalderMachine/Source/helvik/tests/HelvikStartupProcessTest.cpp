@@ -52,14 +52,10 @@ bool listensForTheConfiguration(ChildProgram& program)
 
 TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
 {
-    HelvikTestFolder bus;
-    HelvikTestFolder helvikFolder;
-    HelvikTestFolder peerFolder;
-    helvikFolder.addRigConfiguration("Helvik");
-    const auto environment = helvikBusOf(bus);
-    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, environment);
-    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    HelvikBesideAppPeer system;
+    ASSERT_NO_FATAL_FAILURE(system.start(KALDER_HELVIK_FIXTURE));
+    ChildProgram& helvik = *system.helvik;
+    ChildProgram& peer = *system.peer;
 
     // The console redraws its lines, so only lines of one writer are
     // checked for their order.
@@ -96,10 +92,9 @@ TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
         EXPECT_EQ(1, entry.second) << "configuration " << entry.first;
     }
     // The master rewrote its file beside the backup.
-    EXPECT_TRUE(fs::exists(helvikFolder.path + "/Helvik/SYSCONF.BAK"));
+    EXPECT_TRUE(fs::exists(system.helvikFolder.path + "/Helvik/SYSCONF.BAK"));
 
-    endHelvikTestProgram(helvik, SIGTERM);
-    endHelvikTestProgram(peer, SIGINT);
+    system.end();
 }
 
 #ifdef KALDER_TREVO_PEER
@@ -108,49 +103,33 @@ TEST(HelvikStartupProcessTest, MastersTheNetAsDisplayTenForAPeerPlayingApp)
 // of them is reported lost when the mailbox would be full.
 TEST(HelvikStartupProcessTest, AfterTheConfigurationTheStartupMailboxTakesNoFrames)
 {
-    HelvikTestFolder bus;
-    HelvikTestFolder helvikFolder;
-    HelvikTestFolder peerFolder;
+    HelvikBesideAppPeer system;
     HelvikTestFolder rawFolder;
-    helvikFolder.addRigConfiguration("Helvik");
-    const auto environment = helvikBusOf(bus);
-    ChildProgram helvik(KALDER_HELVIK_FIXTURE, {helvikTestPortArgument()}, helvikFolder.path, environment);
-    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    ASSERT_NO_FATAL_FAILURE(system.start(KALDER_HELVIK_FIXTURE));
+    ChildProgram& helvik = *system.helvik;
     expectHelvikOrder(helvik, {"Io init done in App1", "System started"});
 
-    ChildProgram raw(KALDER_TREVO_PEER, {}, rawFolder.path, environment);
-    raw.type("connect MAIN/0\n");
-    const std::size_t at = raw.waitFor("handle ");
-    ASSERT_NE(std::string::npos, at);
-    const std::string handle = raw.output().substr(at + 7, raw.output().find('\n', at) - at - 7);
-    raw.type("init " + handle + " quiet\n");
-    ASSERT_NE(std::string::npos, raw.waitFor("init 1"));
+    ChildProgram raw(KALDER_TREVO_PEER, {}, rawFolder.path, system.environment);
+    const std::string handle = connectRawPeer(raw, "MAIN/0", "quiet");
+    ASSERT_NE("", handle);
     raw.type("burst " + handle + " 1792 400\n");
     ASSERT_NE(std::string::npos, raw.waitFor("sent 0"));
     // A lost frame of net 0, identifier 0x700 would be "Can(1792)".
     EXPECT_EQ(std::string::npos, helvik.waitFor("Can(1792)", 0, std::chrono::seconds(3)));
 
-    endHelvikTestProgram(helvik, SIGTERM);
-    endHelvikTestProgram(peer, SIGINT);
+    system.end();
 }
 #endif
 
 TEST(HelvikStartupProcessTest, TheFullSimulationBuildsTheRigsTableAndItsModules)
 {
-    HelvikTestFolder bus;
-    HelvikTestFolder helvikFolder;
-    HelvikTestFolder peerFolder;
-    helvikFolder.addRigConfiguration("Helvik");
-    const auto environment = helvikBusOf(bus);
-    ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
-    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    HelvikBesideAppPeer system;
+    ASSERT_NO_FATAL_FAILURE(system.start(KALDER_HELVIK_PROGRAM));
+    ChildProgram& helvik = *system.helvik;
     expectHelvikOrder(helvik, {"Configuration loaded with CfgId = "});
     // The table, then the boom net's modules, all on the main thread.
     expectHelvikOrder(helvik, {"KalderMachine IO Table!", "Beck start", "beck !canopen"});
-    endHelvikTestProgram(helvik, SIGTERM);
-    endHelvikTestProgram(peer, SIGINT);
+    system.end();
     // The output is no terminal: each console line once, as a plain line,
     // and no frame of the full-screen console.
     const std::string log = helvik.output();
@@ -220,19 +199,15 @@ TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfiguration
 
 TEST(HelvikStartupProcessTest, AnOpSimBesideTheFullSimulationStartsWithItsPanels)
 {
-    HelvikTestFolder bus;
-    HelvikTestFolder helvikFolder;
+    HelvikBesideAppPeer system;
     HelvikTestFolder panelFolder;
-    HelvikTestFolder peerFolder;
-    helvikFolder.addRigConfiguration("Helvik");
-    const auto environment = helvikBusOf(bus);
     // On the bus before the master, which sends the configuration once App
     // is alive.
-    ChildProgram panel(KALDER_HELVIK_PROGRAM, {"-OpSim", helvikTestPortArgument()}, panelFolder.path, environment);
+    ChildProgram panel(KALDER_HELVIK_PROGRAM, {"-OpSim", helvikTestPortArgument()}, panelFolder.path,
+                       system.environment);
     ASSERT_TRUE(listensForTheConfiguration(panel)) << panel.output();
-    ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
-    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
-    ChildProgram peer(KALDER_APP_BUS_PEER, {}, peerFolder.path, environment);
+    ASSERT_NO_FATAL_FAILURE(system.start(KALDER_HELVIK_PROGRAM));
+    ChildProgram& helvik = *system.helvik;
     // The table with the panels' levers, the panel set-up, then the
     // services with the menus of operator panel 0: the master's
     // configuration names the decoders that the full simulation leaves to
@@ -248,8 +223,7 @@ TEST(HelvikStartupProcessTest, AnOpSimBesideTheFullSimulationStartsWithItsPanels
     EXPECT_EQ(std::string::npos, text.find("is unloaded"));
     EXPECT_EQ(std::string::npos, text.find("I'm the net master"));
     endHelvikTestProgram(panel, SIGTERM);
-    endHelvikTestProgram(helvik, SIGTERM);
-    endHelvikTestProgram(peer, SIGINT);
+    system.end();
 }
 
 } // namespace

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "HelvikProcessTools.h"
-#include "Hw/TrevoBinding.h"
 #include "ZelGeneralTest/ChildProgram.h"
+#include "ZelGeneralTest/TestBusNode.h"
 
 typedef std::vector<std::pair<std::string, std::string>> RigEnvironment;
 
@@ -196,15 +196,9 @@ private:
 class MainNetPeer {
 public:
     explicit MainNetPeer(const RigEnvironment& environment)
-        : m_library(std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string()), m_bus(m_library.c_str())
+        : m_node(std::filesystem::path(KALDER_TREVO_LIBRARY).filename().string(), mainNetOf(environment),
+                 [this](const TrevoFrame& frame) { take(frame); })
     {
-        ::setenv("TREVO_NAMESPACE", environment.front().second.c_str(), 1);
-        m_handle = m_bus.connect("MAIN/0");
-        std::int32_t ok = 0;
-        if (m_handle != TrevoBinding::kNoHandle) {
-            m_bus.init(m_handle, 125, 255, 255, &MainNetPeer::onFrame, this, &MainNetPeer::onError, &ok);
-        }
-        m_connected = ok != 0;
     }
     ~MainNetPeer()
     {
@@ -216,24 +210,12 @@ public:
         if (m_answering.joinable()) {
             m_answering.join();
         }
-        if (m_handle != TrevoBinding::kNoHandle) {
-            m_bus.disconnect(m_handle);
-        }
     }
     MainNetPeer(const MainNetPeer&) = delete;
     MainNetPeer& operator=(const MainNetPeer&) = delete;
 
-    bool isConnected() const { return m_connected; }
-    void send(std::uint32_t id, const std::vector<std::uint8_t>& bytes)
-    {
-        TrevoFrame frame{};
-        frame.id = id;
-        frame.length = static_cast<std::uint16_t>(bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            frame.data[i] = bytes[i];
-        }
-        m_bus.send(m_handle, frame);
-    }
+    bool isConnected() const { return m_node.isConnected(); }
+    void send(std::uint32_t id, const std::vector<std::uint8_t>& bytes) { m_node.send(id, bytes); }
     // From the next SYNC on, these frames follow every SYNC (in place of
     // the ones given before).
     void answerSync(const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& frames)
@@ -250,15 +232,20 @@ public:
 private:
     static constexpr std::uint32_t kSync = 0x080;
 
-    static void onFrame(const TrevoFrame* frame, void* context)
+    // The main net, in the bus namespace of the environment.
+    static const char* mainNetOf(const RigEnvironment& environment)
     {
-        auto* peer = static_cast<MainNetPeer*>(context);
-        if (frame != nullptr && frame->id == kSync) {
+        ::setenv("TREVO_NAMESPACE", environment.front().second.c_str(), 1);
+        return "MAIN/0";
+    }
+    void take(const TrevoFrame& frame)
+    {
+        if (frame.id == kSync) {
             {
-                std::lock_guard<std::mutex> guard(peer->m_mutex);
-                ++peer->m_syncs;
+                std::lock_guard<std::mutex> guard(m_mutex);
+                ++m_syncs;
             }
-            peer->m_wake.notify_all();
+            m_wake.notify_all();
         }
     }
     // Sends the answers after each SYNC, off the bus's receiving thread.
@@ -280,18 +267,14 @@ private:
             lock.lock();
         }
     }
-    static void onError(std::int32_t) {}
 
-    const std::string m_library;
-    TrevoBinding m_bus;
-    std::uint16_t m_handle = TrevoBinding::kNoHandle;
-    bool m_connected = false;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::uint64_t m_syncs = 0;
     bool m_stopping = false;
     std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> m_answers;
     std::thread m_answering;
+    TestBusNode m_node;
 };
 
 // App's console: an item's value (element 0 of the own module) as the

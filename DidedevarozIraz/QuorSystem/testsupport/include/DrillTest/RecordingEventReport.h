@@ -2,6 +2,7 @@
 #ifndef DRILLTEST_RECORDINGEVENTREPORT_H
 #define DRILLTEST_RECORDINGEVENTREPORT_H
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <ostream>
@@ -48,6 +49,16 @@ public:
     {
         std::lock_guard<std::mutex> guard(m_lock);
         return m_reports;
+    }
+    // How many of the reports so far are the one wanted.
+    std::size_t count(const Report& wanted) const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::size_t n = 0;
+        for (const Report& r : m_reports) {
+            n += r == wanted ? 1 : 0;
+        }
+        return n;
     }
     void clear()
     {

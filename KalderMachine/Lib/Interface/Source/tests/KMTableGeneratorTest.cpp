@@ -1,45 +1,24 @@
 // The generators of the machine tables stop on a malformed line and name the
 // file and the line.
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ConfigTestSupport.h"
+#include "items/TableGeneratorRun.h"
 
 namespace {
 
-struct GeneratorResult {
-    int status;
-    std::string output;
-};
-
-GeneratorResult runGenerator(const ApplicationDisk& folder, const std::string& script, const std::string& table)
+ProgramRun runGenerator(const ApplicationDisk& folder, const std::string& script, const std::string& table)
 {
-    const std::string input = folder.native("table.csv");
-    std::ofstream(input, std::ios::binary) << table;
-    const std::string command = std::string("'") + KALDER_CMAKE_COMMAND + "' -DINPUT='" + input + "' -DOUTPUT='" +
-                                folder.native("out.cpp") + "' -DHELPERS='" + KALDER_TABLE_HELPERS + "' -P '" +
-                                KM_INTERFACE_GENERATORS + "/" + script + "' 2>&1";
-    GeneratorResult result{-1, ""};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
-    }
-    result.status = ::pclose(pipe);
-    return result;
+    return runTableGenerator(folder, std::string(KM_INTERFACE_GENERATORS) + "/" + script, table);
 }
 
 void expectRefused(const std::string& script, const std::string& good, const char* const* bad, std::size_t count)
 {
     ApplicationDisk folder;
     for (std::size_t i = 0; i < count; ++i) {
-        const GeneratorResult result = runGenerator(folder, script, good + bad[i]);
+        const ProgramRun result = runGenerator(folder, script, good + bad[i]);
         EXPECT_NE(result.status, 0) << bad[i];
         EXPECT_NE(result.output.find("table.csv:2:"), std::string::npos) << bad[i] << result.output;
     }

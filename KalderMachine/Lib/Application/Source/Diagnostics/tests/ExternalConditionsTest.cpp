@@ -78,11 +78,7 @@ protected:
     }
     std::size_t events(std::int32_t id) const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::eventReport(id) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::eventReport(id));
     }
 
     ReadyThrust thrust;

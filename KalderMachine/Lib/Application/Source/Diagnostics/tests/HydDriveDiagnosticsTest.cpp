@@ -2,10 +2,9 @@
 // on a real sync context: the charge pump fault, the rotation pressure
 // cables, the drain filter held 60 s, the start-up calls, the alternating
 // start check and the leak.
-#include <atomic>
-
 #include <gtest/gtest.h>
 
+#include "DiagnosticsReportFakes.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "KMDiagnostics/HydDriveDiagnosticsKM.h"
 #include "KMInterface/KMItemIds.h"
@@ -24,42 +23,9 @@ DataBaseIdent driveItem(std::int32_t id)
     return DataBaseIdent(id, -3, 0);
 }
 
-class DriveAnalogReport : public rb::diagnostics::ISSSTStateReport {
-public:
-    bool isWarning() override { return warning.load(); }
-    bool isError() override { return error.load(); }
-    bool isCableBroken() override { return false; }
-    bool resendWarning() override
-    {
-        ++resends;
-        return warning.load();
-    }
-    bool resendError() override
-    {
-        ++resends;
-        return error.load();
-    }
-    bool resendCableBroken() override { return false; }
-    std::atomic<bool> warning{false};
-    std::atomic<bool> error{false};
-    std::atomic<int> resends{0};
-};
-
-class DriveDigitalReport : public rb::diagnostics::ISDEventReport {
-public:
-    bool isActive() override { return active.load(); }
-    bool reportIfActive() override { return active.load(); }
-    std::atomic<bool> active{false};
-};
-
-class DriveLeakage : public rb::diagnostics::oilLeakage::IOilLeakageSupervisor {
-public:
-    bool isOilLeakageOk() override { return ok.load(); }
-    void addClient(rb::diagnostics::oilLeakage::OilLeakageClient*) override {}
-    void setPumpsRunning(bool) override {}
-    void resetAll() override {}
-    std::atomic<bool> ok{true};
-};
+using diagnosticstest::SettableAnalogReport;
+using diagnosticstest::SettableDigitalReport;
+using diagnosticstest::SettableSupervisor;
 
 class HydDriveDiagnosticsTest : public ::testing::Test {
 protected:
@@ -114,11 +80,7 @@ protected:
     }
     std::size_t events(std::int32_t id) const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::eventReport(id) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::eventReport(id));
     }
     bool sensorsOk()
     {
@@ -126,11 +88,11 @@ protected:
         return ask(&HydDriveDiagnosticsKM::checkPressureSensors);
     }
 
-    DriveAnalogReport oilTemp;
-    DriveAnalogReport oilLevel;
-    DriveDigitalReport highVoltage;
-    DriveDigitalReport oilLevelLow;
-    DriveLeakage leakage;
+    SettableAnalogReport oilTemp;
+    SettableAnalogReport oilLevel;
+    SettableDigitalReport highVoltage;
+    SettableDigitalReport oilLevelLow;
+    SettableSupervisor leakage;
     Report report;
     kmtest::MachineCycleRig rig;
     Factory* factory = nullptr;
@@ -190,11 +152,7 @@ TEST_F(HydDriveDiagnosticsTest, TheDrainFilterHeld60s)
     rig.cycle();
     EXPECT_TRUE(ask(&HydDriveDiagnosticsKM::hasWarning));
     EXPECT_TRUE(drive->evaluate()) << "hasAnyWarning";
-    std::size_t n = 0;
-    for (const Report::Report& r : report.reports()) {
-        n += r == warn ? 1 : 0;
-    }
-    EXPECT_EQ(1U, n);
+    EXPECT_EQ(1U, report.count(warn));
 }
 
 TEST_F(HydDriveDiagnosticsTest, TheStartCheckAlternates)

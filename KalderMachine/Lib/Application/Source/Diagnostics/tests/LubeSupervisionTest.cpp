@@ -29,11 +29,7 @@ DataBaseIdent lubeItem(std::int32_t id)
 
 std::size_t lubeEvents(const Report& report, std::int32_t id)
 {
-    std::size_t n = 0;
-    for (const Report::Report& r : report.reports()) {
-        n += r == Report::eventReport(id) ? 1 : 0;
-    }
-    return n;
+    return report.count(Report::eventReport(id));
 }
 
 class LubeBoomFrameTest : public ::testing::Test {
@@ -265,11 +261,7 @@ protected:
     }
     std::size_t startupFlow(bool state) const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::stateReport(LubeFlowSensorControl::EV_LUBE_STARTUP_FLOW, state) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::stateReport(LubeFlowSensorControl::EV_LUBE_STARTUP_FLOW, state));
     }
 
     SettableLubeFlow sensor;

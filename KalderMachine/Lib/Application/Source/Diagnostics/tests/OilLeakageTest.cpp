@@ -70,11 +70,7 @@ protected:
     }
     std::size_t reportsOf(std::int32_t id, bool state) const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::stateReport(id, state) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::stateReport(id, state));
     }
     void armed()
     {

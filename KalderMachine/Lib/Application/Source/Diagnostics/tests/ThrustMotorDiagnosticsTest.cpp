@@ -1,10 +1,9 @@
 // The thrust motor diagnostics built by its factory over the machine's
 // items on a real sync context: the start-up calls, the return filter held
 // 60 s, the contactor report, the leak and the start conditions.
-#include <atomic>
-
 #include <gtest/gtest.h>
 
+#include "DiagnosticsReportFakes.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "KMDiagnostics/ThrustMotorDiagnosticsKM.h"
 #include "KMInterface/KMItemIds.h"
@@ -22,52 +21,9 @@ DataBaseIdent thrustItem(std::int32_t id)
     return DataBaseIdent(id, -3, 0);
 }
 
-class SettableAnalogReport : public rb::diagnostics::ISSSTStateReport {
-public:
-    bool isWarning() override { return warning.load(); }
-    bool isError() override { return error.load(); }
-    bool isCableBroken() override { return cable.load(); }
-    bool resendWarning() override
-    {
-        ++resends;
-        return warning.load();
-    }
-    bool resendError() override
-    {
-        ++resends;
-        return error.load();
-    }
-    bool resendCableBroken() override
-    {
-        ++resends;
-        return cable.load();
-    }
-    std::atomic<bool> warning{false};
-    std::atomic<bool> error{false};
-    std::atomic<bool> cable{false};
-    std::atomic<int> resends{0};
-};
-
-class SettableDigitalReport : public rb::diagnostics::ISDEventReport {
-public:
-    bool isActive() override { return active.load(); }
-    bool reportIfActive() override
-    {
-        ++again;
-        return active.load();
-    }
-    std::atomic<bool> active{false};
-    std::atomic<int> again{0};
-};
-
-class SettableSupervisor : public rb::diagnostics::oilLeakage::IOilLeakageSupervisor {
-public:
-    bool isOilLeakageOk() override { return ok.load(); }
-    void addClient(rb::diagnostics::oilLeakage::OilLeakageClient*) override {}
-    void setPumpsRunning(bool) override {}
-    void resetAll() override {}
-    std::atomic<bool> ok{true};
-};
+using diagnosticstest::SettableAnalogReport;
+using diagnosticstest::SettableDigitalReport;
+using diagnosticstest::SettableSupervisor;
 
 class ThrustMotorDiagnosticsTest : public ::testing::Test {
 protected:
@@ -100,11 +56,7 @@ protected:
     }
     std::size_t reports(const Report::Report& wanted) const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == wanted ? 1 : 0;
-        }
-        return n;
+        return report.count(wanted);
     }
 
     SettableAnalogReport oilTemp;

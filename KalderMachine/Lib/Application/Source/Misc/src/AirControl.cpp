@@ -2,7 +2,6 @@
 
 #include "Misc/KeyLedFacade.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DatapointSubscription.h"
 
 namespace kalder {
 namespace misc {
@@ -12,24 +11,19 @@ AirControl::AirControl(zel::events::IEventService* eventService, zel::datapoint:
                        rb::gearbox::IKeyLed* keyLed)
     : m_pEventService(eventService),
       m_pExtAirValve(extAirValve),
-      m_pForcedOutput(forcedOutput),
-      m_pEmergencyStop(emergencyStop),
       m_pKeyLed(keyLed != nullptr ? keyLed : KeyLedFacade::instance()),
+      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }, [this] { switchOff(); }),
       m_handler(this)
 {
     zel::assert::assertNotNull(m_pEventService, "AirControl::m_pEventService", __FILE__, __LINE__);
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
 }
 
 AirControl::~AirControl()
 {
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
-    m_pForcedOutput->unsubscribe(this);
-    m_pEmergencyStop->unsubscribe(this);
 }
 
 void AirControl::setAir(bool on)
@@ -42,46 +36,25 @@ void AirControl::setAir(bool on)
     m_pExtAirValve->set(on);
 }
 
-void AirControl::reset()
+void AirControl::switchOff()
 {
-    m_airOn = false;
     m_pKeyLed->ledOff(kExtAirKeyLed);
     m_pExtAirValve->set(false);
 }
 
-void AirControl::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
-{
-    if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-        if (!m_forcedOutput) {
-            reset();
-        }
-    } else if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            reset();
-        }
-    }
-}
-
 void AirControl::InternalEventHandler::handle(const EvExtAirButtonPressed&)
 {
-    AirControl& o = *m_pOwner;
-    if (o.m_auxiliarySystemRunning && !o.m_emergencyStop && !o.m_forcedOutput) {
-        o.m_airOn = !o.m_airOn;
-        o.setAir(o.m_airOn);
-    }
+    m_pOwner->m_key.pressed();
 }
 
 void AirControl::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
 {
-    m_pOwner->m_auxiliarySystemRunning = true;
+    m_pOwner->m_key.auxiliarySystemStarted();
 }
 
 void AirControl::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 {
-    m_pOwner->m_auxiliarySystemRunning = false;
-    m_pOwner->reset();
+    m_pOwner->m_key.auxiliarySystemStopped();
 }
 
 } // namespace misc

@@ -22,9 +22,8 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
       m_pRegulator(regulator),
       m_pMaxOutput(maxOutput),
       m_pLastOutput(lastOutput),
-      m_pForcedOutput(forcedOutput),
-      m_pEmergencyStop(emergencyStop),
       m_pKeyLed(keyLed != nullptr ? keyLed : KeyLedFacade::instance()),
+      m_key(forcedOutput, emergencyStop, [this](bool on) { setAir(on); }, [this] { switchOff(); }),
       m_handler(this, timerService)
 {
     zel::assert::assertNotNull(m_pEventService, "AirControlWatermist::m_pEventService", __FILE__, __LINE__);
@@ -32,8 +31,6 @@ AirControlWatermist::AirControlWatermist(zel::events::IEventService* eventServic
     m_pEventService->addEventHandler(&m_handler);
     m_pEventService->subscribe(&m_subscription);
     m_pMaxOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
-    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
 }
 
 AirControlWatermist::~AirControlWatermist()
@@ -41,8 +38,6 @@ AirControlWatermist::~AirControlWatermist()
     m_pEventService->unsubscribe(&m_subscription);
     m_pEventService->removeEventHandler(&m_handler);
     m_pMaxOutput->unsubscribe(this);
-    m_pForcedOutput->unsubscribe(this);
-    m_pEmergencyStop->unsubscribe(this);
 }
 
 void AirControlWatermist::setAir(bool on)
@@ -71,9 +66,8 @@ void AirControlWatermist::step(std::int32_t delta)
     m_pRegulator->set(m_regulatorOutput);
 }
 
-void AirControlWatermist::reset()
+void AirControlWatermist::switchOff()
 {
-    m_keyState = false;
     m_pKeyLed->ledOff(kExtAirKeyLed);
     m_airOn = false;
     m_pExtAirValve->set(false);
@@ -86,26 +80,12 @@ void AirControlWatermist::onDatapointChanged(zel::datapoint::Datapoint& datapoin
         m_maxOutput = m_pMaxOutput->get();
         m_regulatorOutput = std::min(m_pRegulator->get(), m_maxOutput);
         m_pRegulator->set(m_regulatorOutput);
-    } else if (&datapoint == m_pForcedOutput) {
-        m_forcedOutput = m_pForcedOutput->get();
-        if (!m_forcedOutput) {
-            reset();
-        }
-    } else if (&datapoint == m_pEmergencyStop) {
-        m_emergencyStop = m_pEmergencyStop->get();
-        if (m_emergencyStop) {
-            reset();
-        }
     }
 }
 
 void AirControlWatermist::InternalEventHandler::handle(const EvExtAirButtonPressed&)
 {
-    AirControlWatermist& o = *m_pOwner;
-    if (o.m_auxiliarySystemRunning && !o.m_emergencyStop && !o.m_forcedOutput) {
-        o.m_keyState = !o.m_keyState;
-        o.setAir(o.m_keyState);
-    }
+    m_pOwner->m_key.pressed();
 }
 
 void AirControlWatermist::InternalEventHandler::pressed(std::int32_t delta,
@@ -169,13 +149,12 @@ void AirControlWatermist::InternalEventHandler::handle(const EvBtnAirPressureReg
 
 void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStarted&)
 {
-    m_pOwner->m_auxiliarySystemRunning = true;
+    m_pOwner->m_key.auxiliarySystemStarted();
 }
 
 void AirControlWatermist::InternalEventHandler::handle(const rb::motorcontrol::EvAuxilarySystemStopped&)
 {
-    m_pOwner->m_auxiliarySystemRunning = false;
-    m_pOwner->reset();
+    m_pOwner->m_key.auxiliarySystemStopped();
 }
 
 } // namespace misc

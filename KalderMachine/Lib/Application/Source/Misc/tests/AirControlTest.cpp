@@ -12,7 +12,7 @@
 #include "MiscTest/MachineCycleRig.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RecordingKeyLeds.h"
+#include "MiscTest/RecordingKeyLeds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 
 namespace {
@@ -36,7 +36,7 @@ void airDefaults()
 }
 
 class AirControlTest : public ::testing::Test {
-protected:
+public:
     AirControlTest()
     {
         airDefaults();
@@ -56,7 +56,7 @@ protected:
 };
 
 class AirControlWatermistTest : public ::testing::Test {
-protected:
+public:
     AirControlWatermistTest()
     {
         airDefaults();
@@ -85,11 +85,12 @@ protected:
     AirControlWatermist* air = nullptr;
 };
 
-} // namespace
-
-TEST_F(AirControlTest, TheKeySwitchesTheAirWhileTheAuxiliarySystemRunsWithoutInterlocks)
+// The external air key's rule, the same in both air controls.
+template <class Test> void expectTheKeyRule(Test& test)
 {
-    EXPECT_EQ(0, leds.state(AirControl::kExtAirKeyLed)) << "the first report of the forced output switched off";
+    auto& rig = test.rig;
+    const auto key = [&test] { test.key(); };
+    EXPECT_EQ(0, test.leds.state(AirControl::kExtAirKeyLed)) << "the first report of the forced output switched off";
 
     struct Step {
         const char* what;
@@ -97,32 +98,44 @@ TEST_F(AirControlTest, TheKeySwitchesTheAirWhileTheAuxiliarySystemRunsWithoutInt
         bool air;
     };
     const Step steps[] = {
-        {"before the auxiliary system runs", [this] { key(); }, false},
-        {"the auxiliary system starts", [this] { rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype()); },
+        {"before the auxiliary system runs", [&] { key(); }, false},
+        {"the auxiliary system starts", [&] { rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype()); },
          false},
-        {"the key", [this] { key(); }, true},
-        {"the key again", [this] { key(); }, false},
-        {"on again", [this] { key(); }, true},
-        {"the forced output comes: the outputs are left alone", [this] { rig.setBool(DBI_DRI_FORCED_OUTPUT, true); },
+        {"the key", [&] { key(); }, true},
+        {"the key again", [&] { key(); }, false},
+        {"on again", [&] { key(); }, true},
+        {"the forced output comes: the outputs are left alone", [&] { rig.setBool(DBI_DRI_FORCED_OUTPUT, true); },
          true},
-        {"the key is refused while forced", [this] { key(); }, true},
-        {"the forced output ends", [this] { rig.setBool(DBI_DRI_FORCED_OUTPUT, false); }, false},
-        {"on", [this] { key(); }, true},
-        {"the emergency stop", [this] { rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true); }, false},
-        {"the key is refused during it", [this] { key(); }, false},
-        {"released", [this] { rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false); }, false},
-        {"on", [this] { key(); }, true},
-        {"the auxiliary system stops", [this] { rig.publish(rb::motorcontrol::EvAuxilarySystemStopped::prototype()); },
+        {"the key is refused while forced", [&] { key(); }, true},
+        {"the forced output ends", [&] { rig.setBool(DBI_DRI_FORCED_OUTPUT, false); }, false},
+        {"on", [&] { key(); }, true},
+        {"the emergency stop", [&] { rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, true); }, false},
+        {"the key is refused during it", [&] { key(); }, false},
+        {"released", [&] { rig.setBool(DBI_EMERGENCY_STOP_ACTIVATED, false); }, false},
+        {"on", [&] { key(); }, true},
+        {"the auxiliary system stops", [&] { rig.publish(rb::motorcontrol::EvAuxilarySystemStopped::prototype()); },
          false},
-        {"started again: the air stays off", [this] { rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype()); },
+        {"started again: the air stays off", [&] { rig.publish(rb::motorcontrol::EvAuxilarySystemStarted::prototype()); },
          false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        EXPECT_EQ(step.air, valve());
-        EXPECT_EQ(step.air ? 1 : 0, leds.state(AirControl::kExtAirKeyLed));
+        EXPECT_EQ(step.air, test.valve());
+        EXPECT_EQ(step.air ? 1 : 0, test.leds.state(AirControl::kExtAirKeyLed));
     }
+}
+
+} // namespace
+
+TEST_F(AirControlTest, TheKeySwitchesTheAirWhileTheAuxiliarySystemRunsWithoutInterlocks)
+{
+    expectTheKeyRule(*this);
+}
+
+TEST_F(AirControlWatermistTest, TheKeySwitchesTheAirWhileTheAuxiliarySystemRunsWithoutInterlocks)
+{
+    expectTheKeyRule(*this);
 }
 
 TEST_F(AirControlWatermistTest, SwitchingOnRestoresTheLastOutputAndOffWritesZero)

@@ -10,6 +10,7 @@
 #include "Misc/CraneExternalControl.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
+#include "RigWarningLights.h"
 
 namespace {
 
@@ -35,16 +36,6 @@ protected:
     {
         DataBaseAccess& db = kmtest::machineDatabase();
         db.setBool(craneItem(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE), false);
-        db.setBool(craneItem(DBI_MOVE_FORCED_OUTPUT), false);
-        db.setBool(craneItem(DBI_EMERGENCY_STOP_ACTIVATED), true);
-        flash = rig.make<FlashWarningLights>([this] {
-            return new FlashWarningLights(rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT),
-                                          rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
-                                          rig.boolPoint(DBI_MOVE_FORCED_OUTPUT), 200, 1000,
-                                          &kmtest::ManualClock::ticks);
-        });
-        lights = rig.make<KMWarningLights>(
-            [this] { return new KMWarningLights(rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), flash); });
         rig.make<CraneExternalControl>([this] {
             return new CraneExternalControl(rig.events(), &valve, lights,
                                             rig.boolPoint(DBI_INP_V_CRANE_EXTERNAL_CONTROL_ACTIVE));
@@ -69,8 +60,9 @@ protected:
 
     CraneValve valve;
     kmtest::MachineCycleRig rig;
-    FlashWarningLights* flash = nullptr;
-    KMWarningLights* lights = nullptr;
+    misctest::RigWarningLights warning{rig};
+    FlashWarningLights* flash = warning.flash;
+    KMWarningLights* lights = warning.lights;
 };
 
 } // namespace

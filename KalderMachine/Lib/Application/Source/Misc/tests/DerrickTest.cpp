@@ -212,11 +212,7 @@ protected:
     bool unlocked() { return rig.getBool(DBI_OUT_R_PLUNCH_UNLOCK); }
     std::size_t refusals() const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::eventReport(DerrickPlunch::EV_AUTO_PLUNGE_AT_DERRICK_TILT) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::eventReport(DerrickPlunch::EV_AUTO_PLUNGE_AT_DERRICK_TILT));
     }
     void tilt(std::int32_t value)
     {

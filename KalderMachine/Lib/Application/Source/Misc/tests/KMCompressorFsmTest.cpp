@@ -60,11 +60,7 @@ protected:
     bool loaded() { return rig.getBool(DBI_OUT_R_AIR_COMPRESSOR_LOAD); }
     std::size_t guardReports(bool state) const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::stateReport(kEvTempAirCompressorGuard, state) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::stateReport(kEvTempAirCompressorGuard, state));
     }
     // Thrust motor started, the start delay over: running unloaded.
     void running()

@@ -9,7 +9,7 @@
 
 #include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "RecordingKeyLeds.h"
+#include "MiscTest/RecordingKeyLeds.h"
 
 namespace {
 

@@ -9,33 +9,16 @@
 #include "Misc/WarningLights.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
+#include "RigWarningLights.h"
 
 namespace {
 
 using namespace kalder::warninglights;
 
-DataBaseIdent lightItem(std::int32_t id)
-{
-    return DataBaseIdent(id, -3, 0);
-}
-
 class WarningLightsTest : public ::testing::Test {
 protected:
     WarningLightsTest()
     {
-        DataBaseAccess& db = kmtest::machineDatabase();
-        db.setBool(lightItem(DBI_OUT_R_WARNING_LIGHT_LEFT), false);
-        db.setBool(lightItem(DBI_OUT_R_WARNING_LIGHT_RIGHT), false);
-        db.setBool(lightItem(DBI_MOVE_FORCED_OUTPUT), false);
-        db.setBool(lightItem(DBI_EMERGENCY_STOP_ACTIVATED), true);
-        flash = rig.make<FlashWarningLights>([this] {
-            return new FlashWarningLights(rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_LEFT),
-                                          rig.boolPoint(DBI_OUT_R_WARNING_LIGHT_RIGHT),
-                                          rig.boolPoint(DBI_MOVE_FORCED_OUTPUT), 200, 1000,
-                                          &kmtest::ManualClock::ticks);
-        });
-        lights = rig.make<KMWarningLights>(
-            [this] { return new KMWarningLights(rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), flash); });
         rig.setCycle([this] { flash->execute(); });
         rig.cycle();
     }
@@ -60,8 +43,9 @@ protected:
     }
 
     kmtest::MachineCycleRig rig;
-    FlashWarningLights* flash = nullptr;
-    KMWarningLights* lights = nullptr;
+    misctest::RigWarningLights warning{rig};
+    FlashWarningLights* flash = warning.flash;
+    KMWarningLights* lights = warning.lights;
 };
 
 } // namespace

@@ -78,11 +78,7 @@ protected:
     }
     std::size_t lowReports() const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::eventReport(WaterMistSurveillance::EV_AIRFLOW_WATERMIST_LOW) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::eventReport(WaterMistSurveillance::EV_AIRFLOW_WATERMIST_LOW));
     }
 
     MistCommands commands;

@@ -28,25 +28,7 @@ namespace {
 
 // What the fakes were asked, in order: "drive start", "power toggle",
 // "speed up", "muck up 1", "command 7", ...
-class CallLog {
-public:
-    void add(const std::string& call)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_calls.push_back(call);
-    }
-    std::vector<std::string> take()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<std::string> out;
-        out.swap(m_calls);
-        return out;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::string> m_calls;
-};
+using optest::CallLog;
 
 class FakeThrust : public km::IKMThrustMotor {
 public:

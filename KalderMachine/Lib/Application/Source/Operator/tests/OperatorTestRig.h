@@ -37,14 +37,13 @@ namespace optest {
 // The base item DBI_ALLOC_BY_OP_NO.
 constexpr std::int32_t kAllocByOpNo = -29;
 
-// "on 41", "off 41", "on 32@1", in the order switched.
-class RecordingKeyLeds : public km::IKMKeyLeds {
+// Calls in the order made, named: "drive start", "on 41", ...
+class CallLog {
 public:
-    void ledOn(std::int32_t key) override { add("on " + std::to_string(key)); }
-    void ledOff(std::int32_t key) override { add("off " + std::to_string(key)); }
-    void ledOnAtPanel(std::int32_t key, std::int32_t panel) override
+    void add(const std::string& call)
     {
-        add("on " + std::to_string(key) + "@" + std::to_string(panel));
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_calls.push_back(call);
     }
     std::vector<std::string> take()
     {
@@ -55,13 +54,23 @@ public:
     }
 
 private:
-    void add(const std::string& call)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_calls.push_back(call);
-    }
     std::mutex m_lock;
     std::vector<std::string> m_calls;
+};
+
+// "on 41", "off 41", "on 32@1", in the order switched.
+class RecordingKeyLeds : public km::IKMKeyLeds {
+public:
+    void ledOn(std::int32_t key) override { m_log.add("on " + std::to_string(key)); }
+    void ledOff(std::int32_t key) override { m_log.add("off " + std::to_string(key)); }
+    void ledOnAtPanel(std::int32_t key, std::int32_t panel) override
+    {
+        m_log.add("on " + std::to_string(key) + "@" + std::to_string(panel));
+    }
+    std::vector<std::string> take() { return m_log.take(); }
+
+private:
+    CallLog m_log;
 };
 
 using RecordedPublished =

@@ -1,6 +1,5 @@
 #include "Pipeloader/PipeloaderPosition.h"
 
-#include <initializer_list>
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/datapoint/DatapointSubscription.h"
@@ -8,28 +7,27 @@
 namespace kalder {
 namespace pipeloader {
 
+std::vector<zel::datapoint::Datapoint*> PipeloaderPosition::subscribedPoints() const
+{
+    return {m_points.swingPlungePos,       m_points.swingDrillCenterPos, m_points.swingAwayFromCrosshead,
+            m_points.swingLowSpeedArea,    m_points.zoomMinPos,          m_points.zoomMaxPos,
+            m_points.zoomMaxPosNearPlunge, m_points.zoomLowSpeedArea,    m_points.maxZoomPosAtSwing,
+            m_points.teachPlungePos,       m_points.teachDrillCenterPos, m_points.teachAwayFromCrosshead,
+            m_points.teachMinZoomPos,      m_points.teachMaxZoomPos,     m_points.teachMaxZoomPosNearPlunge};
+}
+
 PipeloaderPosition::PipeloaderPosition(IPipeloaderArmSensors* armSensors, const Points& points, bool plungeMechanism)
     : m_pArmSensors(armSensors), m_points(points), m_plungeMechanism(plungeMechanism)
 {
     zel::assert::assertNotNull(m_pArmSensors, "PipeloaderPosition::m_pArmSensors", __FILE__, __LINE__);
-    for (zel::datapoint::Datapoint* point : std::initializer_list<zel::datapoint::Datapoint*>{
-             m_points.swingPlungePos, m_points.swingDrillCenterPos, m_points.swingAwayFromCrosshead,
-             m_points.swingLowSpeedArea, m_points.zoomMinPos, m_points.zoomMaxPos, m_points.zoomMaxPosNearPlunge,
-             m_points.zoomLowSpeedArea, m_points.maxZoomPosAtSwing, m_points.teachPlungePos,
-             m_points.teachDrillCenterPos, m_points.teachAwayFromCrosshead, m_points.teachMinZoomPos,
-             m_points.teachMaxZoomPos, m_points.teachMaxZoomPosNearPlunge}) {
+    for (zel::datapoint::Datapoint* point : subscribedPoints()) {
         point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     }
 }
 
 PipeloaderPosition::~PipeloaderPosition()
 {
-    for (zel::datapoint::Datapoint* point : std::initializer_list<zel::datapoint::Datapoint*>{
-             m_points.swingPlungePos, m_points.swingDrillCenterPos, m_points.swingAwayFromCrosshead,
-             m_points.swingLowSpeedArea, m_points.zoomMinPos, m_points.zoomMaxPos, m_points.zoomMaxPosNearPlunge,
-             m_points.zoomLowSpeedArea, m_points.maxZoomPosAtSwing, m_points.teachPlungePos,
-             m_points.teachDrillCenterPos, m_points.teachAwayFromCrosshead, m_points.teachMinZoomPos,
-             m_points.teachMaxZoomPos, m_points.teachMaxZoomPosNearPlunge}) {
+    for (zel::datapoint::Datapoint* point : subscribedPoints()) {
         point->unsubscribe(this);
     }
 }

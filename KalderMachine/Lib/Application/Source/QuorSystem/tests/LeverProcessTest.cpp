@@ -13,21 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Base/items/BaseDbTable.h"
-#include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
-#include "KMInterface/KMItemTable.h"
-#include "RBInterface/RigDataPointCatalog.h"
+#include "MiscTest/MachineCycleRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
-#include "RigCommon/RigCommonDbItems.h"
 #include "ZelBasic/AssertSenderBase.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/ModuleInfoProvider.h"
-#include "ZelGeneral/database/DataBaseTable.h"
-#include "ZelGeneral/database/GlobalDataBaseFactory.h"
-#include "ZelGeneral/database/StandAloneDataBase.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
@@ -94,45 +85,16 @@ struct DisplayWriter : SystemConfiguration {
     }
 };
 
-// The main module (type 0, index 0).
-class LeverModule : public zel::DefaultModuleInfo {
-public:
-    std::int32_t getModuleType() const override { return 0; }
-    std::int32_t getModuleIndex() const override { return 0; }
-    std::int32_t getModuleNumber() const override { return 0; }
-    std::int32_t getModuleIndexOf(std::int32_t moduleNumber) const override { return moduleNumber % 10; }
-    std::int32_t getModuleTypeOf(std::int32_t moduleNumber) const override { return moduleNumber / 10; }
-    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
-    {
-        return type * 10 + index;
-    }
-    std::int32_t getModuleIndexOrZero() const override { return 0; }
-};
-
 // The program's database with the machine's items for two displays (eight
 // lever elements), and the two processes in the process map.
 DataBaseAccess& leverDatabase()
 {
     static DataBaseAccess* const s_access = [] {
-        ModuleInfoProvider::instance()->setModuleInfo(new LeverModule());
-        OSH_setQuiet(true);
-        if (!OSH_isInitialised()) {
-            OSH_init("LeverProcessTest", false);
-        }
-        DataBaseTable* table = DataBaseTable::instance();
-        BaseDbTable base(*table);
-        RigCommonDbItems(*table, false, 5);
-        RigDataPointCatalog(*table, true, true, true, true, true, true, true, true, true, true, true);
-        static kalder::KMConf* const configuration = new kalder::KMConf();
-        KMItemTable(*configuration, *table);
-        NvRam::setMaxItems(8000);
-        auto* nvRam = new NvRam(new zel::memory::BufferMemoryDevice(32, 1U << 20));
-        auto* database = new StandAloneDataBase(table, nvRam);
-        GlobalDataBaseFactory::instance()->setDataBase(database);
+        DataBaseAccess* access = kmtest::buildMachineDatabase("LeverProcessTest", true);
         ProcessMap::instance()->add(ProcessMapEntry(LeverProcess::kProcessId, 0, "LeverProcess"));
         ProcessMap::instance()->add(
             ProcessMapEntry(LeverAllocationProcess::kProcessId, 0, "LeverAllocationProcess"));
-        return new DataBaseAccess(database);
+        return access;
     }();
     return *s_access;
 }

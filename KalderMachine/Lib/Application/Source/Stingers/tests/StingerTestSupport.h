@@ -9,17 +9,14 @@
 #include <string>
 #include <cstdint>
 #include <mutex>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <boost/mpl/vector.hpp>
 
-#include "Base/Mail/ReportMail.h"
-#include "Base/eventreport/EventReporting.h"
-#include "Gearbox/IAuxValve.h"
+#include "GearboxTest/RecordingAuxValve.h"
 #include "MiscTest/MachineCycleRig.h"
-#include "RigCommonTest/RecordingMailSink.h"
+#include "RigCommonTest/ReportListener.h"
 #include "Stingers/Fsm/IPressureRegulator.h"
 #include "Stingers/Fsm/IStingerMoveSurveillance.h"
 #include "Stingers/IExternalConditionsKM.h"
@@ -33,28 +30,7 @@
 
 namespace stingertest {
 
-// Each call as (true: request, false: release, user).
-class RecordingAuxValve : public IAuxValve {
-public:
-    void request(long user) override { record(true, user); }
-    void release(long user) override { record(false, user); }
-    std::vector<std::pair<bool, long>> take()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        std::vector<std::pair<bool, long>> calls;
-        calls.swap(m_calls);
-        return calls;
-    }
-
-private:
-    void record(bool request, long user)
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_calls.emplace_back(request, user);
-    }
-    std::mutex m_lock;
-    std::vector<std::pair<bool, long>> m_calls;
-};
+using gearboxtest::RecordingAuxValve;
 
 class FakeExternalConditions : public km::diagnostics::IExternalConditionsKM {
 public:
@@ -244,34 +220,13 @@ public:
     std::map<int, kalder::stinger::IStingerPressurized*> members;
 };
 
-struct Report {
-    std::int32_t eventId;
-    bool state;
-    bool operator==(const Report& o) const { return std::tie(eventId, state) == std::tie(o.eventId, o.state); }
-};
+using Report = rigc::test::ReportedState;
 
 // The event reports since the last call.
 inline std::vector<Report> takeReports()
 {
-    struct Listener {
-        Listener() : sink((kmtest::machineDatabase(), 64), 256)
-        {
-            zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();
-            reporting->registerReportListener(sink.ident());
-            reporting->startEventReporting(ProcessIdent(-2));
-        }
-        rigc::test::RecordingMailSink sink;
-    };
-    static Listener listener;
-    std::vector<Report> seen;
-    for (ZelMail& mail : listener.sink.take()) {
-        if (mail.getMsgId() == ReportMail::kMessageId) {
-            ReportMail report;
-            report.fromMail(mail);
-            seen.push_back({report.getEventId(), report.getState() != 0});
-        }
-    }
-    return seen;
+    kmtest::machineDatabase();
+    return rigc::test::takeReportedStates();
 }
 
 inline DataBaseIdent item(std::int32_t id)

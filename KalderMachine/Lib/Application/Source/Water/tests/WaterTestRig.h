@@ -6,19 +6,17 @@
 #define WATER_TESTS_WATERTESTRIG_H
 
 #include <atomic>
-#include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DrillTest/RecordingEventReport.h"
-#include "Gearbox/IKeyLed.h"
 #include "KMInterface/KMItemIds.h"
 #include "Misc/IMovingMechanicsCommonDataSupplier.h"
 #include "Misc/LoadValve.h"
 #include "MiscTest/MachineCycleRig.h"
+#include "MiscTest/RecordingKeyLeds.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "Water/WaterEventIds.h"
@@ -37,37 +35,7 @@ public:
     std::atomic<bool> auxRunning{false};
 };
 
-// The last state each key LED was switched to, and the calls.
-class RecordingKeyLeds : public rb::gearbox::IKeyLed {
-public:
-    void ledOn(long key) override { record(key, 1); }
-    void ledOff(long key) override { record(key, 0); }
-    void setLed(long key, long value) override { record(key, value); }
-    // -1 while never switched.
-    long state(long key) const
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        const auto found = m_states.find(key);
-        return found == m_states.end() ? -1 : found->second;
-    }
-    int calls(long key) const
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        const auto found = m_calls.find(key);
-        return found == m_calls.end() ? 0 : found->second;
-    }
-
-private:
-    void record(long key, long value)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_states[key] = value;
-        ++m_calls[key];
-    }
-    mutable std::mutex m_lock;
-    std::map<long, long> m_states;
-    std::map<long, int> m_calls;
-};
+using misctest::RecordingKeyLeds;
 
 class WaterRigTest : public ::testing::Test {
 protected:

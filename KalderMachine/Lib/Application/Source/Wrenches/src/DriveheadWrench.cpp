@@ -1,7 +1,6 @@
 #include "Wrenches/DriveheadWrench.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "Wrenches/WrenchMotion.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -16,20 +15,6 @@ constexpr std::int32_t kStatusBetween = 0;
 constexpr std::int32_t kStatusRetracted = 1;
 constexpr std::int32_t kStatusEngaged = 2;
 
-void subscribeAll(std::initializer_list<zel::datapoint::Datapoint*> points, zel::datapoint::IDatapointSubscriber* s)
-{
-    for (zel::datapoint::Datapoint* point : points) {
-        point->subscribe(zel::datapoint::DatapointSubscription(false, true, s));
-    }
-}
-
-void unsubscribeAll(std::initializer_list<zel::datapoint::Datapoint*> points, zel::datapoint::IDatapointSubscriber* s)
-{
-    for (zel::datapoint::Datapoint* point : points) {
-        point->unsubscribe(s);
-    }
-}
-
 // The status written only when it changed.
 void writeStatus(zel::datapoint::LongDatapoint* output, std::int32_t& last, std::int32_t status)
 {
@@ -41,35 +26,39 @@ void writeStatus(zel::datapoint::LongDatapoint* output, std::int32_t& last, std:
 
 } // namespace
 
-DriveheadWrenchWithoutSeal::DriveheadWrenchWithoutSeal(const DriveheadWrenchPoints& points,
-                                                       IMovingMechanicsCommonDataSupplier* commonData)
-    : m_points(points), m_pCommonData(commonData)
+DriveheadWrench::~DriveheadWrench()
 {
-    zel::assert::assertNotNull(m_pCommonData, "DriveheadWrenchWithoutSeal::m_pCommonData", __FILE__, __LINE__);
+    for (zel::datapoint::Datapoint* point : m_subscribed) {
+        point->unsubscribe(this);
+    }
+}
+
+void DriveheadWrench::clearOutputs()
+{
     m_points.current->set(0);
     m_points.guiStatus->set(0);
-    subscribeAll({m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
-                  m_points.sensorsIgnored},
-                 this);
 }
 
-DriveheadWrenchWithoutSeal::~DriveheadWrenchWithoutSeal()
+void DriveheadWrench::subscribe(std::initializer_list<zel::datapoint::Datapoint*> ownPoints)
 {
-    unsubscribeAll({m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
-                    m_points.sensorsIgnored},
-                   this);
+    m_subscribed = {m_points.normalCurrent, m_points.position, m_points.fullyRetractedPos, m_points.engagedPos,
+                    m_points.sensorsIgnored};
+    m_subscribed.insert(m_subscribed.end(), ownPoints);
+    for (zel::datapoint::Datapoint* point : m_subscribed) {
+        point->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    }
 }
 
-bool DriveheadWrenchWithoutSeal::drive(std::int32_t current)
+bool DriveheadWrench::drive(std::int32_t current)
 {
     m_points.current->set(current);
     return current != 0;
 }
 
-bool DriveheadWrenchWithoutSeal::command(int request)
+bool DriveheadWrench::command(int request)
 {
     writeStatus(m_points.guiStatus, m_guiStatus,
-                isRetracted() ? kStatusRetracted : (isEngaged() ? kStatusEngaged : kStatusBetween));
+                showsRetracted() ? kStatusRetracted : (isEngaged() ? kStatusEngaged : kStatusBetween));
     if (isForced(*m_pCommonData)) {
         return false;
     }
@@ -79,16 +68,10 @@ bool DriveheadWrenchWithoutSeal::command(int request)
     if (m_sensorsIgnored) {
         return drive(request == kEngage ? -m_normalCurrent : (request == kRetract ? m_normalCurrent : 0));
     }
-    if (request == kEngage && !isEngaged()) {
-        return drive(-m_normalCurrent);
-    }
-    if (request == kRetract && !isRetracted()) {
-        return drive(m_normalCurrent);
-    }
-    return drive(0);
+    return commandBySensors(request);
 }
 
-void DriveheadWrenchWithoutSeal::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+void DriveheadWrench::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
     if (&datapoint == m_points.normalCurrent) {
         m_normalCurrent = m_points.normalCurrent->get();
@@ -100,36 +83,51 @@ void DriveheadWrenchWithoutSeal::onDatapointChanged(zel::datapoint::Datapoint& d
         m_engagedPos = m_points.engagedPos->get();
     } else if (&datapoint == m_points.sensorsIgnored) {
         m_sensorsIgnored = m_points.sensorsIgnored->get();
+    } else {
+        ownPointChanged(datapoint);
     }
+}
+
+DriveheadWrenchWithoutSeal::DriveheadWrenchWithoutSeal(const DriveheadWrenchPoints& points,
+                                                       IMovingMechanicsCommonDataSupplier* commonData)
+    : DriveheadWrench(points, commonData)
+{
+    zel::assert::assertNotNull(commonData, "DriveheadWrenchWithoutSeal::m_pCommonData", __FILE__, __LINE__);
+    clearOutputs();
+    subscribe({});
+}
+
+bool DriveheadWrenchWithoutSeal::commandBySensors(int request)
+{
+    if (request == kEngage && !isEngaged()) {
+        return drive(-m_normalCurrent);
+    }
+    if (request == kRetract && !isRetracted()) {
+        return drive(m_normalCurrent);
+    }
+    return drive(0);
 }
 
 DriveheadWrenchWithSeal::DriveheadWrenchWithSeal(const DriveheadWrenchPoints& points,
                                                  zel::events::IEventService* eventService,
                                                  IMovingMechanicsCommonDataSupplier* commonData,
                                                  const ICrossheadPos* crossheadPos)
-    : m_points(points), pEventService(eventService), m_pCommonData(commonData), m_pCrossheadPos(crossheadPos)
+    : DriveheadWrench(points, commonData), pEventService(eventService), m_pCrossheadPos(crossheadPos)
 {
     zel::assert::assertNotNull(pEventService, "DriveheadWrenchWithSeal::pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(m_pCommonData, "DriveheadWrenchWithSeal::m_pCommonData", __FILE__, __LINE__);
+    zel::assert::assertNotNull(commonData, "DriveheadWrenchWithSeal::m_pCommonData", __FILE__, __LINE__);
     zel::assert::assertNotNull(m_pCrossheadPos, "DriveheadWrenchWithSeal::m_pCrossheadPos", __FILE__, __LINE__);
-    m_points.current->set(0);
-    m_points.guiStatus->set(0);
+    clearOutputs();
     pEventService->addEventHandler(this);
     pEventService->subscribe(&m_subscription);
-    subscribeAll({m_points.normalCurrent, m_points.sealedCurrent, m_points.position, m_points.fullyRetractedPos,
-                  m_points.retractedSealedPos, m_points.engagedPos, m_points.tolerancePos, m_points.sensorsIgnored,
-                  m_points.drillDirectionUpwards, m_points.lockedDrillingOn, m_points.sectorMin, m_points.sectorMax},
-                 this);
+    subscribe({m_points.sealedCurrent, m_points.retractedSealedPos, m_points.tolerancePos,
+               m_points.drillDirectionUpwards, m_points.lockedDrillingOn, m_points.sectorMin, m_points.sectorMax});
 }
 
 DriveheadWrenchWithSeal::~DriveheadWrenchWithSeal()
 {
     pEventService->unsubscribe(&m_subscription);
     pEventService->removeEventHandler(this);
-    unsubscribeAll({m_points.normalCurrent, m_points.sealedCurrent, m_points.position, m_points.fullyRetractedPos,
-                    m_points.retractedSealedPos, m_points.engagedPos, m_points.tolerancePos, m_points.sensorsIgnored,
-                    m_points.drillDirectionUpwards, m_points.lockedDrillingOn, m_points.sectorMin, m_points.sectorMax},
-                   this);
 }
 
 bool DriveheadWrenchWithSeal::isInSealedSector() const
@@ -151,25 +149,8 @@ bool DriveheadWrenchWithSeal::isAtOrInsideSealed() const
     return m_position <= m_retractedSealedPos + m_tolerancePos;
 }
 
-bool DriveheadWrenchWithSeal::drive(std::int32_t current)
+bool DriveheadWrenchWithSeal::commandBySensors(int request)
 {
-    m_points.current->set(current);
-    return current != 0;
-}
-
-bool DriveheadWrenchWithSeal::command(int request)
-{
-    writeStatus(m_points.guiStatus, m_guiStatus,
-                isAtOrInsideSealed() ? kStatusRetracted : (isEngaged() ? kStatusEngaged : kStatusBetween));
-    if (isForced(*m_pCommonData)) {
-        return false;
-    }
-    if (!mayMove(*m_pCommonData)) {
-        return drive(0);
-    }
-    if (m_sensorsIgnored) {
-        return drive(request == kEngage ? -m_normalCurrent : (request == kRetract ? m_normalCurrent : 0));
-    }
     if (request == kEngage) {
         return drive(m_position >= m_engagedPos ? 0 : -m_normalCurrent);
     }
@@ -194,24 +175,14 @@ bool DriveheadWrenchWithSeal::command(int request)
     return drive(0);
 }
 
-void DriveheadWrenchWithSeal::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+void DriveheadWrenchWithSeal::ownPointChanged(zel::datapoint::Datapoint& datapoint)
 {
-    if (&datapoint == m_points.normalCurrent) {
-        m_normalCurrent = m_points.normalCurrent->get();
-    } else if (&datapoint == m_points.sealedCurrent) {
+    if (&datapoint == m_points.sealedCurrent) {
         m_sealedCurrent = m_points.sealedCurrent->get();
-    } else if (&datapoint == m_points.position) {
-        m_position = m_points.position->get();
-    } else if (&datapoint == m_points.fullyRetractedPos) {
-        m_fullyRetractedPos = m_points.fullyRetractedPos->get();
     } else if (&datapoint == m_points.retractedSealedPos) {
         m_retractedSealedPos = m_points.retractedSealedPos->get();
-    } else if (&datapoint == m_points.engagedPos) {
-        m_engagedPos = m_points.engagedPos->get();
     } else if (&datapoint == m_points.tolerancePos) {
         m_tolerancePos = m_points.tolerancePos->get();
-    } else if (&datapoint == m_points.sensorsIgnored) {
-        m_sensorsIgnored = m_points.sensorsIgnored->get();
     } else if (&datapoint == m_points.drillDirectionUpwards) {
         m_drillDirectionUpwards = m_points.drillDirectionUpwards->get();
     } else if (&datapoint == m_points.lockedDrillingOn) {

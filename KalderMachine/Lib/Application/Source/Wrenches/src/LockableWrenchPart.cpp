@@ -36,7 +36,7 @@ void LockableWrenchPart::outputs(bool close, bool open)
     m_points.openOutput->set(open);
 }
 
-bool LockableWrenchPart::close()
+bool LockableWrenchPart::mayAct()
 {
     if (isForced(*m_pCommonData)) {
         return false;
@@ -44,6 +44,14 @@ bool LockableWrenchPart::close()
     if (!mayMove(*m_pCommonData)) {
         outputs(false, false);
         m_pLock->stop(m_lockUser);
+        return false;
+    }
+    return true;
+}
+
+bool LockableWrenchPart::close()
+{
+    if (!mayAct()) {
         return false;
     }
     if (!m_closed) {
@@ -61,12 +69,7 @@ bool LockableWrenchPart::close()
 
 bool LockableWrenchPart::open()
 {
-    if (isForced(*m_pCommonData)) {
-        return false;
-    }
-    if (!mayMove(*m_pCommonData)) {
-        outputs(false, false);
-        m_pLock->stop(m_lockUser);
+    if (!mayAct()) {
         return false;
     }
     if (!m_pLock->isUnlocked()) {

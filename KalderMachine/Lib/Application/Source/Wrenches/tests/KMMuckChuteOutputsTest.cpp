@@ -66,11 +66,7 @@ protected:
     }
     std::size_t reports() const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::eventReport(kEvUpperWrenchInterlockedMuckChute) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::eventReport(kEvUpperWrenchInterlockedMuckChute));
     }
     using Calls = std::vector<std::string>;
 

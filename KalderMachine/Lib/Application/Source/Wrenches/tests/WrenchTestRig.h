@@ -119,11 +119,7 @@ protected:
     }
     std::size_t interlockReports() const
     {
-        std::size_t n = 0;
-        for (const Report::Report& r : report.reports()) {
-            n += r == Report::eventReport(kEvUpperWrenchInterlockedMuckChute) ? 1 : 0;
-        }
-        return n;
+        return report.count(Report::eventReport(kEvUpperWrenchInterlockedMuckChute));
     }
     bool upperClosed()
     {

@@ -1,9 +1,9 @@
 // kalder::misc::AirControl: the external air key (EvExtAirButtonPressed)
 // switches the external air valve DBI_OUT_R_EXT_AIR_VALVE and key LED 36,
 // while the auxiliary system runs and neither the emergency stop nor the
-// drilling forced output (DBI_DRI_FORCED_OUTPUT) is set. The stop of the
-// auxiliary system, an emergency stop and the end of the forced output
-// switch the air off.
+// drilling forced output (DBI_DRI_FORCED_OUTPUT) is set (ExternalAirKey).
+// The stop of the auxiliary system, an emergency stop and the end of the
+// forced output switch the air off.
 //
 // The machines without the water system use this class; those with it use
 // AirControlWatermist. Everything runs on the drill context's thread.
@@ -14,9 +14,9 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -27,7 +27,7 @@ namespace misc {
 using AirControlEvents = boost::mpl::vector<EvExtAirButtonPressed, rb::motorcontrol::EvAuxilarySystemStarted,
                                             rb::motorcontrol::EvAuxilarySystemStopped>;
 
-class AirControl : public zel::datapoint::IDatapointSubscriber {
+class AirControl {
 public:
     static constexpr long kExtAirKeyLed = 36;
 
@@ -37,14 +37,12 @@ public:
     AirControl(zel::events::IEventService* eventService, zel::datapoint::BoolDatapoint* extAirValve,
                zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* emergencyStop,
                rb::gearbox::IKeyLed* keyLed = nullptr);
-    ~AirControl() override;
+    ~AirControl();
     AirControl(const AirControl&) = delete;
     AirControl& operator=(const AirControl&) = delete;
 
     void setAir(bool on);
-    bool isAirOn() const { return m_airOn; }
-
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+    bool isAirOn() const { return m_key.isOn(); }
 
 private:
     class InternalEventHandler : public zel::events::EventHandler<AirControlEvents> {
@@ -59,17 +57,12 @@ private:
         AirControl* m_pOwner;
     };
 
-    void reset();
+    void switchOff();
 
-    bool m_airOn = false;
-    bool m_auxiliarySystemRunning = false;
-    bool m_forcedOutput = false;
-    bool m_emergencyStop = false;
     zel::events::IEventService* m_pEventService;
     zel::datapoint::BoolDatapoint* m_pExtAirValve;
-    zel::datapoint::BoolDatapoint* m_pForcedOutput;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     rb::gearbox::IKeyLed* m_pKeyLed;
+    ExternalAirKey m_key;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<AirControlEvents> m_subscription;
 };

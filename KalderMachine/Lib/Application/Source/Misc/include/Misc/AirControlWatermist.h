@@ -1,7 +1,8 @@
 // kalder::misc::AirControlWatermist: the external air of the water-mist
 // machines. The external air key switches DBI_OUT_R_EXT_AIR_VALVE and key
-// LED 36 under the same conditions as AirControl; switching on restores the
-// air pressure regulator (DBI_OUT_R_AIR_PRESSURE_REGULATOR) from
+// LED 36 under the same conditions as AirControl (ExternalAirKey);
+// switching on restores the air pressure regulator
+// (DBI_OUT_R_AIR_PRESSURE_REGULATOR) from
 // DBI_AIR_PRESSURE_REGULATOR_LAST_OUTPUT, limited to the maximum, and
 // switching off writes 0 to it. While the air is on the increase and
 // decrease keys (LEDs 101 and 102) step the output by 2 within 0 and
@@ -19,6 +20,7 @@
 
 #include "Gearbox/IKeyLed.h"
 #include "KMEvents/KMButtonEvents.h"
+#include "Misc/ExternalAirKey.h"
 #include "QuorSystem/MotorControlEvents.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -102,23 +104,19 @@ private:
     };
 
     void step(std::int32_t delta);
-    void reset();
 
-    bool m_forcedOutput = false;
-    bool m_emergencyStop = false;
+    void switchOff();
+
     bool m_airOn = false;
     std::int32_t m_regulatorOutput = 0;
     std::int32_t m_maxOutput = 0;
-    bool m_keyState = false;
-    bool m_auxiliarySystemRunning = false;
     zel::events::IEventService* m_pEventService;
     zel::datapoint::BoolDatapoint* m_pExtAirValve;
     zel::datapoint::LongDatapoint* m_pRegulator;
     zel::datapoint::LongDatapoint* m_pMaxOutput;
     zel::datapoint::LongDatapoint* m_pLastOutput;
-    zel::datapoint::BoolDatapoint* m_pForcedOutput;
-    zel::datapoint::BoolDatapoint* m_pEmergencyStop;
     rb::gearbox::IKeyLed* m_pKeyLed;
+    ExternalAirKey m_key;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<AirControlWatermistEvents> m_subscription;
 };

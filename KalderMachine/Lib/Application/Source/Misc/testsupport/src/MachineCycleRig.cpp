@@ -231,29 +231,32 @@ DataBaseIdent rigOwnElement(std::int32_t id)
 
 } // namespace
 
+DataBaseAccess* buildMachineDatabase(const char* program, bool secondDisplay)
+{
+    // Never destroyed: the module info is read until the process ends.
+    ModuleInfoProvider::instance()->setModuleInfo(new RigMainModule());
+    OSH_setQuiet(true);
+    if (!OSH_isInitialised()) {
+        OSH_init(program, false);
+    }
+    DataBaseTable* table = DataBaseTable::instance();
+    BaseDbTable base(*table);
+    RigCommonDbItems(*table, false, 5);
+    RigDataPointCatalog(*table, secondDisplay, true, true, true, true, true, true, true, true, true, true);
+    static kalder::KMConf* const configuration = new kalder::KMConf();
+    KMItemTable(*configuration, *table);
+    // Room for the NV-RAM items of all four tables.
+    NvRam::setMaxItems(8000);
+    auto* device = new zel::memory::BufferMemoryDevice(32, 1U << 20);
+    auto* nvRam = new NvRam(device);
+    auto* database = new StandAloneDataBase(table, nvRam);
+    GlobalDataBaseFactory::instance()->setDataBase(database);
+    return new DataBaseAccess(database);
+}
+
 DataBaseAccess& machineDatabase()
 {
-    static DataBaseAccess* const s_access = [] {
-        // Never destroyed: the module info is read until the process ends.
-        ModuleInfoProvider::instance()->setModuleInfo(new RigMainModule());
-        OSH_setQuiet(true);
-        if (!OSH_isInitialised()) {
-            OSH_init("MachineRig", false);
-        }
-        DataBaseTable* table = DataBaseTable::instance();
-        BaseDbTable base(*table);
-        RigCommonDbItems(*table, false, 5);
-        RigDataPointCatalog(*table, false, true, true, true, true, true, true, true, true, true, true);
-        static kalder::KMConf* const configuration = new kalder::KMConf();
-        KMItemTable(*configuration, *table);
-        // Room for the NV-RAM items of all four tables.
-        NvRam::setMaxItems(8000);
-        auto* device = new zel::memory::BufferMemoryDevice(32, 1U << 20);
-        auto* nvRam = new NvRam(device);
-        auto* database = new StandAloneDataBase(table, nvRam);
-        GlobalDataBaseFactory::instance()->setDataBase(database);
-        return new DataBaseAccess(database);
-    }();
+    static DataBaseAccess* const s_access = buildMachineDatabase("MachineRig", false);
     return *s_access;
 }
 

@@ -10,6 +10,8 @@
 #ifndef PIPELOADER_PIPELOADERPOSITION_H
 #define PIPELOADER_PIPELOADERPOSITION_H
 
+#include <vector>
+
 #include "Pipeloader/PipeloaderArmSensors.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -74,6 +76,8 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
+    // The points subscribed from the start to the end.
+    std::vector<zel::datapoint::Datapoint*> subscribedPoints() const;
     double angle() { return m_pArmSensors->getSwingAngle(); }
     double zoom() { return m_pArmSensors->getGripperPosition(); }
     double effectiveZoomMax();

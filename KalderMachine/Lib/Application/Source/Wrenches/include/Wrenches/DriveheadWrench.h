@@ -18,6 +18,8 @@
 #define WRENCHES_DRIVEHEADWRENCH_H
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include <boost/mpl/vector.hpp>
 
@@ -52,23 +54,31 @@ struct DriveheadWrenchPoints {
     zel::datapoint::LongDatapoint* sectorMax = nullptr;
 };
 
-class DriveheadWrenchWithoutSeal : public IDriveheadWrench, public zel::datapoint::IDatapointSubscriber {
+// What both wrenches share: the points of the normal drive, the GUI
+// status, and a command's first checks: nothing of its own under the forced
+// output, a stop while the machine may not move, and with the sensors
+// ignored the normal current by the request alone. The rest of a command
+// goes by the sensors, as each wrench has it.
+class DriveheadWrench : public IDriveheadWrench, public zel::datapoint::IDatapointSubscriber {
 public:
-    // Writes 0 to the current and the status, then subscribes. A null
-    // supplier throws AssertNotNullFailure
-    // ("DriveheadWrenchWithoutSeal::m_pCommonData").
-    DriveheadWrenchWithoutSeal(const DriveheadWrenchPoints& points, IMovingMechanicsCommonDataSupplier* commonData);
-    ~DriveheadWrenchWithoutSeal() override;
-    DriveheadWrenchWithoutSeal(const DriveheadWrenchWithoutSeal&) = delete;
-    DriveheadWrenchWithoutSeal& operator=(const DriveheadWrenchWithoutSeal&) = delete;
+    ~DriveheadWrench() override;
+    DriveheadWrench(const DriveheadWrench&) = delete;
+    DriveheadWrench& operator=(const DriveheadWrench&) = delete;
 
-    bool command(int request) override;
+    bool command(int request) final;
     bool isEngaged() override { return m_sensorsIgnored || m_position >= m_engagedPos; }
-    bool isRetracted() override { return m_sensorsIgnored || m_position <= m_fullyRetractedPos; }
 
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) final;
 
-private:
+protected:
+    DriveheadWrench(const DriveheadWrenchPoints& points, IMovingMechanicsCommonDataSupplier* commonData)
+        : m_points(points), m_pCommonData(commonData)
+    {
+    }
+    // Writes 0 to the current and the status.
+    void clearOutputs();
+    // Subscribes the shared points and the wrench's own, until the end.
+    void subscribe(std::initializer_list<zel::datapoint::Datapoint*> ownPoints);
     bool drive(std::int32_t current);
 
     DriveheadWrenchPoints m_points;
@@ -77,14 +87,37 @@ private:
     double m_engagedPos = 0.0;
     bool m_sensorsIgnored = false;
     std::int32_t m_normalCurrent = 0;
+
+private:
+    // Whether the status shows the wrench retracted.
+    virtual bool showsRetracted() = 0;
+    virtual bool commandBySensors(int request) = 0;
+    // One of the wrench's own points changed.
+    virtual void ownPointChanged(zel::datapoint::Datapoint& datapoint) = 0;
+
     std::int32_t m_guiStatus = 0;
     IMovingMechanicsCommonDataSupplier* m_pCommonData;
+    std::vector<zel::datapoint::Datapoint*> m_subscribed;
+};
+
+class DriveheadWrenchWithoutSeal : public DriveheadWrench {
+public:
+    // Writes 0 to the current and the status, then subscribes. A null
+    // supplier throws AssertNotNullFailure
+    // ("DriveheadWrenchWithoutSeal::m_pCommonData").
+    DriveheadWrenchWithoutSeal(const DriveheadWrenchPoints& points, IMovingMechanicsCommonDataSupplier* commonData);
+
+    bool isRetracted() override { return m_sensorsIgnored || m_position <= m_fullyRetractedPos; }
+
+private:
+    bool showsRetracted() override { return isRetracted(); }
+    bool commandBySensors(int request) override;
+    void ownPointChanged(zel::datapoint::Datapoint&) override {}
 };
 
 using DriveheadWrenchSealEvents = boost::mpl::vector<rb::drillfsm::EvJamConditionChanged, rb::drillfsm::EvJamShutDownEnter>;
 
-class DriveheadWrenchWithSeal : public IDriveheadWrench,
-                                public zel::datapoint::IDatapointSubscriber,
+class DriveheadWrenchWithSeal : public DriveheadWrench,
                                 public zel::events::EventHandler<DriveheadWrenchSealEvents> {
 public:
     // Writes 0 to the current and the status, registers for the jam events,
@@ -94,42 +127,30 @@ public:
     DriveheadWrenchWithSeal(const DriveheadWrenchPoints& points, zel::events::IEventService* eventService,
                             IMovingMechanicsCommonDataSupplier* commonData, const ICrossheadPos* crossheadPos);
     ~DriveheadWrenchWithSeal() override;
-    DriveheadWrenchWithSeal(const DriveheadWrenchWithSeal&) = delete;
-    DriveheadWrenchWithSeal& operator=(const DriveheadWrenchWithSeal&) = delete;
 
-    bool command(int request) override;
-    bool isEngaged() override { return m_sensorsIgnored || m_position >= m_engagedPos; }
     bool isRetracted() override { return m_sensorsIgnored || isAtOrInsideSealed(); }
-
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
     using EventHandler::handle;
     void handle(const rb::drillfsm::EvJamConditionChanged& event) override { m_jam = event.isJam(); }
     void handle(const rb::drillfsm::EvJamShutDownEnter&) override { m_jam = false; }
 
 private:
+    bool showsRetracted() override { return isAtOrInsideSealed(); }
+    bool commandBySensors(int request) override;
+    void ownPointChanged(zel::datapoint::Datapoint& datapoint) override;
     bool isInSealedSector() const;
     bool isNearSealed() const;
     bool isAtOrInsideSealed() const;
-    bool drive(std::int32_t current);
 
-    DriveheadWrenchPoints m_points;
-    double m_position = 0.0;
-    double m_fullyRetractedPos = 0.0;
     double m_retractedSealedPos = 0.0;
-    double m_engagedPos = 0.0;
     double m_tolerancePos = 0.0;
-    bool m_sensorsIgnored = false;
     bool m_drillDirectionUpwards = false;
     bool m_lockedDrillingOn = false;
     std::int32_t m_sectorMin = 0;
     std::int32_t m_sectorMax = 0;
-    std::int32_t m_normalCurrent = 0;
     std::int32_t m_sealedCurrent = 0;
-    std::int32_t m_guiStatus = 0;
     bool m_jam = false;
     zel::events::IEventService* pEventService;
-    IMovingMechanicsCommonDataSupplier* m_pCommonData;
     const ICrossheadPos* m_pCrossheadPos;
     zel::events::MultiEventSubscription<DriveheadWrenchSealEvents> m_subscription;
 };

@@ -51,6 +51,9 @@ public:
 
 private:
     void outputs(bool close, bool open);
+    // Whether a command may act: nothing of its own under the forced output;
+    // while the machine may not move both outputs and the lock stop.
+    bool mayAct();
 
     Points m_points;
     bool m_closed = false;

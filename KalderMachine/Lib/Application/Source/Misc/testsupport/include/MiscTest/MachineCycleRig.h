@@ -44,7 +44,14 @@
 
 namespace kmtest {
 
-// The program's database with the machine's items, built at the first call.
+// Builds the program's database with the base, rig-common, rig data point
+// (of one display, or of two) and machine items over an NV-RAM in memory,
+// for the main module (type 0, index 0) of the program named; once a
+// process.
+DataBaseAccess* buildMachineDatabase(const char* program, bool secondDisplay);
+
+// The program's database with the machine's items of one display, built at
+// the first call.
 DataBaseAccess& machineDatabase();
 
 // The test program's manual millisecond clock, starting at 1000.

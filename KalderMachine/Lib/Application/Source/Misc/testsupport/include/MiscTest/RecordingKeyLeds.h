@@ -1,7 +1,7 @@
 // The key LEDs of the machine functions' tests: the last state each LED
 // was switched to (-1 while never), and the number of calls.
-#ifndef MISC_TESTS_RECORDINGKEYLEDS_H
-#define MISC_TESTS_RECORDINGKEYLEDS_H
+#ifndef MISCTEST_RECORDINGKEYLEDS_H
+#define MISCTEST_RECORDINGKEYLEDS_H
 
 #include <map>
 #include <mutex>

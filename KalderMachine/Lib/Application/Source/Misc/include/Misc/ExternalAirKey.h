@@ -1,0 +1,55 @@
+// kalder::misc::ExternalAirKey: the external air key's rule, shared by the
+// air control with and without water mist. The key (EvExtAirButtonPressed)
+// toggles the air while the auxiliary system runs and neither the
+// emergency stop (DBI_EMERGENCY_STOP_ACTIVATED) nor the drilling forced
+// output (DBI_DRI_FORCED_OUTPUT) is set; the stop of the auxiliary system,
+// an emergency stop and the end of the forced output switch it off. The
+// owner switches its outputs: switchAir with the key's new state, switchOff
+// when the air goes off without the key.
+//
+// Everything runs on the drill context's thread.
+#ifndef MISC_EXTERNALAIRKEY_H
+#define MISC_EXTERNALAIRKEY_H
+
+#include <functional>
+
+#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
+#include "ZelGeneral/datapoint/ScalarDatapoints.h"
+
+namespace kalder {
+namespace misc {
+
+class ExternalAirKey : public zel::datapoint::IDatapointSubscriber {
+public:
+    // Nothing is owned; the datapoints are subscribed until the end.
+    ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* emergencyStop,
+                   std::function<void(bool on)> switchAir, std::function<void()> switchOff);
+    ~ExternalAirKey() override;
+    ExternalAirKey(const ExternalAirKey&) = delete;
+    ExternalAirKey& operator=(const ExternalAirKey&) = delete;
+
+    // Whether the key has the air on.
+    bool isOn() const { return m_on; }
+    void pressed();
+    void auxiliarySystemStarted() { m_auxiliarySystemRunning = true; }
+    void auxiliarySystemStopped();
+
+    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
+
+private:
+    void off();
+
+    bool m_on = false;
+    bool m_auxiliarySystemRunning = false;
+    bool m_forcedOutput = false;
+    bool m_emergencyStop = false;
+    zel::datapoint::BoolDatapoint* m_pForcedOutput;
+    zel::datapoint::BoolDatapoint* m_pEmergencyStop;
+    const std::function<void(bool on)> m_switchAir;
+    const std::function<void()> m_switchOff;
+};
+
+} // namespace misc
+} // namespace kalder
+
+#endif

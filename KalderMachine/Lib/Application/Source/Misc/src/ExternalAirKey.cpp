@@ -1,0 +1,64 @@
+#include "Misc/ExternalAirKey.h"
+
+#include <utility>
+
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace kalder {
+namespace misc {
+
+ExternalAirKey::ExternalAirKey(zel::datapoint::BoolDatapoint* forcedOutput,
+                               zel::datapoint::BoolDatapoint* emergencyStop, std::function<void(bool on)> switchAir,
+                               std::function<void()> switchOff)
+    : m_pForcedOutput(forcedOutput),
+      m_pEmergencyStop(emergencyStop),
+      m_switchAir(std::move(switchAir)),
+      m_switchOff(std::move(switchOff))
+{
+    m_pForcedOutput->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_pEmergencyStop->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+ExternalAirKey::~ExternalAirKey()
+{
+    m_pForcedOutput->unsubscribe(this);
+    m_pEmergencyStop->unsubscribe(this);
+}
+
+void ExternalAirKey::pressed()
+{
+    if (m_auxiliarySystemRunning && !m_emergencyStop && !m_forcedOutput) {
+        m_on = !m_on;
+        m_switchAir(m_on);
+    }
+}
+
+void ExternalAirKey::auxiliarySystemStopped()
+{
+    m_auxiliarySystemRunning = false;
+    off();
+}
+
+void ExternalAirKey::off()
+{
+    m_on = false;
+    m_switchOff();
+}
+
+void ExternalAirKey::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == m_pForcedOutput) {
+        m_forcedOutput = m_pForcedOutput->get();
+        if (!m_forcedOutput) {
+            off();
+        }
+    } else if (&datapoint == m_pEmergencyStop) {
+        m_emergencyStop = m_pEmergencyStop->get();
+        if (m_emergencyStop) {
+            off();
+        }
+    }
+}
+
+} // namespace misc
+} // namespace kalder
