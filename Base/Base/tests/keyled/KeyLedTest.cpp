@@ -32,6 +32,7 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "can/PanelSupport.h"
+#include "process/KeepingMailServer.h"
 #include "keys/KeyProcessTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -438,27 +439,13 @@ TEST_F(KeyLedMuTest, MuLedsAreTheTwoWordsOfTheirModule)
 namespace {
 
 // Keeps the mails instead of sending them.
-class KeptLedMails : public IMailServer {
+class KeptLedMails : public KeepingMailServer {
 public:
-    void dump() const override {}
-    bool isRegistered(const ProcessIdent&) const override { return true; }
-    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override { return keep(ident, mail); }
-    void send(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override
-    {
-        return keep(ident, mail);
-    }
-    void registerProcess(ProcessIdent, OSH_Mailbox) override {}
-    void setRemoteMailbox(OSH_Mailbox) override {}
-
     // "process@module code command panel" per mail.
     std::vector<std::string> mails;
 
 private:
-    bool keep(const ProcessIdent& ident, ZelMail& mail)
+    bool keep(const ProcessIdent& ident, ZelMail& mail) override
     {
         KeyLedMail led;
         led.fromMail(mail);
