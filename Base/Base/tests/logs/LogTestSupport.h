@@ -1,9 +1,10 @@
 // Test helpers of the system logs: a manual local clock installed as the
-// process-wide one, the bytes of RAM-disk files, and a clean RAM disk for
-// each test.
+// process-wide one, the bytes of RAM-disk files, a clean RAM disk for each
+// test, and the load/save orders a peer sends a log and their answers.
 #ifndef BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 #define BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
@@ -18,6 +21,7 @@
 #include "ZelGeneral/service/IServiceEndPoint.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "can/CanProcessSupport.h"
 #include "database/DataBaseTestSupport.h"
 
 namespace logtest {
@@ -128,6 +132,28 @@ inline RecordingServiceRegistry& installRegistry()
 {
     zel::service::GlobalServiceRegistry::setRegistryClient(&installedRegistry());
     return installedRegistry();
+}
+
+// A load/save order of the command on the file of the type (and the file
+// number).
+inline LoadSaveMail loadSaveOrder(std::int32_t command, ZelFileType type, const char* file, std::int32_t number = 0)
+{
+    LoadSaveMail order;
+    order.setTransfer(command, 0, ZelFileInfo(type, DISK_NONE, ZelString(file), FORMAT_STANDARD, true), number);
+    return order;
+}
+
+// The result of the next load/save reply the peer receives; -100 when none
+// came in time.
+inline std::int32_t loadSaveAnswer(cantest::IdleProcess& peer)
+{
+    ZelMail mail;
+    if (!peer.receiveTimeout(mail, 5000) || mail.getMsgId() != LoadSaveReplyMail::kMessageId) {
+        return -100;
+    }
+    LoadSaveReplyMail reply;
+    reply.fromMail(mail);
+    return reply.getResult();
 }
 
 } // namespace logtest
