@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ModuleFiles.h"
+#include "HwTest/ModuleFiles.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "Hw/TrevoBinding.h"
-#include "ModuleFiles.h"
+#include "HwTest/ModuleFiles.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 // A namespace of its own: the unity build joins this file with the other

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Hw/TrevoBinding.h"
-#include "ModuleFiles.h"
+#include "HwTest/ModuleFiles.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ConfigTestSupport.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 
