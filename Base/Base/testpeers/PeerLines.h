@@ -1,6 +1,8 @@
 // The output of the node peers driven by the tests over standard input and
 // output: say writes one line whole, whichever thread calls it; printLine
-// is the program's print hook, each print as a line "print <text>".
+// is the program's print hook, each print as a line "print <text>", and
+// printBareLine the hook of the peers whose prints stand as lines of their
+// own.
 #ifndef BASE_TESTPEERS_PEERLINES_H
 #define BASE_TESTPEERS_PEERLINES_H
 
@@ -19,14 +21,30 @@ inline void say(const std::string& line)
     std::fflush(stdout);
 }
 
-inline int printLine(const char* format, ...)
+// The print as a line after the prefix: the length of the print.
+inline int sayPrinted(const char* prefix, const char* format, va_list args)
 {
     char text[512];
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    say(prefix + std::string(text));
+    return length;
+}
+
+inline int printLine(const char* format, ...)
+{
     va_list args;
     va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
+    const int length = sayPrinted("print ", format, args);
     va_end(args);
-    say(std::string("print ") + text);
+    return length;
+}
+
+inline int printBareLine(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int length = sayPrinted("", format, args);
+    va_end(args);
     return length;
 }
 
