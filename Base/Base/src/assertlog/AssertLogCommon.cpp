@@ -11,6 +11,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelDateProvider.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelBasic/ZelTimeProvider.h"
 #include "ZelGeneral/file/ZelFile.h"
@@ -132,15 +133,10 @@ long AssertLogCommon::writeHeader(ZelFile& file)
 
 bool AssertLogCommon::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    ZelDateTimeProvider().getDateTime(year, month, day, hour, minute, second);
+    ZelSystemTime now;
+    ZelDateTimeProvider().getSystemTime(now);
     char name[32];
-    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.ASS", day, hour, minute, second);
+    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.ASS", now.day, now.hour, now.minute, now.second);
     std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(name);
     if (!writeLogToFile(*local)) {
         return false;
