@@ -1,10 +1,16 @@
 // Test helpers of the system logs: a manual local clock installed as the
 // process-wide one, the bytes of RAM-disk files, a clean RAM disk for each
-// test, and the load/save orders a peer sends a log and their answers.
+// test, the load/save orders a peer sends a log and their answers, and a
+// child process killed after its work, as a power cut would end it.
 #ifndef BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 #define BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -154,6 +160,38 @@ inline std::int32_t loadSaveAnswer(cantest::IdleProcess& peer)
     LoadSaveReplyMail reply;
     reply.fromMail(mail);
     return reply.getResult();
+}
+
+// Runs the work in a child process and kills it (SIGKILL) once the work is
+// done: true when the child did the work and ended by the kill.
+inline bool killedAfter(const std::function<void()>& work)
+{
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        ::close(ready[0]);
+        work();
+        const char done = 'k';
+        if (::write(ready[1], &done, 1) != 1) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(ready[1]);
+    char done = 0;
+    const bool worked = ::read(ready[0], &done, 1) == 1;
+    ::close(ready[0]);
+    int status = 0;
+    const bool killed = ::kill(child, SIGKILL) == 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    return worked && killed;
 }
 
 } // namespace logtest
