@@ -8,19 +8,12 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/DomainEventSubscription.h"
+#include "dftteventreport/DFTTTestSupport.h"
 
 using namespace zel::dftteventreport;
 using namespace zel::iomonitor;
 
 namespace {
-
-struct LoggerTestLog : IDFTTEventLog {
-    void store(const DFTTEventEntry&) override {}
-    bool readEntry(DFTTEventEntry&, std::int32_t) override { return false; }
-    std::vector<DFTTEventEntry> readAll() override { return {}; }
-    std::int32_t count() override { return 0; }
-    void clear() override {}
-};
 
 // Keeps what the logger registers and subscribes.
 class LoggerTestEventService : public zel::events::IEventService {
@@ -44,7 +37,7 @@ public:
 
 TEST(DFTTIoMonitorLoggerTest, TheTwoErrorFindingsOfTheMachineBecomeSignalEvents)
 {
-    LoggerTestLog log;
+    dftttest::NullEventLog log;
     DFTTEventHandler handler(log, log, log);
     handler.enableLogging();
     LoggerTestEventService service;
