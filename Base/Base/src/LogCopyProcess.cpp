@@ -69,7 +69,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
     const std::int32_t index = info->getModuleIndexOf(moduleNumber);
     const std::int32_t type = info->getModuleTypeOf(moduleNumber);
     owner = ProcessIdent(-2, 0, index);
-    const char* prefix = type == 0 ? "App" : type == 1 ? "Disp" : type == 6 ? "Cci" : nullptr;
+    const char* prefix = logModuleTypeName(type, nullptr);
     if (prefix == nullptr) {
         logCopyPopup(type == -1 ? -16 : -92, -103);
         return LoadSaveReplyMail::kNoResult;

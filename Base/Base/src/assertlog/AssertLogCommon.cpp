@@ -26,20 +26,6 @@ namespace {
 
 std::uint32_t assertLogSystemTicks() { return OSH_getTickCount(); }
 
-const char* assertLogTypeName(std::int32_t type)
-{
-    switch (type) {
-    case 0:
-        return "App";
-    case 1:
-        return "Disp";
-    case 6:
-        return "Cci";
-    default:
-        return "Unknown";
-    }
-}
-
 } // namespace
 
 IAssertLogWriter::~IAssertLogWriter() = default;
@@ -117,7 +103,7 @@ long AssertLogCommon::writeHeader(ZelFile& file)
     const ILogHeaderSource& source = ILogHeaderSource::installed();
     char title[200];
     std::snprintf(title, sizeof title, "!!!!!!!!!!!!!!!!!! %s no. %d Assert Log !!!!!!!!!!!!!!!!!!",
-                  assertLogTypeName(currentModuleType()), static_cast<int>(currentModuleIndex() + 1));
+                  logModuleTypeName(currentModuleType(), "Unknown"), static_cast<int>(currentModuleIndex() + 1));
     char created[200];
     std::snprintf(created, sizeof created, "!!Created: %s %s", m_createdDate.c_str(), m_createdTime.c_str());
     const ZelString lines[] = {ZelString(title), zel::logging::BaseLogWriter::getSerialNumberLine(source),
