@@ -2,14 +2,20 @@
 // output: say writes one line whole, whichever thread calls it; printLine
 // is the program's print hook, each print as a line "print <text>", and
 // printBareLine the hook of the peers whose prints stand as lines of their
-// own.
+// own. And the command loop of the peers that serve a node's disk.
 #ifndef BASE_TESTPEERS_PEERLINES_H
 #define BASE_TESTPEERS_PEERLINES_H
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <mutex>
+#include <sstream>
 #include <string>
+
+#include "Hw/OshApplicationFolders.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace peerlines {
 
@@ -46,6 +52,28 @@ inline int printBareLine(const char* format, ...)
     const int length = sayPrinted("", format, args);
     va_end(args);
     return length;
+}
+
+// Says "ready <own module number> <path of disk 2>", then takes the command
+// lines until "exit" or the end of input: each line's first word and the
+// stream of the rest go to the run (an empty line is passed over).
+template <class Run>
+void serveCommands(Run&& run)
+{
+    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    say("ready " + std::to_string(own) + " " + OSH_getDiskPath(2));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "exit") {
+            return;
+        }
+        if (!command.empty()) {
+            run(command, in);
+        }
+    }
 }
 
 } // namespace peerlines
