@@ -64,3 +64,30 @@ function(kalder_table_section section condition flags negation where body_var cu
   set(${body_var} "${text}" PARENT_SCOPE)
   set(${current_var} "${section}" PARENT_SCOPE)
 endfunction()
+
+# The decimal number (a fraction and an exponent allowed) as a C++ double
+# literal.
+function(kalder_double_literal value out)
+  if(value MATCHES "[.eE]")
+    set(${out} "${value}" PARENT_SCOPE)
+  else()
+    set(${out} "${value}.0" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Writes the C++ file of a table: the rows (each line "    {...},") as the
+# constant array of the row type in an unnamed namespace, after the header
+# that declares the type, and the function that hands the array out with
+# its count. The source names the data file in the file's first line.
+function(kalder_write_row_table output source header type array function rows)
+  set(out "// Generated at build time from ${source}; edit the data file.\n")
+  string(APPEND out "#include \"${header}\"\n\n")
+  string(APPEND out "namespace {\n\n")
+  string(APPEND out "const ${type} ${array}[] = {\n")
+  string(APPEND out "${rows}")
+  string(APPEND out "};\n\n")
+  string(APPEND out "} // namespace\n\n")
+  string(APPEND out "const ${type}* ${function}(std::size_t& count)\n{\n")
+  string(APPEND out "    count = sizeof ${array} / sizeof ${array}[0];\n    return ${array};\n}\n")
+  file(WRITE "${output}" "${out}")
+endfunction()

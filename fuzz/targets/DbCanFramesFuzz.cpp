@@ -6,21 +6,11 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
+#include "MachineConfiguration.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DbMessage.h"
 
 namespace {
-
-class PackedConfiguration : public Configuration {
-public:
-    PackedConfiguration() : Configuration(5, "", 4)
-    {
-        addItem(0, "USE_MACHINE_TYPE", 0, 7, 1);
-        addItem(1, "USE_SWITCH", 0, 1, 0);
-        addItem(2, "BOOM_LENGTH", -100, 100, 10);
-        addItem(3, "CAN_BAUD", 0, 1000000, 250000);
-    }
-};
 
 class WideConfiguration : public Configuration {
 public:
@@ -36,7 +26,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::quietReports();
-    static PackedConfiguration packed;
+    static fuzz::MachineConfiguration packed("");
     static WideConfiguration wide;
     for (std::size_t at = 0; at + 9 <= size; at += 9) {
         unsigned char bytes[Configuration::kFrameBytes];

@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-#include "ContextFakes.h"
 #include "FuzzSupport.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
-#include "WirePeer.h"
+#include "QuorNetTest/ContextFakes.h"
+#include "QuorNetTest/WirePeer.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneralTest/ManualTimerService.h"
 

@@ -7,21 +7,11 @@
 #include <unistd.h>
 
 #include "FuzzSupport.h"
+#include "MachineConfiguration.h"
 #include "Hw/OshApplicationFolders.h"
 #include "ZelGeneral/database/Configuration.h"
 
 namespace {
-
-class MachineConfiguration : public Configuration {
-public:
-    MachineConfiguration() : Configuration(5, "SYSCONF.TXT", 4)
-    {
-        addItem(0, "USE_MACHINE_TYPE", 0, 7, 1);
-        addItem(1, "USE_SWITCH", 0, 1, 0);
-        addItem(2, "BOOM_LENGTH", -100, 100, 10);
-        addItem(3, "CAN_BAUD", 0, 1000000, 250000);
-    }
-};
 
 class RigNameConfiguration : public Configuration {
 public:
@@ -58,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (applicationDisk().empty()) {
         return 0;
     }
-    MachineConfiguration machine;
+    fuzz::MachineConfiguration machine("SYSCONF.TXT");
     RigNameConfiguration rigName;
     Configuration::loadConfigurations();
     return 0;

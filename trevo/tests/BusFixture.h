@@ -2,10 +2,10 @@
 // side by side never share a bus, and a look into the shared objects.
 #pragma once
 
+#include "BusPeer.h"
 #include "NetBlockLayout.h"
 #include "NetTable.h"
 #include "ObjectNames.h"
-#include "PeerProcess.h"
 #include "SharedMemory.h"
 
 #include <trevo/Trevo.h>

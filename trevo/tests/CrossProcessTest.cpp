@@ -8,7 +8,7 @@ using CrossProcessTest = BusFixture;
 
 TEST_F(CrossProcessTest, FrameReachesEveryOtherConnectionOfItsNetOnly)
 {
-    PeerProcess a, b, c;
+    BusPeer a, b, c;
     ASSERT_TRUE(a.ready() && b.ready() && c.ready());
     std::string shared = net("can/0-");  // a '/' in a net name is just a character
     int ha = a.join(shared);
@@ -33,7 +33,7 @@ TEST_F(CrossProcessTest, FrameReachesEveryOtherConnectionOfItsNetOnly)
 
 TEST_F(CrossProcessTest, FramesArriveIntactAndInOrderAtEveryReceiver)
 {
-    PeerProcess a, b, c;
+    BusPeer a, b, c;
     ASSERT_TRUE(a.ready() && b.ready() && c.ready());
     std::string name = net("order");
     int ha = a.join(name);
@@ -52,7 +52,7 @@ TEST_F(CrossProcessTest, FramesArriveIntactAndInOrderAtEveryReceiver)
 
 TEST_F(CrossProcessTest, ReceiveCallbackMaySendOnItsOwnNet)
 {
-    PeerProcess a, b;
+    BusPeer a, b;
     ASSERT_TRUE(a.ready() && b.ready());
     std::string name = net("echo");
     int ha = a.join(name);
@@ -64,7 +64,7 @@ TEST_F(CrossProcessTest, ReceiveCallbackMaySendOnItsOwnNet)
 
 TEST_F(CrossProcessTest, TwoConnectionsOfOneProcessOnOneNetAreSeparateReceivers)
 {
-    PeerProcess a, b;
+    BusPeer a, b;
     ASSERT_TRUE(a.ready() && b.ready());
     std::string name = net("twice");
     int h1 = a.join(name);
@@ -79,7 +79,7 @@ TEST_F(CrossProcessTest, TwoConnectionsOfOneProcessOnOneNetAreSeparateReceivers)
 
 TEST_F(CrossProcessTest, DisconnectRemovesOnlyItsOwnConnection)
 {
-    PeerProcess a, b, c;
+    BusPeer a, b, c;
     ASSERT_TRUE(a.ready() && b.ready() && c.ready());
     std::string name = net("leave");
     int ha = a.join(name);

@@ -41,7 +41,7 @@ TEST_F(LibraryLoadTest, EntriesResolveByNameAndCarryFramesToAPeer)
     EXPECT_EQ(version() >> 16, 1U);
     errorText(nullptr);
 
-    PeerProcess peer;
+    BusPeer peer;
     ASSERT_TRUE(peer.ready());
     std::string name = net("load");
     int remote = peer.join(name);

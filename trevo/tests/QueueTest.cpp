@@ -8,7 +8,7 @@ using QueueTest = BusFixture;
 
 TEST_F(QueueTest, BlockedCallbackDropsOnlyItsOwnFramesAndNeverStallsTheSender)
 {
-    PeerProcess a, slow, c;
+    BusPeer a, slow, c;
     ASSERT_TRUE(a.ready() && slow.ready() && c.ready());
     std::string name = net("slow");
     int ha = a.join(name);
@@ -43,7 +43,7 @@ TEST_F(QueueTest, BlockedCallbackDropsOnlyItsOwnFramesAndNeverStallsTheSender)
 
 TEST_F(QueueTest, DisconnectWithFramesPendingCorrectsThePendingCount)
 {
-    PeerProcess a, slow;
+    BusPeer a, slow;
     ASSERT_TRUE(a.ready() && slow.ready());
     std::string name = net("pend");
     int ha = a.join(name);

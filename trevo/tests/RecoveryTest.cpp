@@ -22,7 +22,7 @@ void recordError(int32_t code)
     lastError = code;
 }
 
-int countOf(PeerProcess& peer, int handle)
+int countOf(BusPeer& peer, int handle)
 {
     std::string line = peer.ask("count " + std::to_string(handle), "count");
     return line.empty() ? -1 : std::stoi(line.substr(6));
@@ -30,7 +30,7 @@ int countOf(PeerProcess& peer, int handle)
 
 TEST_F(RecoveryTest, KilledReceiverDoesNotStopTheOthersAndIsRemoved)
 {
-    PeerProcess a, b, c;
+    BusPeer a, b, c;
     ASSERT_TRUE(a.ready() && b.ready() && c.ready());
     std::string name = net("kill");
     int ha = a.join(name);
@@ -60,12 +60,12 @@ TEST_F(RecoveryTest, RestartAfterACrashConnectsAndDropsTheDeadEntry)
 {
     std::string name = net("restart");
     {
-        PeerProcess crashed;
+        BusPeer crashed;
         ASSERT_TRUE(crashed.ready());
         ASSERT_NE(crashed.join(name), 0xFFFF);
         crashed.kill();
     }
-    PeerProcess restarted, other;
+    BusPeer restarted, other;
     ASSERT_TRUE(restarted.ready() && other.ready());
     int hr = restarted.join(name);
     ASSERT_NE(hr, 0xFFFF);
@@ -78,7 +78,7 @@ TEST_F(RecoveryTest, RestartAfterACrashConnectsAndDropsTheDeadEntry)
 TEST_F(RecoveryTest, NetsOfACrashedProcessAreFreedAtTheNextConnect)
 {
     {
-        PeerProcess crashed;
+        BusPeer crashed;
         ASSERT_TRUE(crashed.ready());
         for (int i = 0; i < TREVO_MAX_NETS; ++i) {
             ASSERT_NE(crashed.join("full" + std::to_string(i)), 0xFFFF) << i;
@@ -98,19 +98,19 @@ TEST_F(RecoveryTest, NetsOfACrashedProcessAreFreedAtTheNextConnect)
 
 TEST_F(RecoveryTest, ProcessThatDiedHoldingTheConnectMutexDoesNotBlockConnects)
 {
-    PeerProcess holder;
+    BusPeer holder;
     ASSERT_TRUE(holder.ready());
     holder.tell("lock-connect");
     ASSERT_EQ(holder.waitFor("locked"), "locked");
     holder.kill();
-    PeerProcess a;
+    BusPeer a;
     ASSERT_TRUE(a.ready());
     EXPECT_NE(a.join(net("after")), 0xFFFF);
 }
 
 TEST_F(RecoveryTest, ProcessThatDiedHoldingTheNetMutexDoesNotStopTheNet)
 {
-    PeerProcess a, b, holder;
+    BusPeer a, b, holder;
     ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
     std::string name = net("held");
     int ha = a.join(name);
@@ -125,7 +125,7 @@ TEST_F(RecoveryTest, ProcessThatDiedHoldingTheNetMutexDoesNotStopTheNet)
 
 TEST_F(RecoveryTest, SendGivesUpOnANetMutexThatALiveProcessKeeps)
 {
-    PeerProcess a, b, holder;
+    BusPeer a, b, holder;
     ASSERT_TRUE(a.ready() && b.ready() && holder.ready());
     std::string name = net("kept");
     int ha = a.join(name);
@@ -142,7 +142,7 @@ TEST_F(RecoveryTest, SendGivesUpOnANetMutexThatALiveProcessKeeps)
 
 TEST_F(RecoveryTest, DisconnectFailsWhileALiveProcessKeepsTheNetLockedAndTheNetIsFreedLater)
 {
-    PeerProcess holder;
+    BusPeer holder;
     ASSERT_TRUE(holder.ready());
     std::string name = net("stuck");
     TrevoHandle handle = TrevoConnect(name.c_str());
@@ -173,7 +173,7 @@ TEST_F(RecoveryTest, DisconnectFailsWhileALiveProcessKeepsTheNetLockedAndTheNetI
 
 TEST_F(RecoveryTest, ConnectGivesUpWhileALiveProcessKeepsTheNetTableLocked)
 {
-    PeerProcess holder;
+    BusPeer holder;
     ASSERT_TRUE(holder.ready());
     holder.tell("lock-table");
     ASSERT_EQ(holder.waitFor("locked"), "locked");
@@ -203,7 +203,7 @@ TEST_F(RecoveryTest, ANetWhoseBlockCannotBeOpenedAtAConnectIsLeftToItsConnection
     int serial = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PeerProcess peer;
+        BusPeer peer;
         ASSERT_TRUE(peer.ready());
         std::string name = net("live" + std::to_string(++serial) + "-");
         TrevoHandle local = TrevoConnect(name.c_str());
@@ -324,7 +324,7 @@ TEST_F(RecoveryTest, ADamagedBlockThatNoProcessMapsIsMadeAnew)
         const std::string name = net("cut" + std::to_string(++serial) + "-");
         {
             // A process that ended without disconnecting leaves its net.
-            PeerProcess crashed;
+            BusPeer crashed;
             ASSERT_TRUE(crashed.ready());
             ASSERT_NE(crashed.join(name), 0xFFFF);
             crashed.kill();
@@ -369,7 +369,7 @@ TEST_F(RecoveryTest, ADamagedBlockThatNoProcessMapsIsMadeAnew)
 
 TEST_F(RecoveryTest, ADamagedBlockThatALiveProcessMapsIsRefusedByName)
 {
-    PeerProcess peer;
+    BusPeer peer;
     ASSERT_TRUE(peer.ready());
     const std::string name = net("inuse");
     ASSERT_NE(peer.join(name), 0xFFFF);
@@ -393,7 +393,7 @@ TEST_F(RecoveryTest, ADamagedBlockThatALiveProcessMapsIsRefusedByName)
 
 TEST_F(RecoveryTest, LastDisconnectOfARecoveredNetLeavesItsSlotToTheNetThatTookIt)
 {
-    PeerProcess peer;
+    BusPeer peer;
     ASSERT_TRUE(peer.ready());
     std::string orphanName = net("orphan");
     std::string heirName = net("heir");
@@ -413,7 +413,7 @@ TEST_F(RecoveryTest, LastDisconnectOfARecoveredNetLeavesItsSlotToTheNetThatTookI
 
 TEST_F(RecoveryTest, RepairAfterADeadHolderKeepsThePendingCountInRangeWhateverTheQueuesSay)
 {
-    PeerProcess holder;
+    BusPeer holder;
     ASSERT_TRUE(holder.ready());
     std::string name = net("repair");
     // The two receivers are never initialised: they take nothing out.

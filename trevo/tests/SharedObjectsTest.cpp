@@ -33,7 +33,7 @@ protected:
 TEST_F(SharedObjectsTest, NothingIsLeftOnceEveryProgramHasDisconnected)
 {
     {
-        PeerProcess a, b;
+        BusPeer a, b;
         ASSERT_TRUE(a.ready() && b.ready());
         const std::string first = net("left-a");
         const std::string second = net("left-b");
@@ -65,7 +65,7 @@ TEST_F(SharedObjectsTest, KilledProgramsObjectsGoAfterTheNextStart)
 {
     const std::string name = net("killed");
     {
-        PeerProcess killed;
+        BusPeer killed;
         ASSERT_TRUE(killed.ready());
         ASSERT_NE(killed.join(name), 0xFFFF);
         ASSERT_NE(killed.join(net("killed-2")), 0xFFFF);
@@ -73,7 +73,7 @@ TEST_F(SharedObjectsTest, KilledProgramsObjectsGoAfterTheNextStart)
     }
     EXPECT_EQ(objects().size(), 3u) << "nobody has cleaned up yet";
     {
-        PeerProcess later;
+        BusPeer later;
         ASSERT_TRUE(later.ready());
         const int handle = later.join(name);
         ASSERT_NE(handle, 0xFFFF);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Base/module/CurrentModule.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace zel {
@@ -14,20 +15,6 @@ ZelString format(const char* pattern, const char* first, const char* second)
     char line[300];
     std::snprintf(line, sizeof line, pattern, first, second);
     return ZelString(line);
-}
-
-const char* typeName(std::int32_t moduleType)
-{
-    switch (moduleType) {
-    case 0:
-        return "App";
-    case 1:
-        return "Disp";
-    case 6:
-        return "Cci";
-    default:
-        return "Unknown";
-    }
 }
 
 } // namespace
@@ -43,7 +30,8 @@ ZelString BaseLogWriter::getModuleDesignation()
 {
     const std::int32_t type = ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
     char text[64];
-    std::snprintf(text, sizeof text, "%s no. %d ", typeName(type), static_cast<int>(currentModuleIndex() + 1));
+    std::snprintf(text, sizeof text, "%s no. %d ", logModuleTypeName(type, "Unknown"),
+                  static_cast<int>(currentModuleIndex() + 1));
     return ZelString(text);
 }
 

@@ -10,6 +10,7 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/file/IDisk.h"
@@ -68,19 +69,14 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
     const std::int32_t index = info->getModuleIndexOf(moduleNumber);
     const std::int32_t type = info->getModuleTypeOf(moduleNumber);
     owner = ProcessIdent(-2, 0, index);
-    const char* prefix = type == 0 ? "App" : type == 1 ? "Disp" : type == 6 ? "Cci" : nullptr;
+    const char* prefix = logModuleTypeName(type, nullptr);
     if (prefix == nullptr) {
         logCopyPopup(type == -1 ? -16 : -92, -103);
         return LoadSaveReplyMail::kNoResult;
     }
 
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    ZelDateTimeProvider().getDateTime(year, month, day, hour, minute, second);
+    ZelSystemTime now;
+    ZelDateTimeProvider().getSystemTime(now);
     const std::int32_t requested = request.getSecond();
     char name[64] = {};
     std::int32_t process = -2;
@@ -89,7 +85,7 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
     switch (kind) {
     case -12:
     case -8:
-        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.Ass", day, hour, minute, second);
+        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.Ass", now.day, now.hour, now.minute, now.second);
         process = logCopyOwner(type, -34, -35, -52);
         break;
     case -13:
@@ -98,12 +94,13 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
             logCopyPopup(-92, -103);
             return LoadSaveReplyMail::kNoResult;
         }
-        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.Aut", day, hour, minute, second);
+        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.Aut", now.day, now.hour, now.minute, now.second);
         process = logCopyOwner(type, -30, -31, -2);
         break;
     case -14:
     case -10:
-        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.De%d", day, hour, minute, second, static_cast<int>(requested));
+        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.De%d", now.day, now.hour, now.minute, now.second,
+                      static_cast<int>(requested));
         process = logCopyOwner(type, -32, -33, -51);
         number = requested;
         break;
@@ -113,18 +110,18 @@ std::int32_t LogCopyFunctions::prepareCopy(std::int32_t kind, const ProcessIdent
             ZEL_REPORT_ASSERT_VALUE(requested);
             return LoadSaveReplyMail::kNoResult;
         }
-        std::snprintf(name, sizeof name, requested == 0 ? "%02d%02d%02d_C.Can" : "%02d%02d%02d_L.Can", hour, minute,
-                      second);
+        std::snprintf(name, sizeof name, requested == 0 ? "%02d%02d%02d_C.Can" : "%02d%02d%02d_L.Can", now.hour,
+                      now.minute, now.second);
         process = logCopyOwner(type, -36, -37, -99);
         number = requested;
         break;
     case -27:
-        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.Mbx", day, hour, minute, second);
+        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.Mbx", now.day, now.hour, now.minute, now.second);
         process = logCopyOwner(type, -62, -64, -63);
         m_timeoutMs = kLogCopyMailboxTimeoutMs;
         break;
     case -43:
-        std::snprintf(name, sizeof name, "%02d%02d%02d.EXS", hour, minute, second);
+        std::snprintf(name, sizeof name, "%02d%02d%02d.EXS", now.hour, now.minute, now.second);
         process = logCopyOwner(type, -265, -266, -267);
         number = requested;
         break;

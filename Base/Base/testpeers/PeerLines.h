@@ -1,13 +1,21 @@
 // The output of the node peers driven by the tests over standard input and
 // output: say writes one line whole, whichever thread calls it; printLine
-// is the program's print hook, each print as a line "print <text>".
+// is the program's print hook, each print as a line "print <text>", and
+// printBareLine the hook of the peers whose prints stand as lines of their
+// own. And the command loop of the peers that serve a node's disk.
 #ifndef BASE_TESTPEERS_PEERLINES_H
 #define BASE_TESTPEERS_PEERLINES_H
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <mutex>
+#include <sstream>
 #include <string>
+
+#include "Hw/OshApplicationFolders.h"
+#include "ZelBasic/ModuleInfoProvider.h"
 
 namespace peerlines {
 
@@ -19,15 +27,53 @@ inline void say(const std::string& line)
     std::fflush(stdout);
 }
 
-inline int printLine(const char* format, ...)
+// The print as a line after the prefix: the length of the print.
+inline int sayPrinted(const char* prefix, const char* format, va_list args)
 {
     char text[512];
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    say(prefix + std::string(text));
+    return length;
+}
+
+inline int printLine(const char* format, ...)
+{
     va_list args;
     va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
+    const int length = sayPrinted("print ", format, args);
     va_end(args);
-    say(std::string("print ") + text);
     return length;
+}
+
+inline int printBareLine(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int length = sayPrinted("", format, args);
+    va_end(args);
+    return length;
+}
+
+// Says "ready <own module number> <path of disk 2>", then takes the command
+// lines until "exit" or the end of input: each line's first word and the
+// stream of the rest go to the run (an empty line is passed over).
+template <class Run>
+void serveCommands(Run&& run)
+{
+    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
+    say("ready " + std::to_string(own) + " " + OSH_getDiskPath(2));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "exit") {
+            return;
+        }
+        if (!command.empty()) {
+            run(command, in);
+        }
+    }
 }
 
 } // namespace peerlines

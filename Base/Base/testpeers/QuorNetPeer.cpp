@@ -17,7 +17,6 @@
 // Packets carry their channel and number in the packet id (channel << 24
 // | number) and a payload whose size and bytes follow from the number, so
 // the receiver checks each one.
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +26,7 @@
 #include <string>
 
 #include "Base/init/ProgramOptions.h"
+#include "PeerLines.h"
 #include "Hw/os_shell_tasks.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "QuorNet/enet/ENetGlobalApi.h"
@@ -39,25 +39,8 @@ namespace {
 using namespace zel::quornet::service;
 using namespace zel::quornet::service::detail;
 
-std::mutex outputLock;
-
-void say(const std::string& line)
-{
-    std::lock_guard<std::mutex> lock(outputLock);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-int printLine(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    say(text);
-    return length;
-}
+using peerlines::printBareLine;
+using peerlines::say;
 
 std::uint32_t payloadSize(std::uint32_t number, std::uint32_t maxPayload)
 {
@@ -157,7 +140,7 @@ AddressPtr parseEndPoint(const std::string& text)
 int main(int argc, char** argv)
 {
     CommandLineArgumentAccessor::store(argc, argv);
-    printHook = &printLine;
+    printHook = &printBareLine;
     if (argc < 2) {
         say("usage: quornet_peer <module> -port=<base port>");
         return 2;

@@ -46,14 +46,12 @@
 // that the test sees whether two look-ups answer the same object. A
 // refused operation answers "refused <message>". It keeps its disks (the
 // system log) in its working directory.
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <algorithm>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -72,6 +70,7 @@
 #include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
 #include "Hw/os_shell_tasks.h"
+#include "PeerLines.h"
 #include "QuorNet/event/UnregisteredClassEvent.h"
 #include "QuorNet/event/detail/DistributedEventPacket.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
@@ -132,25 +131,8 @@ constexpr std::int32_t kLogServiceProcess = -176;
 constexpr std::int32_t kLogTimingProcess = -177;
 constexpr std::int32_t kLogSyncProcess = -178;
 
-std::mutex outputLock;
-
-void say(const std::string& line)
-{
-    std::lock_guard<std::mutex> lock(outputLock);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-int printLine(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    say(text);
-    return length;
-}
+using peerlines::printBareLine;
+using peerlines::say;
 
 std::string objectText(const void* object)
 {
@@ -368,7 +350,7 @@ void refusing(Call call)
 int main(int argc, char** argv)
 {
     CommandLineArgumentAccessor::store(argc, argv);
-    printHook = &printLine;
+    printHook = &printBareLine;
     if (argc < 2) {
         say("usage: quornode_peer <module> -port=<base port> [-modules=<m>,<m>...] [-disabled]");
         return 2;

@@ -302,21 +302,7 @@ int main(int argc, char** argv)
     }
     init->startRemoteFileSteps();
     OSH_start();
-    const std::int32_t own = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();
-    say("ready " + std::to_string(own) + " " + OSH_getDiskPath(2));
-
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream in(line);
-        std::string command;
-        in >> command;
-        if (command == "exit") {
-            break;
-        }
-        if (!command.empty()) {
-            runCommand(command, in);
-        }
-    }
+    peerlines::serveCommands([&](const std::string& command, std::istringstream& in) { runCommand(command, in); });
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "FileSizeLimit.h"
 #include "Hw/file_shell.h"
+#include "HwTest/FileSizeLimit.h"
 #include "TempDirectory.h"
 #include "ZelBasic/Crc32.h"
 

@@ -11,8 +11,8 @@
 #include "AssertRecorder.h"
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
-#include "PeerProgram.h"
 #include "SimulationSpace.h"
+#include "ZelGeneralTest/PeerProcess.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
 
     SimulationSpace m_space;
     std::string m_name = m_space.net("can");
-    PeerProgram m_peer;
+    PeerProcess m_peer{{}, "", "hw_peer"};
     DDCanNet m_net{m_name.c_str(), 1, "", kMachineConfiguration, TrevoBinding::instance(), recordEnd};
 };
 
@@ -139,7 +139,7 @@ TEST_F(DDCanNetBusTest, DisconnectReleasesACallbackThatWaitsForRoom)
 
 TEST(DDCanNetStartTest, AStartFailureEndsTheProgramWithAnErrorCodeAndNoKeyWaitOnAPipe)
 {
-    PeerProgram peer;
+    PeerProcess peer({}, "", "hw_peer");
     ASSERT_TRUE(peer.ready());
     peer.tell("can-absent SIMNET");
     EXPECT_EQ(peer.waitFor("Unable"), "Unable to connect to net = SIMNET");

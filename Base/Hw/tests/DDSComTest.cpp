@@ -22,9 +22,9 @@
 #include "AssertRecorder.h"
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_sync.h"
-#include "PeerProgram.h"
 #include "SimulationSpace.h"
 #include "TempDirectory.h"
+#include "ZelGeneralTest/PeerProcess.h"
 
 namespace {
 
@@ -123,9 +123,7 @@ TEST_F(DDSComTest, TwoEndsOfAPairExchangeBytes)
 
 TEST_F(DDSComTest, ALineToAnotherProgramHangsUpWhenThatProgramEnds)
 {
-    PeerProgram::Options options;
-    options.workingDirectory = m_folder.path();
-    PeerProgram peer(options);
+    PeerProcess peer({}, m_folder.path(), "hw_peer");
     ASSERT_TRUE(peer.ready());
     ASSERT_EQ(peer.ask("serial 1", "serial"), "serial 1");
 
@@ -267,10 +265,8 @@ TEST_F(DDSComTest, ALineMadeAgainForItsPortOpensIt)
 
 TEST_F(DDSComTest, ALineOpensAfreshOnceTheProgramAtTheOtherEndHasEnded)
 {
-    PeerProgram::Options options;
-    options.workingDirectory = m_folder.path();
     {
-        PeerProgram ended(options);
+        PeerProcess ended({}, m_folder.path(), "hw_peer");
         ASSERT_TRUE(ended.ready());
         ASSERT_EQ(ended.ask("serial 1", "serial"), "serial 1");
         std::unique_ptr<DDSCom> line(open(0));
@@ -284,7 +280,7 @@ TEST_F(DDSComTest, ALineOpensAfreshOnceTheProgramAtTheOtherEndHasEnded)
 
     // The hung-up port is gone: the line made again gets a port of its own
     // and meets the next program at the other end.
-    PeerProgram next(options);
+    PeerProcess next({}, m_folder.path(), "hw_peer");
     ASSERT_TRUE(next.ready());
     std::unique_ptr<DDSCom> line(open(0));
     ASSERT_TRUE(line->isOpen());
@@ -364,9 +360,7 @@ TEST_F(DDSComTest, OnlyAProgramOfTheSameUserMeetsTheLine)
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the intruder did not get through to the socket";
 
     // The line still waits for its real other end.
-    PeerProgram::Options options;
-    options.workingDirectory = m_folder.path();
-    PeerProgram peer(options);
+    PeerProcess peer({}, m_folder.path(), "hw_peer");
     ASSERT_TRUE(peer.ready());
     ASSERT_EQ(peer.ask("serial 1", "serial"), "serial 1");
     ASSERT_EQ(peer.ask("write a1b2", "written"), "written ok");
@@ -380,9 +374,7 @@ TEST_F(DDSComTest, OnlyAProgramOfTheSameUserMeetsTheLine)
 
 TEST_F(DDSComTest, AProgramThatCannotStartARelayGetsNoPortAndKeepsNoDescriptorOfIt)
 {
-    PeerProgram::Options options;
-    options.workingDirectory = m_folder.path();
-    PeerProgram peer(options);
+    PeerProcess peer({}, m_folder.path(), "hw_peer");
     ASSERT_TRUE(peer.ready());
     EXPECT_EQ(peer.ask("serial-nothreads 1", "serial-nothreads"), "serial-nothreads 0 0 1");
 }

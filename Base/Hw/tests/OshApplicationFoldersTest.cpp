@@ -9,7 +9,7 @@
 #include "AssertRecorder.h"
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
-#include "ModuleFiles.h"
+#include "HwTest/ModuleFiles.h"
 #include "TempDirectory.h"
 
 namespace {

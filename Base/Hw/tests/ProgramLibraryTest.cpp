@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "Hw/ProgramLibrary.h"
-#include "PeerProgram.h"
 #include "TempDirectory.h"
+#include "ZelGeneralTest/PeerProcess.h"
 
 namespace {
 
@@ -33,10 +33,7 @@ TEST(ProgramLibraryTest, ALibraryOnTheSearchPathOrInTheWorkingFolderIsNotPickedU
     TempDirectory elsewhere;
     std::filesystem::copy_file(ProgramLibrary::programFolder() + "/libPellan.so",
                                elsewhere.path() + "/libKalderStray.so");
-    PeerProgram::Options options;
-    options.workingDirectory = elsewhere.path();
-    options.environment = {{"LD_LIBRARY_PATH", elsewhere.path()}};
-    PeerProgram peer(options);
+    PeerProcess peer({}, elsewhere.path(), "hw_peer", {{"LD_LIBRARY_PATH", elsewhere.path()}});
     ASSERT_TRUE(peer.ready());
     EXPECT_EQ(peer.ask("load libKalderStray.so", "loaded"), "loaded 0");
     EXPECT_EQ(peer.ask("load libPellan.so", "loaded"), "loaded 1");

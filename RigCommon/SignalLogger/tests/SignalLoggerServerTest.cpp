@@ -3,8 +3,8 @@
 #include <string>
 
 #include "file/FileTestSupport.h"
-#include "FileSizeLimit.h"
 #include "Hw/file_shell.h"
+#include "HwTest/FileSizeLimit.h"
 #include "SignalLogger/SignalLoggerClient.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "SignalLogger/SignalLoggerMails.h"

@@ -11,6 +11,7 @@
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/ZelDateProvider.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelBasic/ZelTimeProvider.h"
 #include "ZelGeneral/file/ZelFile.h"
@@ -24,20 +25,6 @@ namespace assertlog {
 namespace {
 
 std::uint32_t assertLogSystemTicks() { return OSH_getTickCount(); }
-
-const char* assertLogTypeName(std::int32_t type)
-{
-    switch (type) {
-    case 0:
-        return "App";
-    case 1:
-        return "Disp";
-    case 6:
-        return "Cci";
-    default:
-        return "Unknown";
-    }
-}
 
 } // namespace
 
@@ -116,7 +103,7 @@ long AssertLogCommon::writeHeader(ZelFile& file)
     const ILogHeaderSource& source = ILogHeaderSource::installed();
     char title[200];
     std::snprintf(title, sizeof title, "!!!!!!!!!!!!!!!!!! %s no. %d Assert Log !!!!!!!!!!!!!!!!!!",
-                  assertLogTypeName(currentModuleType()), static_cast<int>(currentModuleIndex() + 1));
+                  logModuleTypeName(currentModuleType(), "Unknown"), static_cast<int>(currentModuleIndex() + 1));
     char created[200];
     std::snprintf(created, sizeof created, "!!Created: %s %s", m_createdDate.c_str(), m_createdTime.c_str());
     const ZelString lines[] = {ZelString(title), zel::logging::BaseLogWriter::getSerialNumberLine(source),
@@ -132,15 +119,10 @@ long AssertLogCommon::writeHeader(ZelFile& file)
 
 bool AssertLogCommon::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    ZelDateTimeProvider().getDateTime(year, month, day, hour, minute, second);
+    ZelSystemTime now;
+    ZelDateTimeProvider().getSystemTime(now);
     char name[32];
-    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.ASS", day, hour, minute, second);
+    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.ASS", now.day, now.hour, now.minute, now.second);
     std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(name);
     if (!writeLogToFile(*local)) {
         return false;

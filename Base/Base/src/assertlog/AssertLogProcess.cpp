@@ -3,6 +3,7 @@
 #include "Base/assertlog/AssertLogSaveMail.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "Base/eventreport/EventReporting.h"
+#include "Base/loadsave/RamLogOrder.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
@@ -74,31 +75,12 @@ void AssertLogProcess::processMails()
 
 std::int32_t AssertLogProcess::serveLoadSave(IAssertLog& log, const LoadSaveMail& order)
 {
-    const ZelFileInfo& target = order.getTargetFileInfo();
-    switch (order.getCommand()) {
-    case 1:
-        if (target.getFileType() != FILE_TYPE_RAM) {
-            ZEL_REPORT_ASSERT();
-            return LoadSaveReplyMail::kNoResult;
-        } else {
-            ZelRamFile file(target.getName());
-            return log.writeLogToFile(file) ? 1 : LoadSaveReplyMail::kNoResult;
-        }
-    case 3:
-        if (target.getFileType() != FILE_TYPE_RAM) {
-            ZEL_REPORT_ASSERT();
-            return LoadSaveReplyMail::kNoResult;
-        } else {
-            ZelRamFile file(target.getName());
-            return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
-        }
-    case 4:
-        log.clearLog();
-        zel::eventreport::reportEvent(kAssertLogFileClearedEvent, ProcessIdent(-3));
-        return 0;
-    default:
-        return LoadSaveReplyMail::kNoResult;
-    }
+    return serveRamLogOrder(
+        order, [&](ZelRamFile& file) { return log.writeLogToFile(file); },
+        [&] {
+            log.clearLog();
+            zel::eventreport::reportEvent(kAssertLogFileClearedEvent, ProcessIdent(-3));
+        });
 }
 
 void AssertLogProcess::serveSave(ZelMail& mail)

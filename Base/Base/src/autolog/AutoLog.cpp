@@ -6,6 +6,7 @@
 #include "Base/logfileservice/LoadSaveAnswer.h"
 #include "Base/logfileservice/LogExportCopy.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 
@@ -34,15 +35,10 @@ void AutoLog::handle(const AutoLogLoadSaveEvent& event)
 
 bool AutoLog::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    ZelDateTimeProvider().getDateTime(year, month, day, hour, minute, second);
+    ZelSystemTime now;
+    ZelDateTimeProvider().getSystemTime(now);
     char name[32];
-    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.AUT", day, hour, minute, second);
+    std::snprintf(name, sizeof name, "%02d%02d%02d%02d.AUT", now.day, now.hour, now.minute, now.second);
     std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(name);
     if (!m_receiver.saveTo(*local)) {
         return false;

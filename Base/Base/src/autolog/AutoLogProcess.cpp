@@ -1,5 +1,6 @@
 #include "Base/autolog/AutoLogProcess.h"
 
+#include "Base/loadsave/RamLogOrder.h"
 #include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
@@ -76,31 +77,12 @@ void AutoLogProcess::processMails()
 
 std::int32_t AutoLogProcess::serveLoadSave(MailStorageReciever& receiver, const LoadSaveMail& order)
 {
-    const ZelFileInfo& target = order.getTargetFileInfo();
-    switch (order.getCommand()) {
-    case 1:
-        if (target.getFileType() != FILE_TYPE_RAM) {
-            ZEL_REPORT_ASSERT();
-            return LoadSaveReplyMail::kNoResult;
-        } else {
-            ZelRamFile file(target.getName());
-            return receiver.saveTo(file) ? 1 : LoadSaveReplyMail::kNoResult;
-        }
-    case 3:
-        if (target.getFileType() != FILE_TYPE_RAM) {
-            ZEL_REPORT_ASSERT();
-            return LoadSaveReplyMail::kNoResult;
-        } else {
-            ZelRamFile file(target.getName());
-            return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
-        }
-    case 4:
-        receiver.clearLog();
-        return 0;
-    default:
+    const std::int32_t command = order.getCommand();
+    if (command != 1 && command != 3 && command != 4) {
         ZEL_REPORT_ASSERT();
-        return LoadSaveReplyMail::kNoResult;
     }
+    return serveRamLogOrder(
+        order, [&](ZelRamFile& file) { return receiver.saveTo(file); }, [&] { receiver.clearLog(); });
 }
 
 } // namespace autolog

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "Base/console/BaseConsoleCommander.h"
 #include "Base/console/ConsolePath.h"
@@ -33,6 +34,21 @@ namespace {
 const char* const kConsoleDiskLabels[] = {"Ram", "Main", "Slot1", "Slot2", "Data"};
 
 std::int32_t fileCmdOwnModuleNumber() { return ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber(); }
+
+// Reads the word into the second path of a command, a copy of the first:
+// false when it cannot be read or names the first again ("ERROR: Same
+// name").
+bool fileCmdReadSecondPath(const ConsolePath& first, const std::string& word, ConsolePath& second)
+{
+    if (second.read(word) != ConsolePath::Read) {
+        return false;
+    }
+    if (first == second) {
+        printText("ERROR: Same name");
+        return false;
+    }
+    return true;
+}
 
 ZelFileInfo fileCmdDiskFileOf(const ConsolePath& path)
 {
@@ -201,11 +217,7 @@ void BaseConsoleCommander::remoteTwoPaths(std::int32_t number)
         return;
     }
     ConsolePath second = first;
-    if (second.read(getString(1)) != ConsolePath::Read) {
-        return;
-    }
-    if (first == second) {
-        printText("ERROR: Same name");
+    if (!fileCmdReadSecondPath(first, getString(1), second)) {
         return;
     }
     if (first.module == -1 && (number == 48 || second.module == -1)) {
@@ -291,11 +303,7 @@ void BaseConsoleCommander::loaderCommand(std::int32_t number)
         }
     }
     ConsolePath second = first;
-    if (second.read(getString(number == 81 ? 2 : 1)) != ConsolePath::Read) {
-        return;
-    }
-    if (first == second) {
-        printText("ERROR: Same name");
+    if (!fileCmdReadSecondPath(first, getString(number == 81 ? 2 : 1), second)) {
         return;
     }
     if (first.module == -1 && second.module == -1) {
@@ -411,11 +419,7 @@ void BaseConsoleCommander::localCopy(bool directory)
         return;
     }
     ConsolePath target = source;
-    if (target.read(getString(1)) != ConsolePath::Read) {
-        return;
-    }
-    if (source == target) {
-        printText("ERROR: Same name");
+    if (!fileCmdReadSecondPath(source, getString(1), target)) {
         return;
     }
     if (source.name.empty()) {

@@ -6,6 +6,7 @@
 #include "Base/logfileservice/LogExportCopy.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelBasic/ZelMemoryPool.h"
 #include "ZelBasic/ZelStringUC.h"
 #include "ZelGeneral/file/ZelFile.h"
@@ -52,21 +53,16 @@ void DeveloperLogBase::freeEntryBlock()
 
 bool DeveloperLogBase::exportLogFiles(zel::remotefile::ZelRemoteFileInfo& destination)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    ZelDateTimeProvider().getDateTime(year, month, day, hour, minute, second);
+    ZelSystemTime now;
+    ZelDateTimeProvider().getSystemTime(now);
     ZelString folderText;
     destination.getName().toUtf8(folderText);
     const std::string folder = folderText.c_str();
     const long logs = getNumberOfLogs();
     bool result = logs > 0;
     for (long log = 0; log < logs; ++log) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.DE%01ld", day, hour, minute, second, log);
+        char name[48];
+        std::snprintf(name, sizeof name, "%02d%02d%02d%02d.DE%01ld", now.day, now.hour, now.minute, now.second, log);
         std::shared_ptr<ZelFile> local = zel::logfileservice::makeLocalExportFile(name);
         if (!writeLogToFile(log, local.get())) {
             result = false;

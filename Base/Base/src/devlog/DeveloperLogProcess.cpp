@@ -1,6 +1,7 @@
 #include "Base/devlog/DeveloperLogProcess.h"
 
 #include "Base/eventreport/EventReporting.h"
+#include "Base/loadsave/RamLogOrder.h"
 #include "Base/module/CurrentModule.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
@@ -50,38 +51,23 @@ void DeveloperLogProcess::run()
 
 std::int32_t DeveloperLogProcess::serveLoadSave(IDeveloperLog& log, const LoadSaveMail& order)
 {
-    const ZelFileInfo& target = order.getTargetFileInfo();
     const std::int32_t number = order.getFileNumber();
-    switch (order.getCommand()) {
-    case 1: {
-        if (target.getFileType() != FILE_TYPE_RAM) {
-            ZEL_REPORT_ASSERT();
-            return LoadSaveReplyMail::kNoResult;
-        }
-        if (number < 0 || number >= log.getNumberOfLogs()) {
-            ZEL_REPORT_ASSERT_FORMATTED("Wrong file number:%d", static_cast<int>(number));
-            return LoadSaveReplyMail::kNoResult;
-        }
-        ZelRamFile file(target.getName());
-        return log.writeLogToFile(number, &file) ? 1 : LoadSaveReplyMail::kNoResult;
-    }
-    case 3: {
-        if (target.getFileType() != FILE_TYPE_RAM) {
-            ZEL_REPORT_ASSERT();
-            return LoadSaveReplyMail::kNoResult;
-        }
-        ZelRamFile file(target.getName());
-        return file.remove() ? 0 : LoadSaveReplyMail::kNoResult;
-    }
-    case 4:
-        if (number >= 0 && number < log.getNumberOfLogs()) {
-            log.clearLog(number);
-            zel::eventreport::reportEventState(kDevLogFileClearedEvent, true, ProcessIdent(-3));
-        }
-        return 0;
-    default:
-        return LoadSaveReplyMail::kNoResult;
-    }
+    const bool known = number >= 0 && number < log.getNumberOfLogs();
+    return serveRamLogOrder(
+        order,
+        [&](ZelRamFile& file) {
+            if (!known) {
+                ZEL_REPORT_ASSERT_FORMATTED("Wrong file number:%d", static_cast<int>(number));
+                return false;
+            }
+            return log.writeLogToFile(number, &file);
+        },
+        [&] {
+            if (known) {
+                log.clearLog(number);
+                zel::eventreport::reportEventState(kDevLogFileClearedEvent, true, ProcessIdent(-3));
+            }
+        });
 }
 
 void DeveloperLogProcess::processMails()

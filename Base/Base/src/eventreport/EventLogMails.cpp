@@ -9,7 +9,12 @@ namespace eventreport {
 LogRequestMail::LogRequestMail() : LogRequestMail(2, 0, 0) {}
 
 LogRequestMail::LogRequestMail(std::int32_t type, std::int32_t count, std::int32_t fromId)
-    : Message(kMessageId), m_fromId(fromId), m_count(count), m_type(type)
+    : LogRequestMail(kMessageId, type, count, fromId)
+{
+}
+
+LogRequestMail::LogRequestMail(std::int32_t messageId, std::int32_t type, std::int32_t count, std::int32_t fromId)
+    : Message(messageId), m_fromId(fromId), m_count(count), m_type(type)
 {
 }
 

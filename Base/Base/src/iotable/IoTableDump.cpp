@@ -8,6 +8,7 @@
 #include "Hw/file_shell.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ZelDateTimeProvider.h"
+#include "ZelBasic/ZelSystemTime.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/file/ZelDiskFile.h"
@@ -137,17 +138,12 @@ bool IoTableImpl::dump(ZelText& out, bool aligned)
     const char* rowFormat =
         aligned ? "%-40s \t%-12s \t%-12s \t%s \t%-10s \t%s" : "%s\t%s\t%s\t%s\t%s\t%s";
 
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    ZelDateTimeProvider().getDateTime(year, month, day, hour, minute, second);
+    ZelSystemTime now;
+    ZelDateTimeProvider().getSystemTime(now);
     ZelString date;
-    date.format("%04d-%02d-%02d", year, month, day);
+    date.format("%04d-%02d-%02d", now.year, now.month, now.day);
     ZelString time;
-    time.format("%02d:%02d:%02d", hour, minute, second);
+    time.format("%02d:%02d:%02d", now.hour, now.minute, now.second);
 
     out.writeLine(kSeparator, true);
     writeHeader(out, headerFormat, "; Date", date);

@@ -161,6 +161,15 @@ std::int32_t IKeyMap::handle(std::int32_t number, std::int32_t state, std::int32
     return m_handler.handleKey(number, state, panel);
 }
 
+std::int32_t IKeyMap::tableKeyEvent(SlotKind kind, std::int32_t code, std::int32_t state, std::int32_t panel)
+{
+    std::int32_t number = 0;
+    if (!isKeyEnabled() || !lookup(table(kind, panel), code, number)) {
+        return 0;
+    }
+    return handle(number, state, panel);
+}
+
 bool IKeyMap::muKeyNumberOf(std::int32_t number, std::int32_t& code, std::int32_t panel)
 {
     return lookup(table(kAuxiliaryReverse, panel), number, code);
@@ -168,11 +177,7 @@ bool IKeyMap::muKeyNumberOf(std::int32_t number, std::int32_t& code, std::int32_
 
 std::int32_t IKeyMap::muKeyEvent(std::int32_t code, std::int32_t state, std::int32_t panel)
 {
-    std::int32_t number = 0;
-    if (!isKeyEnabled() || !lookup(table(kAuxiliaryKeys, panel), code, number)) {
-        return 0;
-    }
-    return handle(number, state, panel);
+    return tableKeyEvent(kAuxiliaryKeys, code, state, panel);
 }
 
 bool IKeyMap::findMuKeyCode(std::int32_t number, std::int32_t& code, std::int32_t panel)
@@ -271,11 +276,7 @@ std::int32_t IKeyMap::virtualKeyEvent(std::int32_t code, std::int32_t state)
 
 std::int32_t IKeyMap::appKeyEvent(std::int32_t code, std::int32_t state, std::int32_t panel)
 {
-    std::int32_t number = 0;
-    if (!isKeyEnabled() || !lookup(table(kPanelKeys, panel), code, number)) {
-        return 0;
-    }
-    return handle(number, state, panel);
+    return tableKeyEvent(kPanelKeys, code, state, panel);
 }
 
 bool IKeyMap::findPanelKeyCode(std::int32_t number, std::int32_t& code, std::int32_t panel)

@@ -83,6 +83,20 @@ void setTypeName(std::int32_t moduleType, const ZelString& text)
     info().setSecondMapText(moduleType, text);
 }
 
+const char* logModuleTypeName(std::int32_t moduleType, const char* other)
+{
+    switch (moduleType) {
+    case 0:
+        return "App";
+    case 1:
+        return "Disp";
+    case 6:
+        return "Cci";
+    default:
+        return other;
+    }
+}
+
 bool alwaysFalse()
 {
     return false;

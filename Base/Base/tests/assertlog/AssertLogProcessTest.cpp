@@ -10,8 +10,6 @@
 #include "Base/assertlog/AssertLogSaveMail.h"
 #include "Base/assertlog/DebugAssertSender.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
 #include "process/ProcessTestSupport.h"
@@ -23,17 +21,9 @@ namespace {
 
 std::int32_t assertLogOrder(AssertLogProcess& log, cantest::IdleProcess& peer, std::int32_t command, ZelFileType type)
 {
-    LoadSaveMail order;
-    order.setTransfer(command, 0, ZelFileInfo(type, DISK_NONE, ZelString("assert.txt"), FORMAT_STANDARD, true), 0);
-    peer.send(log.getProcessIdent(), order);
+    peer.send(log.getProcessIdent(), logtest::loadSaveOrder(command, type, "assert.txt"));
     log.processMails();
-    ZelMail mail;
-    if (!peer.receiveTimeout(mail, 5000) || mail.getMsgId() != LoadSaveReplyMail::kMessageId) {
-        return -100;
-    }
-    LoadSaveReplyMail reply;
-    reply.fromMail(mail);
-    return reply.getResult();
+    return logtest::loadSaveAnswer(peer);
 }
 
 } // namespace

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -331,33 +328,13 @@ TEST(AssertLogBinTest, TheRingSurvivesAKilledProgram)
     TestDisks disks;
     devlogtest::TestDiskFiles files(disks);
     AssertLogFileWriter writer;
-    int ready[2];
-    ASSERT_EQ(0, ::pipe(ready));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
+    ASSERT_TRUE(logtest::killedAfter([&] {
         AssertLogBin asserts(&writer, 20, assertLogTestTicks, &files, &disks);
         for (int i = 1; i <= 40; ++i) {
             ZelMail mail = assertMail("Killed.cpp", i);
             asserts.storeItem(asserts.makeItem(mail), false);
         }
-        const char done = 'k';
-        if (::write(ready[1], &done, 1) != 1) {
-            ::_exit(2);
-        }
-        for (;;) {
-            ::pause();
-        }
-    }
-    ::close(ready[1]);
-    char done = 0;
-    ASSERT_EQ(1, ::read(ready[0], &done, 1));
-    ::close(ready[0]);
-    ASSERT_EQ(0, ::kill(child, SIGKILL));
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
 
     // 3 records a file in 11 files: after 40 asserts the ring holds 10 to 40.
     AssertLogBin asserts(&writer, 20, assertLogTestTicks, &files, &disks);

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "Base/autolog/AutoLogProcess.h"
-#include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/StringMail.h"
 #include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -225,16 +223,9 @@ TEST(AutoLogProcessTest, LoadSaveOrdersAreAnswered)
     FailedChecks checks;
     for (const Case& c : {Case{1, FILE_TYPE_RAM, 1}, Case{3, FILE_TYPE_RAM, 0}, Case{3, FILE_TYPE_RAM, 4},
                           Case{1, FILE_TYPE_DISK, 4}, Case{2, FILE_TYPE_RAM, 4}, Case{4, FILE_TYPE_RAM, 0}}) {
-        LoadSaveMail order;
-        order.setTransfer(c.command, 0, ZelFileInfo(c.type, DISK_NONE, ZelString("auto.txt"), FORMAT_STANDARD, true),
-                          0);
-        peer.send(autoLog.getProcessIdent(), order);
+        peer.send(autoLog.getProcessIdent(), logtest::loadSaveOrder(c.command, c.type, "auto.txt"));
         autoLog.processMails();
-        ZelMail mail;
-        ASSERT_TRUE(peer.receiveTimeout(mail, 5000));
-        LoadSaveReplyMail reply;
-        reply.fromMail(mail);
-        EXPECT_EQ(c.result, reply.getResult()) << c.command << "/" << c.type;
+        ASSERT_EQ(c.result, logtest::loadSaveAnswer(peer)) << c.command << "/" << c.type;
         if (c.command == 1 && c.result == 1) {
             EXPECT_EQ((std::vector<std::int32_t>{-77}), autoLogEntries(logtest::ramFileText("AUTO.TXT")));
         }

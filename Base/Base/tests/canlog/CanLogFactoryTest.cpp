@@ -13,34 +13,17 @@
 #include "ZelGeneral/process/ProcessMap.h"
 #include "Base/canlog/CANLogProcess.h"
 #include "eventreport/MailboxReader.h"
+#include "support/RecordingEventService.h"
 
 namespace {
 
 using zel::can::CanLogFactory;
 
-// Keeps what would be registered and subscribed.
-class CanLogFactoryEventService : public zel::events::IEventService {
-public:
-    void dispatch(const boost::intrusive_ptr<zel::events::Event>&) override {}
-    zel::thread::IThread* getThread() const override { return nullptr; }
-    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
-    void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
-    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
-    {
-        subscriptions.push_back(subscription);
-    }
-    using IEventService::subscribe;
-
-    std::vector<zel::events::IEventHandler*> handlers;
-    std::vector<boost::shared_ptr<zel::events::IEventSubscription>> subscriptions;
-};
-
 TEST(CanLogFactoryTest, BeforeTheOsShellIsSetUpNothingIsMade)
 {
     ASSERT_FALSE(OSH_isInitialised());
     AssertRecorder checks;
-    CanLogFactoryEventService service;
+    RecordingEventService service;
     EXPECT_FALSE(CanLogFactory::instance()->create(service, *MailServer::instance()));
     EXPECT_EQ(CanLogFactory::instance()->getProcess(), nullptr);
     EXPECT_TRUE(service.handlers.empty());
@@ -56,7 +39,7 @@ TEST(CanLogFactoryCreateTest, TheProcessOverTwoLoggersAndTheActorAreMade)
     proctest::ensureShell();
     ProcessMap::instance()->add(ProcessMapEntry(-61, proctest::getModuleInfoType(), "CANLogProcess",
                                                 zel::can::CANLogProcess::kLogicalNumber));
-    CanLogFactoryEventService service;
+    RecordingEventService service;
     ASSERT_TRUE(CanLogFactory::instance()->create(service, *MailServer::instance()));
     ASSERT_NE(CanLogFactory::instance()->getProcess(), nullptr);
     EXPECT_EQ(CanLogFactory::instance()->getProcess()->getProcessIdent().getProcessId(), -61);

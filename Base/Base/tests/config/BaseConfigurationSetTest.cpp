@@ -8,7 +8,7 @@
 
 #include "AssertRecorder.h"
 #include "Base/config/BaseConfigurationSet.h"
-#include "ConfigTestSupport.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

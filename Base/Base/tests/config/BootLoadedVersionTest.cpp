@@ -14,13 +14,13 @@
 #include "Base/config/SoftwareVersions.h"
 #include "Base/config/VersionConfiguration.h"
 #include "Base/items/BaseDbTable.h"
-#include "ConfigTestSupport.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/PersistentData.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

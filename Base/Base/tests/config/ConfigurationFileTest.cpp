@@ -7,10 +7,10 @@
 
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/config/ConfigurationFile.h"
-#include "ConfigTestSupport.h"
-#include "FileSizeLimit.h"
 #include "Hw/ChecksumLine.h"
 #include "Hw/file_shell.h"
+#include "HwTest/FileSizeLimit.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "AssertRecorder.h"
 #include "Base/config/BaseConfigurationSet.h"
-#include "ConfigTestSupport.h"
 #include "Hw/ChecksumLine.h"
 #include "ZelBasic/Crc32.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/module/CurrentModule.h"
-#include "ConfigTestSupport.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

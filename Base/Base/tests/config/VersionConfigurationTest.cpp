@@ -9,8 +9,8 @@
 #include "Base/config/BuildVersion.h"
 #include "Base/config/ConfigurationController.h"
 #include "Base/config/VersionConfiguration.h"
-#include "ConfigTestSupport.h"
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

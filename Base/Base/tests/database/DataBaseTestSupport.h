@@ -26,6 +26,8 @@
 #include "ZelGeneral/database/DbStatusMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "database/SentFrames.h"
+#include "process/KeepingMailServer.h"
 
 namespace dbtest {
 
@@ -122,40 +124,7 @@ private:
     }
 };
 
-class SentFrames : public zel::can::ICanService {
-public:
-    void registerReceiver(const CanMailHeader&) override {}
-    void unregisterReceiver(const CanMailHeader&) override {}
-    void send(const CanMail& mail, bool) override { mails.push_back(mail); }
-    void receive(CanMail&) override {}
-    bool receiveTimeout(CanMail&, std::uint32_t) override { return false; }
-    bool tryReceive(CanMail&) override { return false; }
-    bool is29Bit(std::uint16_t) override { return false; }
-
-    std::vector<DbMessage> messages() const
-    {
-        std::vector<DbMessage> result;
-        for (const CanMail& mail : mails) {
-            CanMail copy(mail);
-            DbMessage message;
-            message.serialize(copy.data, copy.length, false);
-            result.push_back(message);
-        }
-        return result;
-    }
-    std::vector<std::int32_t> types() const
-    {
-        std::vector<std::int32_t> result;
-        for (const DbMessage& message : messages()) {
-            result.push_back(message.type);
-        }
-        return result;
-    }
-
-    std::vector<CanMail> mails;
-};
-
-class KeptMails : public IMailServer {
+class KeptMails : public KeepingMailServer {
 public:
     struct Sent {
         ProcessIdent receiver;
@@ -163,24 +132,10 @@ public:
         DbStatusMail status;
     };
 
-    void dump() const override {}
-    bool isRegistered(const ProcessIdent&) const override { return true; }
-    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override { return keep(ident, mail); }
-    void send(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override
-    {
-        return keep(ident, mail);
-    }
-    void registerProcess(ProcessIdent, OSH_Mailbox) override {}
-    void setRemoteMailbox(OSH_Mailbox) override {}
-
     std::vector<Sent> sent;
 
 private:
-    bool keep(const ProcessIdent& ident, ZelMail& mail)
+    bool keep(const ProcessIdent& ident, ZelMail& mail) override
     {
         Sent entry{ident, mail.getMsgId(), DbStatusMail()};
         if (entry.messageId == DbStatusMail::kMessageId) {

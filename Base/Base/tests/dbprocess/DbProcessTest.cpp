@@ -8,8 +8,8 @@
 
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/OsShell.h"
+#include "HwTest/FileSizeLimit.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
-#include "FileSizeLimit.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/mail/ZelMail.h"

@@ -1,9 +1,6 @@
 #include "Base/devlog/DeveloperLogBin.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -107,33 +104,13 @@ TEST_F(DeveloperLogBinTest, DamagedRecordsAreReadWithoutHarm)
 
 TEST_F(DeveloperLogBinTest, TheRingSurvivesAKilledProgram)
 {
-    int ready[2];
-    ASSERT_EQ(0, ::pipe(ready));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
+    ASSERT_TRUE(logtest::killedAfter([&] {
         DeveloperLogBin store(ZelVector<long>(2, 20L), &writer, &files, &disks);
         for (int i = 1; i <= 40; ++i) {
             storeDevLogEntry(store, 0, "before the kill " + std::to_string(i), static_cast<std::uint32_t>(i));
         }
         storeDevLogEntry(store, 1, "other log", 99);
-        const char done = 'k';
-        if (::write(ready[1], &done, 1) != 1) {
-            ::_exit(2);
-        }
-        for (;;) {
-            ::pause();
-        }
-    }
-    ::close(ready[1]);
-    char done = 0;
-    ASSERT_EQ(1, ::read(ready[0], &done, 1));
-    ::close(ready[0]);
-    ASSERT_EQ(0, ::kill(child, SIGKILL));
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
 
     // 3 records a file in 11 files: after 40 entries the ring holds 10 to 40.
     DeveloperLogBin store(ZelVector<long>(2, 20L), &writer, &files, &disks);

@@ -8,8 +8,6 @@
 
 #include "Base/devlog/DeveloperLogProcessFactory.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelGeneral/database/LoadSaveMail.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneralTest/FailedChecks.h"
 #include "can/CanProcessSupport.h"
 #include "logs/LogTestSupport.h"
@@ -24,17 +22,9 @@ namespace {
 std::int32_t devLogOrder(DeveloperLogProcess& log, cantest::IdleProcess& peer, std::int32_t command,
                          std::int32_t number, ZelFileType type, const char* name)
 {
-    LoadSaveMail order;
-    order.setTransfer(command, 0, ZelFileInfo(type, DISK_NONE, ZelString(name), FORMAT_STANDARD, true), number);
-    peer.send(log.getProcessIdent(), order);
+    peer.send(log.getProcessIdent(), logtest::loadSaveOrder(command, type, name, number));
     log.processMails();
-    ZelMail mail;
-    if (!peer.receiveTimeout(mail, 5000) || mail.getMsgId() != LoadSaveReplyMail::kMessageId) {
-        return -100;
-    }
-    LoadSaveReplyMail reply;
-    reply.fromMail(mail);
-    return reply.getResult();
+    return logtest::loadSaveAnswer(peer);
 }
 
 } // namespace

@@ -8,46 +8,22 @@
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/detail/DomainEventSubscription.h"
+#include "dftteventreport/DFTTTestSupport.h"
+#include "support/RecordingEventService.h"
 
 using namespace zel::dftteventreport;
 using namespace zel::iomonitor;
 
 namespace {
 
-struct LoggerTestLog : IDFTTEventLog {
-    void store(const DFTTEventEntry&) override {}
-    bool readEntry(DFTTEventEntry&, std::int32_t) override { return false; }
-    std::vector<DFTTEventEntry> readAll() override { return {}; }
-    std::int32_t count() override { return 0; }
-    void clear() override {}
-};
-
-// Keeps what the logger registers and subscribes.
-class LoggerTestEventService : public zel::events::IEventService {
-public:
-    void dispatch(const boost::intrusive_ptr<zel::events::Event>&) override {}
-    zel::thread::IThread* getThread() const override { return nullptr; }
-    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
-    void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
-    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
-    {
-        subscriptions.push_back(subscription);
-    }
-    using IEventService::subscribe;
-
-    std::vector<zel::events::IEventHandler*> handlers;
-    std::vector<boost::shared_ptr<zel::events::IEventSubscription>> subscriptions;
-};
-
 } // namespace
 
 TEST(DFTTIoMonitorLoggerTest, TheTwoErrorFindingsOfTheMachineBecomeSignalEvents)
 {
-    LoggerTestLog log;
+    dftttest::NullEventLog log;
     DFTTEventHandler handler(log, log, log);
     handler.enableLogging();
-    LoggerTestEventService service;
+    RecordingEventService service;
     DFTTIoMonitorLogger logger(service, handler);
     ASSERT_EQ(1U, service.handlers.size());
     EXPECT_EQ(&logger, service.handlers[0]);

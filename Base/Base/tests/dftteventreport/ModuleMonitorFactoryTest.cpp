@@ -4,40 +4,20 @@
 #include "AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
+#include "dftteventreport/DFTTTestSupport.h"
 
 using namespace zel::dftteventreport;
 using namespace zel::dftteventreport::modulemonitor;
 
 namespace {
 
-// Stores that keep nothing, for a handler that is never enabled.
-struct EmptyLog : IDFTTEventLog {
-    void store(const DFTTEventEntry&) override {}
-    bool readEntry(DFTTEventEntry&, std::int32_t) override { return false; }
-    std::vector<DFTTEventEntry> readAll() override { return {}; }
-    std::int32_t count() override { return 0; }
-    void clear() override {}
-};
-
-// A database that answers nothing.
-struct NoDataBase : IDataBaseWrapper {
-    std::int32_t getLong(const DataBaseIdent&, bool& ok) override { return ok = false; }
-    float getFloat(const DataBaseIdent&, bool& ok) override { return ok = false; }
-    bool getBool(const DataBaseIdent&, bool& ok) override { return ok = false; }
-    void setLong(std::int32_t, const DataBaseIdent&) override {}
-    void setFloat(const DataBaseIdent&, double) override {}
-    void setBool(const DataBaseIdent&, bool) override {}
-    void subscribe(const DataBaseIdent&, const ProcessIdent&, bool, bool) override {}
-    std::int32_t getItemAttribute(const DataBaseIdent&) override { return -1; }
-};
-
 } // namespace
 
 TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
 {
-    EmptyLog log;
+    dftttest::NullEventLog log;
     DFTTEventHandler handler(log, log, log);
-    NoDataBase db;
+    dftttest::SilentDataBase db;
     ModuleMonitorSettings settings;
     ModuleMonitorFactory factory(db, settings, handler);
     struct Case {

@@ -8,6 +8,7 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
+#include "dftteventreport/DFTTTestSupport.h"
 
 using namespace zel::dftteventreport;
 using namespace zel::dftteventreport::modulemonitor;
@@ -40,19 +41,14 @@ struct FakeStatus : IModuleStatus {
 };
 
 // The supply items at their defaults (18 V, 1 V, 2000 ms).
-struct FakeDataBase : IDataBaseWrapper {
+struct FakeDataBase : dftttest::SilentDataBase {
     std::int32_t getLong(const DataBaseIdent&, bool& ok) override { return ok = true, delay; }
     float getFloat(const DataBaseIdent& key, bool& ok) override
     {
         ok = true;
         return key.id == -506 ? limit : 1.0F;
     }
-    bool getBool(const DataBaseIdent&, bool& ok) override { return ok = false; }
-    void setLong(std::int32_t, const DataBaseIdent&) override {}
-    void setFloat(const DataBaseIdent&, double) override {}
-    void setBool(const DataBaseIdent&, bool) override {}
     void subscribe(const DataBaseIdent& key, const ProcessIdent&, bool, bool) override { subscribed.push_back(key.id); }
-    std::int32_t getItemAttribute(const DataBaseIdent&) override { return -1; }
 
     float limit = 18.0F;
     std::int32_t delay = 2000;

@@ -9,21 +9,13 @@
 #include "Base/dftteventreport/modulemonitor/MonitorProcess.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
+#include "dftteventreport/DFTTTestSupport.h"
 #include "eventreport/MailboxReader.h"
 
 using namespace zel::dftteventreport;
 using namespace zel::dftteventreport::modulemonitor;
 
 namespace {
-
-// Stores that keep nothing: the handler holds the entries.
-struct MonitorTestLog : IDFTTEventLog {
-    void store(const DFTTEventEntry&) override {}
-    bool readEntry(DFTTEventEntry&, std::int32_t) override { return false; }
-    std::vector<DFTTEventEntry> readAll() override { return {}; }
-    std::int32_t count() override { return 0; }
-    void clear() override {}
-};
 
 // Central: the main modules 0 and 7 (no monitor), the power I/O module 220
 // and 14 (no such module); parents boom 0 and display 10 (index 0), each
@@ -46,18 +38,6 @@ struct MonitorTestUnits : IMonitoredUnits {
     {
         return index == 0 ? fill(units, {230}) : fill(units, {});
     }
-};
-
-// A database that answers nothing; no monitor here reads it.
-struct MonitorTestDataBase : IDataBaseWrapper {
-    std::int32_t getLong(const DataBaseIdent&, bool& ok) override { return ok = false; }
-    float getFloat(const DataBaseIdent&, bool& ok) override { return ok = false; }
-    bool getBool(const DataBaseIdent&, bool& ok) override { return ok = false; }
-    void setLong(std::int32_t, const DataBaseIdent&) override {}
-    void setFloat(const DataBaseIdent&, double) override {}
-    void setBool(const DataBaseIdent&, bool) override {}
-    void subscribe(const DataBaseIdent&, const ProcessIdent&, bool, bool) override {}
-    std::int32_t getItemAttribute(const DataBaseIdent&) override { return -1; }
 };
 
 class MonitorTestResetMail : public Message {
@@ -108,10 +88,10 @@ std::size_t unhandledMails(AssertRecorder& checks)
 TEST(MonitorProcessTest, TheMonitorsOfTheConfiguredModulesCheckOnTheTimerAndReArmOnAReset)
 {
     proctest::ensureShell();
-    static MonitorTestLog* const log = new MonitorTestLog();
+    static dftttest::NullEventLog* const log = new dftttest::NullEventLog();
     static DFTTEventHandler* const handler = new DFTTEventHandler(*log, *log, *log);
     static MonitorTestUnits units;
-    static MonitorTestDataBase db;
+    static dftttest::SilentDataBase db;
     AssertRecorder checks;
     proctest::localId(MonitorProcess::kProcessId);
     static UnitStatusCollection* const unitStatus = new UnitStatusCollection(&monitorTestCounter, 1.0);

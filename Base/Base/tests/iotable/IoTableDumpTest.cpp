@@ -13,13 +13,13 @@
 #include "Hw/NvRam.h"
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/os_shell_system.h"
-#include "IoTableTestSupport.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
 #include "ZelGeneral/database/StandAloneDataBase.h"
+#include "iotable/IoTableTestSupport.h"
 
 using namespace iotest;
 

@@ -6,7 +6,7 @@
 #include "AssertRecorder.h"
 #include "Hw/DDScomFactory.h"
 #include "ZelGeneral/database/DbLinearScaling.h"
-#include "IoTableTestSupport.h"
+#include "iotable/IoTableTestSupport.h"
 
 using namespace iotest;
 using zel::assert::AssertLessFailure;

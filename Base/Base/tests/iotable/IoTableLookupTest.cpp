@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "AssertRecorder.h"
-#include "IoTableTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "iotable/IoTableTestSupport.h"
 
 using namespace iotest;
 using zel::assert::AssertIndexWithinBoundsFailure;

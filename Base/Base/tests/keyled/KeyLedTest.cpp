@@ -31,6 +31,8 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessIdent.h"
+#include "can/PanelSupport.h"
+#include "process/KeepingMailServer.h"
 #include "keys/KeyProcessTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
@@ -47,28 +49,10 @@ protected:
     {
         reservePanels(0, 3);
         reservePanels(1, 1);
-        OpPanel decT2;
-        decT2.type = OpPanel::kDecT2Panel;
-        decT2.enabled = 1;
-        decT2.setSlot(0, 160, 0, 0);
-        decT2.setSlot(1, 161, 1000, 0);
-        addPanel(0, decT2);
-        OpPanel decT3;
-        decT3.type = OpPanel::kDecT3Panel;
-        decT3.enabled = 1;
-        decT3.setSlot(0, 190, 0, 2);
-        addPanel(1, decT3);
-        OpPanel mu;
-        mu.type = OpPanel::kMuPanel;
-        mu.enabled = 1;
-        mu.setSlot(0, 91, 0, 0);
-        mu.setSlot(1, 92, 100, 0);
-        addPanel(2, mu);
-        OpPanel app;
-        app.type = OpPanel::kDecT2Panel;
-        app.enabled = 1;
-        app.setSlot(0, 160, 6000, 0);
-        addPanel(4, app);
+        addPanel(0, enabledPanel(OpPanel::kDecT2Panel, {{160, 0, 0}, {161, 1000, 0}}));
+        addPanel(1, enabledPanel(OpPanel::kDecT3Panel, {{190, 0, 2}}));
+        addPanel(2, enabledPanel(OpPanel::kMuPanel, {{91, 0, 0}, {92, 100, 0}}));
+        addPanel(4, enabledPanel(OpPanel::kDecT2Panel, {{160, 6000, 0}}));
     }
 };
 
@@ -455,27 +439,13 @@ TEST_F(KeyLedMuTest, MuLedsAreTheTwoWordsOfTheirModule)
 namespace {
 
 // Keeps the mails instead of sending them.
-class KeptLedMails : public IMailServer {
+class KeptLedMails : public KeepingMailServer {
 public:
-    void dump() const override {}
-    bool isRegistered(const ProcessIdent&) const override { return true; }
-    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override { return keep(ident, mail); }
-    void send(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override
-    {
-        return keep(ident, mail);
-    }
-    void registerProcess(ProcessIdent, OSH_Mailbox) override {}
-    void setRemoteMailbox(OSH_Mailbox) override {}
-
     // "process@module code command panel" per mail.
     std::vector<std::string> mails;
 
 private:
-    bool keep(const ProcessIdent& ident, ZelMail& mail)
+    bool keep(const ProcessIdent& ident, ZelMail& mail) override
     {
         KeyLedMail led;
         led.fromMail(mail);

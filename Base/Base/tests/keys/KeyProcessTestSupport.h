@@ -24,6 +24,7 @@
 #include "ZelGeneral/timer/TimerScheduler.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "can/CanTestSupport.h"
+#include "can/PanelSupport.h"
 
 namespace keytest {
 
@@ -152,28 +153,10 @@ protected:
     {
         reservePanels(0, 3);
         reservePanels(1, 1);
-        OpPanel decT2;
-        decT2.type = OpPanel::kDecT2Panel;
-        decT2.enabled = 1;
-        decT2.setSlot(0, 160, 0, 0);
-        decT2.setSlot(1, 161, 1000, 0);
-        addPanel(0, decT2);
-        OpPanel decT3;
-        decT3.type = OpPanel::kDecT3Panel;
-        decT3.enabled = 1;
-        decT3.setSlot(0, 190, 0, 2);
-        addPanel(1, decT3);
-        OpPanel mu;
-        mu.type = OpPanel::kMuPanel;
-        mu.enabled = 1;
-        mu.setSlot(0, 90, 0, 0);
-        addPanel(2, mu);
-        OpPanel app;
-        app.type = OpPanel::kDecT2Panel;
-        app.enabled = 1;
-        app.setSlot(0, 160, 6000, 0);
-        app.setSlot(1, 190, 7000, 2);
-        addPanel(4, app);
+        addPanel(0, enabledPanel(OpPanel::kDecT2Panel, {{160, 0, 0}, {161, 1000, 0}}));
+        addPanel(1, enabledPanel(OpPanel::kDecT3Panel, {{190, 0, 2}}));
+        addPanel(2, enabledPanel(OpPanel::kMuPanel, {{90, 0, 0}}));
+        addPanel(4, enabledPanel(OpPanel::kDecT2Panel, {{160, 6000, 0}, {190, 7000, 2}}));
     }
 };
 

@@ -142,17 +142,11 @@ TEST(MBoxInfoLogProcessTest, WritesAndDeletesTheMailboxFile)
     };
     for (const Case& c : {Case{1, FILE_TYPE_DISK, 4}, Case{1, FILE_TYPE_RAM, 1}, Case{3, FILE_TYPE_RAM, 0},
                           Case{3, FILE_TYPE_RAM, 4}, Case{2, FILE_TYPE_RAM, 4}}) {
-        LoadSaveMail order;
-        order.setTransfer(c.command, 0,
-                          ZelFileInfo(c.type, DISK_NONE, ZelString("07143005.Mbx"), FORMAT_STANDARD, true), 0);
-        peer.send(process->getProcessIdent(), order);
+        peer.send(process->getProcessIdent(), logtest::loadSaveOrder(c.command, c.type, "07143005.Mbx"));
         ZelMail mail;
         ASSERT_TRUE(process->receiveTimeout(mail, 5000));
         process->handleMail(mail);
-        ASSERT_TRUE(peer.receiveTimeout(mail, 5000));
-        LoadSaveReplyMail reply;
-        reply.fromMail(mail);
-        EXPECT_EQ(c.result, reply.getResult()) << c.command << "/" << c.type;
+        ASSERT_EQ(c.result, logtest::loadSaveAnswer(peer)) << c.command << "/" << c.type;
         if (c.command == 1 && c.result == 1) {
             const std::string rule = ";" + std::string(85, '-') + "\r\n";
             const std::string text = logtest::ramFileText("07143005.MBX");

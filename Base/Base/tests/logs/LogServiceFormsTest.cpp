@@ -11,7 +11,6 @@
 #include "Base/devlog/DeveloperLogMailHandler.h"
 #include "Base/devlog/DeveloperLogSql.h"
 #include "LogTestSupport.h"
-#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "ZelGeneral/remotefile/ZelRemoteFileInfo.h"
 #include "ZelGeneralTest/FailedChecks.h"
@@ -23,26 +22,12 @@ using zel::datastorage::sqlite::SQLite;
 
 namespace {
 
-// A load/save order as the peer sends it.
+// A load/save order of a RAM file as the peer sends it.
 ZelMail serviceFormOrder(cantest::IdleProcess& peer, std::int32_t command, const char* file, std::int32_t number)
 {
-    LoadSaveMail order;
-    order.setTransfer(command, 0, ZelFileInfo(FILE_TYPE_RAM, DISK_NONE, ZelString(file), FORMAT_STANDARD, true),
-                      number);
     ZelMail mail(peer.getProcessIdent().getProcessId(), peer.getProcessIdent().getInstance());
-    order.toMail(mail);
+    logtest::loadSaveOrder(command, FILE_TYPE_RAM, file, number).toMail(mail);
     return mail;
-}
-
-std::int32_t serviceFormAnswer(cantest::IdleProcess& peer)
-{
-    ZelMail mail;
-    if (!peer.receiveTimeout(mail, 5000) || mail.getMsgId() != LoadSaveReplyMail::kMessageId) {
-        return -100;
-    }
-    LoadSaveReplyMail reply;
-    reply.fromMail(mail);
-    return reply.getResult();
 }
 
 class LogServiceFormsTest : public ::testing::Test {
@@ -79,10 +64,10 @@ TEST_F(LogServiceFormsTest, TheDeveloperLogHandlerStoresEntriesAndAnswersOrders)
 
     logtest::removeRamFiles({"DEVSERV.TXT"});
     EXPECT_TRUE(mails.handle(zel::devlog::DevLogLoadSaveEvent(2, serviceFormOrder(peer, 1, "devserv.txt", 0))));
-    EXPECT_EQ(1, serviceFormAnswer(peer)) << "the service form answers as the process does";
+    EXPECT_EQ(1, logtest::loadSaveAnswer(peer)) << "the service form answers as the process does";
     EXPECT_NE(std::string::npos, logtest::ramFileText("DEVSERV.TXT").find(" by event\r\n"));
     EXPECT_TRUE(mails.handle(zel::devlog::DevLogLoadSaveEvent(2, serviceFormOrder(peer, 4, "devserv.txt", 0))));
-    EXPECT_EQ(0, serviceFormAnswer(peer));
+    EXPECT_EQ(0, logtest::loadSaveAnswer(peer));
     EXPECT_EQ(0, table.count());
     EXPECT_THROW({ zel::devlog::DeveloperLogMailHandler none(nullptr, context); }, zel::assert::AssertNotNullFailure);
 }
@@ -105,7 +90,7 @@ TEST_F(LogServiceFormsTest, TheAssertLogHandlerStoresAssertsAndAnswersOrders)
     EXPECT_EQ(1, table.count());
     FailedChecks checks;
     EXPECT_TRUE(mails.handle(zel::assertlog::AssertLogLoadSaveEvent(2, serviceFormOrder(peer, 2, "a.txt", 0))));
-    EXPECT_EQ(4, serviceFormAnswer(peer));
+    EXPECT_EQ(4, logtest::loadSaveAnswer(peer));
     EXPECT_EQ(1u, checks.count());
 }
 
@@ -137,5 +122,5 @@ TEST_F(LogServiceFormsTest, TheAutoLogStartsItsLogAndExportsIt)
     }
     EXPECT_TRUE(static_cast<zel::events::IEventHandler&>(*autoLog).handle(
         zel::autolog::AutoLogLoadSaveEvent(2, serviceFormOrder(peer, 4, "x.txt", 0))));
-    EXPECT_EQ(0, serviceFormAnswer(peer));
+    EXPECT_EQ(0, logtest::loadSaveAnswer(peer));
 }

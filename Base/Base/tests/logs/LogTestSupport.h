@@ -1,9 +1,16 @@
 // Test helpers of the system logs: a manual local clock installed as the
-// process-wide one, the bytes of RAM-disk files, and a clean RAM disk for
-// each test.
+// process-wide one, the bytes of RAM-disk files, a clean RAM disk for each
+// test, the load/save orders a peer sends a log and their answers, and a
+// child process killed after its work, as a power cut would end it.
 #ifndef BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 #define BASE_TESTS_LOGS_LOGTESTSUPPORT_H
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -11,6 +18,8 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ZelBasic/ModuleInfoProvider.h"
+#include "ZelGeneral/database/LoadSaveMail.h"
+#include "ZelGeneral/database/LoadSaveReplyMail.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 #include "ZelGeneral/service/GlobalServiceRegistry.h"
@@ -18,6 +27,7 @@
 #include "ZelGeneral/service/IServiceEndPoint.h"
 #include "ZelGeneral/service/ServiceStatusEvent.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "can/CanProcessSupport.h"
 #include "database/DataBaseTestSupport.h"
 
 namespace logtest {
@@ -128,6 +138,60 @@ inline RecordingServiceRegistry& installRegistry()
 {
     zel::service::GlobalServiceRegistry::setRegistryClient(&installedRegistry());
     return installedRegistry();
+}
+
+// A load/save order of the command on the file of the type (and the file
+// number).
+inline LoadSaveMail loadSaveOrder(std::int32_t command, ZelFileType type, const char* file, std::int32_t number = 0)
+{
+    LoadSaveMail order;
+    order.setTransfer(command, 0, ZelFileInfo(type, DISK_NONE, ZelString(file), FORMAT_STANDARD, true), number);
+    return order;
+}
+
+// The result of the next load/save reply the peer receives; -100 when none
+// came in time.
+inline std::int32_t loadSaveAnswer(cantest::IdleProcess& peer)
+{
+    ZelMail mail;
+    if (!peer.receiveTimeout(mail, 5000) || mail.getMsgId() != LoadSaveReplyMail::kMessageId) {
+        return -100;
+    }
+    LoadSaveReplyMail reply;
+    reply.fromMail(mail);
+    return reply.getResult();
+}
+
+// Runs the work in a child process and kills it (SIGKILL) once the work is
+// done: true when the child did the work and ended by the kill.
+inline bool killedAfter(const std::function<void()>& work)
+{
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        ::close(ready[0]);
+        work();
+        const char done = 'k';
+        if (::write(ready[1], &done, 1) != 1) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(ready[1]);
+    char done = 0;
+    const bool worked = ::read(ready[0], &done, 1) == 1;
+    ::close(ready[0]);
+    int status = 0;
+    const bool killed = ::kill(child, SIGKILL) == 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    return worked && killed;
 }
 
 } // namespace logtest

@@ -2,39 +2,23 @@
 // configure here: the driver records what it is told (IP configuration,
 // routes) without touching the host and hands it back; its name comes from
 // the controller type, its MAC address is six zero bytes, its state -1
-// (unknown) and its statistics zero. DDEthernetInterface forwards every
-// operation to its private part.
+// (unknown) and its statistics zero.
 #ifndef HW_DDETHERNETINTERFACE_H
 #define HW_DDETHERNETINTERFACE_H
 
 #include <cstdint>
-#include <memory>
 
 #include "Hw/IDDEthernetInterface.h"
 
 namespace zel {
 namespace network {
 
-class IDDEthernetInterfacePrivate {
+class DDEthernetInterface : public IDDEthernetInterface {
 public:
-    virtual void setIpConfiguration(std::uint32_t address, std::uint32_t mask, std::uint32_t gateway) = 0;
-    virtual void setRoutes(const DDRouteList& routes) = 0;
-    virtual std::int32_t getInstance() const = 0;
-    virtual DDMacBytes getMacAddress() const = 0;
-    virtual ZelString getName() const = 0;
-    virtual std::int32_t getControllerType() const = 0;
-    virtual std::uint32_t getIpAddress() const = 0;
-    virtual std::uint32_t getNetworkMask() const = 0;
-    virtual std::uint32_t getGateway() const = 0;
-    virtual void getRoutes(DDRouteList& routes) const = 0;
-    virtual std::int32_t getState() const = 0;
-    virtual DDEthernetStatistics getStatistics() const = 0;
-    virtual ~IDDEthernetInterfacePrivate();
-};
+    // Valid controller types are 1 to 9 (EthernetInterfaceType).
+    static bool isValidType(std::int32_t controllerType) { return controllerType >= 1 && controllerType <= 9; }
 
-class DDEthernetInterfacePrivate : public IDDEthernetInterfacePrivate {
-public:
-    DDEthernetInterfacePrivate(std::int32_t controllerType, std::int32_t instance);
+    DDEthernetInterface(std::int32_t controllerType, std::int32_t instance);
 
     void setIpConfiguration(std::uint32_t address, std::uint32_t mask, std::uint32_t gateway) override;
     void setRoutes(const DDRouteList& routes) override;
@@ -59,30 +43,6 @@ private:
     std::int32_t m_controllerType;
     std::int32_t m_state;
     DDRouteList m_routes;
-};
-
-class DDEthernetInterface : public IDDEthernetInterface {
-public:
-    // Valid controller types are 1 to 9 (EthernetInterfaceType).
-    static bool isValidType(std::int32_t controllerType) { return controllerType >= 1 && controllerType <= 9; }
-
-    DDEthernetInterface(std::int32_t controllerType, std::int32_t instance);
-
-    void setIpConfiguration(std::uint32_t address, std::uint32_t mask, std::uint32_t gateway) override;
-    void setRoutes(const DDRouteList& routes) override;
-    std::int32_t getInstance() const override;
-    DDMacBytes getMacAddress() const override;
-    ZelString getName() const override;
-    std::int32_t getControllerType() const override;
-    std::uint32_t getIpAddress() const override;
-    std::uint32_t getNetworkMask() const override;
-    std::uint32_t getGateway() const override;
-    void getRoutes(DDRouteList& routes) const override;
-    std::int32_t getState() const override;
-    DDEthernetStatistics getStatistics() const override;
-
-private:
-    std::unique_ptr<IDDEthernetInterfacePrivate> m_private;
 };
 
 } // namespace network

@@ -17,6 +17,7 @@
 #include "QuorNet/quornet/peer/IPeerManager.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeService.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/SerializationException.h"
 #include "ZelGeneral/command/CommandEvent.h"
@@ -28,7 +29,6 @@
 #include "ZelGeneralTest/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"
-#include "quornet/peer/ContextFakes.h"
 #include "quornet/peer/PeerFakes.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "QuorNet/quornet/peer/IPeerManager.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/service/IInternetAddressFactory.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/EventMetaData.h"
@@ -29,7 +30,6 @@
 #include "ZelGeneralTest/ManualTimerService.h"
 #include "event/EventTestFakes.h"
 #include "QuorNetTest/NetTestEvents.h"
-#include "quornet/peer/ContextFakes.h"
 
 namespace {
 

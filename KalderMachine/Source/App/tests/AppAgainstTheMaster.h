@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestFolder.h"
-#include "ModuleFiles.h"
+#include "HwTest/ModuleFiles.h"
 #include "ZelGeneralTest/ChildProgram.h"
 
 // The environment of the programs on the folder's bus: its namespace, and

@@ -8,11 +8,11 @@
 
 #include "AssertRecorder.h"
 #include "Base/eventmap/EventMap.h"
-#include "ConfigTestSupport.h"
 #include "KMApp/KMEventMap.h"
 #include "KMApp/KMProcessMap.h"
 #include "items/TableGeneratorRun.h"
 #include "ZelGeneral/process/ProcessMap.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "Base/dftteventreport/DFTTEventEntry.h"
+#include "Base/eventreport/EventLogMails.h"
 #include "ZelGeneral/mail/Message.h"
 
 namespace zel {
@@ -22,22 +23,16 @@ namespace dftteventreport {
 
 constexpr std::int32_t kMonitorResetMailId = -156;
 
-class DFTTLogRequestMail : public Message {
+// The request of the module events: the event report's request layout
+// (EventLogMails.h), the entry id in the place of the from-id.
+class DFTTLogRequestMail : public zel::eventreport::LogRequestMail {
 public:
     static constexpr std::int32_t kMessageId = -153;
 
     DFTTLogRequestMail();
     DFTTLogRequestMail(std::int32_t type, std::int32_t count, std::int32_t entryId);
 
-    void write(ZelMail& mail) const override;
-    void read(ZelMail& mail) override;
-
     void getRequest(std::int32_t& type, std::int32_t& count, std::int32_t& entryId) const;
-
-private:
-    std::int32_t m_entryId;
-    std::int32_t m_count;
-    std::int32_t m_type;
 };
 
 class DFTTLogEntryMail : public Message {

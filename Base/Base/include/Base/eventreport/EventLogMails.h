@@ -39,6 +39,10 @@ public:
     // gives 0 and 0 and a failed check with the type.
     void getPacing(std::int32_t& pause, std::int32_t& interval) const;
 
+protected:
+    // A request of the same layout under another message id.
+    LogRequestMail(std::int32_t messageId, std::int32_t type, std::int32_t count, std::int32_t fromId);
+
 private:
     std::int32_t m_fromId;
     std::int32_t m_count;

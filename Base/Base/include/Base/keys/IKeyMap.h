@@ -119,6 +119,9 @@ private:
     KeyTable& table(SlotKind kind, std::int32_t panel);
     std::int32_t ownModuleIndex() const;
     std::int32_t handle(std::int32_t number, std::int32_t state, std::int32_t panel);
+    // The code looked up in the panel's table of the kind and handled; 0
+    // while keys are off or for a code the table does not hold.
+    std::int32_t tableKeyEvent(SlotKind kind, std::int32_t code, std::int32_t state, std::int32_t panel);
     static bool lookup(const KeyTable& table, std::int32_t code, std::int32_t& number);
     static bool search(const KeyTable& table, std::int32_t number, std::int32_t& code);
     static void addReverse(const KeyTable& from, KeyTable& to, long first, long last);

@@ -36,6 +36,9 @@ bool findModulesByDesignation(const ZelString& text, ZelList<std::int32_t>& keys
 // The name of a module type ("UNKN" when none).
 ZelString getTypeName(std::int32_t moduleType);
 void setTypeName(std::int32_t moduleType, const ZelString& text);
+// The name of a module type in the logs' headers and file names: "App",
+// "Disp" and "Cci" for the types 0, 1 and 6, other for any other.
+const char* logModuleTypeName(std::int32_t moduleType, const char* other);
 // Always false.
 bool alwaysFalse();
 

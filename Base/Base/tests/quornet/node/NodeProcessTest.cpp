@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quornet/RawEnetClient.h"
 #include "quornet/node/NodeProgram.h"
 
 namespace nodeprocesstest {
@@ -151,58 +152,6 @@ TEST(NodeProcessTest, TwoModulesAddingEachOtherAtOnceSettleInOneSession)
     EXPECT_EQ(b.peers(), "peers 1 1");
 }
 
-// A raw ENet host of the test itself on an end point of the table.
-class NodeTestRawClient {
-public:
-    explicit NodeTestRawClient(int port)
-    {
-        enet_initialize();
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = static_cast<enet_uint16>(port);
-        host = enet_host_create(&address, 4, 32, 0, 0);
-    }
-    ~NodeTestRawClient()
-    {
-        if (host != nullptr) {
-            enet_host_destroy(host);
-        }
-        enet_deinitialize();
-    }
-    NodeTestRawClient(const NodeTestRawClient&) = delete;
-    NodeTestRawClient& operator=(const NodeTestRawClient&) = delete;
-
-    ENetPeer* connect(int port, std::chrono::milliseconds limit)
-    {
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = static_cast<enet_uint16>(port);
-        ENetPeer* peer = enet_host_connect(host, &address, 32, 0);
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        ENetEvent event;
-        while (peer != nullptr && std::chrono::steady_clock::now() < deadline) {
-            if (enet_host_service(host, &event, 20) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) {
-                enet_host_flush(host);
-                return peer;
-            }
-        }
-        return nullptr;
-    }
-
-    void service(std::chrono::milliseconds during)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + during;
-        ENetEvent event;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (enet_host_service(host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
-                enet_packet_destroy(event.packet);
-            }
-        }
-    }
-
-    ENetHost* host = nullptr;
-};
-
 // A packet as the network service frames it: packet id, transmission id,
 // a spare word, then the payload.
 std::vector<std::uint8_t> framed(std::uint32_t packetId, const std::vector<std::uint8_t>& payload)
@@ -320,7 +269,7 @@ TEST(NodeBadPacketProcessTest, BadHandshakeAndSessionPacketsOfARawClientLeaveThe
     ASSERT_EQ(high.peerAvailable(27000).size(), 5u);
 
     // Module 4's end point: in the table, but no program.
-    NodeTestRawClient raw(27004);
+    RawEnetClient raw(27004);
     ASSERT_NE(raw.host, nullptr);
     ENetPeer* peer = raw.connect(27010, 5000ms);
     ASSERT_NE(peer, nullptr);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ZelGeneralTest/PeerProcess.h"
+#include "quornet/RawEnetClient.h"
 
 namespace {
 
@@ -210,68 +211,13 @@ TEST(NetworkServiceProcessTest, AModuleStartedAgainBeforeItsTimeOutIsReportedDis
     EXPECT_EQ(received.bad, 0);
 }
 
-// A raw ENet host of the test program itself on an end point of its own.
-class RawClient {
-public:
-    explicit RawClient(int port)
-    {
-        enet_initialize();
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = static_cast<enet_uint16>(port);
-        host = enet_host_create(&address, 4, 32, 0, 0);
-    }
-    ~RawClient()
-    {
-        if (host != nullptr) {
-            enet_host_destroy(host);
-        }
-        enet_deinitialize();
-    }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    // Connects and services until connected or the time is up.
-    ENetPeer* connect(int port, std::chrono::milliseconds limit)
-    {
-        ENetAddress address;
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = static_cast<enet_uint16>(port);
-        ENetPeer* peer = enet_host_connect(host, &address, 32, 0);
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        ENetEvent event;
-        while (peer != nullptr && std::chrono::steady_clock::now() < deadline) {
-            if (enet_host_service(host, &event, 20) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) {
-                // The acknowledgement that completes the connection on the
-                // other side.
-                enet_host_flush(host);
-                return peer;
-            }
-        }
-        return nullptr;
-    }
-
-    void service(std::chrono::milliseconds during)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + during;
-        ENetEvent event;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (enet_host_service(host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
-                enet_packet_destroy(event.packet);
-            }
-        }
-    }
-
-    ENetHost* host = nullptr;
-};
-
 TEST(NetworkServiceProcessTest, AnEndPointOutsideTheTableIsNeverServedAndItsDatagramsAreCounted)
 {
     ConnectedPair pair(21800);
     ASSERT_TRUE(pair.connect());
     EXPECT_EQ(drops(pair.high), 0u);
 
-    RawClient stranger(21800 + 50);
+    RawEnetClient stranger(21800 + 50);
     ASSERT_NE(stranger.host, nullptr);
     EXPECT_EQ(stranger.connect(21810, 1500ms), nullptr);
     EXPECT_GT(drops(pair.high), 0u);
@@ -292,7 +238,7 @@ TEST(NetworkServiceProcessTest, BadPacketsFromAnAcceptedEndPointLeaveTheGoodPeer
     ASSERT_TRUE(pair.connect());
 
     // Module 4's end point, from the table, but no network service.
-    RawClient raw(22004);
+    RawEnetClient raw(22004);
     ASSERT_NE(raw.host, nullptr);
     ENetPeer* peer = raw.connect(22010, 3000ms);
     ASSERT_NE(peer, nullptr);

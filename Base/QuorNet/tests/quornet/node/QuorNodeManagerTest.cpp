@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../peer/ContextFakes.h"
 #include "QuorNet/quornet/node/detail/InternalQuorNodeBuilder.h"
 #include "QuorNet/quornet/node/detail/QuorNodeManager.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/node/detail/QuorNodeProxy.h"

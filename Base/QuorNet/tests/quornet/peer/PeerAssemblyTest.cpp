@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ContextFakes.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/InternalPeerBuilder.h"
 #include "QuorNet/quornet/peer/detail/PacketReceiverManager.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "ZelGeneral/memory/StopWatchPool.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneralTest/ManualTimerService.h"

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ContextFakes.h"
 #include "PeerFakes.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/ChannelManager.h"
 #include "QuorNet/quornet/peer/detail/PeerFsm.h"
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "support/PrintCapture.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 

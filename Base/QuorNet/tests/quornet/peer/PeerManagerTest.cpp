@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ContextFakes.h"
 #include "PeerFakes.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "QuorNet/quornet/peer/detail/PeerManager.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneralTest/ManualTimerService.h"

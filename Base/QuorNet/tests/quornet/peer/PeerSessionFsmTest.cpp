@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ContextFakes.h"
 #include "QuorNet/quornet/peer/detail/AbstractConnectionProvider.h"
 #include "QuorNet/quornet/peer/detail/PeerSessionFsm.h"
 #include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
 #include "QuorNet/quornet/peer/detail/SessionInfoPackets.h"
 #include "QuorNet/quornet/peer/detail/SessionListenerContainer.h"
 #include "QuorNet/quornet/service/ServiceEvents.h"
+#include "QuorNetTest/ContextFakes.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneralTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualTimerService.h"

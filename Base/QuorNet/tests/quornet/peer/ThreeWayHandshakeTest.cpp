@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ContextFakes.h"
 #include "QuorNet/quornet/peer/detail/ThreeWayHandshakeServiceBuilder.h"
-#include "WirePeer.h"
+#include "QuorNetTest/ContextFakes.h"
+#include "QuorNetTest/WirePeer.h"
 #include "ZelGeneral/util/PropertyExceptions.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/memory/StopWatchPool.h"

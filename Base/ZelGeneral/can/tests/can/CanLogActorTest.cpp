@@ -14,30 +14,13 @@
 #include "ZelGeneralTest/FailedChecks.h"
 #include "process/ProcessTestSupport.h"
 #include "process/TestModuleInfo.h"
+#include "support/RecordingEventService.h"
 
 namespace {
 
 using zel::can::CanLogActor;
 using zel::can::CanLogDumpEvent;
 using zel::can::ZelDumpCanLog;
-
-// Keeps what the actor registers and subscribes.
-class CanLogActorEventService : public zel::events::IEventService {
-public:
-    void dispatch(const boost::intrusive_ptr<zel::events::Event>&) override {}
-    zel::thread::IThread* getThread() const override { return nullptr; }
-    void dispatchAndWait(const boost::intrusive_ptr<zel::events::Event>&) override {}
-    void addEventHandler(zel::events::IEventHandler* h) override { handlers.push_back(h); }
-    void removeEventHandler(zel::events::IEventHandler*) noexcept override {}
-    void subscribe(const boost::shared_ptr<zel::events::IEventSubscription>& subscription) override
-    {
-        subscriptions.push_back(subscription);
-    }
-    using IEventService::subscribe;
-
-    std::vector<zel::events::IEventHandler*> handlers;
-    std::vector<boost::shared_ptr<zel::events::IEventSubscription>> subscriptions;
-};
 
 class CanLogActorTest : public ::testing::Test {
 protected:
@@ -53,7 +36,7 @@ protected:
     ProcessMap m_map;
     MailServer m_server{m_map};
     OSH_Mailbox m_box = nullptr;
-    CanLogActorEventService m_service;
+    RecordingEventService m_service;
 };
 
 TEST_F(CanLogActorTest, EachDumpEventMailsTheDumpOrderToTheCanLogProcess)

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "FileSizeLimit.h"
 #include "Hw/file_shell.h"
+#include "HwTest/FileSizeLimit.h"
 #include "ZelGeneral/datastorage/DbFactory.h"
 #include "ZelGeneral/datastorage/InMemoryDbFactory.h"
 #include "ZelGeneral/datastorage/SQLiteFolders.h"

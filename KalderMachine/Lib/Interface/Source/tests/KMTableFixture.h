@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "ConfigTestSupport.h"
 #include "KMConfiguration/KMConf.h"
+#include "config/ConfigTestSupport.h"
 
 class KMTableFixture : public ConfigurationFixture {
 protected:

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ConfigTestSupport.h"
+#include "config/ConfigTestSupport.h"
 #include "items/TableGeneratorRun.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "ConfigTestSupport.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
@@ -23,6 +22,7 @@
 #include "oppanel/PanelTestSupport.h"
 #include "TestDataBase.h"
 #include "KMConfiguration/KMConf.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "ConfigTestSupport.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
@@ -25,6 +24,7 @@
 #include "RigTestFolder.h"
 #include "KMConfiguration/KMConf.h"
 #include "TestDataBase.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

@@ -10,62 +10,17 @@
 #include <vector>
 
 #include "Hw/OsShell.h"
-#include "ZelGeneral/can/CanMail.h"
-#include "ZelGeneral/can/ICanService.h"
 #include "ZelGeneral/database/DbItemImpl.h"
 #include "ZelGeneral/database/DbMessage.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "ZelGeneral/database/Ram.h"
 #include "ZelGeneral/mail/ZelMail.h"
-#include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "database/KeyModuleInfo.h"
+#include "database/SentFrames.h"
+#include "process/KeepingMailServer.h"
 
-class SentFrames : public zel::can::ICanService {
-public:
-    void registerReceiver(const CanMailHeader&) override {}
-    void unregisterReceiver(const CanMailHeader&) override {}
-    void send(const CanMail& mail, bool local) override
-    {
-        mails.push_back(mail);
-        locals.push_back(local);
-    }
-    void receive(CanMail&) override {}
-    bool receiveTimeout(CanMail&, std::uint32_t) override { return false; }
-    bool tryReceive(CanMail&) override { return false; }
-    bool is29Bit(std::uint16_t) override { return false; }
-
-    // The frames sent as database messages.
-    std::vector<DbMessage> messages() const
-    {
-        std::vector<DbMessage> result;
-        for (const CanMail& mail : mails) {
-            CanMail copy(mail);
-            DbMessage message;
-            message.serialize(copy.data, copy.length, false);
-            result.push_back(message);
-        }
-        return result;
-    }
-    std::vector<std::int32_t> types() const
-    {
-        std::vector<std::int32_t> result;
-        for (const DbMessage& message : messages()) {
-            result.push_back(message.type);
-        }
-        return result;
-    }
-    void clear()
-    {
-        mails.clear();
-        locals.clear();
-    }
-
-    std::vector<CanMail> mails;
-    std::vector<bool> locals;
-};
-
-class SentMails : public IMailServer {
+class SentMails : public KeepingMailServer {
 public:
     struct Sent {
         ProcessIdent receiver;
@@ -73,24 +28,10 @@ public:
         std::int32_t messageId;
     };
 
-    void dump() const override {}
-    bool isRegistered(const ProcessIdent&) const override { return true; }
-    bool trySend(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    bool trySendUrgent(const ProcessIdent& ident, ZelMail& mail) override { return keep(ident, mail); }
-    void sendUrgent(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override { return keep(ident, mail); }
-    void send(const ProcessIdent& ident, ZelMail& mail) override { keep(ident, mail); }
-    bool sendUrgentTimeout(const ProcessIdent& ident, ZelMail& mail, std::uint32_t) override
-    {
-        return keep(ident, mail);
-    }
-    void registerProcess(ProcessIdent, OSH_Mailbox) override {}
-    void setRemoteMailbox(OSH_Mailbox) override {}
-
     std::vector<Sent> sent;
 
 private:
-    bool keep(const ProcessIdent& ident, ZelMail& mail)
+    bool keep(const ProcessIdent& ident, ZelMail& mail) override
     {
         Sent entry{ident, DbParamOrder(), mail.getMsgId()};
         entry.order.fromMail(mail);

@@ -10,8 +10,8 @@
 
 #include "AssertRecorder.h"
 #include "Base/config/SystemConfiguration.h"
-#include "ConfigTestSupport.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

@@ -9,8 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-
-#include "Hw/ProgramLibrary.h"
+#include <filesystem>
 
 extern char** environ;
 
@@ -27,16 +26,37 @@ std::vector<char*> spawnArguments(std::vector<std::string>& words)
     return argv;
 }
 
+// The test's environment with the added variables in place of its own.
+std::vector<std::string> spawnEnvironment(const PeerProcess::Environment& added)
+{
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('='));
+        bool replaced = false;
+        for (const auto& addedVariable : added) {
+            replaced = replaced || addedVariable.first == name;
+        }
+        if (!replaced) {
+            variables.push_back(variable);
+        }
+    }
+    for (const auto& [name, value] : added) {
+        variables.push_back(name + "=" + value);
+    }
+    return variables;
+}
+
 } // namespace
 
 PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-                         const std::string& program)
+                         const std::string& program, const Environment& environment)
 {
-    start(arguments, workingDirectory, program);
+    start(arguments, workingDirectory, program, environment);
 }
 
 void PeerProcess::start(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-                        const std::string& programName)
+                        const std::string& programName, const Environment& environment)
 {
     // A peer that ended must not end the test through its closed stdin.
     ::signal(SIGPIPE, SIG_IGN);
@@ -57,11 +77,16 @@ void PeerProcess::start(const std::vector<std::string>& arguments, const std::st
     if (!workingDirectory.empty()) {
         posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
     }
-    std::string program = ProgramLibrary::programFolder() + "/" + programName;
+    std::error_code unreadable;
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe", unreadable).parent_path() / programName).string();
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv = spawnArguments(words);
-    const int rc = ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> variables = spawnEnvironment(environment);
+    std::vector<char*> envp = spawnArguments(variables);
+    const int rc = ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(),
+                                 environment.empty() ? environ : envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(toPeer[0]);
     ::close(fromPeer[1]);
@@ -71,10 +96,11 @@ void PeerProcess::start(const std::vector<std::string>& arguments, const std::st
         m_pid = -1;
         return;
     }
-    const std::string ready = waitFor("ready ");
-    m_ready = !ready.empty();
+    // "ready", or "ready" and the end point after a blank.
+    const std::string ready = waitFor("ready");
+    m_ready = ready == "ready" || ready.compare(0, 6, "ready ") == 0;
     if (m_ready) {
-        m_endPoint = ready.substr(6);
+        m_endPoint = ready.substr(ready.size() > 6 ? 6 : ready.size());
     }
 }
 
@@ -174,6 +200,16 @@ std::string PeerProcess::waitFor(const std::string& prefix, std::chrono::millise
         }
     } while (readMore(deadline));
     return std::string();
+}
+
+bool PeerProcess::seen(const std::string& prefix) const
+{
+    for (const std::string& line : m_lines) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string PeerProcess::ask(const std::string& command, const std::string& answer)

@@ -1,8 +1,8 @@
 // Test fakes of an active context: an event service whose queue the test
 // delivers with pump, through the context's own event processor (a handler
 // that answers false for an event class is not offered that class again).
-#ifndef QUORNET_TESTS_PEER_CONTEXTFAKES_H
-#define QUORNET_TESTS_PEER_CONTEXTFAKES_H
+#ifndef QUORNETTEST_CONTEXTFAKES_H
+#define QUORNETTEST_CONTEXTFAKES_H
 
 #include <algorithm>
 #include <deque>

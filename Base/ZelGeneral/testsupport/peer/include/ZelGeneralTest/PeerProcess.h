@@ -1,6 +1,7 @@
 // A test peer process: a program of the test program's folder started with
 // its arguments, driven through its stdin and stdout. Every wait is bounded.
-// And a program run to its end for its output.
+// And a program run to its end for its output. POSIX only, so that the
+// platform's own tests use it as well.
 #ifndef ZELGENERALTEST_PEERPROCESS_H
 #define ZELGENERALTEST_PEERPROCESS_H
 
@@ -14,17 +15,21 @@
 
 class PeerProcess {
 public:
+    // Variables added to the test's environment (or replacing its own).
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+
     // Starts the program with the arguments in the working directory ("":
     // the test's) and waits for its "ready" line.
     PeerProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-                const std::string& program);
+                const std::string& program, const Environment& environment = {});
     // Tells it to exit; kills it when it does not end in time.
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
     PeerProcess& operator=(const PeerProcess&) = delete;
 
     bool ready() const { return m_ready; }
-    // The rest of the ready line: the end point it listens on.
+    // The rest of the ready line: the end point it listens on ("" when the
+    // line is "ready" alone).
     const std::string& endPoint() const { return m_endPoint; }
 
     void tell(const std::string& command);
@@ -34,6 +39,8 @@ public:
     // Takes the next line that starts with the prefix ("" when none came in
     // time).
     std::string waitFor(const std::string& prefix, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // True when a line that starts with the prefix has already arrived.
+    bool seen(const std::string& prefix) const;
 
     // Waits for the program to end: its exit code, or -1 when it did not
     // end in time (it is killed then) or ended by a signal.
@@ -42,7 +49,7 @@ public:
 
 private:
     void start(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-               const std::string& program);
+               const std::string& program, const Environment& environment);
     bool readMore(std::chrono::steady_clock::time_point deadline);
 
     pid_t m_pid = -1;

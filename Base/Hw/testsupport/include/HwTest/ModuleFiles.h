@@ -1,7 +1,7 @@
 // Test helper: module files ("MOD_PERF.TXT", "MOD_INFO.TXT") sealed the way
 // the module tools seal them.
-#ifndef HW_TESTS_MODULEFILES_H
-#define HW_TESTS_MODULEFILES_H
+#ifndef HWTEST_MODULEFILES_H
+#define HWTEST_MODULEFILES_H
 
 #include <cstdio>
 #include <string>

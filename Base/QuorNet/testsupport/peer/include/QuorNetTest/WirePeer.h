@@ -2,8 +2,8 @@
 // the one channel to it. Packets "from" the peer go to its receivers; what
 // the side sends on the channel is kept and put onto the wire, from which
 // the test carries it to the other side (or loses it).
-#ifndef QUORNET_TESTS_QUORNET_PEER_WIREPEER_H
-#define QUORNET_TESTS_QUORNET_PEER_WIREPEER_H
+#ifndef QUORNETTEST_WIREPEER_H
+#define QUORNETTEST_WIREPEER_H
 
 #include <algorithm>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // soft RLIMIT_FSIZE) for the life of the object, so that a write past it
 // fails with EFBIG as a write to a full disk fails with ENOSPC; SIGXFSZ is
 // ignored meanwhile. lift() gives the room back before the object ends.
-#ifndef HW_TESTS_FILESIZELIMIT_H
-#define HW_TESTS_FILESIZELIMIT_H
+#ifndef HWTEST_FILESIZELIMIT_H
+#define HWTEST_FILESIZELIMIT_H
 
 #include <sys/resource.h>
 
