@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 
 using rotationtest::floatOrder;

@@ -21,7 +21,7 @@
 #include "PeripheralDevices/HeightPos.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 #include "ZelGeneral/event/EventMetaData.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "MainDrillFSM/RBDrillInput.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "MotorControlFSM/IMotorResources.h"
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 
 namespace drillactionstest {
 

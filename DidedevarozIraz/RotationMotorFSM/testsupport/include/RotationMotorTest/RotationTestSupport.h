@@ -1,7 +1,7 @@
 // The collaborators of the rotation motor machine for its tests: a drive
 // that records its commands, the test database's items and a manual tick.
-#ifndef ROTATIONMOTORFSM_TESTS_ROTATIONTESTSUPPORT_H
-#define ROTATIONMOTORFSM_TESTS_ROTATIONTESTSUPPORT_H
+#ifndef ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
+#define ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
 
 #include <cstdarg>
 #include <cstdint>
