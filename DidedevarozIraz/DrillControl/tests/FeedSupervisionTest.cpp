@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -214,23 +215,6 @@ public:
     bool isRotationInverted() override { return false; }
 };
 
-class PushingDrillInput : public IRBDrillInput {
-public:
-    double getUnfilteredTotalForce() const override { return total; }
-    double getUnfilteredNetForce() const override { return total; }
-    double getAbsFilteredNetForce() const override { return 0.0; }
-    void enableSensorCheck(bool) override {}
-    bool hasSensorError() const override { return false; }
-    double getReservedValue1() const override { return 0.0; }
-    double getReservedValue2() const override { return 0.0; }
-    double getRawPressure1() const override { return 0.0; }
-    double getRawPressure2() const override { return 0.0; }
-    double getFilteredPressure1() const override { return 0.0; }
-    double getFilteredPressure2() const override { return 0.0; }
-    double getNetForceOffset() const override { return 0.0; }
-    double total = 0.0;
-};
-
 } // namespace
 
 TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndReportsOnce)
@@ -240,21 +224,21 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
     CountingThrust thrust;
     CountingEventReport events;
     PlainRotation rotation;
-    PushingDrillInput input;
+    drilltest::FakeDrillInput input;
     ThrustFastTraverseForceLimiting limiting(thrust, events, input, rotation,
                                              server.boolPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_ON),
                                              server.floatPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_MAX), false);
     server.boolPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_ON).set(true);
     server.floatPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_MAX).set(50.0f);
 
-    input.total = -40.0;
+    input.totalForce = input.netForce = -40.0;
     EXPECT_EQ(300, limiting.traverse(300));
-    input.total = -60.0; // thrust force 60
+    input.totalForce = input.netForce = -60.0; // thrust force 60
     EXPECT_EQ(0, limiting.traverse(300));
     EXPECT_EQ(0, limiting.traverse(300));
     EXPECT_TRUE(limiting.isLimited());
     EXPECT_EQ(-300, limiting.traverse(-300)); // backward passes
-    input.total = -40.0;
+    input.totalForce = input.netForce = -40.0;
     EXPECT_EQ(0, limiting.traverse(300)); // still limited until the jog stops; reported
                                          // again, the backward jog re-armed the report
     limiting.stopTraverse();
