@@ -187,15 +187,16 @@ public:
     std::vector<int> posted;
 };
 
+struct RpmChange {
+    double rpm;
+    double rampTime;
+    bool operator==(const RpmChange& o) const { return rpm == o.rpm && rampTime == o.rampTime; }
+};
+
 // The feed pressure and flow last set, and every setting and RPM change
 // in order.
 class FakeDrillDataSupplier : public IDrillDataSupplier {
 public:
-    struct RpmChange {
-        double rpm;
-        double rampTime;
-        bool operator==(const RpmChange& o) const { return rpm == o.rpm && rampTime == o.rampTime; }
-    };
     double getBitForce() override { return netForce; }
     double getDrillStartRampTime() override { return startRampTime; }
     double getDrillStopRampTime() override { return stopRampTime; }
