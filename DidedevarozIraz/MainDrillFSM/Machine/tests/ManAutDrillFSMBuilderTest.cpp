@@ -9,11 +9,10 @@
 #include "DrillActionsFixture.h"
 #include "DrillControl/ThrustFastTraverse.h"
 #include "MachineFixture.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "MainDrillFSM/DrillingState.h"
 #include "MainDrillFSM/ManAutDrillFSMBuilder.h"
 #include "MainDrillFSM/TraversePositions.h"
-#include "PeripheralDevices/CrossheadPos.h"
-#include "PeripheralDevices/HeightPos.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace machinetest {
@@ -74,19 +73,6 @@ private:
     using BoolVector = BuilderVector<zel::datapoint::BoolVectorDatapoint, zel::datapoint::BoolDatapoint>;
     std::map<std::int32_t, std::unique_ptr<LongVector>> m_longVectors;
     std::map<std::int32_t, std::unique_ptr<BoolVector>> m_boolVectors;
-};
-
-class BuilderCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return 1000.0; }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-};
-
-class BuilderHeight : public IHeightPos {
-public:
-    bool isOk() const override { return true; }
-    double getHeight() const override { return -5000.0; }
 };
 
 class BuilderLube : public rb::diagnostics::ILubeMotorDiagnostics {
@@ -150,8 +136,8 @@ protected:
     MachineLimits limits;
     MachinePositionHolder positionHolder{limits};
     MachineRotationDirection rotationDirection;
-    BuilderCrosshead crosshead;
-    BuilderHeight height;
+    drilltest::FakeCrosshead crosshead{1000.0};
+    drilltest::FakeHeight height{-5000.0};
     BuilderLube lube;
     rb::autoTraverse::TraversePositions positions;
     ManAutDrillFSMBuilder::Inputs inputs;

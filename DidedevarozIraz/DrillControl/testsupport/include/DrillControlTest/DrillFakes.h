@@ -31,19 +31,21 @@ namespace drilltest {
 
 class FakeCrosshead : public ICrossheadPos {
 public:
+    explicit FakeCrosshead(double at = 0.0) : position(at) {}
     double getPosition() const override { return position; }
     bool isOk() const override { return ok; }
     bool hasSensor() const override { return sensor; }
-    double position = 0.0;
+    double position;
     bool ok = true;
     bool sensor = true;
 };
 
 class FakeHeight : public IHeightPos {
 public:
+    explicit FakeHeight(double at = 0.0) : height(at) {}
     bool isOk() const override { return ok; }
     double getHeight() const override { return height; }
-    double height = 0.0;
+    double height;
     bool ok = true;
 };
 
