@@ -7,7 +7,6 @@
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
 #include "DrillControl/DrillFeedControlFsm.h"
 #include "DrillControlTest/DrillFakes.h"
-#include "DrillControl/IRotationDirection.h"
 #include "DrillControl/IThrust.h"
 #include "Gearbox/IGearControl.h"
 #include "Gearbox/IKeyLed.h"
@@ -211,16 +210,6 @@ class RigRotationLever : public IRotationJogInput {
 public:
     double pollRotationLever() override { return 0.0; }
     std::int32_t pollRotationValveCurrent(std::int32_t, std::int32_t) override { return 0; }
-};
-
-class RigRotationDirection : public rb::drillControl::IRotationDirection {
-public:
-    void setRotationDirection(int) override {}
-    int getRotationDirection() const override { return 0; }
-    long getAcceptedSwitch() const override { return 0; }
-    void onRotationSwitchChanged(long) override {}
-    bool isSwitchConsistent() override { return true; }
-    bool isRotationInverted() override { return false; }
 };
 
 class RigGears : public rb::gearbox::IGearControl {
@@ -493,7 +482,7 @@ struct DrillCycleRig::Parts {
     RigTorqueParameters torque;
     RigPower power;
     RigRotationLever rotationLever;
-    RigRotationDirection rotationDirection;
+    drilltest::FakeRotationDirection rotationDirection;
     RigGears gears;
     RigDrillLever drillLever;
     RigJogManager jogManager;

@@ -120,7 +120,7 @@ protected:
     drilltest::FakeDirection direction;
     drilltest::FakeCylinders cylinder{20.0, 10.0}; // force units per bar on the cap and the rod side
     drilltest::FakeDrillInput input;
-    feedcontroltest::TraceRecorder trace;
+    drilltest::TraceRecorder trace;
     BitForceControlItems items;
     std::unique_ptr<BitForceControlFSM> machine;
 };

@@ -205,16 +205,6 @@ public:
     std::vector<std::string> lines;
 };
 
-class PlainRotation : public IRotationDirection {
-public:
-    void setRotationDirection(int) override {}
-    int getRotationDirection() const override { return 0; }
-    long getAcceptedSwitch() const override { return 0; }
-    void onRotationSwitchChanged(long) override {}
-    bool isSwitchConsistent() override { return true; }
-    bool isRotationInverted() override { return false; }
-};
-
 } // namespace
 
 TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndReportsOnce)
@@ -223,7 +213,7 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
     rb::test::InMemoryDatapointServer server;
     CountingThrust thrust;
     CountingEventReport events;
-    PlainRotation rotation;
+    drilltest::FakeRotationDirection rotation;
     drilltest::FakeDrillInput input;
     ThrustFastTraverseForceLimiting limiting(thrust, events, input, rotation,
                                              server.boolPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_ON),

@@ -47,7 +47,7 @@ protected:
 
     DataBaseAccess& db;
     rotationtest::TorqueParameters torque;
-    rotationtest::Direction direction;
+    drilltest::FakeRotationDirection direction;
     rb::test::ScriptedGearControl gears;
     rigc::test::RecordingEventService events;
     RotationParameters parameters;

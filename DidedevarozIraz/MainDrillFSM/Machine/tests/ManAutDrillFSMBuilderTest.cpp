@@ -132,10 +132,10 @@ protected:
         inputs.ticks = &rotationtest::ticks;
     }
 
-    MachineLogger machineLogger;
+    drilltest::TraceRecorder machineLogger;
     MachineLimits limits;
     MachinePositionHolder positionHolder{limits};
-    MachineRotationDirection rotationDirection;
+    drilltest::FakeRotationDirection rotationDirection;
     drilltest::FakeCrosshead crosshead{1000.0};
     drilltest::FakeHeight height{-5000.0};
     BuilderLube lube;

@@ -2,8 +2,9 @@
 // answering from plain fields the test sets: the crosshead and height
 // positions, the drill direction, the drill input's forces and pressures,
 // the bit-force parameters, the thrust cylinders, the penetration rate, the
-// fast-traverse currents, the command broker, the drill data supplier and
-// an idle drill feed control; and a debug logger that keeps its texts.
+// fast-traverse currents, the command broker, the drill data supplier, an
+// idle drill feed control and the rotation direction; and debug loggers
+// that keep their texts.
 #ifndef DRILLCONTROLTEST_DRILLFAKES_H
 #define DRILLCONTROLTEST_DRILLFAKES_H
 
@@ -14,6 +15,7 @@
 
 #include "DrillControl/BitForceControlParam.h"
 #include "DrillControl/DrillFeedControlFsm.h"
+#include "DrillControl/IRotationDirection.h"
 #include "MainDrillFSM/ICompensationTable.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
 #include "MainDrillFSM/IDrillDataSupplier.h"
@@ -253,6 +255,35 @@ public:
     double flow = 0.0;
 };
 
+// Turning the given way, switch consistent, not inverted.
+class FakeRotationDirection : public rb::drillControl::IRotationDirection {
+public:
+    void setRotationDirection(int) override {}
+    int getRotationDirection() const override { return direction; }
+    long getAcceptedSwitch() const override { return 0; }
+    void onRotationSwitchChanged(long) override {}
+    bool isSwitchConsistent() override { return true; }
+    bool isRotationInverted() override { return false; }
+    int direction = 0;
+};
+
+// The texts printed, a line each; positioned texts are dropped.
+class TraceRecorder : public ruDedu::tools::IDebugLogger {
+public:
+    void print(const char* format, ...) override __attribute__((format(printf, 2, 3)))
+    {
+        char text[300];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        lines.emplace_back(text);
+    }
+    void printXY(int, int, const char*, ...) override {}
+    std::vector<std::string> lines;
+};
+
+// The texts printed, and the positioned ones as "x,y:text".
 class TextLogger : public ruDedu::tools::IDebugLogger {
 public:
     void print(const char* format, ...) override __attribute__((format(printf, 2, 3)))
