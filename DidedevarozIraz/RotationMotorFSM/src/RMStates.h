@@ -135,30 +135,33 @@ public:
     void changeTorque(bool) override {}
 };
 
-class RMThreadingStartMainState : public RMRunningState {
+// Threading and unthreading on the lever: the oil flow stops on leaving,
+// and a stop ends in the threading stop.
+class RMThreadingJogState : public RMRunningState {
 public:
     using RMRunningState::RMRunningState;
-    void onEntry() override;
     void onExit() override { m_fsm.operations().stopOilFlow(); }
-    void execute() override;
     void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kThreadingStop); }
 
-private:
+protected:
     double m_leverValue = 0.0;
     double m_spare = 0.0;
 };
 
-class RMUnThreadingStartMainState : public RMRunningState {
+class RMThreadingStartMainState : public RMThreadingJogState {
 public:
-    using RMRunningState::RMRunningState;
+    using RMThreadingJogState::RMThreadingJogState;
     void onEntry() override;
-    void onExit() override { m_fsm.operations().stopOilFlow(); }
     void execute() override;
-    void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kThreadingStop); }
+};
+
+class RMUnThreadingStartMainState : public RMThreadingJogState {
+public:
+    using RMThreadingJogState::RMThreadingJogState;
+    void onEntry() override;
+    void execute() override;
 
 private:
-    double m_leverValue = 0.0;
-    double m_spare = 0.0;
     bool m_spareFlag = false;
 };
 
