@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
+#include "MotorTestFakes.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
@@ -30,21 +29,6 @@ std::uint32_t driveTicks()
     return g_driveTicks;
 }
 
-class DriveTestLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        char text[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
-};
-
 // A drive that stays in the switch-on state the test gives it.
 class FakeDrive : public rb::motorcontrol::IGeneralDrive {
 public:
@@ -59,25 +43,6 @@ public:
     void abortToSwitchOnDisabled() override { calls.emplace_back("abort"); }
     std::int32_t state = 1;
     std::vector<std::string> calls;
-};
-
-class DriveKeyLed : public IMotorKeyLed {
-public:
-    void ledOn(std::int32_t) override { mode = 1; }
-    void ledOff(std::int32_t) override { mode = 0; }
-    void setLed(std::int32_t, std::int32_t m) override { mode = m; }
-    std::int32_t mode = -1;
-};
-
-class DriveStatusBar : public IMotorStatusBarMail {
-public:
-    void send(std::int32_t motor, std::int32_t status) override
-    {
-        if (motor == 2 && (sent.empty() || sent.back() != status)) {
-            sent.push_back(status);
-        }
-    }
-    std::vector<std::int32_t> sent;
 };
 
 class DriveMotorTest : public ::testing::Test {
@@ -152,10 +117,10 @@ protected:
     rb::test::FakeDiagnostics diagnostics;
     RecordingEventReport report;
     rigc::test::RecordingEventService events;
-    DriveStatusBar statusBar;
+    motortest::RecordingStatusBar statusBar{Fsm::kMotorNumber};
     FakeDrive drive;
-    DriveTestLogger logger;
-    DriveKeyLed keyLed;
+    motortest::RecordingLogger logger;
+    motortest::RecordingKeyLed keyLed;
     std::unique_ptr<Fsm> fsm;
 };
 

@@ -11,6 +11,7 @@
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
+#include "MotorTestFakes.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/RecordingEventService.h"
@@ -24,40 +25,6 @@ std::uint32_t lubeTicks()
 {
     return g_lubeTicks;
 }
-
-class SilentLubeLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char*, ...) override { ++lines; }
-    void printXY(int, int, const char*, ...) override {}
-    int lines = 0;
-};
-
-class LubeAuxValve : public rb::motorcontrol::IAuxValve {
-public:
-    void request(std::int32_t user) override { calls.push_back("request " + std::to_string(user)); }
-    void release(std::int32_t user) override { calls.push_back("release " + std::to_string(user)); }
-    void releaseAll() override { calls.emplace_back("releaseAll"); }
-    std::vector<std::string> calls;
-};
-
-class LubeKeyLed : public IMotorKeyLed {
-public:
-    void ledOn(std::int32_t) override { mode = 1; }
-    void ledOff(std::int32_t) override { mode = 0; }
-    void setLed(std::int32_t, std::int32_t m) override { mode = m; }
-    std::int32_t mode = -1;
-};
-
-class LubeStatusBar : public IMotorStatusBarMail {
-public:
-    void send(std::int32_t motor, std::int32_t status) override
-    {
-        if (motor == 0 && (sent.empty() || sent.back() != status)) {
-            sent.push_back(status);
-        }
-    }
-    std::vector<std::int32_t> sent;
-};
 
 DataBaseIdent lubeTestItem(std::int32_t id, std::int32_t element = 0)
 {
@@ -121,11 +88,11 @@ protected:
     DataBaseAccess& db;
     rb::test::FakeDiagnostics diagnostics;
     RecordingEventReport report;
-    LubeAuxValve auxValve;
-    SilentLubeLogger logger;
-    LubeStatusBar statusBar;
+    motortest::RecordingAuxValve auxValve;
+    motortest::RecordingLogger logger;
+    motortest::RecordingStatusBar statusBar{LubeMotorControlFSM::kMotorNumber};
     rigc::test::RecordingEventService events;
-    LubeKeyLed keyLed;
+    motortest::RecordingKeyLed keyLed;
     std::unique_ptr<LubeMotorControlFSM> fsm;
 };
 

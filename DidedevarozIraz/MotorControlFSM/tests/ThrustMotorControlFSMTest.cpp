@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
+#include "MotorTestFakes.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
@@ -27,48 +26,6 @@ std::uint32_t thrustTicks()
 {
     return g_thrustTicks;
 }
-
-class RecordingLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        char text[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
-};
-
-class RecordingAuxValve : public rb::motorcontrol::IAuxValve {
-public:
-    void request(std::int32_t user) override { calls.push_back("request " + std::to_string(user)); }
-    void release(std::int32_t user) override { calls.push_back("release " + std::to_string(user)); }
-    void releaseAll() override { calls.push_back("releaseAll"); }
-    std::vector<std::string> calls;
-};
-
-class RecordingKeyLed : public IMotorKeyLed {
-public:
-    void ledOn(std::int32_t) override { mode = 1; }
-    void ledOff(std::int32_t) override { mode = 0; }
-    void setLed(std::int32_t, std::int32_t m) override { mode = m; }
-    std::int32_t mode = -1;
-};
-
-class RecordingStatusBar : public IMotorStatusBarMail {
-public:
-    void send(std::int32_t motor, std::int32_t status) override
-    {
-        if (motor == 1 && (sent.empty() || sent.back() != status)) {
-            sent.push_back(status);
-        }
-    }
-    std::vector<std::int32_t> sent;
-};
 
 DataBaseIdent thrustTestItem(std::int32_t id, std::int32_t element = 0)
 {
@@ -128,11 +85,11 @@ protected:
     WarningBeaconRequests beacon;
     rb::test::FakeDiagnostics diagnostics;
     RecordingEventReport report;
-    RecordingAuxValve auxValve;
-    RecordingLogger logger;
-    RecordingStatusBar statusBar;
+    motortest::RecordingAuxValve auxValve;
+    motortest::RecordingLogger logger;
+    motortest::RecordingStatusBar statusBar{ThrustMotorControlFSM::kMotorNumber};
     rigc::test::RecordingEventService events;
-    RecordingKeyLed keyLed;
+    motortest::RecordingKeyLed keyLed;
     std::unique_ptr<ThrustMotorControlFSM> fsm;
 };
 
