@@ -11,7 +11,7 @@
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
-#include "MotorTestFakes.h"
+#include "MotorTestRig.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
@@ -21,24 +21,12 @@ using rb::test::RecordingEventReport;
 
 namespace {
 
-std::uint32_t g_thrustTicks = 0;
-std::uint32_t thrustTicks()
-{
-    return g_thrustTicks;
-}
-
-DataBaseIdent thrustTestItem(std::int32_t id, std::int32_t element = 0)
-{
-    return DataBaseIdent(id, -3, element);
-}
-
-class ThrustMotorTest : public ::testing::Test {
+class ThrustMotorTest : public motortest::MotorRig<ThrustMotorControlFSM> {
 protected:
-    ThrustMotorTest() : db(rb::test::DrillTestDatabase::access())
+    ThrustMotorTest()
     {
-        g_thrustTicks = 100;
-        db.setBool(thrustTestItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), false);
-        db.setBool(thrustTestItem(DBI_OUT_R_THRUST_PUMP), false);
+        db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), false);
+        db.setBool(own(DBI_OUT_R_THRUST_PUMP), false);
         make(0);
     }
 
@@ -46,51 +34,19 @@ protected:
     {
         fsm.reset();
         fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                      &events, &keyLed, 1, 34, 200, delayMs, &thrustTicks);
+                                                      &events, &keyLed, 1, 34, 200, delayMs, &ticks);
         report.clear();
     }
-    void cycle(std::uint32_t ms = 10)
-    {
-        g_thrustTicks += ms;
-        fsm->cycle();
-    }
-    bool pump()
-    {
-        bool ok = false;
-        return db.getBool(thrustTestItem(DBI_OUT_R_THRUST_PUMP), ok);
-    }
-    bool running()
-    {
-        bool ok = false;
-        return db.getBool(thrustTestItem(DBI_THRUST_MOTOR_RUNNING), ok) &&
-               db.getBool(thrustTestItem(DBI_ALL_MOTORS_STARTED, 1), ok);
-    }
+    bool pump() { return flag(DBI_OUT_R_THRUST_PUMP); }
+    bool running() { return flag(DBI_THRUST_MOTOR_RUNNING) && flag(DBI_ALL_MOTORS_STARTED, 1); }
     void startToOn()
     {
         fsm->start(0);
-        db.setBool(thrustTestItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+        db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
         cycle();
         ASSERT_EQ(fsm->onState(), fsm->getCurrentState());
     }
-    std::size_t count(std::int32_t eventId)
-    {
-        std::size_t n = 0;
-        for (const auto& r : report.reports()) {
-            n += (!r.withState && r.eventId == eventId) ? 1 : 0;
-        }
-        return n;
-    }
 
-    DataBaseAccess& db;
-    WarningBeaconRequests beacon;
-    rb::test::FakeDiagnostics diagnostics;
-    RecordingEventReport report;
-    motortest::RecordingAuxValve auxValve;
-    motortest::RecordingLogger logger;
-    motortest::RecordingStatusBar statusBar{ThrustMotorControlFSM::kMotorNumber};
-    rigc::test::RecordingEventService events;
-    motortest::RecordingKeyLed keyLed;
-    std::unique_ptr<ThrustMotorControlFSM> fsm;
 };
 
 } // namespace
@@ -104,7 +60,7 @@ TEST_F(ThrustMotorTest, StartWithoutDelayReachesStartupWithinTheCall)
     EXPECT_TRUE(pump());
     EXPECT_EQ(1, fsm->getStartStage());
     EXPECT_EQ(2, keyLed.mode);
-    db.setBool(thrustTestItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+    db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
     cycle();
     EXPECT_EQ(fsm->onState(), fsm->getCurrentState());
     EXPECT_TRUE(running());
@@ -217,7 +173,7 @@ TEST_F(ThrustMotorTest, WithoutKeepingTheAuxValveUserElevenIsReleased)
 {
     fsm.reset();
     fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                  &events, &keyLed, 0, 34, 200, 0, &thrustTicks);
+                                                  &events, &keyLed, 0, 34, 200, 0, &ticks);
     EXPECT_EQ(std::vector<std::string>{"release 11"}, auxValve.calls);
 }
 
@@ -227,7 +183,7 @@ TEST_F(ThrustMotorTest, EmergencyStopEndsForGood)
     fsm->emergencyStop();
     EXPECT_EQ(fsm->emergencyState(), fsm->getCurrentState());
     EXPECT_TRUE(pump());
-    g_thrustTicks += 1;
+    s_ticks += 1;
     fsm->cycle();
     EXPECT_TRUE(pump()); // not more than 1 ms yet
     cycle(1);
