@@ -21,11 +21,9 @@
 
 namespace rotationtest {
 
-inline std::uint32_t g_ticks = 0;
-inline std::uint32_t ticks()
-{
-    return g_ticks;
-}
+// The manual tick of the machines under test, in milliseconds.
+extern std::uint32_t g_ticks;
+std::uint32_t ticks();
 
 // Records "setRpm 0", "rampTorque 2 500", "limits 300 50", "flow 40".
 class Drive : public IGeneralDrive {
