@@ -25,27 +25,6 @@ std::uint32_t bfcTicks()
     return g_bfcTicks;
 }
 
-using InMemoryBoolVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
-
-class BfcBoolVector : public InMemoryBoolVectorBase {
-public:
-    BfcBoolVector() : InMemoryBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))) {}
-    std::int32_t size() const override { return 2; }
-    rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>& at(std::int32_t index) { return element(index); }
-
-protected:
-    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(DBI_BFC_USE_RAMP_SETPOINT, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
-};
-
 struct BfcValve {
     BfcValve(rb::test::InMemoryDatapointServer& server, std::int32_t base)
         : pilot(100.0),
@@ -115,7 +94,7 @@ protected:
     rb::test::InMemoryDatapointServer server;
     BfcValve pressure;
     BfcValve flow;
-    BfcBoolVector useRamp;
+    rb::test::InMemoryBoolVector useRamp{DBI_BFC_USE_RAMP_SETPOINT, 2};
     drilltest::FakeBitForceParam bands;
     drilltest::FakeDirection direction;
     drilltest::FakeCylinders cylinder{20.0, 10.0}; // force units per bar on the cap and the rod side

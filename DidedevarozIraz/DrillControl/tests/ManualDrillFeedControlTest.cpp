@@ -75,38 +75,13 @@ public:
     std::vector<int> commands;
 };
 
-using MdfcBoolVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
-
-class MdfcBoolVector : public MdfcBoolVectorBase {
-public:
-    explicit MdfcBoolVector(std::int32_t id)
-        : MdfcBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))), m_id(id)
-    {
-    }
-    std::int32_t size() const override { return 2; }
-    rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>& at(std::int32_t index) { return element(index); }
-
-protected:
-    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(m_id, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_id;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
-};
-
 class ManualDrillFeedControlTest : public ::testing::Test {
 protected:
     ManualDrillFeedControlTest()
         : context(rb::test::TestContexts::make("MdfcCxt")),
-          ramp(DBI_BFC_USE_RAMP_SETPOINT),
-          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART),
-          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START),
+          ramp(DBI_BFC_USE_RAMP_SETPOINT, 2),
+          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART, 2),
+          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START, 2),
           items{vector(DBI_DRI_PRC_ORDERED_PEN_RATE),
                 vector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR),
                 vector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT),
@@ -179,9 +154,9 @@ protected:
     rb::test::RecordingEventReport events;
     MdfcBroker broker;
     feedcontroltest::DeveloperLogRecorder devLog;
-    MdfcBoolVector ramp;
-    MdfcBoolVector rampAtRestart;
-    MdfcBoolVector fastDecrease;
+    rb::test::InMemoryBoolVector ramp;
+    rb::test::InMemoryBoolVector rampAtRestart;
+    rb::test::InMemoryBoolVector fastDecrease;
     ManualDrillFeedControlItems items;
     ManualDrillFeedControlData data;
 };

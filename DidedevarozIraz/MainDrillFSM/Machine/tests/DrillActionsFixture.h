@@ -205,30 +205,6 @@ public:
     double getFlowStep() const override { return 1.0; }
 };
 
-using ActionsBoolVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
-
-class ActionsBoolVector : public ActionsBoolVectorBase {
-public:
-    explicit ActionsBoolVector(std::int32_t id)
-        : ActionsBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))), m_id(id)
-    {
-    }
-    std::int32_t size() const override { return 2; }
-
-protected:
-    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(m_id, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_id;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
-};
-
 class DrillActionsFixture : public rotationtest::RotationMotorFixture {
 public:
     static constexpr std::int32_t kLoadingItem = -88; // DBI_DB_LOADING_PARAMETERS
@@ -239,9 +215,9 @@ public:
           thrustLever(&changeSpeed, false),
           thrustParam(server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
                       server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)),
-          ramp(DBI_BFC_USE_RAMP_SETPOINT),
-          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART),
-          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START),
+          ramp(DBI_BFC_USE_RAMP_SETPOINT, 2),
+          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART, 2),
+          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START, 2),
           items{server.floatVector(DBI_DRI_PRC_ORDERED_PEN_RATE, 2),
                 server.floatVector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR, 2),
                 server.floatVector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT, 2),
@@ -343,9 +319,9 @@ public:
     RBDrillInput drillInput;
     RBThrustLeverFSM thrustLever;
     ThrustParam thrustParam;
-    ActionsBoolVector ramp;
-    ActionsBoolVector rampAtRestart;
-    ActionsBoolVector fastDecrease;
+    rb::test::InMemoryBoolVector ramp;
+    rb::test::InMemoryBoolVector rampAtRestart;
+    rb::test::InMemoryBoolVector fastDecrease;
     ManualDrillFeedControlItems items;
     ManualDrillFeedControlHandler feedControlHandler;
     ManualDrillFeedControlData feedControl;
