@@ -80,32 +80,6 @@ TEST(DrillFeedSupervisionTest, TripsAfterTheDwellAboveTheLimit)
 
 namespace {
 
-using InMemoryLongVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::LongVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>>;
-
-class ParamLongVector : public InMemoryLongVectorBase {
-public:
-    explicit ParamLongVector(std::int32_t itemId)
-        : InMemoryLongVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))),
-          m_itemId(itemId)
-    {
-    }
-    std::int32_t size() const override { return 2; }
-    rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>& at(std::int32_t index) { return element(index); }
-
-protected:
-    zel::datapoint::LongDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::LongDatapoint>(m_itemId, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_itemId;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>>> m_elements;
-};
-
 // The in-memory server with long vectors as well.
 class ParamServer : public rb::test::InMemoryDatapointServer {
 public:
@@ -115,17 +89,17 @@ public:
         const auto& db = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config);
         return longVector(db.getDataBaseIdent().id);
     }
-    ParamLongVector& longVector(std::int32_t id)
+    rb::test::InMemoryLongVector& longVector(std::int32_t id)
     {
         auto& slot = m_longVectors[id];
         if (!slot) {
-            slot = std::make_unique<ParamLongVector>(id);
+            slot = std::make_unique<rb::test::InMemoryLongVector>(id, 2);
         }
         return *slot;
     }
 
 private:
-    std::map<std::int32_t, std::unique_ptr<ParamLongVector>> m_longVectors;
+    std::map<std::int32_t, std::unique_ptr<rb::test::InMemoryLongVector>> m_longVectors;
 };
 
 constexpr std::int32_t kLoadingParametersItem = -88;

@@ -56,6 +56,7 @@ private:
 };
 
 using InMemoryBoolVector = InMemoryVector<zel::datapoint::BoolVectorDatapoint, zel::datapoint::BoolDatapoint>;
+using InMemoryLongVector = InMemoryVector<zel::datapoint::LongVectorDatapoint, zel::datapoint::LongDatapoint>;
 
 class InMemoryDatapointServer : public zel::datapoint::IDatapointServer {
 public:
