@@ -6,18 +6,13 @@
 #include "Diagnostics/IDiagnostics.h"
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
 #include "DrillControl/DrillFeedControlFsm.h"
-#include "DrillControl/IRotationDirection.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillControl/IThrust.h"
 #include "Gearbox/IGearControl.h"
 #include "Gearbox/IKeyLed.h"
 #include "MainDrillFSM/DrillCommandBroker.h"
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/DrillingState.h"
-#include "MainDrillFSM/IDrillDirection.h"
-#include "MainDrillFSM/ICompensationTable.h"
-#include "MainDrillFSM/IFastTraverseCurrent.h"
-#include "MainDrillFSM/IPenetrationRateCalculation.h"
-#include "MainDrillFSM/IThrustCylinderCalculations.h"
 #include "MainDrillFSM/IThrustCylinderSensors.h"
 #include "MainDrillFSM/JogInput.h"
 #include "MainDrillFSM/JogInputManager.h"
@@ -34,8 +29,6 @@
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "MotorControlFSM/ThrustMotorControlFSM.h"
 #include "MotorControlFSM/WarningBeaconMachine.h"
-#include "PeripheralDevices/CrossheadPos.h"
-#include "PeripheralDevices/HeightPos.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "QuorSystem/IEventReport.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -219,16 +212,6 @@ public:
     std::int32_t pollRotationValveCurrent(std::int32_t, std::int32_t) override { return 0; }
 };
 
-class RigRotationDirection : public rb::drillControl::IRotationDirection {
-public:
-    void setRotationDirection(int) override {}
-    int getRotationDirection() const override { return 0; }
-    long getAcceptedSwitch() const override { return 0; }
-    void onRotationSwitchChanged(long) override {}
-    bool isSwitchConsistent() override { return true; }
-    bool isRotationInverted() override { return false; }
-};
-
 class RigGears : public rb::gearbox::IGearControl {
 public:
     void setMechGearbox(rb::gearbox::IMechGearbox*) override {}
@@ -265,23 +248,6 @@ public:
     int command = 11;
 };
 
-// Pilot drilling downwards; the feed direction as the machine sets it.
-class RigDrillDirection : public rb::drillControl::IDrillDirection {
-public:
-    void setFeedDirection(int value) override { direction = value; }
-    bool isFeedMoving() const override { return direction != 0; }
-    bool isFeedAdvancing() const override { return direction == 1; }
-    bool isFeedBacking() const override { return direction == 2; }
-    bool isDrillingDownwards() const override { return true; }
-    bool isDrillingUpwards() const override { return false; }
-    bool isNotDownwards() const override { return false; }
-    bool isNotUpwards() const override { return true; }
-    bool isDrillingUpwardsStrict() const override { return false; }
-    bool isHoleLengthIncreasing() const override { return true; }
-    bool isDrillStringGrowing() const override { return true; }
-    int direction = 0;
-};
-
 class RigJogPanel : public rb::drillfsm::IJogInputPanel {
 public:
     int getJogCommand() override { return 0; }
@@ -307,26 +273,6 @@ class RigJogPermission : public IJogFeedPermission {
 public:
     bool isOkToJogFeed(int) override { return true; }
     bool isOkToAutoTraverse() override { return true; }
-};
-
-class RigFastTraverse : public rb::drillControl::IFastTraverseCurrent {
-public:
-    long getMinCurrent(bool) const override { return 100; }
-    long getMaxCurrent(bool) const override { return 500; }
-    long getMinCurrentUpwards() const override { return 100; }
-    long getMaxCurrentUpwards() const override { return 500; }
-    long getMinCurrentDownwards() const override { return 100; }
-    long getMaxCurrentDownwards() const override { return 500; }
-};
-
-class RigPenetrationRate : public rb::drillControl::IPenetrationRateCalculation {
-public:
-    void calculate() override {}
-    bool isPositionValid() override { return true; }
-    double getPenetrationRate() override { return 1.5; }
-    double getPenetrationRateLongTerm() override { return 1.5; }
-    double getMmPerRev() override { return 0.0; }
-    double getMmPerRevLongTerm() override { return 0.0; }
 };
 
 class RigKeyLed : public rb::gearbox::IKeyLed {
@@ -360,37 +306,6 @@ public:
     void setHorn(bool) override {}
     void setBeacon(bool) override {}
     std::int32_t getHornTimeMs(bool) override { return 2000; }
-};
-
-// Cap force p1, rod force p2 (kN for bar): net force p1 - p2.
-class RigCylinders : public rb::drillControl::IThrustCylinderCalculations {
-public:
-    double calcExtraForce(double, double) override { return 0.0; }
-    double calcBitForce(double cap, double rod, double, double offset) override { return cap - rod - offset; }
-    double calcNetForce(double cap, double rod, double) override { return cap - rod; }
-    double calcNetForceAlt(double cap, double rod, double) override { return cap - rod; }
-    double calcCapForce(double pressure) override { return pressure; }
-    double calcRodForce(double pressure) override { return pressure; }
-    double calcCapPressure(double force) override { return force; }
-    double calcRodPressure(double force) override { return force; }
-};
-
-class RigCompensation : public rb::drillControl::compensationTable::ICompensationTable {
-public:
-    double getCompensation() override { return 0.0; }
-};
-
-class RigCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return 1000.0; }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-};
-
-class RigHeight : public IHeightPos {
-public:
-    bool isOk() const override { return true; }
-    double getHeight() const override { return -5000.0; }
 };
 
 class RigLube : public rb::diagnostics::ILubeMotorDiagnostics {
@@ -567,27 +482,27 @@ struct DrillCycleRig::Parts {
     RigTorqueParameters torque;
     RigPower power;
     RigRotationLever rotationLever;
-    RigRotationDirection rotationDirection;
+    drilltest::FakeRotationDirection rotationDirection;
     RigGears gears;
     RigDrillLever drillLever;
     RigJogManager jogManager;
     RigJogPermission jogPermission;
-    RigFastTraverse fastTraverse;
-    RigPenetrationRate penetrationRate;
+    drilltest::FixedFastTraverse fastTraverse;
+    drilltest::FakePenetrationRate penetrationRate{1.5};
     RigKeyLed keyLed;
     RigMotorKeyLed motorKeyLed;
     RigAuxValve auxValve;
     RigStatusBar statusBar;
     RigBeaconOutputs beaconOutputs;
-    RigCylinders cylinders;
-    RigCompensation compensation;
-    RigCrosshead crosshead;
-    RigHeight height;
+    drilltest::FakeCylinders cylinders;
+    drilltest::ZeroCompensation compensation;
+    drilltest::FakeCrosshead crosshead{1000.0};
+    drilltest::FakeHeight height{-5000.0};
     RigLube lube;
     RigPositionLimits positionLimits;
     RigFeedValves feedValves;
     RigCylinderSensors sensors{feedValves};
-    RigDrillDirection drillDirection;
+    drilltest::FakeDirection drillDirection;
     DrillCommandBroker broker;
     ThrustLeverChangeSpeed changeSpeed;
     rb::autoTraverse::TraversePositions traversePositions;

@@ -10,7 +10,7 @@
 #include "MainDrillFSM/RBDrillInput.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "RigCommonTest/FailedChecks.h"
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 
 namespace {
 

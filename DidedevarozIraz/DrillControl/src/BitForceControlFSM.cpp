@@ -156,34 +156,6 @@ private:
 
 } // namespace
 
-void BitForceControlState::onStop()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onStop();
-    }
-}
-
-void BitForceControlState::onStart()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onStart();
-    }
-}
-
-void BitForceControlState::onRegulate()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onRegulate();
-    }
-}
-
-void BitForceControlState::onCheckBand()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onCheckBand();
-    }
-}
-
 BitForceControlFSM::BitForceControlFSM(FeedPilotReamRegulator& pressureValve, FeedPilotReamRegulator& flowValve,
                                        IBitForceControlParam& param, IDrillDirection& drillDirection,
                                        IThrustCylinderCalculations& calculations,

@@ -1,5 +1,7 @@
 #include "DrillControl/CompensationTableFsm.h"
 
+#include <string>
+
 #include "Hw/PrintList.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
@@ -17,171 +19,105 @@ constexpr int kCompTableEvFailed = 540;
 constexpr int kCompTableEvRunning = 541;
 
 using CompTableState = zel::fsm::State<CompensationTableFsmData>;
+using CompTableAction = void (*)(CompensationTableFsmData&);
 
-// A state whose entry action prints its console name first.
-class CompTableBaseState : public CompTableState {
+// A step of the sequence: its entry prints "CompensationTable <name>" on the
+// console, then runs the step's action (if any) on the sequence's data.
+class CompTableStep : public CompTableState {
 public:
-    CompTableBaseState(const char* className, const char* printedName, CompensationTableFsmData* pData)
-        : CompTableState(className, pData), m_printedName(printedName)
+    CompTableStep(const char* name, CompTableAction action, CompensationTableFsmData* pData)
+        : CompTableState(name, pData), m_printedName(std::string("CompensationTable ") + name), m_action(action)
     {
     }
 
 protected:
     void onEntry(const zel::events::Event&) override
     {
-        if (m_printedName != nullptr) {
-            getFsm()->printStateName(m_printedName);
+        getFsm()->printStateName(m_printedName.c_str());
+        if (m_action != nullptr) {
+            m_action(*getFsm());
         }
-        act(*getFsm());
     }
-    virtual void act(CompensationTableFsmData& data) = 0;
 
 private:
-    const char* m_printedName;
+    std::string m_printedName;
+    CompTableAction m_action;
 };
 
-class STop : public CompTableBaseState {
-public:
-    explicit STop(CompensationTableFsmData* pData) : CompTableBaseState("STop", nullptr, pData) {}
-
-protected:
-    void act(CompensationTableFsmData&) override {}
-};
-
-class SIdle : public CompTableBaseState {
-public:
-    explicit SIdle(CompensationTableFsmData* pData) : CompTableBaseState("SIdle", "CompensationTable SIdle", pData) {}
-
-protected:
-    void act(CompensationTableFsmData&) override {}
-};
-
-class SCheckStartConditions : public CompTableBaseState {
-public:
-    explicit SCheckStartConditions(CompensationTableFsmData* pData)
-        : CompTableBaseState("SCheckStartConditions", "CompensationTable SCheckStartConditions", pData)
-    {
-    }
-
-protected:
-    void act(CompensationTableFsmData& data) override
-    {
-        data.reportEventState(kCompTableEvRunning, true);
-        data.setSequenceRunning(true);
-        if (data.isAtStartPosition()) {
-            data.resetSampling();
-            data.startTimeout();
-            data.dispatch(EvDone::prototype());
-        } else {
-            data.reportEvent(kCompTableEvPrerequisitesWarning);
-            data.dispatch(EvQuit::prototype());
-        }
-    }
-};
-
-class SWaitForThrustMove : public CompTableBaseState {
-public:
-    explicit SWaitForThrustMove(CompensationTableFsmData* pData)
-        : CompTableBaseState("SWaitForThrustMove", "CompensationTable SWaitForThrustMove", pData)
-    {
-    }
-
-protected:
-    void act(CompensationTableFsmData& data) override
-    {
-        if (data.isEmergencyStopActivated()) {
-            data.dispatch(EvQuit::prototype());
-        } else if (data.isThrustOn()) {
-            data.cancelTimeout();
-            data.dispatch(EvDone::prototype());
-        }
-    }
-};
-
-class SWaitUntilInSampleArea : public CompTableBaseState {
-public:
-    explicit SWaitUntilInSampleArea(CompensationTableFsmData* pData)
-        : CompTableBaseState("SWaitUntilInSampleArea", "CompensationTable SWaitUntilInSampleArea", pData)
-    {
-    }
-
-protected:
-    void act(CompensationTableFsmData& data) override
-    {
-        if (data.isEmergencyStopActivated() || !data.isThrustOn()) {
-            data.dispatch(EvQuit::prototype());
-        } else if (data.isInSampleArea()) {
-            data.dispatch(EvDone::prototype());
-        }
-    }
-};
-
-class SSampleData : public CompTableBaseState {
-public:
-    explicit SSampleData(CompensationTableFsmData* pData)
-        : CompTableBaseState("SSampleData", "CompensationTable SSampleData", pData)
-    {
-    }
-
-protected:
-    void act(CompensationTableFsmData& data) override
-    {
-        if (data.isEmergencyStopActivated() || !data.isThrustOn()) {
-            data.dispatch(EvQuit::prototype());
-            return;
-        }
-        data.sampleData();
-        if (data.isSampleAreaPassed()) {
-            data.dispatch(EvDone::prototype());
-        }
-    }
-};
-
-class SCreateTable : public CompTableBaseState {
-public:
-    explicit SCreateTable(CompensationTableFsmData* pData)
-        : CompTableBaseState("SCreateTable", "CompensationTable SCreateTable", pData)
-    {
-    }
-
-protected:
-    void act(CompensationTableFsmData& data) override
-    {
-        // Too few means would leave the direction without a curve: the
-        // sequence fails and the table keeps the curve it had.
-        if (!data.hasUsableMeans()) {
-            data.dispatch(EvQuit::prototype());
-            return;
-        }
-        data.createTable();
+void checkStartConditions(CompensationTableFsmData& data)
+{
+    data.reportEventState(kCompTableEvRunning, true);
+    data.setSequenceRunning(true);
+    if (data.isAtStartPosition()) {
         data.resetSampling();
-        data.reportEventState(kCompTableEvRunning, false);
-        data.reportEvent(kCompTableEvDone);
-        data.setSequenceRunning(false);
-        data.sendExternalEvent(EvCreateCompensationTableDone::prototype(), false);
+        data.startTimeout();
         data.dispatch(EvDone::prototype());
+    } else {
+        data.reportEvent(kCompTableEvPrerequisitesWarning);
+        data.dispatch(EvQuit::prototype());
     }
-};
+}
 
-class SFailed : public CompTableBaseState {
-public:
-    explicit SFailed(CompensationTableFsmData* pData)
-        : CompTableBaseState("SFailed", "CompensationTable SFailed", pData)
-    {
-    }
-
-protected:
-    void act(CompensationTableFsmData& data) override
-    {
+void waitForThrustMove(CompensationTableFsmData& data)
+{
+    if (data.isEmergencyStopActivated()) {
+        data.dispatch(EvQuit::prototype());
+    } else if (data.isThrustOn()) {
         data.cancelTimeout();
-        data.resetSampling();
-        data.reportEventState(kCompTableEvRunning, false);
-        data.reportEvent(kCompTableEvFailed);
-        data.setSequenceRunning(false);
-        data.sendExternalEvent(EvCreateCompensationTableFailed::prototype(), false);
         data.dispatch(EvDone::prototype());
     }
-};
+}
+
+void waitUntilInSampleArea(CompensationTableFsmData& data)
+{
+    if (data.isEmergencyStopActivated() || !data.isThrustOn()) {
+        data.dispatch(EvQuit::prototype());
+    } else if (data.isInSampleArea()) {
+        data.dispatch(EvDone::prototype());
+    }
+}
+
+void sampleData(CompensationTableFsmData& data)
+{
+    if (data.isEmergencyStopActivated() || !data.isThrustOn()) {
+        data.dispatch(EvQuit::prototype());
+        return;
+    }
+    data.sampleData();
+    if (data.isSampleAreaPassed()) {
+        data.dispatch(EvDone::prototype());
+    }
+}
+
+// The sequence's end, done or failed: the running event and flag cleared,
+// the outcome reported and sent.
+void endSequence(CompensationTableFsmData& data, int outcomeEvent, const boost::intrusive_ptr<zel::events::Event>& sent)
+{
+    data.resetSampling();
+    data.reportEventState(kCompTableEvRunning, false);
+    data.reportEvent(outcomeEvent);
+    data.setSequenceRunning(false);
+    data.sendExternalEvent(sent, false);
+    data.dispatch(EvDone::prototype());
+}
+
+void createTable(CompensationTableFsmData& data)
+{
+    // Too few means would leave the direction without a curve: the
+    // sequence fails and the table keeps the curve it had.
+    if (!data.hasUsableMeans()) {
+        data.dispatch(EvQuit::prototype());
+        return;
+    }
+    data.createTable();
+    endSequence(data, kCompTableEvDone, EvCreateCompensationTableDone::prototype());
+}
+
+void fail(CompensationTableFsmData& data)
+{
+    data.cancelTimeout();
+    endSequence(data, kCompTableEvFailed, EvCreateCompensationTableFailed::prototype());
+}
 
 } // namespace
 
@@ -276,14 +212,17 @@ CompensationTableFsm::CompensationTableFsm() : Fsm("CompensationTableFsm", 200, 
 
 void CompensationTableFsm::build(CompensationTableFsmData* pData)
 {
-    auto* top = addElement(new STop(pData));
-    auto* idle = addElement(new SIdle(pData));
-    auto* check = addElement(new SCheckStartConditions(pData));
-    auto* waitThrust = addElement(new SWaitForThrustMove(pData));
-    auto* waitArea = addElement(new SWaitUntilInSampleArea(pData));
-    auto* sample = addElement(new SSampleData(pData));
-    auto* create = addElement(new SCreateTable(pData));
-    auto* failed = addElement(new SFailed(pData));
+    auto* top = addElement(new CompTableState("STop", pData));
+    auto step = [this, pData](const char* name, CompTableAction action) {
+        return addElement(new CompTableStep(name, action, pData));
+    };
+    auto* idle = step("SIdle", nullptr);
+    auto* check = step("SCheckStartConditions", &checkStartConditions);
+    auto* waitThrust = step("SWaitForThrustMove", &waitForThrustMove);
+    auto* waitArea = step("SWaitUntilInSampleArea", &waitUntilInSampleArea);
+    auto* sample = step("SSampleData", &sampleData);
+    auto* create = step("SCreateTable", &createTable);
+    auto* failed = step("SFailed", &fail);
     for (CompTableState* sub : std::initializer_list<CompTableState*>{idle, check, waitThrust, waitArea, sample,
                                                                       create, failed}) {
         top->addSubState(sub);

@@ -1,8 +1,8 @@
 #include "DrillControl/DrillFeedControlAssembly.h"
 
+#include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/DeveloperLog.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb {
 namespace drillControl {
@@ -18,32 +18,9 @@ public:
     void store(const ZelString& text, std::int32_t value) override { writeDeveloperLogKind0(text, value); }
 };
 
-class DfcItems {
+class DfcItems : public OwnUnitItems {
 public:
-    explicit DfcItems(zel::datapoint::IDatapointServer& server) : m_server(server) {}
-
-    zel::datapoint::LongDatapoint& longPoint(std::int32_t id)
-    {
-        return m_server.getLongDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
-    }
-    zel::datapoint::FloatDatapoint& floatPoint(std::int32_t id)
-    {
-        return m_server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
-    }
-    zel::datapoint::BoolDatapoint& boolPoint(std::int32_t id)
-    {
-        return m_server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
-    }
-    zel::datapoint::FloatVectorDatapoint& floatVector(std::int32_t id)
-    {
-        return m_server.getFloatVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    }
-    zel::datapoint::BoolVectorDatapoint& boolVector(std::int32_t id)
-    {
-        return m_server.getBoolVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    }
+    using OwnUnitItems::OwnUnitItems;
 
     // A pilot/ream pair of regulators on the valve limits and gain items.
     FeedPilotReamRegulator* pair(double cycleTimeMs, std::int32_t maxId, std::int32_t minId, std::int32_t pId,
@@ -54,11 +31,6 @@ public:
         return new FeedPilotReamRegulator(*pilot, *ream, longPoint(DBI_DRI_REAMING_ON), floatVector(maxId),
                                           floatVector(minId), floatVector(pId), floatVector(iId), floatVector(dId));
     }
-
-private:
-    static DataBaseIdent ident(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
-
-    zel::datapoint::IDatapointServer& m_server;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DrillControl/DrillFeedControlFsm.h"
 
+#include <string>
+
 #include "DrillControl/DrillFeedControlEvents.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
@@ -62,35 +64,6 @@ public:
     }
 };
 
-class SPressureBitForce : public DfcState {
-public:
-    explicit SPressureBitForce(Data* data) : DfcState("SPressureBitForce", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        Data& d = *getFsm();
-        d.trace("DFC::SPressureBitForce onEntry\n");
-        d.setStateIndex(1);
-        d.bitForceControl().startControl(d.pressureActuation());
-        d.publish(dfcShared<EvDFCBitforceActive>());
-    }
-};
-
-class SPressurePenRate : public DfcState {
-public:
-    explicit SPressurePenRate(Data* data) : DfcState("SPressurePenRate", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        Data& d = *getFsm();
-        d.trace("DFC::SPressurePenRate onEntry\n");
-        d.setStateIndex(2);
-        if (d.netforceRestart().isActive()) {
-            d.netforceRestart().deactivate();
-        }
-        d.penetrationRateControl().startControl(d.pressureActuation());
-        d.publish(dfcShared<EvDFCPenetrationRateActive>());
-    }
-};
-
 class SFlowRegControl : public DfcState {
 public:
     explicit SFlowRegControl(Data* data) : DfcState("SFlowRegControl", data) {}
@@ -111,31 +84,40 @@ public:
     }
 };
 
-class SFlowBitForce : public DfcState {
+// A leaf: the regulation of one quantity (bit force or penetration rate) on
+// one valve (pressure or flow), its state index 1, 2 (pressure) or 4, 5
+// (flow). Its controller starts from the valve's actuation and its activity
+// is published. The rate on the pressure valve ends a last-actuation
+// restart; the bit force on the flow valve clears its memory.
+template <bool kBitForce, bool kPressureValve>
+class SLeaf : public DfcState {
 public:
-    explicit SFlowBitForce(Data* data) : DfcState("SFlowBitForce", data) {}
+    SLeaf(const char* name, Data* data) : DfcState(name, data), m_entryText(std::string("DFC::") + name + " onEntry\n")
+    {
+    }
     void onEntry(const zel::events::Event&) override
     {
         Data& d = *getFsm();
-        d.trace("DFC::SFlowBitForce onEntry\n");
-        d.setStateIndex(4);
-        d.bitForceControl().startControl(d.flowActuation());
-        d.netforceRestart().clear();
-        d.publish(dfcShared<EvDFCBitforceActive>());
+        d.trace(m_entryText.c_str());
+        d.setStateIndex((kPressureValve ? 1 : 4) + (kBitForce ? 0 : 1));
+        auto actuation = [&d] { return kPressureValve ? d.pressureActuation() : d.flowActuation(); };
+        if (kBitForce) {
+            d.bitForceControl().startControl(actuation());
+            if (!kPressureValve) {
+                d.netforceRestart().clear();
+            }
+            d.publish(dfcShared<EvDFCBitforceActive>());
+        } else {
+            if (kPressureValve && d.netforceRestart().isActive()) {
+                d.netforceRestart().deactivate();
+            }
+            d.penetrationRateControl().startControl(actuation());
+            d.publish(dfcShared<EvDFCPenetrationRateActive>());
+        }
     }
-};
 
-class SFlowPenRate : public DfcState {
-public:
-    explicit SFlowPenRate(Data* data) : DfcState("SFlowPenRate", data) {}
-    void onEntry(const zel::events::Event&) override
-    {
-        Data& d = *getFsm();
-        d.trace("DFC::SFlowPenRate onEntry\n");
-        d.setStateIndex(5);
-        d.penetrationRateControl().startControl(d.flowActuation());
-        d.publish(dfcShared<EvDFCPenetrationRateActive>());
-    }
+private:
+    std::string m_entryText;
 };
 
 class TActiveControl : public zel::fsm::InternalTransition<EvExecute_Level3, 0, Data> {
@@ -245,12 +227,12 @@ void DrillFeedControlFsm::initialize(DrillFeedControlFsmData* data)
     auto* idle = addElement(new SIdle(data));
     auto* active = addElement(new SActiveControl(data));
     auto* pressure = addElement(new SPressureRegControl(data));
-    auto* pressureBitForce = addElement(new SPressureBitForce(data));
-    auto* pressurePenRate = addElement(new SPressurePenRate(data));
+    auto* pressureBitForce = addElement(new SLeaf<true, true>("SPressureBitForce", data));
+    auto* pressurePenRate = addElement(new SLeaf<false, true>("SPressurePenRate", data));
     auto* aboveDecFlow = addElement(new SAboveDecFlowActuation(data));
     auto* flow = addElement(new SFlowRegControl(data));
-    auto* flowBitForce = addElement(new SFlowBitForce(data));
-    auto* flowPenRate = addElement(new SFlowPenRate(data));
+    auto* flowBitForce = addElement(new SLeaf<true, false>("SFlowBitForce", data));
+    auto* flowPenRate = addElement(new SLeaf<false, false>("SFlowPenRate", data));
     m_states[kTop] = top;
     m_states[kIdle] = idle;
     m_states[kActiveControl] = active;

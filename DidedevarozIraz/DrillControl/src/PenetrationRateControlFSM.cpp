@@ -82,36 +82,6 @@ private:
 
 } // namespace
 
-void PenetrationRateControlState::link() {}
-
-void PenetrationRateControlState::onStop()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onStop();
-    }
-}
-
-void PenetrationRateControlState::onStart()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onStart();
-    }
-}
-
-void PenetrationRateControlState::onRegulate()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onRegulate();
-    }
-}
-
-void PenetrationRateControlState::onCheckBand()
-{
-    if (activeChild() != nullptr) {
-        activeChild()->onCheckBand();
-    }
-}
-
 PenetrationRateControlFSM::PenetrationRateControlFSM(
     FeedPilotReamRegulator& pressureValve, FeedPilotReamRegulator& flowValve,
     FeedPilotReamRegulator& collaringFlowValve, ruDedu::tools::IDebugLogger& debugLogger,

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DrillControlTest/DrillFakes.h"
 #include "FeedControlRecorders.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -23,94 +24,6 @@ std::uint32_t bfcTicks()
 {
     return g_bfcTicks;
 }
-
-using InMemoryBoolVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
-
-class BfcBoolVector : public InMemoryBoolVectorBase {
-public:
-    BfcBoolVector() : InMemoryBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))) {}
-    std::int32_t size() const override { return 2; }
-    rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>& at(std::int32_t index) { return element(index); }
-
-protected:
-    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(DBI_BFC_USE_RAMP_SETPOINT, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
-};
-
-class BfcBands : public IBitForceControlParam {
-public:
-    bool isFeedControlOn() const override { return true; }
-    double getUserMaxWob() const override { return 300.0; }
-    bool isOptionFitted() const override { return true; }
-    double getOrderedWob() const override { return 200.0; }
-    double getStartRotationControlWob() const override { return 0.0; }
-    double getOnRotationControlWob() const override { return 0.0; }
-    void setRotationControlSuppressed(bool) override {}
-    double getBelowBand() const override { return below; }
-    double getAboveBand() const override { return above; }
-    double getOnTargetBand() const override { return onTarget; }
-    double below = 10.0;
-    double above = 4.0;
-    double onTarget = 2.0;
-};
-
-class BfcDirection : public rb::drillControl::IDrillDirection {
-public:
-    void setFeedDirection(int) override {}
-    bool isFeedMoving() const override { return true; }
-    bool isFeedAdvancing() const override { return true; }
-    bool isFeedBacking() const override { return false; }
-    bool isDrillingDownwards() const override { return down; }
-    bool isDrillingUpwards() const override { return up; }
-    bool isNotDownwards() const override { return !down; }
-    bool isNotUpwards() const override { return !up; }
-    bool isDrillingUpwardsStrict() const override { return up; }
-    bool isHoleLengthIncreasing() const override { return true; }
-    bool isDrillStringGrowing() const override { return true; }
-    bool down = true;
-    bool up = false;
-};
-
-// The cap side carries 20 force units per bar, the rod side 10.
-class BfcCylinder : public rb::drillControl::IThrustCylinderCalculations {
-public:
-    double calcExtraForce(double, double) override { return 0.0; }
-    double calcBitForce(double, double, double, double) override { return 0.0; }
-    double calcNetForce(double, double, double) override { return 0.0; }
-    double calcNetForceAlt(double, double, double) override { return 0.0; }
-    double calcCapForce(double pressure) override { return 20.0 * pressure; }
-    double calcRodForce(double pressure) override { return 10.0 * pressure; }
-    double calcCapPressure(double force) override { return force / 20.0; }
-    double calcRodPressure(double force) override { return force / 10.0; }
-};
-
-class BfcDrillInput : public IRBDrillInput {
-public:
-    double getUnfilteredTotalForce() const override { return force; }
-    double getUnfilteredNetForce() const override { return force; }
-    double getAbsFilteredNetForce() const override { return force; }
-    void enableSensorCheck(bool) override {}
-    bool hasSensorError() const override { return false; }
-    double getReservedValue1() const override { return 0.0; }
-    double getReservedValue2() const override { return 0.0; }
-    double getRawPressure1() const override { return raw1; }
-    double getRawPressure2() const override { return raw2; }
-    double getFilteredPressure1() const override { return raw1; }
-    double getFilteredPressure2() const override { return raw2; }
-    double getNetForceOffset() const override { return offset; }
-    double force = 100.0;
-    double raw1 = 0.0;
-    double raw2 = 0.0;
-    double offset = 0.0;
-};
 
 struct BfcValve {
     BfcValve(rb::test::InMemoryDatapointServer& server, std::int32_t base)
@@ -154,6 +67,9 @@ protected:
         pressure.gainId = -2000 + 2;
         flow.gainId = -2010 + 2;
         g_bfcTicks = 1000;
+        bands.above = 4.0;
+        direction.feed = 1;
+        input.setForce(100.0);
         machine = std::make_unique<BitForceControlFSM>(pressure.pair, flow.pair, bands, direction, cylinder, trace,
                                                        input, items, &bfcTicks);
         // The in-memory items deliver changes only.
@@ -178,12 +94,12 @@ protected:
     rb::test::InMemoryDatapointServer server;
     BfcValve pressure;
     BfcValve flow;
-    BfcBoolVector useRamp;
-    BfcBands bands;
-    BfcDirection direction;
-    BfcCylinder cylinder;
-    BfcDrillInput input;
-    feedcontroltest::TraceRecorder trace;
+    rb::test::InMemoryBoolVector useRamp{DBI_BFC_USE_RAMP_SETPOINT, 2};
+    drilltest::FakeBitForceParam bands;
+    drilltest::FakeDirection direction;
+    drilltest::FakeCylinders cylinder{20.0, 10.0}; // force units per bar on the cap and the rod side
+    drilltest::FakeDrillInput input;
+    drilltest::TraceRecorder trace;
     BitForceControlItems items;
     std::unique_ptr<BitForceControlFSM> machine;
 };
@@ -211,7 +127,7 @@ TEST_F(BitForceControlTest, BandsOfTheForceError)
         {"above outside", 205.0, false, true, 4, false},
     };
     for (const Case& c : cases) {
-        input.force = c.force;
+        input.setForce(c.force);
         machine->setRestartWithLastActuation(c.restartWithLastActuation);
         useRamp.at(0).set(c.useRampSetpoint);
         machine->regulate(200.0);
@@ -237,7 +153,7 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
 
     // Below outside stays in the ramp state; an order under the ramp value
     // is taken as it is.
-    input.force = 50.0;
+    input.setForce(50.0);
     server.floatPoint(DBI_BFC_RAMP_SETPOINT_GUI_VALUE).set(-1.0f);
     g_bfcTicks += 1000;
     machine->regulate(112.0); // ramp at 115
@@ -246,8 +162,7 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
     EXPECT_FLOAT_EQ(-1.0f, display());
 
     // Upwards the first side carries the force, with the offset added.
-    direction.down = false;
-    direction.up = true;
+    direction.upwards = true;
     input.offset = 8.0;
     machine->regulate(112.0);
     EXPECT_NEAR(6.0, machine->getPressureSetpoint(), 1e-9);
@@ -260,7 +175,7 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
     machine->regulate(112.0);
     EXPECT_NEAR(60.0, machine->getEffectiveSetpoint(), 1e-9);
 
-    input.force = 108.0;
+    input.setForce(108.0);
     machine->regulate(112.0);
     EXPECT_EQ(stateOf(BitForceControlFSM::kBelowNear), machine->getCurrentState());
     g_bfcTicks += 1000;
@@ -271,7 +186,7 @@ TEST_F(BitForceControlTest, RampLimitsTheSetpointAndIsShown)
 TEST_F(BitForceControlTest, ForcesWithoutPositiveCylinderForceGiveNoPressure)
 {
     pressure.setGain(server, 0.0f);
-    input.force = 150.0;
+    input.setForce(150.0);
     machine->regulate(170.0);
     machine->startControl(30.0);
     input.offset = 200.0; // 170 - 200 < 0 on the second side
@@ -279,7 +194,7 @@ TEST_F(BitForceControlTest, ForcesWithoutPositiveCylinderForceGiveNoPressure)
     EXPECT_DOUBLE_EQ(0.0, machine->getPressureSetpoint());
 
     DebugInfo::resetForTesting();
-    direction.down = false;
+    direction.level = true;
     machine->regulate(170.0);
     EXPECT_DOUBLE_EQ(0.0, machine->getPressureSetpoint());
     EXPECT_EQ(1, DebugInfo::pendingCount()); // neither side carries the thrust
@@ -289,20 +204,20 @@ TEST_F(BitForceControlTest, ForcesWithoutPositiveCylinderForceGiveNoPressure)
 TEST_F(BitForceControlTest, HysteresisShiftsOnceBetweenTheOutsideBands)
 {
     pressure.setGain(server, 0.0f); // the steps hold the output
-    input.force = 210.0;
+    input.setForce(210.0);
     machine->regulate(200.0);
     machine->startControl(40.0);
     EXPECT_EQ(stateOf(BitForceControlFSM::kAboveOutside), machine->getCurrentState());
     EXPECT_DOUBLE_EQ(39.5, machine->getOutput());
-    input.force = 185.0;
+    input.setForce(185.0);
     machine->regulate(200.0);
     EXPECT_EQ(stateOf(BitForceControlFSM::kBelowOutside), machine->getCurrentState());
     EXPECT_DOUBLE_EQ(40.0, machine->getOutput());
-    input.force = 210.0;
+    input.setForce(210.0);
     machine->regulate(200.0);
-    input.force = 203.0; // above near and back: no second shift
+    input.setForce(203.0); // above near and back: no second shift
     machine->regulate(200.0);
-    input.force = 210.0;
+    input.setForce(210.0);
     machine->regulate(200.0);
     EXPECT_DOUBLE_EQ(39.5, machine->getOutput());
 
@@ -316,23 +231,23 @@ TEST_F(BitForceControlTest, HysteresisShiftsOnceBetweenTheOutsideBands)
 TEST_F(BitForceControlTest, BelowNearRegulatesOnlyWhenApproaching)
 {
     pressure.setGain(server, 1.0f);
-    input.raw2 = 30.0; // the set-point for 200 is 20 bar: error -10
-    input.force = 203.0;
+    input.pressure2 = 30.0; // the set-point for 200 is 20 bar: error -10
+    input.setForce(203.0);
     machine->regulate(200.0);
     machine->startControl(50.0);
     EXPECT_EQ(stateOf(BitForceControlFSM::kAboveNear), machine->getCurrentState());
-    input.force = 196.0;
+    input.setForce(196.0);
     machine->regulate(200.0);
     EXPECT_EQ(stateOf(BitForceControlFSM::kBelowNear), machine->getCurrentState());
     EXPECT_DOUBLE_EQ(50.0, machine->getOutput()); // entered from above near: held
 
-    input.force = 210.0;
+    input.setForce(210.0);
     machine->regulate(200.0);
     const double afterAbove = machine->getOutput();
-    input.force = 196.0;
+    input.setForce(196.0);
     machine->regulate(200.0);
     EXPECT_LT(machine->getOutput(), afterAbove); // entered from above outside: steps
-    input.force = 199.0; // on target: one more step, then held
+    input.setForce(199.0); // on target: one more step, then held
     machine->regulate(200.0);
     const double onTarget = machine->getOutput();
     machine->regulate(200.0);
@@ -343,8 +258,8 @@ TEST_F(BitForceControlTest, AboveOutsideStepsAreBoosted)
 {
     pressure.setGain(server, 1.0f);
     pair(DBI_DRI_BFC_ACTUATION_HYST, 0.0f);
-    input.raw2 = 21.0; // error -1 bar
-    input.force = 220.0;
+    input.pressure2 = 21.0; // error -1 bar
+    input.setForce(220.0);
     machine->regulate(200.0);
     machine->startControl(50.0);
     machine->regulate(200.0);
@@ -362,8 +277,8 @@ TEST_F(BitForceControlTest, EveryFourthLogCallWritesALine)
         machine->log(&sink);
     }
     EXPECT_TRUE(sink.lines.empty());
-    input.raw1 = 3.0;
-    input.raw2 = 4.0;
+    input.pressure1 = 3.0;
+    input.pressure2 = 4.0;
     machine->log(&sink);
     ASSERT_EQ(1u, sink.lines.size());
     EXPECT_EQ("BFC:\t0\t0\t0.00\t100.00\t0.00\t0.00\t4.00\t3.00\t0.00\t0.00", sink.lines[0]);

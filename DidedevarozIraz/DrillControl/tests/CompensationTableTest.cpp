@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DrillMeasurementFakes.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -209,17 +209,6 @@ public:
     double force = 0.0;
 };
 
-class FixedSensors : public IThrustCylinderSensors {
-public:
-    double getCapPressure() override { return 0.0; }
-    double getRodPressure() override { return 0.0; }
-    double getCapPressureFiltered() override { return 0.0; }
-    double getRodPressureFiltered() override { return 0.0; }
-    void updateFilters() override {}
-    void resetFilters() override {}
-    bool areSensorsOk() override { return true; }
-};
-
 // The table, the data object and the machine on the manual clock.
 class SamplingTest : public CompTableTest {
 protected:
@@ -294,7 +283,7 @@ protected:
     std::unique_ptr<CompensationTable> table;
     Report report;
     ZeroExtraForce force;
-    FixedSensors sensors;
+    drilltest::FakeCylinderSensors sensors;
     drilltest::TextLogger logger;
     CompensationTableDataObj data;
     std::unique_ptr<CompensationTableFsm> fsm;
@@ -531,7 +520,7 @@ TEST_F(CompTableTest, TheEnabledBuilderStartsInIdle)
     ManualTimerService timers(clock, &events);
     Report report;
     ZeroExtraForce force;
-    FixedSensors sensors;
+    drilltest::FakeCylinderSensors sensors;
     RBCompensationTableBuilder builder(&report, &server, &events, &timers, &crosshead, &force, &sensors, &direction);
     builder.execute();
     builder.execute();

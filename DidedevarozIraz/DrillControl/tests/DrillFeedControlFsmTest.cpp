@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DrillControlTest/DrillFakes.h"
 #include "FeedControlRecorders.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -79,48 +80,6 @@ public:
     double calculateFlowActuation(double) override { return 60.0; }
 };
 
-class DfcRate : public IPenetrationRateCalculation {
-public:
-    void calculate() override {}
-    bool isPositionValid() override { return true; }
-    double getPenetrationRate() override { return rate; }
-    double getPenetrationRateLongTerm() override { return rate; }
-    double getMmPerRev() override { return 0.0; }
-    double getMmPerRevLongTerm() override { return 0.0; }
-    double rate = 0.0;
-};
-
-class DfcDrillInput : public IRBDrillInput {
-public:
-    double getUnfilteredTotalForce() const override { return force; }
-    double getUnfilteredNetForce() const override { return force; }
-    double getAbsFilteredNetForce() const override { return force; }
-    void enableSensorCheck(bool) override {}
-    bool hasSensorError() const override { return false; }
-    double getReservedValue1() const override { return 0.0; }
-    double getReservedValue2() const override { return 0.0; }
-    double getRawPressure1() const override { return 0.0; }
-    double getRawPressure2() const override { return 0.0; }
-    double getFilteredPressure1() const override { return 0.0; }
-    double getFilteredPressure2() const override { return 0.0; }
-    double getNetForceOffset() const override { return 0.0; }
-    double force = 100.0;
-};
-
-class DfcWob : public IBitForceControlParam {
-public:
-    bool isFeedControlOn() const override { return true; }
-    double getUserMaxWob() const override { return 300.0; }
-    bool isOptionFitted() const override { return true; }
-    double getOrderedWob() const override { return 200.0; }
-    double getStartRotationControlWob() const override { return 0.0; }
-    double getOnRotationControlWob() const override { return 0.0; }
-    void setRotationControlSuppressed(bool) override {}
-    double getBelowBand() const override { return 10.0; }
-    double getAboveBand() const override { return 5.0; }
-    double getOnTargetBand() const override { return 2.0; }
-};
-
 class DfcPublished : public zel::events::IEventDispatcher {
 public:
     void dispatch(const boost::intrusive_ptr<zel::events::Event>& event) override
@@ -146,6 +105,7 @@ protected:
     {
         g_dfcTicks = 1000;
         DebugInfo::resetForTesting();
+        input.setForce(100.0);
         data = std::make_unique<DrillFeedControlFsmData>(
             &fsm, &published, &bitForce, &penRate, &flowCalc, &rate, &input, wob, restart, collaring,
             lengthSensorUsed, server.boolPoint(DBI_INP_OK_LENGTH_SENS), server.longPoint(DBI_DRI_DFC_STATE_DEBUG),
@@ -165,12 +125,12 @@ protected:
     DfcBitForce bitForce;
     DfcPenRate penRate;
     DfcFlowCalc flowCalc;
-    DfcRate rate;
-    DfcDrillInput input;
-    DfcWob wob;
+    drilltest::FakePenetrationRate rate;
+    drilltest::FakeDrillInput input;
+    drilltest::FakeBitForceParam wob;
     DFCNetforceRestartLastActuations restart;
     DrillFeedControlDataCollaringPenrate collaring;
-    feedcontroltest::TraceRecorder trace;
+    drilltest::TraceRecorder trace;
     feedcontroltest::DeveloperLogRecorder devLog;
     std::unique_ptr<DrillFeedControlFsmData> data;
 };
@@ -320,18 +280,18 @@ TEST_F(DrillFeedControlFsmTest, QuantityFollowsTheLimitReached)
         {202.0, 1.3, false, false}, // rate within its tolerance
     };
     for (const auto& c : cases) {
-        input.force = c.force;
+        input.setForce(c.force);
         rate.rate = -c.rate; // the magnitude counts
         EXPECT_EQ(c.penRate, data->isPenetrationRateRequired()) << c.force << " " << c.rate;
         EXPECT_EQ(c.bitForce, data->isBitForceRequired()) << c.force << " " << c.rate;
     }
-    input.force = 202.0;
+    input.setForce(202.0);
     rate.rate = 1.6;
     const int steps = bitForce.steps;
     fsm.execute();
     EXPECT_TRUE(in(DrillFeedControlFsm::kPressurePenRate));
     EXPECT_EQ(steps, bitForce.steps); // no step in the changing cycle
-    input.force = 206.0;
+    input.setForce(206.0);
     fsm.execute();
     EXPECT_TRUE(in(DrillFeedControlFsm::kPressureBitForce));
     const std::vector<std::string> events = {"bit force active", "pen rate active", "bit force active"};
@@ -343,7 +303,7 @@ TEST_F(DrillFeedControlWithoutLengthSensorTest, PenetrationRateGivesWayAtOnce)
     fsm.startCollaringControl(30.0, 40.0);
     EXPECT_TRUE(in(DrillFeedControlFsm::kFlowPenRate));
     EXPECT_EQ(2, penRate.controller); // the collaring flow regulator
-    input.force = 0.0;
+    input.setForce(0.0);
     rate.rate = 5.0;
     // The flow (start value 40) is above the follow value 35 of the collaring
     // pressure: back to the pressure valve, still on the rate while
@@ -380,10 +340,10 @@ TEST_F(DrillFeedControlFsmTest, LastActuationIsKeptForTheRestart)
 {
     fsm.startBitForceControl(30.0, 40.0);
     bitForce.nextOutput = 55.0;
-    input.force = 150.0;
+    input.setForce(150.0);
     fsm.execute(); // recorded while below the force
     EXPECT_FALSE(fsm.hasLastActuation());
-    input.force = 195.0; // above 200 - 10
+    input.setForce(195.0); // above 200 - 10
     fsm.execute();
     EXPECT_TRUE(fsm.hasLastActuation());
     EXPECT_DOUBLE_EQ(55.0, restart.getStoredActuation());

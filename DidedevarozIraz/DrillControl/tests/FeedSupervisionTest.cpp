@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -79,32 +80,6 @@ TEST(DrillFeedSupervisionTest, TripsAfterTheDwellAboveTheLimit)
 
 namespace {
 
-using InMemoryLongVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::LongVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>>;
-
-class ParamLongVector : public InMemoryLongVectorBase {
-public:
-    explicit ParamLongVector(std::int32_t itemId)
-        : InMemoryLongVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))),
-          m_itemId(itemId)
-    {
-    }
-    std::int32_t size() const override { return 2; }
-    rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>& at(std::int32_t index) { return element(index); }
-
-protected:
-    zel::datapoint::LongDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::LongDatapoint>(m_itemId, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_itemId;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::LongDatapoint>>> m_elements;
-};
-
 // The in-memory server with long vectors as well.
 class ParamServer : public rb::test::InMemoryDatapointServer {
 public:
@@ -114,17 +89,17 @@ public:
         const auto& db = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config);
         return longVector(db.getDataBaseIdent().id);
     }
-    ParamLongVector& longVector(std::int32_t id)
+    rb::test::InMemoryLongVector& longVector(std::int32_t id)
     {
         auto& slot = m_longVectors[id];
         if (!slot) {
-            slot = std::make_unique<ParamLongVector>(id);
+            slot = std::make_unique<rb::test::InMemoryLongVector>(id, 2);
         }
         return *slot;
     }
 
 private:
-    std::map<std::int32_t, std::unique_ptr<ParamLongVector>> m_longVectors;
+    std::map<std::int32_t, std::unique_ptr<rb::test::InMemoryLongVector>> m_longVectors;
 };
 
 constexpr std::int32_t kLoadingParametersItem = -88;
@@ -204,33 +179,6 @@ public:
     std::vector<std::string> lines;
 };
 
-class PlainRotation : public IRotationDirection {
-public:
-    void setRotationDirection(int) override {}
-    int getRotationDirection() const override { return 0; }
-    long getAcceptedSwitch() const override { return 0; }
-    void onRotationSwitchChanged(long) override {}
-    bool isSwitchConsistent() override { return true; }
-    bool isRotationInverted() override { return false; }
-};
-
-class PushingDrillInput : public IRBDrillInput {
-public:
-    double getUnfilteredTotalForce() const override { return total; }
-    double getUnfilteredNetForce() const override { return total; }
-    double getAbsFilteredNetForce() const override { return 0.0; }
-    void enableSensorCheck(bool) override {}
-    bool hasSensorError() const override { return false; }
-    double getReservedValue1() const override { return 0.0; }
-    double getReservedValue2() const override { return 0.0; }
-    double getRawPressure1() const override { return 0.0; }
-    double getRawPressure2() const override { return 0.0; }
-    double getFilteredPressure1() const override { return 0.0; }
-    double getFilteredPressure2() const override { return 0.0; }
-    double getNetForceOffset() const override { return 0.0; }
-    double total = 0.0;
-};
-
 } // namespace
 
 TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndReportsOnce)
@@ -239,22 +187,22 @@ TEST(ThrustFastTraverseForceLimitingTest, StopsTheForwardJogAboveTheMaximumAndRe
     rb::test::InMemoryDatapointServer server;
     CountingThrust thrust;
     CountingEventReport events;
-    PlainRotation rotation;
-    PushingDrillInput input;
+    drilltest::FakeRotationDirection rotation;
+    drilltest::FakeDrillInput input;
     ThrustFastTraverseForceLimiting limiting(thrust, events, input, rotation,
                                              server.boolPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_ON),
                                              server.floatPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_MAX), false);
     server.boolPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_ON).set(true);
     server.floatPoint(DBI_FAST_TRAVERSE_FORCE_LIMITING_MAX).set(50.0f);
 
-    input.total = -40.0;
+    input.totalForce = input.netForce = -40.0;
     EXPECT_EQ(300, limiting.traverse(300));
-    input.total = -60.0; // thrust force 60
+    input.totalForce = input.netForce = -60.0; // thrust force 60
     EXPECT_EQ(0, limiting.traverse(300));
     EXPECT_EQ(0, limiting.traverse(300));
     EXPECT_TRUE(limiting.isLimited());
     EXPECT_EQ(-300, limiting.traverse(-300)); // backward passes
-    input.total = -40.0;
+    input.totalForce = input.netForce = -40.0;
     EXPECT_EQ(0, limiting.traverse(300)); // still limited until the jog stops; reported
                                          // again, the backward jog re-armed the report
     limiting.stopTraverse();

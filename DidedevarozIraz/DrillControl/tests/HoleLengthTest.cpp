@@ -7,7 +7,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "DrillMeasurementFakes.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "QuorSystem/RBSystemEvents.h"
 #include "RBInterface/RigDataPointIds.h"

@@ -14,6 +14,7 @@
 
 #include "DrillTest/RecordingEventReport.h"
 #include "DrillTest/TestContexts.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "FeedControlRecorders.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -23,37 +24,23 @@ using namespace rb::drillControl::drillFeedControl;
 
 namespace {
 
-class MdfcRegulation : public IDrillFeedControlFsm {
+// Records the starts, stops and memory calls as text ("bit force 45 55").
+class MdfcRegulation : public drilltest::IdleFeedControl {
 public:
-    void initialize(DrillFeedControlFsmData*) override {}
     void execute() override { ++executes; }
     void startBitForceControl(double p, double f) override { start("bit force", p, f); }
     void restartBitForceControl(double p, double f) override { start("bit force restart", p, f); }
-    void activateLastActuationRestart() override {}
-    bool hasLastActuation() override { return lastActuation; }
     void startCollaringControl(double p, double f) override { start("collaring", p, f); }
     void enterCollaring(double p) override { calls.push_back("enter collaring " + std::to_string(int(p))); }
     void restartCollaringControl() override { start("collaring restart", 0, 0); }
-    bool hasCollaringRestartValues() override { return false; }
-    void startSecondCollaringControl(double, double) override {}
-    void restartSecondCollaringControl() override {}
-    bool hasSecondCollaringRestartValues() override { return false; }
     void storeCollaringActuations() override { calls.push_back("store collaring"); }
     void stop() override
     {
         active = false;
         calls.push_back("stop");
     }
-    void setOrderedBitForce(double) override {}
     void setOrderedPenetrationRate(double rate) override { orderedRate = rate; }
-    void setFlowFollowOffset(double) override {}
-    void setControlType(int) override {}
-    void setUseFlowDecreaseAtStart(bool) override {}
-    bool isActive() override { return active; }
-    double getPressureActuation() override { return pressure; }
-    double getFlowActuation() override { return 0.0; }
     void clearStoredActuations() override { calls.push_back("clear"); }
-    void setDeveloperLogOn(bool) override {}
 
     void start(const std::string& what, double p, double f)
     {
@@ -61,9 +48,6 @@ public:
         calls.push_back(what + " " + std::to_string(int(p)) + " " + std::to_string(int(f)));
     }
     std::vector<std::string> calls;
-    bool active = false;
-    bool lastActuation = false;
-    double pressure = 0.0;
     double orderedRate = -1.0;
     int executes = 0;
 };
@@ -82,48 +66,6 @@ public:
     void disable() override {}
 };
 
-class MdfcWob : public IBitForceControlParam {
-public:
-    bool isFeedControlOn() const override { return true; }
-    double getUserMaxWob() const override { return 300.0; }
-    bool isOptionFitted() const override { return true; }
-    double getOrderedWob() const override { return 200.0; }
-    double getStartRotationControlWob() const override { return 100.0; }
-    double getOnRotationControlWob() const override { return 80.0; }
-    void setRotationControlSuppressed(bool on) override { suppressed = on; }
-    double getBelowBand() const override { return 10.0; }
-    double getAboveBand() const override { return 5.0; }
-    double getOnTargetBand() const override { return 2.0; }
-    bool suppressed = false;
-};
-
-class MdfcDrillInput : public IRBDrillInput {
-public:
-    double getUnfilteredTotalForce() const override { return force; }
-    double getUnfilteredNetForce() const override { return force; }
-    double getAbsFilteredNetForce() const override { return force; }
-    void enableSensorCheck(bool) override {}
-    bool hasSensorError() const override { return false; }
-    double getReservedValue1() const override { return 0.0; }
-    double getReservedValue2() const override { return 0.0; }
-    double getRawPressure1() const override { return 1.0; }
-    double getRawPressure2() const override { return 2.0; }
-    double getFilteredPressure1() const override { return 1.0; }
-    double getFilteredPressure2() const override { return 2.0; }
-    double getNetForceOffset() const override { return 0.0; }
-    double force = 0.0;
-};
-
-class MdfcRate : public IPenetrationRateCalculation {
-public:
-    void calculate() override {}
-    bool isPositionValid() override { return true; }
-    double getPenetrationRate() override { return 1.25; }
-    double getPenetrationRateLongTerm() override { return 1.25; }
-    double getMmPerRev() override { return 0.0; }
-    double getMmPerRevLongTerm() override { return 0.0; }
-};
-
 class MdfcBroker : public IDrillCommandBroker {
 public:
     int peekCommand() override { return commands.empty() ? 0 : commands.front(); }
@@ -133,38 +75,13 @@ public:
     std::vector<int> commands;
 };
 
-using MdfcBoolVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
-
-class MdfcBoolVector : public MdfcBoolVectorBase {
-public:
-    explicit MdfcBoolVector(std::int32_t id)
-        : MdfcBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))), m_id(id)
-    {
-    }
-    std::int32_t size() const override { return 2; }
-    rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>& at(std::int32_t index) { return element(index); }
-
-protected:
-    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(m_id, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_id;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
-};
-
 class ManualDrillFeedControlTest : public ::testing::Test {
 protected:
     ManualDrillFeedControlTest()
         : context(rb::test::TestContexts::make("MdfcCxt")),
-          ramp(DBI_BFC_USE_RAMP_SETPOINT),
-          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART),
-          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START),
+          ramp(DBI_BFC_USE_RAMP_SETPOINT, 2),
+          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART, 2),
+          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START, 2),
           items{vector(DBI_DRI_PRC_ORDERED_PEN_RATE),
                 vector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR),
                 vector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT),
@@ -184,6 +101,10 @@ protected:
           data(&regulation, &handler, &lever, &wob, &input, &rate, context->getEventService(), &events, &broker, items,
                true, true, &devLog)
     {
+        wob.startRotationControlWob = 100.0;
+        wob.onRotationControlWob = 80.0;
+        input.pressure1 = 1.0;
+        input.pressure2 = 2.0;
         // The context takes the handler's registration (and its removal).
         context->start();
         rb::test::TestContexts::settle(*context);
@@ -227,15 +148,15 @@ protected:
     MdfcRegulation regulation;
     ManualDrillFeedControlHandler handler;
     MdfcLever lever;
-    MdfcWob wob;
-    MdfcDrillInput input;
-    MdfcRate rate;
+    drilltest::FakeBitForceParam wob;
+    drilltest::FakeDrillInput input;
+    drilltest::FakePenetrationRate rate{1.25};
     rb::test::RecordingEventReport events;
     MdfcBroker broker;
     feedcontroltest::DeveloperLogRecorder devLog;
-    MdfcBoolVector ramp;
-    MdfcBoolVector rampAtRestart;
-    MdfcBoolVector fastDecrease;
+    rb::test::InMemoryBoolVector ramp;
+    rb::test::InMemoryBoolVector rampAtRestart;
+    rb::test::InMemoryBoolVector fastDecrease;
     ManualDrillFeedControlItems items;
     ManualDrillFeedControlData data;
 };
@@ -251,10 +172,10 @@ TEST_F(ManualDrillFeedControlTest, SymbolFollowsTheCourseOfManualDrilling)
     EXPECT_EQ(0, symbol());
     EXPECT_TRUE(data.isLockedDrillTowardsRock());
 
-    input.force = 90.0; // not above the start bit force 100
+    input.setForce(90.0); // not above the start bit force 100
     data.execute();
     EXPECT_TRUE(in(ManualDrillFeedControlHandler::kDFCPending));
-    input.force = 120.0;
+    input.setForce(120.0);
     data.execute();
     EXPECT_TRUE(in(ManualDrillFeedControlHandler::kDFCActiveDrilling));
     EXPECT_EQ(std::vector<std::string>{"bit force 45 55"}, regulation.calls);
@@ -283,7 +204,7 @@ TEST_F(ManualDrillFeedControlTest, SymbolFollowsTheCourseOfManualDrilling)
 TEST_F(ManualDrillFeedControlTest, StartWaitsForRockContactWithoutNetForceReset)
 {
     server.boolPoint(DBI_DRI_DRILL_FEED_CONTROL_ON).set(true);
-    input.force = 120.0;
+    input.setForce(120.0);
     data.execute(); // no rock contact
     EXPECT_TRUE(in(ManualDrillFeedControlHandler::kDFCPending));
     publish<rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter>();
@@ -298,9 +219,9 @@ TEST_F(ManualDrillFeedControlTest, StartWaitsForRockContactWithoutNetForceReset)
 TEST_F(ManualDrillFeedControlTest, LowBitForceStopsTheFeedOncePerStay)
 {
     enableAndTouchRock();
-    input.force = 120.0;
+    input.setForce(120.0);
     data.execute();
-    input.force = 70.0; // not above the minimum 80
+    input.setForce(70.0); // not above the minimum 80
     data.execute();
     data.execute();
     data.execute();
@@ -310,9 +231,9 @@ TEST_F(ManualDrillFeedControlTest, LowBitForceStopsTheFeedOncePerStay)
     publish<rb::drillfsm::EvLockedDrillFeedOff>();
     EXPECT_TRUE(in(ManualDrillFeedControlHandler::kDFCPending));
     publish<rb::drillfsm::EvDrillRotationAndFeedTowardsRockEnter>();
-    input.force = 120.0;
+    input.setForce(120.0);
     data.execute();
-    input.force = 70.0;
+    input.setForce(70.0);
     data.execute(); // a new stay: reported again
     EXPECT_EQ((std::vector<int>{2, 2}), broker.commands);
 }
@@ -320,7 +241,7 @@ TEST_F(ManualDrillFeedControlTest, LowBitForceStopsTheFeedOncePerStay)
 TEST_F(ManualDrillFeedControlTest, LengthSensorErrorCommandsOneStopFeed)
 {
     enableAndTouchRock();
-    input.force = 120.0;
+    input.setForce(120.0);
     data.execute();
     publish<EvDrillLengthSensorError>();
     EXPECT_TRUE(in(ManualDrillFeedControlHandler::kErrorLengthSensor));
@@ -378,7 +299,7 @@ TEST_F(ManualDrillFeedControlTest, JamRestartStartsFromTheMeanActuation)
     }
     publish<rb::drillfsm::EvDrillJamFeedStoppedEnter>();
     enableAndTouchRock();
-    input.force = 120.0;
+    input.setForce(120.0);
     data.execute();
     EXPECT_EQ("bit force 40 40", regulation.calls.back()); // 50 x 0.8
     publish<rb::drillfsm::EvLockedDrillFeedOff>();
@@ -407,7 +328,7 @@ TEST_F(ManualDrillFeedControlTest, NoStartOrStopWhileAutomaticDrillingRuns)
 {
     enableAndTouchRock();
     publish<rb::autoDrilling::EvAutoDrillingStarted>();
-    input.force = 120.0;
+    input.setForce(120.0);
     data.execute();
     EXPECT_TRUE(in(ManualDrillFeedControlHandler::kDFCActiveDrilling));
     publish<rb::drillfsm::EvLockedDrillFeedOff>();

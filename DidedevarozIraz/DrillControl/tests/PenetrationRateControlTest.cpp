@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DrillControlTest/DrillFakes.h"
 #include "FeedControlRecorders.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
@@ -80,7 +81,7 @@ protected:
     PrcValve pressure;
     PrcValve flow;
     PrcValve collaring;
-    feedcontroltest::TraceRecorder trace;
+    drilltest::TraceRecorder trace;
     std::unique_ptr<PenetrationRateControlFSM> machine;
 };
 

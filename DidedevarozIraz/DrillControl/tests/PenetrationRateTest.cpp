@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DrillMeasurementFakes.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "Hw/ZelFineStopWatch.h"
 #include "RBInterface/RigDataPointIds.h"

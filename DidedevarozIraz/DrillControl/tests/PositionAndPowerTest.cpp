@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DrillMeasurementFakes.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DrillMeasurementFakes.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"

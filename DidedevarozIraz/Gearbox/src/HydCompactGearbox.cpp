@@ -1,7 +1,5 @@
 #include "Gearbox/HydCompactGearbox.h"
 
-#include "ZelBasic/AssertionFailure.h"
-
 namespace rb {
 namespace gearbox {
 
@@ -11,20 +9,9 @@ HydCompactGearbox::HydCompactGearbox(zel::datapoint::BoolDatapoint& shiftOutput,
                                      zel::time::ITimerService* timerService)
     : HydGearboxBase(gearMemory, timerService, EvTimerExpired::prototype()),
       m_shiftOutput(shiftOutput),
-      m_pEventService(eventService),
-      m_handler(*this)
+      m_timer(*this, "HydCompactGearbox", eventService, timerService)
 {
-    zel::assert::assertNotNull(m_pEventService, "HydCompactGearbox::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(timerService, "HydCompactGearbox::m_pTimerService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
     restoreGear();
-}
-
-HydCompactGearbox::~HydCompactGearbox()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
 }
 
 void HydCompactGearbox::writeOutputs(long gear)

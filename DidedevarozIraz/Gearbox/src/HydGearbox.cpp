@@ -1,7 +1,5 @@
 #include "Gearbox/HydGearbox.h"
 
-#include "ZelBasic/AssertionFailure.h"
-
 namespace rb {
 namespace gearbox {
 
@@ -11,20 +9,9 @@ HydGearbox::HydGearbox(zel::datapoint::BoolDatapoint& gear1Output, zel::datapoin
     : HydGearboxBase(gearMemory, timerService, EvTimerExpired::prototype()),
       m_gear1Output(gear1Output),
       m_gear2Output(gear2Output),
-      m_pEventService(eventService),
-      m_handler(*this)
+      m_timer(*this, "HydGearbox", eventService, timerService)
 {
-    zel::assert::assertNotNull(m_pEventService, "HydGearbox::m_pEventService", __FILE__, __LINE__);
-    zel::assert::assertNotNull(timerService, "HydGearbox::m_pTimerService", __FILE__, __LINE__);
-    m_pEventService->addEventHandler(&m_handler);
-    m_pEventService->subscribe(&m_subscription);
     restoreGear();
-}
-
-HydGearbox::~HydGearbox()
-{
-    m_pEventService->unsubscribe(&m_subscription);
-    m_pEventService->removeEventHandler(&m_handler);
 }
 
 void HydGearbox::writeOutputs(long gear)

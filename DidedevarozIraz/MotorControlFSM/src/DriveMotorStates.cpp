@@ -6,18 +6,6 @@ namespace rb {
 namespace motorcontrol {
 namespace drive {
 
-void DriveMotorState::forward(void (DriveMotorState::*operation)())
-{
-    if (auto* child = static_cast<DriveMotorState*>(getActiveChild())) {
-        (child->*operation)();
-    }
-}
-
-void DriveMotorState::trace(const char* stateName)
-{
-    m_fsm.getDebugLogger()->print("%s::onEntry", stateName);
-}
-
 void DriveMotorOffState::onEntry()
 {
     trace("DriveMotorOffState");

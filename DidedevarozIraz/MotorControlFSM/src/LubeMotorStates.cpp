@@ -9,18 +9,6 @@ void LubeMotorState::link()
     }
 }
 
-void LubeMotorState::forward(void (LubeMotorState::*operation)())
-{
-    if (auto* child = static_cast<LubeMotorState*>(getActiveChild())) {
-        (child->*operation)();
-    }
-}
-
-void LubeMotorState::trace(const char* stateName)
-{
-    m_fsm.getDebugLogger()->print("%s::onEntry", stateName);
-}
-
 void LubeMotorOffState::onEntry()
 {
     trace("LubeMotorOffState");

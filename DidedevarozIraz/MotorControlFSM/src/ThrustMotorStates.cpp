@@ -9,18 +9,6 @@ void ThrustMotorState::link()
     }
 }
 
-void ThrustMotorState::forward(void (ThrustMotorState::*operation)())
-{
-    if (auto* child = static_cast<ThrustMotorState*>(getActiveChild())) {
-        (child->*operation)();
-    }
-}
-
-void ThrustMotorState::trace(const char* stateName)
-{
-    m_fsm.getDebugLogger()->print("%s::onEntry", stateName);
-}
-
 void ThrustMotorOffState::onEntry()
 {
     trace("ThrustMotorOffState");

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
+#include "MotorTestRig.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
@@ -23,27 +22,6 @@ using rb::test::RecordingEventReport;
 using Fsm = DriveMotorControlFSM;
 
 namespace {
-
-std::uint32_t g_driveTicks = 0;
-std::uint32_t driveTicks()
-{
-    return g_driveTicks;
-}
-
-class DriveTestLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        char text[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
-};
 
 // A drive that stays in the switch-on state the test gives it.
 class FakeDrive : public rb::motorcontrol::IGeneralDrive {
@@ -61,68 +39,31 @@ public:
     std::vector<std::string> calls;
 };
 
-class DriveKeyLed : public IMotorKeyLed {
-public:
-    void ledOn(std::int32_t) override { mode = 1; }
-    void ledOff(std::int32_t) override { mode = 0; }
-    void setLed(std::int32_t, std::int32_t m) override { mode = m; }
-    std::int32_t mode = -1;
-};
-
-class DriveStatusBar : public IMotorStatusBarMail {
-public:
-    void send(std::int32_t motor, std::int32_t status) override
-    {
-        if (motor == 2 && (sent.empty() || sent.back() != status)) {
-            sent.push_back(status);
-        }
-    }
-    std::vector<std::int32_t> sent;
-};
-
-class DriveMotorTest : public ::testing::Test {
+class DriveMotorTest : public motortest::MotorRig<Fsm> {
 protected:
-    DriveMotorTest() : db(rb::test::DrillTestDatabase::access())
+    DriveMotorTest()
     {
-        g_driveTicks = 100;
-        db.setBool(DataBaseIdent(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4, -3, 0), false);
+        db.setBool(own(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4), false);
         make(0);
     }
+    // The machine goes before the drive it works on.
+    ~DriveMotorTest() override { fsm.reset(); }
 
     void make(std::int32_t delaySeconds)
     {
         fsm.reset();
         fsm = std::make_unique<Fsm>(&beacon, &diagnostics, &report, &events, &statusBar, 0, &drive, &logger, 33,
-                                    &keyLed, &driveTicks);
+                                    &keyLed, &ticks);
         item(DBI_DRIVE_MOTOR_SELFHOLDING_TIMER, 5);
         item(DBI_DRIVE_MOTOR_DELAYED_START_TIMER, delaySeconds);
         report.clear();
         statusBar.sent.clear();
     }
-    void item(std::int32_t id, std::int32_t value, std::int32_t kind = 0)
-    {
-        DbParamOrder order;
-        order.initShort(id, -3, static_cast<std::uint32_t>(value), 0, kind, 0, 0);
-        fsm->onItemChanged(order);
-    }
+    void item(std::int32_t id, std::int32_t value, std::int32_t kind = 0) { notify(id, value, kind); }
     void reply(bool on) { item(DBI_INP_V_AC_CONT_HYD_DRIVE_PUMP, on ? 1 : 0, 2); }
-    void cycle(std::uint32_t ms = 10)
-    {
-        g_driveTicks += ms;
-        fsm->cycle();
-    }
     bool is(Fsm::StateIndex index) const { return fsm->getCurrentState() == fsm->state(index); }
-    bool contactor()
-    {
-        bool ok = false;
-        return db.getBool(DataBaseIdent(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4, -3, 0), ok);
-    }
-    bool running()
-    {
-        bool ok = false;
-        return db.getBool(DataBaseIdent(DBI_HYDDRIVE_RUNNING, -3, 0), ok) &&
-               db.getBool(DataBaseIdent(DBI_ALL_MOTORS_STARTED, -3, 2), ok);
-    }
+    bool contactor() { return flag(DBI_OUT_R_DRIVE_CONTACTOR_QUOR4); }
+    bool running() { return flag(DBI_HYDDRIVE_RUNNING) && flag(DBI_ALL_MOTORS_STARTED, 2); }
     // Start, answering each switch-on step at once.
     void startToOn()
     {
@@ -138,25 +79,8 @@ protected:
         reply(true);
         ASSERT_TRUE(is(Fsm::kOn));
     }
-    std::size_t count(std::int32_t eventId)
-    {
-        std::size_t n = 0;
-        for (const auto& r : report.reports()) {
-            n += (!r.withState && r.eventId == eventId) ? 1 : 0;
-        }
-        return n;
-    }
 
-    DataBaseAccess& db;
-    WarningBeaconRequests beacon;
-    rb::test::FakeDiagnostics diagnostics;
-    RecordingEventReport report;
-    rigc::test::RecordingEventService events;
-    DriveStatusBar statusBar;
     FakeDrive drive;
-    DriveTestLogger logger;
-    DriveKeyLed keyLed;
-    std::unique_ptr<Fsm> fsm;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
+#include "MotorTestRig.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
 #include "RigCommonTest/RecordingEventService.h"
@@ -19,60 +20,14 @@ using rb::test::RecordingEventReport;
 
 namespace {
 
-std::uint32_t g_lubeTicks = 0;
-std::uint32_t lubeTicks()
-{
-    return g_lubeTicks;
-}
-
-class SilentLubeLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char*, ...) override { ++lines; }
-    void printXY(int, int, const char*, ...) override {}
-    int lines = 0;
-};
-
-class LubeAuxValve : public rb::motorcontrol::IAuxValve {
-public:
-    void request(std::int32_t user) override { calls.push_back("request " + std::to_string(user)); }
-    void release(std::int32_t user) override { calls.push_back("release " + std::to_string(user)); }
-    void releaseAll() override { calls.emplace_back("releaseAll"); }
-    std::vector<std::string> calls;
-};
-
-class LubeKeyLed : public IMotorKeyLed {
-public:
-    void ledOn(std::int32_t) override { mode = 1; }
-    void ledOff(std::int32_t) override { mode = 0; }
-    void setLed(std::int32_t, std::int32_t m) override { mode = m; }
-    std::int32_t mode = -1;
-};
-
-class LubeStatusBar : public IMotorStatusBarMail {
-public:
-    void send(std::int32_t motor, std::int32_t status) override
-    {
-        if (motor == 0 && (sent.empty() || sent.back() != status)) {
-            sent.push_back(status);
-        }
-    }
-    std::vector<std::int32_t> sent;
-};
-
-DataBaseIdent lubeTestItem(std::int32_t id, std::int32_t element = 0)
-{
-    return DataBaseIdent(id, -3, element);
-}
-
-class LubeMotorTest : public ::testing::Test {
+class LubeMotorTest : public motortest::MotorRig<LubeMotorControlFSM> {
 protected:
-    LubeMotorTest() : db(rb::test::DrillTestDatabase::access())
+    LubeMotorTest()
     {
-        g_lubeTicks = 100;
-        db.setBool(lubeTestItem(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), false);
-        db.setBool(lubeTestItem(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4), false);
-        db.setFloat(lubeTestItem(DBI_INP_V_LUBE_OIL_TEMP), 20.0);
-        db.setFloat(lubeTestItem(DBI_DRI_LUBE_LOW_TEMP_LIMIT), 5.0);
+        db.setBool(own(DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4), false);
+        db.setBool(own(DBI_OUT_R_ELECTRIC_LUBE_PUMP_QUOR4), false);
+        db.setFloat(own(DBI_INP_V_LUBE_OIL_TEMP), 20.0);
+        db.setFloat(own(DBI_DRI_LUBE_LOW_TEMP_LIMIT), 5.0);
         make(true);
     }
 
@@ -80,7 +35,7 @@ protected:
     {
         fsm.reset();
         fsm = std::make_unique<LubeMotorControlFSM>(&statusBar, &diagnostics, &report, &auxValve, &events, &logger, 0,
-                                                    true, hydraulic, lowTemperature, 122, &keyLed, &lubeTicks);
+                                                    true, hydraulic, lowTemperature, 122, &keyLed, &ticks);
         item(DBI_LUBE_MOTOR_SELFHOLDING_TIMER, 5);
         item(DBI_INP_V_HIGH_VOLTAGE_QUOR4, 1);
         auxValve.calls.clear();
@@ -90,26 +45,10 @@ protected:
     // A change notification of an item with its new value.
     void item(std::int32_t id, std::int32_t value)
     {
-        DbParamOrder order;
-        const std::int32_t kind = id == DBI_LUBE_MOTOR_SELFHOLDING_TIMER ? 0 : 2; // long or bool
-        order.initShort(id, -3, static_cast<std::uint32_t>(value), 0, kind, 0, 0);
-        fsm->onItemChanged(order);
+        notify(id, value, id == DBI_LUBE_MOTOR_SELFHOLDING_TIMER ? 0 : 2); // long or bool
     }
-    void cycle(std::uint32_t ms = 10)
-    {
-        g_lubeTicks += ms;
-        fsm->cycle();
-    }
-    bool output(std::int32_t id = DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4)
-    {
-        bool ok = false;
-        return db.getBool(lubeTestItem(id), ok);
-    }
-    bool running()
-    {
-        bool ok = false;
-        return db.getBool(lubeTestItem(DBI_LUBE_MOTOR_RUNNING), ok);
-    }
+    bool output(std::int32_t id = DBI_OUT_R_HYD_LUBE_MOTOR_QUOR4) { return flag(id); }
+    bool running() { return flag(DBI_LUBE_MOTOR_RUNNING); }
     void startToOn()
     {
         fsm->start(0);
@@ -118,15 +57,6 @@ protected:
         ASSERT_EQ(fsm->onState(), fsm->getCurrentState());
     }
 
-    DataBaseAccess& db;
-    rb::test::FakeDiagnostics diagnostics;
-    RecordingEventReport report;
-    LubeAuxValve auxValve;
-    SilentLubeLogger logger;
-    LubeStatusBar statusBar;
-    rigc::test::RecordingEventService events;
-    LubeKeyLed keyLed;
-    std::unique_ptr<LubeMotorControlFSM> fsm;
 };
 
 } // namespace
@@ -205,7 +135,7 @@ TEST_F(LubeMotorTest, LostSupplyAndWarnings)
 
 TEST_F(LubeMotorTest, ColdOilOnlyBlocksSwitchingOn)
 {
-    db.setFloat(lubeTestItem(DBI_INP_V_LUBE_OIL_TEMP), 3.0);
+    db.setFloat(own(DBI_INP_V_LUBE_OIL_TEMP), 3.0);
     fsm->start(0);
     EXPECT_EQ(fsm->startupState(), fsm->getCurrentState());
     EXPECT_FALSE(output());
@@ -216,15 +146,15 @@ TEST_F(LubeMotorTest, ColdOilOnlyBlocksSwitchingOn)
 
     // Started warm, the oil cools: a stop still switches the output off.
     make(true);
-    db.setFloat(lubeTestItem(DBI_INP_V_LUBE_OIL_TEMP), 20.0);
+    db.setFloat(own(DBI_INP_V_LUBE_OIL_TEMP), 20.0);
     startToOn();
-    db.setFloat(lubeTestItem(DBI_INP_V_LUBE_OIL_TEMP), 3.0);
+    db.setFloat(own(DBI_INP_V_LUBE_OIL_TEMP), 3.0);
     fsm->stop();
     EXPECT_FALSE(output());
     EXPECT_FALSE(running());
     EXPECT_EQ("release 10", auxValve.calls.back());
     // At the limit the output is written.
-    db.setFloat(lubeTestItem(DBI_INP_V_LUBE_OIL_TEMP), 5.0);
+    db.setFloat(own(DBI_INP_V_LUBE_OIL_TEMP), 5.0);
     fsm->start(0);
     EXPECT_TRUE(output());
 }

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
+#include "MotorTestRig.h"
 #include "PeripheralDevices/WarningBeaconRequests.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RBInterface/RigEventIds.h"
@@ -22,66 +21,12 @@ using rb::test::RecordingEventReport;
 
 namespace {
 
-std::uint32_t g_thrustTicks = 0;
-std::uint32_t thrustTicks()
-{
-    return g_thrustTicks;
-}
-
-class RecordingLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        char text[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
-};
-
-class RecordingAuxValve : public rb::motorcontrol::IAuxValve {
-public:
-    void request(std::int32_t user) override { calls.push_back("request " + std::to_string(user)); }
-    void release(std::int32_t user) override { calls.push_back("release " + std::to_string(user)); }
-    void releaseAll() override { calls.push_back("releaseAll"); }
-    std::vector<std::string> calls;
-};
-
-class RecordingKeyLed : public IMotorKeyLed {
-public:
-    void ledOn(std::int32_t) override { mode = 1; }
-    void ledOff(std::int32_t) override { mode = 0; }
-    void setLed(std::int32_t, std::int32_t m) override { mode = m; }
-    std::int32_t mode = -1;
-};
-
-class RecordingStatusBar : public IMotorStatusBarMail {
-public:
-    void send(std::int32_t motor, std::int32_t status) override
-    {
-        if (motor == 1 && (sent.empty() || sent.back() != status)) {
-            sent.push_back(status);
-        }
-    }
-    std::vector<std::int32_t> sent;
-};
-
-DataBaseIdent thrustTestItem(std::int32_t id, std::int32_t element = 0)
-{
-    return DataBaseIdent(id, -3, element);
-}
-
-class ThrustMotorTest : public ::testing::Test {
+class ThrustMotorTest : public motortest::MotorRig<ThrustMotorControlFSM> {
 protected:
-    ThrustMotorTest() : db(rb::test::DrillTestDatabase::access())
+    ThrustMotorTest()
     {
-        g_thrustTicks = 100;
-        db.setBool(thrustTestItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), false);
-        db.setBool(thrustTestItem(DBI_OUT_R_THRUST_PUMP), false);
+        db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), false);
+        db.setBool(own(DBI_OUT_R_THRUST_PUMP), false);
         make(0);
     }
 
@@ -89,51 +34,19 @@ protected:
     {
         fsm.reset();
         fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                      &events, &keyLed, 1, 34, 200, delayMs, &thrustTicks);
+                                                      &events, &keyLed, 1, 34, 200, delayMs, &ticks);
         report.clear();
     }
-    void cycle(std::uint32_t ms = 10)
-    {
-        g_thrustTicks += ms;
-        fsm->cycle();
-    }
-    bool pump()
-    {
-        bool ok = false;
-        return db.getBool(thrustTestItem(DBI_OUT_R_THRUST_PUMP), ok);
-    }
-    bool running()
-    {
-        bool ok = false;
-        return db.getBool(thrustTestItem(DBI_THRUST_MOTOR_RUNNING), ok) &&
-               db.getBool(thrustTestItem(DBI_ALL_MOTORS_STARTED, 1), ok);
-    }
+    bool pump() { return flag(DBI_OUT_R_THRUST_PUMP); }
+    bool running() { return flag(DBI_THRUST_MOTOR_RUNNING) && flag(DBI_ALL_MOTORS_STARTED, 1); }
     void startToOn()
     {
         fsm->start(0);
-        db.setBool(thrustTestItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+        db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
         cycle();
         ASSERT_EQ(fsm->onState(), fsm->getCurrentState());
     }
-    std::size_t count(std::int32_t eventId)
-    {
-        std::size_t n = 0;
-        for (const auto& r : report.reports()) {
-            n += (!r.withState && r.eventId == eventId) ? 1 : 0;
-        }
-        return n;
-    }
 
-    DataBaseAccess& db;
-    WarningBeaconRequests beacon;
-    rb::test::FakeDiagnostics diagnostics;
-    RecordingEventReport report;
-    RecordingAuxValve auxValve;
-    RecordingLogger logger;
-    RecordingStatusBar statusBar;
-    rigc::test::RecordingEventService events;
-    RecordingKeyLed keyLed;
-    std::unique_ptr<ThrustMotorControlFSM> fsm;
 };
 
 } // namespace
@@ -147,7 +60,7 @@ TEST_F(ThrustMotorTest, StartWithoutDelayReachesStartupWithinTheCall)
     EXPECT_TRUE(pump());
     EXPECT_EQ(1, fsm->getStartStage());
     EXPECT_EQ(2, keyLed.mode);
-    db.setBool(thrustTestItem(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
+    db.setBool(own(DBI_INP_V_THRUST_PUMP_CONTACTOR), true);
     cycle();
     EXPECT_EQ(fsm->onState(), fsm->getCurrentState());
     EXPECT_TRUE(running());
@@ -260,7 +173,7 @@ TEST_F(ThrustMotorTest, WithoutKeepingTheAuxValveUserElevenIsReleased)
 {
     fsm.reset();
     fsm = std::make_unique<ThrustMotorControlFSM>(&beacon, &diagnostics, &report, &auxValve, &logger, &statusBar,
-                                                  &events, &keyLed, 0, 34, 200, 0, &thrustTicks);
+                                                  &events, &keyLed, 0, 34, 200, 0, &ticks);
     EXPECT_EQ(std::vector<std::string>{"release 11"}, auxValve.calls);
 }
 
@@ -270,7 +183,7 @@ TEST_F(ThrustMotorTest, EmergencyStopEndsForGood)
     fsm->emergencyStop();
     EXPECT_EQ(fsm->emergencyState(), fsm->getCurrentState());
     EXPECT_TRUE(pump());
-    g_thrustTicks += 1;
+    s_ticks += 1;
     fsm->cycle();
     EXPECT_TRUE(pump()); // not more than 1 ms yet
     cycle(1);

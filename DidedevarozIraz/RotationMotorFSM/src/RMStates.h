@@ -10,6 +10,20 @@ namespace rotmotor {
 
 using Fsm = RMFSM;
 
+// A state in which the drive runs: it supervises the drive motor, and an
+// emergency stop takes the machine to the stop state given.
+template <Fsm::StateIndex kStop>
+class RMDrivingState : public RMState {
+public:
+    using RMState::RMState;
+    void emergencyStopActivated() override { m_fsm.changeState(kStop); }
+    void supervise() override { superviseDriveMotor(); }
+};
+
+// Running on speed, and on torque (the stop ramps the torque down).
+using RMRunningState = RMDrivingState<Fsm::kEmergencyStop>;
+using RMTorqueRunningState = RMDrivingState<Fsm::kTorqueEmergencyStop>;
+
 class RMRootState : public RMState {
 public:
     using RMState::RMState;
@@ -42,9 +56,9 @@ public:
     void supervise() override;
 };
 
-class RMNormalStartMainState : public RMState {
+class RMNormalStartMainState : public RMRunningState {
 public:
-    explicit RMNormalStartMainState(Fsm& fsm) : RMState(fsm), m_cycleTimeSeconds(fsm.getCycleTimeSeconds()) {}
+    explicit RMNormalStartMainState(Fsm& fsm) : RMRunningState(fsm), m_cycleTimeSeconds(fsm.getCycleTimeSeconds()) {}
     void onEntry() override;
     void execute() override;
     void stopRotationMotor(int kind) override;
@@ -52,21 +66,17 @@ public:
     void restoreRPM() override;
     void stepRPM(int direction) override;
     void changeTorque(bool decrease) override;
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 
 private:
     double m_cycleTimeSeconds;
 };
 
 // The ending of a drilling rotation, shared by the normal and quick stop.
-class RMDrillStopState : public RMState {
+class RMDrillStopState : public RMRunningState {
 public:
-    using RMState::RMState;
+    using RMRunningState::RMRunningState;
     void onExit() override;
     void execute() override;
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 };
 
 class RMNormalStopMainState : public RMDrillStopState {
@@ -82,14 +92,12 @@ public:
     void onEntry() override;
 };
 
-class RMTorqueRampDownMainState : public RMState {
+class RMTorqueRampDownMainState : public RMTorqueRunningState {
 public:
-    using RMState::RMState;
+    using RMTorqueRunningState::RMTorqueRunningState;
     void onEntry() override;
     void onExit() override;
     void execute() override { m_fsm.operations().monitorTorqueRampDown(m_pressureRampStarted); }
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 
 private:
     bool m_pressureRampStarted = false;
@@ -118,56 +126,51 @@ private:
     ZelStopWatch m_timer;
 };
 
-class RMPipePickingStartMainState : public RMState {
+class RMPipePickingStartMainState : public RMRunningState {
 public:
-    using RMState::RMState;
+    using RMRunningState::RMRunningState;
     void onEntry() override;
     void execute() override;
     void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kNormalStop); }
     void changeTorque(bool) override {}
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 };
 
-class RMThreadingStartMainState : public RMState {
+// Threading and unthreading on the lever: the oil flow stops on leaving,
+// and a stop ends in the threading stop.
+class RMThreadingJogState : public RMRunningState {
 public:
-    using RMState::RMState;
-    void onEntry() override;
+    using RMRunningState::RMRunningState;
     void onExit() override { m_fsm.operations().stopOilFlow(); }
-    void execute() override;
     void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kThreadingStop); }
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 
-private:
+protected:
     double m_leverValue = 0.0;
     double m_spare = 0.0;
 };
 
-class RMUnThreadingStartMainState : public RMState {
+class RMThreadingStartMainState : public RMThreadingJogState {
 public:
-    using RMState::RMState;
+    using RMThreadingJogState::RMThreadingJogState;
     void onEntry() override;
-    void onExit() override { m_fsm.operations().stopOilFlow(); }
     void execute() override;
-    void stopRotationMotor(int) override { m_fsm.changeState(Fsm::kThreadingStop); }
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
+};
+
+class RMUnThreadingStartMainState : public RMThreadingJogState {
+public:
+    using RMThreadingJogState::RMThreadingJogState;
+    void onEntry() override;
+    void execute() override;
 
 private:
-    double m_leverValue = 0.0;
-    double m_spare = 0.0;
     bool m_spareFlag = false;
 };
 
-class RMThreadingStopMainState : public RMState {
+class RMThreadingStopMainState : public RMRunningState {
 public:
-    using RMState::RMState;
+    using RMRunningState::RMRunningState;
     void onEntry() override;
     void onExit() override;
     void execute() override;
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 };
 
 class RMMakeUpStartMainState : public RMState {
@@ -220,24 +223,20 @@ private:
 };
 
 // The two stops that end a make-up; the exit tells how it ended.
-class RMMakeUpStopMainState : public RMState {
+class RMMakeUpStopMainState : public RMTorqueRunningState {
 public:
-    using RMState::RMState;
+    using RMTorqueRunningState::RMTorqueRunningState;
     void onEntry() override;
     void onExit() override;
     void execute() override;
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 };
 
-class RMMakeUpTorqueOvershootStopState : public RMState {
+class RMMakeUpTorqueOvershootStopState : public RMTorqueRunningState {
 public:
-    using RMState::RMState;
+    using RMTorqueRunningState::RMTorqueRunningState;
     void onEntry() override;
     void onExit() override;
     void execute() override;
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 };
 
 class RMBreakOutStartMainState : public RMState {
@@ -250,14 +249,12 @@ public:
     void supervise() override { superviseDriveMotor(); }
 };
 
-class RMBreakOutStopMainState : public RMState {
+class RMBreakOutStopMainState : public RMTorqueRunningState {
 public:
-    using RMState::RMState;
+    using RMTorqueRunningState::RMTorqueRunningState;
     void onEntry() override;
     void onExit() override;
     void execute() override;
-    void emergencyStopActivated() override { m_fsm.changeState(Fsm::kTorqueEmergencyStop); }
-    void supervise() override { superviseDriveMotor(); }
 };
 
 // The operations of the hydraulic rotation drive.

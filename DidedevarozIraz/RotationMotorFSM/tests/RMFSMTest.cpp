@@ -9,7 +9,7 @@
 
 #include "MainDrillFSM/EvStopDrilling.h"
 #include "RotationMotorFSM/RpmStep.h"
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 
 using rotationtest::RotationMotorFixture;

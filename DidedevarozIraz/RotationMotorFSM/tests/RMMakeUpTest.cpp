@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RBInterface/RigEventIds.h"
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 
 using rb::test::RecordingEventReport;
 using rotationtest::RotationMotorFixture;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"
 
 using rotationtest::floatOrder;
@@ -47,7 +47,7 @@ protected:
 
     DataBaseAccess& db;
     rotationtest::TorqueParameters torque;
-    rotationtest::Direction direction;
+    drilltest::FakeRotationDirection direction;
     rb::test::ScriptedGearControl gears;
     rigc::test::RecordingEventService events;
     RotationParameters parameters;

@@ -75,10 +75,9 @@ AutoDrillingFsmData::AutoDrillingFsmData(
     copy(i.penRateControlType, m_penRateControlType);
     copyVector(i.collaringPressAct, m_collaringPressAct);
     copyVector(i.collaringFlowAct, m_collaringFlowAct);
-    copy(i.maxNetForceBeforeRockContactReaming, m_maxNetForceBeforeRockContact[1]);
-    copy(i.maxNetForceBeforeRockContactPiloting, m_maxNetForceBeforeRockContact[0]);
-    copy(i.rockContactNetForceLevelReaming, m_rockContactNetForceLevel[1]);
-    copy(i.rockContactNetForceLevelPiloting, m_rockContactNetForceLevel[0]);
+    copyModes(i.maxNetForceBeforeRockContactPiloting, i.maxNetForceBeforeRockContactReaming,
+              m_maxNetForceBeforeRockContact);
+    copyModes(i.rockContactNetForceLevelPiloting, i.rockContactNetForceLevelReaming, m_rockContactNetForceLevel);
     copyVector(i.orderedWob, m_orderedWob);
     copyVector(i.userMaxWob, m_userMaxWob);
     copyVector(i.orderedPenRate, m_orderedPenRate);
@@ -86,28 +85,17 @@ AutoDrillingFsmData::AutoDrillingFsmData(
     copy(i.netForceResetWaitTime, m_netForceResetWaitTime);
     copy(i.netForceResetMaxTime, m_netForceResetMaxTime);
     copy(i.netForceResetMaxDiff, m_netForceResetMaxDiff);
-    copy(i.workRpmPiloting, m_workRpm[0]);
-    copy(i.workRpmReaming, m_workRpm[1]);
-    copy(i.rampUpTimePiloting, m_rampUpTime[0]);
-    copy(i.rampUpTimeReaming, m_rampUpTime[1]);
-    copy(i.rampDownTimePiloting, m_rampDownTime[0]);
-    copy(i.rampDownTimeReaming, m_rampDownTime[1]);
-    copy(i.pilotingStartRpm, m_startRpm[0]);
-    copy(i.reamingStartRpm, m_startRpm[1]);
-    copy(i.reducedTargetNetForceReaming, m_reducedTargetNetForce[1]);
-    copy(i.reducedTargetNetForcePiloting, m_reducedTargetNetForce[0]);
-    copy(i.normalTargetNetForceReaming, m_normalTargetNetForce[1]);
-    copy(i.normalTargetNetForcePiloting, m_normalTargetNetForce[0]);
-    copy(i.reducedMaxNetForceReaming, m_reducedMaxNetForce[1]);
-    copy(i.reducedMaxNetForcePiloting, m_reducedMaxNetForce[0]);
-    copy(i.normalMaxNetForceReaming, m_normalMaxNetForce[1]);
-    copy(i.normalMaxNetForcePiloting, m_normalMaxNetForce[0]);
-    copy(i.collaringTargetPenRateReaming, m_collaringTargetPenRate[1]);
-    copy(i.collaringTargetPenRatePiloting, m_collaringTargetPenRate[0]);
-    copy(i.normalTargetPenRateReaming, m_normalTargetPenRate[1]);
-    copy(i.normalTargetPenRatePiloting, m_normalTargetPenRate[0]);
-    copy(i.distToHoleBottomReaming, m_distToHoleBottom[1]);
-    copy(i.distToHoleBottomPiloting, m_distToHoleBottom[0]);
+    copyModes(i.workRpmPiloting, i.workRpmReaming, m_workRpm);
+    copyModes(i.rampUpTimePiloting, i.rampUpTimeReaming, m_rampUpTime);
+    copyModes(i.rampDownTimePiloting, i.rampDownTimeReaming, m_rampDownTime);
+    copyModes(i.pilotingStartRpm, i.reamingStartRpm, m_startRpm);
+    copyModes(i.reducedTargetNetForcePiloting, i.reducedTargetNetForceReaming, m_reducedTargetNetForce);
+    copyModes(i.normalTargetNetForcePiloting, i.normalTargetNetForceReaming, m_normalTargetNetForce);
+    copyModes(i.reducedMaxNetForcePiloting, i.reducedMaxNetForceReaming, m_reducedMaxNetForce);
+    copyModes(i.normalMaxNetForcePiloting, i.normalMaxNetForceReaming, m_normalMaxNetForce);
+    copyModes(i.collaringTargetPenRatePiloting, i.collaringTargetPenRateReaming, m_collaringTargetPenRate);
+    copyModes(i.normalTargetPenRatePiloting, i.normalTargetPenRateReaming, m_normalTargetPenRate);
+    copyModes(i.distToHoleBottomPiloting, i.distToHoleBottomReaming, m_distToHoleBottom);
     for (const Copy& c : m_copies) {
         c.datapoint->subscribe(zel::datapoint::DatapointSubscription(false, true, this));
     }
@@ -127,6 +115,13 @@ template <class D, class T>
 void AutoDrillingFsmData::copy(D* datapoint, T& target)
 {
     m_copies.push_back({datapoint, [datapoint, &target]() { target = static_cast<T>(datapoint->get()); }});
+}
+
+template <class P, class R>
+void AutoDrillingFsmData::copyModes(P* piloting, R* reaming, ModePair& target)
+{
+    copy(piloting, target[0]);
+    copy(reaming, target[1]);
 }
 
 void AutoDrillingFsmData::copyVector(zel::datapoint::FloatVectorDatapoint* datapoint, ModePair& target)

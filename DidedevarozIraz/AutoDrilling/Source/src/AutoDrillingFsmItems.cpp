@@ -1,29 +1,18 @@
 #include "AutoDrilling/AutoDrillingFsmItems.h"
 
+#include "DrillControl/OwnUnitItems.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace rb {
 namespace autoDrilling {
 
-namespace {
-
-zel::datapoint::DbDatapointConfig ownItem(std::int32_t itemId)
-{
-    return zel::datapoint::DbDatapointConfig(DataBaseIdent(itemId, DataBaseIdent::kOwnUnitAtConstruction, 0));
-}
-
-} // namespace
-
 AutoDrillingFsmItems bindAutoDrillingFsmItems(zel::datapoint::IDatapointServer& s)
 {
-    auto b = [&s](std::int32_t id) { return &s.getBoolDatapoint(ownItem(id)); };
-    auto l = [&s](std::int32_t id) { return &s.getLongDatapoint(ownItem(id)); };
-    auto f = [&s](std::int32_t id) { return &s.getFloatDatapoint(ownItem(id)); };
-    auto v = [&s](std::int32_t id) {
-        return &s.getFloatVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    };
+    rb::drillControl::OwnUnitItems items(s);
+    auto b = [&items](std::int32_t id) { return &items.boolPoint(id); };
+    auto l = [&items](std::int32_t id) { return &items.longPoint(id); };
+    auto f = [&items](std::int32_t id) { return &items.floatPoint(id); };
+    auto v = [&items](std::int32_t id) { return &items.floatVector(id); };
     AutoDrillingFsmItems i;
     i.guiAntiJamOn = b(DBI_GUI_ANTI_JAM_ON);
     i.reamingOn = l(DBI_DRI_REAMING_ON);

@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "AutoDrilling/AutoDrillingBitWornOut.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "QuorSystem/AutoEvents.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommonTest/RecordingEventService.h"
 
 namespace {
-
-class SettableBitWearRate : public rb::drillControl::IPenetrationRateCalculation {
-public:
-    void calculate() override {}
-    bool isPositionValid() override { return true; }
-    double getPenetrationRate() override { return rate; }
-    double getPenetrationRateLongTerm() override { return rate; }
-    double getMmPerRev() override { return 0.0; }
-    double getMmPerRevLongTerm() override { return 0.0; }
-    double rate = 0.0;
-};
 
 class BitWearBench {
 public:
@@ -44,7 +34,7 @@ public:
     }
 
     rigc::test::RecordingEventService events;
-    SettableBitWearRate rate;
+    drilltest::FakePenetrationRate rate;
     rb::test::InMemoryDatapointServer server;
     rb::autoDrilling::AutoDrillingBitWornOut detection;
 };

@@ -26,11 +26,10 @@ private:
 };
 
 // The data object over the fakes of the rig, its machine recording.
-class DataBench {
+class DataBench : public AutoDrillingParts {
 public:
     DataBench()
-        : timers(clock, &events),
-          timer(clock),
+        : timer(clock),
           data(&fsm, &events, &timers, &supplier, &report, &gearbox, &crosshead, &feedControl, &rpm, &motors,
                &direction, &permission, &bailing, &timer, &bitForceParam, &broker, &holeLength, &traverse, &positions,
                &diagnostics, vectorsFirst(), 1.0),
@@ -39,11 +38,7 @@ public:
     }
     rb::autoDrilling::AutoDrillingFsmItems vectorsFirst()
     {
-        for (std::int32_t id : {DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT,
-                                DBI_DRI_BFC_ORDERED_WOB, DBI_DRI_BFC_USER_MAX_WOB, DBI_DRI_PRC_ORDERED_PEN_RATE,
-                                DBI_BFC_DRILL_RAMP_START_FORCE_SECOND}) {
-            server.floatVector(id, 2);
-        }
+        makeFloatVectors();
         return rb::autoDrilling::bindAutoDrillingFsmItems(server);
     }
     void raise(const boost::intrusive_ptr<zel::events::Event>& event)
@@ -62,27 +57,7 @@ public:
     bool reported() const { return !report.reports().empty(); }
 
     RecordingFsm fsm;
-    rb::test::InMemoryDatapointServer server;
-    rigc::test::RecordingEventService events;
-    ManualTimeStamps clock;
-    ManualTimerService timers;
     ruDedu::tools::PolledTimer timer;
-    SettableSupplier supplier;
-    rb::test::RecordingEventReport report;
-    SettableGearbox gearbox;
-    SettableCrosshead crosshead;
-    RecordingFeedControl feedControl;
-    SettableRpm rpm;
-    SettableMotors motors;
-    SettableDirection direction;
-    SettablePermission permission;
-    SettableBailing bailing;
-    SettableBitForceParam bitForceParam;
-    RecordingBroker broker;
-    SettableHoleLength holeLength;
-    RecordingTraverse traverse;
-    RecordingPositions positions;
-    rb::test::FakeDiagnostics diagnostics;
     rb::autoDrilling::AutoDrillingFsmData data;
     rb::autoDrilling::AutoDrillingData reception;
 };

@@ -17,6 +17,7 @@
 #include "AutoDrilling/AutoDrillingFsmManager.h"
 #include "AutoDrilling/TemporaryAutoDrillingTrigger.h"
 #include "DiagnosticsTest/FakeDiagnostics.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
@@ -31,39 +32,6 @@
 
 namespace drilltest {
 
-struct RpmChange {
-    double rpm;
-    double rampTime;
-    bool operator==(const RpmChange& o) const { return rpm == o.rpm && rampTime == o.rampTime; }
-};
-
-class SettableSupplier : public IDrillDataSupplier {
-public:
-    double getBitForce() override { return netForce; }
-    double getDrillStartRampTime() override { return startRampTime; }
-    double getDrillStopRampTime() override { return stopRampTime; }
-    void setFeedPressure(double percent) override { pressures.push_back(percent); }
-    void setFeedFlow(double percent) override { flows.push_back(percent); }
-    double getFeedPressure() override { return 0.0; }
-    double getFeedFlow() override { return 0.0; }
-    void changeRPM(double newRpm, double rampTime) override { rpmChanges.push_back({newRpm, rampTime}); }
-    double netForce = 5.0;
-    double startRampTime = 8.0;
-    double stopRampTime = 2.0;
-    std::vector<double> pressures;
-    std::vector<double> flows;
-    std::vector<RpmChange> rpmChanges;
-};
-
-class RecordingBroker : public IDrillCommandBroker {
-public:
-    int peekCommand() override { return 11; }
-    int takeCommand() override { return 11; }
-    void postCommand(int command) override { posted.push_back(command); }
-    bool hasCommand() override { return false; }
-    std::vector<int> posted;
-};
-
 class SettableGearbox : public rb::gearbox::IGearbox {
 public:
     double getRatio() const override { return ratio; }
@@ -71,48 +39,18 @@ public:
     double ratio = 1.0;
 };
 
-class SettableCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return position; }
-    bool isOk() const override { return ok; }
-    bool hasSensor() const override { return true; }
-    double position = 1000.0;
-    bool ok = true;
-};
-
 // The calls made, as text ("collaring 40 50", "stop").
-class RecordingFeedControl : public rb::drillControl::drillFeedControl::IDrillFeedControlFsm {
+class RecordingFeedControl : public IdleFeedControl {
 public:
-    void initialize(rb::drillControl::drillFeedControl::DrillFeedControlFsmData*) override {}
-    void execute() override {}
-    void startBitForceControl(double, double) override {}
-    void restartBitForceControl(double, double) override {}
-    void activateLastActuationRestart() override {}
-    bool hasLastActuation() override { return false; }
     void startCollaringControl(double pressure, double flow) override
     {
         calls.push_back("collaring " + number(pressure) + " " + number(flow));
     }
-    void enterCollaring(double) override {}
-    void restartCollaringControl() override {}
-    bool hasCollaringRestartValues() override { return false; }
-    void startSecondCollaringControl(double, double) override {}
-    void restartSecondCollaringControl() override {}
-    bool hasSecondCollaringRestartValues() override { return false; }
-    void storeCollaringActuations() override {}
     void stop() override { calls.push_back("stop"); }
     void setOrderedBitForce(double force) override { calls.push_back("force " + number(force)); }
     void setOrderedPenetrationRate(double rate) override { calls.push_back("penrate " + number(rate)); }
-    void setFlowFollowOffset(double) override {}
     void setControlType(int type) override { calls.push_back("type " + std::to_string(type)); }
-    void setUseFlowDecreaseAtStart(bool) override {}
-    bool isActive() override { return active; }
-    double getPressureActuation() override { return 0.0; }
-    double getFlowActuation() override { return 0.0; }
-    void clearStoredActuations() override {}
-    void setDeveloperLogOn(bool) override {}
     static std::string number(double value) { return std::to_string(static_cast<int>(value)); }
-    bool active = false;
     std::vector<std::string> calls;
 };
 
@@ -134,23 +72,6 @@ public:
     bool lube = true;
 };
 
-// Feed 0 off, 1 towards the rock, 2 away from it.
-class SettableDirection : public rb::drillControl::IDrillDirection {
-public:
-    void setFeedDirection(int direction) override { feed = direction; }
-    bool isFeedMoving() const override { return feed != 0; }
-    bool isFeedAdvancing() const override { return feed == 1; }
-    bool isFeedBacking() const override { return feed == 2; }
-    bool isDrillingDownwards() const override { return true; }
-    bool isDrillingUpwards() const override { return false; }
-    bool isNotDownwards() const override { return false; }
-    bool isNotUpwards() const override { return true; }
-    bool isDrillingUpwardsStrict() const override { return false; }
-    bool isHoleLengthIncreasing() const override { return true; }
-    bool isDrillStringGrowing() const override { return true; }
-    int feed = 0;
-};
-
 class SettablePermission : public rb::IAutoPermissionHandler {
 public:
     bool isAutoDrillingPermitted() override { return permitted; }
@@ -170,32 +91,6 @@ public:
     }
     bool ok = true;
     int asked = 0;
-};
-
-class SettableBitForceParam : public rb::drillControl::drillFeedControl::IBitForceControlParam {
-public:
-    bool isFeedControlOn() const override { return true; }
-    double getUserMaxWob() const override { return 0.0; }
-    bool isOptionFitted() const override { return true; }
-    double getOrderedWob() const override { return 0.0; }
-    double getStartRotationControlWob() const override { return 0.0; }
-    double getOnRotationControlWob() const override { return voidDetectionForce; }
-    void setRotationControlSuppressed(bool) override {}
-    double getBelowBand() const override { return 0.0; }
-    double getAboveBand() const override { return 0.0; }
-    double getOnTargetBand() const override { return 0.0; }
-    double voidDetectionForce = 40.0;
-};
-
-class SettablePenetrationRate : public rb::drillControl::IPenetrationRateCalculation {
-public:
-    void calculate() override {}
-    bool isPositionValid() override { return true; }
-    double getPenetrationRate() override { return rate; }
-    double getPenetrationRateLongTerm() override { return rate; }
-    double getMmPerRev() override { return 0.0; }
-    double getMmPerRevLongTerm() override { return 0.0; }
-    double rate = 0.0;
 };
 
 class SettableHoleLength : public rb::drillControl::IHoleLengthMeasurement {
@@ -258,9 +153,53 @@ public:
     int count = 0;
 };
 
-class DrillBench {
+// The drill objects of the automatic drilling as fakes with the values
+// every test starts from, the items in memory, and the event and timer
+// services on the manual clock.
+struct AutoDrillingParts {
+    AutoDrillingParts() : timers(clock, &events)
+    {
+        supplier.netForce = 5.0;
+        supplier.startRampTime = 8.0;
+        supplier.stopRampTime = 2.0;
+        crosshead.position = 1000.0;
+        bitForceParam.onRotationControlWob = 40.0; // the void detection force
+    }
+    // The two-element vectors of the machine's items, made before they are
+    // bound.
+    void makeFloatVectors()
+    {
+        for (std::int32_t id : {DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT,
+                                DBI_DRI_BFC_ORDERED_WOB, DBI_DRI_BFC_USER_MAX_WOB, DBI_DRI_PRC_ORDERED_PEN_RATE,
+                                DBI_BFC_DRILL_RAMP_START_FORCE_SECOND}) {
+            server.floatVector(id, 2);
+        }
+    }
+
+    FakeDrillDataSupplier supplier;
+    SettableGearbox gearbox;
+    FakeCrosshead crosshead;
+    RecordingFeedControl feedControl;
+    SettableRpm rpm;
+    SettableMotors motors;
+    FakeDirection direction;
+    SettablePermission permission;
+    SettableBailing bailing;
+    rb::test::RecordingEventReport report;
+    rb::test::InMemoryDatapointServer server;
+    rigc::test::RecordingEventService events;
+    ManualTimeStamps clock;
+    ManualTimerService timers;
+    FakeBitForceParam bitForceParam;
+    FakeBroker broker;
+    SettableHoleLength holeLength;
+    RecordingTraverse traverse;
+    RecordingPositions positions;
+    rb::test::FakeDiagnostics diagnostics;
+};
+
+class DrillBench : public AutoDrillingParts {
 public:
-    DrillBench() : timers(clock, &events) {}
 
     // Builds the manager and the trigger, then gives the settings every test
     // starts from (the same in both modes unless a test changes them): rotation
@@ -271,11 +210,7 @@ public:
     // (piloting) or 500 mm (reaming) before the hole bottom.
     void build(bool withTraverse = true)
     {
-        for (std::int32_t id : {DBI_DRI_DFC_START_DRILL_COLLARING_PRESS_ACT, DBI_DRI_DFC_START_DRILL_COLLARING_FLOW_ACT,
-                                DBI_DRI_BFC_ORDERED_WOB, DBI_DRI_BFC_USER_MAX_WOB, DBI_DRI_PRC_ORDERED_PEN_RATE,
-                                DBI_BFC_DRILL_RAMP_START_FORCE_SECOND}) {
-            server.floatVector(id, 2);
-        }
+        makeFloatVectors();
         manager = std::make_unique<AutoDrillingFsmManager>(
             &conf, &supplier, &gearbox, &crosshead, &feedControl, &rpm, &motors, &direction, &permission, &bailing,
             &report, &server, &events, &timers, &penetrationRate, &bitForceParam, &broker, &holeLength,
@@ -485,27 +420,7 @@ public:
 
     rigc::test::OutputCapture output;
     rb::test::FakeConfiguration conf;
-    SettableSupplier supplier;
-    SettableGearbox gearbox;
-    SettableCrosshead crosshead;
-    RecordingFeedControl feedControl;
-    SettableRpm rpm;
-    SettableMotors motors;
-    SettableDirection direction;
-    SettablePermission permission;
-    SettableBailing bailing;
-    rb::test::RecordingEventReport report;
-    rb::test::InMemoryDatapointServer server;
-    rigc::test::RecordingEventService events;
-    ManualTimeStamps clock;
-    ManualTimerService timers;
-    SettablePenetrationRate penetrationRate;
-    SettableBitForceParam bitForceParam;
-    RecordingBroker broker;
-    SettableHoleLength holeLength;
-    RecordingTraverse traverse;
-    RecordingPositions positions;
-    rb::test::FakeDiagnostics diagnostics;
+    FakePenetrationRate penetrationRate;
     std::unique_ptr<AutoDrillingFsmManager> manager;
     std::unique_ptr<rb::autoDrilling::TemporaryAutoDrillingTrigger> trigger;
 

@@ -16,6 +16,7 @@
 
 #include "AutoShutDown/AutoShutDownManager.h"
 #include "Base/Mail/StatusBarMail.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/FakeConfiguration.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
@@ -68,54 +69,6 @@ private:
         std::vsnprintf(buffer, sizeof buffer, format, args);
         lines.emplace_back(buffer);
     }
-};
-
-// Feed direction 0 off, 1 towards the rock, 2 away from it.
-class SettableShutDownDirection : public rb::drillControl::IDrillDirection {
-public:
-    void setFeedDirection(int direction) override { feed = direction; }
-    bool isFeedMoving() const override { return feed != 0; }
-    bool isFeedAdvancing() const override { return feed == 1; }
-    bool isFeedBacking() const override { return feed == 2; }
-    bool isDrillingDownwards() const override { return true; }
-    bool isDrillingUpwards() const override { return false; }
-    bool isNotDownwards() const override { return false; }
-    bool isNotUpwards() const override { return true; }
-    bool isDrillingUpwardsStrict() const override { return false; }
-    bool isHoleLengthIncreasing() const override { return true; }
-    bool isDrillStringGrowing() const override { return true; }
-    int feed = 0;
-};
-
-class SettableShutDownCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return position; }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-    double position = 0.0;
-};
-
-class RecordingShutDownSupplier : public IDrillDataSupplier {
-public:
-    double getBitForce() override { return 0.0; }
-    double getDrillStartRampTime() override { return 0.0; }
-    double getDrillStopRampTime() override { return 0.0; }
-    void setFeedPressure(double percent) override { pressure = percent; }
-    void setFeedFlow(double percent) override { flow = percent; }
-    double getFeedPressure() override { return pressure; }
-    double getFeedFlow() override { return flow; }
-    void changeRPM(double, double) override {}
-    double flow = 0.0;
-    double pressure = 0.0;
-};
-
-class RecordingShutDownBroker : public IDrillCommandBroker {
-public:
-    int peekCommand() override { return 13; }
-    int takeCommand() override { return 13; }
-    void postCommand(int command) override { posted.push_back(command); }
-    bool hasCommand() override { return false; }
-    std::vector<int> posted;
 };
 
 class IdleShutDownMotors : public rb::motorcontrol::IMotorResources {
@@ -246,11 +199,11 @@ public:
     }
 
     rb::test::FakeConfiguration conf;
-    RecordingShutDownSupplier supplier;
-    RecordingShutDownBroker broker;
-    SettableShutDownCrosshead crosshead;
+    drilltest::FakeDrillDataSupplier supplier;
+    drilltest::FakeBroker broker{13};
+    drilltest::FakeCrosshead crosshead;
     IdleShutDownMotors motors;
-    SettableShutDownDirection direction;
+    drilltest::FakeDirection direction;
     rb::test::RecordingEventReport report;
     rb::test::InMemoryDatapointServer server;
     rigc::test::RecordingEventService events;

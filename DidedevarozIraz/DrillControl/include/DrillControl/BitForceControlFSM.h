@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include "DrillControl/BandControlState.h"
 #include "DrillControl/BitForceControlParam.h"
 #include "DrillControl/RBPidRegulator.h"
 #include "DrillControl/SetpointRamp.h"
@@ -54,26 +55,7 @@ public:
 
 class BitForceControlFSM;
 
-class BitForceControlState : public ZelState {
-public:
-    explicit BitForceControlState(BitForceControlFSM& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
-
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link() {}
-    virtual void onStop();
-    virtual void onStart();
-    virtual void onRegulate();
-    virtual void onCheckBand();
-
-protected:
-    BitForceControlState* activeChild() const { return static_cast<BitForceControlState*>(getActiveChild()); }
-
-    BitForceControlFSM& m_fsm;
-};
+using BitForceControlState = BandControlState<BitForceControlFSM>;
 
 // The items of the machine (vectors: element 0 pilot drilling, 1 reaming).
 struct BitForceControlItems {

@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "DrillControl/BandControlState.h"
 #include "DrillControl/RBPidRegulator.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/DeveloperLog.h"
@@ -50,29 +51,7 @@ public:
 
 class PenetrationRateControlFSM;
 
-class PenetrationRateControlState : public ZelState {
-public:
-    explicit PenetrationRateControlState(PenetrationRateControlFSM& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
-
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link();
-    virtual void onStop();
-    virtual void onStart();
-    virtual void onRegulate();
-    virtual void onCheckBand();
-
-protected:
-    PenetrationRateControlState* activeChild() const
-    {
-        return static_cast<PenetrationRateControlState*>(getActiveChild());
-    }
-
-    PenetrationRateControlFSM& m_fsm;
-};
+using PenetrationRateControlState = BandControlState<PenetrationRateControlFSM>;
 
 class PenetrationRateControlFSM : public IPenetrationRateControlFSM, public zel::datapoint::IDatapointSubscriber {
 public:

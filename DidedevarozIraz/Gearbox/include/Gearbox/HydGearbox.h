@@ -4,12 +4,8 @@
 #ifndef GEARBOX_HYDGEARBOX_H
 #define GEARBOX_HYDGEARBOX_H
 
-#include <boost/mpl/vector.hpp>
-
 #include "Gearbox/HydGearboxBase.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneral/event/EventHandler.h"
-#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace gearbox {
@@ -25,29 +21,15 @@ public:
     HydGearbox(zel::datapoint::BoolDatapoint& gear1Output, zel::datapoint::BoolDatapoint& gear2Output,
                zel::datapoint::LongDatapoint& gearMemory, zel::events::IEventService* eventService,
                zel::time::ITimerService* timerService);
-    ~HydGearbox() override;
     HydGearbox(const HydGearbox&) = delete;
     HydGearbox& operator=(const HydGearbox&) = delete;
 
 private:
-    using Events = boost::mpl::vector<EvTimerExpired>;
-
-    class InternalEventHandler : public zel::events::EventHandler<Events> {
-    public:
-        explicit InternalEventHandler(HydGearbox& gearbox) : m_gearbox(gearbox) {}
-        void handle(const EvTimerExpired&) override { m_gearbox.onShiftTimeElapsed(); }
-
-    private:
-        HydGearbox& m_gearbox;
-    };
-
     void writeOutputs(long gear) override;
 
     zel::datapoint::BoolDatapoint& m_gear1Output;
     zel::datapoint::BoolDatapoint& m_gear2Output;
-    zel::events::IEventService* m_pEventService;
-    InternalEventHandler m_handler;
-    zel::events::MultiEventSubscription<Events> m_subscription;
+    HydShiftTimer<EvTimerExpired> m_timer;
 };
 
 } // namespace gearbox

@@ -7,13 +7,19 @@
 #ifndef GEARBOX_HYDGEARBOXBASE_H
 #define GEARBOX_HYDGEARBOXBASE_H
 
+#include <string>
+
 #include <boost/intrusive_ptr.hpp>
+#include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IShiftableGearbox.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/EventHandler.h"
+#include "ZelGeneral/event/MultiEventSubscription.h"
 
 namespace rb {
 namespace gearbox {
@@ -41,6 +47,9 @@ protected:
     virtual void writeOutputs(long gear) = 0;
 
 private:
+    template <class Timer>
+    friend class HydShiftTimer;
+
     void shiftTo(long gear);
 
     zel::datapoint::LongDatapoint& m_gearMemory;
@@ -49,6 +58,40 @@ private:
     bool m_pendingGear1 = false;
     bool m_pendingGear2 = false;
     long m_state = kNoGear;
+};
+
+// A hydraulic gearbox's shift timer on the gearbox's event service: its
+// own timer event Timer ends the shift. It registers with the service when
+// built (owner names the gearbox in the failed checks of null services) and
+// leaves it when destroyed.
+template <class Timer>
+class HydShiftTimer : public zel::events::EventHandler<boost::mpl::vector<Timer>> {
+public:
+    HydShiftTimer(HydGearboxBase& gearbox, const char* owner, zel::events::IEventService* eventService,
+                  zel::time::ITimerService* timerService)
+        : m_gearbox(gearbox), m_pEventService(eventService)
+    {
+        zel::assert::assertNotNull(m_pEventService, (std::string(owner) + "::m_pEventService").c_str(), __FILE__,
+                                   __LINE__);
+        zel::assert::assertNotNull(timerService, (std::string(owner) + "::m_pTimerService").c_str(), __FILE__,
+                                   __LINE__);
+        m_pEventService->addEventHandler(this);
+        m_pEventService->subscribe(&m_subscription);
+    }
+    ~HydShiftTimer() override
+    {
+        m_pEventService->unsubscribe(&m_subscription);
+        m_pEventService->removeEventHandler(this);
+    }
+    HydShiftTimer(const HydShiftTimer&) = delete;
+    HydShiftTimer& operator=(const HydShiftTimer&) = delete;
+
+    void handle(const Timer&) override { m_gearbox.onShiftTimeElapsed(); }
+
+private:
+    HydGearboxBase& m_gearbox;
+    zel::events::IEventService* m_pEventService;
+    zel::events::MultiEventSubscription<boost::mpl::vector<Timer>> m_subscription;
 };
 
 } // namespace gearbox

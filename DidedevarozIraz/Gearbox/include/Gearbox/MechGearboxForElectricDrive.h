@@ -11,12 +11,11 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
-#include "Gearbox/IMechGearbox.h"
+#include "Gearbox/MechGearboxBase.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -24,7 +23,7 @@
 namespace rb {
 namespace gearbox {
 
-class MechGearboxForElectricDrive : public IMechGearbox, public zel::datapoint::IDatapointSubscriber {
+class MechGearboxForElectricDrive : public MechGearboxBase {
 public:
     static constexpr std::int32_t kShiftTimeoutMs = 20000;
     static constexpr std::int32_t kInitialReadMs = 3000;
@@ -47,20 +46,10 @@ public:
                                 IAuxValve* auxValve, IEventReport* eventReport);
     // Leaves the datapoints and the event service it registered with.
     ~MechGearboxForElectricDrive() override;
-    MechGearboxForElectricDrive(const MechGearboxForElectricDrive&) = delete;
-    MechGearboxForElectricDrive& operator=(const MechGearboxForElectricDrive&) = delete;
 
     void shiftToGear1() override { shiftTo(kGear1); }
     void shiftToGear2() override { shiftTo(kGear2); }
-    long getState() const override { return m_state; }
-    void onEmergencyStop() override { stop(); }
     void stop() override;
-    double getRatioGear1() const override { return m_ratio1; }
-    double getRatioGear2() const override { return m_ratio2; }
-    double getRatio() const override;
-    bool isRatioValid() const override;
-
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
     using Events = boost::mpl::vector<EvTimeoutTimerExpired, EvInitializeTimerExpired>;
@@ -77,33 +66,17 @@ private:
 
     void shiftTo(long gear);
     void switchOutputsOff();
-    // A sensor notification: the gear it confirms, whether its own shift is
-    // pending, whether a shift to the other gear is, and whether it has
-    // notified before.
-    void onSensor(bool engaged, long gear, bool& pending, bool otherPending, bool received);
+    // Only the sensor of the gear being shifted to completes the shift; a
+    // sensor going off leaves the gear unless a shift to the other is
+    // pending.
+    void onGearSensor(long gear, bool engaged, bool reportedBefore) override;
     void onShiftTimeout();
     void onInitializeTimeElapsed();
 
     zel::datapoint::BoolDatapoint& m_gear1Output;
     zel::datapoint::BoolDatapoint& m_gear2Output;
-    zel::datapoint::BoolDatapoint& m_gear1Sensor;
-    zel::datapoint::BoolDatapoint& m_gear2Sensor;
-    zel::datapoint::FloatDatapoint& m_ratio1Dp;
-    zel::datapoint::FloatDatapoint& m_ratio2Dp;
-    zel::events::IEventService* m_pEventService;
-    zel::time::ITimerService* m_pTimerService;
-    IAuxValve* m_pAuxValve;
-    IEventReport* m_pEventReport;
-
-    float m_ratio1 = 0.0F;
-    float m_ratio2 = 0.0F;
     bool m_pendingGear1 = false;
     bool m_pendingGear2 = false;
-    bool m_ratio1Received = false;
-    bool m_ratio2Received = false;
-    bool m_gear1Received = false;
-    bool m_gear2Received = false;
-    long m_state = kNoGear;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<Events> m_subscription;
 };

@@ -10,12 +10,11 @@
 #include <boost/mpl/vector.hpp>
 
 #include "Gearbox/IAuxValve.h"
-#include "Gearbox/IMechGearbox.h"
+#include "Gearbox/MechGearboxBase.h"
 #include "QuorSystem/IEventReport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/activecxt/TimeEvent.h"
-#include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/event/EventHandler.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
@@ -23,7 +22,7 @@
 namespace rb {
 namespace gearbox {
 
-class MechGearboxForHydDrive : public IMechGearbox, public zel::datapoint::IDatapointSubscriber {
+class MechGearboxForHydDrive : public MechGearboxBase {
 public:
     static constexpr std::int32_t kShiftOutputGear1 = -1500;
     static constexpr std::int32_t kShiftOutputGear2 = 1500;
@@ -42,20 +41,10 @@ public:
                            zel::time::ITimerService* timerService, IAuxValve* auxValve, IEventReport* eventReport);
     // Leaves the datapoints and the event service it registered with.
     ~MechGearboxForHydDrive() override;
-    MechGearboxForHydDrive(const MechGearboxForHydDrive&) = delete;
-    MechGearboxForHydDrive& operator=(const MechGearboxForHydDrive&) = delete;
 
     void shiftToGear1() override { shiftTo(kGear1, kShiftOutputGear1); }
     void shiftToGear2() override { shiftTo(kGear2, kShiftOutputGear2); }
-    long getState() const override { return m_state; }
-    void onEmergencyStop() override { stop(); }
     void stop() override;
-    double getRatioGear1() const override { return m_ratio1; }
-    double getRatioGear2() const override { return m_ratio2; }
-    double getRatio() const override;
-    bool isRatioValid() const override;
-
-    void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
 private:
     using Events = boost::mpl::vector<EvTimeoutTimerExpired>;
@@ -70,29 +59,13 @@ private:
     };
 
     void shiftTo(long gear, std::int32_t output);
-    void onSensor(bool engaged, long gear, bool otherEngaged);
+    void onGearSensor(long gear, bool engaged, bool reportedBefore) override;
     void onShiftTimeout();
 
     zel::datapoint::LongDatapoint& m_shiftOutput;
-    zel::datapoint::BoolDatapoint& m_gear1Sensor;
-    zel::datapoint::BoolDatapoint& m_gear2Sensor;
-    zel::datapoint::FloatDatapoint& m_ratio1Dp;
-    zel::datapoint::FloatDatapoint& m_ratio2Dp;
-    zel::events::IEventService* m_pEventService;
-    zel::time::ITimerService* m_pTimerService;
-    IAuxValve* m_pAuxValve;
-    IEventReport* m_pEventReport;
-
     bool m_gear1Engaged = false;
     bool m_gear2Engaged = false;
-    float m_ratio1 = 0.0F;
-    float m_ratio2 = 0.0F;
     bool m_shifting = false;
-    bool m_gear1Received = false;
-    bool m_gear2Received = false;
-    bool m_ratio1Received = false;
-    bool m_ratio2Received = false;
-    long m_state = kNoGear;
     InternalEventHandler m_handler;
     zel::events::MultiEventSubscription<Events> m_subscription;
 };

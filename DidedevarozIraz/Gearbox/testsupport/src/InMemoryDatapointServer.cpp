@@ -125,18 +125,6 @@ InMemoryDatapointServer::FloatVector& InMemoryDatapointServer::floatVector(std::
     return *found->second;
 }
 
-InMemoryDatapointServer::FloatVector::FloatVector(std::int32_t itemId, std::int32_t size)
-    : InMemoryFloatVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("vector"))),
-      m_itemId(itemId),
-      m_size(size)
-{
-}
-
-zel::datapoint::FloatDatapoint& InMemoryDatapointServer::FloatVector::createElement(std::int32_t index)
-{
-    m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::FloatDatapoint>(m_itemId, index));
-    return *m_elements.back();
-}
 zel::datapoint::BoolVectorDatapoint& InMemoryDatapointServer::getBoolVectorDatapoint(
     const zel::datapoint::VectorDatapointConfig&)
 {

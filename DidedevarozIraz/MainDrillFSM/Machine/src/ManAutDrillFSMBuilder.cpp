@@ -9,6 +9,7 @@
 #include "DrillControl/DrillFeedSupervision.h"
 #include "DrillControl/ManualDrillFeedControlData.h"
 #include "DrillControl/ManualDrillFeedControlHandler.h"
+#include "DrillControl/OwnUnitItems.h"
 #include "DrillControl/RBDrillParam.h"
 #include "DrillControl/ThrustFastTraverse.h"
 #include "DrillControl/ThrustParam.h"
@@ -24,7 +25,6 @@
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
 
 namespace {
@@ -34,45 +34,6 @@ using namespace rb::drillControl::drillFeedControl;
 
 // The base item DBI_DB_LOADING_PARAMETERS: a parameter set is being loaded.
 constexpr std::int32_t kBuilderLoadingParameters = -88;
-
-// The typed datapoints of the drilling items.
-class BuilderItems {
-public:
-    explicit BuilderItems(zel::datapoint::IDatapointServer& server) : m_server(server) {}
-
-    zel::datapoint::LongDatapoint& longPoint(std::int32_t id)
-    {
-        return m_server.getLongDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
-    }
-    zel::datapoint::FloatDatapoint& floatPoint(std::int32_t id)
-    {
-        return m_server.getFloatDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
-    }
-    zel::datapoint::BoolDatapoint& boolPoint(std::int32_t id)
-    {
-        return m_server.getBoolDatapoint(zel::datapoint::DbDatapointConfig(ident(id)));
-    }
-    zel::datapoint::FloatVectorDatapoint& floatVector(std::int32_t id)
-    {
-        return m_server.getFloatVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    }
-    zel::datapoint::LongVectorDatapoint& longVector(std::int32_t id)
-    {
-        return m_server.getLongVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    }
-    zel::datapoint::BoolVectorDatapoint& boolVector(std::int32_t id)
-    {
-        return m_server.getBoolVectorDatapoint(
-            zel::datapoint::DbVectorDatapointConfig(id, DataBaseIdent::kOwnUnitAtConstruction));
-    }
-
-private:
-    static DataBaseIdent ident(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }
-
-    zel::datapoint::IDatapointServer& m_server;
-};
 
 template <class T>
 T& builderRef(T* pointer, const char* name)
@@ -92,7 +53,7 @@ ManAutDrillFSMBuilder::~ManAutDrillFSMBuilder()
 
 ManAutDrillFSM* ManAutDrillFSMBuilder::build(const Inputs& in)
 {
-    BuilderItems items(builderRef(in.datapointServer, "ManAutDrillFSMBuilder::pDatapointServer"));
+    OwnUnitItems items(builderRef(in.datapointServer, "ManAutDrillFSMBuilder::pDatapointServer"));
     zel::events::IEventService& events = builderRef(in.eventService, "ManAutDrillFSMBuilder::pEventService");
 
     // 1. to 6.: the anti-jam handler, the parameters and the drill input.

@@ -15,13 +15,12 @@
 #include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
 #include "DiagnosticsTest/FakeDiagnostics.h"
 #include "DrillControl/IThrust.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "MainDrillFSM/IFastTraverseCurrent.h"
 #include "MainDrillFSM/TraversePositions.h"
-#include "PeripheralDevices/CrossheadPos.h"
-#include "PeripheralDevices/HeightPos.h"
 #include "RigCommonTest/InMemoryDatapoints.h"
 #include "RigCommonTest/RecordingEventService.h"
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 #include "ZelGeneral/event/EventMetaData.h"
 
 namespace {
@@ -30,20 +29,6 @@ using rb::autoTraverse::AutoTraverse;
 using rb::autoTraverse::AutoTraverseEvent;
 using FloatPoint = rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>;
 using BoolPoint = rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>;
-
-class TraverseCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return position; }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-    double position = 1000.0;
-};
-
-class TraverseHeight : public IHeightPos {
-public:
-    bool isOk() const override { return true; }
-    double getHeight() const override { return -5000.0; }
-};
 
 // Records "traverse 315" and "stopTraverse".
 class TraverseValves : public rb::drillControl::IThrust {
@@ -129,8 +114,8 @@ protected:
     }
 
     rigc::test::RecordingEventService events;
-    TraverseHeight height;
-    TraverseCrosshead crosshead;
+    drilltest::FakeHeight height{-5000.0};
+    drilltest::FakeCrosshead crosshead{1000.0};
     std::unique_ptr<FloatPoint> tolerance, lower, upper;
     rb::autoTraverse::TraversePositions positions;
     TraverseValves valves;
@@ -292,8 +277,8 @@ TEST_F(AutoTraverseAdmittingTest, AnEventOfAnotherNodeStartsWhenAdmitted)
 TEST(AutoTraverseRampTest, AnUnnotifiedRampTakesTheWholeStepAtOnce)
 {
     rigc::test::RecordingEventService events;
-    TraverseHeight height;
-    TraverseCrosshead crosshead;
+    drilltest::FakeHeight height{-5000.0};
+    drilltest::FakeCrosshead crosshead{1000.0};
     auto tolerance = traversePoint(1, 0.5f);
     auto lower = traversePoint(2, 0.0f);
     rb::autoTraverse::TraversePositions positions(10, *tolerance);

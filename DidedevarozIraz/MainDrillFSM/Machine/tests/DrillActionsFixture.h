@@ -18,6 +18,7 @@
 #include "DrillControl/ManualDrillFeedControlHandler.h"
 #include "DrillControl/RBDrillParam.h"
 #include "DrillControl/ThrustParam.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "Gearbox/IKeyLed.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "MainDrillFSM/DrillInput.h"
@@ -30,43 +31,12 @@
 #include "MainDrillFSM/RBDrillInput.h"
 #include "MainDrillFSM/RBThrustLeverFSM.h"
 #include "MotorControlFSM/IMotorResources.h"
-#include "RotationTestSupport.h"
+#include "RotationMotorTest/RotationTestSupport.h"
 
 namespace drillactionstest {
 
 using namespace rb::drillControl;
 using namespace rb::drillControl::drillFeedControl;
-
-// Cap force p1, rod force p2: total p1 - p2, net that less the offset.
-class ActionsCylinders : public IThrustCylinderCalculations {
-public:
-    double calcExtraForce(double, double) override { return 0.0; }
-    double calcBitForce(double cap, double rod, double, double offset) override { return cap - rod - offset; }
-    double calcNetForce(double cap, double rod, double) override { return cap - rod; }
-    double calcNetForceAlt(double cap, double rod, double) override { return cap - rod; }
-    double calcCapForce(double pressure) override { return pressure; }
-    double calcRodForce(double pressure) override { return pressure; }
-    double calcCapPressure(double force) override { return force; }
-    double calcRodPressure(double force) override { return force; }
-};
-
-class ActionsSensors : public IThrustCylinderSensors {
-public:
-    double getCapPressure() override { return cap; }
-    double getRodPressure() override { return rod; }
-    double getCapPressureFiltered() override { return cap; }
-    double getRodPressureFiltered() override { return rod; }
-    void updateFilters() override {}
-    void resetFilters() override {}
-    bool areSensorsOk() override { return true; }
-    double cap = 0.0;
-    double rod = 0.0;
-};
-
-class ActionsCompensation : public compensationTable::ICompensationTable {
-public:
-    double getCompensation() override { return 0.0; }
-};
 
 // Records "feed 40 50 1", "stop", "pressure 40", "flow 50", "traverse -300".
 class ActionsThrust : public IThrust {
@@ -198,16 +168,6 @@ public:
     int resets = 0;
 };
 
-class ActionsPenetrationRate : public IPenetrationRateCalculation {
-public:
-    void calculate() override {}
-    bool isPositionValid() override { return true; }
-    double getPenetrationRate() override { return 1.5; }
-    double getPenetrationRateLongTerm() override { return 1.5; }
-    double getMmPerRev() override { return 0.0; }
-    double getMmPerRevLongTerm() override { return 0.0; }
-};
-
 class ActionsMotorResources : public rb::motorcontrol::IMotorResources {
 public:
     bool isRotationSystemStarted() override { return rotation; }
@@ -216,32 +176,6 @@ public:
     bool isLubeSystemStarted() override { return true; }
     bool rotation = true;
     bool feed = true;
-};
-
-class ActionsDirection : public IDrillDirection {
-public:
-    void setFeedDirection(int value) override { direction = value; }
-    bool isFeedMoving() const override { return direction != 0; }
-    bool isFeedAdvancing() const override { return direction == 1; }
-    bool isFeedBacking() const override { return direction == 2; }
-    bool isDrillingDownwards() const override { return true; }
-    bool isDrillingUpwards() const override { return false; }
-    bool isNotDownwards() const override { return false; }
-    bool isNotUpwards() const override { return true; }
-    bool isDrillingUpwardsStrict() const override { return false; }
-    bool isHoleLengthIncreasing() const override { return true; }
-    bool isDrillStringGrowing() const override { return true; }
-    int direction = -1;
-};
-
-class ActionsFastTraverse : public IFastTraverseCurrent {
-public:
-    long getMinCurrent(bool) const override { return 100; }
-    long getMaxCurrent(bool) const override { return 500; }
-    long getMinCurrentUpwards() const override { return 100; }
-    long getMaxCurrentUpwards() const override { return 500; }
-    long getMinCurrentDownwards() const override { return 100; }
-    long getMaxCurrentDownwards() const override { return 500; }
 };
 
 class ActionsKeyLed : public rb::gearbox::IKeyLed {
@@ -271,86 +205,6 @@ public:
     double getFlowStep() const override { return 1.0; }
 };
 
-// The regulation behind the manual drill feed control: active with the
-// given actuations when told so.
-class ActionsRegulation : public IDrillFeedControlFsm {
-public:
-    void initialize(DrillFeedControlFsmData*) override {}
-    void execute() override {}
-    void startBitForceControl(double, double) override {}
-    void restartBitForceControl(double, double) override {}
-    void activateLastActuationRestart() override {}
-    bool hasLastActuation() override { return false; }
-    void startCollaringControl(double, double) override {}
-    void enterCollaring(double) override {}
-    void restartCollaringControl() override {}
-    bool hasCollaringRestartValues() override { return false; }
-    void startSecondCollaringControl(double, double) override {}
-    void restartSecondCollaringControl() override {}
-    bool hasSecondCollaringRestartValues() override { return false; }
-    void storeCollaringActuations() override {}
-    void stop() override { active = false; }
-    void setOrderedBitForce(double) override {}
-    void setOrderedPenetrationRate(double) override {}
-    void setFlowFollowOffset(double) override {}
-    void setControlType(int) override {}
-    void setUseFlowDecreaseAtStart(bool) override {}
-    bool isActive() override { return active; }
-    double getPressureActuation() override { return pressure; }
-    double getFlowActuation() override { return flow; }
-    void clearStoredActuations() override {}
-    void setDeveloperLogOn(bool) override {}
-    bool active = false;
-    double pressure = 0.0;
-    double flow = 0.0;
-};
-
-class ActionsWob : public IBitForceControlParam {
-public:
-    bool isFeedControlOn() const override { return true; }
-    double getUserMaxWob() const override { return 300.0; }
-    bool isOptionFitted() const override { return true; }
-    double getOrderedWob() const override { return 200.0; }
-    double getStartRotationControlWob() const override { return 100.0; }
-    double getOnRotationControlWob() const override { return 80.0; }
-    void setRotationControlSuppressed(bool) override {}
-    double getBelowBand() const override { return 10.0; }
-    double getAboveBand() const override { return 5.0; }
-    double getOnTargetBand() const override { return 2.0; }
-};
-
-class ActionsBroker : public IDrillCommandBroker {
-public:
-    int peekCommand() override { return 11; }
-    int takeCommand() override { return 11; }
-    void postCommand(int) override {}
-    bool hasCommand() override { return false; }
-};
-
-using ActionsBoolVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::BoolVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>;
-
-class ActionsBoolVector : public ActionsBoolVectorBase {
-public:
-    explicit ActionsBoolVector(std::int32_t id)
-        : ActionsBoolVectorBase(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))), m_id(id)
-    {
-    }
-    std::int32_t size() const override { return 2; }
-
-protected:
-    zel::datapoint::BoolDatapoint& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<zel::datapoint::BoolDatapoint>(m_id, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_id;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::BoolDatapoint>>> m_elements;
-};
-
 class DrillActionsFixture : public rotationtest::RotationMotorFixture {
 public:
     static constexpr std::int32_t kLoadingItem = -88; // DBI_DB_LOADING_PARAMETERS
@@ -361,9 +215,9 @@ public:
           thrustLever(&changeSpeed, false),
           thrustParam(server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT),
                       server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT), server.longPoint(DBI_DRI_FEED_FLOW_MAX_CURRENT)),
-          ramp(DBI_BFC_USE_RAMP_SETPOINT),
-          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART),
-          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START),
+          ramp(DBI_BFC_USE_RAMP_SETPOINT, 2),
+          rampAtRestart(DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART, 2),
+          fastDecrease(DBI_DRI_PEN_RATE_REG_USE_FLOW_DEC_AT_REG_START, 2),
           items{server.floatVector(DBI_DRI_PRC_ORDERED_PEN_RATE, 2),
                 server.floatVector(DBI_DRI_PRC_USER_MAX_PEN_RATE_MHOUR, 2),
                 server.floatVector(DBI_DRI_DFC_FLOW_FOLLOW_FORCE_OFFSET_PERCENT, 2),
@@ -383,6 +237,9 @@ public:
           feedControl(&regulation, &feedControlHandler, &thrustLever, &wob, &drillInput, &penetrationRate, &events,
                       &report, &broker, items, true, true, nullptr)
     {
+        direction.feed = -1; // not set yet
+        wob.startRotationControlWob = 100.0;
+        wob.onRotationControlWob = 80.0;
         server.longPoint(DBI_DRI_FEED_PRES_MIN_CURRENT).set(0);
         server.longPoint(DBI_DRI_FEED_PRES_MAX_CURRENT).set(1000);
         server.longPoint(DBI_DRI_FEED_FLOW_MIN_CURRENT).set(0);
@@ -439,32 +296,32 @@ public:
     void advance(std::uint32_t ms) { rotationtest::g_ticks += ms; }
 
     rb::test::InMemoryDatapointServer server;
-    ActionsCylinders cylinders;
-    ActionsSensors sensors;
-    ActionsCompensation compensation;
+    drilltest::FakeCylinders cylinders;
+    drilltest::FakeCylinderSensors sensors;
+    drilltest::ZeroCompensation compensation;
     ActionsThrust thrust;
     ActionsAntiJam antiJam;
     ActionsDrillInput drillInputManager;
     ActionsJogManager jogInputManager;
     ActionsSupervision wobSupervision;
     ActionsSupervision rateSupervision;
-    ActionsPenetrationRate penetrationRate;
+    drilltest::FakePenetrationRate penetrationRate{1.5};
     ActionsMotorResources motorResources;
-    ActionsDirection direction;
-    ActionsFastTraverse fastTraverse;
+    drilltest::FakeDirection direction;
+    drilltest::FixedFastTraverse fastTraverse;
     ActionsKeyLed keyLed;
     ActionsJogPermission jogPermission;
     ActionsChangeSpeed changeSpeed;
-    ActionsRegulation regulation;
-    ActionsWob wob;
-    ActionsBroker broker;
+    drilltest::IdleFeedControl regulation;
+    drilltest::FakeBitForceParam wob;
+    drilltest::FakeBroker broker;
     RBDrillParam drillParam;
     RBDrillInput drillInput;
     RBThrustLeverFSM thrustLever;
     ThrustParam thrustParam;
-    ActionsBoolVector ramp;
-    ActionsBoolVector rampAtRestart;
-    ActionsBoolVector fastDecrease;
+    rb::test::InMemoryBoolVector ramp;
+    rb::test::InMemoryBoolVector rampAtRestart;
+    rb::test::InMemoryBoolVector fastDecrease;
     ManualDrillFeedControlItems items;
     ManualDrillFeedControlHandler feedControlHandler;
     ManualDrillFeedControlData feedControl;

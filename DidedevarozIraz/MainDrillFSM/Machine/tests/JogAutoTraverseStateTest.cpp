@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MachineFixture.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "MainDrillFSM/DMainStateJogAutoTraverse.h"
 #include "MainDrillFSM/FeedDirection.h"
 #include "MainDrillFSM/MainStates.h"
-#include "PeripheralDevices/CrossheadPos.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -15,15 +15,6 @@ namespace machinetest {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class JogTraverseCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return position; }
-    bool isOk() const override { return ok; }
-    bool hasSensor() const override { return true; }
-    double position = 1.0;
-    bool ok = true;
-};
 
 class JogTraverseFeedSwitch : public rb::drillControl::IFeedDirection {
 public:
@@ -72,7 +63,7 @@ public:
     }
 
     rotationtest::Drive drive;
-    JogTraverseCrosshead crosshead;
+    drilltest::FakeCrosshead crosshead{1.0};
     JogTraverseFeedSwitch feedSwitch;
     std::unique_ptr<DRootState> root;
     std::unique_ptr<DMainStatePumpOn> pumpOn;

@@ -3,22 +3,14 @@
 #include <algorithm>
 
 #include "MachineFixture.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "MainDrillFSM/IAutoTraverse.h"
 #include "MainDrillFSM/JogStates.h"
 #include "MainDrillFSM/MainStates.h"
-#include "PeripheralDevices/CrossheadPos.h"
 #include "QuorSystem/AutoEvents.h"
 
 namespace machinetest {
 namespace {
-
-class JogCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return 1000.0; }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return sensor; }
-    bool sensor = true;
-};
 
 // Records "start -1 -1 0", "stop 1", "pause".
 class JogAutoTraverse : public rb::autoTraverse::IAutoTraverse {
@@ -108,7 +100,7 @@ protected:
             std::count_if(all.begin(), all.end(), [id](const auto& r) { return r.eventId == id; }));
     }
 
-    JogCrosshead crosshead;
+    drilltest::FakeCrosshead crosshead{1000.0};
     JogAutoTraverse autoTraverse;
     DRootState root;
     DMainStateJog mainJog;

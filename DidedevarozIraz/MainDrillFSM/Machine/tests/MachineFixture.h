@@ -5,8 +5,6 @@
 #ifndef MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
 #define MAINDRILLMACHINE_TESTS_MACHINEFIXTURE_H
 
-#include <cstdarg>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,41 +13,14 @@
 
 #include "Auto/DrillDataSupplier.h"
 #include "DrillActionsFixture.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "MachinePosition.h"
-#include "DrillControl/IRotationDirection.h"
 #include "MainDrillFSM/DrillingState.h"
 #include "MainDrillFSM/ManAutDrillFSM.h"
-#include "Tools/IDebugLogger.h"
 #include "ZelBasic/AssertSenderBase.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace machinetest {
-
-class MachineLogger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        char text[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
-};
-
-class MachineRotationDirection : public rb::drillControl::IRotationDirection {
-public:
-    void setRotationDirection(int) override {}
-    int getRotationDirection() const override { return direction; }
-    long getAcceptedSwitch() const override { return 0; }
-    void onRotationSwitchChanged(long) override {}
-    bool isSwitchConsistent() override { return true; }
-    bool isRotationInverted() override { return false; }
-    int direction = 0;
-};
 
 // Failed checks as "file:line".
 class MachineFailedChecks : public AssertSenderBase {
@@ -348,10 +319,10 @@ public:
     }
 
     MachineFailedChecks failedChecks;
-    MachineLogger logger;
+    drilltest::TraceRecorder logger;
     MachineLimits position;
     MachinePositionHolder positionHolder{position};
-    MachineRotationDirection rotationDirection;
+    drilltest::FakeRotationDirection rotationDirection;
     DrillDataSupplier supplier;
     std::unique_ptr<ManAutDrillFSM> fsm;
     std::vector<std::unique_ptr<RecordingState>> owned;

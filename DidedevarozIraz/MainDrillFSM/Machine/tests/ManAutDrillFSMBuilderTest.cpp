@@ -9,40 +9,14 @@
 #include "DrillActionsFixture.h"
 #include "DrillControl/ThrustFastTraverse.h"
 #include "MachineFixture.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "MainDrillFSM/DrillingState.h"
 #include "MainDrillFSM/ManAutDrillFSMBuilder.h"
 #include "MainDrillFSM/TraversePositions.h"
-#include "PeripheralDevices/CrossheadPos.h"
-#include "PeripheralDevices/HeightPos.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 
 namespace machinetest {
 namespace {
-
-// A vector item of two in-memory elements.
-template <class Vector, class Element>
-class BuilderVector
-    : public zel::datapoint::detail::ValueVectorDatapoint<Vector, rigc::test::InMemoryDatapoint<Element>> {
-public:
-    explicit BuilderVector(std::int32_t id)
-        : zel::datapoint::detail::ValueVectorDatapoint<Vector, rigc::test::InMemoryDatapoint<Element>>(
-              std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("v"))),
-          m_id(id)
-    {
-    }
-    std::int32_t size() const override { return 2; }
-
-protected:
-    Element& createElement(std::int32_t index) override
-    {
-        m_elements.push_back(rigc::test::makeDatapoint<Element>(m_id, index));
-        return *m_elements.back();
-    }
-
-private:
-    std::int32_t m_id;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<Element>>> m_elements;
-};
 
 // The in-memory items, with long and bool vectors as well.
 class BuilderServer : public rb::test::InMemoryDatapointServer {
@@ -65,28 +39,15 @@ private:
         const std::int32_t id = dynamic_cast<const zel::datapoint::DbDatapointConfig&>(config).getDataBaseIdent().id;
         auto found = vectors.find(id);
         if (found == vectors.end()) {
-            found = vectors.emplace(id, std::make_unique<V>(id)).first;
+            found = vectors.emplace(id, std::make_unique<V>(id, 2)).first;
         }
         return *found->second;
     }
 
-    using LongVector = BuilderVector<zel::datapoint::LongVectorDatapoint, zel::datapoint::LongDatapoint>;
-    using BoolVector = BuilderVector<zel::datapoint::BoolVectorDatapoint, zel::datapoint::BoolDatapoint>;
+    using LongVector = rb::test::InMemoryLongVector;
+    using BoolVector = rb::test::InMemoryBoolVector;
     std::map<std::int32_t, std::unique_ptr<LongVector>> m_longVectors;
     std::map<std::int32_t, std::unique_ptr<BoolVector>> m_boolVectors;
-};
-
-class BuilderCrosshead : public ICrossheadPos {
-public:
-    double getPosition() const override { return 1000.0; }
-    bool isOk() const override { return true; }
-    bool hasSensor() const override { return true; }
-};
-
-class BuilderHeight : public IHeightPos {
-public:
-    bool isOk() const override { return true; }
-    double getHeight() const override { return -5000.0; }
 };
 
 class BuilderLube : public rb::diagnostics::ILubeMotorDiagnostics {
@@ -146,12 +107,12 @@ protected:
         inputs.ticks = &rotationtest::ticks;
     }
 
-    MachineLogger machineLogger;
+    drilltest::TraceRecorder machineLogger;
     MachineLimits limits;
     MachinePositionHolder positionHolder{limits};
-    MachineRotationDirection rotationDirection;
-    BuilderCrosshead crosshead;
-    BuilderHeight height;
+    drilltest::FakeRotationDirection rotationDirection;
+    drilltest::FakeCrosshead crosshead{1000.0};
+    drilltest::FakeHeight height{-5000.0};
     BuilderLube lube;
     rb::autoTraverse::TraversePositions positions;
     ManAutDrillFSMBuilder::Inputs inputs;

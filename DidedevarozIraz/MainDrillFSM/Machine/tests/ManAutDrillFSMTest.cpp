@@ -17,9 +17,9 @@ using Lines = std::vector<std::string>;
 TEST(ManAutDrillFSMConstruction, EachMissingReferenceThrowsNamingIt)
 {
     drillactionstest::DrillActionsFixture f;
-    MachineLogger logger;
+    drilltest::TraceRecorder logger;
     DrillDataSupplier supplier;
-    MachineRotationDirection direction;
+    drilltest::FakeRotationDirection direction;
     struct Case {
         int missing;
         const char* name;

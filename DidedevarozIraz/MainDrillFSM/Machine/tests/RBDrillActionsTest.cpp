@@ -33,9 +33,9 @@ TEST_F(RBDrillActionsTest, BackOffAfterStartUpFeedsTheZeroMeansAgainstTheLastFee
     for (const Case& c : cases) {
         thrust.calls.clear();
         actions->startFeed(c.forward);
-        EXPECT_EQ(c.forward ? 1 : 2, direction.direction);
+        EXPECT_EQ(c.forward ? 1 : 2, direction.feed);
         actions->startBackOffFeed();
-        EXPECT_EQ(c.backOffDirection, direction.direction);
+        EXPECT_EQ(c.backOffDirection, direction.feed);
         EXPECT_TRUE(actions->isFeedHistoryFrozen());
         const std::vector<std::string> expected = {std::string("feed 400 500 ") + (c.forward ? "1" : "0"),
                                                    c.backOffFeed};
@@ -101,7 +101,7 @@ TEST_F(RBDrillActionsTest, JogFeedOnlyWithThePermissionOfItsCurrent)
     const std::vector<std::string> expected = {"traverse -300", "traverse 0", "traverse 0", "traverse 0"};
     EXPECT_EQ(expected, thrust.calls);
     actions->stopFeed();
-    EXPECT_EQ(0, direction.direction);
+    EXPECT_EQ(0, direction.feed);
     EXPECT_EQ("stop", thrust.calls.back());
 }
 

@@ -33,6 +33,7 @@
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IGeneralDrive.h"
 #include "MotorControlFSM/IMotorKeyLed.h"
+#include "MotorControlFSM/MotorState.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "PeripheralDevices/IWarningBeaconRequests.h"
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
@@ -53,20 +54,9 @@ namespace drive {
 
 class DriveMotorControlFSM;
 
-class DriveMotorState : public ZelState {
+class DriveMotorState : public MotorState<DriveMotorControlFSM> {
 public:
-    explicit DriveMotorState(DriveMotorControlFSM& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
-
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link() {}
-    virtual void onCycle() { forward(&DriveMotorState::onCycle); }
-    virtual void onStart() { forward(&DriveMotorState::onStart); }
-    virtual void onStop() { forward(&DriveMotorState::onStop); }
-    virtual void onEmergencyStop() { forward(&DriveMotorState::onEmergencyStop); }
+    using MotorState::MotorState;
 
     // The machine links its states: the parent and the initial sub-state.
     void linkTo(ZelState* parent, ZelState* initialChild)
@@ -74,12 +64,6 @@ public:
         setParent(parent);
         setActiveChild(initialChild);
     }
-
-protected:
-    void forward(void (DriveMotorState::*operation)());
-    void trace(const char* stateName);
-
-    DriveMotorControlFSM& m_fsm;
 };
 
 class DriveMotorControlFSM : public zel::events::SingleEventHandler<EvTurnOffRotationMotor> {

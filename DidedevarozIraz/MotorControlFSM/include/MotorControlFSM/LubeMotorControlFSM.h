@@ -30,6 +30,7 @@
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IAuxValve.h"
 #include "MotorControlFSM/IMotorKeyLed.h"
+#include "MotorControlFSM/MotorState.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
 #include "QuorSystem/IEventReport.h"
@@ -45,26 +46,11 @@
 
 class LubeMotorControlFSM;
 
-class LubeMotorState : public ZelState {
+// Every state but the root is under the root.
+class LubeMotorState : public MotorState<LubeMotorControlFSM> {
 public:
-    explicit LubeMotorState(LubeMotorControlFSM& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
-
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link();
-    virtual void onCycle() { forward(&LubeMotorState::onCycle); }
-    virtual void onStart() { forward(&LubeMotorState::onStart); }
-    virtual void onStop() { forward(&LubeMotorState::onStop); }
-    virtual void onEmergencyStop() { forward(&LubeMotorState::onEmergencyStop); }
-
-protected:
-    void forward(void (LubeMotorState::*operation)());
-    void trace(const char* stateName);
-
-    LubeMotorControlFSM& m_fsm;
+    using MotorState::MotorState;
+    void link() override;
 };
 
 class LubeMotorControlFSM : public zel::events::SingleEventHandler<rb::motorcontrol::EvTurnOffLubeMotor> {

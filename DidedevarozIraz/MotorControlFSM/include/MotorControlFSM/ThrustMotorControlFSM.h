@@ -30,6 +30,7 @@
 #include "Hw/ZelStopWatch.h"
 #include "MotorControlFSM/IAuxValve.h"
 #include "MotorControlFSM/IMotorKeyLed.h"
+#include "MotorControlFSM/MotorState.h"
 #include "MotorControlFSM/MotorStatusBarMail.h"
 #include "PeripheralDevices/IWarningBeaconRequests.h"
 #include "QuorSystem/FilteredEvtStateChangeReport.h"
@@ -46,28 +47,11 @@
 
 class ThrustMotorControlFSM;
 
-// The state base: every stimulus travels down the active sub-states to
-// the state that handles it.
-class ThrustMotorState : public ZelState {
+// Every state but the root is under the root.
+class ThrustMotorState : public MotorState<ThrustMotorControlFSM> {
 public:
-    explicit ThrustMotorState(ThrustMotorControlFSM& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
-
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link();
-    virtual void onCycle() { forward(&ThrustMotorState::onCycle); }
-    virtual void onStart() { forward(&ThrustMotorState::onStart); }
-    virtual void onStop() { forward(&ThrustMotorState::onStop); }
-    virtual void onEmergencyStop() { forward(&ThrustMotorState::onEmergencyStop); }
-
-protected:
-    void forward(void (ThrustMotorState::*operation)());
-    void trace(const char* stateName);
-
-    ThrustMotorControlFSM& m_fsm;
+    using MotorState::MotorState;
+    void link() override;
 };
 
 class ThrustMotorControlFSM : public zel::events::SingleEventHandler<rb::motorcontrol::EvTurnOffThrustMotor> {

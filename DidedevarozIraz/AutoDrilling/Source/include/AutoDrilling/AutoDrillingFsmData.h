@@ -180,6 +180,9 @@ private:
     double element(const ModePair& vector) const;
     template <class D, class T>
     void copy(D* datapoint, T& target);
+    // The piloting and the reaming item of one setting.
+    template <class P, class R>
+    void copyModes(P* piloting, R* reaming, ModePair& target);
     void copyVector(zel::datapoint::FloatVectorDatapoint* datapoint, ModePair& target);
 
     zel::events::IEventService* m_pEventService;

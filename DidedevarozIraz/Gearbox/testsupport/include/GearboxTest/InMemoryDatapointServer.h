@@ -17,10 +17,46 @@
 #include <vector>
 
 #include "RigCommonTest/InMemoryDatapoints.h"
+#include "ZelBasic/ZelString.h"
 #include "ZelGeneral/datapoint/IDatapointServer.h"
+#include "ZelGeneral/log/detail/ValueDatapoint.h"
 
 namespace rb {
 namespace test {
+
+// A vector item of size elements in memory, element i the in-memory
+// datapoint of the item and index i (made on its first use).
+template <class VectorDp, class ElementDp>
+class InMemoryVector
+    : public zel::datapoint::detail::ValueVectorDatapoint<VectorDp, rigc::test::InMemoryDatapoint<ElementDp>> {
+    using Base = zel::datapoint::detail::ValueVectorDatapoint<VectorDp, rigc::test::InMemoryDatapoint<ElementDp>>;
+
+public:
+    InMemoryVector(std::int32_t itemId, std::int32_t size)
+        : Base(std::make_shared<zel::datapoint::VectorDatapointConfig>(ZelString("vector"))),
+          m_itemId(itemId),
+          m_size(size)
+    {
+    }
+    std::int32_t size() const override { return m_size; }
+    // Element i, as its in-memory datapoint.
+    rigc::test::InMemoryDatapoint<ElementDp>& at(std::int32_t index) { return this->element(index); }
+
+protected:
+    ElementDp& createElement(std::int32_t index) override
+    {
+        m_elements.push_back(rigc::test::makeDatapoint<ElementDp>(m_itemId, index));
+        return *m_elements.back();
+    }
+
+private:
+    std::int32_t m_itemId;
+    std::int32_t m_size;
+    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<ElementDp>>> m_elements;
+};
+
+using InMemoryBoolVector = InMemoryVector<zel::datapoint::BoolVectorDatapoint, zel::datapoint::BoolDatapoint>;
+using InMemoryLongVector = InMemoryVector<zel::datapoint::LongVectorDatapoint, zel::datapoint::LongDatapoint>;
 
 class InMemoryDatapointServer : public zel::datapoint::IDatapointServer {
 public:
@@ -55,7 +91,7 @@ public:
     Value<zel::datapoint::BoolDatapoint>& boolPoint(std::int32_t itemId, std::int32_t index = 0);
     // The float vector datapoint of an item, of 50 elements unless made
     // before with another size.
-    class FloatVector;
+    using FloatVector = InMemoryVector<zel::datapoint::FloatVectorDatapoint, zel::datapoint::FloatDatapoint>;
     FloatVector& floatVector(std::int32_t itemId, std::int32_t size = 50);
     // Whether the code under test asked for the item.
     bool wasRequested(std::int32_t itemId) const;
@@ -72,26 +108,6 @@ private:
     std::map<Key, std::unique_ptr<Value<zel::datapoint::BoolDatapoint>>> m_bools;
     std::map<std::int32_t, std::unique_ptr<FloatVector>> m_floatVectors;
     std::map<std::int32_t, bool> m_requested;
-};
-
-using InMemoryFloatVectorBase =
-    zel::datapoint::detail::ValueVectorDatapoint<zel::datapoint::FloatVectorDatapoint,
-                                                 rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>>;
-
-class InMemoryDatapointServer::FloatVector : public InMemoryFloatVectorBase {
-public:
-    FloatVector(std::int32_t itemId, std::int32_t size);
-    std::int32_t size() const override { return m_size; }
-    // Element i, as its in-memory datapoint.
-    rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>& at(std::int32_t index) { return element(index); }
-
-protected:
-    zel::datapoint::FloatDatapoint& createElement(std::int32_t index) override;
-
-private:
-    std::int32_t m_itemId;
-    std::int32_t m_size;
-    std::vector<std::unique_ptr<rigc::test::InMemoryDatapoint<zel::datapoint::FloatDatapoint>>> m_elements;
 };
 
 } // namespace test

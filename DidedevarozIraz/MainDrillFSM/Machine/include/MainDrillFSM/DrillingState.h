@@ -58,4 +58,23 @@ protected:
     ManAutDrillFSM* m_pDrillFSM;
 };
 
+// A state that ends every input and logs nothing (the emergency stops);
+// the state gives only its place (link).
+class DrillingDeadEndState : public DrillingState {
+public:
+    using DrillingState::DrillingState;
+    void onEntry() override {}
+    void onExit() override {}
+    void onCycle() override {}
+    void onCommand() override {}
+    void onSubStateCommand() override {}
+    void onKey(int, int) override {}
+    void onUpdateInputs() override {}
+    void onAllocated() override {}
+    void onDeallocated() override {}
+    void onForcedOutput() override {}
+    void onDrillOrder(const DrillOrder&) override {}
+    void onEmergencyStop() override {}
+};
+
 #endif

@@ -261,22 +261,10 @@ private:
 };
 
 // Every input stops here and nothing is logged.
-class DStateJogEmergencyStop : public DrillingState {
+class DStateJogEmergencyStop : public DrillingDeadEndState {
 public:
-    using DrillingState::DrillingState;
-    void onEntry() override {}
-    void onExit() override {}
+    using DrillingDeadEndState::DrillingDeadEndState;
     void link() override;
-    void onCycle() override {}
-    void onCommand() override {}
-    void onSubStateCommand() override {}
-    void onKey(int, int) override {}
-    void onUpdateInputs() override {}
-    void onAllocated() override {}
-    void onDeallocated() override {}
-    void onForcedOutput() override {}
-    void onDrillOrder(const DrillOrder&) override {}
-    void onEmergencyStop() override {}
 };
 
 #endif

@@ -81,22 +81,10 @@ public:
 };
 
 // Terminal: every input stops here and nothing is logged.
-class DStatePumpEmergencyStop : public DrillingState {
+class DStatePumpEmergencyStop : public DrillingDeadEndState {
 public:
-    using DrillingState::DrillingState;
-    void onEntry() override {}
-    void onExit() override {}
+    using DrillingDeadEndState::DrillingDeadEndState;
     void link() override;
-    void onCycle() override {}
-    void onCommand() override {}
-    void onSubStateCommand() override {}
-    void onKey(int, int) override {}
-    void onUpdateInputs() override {}
-    void onAllocated() override {}
-    void onDeallocated() override {}
-    void onForcedOutput() override {}
-    void onDrillOrder(const DrillOrder&) override {}
-    void onEmergencyStop() override {}
 };
 
 #endif

@@ -1,11 +1,9 @@
 // The collaborators of the rotation motor machine for its tests: a drive
 // that records its commands, the test database's items and a manual tick.
-#ifndef ROTATIONMOTORFSM_TESTS_ROTATIONTESTSUPPORT_H
-#define ROTATIONMOTORFSM_TESTS_ROTATIONTESTSUPPORT_H
+#ifndef ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
+#define ROTATIONMOTORTEST_ROTATIONTESTSUPPORT_H
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "DiagnosticsTest/FakeDiagnostics.h"
+#include "DrillControlTest/DrillFakes.h"
 #include "DrillTest/DrillTestDatabase.h"
 #include "DrillTest/RecordingEventReport.h"
 #include "GearboxTest/ScriptedGearControl.h"
@@ -22,26 +21,9 @@
 
 namespace rotationtest {
 
-inline std::uint32_t g_ticks = 0;
-inline std::uint32_t ticks()
-{
-    return g_ticks;
-}
-
-class Logger : public ruDedu::tools::IDebugLogger {
-public:
-    void print(const char* format, ...) override
-    {
-        char text[300];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-        lines.emplace_back(text);
-    }
-    void printXY(int, int, const char*, ...) override {}
-    std::vector<std::string> lines;
-};
+// The manual tick of the machines under test, in milliseconds.
+extern std::uint32_t g_ticks;
+std::uint32_t ticks();
 
 // Records "setRpm 0", "rampTorque 2 500", "limits 300 50", "flow 40".
 class Drive : public IGeneralDrive {
@@ -116,16 +98,6 @@ public:
     double lever = 0.0;
     std::int32_t current = 0;
     std::string range;
-};
-
-class Direction : public rb::drillControl::IRotationDirection {
-public:
-    void setRotationDirection(int) override {}
-    int getRotationDirection() const override { return 0; }
-    long getAcceptedSwitch() const override { return 0; }
-    void onRotationSwitchChanged(long) override {}
-    bool isSwitchConsistent() override { return true; }
-    bool isRotationInverted() override { return false; }
 };
 
 inline DataBaseIdent item(std::int32_t id)
@@ -248,8 +220,8 @@ public:
     JogInput jog;
     rigc::test::RecordingEventService events;
     rb::test::RecordingEventReport report;
-    Logger logger;
-    Direction direction;
+    drilltest::TraceRecorder logger;
+    drilltest::FakeRotationDirection direction;
     std::unique_ptr<Fsm> fsm;
 };
 

@@ -1,0 +1,90 @@
+#include "Gearbox/MechGearboxBase.h"
+
+#include <string>
+
+#include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/datapoint/DatapointSubscription.h"
+
+namespace rb {
+namespace gearbox {
+
+namespace {
+
+void assertService(const void* service, const char* owner, const char* member)
+{
+    zel::assert::assertNotNull(service, (std::string(owner) + "::" + member).c_str(), __FILE__, __LINE__);
+}
+
+} // namespace
+
+MechGearboxBase::MechGearboxBase(const char* owner, zel::datapoint::BoolDatapoint& gear1Sensor,
+                                 zel::datapoint::BoolDatapoint& gear2Sensor, zel::datapoint::FloatDatapoint& ratio1,
+                                 zel::datapoint::FloatDatapoint& ratio2, zel::events::IEventService* eventService,
+                                 zel::time::ITimerService* timerService, IAuxValve* auxValve,
+                                 IEventReport* eventReport)
+    : m_gear1Sensor(gear1Sensor),
+      m_gear2Sensor(gear2Sensor),
+      m_pEventService(eventService),
+      m_pTimerService(timerService),
+      m_pAuxValve(auxValve),
+      m_pEventReport(eventReport),
+      m_ratio1Dp(ratio1),
+      m_ratio2Dp(ratio2)
+{
+    assertService(m_pEventService, owner, "m_pEventService");
+    assertService(m_pTimerService, owner, "m_pTimerService");
+    assertService(m_pAuxValve, owner, "m_pAuxValve");
+    assertService(m_pEventReport, owner, "m_pEventReport");
+}
+
+void MechGearboxBase::subscribeItems()
+{
+    m_gear1Sensor.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_gear2Sensor.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_ratio1Dp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+    m_ratio2Dp.subscribe(zel::datapoint::DatapointSubscription(false, true, this));
+}
+
+void MechGearboxBase::unsubscribeItems()
+{
+    m_gear1Sensor.unsubscribe(this);
+    m_gear2Sensor.unsubscribe(this);
+    m_ratio1Dp.unsubscribe(this);
+    m_ratio2Dp.unsubscribe(this);
+}
+
+double MechGearboxBase::getRatio() const
+{
+    if (m_state == kGear1) {
+        return m_ratio1;
+    }
+    if (m_state == kGear2) {
+        return m_ratio2;
+    }
+    return 0.0;
+}
+
+bool MechGearboxBase::isRatioValid() const
+{
+    return m_gear1Received && m_gear2Received && m_ratio1Received && m_ratio2Received;
+}
+
+void MechGearboxBase::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
+{
+    if (&datapoint == &m_gear1Sensor) {
+        onGearSensor(kGear1, m_gear1Sensor.get(), m_gear1Received);
+        m_gear1Received = true;
+    } else if (&datapoint == &m_gear2Sensor) {
+        onGearSensor(kGear2, m_gear2Sensor.get(), m_gear2Received);
+        m_gear2Received = true;
+    } else if (&datapoint == &m_ratio1Dp) {
+        m_ratio1 = m_ratio1Dp.get();
+        m_ratio1Received = true;
+    } else if (&datapoint == &m_ratio2Dp) {
+        m_ratio2 = m_ratio2Dp.get();
+        m_ratio2Received = true;
+    }
+}
+
+} // namespace gearbox
+} // namespace rb
