@@ -119,9 +119,12 @@ void ZelProcessBase::taskEntry(void* data)
 
 void ZelProcessBase::threadBody()
 {
-    zel::exception::runThreadBody(m_catchExceptions, m_handler, zel::exception::ThreadInfo(m_name, m_ident),
+    // Without the exception policy the owner may destroy this object as
+    // soon as run() returns: nothing of it is touched after that.
+    const bool catchExceptions = m_catchExceptions;
+    zel::exception::runThreadBody(catchExceptions, m_handler, zel::exception::ThreadInfo(m_name, m_ident),
                                   [this] { run(); });
-    if (m_catchExceptions) {
+    if (catchExceptions) {
         afterRun();
     }
 }

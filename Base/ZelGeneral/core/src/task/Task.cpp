@@ -94,9 +94,12 @@ Task* Task::findTask(std::int32_t taskIndex)
 
 void Task::threadBody()
 {
-    zel::exception::runThreadBody(m_catchExceptions, m_handler, zel::exception::ThreadInfo(OSH_getTaskName(m_taskIndex), ProcessIdent()),
+    // Without the exception policy the owner may destroy this object as
+    // soon as run() returns: nothing of it is touched after that.
+    const bool catchExceptions = m_catchExceptions;
+    zel::exception::runThreadBody(catchExceptions, m_handler, zel::exception::ThreadInfo(OSH_getTaskName(m_taskIndex), ProcessIdent()),
                                   [this] { run(); });
-    if (m_catchExceptions) {
+    if (catchExceptions) {
         afterRun();
     }
 }
