@@ -80,10 +80,14 @@ std::int32_t Connection::send(const TrevoFrame& frame)
         reportError();
         return TREVO_FAILURE;
     }
-    bool queued = m_block->send(frame, m_queue);
+    std::uint32_t sleepers = 0;
+    bool queued = m_block->send(frame, m_queue, sleepers);
     if (!lock.unlock()) {
         reportError();
     }
+    // A queue given up meanwhile and taken by another connection is woken
+    // for nothing: its receiver finds no frame and sleeps again.
+    m_block->wakeQueues(sleepers);
     return queued ? 0 : TREVO_FAILURE;
 }
 

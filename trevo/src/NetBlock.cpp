@@ -220,8 +220,11 @@ bool NetBlock::queueOwnerEnded(ReceiveQueue& queue)
     return !isAlive(ProcessIdentity {queue.pid, queue.startTime});
 }
 
-bool NetBlock::send(const TrevoFrame& frame, int senderQueue)
+static_assert(TREVO_MAX_CONNECTIONS <= 32, "a bit of the sleepers word for each queue");
+
+bool NetBlock::send(const TrevoFrame& frame, int senderQueue, std::uint32_t& sleepers)
 {
+    sleepers = 0;
     NetBlockLayout& b = *m_layout;
     int count = clients();
     if (count < 0) {
@@ -261,7 +264,7 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue)
         store(queue.head, head + 1);
         ++added;
         if (load(queue.sleeping) != 0) {
-            wake(q);
+            sleepers |= 1U << q;
         }
         ++k;
     }
@@ -360,6 +363,15 @@ void NetBlock::wake(int queueIndex)
     ReceiveQueue& queue = m_layout->queues[queueIndex];
     __atomic_fetch_add(&queue.wakeWord, 1U, __ATOMIC_SEQ_CST);
     futexWakeAll(&queue.wakeWord);
+}
+
+void NetBlock::wakeQueues(std::uint32_t sleepers)
+{
+    for (int q = 0; sleepers != 0; ++q, sleepers >>= 1) {
+        if ((sleepers & 1U) != 0) {
+            wake(q);
+        }
+    }
 }
 
 std::uint32_t NetBlock::dropped(int queueIndex) const

@@ -59,8 +59,11 @@ public:
     // The number of connections; -1 when the shared count is out of range.
     int clients() const;
     // False when the frame could not be queued for every other connection
-    // because the block's entries are out of range.
-    bool send(const TrevoFrame& frame, int senderQueue);
+    // because the block's entries are out of range. Sets a bit in sleepers
+    // for each queue whose receiver sleeps; the sender wakes them with
+    // wakeQueues once it has let the mutex go, so that a woken receiver
+    // that takes the sender's core does not hold up the net's other senders.
+    bool send(const TrevoFrame& frame, int senderQueue, std::uint32_t& sleepers);
     // Makes the block consistent again after a holder of the mutex died.
     void repair();
 
@@ -80,6 +83,8 @@ public:
     // taken or the time-out passes.
     void sleep(int queue, std::uint32_t ticket, std::chrono::milliseconds timeout);
     void wake(int queue);
+    // Wakes the queues of the bits that send set.
+    void wakeQueues(std::uint32_t sleepers);
     std::uint32_t dropped(int queue) const;
 
 private:

@@ -82,7 +82,14 @@ void HvkProcess::run()
     ZelMail mail;
     for (;;) {
         watchSync(pending);
-        if (receiveTimeout(mail, kMailWaitHvkProcess)) {
+        // Only a switched-on sync needs the 1 ms steps; otherwise nothing
+        // but a mail (the one that switches it on among them) has work.
+        if (m_syncOn && m_syncProvider != nullptr) {
+            if (receiveTimeout(mail, kMailWaitHvkProcess)) {
+                serve(mail);
+            }
+        } else {
+            receive(mail);
             serve(mail);
         }
     }
