@@ -100,7 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (choice & 0x40) {
             block.addConnection(77, 1234, trevo::ownProcess());
         }
-        block.send(frame, queue);
+        std::uint32_t sleepers = 0;
+        block.send(frame, queue, sleepers);
+        block.wakeQueues(sleepers);
         block.removeEndedConnections();
         if (choice & 0x80) {
             block.removeConnection(queue);
