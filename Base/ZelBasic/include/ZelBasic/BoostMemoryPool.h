@@ -18,7 +18,8 @@ namespace memory {
 // chunks: the first holds 32 blocks and each further one twice the blocks of
 // the one before. Freed blocks go back to the free list; chunks go back to
 // the heap only when the pool is destroyed. Blocks may be freed on another
-// thread than the one that took them.
+// thread than the one that took them. A batch of blocks is taken or given
+// back under one lock.
 //
 // LockingPolicy: a copyable class with lock and unlock (recursive for its
 // owning thread), such as zel::thread::CriticalSection.
@@ -47,17 +48,46 @@ public:
         return block;
     }
 
+    // The first block as allocate gives it, then blocks off the free list
+    // while it holds any.
+    std::size_t allocateBatch(std::size_t /*size*/, void** blocks, std::size_t count) override
+    {
+        if (count == 0) {
+            return 0;
+        }
+        std::lock_guard<LockingPolicy> guard(m_lock);
+        blocks[0] = m_pool.malloc();
+        if (blocks[0] == nullptr) {
+            return 0;
+        }
+        std::size_t taken = 1;
+        while (taken < count && m_pool.hasFreeBlock()) {
+            blocks[taken++] = m_pool.malloc();
+        }
+        m_blocksInUse += taken;
+        return taken;
+    }
+
     // Pushes the block on the free list. The block must come from this pool.
     void free(void* block) override
     {
-        if (block == nullptr) {
-            return;
+        if (block != nullptr) {
+            freeBatch(&block, 1);
         }
+    }
+
+    // Pushes the blocks (null ones skipped) on the free list under one lock.
+    void freeBatch(void* const* blocks, std::size_t count) override
+    {
         bool last = false;
         {
             std::lock_guard<LockingPolicy> guard(m_lock);
-            m_pool.free(block);
-            --m_blocksInUse;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (blocks[i] != nullptr) {
+                    m_pool.free(blocks[i]);
+                    --m_blocksInUse;
+                }
+            }
             last = m_released && m_blocksInUse == 0;
         }
         if (last) {
@@ -102,7 +132,15 @@ public:
     }
 
 private:
-    boost::pool<boost::default_user_allocator_new_delete> m_pool;
+    // Boost's pool, which tells whether its free list holds a block.
+    class Storage : public boost::pool<boost::default_user_allocator_new_delete> {
+    public:
+        using Base = boost::pool<boost::default_user_allocator_new_delete>;
+        using Base::Base;
+        bool hasFreeBlock() const { return !store().empty(); }
+    };
+
+    Storage m_pool;
     LockingPolicy m_lock;
     std::size_t m_blocksInUse = 0;
     bool m_released = false;
