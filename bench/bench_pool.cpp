@@ -1,8 +1,10 @@
 // Pooled allocation of small objects (SmallObject over the process-wide
 // block pools) against the general heap (new and delete of objects of the
-// same sizes), on one thread and on four threads at once.
+// same sizes), on one thread and on four threads at once, and objects of an
+// event's size made on one thread and deleted on another.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstddef>
 
 #include "ZelBasic/SmallObject.h"
@@ -70,8 +72,66 @@ void BM_NewDelete(benchmark::State& state)
     allocateAndRelease<HeapTrace, HeapValue>(state);
 }
 
+// An event's pool (4096-byte blocks) and an object of the same size on
+// the heap.
+struct PooledEvent : zel::memory::SmallObject<4096> {
+    Payload<40> payload;
+};
+struct HeapEvent {
+    virtual ~HeapEvent() = default;
+    Payload<40> payload;
+};
+
+constexpr int kHandOver = 256;
+
+// Two halves of a double buffer of objects: thread 0 fills a half with new
+// objects and hands it over, thread 1 deletes what it holds and hands it
+// back.
+template <class Object>
+struct HandOver {
+    Object* objects[2][kHandOver];
+    std::atomic<bool> full[2];
+};
+
+template <class Object>
+void handOver(benchmark::State& state)
+{
+    // Both halves are empty again after an even number of iterations.
+    static HandOver<Object> shared;
+    int half = 0;
+    for (auto _ : state) {
+        const bool making = state.thread_index() == 0;
+        while (shared.full[half].load(std::memory_order_acquire) == making) {
+        }
+        for (int i = 0; i < kHandOver; ++i) {
+            if (making) {
+                shared.objects[half][i] = new Object;
+            } else {
+                delete shared.objects[half][i];
+            }
+        }
+        shared.full[half].store(making, std::memory_order_release);
+        half ^= 1;
+    }
+    if (state.thread_index() == 0) {
+        state.SetItemsProcessed(state.iterations() * kHandOver);
+    }
+}
+
+void BM_PoolHandOver(benchmark::State& state)
+{
+    handOver<PooledEvent>(state);
+}
+
+void BM_NewDeleteHandOver(benchmark::State& state)
+{
+    handOver<HeapEvent>(state);
+}
+
 } // namespace
 
+BENCHMARK(BM_PoolHandOver)->Threads(2)->Iterations(20000)->UseRealTime();
+BENCHMARK(BM_NewDeleteHandOver)->Threads(2)->Iterations(20000)->UseRealTime();
 BENCHMARK(BM_Pool)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(BM_NewDelete)->Threads(1)->Threads(4)->UseRealTime();
 

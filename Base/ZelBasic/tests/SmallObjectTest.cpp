@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <stdexcept>
@@ -157,6 +158,131 @@ TEST(SmallObjectTest, ChunksDoubleFromThirtyTwoBlocks)
     for (void* b : blocks) {
         pool.free(b);
     }
+}
+
+TEST(SmallObjectTest, BatchGrowsThePoolForItsFirstBlockOnly)
+{
+    BoostMemoryPool<128> pool{CriticalSection("test")};
+    struct Step {
+        std::size_t asked;
+        std::size_t taken;
+        std::size_t nextChunkBlocks;
+    };
+    // The first chunk holds 32 blocks; a batch takes what is free and grows
+    // the pool only when no block is free for its first one.
+    const Step steps[] = {{10, 10, 64}, {40, 22, 64}, {40, 40, 128}, {0, 0, 128}};
+    std::vector<void*> taken;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.asked);
+        std::vector<void*> batch(step.asked + 1, nullptr);
+        EXPECT_EQ(pool.allocateBatch(1, batch.data(), step.asked), step.taken);
+        EXPECT_EQ(pool.getNextChunkBlocks(), step.nextChunkBlocks);
+        for (std::size_t i = 0; i < step.taken; ++i) {
+            ASSERT_TRUE(pool.isFrom(batch[i]));
+            taken.push_back(batch[i]);
+        }
+        EXPECT_EQ(batch[step.taken], nullptr);
+        EXPECT_EQ(pool.getBlocksInUse(), taken.size());
+    }
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end()) << "a block was given twice";
+
+    taken.push_back(nullptr);
+    pool.freeBatch(taken.data(), taken.size());
+    EXPECT_EQ(pool.getBlocksInUse(), 0u);
+    for (std::size_t i = 0; i + 1 < taken.size(); ++i) {
+        taken[i] = pool.allocate(1);
+    }
+    EXPECT_EQ(pool.getNextChunkBlocks(), 128u) << "freed blocks were not reused";
+    pool.freeBatch(taken.data(), taken.size());
+}
+
+// The process-wide pool of 1024-byte blocks of Message, which counts the
+// calls that take its lock and can be made to refuse.
+class CountingSharedPool : public IMemoryPool {
+public:
+    explicit CountingSharedPool(const CriticalSection& lock) : m_inner(lock) {}
+
+    void* allocate(std::size_t size) override
+    {
+        ++calls;
+        return refuse ? nullptr : m_inner.allocate(size);
+    }
+    std::size_t allocateBatch(std::size_t size, void** blocks, std::size_t count) override
+    {
+        ++calls;
+        return refuse ? 0 : m_inner.allocateBatch(size, blocks, count);
+    }
+    void free(void* block) override
+    {
+        ++calls;
+        m_inner.free(block);
+    }
+    void freeBatch(void* const* blocks, std::size_t count) override
+    {
+        ++calls;
+        m_inner.freeBatch(blocks, count);
+    }
+    std::size_t blocksInUse() { return m_inner.getBlocksInUse(); }
+
+    std::atomic<int> calls{0};
+    std::atomic<bool> refuse{false};
+
+private:
+    BoostMemoryPool<1024> m_inner;
+};
+
+// Used by the two tests below alone.
+struct Message : SmallObject<1024, CountingSharedPool> {
+    explicit Message(int v) : value(v) {}
+    int value;
+};
+
+TEST(SmallObjectTest, ObjectsMadeOnOneThreadAndDeletedOnAnotherReachThePoolInBatches)
+{
+    constexpr int kMessages = 640;
+    CountingSharedPool& pool = Message::defaultPool();
+    const std::size_t inUseBefore = pool.blocksInUse();
+    std::vector<Message*> made;
+    const int callsBefore = pool.calls;
+    std::thread producer([&made] {
+        for (int i = 0; i < kMessages; ++i) {
+            made.push_back(new Message(i));
+        }
+    });
+    producer.join();
+    const int producerCalls = pool.calls - callsBefore;
+    EXPECT_LE(producerCalls, kMessages / 8) << "the pool was locked for single blocks";
+
+    int wrong = 0;
+    std::thread consumer([&made, &wrong] {
+        for (int i = 0; i < kMessages; ++i) {
+            wrong += made[static_cast<std::size_t>(i)]->value != i ? 1 : 0;
+            delete made[static_cast<std::size_t>(i)];
+        }
+    });
+    consumer.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(pool.calls - callsBefore - producerCalls, kMessages / 8) << "the pool was locked for single blocks";
+    EXPECT_EQ(pool.blocksInUse(), inUseBefore) << "blocks were left behind in an ended thread's cache";
+}
+
+TEST(SmallObjectTest, SharedPoolThatCannotGiveABlockThrowsOoops)
+{
+    CountingSharedPool& pool = Message::defaultPool();
+    pool.refuse = true;
+    bool thrown = false;
+    // A new thread, whose cache holds no block.
+    std::thread worker([&thrown] {
+        try {
+            delete new Message(1);
+        } catch (const zel::exception::StackTraceDecorator<ooops>&) {
+            thrown = true;
+        }
+    });
+    worker.join();
+    pool.refuse = false;
+    EXPECT_TRUE(thrown);
 }
 
 // The 256-byte class is used by this test alone.

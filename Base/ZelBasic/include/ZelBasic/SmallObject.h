@@ -15,7 +15,10 @@
 // Each thread keeps the blocks it freed of the process-wide pools in a small
 // cache of its own (at most 64 KiB of blocks per pool) and takes from there
 // first, so that steady allocation and release on one thread does not touch
-// the pool's lock. Whatever a cache holds goes back to its pool when the
+// the pool's lock. An empty cache is filled with a batch of the pool's free
+// blocks and a full one gives a batch back, each under one lock of the pool,
+// so that objects made on one thread and deleted on another take the lock
+// once per batch. Whatever a cache holds goes back to its pool when the
 // thread ends. Blocks of private pools always go straight back to them.
 #ifndef ZELBASIC_SMALLOBJECT_H
 #define ZELBASIC_SMALLOBJECT_H
