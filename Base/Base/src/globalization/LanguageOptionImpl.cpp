@@ -5,6 +5,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
+#include "ZelBasic/ZelMutexBase.h"
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/file/ZelFileUC.h"
 
@@ -60,17 +61,6 @@ ZelString latin1(const std::u16string& text, std::int32_t line)
     return out;
 }
 
-class Lock {
-public:
-    explicit Lock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~Lock() { m_mutex.unlock(); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-
-private:
-    ZelMutex& m_mutex;
-};
-
 } // namespace
 
 std::int32_t LanguageOptionImpl::nextResourceId()
@@ -102,7 +92,7 @@ const ZelList<LanguageOptionItem>& LanguageOptionImpl::getOptions()
 
 void LanguageOptionImpl::load()
 {
-    Lock lock(m_mutex);
+    MutexLock lock(m_mutex);
     if (m_isLoaded.load(std::memory_order_acquire)) {
         return;
     }

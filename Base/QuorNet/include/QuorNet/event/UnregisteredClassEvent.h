@@ -6,21 +6,16 @@
 #define QUORNET_EVENT_UNREGISTEREDCLASSEVENT_H
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/TextEvent.h"
 
 namespace zel {
 namespace events {
 
-class UnregisteredClassEvent : public Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(UnregisteredClassEvent, Event)
+class UnregisteredClassEvent : public TextEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(UnregisteredClassEvent, TextEvent)
 public:
-    explicit UnregisteredClassEvent(const ZelString& text) : Event(4, 0), m_text(text) {}
+    explicit UnregisteredClassEvent(const ZelString& text) : TextEvent(4, text) {}
     UnregisteredClassEvent(const UnregisteredClassEvent& other) = default;
-
-    const ZelString& getText() const { return m_text; }
-
-private:
-    ZelString m_text;
 };
 
 } // namespace events

@@ -6,6 +6,7 @@
 #include "QuorNet/event/detail/EventSenderFsmEvents.h"
 #include "QuorNet/quornet/peer/PeerEvents.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/fsm/ActionTransition.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/InternalTransition.h"
@@ -15,6 +16,7 @@ namespace zel {
 namespace events {
 namespace detail {
 
+using zel::fsm::ActionTransition;
 using zel::fsm::IFsm;
 using zel::fsm::IState;
 using zel::quornet::peer::EvPeerAvailable;
@@ -46,27 +48,6 @@ protected:
 private:
     std::function<void()> m_entry;
     std::function<void()> m_exit;
-};
-
-template <class Ev>
-class SenderExternalTransition : public zel::fsm::ExternalTransition<Ev> {
-public:
-    SenderExternalTransition(const char* name, IState* pTarget, IFsm* pFsm,
-                             std::function<void(const Ev&)> action = nullptr)
-        : zel::fsm::ExternalTransition<Ev>(name, pTarget, pFsm), m_action(std::move(action))
-    {
-    }
-
-protected:
-    void action(const Ev& event) override
-    {
-        if (m_action) {
-            m_action(event);
-        }
-    }
-
-private:
-    std::function<void(const Ev&)> m_action;
 };
 
 template <class Ev>
@@ -115,23 +96,23 @@ EventSenderFsm::EventSenderFsm(const std::shared_ptr<EventSenderFsmData>& spData
     sUnavailable->addTransition(addElement(
         new SenderInternalTransition<EvPurge>("TPurge", self, [&a](const EvPurge&) { a.purgeExpiredEvents(); })));
     sUnavailable->addTransition(
-        addElement(new SenderExternalTransition<EvConnectionSucceeded>("TConnectionSucceeded", sAvailable, self)));
-    sWaitingForPeer->addTransition(addElement(new SenderExternalTransition<EvPeerAvailable>(
+        addElement(new ActionTransition<EvConnectionSucceeded>("TConnectionSucceeded", sAvailable, self)));
+    sWaitingForPeer->addTransition(addElement(new ActionTransition<EvPeerAvailable>(
         "TPeerAvailable", sHandshaking, self, [&a](const EvPeerAvailable& event) {
             if (event.isGuidChanged()) {
                 a.clearQueue();
             }
         })));
-    sWaitingFirstTime->addTransition(addElement(new SenderExternalTransition<EvPeerAvailable>(
+    sWaitingFirstTime->addTransition(addElement(new ActionTransition<EvPeerAvailable>(
         "TPeerAvailableFirstTime", sHandshaking, self,
         [&a](const EvPeerAvailable& event) { a.createConnectionService(event.getPeer()); })));
-    sHandshaking->addTransition(addElement(new SenderExternalTransition<EvTimeout>("TTimeout", sHandshaking, self)));
+    sHandshaking->addTransition(addElement(new ActionTransition<EvTimeout>("TTimeout", sHandshaking, self)));
     sHandshaking->addTransition(
-        addElement(new SenderExternalTransition<EvPeerUnavailable>("TPeerUnavailable", sWaitingForPeer, self)));
+        addElement(new ActionTransition<EvPeerUnavailable>("TPeerUnavailable", sWaitingForPeer, self)));
     sAvailable->addTransition(addElement(new SenderInternalTransition<DistributedDispatchEvent>(
         "TSendWhenAvailable", self, [&a](const DistributedDispatchEvent& event) { a.sendEvent(event); })));
     sAvailable->addTransition(
-        addElement(new SenderExternalTransition<EvPeerUnavailable>("TPeerUnavailable", sWaitingForPeer, self)));
+        addElement(new ActionTransition<EvPeerUnavailable>("TPeerUnavailable", sWaitingForPeer, self)));
 
     setTopState(sTop);
     initialize();

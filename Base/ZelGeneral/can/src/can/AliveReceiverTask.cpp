@@ -18,31 +18,10 @@ AliveReceiverTask::AliveReceiverTask() : AliveReceiverTask(UnitStatusCollection:
 
 AliveReceiverTask::AliveReceiverTask(UnitStatusCollection& collection)
     : m_collection(collection),
-      m_mailbox(kMailboxMails, "AliveReceiverMbx"),
-      m_task("AliveReceiverTask", kPriority, kStackSize, [this] { run(); })
+      m_receiver({"AliveReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveReceiverMbx"},
+                 [this] { canRegisterReceiverForAllModules(m_receiver.getMailbox(), kNet, kHeartbeatCode); },
+                 [this](CanMail& mail) { take(mail); })
 {
-}
-
-AliveReceiverTask::~AliveReceiverTask()
-{
-    // A full mailbox wakes the task by itself.
-    m_task.stop([this] { m_mailbox.trySend(CanMail()); });
-}
-
-void AliveReceiverTask::run()
-{
-    if (m_task.isStopping()) {
-        return;
-    }
-    canRegisterReceiverForAllModules(m_mailbox.getHandle(), kNet, kHeartbeatCode);
-    CanMail mail;
-    for (;;) {
-        m_mailbox.receive(mail);
-        if (m_task.isStopping()) {
-            return;
-        }
-        take(mail);
-    }
 }
 
 void AliveReceiverTask::take(const CanMail& mail)

@@ -10,33 +10,15 @@ EmergencyReceiver::EmergencyReceiver() : EmergencyReceiver(UnitStatusCollection:
 
 EmergencyReceiver::EmergencyReceiver(UnitStatusCollection& collection)
     : m_collection(collection),
-      m_mailbox(kMailboxMails, "EmergencyReceiverMbx"),
-      m_task("EmergencyReceiver", kPriority, kStackSize, [this] { run(); })
+      m_receiver({"EmergencyReceiver", kPriority, kStackSize, kMailboxMails, "EmergencyReceiverMbx"}, nullptr,
+                 [this](CanMail& mail) { take(mail); })
 {
-}
-
-EmergencyReceiver::~EmergencyReceiver()
-{
-    // A full mailbox wakes the task by itself.
-    m_task.stop([this] { m_mailbox.trySend(CanMail()); });
 }
 
 void EmergencyReceiver::registerModules(const std::vector<std::int32_t>& modules)
 {
     for (std::int32_t module : modules) {
-        canRegisterReceiver(m_mailbox.getHandle(), CanMailHeader(kNet, kEmergencyCode, false, module));
-    }
-}
-
-void EmergencyReceiver::run()
-{
-    CanMail mail;
-    for (;;) {
-        m_mailbox.receive(mail);
-        if (m_task.isStopping()) {
-            return;
-        }
-        take(mail);
+        canRegisterReceiver(m_receiver.getMailbox(), CanMailHeader(kNet, kEmergencyCode, false, module));
     }
 }
 

@@ -14,15 +14,13 @@ constexpr std::uint8_t kAliveRelayToggleBitOff = 0x7F;
 } // namespace
 
 AliveLocalNetReceiverTask::AliveLocalNetReceiverTask()
-    : m_mailbox(kMailboxMails, "AliveLocalNetReceiverMbx"),
-      m_task("AliveLocalNetReceiverTask", kPriority, kStackSize, [this] { run(); })
+    : m_receiver({"AliveLocalNetReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveLocalNetReceiverMbx"},
+                 [this] {
+                     m_ownModule = currentModuleNumber();
+                     canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, kErrorControlCode);
+                 },
+                 [this](CanMail& mail) { canSend(relayOf(mail, m_ownModule), true); })
 {
-}
-
-AliveLocalNetReceiverTask::~AliveLocalNetReceiverTask()
-{
-    // A full mailbox wakes the task by itself.
-    m_task.stop([this] { m_mailbox.trySend(CanMail()); });
 }
 
 CanMail AliveLocalNetReceiverTask::relayOf(const CanMail& received, std::int32_t ownModule)
@@ -32,23 +30,6 @@ CanMail AliveLocalNetReceiverTask::relayOf(const CanMail& received, std::int32_t
     relay.data[0] = static_cast<std::uint8_t>(received.data[0] & kAliveRelayToggleBitOff);
     relay.data[1] = static_cast<std::uint8_t>(received.module & 0xFF);
     return relay;
-}
-
-void AliveLocalNetReceiverTask::run()
-{
-    if (m_task.isStopping()) {
-        return;
-    }
-    const std::int32_t ownModule = currentModuleNumber();
-    canRegisterReceiverForAllModules(m_mailbox.getHandle(), kLocalNet, kErrorControlCode);
-    CanMail mail;
-    for (;;) {
-        m_mailbox.receive(mail);
-        if (m_task.isStopping()) {
-            return;
-        }
-        canSend(relayOf(mail, ownModule), true);
-    }
 }
 
 } // namespace network

@@ -19,6 +19,7 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "log/LogTestSupport.h"
+#include "process/LineSink.h"
 
 namespace {
 
@@ -38,10 +39,9 @@ DDCanMailWithTime canLoggerRecord(std::uint32_t id, std::int32_t time, std::int3
 }
 
 // A text stream that keeps its lines; a hook runs before each line.
-class CanLoggerLines : public ZelText {
+class CanLoggerLines : public LineSink {
 public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
+    using LineSink::writeLine;
 
     bool open(int) override { return opens; }
     void close() override { closed = true; }
@@ -51,24 +51,16 @@ public:
         result = 0;
         return 0;
     }
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
-    bool writeLine(const char* text, bool) override
+    bool writeLine(const char* text, bool newline) override
     {
         if (beforeLine) {
             beforeLine(lines.size());
         }
-        lines.emplace_back(text);
-        return true;
+        return LineSink::writeLine(text, newline);
     }
-    bool writeChar(char) override { return false; }
 
     bool opens = true;
     bool closed = false;
-    std::vector<std::string> lines;
     std::function<void(std::size_t)> beforeLine;
 };
 

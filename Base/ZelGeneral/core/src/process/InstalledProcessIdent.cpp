@@ -1,5 +1,7 @@
 #include "ZelGeneral/process/InstalledProcessIdent.h"
 
+#include "ZelBasic/Exceptions.h"
+
 bool InstalledProcessIdent::install(const ProcessIdent& ident)
 {
     int expected = kEmpty;
@@ -18,4 +20,20 @@ bool InstalledProcessIdent::get(ProcessIdent& ident) const
     }
     ident = m_ident;
     return true;
+}
+
+void InstalledProcessIdent::installOnce(const ProcessIdent& ident, const char* source, int line, const char* message)
+{
+    if (!install(ident)) {
+        throw zel::exception::IllegalStateException(source, line, message);
+    }
+}
+
+ProcessIdent InstalledProcessIdent::getInstalled(const char* source, int line, const char* message) const
+{
+    ProcessIdent ident;
+    if (!get(ident)) {
+        throw zel::exception::IllegalStateException(source, line, message);
+    }
+    return ident;
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
+#include "ZelBasic/Exceptions.h"
 #include "ZelBasic/serialization/BinaryInputArchive.h"
 #include "ZelBasic/serialization/BinaryOutputArchive.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/InstalledProcessIdent.h"
 
 TEST(ProcessIdentTest, DefaultOnNodeWithoutModuleInformation)
 {
@@ -73,4 +76,22 @@ TEST(ProcessIdentTest, BinaryArchiveRoundTripByValueAndPointer)
     ASSERT_NE(nullptr, byPointer);
     EXPECT_EQ(ProcessIdent(9, 8, 7), *byPointer);
     delete byPointer;
+}
+
+TEST(InstalledProcessIdentTest, InstallOnceKeepsTheFirstAndRefusesAReadBeforeIt)
+{
+    InstalledProcessIdent target;
+    try {
+        target.getInstalled("Owner", 7, "not yet");
+        FAIL() << "a read before the installation throws";
+    } catch (const zel::exception::IllegalStateException& e) {
+        EXPECT_EQ(std::string("Owner"), e.getFile());
+        EXPECT_EQ(7, e.getLine());
+        EXPECT_EQ("not yet", e.getText());
+    }
+
+    target.installOnce(ProcessIdent(12, 1, 3), "Owner", 8, "twice");
+    EXPECT_THROW(target.installOnce(ProcessIdent(13, 1, 3), "Owner", 8, "twice"),
+                 zel::exception::IllegalStateException);
+    EXPECT_EQ(ProcessIdent(12, 1, 3), target.getInstalled("Owner", 7, "not yet"));
 }

@@ -10,6 +10,7 @@
 #include "ZelBasic/Crc32.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
+#include "ZelBasic/ZelMutexBase.h"
 #include "ZelGeneral/database/PersistentDataHeader.h"
 
 namespace {
@@ -36,17 +37,6 @@ State& state()
     static State* s = new State();
     return *s;
 }
-
-class Lock {
-public:
-    explicit Lock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-    ~Lock() { m_mutex.unlock(); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-
-private:
-    ZelMutex& m_mutex;
-};
 
 std::uint32_t crcOf(const void* data, std::size_t length)
 {
@@ -266,7 +256,7 @@ void PersistentData::load(const ZelString& signatureText)
         DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
         return;
     }
-    Lock lock(*s.mutex);
+    MutexLock lock(*s.mutex);
     const std::uint32_t signature = crcOf(signatureText.c_str(), static_cast<std::size_t>(signatureText.getLength()));
     std::uint8_t bytes[PersistentDataHeader::kSize] = {};
     s.memory->read(s.areas[kHeader], bytes);
@@ -334,7 +324,7 @@ void PersistentData::save()
         DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
         return;
     }
-    Lock lock(*s.mutex);
+    MutexLock lock(*s.mutex);
     std::fill(s.blockA.begin(), s.blockA.end(), 0);
     std::fill(s.blockB.begin(), s.blockB.end(), 0);
     serialize(true);
@@ -348,7 +338,7 @@ void PersistentData::restore()
         DebugInfo::reportAssert(kPersistentDataSource, __LINE__);
         return;
     }
-    Lock lock(*s.mutex);
+    MutexLock lock(*s.mutex);
     s.memory->read(s.areas[kBlockA], s.blockA.data());
     s.memory->read(s.areas[kBlockB], s.blockB.data());
     serialize(false);

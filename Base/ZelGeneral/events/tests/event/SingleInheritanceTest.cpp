@@ -1,7 +1,10 @@
 // The single-inheritance chain of event classes and the nearest-ancestor
 // look-up over a list of registered types.
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/event/SingleInheritanceException.h"
 #include "ZelGeneral/event/SingleInheritanceLookup.h"
 #include "ZelGeneral/event/SingleInheritanceLookupFilterPolicy.h"
@@ -35,6 +38,24 @@ TEST(SingleInheritance, ExactTypeOnlyForClassesThatJoinTheChain)
     EXPECT_TRUE(Event(2, 0).isExactType());
     EXPECT_TRUE(EvD().isExactType());
     EXPECT_FALSE(EvForgetful().isExactType());
+}
+
+TEST(SingleInheritance, TheSharedTextIsNoLinkOfTheChain)
+{
+    const zel::events::UncaughtExceptionEvent uncaught("escaped");
+    EXPECT_EQ(0, uncaught.inheritanceDistance(typeid(zel::events::UncaughtExceptionEvent)));
+    EXPECT_EQ(1, uncaught.inheritanceDistance(typeid(zel::events::ErrorEvent)));
+    EXPECT_EQ(2, uncaught.inheritanceDistance(typeid(Event)));
+    EXPECT_EQ(-1, uncaught.inheritanceDistance(typeid(zel::events::TextEvent)));
+    EXPECT_TRUE(uncaught.isExactType());
+
+    const zel::events::ErrorEvent error(ZelString("failed"));
+    const auto copy = error.clone();
+    ASSERT_TRUE(copy->isExactType());
+    const auto& copied = dynamic_cast<const zel::events::ErrorEvent&>(*copy);
+    EXPECT_EQ(std::string("failed"), copied.getText().c_str());
+    EXPECT_EQ(zel::events::kDefaultEventPriority, copied.getPriority());
+    EXPECT_EQ(0, copied.getId());
 }
 
 TEST(SingleInheritanceLookup, AddTypeKeepsFirstRegistrationOrderWithoutDuplicates)

@@ -29,6 +29,27 @@ bool isDotName(const ZelString& name)
     return name == "." || name == "..";
 }
 
+// The name of an entry of a listing: a bare name or a file's data.
+const ZelString& entryName(const ZelString& name)
+{
+    return name;
+}
+
+const ZelString& entryName(const ZelFileData& entry)
+{
+    return entry.getName();
+}
+
+void setEntryName(ZelString& name, const ZelString& newName)
+{
+    name = newName;
+}
+
+void setEntryName(ZelFileData& entry, const ZelString& newName)
+{
+    entry.setName(newName);
+}
+
 void reportName(int line, const ZelFileInfo& info)
 {
     DebugInfo::reportAssertFormatted(kIDiskSource, line, "%s", info.getName().c_str());
@@ -312,40 +333,14 @@ bool IDisk::listDirectoriesBelow(const ZelFileInfo& pattern, ZelString& filePatt
 bool IDisk::listFileNamesRecursive(const ZelFileInfo& pattern, ZelList<ZelString>& names, bool withDate,
                                    bool withTime, bool sorted)
 {
-    switch (pattern.getFileType()) {
-    case FILE_TYPE_DISK:
-        break;
-    case FILE_TYPE_RAM:
-        return listFileNames(pattern, names, false, false, false);
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 242);
-        return false;
-    }
-    names.clear();
-    ZelString filePattern;
-    ZelList<ZelFileInfo> directories;
-    if (!listDirectoriesBelow(pattern, filePattern, directories)) {
-        return false;
-    }
-    for (const ZelFileInfo& directory : directories) {
-        ZelList<ZelString> found;
-        if (!listFileNames(child(directory, filePattern, false), found, withDate, withTime, sorted)) {
-            continue;
-        }
-        const ZelString prefix = relativeName(directory);
-        for (const ZelString& name : found) {
-            if (isDotName(name)) {
-                continue;
-            }
-            ZelString full(prefix);
-            if (!full.isEmpty()) {
-                full += "\\";
-            }
-            full += name;
-            names.addTail(full);
-        }
-    }
-    return true;
+    return byKind(
+        pattern, 242,
+        [&] {
+            return listBelow(pattern, names, [&](const ZelFileInfo& folderPattern, ZelList<ZelString>& found) {
+                return listFileNames(folderPattern, found, withDate, withTime, sorted);
+            });
+        },
+        [&] { return listFileNames(pattern, names, false, false, false); });
 }
 
 bool IDisk::listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileInfo>& infos, bool withDate,
@@ -364,15 +359,19 @@ bool IDisk::listFileInfosRecursive(const ZelFileInfo& pattern, ZelList<ZelFileIn
 
 bool IDisk::listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileData>& entries)
 {
-    switch (pattern.getFileType()) {
-    case FILE_TYPE_DISK:
-        break;
-    case FILE_TYPE_RAM:
-        return listFileData(pattern, entries);
-    default:
-        DebugInfo::reportAssert(kIDiskSource, 177);
-        return false;
-    }
+    return byKind(
+        pattern, 177,
+        [&] {
+            return listBelow(pattern, entries, [&](const ZelFileInfo& folderPattern, ZelList<ZelFileData>& found) {
+                return listFileData(folderPattern, found);
+            });
+        },
+        [&] { return listFileData(pattern, entries); });
+}
+
+template <class Entry, class ListIn>
+bool IDisk::listBelow(const ZelFileInfo& pattern, ZelList<Entry>& entries, ListIn listIn)
+{
     entries.clear();
     ZelString filePattern;
     ZelList<ZelFileInfo> directories;
@@ -380,17 +379,17 @@ bool IDisk::listFileDataRecursive(const ZelFileInfo& pattern, ZelList<ZelFileDat
         return false;
     }
     for (const ZelFileInfo& directory : directories) {
-        ZelList<ZelFileData> found;
-        if (!listFileData(child(directory, filePattern, false), found)) {
+        ZelList<Entry> found;
+        if (!listIn(child(directory, filePattern, false), found)) {
             continue;
         }
         const ZelString prefix = relativeName(directory);
-        for (ZelFileData& entry : found) {
-            if (isDotName(entry.getName())) {
+        for (Entry& entry : found) {
+            if (isDotName(entryName(entry))) {
                 continue;
             }
             if (!prefix.isEmpty()) {
-                entry.setName(prefix + ZelString("\\") + entry.getName());
+                setEntryName(entry, prefix + ZelString("\\") + entryName(entry));
             }
             entries.addTail(entry);
         }

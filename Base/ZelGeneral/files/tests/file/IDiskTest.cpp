@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "file/FileTestSupport.h"
+#include "ZelBasic/ZelFileData.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/RamDisk.h"
 #include "ZelGeneralTest/FailedChecks.h"
@@ -92,6 +93,15 @@ TEST_F(IDiskTest, RecursiveListingsAndCounts)
     ASSERT_TRUE(disk.listFileNamesRecursive(slot("LOGS\\*.TXT"), names, false, false, false));
     EXPECT_EQ(nameTexts(names), (std::vector<std::string>{"LOGS\\A.TXT", "LOGS\\OLD\\B.TXT"}));
     EXPECT_FALSE(disk.listFileNamesRecursive(slot("LOGS\\"), names, false, false, false));
+
+    ZelList<ZelFileData> data;
+    ASSERT_TRUE(disk.listFileDataRecursive(slot("LOGS\\*.TXT"), data));
+    std::vector<std::string> dataNames;
+    for (const ZelFileData& entry : data) {
+        dataNames.emplace_back(entry.getName().c_str());
+    }
+    EXPECT_EQ(dataNames, (std::vector<std::string>{"LOGS\\A.TXT", "LOGS\\OLD\\B.TXT"}));
+    EXPECT_FALSE(disk.listFileDataRecursive(slot("LOGS\\"), data));
 
     ZelList<ZelFileInfo> infos;
     EXPECT_TRUE(disk.listFileInfosRecursive(slot("LOGS\\*.TXT"), infos, false, false, false));

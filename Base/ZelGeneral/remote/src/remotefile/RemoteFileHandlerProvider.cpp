@@ -1,7 +1,5 @@
 #include "ZelGeneral/remotefile/RemoteFileHandlerProvider.h"
 
-#include <mutex>
-
 #include "Hw/OsEventPool.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
@@ -9,6 +7,7 @@
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/log/SingletonLogDatapointServer.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
+#include "ZelGeneral/process/InstalledProcessIdent.h"
 #include "ZelGeneral/process/ProcessIdent.h"
 #include "ZelGeneral/remotefile/EthernetMultiCopyRemoteFiles.h"
 #include "ZelGeneral/remotefile/LocalDiskFile.h"
@@ -22,48 +21,31 @@ namespace {
 constexpr const char* kContextName = "Remote file handler context";
 constexpr std::int32_t kContextPriority = 50;
 constexpr std::int32_t kContextEventLogSize = 1000;
-constexpr std::int32_t kNotSetProcessId = -3;
-
-struct StoredIdent {
-    std::mutex mutex;
-    ProcessIdent ident{kNotSetProcessId, -1, -2};
-};
 
 // The provider's context: made once, by the one construction, and kept to
 // the end of the process.
 zel::activecxt::ActiveContext* g_handlerContext = nullptr;
 
-StoredIdent& stored()
+InstalledProcessIdent& stored()
 {
-    static StoredIdent* const ident = new StoredIdent();
-    return *ident;
+    static InstalledProcessIdent ident;
+    return ident;
 }
 
 // The stored ident; not set yet throws.
 ProcessIdent checkedIdent()
 {
-    StoredIdent& s = stored();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.ident.getProcessId() == kNotSetProcessId) {
-        throw zel::exception::IllegalStateException(
-            __FILE__, __LINE__,
-            "The remote file handler provider needs its process ident. Use "
-            "RemoteFileHandlerProvider::setProcessIdent before calling RemoteFileHandlerProvider::instance().");
-    }
-    return s.ident;
+    return stored().getInstalled(
+        __FILE__, __LINE__,
+        "The remote file handler provider needs its process ident. Use "
+        "RemoteFileHandlerProvider::setProcessIdent before calling RemoteFileHandlerProvider::instance().");
 }
 
 } // namespace
 
 void RemoteFileHandlerProvider::setProcessIdent(const ProcessIdent& ident)
 {
-    StoredIdent& s = stored();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.ident.getProcessId() != kNotSetProcessId) {
-        throw zel::exception::IllegalStateException(__FILE__, __LINE__,
-                                                    "The process ident of the registry was already set.");
-    }
-    s.ident = ident;
+    stored().installOnce(ident, __FILE__, __LINE__, "The process ident of the registry was already set.");
 }
 
 RemoteFileHandlerProvider* RemoteFileHandlerProvider::instance()

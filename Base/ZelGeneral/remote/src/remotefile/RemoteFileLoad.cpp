@@ -1,5 +1,6 @@
 #include "ZelGeneral/remotefile/RemoteFileLoad.h"
 
+#include <memory>
 #include <string>
 
 #include "ZelGeneral/file/ZelFileFactory.h"
@@ -31,6 +32,33 @@ void passLastWrite(ZelFile& source, ZelFile& target)
     if (source.getFileTime(&creation, &lastAccess, &lastWrite)) {
         target.setFileTime(nullptr, nullptr, &lastWrite);
     }
+}
+
+// Copies source into target, or with packed through the packed files that
+// openPackedSource and openPackedTarget give: source packs (a failed pack
+// ends the copy with false), the packed file is copied, on success target
+// unpacks and its packed file is removed; the source's packed file is
+// removed and target takes the source's last-write time either way.
+template <class OpenPackedSource, class OpenPackedTarget>
+bool copyPlainOrPacked(ZelFile& target, ZelFile& source, bool packed, OpenPackedSource openPackedSource,
+                       OpenPackedTarget openPackedTarget, IDbLinearScaling* progress)
+{
+    if (!packed) {
+        return copyWithProgress(target, source, progress);
+    }
+    if (!source.compress()) {
+        return false;
+    }
+    const std::shared_ptr<ZelFile> packedSource = openPackedSource();
+    const std::shared_ptr<ZelFile> packedTarget = openPackedTarget();
+    const bool copied = copyWithProgress(*packedTarget, *packedSource, progress);
+    if (copied) {
+        target.decompress();
+        packedTarget->remove();
+    }
+    packedSource->remove();
+    passLastWrite(source, target);
+    return copied;
 }
 
 } // namespace
@@ -73,22 +101,9 @@ bool RemoteFileLoad::copyToRemote(const ZelFileInfo& local, long moduleNumber, c
     }
     const bool packed = m_compress && source->supportsCompression() && target->supportsCompression() &&
                         probe->supportsCompression();
-    if (!packed) {
-        return copyWithProgress(*target, *source, progress);
-    }
-    if (!source->compress()) {
-        return false;
-    }
-    const std::shared_ptr<ZelFile> packedSource = localFiles.create(packedName(local));
-    const std::shared_ptr<ZelFile> packedTarget = m_factory->createFile(packedName(remote), moduleNumber);
-    const bool copied = copyWithProgress(*packedTarget, *packedSource, progress);
-    if (copied) {
-        target->decompress();
-        packedTarget->remove();
-    }
-    packedSource->remove();
-    passLastWrite(*source, *target);
-    return copied;
+    return copyPlainOrPacked(
+        *target, *source, packed, [&] { return localFiles.create(packedName(local)); },
+        [&] { return m_factory->createFile(packedName(remote), moduleNumber); }, progress);
 }
 
 bool RemoteFileLoad::copyToRemotes(const ZelFileInfo& local, const ZelList<long int>& moduleNumbers,
@@ -106,22 +121,9 @@ bool RemoteFileLoad::copyFromRemote(const ZelFileInfo& local, long moduleNumber,
     const std::shared_ptr<ZelFile> probe = localFiles.create(remote);
     const bool packed = m_compress && target->supportsCompression() && source->supportsCompression() &&
                         probe->supportsCompression();
-    if (!packed) {
-        return copyWithProgress(*target, *source, progress);
-    }
-    if (!source->compress()) {
-        return false;
-    }
-    const std::shared_ptr<ZelFile> packedSource = m_factory->createFile(packedName(remote), moduleNumber);
-    const std::shared_ptr<ZelFile> packedTarget = localFiles.create(packedName(local));
-    const bool copied = copyWithProgress(*packedTarget, *packedSource, progress);
-    if (copied) {
-        target->decompress();
-        packedTarget->remove();
-    }
-    packedSource->remove();
-    passLastWrite(*source, *target);
-    return copied;
+    return copyPlainOrPacked(
+        *target, *source, packed, [&] { return m_factory->createFile(packedName(remote), moduleNumber); },
+        [&] { return localFiles.create(packedName(local)); }, progress);
 }
 
 } // namespace remotefile

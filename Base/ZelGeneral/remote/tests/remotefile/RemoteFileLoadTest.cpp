@@ -137,6 +137,18 @@ TEST_F(RemoteFileLoadTest, ACompressedCopyGoesThroughThePackedFilesAndRemovesThe
     EXPECT_GT(scaling.ranges[0][1], 0);
 }
 
+TEST_F(RemoteFileLoadTest, ACompressedCopyFromARemoteFilePacksThereAndRemovesBothPackedFiles)
+{
+    provider.remote.compression = true;
+    remoteFiles()["FROM.BIN"] = "plain";
+    remoteFiles()["FROM.BIN.gz"] = "packed";
+    RemoteFileLoad load(&factory, true);
+    ASSERT_TRUE(load.copyFromRemote(local("FROM.BIN"), kLoadModule, remoteName("FROM.BIN"), nullptr));
+    EXPECT_NE(calls().end(), std::find(calls().begin(), calls().end(), "compress FROM.BIN 5"));
+    EXPECT_EQ(0u, remoteFiles().count("FROM.BIN.gz")) << "the remote packed file is erased";
+    EXPECT_FALSE(disks.exists(2, "FROM.BIN.gz")) << "the local packed file is removed after unpacking";
+}
+
 TEST_F(RemoteFileLoadTest, MultiCopyCopiesToEveryNodeInTurnWithProgressOverAllOfThem)
 {
     disks.write(2, "MULTI.BIN", std::string(1000, 'm'));

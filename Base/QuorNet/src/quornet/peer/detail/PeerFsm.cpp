@@ -1,10 +1,8 @@
 #include "QuorNet/quornet/peer/detail/PeerFsm.h"
 
-#include <functional>
-
 #include "QuorNet/quornet/peer/detail/PeerFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelGeneral/fsm/ExternalTransition.h"
+#include "ZelGeneral/fsm/ActionTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/InternalTransition.h"
 #include "ZelGeneral/fsm/State.h"
@@ -14,6 +12,7 @@ namespace quornet {
 namespace peer {
 namespace detail {
 
+using zel::fsm::ActionTransition;
 using zel::fsm::IFsm;
 using zel::fsm::IState;
 
@@ -29,26 +28,6 @@ protected:
 
 private:
     IPeerFsmActions& m_actions;
-};
-
-template <class Ev>
-class PeerActionTransition : public zel::fsm::ExternalTransition<Ev> {
-public:
-    PeerActionTransition(const char* name, IState* pTarget, IFsm* pFsm, std::function<void(const Ev&)> action = nullptr)
-        : zel::fsm::ExternalTransition<Ev>(name, pTarget, pFsm), m_action(std::move(action))
-    {
-    }
-
-protected:
-    void action(const Ev& event) override
-    {
-        if (m_action) {
-            m_action(event);
-        }
-    }
-
-private:
-    std::function<void(const Ev&)> m_action;
 };
 
 // The connect tick: a connection request while the peer is reconnectable.
@@ -90,27 +69,27 @@ PeerFsm::PeerFsm(const std::shared_ptr<PeerFsmData>& spData) : Fsm("PeerFsm"), m
 
     sTop->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sUnknown, self)));
     sUnknown->addTransition(addElement(new TConnectTimeout(self, a)));
-    sUnknown->addTransition(addElement(new PeerActionTransition<EvPeerDisconnected>(
+    sUnknown->addTransition(addElement(new ActionTransition<EvPeerDisconnected>(
         "TNewDisconnectedPeer", sDisconnected, self, [&a](const EvPeerDisconnected& event) {
             a.setServicePeer(event.getServicePeer());
             a.resetSession();
         })));
-    sUnknown->addTransition(addElement(new PeerActionTransition<EvPeerConnected>(
+    sUnknown->addTransition(addElement(new ActionTransition<EvPeerConnected>(
         "TNewConnectedPeer", sConnected, self, [&a](const EvPeerConnected& event) {
             a.setServicePeer(event.getServicePeer());
             a.connectSession();
         })));
     sDisconnected->addTransition(addElement(new TConnectTimeout(self, a)));
-    sDisconnected->addTransition(addElement(new PeerActionTransition<EvPeerConnected>(
+    sDisconnected->addTransition(addElement(new ActionTransition<EvPeerConnected>(
         "TPeerConnected", sConnected, self, [&a](const EvPeerConnected&) { a.connectSession(); })));
     sConnected->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sWaitForSession, self)));
-    sConnected->addTransition(addElement(new PeerActionTransition<EvPeerDisconnected>(
+    sConnected->addTransition(addElement(new ActionTransition<EvPeerDisconnected>(
         "TPeerDisconnected", sDisconnected, self, [&a](const EvPeerDisconnected&) { a.resetSession(); })));
-    sWaitForSession->addTransition(addElement(new PeerActionTransition<EvSessionEstablished>(
+    sWaitForSession->addTransition(addElement(new ActionTransition<EvSessionEstablished>(
         "TSessionEstablished", sAvailable, self,
         [&a](const EvSessionEstablished& event) { a.setSessionInfo(event.getSessionInfo()); })));
     sAvailable->addTransition(
-        addElement(new PeerActionTransition<EvSessionTerminated>("TSessionTerminated", sWaitForSession, self)));
+        addElement(new ActionTransition<EvSessionTerminated>("TSessionTerminated", sWaitForSession, self)));
 
     setTopState(sTop);
     initialize();

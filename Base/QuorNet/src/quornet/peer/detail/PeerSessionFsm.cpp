@@ -1,9 +1,8 @@
 #include "QuorNet/quornet/peer/detail/PeerSessionFsm.h"
 
-#include <functional>
-
 #include "QuorNet/quornet/peer/detail/PeerSessionFsmEvents.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelGeneral/fsm/ActionTransition.h"
 #include "ZelGeneral/fsm/ExternalTransition.h"
 #include "ZelGeneral/fsm/InitialTransition.h"
 #include "ZelGeneral/fsm/State.h"
@@ -13,6 +12,7 @@ namespace quornet {
 namespace peer {
 namespace detail {
 
+using zel::fsm::ActionTransition;
 using zel::fsm::IFsm;
 using zel::fsm::IState;
 
@@ -46,27 +46,6 @@ private:
     IPeerSessionFsmActions& m_actions;
     Hook m_entry;
     Hook m_exit;
-};
-
-// An external transition on Ev whose action is a function (or none).
-template <class Ev>
-class PeerSessionActionTransition : public zel::fsm::ExternalTransition<Ev> {
-public:
-    PeerSessionActionTransition(const char* name, IState* pTarget, IFsm* pFsm, std::function<void(const Ev&)> action = nullptr)
-        : zel::fsm::ExternalTransition<Ev>(name, pTarget, pFsm), m_action(std::move(action))
-    {
-    }
-
-protected:
-    void action(const Ev& event) override
-    {
-        if (m_action) {
-            m_action(event);
-        }
-    }
-
-private:
-    std::function<void(const Ev&)> m_action;
 };
 
 // The Ack that completes the own session: its number is the own one + 1.
@@ -125,25 +104,25 @@ PeerSessionFsm::PeerSessionFsm(const std::shared_ptr<PeerSessionFsmData>& spData
     sInactive->setInitialTransition(addElement(new zel::fsm::InitialTransition<>(sWaiting, self)));
 
     auto initiate = [&a](const zel::events::Event&) { a.initiateConnection(); };
-    sTop->addTransition(addElement(new PeerSessionActionTransition<EvResetSession>("TResetSession", sInactive, self)));
-    sWaiting->addTransition(addElement(new PeerSessionActionTransition<EvPeerSessionFsmTimeout>(
+    sTop->addTransition(addElement(new ActionTransition<EvResetSession>("TResetSession", sInactive, self)));
+    sWaiting->addTransition(addElement(new ActionTransition<EvPeerSessionFsmTimeout>(
         "TLocalClientConnectionTimeout", sWaiting, self, initiate)));
     sWaiting->addTransition(
-        addElement(new PeerSessionActionTransition<EvInitiateConnection>("TInitiateConnection", sWaiting, self, initiate)));
+        addElement(new ActionTransition<EvInitiateConnection>("TInitiateConnection", sWaiting, self, initiate)));
     sWaiting->addTransition(
-        addElement(new PeerSessionActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
-    sWaiting->addTransition(addElement(new PeerSessionActionTransition<EvLocalClientConnected>(
+        addElement(new ActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
+    sWaiting->addTransition(addElement(new ActionTransition<EvLocalClientConnected>(
         "TLocalClientConnected", sWaitAck, self, [&a](const zel::events::Event&) { a.sendSessionInfoSyn(); })));
     sWaitAck->addTransition(addElement(
-        new PeerSessionActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoAckTimeout", sWaiting, self, initiate)));
+        new ActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoAckTimeout", sWaiting, self, initiate)));
     sWaitAck->addTransition(addElement(new TSessionInfoAckReceived(sActive, self, a)));
-    sWaitSyn->addTransition(addElement(new PeerSessionActionTransition<EvSessionInfoSynReceived>(
+    sWaitSyn->addTransition(addElement(new ActionTransition<EvSessionInfoSynReceived>(
         "TSessionInfoSynReceived", sActive, self,
         [&a](const EvSessionInfoSynReceived& event) { a.acceptSessionInfoSyn(*event.getSessionInfo()); })));
     sWaitSyn->addTransition(
-        addElement(new PeerSessionActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoSynTimeout", sWaiting, self)));
+        addElement(new ActionTransition<EvPeerSessionFsmTimeout>("TSessionInfoSynTimeout", sWaiting, self)));
     sActive->addTransition(
-        addElement(new PeerSessionActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
+        addElement(new ActionTransition<EvRemoteClientConnected>("TRemoteClientConnected", sWaitSyn, self)));
 
     setTopState(sTop);
     initialize();

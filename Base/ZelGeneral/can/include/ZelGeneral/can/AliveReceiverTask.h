@@ -21,8 +21,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/can/CanMailbox.h"
-#include "ZelGeneral/task/StoppableTask.h"
+#include "ZelGeneral/can/CanReceiverTask.h"
 
 class CanMail;
 class UnitStatusCollection;
@@ -37,21 +36,18 @@ public:
 
     AliveReceiverTask();
     explicit AliveReceiverTask(UnitStatusCollection& collection);
-    ~AliveReceiverTask();
     AliveReceiverTask(const AliveReceiverTask&) = delete;
     AliveReceiverTask& operator=(const AliveReceiverTask&) = delete;
 
-    OSH_Mailbox getMailbox() const { return m_mailbox.getHandle(); }
+    OSH_Mailbox getMailbox() const { return m_receiver.getMailbox(); }
     // 0 when the task could not be created.
-    std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
+    std::int32_t getTaskIndex() const { return m_receiver.getTaskIndex(); }
 
 private:
-    void run();
     void take(const CanMail& mail);
 
     UnitStatusCollection& m_collection;
-    CanMailbox m_mailbox;
-    StoppableTask m_task;
+    CanReceiverTask m_receiver;
 };
 
 #endif

@@ -17,8 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ZelGeneral/can/CanMailbox.h"
-#include "ZelGeneral/task/StoppableTask.h"
+#include "ZelGeneral/can/CanReceiverTask.h"
 
 class CanMail;
 class UnitStatusCollection;
@@ -33,23 +32,20 @@ public:
 
     EmergencyReceiver();
     explicit EmergencyReceiver(UnitStatusCollection& collection);
-    ~EmergencyReceiver();
     EmergencyReceiver(const EmergencyReceiver&) = delete;
     EmergencyReceiver& operator=(const EmergencyReceiver&) = delete;
 
     void registerModules(const std::vector<std::int32_t>& modules);
 
-    OSH_Mailbox getMailbox() const { return m_mailbox.getHandle(); }
+    OSH_Mailbox getMailbox() const { return m_receiver.getMailbox(); }
     // 0 when the task could not be created.
-    std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
+    std::int32_t getTaskIndex() const { return m_receiver.getTaskIndex(); }
 
 private:
-    void run();
     void take(CanMail& mail);
 
     UnitStatusCollection& m_collection;
-    CanMailbox m_mailbox;
-    StoppableTask m_task;
+    CanReceiverTask m_receiver;
 };
 
 #endif

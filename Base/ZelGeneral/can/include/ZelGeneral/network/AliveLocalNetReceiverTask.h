@@ -21,8 +21,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/can/CanMailbox.h"
-#include "ZelGeneral/task/StoppableTask.h"
+#include "ZelGeneral/can/CanReceiverTask.h"
 
 class CanMail;
 
@@ -39,21 +38,19 @@ public:
     static constexpr std::uint16_t kErrorControlCode = 14;
 
     AliveLocalNetReceiverTask();
-    ~AliveLocalNetReceiverTask();
     AliveLocalNetReceiverTask(const AliveLocalNetReceiverTask&) = delete;
     AliveLocalNetReceiverTask& operator=(const AliveLocalNetReceiverTask&) = delete;
 
     // 0 when the task could not be created.
-    std::int32_t getTaskIndex() const { return m_task.getTaskIndex(); }
+    std::int32_t getTaskIndex() const { return m_receiver.getTaskIndex(); }
 
     // The message on the machine net that repeats one of the local net.
     static CanMail relayOf(const CanMail& received, std::int32_t ownModule);
 
 private:
-    void run();
-
-    CanMailbox m_mailbox;
-    StoppableTask m_task;
+    // Set by the task when it starts.
+    std::int32_t m_ownModule = 0;
+    CanReceiverTask m_receiver;
 };
 
 } // namespace network

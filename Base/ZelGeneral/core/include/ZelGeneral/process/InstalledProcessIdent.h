@@ -29,6 +29,12 @@ public:
     bool get(ProcessIdent& ident) const;
     bool isInstalled() const { return m_state.load(std::memory_order_acquire) == kInstalled; }
 
+    // The same for an ident that must be installed exactly once: a second
+    // installation, or a read before the first, throws
+    // zel::exception::IllegalStateException(source, line, message).
+    void installOnce(const ProcessIdent& ident, const char* source, int line, const char* message);
+    ProcessIdent getInstalled(const char* source, int line, const char* message) const;
+
 private:
     enum State : int { kEmpty, kInstalling, kInstalled };
 

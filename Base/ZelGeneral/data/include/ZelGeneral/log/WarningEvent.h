@@ -5,21 +5,16 @@
 #define ZELGENERAL_LOG_WARNINGEVENT_H
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/TextEvent.h"
 
 namespace zel {
 namespace events {
 
-class WarningEvent : public Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WarningEvent, Event)
+class WarningEvent : public TextEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(WarningEvent, TextEvent)
 public:
-    explicit WarningEvent(const ZelString& text) : Event(2, 0), m_text(text) {}
+    explicit WarningEvent(const ZelString& text) : TextEvent(kDefaultEventPriority, text) {}
     WarningEvent(const WarningEvent& other) = default;
-
-    const ZelString& getText() const { return m_text; }
-
-private:
-    ZelString m_text;
 };
 
 } // namespace events

@@ -14,6 +14,7 @@
 #include <boost/unordered_map.hpp>
 
 #include "Hw/ZelMutex.h"
+#include "ZelBasic/ZelMutexBase.h"
 #include "ZelGeneral/event/IMailEventCreator.h"
 #include "ZelGeneral/event/MailEvent.h"
 #include "ZelGeneral/mail/NotSupportedMailTypeException.h"
@@ -46,7 +47,7 @@ public:
         if (!creator) {
             return;
         }
-        Lock lock(m_mutex);
+        MutexLock lock(m_mutex);
         m_creators.emplace(creator->getMailId(), creator);
     }
 
@@ -57,7 +58,7 @@ public:
 
     boost::intrusive_ptr<MailEvent> create(const ZelMail& mail, zel::memory::IMemoryPool* pool) override
     {
-        Lock lock(m_mutex);
+        MutexLock lock(m_mutex);
         const auto found = m_creators.find(mail.getMsgId());
         if (found == m_creators.end()) {
             ErrorPolicy::onUnknownMail(mail);
@@ -66,17 +67,6 @@ public:
     }
 
 private:
-    class Lock {
-    public:
-        explicit Lock(ZelMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
-        ~Lock() { m_mutex.unlock(); }
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-
-    private:
-        ZelMutex& m_mutex;
-    };
-
     boost::unordered_map<std::int32_t, std::shared_ptr<IMailEventCreator>> m_creators;
     zel::memory::IMemoryPool* m_defaultPool;
     ZelMutex m_mutex;

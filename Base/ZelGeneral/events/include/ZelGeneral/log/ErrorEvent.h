@@ -7,21 +7,16 @@
 #define ZELGENERAL_LOG_ERROREVENT_H
 
 #include "ZelBasic/ZelString.h"
-#include "ZelGeneral/event/Event.h"
+#include "ZelGeneral/event/TextEvent.h"
 
 namespace zel {
 namespace events {
 
-class ErrorEvent : public Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ErrorEvent, Event)
+class ErrorEvent : public TextEvent {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(ErrorEvent, TextEvent)
 public:
-    explicit ErrorEvent(const ZelString& text) : Event(2, 0), m_text(text) {}
+    explicit ErrorEvent(const ZelString& text) : TextEvent(kDefaultEventPriority, text) {}
     ErrorEvent(const ErrorEvent& other) = default;
-
-    const ZelString& getText() const { return m_text; }
-
-private:
-    ZelString m_text;
 };
 
 } // namespace events

@@ -129,6 +129,12 @@ private:
     // The file-name pattern of a recursive listing and every directory below
     // the pattern's folder; false when the pattern names no file.
     bool listDirectoriesBelow(const ZelFileInfo& pattern, ZelString& filePattern, ZelList<ZelFileInfo>& directories);
+    // A recursive listing of the pattern's folder and every folder below it:
+    // listIn(folder's pattern, found) lists one folder (one that fails is
+    // passed over); what it finds is named relative to the disk root and
+    // dot names are left out. False when the pattern names no file.
+    template <class Entry, class ListIn>
+    bool listBelow(const ZelFileInfo& pattern, ZelList<Entry>& entries, ListIn listIn);
     // The directory's listing pattern: its full path, '\' and "*.*".
     static ZelString listingPattern(const ZelFileInfo& directory);
 
