@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/HwModuleTable.h"
 #include "ZelBasic/ModuleInfo.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "ConsoleScreen.h"
 
 namespace {

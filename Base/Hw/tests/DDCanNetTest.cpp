@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
 #include "SimulationSpace.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/OshApplicationFolders.h"
 #include "TempDirectory.h"
 

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_sync.h"
 #include "SimulationSpace.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/DDSComGeneral.h"
 #include "Hw/DDScomFactory.h"
 #include "ZelBasic/AssertionFailure.h"

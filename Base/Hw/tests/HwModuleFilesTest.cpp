@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
 #include "HwTest/ModuleFiles.h"

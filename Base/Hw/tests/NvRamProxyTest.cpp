@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/NvRamUpdater.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/DDNVRam.h"
 #include "Hw/OshApplicationFolders.h"
 #include "TempDirectory.h"

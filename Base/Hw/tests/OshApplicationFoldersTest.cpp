@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
 #include "HwTest/ModuleFiles.h"

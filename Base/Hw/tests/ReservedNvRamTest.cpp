@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/DDNVRam.h"
 #include "Hw/OshApplicationFolders.h"
 #include "TempDirectory.h"

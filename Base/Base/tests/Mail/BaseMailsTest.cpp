@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/FileBoxMail.h"

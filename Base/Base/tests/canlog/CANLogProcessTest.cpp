@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/canlog/CANLogProcess.h"
 #include "Base/Mail/ConsoleCommandMail.h"
 #include "Hw/OsShell.h"

@@ -6,7 +6,7 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/process/MailServer.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "config/ConfigTestSupport.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/ILogHeaderSource.h"
 #include "Base/config/ConfigurationLogHeaderSource.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Hw/ChecksumLine.h"
 #include "ZelBasic/Crc32.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/database/SystemConfigurationProvider.h"

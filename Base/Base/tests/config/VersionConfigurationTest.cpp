@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/config/BuildVersion.h"
 #include "Base/config/ConfigurationController.h"
 #include "Base/config/VersionConfiguration.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/aid/ConsoleMessageStore.h"
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/NvRam.h"

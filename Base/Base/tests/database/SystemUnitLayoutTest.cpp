@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/database/SystemUnitLayout.h"
 #include "ZelGeneral/can/UnitId.h"

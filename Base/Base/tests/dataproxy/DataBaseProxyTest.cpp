@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"

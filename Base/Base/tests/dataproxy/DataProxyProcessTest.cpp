@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/dataproxy/DataProxyProcess.h"

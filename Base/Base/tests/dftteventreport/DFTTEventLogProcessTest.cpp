@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"

@@ -2,7 +2,7 @@
 #include <random>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventLogInSQL.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "eventreport/EventReportTestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <typeinfo>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
 #include "dftteventreport/DFTTTestSupport.h"

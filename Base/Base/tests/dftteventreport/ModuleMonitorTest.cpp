@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"

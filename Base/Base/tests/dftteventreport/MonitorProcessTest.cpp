@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/dftteventreport/modulemonitor/MonitorProcess.h"

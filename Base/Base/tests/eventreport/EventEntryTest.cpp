@@ -2,7 +2,7 @@
 #include <random>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/eventreport/EventEntry.h"
 #include "Base/eventreport/EventLogMails.h"
 #include "ZelGeneral/mail/ZelMail.h"

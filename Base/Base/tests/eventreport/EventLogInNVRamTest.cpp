@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/eventreport/EventLogInNVRam.h"
 #include "Hw/NvRam.h"
 #include "ZelBasic/BufferMemoryDevice.h"

@@ -6,7 +6,7 @@
 
 #include "Hw/file_shell.h"
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/eventreport/EventLogInSQL.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/datastorage/SQLite.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/eventreport/EventStatus.h"
 #include "database/DataBaseTestSupport.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/config/LanguageConfiguration.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/AssertionFailure.h"

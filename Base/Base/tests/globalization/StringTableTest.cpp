@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Hw/IMemory.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/hw/GlobalHwModuleInfoProvider.h"
 #include "Hw/NvRam.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/DDScomFactory.h"
 #include "ZelGeneral/database/DbLinearScaling.h"
 #include "iotable/IoTableTestSupport.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/process/LoadSaveMails.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/OsShell.h"
 #include "Hw/OshApplicationFolders.h"
 #include "ZelGeneralTest/ManualClocks.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/RrcOuDisplay.h"
 #include "ZelBasic/ModuleInfoProvider.h"

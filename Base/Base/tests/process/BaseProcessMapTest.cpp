@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/process/BaseProcessMapTable.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "config/ConfigTestSupport.h"

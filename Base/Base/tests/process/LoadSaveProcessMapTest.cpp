@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/IModuleIdentitySource.h"
 #include "Base/process/BaseProcessMap.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/eventmap/EventMap.h"
 #include "KMApp/KMEventMap.h"
 #include "KMApp/KMProcessMap.h"

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Hw/DDNVRam.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell.h"

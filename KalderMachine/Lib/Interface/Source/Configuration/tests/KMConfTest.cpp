@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "Base/config/SystemConfiguration.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "config/ConfigTestSupport.h"
