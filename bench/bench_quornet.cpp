@@ -84,12 +84,15 @@ extern char** environ;
 
 namespace quornetbench {
 
-// The events of the node benchmarks: one number each.
-class BenchEvPing : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvPing, zel::events::Event)
+// The events of the node benchmarks: one number each, one type per kind.
+enum class BenchEventKind { kPing, kPong, kData, kAck };
+
+template <BenchEventKind Kind>
+class BenchNumberEvent : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchNumberEvent, zel::events::Event)
 public:
-    BenchEvPing() : Event(2, 0) {}
-    explicit BenchEvPing(std::uint32_t number) : Event(2, 0), number(number) {}
+    BenchNumberEvent() : Event(2, 0) {}
+    explicit BenchNumberEvent(std::uint32_t number) : Event(2, 0), number(number) {}
 
     template <class Archive>
     void serialize(Archive& ar, const unsigned int /*version*/)
@@ -101,53 +104,11 @@ public:
     std::uint32_t number = 0;
 };
 
-class BenchEvPong : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvPong, zel::events::Event)
-public:
-    BenchEvPong() : Event(2, 0) {}
-    explicit BenchEvPong(std::uint32_t number) : Event(2, 0), number(number) {}
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<zel::events::Event>(*this);
-        ar & number;
-    }
-
-    std::uint32_t number = 0;
-};
-
-class BenchEvData : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvData, zel::events::Event)
-public:
-    BenchEvData() : Event(2, 0) {}
-    explicit BenchEvData(std::uint32_t number) : Event(2, 0), number(number) {}
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<zel::events::Event>(*this);
-        ar & number;
-    }
-
-    std::uint32_t number = 0;
-};
-
-class BenchEvAck : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvAck, zel::events::Event)
-public:
-    BenchEvAck() : Event(2, 0) {}
-    explicit BenchEvAck(std::uint32_t count) : Event(2, 0), count(count) {}
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<zel::events::Event>(*this);
-        ar & count;
-    }
-
-    std::uint32_t count = 0;
-};
+using BenchEvPing = BenchNumberEvent<BenchEventKind::kPing>;
+using BenchEvPong = BenchNumberEvent<BenchEventKind::kPong>;
+using BenchEvData = BenchNumberEvent<BenchEventKind::kData>;
+// The number of an acknowledgement is the count of data events received.
+using BenchEvAck = BenchNumberEvent<BenchEventKind::kAck>;
 
 } // namespace quornetbench
 
@@ -627,7 +588,7 @@ public:
             m_pong = std::max(m_pong, pong->number);
             m_changed.notify_all();
         } else if (const auto* ack = dynamic_cast<const BenchEvAck*>(&event)) {
-            acked.store(ack->count, std::memory_order_release);
+            acked.store(ack->number, std::memory_order_release);
         } else {
             return false;
         }
