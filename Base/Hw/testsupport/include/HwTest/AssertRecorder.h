@@ -35,6 +35,12 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return m_reports.size();
     }
+    // The reports so far as (text, line), oldest first.
+    std::vector<std::pair<std::string, std::int32_t>> reports()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_reports;
+    }
     // The texts reported so far, oldest first.
     std::vector<std::string> texts()
     {
