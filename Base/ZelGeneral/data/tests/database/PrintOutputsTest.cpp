@@ -9,28 +9,10 @@
 
 #include "Hw/Cprin.h"
 #include "Hw/PrintList.h"
+#include "HwTest/LineSink.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
-
-class Lines : public ZelText {
-public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
-    bool writeLine(const char* text, bool) override
-    {
-        lines.push_back(text);
-        return true;
-    }
-    bool writeChar(char) override { return false; }
-
-    std::vector<std::string> lines;
-};
 
 class Positions : public IXYPrinter {
 public:
@@ -48,7 +30,7 @@ int printThroughTheProgramsList()
 {
     proctest::ensureShell();
     Cprin_setOutput(std::tmpfile(), false);
-    Lines lines;
+    hwtest::LineSink lines;
     Positions positions;
     PrintList::instance()->addText(&lines);
     PrintList::instance()->addPrinter(&positions);
