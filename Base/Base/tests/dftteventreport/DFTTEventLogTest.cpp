@@ -86,7 +86,7 @@ TEST(DFTTEventLogTest, TheSelectionConditionAndTheTableInTheSqliteTool)
 {
     EXPECT_EQ(zel::dftteventreport::sql::DFTTEventLogDbTable::condition(moduleEntry(3, -99934, false)),
               "WHERE ParentModule=3 AND ChildModule=-1 AND EventId=-99934 AND State=0");
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-DFTTModuleEventReport.db");
     {
         SQLite db(path.c_str(), false, 0, false);

@@ -215,7 +215,7 @@ TEST(EventLogInNVRamTest, AnUnregisteredVariableKeepsTheEntriesInMemory)
 // the next start.
 TEST(EventLogInNVRamTest, TheRingSurvivesAKilledProgram)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     auto run = [&](std::vector<std::string> arguments, int& status) {
         arguments.insert(arguments.begin(), KALDER_EVENTLOG_PEER);
         const ProgramRun peer = runProgram(arguments, folder.file(""));

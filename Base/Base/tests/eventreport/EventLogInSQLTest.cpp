@@ -67,7 +67,7 @@ private:
 
 TEST(EventLogDbTableTest, TheTableOpensInTheSqliteTool)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-EventReport.db");
     {
         SQLite db(path.c_str(), false, 0, false);
@@ -98,7 +98,7 @@ TEST(EventLogDbTableTest, TheTableOpensInTheSqliteTool)
 
 TEST(EventLogDbTableTest, ACorruptFileIsKeptAsBackupAndANewTableMade)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-EventReport.db");
     {
         std::ofstream garbage(path, std::ios::binary);
