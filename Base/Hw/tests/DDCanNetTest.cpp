@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "HwTest/AssertRecorder.h"
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
+#include "HwTest/AssertRecorder.h"
 #include "SimulationSpace.h"
 #include "ZelGeneralTest/PeerProcess.h"
 

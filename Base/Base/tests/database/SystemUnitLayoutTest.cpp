@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "HwTest/AssertRecorder.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/database/SystemUnitLayout.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "database/DataBaseTestSupport.h"

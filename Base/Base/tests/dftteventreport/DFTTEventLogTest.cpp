@@ -2,8 +2,8 @@
 #include <random>
 #include <vector>
 
-#include "HwTest/AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventLogInSQL.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "eventreport/EventReportTestSupport.h"
 

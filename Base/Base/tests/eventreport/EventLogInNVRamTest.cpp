@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "HwTest/AssertRecorder.h"
 #include "Base/eventreport/EventLogInNVRam.h"
 #include "Hw/NvRam.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneralTest/PeerProcess.h"
 #include "eventreport/EventReportTestSupport.h"

@@ -6,8 +6,8 @@
 
 #include "Hw/file_shell.h"
 
-#include "HwTest/AssertRecorder.h"
 #include "Base/eventreport/EventLogInSQL.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "eventreport/EventReportTestSupport.h"
