@@ -1,1 +1,1 @@
-set(deps Gfx GfxTestSupport)
+set(deps GfxTestSupport)

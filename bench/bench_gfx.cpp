@@ -3,10 +3,10 @@
 // the same size in the same binary. The layer runs headless.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
+#include "BenchScreenCopy.h"
 #include "Gfx/Gfx.h"
 #include "GfxTest/HeadlessLayer.h"
 
@@ -42,15 +42,7 @@ void BM_GfxFillAndCopyToScreen(benchmark::State& state)
 
 void BM_MemsetAndMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> back(kBytes / 4);
-    std::vector<std::uint32_t> screen(kBytes / 4);
-    int colour = 0;
-    for (auto _ : state) {
-        std::memset(back.data(), colour++ & 0xFF, kBytes);
-        benchmark::ClobberMemory();
-        std::memcpy(screen.data(), back.data(), kBytes);
-        benchmark::ClobberMemory();
-    }
+    benchMemsetAndMemcpy(state, kBytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kBytes) * 2);
 }
 

@@ -12,22 +12,18 @@
 #include <thread>
 #include <vector>
 
+#include "BenchDataBase.h"
 #include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikBase/MuDatabaseItems.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "Hw/DDCanNet.h"
-#include "Hw/NvRam.h"
 #include "Hw/os_shell.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/MuTypeTable.h"
-#include "ZelGeneral/database/DataBaseTable.h"
-#include "ZelGeneral/database/GlobalDataBaseFactory.h"
-#include "ZelGeneral/database/StandAloneDataBase.h"
 
 namespace {
 
@@ -43,17 +39,6 @@ struct BenchNet {
     std::vector<HwUnitNo> resolvers;
     std::vector<HwUnitNo> mus;    // operator units of type 13
     std::vector<HwUnitNo> muT2s;  // operator units of type 22
-};
-
-// The database that the operator units read and write.
-struct BenchDataBase {
-    BenchDataBase() : device(6, 65536), nvRam(&device), database(DataBaseTable::instance(), &nvRam)
-    {
-        GlobalDataBaseFactory::instance()->setDataBase(&database);
-    }
-    zel::memory::BufferMemoryDevice device;
-    NvRam nvRam;
-    StandAloneDataBase database;
 };
 
 ZelList<HwUnitNo>* listOf(const std::vector<HwUnitNo>& units)

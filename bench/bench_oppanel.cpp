@@ -9,10 +9,11 @@
 // the keys draw without their LED squares, the levers with their texts.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
+#include "BenchDataBase.h"
+#include "BenchScreenCopy.h"
 #include "Gfx/Gfx.h"
 #include "GfxTest/HeadlessLayer.h"
 #include "Gui/GuiBitmaps.h"
@@ -22,15 +23,10 @@
 #include "HelvikBase/oppanel/OpPanelView.h"
 #include "HelvikRig/RBOpSimSetup.h"
 #include "HelvikRig/RigIoTable.h"
-#include "Hw/NvRam.h"
 #include "Hw/os_shell.h"
 #include "Hw/os_shell_tasks.h"
-#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/can/OpPanel.h"
 #include "ZelGeneral/can/OpPanelMap.h"
-#include "ZelGeneral/database/DataBaseTable.h"
-#include "ZelGeneral/database/GlobalDataBaseFactory.h"
-#include "ZelGeneral/database/StandAloneDataBase.h"
 
 namespace {
 
@@ -53,16 +49,6 @@ protected:
         panel.setSlot(1, 161, 1000, 0);
         addPanel(0, panel);
     }
-};
-
-struct BenchDataBase {
-    BenchDataBase() : device(6, 65536), nvRam(&device), database(DataBaseTable::instance(), &nvRam)
-    {
-        GlobalDataBaseFactory::instance()->setDataBase(&database);
-    }
-    zel::memory::BufferMemoryDevice device;
-    NvRam nvRam;
-    StandAloneDataBase database;
 };
 
 OpPanelView& panelView()
@@ -101,15 +87,7 @@ void BM_OpPanelFrame(benchmark::State& state)
 
 void BM_MemsetAndMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> back(kBytes / 4);
-    std::vector<std::uint32_t> screen(kBytes / 4);
-    int colour = 0;
-    for (auto _ : state) {
-        std::memset(back.data(), colour++ & 0xFF, kBytes);
-        benchmark::ClobberMemory();
-        std::memcpy(screen.data(), back.data(), kBytes);
-        benchmark::ClobberMemory();
-    }
+    benchMemsetAndMemcpy(state, kBytes);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "Base/quornet/peer/SystemPeerManager.h"
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
+#include "Base/startup/NetworkRepublishFilters.h"
 #include "Hw/os_shell_tasks.h"
 #include "QuorNet/quornet/service/IChannel.h"
 #include "QuorNet/quornet/service/INetListener.h"
@@ -38,9 +39,7 @@
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
-#include "ZelGeneral/event/IRepublishFilter.h"
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
-#include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/event/SystemDomainProvider.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/event/SystemEventSubscriptionFactory.h"
@@ -51,7 +50,6 @@
 #include "ZelGeneral/quornet/node/LocalQuorNode.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 #include "ZelGeneral/quornet/service/NetGuidFactory.h"
-#include "QuorNet/quornet/peer/PeerEvents.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
@@ -72,7 +70,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
@@ -87,12 +84,15 @@ extern char** environ;
 
 namespace quornetbench {
 
-// The events of the node benchmarks: one number each.
-class BenchEvPing : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvPing, zel::events::Event)
+// The events of the node benchmarks: one number each, one type per kind.
+enum class BenchEventKind { kPing, kPong, kData, kAck };
+
+template <BenchEventKind Kind>
+class BenchNumberEvent : public zel::events::Event {
+    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchNumberEvent, zel::events::Event)
 public:
-    BenchEvPing() : Event(2, 0) {}
-    explicit BenchEvPing(std::uint32_t number) : Event(2, 0), number(number) {}
+    BenchNumberEvent() : Event(2, 0) {}
+    explicit BenchNumberEvent(std::uint32_t number) : Event(2, 0), number(number) {}
 
     template <class Archive>
     void serialize(Archive& ar, const unsigned int /*version*/)
@@ -104,53 +104,11 @@ public:
     std::uint32_t number = 0;
 };
 
-class BenchEvPong : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvPong, zel::events::Event)
-public:
-    BenchEvPong() : Event(2, 0) {}
-    explicit BenchEvPong(std::uint32_t number) : Event(2, 0), number(number) {}
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<zel::events::Event>(*this);
-        ar & number;
-    }
-
-    std::uint32_t number = 0;
-};
-
-class BenchEvData : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvData, zel::events::Event)
-public:
-    BenchEvData() : Event(2, 0) {}
-    explicit BenchEvData(std::uint32_t number) : Event(2, 0), number(number) {}
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<zel::events::Event>(*this);
-        ar & number;
-    }
-
-    std::uint32_t number = 0;
-};
-
-class BenchEvAck : public zel::events::Event {
-    IMPLEMENT_SINGLE_INHERITANCE_CHAIN(BenchEvAck, zel::events::Event)
-public:
-    BenchEvAck() : Event(2, 0) {}
-    explicit BenchEvAck(std::uint32_t count) : Event(2, 0), count(count) {}
-
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int /*version*/)
-    {
-        ar & boost::serialization::base_object<zel::events::Event>(*this);
-        ar & count;
-    }
-
-    std::uint32_t count = 0;
-};
+using BenchEvPing = BenchNumberEvent<BenchEventKind::kPing>;
+using BenchEvPong = BenchNumberEvent<BenchEventKind::kPong>;
+using BenchEvData = BenchNumberEvent<BenchEventKind::kData>;
+// The number of an acknowledgement is the count of data events received.
+using BenchEvAck = BenchNumberEvent<BenchEventKind::kAck>;
 
 } // namespace quornetbench
 
@@ -612,38 +570,6 @@ std::int32_t benchLocalId(std::int32_t processId)
     return processId;
 }
 
-// Keeps the latest event of each key for a late subscriber, as the
-// start-up's network step does for peers and nodes.
-template <class E, class KeyOf>
-class BenchLatestFilter : public zel::events::IRepublishFilter {
-public:
-    void record(const zel::events::TimeStampedEvent& stamped) override
-    {
-        if (const auto* event = dynamic_cast<const E*>(stamped.event.get())) {
-            m_latest[KeyOf()(*event)] = stamped;
-        }
-    }
-    void replay(zel::events::ITimeStampedEventInserter& inserter) override
-    {
-        for (const auto& kept : m_latest) {
-            inserter.insert(kept.second);
-        }
-    }
-
-private:
-    std::map<NetGuid, zel::events::TimeStampedEvent> m_latest;
-};
-
-struct BenchPeerGuidOf {
-    NetGuid operator()(const zel::quornet::peer::PeerEvent& event) const { return event.getPeer()->getGuid(); }
-};
-
-struct BenchNodeGuidOf {
-    NetGuid operator()(const zel::quornet::node::QuorNodeEvent& event) const
-    {
-        return event.getNode()->getGuid();
-    }
-};
 
 // The other node answers pings with pongs and acknowledges data; this
 // node counts pongs and keeps the latest acknowledgement.
@@ -662,7 +588,7 @@ public:
             m_pong = std::max(m_pong, pong->number);
             m_changed.notify_all();
         } else if (const auto* ack = dynamic_cast<const BenchEvAck*>(&event)) {
-            acked.store(ack->count, std::memory_order_release);
+            acked.store(ack->number, std::memory_order_release);
         } else {
             return false;
         }
@@ -717,14 +643,12 @@ zel::activecxt::ActiveContext& startNode(std::int32_t module, int basePort, Benc
 
     service::SystemQuorNetService::init();
     peer::SystemPeerManager::init(26, map->getLocalProcessId(kPeerManagerProcess), log);
-    zel::events::SystemEventRegistry::instance()->addRepublishFilter(
-        new BenchLatestFilter<peer::PeerEvent, BenchPeerGuidOf>());
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
                               new EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
     node::SystemQuorNodeManager::init(25, map->getLocalProcessId(kNodeManagerProcess), log);
-    zel::events::SystemEventRegistry::instance()->addRepublishFilter(
-        new BenchLatestFilter<node::QuorNodeEvent, BenchNodeGuidOf>());
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newNodeRepublishFilter());
     if (module == kLowModule) {
         node::SystemQuorNodeManager::instance()->addNode(service::getAddressOfModule(kHighModule));
     }

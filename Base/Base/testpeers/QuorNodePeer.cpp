@@ -69,6 +69,7 @@
 #include "Base/quornet/service/AddressResolverFactory.h"
 #include "Base/quornet/service/ServiceRegistryStartup.h"
 #include "Base/quornet/service/SystemQuorNetService.h"
+#include "Base/startup/NetworkRepublishFilters.h"
 #include "Hw/os_shell_tasks.h"
 #include "PeerLines.h"
 #include "QuorNet/event/UnregisteredClassEvent.h"
@@ -88,7 +89,6 @@
 #include "ZelGeneral/event/DistributedDispatchEvent.h"
 #include "ZelGeneral/event/IEventDispatcher.h"
 #include "ZelGeneral/event/IEventHandler.h"
-#include "ZelGeneral/event/IRepublishFilter.h"
 #include "ZelGeneral/event/MultiEventSubscription.h"
 #include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/event/NullEventSubscriptionFilter.h"
@@ -181,35 +181,6 @@ public:
     }
 };
 
-// Keeps the latest event of each key for a late subscriber.
-template <class E, class KeyOf>
-class LatestKeyedFilter : public zel::events::IRepublishFilter {
-public:
-    void record(const zel::events::TimeStampedEvent& stamped) override
-    {
-        if (const auto* event = dynamic_cast<const E*>(stamped.event.get())) {
-            m_latest[KeyOf()(*event)] = stamped;
-        }
-    }
-    void replay(zel::events::ITimeStampedEventInserter& inserter) override
-    {
-        for (const auto& kept : m_latest) {
-            inserter.insert(kept.second);
-        }
-    }
-
-private:
-    std::map<NetGuid, zel::events::TimeStampedEvent> m_latest;
-};
-
-struct PeerGuidOf {
-    NetGuid operator()(const PeerEvent& event) const { return event.getPeer()->getGuid(); }
-};
-
-struct NodeGuidOf {
-    NetGuid operator()(const QuorNodeEvent& event) const { return event.getNode()->getGuid(); }
-};
-
 // Prints the availability events of peers and nodes.
 class Observer : public zel::events::IEventHandler {
 public:
@@ -273,13 +244,12 @@ void runNetworkStep(std::int32_t module, const std::vector<std::int32_t>& module
     }
     service::SystemQuorNetService::init();
     peer::SystemPeerManager::init(26, map->getLocalProcessId(kPeerManagerProcess), log);
-    zel::events::SystemEventRegistry::instance()->addRepublishFilter(new LatestKeyedFilter<PeerEvent, PeerGuidOf>());
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
                               new service::EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
     node::SystemQuorNodeManager::init(25, map->getLocalProcessId(kNodeManagerProcess), log);
-    zel::events::SystemEventRegistry::instance()->addRepublishFilter(
-        new LatestKeyedFilter<QuorNodeEvent, NodeGuidOf>());
+    zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newNodeRepublishFilter());
     node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();
     if (settings->useQuorNetOnMachine()) {
         for (std::int32_t other : modules) {

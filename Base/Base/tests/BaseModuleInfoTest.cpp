@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/HwModuleTable.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfo.h"
 
 namespace {

@@ -18,14 +18,15 @@
 #include "Hw/DDSCom.h"
 #include "Hw/PellanBinding.h"
 #include "Hw/ProgramLibrary.h"
+#include "HwTest/CanFrames.h"
 
 #include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -62,17 +63,6 @@ std::vector<std::uint8_t> bytesOf(const std::string& text)
         bytes.push_back(static_cast<std::uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
     }
     return bytes;
-}
-
-DDCanFrame frameOf(std::uint32_t id, const std::vector<std::uint8_t>& bytes)
-{
-    DDCanFrame frame{};
-    frame.id = id;
-    frame.length = static_cast<std::uint16_t>(bytes.size());
-    if (!bytes.empty()) {
-        std::memcpy(frame.data, bytes.data(), std::min(bytes.size(), sizeof frame.data));
-    }
-    return frame;
 }
 
 void printFrames(DDCanNet* net)
@@ -151,7 +141,7 @@ void run(const std::string& command, std::istringstream& in)
         std::uint32_t id = 0;
         std::string bytes;
         in >> id >> bytes;
-        net->send(frameOf(id, bytesOf(bytes == "-" ? "" : bytes)));
+        net->send(hwtest::canFrameOf(id, bytesOf(bytes == "-" ? "" : bytes)));
         say("sent ok");
     } else if (command == "burst" && net != nullptr) {
         std::uint32_t id = 0;
@@ -162,7 +152,7 @@ void run(const std::string& command, std::istringstream& in)
             const std::vector<std::uint8_t> sequence{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8),
                                                      static_cast<std::uint8_t>(i >> 16),
                                                      static_cast<std::uint8_t>(i >> 24)};
-            net->send(frameOf(id, sequence));
+            net->send(hwtest::canFrameOf(id, sequence));
         }
         say("sent ok");
     } else if (command == "serial") {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "AssertRecorder.h"
 #include "ConsoleScreen.h"
+#include "HwTest/AssertRecorder.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <future>
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Hw/DDCanNet.h"
 #include "Hw/os_shell_mailbox.h"
+#include "HwTest/AssertRecorder.h"
+#include "HwTest/CanFrames.h"
 #include "SimulationSpace.h"
 #include "ZelGeneralTest/PeerProcess.h"
 
@@ -23,17 +23,6 @@ int endedWith = 0;
 void recordEnd(int exitCode)
 {
     endedWith = exitCode;
-}
-
-DDCanFrame frameOf(std::uint32_t id, std::vector<std::uint8_t> bytes)
-{
-    DDCanFrame frame{};
-    frame.id = id;
-    frame.length = static_cast<std::uint16_t>(bytes.size());
-    if (!bytes.empty()) {
-        std::memcpy(frame.data, bytes.data(), std::min(bytes.size(), sizeof frame.data));
-    }
-    return frame;
 }
 
 std::string hexOf(const std::vector<std::uint8_t>& bytes)
@@ -91,7 +80,7 @@ TEST_F(DDCanNetBusTest, FramesTravelBothWaysIntactBetweenTwoPrograms)
         ASSERT_EQ(in.length, bytes.size());
         EXPECT_EQ(std::vector<std::uint8_t>(in.data, in.data + in.length), bytes);
 
-        EXPECT_EQ(m_net.send(frameOf(id + 1, bytes)), 0);
+        EXPECT_EQ(m_net.send(hwtest::canFrameOf(id + 1, bytes)), 0);
         EXPECT_EQ(m_peer.waitFor("rx "), "rx " + std::to_string(id + 1) + " " + std::to_string(bytes.size()) +
                                              " " + hexOf(bytes));
     }
@@ -99,7 +88,7 @@ TEST_F(DDCanNetBusTest, FramesTravelBothWaysIntactBetweenTwoPrograms)
 
 TEST_F(DDCanNetBusTest, LoopBackReachesTheOwnMailbox)
 {
-    m_net.loopBack(frameOf(0x55, {9}));
+    m_net.loopBack(hwtest::canFrameOf(0x55, {9}));
     DDCanFrame in{};
     m_net.receive(in);
     EXPECT_EQ(in.id, 0x55U);
@@ -134,7 +123,7 @@ TEST_F(DDCanNetBusTest, DisconnectReleasesACallbackThatWaitsForRoom)
     auto done = std::async(std::launch::async, [&] { m_net.disconnect(); });
     ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(m_net.handle(), TrevoBinding::kNoHandle);
-    EXPECT_EQ(m_net.send(frameOf(1, {1})), 0);
+    EXPECT_EQ(m_net.send(hwtest::canFrameOf(1, {1})), 0);
 }
 
 TEST(DDCanNetStartTest, AStartFailureEndsTheProgramWithAnErrorCodeAndNoKeyWaitOnAPipe)
@@ -334,7 +323,7 @@ TEST_F(DDCanNetFakeBusTest, FramesLongerThanACanFrameAreRefusedBothWays)
     FakeBus::receive(&fits, FakeBus::clientData);
     EXPECT_EQ(OSH_getMailCount(net.mailbox()), 1);
 
-    DDCanFrame out = frameOf(0x12, {1, 2});
+    DDCanFrame out = hwtest::canFrameOf(0x12, {1, 2});
     out.length = 9;
     EXPECT_EQ(net.send(out), 0);
     EXPECT_EQ(FakeBus::sends, 0);

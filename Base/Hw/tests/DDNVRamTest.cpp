@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "AssertRecorder.h"
 #include "Hw/OshApplicationFolders.h"
+#include "HwTest/AssertRecorder.h"
 #include "TempDirectory.h"
 
 namespace {

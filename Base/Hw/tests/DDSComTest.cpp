@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_sync.h"
+#include "HwTest/AssertRecorder.h"
 #include "SimulationSpace.h"
 #include "TempDirectory.h"
 #include "ZelGeneralTest/PeerProcess.h"

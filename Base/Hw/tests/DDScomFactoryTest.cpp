@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "AssertRecorder.h"
 #include "Hw/DDSComGeneral.h"
 #include "Hw/DDScomFactory.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
 
 namespace {

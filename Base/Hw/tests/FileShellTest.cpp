@@ -15,7 +15,9 @@
 #include "Hw/FileShell.h"
 #include "Hw/OsShell.h"
 #include "Hw/file_shell.h"
-#include "ZelBasic/ZelText.h"
+#include "HwTest/LineSink.h"
+#include "ZelBasic/ZelList.h"
+#include "ZelBasic/ZelString.h"
 
 namespace {
 
@@ -214,30 +216,11 @@ TEST_F(FileShellTest, WildcardsFollowTheListingRules)
     EXPECT_EQ(list.count(), 2);
 }
 
-// Collects the lines written to it.
-class LineSink : public ZelText {
-public:
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
-    bool writeLine(const char* text, bool newline) override
-    {
-        lines.push_back(std::string(text) + (newline ? "\n" : ""));
-        return true;
-    }
-    bool writeChar(char) override { return false; }
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    std::vector<std::string> lines;
-};
-
 TEST_F(FileShellTest, PrintedNamesGoToTheSink)
 {
     folder.write("one.log", "1");
     folder.write("two.log", "2");
-    LineSink sink;
+    hwtest::LineSink sink(hwtest::LineEnds::kKept);
     EXPECT_TRUE(FSH_printFileNames(sink, path("*.LOG").c_str(), false, false));
     EXPECT_EQ(sink.lines, (std::vector<std::string>{"one.log\n", "two.log\n"}));
     EXPECT_FALSE(FSH_printFileNames(sink, path("*.none").c_str(), false, false));

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "AssertRecorder.h"
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
+#include "HwTest/AssertRecorder.h"
 #include "HwTest/ModuleFiles.h"
 #include "TempDirectory.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 
 namespace {
 

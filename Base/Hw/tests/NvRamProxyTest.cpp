@@ -8,10 +8,10 @@
 #include <mutex>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Hw/NvRamUpdater.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "HwTest/AssertRecorder.h"
 #include "RamMemory.h"
 #include "ShellTestSupport.h"
 #include "ZelBasic/AssertionFailure.h"

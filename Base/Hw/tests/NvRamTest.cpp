@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Hw/DDNVRam.h"
 #include "Hw/OshApplicationFolders.h"
+#include "HwTest/AssertRecorder.h"
 #include "TempDirectory.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/BufferMemoryDevice.h"

@@ -45,7 +45,7 @@ TEST_F(OsShellFacade, OneInstanceMapsSlotsAndDisksBothWays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        hwtest::ReportRecorder recorder;
+        AssertRecorder recorder;
         EXPECT_EQ(c.map(*shell), c.expected);
         const auto reports = recorder.reports();
         if (c.report == nullptr) {

@@ -148,7 +148,7 @@ TEST(OsShellMailbox, LimitWarningReportsAndHighWaterMark)
     EXPECT_EQ(OSH_getMaxMailCount(quiet), 0);
     drain(quiet);
 
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     OSH_setMailboxLimitWarning(true);
     OSH_Mailbox box = makeBox(1500, "Big");
     const Mail m = mail(0);
@@ -232,7 +232,7 @@ TEST(OsShellMailbox, NamesAndInfoLines)
     OSH_Mailbox second = nullptr;
     OSH_createNamedMailbox(&second, sizeof(Mail), 3, "NotUsed", "Second");
 
-    hwtest::LineSink sink;
+    hwtest::LineSink sink(hwtest::LineEnds::kKept);
     EXPECT_EQ(OSH_printMailboxInfo(&sink), index + 2);
     char expected[100];
     std::snprintf(expected, sizeof expected, "%30s : %-20s Max : %4d of %4d\n\n", "",
@@ -251,7 +251,7 @@ TEST(OsShellMailbox, NamesAndInfoLines)
 
     const std::string longName(90, 'n');
     OSH_Mailbox longBox = makeBox(1, longName.c_str());
-    hwtest::LineSink cut;
+    hwtest::LineSink cut(hwtest::LineEnds::kKept);
     OSH_printMailboxInfo(&cut);
     EXPECT_EQ(cut.lines.back().size(), 99u + 1u);
     EXPECT_NE(longBox, nullptr);
@@ -269,7 +269,7 @@ TEST(OsShellMailbox, ADeletedBoxLeavesTheTableAndTheOthersMoveUp)
     EXPECT_EQ(gone, nullptr);
     EXPECT_EQ(OSH_getMailboxCount(), before + 2);
 
-    hwtest::LineSink sink;
+    hwtest::LineSink sink(hwtest::LineEnds::kKept);
     EXPECT_EQ(OSH_printMailboxInfo(&sink), before + 2);
     ASSERT_EQ(sink.lines.size(), static_cast<std::size_t>(before + 2));
     EXPECT_NE(sink.lines[static_cast<std::size_t>(before)].find(" DelFirst "), std::string::npos);
@@ -277,7 +277,7 @@ TEST(OsShellMailbox, ADeletedBoxLeavesTheTableAndTheOthersMoveUp)
 
     // A null handle or box does nothing; a box the table does not hold is a
     // failed check and is not freed again.
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     OSH_deleteMailbox(nullptr);
     OSH_deleteMailbox(&gone);
     EXPECT_EQ(recorder.count(), 0u);
@@ -292,7 +292,7 @@ TEST(OsShellMailbox, ADeletedBoxLeavesTheTableAndTheOthersMoveUp)
 
 TEST(OsShellMailbox, NullHandlesAndBadArgumentsAreReported)
 {
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     Mail m = mail(1);
     OSH_sendMail(nullptr, &m);
     EXPECT_FALSE(OSH_sendMailTimeout(nullptr, &m, 1));
@@ -332,7 +332,7 @@ TEST(OsShellMailboxDeathTest, TableHoldsThreeHundredBoxes)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            hwtest::ReportRecorder recorder;
+            AssertRecorder recorder;
             bool ok = true;
             while (OSH_getMailboxCount() < OSH_MAX_MAILBOXES) {
                 ok = ok && makeBox(1) != nullptr;

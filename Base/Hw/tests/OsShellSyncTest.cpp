@@ -66,7 +66,7 @@ TEST(OsShellSync, CriticalSectionAndMutexAreRecursiveAndExclusive)
 
 TEST(OsShellSync, UnlockByAnotherThreadIsReported)
 {
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     OSH_Mutex mutex = nullptr;
     OSH_createMutex(&mutex);
     OSH_lockMutex(mutex);
@@ -79,7 +79,7 @@ TEST(OsShellSync, UnlockByAnotherThreadIsReported)
 
 TEST(OsShellSync, SemaphoreCountsWithinItsMaximum)
 {
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     OSH_Semaphore sem = nullptr;
     OSH_createSemaphore(&sem, 40000);
     EXPECT_EQ(sem, nullptr);
@@ -218,11 +218,11 @@ TEST(OsShellSync, NullHandlesAreReportedNotUsed)
         {"pulseEvent", [] { OSH_pulseEvent(nullptr); }, 735},
     };
     for (const auto& c : cases) {
-        hwtest::ReportRecorder recorder;
+        AssertRecorder recorder;
         c.call();
         EXPECT_TRUE(recorder.has(kSyncShell, c.line)) << c.operation;
     }
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     OSH_enterCriticalSection(nullptr);
     OSH_leaveCriticalSection(nullptr);
     EXPECT_EQ(recorder.count(), 2u);

@@ -67,7 +67,7 @@ TEST(OsShellSystem, ConsoleKeysAndVirtualKeyCodes)
 
 TEST(OsShellSystem, StartedProgramIsStopped)
 {
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     OSH_ProcessInfo info{};
     ASSERT_TRUE(OSH_startProcess(info, "/bin/sleep", "30", true));
     EXPECT_GT(info.processId, 0);

@@ -29,7 +29,7 @@ TEST(OsShellInitDeathTest, TaskBeforeInitAndSecondInitAreReportedAndGoOn)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            hwtest::ReportRecorder recorder;
+            AssertRecorder recorder;
             OSH_setQuiet(true);
             bool ok = !OSH_isInitialised();
             ok = ok && OSH_createTask("Early", noWork, 30, 0, nullptr) == 1;
@@ -51,7 +51,7 @@ TEST(OsShellInitDeathTest, TableHoldsTwoHundredNinetyNineTasks)
     EXPECT_EXIT(
         {
             hwtest::ensureShell();
-            hwtest::ReportRecorder recorder;
+            AssertRecorder recorder;
             bool ok = true;
             for (std::int32_t expected = 1; expected < OSH_MAX_TASKS; ++expected) {
                 ok = ok && OSH_createTask("Filler", noWork, 30, 0, nullptr, true) == expected;
@@ -130,7 +130,7 @@ TEST_F(OsShellTasks, TasksAreHeldUntilStartAndStartLaterOnesUntilResumed)
 
 TEST_F(OsShellTasks, NamesAreKeptToSixtyFourCharacters)
 {
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     const std::string exact(64, 'x');
     const std::int32_t ie = OSH_createTask(exact.c_str(), noWork, 30, 0, nullptr, true);
     EXPECT_EQ(OSH_getTaskName(ie), exact);
@@ -147,7 +147,7 @@ TEST_F(OsShellTasks, NamesAreKeptToSixtyFourCharacters)
 
 TEST_F(OsShellTasks, LookUpsOfNoTask)
 {
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     EXPECT_STREQ(OSH_getTaskName(0), "NoName");
     EXPECT_STREQ(OSH_getTaskName(OSH_getTaskCount() + 1), "NoName");
     EXPECT_STREQ(OSH_getCurrentTaskName(), "main");
@@ -177,7 +177,7 @@ TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
     EXPECT_GT(OSH_getBandNice(OSH_BAND_LOWEST), OSH_getBandNice(OSH_BAND_BELOW_NORMAL));
     EXPECT_GT(OSH_getBandNice(OSH_BAND_NORMAL), OSH_getBandNice(OSH_BAND_TIME_CRITICAL));
 
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     const std::int32_t index = OSH_createTask("Prio", noWork, 10, 0, nullptr, true);
     OSH_setTaskPriority(index, 5);
     OSH_setTaskPriorityByName("Prio", 60);
@@ -190,7 +190,7 @@ TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
 TEST_F(OsShellTasks, ListingsShowEveryTask)
 {
     const std::int32_t index = OSH_createTask("Listed", noWork, 42, 0, nullptr, true);
-    hwtest::LineSink tasks;
+    hwtest::LineSink tasks(hwtest::LineEnds::kKept);
     OSH_printTasks(&tasks, false);
     ASSERT_EQ(tasks.lines.size(), static_cast<std::size_t>(OSH_getTaskCount()));
     const std::string& line = tasks.lines[static_cast<std::size_t>(index - 1)];
@@ -198,14 +198,14 @@ TEST_F(OsShellTasks, ListingsShowEveryTask)
     std::snprintf(prefix, sizeof prefix, "%3d: Name: Listed Priority: 42 Id: 0X", index);
     EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
 
-    hwtest::LineSink stack;
+    hwtest::LineSink stack(hwtest::LineEnds::kKept);
     OSH_printStackTable(&stack, true);
     ASSERT_EQ(stack.lines.size(), static_cast<std::size_t>(OSH_getTaskCount() + 1));
     EXPECT_EQ(stack.lines[0], "Index\tName\tStack_Size\tMin_Stack\n");
     EXPECT_EQ(stack.lines[static_cast<std::size_t>(index)],
               std::to_string(index) + "\tListed\t4294967295\t4294967295\n");
 
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     OSH_printTasks(nullptr, true);
     OSH_printStackTable(nullptr, false);
     EXPECT_TRUE(recorder.has(kTasksShell, 1051));

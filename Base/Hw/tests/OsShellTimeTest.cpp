@@ -169,7 +169,7 @@ TEST_F(OsTimeStampBase, NoSecondIsBorrowedBeforeOneHasPassed)
 
 TEST_F(OsTimeStampBase, TimeBeforeTheOriginIsReportedAndIgnored)
 {
-    hwtest::ReportRecorder recorder;
+    AssertRecorder recorder;
     base.now();
     g_timeCounter += 10 * kSecond;
     EXPECT_FALSE(base.setTime(5, 0));

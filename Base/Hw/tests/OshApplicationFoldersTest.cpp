@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "AssertRecorder.h"
 #include "Hw/HwModuleInfo.h"
 #include "Hw/HwModulePerformance.h"
+#include "HwTest/AssertRecorder.h"
 #include "HwTest/ModuleFiles.h"
 #include "TempDirectory.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
-#include "AssertRecorder.h"
 #include "Hw/DDNVRam.h"
 #include "Hw/OshApplicationFolders.h"
+#include "HwTest/AssertRecorder.h"
 #include "TempDirectory.h"
 #include "ZelBasic/AssertionFailure.h"
 

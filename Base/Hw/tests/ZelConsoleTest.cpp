@@ -247,7 +247,7 @@ public:
 TEST_F(ZelConsoleTest, PrintListReachesEveryOutputInOrder)
 {
     PrintList list(console);
-    hwtest::LineSink collector;
+    hwtest::LineSink collector(hwtest::LineEnds::kKept);
     Positions positions;
     list.addText(&collector);
     list.addPrinter(&positions);

@@ -1,6 +1,5 @@
 #include "Base/startup/BaseInit.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -42,10 +41,9 @@
 #include "Base/starter/SystemStarterProcess.h"
 #include "Base/startup/IBaseProcessMail.h"
 #include "Base/startup/KeyMapConsoleSink.h"
-#include "Base/startup/LatestKeyedEventRepublishFilter.h"
+#include "Base/startup/NetworkRepublishFilters.h"
 #include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
-#include "QuorNet/quornet/peer/PeerEvents.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -73,7 +71,6 @@
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/event/IEventRegistry.h"
 #include "ZelGeneral/event/MailEventFactory.h"
-#include "ZelGeneral/event/QuorNodeEvent.h"
 #include "ZelGeneral/event/SystemEventRegistry.h"
 #include "ZelGeneral/event/ZelMailEvent.h"
 #include "ZelGeneral/globalres/GlobalResourceAllocate.h"
@@ -121,14 +118,6 @@ constexpr std::int32_t kBaseInitPeerManagerProcess = -1019;
 constexpr std::int32_t kBaseInitNodeManagerProcess = -1020;
 constexpr int kBaseInitPeerManagerPriority = 26;
 constexpr int kBaseInitNodeManagerPriority = 25;
-
-// The republish key of a peer or node: its 16-byte guid.
-zel::events::RepublishKey baseInitKeyOf(const zel::quornet::service::NetGuid& guid)
-{
-    zel::events::RepublishKey key;
-    std::copy(guid.begin(), guid.end(), key.begin());
-    return key;
-}
 
 } // namespace
 
@@ -370,14 +359,12 @@ void BaseInit::startNetwork()
     service::SystemQuorNetService::init();
     peer::SystemPeerManager::init(kBaseInitPeerManagerPriority, map->getLocalProcessId(kBaseInitPeerManagerProcess),
                                   log);
-    registry->addRepublishFilter(new zel::events::LatestKeyedEventRepublishFilter<peer::PeerEvent>(
-        [](const peer::PeerEvent& event) { return baseInitKeyOf(event.getPeer()->getGuid()); }));
+    registry->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(registry, new service::EndPointIp4(127, 0, 0, 1, localPort));
     node::SystemQuorNodeManager::init(kBaseInitNodeManagerPriority, map->getLocalProcessId(kBaseInitNodeManagerProcess),
                                       log);
-    registry->addRepublishFilter(new zel::events::LatestKeyedEventRepublishFilter<node::QuorNodeEvent>(
-        [](const node::QuorNodeEvent& event) { return baseInitKeyOf(event.getNode()->getGuid()); }));
+    registry->addRepublishFilter(zel::events::newNodeRepublishFilter());
     node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();
     if (settings->useQuorNetOnMachine()) {
         const std::int32_t ownModule = ModuleInfoProvider::instance()->getModuleInfo()->getModuleNumber();

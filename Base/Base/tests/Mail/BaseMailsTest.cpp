@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/Mail/AllocMail.h"
 #include "Base/Mail/CmdButtonMail.h"
 #include "Base/Mail/FileBoxMail.h"
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/Mail/StatusBarMail.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"

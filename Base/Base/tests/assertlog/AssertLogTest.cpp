@@ -163,7 +163,7 @@ TEST(AssertLogItemTest, ByteFormAndTruncatedRecords)
 
 TEST(AssertLogDbTableTest, TheTableOpensInTheSqliteTool)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-Asserts.db");
     {
         SQLite db(path.c_str(), false, 0, false);

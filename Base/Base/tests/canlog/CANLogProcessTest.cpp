@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/canlog/CANLogProcess.h"
 #include "Base/Mail/ConsoleCommandMail.h"
 #include "Hw/OsShell.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/can/ZelDDCanMailWithTime.h"
 #include "ZelGeneral/database/LoadSaveMail.h"
 #include "ZelGeneral/database/LoadSaveReplyMail.h"

@@ -6,8 +6,8 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"

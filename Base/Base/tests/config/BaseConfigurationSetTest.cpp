@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/config/BaseConfigurationSet.h"
+#include "HwTest/AssertRecorder.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/ILogHeaderSource.h"
 #include "Base/config/ConfigurationLogHeaderSource.h"
@@ -14,6 +13,7 @@
 #include "Base/config/SoftwareVersions.h"
 #include "Base/config/VersionConfiguration.h"
 #include "Base/items/BaseDbTable.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Hw/ChecksumLine.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/Crc32.h"
 #include "config/ConfigTestSupport.h"
 

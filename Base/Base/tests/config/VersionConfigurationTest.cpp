@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/config/BuildVersion.h"
 #include "Base/config/ConfigurationController.h"
 #include "Base/config/VersionConfiguration.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "config/ConfigTestSupport.h"
 

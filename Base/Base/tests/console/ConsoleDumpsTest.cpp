@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <regex>
 
-#include "AssertRecorder.h"
 #include "Base/aid/ConsoleMessageStore.h"
 #include "Base/dataproxy/DataBaseProxy.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelBasic/ZelString.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/database/ValueKind.h"
 #include "ZelGeneral/database/ZelDataBaseImage.h"

@@ -26,6 +26,7 @@
 #include "ZelGeneral/database/DbStatusMail.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "database/KeyModuleInfo.h"
 #include "database/SentFrames.h"
 #include "process/KeepingMailServer.h"
 
@@ -98,14 +99,6 @@ public:
 private:
     std::int32_t m_type;
     std::int32_t m_index;
-};
-
-class InstalledModuleInfo {
-public:
-    explicit InstalledModuleInfo(zel::IModuleInfo& info) { ModuleInfoProvider::instance()->setModuleInfo(&info); }
-    ~InstalledModuleInfo() { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }
-    InstalledModuleInfo(const InstalledModuleInfo&) = delete;
-    InstalledModuleInfo& operator=(const InstalledModuleInfo&) = delete;
 };
 
 // The control-unit entries with the alive modules the test names.

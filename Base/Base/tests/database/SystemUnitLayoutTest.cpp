@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/database/SystemConfigurationProvider.h"
 #include "Base/database/SystemUnitLayout.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/can/UnitId.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "database/DataBaseTestSupport.h"
+#include "database/KeyModuleInfo.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ double counter() { return s_counter; }
 TEST(SystemUnitLayoutTest, DefaultsToBoomOneAlone)
 {
     dbtest::TestModuleInfo info(0, 0);
-    dbtest::InstalledModuleInfo installed(info);
+    InstalledModuleInfo installed(info);
     const SystemUnitLayout layout;
     ZelList<HwUnitNo> units;
     units.addTail(9);
@@ -45,7 +46,7 @@ TEST(SystemUnitLayoutTest, DefaultsToBoomOneAlone)
 TEST(SystemUnitLayoutTest, ConfiguredActiveAndModuleNumbers)
 {
     dbtest::TestModuleInfo info(0, 0);
-    dbtest::InstalledModuleInfo installed(info);
+    InstalledModuleInfo installed(info);
     SystemUnitLayout layout;
     layout.setBoom(1, -1);
     layout.setBoom(3, 1);

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/dataproxy/DataBaseProxy.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/DeveloperLog.h"
 #include "ZelGeneral/can/DataProxyRegistry.h"
 #include "ZelGeneral/file/RamDisk.h"

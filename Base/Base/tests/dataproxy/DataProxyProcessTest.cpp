@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/dataproxy/DataProxyProcess.h"
+#include "HwTest/AssertRecorder.h"
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"

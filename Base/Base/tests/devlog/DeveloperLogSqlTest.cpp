@@ -65,7 +65,7 @@ public:
 
 TEST(DeveloperLogDbTableTest, TheTableOpensInTheSqliteTool)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-DevLog0.db");
     {
         SQLite db(path.c_str(), false, 0, false);

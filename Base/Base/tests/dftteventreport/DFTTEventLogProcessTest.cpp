@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/Mail/GuiPopupMail.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"
@@ -14,6 +13,7 @@
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/iomonitor/IoMonitorEvents.h"
 #include "Hw/NvRam.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"

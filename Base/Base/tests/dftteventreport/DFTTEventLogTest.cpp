@@ -2,8 +2,8 @@
 #include <random>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventLogInSQL.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "eventreport/EventReportTestSupport.h"
 
@@ -86,7 +86,7 @@ TEST(DFTTEventLogTest, TheSelectionConditionAndTheTableInTheSqliteTool)
 {
     EXPECT_EQ(zel::dftteventreport::sql::DFTTEventLogDbTable::condition(moduleEntry(3, -99934, false)),
               "WHERE ParentModule=3 AND ChildModule=-1 AND EventId=-99934 AND State=0");
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-DFTTModuleEventReport.db");
     {
         SQLite db(path.c_str(), false, 0, false);

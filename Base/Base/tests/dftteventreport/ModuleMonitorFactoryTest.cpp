@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <typeinfo>
 
-#include "AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
+#include "HwTest/AssertRecorder.h"
 #include "dftteventreport/DFTTTestSupport.h"
 
 using namespace zel::dftteventreport;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/database/DbParamOrder.h"
 #include "dftteventreport/DFTTTestSupport.h"

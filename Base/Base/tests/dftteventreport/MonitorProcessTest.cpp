@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/dftteventreport/DFTTEventHandler.h"
 #include "Base/dftteventreport/DFTTLogMails.h"
 #include "Base/dftteventreport/modulemonitor/MonitorProcess.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
 #include "dftteventreport/DFTTTestSupport.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 
 using zel::eventreport::EventMap;
 using zel::eventreport::EventMapItem;

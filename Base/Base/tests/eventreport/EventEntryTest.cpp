@@ -2,9 +2,9 @@
 #include <random>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/eventreport/EventEntry.h"
 #include "Base/eventreport/EventLogMails.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 using namespace zel::eventreport;

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/eventreport/EventLogInNVRam.h"
 #include "Hw/NvRam.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneralTest/PeerProcess.h"
 #include "eventreport/EventReportTestSupport.h"
@@ -215,7 +215,7 @@ TEST(EventLogInNVRamTest, AnUnregisteredVariableKeepsTheEntriesInMemory)
 // the next start.
 TEST(EventLogInNVRamTest, TheRingSurvivesAKilledProgram)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     auto run = [&](std::vector<std::string> arguments, int& status) {
         arguments.insert(arguments.begin(), KALDER_EVENTLOG_PEER);
         const ProgramRun peer = runProgram(arguments, folder.file(""));

@@ -6,8 +6,8 @@
 
 #include "Hw/file_shell.h"
 
-#include "AssertRecorder.h"
 #include "Base/eventreport/EventLogInSQL.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/PrintHooks.h"
 #include "ZelGeneral/datastorage/SQLite.h"
 #include "eventreport/EventReportTestSupport.h"
@@ -67,7 +67,7 @@ private:
 
 TEST(EventLogDbTableTest, TheTableOpensInTheSqliteTool)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-EventReport.db");
     {
         SQLite db(path.c_str(), false, 0, false);
@@ -98,7 +98,7 @@ TEST(EventLogDbTableTest, TheTableOpensInTheSqliteTool)
 
 TEST(EventLogDbTableTest, ACorruptFileIsKeptAsBackupAndANewTableMade)
 {
-    ertest::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("Base-EventReport.db");
     {
         std::ofstream garbage(path, std::ios::binary);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/Mail/ReportMail.h"
 #include "Base/eventreport/EventLogInNVRam.h"
 #include "Base/eventreport/EventLogInSQL.h"
@@ -14,6 +13,7 @@
 #include "Base/eventreport/EventLogProcessFactory.h"
 #include "Hw/NvRam.h"
 #include "Hw/OsShell.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/Exceptions.h"

@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/database/StartupSettings.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"

@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/eventreport/EventStatus.h"
+#include "HwTest/AssertRecorder.h"
 #include "database/DataBaseTestSupport.h"
 
 using namespace zel::eventreport;

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/config/LanguageConfiguration.h"
 #include "Hw/file_shell.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/file/IDisk.h"
 #include "ZelGeneral/file/ZelFileInfo.h"

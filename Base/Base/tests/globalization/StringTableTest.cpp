@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/globalization/LanguageConfigurationImpl.h"
 #include "Hw/IMemory.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/hw/GlobalHwModuleInfoProvider.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"

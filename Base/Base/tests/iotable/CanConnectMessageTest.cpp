@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
 namespace {

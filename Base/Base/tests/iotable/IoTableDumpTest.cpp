@@ -13,8 +13,8 @@
 #include "Hw/NvRam.h"
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/os_shell_system.h"
+#include "HwTest/LineSink.h"
 #include "ZelBasic/BufferMemoryDevice.h"
-#include "ZelBasic/ZelText.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/GlobalDataBaseFactory.h"
@@ -24,24 +24,6 @@
 using namespace iotest;
 
 namespace {
-
-// Collects the written lines.
-class LineSink : public ZelText {
-public:
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
-    bool writeLine(const char* text, bool) override
-    {
-        lines.emplace_back(text);
-        return true;
-    }
-    bool writeChar(char) override { return false; }
-
-    std::vector<std::string> lines;
-};
 
 enum Item : std::int32_t {
     kRawA = 900,
@@ -241,7 +223,7 @@ TEST(IoTableDumpTest, ListsNetZeroPointsOnceAndOtherNetsPerUnit)
         DumpFixture f;
         f.fillTable();
         DataBaseAccess().setLong(DataBaseIdent(kInvertLong, 0, 0), 3);
-        LineSink sink;
+        hwtest::LineSink sink;
         ASSERT_TRUE(f.table.dump(sink, aligned));
 
         const char* r = aligned ? "%-40s \t%-12s \t%-12s \t%s \t%-10s \t%s" : "%s\t%s\t%s\t%s\t%s\t%s";
@@ -262,7 +244,7 @@ TEST(IoTableDumpTest, WithoutBoomUnitsOnlyTheHeaderIsWritten)
     f.fillTable();
     f.layout.setBoom(0, 0);
     f.layout.setBoom(1, 0);
-    LineSink sink;
+    hwtest::LineSink sink;
     ASSERT_TRUE(f.table.dump(sink, true));
     EXPECT_EQ(headerLines(true), stable(sink.lines, true));
 }

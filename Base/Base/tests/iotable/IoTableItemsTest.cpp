@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Hw/DDScomFactory.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/database/DbLinearScaling.h"
 #include "iotable/IoTableTestSupport.h"
 

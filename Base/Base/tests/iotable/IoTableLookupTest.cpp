@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "iotable/IoTableTestSupport.h"
 

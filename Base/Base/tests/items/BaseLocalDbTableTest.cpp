@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Base/process/LoadSaveMails.h"
 #include "Base/process/LoadSaveProcessMap.h"
 #include "Hw/OsShell.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"

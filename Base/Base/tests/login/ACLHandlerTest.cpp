@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"
@@ -17,6 +16,7 @@
 #include "Base/items/BaseDbTable.h"
 #include "Base/login/AccessLevelChangedEvent.h"
 #include "Hw/IMemory.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/Md5.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"

@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "AssertRecorder.h"
 #include "Hw/OsShell.h"
 #include "Hw/OshApplicationFolders.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneralTest/ManualClocks.h"
 
 using zel::login::IDFile;

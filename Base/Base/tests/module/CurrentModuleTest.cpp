@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/RrcOuDisplay.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/process/BaseProcessMapTable.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "config/ConfigTestSupport.h"
 

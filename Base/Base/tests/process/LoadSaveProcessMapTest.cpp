@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/IModuleIdentitySource.h"
 #include "Base/process/BaseProcessMap.h"
 #include "Hw/NvRam.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"

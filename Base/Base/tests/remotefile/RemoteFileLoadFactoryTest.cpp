@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "QuorNet/quornet/peer/IPeerManager.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IoFsmControlMail.h"
 #include "Base/starter/SystemStarterProcess.h"
+#include "HwTest/AssertRecorder.h"
 #include "config/ConfigTestSupport.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelGeneral/can/CanMailbox.h"

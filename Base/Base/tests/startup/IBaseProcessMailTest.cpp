@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/BaseModuleInfo.h"
 #include "Base/config/BaseConfigurationSet.h"
 #include "Base/startup/IBaseProcessMail.h"
+#include "HwTest/AssertRecorder.h"
 #include "config/ConfigTestSupport.h"
 
 namespace {

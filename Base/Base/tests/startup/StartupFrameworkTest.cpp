@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/config/SystemConfiguration.h"
 #include "Base/eventmap/BaseEventCatalog.h"
 #include "Base/eventmap/EventMap.h"
@@ -19,6 +18,7 @@
 #include "Hw/OsShell.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/database/DataBaseIdent.h"

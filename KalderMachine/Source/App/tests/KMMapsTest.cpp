@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/eventmap/EventMap.h"
+#include "HwTest/AssertRecorder.h"
 #include "KMApp/KMEventMap.h"
 #include "KMApp/KMProcessMap.h"
 #include "items/TableGeneratorRun.h"

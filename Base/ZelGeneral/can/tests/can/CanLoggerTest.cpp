@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HwTest/LineSink.h"
 #include "ZelBasic/ZelString.h"
 #include "ZelBasic/ZelText.h"
 #include "ZelGeneral/can/CanLogQueue.h"
@@ -19,7 +20,6 @@
 #include "ZelGeneralTest/ManualClocks.h"
 #include "file/FileTestSupport.h"
 #include "log/LogTestSupport.h"
-#include "process/LineSink.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ DDCanMailWithTime canLoggerRecord(std::uint32_t id, std::int32_t time, std::int3
 }
 
 // A text stream that keeps its lines; a hook runs before each line.
-class CanLoggerLines : public LineSink {
+class CanLoggerLines : public hwtest::LineSink {
 public:
-    using LineSink::writeLine;
+    using hwtest::LineSink::writeLine;
 
     bool open(int) override { return opens; }
     void close() override { closed = true; }
@@ -56,7 +56,7 @@ public:
         if (beforeLine) {
             beforeLine(lines.size());
         }
-        return LineSink::writeLine(text, newline);
+        return hwtest::LineSink::writeLine(text, newline);
     }
 
     bool opens = true;

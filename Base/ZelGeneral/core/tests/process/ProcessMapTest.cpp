@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LineSink.h"
+#include "HwTest/LineSink.h"
 #include "process/TestModuleInfo.h"
 #include "ZelGeneralTest/FailedChecks.h"
 
@@ -87,11 +87,11 @@ TEST_F(ProcessMapTest, DumpWritesOneLinePerEntryInKeyOrder)
 {
     map.add(ProcessMapEntry(17, 1, "Main"));
     map.add(ProcessMapEntry(3, 2, "Io", 7));
-    LineSink text;
+    hwtest::LineSink text;
     EXPECT_TRUE(map.dump(text));
     EXPECT_EQ((std::vector<std::string>{"3 2 7 Io", "17 1 -1 Main"}), text.lines);
 
-    LineSink refusing;
+    hwtest::LineSink refusing;
     refusing.refuseFrom = 1;
     EXPECT_FALSE(map.dump(refusing));
     EXPECT_EQ(1u, refusing.lines.size());

@@ -9,10 +9,10 @@
 
 #include "Hw/OsShell.h"
 
+#include "HwTest/LineSink.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ZelProcess.h"
 #include "ZelGeneralTest/FailedChecks.h"
-#include "process/LineSink.h"
 #include "process/ProcessTestSupport.h"
 
 using proctest::localId;
@@ -159,7 +159,7 @@ TEST_F(ZelTimerTest, StopOnAStoppedTimerOnlyCounts)
     ZelTimer* timer = makeTimer(*receiver, true, 3);
     timer->stop();
     timer->stop();
-    LineSink text;
+    hwtest::LineSink text;
     timer->dump(text);
     ASSERT_EQ(1u, text.lines.size());
     EXPECT_EQ("763[parent]\t20[ms]\tDeactive\t3[id]\tCont\t0[start]\t2[stop]", text.lines[0]);
@@ -171,12 +171,12 @@ TEST_F(ZelTimerTest, DumpOfARunningTimerAndOfAll)
     ZelTimer* timer = makeTimer(*receiver, true, 3);
     timer->setPeriod(100);
     timer->start();
-    LineSink text;
+    hwtest::LineSink text;
     timer->dump(text);
     ASSERT_EQ(1u, text.lines.size());
     EXPECT_EQ("17[parent]\t100[ms]\tActive\t3[id]\tCont\t1[start]\t0[stop]", text.lines[0]);
 
-    LineSink all;
+    hwtest::LineSink all;
     ZelTimer::dumpAll(all);
     EXPECT_FALSE(all.lines.empty());
     EXPECT_EQ(text.lines[0], all.lines.back());

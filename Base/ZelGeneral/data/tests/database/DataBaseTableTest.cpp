@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "Hw/file_shell.h"
+#include "HwTest/LineSink.h"
 #include "ZelGeneral/database/DataBaseIdent.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneralTest/FailedChecks.h"
 #include "database/ByteStream.h"
 #include "database/KeyModuleInfo.h"
 #include "file/FileTestSupport.h"
-#include "process/LineSink.h"
 #include "support/PrintCapture.h"
 
 namespace {
@@ -173,7 +173,7 @@ TEST(DataBaseTableTest, DumpWritesTheHeaderAndOneLinePerRow)
     table.addItem(DataBaseTableItem(5, "DBI_A", 0, 1, 0, 2, 0.0, 0.0, 10.0, 0, &defaults, -1));
     table.addItem(DataBaseTableItem(6, "DBI_S", 0, 1, 4, ZelString("ab"), 2, -1));
     table.addItem(DataBaseTableItem(7, "DBI_W", 1, 0, 3, ZelStringUC(u"xy"), 0, 5));
-    LineSink sink;
+    hwtest::LineSink sink;
     EXPECT_TRUE(table.dump(sink));
     const std::vector<std::string> expected = {
         "id\tname\ttype\tmemType\tstoragePlace\tnumberOfItems\tminValue\tmaxValue\tconfigFlags\taccessControl\t[\t"
@@ -192,7 +192,7 @@ TEST(DataBaseTableTest, DumpLinesAreWholeWhateverTheirLength)
     table.addItem(DataBaseTableItem(8, "DBI_LONG", 0, 1, 1023, ZelString(text.c_str()), 0, -1));
     ZelVector<double> many(200, 12345.5);
     table.addItem(DataBaseTableItem(10, "DBI_VEC", 0, 1, 0, 200, 0.0, 0.0, 1e6, 0, &many, -1));
-    LineSink sink;
+    hwtest::LineSink sink;
     FailedChecks checks;
     table.dump(sink);
     ASSERT_EQ(3u, sink.lines.size());

@@ -9,7 +9,7 @@
 
 #include "Hw/Cprin.h"
 #include "Hw/PrintList.h"
-#include "process/LineSink.h"
+#include "HwTest/LineSink.h"
 #include "process/ProcessTestSupport.h"
 
 namespace {
@@ -30,7 +30,7 @@ int printThroughTheProgramsList()
 {
     proctest::ensureShell();
     Cprin_setOutput(std::tmpfile(), false);
-    LineSink lines;
+    hwtest::LineSink lines;
     Positions positions;
     PrintList::instance()->addText(&lines);
     PrintList::instance()->addPrinter(&positions);

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
+#include "HwTest/AssertRecorder.h"
 #include "KMInterface/KMItemIds.h"
 #include "KMTableFixture.h"
 #include "RBInterface/AnalogOutBeckhoff.h"

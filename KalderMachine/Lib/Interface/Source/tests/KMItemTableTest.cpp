@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Hw/DDNVRam.h"
 #include "Hw/NvRam.h"
 #include "Hw/os_shell.h"
+#include "HwTest/AssertRecorder.h"
 #include "KMTableFixture.h"
 #include "database/KeyModuleInfo.h"
 #include "ZelGeneral/database/DataBaseIdent.h"

@@ -10,9 +10,9 @@
 
 #include "Hw/IXYPrinter.h"
 #include "Hw/PrintList.h"
+#include "HwTest/LineSink.h"
 #include "IoFsm/IoSyncPerformance.h"
 #include "MiscTest/MachineCycleRig.h"
-#include "ZelBasic/ZelText.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/process/MailServer.h"
@@ -27,24 +27,6 @@ public:
     double load = 12.5;
 };
 
-class Lines : public ZelText {
-public:
-    using ZelText::readLine;
-    using ZelText::writeLine;
-    bool remove() override { return false; }
-    bool readLine(ZelString&, bool) override { return false; }
-    bool readLine(char*, std::int32_t, bool) override { return false; }
-    bool readChar(char&) override { return false; }
-    bool writeLine(const ZelString& line, bool newline) override { return writeLine(line.c_str(), newline); }
-    bool writeLine(const char* text, bool) override
-    {
-        lines.push_back(text);
-        return true;
-    }
-    bool writeChar(char) override { return false; }
-    std::vector<std::string> lines;
-};
-
 class Positions : public IXYPrinter {
 public:
     void printAt(int column, int row, const char* text) override
@@ -55,10 +37,10 @@ public:
 };
 
 // The print list keeps its outputs for the program's life.
-Lines& lines()
+hwtest::LineSink& lines()
 {
-    static Lines* const out = [] {
-        Lines* made = new Lines();
+    static hwtest::LineSink* const out = [] {
+        auto* made = new hwtest::LineSink();
         PrintList::instance()->addText(made);
         return made;
     }();

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AssertRecorder.h"
 #include "Base/config/SystemConfiguration.h"
+#include "HwTest/AssertRecorder.h"
 #include "ZelGeneral/can/UnitStatusCollection.h"
 #include "config/ConfigTestSupport.h"
 

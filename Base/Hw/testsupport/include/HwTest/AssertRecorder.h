@@ -1,8 +1,11 @@
-// Test helpers: records the failed checks reported while it is installed, and
-// a temporary working directory.
-#ifndef HW_TESTS_ASSERTRECORDER_H
-#define HW_TESTS_ASSERTRECORDER_H
+// Test helper: records the failed checks reported while it is installed, as
+// (text, line); a report with a value or a message has the text
+// "file(value)".
+#ifndef HWTEST_ASSERTRECORDER_H
+#define HWTEST_ASSERTRECORDER_H
 
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -31,6 +34,23 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_reports.size();
+    }
+    // The reports so far as (text, line), oldest first.
+    std::vector<std::pair<std::string, std::int32_t>> reports()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_reports;
+    }
+    // The texts reported so far, oldest first.
+    std::vector<std::string> texts()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<std::string> texts;
+        texts.reserve(m_reports.size());
+        for (const auto& report : m_reports) {
+            texts.push_back(report.first);
+        }
+        return texts;
     }
     // True when a report names the text (a file or a "file(value)" text) and line.
     bool has(const std::string& text, std::int32_t line)
