@@ -177,15 +177,6 @@ public:
         }
         return ids;
     }
-    template <class Ev>
-    int publishedOf() const
-    {
-        int n = 0;
-        for (const auto& e : events.published()) {
-            n += dynamic_cast<const Ev*>(e.get()) != nullptr ? 1 : 0;
-        }
-        return n;
-    }
 
     rb::test::FakeConfiguration conf;
     drilltest::FakeDrillDataSupplier supplier;

@@ -72,7 +72,7 @@ TEST(AutoShutDownSequence, TheStopPositionRunsEveryStepBackToIdle)
     EXPECT_EQ("SAfterFlush", b.state());
     b.advance(4000);
     EXPECT_EQ("SStopDrill", b.state());
-    EXPECT_EQ(1, b.publishedOf<rb::EvStopBailing>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvStopBailing>());
     b.cycle();
     EXPECT_EQ("SStopDrill", b.state());
     b.setBool(DBI_DRILLING_ACTIVE, false);
@@ -81,9 +81,9 @@ TEST(AutoShutDownSequence, TheStopPositionRunsEveryStepBackToIdle)
     b.advance(5000);
     EXPECT_EQ("SEnd", b.state());
     EXPECT_TRUE(b.manager->data().isSequenceEnding());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
 
     b.advance(19999);
     EXPECT_EQ("SEnd", b.state());
@@ -151,7 +151,7 @@ TEST(AutoShutDownSequence, StepsThatAreNotNeededAreSkipped)
         EXPECT_TRUE(b.logger.has(text)) << text;
     }
     EXPECT_TRUE(b.broker.posted.empty());
-    EXPECT_EQ(0, b.publishedOf<rb::EvStopBailing>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::EvStopBailing>());
     // Only the motors' reports: no 179, no 185, no 183.
     EXPECT_EQ((Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP, EV_AUTO_SHUTDOWN_THRUST_PUMP, EV_AUTO_SHUTDOWN_LUBE_PUMP}),
               b.reported());
@@ -175,9 +175,9 @@ TEST(AutoShutDownSequence, WithoutThrustAndLubeFlagsOnlyTheRotationMotorIsTurned
     b.stopPosition();
     EXPECT_EQ("SEnd", b.state());
     EXPECT_EQ(Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP}, b.reported());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
-    EXPECT_EQ(0, b.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
-    EXPECT_EQ(0, b.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
 }
 
 // Brings a bench to SBackOffFromRock with the feed away from the rock.
@@ -296,7 +296,7 @@ TEST(AutoShutDownSequence, AnEmergencyStopInTheWaitEndsTheSequenceAtTheNextCycle
     b.cycle();
     EXPECT_EQ("SEnd", b.state());
     EXPECT_TRUE(b.logger.has("Quiting auto shut down sequence"));
-    EXPECT_EQ(0, b.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
     EXPECT_TRUE(b.broker.posted.empty());
 }
 

@@ -284,15 +284,6 @@ public:
         thrustLever.setFlow(flow);
     }
     void drillParamItem(const DbParamOrder& order) { drillParam.onDbChange(order); }
-    template <class Ev>
-    int publishedCount() const
-    {
-        int count = 0;
-        for (const auto& event : events.dispatched()) {
-            count += dynamic_cast<const Ev*>(event.get()) != nullptr ? 1 : 0;
-        }
-        return count;
-    }
     void advance(std::uint32_t ms) { rotationtest::g_ticks += ms; }
 
     rb::test::InMemoryDatapointServer server;
