@@ -108,27 +108,6 @@ private:
     }
 };
 
-class ActionsDrillInput : public rb::drillfsm::IDrillInput {
-public:
-    int getCommand() override { return command; }
-    int takeCommand() override
-    {
-        const int taken = command;
-        command = 11;
-        return taken;
-    }
-    bool isIdle() override { return command == 11; }
-    bool update() override
-    {
-        ++updates;
-        return true;
-    }
-    bool isLeverValid() override { return true; }
-    bool hasCommand() override { return command != 11; }
-    int command = 11;
-    int updates = 0;
-};
-
 class ActionsJogPanel : public rb::drillfsm::IJogInputPanel {
 public:
     int getJogCommand() override { return jogCommand; }
@@ -292,7 +271,7 @@ public:
     drilltest::ZeroCompensation compensation;
     ActionsThrust thrust;
     ActionsAntiJam antiJam;
-    ActionsDrillInput drillInputManager;
+    drilltest::HeldDrillInput drillInputManager;
     ActionsJogManager jogInputManager;
     ActionsSupervision wobSupervision;
     ActionsSupervision rateSupervision;
