@@ -19,7 +19,7 @@
 #include "DrillControl/RBDrillParam.h"
 #include "DrillControl/ThrustParam.h"
 #include "DrillControlTest/DrillFakes.h"
-#include "Gearbox/IKeyLed.h"
+#include "GearboxTest/DriveFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
@@ -157,17 +157,6 @@ public:
     bool feed = true;
 };
 
-class ActionsKeyLed : public rb::gearbox::IKeyLed {
-public:
-    void ledOn(long key) override { calls.push_back("on " + std::to_string(key)); }
-    void ledOff(long key) override { calls.push_back("off " + std::to_string(key)); }
-    void setLed(long key, long value) override
-    {
-        calls.push_back("set " + std::to_string(key) + " " + std::to_string(value));
-    }
-    std::vector<std::string> calls;
-};
-
 class ActionsJogPermission : public IJogFeedPermission {
 public:
     bool isOkToJogFeed(int) override { return allowed; }
@@ -279,7 +268,7 @@ public:
     ActionsMotorResources motorResources;
     drilltest::FakeDirection direction;
     drilltest::FixedFastTraverse fastTraverse;
-    ActionsKeyLed keyLed;
+    rb::test::RecordingKeyLed keyLed;
     ActionsJogPermission jogPermission;
     ActionsChangeSpeed changeSpeed;
     drilltest::IdleFeedControl regulation;
