@@ -127,18 +127,24 @@ TEST(AutoShutDownSequence, TheExcavationLastsAtLeast2500Ms)
     }
 }
 
-TEST(AutoShutDownSequence, StepsThatAreNotNeededAreSkipped)
+// Feed already off, no rotation, no back-off distance, no after flush and
+// no wait: the steps before the motors have nothing to do.
+void leaveNothingBeforeTheMotors(ShutDownBench& b)
 {
-    // Feed already off, no rotation, no back-off distance, no after flush,
-    // no bailing pump, no wait: straight to the motors.
-    ShutDownBench b;
-    b.conf.set("hasBailingPump", 0);
-    b.build();
     b.direction.feed = 0;
     b.setBool(DBI_DRILLING_ACTIVE, false);
     b.setFloat(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE, 0.0F);
     b.setLong(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME, 0);
     b.setLong(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME, 0);
+}
+
+TEST(AutoShutDownSequence, StepsThatAreNotNeededAreSkipped)
+{
+    // Nothing before the motors and no bailing pump: straight to the motors.
+    ShutDownBench b;
+    b.conf.set("hasBailingPump", 0);
+    b.build();
+    leaveNothingBeforeTheMotors(b);
     b.entered();
     b.stopPosition();
     EXPECT_EQ("SEnd", b.state());
@@ -167,11 +173,7 @@ TEST(AutoShutDownSequence, WithoutThrustAndLubeFlagsOnlyTheRotationMotorIsTurned
     b.conf.set("hasLubePump", 0);
     b.conf.set("getThrustMotorLayout", 1);
     b.build();
-    b.direction.feed = 0;
-    b.setBool(DBI_DRILLING_ACTIVE, false);
-    b.setFloat(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE, 0.0F);
-    b.setLong(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME, 0);
-    b.setLong(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME, 0);
+    leaveNothingBeforeTheMotors(b);
     b.stopPosition();
     EXPECT_EQ("SEnd", b.state());
     EXPECT_EQ(Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP}, b.reported());
