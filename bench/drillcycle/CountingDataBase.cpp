@@ -5,6 +5,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "RBInterface/RigDataPointCatalog.h"
 #include "RigCommon/RigCommonDbItems.h"
+#include "RigCommonTest/RigMainModule.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -289,21 +290,6 @@ AccessKind kindOf<double>()
     return AccessKind::Double;
 }
 
-// The main module of the rig (type 0, index 0), where the drilling runs.
-class BenchMainModule : public zel::DefaultModuleInfo {
-public:
-    std::int32_t getModuleType() const override { return 0; }
-    std::int32_t getModuleIndex() const override { return 0; }
-    std::int32_t getModuleNumber() const override { return 0; }
-    std::int32_t getModuleIndexOf(std::int32_t moduleNumber) const override { return moduleNumber % 10; }
-    std::int32_t getModuleTypeOf(std::int32_t moduleNumber) const override { return moduleNumber / 10; }
-    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
-    {
-        return type * 10 + index;
-    }
-    std::int32_t getModuleIndexOrZero() const override { return 0; }
-};
-
 } // namespace
 
 void CountingDataBase::ItemDeleter::operator()(IDbItem* item) const
@@ -431,7 +417,7 @@ bool CountingDataBase::getBoolVector(ZelVector<bool>& out, const DataBaseIdent& 
 CountingDataBase& benchDataBase()
 {
     static CountingDataBase* s_database = [] {
-        static BenchMainModule mainModule;
+        static rigc::test::RigMainModule mainModule;
         ModuleInfoProvider::instance()->setModuleInfo(&mainModule);
         OSH_setQuiet(true);
         if (!OSH_isInitialised()) {

@@ -231,42 +231,11 @@ public:
     bool isRatioValid() const override { return true; }
 };
 
-// The operator's drill lever: the command held, 11 when let go.
-class RigDrillLever : public rb::drillfsm::IDrillInput {
-public:
-    int getCommand() override { return command; }
-    int takeCommand() override
-    {
-        const int taken = command;
-        command = 11;
-        return taken;
-    }
-    bool isIdle() override { return command == 11; }
-    bool update() override { return true; }
-    bool isLeverValid() override { return true; }
-    bool hasCommand() override { return command != 11; }
-    int command = 11;
-};
-
-class RigJogPanel : public rb::drillfsm::IJogInputPanel {
-public:
-    int getJogCommand() override { return 0; }
-    int getLeverFeedDirection() override { return 0; }
-    double getRotationValue() override { return 0.0; }
-    int getRotationCommand(int, int) override { return 0; }
-    int getJogCurrent() override { return 0; }
-    bool isNeutral() override { return true; }
-    bool update() override { return true; }
-    bool isValid() override { return true; }
-    void setEnabled(bool, bool, bool) override {}
-    void setTriggerMode(bool) override {}
-};
-
 class RigJogManager : public rb::drillfsm::IJogInputManager {
 public:
     rb::drillfsm::IJogInputPanel& getJogInputPanel() override { return panel; }
     int getInputSource() override { return 1; }
-    RigJogPanel panel;
+    rb::drillfsm::JogInputIdle panel;
 };
 
 class RigJogPermission : public IJogFeedPermission {
@@ -484,7 +453,7 @@ struct DrillCycleRig::Parts {
     RigRotationLever rotationLever;
     drilltest::FakeRotationDirection rotationDirection;
     RigGears gears;
-    RigDrillLever drillLever;
+    drilltest::HeldDrillInput drillLever;
     RigJogManager jogManager;
     RigJogPermission jogPermission;
     drilltest::FixedFastTraverse fastTraverse;

@@ -14,7 +14,7 @@ ThrustFastTraverseForceLimiting::ThrustFastTraverseForceLimiting(IThrust& thrust
                                                                  zel::datapoint::BoolDatapoint& limitingOn,
                                                                  zel::datapoint::FloatDatapoint& maximumForce,
                                                                  bool useNetForce)
-    : m_thrust(thrust),
+    : FastTraverseThrustWrapper(thrust),
       m_eventReport(eventReport),
       m_drillInput(drillInput),
       m_rotationDirection(rotationDirection),
@@ -81,8 +81,8 @@ ThrustRampFastTraverse::ThrustRampFastTraverse(zel::events::IEventService& event
                                                const IFastTraverseCurrent& fastTraverseCurrent,
                                                zel::datapoint::FloatDatapoint& increaseRampTime,
                                                zel::datapoint::FloatDatapoint& decreaseRampTime, int sampleTimeMs)
-    : m_eventService(eventService),
-      m_thrust(thrust),
+    : FastTraverseThrustWrapper(thrust),
+      m_eventService(eventService),
       m_fastTraverseCurrent(fastTraverseCurrent),
       m_dpIncreaseRampTime(increaseRampTime),
       m_dpDecreaseRampTime(decreaseRampTime),

@@ -85,22 +85,6 @@ public:
 
 } // namespace
 
-void RBThrustLeverState::link() {}
-
-void RBThrustLeverState::checkPosition(int position)
-{
-    if (auto* child = static_cast<RBThrustLeverState*>(getActiveChild())) {
-        child->checkPosition(position);
-    }
-}
-
-void RBThrustLeverState::repeat()
-{
-    if (auto* child = static_cast<RBThrustLeverState*>(getActiveChild())) {
-        child->repeat();
-    }
-}
-
 RBThrustLeverFSM::RBThrustLeverFSM(const IThrustLeverChangeSpeed* changeSpeed, bool useSecondFunction,
                                    ZelStopWatch::TickSource ticks)
     : m_pThrustLeverChangeSpeed(changeSpeed),

@@ -24,65 +24,47 @@ void RMState::link()
 
 void RMState::emergencyStopActivated()
 {
-    if (RMState* sub = activeSubState()) {
-        sub->emergencyStopActivated();
-    }
+    forward(&RMState::emergencyStopActivated);
 }
 
 void RMState::changeTorque(bool decrease)
 {
-    if (RMState* sub = activeSubState()) {
-        sub->changeTorque(decrease);
-    }
+    forward(&RMState::changeTorque, decrease);
 }
 
 void RMState::supervise()
 {
-    if (RMState* sub = activeSubState()) {
-        sub->supervise();
-    }
+    forward(&RMState::supervise);
 }
 
 void RMState::restoreRPM()
 {
-    if (RMState* sub = activeSubState()) {
-        sub->restoreRPM();
-    }
+    forward(&RMState::restoreRPM);
 }
 
 void RMState::changeRPM(double newRpm, double rampTime)
 {
-    if (RMState* sub = activeSubState()) {
-        sub->changeRPM(newRpm, rampTime);
-    }
+    forward(&RMState::changeRPM, newRpm, rampTime);
 }
 
 void RMState::stepRPM(int direction)
 {
-    if (RMState* sub = activeSubState()) {
-        sub->stepRPM(direction);
-    }
+    forward(&RMState::stepRPM, direction);
 }
 
 void RMState::execute()
 {
-    if (RMState* sub = activeSubState()) {
-        sub->execute();
-    }
+    forward(&RMState::execute);
 }
 
 void RMState::stopRotationMotor(int kind)
 {
-    if (RMState* sub = activeSubState()) {
-        sub->stopRotationMotor(kind);
-    }
+    forward(&RMState::stopRotationMotor, kind);
 }
 
 void RMState::startRotationMotor(int mode)
 {
-    if (RMState* sub = activeSubState()) {
-        sub->startRotationMotor(mode);
-    }
+    forward(&RMState::startRotationMotor, mode);
 }
 
 void RMState::superviseDriveMotor()

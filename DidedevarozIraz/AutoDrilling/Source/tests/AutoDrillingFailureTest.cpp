@@ -185,8 +185,8 @@ TEST(AutoDrillingFailure, EveryFailedStepEndsThroughTheFailureEndWithOneFailedRe
         EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
         runFailureEnd(b);
         EXPECT_EQ(1, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
-        EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingFailed>());
-        EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
+        EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingFailed>());
+        EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
         EXPECT_TRUE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
         EXPECT_EQ(rb::test::RecordingEventReport::stateReport(EV_AUTO_ON, false), b.report.reports().back());
         EXPECT_FALSE(b.trigger->isSequenceStarted());

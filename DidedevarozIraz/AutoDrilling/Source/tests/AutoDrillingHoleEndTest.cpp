@@ -59,9 +59,9 @@ TEST(AutoDrillingHoleEnd, TheStopPositionInRegulatedDrillingRunsTheOrderlyEndToI
     b.cycle();
     EXPECT_EQ((Names{"SDrillFinishedOk", "SIdle"}), b.entered());
     EXPECT_TRUE(b.completed("DrillFinishedOk -> Idle (EvDone)"));
-    EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingDone>());
-    EXPECT_EQ(0, b.publishedOf<rb::EvAutoDrillingFailed>());
-    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingDone>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::EvAutoDrillingFailed>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
     EXPECT_EQ("stop", b.feedControl.calls.back());
     EXPECT_EQ(0, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
     EXPECT_TRUE(b.reported().empty());
@@ -96,8 +96,8 @@ TEST(AutoDrillingHoleEnd, WithTheAutomaticShutdownOnTheSequenceFinishesWithoutAC
     EXPECT_EQ(rpmChanges, b.supplier.rpmChanges.size());
     EXPECT_EQ("stop", b.feedControl.calls.back());
     EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
-    EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingDone>());
-    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingDone>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
     EXPECT_TRUE(b.reported().empty());
     EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
     EXPECT_FALSE(b.trigger->isSequenceStarted());

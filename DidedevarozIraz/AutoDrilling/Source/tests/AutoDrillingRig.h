@@ -351,15 +351,6 @@ public:
         }
         return n;
     }
-    template <class Ev>
-    int publishedOf() const
-    {
-        int n = 0;
-        for (const auto& e : events.published()) {
-            n += dynamic_cast<const Ev*>(e.get()) != nullptr ? 1 : 0;
-        }
-        return n;
-    }
     // The texts printed at a position.
     std::vector<std::string> printedAt() const
     {

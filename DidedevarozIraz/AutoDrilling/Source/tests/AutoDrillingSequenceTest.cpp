@@ -57,7 +57,7 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
     EXPECT_EQ((Names{"SIdle", "SCheckStartConditions", "SDrillingActive", "SStartRotation"}), b.entered());
     EXPECT_TRUE(b.completed("Idle -> CheckStartConditions (EvStartSeq)"));
     EXPECT_TRUE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
-    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
     EXPECT_EQ((std::vector<int>{5}), b.broker.posted);
     EXPECT_EQ((std::vector<std::string>{"type 2"}), b.feedControl.calls);
     EXPECT_EQ(1, b.reportsOf(EV_AUTO_ON));
@@ -259,8 +259,8 @@ TEST(AutoDrillingSequence, AQuitEndsThroughTheFailureEndWithOneFailedReport)
     b.cycle();
     EXPECT_EQ((Names{"SDrillFailed", "SIdle"}), b.entered());
     EXPECT_EQ(1, b.reportsOf(EV_AUTO_DRILL_SEQUENCE_FAILED));
-    EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingFailed>());
-    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingFailed>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStopped>());
     EXPECT_EQ("stop", b.feedControl.calls.back());
     EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
     EXPECT_EQ(2, b.reportsOf(EV_AUTO_ON));
@@ -318,7 +318,7 @@ TEST(AutoDrillingSequence, AQuitDuringTheFailureEndRestartsTheRampDown)
     b.deliver();
     EXPECT_EQ((Names{"SStopDrillingAtFailed", "SRampDownRotationAtFailed"}), b.entered());
     EXPECT_TRUE(b.manager->fsm().isInState(b.manager->fsm().stateNamed("SDrillingActive")));
-    EXPECT_EQ(1, b.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
 }
 
 } // namespace

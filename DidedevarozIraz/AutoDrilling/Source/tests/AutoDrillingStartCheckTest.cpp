@@ -63,8 +63,8 @@ TEST(AutoDrillingStartCheck, ARefusedStartReportsItsReasonAndFreesTheTrigger)
         }
         EXPECT_EQ(reasons, b.reported());
         EXPECT_FALSE(b.boolItem(DBI_DRI_ANTI_JAM_ON));
-        EXPECT_EQ(1, b.publishedOf<rb::EvAutoDrillingFailed>());
-        EXPECT_EQ(0, b.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
+        EXPECT_EQ(1, b.events.publishedOf<rb::EvAutoDrillingFailed>());
+        EXPECT_EQ(0, b.events.publishedOf<rb::autoDrilling::EvAutoDrillingStarted>());
         EXPECT_TRUE(b.broker.posted.empty());
         EXPECT_FALSE(b.trigger->isSequenceStarted());
         EXPECT_FALSE(b.boolItem(DBI_TRIG_AUTO_DRILLING_SEQUENCE));
@@ -112,7 +112,7 @@ TEST(AutoDrillingStartCheck, AStartOutsideIdleAndDroppedEventsChangeNothing)
     EXPECT_EQ("SStartRotation", b.state());
     // The trigger publishes one start per request.
     b.requestStart();
-    EXPECT_EQ(1, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvStartAutoDrilling>());
 }
 
 TEST(AutoDrillingStartCheck, AQuitWhileIdleIsDroppedAndLeavesBothItemsCleared)

@@ -42,15 +42,6 @@ public:
         events.dispatch(event);
         events.deliver();
     }
-    template <class Ev>
-    int publishedOf() const
-    {
-        int n = 0;
-        for (const auto& e : events.published()) {
-            n += dynamic_cast<const Ev*>(e.get()) != nullptr ? 1 : 0;
-        }
-        return n;
-    }
     std::vector<RecordingEventReport::Report> autoOn() const
     {
         std::vector<RecordingEventReport::Report> reports;
@@ -73,28 +64,28 @@ TEST(TemporaryAutoDrillingTrigger, APermittedRequestStartsOneSequenceAtTheNextCy
 {
     TriggerBench b;
     b.request(true);
-    EXPECT_EQ(0, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::EvStartAutoDrilling>());
     for (int i = 0; i < 3; ++i) {
         b.trigger.execute();
     }
-    EXPECT_EQ(1, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvStartAutoDrilling>());
     EXPECT_EQ(std::vector<RecordingEventReport::Report>{RecordingEventReport::stateReport(EV_AUTO_ON, true)},
               b.autoOn());
     // A further request while it runs starts nothing and is forgotten at
     // its end.
     b.request(true);
     b.trigger.execute();
-    EXPECT_EQ(1, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvStartAutoDrilling>());
     b.answer(rb::EvAutoDrillingDone::prototype());
     EXPECT_FALSE(b.startItem());
     b.trigger.execute();
-    EXPECT_EQ(1, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvStartAutoDrilling>());
     ASSERT_EQ(2U, b.autoOn().size());
     EXPECT_EQ(RecordingEventReport::stateReport(EV_AUTO_ON, false), b.autoOn()[1]);
     // A new request after the end starts a new sequence.
     b.request(true);
     b.trigger.execute();
-    EXPECT_EQ(2, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(2, b.events.publishedOf<rb::EvStartAutoDrilling>());
 }
 
 TEST(TemporaryAutoDrillingTrigger, PermissionIsAskedOnlyWhenTheItemBecomesTrue)
@@ -103,19 +94,19 @@ TEST(TemporaryAutoDrillingTrigger, PermissionIsAskedOnlyWhenTheItemBecomesTrue)
     b.permission.permitted = false;
     b.request(true);
     b.trigger.execute();
-    EXPECT_EQ(0, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::EvStartAutoDrilling>());
     EXPECT_EQ(1, b.permission.asked);
     // Refused stays refused until the item changes again.
     b.permission.permitted = true;
     b.trigger.execute();
-    EXPECT_EQ(0, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::EvStartAutoDrilling>());
     b.request(false);
     EXPECT_EQ(1, b.permission.asked);
     // Accepted is started even if the permission is lost before the cycle.
     b.request(true);
     b.permission.permitted = false;
     b.trigger.execute();
-    EXPECT_EQ(1, b.publishedOf<rb::EvStartAutoDrilling>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvStartAutoDrilling>());
 }
 
 TEST(TemporaryAutoDrillingTrigger, TheDefaultPermissionHandlerNeverStarts)
@@ -136,13 +127,13 @@ TEST(TemporaryAutoDrillingTrigger, AQuitClearsBothItemsAndPublishesInEveryState)
 {
     TriggerBench b;
     b.quit();
-    EXPECT_EQ(1, b.publishedOf<rb::EvQuitAutoSequence>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvQuitAutoSequence>());
     EXPECT_FALSE(b.quitItem());
 
     b.request(true);
     b.trigger.execute();
     b.quit();
-    EXPECT_EQ(2, b.publishedOf<rb::EvQuitAutoSequence>());
+    EXPECT_EQ(2, b.events.publishedOf<rb::EvQuitAutoSequence>());
     EXPECT_FALSE(b.startItem());
     EXPECT_FALSE(b.quitItem());
     // EV_AUTO_ON stays on until the machine answers.

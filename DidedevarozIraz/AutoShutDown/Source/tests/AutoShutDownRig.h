@@ -24,6 +24,7 @@
 #include "RigCommonTest/RecordingEventService.h"
 #include "ZelGeneralTest/ManualClocks.h"
 #include "ZelGeneralTest/ManualTimerService.h"
+#include "ZelGeneralTest/QuietMailService.h"
 
 namespace shutdowntest {
 
@@ -80,7 +81,7 @@ public:
 };
 
 // The status-bar mails sent, with their receivers.
-class RecordingShutDownMails : public zel::mail::IMailService {
+class RecordingShutDownMails : public QuietMailService {
 public:
     struct Sent {
         ProcessIdent to;
@@ -88,25 +89,13 @@ public:
         std::int32_t position;
         std::int32_t symbol;
     };
-    void send(const Message&) override {}
+    using QuietMailService::send;
     void send(const ProcessIdent& to, const Message& message) override
     {
         const auto* mail = dynamic_cast<const StatusBarMail*>(&message);
         ASSERT_NE(nullptr, mail);
         sent.push_back({to, mail->getSymbolState(), mail->getSymbol(), mail->getValue()});
     }
-    bool sendTimeout(const Message&, std::uint32_t) override { return true; }
-    bool sendTimeout(const ProcessIdent&, const Message&, std::uint32_t) override { return true; }
-    void sendUrgent(const Message&) override {}
-    void sendUrgent(const ProcessIdent&, const Message&) override {}
-    bool sendUrgentTimeout(const Message&, std::uint32_t) override { return true; }
-    bool sendUrgentTimeout(const ProcessIdent&, const Message&, std::uint32_t) override { return true; }
-    bool trySend(const Message&) override { return true; }
-    bool trySend(const ProcessIdent&, const Message&) override { return true; }
-    bool trySendUrgent(const Message&) override { return true; }
-    bool trySendUrgent(const ProcessIdent&, const Message&) override { return true; }
-    void addMailHandler(zel::mail::IMailHandler*) override {}
-    void removeMailHandler(zel::mail::IMailHandler*) noexcept override {}
     std::vector<Sent> sent;
 };
 
@@ -187,15 +176,6 @@ public:
             ids.push_back(r.eventId);
         }
         return ids;
-    }
-    template <class Ev>
-    int publishedOf() const
-    {
-        int n = 0;
-        for (const auto& e : events.published()) {
-            n += dynamic_cast<const Ev*>(e.get()) != nullptr ? 1 : 0;
-        }
-        return n;
     }
 
     rb::test::FakeConfiguration conf;

@@ -72,7 +72,7 @@ TEST(AutoShutDownSequence, TheStopPositionRunsEveryStepBackToIdle)
     EXPECT_EQ("SAfterFlush", b.state());
     b.advance(4000);
     EXPECT_EQ("SStopDrill", b.state());
-    EXPECT_EQ(1, b.publishedOf<rb::EvStopBailing>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::EvStopBailing>());
     b.cycle();
     EXPECT_EQ("SStopDrill", b.state());
     b.setBool(DBI_DRILLING_ACTIVE, false);
@@ -81,9 +81,9 @@ TEST(AutoShutDownSequence, TheStopPositionRunsEveryStepBackToIdle)
     b.advance(5000);
     EXPECT_EQ("SEnd", b.state());
     EXPECT_TRUE(b.manager->data().isSequenceEnding());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
 
     b.advance(19999);
     EXPECT_EQ("SEnd", b.state());
@@ -127,18 +127,24 @@ TEST(AutoShutDownSequence, TheExcavationLastsAtLeast2500Ms)
     }
 }
 
-TEST(AutoShutDownSequence, StepsThatAreNotNeededAreSkipped)
+// Feed already off, no rotation, no back-off distance, no after flush and
+// no wait: the steps before the motors have nothing to do.
+void leaveNothingBeforeTheMotors(ShutDownBench& b)
 {
-    // Feed already off, no rotation, no back-off distance, no after flush,
-    // no bailing pump, no wait: straight to the motors.
-    ShutDownBench b;
-    b.conf.set("hasBailingPump", 0);
-    b.build();
     b.direction.feed = 0;
     b.setBool(DBI_DRILLING_ACTIVE, false);
     b.setFloat(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE, 0.0F);
     b.setLong(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME, 0);
     b.setLong(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME, 0);
+}
+
+TEST(AutoShutDownSequence, StepsThatAreNotNeededAreSkipped)
+{
+    // Nothing before the motors and no bailing pump: straight to the motors.
+    ShutDownBench b;
+    b.conf.set("hasBailingPump", 0);
+    b.build();
+    leaveNothingBeforeTheMotors(b);
     b.entered();
     b.stopPosition();
     EXPECT_EQ("SEnd", b.state());
@@ -151,7 +157,7 @@ TEST(AutoShutDownSequence, StepsThatAreNotNeededAreSkipped)
         EXPECT_TRUE(b.logger.has(text)) << text;
     }
     EXPECT_TRUE(b.broker.posted.empty());
-    EXPECT_EQ(0, b.publishedOf<rb::EvStopBailing>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::EvStopBailing>());
     // Only the motors' reports: no 179, no 185, no 183.
     EXPECT_EQ((Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP, EV_AUTO_SHUTDOWN_THRUST_PUMP, EV_AUTO_SHUTDOWN_LUBE_PUMP}),
               b.reported());
@@ -167,17 +173,13 @@ TEST(AutoShutDownSequence, WithoutThrustAndLubeFlagsOnlyTheRotationMotorIsTurned
     b.conf.set("hasLubePump", 0);
     b.conf.set("getThrustMotorLayout", 1);
     b.build();
-    b.direction.feed = 0;
-    b.setBool(DBI_DRILLING_ACTIVE, false);
-    b.setFloat(DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE, 0.0F);
-    b.setLong(DBI_AUTO_SHUTDOWN_AFTER_FLUSH_TIME, 0);
-    b.setLong(DBI_AUTO_SHUTDOWN_TURN_OFF_PUMPS_WAIT_TIME, 0);
+    leaveNothingBeforeTheMotors(b);
     b.stopPosition();
     EXPECT_EQ("SEnd", b.state());
     EXPECT_EQ(Ints{EV_AUTO_SHUTDOWN_ROTATION_PUMP}, b.reported());
-    EXPECT_EQ(1, b.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
-    EXPECT_EQ(0, b.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
-    EXPECT_EQ(0, b.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
+    EXPECT_EQ(1, b.events.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffThrustMotor>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffLubeMotor>());
 }
 
 // Brings a bench to SBackOffFromRock with the feed away from the rock.
@@ -296,7 +298,7 @@ TEST(AutoShutDownSequence, AnEmergencyStopInTheWaitEndsTheSequenceAtTheNextCycle
     b.cycle();
     EXPECT_EQ("SEnd", b.state());
     EXPECT_TRUE(b.logger.has("Quiting auto shut down sequence"));
-    EXPECT_EQ(0, b.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
+    EXPECT_EQ(0, b.events.publishedOf<rb::motorcontrol::EvTurnOffRotationMotor>());
     EXPECT_TRUE(b.broker.posted.empty());
 }
 

@@ -4,38 +4,21 @@
 #ifndef DRILLCONTROL_BANDCONTROLSTATE_H
 #define DRILLCONTROL_BANDCONTROLSTATE_H
 
-#include "ZelBasic/ZelState.h"
+#include "ZelBasic/ZelMachineState.h"
 
 namespace rb {
 namespace drillControl {
 namespace drillFeedControl {
 
 template <class Machine>
-class BandControlState : public ZelState {
+class BandControlState : public ZelMachineState<Machine> {
 public:
-    explicit BandControlState(Machine& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
+    using ZelMachineState<Machine>::ZelMachineState;
 
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link() {}
-    virtual void onStop() { forward(&BandControlState::onStop); }
-    virtual void onStart() { forward(&BandControlState::onStart); }
-    virtual void onRegulate() { forward(&BandControlState::onRegulate); }
-    virtual void onCheckBand() { forward(&BandControlState::onCheckBand); }
-
-protected:
-    BandControlState* activeChild() const { return static_cast<BandControlState*>(getActiveChild()); }
-    void forward(void (BandControlState::*stimulus)())
-    {
-        if (BandControlState* child = activeChild()) {
-            (child->*stimulus)();
-        }
-    }
-
-    Machine& m_fsm;
+    virtual void onStop() { this->forward(&BandControlState::onStop); }
+    virtual void onStart() { this->forward(&BandControlState::onStart); }
+    virtual void onRegulate() { this->forward(&BandControlState::onRegulate); }
+    virtual void onCheckBand() { this->forward(&BandControlState::onCheckBand); }
 };
 
 } // namespace drillFeedControl

@@ -34,7 +34,24 @@
 namespace rb {
 namespace drillControl {
 
-class ThrustFastTraverseForceLimiting : public IThrust, public zel::datapoint::IDatapointSubscriber {
+// The pass-through part of both wrappers.
+class FastTraverseThrustWrapper : public IThrust {
+public:
+    bool isThrustOn() override { return m_thrust.isThrustOn(); }
+    long getTraverseCurrent() override { return m_thrust.getTraverseCurrent(); }
+    void setFlow(long flow) override { m_thrust.setFlow(flow); }
+    void setPressure(long pressure) override { m_thrust.setPressure(pressure); }
+    void stop() override { m_thrust.stop(); }
+    void feed(long pressure, long flow, bool downwards) override { m_thrust.feed(pressure, flow, downwards); }
+
+protected:
+    explicit FastTraverseThrustWrapper(IThrust& thrust) : m_thrust(thrust) {}
+    ~FastTraverseThrustWrapper() = default;
+
+    IThrust& m_thrust;
+};
+
+class ThrustFastTraverseForceLimiting : public FastTraverseThrustWrapper, public zel::datapoint::IDatapointSubscriber {
 public:
     static constexpr int kForceLimitedEvent = 511;
     static constexpr int kForceLimitingSwitchEvent = 512;
@@ -48,20 +65,13 @@ public:
     ThrustFastTraverseForceLimiting(const ThrustFastTraverseForceLimiting&) = delete;
     ThrustFastTraverseForceLimiting& operator=(const ThrustFastTraverseForceLimiting&) = delete;
 
-    bool isThrustOn() override { return m_thrust.isThrustOn(); }
     long traverse(long current) override;
     void stopTraverse() override;
-    long getTraverseCurrent() override { return m_thrust.getTraverseCurrent(); }
-    void setFlow(long flow) override { m_thrust.setFlow(flow); }
-    void setPressure(long pressure) override { m_thrust.setPressure(pressure); }
-    void stop() override { m_thrust.stop(); }
-    void feed(long pressure, long flow, bool downwards) override { m_thrust.feed(pressure, flow, downwards); }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
     bool isLimited() const { return m_limited; }
 
 private:
-    IThrust& m_thrust;
     IEventReport& m_eventReport;
     const IRBDrillInput& m_drillInput;
     FeedDirection m_feedDirection;
@@ -76,7 +86,7 @@ private:
     bool m_rearm = true;
 };
 
-class ThrustRampFastTraverse : public IThrust,
+class ThrustRampFastTraverse : public FastTraverseThrustWrapper,
                                public zel::datapoint::IDatapointSubscriber,
                                public zel::events::SingleEventHandler<zel::activecxt::RunExecuteEvent> {
 public:
@@ -91,14 +101,8 @@ public:
     ThrustRampFastTraverse(const ThrustRampFastTraverse&) = delete;
     ThrustRampFastTraverse& operator=(const ThrustRampFastTraverse&) = delete;
 
-    bool isThrustOn() override { return m_thrust.isThrustOn(); }
     long traverse(long current) override;
     void stopTraverse() override;
-    long getTraverseCurrent() override { return m_thrust.getTraverseCurrent(); }
-    void setFlow(long flow) override { m_thrust.setFlow(flow); }
-    void setPressure(long pressure) override { m_thrust.setPressure(pressure); }
-    void stop() override { m_thrust.stop(); }
-    void feed(long pressure, long flow, bool downwards) override { m_thrust.feed(pressure, flow, downwards); }
 
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
     void handle(const zel::activecxt::RunExecuteEvent& event) override;
@@ -111,7 +115,6 @@ private:
     void stopRamp();
 
     zel::events::IEventService& m_eventService;
-    IThrust& m_thrust;
     const IFastTraverseCurrent& m_fastTraverseCurrent;
     zel::datapoint::FloatDatapoint& m_dpIncreaseRampTime;
     zel::datapoint::FloatDatapoint& m_dpDecreaseRampTime;

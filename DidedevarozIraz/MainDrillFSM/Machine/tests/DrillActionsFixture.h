@@ -19,7 +19,7 @@
 #include "DrillControl/RBDrillParam.h"
 #include "DrillControl/ThrustParam.h"
 #include "DrillControlTest/DrillFakes.h"
-#include "Gearbox/IKeyLed.h"
+#include "GearboxTest/DriveFakes.h"
 #include "GearboxTest/InMemoryDatapointServer.h"
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
@@ -108,27 +108,6 @@ private:
     }
 };
 
-class ActionsDrillInput : public rb::drillfsm::IDrillInput {
-public:
-    int getCommand() override { return command; }
-    int takeCommand() override
-    {
-        const int taken = command;
-        command = 11;
-        return taken;
-    }
-    bool isIdle() override { return command == 11; }
-    bool update() override
-    {
-        ++updates;
-        return true;
-    }
-    bool isLeverValid() override { return true; }
-    bool hasCommand() override { return command != 11; }
-    int command = 11;
-    int updates = 0;
-};
-
 class ActionsJogPanel : public rb::drillfsm::IJogInputPanel {
 public:
     int getJogCommand() override { return jogCommand; }
@@ -176,17 +155,6 @@ public:
     bool isLubeSystemStarted() override { return true; }
     bool rotation = true;
     bool feed = true;
-};
-
-class ActionsKeyLed : public rb::gearbox::IKeyLed {
-public:
-    void ledOn(long key) override { calls.push_back("on " + std::to_string(key)); }
-    void ledOff(long key) override { calls.push_back("off " + std::to_string(key)); }
-    void setLed(long key, long value) override
-    {
-        calls.push_back("set " + std::to_string(key) + " " + std::to_string(value));
-    }
-    std::vector<std::string> calls;
 };
 
 class ActionsJogPermission : public IJogFeedPermission {
@@ -284,15 +252,6 @@ public:
         thrustLever.setFlow(flow);
     }
     void drillParamItem(const DbParamOrder& order) { drillParam.onDbChange(order); }
-    template <class Ev>
-    int publishedCount() const
-    {
-        int count = 0;
-        for (const auto& event : events.dispatched()) {
-            count += dynamic_cast<const Ev*>(event.get()) != nullptr ? 1 : 0;
-        }
-        return count;
-    }
     void advance(std::uint32_t ms) { rotationtest::g_ticks += ms; }
 
     rb::test::InMemoryDatapointServer server;
@@ -301,7 +260,7 @@ public:
     drilltest::ZeroCompensation compensation;
     ActionsThrust thrust;
     ActionsAntiJam antiJam;
-    ActionsDrillInput drillInputManager;
+    drilltest::HeldDrillInput drillInputManager;
     ActionsJogManager jogInputManager;
     ActionsSupervision wobSupervision;
     ActionsSupervision rateSupervision;
@@ -309,7 +268,7 @@ public:
     ActionsMotorResources motorResources;
     drilltest::FakeDirection direction;
     drilltest::FixedFastTraverse fastTraverse;
-    ActionsKeyLed keyLed;
+    rb::test::RecordingKeyLed keyLed;
     ActionsJogPermission jogPermission;
     ActionsChangeSpeed changeSpeed;
     drilltest::IdleFeedControl regulation;

@@ -139,7 +139,7 @@ TEST_F(DrillIdleStatesTest, OtherCommandsAreTaken)
         events.clear();
         hold(c.command);
         EXPECT_EQ(11, drillInputManager.command) << c.command;
-        EXPECT_EQ(c.startAutoDrilling, publishedCount<rb::EvStartAutoDrilling>()) << c.command;
+        EXPECT_EQ(c.startAutoDrilling, events.dispatchedOf<rb::EvStartAutoDrilling>()) << c.command;
         EXPECT_EQ(c.netForceReset, fsm->isNetForceResetRunning()) << c.command;
         EXPECT_EQ("DStateDrillIdlePumpOn", current());
     }
@@ -164,10 +164,10 @@ TEST_F(DrillIdleStatesTest, QuickStopReturnsToIdleAndEmergencyStopsEndInTheDrill
 {
     events.clear();
     go(&quickStop);
-    EXPECT_EQ(1, publishedCount<rb::drillfsm::EvDrillQuickStopRotationAndFeedEnter>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::drillfsm::EvDrillQuickStopRotationAndFeedEnter>());
     fsm->cycle(); // the rotation motor stands
     EXPECT_EQ("DStateDrillIdlePumpOn", current());
-    EXPECT_EQ(1, publishedCount<rb::drillfsm::EvDrillIdlePumpOnEnter>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::drillfsm::EvDrillIdlePumpOnEnter>());
     for (DrillingState* from : {static_cast<DrillingState*>(&idle), static_cast<DrillingState*>(&quickStop)}) {
         go(from);
         fsm->emergencyStop();

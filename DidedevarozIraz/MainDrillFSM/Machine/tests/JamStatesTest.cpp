@@ -28,14 +28,14 @@ TEST_F(JamStatesTest, TorqueLimitWithoutAntiJamShutsDownUntilTheRelease)
 {
     startFeedingWithRotation(true);
     clear();
-    const int entered = publishedCount<EvJamShutDownEnter>();
+    const int entered = events.dispatchedOf<EvJamShutDownEnter>();
     jamUntilLeft(99.0, "DSSDrillForwardFeedAndRota");
     EXPECT_TRUE(logged("DSSDrillForwardFeedAndRota m_pDStateDrillJamShutDown"));
     EXPECT_EQ("DSSJamShutDownTorqueRampDown", current());
     EXPECT_EQ(2, jamHandler->getResumeMode());
     EXPECT_TRUE(readBool(DBI_MWD_AUTO_STOP));
     EXPECT_EQ(std::vector<std::int32_t>{97}, reported());
-    EXPECT_EQ(entered + 2, publishedCount<EvJamShutDownEnter>());
+    EXPECT_EQ(entered + 2, events.dispatchedOf<EvJamShutDownEnter>());
     EXPECT_FALSE(fsm->isFeedActive());
     EXPECT_FALSE(fsm->isAutoRotationOn());
 
@@ -105,7 +105,7 @@ TEST_F(JamStatesTest, AnAntiJamLevelJamStopsTheFeedAndResumesWhenTheTorqueDrops)
     EXPECT_FALSE(fsm->isFeedActive());
     EXPECT_TRUE(fsm->isAutoRotationOn());
     EXPECT_TRUE(guiAntiJamOn());
-    EXPECT_EQ(1, publishedCount<EvDrillJamFeedStoppedEnter>());
+    EXPECT_EQ(1, events.dispatchedOf<EvDrillJamFeedStoppedEnter>());
     jamUntilLeft(40.0, "DSSDrillJamFeedStopped");
     EXPECT_EQ("DSSDrillForwardFeedAndRota", current());
     EXPECT_TRUE(logged("DSSDrillJamFeedStopped m_pDSSDrillForwardFeedAndRota"));

@@ -225,8 +225,8 @@ TEST_F(JogStatesTest, TriggersPublishTheirSequenceEvents)
     jog(0);
     jog(6);
     EXPECT_EQ("DSSJogTrigAutoThreadingCounterClockwise", current());
-    EXPECT_EQ(1, publishedCount<rb::EvManualTriggedAutoThreadingOrInsertWrench>());
-    EXPECT_EQ(1, publishedCount<rb::EvManualTriggedAutoThreadCounterClockwise>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::EvManualTriggedAutoThreadingOrInsertWrench>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::EvManualTriggedAutoThreadCounterClockwise>());
 }
 
 TEST_F(JogStatesTest, TheAutomaticTraverseGestureAndItsEnds)

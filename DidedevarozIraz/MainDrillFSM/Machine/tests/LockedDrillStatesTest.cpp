@@ -24,7 +24,7 @@ TEST_F(LockedDrillStatesTest, RotationThenPilotFeedAfterTheOperatorLetGo)
     EXPECT_TRUE(logged("DStateDrillLockedDrill enter"));
     EXPECT_TRUE(readBool(DBI_DRI_LOCKED_DRILLING_ON));
     EXPECT_TRUE(fsm->rotationMotorIsRunning());
-    EXPECT_EQ(1, publishedCount<EvDrillRotationNoFeedEnter>());
+    EXPECT_EQ(1, events.dispatchedOf<EvDrillRotationNoFeedEnter>());
 
     step(11);
     step(3);
@@ -33,7 +33,7 @@ TEST_F(LockedDrillStatesTest, RotationThenPilotFeedAfterTheOperatorLetGo)
     step(3);
     EXPECT_EQ("DSSDrillForwardFeedAndRota", current());
     EXPECT_TRUE(logged("DSSDrillNoFeed DSWM_WaitForPiloting"));
-    EXPECT_EQ(1, publishedCount<EvDrillRotationAndFeedTowardsRockEnter>());
+    EXPECT_EQ(1, events.dispatchedOf<EvDrillRotationAndFeedTowardsRockEnter>());
     ASSERT_FALSE(thrust.calls.empty());
     EXPECT_EQ("feed", thrust.calls.front().substr(0, 4));
     EXPECT_TRUE(fsm->isFeedActive());
@@ -44,7 +44,7 @@ TEST_F(LockedDrillStatesTest, RotationThenPilotFeedAfterTheOperatorLetGo)
     step(11);
     step(3);
     EXPECT_EQ("DSSDrillNoFeed", current());
-    EXPECT_EQ(1, publishedCount<EvLockedDrillFeedOff>());
+    EXPECT_EQ(1, events.dispatchedOf<EvLockedDrillFeedOff>());
     EXPECT_FALSE(fsm->isFeedActive());
     EXPECT_TRUE(fsm->isAutoRotationOn());
 
@@ -81,7 +81,7 @@ TEST_F(LockedDrillStatesTest, AFeedRefusedAtTheSecondLookWaitsForAnotherCommand)
     step(4, 300);
     step(4);
     EXPECT_EQ("DSSDrillBackwardFeedAndRota", current());
-    EXPECT_EQ(1, publishedCount<EvDrillRotationAndFeedAwayFromRockEnter>());
+    EXPECT_EQ(1, events.dispatchedOf<EvDrillRotationAndFeedAwayFromRockEnter>());
 }
 
 TEST_F(LockedDrillStatesTest, RefusalsWhileFeedingWithRotation)
@@ -132,10 +132,10 @@ TEST_F(LockedDrillStatesTest, StopPositionEveryCycleAndNetForceResetKeepDrilling
 {
     startFeedingWithRotation(false);
     position.stopPosition = true;
-    const int before = publishedCount<EvDrillStopPosReached>();
+    const int before = events.dispatchedOf<EvDrillStopPosReached>();
     step(11);
     step(11);
-    EXPECT_EQ(before + 2, publishedCount<EvDrillStopPosReached>());
+    EXPECT_EQ(before + 2, events.dispatchedOf<EvDrillStopPosReached>());
     step(7);
     EXPECT_EQ(11, drillInputManager.command);
     EXPECT_TRUE(fsm->isNetForceResetRunning());
@@ -171,7 +171,7 @@ TEST_F(LockedDrillStatesTest, FeedWithoutRotationAddsTheRotationAfterOneSecond)
     step(3, 300);
     step(3);
     ASSERT_EQ("DSSDrillForwardFeed", current());
-    EXPECT_EQ(1, publishedCount<EvDrillFeedTowardsRockNoRotaEnter>());
+    EXPECT_EQ(1, events.dispatchedOf<EvDrillFeedTowardsRockNoRotaEnter>());
     step(5);
     EXPECT_EQ(4, forwardFeed.getRotationStartStep());
     step(5, 1000);
@@ -208,7 +208,7 @@ TEST_F(LockedDrillStatesTest, ACatchRopeStopEndsReamingInIdle)
     EXPECT_EQ("DStateDrillIdlePumpOn", current());
     EXPECT_TRUE(logged("DStateDrillLockedDrill updateAndCheckCatchRopeStop"));
     EXPECT_TRUE(readBool(DBI_GUI_DRILL_STRING_BREAK));
-    EXPECT_EQ(1, publishedCount<rb::EvDrillStingCatchRopeDrillStop>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::EvDrillStingCatchRopeDrillStop>());
     EXPECT_FALSE(fsm->isFeedActive());
 }
 

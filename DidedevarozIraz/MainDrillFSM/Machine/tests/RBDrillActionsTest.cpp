@@ -110,23 +110,23 @@ TEST_F(RBDrillActionsTest, NetForceResetMakesTheMeanForceTheOffsetAfterFiveSecon
     sensors.cap = 30.0;
     sensors.rod = 10.0;
     actions->startNetForceReset();
-    EXPECT_EQ(1, publishedCount<rb::drillfsm::EvNetForceResetStart>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::drillfsm::EvNetForceResetStart>());
     EXPECT_EQ(std::vector<std::string>{"set 89 2"}, keyLed.calls);
     for (int ms = 0; ms < 5000; ms += 50) {
         advance(50);
         actions->runNetForceReset();
-        ASSERT_EQ(0, publishedCount<rb::drillfsm::EvNetForceResetDone>()) << ms;
+        ASSERT_EQ(0, events.dispatchedOf<rb::drillfsm::EvNetForceResetDone>()) << ms;
     }
     sensors.cap = 40.0; // a sample of 30 among 100 of 20
     advance(50);
     actions->runNetForceReset();
-    EXPECT_EQ(1, publishedCount<rb::drillfsm::EvNetForceResetDone>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::drillfsm::EvNetForceResetDone>());
     EXPECT_NEAR(20.0 + 10.0 / 101.0, drillInput.getNetForceOffset(), 1e-9);
     EXPECT_EQ("off 89", keyLed.calls.back());
     EXPECT_FALSE(actions->isNetForceResetRunning());
     advance(50);
     actions->runNetForceReset();
-    EXPECT_EQ(1, publishedCount<rb::drillfsm::EvNetForceResetDone>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::drillfsm::EvNetForceResetDone>());
 }
 
 TEST_F(RBDrillActionsTest, AHeldIncreaseStepsAtOnceAndThenEvery300Ms)
@@ -186,7 +186,7 @@ TEST_F(RBDrillActionsTest, CatchRopeCheckArmsAboveOneAndAHalfLimitsAndStopsBelow
         EXPECT_EQ(s.goOn, actions->checkCatchRopeStop()) << s.totalForce;
         EXPECT_EQ(s.armed, actions->isCatchRopeArmed()) << s.totalForce;
     }
-    EXPECT_EQ(1, publishedCount<rb::EvDrillStingCatchRopeDrillStop>());
+    EXPECT_EQ(1, events.dispatchedOf<rb::EvDrillStingCatchRopeDrillStop>());
     ASSERT_EQ(1u, report.reports().size());
     EXPECT_EQ(95, report.reports()[0].eventId);
 

@@ -46,6 +46,22 @@ public:
     virtual void setTriggerMode(bool on) = 0;
 };
 
+// A jog panel that is neutral and valid and commands nothing: the jog input
+// while no operator panel gives one.
+class JogInputIdle : public IJogInputPanel {
+public:
+    int getJogCommand() override { return 0; }
+    int getLeverFeedDirection() override { return 0; }
+    double getRotationValue() override { return 0.0; }
+    int getRotationCommand(int, int) override { return 0; }
+    int getJogCurrent() override { return 0; }
+    bool isNeutral() override { return true; }
+    bool update() override { return true; }
+    bool isValid() override { return true; }
+    void setEnabled(bool, bool, bool) override {}
+    void setTriggerMode(bool) override {}
+};
+
 class JogInputCommon {
 public:
     // A null settings object throws AssertNotNullFailure.

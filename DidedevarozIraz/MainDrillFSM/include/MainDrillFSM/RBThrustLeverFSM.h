@@ -20,7 +20,7 @@
 #include "MainDrillFSM/DigitalLever.h"
 #include "MainDrillFSM/ThrustLeverChangeSpeed.h"
 #include "ZelBasic/ZelFsm.h"
-#include "ZelBasic/ZelState.h"
+#include "ZelBasic/ZelMachineState.h"
 
 class IRBThrustLeverFSM {
 public:
@@ -39,21 +39,12 @@ public:
 
 class RBThrustLeverFSM;
 
-class RBThrustLeverState : public ZelState {
+class RBThrustLeverState : public ZelMachineState<RBThrustLeverFSM> {
 public:
-    explicit RBThrustLeverState(RBThrustLeverFSM& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
+    using ZelMachineState::ZelMachineState;
 
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link();
-    virtual void checkPosition(int position);
-    virtual void repeat();
-
-protected:
-    RBThrustLeverFSM& m_fsm;
+    virtual void checkPosition(int position) { forward(&RBThrustLeverState::checkPosition, position); }
+    virtual void repeat() { forward(&RBThrustLeverState::repeat); }
 };
 
 class RBThrustLeverFSM : public IRBThrustLeverFSM {

@@ -57,13 +57,6 @@ class DriveMotorControlFSM;
 class DriveMotorState : public MotorState<DriveMotorControlFSM> {
 public:
     using MotorState::MotorState;
-
-    // The machine links its states: the parent and the initial sub-state.
-    void linkTo(ZelState* parent, ZelState* initialChild)
-    {
-        setParent(parent);
-        setActiveChild(initialChild);
-    }
 };
 
 class DriveMotorControlFSM : public zel::events::SingleEventHandler<EvTurnOffRotationMotor> {

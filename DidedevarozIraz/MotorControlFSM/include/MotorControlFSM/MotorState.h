@@ -4,34 +4,20 @@
 #ifndef MOTORCONTROLFSM_MOTORSTATE_H
 #define MOTORCONTROLFSM_MOTORSTATE_H
 
-#include "ZelBasic/ZelState.h"
+#include "ZelBasic/ZelMachineState.h"
 
 template <class Machine>
-class MotorState : public ZelState {
+class MotorState : public ZelMachineState<Machine> {
 public:
-    explicit MotorState(Machine& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
+    using ZelMachineState<Machine>::ZelMachineState;
 
-    virtual void onEntry() {}
-    virtual void onExit() {}
-    virtual void link() {}
-    virtual void onCycle() { forward(&MotorState::onCycle); }
-    virtual void onStart() { forward(&MotorState::onStart); }
-    virtual void onStop() { forward(&MotorState::onStop); }
-    virtual void onEmergencyStop() { forward(&MotorState::onEmergencyStop); }
+    virtual void onCycle() { this->forward(&MotorState::onCycle); }
+    virtual void onStart() { this->forward(&MotorState::onStart); }
+    virtual void onStop() { this->forward(&MotorState::onStop); }
+    virtual void onEmergencyStop() { this->forward(&MotorState::onEmergencyStop); }
 
 protected:
-    void forward(void (MotorState::*operation)())
-    {
-        if (auto* child = static_cast<MotorState*>(getActiveChild())) {
-            (child->*operation)();
-        }
-    }
-    void trace(const char* stateName) { m_fsm.getDebugLogger()->print("%s::onEntry", stateName); }
-
-    Machine& m_fsm;
+    void trace(const char* stateName) { this->m_fsm.getDebugLogger()->print("%s::onEntry", stateName); }
 };
 
 #endif

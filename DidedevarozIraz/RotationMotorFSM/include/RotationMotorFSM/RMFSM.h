@@ -58,6 +58,7 @@
 #include "RotationMotorFSM/RotationParameters.h"
 #include "Tools/IDebugLogger.h"
 #include "ZelBasic/ZelFsm.h"
+#include "ZelBasic/ZelMachineState.h"
 #include "ZelBasic/ZelState.h"
 #include "ZelGeneral/activecxt/IEventService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -88,18 +89,13 @@ public:
 // A state of the rotation motor. Every operation from
 // emergencyStopActivated on goes to the active sub-state unless the state
 // handles it.
-class RMState : public ZelState {
+class RMState : public ZelMachineState<RMFSM> {
 public:
-    explicit RMState(RMFSM& fsm) : m_fsm(fsm) {}
-    void entry() override { onEntry(); }
-    void exit() override { onExit(); }
-    void setup() override { link(); }
+    using ZelMachineState::ZelMachineState;
 
-    virtual void onEntry() {}
-    virtual void onExit() {}
     // Parent and initial sub-state: the root state as parent, none by
     // default.
-    virtual void link();
+    void link() override;
     virtual void emergencyStopActivated();
     virtual void changeTorque(bool decrease);
     virtual void supervise();
@@ -110,19 +106,10 @@ public:
     virtual void stopRotationMotor(int kind);
     virtual void startRotationMotor(int mode);
 
-    void linkTo(ZelState* parent, ZelState* initialChild)
-    {
-        setParent(parent);
-        setActiveChild(initialChild);
-    }
-
 protected:
-    RMState* activeSubState() const { return static_cast<RMState*>(getActiveChild()); }
     // The run supervision: the drive motor neither running ok nor held on
     // gives the emergency stop.
     void superviseDriveMotor();
-
-    RMFSM& m_fsm;
 };
 
 class RMFSM : public zel::events::EventHandler<

@@ -13,11 +13,11 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "ZelGeneral/activecxt/IMailService.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DbParamOrderMailHandler.h"
 #include "ZelGeneral/datapoint/DbDatapointServer.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "ZelGeneralTest/QuietMailService.h"
 #include "database/VariableTestSupport.h"
 
 namespace dbtest {
@@ -30,20 +30,9 @@ enum ItemId : std::int32_t {
     kReadOnly = 604 // long, 1 element, not writable
 };
 
-class RecordingMailService : public zel::mail::IMailService {
+// Keeps the handlers added, to hand mails to them.
+class RecordingMailService : public QuietMailService {
 public:
-    void send(const Message&) override {}
-    void send(const ProcessIdent&, const Message&) override {}
-    bool sendTimeout(const Message&, std::uint32_t) override { return true; }
-    bool sendTimeout(const ProcessIdent&, const Message&, std::uint32_t) override { return true; }
-    void sendUrgent(const Message&) override {}
-    void sendUrgent(const ProcessIdent&, const Message&) override {}
-    bool sendUrgentTimeout(const Message&, std::uint32_t) override { return true; }
-    bool sendUrgentTimeout(const ProcessIdent&, const Message&, std::uint32_t) override { return true; }
-    bool trySend(const Message&) override { return true; }
-    bool trySend(const ProcessIdent&, const Message&) override { return true; }
-    bool trySendUrgent(const Message&) override { return true; }
-    bool trySendUrgent(const ProcessIdent&, const Message&) override { return true; }
     void addMailHandler(zel::mail::IMailHandler* h) override { handlers.push_back(h); }
     void removeMailHandler(zel::mail::IMailHandler* h) noexcept override
     {

@@ -1,10 +1,10 @@
 // Stand-ins for the drilling objects around the drill functions, each
 // answering from plain fields the test sets: the crosshead and height
-// positions, the drill direction, the drill input's forces and pressures,
-// the bit-force parameters, the thrust cylinders, the penetration rate, the
-// fast-traverse currents, the command broker, the drill data supplier, an
-// idle drill feed control and the rotation direction; and debug loggers
-// that keep their texts.
+// positions, the drill direction, the drill lever's command, the drill
+// input's forces and pressures, the bit-force parameters, the thrust
+// cylinders, the penetration rate, the fast-traverse currents, the command
+// broker, the drill data supplier, an idle drill feed control and the
+// rotation direction; and debug loggers that keep their texts.
 #ifndef DRILLCONTROLTEST_DRILLFAKES_H
 #define DRILLCONTROLTEST_DRILLFAKES_H
 
@@ -18,6 +18,7 @@
 #include "DrillControl/IRotationDirection.h"
 #include "MainDrillFSM/ICompensationTable.h"
 #include "MainDrillFSM/IDrillCommandBroker.h"
+#include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/IDrillDataSupplier.h"
 #include "MainDrillFSM/IDrillDirection.h"
 #include "MainDrillFSM/IFastTraverseCurrent.h"
@@ -70,6 +71,29 @@ public:
     bool upwards = false;
     bool level = false;
     bool increasing = true;
+};
+
+// The drill lever: the command held until it is taken, 11 (none) when let
+// go; the lever reads valid and the cyclic updates are counted.
+class HeldDrillInput : public rb::drillfsm::IDrillInput {
+public:
+    int getCommand() override { return command; }
+    int takeCommand() override
+    {
+        const int taken = command;
+        command = 11;
+        return taken;
+    }
+    bool isIdle() override { return command == 11; }
+    bool update() override
+    {
+        ++updates;
+        return true;
+    }
+    bool isLeverValid() override { return true; }
+    bool hasCommand() override { return command != 11; }
+    int command = 11;
+    int updates = 0;
 };
 
 // The forces and the two pressures (raw and filtered alike); setForce sets

@@ -28,7 +28,6 @@ AnalogOutBeckhoffCustomIo::AnalogOutBeckhoffCustomIo(std::int32_t node, std::uin
     if (!m_canOpen) {
         m_timerId = createTimer(this, kHeartbeatMs, true);
         setTimerPeriod(m_timerId, kHeartbeatMs);
-        m_heartbeatState = 0x7F;
         sendOwnHeartbeat();
         printText("beck !canopen");
     }
@@ -45,20 +44,18 @@ void AnalogOutBeckhoffCustomIo::handleCanMail(CanMail& mail)
 
 void AnalogOutBeckhoffCustomIo::onNmt(const CanMail& mail)
 {
-    if (mail.net != m_net || mail.functionCode != kBeckNmtFunction || mail.length < 2 ||
-        (mail.data[1] != 0 && mail.data[1] != m_nmtNode)) {
+    if (mail.net != m_net || mail.functionCode != kBeckNmtFunction) {
         return;
     }
-    if (mail.data[0] == 0x80) {
-        m_preOperational = true;
-        m_running = false;
-        m_heartbeatState = 0x7F;
+    switch (m_nmt.apply(mail, m_nmtNode, true)) {
+    case SimNmtNode::Change::PreOperational:
         printText("Beckhoff m_PreOp");
-    } else if (mail.data[0] == 0x01 && m_preOperational) {
-        m_preOperational = false;
-        m_running = true;
-        m_heartbeatState = 5;
+        break;
+    case SimNmtNode::Change::Running:
         printText("Beckhoff m_running");
+        break;
+    case SimNmtNode::Change::None:
+        break;
     }
 }
 
@@ -69,6 +66,6 @@ void AnalogOutBeckhoffCustomIo::onTimer(std::int32_t timerId)
     }
     CanMail frame(CanMailHeader(m_net, kBeckHeartbeatFunction, false, getNode()));
     frame.length = 1;
-    frame.data[0] = m_heartbeatState;
+    frame.data[0] = m_nmt.heartbeatState();
     canSend(frame, false);
 }

@@ -63,7 +63,6 @@ SwingYorkAngleCustomIo::SwingYorkAngleCustomIo(std::int32_t node, std::uint16_t 
     if (!m_canOpen) {
         m_timerId = createTimer(this, kHeartbeatMs, true);
         setTimerPeriod(m_timerId, kHeartbeatMs);
-        m_heartbeatState = 0x7F;
         sendOwnHeartbeat();
     }
 }
@@ -110,7 +109,7 @@ void SwingYorkAngleCustomIo::sendHeartbeat()
 {
     CanMail frame(CanMailHeader(m_net, kSwingYokeHeartbeatFunction, false, getNode()));
     frame.length = 1;
-    frame.data[0] = m_heartbeatState;
+    frame.data[0] = m_nmt.heartbeatState();
     canSend(frame, false);
 }
 
@@ -138,7 +137,7 @@ void SwingYorkAngleCustomIo::update(Observable& observable)
 {
     if (&observable == &m_useAutoUpdateVariable) {
         m_useAutoUpdate = m_useAutoUpdateVariable.getValue();
-    } else if (&observable == &m_disableSending && m_running) {
+    } else if (&observable == &m_disableSending && m_nmt.isRunning()) {
         m_sendDisabled = m_disableSending.getValue();
     }
 }
@@ -146,7 +145,7 @@ void SwingYorkAngleCustomIo::update(Observable& observable)
 void SwingYorkAngleCustomIo::onSync()
 {
     const std::int32_t count = readEncoderValue();
-    if (m_running && !m_sendDisabled) {
+    if (m_nmt.isRunning() && !m_sendDisabled) {
         sendCount(count);
     }
 }
@@ -198,19 +197,17 @@ void SwingYorkAngleCustomIo::handleCanMail(CanMail& mail)
 
 void SwingYorkAngleCustomIo::onNmt(const CanMail& mail)
 {
-    if (mail.net != m_net || mail.functionCode != kSwingYokeNmtFunction || mail.length < 2 ||
-        (mail.data[1] != 0 && mail.data[1] != m_nmtNode)) {
+    if (mail.net != m_net || mail.functionCode != kSwingYokeNmtFunction) {
         return;
     }
-    if (mail.data[0] == 0x80) {
-        m_preOperational = true;
-        m_running = false;
-        m_heartbeatState = 0x7F;
+    switch (m_nmt.apply(mail, m_nmtNode, m_configured)) {
+    case SimNmtNode::Change::PreOperational:
         printText("SwingYorkAngle m_PreOp");
-    } else if (mail.data[0] == 0x01 && m_preOperational && m_configured) {
-        m_preOperational = false;
-        m_running = true;
-        m_heartbeatState = 5;
+        break;
+    case SimNmtNode::Change::Running:
         printText("SwingYorkAngle m_running");
+        break;
+    case SimNmtNode::Change::None:
+        break;
     }
 }

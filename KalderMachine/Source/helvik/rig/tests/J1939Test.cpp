@@ -14,7 +14,7 @@
 #include "HelvikRig/J1939CanMailSimBuilder.h"
 #include "HelvikRig/J1939ParameterInfo.h"
 #include "HelvikTestSupport.h"
-#include "RigTestFolder.h"
+#include "RigNetTest.h"
 #include "TestDataBase.h"
 #include "ZelGeneral/can/CanNetTable.h"
 
@@ -186,7 +186,7 @@ const DDCanConfiguration kJ1939NetParameters{{1, 9, 4, 3}};
 constexpr std::int32_t kEcmFastTimer = 1;
 constexpr std::int32_t kEcmSlowTimer = 2;
 
-class EcmBusTest : public ::testing::Test {
+class EcmBusTest : public rigtest::RigNetTest {
 protected:
     EcmBusTest()
     {
@@ -232,15 +232,6 @@ protected:
         }
         return ids;
     }
-
-    rigtest::WorkingFolder folder;
-    helviktest::BusReady ready;
-    UnitNumber unit{0};
-    HelvikModuleInfo info{unit, ""};
-    helviktest::TestUnits units;
-    std::string m_name = helviktest::uniqueNetName();
-    CanNetTable m_table;
-    helviktest::Peer app{m_name};
 };
 
 TEST_F(EcmBusTest, TheMessagesGoOutOnTheirTimersWithTheirOptions)

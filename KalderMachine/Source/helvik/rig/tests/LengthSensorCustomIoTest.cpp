@@ -13,25 +13,22 @@
 #include "HelvikBase/HelvikModuleInfo.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikTestSupport.h"
-#include "RigTestFolder.h"
+#include "RigNetTest.h"
 #include "TestDataBase.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
 
-const DDCanConfiguration kLengthNetParameters{{1, 9, 4, 3}};
-
 // "Len": module CustNP3 (82), CAN node 50 on the boom net.
 constexpr std::int32_t kLenModule = 82;
 constexpr std::uint32_t kLenNode = 50;
 
-class LengthSensorTest : public ::testing::Test {
+class LengthSensorTest : public rigtest::RigNetTest {
 protected:
     LengthSensorTest()
     {
-        canInit(m_name.c_str(), 1, "", kLengthNetParameters);
-        OSH_resumeTask(m_table.find(1)->getTaskIndex());
+        openNet(1);
         net = new Net(1);
         Nets::instance()->setNet(1, net);
         length = new ControlDouble("Length", -100000, 0, 100000);
@@ -50,19 +47,7 @@ protected:
         }
         return false;
     }
-    std::vector<std::uint8_t> bytesOf(const DDCanFrame& frame)
-    {
-        return std::vector<std::uint8_t>(frame.data, frame.data + frame.length);
-    }
 
-    rigtest::WorkingFolder folder;
-    helviktest::BusReady ready;
-    UnitNumber unit{0};
-    HelvikModuleInfo info{unit, ""};
-    helviktest::TestUnits units;
-    std::string m_name = helviktest::uniqueNetName();
-    CanNetTable m_table;
-    helviktest::Peer app{m_name};
     Net* net = nullptr;
     ControlDouble* length = nullptr;
     ControlBool* disableSend = nullptr;

@@ -15,13 +15,12 @@
 #include "HelvikRig/AnalogOutBeckhoffCustomIo.h"
 #include "HelvikRig/SwingYorkAngleCustomIo.h"
 #include "HelvikTestSupport.h"
+#include "RigNetTest.h"
 #include "TestDataBase.h"
 #include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 
 namespace {
-
-const DDCanConfiguration kRigModulesNetParameters{{1, 9, 4, 3}};
 
 // The swing yoke: module CustHP6 (62), CAN node 3; "Beck": CustNP6 (85),
 // CAN node 53.
@@ -30,12 +29,11 @@ constexpr std::int32_t kBeckModule = 85;
 constexpr std::int32_t kTickTimer = 1;
 constexpr std::int32_t kHeartbeatTimer = 2;
 
-class RigCanModulesTest : public ::testing::Test {
+class RigCanModulesTest : public rigtest::RigNetTest {
 protected:
     RigCanModulesTest()
     {
-        canInit(m_name.c_str(), 1, "", kRigModulesNetParameters);
-        OSH_resumeTask(m_table.find(1)->getTaskIndex());
+        openNet(1);
         units.setActiveBooms({0});
         units.setUnits(UnitFamily::IoT2, 0, {0});
         SimConf::instance()->setMachineType(BitMask128(1));
@@ -59,10 +57,6 @@ protected:
         EXPECT_TRUE(net->getOutputs().findAnalogOutputBySignalNumber(SwingYorkAngleCustomIo::kRotationSignal, item));
         return item;
     }
-    static std::vector<std::uint8_t> bytesOf(const DDCanFrame& frame)
-    {
-        return std::vector<std::uint8_t>(frame.data, frame.data + frame.length);
-    }
     // The next frame's identifier and bytes.
     std::pair<std::uint32_t, std::vector<std::uint8_t>> next()
     {
@@ -74,13 +68,6 @@ protected:
     }
     using Frame = std::pair<std::uint32_t, std::vector<std::uint8_t>>;
 
-    helviktest::BusReady ready;
-    UnitNumber unit{0};
-    HelvikModuleInfo info{unit, ""};
-    helviktest::TestUnits units;
-    std::string m_name = helviktest::uniqueNetName();
-    CanNetTable m_table;
-    helviktest::Peer app{m_name};
     Net* net = nullptr;
 };
 

@@ -38,10 +38,31 @@ public:
 
     std::vector<EventPtr> published() const;
     std::vector<EventPtr> dispatched() const;
+    // How many of the published, or dispatched, events are an Ev.
+    template <class Ev>
+    int publishedOf() const
+    {
+        return countOf<Ev>(published());
+    }
+    template <class Ev>
+    int dispatchedOf() const
+    {
+        return countOf<Ev>(dispatched());
+    }
     std::vector<zel::events::IEventSubscription*> subscriptions() const;
     void clear();
 
 private:
+    template <class Ev>
+    static int countOf(const std::vector<EventPtr>& events)
+    {
+        int n = 0;
+        for (const EventPtr& event : events) {
+            n += dynamic_cast<const Ev*>(event.get()) != nullptr ? 1 : 0;
+        }
+        return n;
+    }
+
     mutable std::mutex m_lock;
     std::vector<EventPtr> m_published;
     std::vector<EventPtr> m_dispatched;

@@ -13,11 +13,11 @@
 #ifndef HELVIKRIG_ANALOGOUTBECKHOFFCUSTOMIO_H
 #define HELVIKRIG_ANALOGOUTBECKHOFFCUSTOMIO_H
 
-#include <atomic>
 #include <cstdint>
 
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/CustomIO.h"
+#include "HelvikRig/SimNmtNode.h"
 #include "ZelGeneral/can/CanMail.h"
 
 class AnalogOutBeckhoffCustomIo : public CustomIO {
@@ -37,9 +37,7 @@ private:
     std::int32_t m_nmtNode;
     std::uint16_t m_net;
     bool m_canOpen;
-    std::atomic<bool> m_preOperational{true};
-    std::atomic<bool> m_running{false};
-    std::atomic<std::uint8_t> m_heartbeatState{0x7F};
+    SimNmtNode m_nmt;
     std::int32_t m_timerId = 0;
 };
 

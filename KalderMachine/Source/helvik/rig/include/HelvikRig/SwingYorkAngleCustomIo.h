@@ -35,6 +35,7 @@
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/CustomIO.h"
 #include "HelvikBase/SimulatedOutputItem.h"
+#include "HelvikRig/SimNmtNode.h"
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/can/CanMail.h"
 
@@ -69,13 +70,11 @@ private:
     std::int32_t m_node7;
     std::uint16_t m_net;
     bool m_canOpen;
-    std::atomic<bool> m_preOperational{true};
-    std::atomic<bool> m_running{false};
+    SimNmtNode m_nmt;
     std::atomic<bool> m_configured{false};
     std::atomic<bool> m_sendDisabled{false};
     std::atomic<bool> m_firstMovement{true};
     std::atomic<bool> m_useAutoUpdate{true};
-    std::atomic<std::uint8_t> m_heartbeatState{0x7F};
     std::int32_t m_timerId = 0;
     ZelMutex m_angleLock;
     double m_angle = 0.001;

@@ -17,6 +17,7 @@
 #include "Hw/NvRam.h"
 #include "Hw/os_shell_tasks.h"
 #include "RigCommon/RigCommonDbItems.h"
+#include "RigCommonTest/RigMainModule.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelGeneral/database/DataBaseTable.h"
@@ -208,22 +209,6 @@ struct RigProgram {
     RigSyncMaster* master = nullptr;
 };
 
-// The main module of the rig (type 0, index 0), where the machine
-// functions run.
-class RigMainModule : public zel::DefaultModuleInfo {
-public:
-    std::int32_t getModuleType() const override { return 0; }
-    std::int32_t getModuleIndex() const override { return 0; }
-    std::int32_t getModuleNumber() const override { return 0; }
-    std::int32_t getModuleIndexOf(std::int32_t moduleNumber) const override { return moduleNumber % 10; }
-    std::int32_t getModuleTypeOf(std::int32_t moduleNumber) const override { return moduleNumber / 10; }
-    std::int32_t getModuleNumberOf(std::int32_t type, std::int32_t index) const override
-    {
-        return type * 10 + index;
-    }
-    std::int32_t getModuleIndexOrZero() const override { return 0; }
-};
-
 DataBaseIdent rigOwnElement(std::int32_t id)
 {
     return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0);
@@ -234,7 +219,7 @@ DataBaseIdent rigOwnElement(std::int32_t id)
 DataBaseAccess* buildMachineDatabase(const char* program, bool secondDisplay)
 {
     // Never destroyed: the module info is read until the process ends.
-    ModuleInfoProvider::instance()->setModuleInfo(new RigMainModule());
+    ModuleInfoProvider::instance()->setModuleInfo(new rigc::test::RigMainModule());
     OSH_setQuiet(true);
     if (!OSH_isInitialised()) {
         OSH_init(program, false);

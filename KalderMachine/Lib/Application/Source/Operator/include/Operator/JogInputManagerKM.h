@@ -1,8 +1,7 @@
 // The jog input of the main drill state machine as the operating mode
 // gives it: JogInputManagerKM hands out the operator panel's jog panel in
 // the drilling mode and the idle jog panel otherwise (see
-// DrillInputManagerKM for the mode events). JogInputIdle is a jog panel
-// that is neutral and valid and commands nothing.
+// DrillInputManagerKM for the mode events).
 #ifndef OPERATOR_JOGINPUTMANAGERKM_H
 #define OPERATOR_JOGINPUTMANAGERKM_H
 
@@ -12,20 +11,6 @@
 
 namespace rb {
 namespace drillfsm {
-
-class JogInputIdle : public IJogInputPanel {
-public:
-    int getJogCommand() override { return 0; }
-    int getLeverFeedDirection() override { return 0; }
-    double getRotationValue() override { return 0.0; }
-    int getRotationCommand(int, int) override { return 0; }
-    int getJogCurrent() override { return 0; }
-    bool isNeutral() override { return true; }
-    bool update() override { return true; }
-    bool isValid() override { return true; }
-    void setEnabled(bool, bool, bool) override {}
-    void setTriggerMode(bool) override {}
-};
 
 class JogInputManagerKM : public IJogInputManager {
 public:

@@ -1,0 +1,49 @@
+// SimNmtNode: the NMT state of a simulated CANopen node and the state its
+// heartbeat shows. The node starts pre-operational (heartbeat 0x7F);
+// command 0x80 returns it there, command 0x01 from pre-operational makes it
+// run (heartbeat 5) when the node is ready to start. A command's byte 1 is
+// the node addressed, 0 for every node.
+#ifndef HELVIKRIG_SIMNMTNODE_H
+#define HELVIKRIG_SIMNMTNODE_H
+
+#include <atomic>
+#include <cstdint>
+
+#include "ZelGeneral/can/CanMail.h"
+
+class SimNmtNode {
+public:
+    enum class Change { None, PreOperational, Running };
+
+    // Applies an NMT command for the node, of at least two bytes (shorter
+    // ones and those for other nodes change nothing); answers the change.
+    Change apply(const CanMail& command, std::int32_t node, bool readyToStart)
+    {
+        if (command.length < 2 || (command.data[1] != 0 && command.data[1] != node)) {
+            return Change::None;
+        }
+        if (command.data[0] == 0x80) {
+            m_preOperational = true;
+            m_running = false;
+            m_heartbeatState = 0x7F;
+            return Change::PreOperational;
+        }
+        if (command.data[0] == 0x01 && m_preOperational && readyToStart) {
+            m_preOperational = false;
+            m_running = true;
+            m_heartbeatState = 5;
+            return Change::Running;
+        }
+        return Change::None;
+    }
+
+    bool isRunning() const { return m_running; }
+    std::uint8_t heartbeatState() const { return m_heartbeatState; }
+
+private:
+    std::atomic<bool> m_preOperational{true};
+    std::atomic<bool> m_running{false};
+    std::atomic<std::uint8_t> m_heartbeatState{0x7F};
+};
+
+#endif
