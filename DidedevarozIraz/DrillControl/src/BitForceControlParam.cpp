@@ -165,6 +165,17 @@ void BitForceControlParam::takeUserMaxWob()
     limitOrderedToMaximum();
 }
 
+// Only the element of the display that changed is taken: the other element's
+// force may have been written meanwhile, its display not yet updated.
+void BitForceControlParam::takeDisplayed(zel::datapoint::Datapoint& changed, FloatVector& display, FloatVector& force)
+{
+    for (std::int32_t j = 0; j < 2; ++j) {
+        if (&changed == &display.getElement(j)) {
+            force.getElement(j).set(static_cast<float>(display.getElement(j).get() / displayFactor()));
+        }
+    }
+}
+
 void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
     if (isElementOf(datapoint, m_dpOrderedWob)) {
@@ -173,10 +184,7 @@ void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoi
         }
     } else if (isElementOf(datapoint, m_dpOrderedWobDisplay)) {
         if (m_parametersLoaded) {
-            for (std::int32_t j = 0; j < 2; ++j) {
-                m_dpOrderedWob.getElement(j).set(
-                    static_cast<float>(m_dpOrderedWobDisplay.getElement(j).get() / displayFactor()));
-            }
+            takeDisplayed(datapoint, m_dpOrderedWobDisplay, m_dpOrderedWob);
         }
     } else if (isElementOf(datapoint, m_dpUserMaxWob)) {
         if (m_parametersLoaded) {
@@ -184,10 +192,7 @@ void BitForceControlParam::onDatapointChanged(zel::datapoint::Datapoint& datapoi
         }
     } else if (isElementOf(datapoint, m_dpUserMaxWobDisplay)) {
         if (m_parametersLoaded) {
-            for (std::int32_t j = 0; j < 2; ++j) {
-                m_dpUserMaxWob.getElement(j).set(
-                    static_cast<float>(m_dpUserMaxWobDisplay.getElement(j).get() / displayFactor()));
-            }
+            takeDisplayed(datapoint, m_dpUserMaxWobDisplay, m_dpUserMaxWob);
         }
     } else if (isElementOf(datapoint, m_dpStartRcPercent)) {
         for (std::int32_t j = 0; j < 2; ++j) {

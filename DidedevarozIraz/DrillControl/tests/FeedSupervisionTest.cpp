@@ -140,6 +140,29 @@ TEST(BitForceControlParamTest, TonsDisplayFollowsTheForce)
     EXPECT_NEAR(196.133, server.floatVector(DBI_DRI_BFC_ORDERED_WOB).at(0).get(), 1e-2);
 }
 
+// A display element the operator changes is taken into its own force only:
+// the other element's force, written but not yet taken (its display still
+// the old one), keeps the written value.
+TEST(BitForceControlParamTest, AChangedDisplayLeavesTheOtherElementsWrittenForce)
+{
+    for (const auto& items : {std::make_pair(DBI_DRI_BFC_USER_MAX_WOB, DBI_GUI_BFC_USER_MAX_WOB_KN_OR_TON),
+                              std::make_pair(DBI_DRI_BFC_ORDERED_WOB, DBI_GUI_BFC_ORDERED_WOB_KN_OR_TON)}) {
+        ParamServer server;
+        BitForceControlParam param(true, true, server);
+        server.boolPoint(kLoadingParametersItem).set(true);
+        server.boolPoint(kLoadingParametersItem).set(false);
+        for (std::int32_t j = 0; j < 2; ++j) {
+            server.floatVector(DBI_DRI_BFC_USER_MAX_WOB).at(j).set(2000.0f);
+        }
+        auto& force = server.floatVector(items.first);
+        force.at(0).set(300.0f);
+        force.at(0).setWithoutNotify(1000.0f);
+        server.floatVector(items.second).at(1).set(20.0f);
+        EXPECT_NEAR(196.133, force.at(1).get(), 1e-2) << items.first;
+        EXPECT_FLOAT_EQ(1000.0f, force.at(0).get()) << items.first;
+    }
+}
+
 TEST(BitForceControlParamTest, RotationControlPercentagesKeepTheirGap)
 {
     ParamServer server;
