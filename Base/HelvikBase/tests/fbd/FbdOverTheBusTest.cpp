@@ -173,8 +173,9 @@ protected:
         }
         actxtest::settle(*context);
     }
-    // Runs the cycles and waits until the actor has written output 0 in
-    // each (the timer's event reaches the context after the run).
+    // Runs the cycles and waits until the actor has written output 7 in
+    // each: the last of the outputs handed over, so every output of the
+    // cycle is written (the timer's event reaches the context after the run).
     void cycles(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -299,7 +300,7 @@ TEST_F(FbdOverTheBusTest, ADownloadedProgramRunsEveryTenMillisecondsOnTheModules
     ASSERT_TRUE(sdotest::eventually(
         [&] { return setups.count.load() == 7 && multiInputs.count.load() == 2 && singleInputs.count.load() == 2; }));
 
-    items[128]->addObserver(&cycleCounter);
+    items[131]->addObserver(&cycleCounter);
     run(9);
     EXPECT_EQ(cycleWrites.load(), 0);
     cycles(1);  // the tenth millisecond
