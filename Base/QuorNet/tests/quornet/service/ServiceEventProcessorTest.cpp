@@ -126,6 +126,22 @@ TEST_F(ServiceEventProcessorTest, SendersWaitingAtTheBoundAllGetThrough)
     EXPECT_EQ(executed.load(), 700);
 }
 
+// Once the worker has stopped, a sender held at the bound goes on and later
+// ones do not wait; what is queued is not run.
+TEST_F(ServiceEventProcessorTest, ClosingLetsTheSendersAtTheBoundGo)
+{
+    for (int i = 0; i < 300; ++i) {
+        processor->dispatch(counting());
+    }
+    std::thread sender([&] { processor->dispatch(counting()); });
+    shell.waitForWaiter();
+    processor->close();
+    sender.join();
+    processor->dispatch(counting());
+    EXPECT_EQ(executed.load(), 0);
+    EXPECT_EQ(wake->signals.load(), 302);
+}
+
 TEST_F(ServiceEventProcessorTest, OnTheWorkerAFullQueueIsExceededInsteadOfWaitedOn)
 {
     thread.current = true;

@@ -36,6 +36,9 @@ public:
         if (!m_config.spThread->isCurrentThread()) {
             m_config.spThread->waitUntilIdle();
         }
+        // Nothing takes commands any more: a sender held at the queue's
+        // bound goes on.
+        m_config.spServiceEventProcessor->close();
     }
 
     void start()

@@ -36,7 +36,7 @@ public:
                 if (waited) {
                     --m_waiting;
                 }
-                if (onWorker || m_queue.size() < m_config.capacity) {
+                if (onWorker || m_closed || m_queue.size() < m_config.capacity) {
                     m_queue.push_back(event);
                     break;
                 }
@@ -78,12 +78,22 @@ public:
         }
     }
 
+    void close()
+    {
+        PolicyLock lock(m_lock);
+        m_closed = true;
+        if (m_waiting > 0) {
+            m_config.pOsShell->OSH_setEvent(m_room);
+        }
+    }
+
 private:
     ServiceEventProcessor::Config m_config;
     zel::thread::CriticalSection m_lock;
     zel::util::PooledList<LEventPtr> m_queue;
     OSH_Event m_room = nullptr;
     std::uint32_t m_waiting = 0;
+    bool m_closed = false;
 };
 
 ServiceEventProcessor::ServiceEventProcessor(const Config& config)
@@ -106,6 +116,11 @@ bool ServiceEventProcessor::isEventThread() const
 void ServiceEventProcessor::processEvents()
 {
     m_impl->processEvents();
+}
+
+void ServiceEventProcessor::close()
+{
+    m_impl->close();
 }
 
 } // namespace detail

@@ -12,6 +12,10 @@
 //     until it is empty (also those dispatched meanwhile) and executes the
 //     commands (event number 10000); other events are discarded. An
 //     exception from a command leaves processEvents; the rest stay queued.
+//   close (the service, once its worker has stopped): senders waiting for
+//     room return, and no later dispatch waits; what is queued then is
+//     never run. Without it a sender held at the bound would wait for ever
+//     for a worker that has gone.
 #ifndef QUORNET_QUORNET_SERVICE_DETAIL_SERVICEEVENTPROCESSOR_H
 #define QUORNET_QUORNET_SERVICE_DETAIL_SERVICEEVENTPROCESSOR_H
 
@@ -34,6 +38,7 @@ public:
     virtual void dispatch(const LEventPtr& event) = 0;
     virtual bool isEventThread() const = 0;
     virtual void processEvents() = 0;
+    virtual void close() = 0;
     virtual ~IServiceEventProcessor() = default;
 };
 
@@ -59,6 +64,7 @@ public:
     void dispatch(const LEventPtr& event) override;
     bool isEventThread() const override;
     void processEvents() override;
+    void close() override;
 
 private:
     std::unique_ptr<ServiceEventProcessorImpl> m_impl;
