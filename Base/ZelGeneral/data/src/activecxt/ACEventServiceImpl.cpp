@@ -1,5 +1,7 @@
 #include "ZelGeneral/activecxt/ACEventServiceImpl.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -90,13 +92,22 @@ const zel::exception::BaseException& unknownException()
 }
 
 // One event may be dispatched to several contexts from several threads at
-// once; its first dispatch writes the time stamp under this lock, before
-// any context can see the event. Never destroyed: contexts may dispatch
-// until the very end.
-std::mutex& stampMutex()
+// once; its first dispatch writes the time stamp under a lock, before any
+// context can see the event. The lock is one of a few picked by the event's
+// address, each on a cache line of its own: threads that dispatch different
+// events rarely meet, and no lock shares its line with data that other
+// threads write. Never destroyed: contexts may dispatch until the very end.
+struct alignas(64) StampLock {
+    std::mutex mutex;
+};
+
+constexpr std::size_t kStampLocks = 16;
+
+std::mutex& stampMutex(const Event& event)
 {
-    static std::mutex* const mutex = new std::mutex();
-    return *mutex;
+    static StampLock* const locks = new StampLock[kStampLocks];
+    const auto address = reinterpret_cast<std::uintptr_t>(&event);
+    return locks[(address / 64) % kStampLocks].mutex;
 }
 
 // A shared instance goes to every context at once and is never written.
@@ -105,7 +116,7 @@ void stampFirstDispatch(Event& event)
     if (event.isSharedInstance()) {
         return;
     }
-    const std::lock_guard<std::mutex> lock(stampMutex());
+    const std::lock_guard<std::mutex> lock(stampMutex(event));
     zel::util::AnyMap& metaData = event.getMetaData();
     if (!metaData.contains<zel::events::TimeStampEntry>(zel::events::TimeStampKey)) {
         metaData.set<zel::events::TimeStampEntry>(zel::events::TimeStampKey,

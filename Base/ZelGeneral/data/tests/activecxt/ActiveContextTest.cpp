@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/Singleton.h"
+#include "ZelBasic/TimeStamp.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -21,6 +23,7 @@
 #include "ZelGeneral/activecxt/TimeEvent.h"
 #include "ZelGeneral/command/CommandEvent.h"
 #include "ZelGeneral/command/ICommand.h"
+#include "ZelGeneral/event/EventMetaData.h"
 #include "ZelGeneral/log/ErrorEvent.h"
 #include "ZelGeneral/thread/CompletionEvent.h"
 #include "ZelGeneral/thread/IThread.h"
@@ -96,6 +99,84 @@ TEST_F(ActiveContextTest, BurstFromForeignThreadCostsOneWakeUpAndKeepsOrder)
         expected.push_back(i);
     }
     EXPECT_EQ(numbers.values(), expected);
+    context->getEventService()->removeEventHandler(&handler);
+}
+
+// The time-stamp entries of an event's metadata.
+int stampCount(const Event& event)
+{
+    int count = 0;
+    for (const auto* entry = event.getMetaData().getHead(); entry != nullptr; entry = entry->getNext()) {
+        const auto* stamp = dynamic_cast<const zel::events::TimeStampEntry*>(entry);
+        count += stamp != nullptr && stamp->key == zel::events::TimeStampKey ? 1 : 0;
+    }
+    return count;
+}
+
+// A dispatch stamps an event that carries no time stamp and keeps the one
+// it carries; one event dispatched to two contexts by two threads at once
+// gets a single stamp.
+TEST_F(ActiveContextTest, DispatchStampsAnEventOnceAndKeepsTheStampItCarries)
+{
+    constexpr int kShared = 300;
+    RecordingLogGroup otherGroup;
+    const std::unique_ptr<zel::activecxt::ActiveContext> other = makeContext("ActxTestOther", otherGroup);
+    Recorder<std::pair<int, int>> seen;
+    Recorder<int> sharedSeen;
+    FunctionHandler handler([&](const Event& event) {
+        const auto* numbered = dynamic_cast<const NumberEvent*>(&event);
+        if (numbered == nullptr) {
+            return false;
+        }
+        const int ticks = stampCount(event) == 1
+                              ? static_cast<int>(
+                                    event.getMetaData().get<zel::events::TimeStampEntry>(zel::events::TimeStampKey)
+                                        .getTicks())
+                              : -1;
+        seen.add({numbered->getNumber(), ticks});
+        return true;
+    });
+    FunctionHandler otherHandler([&](const Event& event) {
+        if (dynamic_cast<const NumberEvent*>(&event) == nullptr) {
+            return false;
+        }
+        sharedSeen.add(stampCount(event));
+        return true;
+    });
+    context->getEventService()->addEventHandler(&handler);
+    other->getEventService()->addEventHandler(&otherHandler);
+    context->start();
+    other->start();
+
+    const boost::intrusive_ptr<Event> carrying = number(1);
+    carrying->getMetaData().set<zel::events::TimeStampEntry>(zel::events::TimeStampKey,
+                                                             zel::time::TimeStamp(5, 10, 0));
+    context->getEventService()->dispatch(carrying);
+    ASSERT_TRUE(seen.waitFor(1));
+    EXPECT_EQ(seen.values()[0], std::make_pair(1, 5));
+
+    std::vector<boost::intrusive_ptr<Event>> shared;
+    for (int i = 0; i < kShared; ++i) {
+        shared.push_back(number(100 + i));
+    }
+    const auto dispatchAll = [&](zel::activecxt::ActiveContext& target) {
+        for (const boost::intrusive_ptr<Event>& event : shared) {
+            target.getEventService()->dispatch(event);
+        }
+    };
+    std::thread first([&] { dispatchAll(*context); });
+    std::thread second([&] { dispatchAll(*other); });
+    first.join();
+    second.join();
+    ASSERT_TRUE(seen.waitFor(1 + kShared));
+    ASSERT_TRUE(sharedSeen.waitFor(kShared));
+    for (std::size_t i = 1; i < seen.values().size(); ++i) {
+        EXPECT_NE(seen.values()[i].second, -1) << "event " << seen.values()[i].first;
+    }
+    for (const int count : sharedSeen.values()) {
+        EXPECT_EQ(count, 1);
+    }
+    other->getEventService()->removeEventHandler(&otherHandler);
     context->getEventService()->removeEventHandler(&handler);
 }
 

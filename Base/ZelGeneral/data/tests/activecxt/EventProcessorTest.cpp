@@ -1,14 +1,19 @@
 #include "ZelGeneral/activecxt/EventProcessor.h"
 
+#include <atomic>
 #include <functional>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/event/PriorityEventQueue.h"
 #include "activecxt/ContextTestSupport.h"
 
 namespace {
@@ -158,10 +163,110 @@ TEST_F(EventProcessorTest, ProcessNowSwallowsExceptionsAndReachesAllHandlers)
     EXPECT_EQ(log, (std::vector<std::string>{"thrower:7", "other:7"}));
 }
 
-TEST_F(EventProcessorTest, NullHandlerIsRefused)
+TEST_F(EventProcessorTest, NullHandlerAndNullEventAreRefused)
 {
     EXPECT_THROW(processor.addHandler(nullptr), zel::assert::AssertNotNullFailure);
     EXPECT_EQ(processor.getHandlerCount(), 0);
+    ScriptedHandler handler("h", log);
+    processor.addHandler(&handler);
+    EXPECT_THROW(processor.push(nullptr), zel::assert::AssertNotNullFailure);
+    EXPECT_THROW(processor.push(number(1), nullptr), zel::assert::AssertNotNullFailure);
+    processor.processAll(false);
+    EXPECT_TRUE(log.empty());
+}
+
+// Events pushed while others are delivered (by a handler, as another thread
+// might) must come out as if every push and take went through one
+// priority queue: a later event of higher priority overtakes the waiting
+// ones, equal priorities keep their push order. Scripts of mixed and of
+// equal priorities, pushed before and during the deliveries, against that
+// model.
+TEST_F(EventProcessorTest, EventsPushedDuringDeliveryAreOrderedAmongTheWaiting)
+{
+    struct Push {
+        int number;
+        std::int32_t priority;
+    };
+    std::mt19937 random(7);
+    for (int script = 0; script < 300; ++script) {
+        const std::int32_t levels = script % 3 == 0 ? 1 : 3;
+        std::uniform_int_distribution<int> count(0, 6);
+        std::uniform_int_distribution<std::int32_t> level(1, levels);
+        int next = 0;
+        const auto makeBatch = [&] {
+            std::vector<Push> batch(static_cast<std::size_t>(count(random)));
+            for (Push& push : batch) {
+                push = Push{next++, 2 * level(random)};
+            }
+            return batch;
+        };
+        const std::vector<Push> initial = makeBatch();
+        // The batch pushed while event n is delivered.
+        std::map<int, std::vector<Push>> during;
+        for (int n = 0; n < 40; ++n) {
+            during[n] = makeBatch();
+        }
+
+        std::vector<int> expected;
+        zel::events::PriorityEventQueue model;
+        for (const Push& push : initial) {
+            model.push(number(push.number, push.priority));
+        }
+        while (!model.empty()) {
+            const int n = static_cast<const NumberEvent&>(*model.top().getEvent()).getNumber();
+            model.pop();
+            expected.push_back(n);
+            for (const Push& push : during[n]) {
+                model.push(number(push.number, push.priority));
+            }
+        }
+
+        EventProcessor scripted;
+        std::vector<int> delivered;
+        ScriptedHandler handler("h", log);
+        handler.action = [&](const Event& event) {
+            const int n = static_cast<const NumberEvent&>(event).getNumber();
+            delivered.push_back(n);
+            for (const Push& push : during[n]) {
+                scripted.push(number(push.number, push.priority));
+            }
+        };
+        scripted.addHandler(&handler);
+        for (const Push& push : initial) {
+            scripted.push(number(push.number, push.priority));
+        }
+        scripted.processAll(false);
+        ASSERT_EQ(delivered, expected) << "script " << script;
+    }
+}
+
+TEST_F(EventProcessorTest, EventsOfAnotherThreadAreAllDeliveredInPushOrder)
+{
+    constexpr int kEvents = 20000;
+    std::vector<int> delivered;
+    delivered.reserve(kEvents);
+    ScriptedHandler handler("h", log);
+    handler.action = [&](const Event& event) {
+        delivered.push_back(static_cast<const NumberEvent&>(event).getNumber());
+    };
+    processor.addHandler(&handler);
+    std::atomic<bool> done{false};
+    std::thread pusher([&] {
+        for (int i = 0; i < kEvents; ++i) {
+            processor.push(number(i));
+        }
+        done.store(true);
+    });
+    while (!done.load()) {
+        processor.processAll(false);
+        log.clear();
+    }
+    pusher.join();
+    processor.processAll(false);
+    ASSERT_EQ(delivered.size(), static_cast<std::size_t>(kEvents));
+    for (int i = 0; i < kEvents; ++i) {
+        ASSERT_EQ(delivered[static_cast<std::size_t>(i)], i);
+    }
 }
 
 } // namespace

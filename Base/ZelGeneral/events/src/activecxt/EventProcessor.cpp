@@ -1,13 +1,10 @@
 #include "ZelGeneral/activecxt/EventProcessor.h"
 
-#include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "ZelBasic/AssertionFailure.h"
-#include "ZelBasic/CriticalSection.h"
 #include "ZelGeneral/event/Event.h"
-#include "ZelGeneral/event/PriorityEventQueue.h"
+#include "activecxt/ContextEventQueue.h"
 #include "activecxt/HandlerTable.h"
 
 namespace zel {
@@ -19,25 +16,17 @@ using zel::events::IEventHandler;
 
 class EventProcessorImpl {
 public:
-    EventProcessorImpl() : m_lock("EventProcessorImpl") {}
-
     void change(bool add, IEventHandler* h)
     {
         m_pending.push_back(PendingChange{add, h});
         applyPending();
     }
 
-    void push(const boost::intrusive_ptr<Event>& event)
-    {
-        std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
-        m_queue.push(event);
-    }
+    void push(const boost::intrusive_ptr<Event>& event) { m_queue.push(event); }
 
     void push(const boost::intrusive_ptr<Event>& first, const boost::intrusive_ptr<Event>& second)
     {
-        std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
-        m_queue.push(first);
-        m_queue.push(second);
+        m_queue.push(first, second);
     }
 
     void processAll(bool catchAll)
@@ -45,16 +34,7 @@ public:
         applyPending();
         m_processing = true;
         try {
-            for (;;) {
-                boost::intrusive_ptr<Event> event;
-                {
-                    std::lock_guard<zel::thread::CriticalSection> guard(m_lock);
-                    if (m_queue.empty()) {
-                        break;
-                    }
-                    event = m_queue.top().getEvent();
-                    m_queue.pop();
-                }
+            while (const boost::intrusive_ptr<Event> event = m_queue.take()) {
                 m_table.deliver(*event, catchAll);
                 applyPending();
             }
@@ -89,8 +69,7 @@ private:
     }
 
     HandlerTable m_table;
-    zel::events::PriorityEventQueue m_queue;
-    zel::thread::CriticalSection m_lock;
+    ContextEventQueue m_queue;
     std::vector<PendingChange> m_pending;
     bool m_processing = false;
 };

@@ -25,8 +25,13 @@ bool handledLater(const PriorityEventQueue::Entry& a, const PriorityEventQueue::
 
 void PriorityEventQueue::push(const boost::intrusive_ptr<Event>& event)
 {
+    push(boost::intrusive_ptr<Event>(event));
+}
+
+void PriorityEventQueue::push(boost::intrusive_ptr<Event>&& event)
+{
     zel::assert::assertNotNull(event.get(), "event", __FILE__, __LINE__);
-    m_heap.emplace_back(event, ++m_sequence);
+    m_heap.emplace_back(std::move(event), ++m_sequence);
     std::push_heap(m_heap.begin(), m_heap.end(), handledLater);
 }
 
@@ -40,11 +45,18 @@ const PriorityEventQueue::Entry& PriorityEventQueue::top() const
 
 void PriorityEventQueue::pop()
 {
+    take();
+}
+
+boost::intrusive_ptr<Event> PriorityEventQueue::take()
+{
     if (m_heap.empty()) {
-        return;
+        return nullptr;
     }
     std::pop_heap(m_heap.begin(), m_heap.end(), handledLater);
+    boost::intrusive_ptr<Event> event = m_heap.back().getEvent();
     m_heap.pop_back();
+    return event;
 }
 
 } // namespace events

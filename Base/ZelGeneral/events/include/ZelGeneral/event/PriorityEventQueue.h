@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -19,8 +20,8 @@ class PriorityEventQueue {
 public:
     class Entry {
     public:
-        Entry(const boost::intrusive_ptr<Event>& event, std::int64_t sequence)
-            : m_event(event), m_sequence(sequence), m_priority(event ? event->getPriority() : 0)
+        Entry(boost::intrusive_ptr<Event> event, std::int64_t sequence)
+            : m_event(std::move(event)), m_sequence(sequence), m_priority(m_event ? m_event->getPriority() : 0)
         {
         }
 
@@ -38,11 +39,14 @@ public:
 
     // A null event throws zel::assert::AssertNotNullFailure ("event").
     void push(const boost::intrusive_ptr<Event>& event);
+    void push(boost::intrusive_ptr<Event>&& event);
     // The entry to be handled next; on an empty queue throws
     // zel::exception::NoSuchElementException "Queue is empty.".
     const Entry& top() const;
     // Removes the top entry and releases its event; nothing when empty.
     void pop();
+    // Removes the top entry and hands over its event; null when empty.
+    boost::intrusive_ptr<Event> take();
     bool empty() const { return m_heap.empty(); }
     std::size_t size() const { return m_heap.size(); }
 
