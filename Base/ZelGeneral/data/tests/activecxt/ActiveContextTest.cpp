@@ -14,6 +14,7 @@
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/Singleton.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/activecxt/ACEventServiceEvents.h"
 #include "ZelGeneral/activecxt/ActiveContextEvents.h"
 #include "ZelGeneral/activecxt/ITimerService.h"
@@ -26,7 +27,6 @@
 #include "ZelGeneral/thread/IThread.h"
 #include "ZelGeneral/thread/IWorkerThread.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
-#include "ZelGeneralTest/FailedChecks.h"
 #include "activecxt/ContextFixture.h"
 
 namespace {

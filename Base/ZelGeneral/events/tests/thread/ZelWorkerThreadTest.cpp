@@ -6,8 +6,8 @@
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/process/ProcessIdent.h"
-#include "ZelGeneralTest/FailedChecks.h"
 
 using threadtest::Gate;
 using threadtest::Job;
